@@ -1,0 +1,154 @@
+#include "base/compression.h"
+
+#include "base/replacing_file.h"
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include <zlib.h>
+
+namespace base {
+
+namespace {
+
+constexpr std::size_t chunkSize = 256 * 1024;
+
+enum class Direction { Compress, Expand };
+
+// Runs input chunks through deflate or inflate and hands every output chunk to a sink.
+class ZlibPipe {
+public:
+    explicit ZlibPipe(Direction direction)
+        : m_direction(direction)
+    {
+        m_ready = (direction == Direction::Compress ? deflateInit(&m_stream, Z_DEFAULT_COMPRESSION)
+                                                    : inflateInit(&m_stream))
+            == Z_OK;
+    }
+    ~ZlibPipe()
+    {
+        if (m_ready)
+            m_direction == Direction::Compress ? deflateEnd(&m_stream) : inflateEnd(&m_stream);
+    }
+    ZlibPipe(const ZlibPipe&) = delete;
+    ZlibPipe& operator=(const ZlibPipe&) = delete;
+
+    // False when the data is not a valid stream (expanding), when input follows
+    // the end of the stream, or when the sink refuses a chunk.
+    bool feed(std::string_view input, bool last, const std::function<bool(std::string_view)>& sink)
+    {
+        if (!m_ready)
+            return false;
+        if (m_ended)
+            return input.empty();
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+        m_stream.avail_in = static_cast<uInt>(input.size());
+        std::array<char, chunkSize> output;
+        do {
+            m_stream.next_out = reinterpret_cast<Bytef*>(output.data());
+            m_stream.avail_out = static_cast<uInt>(output.size());
+            const int code = m_direction == Direction::Compress ? deflate(&m_stream, last ? Z_FINISH : Z_NO_FLUSH)
+                                                                : inflate(&m_stream, Z_NO_FLUSH);
+            if (code == Z_STREAM_END)
+                m_ended = true;
+            else if (code != Z_OK && code != Z_BUF_ERROR)
+                return false;
+            const auto produced = output.size() - m_stream.avail_out;
+            if (produced > 0 && !sink({ output.data(), produced }))
+                return false;
+            if (m_ended)
+                return m_stream.avail_in == 0;
+            if (code == Z_BUF_ERROR && m_stream.avail_in == 0 && produced == 0)
+                break;
+        } while (m_stream.avail_out == 0 || m_stream.avail_in > 0 || (last && m_direction == Direction::Compress));
+        return true;
+    }
+
+    bool ended() const { return m_ended; }
+
+private:
+    Direction m_direction;
+    z_stream m_stream {};
+    bool m_ready = false;
+    bool m_ended = false;
+};
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+CompressionResult transform(Direction direction, const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(source.c_str(), "rb"));
+    if (!in)
+        return { CompressionStatus::SourceUnreadable, "cannot read " + source.string() };
+    ReplacingFile out(target);
+    if (!out.isOpen())
+        return { CompressionStatus::TargetUnwritable, out.error() };
+
+    ZlibPipe pipe(direction);
+    bool writeFailed = false;
+    const auto sink = [&](std::string_view bytes) {
+        writeFailed = !out.write(bytes);
+        return !writeFailed;
+    };
+    std::array<char, chunkSize> buffer;
+    bool last = false;
+    while (!last) {
+        const auto count = std::fread(buffer.data(), 1, buffer.size(), in.get());
+        if (std::ferror(in.get()))
+            return { CompressionStatus::SourceUnreadable, "cannot read " + source.string() };
+        last = std::feof(in.get()) != 0;
+        if (!pipe.feed({ buffer.data(), count }, last, sink)) {
+            if (writeFailed)
+                return { CompressionStatus::TargetUnwritable, out.error() };
+            return { CompressionStatus::NotCompressed, source.string() + " is not a compressed file" };
+        }
+    }
+    if (direction == Direction::Expand && !pipe.ended())
+        return { CompressionStatus::NotCompressed, source.string() + " is truncated or not a compressed file" };
+    if (!out.commit())
+        return { CompressionStatus::TargetUnwritable, out.error() };
+    return {};
+}
+
+}
+
+CompressionResult compressFile(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    return transform(Direction::Compress, source, target);
+}
+
+CompressionResult expandFile(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    return transform(Direction::Expand, source, target);
+}
+
+std::string compressBytes(std::string_view bytes)
+{
+    std::string out;
+    ZlibPipe pipe(Direction::Compress);
+    pipe.feed(bytes, true, [&](std::string_view chunk) {
+        out.append(chunk);
+        return true;
+    });
+    return out;
+}
+
+bool expandBytes(std::string_view compressed, std::string& bytes)
+{
+    std::string out;
+    ZlibPipe pipe(Direction::Expand);
+    const bool fed = pipe.feed(compressed, true, [&](std::string_view chunk) {
+        out.append(chunk);
+        return true;
+    });
+    if (!fed || !pipe.ended())
+        return false;
+    bytes = std::move(out);
+    return true;
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The one file-compression service of the system: every compressed file
+// (program files, folder archives, protected documents, compressed pictures)
+// is a zlib stream of the whole source file. The target is complete when a call
+// returns; an existing target is replaced only by a complete new file.
+
+#include <filesystem>
+#include <string>
+
+namespace base {
+
+enum class CompressionStatus {
+    Ok,
+    SourceUnreadable,
+    TargetUnwritable,
+    NotCompressed, // expand: the source is not a complete compressed file
+};
+
+struct CompressionResult {
+    CompressionStatus status = CompressionStatus::Ok;
+    std::string message;
+
+    explicit operator bool() const { return status == CompressionStatus::Ok; }
+};
+
+CompressionResult compressFile(const std::filesystem::path& source, const std::filesystem::path& target);
+CompressionResult expandFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// The same on bytes in memory; expandBytes fails on anything but one complete stream.
+std::string compressBytes(std::string_view bytes);
+bool expandBytes(std::string_view compressed, std::string& bytes);
+
+}

@@ -1,0 +1,105 @@
+#include "base/replacing_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include <unistd.h>
+
+namespace base {
+
+namespace {
+
+std::filesystem::path temporaryBeside(const std::filesystem::path& target)
+{
+    static std::mt19937_64 generator { std::random_device {}() };
+    auto name = target.filename().string();
+    name = "." + name + ".part-" + std::to_string(getpid()) + "-" + std::to_string(generator() % 1000000000);
+    return target.parent_path() / name;
+}
+
+}
+
+ReplacingFile::ReplacingFile(std::filesystem::path target)
+    : m_target(std::move(target))
+    , m_temporary(temporaryBeside(m_target))
+{
+    m_file = std::fopen(m_temporary.c_str(), "wbx");
+    if (!m_file)
+        m_error = "cannot write " + m_target.string() + ": " + std::strerror(errno);
+}
+
+ReplacingFile::~ReplacingFile()
+{
+    discard();
+}
+
+void ReplacingFile::discard()
+{
+    if (!m_file)
+        return;
+    std::fclose(m_file);
+    m_file = nullptr;
+    std::error_code ignored;
+    std::filesystem::remove(m_temporary, ignored);
+}
+
+bool ReplacingFile::write(std::string_view bytes)
+{
+    if (!m_file)
+        return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
+        m_error = "cannot write " + m_target.string() + ": " + std::strerror(errno);
+        discard();
+        return false;
+    }
+    return true;
+}
+
+bool ReplacingFile::commit()
+{
+    if (!m_file)
+        return false;
+    const bool flushed = std::fflush(m_file) == 0 && fsync(fileno(m_file)) == 0;
+    const int flushError = errno;
+    if (std::fclose(m_file) != 0 || !flushed) {
+        m_file = nullptr;
+        m_error = "cannot write " + m_target.string() + ": " + std::strerror(flushError);
+        std::error_code ignored;
+        std::filesystem::remove(m_temporary, ignored);
+        return false;
+    }
+    m_file = nullptr;
+    std::error_code renameError;
+    std::filesystem::rename(m_temporary, m_target, renameError);
+    if (renameError) {
+        m_error = "cannot replace " + m_target.string() + ": " + renameError.message();
+        std::error_code ignored;
+        std::filesystem::remove(m_temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes, std::string* error)
+{
+    ReplacingFile file(target);
+    if (file.write(bytes) && file.commit())
+        return true;
+    if (error)
+        *error = file.error();
+    return false;
+}
+
+bool readWholeFile(const std::filesystem::path& source, std::string& bytes)
+{
+    std::ifstream in(source, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}

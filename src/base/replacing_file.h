@@ -1,0 +1,45 @@
+#pragma once
+
+// A file that replaces its target only when it is complete: bytes go to a
+// temporary file beside the target, and commit() renames it over the target.
+// A writer destroyed before commit() removes the temporary file and leaves the
+// old target untouched.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+class ReplacingFile {
+public:
+    explicit ReplacingFile(std::filesystem::path target);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    bool isOpen() const { return m_file != nullptr; }
+    bool write(std::string_view bytes);
+    bool commit();
+
+    // Why the last step failed, for the user.
+    const std::string& error() const { return m_error; }
+
+private:
+    void discard();
+
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary;
+    std::FILE* m_file = nullptr;
+    std::string m_error;
+};
+
+// Writes bytes as the whole new content of target. False (and the old file
+// kept) when anything fails; error then says why.
+bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
+
+// Reads a whole file; false when it cannot be read.
+bool readWholeFile(const std::filesystem::path& source, std::string& bytes);
+
+}
