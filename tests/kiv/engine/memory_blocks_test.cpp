@@ -1,0 +1,145 @@
+#include "kiv/engine/bytecode.h"
+#include "kiv/engine/memory_blocks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace kiv;
+
+namespace {
+
+struct MemoryFixture : ::testing::Test {
+    MemoryFixture()
+    {
+        memory.setFaultHandler([this](Address a) { faults.push_back(a); });
+    }
+    void put(Address at, std::initializer_list<int> bytes)
+    {
+        for (int b : bytes)
+            ASSERT_TRUE(memory.pokeByte(at++, b));
+    }
+    MemoryBlocks memory;
+    std::vector<Address> faults;
+};
+
+TEST(MemoryLayout, BlocksHaveTheirSizesAndDistinctNonZeroBases)
+{
+    struct Case { Block block; std::int32_t size; };
+    const Case cases[] = {
+        { Block::CompileBuffer, 327681 }, { Block::CodeArea, 328681 }, { Block::ProcedureTable, 385 },
+        { Block::MoveBuffer, 328681 }, { Block::VariableTable, 15401 }, { Block::TableHeap, 65535 },
+    };
+    Address previousEnd = 0;
+    for (const auto& c : cases) {
+        const auto layout = layoutOf(c.block);
+        EXPECT_EQ(layout.size, c.size);
+        EXPECT_GT(layout.base, previousEnd) << "blocks must not touch or overlap";
+        previousEnd = layout.base + layout.size;
+    }
+    EXPECT_EQ(CodeAreaSize, 0x50000);
+    EXPECT_EQ(ProcedureCount * ProcedureEntrySize, ProcedureTableUsed);
+    EXPECT_EQ(variable::SecondBankOffset + variable::RecordsPerBank * variable::RecordSize, VariableTableUsed - 40);
+}
+
+TEST(MemoryLayout, ProcedureKeysNameTheirEntries)
+{
+    struct Case { int key; int entry; };
+    for (const auto& c : { Case { 10, 0 }, Case { 15, 0 }, Case { 20, 1 }, Case { 640, 63 }, Case { 649, 63 },
+             Case { 0, -1 }, Case { 7, -1 }, Case { 650, -1 }, Case { -10, -1 } })
+        EXPECT_EQ(procedureEntryOfKey(c.key), c.entry) << c.key;
+}
+
+TEST_F(MemoryFixture, PeeksReadLittleEndianValues)
+{
+    const Address a = CodeAreaBase + 100;
+    put(a, { 0xFE, 0xF2 });
+    EXPECT_EQ(memory.peekByte(a), 254);
+    EXPECT_EQ(memory.peekByte(a + 1), 242);
+    EXPECT_EQ(memory.peekInt16(a), -3330);
+    put(a, { 0xFF, 0xFF });
+    EXPECT_EQ(memory.peekInt16(a), -1);
+    put(a, { 0x00, 0x00, 0x05, 0x00 });
+    EXPECT_EQ(memory.peekInt32(a), 327680);
+    ASSERT_TRUE(memory.pokeDouble(a + 3, -2.75)); // unaligned
+    EXPECT_EQ(memory.peekDouble(a + 3), -2.75);
+    EXPECT_TRUE(faults.empty());
+}
+
+TEST_F(MemoryFixture, WritersRoundHalvesToEvenAndRefuseOutOfRange)
+{
+    const Address a = TableHeapAddr + 8;
+    struct Case { double value; bool stored; int expect; };
+    put(a, { 7 });
+    for (const auto& c : { Case { 254.5, true, 254 }, Case { 255.5, false, 254 }, Case { 256, false, 254 },
+             Case { -1, false, 254 }, Case { 0.5, true, 0 }, Case { 1.5, true, 2 } }) {
+        EXPECT_EQ(memory.pokeByte(a, c.value), c.stored) << c.value;
+        EXPECT_EQ(memory.peekByte(a), c.expect) << c.value;
+    }
+    put(a, { 1, 2 });
+    EXPECT_FALSE(memory.pokeInt16(a, 40000));
+    EXPECT_EQ(memory.peekInt16(a), 0x0201);
+    EXPECT_TRUE(memory.pokeInt16(a, -32768));
+    EXPECT_EQ(memory.peekInt16(a), -32768);
+    EXPECT_FALSE(memory.pokeInt32(a, 2147483648.0));
+    EXPECT_TRUE(memory.pokeInt32(a, -2147483648.0));
+    EXPECT_EQ(memory.peekInt32(a), -2147483647 - 1);
+    EXPECT_FALSE(memory.pokeInt32(a, std::nan("")));
+    EXPECT_TRUE(faults.empty()) << "a refused value is no fault";
+}
+
+TEST_F(MemoryFixture, MoveBlockCopiesOverlappingRangesThroughATemporary)
+{
+    const Address a = MoveBufferAddr;
+    put(a, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 });
+    ASSERT_TRUE(memory.moveBlock(a, a + 1, 10));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(memory.peekByte(a + 1 + i), i + 1);
+    EXPECT_EQ(memory.peekByte(a), 1);
+    // Across blocks, as the installer does.
+    ASSERT_TRUE(memory.moveBlock(a + 1, CodeAreaBase, 10));
+    EXPECT_EQ(memory.peekByte(CodeAreaBase + 9), 10);
+}
+
+TEST_F(MemoryFixture, ZeroBlockClearsWholeWordsOnly)
+{
+    struct Case { int start; int length; int zeroed; };
+    for (const auto& c : { Case { 0, 10, 8 }, Case { 0, 3, 0 }, Case { 0, 12, 12 }, Case { 1, 10, 4 } }) {
+        const Address a = TableHeapAddr;
+        for (int i = 0; i < 16; ++i)
+            memory.pokeByte(a + i, 0xAA);
+        ASSERT_TRUE(memory.zeroBlock(a + c.start, c.length));
+        for (int i = 0; i < 16; ++i) {
+            const bool zero = i >= c.start && i < c.start + c.zeroed;
+            EXPECT_EQ(memory.peekByte(a + i), zero ? 0 : 0xAA) << c.start << "," << c.length << " byte " << i;
+        }
+    }
+    memory.pokeByte(TableHeapAddr + 65532, 9);
+    memory.pokeByte(TableHeapAddr + 65533, 9);
+    ASSERT_TRUE(memory.zeroBlock(TableHeapAddr, 65534));
+    EXPECT_EQ(memory.peekByte(TableHeapAddr + 65532), 9);
+    EXPECT_EQ(memory.peekByte(TableHeapAddr + 65533), 9);
+    EXPECT_TRUE(faults.empty());
+}
+
+TEST_F(MemoryFixture, AccessesOutsideTheirBlockFaultAndTouchNothing)
+{
+    const Address tableEnd = ProcTableAddr + layoutOf(Block::ProcedureTable).size;
+    memory.pokeByte(tableEnd - 1, 5);
+    EXPECT_EQ(memory.peekByte(0), 0);
+    EXPECT_EQ(memory.peekByte(tableEnd), 0);
+    EXPECT_EQ(memory.peekInt16(tableEnd - 1), 0) << "a value straddling the end of its block";
+    EXPECT_EQ(memory.peekDouble(CodeAreaBase - 4), 0);
+    EXPECT_FALSE(memory.pokeInt32(tableEnd - 2, 1));
+    EXPECT_EQ(memory.peekByte(tableEnd - 1), 5);
+    EXPECT_FALSE(memory.moveBlock(CodeAreaBase, ProcTableAddr, 400));
+    EXPECT_FALSE(memory.zeroBlock(VariableTableAddr, 0x10000));
+    EXPECT_FALSE(memory.moveBlock(CodeAreaBase, CodeAreaBase + 4, -1));
+    EXPECT_EQ(memory.data(CodeAreaBase + 0x503E9 - 4, 8), nullptr);
+    EXPECT_EQ(faults.size(), 9u);
+    EXPECT_FALSE(memory.contains(-5));
+    EXPECT_TRUE(memory.contains(CodeAreaBase, 0x503E9));
+}
+
+} // namespace
