@@ -1,0 +1,96 @@
+#include "base/install_folder.h"
+
+#include "base/text.h"
+#include "base/windows1252.h"
+
+#include <system_error>
+#include <vector>
+
+namespace base {
+
+InstallFolder::InstallFolder(std::filesystem::path root)
+    : m_root(std::move(root))
+{
+}
+
+std::optional<std::vector<std::string>> relativeNameParts(std::string_view name)
+{
+    if (!name.empty() && (name.front() == '\\' || name.front() == '/'))
+        return std::nullopt;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("\\/", start);
+        if (end == std::string_view::npos)
+            end = name.size();
+        const auto part = name.substr(start, end - start);
+        if (part == "..")
+            return std::nullopt;
+        if (parts.empty() && part.find(':') != std::string_view::npos)
+            return std::nullopt;
+        if (!part.empty() && part != ".")
+            parts.emplace_back(part);
+        start = end + 1;
+    }
+    return parts;
+}
+
+std::optional<std::filesystem::path> InstallFolder::path(std::string_view name) const
+{
+    const auto parts = relativeNameParts(name);
+    if (!parts)
+        return std::nullopt;
+    auto result = m_root;
+    for (const auto& part : *parts)
+        result /= fileNamePath(part);
+    return result;
+}
+
+std::optional<std::filesystem::path> InstallFolder::find(std::string_view name) const
+{
+    const auto parts = relativeNameParts(name);
+    if (!parts)
+        return std::nullopt;
+    auto result = m_root;
+    for (const auto& part : *parts) {
+        auto exact = result / fileNamePath(part);
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(exact, error))) {
+            for (const auto& entry : std::filesystem::directory_iterator(result, error)) {
+                if (equalsIgnoringCase(fileNameText(entry.path().filename()), part)) {
+                    exact = entry.path();
+                    break;
+                }
+            }
+        }
+        result = std::move(exact);
+    }
+    return result;
+}
+
+bool isInsideFolder(const std::filesystem::path& folder, const std::filesystem::path& path)
+{
+    const auto base = std::filesystem::absolute(folder).lexically_normal();
+    const auto candidate = std::filesystem::absolute(path).lexically_normal();
+    auto b = base.begin();
+    auto c = candidate.begin();
+    for (; b != base.end(); ++b, ++c) {
+        if (b->empty() && std::next(b) == base.end())
+            break; // trailing separator of the folder
+        if (c == candidate.end() || *b != *c)
+            return false;
+    }
+    return true;
+}
+
+std::string fileNameText(const std::filesystem::path& name)
+{
+    return utf8ToWindows1252(name.string());
+}
+
+std::filesystem::path fileNamePath(std::string_view text)
+{
+    return std::filesystem::path(windows1252ToUtf8(text));
+}
+
+}

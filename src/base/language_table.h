@@ -1,0 +1,54 @@
+#pragma once
+
+// The 664 numbered interface texts. The install folder's "lang.dat" holds
+// them, one a line; without it the system language's file "local\<name>.dat"
+// is copied there, and without that the built-in French texts are used and
+// written out as "lang.dat" and "local\french.dat".
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+class DataFileReader;
+class InstallFolder;
+
+inline constexpr int LanguageTextCount = 664;
+
+// The built-in French text n (1 to 664); empty outside.
+std::string_view builtInLanguageText(int n);
+
+enum class LanguageSource {
+    LanguageFile,   // read from "lang.dat"
+    CopiedFile,     // the system language's file, copied to "lang.dat" and read
+    BuiltIn,        // the built-in texts
+};
+
+class LanguageTable {
+public:
+    // A table holding the built-in texts.
+    LanguageTable();
+
+    // Text n, 1 to 664; empty outside.
+    const std::string& text(int n) const;
+
+    // Takes texts 1 to 664 from a language file's values, blanks at both ends
+    // dropped. Texts past the end of the values keep their built-in text;
+    // false when there was no value at all (the table is then unchanged).
+    bool readTexts(DataFileReader& reader);
+
+    // Loads the table from the install folder as start-up does, writing the
+    // files that are missing. systemLanguageName is the English name of the
+    // system's language ("French", "German").
+    LanguageSource load(const InstallFolder& folder, std::string_view systemLanguageName);
+
+    // Writes texts 1 to 664 exactly as they stand, one a line.
+    bool save(const std::filesystem::path& file, std::string* error = nullptr) const;
+
+private:
+    std::array<std::string, LanguageTextCount + 1> m_texts;
+};
+
+}

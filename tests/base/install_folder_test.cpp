@@ -1,0 +1,61 @@
+#include "base/install_folder.h"
+
+#include "base/replacing_file.h"
+#include "support/test_output.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(InstallFolder, TurnsNamesIntoPathsUnderTheFolder)
+{
+    const base::InstallFolder folder("/opt/q");
+    struct Case {
+        const char* name;
+        std::optional<fs::path> path;
+    };
+    const Case cases[] = {
+        { "lang.dat", fs::path("/opt/q/lang.dat") },
+        { "web\\htdocs\\", fs::path("/opt/q/web/htdocs") },
+        { "local\\French.dat", fs::path("/opt/q/local/French.dat") },
+        { "a/./b//c", fs::path("/opt/q/a/b/c") },
+        { "", fs::path("/opt/q") },
+        { "caf\xE9.txt", fs::path("/opt/q/caf\u00e9.txt") },
+        { "..\\etc\\passwd", std::nullopt },
+        { "web\\..\\..\\x", std::nullopt },
+        { "\\etc", std::nullopt },
+        { "/etc", std::nullopt },
+        { "C:\\Windows", std::nullopt },
+        { "..", std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(folder.path(c.name), c.path) << c.name;
+}
+
+TEST(InstallFolder, FindsExistingFilesWithoutRegardToCase)
+{
+    const auto root = qaros::test::scratchFolder("install-find");
+    fs::create_directories(root / "Local");
+    ASSERT_TRUE(base::writeWholeFile(root / "Local" / "French.dat", "x"));
+    ASSERT_TRUE(base::writeWholeFile(root / "\u00c9T\u00c9.txt", "x"));
+    const base::InstallFolder folder(root);
+    EXPECT_EQ(folder.find("local\\french.DAT"), root / "Local" / "French.dat");
+    EXPECT_EQ(folder.find("\xE9t\xE9.TXT"), root / "\u00c9T\u00c9.txt");
+    EXPECT_EQ(folder.find("local\\german.dat"), root / "Local" / "german.dat");
+    EXPECT_EQ(folder.find("none\\french.dat"), root / "none" / "french.dat");
+    EXPECT_EQ(folder.find("..\\x"), std::nullopt);
+}
+
+TEST(InstallFolder, TellsWhetherAPathIsInside)
+{
+    EXPECT_TRUE(base::isInsideFolder("/opt/q", "/opt/q/a/b"));
+    EXPECT_TRUE(base::isInsideFolder("/opt/q/", "/opt/q/a"));
+    EXPECT_TRUE(base::isInsideFolder("/opt/q", "/opt/q"));
+    EXPECT_FALSE(base::isInsideFolder("/opt/q", "/opt/qq"));
+    EXPECT_FALSE(base::isInsideFolder("/opt/q", "/opt/q/../r"));
+    EXPECT_FALSE(base::isInsideFolder("/opt/q", "/"));
+}
+
+}

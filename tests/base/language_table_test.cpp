@@ -1,0 +1,160 @@
+#include "base/language_table.h"
+
+#include "base/data_file.h"
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "support/test_output.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string builtInFile()
+{
+    std::string bytes;
+    for (int n = 1; n <= base::LanguageTextCount; ++n)
+        bytes += std::string(base::builtInLanguageText(n)) + "\r\n";
+    return bytes;
+}
+
+std::string numberedFile(int lines, std::string_view prefix)
+{
+    std::string bytes;
+    for (int n = 1; n <= lines; ++n)
+        bytes += std::string(prefix) + std::to_string(n) + "\r\n";
+    return bytes;
+}
+
+std::string contentOf(const fs::path& file)
+{
+    std::string bytes;
+    EXPECT_TRUE(base::readWholeFile(file, bytes)) << file;
+    return bytes;
+}
+
+fs::path freshInstallFolder(std::string_view name)
+{
+    const auto root = qaros::test::scratchFolder(name);
+    fs::create_directory(root / "local");
+    return root;
+}
+
+TEST(LanguageTable, HoldsTheBuiltInTextsAsWindows1252)
+{
+    const base::LanguageTable table;
+    EXPECT_EQ(table.text(1), "Commandes");
+    EXPECT_EQ(table.text(14), "Int\xE9gr\xE9s");
+    EXPECT_EQ(table.text(35), "Th\xE8mes");
+    EXPECT_EQ(table.text(111), "Erreur dans ");
+    EXPECT_EQ(table.text(366), " .. M\xE9moire pleine ..");
+    EXPECT_EQ(table.text(450), "1  Espace  ");
+    EXPECT_EQ(table.text(513), "Visualiser \"");
+    EXPECT_EQ(table.text(656), "Langage Kiv");
+    EXPECT_EQ(table.text(0), "");
+    EXPECT_EQ(table.text(665), "");
+    for (int n = 1; n <= base::LanguageTextCount; ++n) {
+        const auto text = base::builtInLanguageText(n);
+        EXPECT_EQ(text.find_first_of(",\r\n"), std::string_view::npos) << n;
+        EXPECT_FALSE(!text.empty() && text.front() == '"') << n;
+    }
+}
+
+TEST(LanguageTable, FirstStartWritesBothFilesAndTheNextReadsThemTrimmed)
+{
+    const auto root = freshInstallFolder("lang-fresh");
+    base::LanguageTable table;
+    EXPECT_EQ(table.load(base::InstallFolder(root), "French"), base::LanguageSource::BuiltIn);
+    EXPECT_EQ(table.text(111), "Erreur dans ");
+    EXPECT_EQ(contentOf(root / "lang.dat"), builtInFile());
+    EXPECT_EQ(contentOf(root / "local" / "french.dat"), builtInFile());
+
+    base::LanguageTable again;
+    EXPECT_EQ(again.load(base::InstallFolder(root), "French"), base::LanguageSource::LanguageFile);
+    EXPECT_EQ(again.text(111), "Erreur dans");
+    EXPECT_EQ(again.text(366), ".. M\xE9moire pleine ..");
+    EXPECT_EQ(again.text(450), "1  Espace");
+    EXPECT_EQ(again.text(14), "Int\xE9gr\xE9s");
+    EXPECT_EQ(again.text(664), table.text(664));
+}
+
+TEST(LanguageTable, CopiesTheSystemLanguageFileFoundWithoutRegardToCase)
+{
+    const auto root = freshInstallFolder("lang-german");
+    const auto german = numberedFile(base::LanguageTextCount, "  Text ");
+    ASSERT_TRUE(base::writeWholeFile(root / "local" / "german.dat", german));
+    base::LanguageTable table;
+    EXPECT_EQ(table.load(base::InstallFolder(root), "German"), base::LanguageSource::CopiedFile);
+    EXPECT_EQ(table.text(1), "Text 1");
+    EXPECT_EQ(table.text(664), "Text 664");
+    EXPECT_EQ(contentOf(root / "lang.dat"), german);
+    EXPECT_FALSE(fs::exists(root / "local" / "french.dat"));
+}
+
+TEST(LanguageTable, KeepsAnExistingFrenchFile)
+{
+    const auto root = freshInstallFolder("lang-keep-french");
+    ASSERT_TRUE(base::writeWholeFile(root / "local" / "french.dat", "mine\r\n"));
+    base::LanguageTable table;
+    EXPECT_EQ(table.load(base::InstallFolder(root), "Italian"), base::LanguageSource::BuiltIn);
+    EXPECT_EQ(contentOf(root / "local" / "french.dat"), "mine\r\n");
+    EXPECT_EQ(contentOf(root / "lang.dat"), builtInFile());
+}
+
+TEST(LanguageTable, ShortEmptyAndLongFiles)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        base::LanguageSource source;
+        std::vector<std::pair<int, std::string>> expected;
+    };
+    const Case cases[] = {
+        { "600 lines", numberedFile(600, "t"), base::LanguageSource::LanguageFile,
+            { { 1, "t1" }, { 600, "t600" }, { 601, std::string(base::builtInLanguageText(601)) },
+                { 664, std::string(base::builtInLanguageText(664)) } } },
+        { "700 lines", numberedFile(700, "t"), base::LanguageSource::LanguageFile, { { 664, "t664" } } },
+        { "empty", "", base::LanguageSource::BuiltIn, { { 1, "Commandes" }, { 111, "Erreur dans " } } },
+    };
+    for (const auto& c : cases) {
+        const auto root = freshInstallFolder("lang-short");
+        ASSERT_TRUE(base::writeWholeFile(root / "lang.dat", c.bytes));
+        base::LanguageTable table;
+        EXPECT_EQ(table.load(base::InstallFolder(root), "French"), c.source) << c.what;
+        for (const auto& [n, text] : c.expected)
+            EXPECT_EQ(table.text(n), text) << c.what << " text " << n;
+        EXPECT_EQ(contentOf(root / "lang.dat"), c.bytes) << c.what << ": the file is left as it was";
+    }
+}
+
+TEST(LanguageTable, AnInstallFolderThatCannotBeWrittenUsesTheBuiltInTexts)
+{
+    const auto scratch = qaros::test::scratchFolder("lang-blocked");
+    ASSERT_TRUE(base::writeWholeFile(scratch / "plain", "x"));
+    base::LanguageTable table;
+    EXPECT_EQ(table.load(base::InstallFolder(scratch / "plain"), "French"), base::LanguageSource::BuiltIn);
+    EXPECT_EQ(table.text(2), "Fermer");
+}
+
+TEST(LanguageTable, AReadOnlyInstallFolderIgnoresTheSystemLanguageFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const auto root = freshInstallFolder("lang-read-only");
+    ASSERT_TRUE(base::writeWholeFile(root / "local" / "German.dat", numberedFile(664, "g")));
+    fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec);
+    base::LanguageTable table;
+    const auto source = table.load(base::InstallFolder(root), "German");
+    fs::permissions(root, fs::perms::owner_all);
+    EXPECT_EQ(source, base::LanguageSource::BuiltIn);
+    EXPECT_EQ(table.text(1), "Commandes");
+    EXPECT_FALSE(fs::exists(root / "lang.dat"));
+}
+
+}
