@@ -1,0 +1,86 @@
+#pragma once
+
+// The 82 control arrays of the run window, numbered by ControlKind.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace runwindow {
+
+enum class Layer { Sheet, Fixed };
+
+enum class ControlClass {
+    PictureBox,
+    Image,
+    AnimatedPicture,
+    Animation,
+    UpDown,
+    IsButton,
+    Toolbar,
+    HorizontalScrollBar,
+    VerticalScrollBar,
+    TabStrip,
+    Slider,
+    ComboBox,
+    ImageCombo,
+    CoolList,
+    CheckBox,
+    OptionButton,
+    ListBox,
+    ToolboxBar,
+    DriveList,
+    FolderList,
+    FileList,
+    Label,
+    TextBox,
+    RichTextBox,
+    CodeEditor,
+    ListView,
+    TreeView,
+    Grid,
+    Chart,
+    Shape,
+    XpProgressBar,
+    ProgressBar,
+    Line,
+    Frame,
+    Cadres,
+    ImageList,
+    WebBrowser,
+    HtmlEditor,
+};
+
+// The side arrays that grow with an array's elements.
+enum class SideArrays { None, ToolbarLastButton, TabHandlers, ToolboxRecords, TreeNodes, ChartSelections };
+
+struct ControlKindInfo {
+    std::string_view arrayName;
+    ControlClass controlClass;
+    Layer layer;
+    int boundSlot;
+    SideArrays sideArrays = SideArrays::None;
+};
+
+constexpr int controlKindCount = 82;
+constexpr int boundSlotCount = 84;
+constexpr int maxElementIndex = 127;
+
+// The row of a kind 0..81; nothing for any other number.
+std::optional<ControlKindInfo> controlKindInfo(int kind);
+
+// Named kinds that the statements of the run window use.
+namespace kind {
+constexpr int comm = 11;
+constexpr int commf = 12;
+constexpr int Check = 31;
+constexpr int Check1 = 32;
+constexpr int Options = 33;
+constexpr int Options1 = 34;
+constexpr int Label = 45;
+constexpr int SkLabel = 46;
+constexpr int Saisie = 47;
+constexpr int SSaisie = 48;
+}
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// A control's HandlerTag: a procedure key and an argument joined by ":", as in "20:3".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace runwindow {
+
+// The decimal number at the start of a text: blanks skipped, an optional sign, digits, an
+// optional point and fraction, an optional exponent "E" with sign and digits. Reading stops at
+// the first character that cannot continue the number; a text without a number gives 0.
+double leadingTagNumber(std::string_view text);
+
+// A number rounded to the nearest integer, halves to the even neighbour.
+double roundHalfEven(double value);
+
+// A tag number as a signed 16-bit integer: rounded halves to even; outside -32768..32767 gives 0.
+std::int16_t tagNumber16(std::string_view text);
+
+struct TagNumbers {
+    double key = 0;
+    double argument = 0;
+};
+
+// The raw numbers of a tag (blanks around it removed) split at its first ":". Without ":" the
+// key is 0 and the argument is the number of the whole text.
+TagNumbers readTagNumbers(std::string_view tag);
+
+struct HandlerTag {
+    std::int16_t key = 0;
+    std::int16_t argument = 0;
+};
+
+// The tag as the run window's event procedures read it: both numbers as 16-bit values.
+HandlerTag parseHandlerTag(std::string_view tag);
+
+// The tag text of a key and an argument: shortest decimal texts joined by ":".
+std::string formatHandlerTag(std::int64_t key, std::int64_t argument);
+
+// The procedure an event key calls: rounded down to a multiple of 10 (25 gives 20, -5 gives -10).
+int procedureKey(int key);
+
+// Text with the spaces at both ends removed.
+std::string_view trimSpaces(std::string_view text);
+
+}

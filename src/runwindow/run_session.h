@@ -1,0 +1,74 @@
+#pragma once
+
+// One run of a Kiv program in the run window: the start procedure, events forwarded to
+// procedures one at a time (an event that arrives while a procedure runs is dropped, not
+// queued), and the one teardown that every way of ending the run goes through.
+
+#include <cstdint>
+#include <string_view>
+
+namespace runwindow {
+
+// What a run needs of the interpreter and of the window.
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+
+    virtual bool programCounterSet() const = 0;
+    // ScriptError not 0, or the stop flag set.
+    virtual bool runFailedOrStopped() const = 0;
+    virtual void runProcedure(std::int16_t key, std::int16_t argument) = 0;
+    virtual void setScriptError(int code) = 0;
+    // Program counter 0, so a procedure inside a statement stops after it.
+    virtual void stopProgram() = 0;
+
+    // The code area and procedure table as installed when the run starts.
+    virtual void snapshotProgram() = 0;
+    virtual void rollBackProgram() = 0;
+    // Closes what the run opened in every statement family.
+    virtual void closeRunResources() = 0;
+    // The interpreter's run-time state made anew.
+    virtual void reinitialiseRuntime() = 0;
+
+    virtual bool windowOpened() const = 0;
+    virtual void pumpMessages() = 0;
+    virtual void pumpIfInputWaiting() = 0;
+    // Fits the sheet's scroll bars when a statement changed the layout.
+    virtual void fitLayoutIfPending() = 0;
+    virtual void unloadWindow() = 0;
+};
+
+class RunSession {
+public:
+    explicit RunSession(RunHost& host)
+        : m_host(host)
+    {
+    }
+
+    // Runs the start procedure (key 10, argument 1). True when the window stays open; otherwise
+    // the run has ended with ScriptError 1 and the window is unloaded.
+    bool start();
+
+    // Runs the procedure of an event unless one is running or no program runs.
+    void forward(int key, int argument);
+    // Reads a HandlerTag and forwards it; an empty tag does nothing.
+    void forwardTag(std::string_view tag);
+
+    // A close of the window by any means. While a procedure runs, the program is stopped and the
+    // run ends as soon as that procedure has returned.
+    void requestClose();
+
+    // The teardown; a second call finds nothing left to do.
+    void end();
+
+    bool eventBusy() const { return m_eventBusy; }
+    bool loaded() const { return m_loaded; }
+
+private:
+    RunHost& m_host;
+    bool m_loaded = false;
+    bool m_eventBusy = false;
+    bool m_closeRequested = false;
+};
+
+}

@@ -1,0 +1,78 @@
+#include "runwindow/handler_tag.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using runwindow::parseHandlerTag;
+
+TEST(HandlerTag, ReadsKeyAndArgument)
+{
+    struct Case {
+        const char* tag;
+        int key;
+        int argument;
+    };
+    const Case cases[] = {
+        { "20:3", 20, 3 },
+        { "  20 :  3  ", 20, 3 },
+        { "25:-3", 25, -3 },
+        { "30", 0, 30 }, // no ":": nothing is called
+        { ":5", 0, 5 },
+        { "30:", 30, 0 },
+        { "30:70000", 30, 0 }, // out of 16-bit range
+        { "12.5:2.5", 12, 2 }, // halves to even
+        { "13.5:3.5", 14, 4 },
+        { "-2.5:-3.5", -2, -4 },
+        { "32767.4:-32768", 32767, -32768 },
+        { "32767.5:-32768.6", 0, 0 },
+        { "abc", 0, 0 },
+        { "", 0, 0 },
+        { "0:0", 0, 0 },
+        { "2E1:1.55E+1", 20, 16 },
+        { "1E:7x", 1, 7 }, // the number stops where it cannot go on
+        { ".5:-.5", 0, 0 },
+        { "inf:nan", 0, 0 },
+        { "0x10:1E400", 0, 0 },
+        { "20:3:4", 20, 3 },
+    };
+    for (const auto& c : cases) {
+        const auto tag = parseHandlerTag(c.tag);
+        EXPECT_EQ(tag.key, c.key) << c.tag;
+        EXPECT_EQ(tag.argument, c.argument) << c.tag;
+    }
+}
+
+TEST(HandlerTag, RoundsHalvesToEven)
+{
+    const std::pair<double, double> cases[] = {
+        { 2.5, 2 }, { 3.5, 4 }, { -2.5, -2 }, { -3.5, -4 }, { 0.5, 0 }, { 1.5, 2 },
+        { 2.4999, 2 }, { 2.5001, 3 }, { -0.4, -0.0 }, { 7, 7 },
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(runwindow::roundHalfEven(value), expected) << value;
+}
+
+TEST(HandlerTag, KeysRoundDownToProcedures)
+{
+    const std::pair<int, int> cases[] = { { 25, 20 }, { 20, 20 }, { 9, 0 }, { 5, 0 }, { -5, -10 }, { -10, -10 }, { 0, 0 }, { 649, 640 } };
+    for (const auto& [key, procedure] : cases)
+        EXPECT_EQ(runwindow::procedureKey(key), procedure) << key;
+}
+
+TEST(HandlerTag, WritesShortestDecimalTexts)
+{
+    EXPECT_EQ(runwindow::formatHandlerTag(20, 3), "20:3");
+    EXPECT_EQ(runwindow::formatHandlerTag(25, -3), "25:-3");
+    EXPECT_EQ(runwindow::formatHandlerTag(0, 0), "0:0");
+    EXPECT_EQ(runwindow::formatHandlerTag(40000, 1), "40000:1");
+}
+
+TEST(HandlerTag, RawNumbersKeepTheirRange)
+{
+    const auto numbers = runwindow::readTagNumbers(" 25:40000 ");
+    EXPECT_EQ(numbers.key, 25);
+    EXPECT_EQ(numbers.argument, 40000);
+}
+
+}
