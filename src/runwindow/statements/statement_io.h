@@ -1,0 +1,36 @@
+#pragma once
+
+// What a statement handler of the run window reads and writes through the interpreter: its
+// option letter, its operands and the variables that receive its results.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runwindow {
+
+class StatementIo {
+public:
+    virtual ~StatementIo() = default;
+
+    // The option letter; the program counter moves past it.
+    virtual char option() = 0;
+    // `count` numeric operands, truncated toward zero when `truncate`; nothing after an operand
+    // error (ScriptError is set).
+    virtual std::optional<std::vector<double>> numbers(int count, bool truncate) = 0;
+    virtual std::optional<double> number() = 0;
+    virtual std::optional<std::string> text() = 0;
+    // Stores into the next operand's variable; false when ScriptError is set.
+    virtual bool storeNumber(double value) = 0;
+    // Stores into the next operand, which must be a text variable: a literal there sets
+    // ScriptError 1 and stores nothing.
+    virtual bool storeText(const std::string& value) = 0;
+
+    // Decimals kept when a number is shown as text.
+    virtual int numberTextDecimals() const = 0;
+    // Runs a procedure once the statement has returned, its argument in L0.
+    virtual void runAfterStatement(std::int16_t key, std::int16_t argument) = 0;
+};
+
+}
