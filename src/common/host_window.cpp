@@ -1,0 +1,188 @@
+#include "common/host_window.h"
+
+#include "base/windows1252.h"
+#include "common/colour.h"
+#include "common/tray_icon.h"
+#include "common/user_messages.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDate>
+#include <QMenu>
+
+#include <cmath>
+#include <system_error>
+
+static void initialiseIconResources()
+{
+    Q_INIT_RESOURCE(common_icons);
+}
+
+namespace common {
+
+namespace {
+
+frmTol* hostWindow = nullptr;
+
+void runPendingMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+}
+
+frmTol& frmTol::instance()
+{
+    if (!hostWindow) {
+        hostWindow = new frmTol;
+        static const bool cleanUpRegistered = [] {
+            qAddPostRoutine([] {
+                delete hostWindow;
+                hostWindow = nullptr;
+            });
+            return true;
+        }();
+        (void)cleanUpRegistered;
+        hostWindow->Load();
+    }
+    return *hostWindow;
+}
+
+bool frmTol::isLoaded()
+{
+    return hostWindow != nullptr;
+}
+
+void frmTol::Unload()
+{
+    if (!hostWindow)
+        return;
+    TrayIcon().DeleteIcon(1);
+    runPendingMessages();
+    RestoreTrayWindowProc(*hostWindow);
+    delete hostWindow;
+    hostWindow = nullptr;
+}
+
+frmTol::frmTol()
+{
+    initialiseIconResources();
+    setObjectName(QStringLiteral("frmTol"));
+    setWindowTitle(QStringLiteral("Kiv"));
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, toQColor(0xEEEEEE));
+    setPalette(background);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    ImageList1 = ImageList::fromSheet(QPixmap(QStringLiteral(":/icons/small.png")), QSize(16, 16), SmallIconCount);
+    ImageList3 = ImageList::fromSheet(QPixmap(QStringLiteral(":/icons/large.png")), QSize(32, 32), LargeIconCount);
+    Picture20 = QImage(170, 170, QImage::Format_RGB32);
+    Picture20.fill(Qt::white);
+    Image100 = QIcon(QStringLiteral(":/icons/tray.png"));
+
+    mnupopup = new QMenu(this);
+    mnupopup->setObjectName(QStringLiteral("mnupopup"));
+    Titre = mnupopup->addAction(QString());
+    Titre->setObjectName(QStringLiteral("Titre"));
+    ivisible = mnupopup->addAction(QStringLiteral("Visible"));
+    ivisible->setObjectName(QStringLiteral("ivisible"));
+    ivisible->setVisible(false);
+}
+
+frmTol::~frmTol() = default;
+
+void frmTol::Load()
+{
+    EncodingFlag = false;
+    if (HostWindowEnabled != 1)
+        return;
+    m_encodingAllowed = true;
+
+    mnupopup->setTitle(QString::fromStdString(base::windows1252ToUtf8(LanguageTexts().text(1))));
+    Titre->setText(QStringLiteral("Qar OS Ziriz %1").arg(QDate::currentDate().year(), 4, 10, QChar('0')));
+    runPendingMessages();
+    setProperty("Tag", QStringLiteral("QAR OS Ziriz"));
+    runPendingMessages();
+
+    SubclassTrayWindow(*this);
+    runPendingMessages();
+
+    clsTaskBar& tray = TrayIcon();
+    tray.setHwnd(this);
+    tray.AddIcon(Image100, 1);
+    tray.ChangeTip(VersionTitle, 1);
+    runPendingMessages();
+}
+
+bool frmTol::encodemp3(const std::filesystem::path& source, const std::filesystem::path& cible)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(source, error) || !m_encodingAllowed || !m_encoder)
+        return false;
+
+    // The encoder writes beside cible; cible is replaced only by a complete file.
+    const std::filesystem::path partial = cible.parent_path() / (cible.filename().string() + ".part");
+    std::filesystem::remove(partial, error);
+    EncodingFlag = true;
+    const bool encoded = m_encoder->Encode(source, partial,
+        [this](std::int32_t done, std::int32_t total, bool& cancel) { EncoderProgress(done, total, cancel); });
+    EncodingFlag = false;
+    if (encoded) {
+        std::filesystem::rename(partial, cible, error);
+        if (!error)
+            return true;
+    }
+    std::filesystem::remove(partial, error);
+    return false;
+}
+
+void frmTol::RButtonDown()
+{
+    mnupopup->popup(QCursor::pos());
+}
+
+void frmTol::ainvisible(QWidget& desktop, const std::function<void()>& showGadgetWindow, const std::function<void()>& razlpa0)
+{
+    Titre->setVisible(false);
+    runPendingMessages();
+    desktop.hide();
+    runPendingMessages();
+    showGadgetWindow();
+    runPendingMessages();
+    Titre->setVisible(true);
+    desktop.show();
+    runPendingMessages();
+    razlpa0();
+}
+
+int frmTol::EncodingPercent(std::int32_t done, std::int32_t total)
+{
+    double share = total == 0 ? 0.0 : static_cast<double>(done) / total;
+    if (share > 1)
+        share = 1;
+    if (!(share >= 0))
+        share = 0;
+    return static_cast<int>(std::nearbyint(share * 100));
+}
+
+void frmTol::EncoderProgress(std::int32_t done, std::int32_t total, bool&)
+{
+    if (!EncodingFlag)
+        return;
+    const int percent = EncodingPercent(done, total);
+    if (Mp3ProgressTarget >= 0 && Mp3ProgressTarget < static_cast<int>(m_progressDisplays.size())) {
+        if (const auto& show = m_progressDisplays[Mp3ProgressTarget])
+            show(percent);
+    }
+}
+
+void frmTol::setProgressDisplay(std::int16_t target, std::function<void(int)> show)
+{
+    if (target >= 0 && target < static_cast<int>(m_progressDisplays.size()))
+        m_progressDisplays[target] = std::move(show);
+}
+
+}

@@ -1,0 +1,40 @@
+#include "common/user_messages.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace common {
+
+base::LanguageTable& LanguageTexts()
+{
+    static base::LanguageTable table;
+    return table;
+}
+
+std::string CapitalizeFirst(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    std::string result(text.substr(first, last - first + 1));
+    result[0] = base::upperCase(result[0]);
+    return result;
+}
+
+std::string LanguageCaption(std::string_view caption)
+{
+    if (!caption.starts_with('!'))
+        return std::string(caption);
+    std::string rest;
+    std::copy_if(caption.begin(), caption.end(), std::back_inserter(rest), [](char c) { return c != '!'; });
+    const auto start = rest.find_first_not_of(' ');
+    int number = 0;
+    if (start != std::string::npos)
+        std::from_chars(rest.data() + start, rest.data() + rest.size(), number);
+    return LanguageTexts().text(number);
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// Messages to the user: interface texts by number, shown capitalised in the
+// message box, and captions written "!" and a text number.
+
+#include "base/language_table.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// The interface texts of the process: the built-in French ones until start-up
+// loads the install folder's table into it.
+base::LanguageTable& LanguageTexts();
+
+// The text without the spaces at both ends (tabs stay), its first character
+// in capitals; empty for a text of spaces only.
+std::string CapitalizeFirst(std::string_view text);
+
+// A caption beginning with "!" stands for an interface text: every "!" is
+// removed and the number the rest starts with (blanks skipped; none is 0)
+// names the text, taken unchanged. Other captions come back as they are.
+std::string LanguageCaption(std::string_view caption);
+
+}

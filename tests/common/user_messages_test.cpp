@@ -1,0 +1,52 @@
+#include "common/user_messages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using common::CapitalizeFirst;
+using common::LanguageCaption;
+using common::LanguageTexts;
+
+TEST(CapitalizeFirst, TrimsSpacesAndCapitalisesTheFirstCharacterOnly)
+{
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        { "le CD a \xE9t\xE9 cr\xE9\x65 avec succ\xE9s", "Le CD a \xE9t\xE9 cr\xE9\x65 avec succ\xE9s" },
+        { " .. M\xE9moire pleine ..", ".. M\xE9moire pleine .." },
+        { "   ", "" },
+        { "", "" },
+        { "\xE9\x63ole", "\xC9\x63ole" },        // é -> É
+        { "\x9Cuvre", "\x8Cuvre" },             // œ -> Œ
+        { "12 fichiers  ", "12 fichiers" },
+        { "\tonglet ", "\tonglet" },           // a tab is not a blank
+        { "D\xE9j\xE0 fait", "D\xE9j\xE0 fait" }, // a capital stays, the rest keeps its case
+        { "x", "X" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CapitalizeFirst(c.text), c.expected) << c.text;
+}
+
+TEST(CapitalizeFirst, BuiltInTextsOfTheExamples)
+{
+    EXPECT_EQ(CapitalizeFirst(LanguageTexts().text(595)).substr(0, 3), "Le ");
+    EXPECT_EQ(CapitalizeFirst(LanguageTexts().text(366)), ".. M\xE9moire pleine ..");
+}
+
+TEST(LanguageCaption, ExclamationMarkAndNumberNameAnInterfaceText)
+{
+    const auto& texts = LanguageTexts();
+    EXPECT_EQ(LanguageCaption("!316"), texts.text(316));
+    EXPECT_EQ(LanguageCaption("!!2"), texts.text(2));
+    EXPECT_EQ(LanguageCaption("! 12"), texts.text(12));
+    EXPECT_EQ(LanguageCaption("!12x"), texts.text(12));
+    EXPECT_EQ(LanguageCaption("!"), "");
+    EXPECT_EQ(LanguageCaption("!999"), "");
+    EXPECT_EQ(LanguageCaption("Fermer !2"), "Fermer !2");
+    EXPECT_EQ(LanguageCaption(""), "");
+}
+
+}
