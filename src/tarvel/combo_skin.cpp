@@ -162,7 +162,9 @@ int ComboSkin::StateOf(const Skinned& skinned) const
         || (skinned.kind == ImageComboKind && combo->parentWidget() && combo->parentWidget()->isEnabled());
     if (!enabled)
         return DisabledState;
-    if (combo->view() && combo->view()->isVisible())
+    // view() would make the list; a list not made yet is not dropped down.
+    const auto* list = combo->findChild<QAbstractItemView*>();
+    if (list && list->isVisible())
         return HotState;
     return skinned.askedState;
 }

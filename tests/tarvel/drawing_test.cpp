@@ -1,0 +1,161 @@
+#include "tarvel/colour.h"
+#include "tarvel/control_skin.h"
+#include "tarvel/render.h"
+#include "tarvel/store_dc.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace tarvel {
+namespace {
+
+QImage Filled(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QRgb Opaque(QRgb colour)
+{
+    return colour | 0xFF000000;
+}
+
+TEST(StoreDc, NeverShrinksAndKeepsWhatASmallerPictureDoesNotCover)
+{
+    StoreDc store;
+    store.CreateFromPicture(Filled(200, 40, qRgb(255, 0, 0)));
+    store.CreateFromPicture(Filled(100, 20, qRgb(0, 0, 255)));
+    EXPECT_EQ(store.Width(), 200);
+    EXPECT_EQ(store.Height(), 40);
+    EXPECT_EQ(Opaque(store.hdc().pixel(99, 19)), Opaque(qRgb(0, 0, 255)));
+    EXPECT_EQ(Opaque(store.hdc().pixel(150, 30)), Opaque(qRgb(255, 0, 0)));
+    EXPECT_EQ(Opaque(store.hdc().pixel(20, 30)), Opaque(qRgb(255, 0, 0)));
+
+    store.CreateFromPicture(QImage());
+    EXPECT_EQ(store.Width(), 200);
+}
+
+TEST(Render, TransparentLeavesTheKeyColourOut)
+{
+    QImage source(4, 1, QImage::Format_RGB32);
+    const QRgb magenta = qRgb(255, 0, 255);
+    source.setPixel(0, 0, magenta);
+    source.setPixel(1, 0, qRgb(255, 0, 0));
+    source.setPixel(2, 0, magenta);
+    source.setPixel(3, 0, qRgb(0, 255, 0));
+
+    struct Case {
+        std::int32_t key;
+        bool remap;
+        QRgb expected[4];
+    };
+    const QRgb white = qRgb(255, 255, 255);
+    const Case cases[] = {
+        { 0xFF00FF, false, { white, qRgb(255, 0, 0), white, qRgb(0, 255, 0) } },
+        { 0x0000FF, false, { magenta, white, magenta, qRgb(0, 255, 0) } }, // key red (0x00BBGGRR)
+        { 0x0000FF, true, { white, qRgb(255, 0, 0), white, qRgb(0, 255, 0) } }, // key from the origin pixel
+    };
+    for (const Case& c : cases) {
+        QImage target = Filled(8, 2, white);
+        {
+            QPainter painter(&target);
+            Render().Transparent(painter, 0, 0, 8, 2, source, 0, 0, 4, 1, c.key, c.remap);
+        }
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(Opaque(target.pixel(x, 1)), Opaque(c.expected[x / 2])) << "key " << c.key << " x " << x;
+    }
+}
+
+TEST(Render, TileStartsAtTheOffsetColumnAndRepeats)
+{
+    QImage source(10, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x)
+            source.setPixel(x, y, qRgb(x * 20, y * 20, 0));
+    }
+    QImage target = Filled(25, 25, qRgb(0, 0, 255));
+    {
+        QPainter painter(&target);
+        Render().Tile(painter, 0, 0, 25, 25, source, 10, 10, 3, 0);
+    }
+    // Columns of widths 7, 10 and 8 starting at source columns 3, 0 and 0.
+    const int expectedSourceColumn[] = { 3, 9, 0, 9, 0, 7 };
+    const int targetColumn[] = { 0, 6, 7, 16, 17, 24 };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(qRed(target.pixel(targetColumn[i], 4)), expectedSourceColumn[i] * 20) << targetColumn[i];
+        EXPECT_EQ(qGreen(target.pixel(targetColumn[i], 14)), 4 * 20);
+    }
+}
+
+TEST(Render, AlphaBlendsAtTwoHundredByDefault)
+{
+    const QImage white = Filled(2, 2, qRgb(255, 255, 255));
+    QImage target = Filled(2, 2, qRgb(0, 0, 0));
+    {
+        QPainter painter(&target);
+        Render().AlphaBlit(painter, 0, 0, 2, 2, white, 0, 0, 2, 2, 0);
+    }
+    EXPECT_LE(std::abs(qRed(target.pixel(0, 0)) - 200), 1);
+
+    QImage second = Filled(2, 2, qRgb(0, 0, 0));
+    {
+        QPainter painter(&second);
+        Render().AlphaPixel(painter, 0, 0, 2, 2, white.convertToFormat(QImage::Format_ARGB32), 0, 0, 2, 2, 300);
+    }
+    EXPECT_LE(std::abs(qRed(second.pixel(1, 1)) - 200), 1);
+}
+
+TEST(Render, GradientRunsFromStartToEndUnlessJuxtaposed)
+{
+    for (const bool juxtapose : { false, true }) {
+        QImage target = Filled(50, 10, qRgb(0, 0, 0));
+        {
+            QPainter painter(&target);
+            Render().Gradient(painter, 0, 50, 0, 10, 0x0000FF, 0xFF0000, 0, juxtapose);
+        }
+        const QRgb left = target.pixel(0, 5);
+        const QRgb right = target.pixel(49, 5);
+        EXPECT_GT(juxtapose ? qBlue(left) : qRed(left), 240);
+        EXPECT_GT(juxtapose ? qRed(right) : qBlue(right), 240);
+    }
+}
+
+TEST(Render, XPShiftLightensTowardsWhite)
+{
+    EXPECT_EQ(Render::XPShift(0x000000, 128), 0x808080);
+    EXPECT_EQ(Render::XPShift(0xFFFFFF, 0), 0xFFFFFF);
+    EXPECT_EQ(Render::XPShift(0xFFFFFF, 200), 0xFFFFFF);
+    EXPECT_EQ(Render::XPShift(0x0000FF, 100), 0x6464FF);
+}
+
+TEST(Colour, TranslateOleColor)
+{
+    EXPECT_EQ(TranslateOleColor(0x123456), 0x123456);
+    EXPECT_EQ(TranslateOleColor(std::int32_t(0x80000010u)), GetSysColor(16));
+    EXPECT_EQ(TranslateOleColor(std::int32_t(0x8000001Fu)), -1);
+    EXPECT_EQ(TranslateOleColor(0x01000005), -1);
+    EXPECT_EQ(TranslateOleColor(-1), -1);
+    EXPECT_EQ(GetSysColor(255), 0);
+    EXPECT_EQ(ResolveSysColor(-1), 0);
+    EXPECT_EQ(ResolveSysColor(0x445566), 0x445566);
+}
+
+TEST(Colour, BlendAndRounding)
+{
+    EXPECT_EQ(BlendColor(0x333333, 0x333333, 120), 0x333333);
+    EXPECT_EQ(BlendColor(0xFFFFFF, 0x000000, 128), 0x808080);
+    EXPECT_EQ(BlendColor(-1, 0xFFFFFF, 255), 0); // untranslatable counts as black
+
+    struct Case {
+        int a, b, expected;
+    };
+    for (const Case& c : { Case { 60, 4, 15 }, { 64, 4, 16 }, { 18, 4, 4 }, { 30, 4, 8 }, { 25, 2, 12 }, { 27, 2, 14 } })
+        EXPECT_EQ(StateWidth(c.a, c.b), c.expected) << c.a << "/" << c.b;
+}
+
+}
+}
