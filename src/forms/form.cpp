@@ -1,0 +1,158 @@
+#include "forms/form.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace forms {
+
+Form::Form(QWidget* parent)
+    : Control(parent)
+{
+    setWindowFlag(Qt::Window);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_client = new QWidget(this);
+    m_client->setAutoFillBackground(true);
+    m_client->setMouseTracking(true);
+    m_client->installEventFilter(this);
+    m_layout->addWidget(m_client, 1);
+    setBackColor(gfx::systemColorValue(gfx::ButtonFace));
+    setVisible(false);
+}
+
+Form::~Form() = default;
+
+Control* Form::createSibling(QWidget* parent) const
+{
+    return new Form(parent);
+}
+
+QMenuBar* Form::menuBar()
+{
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(this);
+        m_layout->insertWidget(0, m_menuBar);
+    }
+    return m_menuBar;
+}
+
+void Form::adopt(Control* control, std::string name, int index)
+{
+    control->setName(std::move(name));
+    control->setIndex(index);
+    m_controls.emplace_back(control);
+    control->attached();
+}
+
+void Form::remove(Control* control)
+{
+    std::erase_if(m_controls, [&](const QPointer<Control>& c) { return c == control || c.isNull(); });
+    delete control;
+}
+
+Control* Form::control(std::string_view name) const
+{
+    return control(name, -1);
+}
+
+Control* Form::control(std::string_view name, int index) const
+{
+    for (const auto& c : m_controls)
+        if (c && c->index() == index && equalsIgnoringCase(c->name(), name))
+            return c;
+    return nullptr;
+}
+
+std::vector<Control*> Form::controls() const
+{
+    std::vector<Control*> result;
+    for (const auto& c : m_controls)
+        if (c)
+            result.push_back(c);
+    return result;
+}
+
+void Form::setCaption(std::string caption)
+{
+    m_caption = std::move(caption);
+    setWindowTitle(toQString(m_caption));
+}
+
+void Form::deliver(Control& source, Event& event)
+{
+    if (m_sink)
+        m_sink(source, event);
+}
+
+void Form::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    raiseEvent("Load");
+}
+
+bool Form::getOwnProperty(std::string_view name, Value& out) const
+{
+    auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
+    if (is("Caption"))
+        out = m_caption;
+    else if (is("ScaleMode"))
+        out = static_cast<int>(m_scaleMode);
+    else if (is("ScaleWidth"))
+        out = toScale(m_client->width());
+    else if (is("ScaleHeight"))
+        out = toScale(m_client->height());
+    else
+        return false;
+    return true;
+}
+
+bool Form::setOwnProperty(std::string_view name, const Value& value)
+{
+    auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
+    if (is("Caption"))
+        setCaption(value.toText());
+    else if (is("ScaleMode"))
+        // Only twips and pixels are kept; other scales are ignored.
+        m_scaleMode = value.toInt() == 3 ? ScaleMode::Pixels : value.toInt() == 1 ? ScaleMode::Twips : m_scaleMode;
+    else
+        return false;
+    return true;
+}
+
+void Form::colorsChanged()
+{
+    QPalette p = m_client->palette();
+    p.setColor(QPalette::Window, gfx::toQColor(backColor()));
+    p.setColor(QPalette::WindowText, gfx::toQColor(foreColor()));
+    m_client->setPalette(p);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client && forwardInput(event, m_client))
+        return true;
+    return Control::eventFilter(watched, event);
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    Control::resizeEvent(event);
+    raiseEvent("Resize");
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    Event unload = raiseEvent("Unload", { 0 });
+    if (unload.args[0].toInt() != 0)
+        event->ignore();
+    else
+        event->accept();
+}
+
+}
