@@ -1,0 +1,187 @@
+#include "controls/velmo.h"
+
+#include "support/test_output.h"
+#include "tarvel/colour.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace controls {
+namespace {
+
+const std::filesystem::path Pictures = QAROS_SOURCE_DIR "/resources/tarvel";
+
+int CountColour(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    }
+    return count;
+}
+
+QRgb FromBgr(std::int32_t colour)
+{
+    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+struct RunWindow {
+    RunWindow()
+    {
+        auto* layout = new QVBoxLayout(&widget);
+        combo = new QComboBox;
+        combo->addItems({ "Un", "Deux" });
+        combo->setFixedSize(140, 26);
+        layout->addWidget(combo);
+        slider = new QSlider(Qt::Horizontal);
+        slider->setFixedSize(200, 30);
+        layout->addWidget(slider);
+        widget.resize(600, 400);
+        widget.show();
+        SkinBackColour = 0;
+    }
+    QWidget widget;
+    QComboBox* combo;
+    QSlider* slider;
+};
+
+TEST(Velmo, SkinPicturesHaveTheirSizes)
+{
+    struct Size {
+        int number, width, height;
+    };
+    const Size sizes[] = { { 81, 300, 24 }, { 82, 310, 25 }, { 83, 150, 4 }, { 84, 45, 5 }, { 85, 54, 23 },
+        { 86, 60, 24 }, { 87, 45, 15 }, { 88, 300, 25 }, { 89, 237, 183 }, { 90, 4, 132 }, { 91, 5, 60 },
+        { 92, 4, 150 }, { 93, 5, 60 }, { 101, 250, 28 }, { 102, 192, 9 }, { 103, 8, 231 }, { 104, 8, 231 },
+        { 108, 57, 19 }, { 109, 126, 23 }, { 110, 200, 23 }, { 111, 60, 7 }, { 112, 7, 50 }, { 113, 7, 50 },
+        { 114, 60, 15 }, { 115, 64, 16 }, { 116, 60, 15 }, { 117, 60, 15 }, { 122, 18, 12 }, { 123, 15, 4 },
+        { 124, 24, 9 }, { 125, 4, 15 } };
+    for (const Size& size : sizes) {
+        const QImage picture(QString::fromStdString((Pictures / (std::to_string(size.number) + ".bmp")).string()));
+        EXPECT_EQ(picture.size(), QSize(size.width, size.height)) << size.number;
+    }
+}
+
+TEST(Velmo, AttachGivesTheStyleBackColourAndKeepsTheClientSize)
+{
+    struct Case {
+        std::int32_t style;
+        std::int32_t backColour;
+    };
+    for (const Case& c : { Case { 0, 0xEEEEEE }, { 1, 0x666666 }, { 2, 0xEEEEEE }, { 3, 0xEEEEEE }, { 4, 0xEEEEEE } }) {
+        RunWindow window;
+        Velmo velmo(Pictures);
+        velmo.Attach(&window.widget, c.style);
+        EXPECT_EQ(SkinAttachBusy, 0);
+        EXPECT_EQ(SkinBackColour, c.backColour) << c.style;
+        EXPECT_EQ(window.widget.palette().color(QPalette::Window).rgb() & 0xFFFFFF, FromBgr(c.backColour) & 0xFFFFFF);
+        EXPECT_EQ(window.widget.size(), QSize(600, 400));
+    }
+}
+
+TEST(Velmo, OtherStylesAttachNothingAndKeepTheLastBackColour)
+{
+    RunWindow window;
+    Velmo velmo(Pictures);
+    velmo.Attach(&window.widget, 7);
+    EXPECT_EQ(SkinBackColour, 0);
+    EXPECT_EQ(window.widget.palette().color(QPalette::Window).rgb() & 0xFFFFFF, 0u);
+
+    velmo.Attach(&window.widget, 1);
+    const std::int16_t allowed = 1;
+    Velmo withStyle4(Pictures, &allowed);
+    withStyle4.Attach(&window.widget, 4); // style 4 allowed: no such style, nothing set
+    EXPECT_EQ(SkinBackColour, 0x666666);
+    velmo.Attach(nullptr, 2); // no window: nothing but the busy flag
+    EXPECT_EQ(SkinAttachBusy, 0);
+}
+
+TEST(Velmo, CaptionWithoutFrameSkinDoesNothing)
+{
+    Velmo velmo(Pictures);
+    velmo.Caption("Fen\xEAtre");
+    RunWindow window;
+    velmo.Attach(&window.widget, 0);
+    velmo.Caption("Fen\xEAtre");
+}
+
+TEST(Velmo, CombosTakeTheButtonOfTheAttachedStyle)
+{
+    const QRgb style0Face = qRgb(45, 80, 123);
+    const QRgb style2Face = qRgb(24, 97, 41);
+    {
+        RunWindow window;
+        Velmo velmo(Pictures);
+        velmo.Combo(0, &window.widget); // before any Attach: style 0
+        const QImage image = window.combo->grab().toImage();
+        EXPECT_GT(CountColour(image, style0Face), 40);
+        EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0u); // colour 0: black frame
+    }
+    {
+        RunWindow window;
+        Velmo velmo(Pictures);
+        velmo.Attach(&window.widget, 2);
+        velmo.Combo(0, &window.widget);
+        QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+        QCoreApplication::sendEvent(window.combo, &enter);
+        const QImage image = window.combo->grab().toImage();
+        image.save(QString::fromStdString((qaros::test::outputFolder() / "velmo_combo_style2_hot.png").string()));
+        EXPECT_EQ(CountColour(image, style0Face), 0);
+        const QRgb hotFrame = FromBgr(tarvel::BlendColor(std::int32_t(0x80000010u), 0x25AC68, 18));
+        EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, hotFrame & 0xFFFFFF);
+    }
+}
+
+TEST(Velmo, AComboAfterStyle4StaysPlain)
+{
+    RunWindow window;
+    Velmo velmo(Pictures);
+    velmo.Attach(&window.widget, 4);
+    const QImage plain = window.combo->grab().toImage();
+    velmo.Combo(0, &window.widget);
+    EXPECT_EQ(window.combo->grab().toImage(), plain);
+}
+
+TEST(Velmo, SlidersAndCombosAreRestoredWhenVelmoGoes)
+{
+    RunWindow window;
+    QImage plainCombo;
+    QImage plainSlider;
+    {
+        Velmo velmo(Pictures);
+        velmo.Attach(&window.widget, 0);
+        plainCombo = window.combo->grab().toImage();
+        plainSlider = window.slider->grab().toImage();
+        velmo.Combo(0x0000FF, &window.widget);
+        velmo.slidat(0x00FF00, &window.widget);
+        const QImage slider = window.slider->grab().toImage();
+        EXPECT_EQ(slider.pixel(0, 0) & 0xFFFFFF, qRgb(0, 255, 0) & 0xFFFFFF);
+        EXPECT_GT(CountColour(slider, qRgb(210, 210, 210)), 100);
+        EXPECT_EQ(window.combo->grab().toImage().pixel(0, 0) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+        velmo.Combo(0x0000FF, &window.widget); // a second skin replaces the first
+    }
+    EXPECT_EQ(window.combo->grab().toImage(), plainCombo);
+    EXPECT_EQ(window.slider->grab().toImage(), plainSlider);
+}
+
+TEST(Velmo, TheWindowMayGoFirst)
+{
+    auto window = std::make_unique<RunWindow>();
+    Velmo velmo(Pictures);
+    velmo.Attach(&window->widget, 1);
+    velmo.Combo(0, &window->widget);
+    velmo.slidat(0, &window->widget);
+    window.reset();
+}
+
+}
+}
