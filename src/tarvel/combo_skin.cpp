@@ -180,7 +180,8 @@ void ComboSkin::SetButtonState(Skinned& skinned, int asked)
 void ComboSkin::WndProc(bool, bool& bHandled, std::int32_t& lReturn, QWidget* lHwnd, std::int32_t uMsg, QEvent* event,
     std::int32_t&)
 {
-    Skinned* skinned = Find(lHwnd);
+    // A combo box being destroyed is no longer one: it gets no skin.
+    Skinned* skinned = qobject_cast<QComboBox*>(lHwnd) ? Find(lHwnd) : nullptr;
     if (!skinned)
         return;
     if (!lHwnd->isVisible()) {

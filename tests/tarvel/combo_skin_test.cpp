@@ -3,6 +3,7 @@
 #include "tarvel/factory.h"
 #include "tarvel/subclass_router.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -115,8 +116,9 @@ TEST(ComboSkin, DrawsItsFourButtonStatesFromThePicture)
         SaveForLooking(image, std::string("combo_") + expected.name);
         EXPECT_GT(CountColour(image, expected.face), 40) << expected.name;
         for (const QRgb other : { NormalFace, HotFace, DisabledFace }) {
-            if (other != expected.face)
+            if (other != expected.face) {
                 EXPECT_LT(CountColour(image, other), 3) << expected.name;
+            }
         }
         EXPECT_EQ(CountColour(image, Magenta), 0) << expected.name;
         EXPECT_EQ(FrameOf(image), expected.frame & 0xFFFFFF) << expected.name;
@@ -233,9 +235,19 @@ TEST(ComboSkin, TheWindowMayGoBeforeOrAfterItsSkin)
     {
         auto window = std::make_unique<Window>();
         auto skin = AttachedSkin(window->widget);
-        delete window->first; // one skinned control goes on its own
+        QApplication::setActiveWindow(&window->widget);
+        window->first->setFocus();
+        delete window->first; // one skinned control goes on its own, with the focus
         skin.reset();
         window.reset();
+    }
+    {
+        auto window = std::make_unique<Window>();
+        auto skin = AttachedSkin(window->widget);
+        QApplication::setActiveWindow(&window->widget);
+        window->nested->setFocus();
+        window.reset(); // the whole window goes while a skinned control has the focus
+        skin.reset();
     }
 }
 
