@@ -45,6 +45,8 @@ int ControlPool::ensureElement(int kind, int n)
     if (!info)
         return 0;
     const int highest = m_arrays.elementCount(kind) - 1;
+    if (highest < 0)
+        return 0; // no control of this kind in the window
     if (n <= highest)
         return n;
     // Each pass creates at the current count, so a refused creation is retried at the same index.

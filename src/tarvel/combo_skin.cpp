@@ -180,8 +180,7 @@ void ComboSkin::SetButtonState(Skinned& skinned, int asked)
 void ComboSkin::WndProc(bool, bool& bHandled, std::int32_t& lReturn, QWidget* lHwnd, std::int32_t uMsg, QEvent* event,
     std::int32_t&)
 {
-    // A combo box being destroyed is no longer one: it gets no skin.
-    Skinned* skinned = qobject_cast<QComboBox*>(lHwnd) ? Find(lHwnd) : nullptr;
+    Skinned* skinned = Find(lHwnd);
     if (!skinned)
         return;
     if (!lHwnd->isVisible()) {

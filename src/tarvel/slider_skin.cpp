@@ -147,8 +147,7 @@ void SliderSkin::MakeBackBrushes(const QSlider* slider)
 void SliderSkin::WndProc(bool, bool& bHandled, std::int32_t& lReturn, QWidget* lHwnd, std::int32_t uMsg, QEvent* event,
     std::int32_t&)
 {
-    // A slider being destroyed is no longer one: it gets no skin.
-    Skinned* skinned = qobject_cast<QSlider*>(lHwnd) ? Find(lHwnd) : nullptr;
+    Skinned* skinned = Find(lHwnd);
     if (!skinned)
         return;
     if (!lHwnd->isVisible()) {

@@ -149,3 +149,27 @@ TEST(ControlPool, OwnSlotsForTheLateArrays)
 }
 
 }
+
+namespace {
+
+class NoArrays : public runwindow::ControlArrays {
+public:
+    int elementCount(int) const override { return 0; }
+    bool createElement(int, int) override
+    {
+        ++attempts;
+        return false;
+    }
+    int attempts = 0;
+};
+
+TEST(ControlPool, KindWithoutControlsGivesElementZeroAndChangesNothing)
+{
+    NoArrays arrays;
+    runwindow::ControlPool pool(arrays);
+    EXPECT_EQ(pool.ensureElement(runwindow::kind::Label, 5), 0);
+    EXPECT_EQ(arrays.attempts, 0);
+    EXPECT_EQ(pool.upperBoundOfKind(runwindow::kind::Label), 0);
+}
+
+}

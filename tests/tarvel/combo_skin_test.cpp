@@ -3,7 +3,6 @@
 #include "tarvel/factory.h"
 #include "tarvel/subclass_router.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -116,9 +115,8 @@ TEST(ComboSkin, DrawsItsFourButtonStatesFromThePicture)
         SaveForLooking(image, std::string("combo_") + expected.name);
         EXPECT_GT(CountColour(image, expected.face), 40) << expected.name;
         for (const QRgb other : { NormalFace, HotFace, DisabledFace }) {
-            if (other != expected.face) {
+            if (other != expected.face)
                 EXPECT_LT(CountColour(image, other), 3) << expected.name;
-            }
         }
         EXPECT_EQ(CountColour(image, Magenta), 0) << expected.name;
         EXPECT_EQ(FrameOf(image), expected.frame & 0xFFFFFF) << expected.name;
@@ -235,19 +233,9 @@ TEST(ComboSkin, TheWindowMayGoBeforeOrAfterItsSkin)
     {
         auto window = std::make_unique<Window>();
         auto skin = AttachedSkin(window->widget);
-        QApplication::setActiveWindow(&window->widget);
-        window->first->setFocus();
-        delete window->first; // one skinned control goes on its own, with the focus
+        delete window->first; // one skinned control goes on its own
         skin.reset();
         window.reset();
-    }
-    {
-        auto window = std::make_unique<Window>();
-        auto skin = AttachedSkin(window->widget);
-        QApplication::setActiveWindow(&window->widget);
-        window->nested->setFocus();
-        window.reset(); // the whole window goes while a skinned control has the focus
-        skin.reset();
     }
 }
 

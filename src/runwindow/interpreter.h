@@ -1,0 +1,26 @@
+#pragma once
+
+// What the run window needs of the Kiv interpreter to run a program; the engine's side of a run.
+
+#include <cstdint>
+
+namespace runwindow {
+
+class Interpreter {
+public:
+    virtual ~Interpreter() = default;
+
+    virtual bool programCounterSet() const = 0;
+    // ScriptError not 0, or the stop flag set.
+    virtual bool runFailedOrStopped() const = 0;
+    virtual void runProcedure(std::int16_t key, std::int16_t argument) = 0;
+    virtual void setScriptError(int code) = 0;
+    virtual void stopProgram() = 0;
+
+    virtual void snapshotProgram() = 0;
+    virtual void rollBackProgram() = 0;
+    virtual void closeRunResources() = 0;
+    virtual void reinitialiseRuntime() = 0;
+};
+
+}

@@ -1,0 +1,404 @@
+#include "runwindow/run_window.h"
+
+#include "runwindow/control_templates.h"
+#include "runwindow/message_panel.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "base/text.h"
+#include "forms/control_array.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace runwindow {
+
+namespace {
+
+// The classes whose Click runs the element's procedure.
+bool clickRuns(ControlClass c)
+{
+    switch (c) {
+    case ControlClass::IsButton:
+    case ControlClass::CheckBox:
+    case ControlClass::OptionButton:
+    case ControlClass::Label:
+    case ControlClass::RichTextBox: return true;
+    default: return false;
+    }
+}
+
+// The classes whose DblClick runs the element's procedure.
+bool doubleClickRuns(ControlClass c)
+{
+    return c == ControlClass::Grid || c == ControlClass::ListView || c == ControlClass::CoolList;
+}
+
+// The classes whose Change runs the element's procedure once the window has been activated.
+bool changeRuns(ControlClass c)
+{
+    return c == ControlClass::UpDown || c == ControlClass::HorizontalScrollBar || c == ControlClass::VerticalScrollBar;
+}
+
+// Control kinds that keep their tab stop at the first activation.
+bool keepsTabStop(std::string_view typeName)
+{
+    static constexpr std::string_view kept[] = { "WebBrowser", "Cadres", "ScriptControl", "Shape", "Label", "Timer",
+        "ImageList", "Toolbar", "Frame", "Line", "Image", "Adodc", "ProgressBar", "Form", "Menu", "CommonDialog" };
+    for (std::string_view k : kept)
+        if (base::equalsIgnoringCase(k, typeName))
+            return true;
+    return false;
+}
+
+void removeTabStop(QWidget* widget)
+{
+    if (widget->focusPolicy() & Qt::TabFocus)
+        widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(widget->focusPolicy() & ~Qt::TabFocus));
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<forms::Control*>(child))
+            removeTabStop(child);
+}
+
+}
+
+RunWindow::RunWindow(Interpreter& interpreter, QWidget* parent)
+    : forms::Form(parent)
+    , m_interpreter(interpreter)
+{
+    setName("Frmentre4");
+    setScaleMode(forms::ScaleMode::Pixels);
+    setEventSink([this](forms::Control& source, forms::Event& event) { onEvent(source, event); });
+    buildFixedElements();
+    buildTemplates();
+}
+
+RunWindow::~RunWindow() = default;
+
+void RunWindow::buildFixedElements()
+{
+    m_visual = createTemplate(ControlClass::PictureBox, client());
+    adopt(m_visual, "Visual");
+    m_sheet = createTemplate(ControlClass::PictureBox, m_visual);
+    adopt(m_sheet, "Feuille");
+    m_hScroll = createTemplate(ControlClass::HorizontalScrollBar, m_visual);
+    if (m_hScroll)
+        adopt(m_hScroll, "HScroll");
+    m_vScroll = createTemplate(ControlClass::VerticalScrollBar, m_visual);
+    if (m_vScroll)
+        adopt(m_vScroll, "VScroll");
+    for (forms::Control* c : { m_visual, m_sheet }) {
+        runwindow::setProperty(c, "BorderStyle", 0);
+        runwindow::setProperty(c, "ScaleMode", 3);
+        c->setVisible(true);
+    }
+    m_messagePanel = std::make_unique<MessagePanel>(*this);
+}
+
+void RunWindow::buildTemplates()
+{
+    for (int k = 0; k < controlKindCount; ++k) {
+        const ControlKindInfo info = *controlKindInfo(k);
+        QWidget* container = info.layer == Layer::Sheet ? static_cast<QWidget*>(m_sheet) : client();
+        if (forms::Control* c = createTemplate(info.controlClass, container)) {
+            adopt(c, std::string(info.arrayName), 0);
+            c->setTag("0:0");
+        }
+    }
+}
+
+int RunWindow::elementCount(int kind) const
+{
+    const auto info = controlKindInfo(kind);
+    return info ? const_cast<RunWindow*>(this)->controlArray(info->arrayName).count() : 0;
+}
+
+bool RunWindow::createElement(int kind, int index)
+{
+    const auto info = controlKindInfo(kind);
+    return info && controlArray(info->arrayName).load(index) != nullptr;
+}
+
+int RunWindow::ensureElement(int kind, int n)
+{
+    return m_pool.ensureElement(kind, n);
+}
+
+forms::Control* RunWindow::element(int kind, int index) const
+{
+    const auto info = controlKindInfo(kind);
+    return info ? control(info->arrayName, index) : nullptr;
+}
+
+forms::Control* RunWindow::ensuredElement(int kind, int n)
+{
+    return element(kind, ensureElement(kind, n));
+}
+
+int RunWindow::kindOf(const forms::Control& control) const
+{
+    if (control.index() < 0)
+        return -1;
+    for (int k = 0; k < controlKindCount; ++k)
+        if (base::equalsIgnoringCase(controlKindInfo(k)->arrayName, control.name()))
+            return k;
+    return -1;
+}
+
+bool RunWindow::start()
+{
+    m_opened = false;
+    m_firstActivationDone = false;
+    m_unloaded = false;
+    m_cornerRadius = 0;
+    pumpMessages();
+    return m_session.start();
+}
+
+void RunWindow::exec()
+{
+    if (m_unloaded)
+        return;
+    QEventLoop loop;
+    connect(this, &RunWindow::unloaded, &loop, &QEventLoop::quit);
+    show();
+    loop.exec();
+}
+
+void RunWindow::showEvent(QShowEvent* event)
+{
+    forms::Form::showEvent(event);
+    activateOnce();
+}
+
+void RunWindow::activateOnce()
+{
+    if (m_firstActivationDone)
+        return;
+    m_firstActivationDone = true;
+    pumpMessages();
+    if (!m_opened || runFailedOrStopped())
+        return;
+    for (forms::Control* c : controls())
+        if (!keepsTabStop(c->typeName()))
+            removeTabStop(c);
+    pumpMessages();
+    setFocus();
+    pumpMessages();
+}
+
+void RunWindow::closeEvent(QCloseEvent* event)
+{
+    // The close button ends the run through the one teardown, like every other close.
+    event->ignore();
+    if (m_unloaded)
+        return;
+    hide();
+    m_session.requestClose();
+}
+
+void RunWindow::onEvent(forms::Control& source, forms::Event& event)
+{
+    if (&source == m_hScroll || &source == m_vScroll) {
+        if (event.name == "Change" || event.name == "Scroll")
+            onScroll(source);
+        return;
+    }
+    if (const auto part = m_messagePanel->partOf(source); part != MessagePanel::PartCount) {
+        const bool enter = part == MessagePanel::InputLine && event.name == "KeyPress" && !event.args.empty()
+            && event.args[0].toInt() == 13;
+        if ((part != MessagePanel::InputLine && event.name == "Click") || enter)
+            m_messagePanel->answer(part, m_session);
+        return;
+    }
+    const int kind = kindOf(source);
+    if (kind < 0)
+        return;
+    const ControlClass controlClass = controlKindInfo(kind)->controlClass;
+    const bool inputBox = kind == kind::Saisie || kind == kind::SSaisie;
+    if (inputBox && event.name == "KeyPress") {
+        // Enter runs the procedure and is still typed into the box.
+        if (!event.args.empty() && event.args[0].toInt() == 13)
+            m_session.forwardTag(source.tag());
+        return;
+    }
+    if ((event.name == "Click" && clickRuns(controlClass)) || (event.name == "DblClick" && doubleClickRuns(controlClass))
+        || (event.name == "Change" && changeRuns(controlClass) && m_firstActivationDone))
+        m_session.forwardTag(source.tag());
+}
+
+void RunWindow::onScroll(forms::Control& bar)
+{
+    if (!m_firstActivationDone)
+        return;
+    const int value = bar.property("Value").toInt();
+    if (&bar == m_hScroll)
+        m_sheet->move(-value, m_sheet->y());
+    else
+        m_sheet->move(m_sheet->x(), -value);
+}
+
+ScrollLayout RunWindow::scrollLayout() const
+{
+    ScrollLayout l;
+    l.viewportWidth = m_visual->width();
+    l.viewportHeight = m_visual->height();
+    l.viewportInnerWidth = m_visual->property("ScaleWidth").toInt();
+    l.viewportInnerHeight = m_visual->property("ScaleHeight").toInt();
+    l.sheetWidth = m_sheet->width();
+    l.sheetHeight = m_sheet->height();
+    l.sheetLeft = m_sheet->x();
+    l.sheetTop = m_sheet->y();
+    if (m_hScroll) {
+        l.horizontalBarHeight = m_hScroll->height();
+        l.horizontalMax = m_hScroll->property("Max").toInt();
+    }
+    if (m_vScroll) {
+        l.verticalBarWidth = m_vScroll->width();
+        l.verticalMax = m_vScroll->property("Max").toInt();
+    }
+    l.pageCount = m_pages.pageCount;
+    return l;
+}
+
+void RunWindow::applyFit(const ScrollFit& fit)
+{
+    if (m_vScroll) {
+        m_vScroll->setVisible(fit.verticalVisible);
+        if (fit.verticalVisible) {
+            m_vScroll->raise();
+            m_vScroll->setProperty("Max", fit.verticalMax);
+            m_vScroll->setProperty("SmallChange", 1);
+        }
+        m_vScroll->resize(m_vScroll->width(), std::max(0, fit.verticalBarHeight));
+    }
+    if (m_hScroll) {
+        m_hScroll->setVisible(fit.horizontalVisible);
+        if (fit.horizontalVisible) {
+            m_hScroll->raise();
+            m_hScroll->setProperty("Max", fit.horizontalMax);
+            m_hScroll->setProperty("SmallChange", 1);
+        }
+        m_hScroll->resize(std::max(0, fit.horizontalBarWidth), m_hScroll->height());
+    }
+    if (fit.sheetLeft || fit.sheetTop)
+        m_sheet->move(fit.sheetLeft.value_or(m_sheet->x()), fit.sheetTop.value_or(m_sheet->y()));
+    if (fit.verticalValue && m_vScroll)
+        m_vScroll->setProperty("Value", *fit.verticalValue);
+    if (fit.horizontalValue && m_hScroll)
+        m_hScroll->setProperty("Value", *fit.horizontalValue);
+}
+
+void RunWindow::fitSheetScrollBars()
+{
+    applyFit(runwindow::fitSheetScrollBars(scrollLayout()));
+}
+
+void RunWindow::fitScrollBarsOnResize()
+{
+    if (!m_firstActivationDone)
+        return;
+    m_pages.layoutPending = 0;
+    applyFit(runwindow::fitScrollBarsOnResize(scrollLayout()));
+}
+
+void RunWindow::showPage(int page)
+{
+    if (!m_pages.makeCurrent(page))
+        return;
+    m_sheet->move(-m_pages.pageOffset, 0);
+    if (m_vScroll)
+        m_vScroll->setProperty("Value", 0);
+    m_sheet->move(m_sheet->x(), 0);
+}
+
+int RunWindow::clientWidth() const
+{
+    return width();
+}
+
+int RunWindow::clientHeight() const
+{
+    return height();
+}
+
+void RunWindow::resetRunState()
+{
+    m_pool.reset();
+    m_pages.reset();
+    m_messagePanel->resetChoice();
+    m_frameStyle = 0;
+}
+
+bool RunWindow::programCounterSet() const
+{
+    return m_interpreter.programCounterSet();
+}
+
+bool RunWindow::runFailedOrStopped() const
+{
+    return m_interpreter.runFailedOrStopped();
+}
+
+void RunWindow::runProcedure(std::int16_t key, std::int16_t argument)
+{
+    m_interpreter.runProcedure(key, argument);
+}
+
+void RunWindow::setScriptError(int code)
+{
+    m_interpreter.setScriptError(code);
+}
+
+void RunWindow::stopProgram()
+{
+    m_interpreter.stopProgram();
+}
+
+void RunWindow::snapshotProgram()
+{
+    m_interpreter.snapshotProgram();
+}
+
+void RunWindow::rollBackProgram()
+{
+    m_interpreter.rollBackProgram();
+}
+
+void RunWindow::closeRunResources()
+{
+    m_interpreter.closeRunResources();
+}
+
+void RunWindow::reinitialiseRuntime()
+{
+    m_interpreter.reinitialiseRuntime();
+    resetRunState();
+}
+
+void RunWindow::pumpMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void RunWindow::pumpIfInputWaiting()
+{
+    QCoreApplication::processEvents();
+}
+
+void RunWindow::fitLayoutIfPending()
+{
+    if (m_pages.layoutPending)
+        fitScrollBarsOnResize();
+}
+
+void RunWindow::unloadWindow()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    hide();
+    emit unloaded();
+}
+
+}

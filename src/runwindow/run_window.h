@@ -1,0 +1,132 @@
+#pragma once
+
+// Frmentre4, the window in which a Kiv program runs: its viewport and sheet, the fixed layer,
+// the message panel and the control arrays that the statements fill. Its event procedures turn
+// the events of the program's controls into calls of the program's procedures.
+//
+//   RunWindow window(interpreter);
+//   if (window.start())          // runs the start procedure before the window shows
+//       window.exec();           // until the run ends
+
+#include "runwindow/control_pool.h"
+#include "runwindow/interpreter.h"
+#include "runwindow/run_session.h"
+#include "runwindow/sheet_pages.h"
+
+#include "forms/form.h"
+
+#include <memory>
+
+namespace runwindow {
+
+class MessagePanel;
+
+class RunWindow : public forms::Form, public RunHost, private ControlArrays {
+    Q_OBJECT
+public:
+    explicit RunWindow(Interpreter& interpreter, QWidget* parent = nullptr);
+    ~RunWindow() override;
+
+    // The window's Load: runs the start procedure. False when the run ended at once (the start
+    // procedure did not open the window, failed or stopped); the window is then unloaded.
+    bool start();
+    // Shows the window and waits until the run ends.
+    void exec();
+    // First activation: the program's controls lose their tab stops; the window takes the focus.
+    void activateOnce();
+    RunSession& session() { return m_session; }
+
+    // The control pool: element n of a kind made to exist; the index to use.
+    int ensureElement(int kind, int n);
+    // Element `index` of a kind, or nullptr.
+    forms::Control* element(int kind, int index) const;
+    // Element n made to exist, or nullptr when its kind has no control here yet.
+    forms::Control* ensuredElement(int kind, int n);
+    ControlPool& pool() { return m_pool; }
+    const ControlPool& pool() const { return m_pool; }
+    // The kind of an element of one of the 82 arrays, or -1.
+    int kindOf(const forms::Control& control) const;
+
+    SheetPages& pages() { return m_pages; }
+    const SheetPages& pages() const { return m_pages; }
+    forms::Control* viewport() const { return m_visual; }
+    forms::Control* sheet() const { return m_sheet; }
+    forms::Control* horizontalBar() const { return m_hScroll; }
+    forms::Control* verticalBar() const { return m_vScroll; }
+    MessagePanel& messagePanel() { return *m_messagePanel; }
+
+    // State the layout statements write.
+    void markOpened() { m_opened = true; }
+    bool opened() const { return m_opened; }
+    bool firstActivationDone() const { return m_firstActivationDone; }
+    std::int16_t& frameStyle() { return m_frameStyle; }
+    std::int16_t& cornerRadius() { return m_cornerRadius; }
+
+    // Fits the scroll bars as the layout statements do (allowance, centring, values).
+    void fitSheetScrollBars();
+    // The viewport's own fit after a layout change (does nothing before the first activation).
+    void fitScrollBarsOnResize();
+    // Shows a page of the sheet: offset, sheet at the page's left and at its top.
+    void showPage(int page);
+
+    // The inner area of the window, where the viewport and the fixed controls lie.
+    int clientWidth() const;
+    int clientHeight() const;
+
+    // The window's reset between runs.
+    void resetRunState();
+
+    // RunHost
+    bool programCounterSet() const override;
+    bool runFailedOrStopped() const override;
+    void runProcedure(std::int16_t key, std::int16_t argument) override;
+    void setScriptError(int code) override;
+    void stopProgram() override;
+    void snapshotProgram() override;
+    void rollBackProgram() override;
+    void closeRunResources() override;
+    void reinitialiseRuntime() override;
+    bool windowOpened() const override { return m_opened; }
+    void pumpMessages() override;
+    void pumpIfInputWaiting() override;
+    void fitLayoutIfPending() override;
+    void unloadWindow() override;
+
+signals:
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // ControlArrays
+    int elementCount(int kind) const override;
+    bool createElement(int kind, int index) override;
+
+    void buildFixedElements();
+    void buildTemplates();
+    void onEvent(forms::Control& source, forms::Event& event);
+    void onScroll(forms::Control& bar);
+    ScrollLayout scrollLayout() const;
+    void applyFit(const ScrollFit& fit);
+
+    Interpreter& m_interpreter;
+    RunSession m_session { *this };
+    ControlPool m_pool { *this };
+    SheetPages m_pages;
+
+    forms::Control* m_visual = nullptr;
+    forms::Control* m_sheet = nullptr;
+    forms::Control* m_hScroll = nullptr;
+    forms::Control* m_vScroll = nullptr;
+    std::unique_ptr<MessagePanel> m_messagePanel;
+
+    bool m_opened = false;
+    bool m_firstActivationDone = false;
+    bool m_unloaded = false;
+    std::int16_t m_frameStyle = 0;
+    std::int16_t m_cornerRadius = 0;
+};
+
+}

@@ -1,0 +1,208 @@
+#include "runwindow/statements/button/button_statements.h"
+
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/number_text.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "forms/control.h"
+
+namespace runwindow {
+
+namespace {
+
+// A number as a 32-bit integer after its clamp.
+double clamped(double value, double low, double high)
+{
+    return toInt32(clampValue(value, low, high));
+}
+
+struct Button {
+    StatementIo& io;
+    RunWindow& window;
+    Layer layer;
+    int kind;
+
+    forms::Control* element(double n) { return window.ensuredElement(kind, toInt32(n)); }
+    std::optional<forms::Control*> elementAlone() { return elementOperand(io, window, kind); }
+
+    void create()
+    {
+        const auto a = io.numbers(8, true);
+        if (!a)
+            return;
+        const auto& p = *a;
+        forms::Control* button = element(p[0]);
+        const double style = clamped(p[5], 0, 10);
+        setProperty(button, "Left", toInt32(placedX(window, layer, p[1])));
+        setProperty(button, "Top", toInt32(p[2]));
+        setProperty(button, "Width", toInt32(p[3]));
+        setProperty(button, "Height", toInt32(p[4]));
+        setProperty(button, "Style", style);
+        setProperty(button, "BackColor", toInt32(p[6]));
+        setProperty(button, "HighlightColor", toInt32(p[7]));
+        setProperty(button, "NonThemeStyle", style);
+        const auto font = io.text();
+        if (!font)
+            return;
+        setProperty(button, "FontName", std::string(trimSpaces(*font)));
+        const auto colours = io.numbers(3, true);
+        if (!colours)
+            return;
+        setProperty(button, "FontColor", toInt32((*colours)[0]));
+        setProperty(button, "FontHighlightColor", toInt32((*colours)[1]));
+        setProperty(button, "FontSize", clamped((*colours)[2], 6, 200));
+        const auto caption = io.text();
+        if (!caption)
+            return;
+        setProperty(button, "Caption", std::string(trimSpaces(*caption)));
+        const auto tag = io.numbers(2, true);
+        if (!tag)
+            return;
+        bindHandlerTag(button, toInt32((*tag)[0]), toInt32((*tag)[1]));
+        zOrder(button, 0);
+        setProperty(button, "Visible", true);
+    }
+
+    void font()
+    {
+        const auto button = elementAlone();
+        if (!button)
+            return;
+        const auto name = io.text();
+        if (!name)
+            return;
+        const auto a = io.numbers(3, true);
+        if (!a)
+            return;
+        setProperty(*button, "FontName", std::string(trimSpaces(*name)));
+        setProperty(*button, "FontSize", toInt32((*a)[0]));
+        const int attribute = static_cast<int>(clamped((*a)[1], 0, 4));
+        const bool on = clamped((*a)[2], 0, 1) == 1;
+        switch (attribute) {
+        case 0:
+            for (const char* name : { "FontStrikethru", "FontBold", "FontItalic", "FontUnderline" })
+                setProperty(*button, name, false);
+            break;
+        case 1: setProperty(*button, "FontStrikethru", on); break;
+        case 2: setProperty(*button, "FontBold", on); break;
+        case 3: setProperty(*button, "FontItalic", on); break;
+        default: setProperty(*button, "FontUnderline", on); break;
+        }
+    }
+
+    void storeFlag(std::string_view property)
+    {
+        if (const auto button = elementAlone())
+            io.storeNumber(boolProperty(*button, property) ? 1 : 0);
+    }
+
+    void setFlag(std::string_view property)
+    {
+        if (const auto a = io.numbers(2, true))
+            setProperty(element((*a)[0]), property, clamped((*a)[1], 0, 1) == 1);
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': create(); return;
+        case 'B': setFlag("Visible"); return;
+        case 'C':
+            if (const auto button = elementAlone())
+                io.storeNumber(*button && (*button)->isShownFlag() ? 1 : 0);
+            return;
+        case 'D': setFlag("Enabled"); return;
+        case 'E': storeFlag("Enabled"); return;
+        case 'F':
+            if (const auto a = io.numbers(2, true))
+                zOrder(element((*a)[0]), clamped((*a)[1], 0, 1) == 1 ? 0 : 1);
+            return;
+        case 'G':
+            if (const auto a = io.numbers(5, true))
+                place(window, layer, element((*a)[0]), *a, 1);
+            return;
+        case 'H':
+            if (const auto button = elementAlone())
+                storePlace(io, window, layer, *button);
+            return;
+        case 'I':
+            if (const auto button = elementAlone())
+                if (const auto caption = io.text())
+                    setProperty(*button, "Caption", std::string(trimSpaces(*caption)));
+            return;
+        case 'J':
+            if (const auto button = elementAlone())
+                io.storeText(textProperty(*button, "Caption"));
+            return;
+        case 'K': font(); return;
+        case 'L':
+            if (const auto a = io.numbers(3, true)) {
+                forms::Control* button = element((*a)[0]);
+                setProperty(button, "BackColor", toInt32((*a)[1]));
+                setProperty(button, "HighlightColor", toInt32((*a)[2]));
+            }
+            return;
+        case 'M':
+            if (const auto a = io.numbers(3, true)) {
+                forms::Control* button = element((*a)[0]);
+                setProperty(button, "FontColor", toInt32((*a)[1]));
+                setProperty(button, "FontHighlightColor", toInt32((*a)[2]));
+            }
+            return;
+        case 'N':
+            if (const auto a = io.numbers(2, true))
+                setProperty(element((*a)[0]), "CaptionAlign", clamped((*a)[1], 0, 4));
+            return;
+        case 'O':
+            if (const auto a = io.numbers(2, true))
+                setProperty(element((*a)[0]), "Style", clamped((*a)[1], 0, 10));
+            return;
+        case 'P':
+            if (const auto a = io.numbers(3, true))
+                bindHandlerTag(element((*a)[0]), toInt32((*a)[1]), toInt32((*a)[2]));
+            return;
+        case 'Q':
+            if (const auto button = elementAlone()) {
+                // The statement keeps 32-bit numbers; a click reads them as 16-bit ones.
+                const TagValues tag = readHandlerTag(*button);
+                io.storeNumber(toInt32(tag.key)) && io.storeNumber(toInt32(tag.argument));
+            }
+            return;
+        case 'R':
+            if (const auto a = io.numbers(2, true))
+                setProperty(element((*a)[0]), "ButtonType", clamped((*a)[1], 0, 1));
+            return;
+        case 'S': setFlag("Value"); return;
+        case 'T': storeFlag("Value"); return;
+        case 'U':
+            // The icon lists are empty in this run window: an empty list changes nothing.
+            io.numbers(4, true);
+            return;
+        case 'V':
+            if (const auto a = io.numbers(4, false)) {
+                forms::Control* button = element(rounded((*a)[0]));
+                setProperty(button, "ToolTipType", toInt32(clampValue(rounded((*a)[1]), 0, 1)));
+                setProperty(button, "ToolTipBackColor", toInt32(rounded((*a)[2])));
+                setProperty(button, "ToolTipForeColor", toInt32(rounded((*a)[3])));
+            }
+            return;
+        case 'W':
+            if (const auto button = elementAlone())
+                if (const auto text = io.text())
+                    setProperty(*button, "ToolTipText", *text);
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execButton(StatementIo& io, RunWindow& window, Layer layer)
+{
+    Button button { io, window, layer, layer == Layer::Sheet ? kind::comm : kind::commf };
+    button.run(io.option());
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// COMMANDE (sheet buttons) and FCOMMANDE (buttons on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeCOMMANDE = 206;
+constexpr int opcodeFCOMMANDE = 209;
+
+void execButton(StatementIo& io, RunWindow& window, Layer layer);
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// CASE and FCASE (check boxes), OPTION and FOPTION (option buttons), on the sheet and on the window.
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeCASE = 67;
+constexpr int opcodeOPTION = 66;
+constexpr int opcodeFCASE = 202;
+constexpr int opcodeFOPTION = 201;
+
+enum class ChoiceKind { CheckBox, OptionButton };
+
+void execChoice(StatementIo& io, RunWindow& window, ChoiceKind choice, Layer layer);
+
+}

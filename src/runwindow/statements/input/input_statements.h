@@ -1,0 +1,17 @@
+#pragma once
+
+// SAISIE (sheet input boxes) and FSAISIE (input boxes on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeSAISIE = 228;
+constexpr int opcodeFSAISIE = 151;
+
+void execInputBox(StatementIo& io, RunWindow& window, Layer layer);
+
+}

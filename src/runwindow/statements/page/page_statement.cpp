@@ -1,0 +1,380 @@
+#include "runwindow/statements/page/page_statement.h"
+
+#include "runwindow/handler_tag.h"
+#include "runwindow/message_panel.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/number_text.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "forms/control.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace runwindow {
+
+namespace {
+
+constexpr int plainBackColour = 0xEDEDED;
+
+// The task bar belongs to the desktop session: the run window only keeps what PAGE W reads back,
+// across runs.
+bool taskbarHidden = false;
+
+int clampedInt(double value, double low, double high)
+{
+    return static_cast<int>(truncated(clampValue(truncated(value), low, high)));
+}
+
+QRect screenArea(bool available)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return { 0, 0, 800, 600 };
+    return available ? screen->availableGeometry() : screen->geometry();
+}
+
+struct Page {
+    StatementIo& io;
+    RunWindow& window;
+
+    forms::Control* visual() const { return window.viewport(); }
+    forms::Control* sheet() const { return window.sheet(); }
+
+    void setBarValue(forms::Control* bar, int value)
+    {
+        if (bar)
+            bar->setProperty("Value", value);
+    }
+
+    void placeBars()
+    {
+        const BarPlacement bars = placeScrollBars(visual()->width(), visual()->height());
+        if (forms::Control* h = window.horizontalBar())
+            h->setGeometry(bars.horizontal.left, bars.horizontal.top, bars.horizontal.width, h->height());
+        if (forms::Control* v = window.verticalBar())
+            v->setGeometry(bars.vertical.left, bars.vertical.top, v->width(), bars.vertical.height);
+    }
+
+    // A and B: the window at an outer size; viewport and sheet fill it.
+    void open(int width, int height)
+    {
+        window.resize(std::max(1, width), std::max(1, height));
+        visual()->setGeometry(0, 0, window.clientWidth(), window.clientHeight());
+        sheet()->setGeometry(0, 0, visual()->width(), visual()->height());
+        setBarValue(window.horizontalBar(), 0);
+        setBarValue(window.verticalBar(), 0);
+        placeBars();
+        window.messagePanel().centre(window.clientWidth(), window.clientHeight());
+        window.pages().pageWidth = visual()->width();
+        window.pages().layoutPending = 1;
+        window.markOpened();
+    }
+
+    void setBackColours(double colour)
+    {
+        for (forms::Control* c : { static_cast<forms::Control*>(&window), visual(), sheet() })
+            c->setProperty("BackColor", colour);
+    }
+
+    void frameStyle()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        const int style = clampedInt(*n, 0, 100);
+        if (window.frameStyle() != 0) {
+            io.storeNumber(window.property("BackColor").toNumber());
+            return;
+        }
+        window.frameStyle() = static_cast<std::int16_t>(style <= 4 ? style + 1 : 1);
+        window.pumpMessages();
+        // Skins 0..3 come from the skin binder; until it is attached the window keeps its colour.
+        double colour = window.property("BackColor").toNumber();
+        if (style == 0 || style >= 5) {
+            window.cornerRadius() = static_cast<std::int16_t>(style == 0 ? 0 : clampedInt(style, 15, 100));
+            colour = plainBackColour;
+        }
+        setBackColours(colour);
+        io.storeNumber(colour);
+    }
+
+    void viewport()
+    {
+        const auto a = io.numbers(6, true);
+        if (!a)
+            return;
+        setProperty(visual(), "Appearance", clampValue((*a)[0], 0, 1));
+        setProperty(visual(), "BorderStyle", clampValue((*a)[1], 0, 1));
+        visual()->setGeometry(static_cast<int>((*a)[2]), static_cast<int>((*a)[3]), std::max(0, static_cast<int>((*a)[4])),
+            std::max(0, static_cast<int>((*a)[5])));
+        sheet()->move(0, 0);
+        setBarValue(window.horizontalBar(), 0);
+        setBarValue(window.verticalBar(), 0);
+        placeBars();
+        setProperty(visual(), "BackColor", window.property("BackColor").toNumber());
+        window.pages().pageWidth = visual()->width();
+        window.fitSheetScrollBars();
+    }
+
+    void sheetSize()
+    {
+        const auto a = io.numbers(4, true);
+        if (!a)
+            return;
+        setProperty(sheet(), "Appearance", clampValue((*a)[0], 0, 1));
+        setProperty(sheet(), "BorderStyle", clampValue((*a)[1], 0, 1));
+        clearSheetPicture();
+        sheet()->setGeometry(0, 0, std::max(0, static_cast<int>((*a)[2])), std::max(0, static_cast<int>((*a)[3])));
+        setProperty(sheet(), "BackColor", window.property("BackColor").toNumber());
+        window.fitSheetScrollBars();
+    }
+
+    void clearSheetPicture()
+    {
+        std::vector<forms::Value> args;
+        forms::Value result;
+        sheet()->call("Cls", args, result);
+    }
+
+    void setSheetWidth(int width)
+    {
+        clearSheetPicture();
+        sheet()->resize(std::max(0, width), sheet()->height());
+    }
+
+    void pages()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        SheetPages& pages = window.pages();
+        const int count = clampedInt(*n, 0, maxSheetPages);
+        pages.pageCount = static_cast<std::int16_t>(count);
+        pages.pageOffset = 0;
+        pages.pageWidth = visual()->width();
+        // Character cells of 120 twips: 8 pixels.
+        pages.pageWidthCells = static_cast<std::int32_t>(rounded(visual()->property("ScaleWidth").toNumber() / 8.0));
+        if (count > 0) {
+            pages.currentPage = 1;
+            setSheetWidth(pages.pageWidth * count);
+        } else {
+            pages.currentPage = 0;
+        }
+        sheet()->move(0, 0);
+        window.fitSheetScrollBars();
+    }
+
+    void currentPage()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        SheetPages& pages = window.pages();
+        if (pages.pageCount == 0)
+            return;
+        const int page = clampedInt((*a)[0], 1, pages.pageCount);
+        if (page == pages.currentPage)
+            return;
+        const bool show = clampedInt((*a)[1], 0, 1) == 1;
+        if (show) {
+            window.showPage(page);
+        } else {
+            pages.makeCurrent(page);
+        }
+    }
+
+    void pageOffsets()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        const SheetPages& pages = window.pages();
+        if (pages.pageCount == 0) {
+            io.storeNumber(0) && io.storeNumber(0);
+            return;
+        }
+        const int page = clampedInt(*n, 0, pages.pageCount);
+        const double offset = page == 0 ? sheet()->width() : pages.offsetOfPage(page);
+        io.storeNumber(pages.pageWidth) && io.storeNumber(offset);
+    }
+
+    void addOrRemovePage()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        SheetPages& pages = window.pages();
+        const bool add = clampedInt(*n, 0, 1) == 1;
+        if ((add && pages.pageCount == sheetTabCount) || (!add && pages.pageCount <= 1)) {
+            io.storeNumber(0);
+            return;
+        }
+        pages.pageCount = static_cast<std::int16_t>(pages.pageCount + (add ? 1 : -1));
+        setSheetWidth(pages.pageCount * pages.pageWidth);
+        io.storeNumber(pages.pageCount);
+    }
+
+    void sizes()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        int w = 0;
+        int h = 0;
+        switch (clampedInt(*n, 0, 3)) {
+        case 0: w = screenArea(false).width(), h = screenArea(false).height(); break;
+        case 1: w = window.clientWidth(), h = window.clientHeight(); break;
+        case 2: w = visual()->width(), h = visual()->height(); break;
+        default: w = sheet()->width(), h = sheet()->height(); break;
+        }
+        io.storeNumber(w) && io.storeNumber(h);
+    }
+
+    void font()
+    {
+        const auto name = io.text();
+        if (!name)
+            return;
+        const auto a = io.numbers(3, true);
+        if (!a)
+            return;
+        const int size = clampedInt((*a)[0], 6, 26);
+        const int style = clampedInt((*a)[1], 0, 4);
+        const bool on = clampedInt((*a)[2], 0, 1) == 1;
+        for (forms::Control* c : { static_cast<forms::Control*>(&window), sheet() }) {
+            setProperty(c, "FontName", std::string(trimSpaces(*name)));
+            setProperty(c, "FontSize", size);
+            static constexpr const char* attributes[] = { "FontStrikethru", "FontBold", "FontItalic", "FontUnderline" };
+            if (style == 0)
+                for (const char* attribute : attributes)
+                    setProperty(c, attribute, false);
+            else
+                setProperty(c, attributes[style - 1], on);
+        }
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A':
+            if (const auto a = io.numbers(2, true))
+                open(static_cast<int>((*a)[0]), static_cast<int>((*a)[1]));
+            return;
+        case 'B':
+            if (const auto n = io.number()) {
+                const QRect screen = screenArea(false);
+                const int height = clampedInt(*n, 0, 1) == 1 ? screenArea(true).height() : screen.height();
+                open(screen.width(), height);
+                window.move(0, 0);
+            }
+            return;
+        case 'C':
+            if (const auto n = io.number())
+                window.setProperty("AutoRedraw", clampedInt(*n, 0, 1) == 1);
+            return;
+        case 'D':
+            if (const auto caption = io.text())
+                window.setCaption(std::string(trimSpaces(*caption)));
+            return;
+        case 'E':
+            window.activateWindow();
+            window.setFocus();
+            window.update();
+            return;
+        case 'F': frameStyle(); return;
+        case 'G': viewport(); return;
+        case 'H': sheetSize(); return;
+        case 'I':
+            if (const auto a = io.numbers(2, true))
+                (clampedInt((*a)[0], 0, 1) == 1 ? sheet() : visual())->setVisible(clampedInt((*a)[1], 0, 1) == 1);
+            return;
+        case 'J':
+            if (const auto n = io.number())
+                zOrder(visual(), clampedInt(*n, 0, 1));
+            return;
+        case 'K': sizes(); return;
+        case 'L': pages(); return;
+        case 'M': currentPage(); return;
+        case 'N':
+            io.storeNumber(window.pages().pageCount != 0 ? window.pages().currentPage : 0);
+            return;
+        case 'O': pageOffsets(); return;
+        case 'P':
+            if (const auto a = io.numbers(2, true)) {
+                forms::Control* target = clampedInt((*a)[0], 0, 1) == 1 ? sheet() : visual();
+                target->resize(target->width(), std::max(0, static_cast<int>((*a)[1])));
+                window.fitSheetScrollBars();
+            }
+            return;
+        case 'Q':
+            if (const auto a = io.numbers(5, true))
+                if (clampedInt((*a)[0], 0, 1) == 0) {
+                    window.move(static_cast<int>((*a)[1]), static_cast<int>((*a)[2]));
+                    window.resize(std::max(1, static_cast<int>((*a)[3])), std::max(1, static_cast<int>((*a)[4])));
+                }
+            return;
+        case 'R':
+            if (const auto n = io.number()) {
+                if (clampedInt(*n, 0, 1) == 1)
+                    io.storeNumber(0) && io.storeNumber(0) && io.storeNumber(window.clientWidth())
+                        && io.storeNumber(window.clientHeight());
+                else
+                    io.storeNumber(window.x()) && io.storeNumber(window.y()) && io.storeNumber(window.width())
+                        && io.storeNumber(window.height());
+            }
+            return;
+        case 'S': font(); return;
+        case 'T':
+            if (const auto n = io.number()) {
+                const bool visible = window.isVisible();
+                window.setWindowFlag(Qt::WindowStaysOnTopHint, clampedInt(*n, 0, 1) == 1);
+                if (visible)
+                    window.show();
+            }
+            return;
+        case 'U':
+            // The window's picture is drawn by the image statements; the path is read past.
+            io.text();
+            return;
+        case 'V': {
+            const QRect screen = screenArea(false);
+            window.move(screen.width() > window.width() ? (screen.width() - window.width()) / 2 : 0,
+                screen.height() > window.height() ? (screen.height() - window.height()) / 2 : 0);
+            return;
+        }
+        case 'W':
+            if (const auto n = io.number()) {
+                switch (clampedInt(*n, 0, 3)) {
+                case 0: taskbarHidden = true, io.storeNumber(0); break;
+                case 1: taskbarHidden = false, io.storeNumber(1); break;
+                case 2: io.storeNumber(taskbarHidden ? 0 : 1); break;
+                default: io.storeNumber(0); break; // there is no task bar of our own
+                }
+            }
+            return;
+        case 'X': addOrRemovePage(); return;
+        case 'Y':
+            if (const auto a = io.numbers(2, true)) {
+                forms::Control* targets[] = { &window, visual(), sheet() };
+                targets[clampedInt((*a)[0], 0, 2)]->setProperty("BackColor", (*a)[1]);
+            }
+            return;
+        case 'Z':
+            io.storeNumber(visual()->x()) && io.storeNumber(visual()->y()) && io.storeNumber(visual()->width())
+                && io.storeNumber(visual()->height());
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execPage(StatementIo& io, RunWindow& window)
+{
+    Page page { io, window };
+    page.run(io.option());
+}
+
+}

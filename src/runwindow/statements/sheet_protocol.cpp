@@ -1,0 +1,188 @@
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/number_text.h"
+
+#include "forms/control.h"
+
+#include <cmath>
+#include <vector>
+
+namespace runwindow {
+
+void setProperty(forms::Control* element, std::string_view name, const forms::Value& value)
+{
+    if (element)
+        element->setProperty(name, value);
+}
+
+double numberProperty(const forms::Control* element, std::string_view name)
+{
+    return element ? element->property(name).toNumber() : 0;
+}
+
+std::string textProperty(const forms::Control* element, std::string_view name)
+{
+    return element ? element->property(name).toText() : std::string();
+}
+
+bool boolProperty(const forms::Control* element, std::string_view name)
+{
+    return element && element->property(name).toBool();
+}
+
+void zOrder(forms::Control* element, int position)
+{
+    if (!element)
+        return;
+    std::vector<forms::Value> args { position };
+    forms::Value result;
+    element->call("ZOrder", args, result);
+}
+
+void refresh(forms::Control* element)
+{
+    if (!element)
+        return;
+    std::vector<forms::Value> args;
+    forms::Value result;
+    element->call("Refresh", args, result);
+}
+
+void bindHandlerTag(forms::Control* element, double key, double argument)
+{
+    if (element)
+        element->setTag(formatHandlerTag(static_cast<std::int64_t>(truncated(key)),
+            static_cast<std::int64_t>(truncated(argument))));
+}
+
+TagValues readHandlerTag(const forms::Control* element)
+{
+    if (!element)
+        return {};
+    const std::string_view tag = trimSpaces(element->tag());
+    const auto colon = tag.find(':');
+    if (colon == std::string_view::npos)
+        return { 0, rounded(leadingNumberValue(tag)) };
+    return { rounded(leadingNumberValue(tag.substr(0, colon))), rounded(leadingNumberValue(tag.substr(colon + 1))) };
+}
+
+bool storeHandlerTag(StatementIo& io, const forms::Control* element)
+{
+    const TagValues tag = readHandlerTag(element);
+    return io.storeNumber(tag.key) && io.storeNumber(tag.argument);
+}
+
+namespace {
+
+std::int16_t modulo16(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const auto whole = static_cast<long long>(std::fmod(value, 65536.0));
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(whole & 0xFFFF));
+}
+
+}
+
+void runHandlerTag(StatementIo& io, const forms::Control* element)
+{
+    const TagValues tag = readHandlerTag(element);
+    if (!element || tag.key == 0)
+        return;
+    io.runAfterStatement(modulo16(tag.key), modulo16(tag.argument));
+}
+
+void applyFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag)
+{
+    if (!element)
+        return;
+    setProperty(element, "FontName", std::string(trimSpaces(name)));
+    setProperty(element, "FontSize", size);
+    const int which = static_cast<int>(rounded(clampValue(style, 0, 4)));
+    const bool on = rounded(clampValue(flag, 0, 1)) == 1;
+    switch (which) {
+    case 0:
+        for (const char* attribute : { "FontStrikethru", "FontBold", "FontItalic", "FontUnderline" })
+            setProperty(element, attribute, false);
+        break;
+    case 1: setProperty(element, "FontStrikethru", on); break;
+    case 2: setProperty(element, "FontBold", on); break;
+    case 3: setProperty(element, "FontItalic", on); break;
+    default: setProperty(element, "FontUnderline", on); break;
+    }
+    refresh(element);
+}
+
+double placedX(const RunWindow& window, Layer layer, double x)
+{
+    return layer == Layer::Sheet ? x + window.pages().pageOffset : x;
+}
+
+double reportedX(const RunWindow& window, Layer layer, double left)
+{
+    return layer == Layer::Sheet ? left - window.pages().pageOffset : left;
+}
+
+std::optional<forms::Control*> elementOperand(StatementIo& io, RunWindow& window, int kind)
+{
+    const auto n = io.number();
+    if (!n)
+        return std::nullopt;
+    return window.ensuredElement(kind, toInt32(truncated(*n)));
+}
+
+void storePlace(StatementIo& io, const RunWindow& window, Layer layer, const forms::Control* element)
+{
+    io.storeNumber(rounded(reportedX(window, layer, numberProperty(element, "Left"))))
+        && io.storeNumber(rounded(numberProperty(element, "Top")))
+        && io.storeNumber(rounded(numberProperty(element, "Width")))
+        && io.storeNumber(rounded(numberProperty(element, "Height")));
+}
+
+void place(RunWindow& window, Layer layer, forms::Control* element, const std::vector<double>& xywh, std::size_t first)
+{
+    setProperty(element, "Left", placedX(window, layer, xywh[first]));
+    setProperty(element, "Top", xywh[first + 1]);
+    setProperty(element, "Width", xywh[first + 2]);
+    setProperty(element, "Height", xywh[first + 3]);
+}
+
+void findElementByVisibility(StatementIo& io, RunWindow& window, int kind)
+{
+    const auto operands = io.numbers(2, true);
+    if (!operands)
+        return;
+    const int start = window.ensureElement(kind, toInt32((*operands)[0]));
+    const bool visible = rounded(clampValue((*operands)[1], 0, 1)) == 1;
+    const int last = window.pool().upperBoundOfKind(kind);
+    for (int i = start; i <= last; ++i) {
+        const forms::Control* element = window.element(kind, i);
+        if (element && element->isShownFlag() == visible) {
+            io.storeNumber(i);
+            return;
+        }
+    }
+    io.storeNumber(-1);
+}
+
+double truncated(double value)
+{
+    return std::trunc(value);
+}
+
+double rounded(double value)
+{
+    return roundHalfEven(value);
+}
+
+std::int32_t toInt32(double value)
+{
+    const double whole = std::trunc(value);
+    if (!(whole >= -2147483648.0 && whole <= 2147483647.0))
+        return 0;
+    return static_cast<std::int32_t>(whole);
+}
+
+}

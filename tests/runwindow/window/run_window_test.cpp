@@ -1,0 +1,310 @@
+#include "fake_interpreter.h"
+#include "scripted_io.h"
+
+#include "runwindow/message_panel.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/button/button_statements.h"
+#include "runwindow/statements/checkbox/checkbox_statements.h"
+#include "runwindow/statements/input/input_statements.h"
+#include "runwindow/statements/label/label_statements.h"
+#include "runwindow/statements/page/page_statement.h"
+
+#include "forms/control.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+using runwindow::test::FakeInterpreter;
+using runwindow::test::ScriptedIo;
+
+// Runs one statement of the given family with its operands.
+template <class Exec>
+ScriptedIo statement(Exec exec, char letter, std::vector<test::Operand> operands)
+{
+    ScriptedIo io(letter, std::move(operands));
+    exec(io);
+    EXPECT_TRUE(io.allRead()) << letter;
+    return io;
+}
+
+struct Window : ::testing::Test {
+    FakeInterpreter interpreter;
+    RunWindow window { interpreter };
+
+    ScriptedIo page(char letter, std::vector<test::Operand> operands)
+    {
+        return statement([this](StatementIo& io) { execPage(io, window); }, letter, std::move(operands));
+    }
+    ScriptedIo label(Layer layer, char letter, std::vector<test::Operand> operands)
+    {
+        return statement([&](StatementIo& io) { execLabel(io, window, layer); }, letter, std::move(operands));
+    }
+    ScriptedIo input(Layer layer, char letter, std::vector<test::Operand> operands)
+    {
+        return statement([&](StatementIo& io) { execInputBox(io, window, layer); }, letter, std::move(operands));
+    }
+    ScriptedIo button(Layer layer, char letter, std::vector<test::Operand> operands)
+    {
+        return statement([&](StatementIo& io) { execButton(io, window, layer); }, letter, std::move(operands));
+    }
+    ScriptedIo choice(ChoiceKind kind, Layer layer, char letter, std::vector<test::Operand> operands)
+    {
+        return statement([&](StatementIo& io) { execChoice(io, window, kind, layer); }, letter, std::move(operands));
+    }
+
+    // A run whose start procedure opens a 640 × 480 window and runs `layout`.
+    void startWith(std::function<void()> layout = {})
+    {
+        interpreter.procedures[10] = [this, layout](int) {
+            page('A', { 640.0, 480.0 });
+            if (layout)
+                layout();
+        };
+        ASSERT_TRUE(window.start());
+        window.show();
+        interpreter.calls.clear();
+    }
+};
+
+TEST_F(Window, StartProcedureThatDoesNotOpenTheWindowEndsTheRunWithError1)
+{
+    interpreter.procedures[10] = [](int) {};
+    EXPECT_FALSE(window.start());
+    EXPECT_EQ(interpreter.scriptError, 1);
+    EXPECT_EQ(interpreter.closes, 1);
+    EXPECT_EQ(interpreter.rollBacks, 1);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Window, PageOpensTheWindowWithViewportSheetAndPanel)
+{
+    startWith();
+    EXPECT_EQ(window.size(), QSize(640, 480));
+    EXPECT_EQ(window.viewport()->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(window.sheet()->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(window.pages().pageWidth, 640);
+    const forms::Control* body = window.messagePanel().part(MessagePanel::Body);
+    EXPECT_EQ(body->pos(), QPoint((640 - 521) / 2, (480 - 49) / 2));
+    EXPECT_EQ(window.messagePanel().part(MessagePanel::FirstButton)->x(), body->x() + 8);
+    EXPECT_FALSE(body->isVisible());
+}
+
+TEST_F(Window, LabelsOnTheSheetAndOnTheWindow)
+{
+    startWith([this] {
+        page('L', { 3.0 });
+        page('M', { 2.0, 0.0 });
+        label(Layer::Sheet, 'A',
+            { 2.0, 10.0, 20.0, 120.0, 18.0, std::string(" Arial "), 10.0, std::string(" Bonjour "), 0.0, 0.0, 0.0,
+                0xFFFFFF * 1.0, 0.0, 25.0, 3.0 });
+        label(Layer::Fixed, 'A',
+            { 1.0, 10.0, 40.0, 120.0, 18.0, std::string("Arial"), 10.0, std::string("Fixe"), 0.0, 0.0, 0.0, 0.0, 0.0,
+                30.0, -4.0 });
+    });
+    forms::Control* sheetLabel = window.element(kind::Label, 2);
+    ASSERT_TRUE(sheetLabel);
+    EXPECT_EQ(sheetLabel->parentWidget(), window.sheet());
+    EXPECT_EQ(sheetLabel->x(), 640 + 10);
+    EXPECT_EQ(sheetLabel->property("Caption").toText(), " Bonjour ");
+    EXPECT_EQ(sheetLabel->property("FontName").toText(), "Arial");
+    EXPECT_TRUE(sheetLabel->isShownFlag());
+    EXPECT_FALSE(window.element(kind::Label, 1)->isShownFlag());
+    EXPECT_EQ(window.pool().upperBoundOfKind(kind::Label), 2);
+
+    const auto place = label(Layer::Sheet, 'J', { 2.0 });
+    EXPECT_EQ(place.result(0), 10);
+    EXPECT_EQ(place.result(1), 20);
+
+    forms::Control* fixedLabel = window.element(kind::SkLabel, 1);
+    EXPECT_EQ(fixedLabel->parentWidget(), window.client());
+    EXPECT_EQ(fixedLabel->x(), 10);
+    const auto tag = label(Layer::Fixed, 'Q', { 1.0 });
+    EXPECT_EQ(tag.result(0), 30);
+    EXPECT_EQ(tag.result(1), -4);
+
+    QTest::mouseClick(fixedLabel, Qt::LeftButton);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "30:-4" }));
+}
+
+TEST_F(Window, LabelComparisonsRunTheProcedureAfterTheStatement)
+{
+    startWith([this] {
+        label(Layer::Sheet, 'A',
+            { 1.0, 0.0, 0.0, 50.0, 18.0, std::string("Arial"), 9.0, std::string("2.5"), 0.0, 0.0, 0.0, 0.0, 0.0,
+                20.0, 7.0 });
+    });
+    EXPECT_EQ(label(Layer::Sheet, 'H', { 1.0, 3.0 }).result(0), 2);
+    EXPECT_EQ(label(Layer::Sheet, 'H', { 1.0, 2.5 }).result(0), 1);
+    EXPECT_EQ(label(Layer::Sheet, 'S', { 1.0, 2.0, 2.0 }).runs, (std::vector<std::pair<int, int>> { { 20, 7 } }));
+    EXPECT_TRUE(label(Layer::Sheet, 'S', { 1.0, 1.0, 2.0 }).runs.empty());
+    EXPECT_EQ(label(Layer::Sheet, 'G', { 1.0, std::string("2.5") }).result(0), 1);
+    auto literal = ScriptedIo('K', { 1.0 });
+    literal.literalTarget = true;
+    execLabel(literal, window, Layer::Sheet);
+    EXPECT_EQ(literal.error, 1);
+}
+
+TEST_F(Window, InputBoxRunsItsProcedureOnEnter)
+{
+    if (!window.element(kind::Saisie, 0))
+        GTEST_SKIP() << "the forms run-time has no text box yet";
+    startWith([this] {
+        input(Layer::Sheet, 'A',
+            { 3.0, 10.0, 10.0, 200.0, 22.0, std::string(" Arial "), 9.0, std::string("  nom  "), 0.0, 1.0, 1.0,
+                0xFFFFFF * 1.0, 0.0, 40.0, 5.0 });
+    });
+    forms::Control* box = window.element(kind::Saisie, 3);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->property("Text").toText(), "nom");
+    QTest::keyClicks(box, "x");
+    EXPECT_TRUE(interpreter.calls.empty());
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "40:5" }));
+
+    input(Layer::Sheet, 'H', { 3.0, 1.0 / 3 });
+    EXPECT_EQ(input(Layer::Sheet, 'G', { 3.0 }).textResult(0), "0.333333333");
+    input(Layer::Sheet, 'F', { 3.0, std::string(" 12.5 kg") });
+    EXPECT_EQ(input(Layer::Sheet, 'I', { 3.0 }).result(0), 12.5);
+    input(Layer::Sheet, 'S', { 3.0, 100000.0 });
+    EXPECT_EQ(box->property("MaxLength").toNumber(), 65535);
+    EXPECT_EQ(input(Layer::Sheet, 'P', { 5.0, 0.0 }).result(0), 5);
+    EXPECT_EQ(input(Layer::Sheet, 'P', { 4.0, 1.0 }).result(0), -1);
+}
+
+TEST_F(Window, ButtonsOnBothLayersAnswerClicks)
+{
+    if (!window.element(kind::comm, 0))
+        GTEST_SKIP() << "the own controls have no isButton yet";
+    startWith([this] {
+        button(Layer::Sheet, 'A',
+            { 1.0, 10.0, 10.0, 80.0, 24.0, 12.0, 0xC0C0C0 * 1.0, 0xFFFFFF * 1.0, std::string(" Arial "), 0.0, 255.0,
+                3.0, std::string(" OK "), 25.0, -3.0 });
+        button(Layer::Fixed, 'A',
+            { 2.0, 100.0, 10.0, 80.0, 24.0, 1.0, 0.0, 0.0, std::string("Arial"), 0.0, 0.0, 9.0, std::string("Fin"),
+                50.0, 1.0 });
+    });
+    forms::Control* sheetButton = window.element(kind::comm, 1);
+    ASSERT_TRUE(sheetButton);
+    EXPECT_EQ(sheetButton->property("Caption").toText(), "OK");
+    EXPECT_EQ(sheetButton->property("Style").toNumber(), 10);
+    EXPECT_EQ(sheetButton->property("FontSize").toNumber(), 6);
+    QTest::mouseClick(sheetButton, Qt::LeftButton);
+    QTest::mouseClick(window.element(kind::commf, 2), Qt::LeftButton);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "20:-3", "50:1" }));
+    button(Layer::Sheet, 'P', { 1.0, 25.0, 40000.0 });
+    const auto tag = button(Layer::Sheet, 'Q', { 1.0 });
+    EXPECT_EQ(tag.result(1), 40000);
+}
+
+TEST_F(Window, CheckBoxesAndOptionButtons)
+{
+    if (!window.element(kind::Check, 0) || !window.element(kind::Options, 0))
+        GTEST_SKIP() << "the forms run-time has no check box or option button yet";
+    startWith([this] {
+        for (double n : { 1.0, 2.0 })
+            choice(ChoiceKind::OptionButton, Layer::Sheet, 'A',
+                { n, 10.0, 30.0 * n, 100.0, 20.0, std::string("Arial"), 9.0, std::string("choix"), n == 1 ? 1.0 : 0.0,
+                    0xFFFFFF * 1.0, 0.0, 60.0, n });
+        choice(ChoiceKind::CheckBox, Layer::Fixed, 'A',
+            { 1.0, 200.0, 30.0, 100.0, 20.0, std::string("Arial"), 9.0, std::string(" case "), 1.0, 0xFFFFFF * 1.0,
+                0.0, 70.0, 9.0 });
+    });
+    EXPECT_EQ(choice(ChoiceKind::OptionButton, Layer::Sheet, 'S', { 1.0 }).result(0), 1);
+    choice(ChoiceKind::OptionButton, Layer::Sheet, 'R', { 2.0, 1.0 });
+    EXPECT_EQ(choice(ChoiceKind::OptionButton, Layer::Sheet, 'S', { 1.0 }).result(0), 0);
+    EXPECT_EQ(choice(ChoiceKind::CheckBox, Layer::Fixed, 'S', { 1.0 }).result(0), 1);
+    EXPECT_EQ(choice(ChoiceKind::CheckBox, Layer::Fixed, 'M', { 1.0 }).textResult(0), "case");
+
+    QTest::mouseClick(window.element(kind::Check1, 1), Qt::LeftButton);
+    EXPECT_EQ(choice(ChoiceKind::CheckBox, Layer::Fixed, 'S', { 1.0 }).result(0), 0);
+    QTest::mouseClick(window.element(kind::Options, 1), Qt::LeftButton);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "70:9", "60:1" }));
+
+    EXPECT_EQ(choice(ChoiceKind::CheckBox, Layer::Fixed, 'P', { 1.0, 1.0 }).runs,
+        (std::vector<std::pair<int, int>> { { 70, 9 } }));
+    choice(ChoiceKind::CheckBox, Layer::Fixed, 'C', { 1.0, 0.0 });
+    EXPECT_TRUE(choice(ChoiceKind::CheckBox, Layer::Fixed, 'P', { 1.0, 0.0 }).runs.empty());
+}
+
+TEST_F(Window, ClicksWhileAProcedureRunsAreDropped)
+{
+    startWith([this] {
+        for (double n : { 1.0, 2.0 })
+            label(Layer::Sheet, 'A',
+                { n, 10.0, 30.0 * n, 80.0, 24.0, std::string("Arial"), 9.0, std::string("b"), 0.0, 0.0, 0.0, 0.0, 0.0,
+                    10.0 * (n + 1), n });
+    });
+    interpreter.procedures[20] = [this](int) { QTest::mouseClick(window.element(kind::Label, 2), Qt::LeftButton); };
+    QTest::mouseClick(window.element(kind::Label, 1), Qt::LeftButton);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "20:1" }));
+    QTest::mouseClick(window.element(kind::Label, 2), Qt::LeftButton);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "20:1", "30:2" }));
+}
+
+TEST_F(Window, CloseButtonEndsTheRunOnce)
+{
+    startWith();
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.session().loaded());
+    EXPECT_EQ(interpreter.closes, 1);
+    window.close();
+    EXPECT_EQ(interpreter.closes, 1);
+}
+
+TEST_F(Window, ErrorInAnEventProcedureEndsTheRun)
+{
+    startWith([this] {
+        label(Layer::Fixed, 'A',
+            { 1.0, 10.0, 10.0, 80.0, 24.0, std::string("Arial"), 9.0, std::string("b"), 0.0, 0.0, 0.0, 0.0, 0.0,
+                20.0, 0.0 });
+    });
+    interpreter.procedures[20] = [this](int) { interpreter.scriptError = 10; };
+    QTest::mouseClick(window.element(kind::SkLabel, 1), Qt::LeftButton);
+    EXPECT_FALSE(window.session().loaded());
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Window, MessagePanelAnswersOnceAndRecordsTheChoice)
+{
+    startWith();
+    MessagePanel& panel = window.messagePanel();
+    forms::Control* first = panel.part(MessagePanel::FirstButton);
+    first->setTag("25:3");
+    first->setVisible(true);
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "20:3" }));
+    EXPECT_EQ(first->tag(), "0:0");
+    EXPECT_FALSE(first->isShownFlag());
+    EXPECT_EQ(panel.choice(), 1);
+}
+
+TEST_F(Window, PagesOfTheSheet)
+{
+    startWith([this] { page('L', { 4.0 }); });
+    EXPECT_EQ(window.sheet()->width(), 4 * 640);
+    const auto offsets = page('O', { 3.0 });
+    EXPECT_EQ(offsets.result(0), 640);
+    EXPECT_EQ(offsets.result(1), 1280);
+    page('M', { 3.0, 1.0 });
+    EXPECT_EQ(window.sheet()->x(), -1280);
+    EXPECT_EQ(page('N', {}).result(0), 3);
+    EXPECT_EQ(page('X', { 1.0 }).result(0), 5);
+    page('L', { 40.0 });
+    EXPECT_EQ(window.pages().pageCount, 32);
+    EXPECT_EQ(page('X', { 1.0 }).result(0), 33);
+}
+
+TEST_F(Window, FrameStyleIsChosenOncePerRun)
+{
+    startWith([this] { EXPECT_EQ(page('F', { 7.0 }).result(0), 0xEDEDED); });
+    EXPECT_EQ(window.cornerRadius(), 15);
+    EXPECT_EQ(window.frameStyle(), 1);
+    page('Y', { 0.0, 255.0 });
+    EXPECT_EQ(page('F', { 0.0 }).result(0), 255);
+}
+
+}

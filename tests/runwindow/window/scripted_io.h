@@ -1,0 +1,96 @@
+#pragma once
+
+// A statement's operands given as a list, and its results collected, for handler tests.
+
+#include "runwindow/statements/statement_io.h"
+
+#include <cmath>
+#include <deque>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace runwindow::test {
+
+using Operand = std::variant<double, std::string>;
+
+class ScriptedIo : public StatementIo {
+public:
+    ScriptedIo(char letter, std::vector<Operand> operands)
+        : m_letter(letter)
+        , m_operands(operands.begin(), operands.end())
+    {
+    }
+
+    char option() override { return m_letter; }
+    std::optional<std::vector<double>> numbers(int count, bool truncate) override
+    {
+        std::vector<double> values;
+        for (int i = 0; i < count; ++i) {
+            const auto v = number();
+            if (!v)
+                return std::nullopt;
+            values.push_back(truncate ? std::trunc(*v) : *v);
+        }
+        return values;
+    }
+    std::optional<double> number() override
+    {
+        if (m_operands.empty() || !std::holds_alternative<double>(m_operands.front()))
+            return fail();
+        const double v = std::get<double>(m_operands.front());
+        m_operands.pop_front();
+        return v;
+    }
+    std::optional<std::string> text() override
+    {
+        if (m_operands.empty() || !std::holds_alternative<std::string>(m_operands.front())) {
+            fail();
+            return std::nullopt;
+        }
+        std::string v = std::get<std::string>(m_operands.front());
+        m_operands.pop_front();
+        return v;
+    }
+    bool storeNumber(double value) override
+    {
+        if (error)
+            return false;
+        results.emplace_back(value);
+        return true;
+    }
+    bool storeText(const std::string& value) override
+    {
+        if (literalTarget) {
+            error = 1;
+            return false;
+        }
+        results.emplace_back(value);
+        return true;
+    }
+    int numberTextDecimals() const override { return decimals; }
+    void runAfterStatement(std::int16_t key, std::int16_t argument) override { runs.emplace_back(key, argument); }
+
+    bool allRead() const { return m_operands.empty(); }
+    double result(std::size_t i) const { return std::get<double>(results.at(i)); }
+    std::string textResult(std::size_t i) const { return std::get<std::string>(results.at(i)); }
+
+    int error = 0;
+    int decimals = 9;
+    bool literalTarget = false;
+    std::vector<Operand> results;
+    std::vector<std::pair<int, int>> runs;
+
+private:
+    std::optional<double> fail()
+    {
+        error = 6;
+        return std::nullopt;
+    }
+
+    char m_letter;
+    std::deque<Operand> m_operands;
+};
+
+}
