@@ -1,18 +1,11 @@
 #include "editor/display_names.h"
 
 #include "base/text.h"
+#include "common/user_messages.h"
 
 #include <algorithm>
 
 namespace editor {
-
-std::string capitalizeFirst(std::string_view text)
-{
-    auto result = base::trimBlanks(text);
-    if (!result.empty())
-        result[0] = base::upperCase(result[0]);
-    return result;
-}
 
 std::string removeAll(std::string_view text, std::string_view part)
 {
@@ -41,20 +34,20 @@ bool hasProgramExtension(std::string_view fileName)
 
 std::string bankProgramDisplayName(std::string_view fileName)
 {
-    return capitalizeFirst(removeAll(base::lowerCase(base::trimBlanks(fileName)), ".bin"));
+    return common::CapitalizeFirst(removeAll(base::lowerCase(base::trimBlanks(fileName)), ".bin"));
 }
 
 std::string themeProgramDisplayName(std::string_view fileName)
 {
     const auto name = base::trimBlanks(fileName);
-    return capitalizeFirst(std::string_view(name).substr(0, name.size() >= 4 ? name.size() - 4 : 0));
+    return common::CapitalizeFirst(std::string_view(name).substr(0, name.size() >= 4 ? name.size() - 4 : 0));
 }
 
 std::string webDisplayName(std::string_view name, std::string_view suffix)
 {
     auto shown = removeAll(base::lowerCase(base::trimBlanks(name)), suffix);
     std::replace(shown.begin(), shown.end(), '_', ' ');
-    return capitalizeFirst(shown);
+    return common::CapitalizeFirst(shown);
 }
 
 std::string webStoredName(std::string_view shownName)

@@ -7,9 +7,6 @@
 
 namespace editor {
 
-// Trimmed, first character upper-cased, the rest unchanged.
-std::string capitalizeFirst(std::string_view text);
-
 // A file name ending in "-rla.bin" (any case): a packed program package, never listed.
 bool isPackedPackageName(std::string_view fileName);
 

@@ -1,7 +1,7 @@
 #include "editor/editor_blocks.h"
 
 #include "base/text.h"
-#include "editor/display_names.h"
+#include "common/user_messages.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ std::vector<std::string> bookmarkList(std::string_view text)
 {
     std::vector<std::string> list;
     for (const auto& bookmark : findBookmarks(text))
-        list.push_back(capitalizeFirst(bookmark.mark));
+        list.push_back(common::CapitalizeFirst(bookmark.mark));
     return list;
 }
 

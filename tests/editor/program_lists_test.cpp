@@ -27,7 +27,6 @@ TEST(DisplayNames, FollowTheListingRules)
     EXPECT_EQ(editor::themeProgramDisplayName("jeu.bin"), "Jeu");
     EXPECT_EQ(editor::themeProgramDisplayName("MonJeu.BIN"), "MonJeu");
     EXPECT_EQ(editor::webDisplayName("mon_site-qar", "-qar"), "Mon site");
-    EXPECT_EQ(editor::capitalizeFirst("  \xE9t\xE9 "), "\xC9t\xE9");
     EXPECT_TRUE(editor::isPackedPackageName("Outils-RLA.BIN"));
     EXPECT_FALSE(editor::isPackedPackageName("outils.bin"));
 }
