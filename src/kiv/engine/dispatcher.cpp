@@ -1,0 +1,189 @@
+// The engine object and the bytecode fetch loop.
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/engine_host.h"
+
+#include <cmath>
+
+namespace kiv {
+
+namespace {
+
+// Opcodes whose statement family is not built refuse to run.
+void unknownStatement(Engine& engine)
+{
+    engine.fail(error::Syntax);
+}
+
+} // namespace
+
+Engine::Engine(const EngineHost* host)
+    : m_host(host)
+{
+    // A read or write outside its block is malformed data.
+    m_memory.blocks.setFaultHandler([this](Address) { fail(error::WrongKind); });
+    for (int opcode = opcode::First; opcode <= opcode::Last; ++opcode)
+        m_handlers[opcode] = unknownStatement;
+    AngleToRadians = std::atan(1.0) * 4 / 180;
+    CipherKey = host ? host->defaultCipherKey() : std::string();
+}
+
+void Engine::registerStatement(int opcode, StatementHandler handler)
+{
+    if (opcode < opcode::First || opcode > opcode::Last || opcode == opcode::Ressource || !handler)
+        return;
+    m_handlers[opcode] = std::move(handler);
+    m_registered.set(opcode);
+}
+
+bool Engine::hasStatement(int opcode) const
+{
+    if (opcode < opcode::First || opcode > opcode::Last || opcode == opcode::Ressource)
+        return false;
+    return m_registered.test(opcode);
+}
+
+void Engine::registerRunResource(RunResource resource)
+{
+    m_runResources.push_back(std::move(resource));
+}
+
+void Engine::closeRunResources()
+{
+    for (auto& resource : m_runResources)
+        if (resource.endOfRun)
+            resource.endOfRun();
+}
+
+Address Engine::procedureAddress(int key)
+{
+    const int entry = procedureEntryOfKey(key);
+    if (entry < 0)
+        return 0;
+    const Address at = procedureEntryAddr(entry);
+    if (blocks().peekInt16(at) == 0)
+        return 0;
+    return blocks().peekInt32(at + ProcedureEntryAddressOffset);
+}
+
+// Enters the procedure whose header is at the program counter.
+void Engine::enterProcedure()
+{
+    auto& mem = blocks();
+    const std::uint8_t first = mem.peekByte(ProgramCounter);
+    const std::uint8_t second = mem.peekByte(ProgramCounter + 1);
+    ProgramCounter += 2;
+    if (first != header::Mark1 || second != header::Mark2) {
+        fail(error::MissingProcedure);
+        return;
+    }
+    CurrentProcKey = mem.peekInt16(ProgramCounter);
+    ProgramCounter += 4; // key and size
+    FrameAddr = ProgramCounter;
+    ProgramCounter += header::Size - header::LocalsOffset;
+}
+
+void Engine::RunProcedure(int key, int argument)
+{
+    ScriptError = 0;
+    ExitFlag = 0;
+    LoopDepth = 0;
+    CallDepth = 0;
+
+    const Address start = procedureAddress(key);
+    if (start == 0)
+        return;
+    auto& mem = blocks();
+    ProgramCounter = start;
+    mem.pokeDouble(start + header::LocalsOffset, argument);
+
+    // The loop-end step: run the innermost loop again or close it.
+    const auto loopEnd = [this] {
+        LoopEntry& loop = LoopStack[LoopDepth];
+        if (loop.RemainingCount != 0) {
+            --loop.RemainingCount;
+            ProgramCounter = loop.StartPc;
+        } else {
+            --LoopDepth;
+        }
+    };
+    const auto innermostLoopIsOurs = [this] {
+        return LoopDepth > 0 && LoopDepth < static_cast<int>(LoopStack.size())
+            && LoopStack[LoopDepth].OwnerKey == CurrentProcKey;
+    };
+
+    enterProcedure();
+    while (ScriptError == 0) {
+        const std::uint8_t b = mem.peekByte(ProgramCounter++);
+        if (ScriptError != 0)
+            return;
+        switch (b) {
+        case statement::Indent:
+            ++ProgramCounter;
+            continue;
+        case statement::Assignment:
+            ExecAssignment();
+            continue;
+        case statement::Comment: {
+            const int length = mem.peekInt16(ProgramCounter);
+            if (length < 0) {
+                fail(error::WrongKind);
+                return;
+            }
+            ProgramCounter += length + 2;
+            continue;
+        }
+        case statement::Statement: {
+            const int op = mem.peekByte(ProgramCounter);
+            ProgramCounter += 3;
+            if (op == opcode::Ressource) {
+                const int length = mem.peekInt16(ProgramCounter - 2);
+                if (length < 0) {
+                    fail(error::WrongKind);
+                    return;
+                }
+                ProgramCounter += length;
+            } else if (op >= opcode::First && op <= opcode::Last) {
+                m_handlers[op](*this);
+                FixArgsFlag = 0;
+            }
+            if (ProgramCounter == 0 || StopFlag == 1) {
+                StopFlag = 1;
+                return;
+            }
+            if (ScriptError > 0 || ExitFlag != 0)
+                return;
+            continue;
+        }
+        case header::Mark1:
+            --ProgramCounter;
+            if (innermostLoopIsOurs())
+                loopEnd();
+            else
+                enterProcedure();
+            continue;
+        default: {
+            // 00 ends a procedure; what follows decides where the run goes.
+            const std::uint8_t c = mem.peekByte(ProgramCounter);
+            if (ScriptError != 0)
+                return;
+            if (c == statement::ProcedureEnd)
+                return;
+            if (c == header::Mark1) {
+                if (ExitFlag == 1)
+                    return;
+                enterProcedure();
+            } else if (LoopDepth == 0) {
+                continue;
+            } else if (innermostLoopIsOurs()) {
+                loopEnd();
+            } else {
+                enterProcedure();
+            }
+            continue;
+        }
+        }
+    }
+}
+
+} // namespace kiv

@@ -1,0 +1,200 @@
+#pragma once
+// The Kiv bytecode machine: one object owns the memory blocks and the whole
+// interpreter state that statement handlers read and write.
+//
+// Handlers follow one protocol: they are entered with ProgramCounter on their
+// option letter, read their operands in compiled order with EvalOperand,
+// EvalNumArgs, StoreNumResult and StoreStrResult, and report failure only by
+// setting ScriptError.
+
+#include "kiv/engine/bytecode.h"
+#include "kiv/engine/memory_blocks.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kiv {
+
+class EngineHost;
+class ScriptWindow;
+class Engine;
+
+using StatementHandler = std::function<void(Engine&)>;
+
+// State a statement family keeps for a run. Each family registers how it goes
+// back to its starting values, what the memory reset clears of it, and what it
+// closes at the end of a run, so that no reset has to know every family.
+struct RunResource {
+    std::function<void()> initRuntime; // start-up and after every run
+    std::function<void()> resetMemory; // before a program is loaded
+    std::function<void()> endOfRun;    // closes what a run left open
+};
+
+struct CallEntry {
+    Address ReturnPc = 0;
+    std::int16_t CallerKey = 0;
+    Address CallerFrame = 0;
+};
+
+struct LoopEntry {
+    std::int32_t RemainingCount = 0;
+    Address StartPc = 0;
+    std::int16_t OwnerKey = 0;
+};
+
+// Clamping and truncation applied to numeric assignments and formulas.
+struct FormulaControlRecord {
+    std::int16_t ClampMode = 0; // 0 none, 1 limit to the range, 2 classify
+    std::int16_t FixResult = 0; // nonzero truncates toward zero
+    double Minimum = 0;
+    double Maximum = 0;
+    double BelowValue = 0;
+    double InsideValue = 0;
+    double AboveValue = 0;
+    double LastRawResult = 0;
+};
+
+struct FormulaEntry {
+    std::string formula;
+    std::string second = "0";
+};
+
+// One of the ten byte banks of the memory-bank statement.
+struct MemoryBank {
+    std::vector<std::uint8_t> bytes; // empty: no storage
+    std::int64_t readPosition = 0;   // index of the next cell read by COL
+};
+
+struct MemoryBanksState {
+    std::array<MemoryBank, 10> banks;
+    std::int16_t currentBank = 0; // 1..10, 0 = none
+    std::int16_t cellKind = 0;    // 0 byte, 1 int16, 2 int32, 3 double
+};
+
+// A control kind that a global text variable can be bound to.
+struct BindingTarget {
+    const char* array;
+    const char* property;
+};
+// Binding kinds 1..20; index 0 is unused.
+const std::array<BindingTarget, 21>& bindingTargets();
+
+class Engine {
+public:
+    explicit Engine(const EngineHost* host = nullptr);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- memory --------------------------------------------------------
+    EngineMemory& memory() { return m_memory; }
+    MemoryBlocks& blocks() { return m_memory.blocks; }
+
+    // --- dispatcher ----------------------------------------------------
+    void registerStatement(int opcode, StatementHandler handler);
+    bool hasStatement(int opcode) const;
+    void RunProcedure(int key, int argument);
+    // Address of a procedure's header, 0 when none is installed under key.
+    Address procedureAddress(int key);
+
+    // --- run resources -------------------------------------------------
+    void registerRunResource(RunResource resource);
+    void closeRunResources();
+
+    // --- operands ------------------------------------------------------
+    void EvalOperand(int request);
+    void EvalNumArgs(int count, int fix);
+    void StoreNumResult(double value);
+    void StoreStrResult(const std::string& text);
+    std::string GetStrVar(int slot, int alias);
+    void SetStrVar(int slot, int alias, const std::string& text);
+    // Reads the option letter at the program counter and steps past it.
+    std::uint8_t ReadOptionLetter();
+
+    // --- evaluation ----------------------------------------------------
+    void EvalExpression();
+    void ExecAssignment();
+    double EvalFormula(const std::string& text, int useLocals);
+    // Expression function i (0..30) of x, or of a and x for the two-argument ones.
+    double evalFunction(int index, double a, double x);
+    double applyFormulaControl(double value);
+
+    // --- resets --------------------------------------------------------
+    void ResetScriptMemory();
+    void InitRuntime();
+
+    // --- numbers as texts ----------------------------------------------
+    std::string numberText(double value) const; // NumberTextDecimals rule
+
+    // --- state the Parts name ------------------------------------------
+    Address ProgramCounter = 0;
+    std::int16_t CurrentProcKey = 0;
+    Address FrameAddr = 0;
+    std::int16_t ScriptError = 0;
+    std::int16_t StopFlag = 0;
+    std::int16_t ExitFlag = 0;
+    std::array<CallEntry, 31> CallStack {};
+    std::int16_t CallDepth = 0;
+    std::array<LoopEntry, 31> LoopStack {};
+    std::int16_t LoopDepth = 0;
+
+    double NumAccumulator = 0;
+    std::string StrAccumulator;
+    std::int32_t OperandKind = 0;
+    Address OperandAddr = 0;
+    Address StoreTargetAddr = 0;
+    std::int32_t StrSlotIndex = 0;
+    std::int16_t StrVarAlias = 0;
+    std::int32_t ExprStrSlot = 0;
+    Address SavedAddr = 0;
+    Address ExprArrayAddr = 0;
+    std::array<double, 21> ArgValues {};
+    std::int16_t FixArgsFlag = 0;
+    std::int16_t AssignmentActive = 0;
+
+    std::vector<std::string> StringSlots = std::vector<std::string>(slots::Count);
+    std::int32_t StringArraySlotNext = slots::FirstArrayElement;
+    std::array<std::array<std::uint8_t, 2>, 256> StrVarBindings {};
+    std::int16_t BindingsOn = 0;
+
+    FormulaControlRecord FormulaControl;
+    std::array<FormulaEntry, 129> FormulaTable;
+    std::int16_t NumberTextDecimals = 9;
+    double AngleToRadians = 0;
+    std::string CipherKey;
+    std::array<std::vector<std::string>, 10> VarTables;
+    MemoryBanksState MemoryBanks;
+
+    struct { std::int16_t key = 0; std::int16_t argument = 0; } CloseHandler;
+    std::int16_t RestrictedMode = 0;
+    std::int16_t EngineResetBusy = 0;
+    ScriptWindow* RunWindow = nullptr;
+    const EngineHost* host() const { return m_host; }
+
+    // Sets ScriptError unless an earlier error is already set.
+    void fail(std::int16_t code)
+    {
+        if (ScriptError == 0)
+            ScriptError = code;
+    }
+
+private:
+    void enterProcedure();
+    bool evalExpressionOperand();
+    void runTextOperation(std::uint8_t letter, Address end);
+    double memoryCell(std::int64_t offset, int kind, bool& ok) const;
+
+    const EngineHost* m_host;
+    EngineMemory m_memory;
+    std::array<StatementHandler, 256> m_handlers;
+    std::bitset<256> m_registered;
+    std::vector<RunResource> m_runResources;
+    Address m_numericRecord = 0; // value field of the numeric variable last decoded
+    std::uint32_t m_randomState = 1;
+
+};
+
+} // namespace kiv

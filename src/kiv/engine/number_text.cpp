@@ -1,0 +1,267 @@
+#include "kiv/engine/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace kiv {
+
+double roundHalfEven(double value)
+{
+    return std::nearbyint(value);
+}
+
+std::optional<std::int32_t> roundToInt32(double value)
+{
+    const double r = roundHalfEven(value);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
+
+std::optional<std::int32_t> truncateToInt32(double value)
+{
+    const double t = std::trunc(value);
+    if (!(t >= -2147483648.0 && t <= 2147483647.0))
+        return std::nullopt;
+    return static_cast<std::int32_t>(t);
+}
+
+double ClampValue(double x, double low, double high)
+{
+    if (x < low || std::isnan(x))
+        return low;
+    if (x > high)
+        return high;
+    return x;
+}
+
+std::int64_t clampedWhole(double x, std::int64_t low, std::int64_t high)
+{
+    const double clamped = ClampValue(std::trunc(x), static_cast<double>(low), static_cast<double>(high));
+    return static_cast<std::int64_t>(clamped);
+}
+
+std::string trimSpaces(std::string_view text)
+{
+    return trimRightSpaces(trimLeftSpaces(text));
+}
+
+std::string trimLeftSpaces(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string trimRightSpaces(std::string_view text)
+{
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string replaceAll(std::string_view text, std::string_view find, std::string_view replacement)
+{
+    if (find.empty())
+        return std::string(text);
+    std::string result;
+    std::size_t from = 0;
+    for (;;) {
+        const auto at = text.find(find, from);
+        if (at == std::string_view::npos)
+            break;
+        result.append(text.substr(from, at - from));
+        result.append(replacement);
+        from = at + find.size();
+    }
+    result.append(text.substr(from));
+    return result;
+}
+
+std::string FormatNumberText(std::string_view text)
+{
+    std::string s = trimSpaces(text);
+    if (!s.empty() && s[0] == '.')
+        return "0" + s;
+    if (s.size() >= 2 && s[0] == '-' && s[1] == '.')
+        return replaceAll(s, "-.", "-0.");
+    return s;
+}
+
+std::string numberToTrimmedText(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Inf" : "Inf";
+    if (value == 0)
+        return "0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    // buffer: d.dddddddddddddde[+-]xx
+    std::string digits;
+    digits += buffer[0];
+    digits.append(buffer + 2, 14);
+    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent >= 15 || exponent <= -5) {
+        text += digits[0];
+        if (digits.size() > 1)
+            text += "." + digits.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return text + exp;
+    }
+    if (exponent < 0)
+        return text + "." + std::string(-exponent - 1, '0') + digits;
+    const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits)
+        return text + digits + std::string(integerDigits - digits.size(), '0');
+    return text + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+}
+
+std::string numberToText(double value)
+{
+    const std::string text = numberToTrimmedText(value);
+    return (value < 0) ? text : " " + text;
+}
+
+namespace {
+
+bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+int digitValue(char c, int radix)
+{
+    int v = -1;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    return v < radix ? v : -1;
+}
+
+} // namespace
+
+double leadingNumber(std::string_view text)
+{
+    // Collect the characters that are not skipped, then read them.
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (!isSkipped(c))
+            s += c;
+
+    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+        const int radix = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
+        std::uint64_t value = 0;
+        std::size_t count = 0;
+        for (std::size_t i = 2; i < s.size() && digitValue(s[i], radix) >= 0; ++i, ++count) {
+            value = value * radix + digitValue(s[i], radix);
+            if (value > 0xFFFFFFFFull)
+                return 0;
+        }
+        const bool narrow = radix == 16 ? count <= 4 : value <= 0xFFFF;
+        if (narrow)
+            return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+
+    std::string number;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        number += s[i++];
+    bool anyDigit = false;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        number += s[i++];
+        anyDigit = true;
+    }
+    if (i < s.size() && s[i] == '.') {
+        number += s[i++];
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            number += s[i++];
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return 0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            exponent += s[j++];
+        bool expDigit = false;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
+            exponent += s[j++];
+            expDigit = true;
+        }
+        if (expDigit)
+            number += exponent;
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+std::optional<std::string> hexText(double value)
+{
+    const auto whole = roundToInt32(value);
+    if (!whole)
+        return std::nullopt;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%X", static_cast<std::uint32_t>(*whole));
+    return std::string(buffer);
+}
+
+char upperCase(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 'a' && b <= 'z')
+        return static_cast<char>(b - 32);
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7)
+        return static_cast<char>(b - 32);
+    switch (b) {
+    case 0x9A: return static_cast<char>(0x8A);
+    case 0x9C: return static_cast<char>(0x8C);
+    case 0x9E: return static_cast<char>(0x8E);
+    case 0xFF: return static_cast<char>(0x9F);
+    default: return c;
+    }
+}
+
+char lowerCase(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 'A' && b <= 'Z')
+        return static_cast<char>(b + 32);
+    if (b >= 0xC0 && b <= 0xDE && b != 0xD7)
+        return static_cast<char>(b + 32);
+    switch (b) {
+    case 0x8A: return static_cast<char>(0x9A);
+    case 0x8C: return static_cast<char>(0x9C);
+    case 0x8E: return static_cast<char>(0x9E);
+    case 0x9F: return static_cast<char>(0xFF);
+    default: return c;
+    }
+}
+
+std::string upperCased(std::string_view text)
+{
+    std::string s(text);
+    for (char& c : s)
+        c = upperCase(c);
+    return s;
+}
+
+std::string lowerCased(std::string_view text)
+{
+    std::string s(text);
+    for (char& c : s)
+        c = lowerCase(c);
+    return s;
+}
+
+} // namespace kiv

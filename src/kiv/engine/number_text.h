@@ -1,0 +1,56 @@
+#pragma once
+// Conversions between numbers and texts shared by the evaluators and the
+// statements. Texts are Windows-1252 bytes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kiv {
+
+// Nearest whole number, halves to the even one.
+double roundHalfEven(double value);
+// Rounded to a 32-bit integer (halves to even); nothing on overflow or NaN.
+std::optional<std::int32_t> roundToInt32(double value);
+// Truncated toward zero to a 32-bit integer; nothing on overflow or NaN.
+std::optional<std::int32_t> truncateToInt32(double value);
+
+// low when x < low, else high when x > high, else x (NaN gives low).
+double ClampValue(double x, double low, double high);
+// Truncated toward zero, then clamped (the usual reading of a whole-number argument).
+std::int64_t clampedWhole(double x, std::int64_t low, std::int64_t high);
+
+// Trims and writes a leading "." as "0." and "-." as "-0.".
+std::string FormatNumberText(std::string_view text);
+
+// At most 15 significant digits, "." as decimal point, no digit before the
+// point below 1 (".5"), exponent form from 1E+15 and at 1E-05 and below;
+// a blank before a number that is not negative.
+std::string numberToText(double value);
+// numberToText without the blank.
+std::string numberToTrimmedText(double value);
+
+// The number a text starts with: blanks, tabs and line feeds skipped
+// wherever they stand, a sign, digits, "." and an exponent with E or D, or
+// "&H" hexadecimal / "&O" octal digits; 0 when the text starts with none.
+double leadingNumber(std::string_view text);
+
+// Capital hexadecimal digits of a number rounded to a whole one; a negative
+// number as its 32-bit two's complement; nothing outside the 32-bit range.
+std::optional<std::string> hexText(double value);
+
+// Windows-1252 case mapping.
+char upperCase(char c);
+char lowerCase(char c);
+std::string upperCased(std::string_view text);
+std::string lowerCased(std::string_view text);
+
+// Spaces (only) removed at either end.
+std::string trimSpaces(std::string_view text);
+std::string trimLeftSpaces(std::string_view text);
+std::string trimRightSpaces(std::string_view text);
+// Every occurrence of find replaced, from the left, not overlapping.
+std::string replaceAll(std::string_view text, std::string_view find, std::string_view replacement);
+
+} // namespace kiv

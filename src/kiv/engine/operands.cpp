@@ -1,0 +1,252 @@
+// Decoding of operands and storing of results.
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/script_window.h"
+
+#include <cmath>
+
+namespace kiv {
+
+const std::array<BindingTarget, 21>& bindingTargets()
+{
+    static const std::array<BindingTarget, 21> targets { {
+        { nullptr, nullptr },
+        { "comm", "Caption" }, { "Combo", "Text" }, { "TextBox", "Text" }, { "Label", "Caption" },
+        { "List", "Text" }, { "CodeM", "Text" }, { "Text", "Text" }, { "Grid", "Text" },
+        { "commf", "Caption" }, { "FComb", "Text" }, { "FTextBox", "Text" }, { "SkLabel", "Caption" },
+        { "FList1", "Text" }, { "FCodeM", "Text" }, { "FText", "Text" }, { "FGrid", "Text" },
+        { "Saisie", "Text" }, { "SSaisie", "Text" }, { "clList", "Text" }, { "fclList", "Text" },
+    } };
+    return targets;
+}
+
+std::uint8_t Engine::ReadOptionLetter()
+{
+    return blocks().peekByte(ProgramCounter++);
+}
+
+bool Engine::evalExpressionOperand()
+{
+    ExprStrSlot = 0;
+    EvalExpression();
+    if (ScriptError != 0)
+        return false;
+    OperandKind = 240;
+    if (ExprStrSlot != 0) {
+        StrSlotIndex = ExprStrSlot;
+        StrAccumulator = StringSlots[ExprStrSlot];
+        ExprStrSlot = 0;
+    }
+    return true;
+}
+
+void Engine::EvalOperand(int request)
+{
+    auto& mem = blocks();
+    StoreTargetAddr = 0;
+    StrSlotIndex = 0;
+    StrVarAlias = 0;
+    NumAccumulator = 0;
+    OperandKind = 0;
+    SavedAddr = 0;
+    m_numericRecord = 0;
+    bool negate = false;
+
+    for (;;) {
+        const std::uint8_t b = mem.peekByte(ProgramCounter++);
+        OperandKind = b;
+        switch (b) {
+        case operand::Local: {
+            const int n = mem.peekByte(ProgramCounter++);
+            if (n < operand::LocalCount) {
+                OperandAddr = StoreTargetAddr = FrameAddr + 8 * n;
+                NumAccumulator = mem.peekDouble(OperandAddr);
+                break;
+            }
+            const int slot = CurrentProcKey + 245 + (n - operand::TextLocalBase);
+            if (n >= operand::TextLocalBase + operand::LocalCount || slot < 0 || slot >= slots::Count) {
+                fail(error::WrongKind);
+                return;
+            }
+            StrSlotIndex = slot;
+            StrAccumulator = StringSlots[slot];
+            OperandKind = 255;
+            return;
+        }
+        case operand::Number:
+            if (request != 2) {
+                fail(error::WrongKind);
+                return;
+            }
+            NumAccumulator = mem.peekDouble(ProgramCounter);
+            ProgramCounter += 8;
+            break;
+        case operand::Text: {
+            if (request != 3) {
+                fail(error::WrongKind);
+                return;
+            }
+            OperandAddr = ProgramCounter;
+            std::string text;
+            for (;;) {
+                const std::uint8_t c = mem.peekByte(ProgramCounter++);
+                if (c == 0 || ScriptError != 0)
+                    break;
+                text += static_cast<char>(c);
+            }
+            if (ScriptError != 0)
+                return;
+            StrAccumulator = std::move(text);
+            OperandKind = 254;
+            StrSlotIndex = 0;
+            return;
+        }
+        case operand::SecondBankVariable:
+            fail(error::WrongKind);
+            return;
+        case operand::Variable: {
+            const int n = mem.peekByte(ProgramCounter++);
+            if (n == 0) {
+                fail(error::WrongKind);
+                return;
+            }
+            const Address record = variableRecordAddr(n);
+            OperandAddr = record + variable::ValueOffset;
+            const std::uint8_t kind = mem.peekByte(record + variable::KindOffset);
+            if (kind == variable::KindNumericArray || kind == variable::KindTextArray)
+                return;
+            if (kind == variable::KindText) {
+                const int slot = mem.peekByte(record + variable::SlotOffset);
+                StrSlotIndex = slot;
+                OperandKind = 255;
+                StrVarAlias = mem.peekByte(record + variable::NumberOffset);
+                StrAccumulator = StrVarBindings[StrVarAlias][0] != 0 ? GetStrVar(slot, StrVarAlias) : StringSlots[slot];
+                return;
+            }
+            if (request == 3) {
+                fail(error::WrongKind);
+                return;
+            }
+            // A numeric variable's bytes 11..19 read like a number literal.
+            const std::uint8_t marker = mem.peekByte(record + variable::SlotOffset);
+            OperandKind = marker;
+            if (marker == operand::Number)
+                NumAccumulator = mem.peekDouble(OperandAddr);
+            else if (marker != operand::Absent) {
+                fail(error::WrongKind);
+                return;
+            }
+            m_numericRecord = OperandAddr;
+            break;
+        }
+        case operand::ArrayElement:
+        case operand::Expression:
+            if (b == operand::ArrayElement)
+                --ProgramCounter; // the evaluator reads the F7 itself
+            if (!evalExpressionOperand())
+                return;
+            break;
+        case operand::Minus: {
+            const std::uint8_t next = mem.peekByte(ProgramCounter);
+            if (next == operand::ArrayElement && !negate) {
+                --ProgramCounter; // back onto the AE: the evaluator applies the minus
+                if (!evalExpressionOperand())
+                    return;
+                break;
+            }
+            if ((next == operand::Variable || next == operand::Local) && !negate) {
+                negate = true;
+                continue;
+            }
+            fail(error::Syntax);
+            return;
+        }
+        case operand::Absent:
+            break;
+        default:
+            fail(error::WrongKind);
+            return;
+        }
+        break;
+    }
+    if (ScriptError != 0)
+        return;
+    if (negate)
+        NumAccumulator = -NumAccumulator;
+}
+
+void Engine::EvalNumArgs(int count, int fix)
+{
+    int i = 0;
+    do {
+        EvalOperand(2);
+        if (ScriptError != 0)
+            return;
+        if (fix != 0)
+            NumAccumulator = std::trunc(NumAccumulator);
+        if (i < static_cast<int>(ArgValues.size()))
+            ArgValues[i] = NumAccumulator;
+        ++i;
+    } while (i < count);
+}
+
+void Engine::StoreNumResult(double value)
+{
+    EvalOperand(2);
+    if (ScriptError != 0)
+        return;
+    const Address direct = StoreTargetAddr;
+    StoreTargetAddr = 0;
+    if (direct != 0) {
+        blocks().pokeDouble(direct, value);
+        return;
+    }
+    if (m_numericRecord == 0) {
+        // Not a place for a number: a literal, a text, a whole array.
+        fail(error::WrongKind);
+        return;
+    }
+    blocks().pokeByte(m_numericRecord - 1, operand::Number);
+    blocks().pokeDouble(m_numericRecord, value);
+}
+
+void Engine::StoreStrResult(const std::string& text)
+{
+    SetStrVar(StrSlotIndex, StrVarAlias, text);
+}
+
+std::string Engine::GetStrVar(int slot, int alias)
+{
+    if (slot < 0 || slot >= slots::Count)
+        return {};
+    if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255)
+        return StringSlots[slot];
+    const int kind = StrVarBindings[alias][0];
+    if (kind == 0)
+        return StringSlots[slot];
+    if (kind > 20 || !RunWindow)
+        return {};
+    const auto& target = bindingTargets()[kind];
+    return RunWindow->controlText(target.array, StrVarBindings[alias][1], target.property).value_or(std::string());
+}
+
+void Engine::SetStrVar(int slot, int alias, const std::string& text)
+{
+    if (slot < 0 || slot >= slots::Count)
+        return;
+    if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255) {
+        StringSlots[slot] = text;
+        return;
+    }
+    const int kind = StrVarBindings[alias][0];
+    if (kind == 0) {
+        StringSlots[slot] = text;
+        return;
+    }
+    if (kind > 20 || !RunWindow)
+        return;
+    const auto& target = bindingTargets()[kind];
+    RunWindow->setControlText(target.array, StrVarBindings[alias][1], target.property, text);
+}
+
+} // namespace kiv
