@@ -1,0 +1,200 @@
+// SI runs or skips the statements after it; BLOC chooses a section of a
+// procedure by its L0; REPETE repeats; FIN stops the program or names the
+// procedure run when the window closes.
+
+#include "kiv/statements/flow/branches.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/statements/flow/records.h"
+
+#include <cmath>
+
+namespace kiv {
+
+namespace {
+
+constexpr int MaxLoopDepth = 30;
+constexpr int SiOpcode = 36;
+
+// The end of the statement whose payload starts at the program counter on entry.
+Address statementEnd(Engine& engine, Address payload)
+{
+    return payload + static_cast<std::uint16_t>(engine.blocks().peekInt16(payload - 2));
+}
+
+// Evaluates every value of an SI statement; T and V hold when all are
+// non-zero, U and W when one is.
+bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
+{
+    const bool all = letter == 'T' || letter == 'V';
+    bool holds = all;
+    while (engine.ProgramCounter < end && engine.ScriptError == 0) {
+        engine.EvalOperand(2);
+        const bool nonZero = std::trunc(engine.NumAccumulator) != 0;
+        holds = all ? holds && nonZero : holds || nonZero;
+    }
+    return holds;
+}
+
+void skip(Engine& engine, std::uint8_t kind)
+{
+    for (;;) {
+        const Record record = recordAt(engine, engine.ProgramCounter);
+        if (record.end)
+            return;
+        if (record.opcode != SiOpcode) {
+            engine.ProgramCounter = record.next;
+            continue;
+        }
+        const std::uint8_t letter = engine.blocks().peekByte(record.payload);
+        const bool stepOver = kind == 'D' || kind == 'E' || (letter != 'T' && letter != 'U');
+        if (stepOver) {
+            engine.ProgramCounter = record.next;
+            if (letter == 'F' || (letter == 'S' && (kind == 'E' || kind == 'V' || kind == 'W')))
+                return;
+            continue;
+        }
+        engine.ProgramCounter = record.payload + 1;
+        const bool holds = siValuesHold(engine, letter, record.next);
+        if (engine.ScriptError != 0)
+            return;
+        engine.ProgramCounter = record.next;
+        if (holds)
+            return;
+    }
+}
+
+void execSi(Engine& engine)
+{
+    const Address end = statementEnd(engine, engine.ProgramCounter);
+    const std::uint8_t letter = engine.ReadOptionLetter();
+    switch (letter) {
+    case 'T':
+    case 'U':
+    case 'V':
+    case 'W': {
+        const bool holds = siValuesHold(engine, letter, end);
+        if (engine.ScriptError == 0 && !holds)
+            skip(engine, letter);
+        return;
+    }
+    case 'D':
+    case 'E':
+        skip(engine, letter);
+        return;
+    default:
+        return;
+    }
+}
+
+void execBloc(Engine& engine)
+{
+    const double selector = std::trunc(engine.blocks().peekDouble(engine.FrameAddr));
+    Address payload = engine.ProgramCounter;
+    for (;;) {
+        const Address end = statementEnd(engine, payload);
+        engine.ProgramCounter = payload;
+        while (engine.ProgramCounter < end) {
+            engine.EvalOperand(2);
+            if (engine.ScriptError != 0)
+                return;
+            if (std::trunc(engine.NumAccumulator) == selector) {
+                engine.ProgramCounter = end;
+                return;
+            }
+        }
+        Record record = recordAt(engine, end);
+        while (!record.end && record.opcode != opcode::Bloc)
+            record = recordAt(engine, record.next);
+        if (record.end) {
+            engine.ProgramCounter = end;
+            engine.ExitFlag = 1;
+            return;
+        }
+        payload = record.payload;
+    }
+}
+
+// A loop count: truncated toward zero and made positive.
+std::int32_t countOf(double value)
+{
+    const double count = std::fabs(std::trunc(value));
+    return std::isnan(count) ? 0 : static_cast<std::int32_t>(std::min(count, 2147483647.0));
+}
+
+void execRepete(Engine& engine)
+{
+    const std::uint8_t letter = engine.ReadOptionLetter();
+    LoopEntry& innermost = engine.LoopStack[engine.LoopDepth];
+    const bool owned = engine.LoopDepth > 0 && innermost.OwnerKey == engine.CurrentProcKey;
+    switch (letter) {
+    case 'A':
+        engine.StoreNumResult(innermost.RemainingCount);
+        return;
+    case 'B':
+        if (!owned)
+            return;
+        if (innermost.RemainingCount != 0) {
+            --innermost.RemainingCount;
+            engine.ProgramCounter = innermost.StartPc;
+        } else {
+            --engine.LoopDepth;
+        }
+        return;
+    default:
+        break;
+    }
+    engine.EvalOperand(2);
+    if (engine.ScriptError != 0)
+        return;
+    const std::int32_t count = countOf(engine.NumAccumulator);
+    if (letter == 'I') {
+        if (engine.LoopDepth >= MaxLoopDepth) {
+            engine.fail(error::WrongKind);
+            return;
+        }
+        LoopEntry& loop = engine.LoopStack[++engine.LoopDepth];
+        loop.RemainingCount = count == 0 ? 0 : count - 1;
+        loop.StartPc = engine.ProgramCounter;
+        loop.OwnerKey = engine.CurrentProcKey;
+        return;
+    }
+    if (!owned)
+        return;
+    innermost.RemainingCount = count;
+    if (letter == 'C')
+        return;
+    if (count == 0)
+        --engine.LoopDepth;
+    else
+        engine.ProgramCounter = innermost.StartPc;
+}
+
+void execFin(Engine& engine)
+{
+    const std::uint8_t letter = engine.ReadOptionLetter();
+    if (letter == 'A') {
+        engine.StopFlag = 1;
+        return;
+    }
+    if (letter != 'B')
+        return;
+    engine.EvalNumArgs(2, 1);
+    if (engine.ScriptError != 0)
+        return;
+    engine.CloseHandler.key = static_cast<std::int16_t>(truncatedInRange(engine.ArgValues[0], 0, 640) / 10 * 10);
+    // The argument reaches the close procedure as a 16-bit value: kept within 0 to 32767.
+    engine.CloseHandler.argument = static_cast<std::int16_t>(truncatedInRange(engine.ArgValues[1], 0, 32767));
+}
+
+}
+
+void registerBranchStatements(Engine& engine)
+{
+    engine.registerStatement(opcode::Bloc, execBloc);
+    engine.registerStatement(opcode::Repete, execRepete);
+    engine.registerStatement(opcode::Fin, execFin);
+    engine.registerStatement(opcode::Si, execSi);
+}
+
+}

@@ -1,0 +1,225 @@
+// GROUPE calls a procedure with values for its locals; TERMINE returns,
+// conditionally, with a message, or jumps on to another procedure.
+
+#include "kiv/statements/flow/calls.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/script_window.h"
+#include "kiv/statements/flow/flow_statements.h"
+#include "kiv/statements/flow/records.h"
+
+#include <cmath>
+
+namespace kiv {
+
+namespace {
+
+constexpr int MaxCallDepth = 30;
+
+bool atStatementEnd(Engine& engine)
+{
+    switch (engine.blocks().peekByte(engine.ProgramCounter)) {
+    case statement::Statement:
+    case statement::Assignment:
+    case statement::ProcedureEnd:
+    case header::Mark1:
+    case statement::Indent:
+    case statement::Comment:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Evaluates the value list; stores the values into the locals at frame when
+// frame is not 0.
+void takeValues(Engine& engine, Address frame)
+{
+    for (int n = 0; !atStatementEnd(engine); ++n) {
+        engine.EvalOperand(2);
+        if (engine.ScriptError != 0)
+            return;
+        if (frame != 0 && n < operand::LocalCount)
+            engine.blocks().pokeDouble(frame + 8 * n, engine.NumAccumulator);
+    }
+}
+
+// A procedure key from a number: truncated; outside 16 bits it is 0.
+int keyOf(double value)
+{
+    const double key = std::trunc(value);
+    return key >= -32768 && key <= 32767 ? static_cast<int>(key) : 0;
+}
+
+// The header of the procedure of key, or 0 after setting the call errors.
+Address callee(Engine& engine, int key)
+{
+    const Address header = engine.procedureAddress(key);
+    if (header == 0) {
+        engine.fail(error::MissingProcedure);
+        return 0;
+    }
+    if (engine.CallDepth >= MaxCallDepth) {
+        engine.fail(error::WrongKind);
+        return 0;
+    }
+    return header;
+}
+
+void enter(Engine& engine, Address header, int callerKey)
+{
+    CallEntry& entry = engine.CallStack[++engine.CallDepth];
+    entry.ReturnPc = engine.ProgramCounter;
+    entry.CallerKey = static_cast<std::int16_t>(callerKey);
+    entry.CallerFrame = engine.FrameAddr;
+    engine.CurrentProcKey = engine.blocks().peekInt16(header + header::KeyOffset);
+    engine.FrameAddr = header + header::LocalsOffset;
+    engine.ProgramCounter = header + header::Size;
+}
+
+void returnStep(Engine& engine)
+{
+    if (engine.CallDepth == 0) {
+        engine.ExitFlag = 1;
+        return;
+    }
+    const CallEntry& entry = engine.CallStack[engine.CallDepth--];
+    engine.ProgramCounter = entry.ReturnPc;
+    engine.CurrentProcKey = entry.CallerKey;
+    engine.FrameAddr = entry.CallerFrame;
+}
+
+// The message panel's line; without a run window there is nothing to show.
+void showMessage(Engine& engine, const std::string& text)
+{
+    if (engine.RunWindow)
+        engine.RunWindow->setControlText("msglpa", 0, "Caption", text);
+}
+
+bool modeHolds(Engine& engine)
+{
+    const int mode = truncatedInRange(engine.ArgValues[0], 0, 5);
+    return compareByMode(mode, engine.ArgValues[1], engine.ArgValues[2]);
+}
+
+void execGroupe(Engine& engine)
+{
+    const std::uint8_t letter = engine.ReadOptionLetter();
+    int key = engine.CurrentProcKey;
+    bool holds = true;
+    switch (letter) {
+    case 'A':
+        engine.EvalOperand(2);
+        key = keyOf(engine.NumAccumulator);
+        break;
+    case 'C':
+        engine.EvalNumArgs(4, 0);
+        holds = modeHolds(engine);
+        key = keyOf(engine.ArgValues[3]);
+        break;
+    case 'D':
+        engine.EvalNumArgs(3, 0);
+        holds = modeHolds(engine);
+        break;
+    default:
+        break;
+    }
+    if (engine.ScriptError != 0)
+        return;
+    const int callerKey = engine.CurrentProcKey;
+    if (key == 0) {
+        takeValues(engine, 0);
+        return;
+    }
+    const Address header = callee(engine, key);
+    if (header == 0)
+        return;
+    takeValues(engine, holds ? header + header::LocalsOffset : 0);
+    if (engine.ScriptError != 0 || !holds)
+        return;
+    enter(engine, header, callerKey);
+}
+
+void execTermine(Engine& engine)
+{
+    const std::uint8_t letter = engine.ReadOptionLetter();
+    switch (letter) {
+    case 'A': {
+        engine.EvalOperand(2);
+        if (engine.ScriptError != 0)
+            return;
+        if (engine.CallDepth == 0) {
+            engine.ExitFlag = 1;
+            return;
+        }
+        const Address jump = engine.procedureAddress(keyOf(engine.NumAccumulator));
+        takeValues(engine, jump != 0 ? jump + header::LocalsOffset : engine.CallStack[engine.CallDepth].CallerFrame);
+        if (engine.ScriptError != 0)
+            return;
+        if (jump != 0)
+            engine.ProgramCounter = jump;
+        else
+            returnStep(engine);
+        return;
+    }
+    case 'B':
+        returnStep(engine);
+        return;
+    case 'C':
+        engine.EvalOperand(2);
+        if (engine.ScriptError == 0 && engine.NumAccumulator == 0)
+            returnStep(engine);
+        return;
+    case 'D':
+        engine.EvalNumArgs(3, 0);
+        if (engine.ScriptError == 0 && modeHolds(engine))
+            returnStep(engine);
+        return;
+    case 'E': {
+        engine.EvalOperand(2);
+        const double n = engine.NumAccumulator;
+        engine.EvalOperand(3);
+        if (engine.ScriptError == 0 && std::nearbyint(n) == 0) {
+            showMessage(engine, engine.StrAccumulator);
+            returnStep(engine);
+        }
+        return;
+    }
+    case 'F':
+        engine.EvalNumArgs(3, 0);
+        if (engine.ScriptError != 0)
+            return;
+        {
+            const bool holds = modeHolds(engine);
+            engine.EvalOperand(3);
+            if (engine.ScriptError == 0 && holds) {
+                showMessage(engine, engine.StrAccumulator);
+                returnStep(engine);
+            }
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+}
+
+void callProcedure(Engine& engine, int key, int argument)
+{
+    if (key == 0)
+        return;
+    const Address header = callee(engine, key);
+    if (header == 0)
+        return;
+    engine.blocks().pokeDouble(header + header::LocalsOffset, argument);
+    enter(engine, header, engine.CurrentProcKey);
+}
+
+void registerCallStatements(Engine& engine)
+{
+    engine.registerStatement(opcode::Groupe, execGroupe);
+    engine.registerStatement(opcode::Termine, execTermine);
+}
+
+}

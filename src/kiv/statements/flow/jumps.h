@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kiv {
+
+class Engine;
+
+void registerJumpStatements(Engine& engine);
+
+}

@@ -1,0 +1,182 @@
+#include "base/keyword_table.h"
+#include "kiv/compiler/program.h"
+#include "kiv/engine/engine.h"
+#include "kiv/engine/script_window.h"
+#include "kiv/statements/flow/flow_statements.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace kiv;
+
+struct FlowFixture {
+    base::KeywordTable keywords;
+    Engine engine;
+    Compiler compiler { engine.memory(), keywords };
+
+    FlowFixture() { registerFlowStatements(engine); }
+
+    void load(const std::vector<std::string>& blocks)
+    {
+        engine.InitRuntime();
+        engine.ResetScriptMemory();
+        const ProgramCompileResult result = compileProgram(compiler, engine.memory(), keywords, blocks);
+        ASSERT_TRUE(result.ok()) << "block " << result.failedBlock << " error " << result.compile.error;
+    }
+
+    void run(int key = 10, int argument = 1)
+    {
+        engine.StopFlag = 0;
+        engine.RunProcedure(key, argument);
+    }
+
+    double number(const std::string& name)
+    {
+        for (int n = 1; n <= 254; ++n) {
+            if (engine.memory().VariableNames[n] == name)
+                return engine.blocks().peekDouble(variableRecordAddr(n) + variable::ValueOffset);
+        }
+        ADD_FAILURE() << "no variable " << name;
+        return 0;
+    }
+};
+
+struct PanelWindow : ScriptWindow {
+    std::map<std::string, std::string> texts;
+    std::optional<std::string> controlText(std::string_view, int, std::string_view) override { return std::nullopt; }
+    bool setControlText(std::string_view array, int, std::string_view, std::string_view text) override
+    {
+        texts[std::string(array)] = text;
+        return true;
+    }
+};
+
+TEST(FlowStatements, AHandlerMakesAProcedureRunLikeAnEvent)
+{
+    FlowFixture f;
+    // Opcode 200 stands for any statement that calls a procedure as its last step.
+    f.engine.registerStatement(200, [](Engine& engine) {
+        engine.ReadOptionLetter();
+        engine.EvalOperand(2);
+        callProcedure(engine, 40, 3);
+    });
+    f.load({ "a=0\r\nFRACTALE(D,0)\r\nb=a\r\nTERMINE(B)\r\n", "x=1\r\n", "x=2\r\n", "a=V0*2\r\nTERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("a"), 6);
+    EXPECT_EQ(f.number("b"), 6);
+    EXPECT_EQ(f.number("x"), 0);
+}
+
+TEST(FlowStatements, DirectEntryChecksItsProcedure)
+{
+    FlowFixture f;
+    f.load({ "x=1\r\n" });
+    callProcedure(f.engine, 0, 1);
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    callProcedure(f.engine, 7, 1);
+    EXPECT_EQ(f.engine.ScriptError, 5);
+    f.engine.ScriptError = 0;
+    callProcedure(f.engine, 50, 1);
+    EXPECT_EQ(f.engine.ScriptError, 5);
+    f.engine.ScriptError = 0;
+    f.engine.CallDepth = 30;
+    callProcedure(f.engine, 10, 1);
+    EXPECT_EQ(f.engine.ScriptError, 6);
+}
+
+TEST(FlowStatements, RunProcedureStartsAnySectionByItsArgument)
+{
+    FlowFixture f;
+    f.load({ "BLOC(1)\r\n\tr=1\r\n\tTERMINE(B)\r\nBLOC(2,3)\r\n\tr=23\r\n\tTERMINE(B)\r\n" });
+    f.run(10, 3);
+    EXPECT_EQ(f.number("r"), 23);
+    f.run(15, 1);
+    EXPECT_EQ(f.number("r"), 1);
+    f.run(10, 9);
+    EXPECT_EQ(f.engine.ExitFlag, 1);
+    EXPECT_EQ(f.engine.ScriptError, 0);
+}
+
+TEST(FlowStatements, TermineMessagesGoToThePanel)
+{
+    FlowFixture f;
+    PanelWindow window;
+    f.engine.RunWindow = &window;
+    f.load({ "GROUPE(A,20)\r\nGROUPE(A,30)\r\nTERMINE(B)\r\n", "TERMINE(E,0.6,non)\r\nTERMINE(E,0.4,Fini)\r\n", "TERMINE(F,2,1,3,Encore)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(window.texts["msglpa"], "Encore");
+
+    // Without a run window nothing is shown and the return still happens.
+    FlowFixture g;
+    g.load({ "GROUPE(A,20)\r\nr=1\r\nTERMINE(B)\r\n", "TERMINE(E,0,Fini)\r\n" });
+    g.run();
+    EXPECT_EQ(g.engine.ScriptError, 0);
+    EXPECT_EQ(g.number("r"), 1);
+}
+
+TEST(FlowStatements, FinNamesTheCloseProcedure)
+{
+    struct Case {
+        const char* line;
+        int key;
+        int argument;
+    };
+    const Case cases[] = {
+        { "FIN(B,255,7)", 250, 7 },
+        { "FIN(B,900,7)", 640, 7 },
+        { "FIN(B,-5,-3)", 0, 0 },
+        { "FIN(B,20,70000)", 20, 32767 },
+    };
+    for (const Case& c : cases) {
+        FlowFixture f;
+        f.load({ std::string(c.line) + "\r\n" });
+        f.run();
+        EXPECT_EQ(f.engine.CloseHandler.key, c.key) << c.line;
+        EXPECT_EQ(f.engine.CloseHandler.argument, c.argument) << c.line;
+    }
+}
+
+TEST(FlowStatements, LoopsNestThirtyDeep)
+{
+    FlowFixture f;
+    std::string source = "n=0\r\n";
+    for (int i = 0; i < 30; ++i)
+        source += "REPETE(I,1)\r\n";
+    source += "n=1\r\n";
+    f.load({ source });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("n"), 1);
+
+    FlowFixture g;
+    g.load({ source + "REPETE(I,1)\r\nn=2\r\n" });
+    g.run();
+    EXPECT_EQ(g.engine.ScriptError, 6);
+    EXPECT_EQ(g.number("n"), 1);
+}
+
+TEST(FlowStatements, ALoopLeftOpenByACalleeIsNotTheCallersToClose)
+{
+    FlowFixture f;
+    f.load({ "n=0\r\nREPETE(I,3)\r\n\tn=n+1\r\n\tGROUPE(A,20)\r\nREPETE(B)\r\nTERMINE(B)\r\n", "REPETE(I,5)\r\nTERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("n"), 1);
+}
+
+TEST(FlowStatements, AProcedureEndClosesItsOwnOpenLoop)
+{
+    // The last statement ends on a zero byte, so the procedure's end is its header-side end.
+    FlowFixture f;
+    f.load({ "n=0\r\nGROUPE(A,20)\r\nTERMINE(B)\r\n", "REPETE(I,3)\r\n\tn=n+1\r\n\tSAUT(B,x)\r\n", "TERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("n"), 3);
+}
+
+}
