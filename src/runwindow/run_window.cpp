@@ -5,6 +5,8 @@
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/text.h"
+#include "common/window_shape.h"
+#include "controls/velmo.h"
 #include "forms/control_array.h"
 
 #include <QCloseEvent>
@@ -62,9 +64,10 @@ void removeTabStop(QWidget* widget)
 
 }
 
-RunWindow::RunWindow(Interpreter& interpreter, QWidget* parent)
+RunWindow::RunWindow(Interpreter& interpreter, RunWindowSettings settings, QWidget* parent)
     : forms::Form(parent)
     , m_interpreter(interpreter)
+    , m_settings(std::move(settings))
 {
     setName("Frmentre4");
     setScaleMode(forms::ScaleMode::Pixels);
@@ -151,8 +154,22 @@ bool RunWindow::start()
     m_firstActivationDone = false;
     m_unloaded = false;
     m_cornerRadius = 0;
+    m_skinBinder = std::make_unique<controls::Velmo>(m_settings.skinPictureFolder);
     pumpMessages();
-    return m_session.start();
+    if (!m_session.start())
+        return false;
+    applySkins();
+    if (m_cornerRadius > 0)
+        common::RoundFormCorners(*this, m_cornerRadius, 0, 0);
+    return true;
+}
+
+void RunWindow::applySkins()
+{
+    if (m_frameStyle < 2)
+        return;
+    m_skinBinder->Combo(0, this);
+    m_skinBinder->slidat(0, this);
 }
 
 void RunWindow::exec()
@@ -398,6 +415,7 @@ void RunWindow::unloadWindow()
         return;
     m_unloaded = true;
     hide();
+    m_skinBinder.reset();
     emit unloaded();
 }
 

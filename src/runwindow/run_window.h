@@ -15,16 +15,26 @@
 
 #include "forms/form.h"
 
+#include <filesystem>
 #include <memory>
+
+namespace controls {
+class Velmo;
+}
 
 namespace runwindow {
 
 class MessagePanel;
 
+struct RunWindowSettings {
+    // The skin binder's pictures ("<number>.bmp").
+    std::filesystem::path skinPictureFolder;
+};
+
 class RunWindow : public forms::Form, public RunHost, private ControlArrays {
     Q_OBJECT
 public:
-    explicit RunWindow(Interpreter& interpreter, QWidget* parent = nullptr);
+    explicit RunWindow(Interpreter& interpreter, RunWindowSettings settings = {}, QWidget* parent = nullptr);
     ~RunWindow() override;
 
     // The window's Load: runs the start procedure. False when the run ended at once (the start
@@ -61,6 +71,8 @@ public:
     bool firstActivationDone() const { return m_firstActivationDone; }
     std::int16_t& frameStyle() { return m_frameStyle; }
     std::int16_t& cornerRadius() { return m_cornerRadius; }
+    // The skin binder of this run (m_wop1), or nullptr before the window's load.
+    controls::Velmo* skinBinder() const { return m_skinBinder.get(); }
 
     // Fits the scroll bars as the layout statements do (allowance, centring, values).
     void fitSheetScrollBars();
@@ -111,7 +123,11 @@ private:
     ScrollLayout scrollLayout() const;
     void applyFit(const ScrollFit& fit);
 
+    void applySkins();
+
     Interpreter& m_interpreter;
+    RunWindowSettings m_settings;
+    std::unique_ptr<controls::Velmo> m_skinBinder;
     RunSession m_session { *this };
     ControlPool m_pool { *this };
     SheetPages m_pages;

@@ -9,6 +9,7 @@
 #include "runwindow/statements/label/label_statements.h"
 #include "runwindow/statements/page/page_statement.h"
 
+#include "controls/velmo.h"
 #include "forms/control.h"
 
 #include <QTest>
@@ -305,6 +306,29 @@ TEST_F(Window, FrameStyleIsChosenOncePerRun)
     EXPECT_EQ(window.frameStyle(), 1);
     page('Y', { 0.0, 255.0 });
     EXPECT_EQ(page('F', { 0.0 }).result(0), 255);
+}
+
+}
+
+namespace {
+
+TEST(SkinnedWindow, FrameStyleOneAttachesTheFirstSkin)
+{
+    runwindow::test::FakeInterpreter interpreter;
+    runwindow::RunWindow window(interpreter, { std::filesystem::path(QAROS_SOURCE_DIR) / "resources" / "tarvel" });
+    double colour = -1;
+    interpreter.procedures[10] = [&](int) {
+        runwindow::test::ScriptedIo open('A', { 400.0, 300.0 });
+        runwindow::execPage(open, window);
+        runwindow::test::ScriptedIo style('F', { 1.0 });
+        runwindow::execPage(style, window);
+        colour = style.result(0);
+    };
+    ASSERT_TRUE(window.start());
+    EXPECT_EQ(window.frameStyle(), 2);
+    EXPECT_EQ(colour, controls::SkinBackColour);
+    EXPECT_EQ(window.property("BackColor").toNumber(), colour);
+    EXPECT_EQ(window.cornerRadius(), 0);
 }
 
 }

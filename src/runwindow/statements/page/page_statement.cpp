@@ -6,6 +6,8 @@
 #include "runwindow/statements/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 
+#include "common/window_shape.h"
+#include "controls/velmo.h"
 #include "forms/control.h"
 
 #include <QGuiApplication>
@@ -89,9 +91,15 @@ struct Page {
         }
         window.frameStyle() = static_cast<std::int16_t>(style <= 4 ? style + 1 : 1);
         window.pumpMessages();
-        // Skins 0..3 come from the skin binder; until it is attached the window keeps its colour.
-        double colour = window.property("BackColor").toNumber();
-        if (style == 0 || style >= 5) {
+        double colour = plainBackColour;
+        if (style >= 1 && style <= 4) {
+            if (controls::Velmo* skins = window.skinBinder())
+                skins->Attach(&window, style - 1);
+            do
+                window.pumpMessages();
+            while (controls::SkinAttachBusy != 0);
+            colour = controls::SkinBackColour;
+        } else {
             window.cornerRadius() = static_cast<std::int16_t>(style == 0 ? 0 : clampedInt(style, 15, 100));
             colour = plainBackColour;
         }
@@ -274,8 +282,11 @@ struct Page {
                 window.setProperty("AutoRedraw", clampedInt(*n, 0, 1) == 1);
             return;
         case 'D':
-            if (const auto caption = io.text())
+            if (const auto caption = io.text()) {
                 window.setCaption(std::string(trimSpaces(*caption)));
+                if (window.frameStyle() >= 2 && window.skinBinder())
+                    window.skinBinder()->Caption(*caption);
+            }
             return;
         case 'E':
             window.activateWindow();
@@ -327,10 +338,10 @@ struct Page {
         case 'S': font(); return;
         case 'T':
             if (const auto n = io.number()) {
-                const bool visible = window.isVisible();
-                window.setWindowFlag(Qt::WindowStaysOnTopHint, clampedInt(*n, 0, 1) == 1);
-                if (visible)
-                    window.show();
+                if (clampedInt(*n, 0, 1) == 1)
+                    common::SetWindowTopmost(window);
+                else
+                    common::ClearWindowTopmost(window);
             }
             return;
         case 'U':
