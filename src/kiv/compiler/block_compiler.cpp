@@ -87,7 +87,7 @@ CompileResult Compiler::compileProcedure(std::string& source, int procKey, int b
     m_error = 0;
     m_line.clear();
 
-    std::int16_t lineNumber = 0;
+    int lineNumber = 0;
     size_t readPosition = 0;
     while (readPosition + 1 < source.size() && !m_bufferFull) {
         const size_t lineEnd = source.find('\n', readPosition);
@@ -165,7 +165,7 @@ CompileResult Compiler::compileProcedure(std::string& source, int procKey, int b
         ++lineNumber;
     }
 
-    result.errorLine = lineNumber;
+    result.errorLine = static_cast<std::int16_t>(std::min(lineNumber, 0x7FFF));
     if (m_bufferFull) {
         result.blockFull = true;
         return result;
