@@ -18,33 +18,35 @@ namespace common {
 
 namespace {
 
-// Draws a window's rounded border after the window has painted itself, as a
-// drawing that stays on the window's surface.
-class BorderPainter : public QObject {
+// The rounded border of a window: drawn over the window's surface and its
+// controls' edges, letting the mouse through, as big as the window was when
+// it was drawn.
+class BorderPainter : public QWidget {
 public:
     explicit BorderPainter(QWidget& window)
-        : QObject(&window)
+        : QWidget(&window)
     {
         setObjectName(QStringLiteral("RoundFormCornersBorder"));
-        window.installEventFilter(this);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
     }
 
     void set(QSize size, int cornerSize, int penWidth, std::uint32_t colour)
     {
-        m_size = size;
         m_cornerSize = cornerSize;
         m_penWidth = penWidth;
         m_colour = colour;
+        setGeometry(QRect(QPoint(0, 0), size));
+        raise();
+        show();
+        update();
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void paintEvent(QPaintEvent*) override
     {
-        if (event->type() != QEvent::Paint || watched != parent())
-            return false;
-        auto* window = static_cast<QWidget*>(watched);
-        static_cast<QObject*>(window)->event(event);
-        QPainter painter(window);
+        QPainter painter(this);
         QPen pen(toQColor(m_colour));
         pen.setWidth(m_penWidth);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -52,14 +54,12 @@ protected:
         painter.setBrush(Qt::NoBrush);
         // The outline covers pixels 0 to size - 1, as far in as the pen is wide.
         const qreal inset = (m_penWidth - 1) / 2.0;
-        const QRectF outline(inset, inset, m_size.width() - 1 - 2 * inset, m_size.height() - 1 - 2 * inset);
+        const QRectF outline(inset, inset, width() - 1 - 2 * inset, height() - 1 - 2 * inset);
         const qreal radius = m_cornerSize / 2.0;
         painter.drawRoundedRect(outline, radius, radius);
-        return true;
     }
 
 private:
-    QSize m_size;
     int m_cornerSize = 0;
     int m_penWidth = 1;
     std::uint32_t m_colour = 0;

@@ -55,12 +55,15 @@ TEST(RoundedWindowRegion, CornerSizeZeroIsTheWholeRectangle)
 
 TEST(RoundFormCorners, ShapesTheWindowAndDrawsTheBorderInItsColour)
 {
+    // The border shows over a client area that fills the window.
     QWidget window;
-    window.setAutoFillBackground(true);
-    QPalette palette = window.palette();
+    QWidget client(&window);
+    client.setAutoFillBackground(true);
+    QPalette palette = client.palette();
     palette.setColor(QPalette::Window, QColor(0xED, 0xED, 0xED));
-    window.setPalette(palette);
+    client.setPalette(palette);
     window.resize(500, 300);
+    client.resize(500, 300);
     RoundFormCorners(window, 40, 1, FormBorderColour);
 
     const QImage shown = shownPixels(window);
