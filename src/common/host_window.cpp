@@ -1,9 +1,10 @@
 #include "common/host_window.h"
 
 #include "base/windows1252.h"
-#include "common/colour.h"
+#include "gfx/color.h"
 #include "common/tray_icon.h"
 #include "common/user_messages.h"
+#include "controls/image_lists.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -71,7 +72,7 @@ frmTol::frmTol()
     setWindowTitle(QStringLiteral("Kiv"));
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint);
     QPalette background = palette();
-    background.setColor(QPalette::Window, toQColor(0xEEEEEE));
+    background.setColor(QPalette::Window, gfx::toQColor(0xEEEEEE));
     setPalette(background);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
@@ -79,6 +80,10 @@ frmTol::frmTol()
 
     ImageList1 = ImageList::fromSheet(QPixmap(QStringLiteral(":/icons/small.png")), QSize(16, 16), SmallIconCount);
     ImageList3 = ImageList::fromSheet(QPixmap(QStringLiteral(":/icons/large.png")), QSize(32, 32), LargeIconCount);
+    for (int n = 1; n <= SmallIconCount; ++n)
+        controls::setSmallIcon(n, ImageList1.ListImages(n).toImage());
+    for (int n = 1; n <= LargeIconCount; ++n)
+        controls::setLargeIcon(n, ImageList3.ListImages(n).toImage());
     Picture20 = QImage(170, 170, QImage::Format_RGB32);
     Picture20.fill(Qt::white);
     Image100 = QIcon(QStringLiteral(":/icons/tray.png"));

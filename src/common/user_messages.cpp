@@ -1,6 +1,7 @@
 #include "common/user_messages.h"
 
 #include "base/text.h"
+#include "common/message_box.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,6 +23,18 @@ std::string CapitalizeFirst(std::string_view text)
     std::string result(text.substr(first, last - first + 1));
     result[0] = base::upperCase(result[0]);
     return result;
+}
+
+void ShowLanguageText(std::int16_t n)
+{
+    ShowMessageText(LanguageTexts().text(n));
+}
+
+void ShowMessageText(std::string_view text)
+{
+    fmsgbox& box = fmsgbox::instance();
+    box.lemes = CapitalizeFirst(text);
+    box.Show();
 }
 
 std::string LanguageCaption(std::string_view caption)

@@ -19,6 +19,13 @@ base::LanguageTable& LanguageTexts();
 // in capitals; empty for a text of spaces only.
 std::string CapitalizeFirst(std::string_view text);
 
+// Shows interface text n, capitalised, in the message box; returns when the
+// user has closed it.
+void ShowLanguageText(std::int16_t n);
+
+// Shows a text built by the caller, capitalised, in the message box.
+void ShowMessageText(std::string_view text);
+
 // A caption beginning with "!" stands for an interface text: every "!" is
 // removed and the number the rest starts with (blanks skipped; none is 0)
 // names the text, taken unchanged. Other captions come back as they are.

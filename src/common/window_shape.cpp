@@ -1,6 +1,6 @@
 #include "common/window_shape.h"
 
-#include "common/colour.h"
+#include "gfx/color.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -47,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QPen pen(toQColor(m_colour));
+        QPen pen(gfx::toQColor(m_colour));
         pen.setWidth(m_penWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
@@ -76,7 +76,7 @@ public:
 
     void set(std::uint32_t colour)
     {
-        m_colour = toQColor(colour);
+        m_colour = gfx::toQColor(colour);
         m_set = true;
         for (QWidget* widget : QApplication::allWidgets()) {
             if (auto* toolbar = qobject_cast<QToolBar*>(widget))
@@ -220,9 +220,9 @@ void SetToolbarClassBackground(std::uint32_t colour)
 void SetProgressBarColours(QWidget& bar, std::uint32_t back, std::uint32_t fore)
 {
     QPalette palette = bar.palette();
-    palette.setColor(QPalette::Base, toQColor(back));
-    palette.setColor(QPalette::Window, toQColor(back));
-    palette.setColor(QPalette::Highlight, toQColor(fore));
+    palette.setColor(QPalette::Base, gfx::toQColor(back));
+    palette.setColor(QPalette::Window, gfx::toQColor(back));
+    palette.setColor(QPalette::Highlight, gfx::toQColor(fore));
     bar.setPalette(palette);
 }
 

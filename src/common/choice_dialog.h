@@ -1,0 +1,30 @@
+#pragma once
+
+// Frmopt1: the choice dialog. Two to six buttons laid out by typ; the code of
+// the button pressed comes back in result9 (6 to 11) and its caption in
+// hchaine. Closed without a press, result9 is 0 and hchaine empty.
+
+#include <cstdint>
+#include <string>
+
+namespace common {
+
+class Frmopt1 {
+public:
+    static Frmopt1& instance();
+
+    std::int16_t typ = 0; // in: layout type 0 to 4
+    std::string Bouton2;  // in: button captions, placed by the layout type
+    std::string bouton3;
+    std::string bouton5;
+    std::string bouton6;
+    std::string bouton7;
+    std::string bouton8;
+    std::int16_t result9 = 0; // out: code of the button pressed
+    std::string hchaine;      // out: caption of the button pressed
+
+    // Shows the dialog modally; returns when it has closed.
+    void Show();
+};
+
+}

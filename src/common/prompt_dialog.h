@@ -1,0 +1,26 @@
+#pragma once
+
+// Frmrequete: the one-line prompt, optionally masked and optionally asking
+// for the text twice (password entry). It closes only when the entry is
+// validated with Enter.
+
+#include <cstdint>
+#include <string>
+
+namespace common {
+
+class Frmrequete {
+public:
+    static Frmrequete& instance();
+
+    std::string legende1;  // in: the prompt, shown as given
+    std::string leno;      // in: the text the box or boxes start with
+    std::string pas;       // in: masking character; empty for none
+    std::int16_t cod = 0;  // in: not 0 asks for the text twice; out: 1 when validated
+    std::string Chaine;    // out: the validated text, blanks at both ends removed
+
+    // Shows the prompt modally; returns when it has closed.
+    void Show();
+};
+
+}

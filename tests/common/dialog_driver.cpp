@@ -1,0 +1,42 @@
+#include "dialog_driver.h"
+
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace common::test {
+
+void whenModal(const QString& name, std::function<void(forms::Form&)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, action = std::move(action)] {
+        auto* form = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
+        if (!form || form->objectName() != name || !form->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(*form);
+    });
+    timer->start();
+}
+
+void click(QWidget& control)
+{
+    const QPoint middle = control.rect().center();
+    QTest::mouseMove(&control, middle);
+    QTest::mouseClick(&control, Qt::LeftButton, {}, middle);
+}
+
+QImage shownPixels(QWidget& window, const char* pngName)
+{
+    QImage image(window.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    window.render(&image, QPoint(), window.mask().isEmpty() ? QRegion(window.rect()) : window.mask());
+    image.save(QString::fromStdString((qaros::test::outputFolder() / pngName).string()));
+    return image;
+}
+
+}

@@ -1,0 +1,84 @@
+#include "common/message_box.h"
+
+#include "common/user_messages.h"
+#include "common/window_shape.h"
+#include "controls/flat_button.h"
+#include "dialog_driver.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace common;
+using common::test::click;
+using common::test::shownPixels;
+using common::test::whenModal;
+
+controls::FlatBtn& command1(forms::Form& box)
+{
+    return *static_cast<controls::FlatBtn*>(box.control("Command1"));
+}
+
+TEST(MessageBox, ShowsTheLanguageTextCapitalisedUntilTheButtonIsClicked)
+{
+    std::string shown;
+    QSize size;
+    whenModal("fmsgbox", [&](forms::Form& box) {
+        shown = command1(box).caption();
+        size = box.size();
+        click(command1(box));
+    });
+    ShowLanguageText(595);
+    EXPECT_EQ(shown, CapitalizeFirst(LanguageTexts().text(595)));
+    EXPECT_EQ(shown.substr(0, 3), "Le ");
+    EXPECT_EQ(size, QSize(597, 93)); // 8955 x 1395 twips
+    EXPECT_EQ(fmsgbox::instance().lemes, shown);
+}
+
+TEST(MessageBox, KeysDoNotCloseIt)
+{
+    bool stillOpen = false;
+    whenModal("fmsgbox", [&](forms::Form& box) {
+        for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space })
+            QTest::keyClick(&command1(box), key);
+        stillOpen = box.isVisible();
+        click(command1(box));
+    });
+    ShowMessageText("fichier introuvable");
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(fmsgbox::instance().lemes, "Fichier introuvable");
+}
+
+TEST(MessageBox, AnEmptyMessageShowsAnEmptyButton)
+{
+    std::string shown = "x";
+    whenModal("fmsgbox", [&](forms::Form& box) {
+        shown = command1(box).caption();
+        click(command1(box));
+    });
+    fmsgbox::instance().lemes = "   ";
+    fmsgbox::instance().Show();
+    EXPECT_EQ(shown, "");
+}
+
+TEST(MessageBox, RendersRoundedOnItsBackgroundWithTheGreyBorder)
+{
+    QImage pixels;
+    whenModal("fmsgbox", [&](forms::Form& box) {
+        pixels = shownPixels(box, "fmsgbox.png");
+        click(command1(box));
+    });
+    ShowMessageText("le message est montr\xE9 sur le bouton");
+    ASSERT_EQ(pixels.size(), QSize(597, 93));
+    const int w = pixels.width(), h = pixels.height();
+    for (const QPoint corner : { QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1) })
+        EXPECT_EQ(qAlpha(pixels.pixel(corner)), 0);
+    for (const QPoint edge : { QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1) })
+        EXPECT_EQ(pixels.pixel(edge), qRgb(0xB0, 0xB0, 0xB0));
+    EXPECT_EQ(pixels.pixel(8, h / 2), qRgb(0xED, 0xED, 0xED));
+    EXPECT_EQ(pixels.pixel(w / 2, 4), qRgb(0xED, 0xED, 0xED));
+}
+
+}
