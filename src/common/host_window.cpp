@@ -1,10 +1,10 @@
 #include "common/host_window.h"
 
 #include "base/windows1252.h"
-#include "gfx/color.h"
 #include "common/tray_icon.h"
 #include "common/user_messages.h"
 #include "controls/image_lists.h"
+#include "forms/picture_box.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -68,12 +68,12 @@ void frmTol::Unload()
 frmTol::frmTol()
 {
     initialiseIconResources();
+    setName("frmTol");
     setObjectName(QStringLiteral("frmTol"));
-    setWindowTitle(QStringLiteral("Kiv"));
+    setCaption("Kiv");
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, gfx::toQColor(0xEEEEEE));
-    setPalette(background);
+    setScaleMode(forms::ScaleMode::Pixels);
+    setBackColor(0xEEEEEE);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     setFont(font);
@@ -84,8 +84,13 @@ frmTol::frmTol()
         controls::setSmallIcon(n, ImageList1.ListImages(n).toImage());
     for (int n = 1; n <= LargeIconCount; ++n)
         controls::setLargeIcon(n, ImageList3.ListImages(n).toImage());
-    Picture20 = QImage(170, 170, QImage::Format_RGB32);
-    Picture20.fill(Qt::white);
+    Picture20 = add<forms::PictureBox>("Picture20");
+    Picture20->setProperty("BorderStyle", 0);
+    Picture20->setProperty("AutoRedraw", true);
+    Picture20->setBackColor(0xFFFFFF);
+    Picture20->resize(170, 170);
+    Picture20->cls();
+    Picture20->setVisible(false);
     Image100 = QIcon(QStringLiteral(":/icons/tray.png"));
 
     mnupopup = new QMenu(this);
@@ -109,7 +114,7 @@ void frmTol::Load()
     mnupopup->setTitle(QString::fromStdString(base::windows1252ToUtf8(LanguageTexts().text(1))));
     Titre->setText(QStringLiteral("Qar OS Ziriz %1").arg(QDate::currentDate().year(), 4, 10, QChar('0')));
     runPendingMessages();
-    setProperty("Tag", QStringLiteral("QAR OS Ziriz"));
+    setTag("QAR OS Ziriz");
     runPendingMessages();
 
     SubclassTrayWindow(*this);

@@ -6,9 +6,9 @@
 
 #include "base/compression.h"
 #include "common/image_list.h"
+#include "forms/form.h"
 
-#include <QImage>
-#include <QWidget>
+#include <QIcon>
 
 #include <array>
 #include <cstdint>
@@ -19,6 +19,10 @@
 
 class QAction;
 class QMenu;
+
+namespace forms {
+class PictureBox;
+}
 
 namespace common {
 
@@ -51,7 +55,7 @@ public:
     virtual bool Encode(const std::filesystem::path& wav, const std::filesystem::path& mp3, const Progress& progress) = 0;
 };
 
-class frmTol : public QWidget {
+class frmTol : public forms::Form {
     Q_OBJECT
 
 public:
@@ -68,7 +72,7 @@ public:
     ImageList ImageList1; // 120 icons of 16 px
     ImageList ImageList3; // 150 icons of 32 px
     ImageList ImageL;     // filled by the windows that use it
-    QImage Picture20;     // 170 x 170, white
+    forms::PictureBox* Picture20 = nullptr; // hidden, white, 170 x 170 pixels
     CompressionControl zlibIF1;
     QIcon Image100;       // the tray icon's picture
     QMenu* mnupopup = nullptr;

@@ -2,6 +2,9 @@
 
 #include "base/text.h"
 #include "common/message_box.h"
+#include "forms/form.h"
+
+#include <QAction>
 
 #include <algorithm>
 #include <charconv>
@@ -48,6 +51,23 @@ std::string LanguageCaption(std::string_view caption)
     if (start != std::string::npos)
         std::from_chars(rest.data() + start, rest.data() + rest.size(), number);
     return LanguageTexts().text(number);
+}
+
+void ApplyLanguageCaptions(forms::Form& window)
+{
+    for (forms::Control* control : window.controls()) {
+        const std::string type = control->typeName();
+        if (type != "FlatBtn" && type != "Label" && type != "CheckBox" && type != "Menu")
+            continue;
+        const std::string caption = control->property("Caption").toText();
+        if (caption.starts_with('!'))
+            control->setProperty("Caption", LanguageCaption(caption));
+    }
+    for (QAction* item : window.findChildren<QAction*>()) {
+        const std::string caption = forms::fromQString(item->text());
+        if (caption.starts_with('!'))
+            item->setText(forms::toQString(LanguageCaption(caption)));
+    }
 }
 
 }

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace forms {
+class Form;
+}
+
 namespace common {
 
 // The interface texts of the process: the built-in French ones until start-up
@@ -30,5 +34,10 @@ void ShowMessageText(std::string_view text);
 // removed and the number the rest starts with (blanks skipped; none is 0)
 // names the text, taken unchanged. Other captions come back as they are.
 std::string LanguageCaption(std::string_view caption);
+
+// Gives every menu item, flat button, label and check box of the window whose
+// caption begins with "!" its interface text, when it loads or the language
+// changes.
+void ApplyLanguageCaptions(forms::Form& window);
 
 }

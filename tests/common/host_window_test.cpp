@@ -2,6 +2,7 @@
 
 #include "base/replacing_file.h"
 #include "common/tray_icon.h"
+#include "forms/picture_box.h"
 #include "support/test_output.h"
 
 #include <QDate>
@@ -75,8 +76,10 @@ TEST(HostWindow, ImageListsHoldTheSharedIconsByNumber)
             }
         }
     }
-    EXPECT_EQ(host.Picture20.size(), QSize(170, 170));
-    EXPECT_EQ(host.Picture20.pixelColor(85, 85), QColor(Qt::white));
+    EXPECT_EQ(host.Picture20->size(), QSize(170, 170));
+    EXPECT_EQ(host.Picture20->canvas().pixel(85, 85), 0xFFFFFFu);
+    EXPECT_FALSE(host.Picture20->isShownFlag());
+    EXPECT_EQ(host.caption(), "Kiv");
     EXPECT_FALSE(host.isVisible());
 }
 
@@ -94,7 +97,7 @@ TEST(HostWindow, WorkingImageListTakesItsSizeAtRunTime)
 TEST(HostWindow, LoadedByStartUpAddsTheTrayIconAndTheMenuCaptions)
 {
     frmTol& host = loadHostWindow(1);
-    EXPECT_EQ(host.property("Tag").toString(), "QAR OS Ziriz");
+    EXPECT_EQ(host.tag(), "QAR OS Ziriz");
     EXPECT_EQ(host.mnupopup->title(), "Commandes");
     EXPECT_EQ(host.Titre->text(), QStringLiteral("Qar OS Ziriz %1").arg(QDate::currentDate().year()));
     EXPECT_FALSE(host.ivisible->isVisible());
@@ -115,6 +118,7 @@ TEST(HostWindow, LoadedWithoutStartUpHasNoTrayIconAndNoEncoding)
     frmTol& host = loadHostWindow(0);
     EXPECT_FALSE(TrayIcon().icons().contains(1));
     EXPECT_TRUE(host.mnupopup->title().isEmpty());
+    EXPECT_TRUE(host.tag().empty());
 
     auto encoder = std::make_unique<FakeEncoder>();
     host.setEncoder(std::move(encoder));

@@ -1,10 +1,18 @@
 #include "common/user_messages.h"
 
+#include "controls/flat_button.h"
+#include "forms/form.h"
+#include "forms/label.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using common::CapitalizeFirst;
+using common::ApplyLanguageCaptions;
 using common::LanguageCaption;
 using common::LanguageTexts;
 
@@ -47,6 +55,27 @@ TEST(LanguageCaption, ExclamationMarkAndNumberNameAnInterfaceText)
     EXPECT_EQ(LanguageCaption("!999"), "");
     EXPECT_EQ(LanguageCaption("Fermer !2"), "Fermer !2");
     EXPECT_EQ(LanguageCaption(""), "");
+}
+
+TEST(LanguageCaption, AWindowTakesTheTextsOfItsCaptions)
+{
+    forms::Form window;
+    auto* button = window.add<controls::FlatBtn>("Command1");
+    button->setCaption("!2");
+    auto* label = window.add<forms::Label>("Label1");
+    label->setCaption("!316");
+    auto* plain = window.add<forms::Label>("Label2");
+    plain->setCaption("Nom :");
+    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("!1"));
+    QAction* item = menu->addAction(QStringLiteral("!365"));
+
+    ApplyLanguageCaptions(window);
+    const auto& texts = LanguageTexts();
+    EXPECT_EQ(button->caption(), texts.text(2));
+    EXPECT_EQ(label->caption(), texts.text(316));
+    EXPECT_EQ(plain->caption(), "Nom :");
+    EXPECT_EQ(menu->title(), forms::toQString(texts.text(1)));
+    EXPECT_EQ(item->text(), forms::toQString(texts.text(365)));
 }
 
 }
