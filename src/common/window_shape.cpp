@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QPainter>
 #include <QPalette>
+#include <QProgressBar>
 #include <QScreen>
 #include <QToolBar>
 #include <QWidget>
@@ -219,11 +220,17 @@ void SetToolbarClassBackground(std::uint32_t colour)
 
 void SetProgressBarColours(QWidget& bar, std::uint32_t back, std::uint32_t fore)
 {
-    QPalette palette = bar.palette();
-    palette.setColor(QPalette::Base, gfx::toQColor(back));
-    palette.setColor(QPalette::Window, gfx::toQColor(back));
-    palette.setColor(QPalette::Highlight, gfx::toQColor(fore));
-    bar.setPalette(palette);
+    // A control may hold the Qt bar that does the drawing.
+    QList<QWidget*> bars { &bar };
+    for (QProgressBar* inner : bar.findChildren<QProgressBar*>())
+        bars.append(inner);
+    for (QWidget* target : bars) {
+        QPalette palette = target->palette();
+        palette.setColor(QPalette::Base, gfx::toQColor(back));
+        palette.setColor(QPalette::Window, gfx::toQColor(back));
+        palette.setColor(QPalette::Highlight, gfx::toQColor(fore));
+        target->setPalette(palette);
+    }
 }
 
 }

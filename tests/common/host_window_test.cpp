@@ -2,6 +2,7 @@
 
 #include "base/replacing_file.h"
 #include "common/tray_icon.h"
+#include "controls/image_lists.h"
 #include "forms/picture_box.h"
 #include "support/test_output.h"
 
@@ -76,6 +77,10 @@ TEST(HostWindow, ImageListsHoldTheSharedIconsByNumber)
             }
         }
     }
+    // The flat buttons take the same icons.
+    EXPECT_EQ(controls::smallIcon(7), host.ImageList1.ListImages(7).toImage());
+    EXPECT_EQ(controls::largeIcon(150), host.ImageList3.ListImages(150).toImage());
+
     EXPECT_EQ(host.Picture20->size(), QSize(170, 170));
     EXPECT_EQ(host.Picture20->canvas().pixel(85, 85), 0xFFFFFFu);
     EXPECT_FALSE(host.Picture20->isShownFlag());

@@ -169,6 +169,16 @@ TEST(ToolbarAndProgressColours, ReachTheirWidgets)
     SetProgressBarColours(bar, 0xFFFFFF, 0x0000FF);
     EXPECT_EQ(bar.palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(bar.palette().color(QPalette::Highlight), QColor(Qt::red));
+
+    // A control holding the Qt bar, whose own colours were set before.
+    QWidget control;
+    auto* inner = new QProgressBar(&control);
+    QPalette own = inner->palette();
+    own.setColor(QPalette::Base, Qt::black);
+    inner->setPalette(own);
+    SetProgressBarColours(control, 0x00FF00, 0xFF0000);
+    EXPECT_EQ(inner->palette().color(QPalette::Base), QColor(Qt::green));
+    EXPECT_EQ(inner->palette().color(QPalette::Highlight), QColor(Qt::blue));
 }
 
 }
