@@ -4,7 +4,9 @@
 #include "forms/form.h"
 #include "gfx/rounding.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QResizeEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -263,7 +265,8 @@ void Control::readState(const PropertyBag& bag)
 
 void Control::copyExtenderFrom(const Control& other)
 {
-    setGeometry(other.geometry());
+    move(other.pos());
+    resizeNow(other.size());
     setFont(other.font());
     m_backColor = other.m_backColor;
     m_foreColor = other.m_foreColor;
@@ -347,9 +350,9 @@ bool Control::setCommonProperty(std::string_view name, const Value& value)
     else if (is("Top"))
         move(x(), toPixels(value.toNumber()));
     else if (is("Width"))
-        resize(std::max(0, toPixels(value.toNumber())), height());
+        resizeNow(QSize(std::max(0, toPixels(value.toNumber())), height()));
     else if (is("Height"))
-        resize(width(), std::max(0, toPixels(value.toNumber())));
+        resizeNow(QSize(width(), std::max(0, toPixels(value.toNumber()))));
     else if (is("Visible"))
         setVisible(value.toBool());
     else if (is("Enabled"))
@@ -376,6 +379,19 @@ bool Control::setCommonProperty(std::string_view name, const Value& value)
     else
         return false;
     return true;
+}
+
+void Control::resizeNow(QSize size)
+{
+    const QSize old = this->size();
+    resize(size);
+    // A hidden widget gets its resize event only when shown; settings read
+    // back before that must already see the new layout.
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent event(this->size(), old);
+        QCoreApplication::sendEvent(this, &event);
+    }
 }
 
 void Control::setInner(QWidget* inner)

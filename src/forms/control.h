@@ -102,6 +102,8 @@ public:
     // Own controls write and read their property sets; the others their named settings.
     virtual void writeState(PropertyBag& bag) const;
     virtual void readState(const PropertyBag& bag);
+    // Resizes and lays out at once, shown or not.
+    void resizeNow(QSize size);
     // Copies what the window keeps for every control: geometry, colours, font,
     // tag, tool tip, enabling, tab stop.
     void copyExtenderFrom(const Control& other);
