@@ -1,6 +1,7 @@
 #include "common/choice_dialog.h"
 
 #include "common/common_dialog.h"
+#include "controls/cadres.h"
 #include "controls/flat_button.h"
 
 #include <array>
@@ -33,7 +34,7 @@ constexpr std::array<ButtonPlace, 9> buttonPlaces {{
 class ChoiceWindow : public CommonDialog {
 public:
     explicit ChoiceWindow(Frmopt1& fields)
-        : CommonDialog("Frmopt1", 5625, 2535)
+        : CommonDialog("Frmopt1", 5625, 2535, 5160, 2080)
         , m_fields(fields)
     {
         for (std::size_t i = 0; i < buttonPlaces.size(); ++i) {
@@ -51,8 +52,10 @@ public:
     void applyInputs()
     {
         const std::int16_t typ = m_fields.typ;
-        if (typ < 3)
+        if (typ < 3) {
             setHeightTwips(2055);
+            frame().setProperty("Height", 1590);
+        }
         runPendingMessages();
         if (typ == 1 || typ > 2) {
             command(1).setVisible(false);

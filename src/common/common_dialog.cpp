@@ -1,6 +1,7 @@
 #include "common/common_dialog.h"
 
 #include "common/window_shape.h"
+#include "controls/cadres.h"
 #include "controls/flat_button.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ void runPendingMessages()
     QCoreApplication::processEvents();
 }
 
-CommonDialog::CommonDialog(const char* name, int width, int height)
+CommonDialog::CommonDialog(const char* name, int width, int height, int frameWidth, int frameHeight)
 {
     setName(name);
     setObjectName(QString::fromLatin1(name));
@@ -59,6 +60,12 @@ CommonDialog::CommonDialog(const char* name, int width, int height)
     setFont(arial(8.25));
     setFixedSize(toPixels(width), toPixels(height));
     centre();
+
+    m_frame = add<controls::Cadres>("Cadres6");
+    m_frame->setObjectName(QStringLiteral("Cadres6"));
+    m_frame->setMDCad(1);
+    place(*m_frame, 240, 240, frameWidth, frameHeight);
+    m_frame->lower();
 }
 
 void CommonDialog::showModal()

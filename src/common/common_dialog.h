@@ -9,6 +9,7 @@
 #include "forms/form.h"
 
 namespace controls {
+class Cadres;
 class FlatBtn;
 }
 
@@ -20,8 +21,9 @@ class CommonDialog : public forms::Form {
 public:
     static constexpr gfx::Rgb Background = 0xEDEDED;
 
-    // A dialog of width x height twips.
-    CommonDialog(const char* name, int width, int height);
+    // A dialog of width x height twips whose frame Cadres6, 240 twips in from
+    // the left and top edges, is frameWidth x frameHeight twips.
+    CommonDialog(const char* name, int width, int height, int frameWidth, int frameHeight);
 
     // Shows the dialog modally; returns when it has closed.
     void showModal();
@@ -35,6 +37,8 @@ public:
     // Sets the dialog's height in twips, keeping it centred.
     void setHeightTwips(int height);
 
+    controls::Cadres& frame() const { return *m_frame; }
+
     static void place(forms::Control& control, int left, int top, int width, int height);
 
     // A flat button with the dialogs' design: white face, black caption, light
@@ -43,6 +47,8 @@ public:
 
 private:
     void centre();
+
+    controls::Cadres* m_frame = nullptr;
 };
 
 // Lets pending window messages run.

@@ -14,7 +14,7 @@ fmsgbox& fmsgbox::instance()
 
 void fmsgbox::Show()
 {
-    CommonDialog window("fmsgbox", 8955, 1395);
+    CommonDialog window("fmsgbox", 8955, 1395, 8505, 930);
     auto* command1 = window.addButton("Command1", 480, 500, 8040, 420);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(12);

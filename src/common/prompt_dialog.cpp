@@ -25,7 +25,7 @@ std::string trimSpaces(const std::string& text)
 class PromptWindow : public CommonDialog {
 public:
     explicit PromptWindow(Frmrequete& fields)
-        : CommonDialog("Frmrequete", 6690, 1995)
+        : CommonDialog("Frmrequete", 6690, 1995, 6225, 1530)
         , m_fields(fields)
     {
         m_picture = add<forms::PictureBox>("Picture1");

@@ -117,6 +117,10 @@ TEST(ChoiceDialog, RendersRoundedOnItsBackgroundWithTheGreyBorder)
         for (const QPoint edge : { QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1) })
             EXPECT_EQ(pixels.pixel(edge), qRgb(0xB0, 0xB0, 0xB0));
         EXPECT_EQ(pixels.pixel(8, h / 2), qRgb(0xED, 0xED, 0xED));
+        // The white frame Cadres6 behind the controls, from 240 twips in.
+        EXPECT_EQ(pixels.pixel(24, h / 2), qRgb(0xFF, 0xFF, 0xFF));
+        // Its height: 1590 twips in the two-row layouts, 2080 in the others.
+        EXPECT_EQ(pixels.pixel(w / 2, 126), typ == 0 ? qRgb(0xED, 0xED, 0xED) : qRgb(0xFF, 0xFF, 0xFF));
         // A white button face in the first row.
         EXPECT_EQ(pixels.pixel(60, 52), qRgb(0xFF, 0xFF, 0xFF));
     }

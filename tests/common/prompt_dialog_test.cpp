@@ -193,6 +193,8 @@ TEST(Prompt, RendersRoundedOnItsBackgroundWithTheGreyBorder)
     for (const QPoint edge : { QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1) })
         EXPECT_EQ(pixels.pixel(edge), qRgb(0xB0, 0xB0, 0xB0));
     EXPECT_EQ(pixels.pixel(8, h / 2), qRgb(0xED, 0xED, 0xED));
+    // The white frame Cadres6 behind the controls, from 240 twips in.
+    EXPECT_EQ(pixels.pixel(24, h / 2), qRgb(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(pixels.pixel(w / 2, 42), qRgb(0xFF, 0xFF, 0xFF)); // the prompt's white strip
 }
 
