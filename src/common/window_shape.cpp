@@ -130,7 +130,14 @@ void setTopmost(QWidget& window, bool topmost)
 
 void ClipWindowBorder(QWidget& control, int inset)
 {
+    // The frame is the control's own, or that of the Qt widget filling it.
     const auto* frame = qobject_cast<QFrame*>(&control);
+    if (!frame) {
+        for (const QFrame* child : control.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->geometry() == control.rect())
+                frame = child;
+        }
+    }
     const int border = frame ? frame->frameWidth() : 0;
     const QPoint topLeft(inset, inset);
     const QPoint bottomRight(control.width() - border - inset - 1, control.height() - border - inset - 1);

@@ -98,6 +98,14 @@ TEST(ClipWindowBorder, CutsTheInsetAndTheFrameOfTheRightAndBottomEdges)
     ClipWindowBorder(list, 0);
     EXPECT_EQ(list.mask().boundingRect(), QRect(0, 0, 100 - frame, 80 - frame));
 
+    // A control whose Qt list fills it.
+    QWidget control;
+    control.resize(100, 80);
+    auto* inner = new QListWidget(&control);
+    inner->setGeometry(control.rect());
+    ClipWindowBorder(control, 3);
+    EXPECT_EQ(control.mask().boundingRect(), QRect(3, 3, 100 - 6 - frame, 80 - 6 - frame));
+
     QWidget plain;
     plain.resize(50, 40);
     ClipWindowBorder(plain, 2);
