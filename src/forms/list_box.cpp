@@ -1,0 +1,361 @@
+#include "forms/list_box.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+#include <functional>
+
+namespace forms {
+
+namespace {
+
+bool lessIgnoringCase(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+// Where text goes: index, the end (-1), or its sorted place; -1 for a bad index.
+template <class Texts>
+int insertPosition(bool sorted, int count, int index, const QString& text, Texts textAt)
+{
+    if (sorted) {
+        int i = 0;
+        while (i < count && !lessIgnoringCase(text, textAt(i)))
+            ++i;
+        return i;
+    }
+    if (index == -1)
+        return count;
+    return index >= 0 && index <= count ? index : -1;
+}
+
+// The list state kept for control arrays: the items and their data.
+void writeItems(PropertyBag& bag, int count, const std::function<std::string(int)>& text, const std::function<int(int)>& data)
+{
+    bag.write("ListCount", count);
+    for (int i = 0; i < count; ++i) {
+        bag.write("List" + std::to_string(i), text(i));
+        bag.write("ItemData" + std::to_string(i), data(i));
+    }
+}
+
+}
+
+ListBox::ListBox(QWidget* parent)
+    : Control(parent)
+    , m_list(new QListWidget(this))
+{
+    setBackColor(gfx::systemColorValue(gfx::Window));
+    setForeColor(gfx::systemColorValue(gfx::WindowText));
+    resize(120, 97);
+    setClickOnRelease(false);
+    setInner(m_list);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this] { raiseEvent("Click"); });
+}
+
+int ListBox::count() const { return m_list->count(); }
+
+std::string ListBox::item(int index) const
+{
+    return index >= 0 && index < count() ? fromQString(m_list->item(index)->text()) : std::string();
+}
+
+int ListBox::addItem(const std::string& text, int index)
+{
+    const QString t = toQString(text);
+    const int at = insertPosition(m_sorted, count(), index, t, [this](int i) { return m_list->item(i)->text(); });
+    if (at < 0)
+        return -1;
+    m_list->insertItem(at, t);
+    m_newIndex = at;
+    return at;
+}
+
+bool ListBox::removeItem(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    QSignalBlocker block(m_list);
+    delete m_list->takeItem(index);
+    return true;
+}
+
+void ListBox::clear()
+{
+    QSignalBlocker block(m_list);
+    m_list->clear();
+}
+
+int ListBox::listIndex() const { return m_list->currentRow(); }
+
+void ListBox::setListIndex(int index)
+{
+    m_list->setCurrentRow(index >= 0 && index < count() ? index : -1);
+}
+
+Value ListBox::indexedProperty(std::string_view name, int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    if (equalsIgnoringCase(name, "List"))
+        return item(index);
+    if (equalsIgnoringCase(name, "ItemData"))
+        return m_list->item(index)->data(Qt::UserRole).toInt();
+    if (equalsIgnoringCase(name, "Selected"))
+        return m_list->item(index)->isSelected();
+    return {};
+}
+
+bool ListBox::setIndexedProperty(std::string_view name, int index, const Value& value)
+{
+    if (index < 0 || index >= count())
+        return false;
+    QListWidgetItem* it = m_list->item(index);
+    if (equalsIgnoringCase(name, "List"))
+        it->setText(toQString(value.toText()));
+    else if (equalsIgnoringCase(name, "ItemData"))
+        it->setData(Qt::UserRole, value.toInt());
+    else if (equalsIgnoringCase(name, "Selected"))
+        it->setSelected(value.toBool());
+    else
+        return false;
+    return true;
+}
+
+bool ListBox::call(std::string_view method, std::vector<Value>& args, Value& result)
+{
+    if (equalsIgnoringCase(method, "AddItem") && !args.empty()) {
+        result = addItem(args[0].toText(), args.size() > 1 ? args[1].toInt() : -1);
+        return true;
+    }
+    if (equalsIgnoringCase(method, "RemoveItem") && !args.empty()) {
+        result = removeItem(args[0].toInt());
+        return true;
+    }
+    if (equalsIgnoringCase(method, "Clear")) {
+        clear();
+        return true;
+    }
+    return Control::call(method, args, result);
+}
+
+bool ListBox::getOwnProperty(std::string_view name, Value& out) const
+{
+    auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
+    if (is("ListCount")) out = count();
+    else if (is("ListIndex")) out = listIndex();
+    else if (is("Text")) out = item(listIndex());
+    else if (is("Sorted")) out = m_sorted;
+    else if (is("MultiSelect")) out = m_multiSelect;
+    else if (is("NewIndex")) out = m_newIndex;
+    else return false;
+    return true;
+}
+
+bool ListBox::setOwnProperty(std::string_view name, const Value& v)
+{
+    auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
+    if (is("ListIndex")) setListIndex(v.toInt());
+    else if (is("Sorted")) m_sorted = v.toBool();
+    else if (is("MultiSelect")) {
+        m_multiSelect = std::clamp(v.toInt(), 0, 2);
+        m_list->setSelectionMode(m_multiSelect == 0 ? QAbstractItemView::SingleSelection
+                : m_multiSelect == 1                ? QAbstractItemView::MultiSelection
+                                                    : QAbstractItemView::ExtendedSelection);
+    } else if (is("Text")) {
+        const auto found = m_list->findItems(toQString(v.toText()), Qt::MatchFixedString);
+        if (!found.isEmpty())
+            setListIndex(m_list->row(found.front()));
+    } else if (is("ListCount") || is("NewIndex")) { } // read only
+    else return false;
+    return true;
+}
+
+void ListBox::writeState(PropertyBag& bag) const
+{
+    bag.write("Sorted", m_sorted);
+    bag.write("MultiSelect", m_multiSelect);
+    writeItems(bag, count(), [this](int i) { return item(i); }, [this](int i) { return m_list->item(i)->data(Qt::UserRole).toInt(); });
+}
+
+void ListBox::readState(const PropertyBag& bag)
+{
+    setOwnProperty("MultiSelect", bag.read("MultiSelect", 0));
+    m_sorted = false;
+    clear();
+    const int n = bag.read("ListCount", 0).toInt();
+    for (int i = 0; i < n; ++i) {
+        addItem(bag.read("List" + std::to_string(i), "").toText());
+        setIndexedProperty("ItemData", i, bag.read("ItemData" + std::to_string(i), 0));
+    }
+    m_sorted = bag.read("Sorted", false).toBool();
+}
+
+ComboBox::ComboBox(QWidget* parent)
+    : Control(parent)
+    , m_combo(new QComboBox(this))
+{
+    setBackColor(gfx::systemColorValue(gfx::Window));
+    setForeColor(gfx::systemColorValue(gfx::WindowText));
+    resize(120, 21);
+    setClickOnRelease(false);
+    setInner(m_combo);
+    applyStyle();
+    connect(m_combo, &QComboBox::currentIndexChanged, this, [this] { raiseEvent("Click"); });
+}
+
+void ComboBox::applyStyle()
+{
+    const QString text = m_combo->currentText();
+    m_combo->setEditable(m_style != 2);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    if (QLineEdit* edit = m_combo->lineEdit()) {
+        edit->setText(text);
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this] { raiseEvent("Change"); }, Qt::UniqueConnection);
+    }
+}
+
+int ComboBox::count() const { return m_combo->count(); }
+
+std::string ComboBox::item(int index) const
+{
+    return index >= 0 && index < count() ? fromQString(m_combo->itemText(index)) : std::string();
+}
+
+int ComboBox::addItem(const std::string& text, int index)
+{
+    const QString t = toQString(text);
+    const int at = insertPosition(m_sorted, count(), index, t, [this](int i) { return m_combo->itemText(i); });
+    if (at < 0)
+        return -1;
+    QSignalBlocker block(m_combo);
+    const QString shown = m_combo->currentText();
+    const int current = m_combo->currentIndex();
+    m_combo->insertItem(at, t);
+    // Adding never selects: the selection and the edited text stay.
+    m_combo->setCurrentIndex(current >= at && current >= 0 ? current + 1 : current);
+    if (m_combo->isEditable())
+        m_combo->setEditText(shown);
+    m_newIndex = at;
+    return at;
+}
+
+bool ComboBox::removeItem(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    QSignalBlocker block(m_combo);
+    m_combo->removeItem(index);
+    return true;
+}
+
+void ComboBox::clear()
+{
+    QSignalBlocker block(m_combo);
+    m_combo->clear();
+}
+
+int ComboBox::listIndex() const { return m_combo->currentIndex(); }
+
+void ComboBox::setListIndex(int index)
+{
+    m_combo->setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+Value ComboBox::indexedProperty(std::string_view name, int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    if (equalsIgnoringCase(name, "List"))
+        return item(index);
+    if (equalsIgnoringCase(name, "ItemData"))
+        return m_combo->itemData(index).toInt();
+    return {};
+}
+
+bool ComboBox::setIndexedProperty(std::string_view name, int index, const Value& value)
+{
+    if (index < 0 || index >= count())
+        return false;
+    if (equalsIgnoringCase(name, "List"))
+        m_combo->setItemText(index, toQString(value.toText()));
+    else if (equalsIgnoringCase(name, "ItemData"))
+        m_combo->setItemData(index, value.toInt());
+    else
+        return false;
+    return true;
+}
+
+bool ComboBox::call(std::string_view method, std::vector<Value>& args, Value& result)
+{
+    if (equalsIgnoringCase(method, "AddItem") && !args.empty()) {
+        result = addItem(args[0].toText(), args.size() > 1 ? args[1].toInt() : -1);
+        return true;
+    }
+    if (equalsIgnoringCase(method, "RemoveItem") && !args.empty()) {
+        result = removeItem(args[0].toInt());
+        return true;
+    }
+    if (equalsIgnoringCase(method, "Clear")) {
+        clear();
+        return true;
+    }
+    return Control::call(method, args, result);
+}
+
+bool ComboBox::getOwnProperty(std::string_view name, Value& out) const
+{
+    auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
+    if (is("ListCount")) out = count();
+    else if (is("ListIndex")) out = listIndex();
+    else if (is("Text")) out = fromQString(m_combo->currentText());
+    else if (is("Sorted")) out = m_sorted;
+    else if (is("Style")) out = m_style;
+    else if (is("NewIndex")) out = m_newIndex;
+    else return false;
+    return true;
+}
+
+bool ComboBox::setOwnProperty(std::string_view name, const Value& v)
+{
+    auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
+    if (is("ListIndex")) setListIndex(v.toInt());
+    else if (is("Sorted")) m_sorted = v.toBool();
+    else if (is("Style")) { m_style = std::clamp(v.toInt(), 0, 2); applyStyle(); }
+    else if (is("Text")) {
+        const QString t = toQString(v.toText());
+        if (m_combo->isEditable())
+            m_combo->setEditText(t);
+        else if (const int i = m_combo->findText(t, Qt::MatchFixedString); i >= 0)
+            m_combo->setCurrentIndex(i);
+    } else if (is("ListCount") || is("NewIndex")) { } // read only
+    else return false;
+    return true;
+}
+
+void ComboBox::writeState(PropertyBag& bag) const
+{
+    bag.write("Style", m_style);
+    bag.write("Sorted", m_sorted);
+    writeItems(bag, count(), [this](int i) { return item(i); }, [this](int i) { return m_combo->itemData(i).toInt(); });
+    bag.write("Text", fromQString(m_combo->currentText()));
+}
+
+void ComboBox::readState(const PropertyBag& bag)
+{
+    setOwnProperty("Style", bag.read("Style", 0));
+    m_sorted = false;
+    clear();
+    const int n = bag.read("ListCount", 0).toInt();
+    for (int i = 0; i < n; ++i) {
+        addItem(bag.read("List" + std::to_string(i), "").toText());
+        setIndexedProperty("ItemData", i, bag.read("ItemData" + std::to_string(i), 0));
+    }
+    m_sorted = bag.read("Sorted", false).toBool();
+    setOwnProperty("Text", bag.read("Text", ""));
+}
+
+}

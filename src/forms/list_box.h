@@ -1,0 +1,88 @@
+#pragma once
+
+// ListBox and ComboBox share their list: List(i), ItemData(i), ListCount,
+// ListIndex (-1 none), Text, Sorted, NewIndex; methods AddItem (text
+// [, index]), RemoveItem (index), Clear. ListBox adds MultiSelect (0 none,
+// 1 simple, 2 extended) and Selected(i); ComboBox adds Style (0 drop-down
+// with text, 1 simple, 2 drop-down list). Events: Click when the selection
+// changes, DblClick, Change (text typed in a combo box), DropDown.
+
+#include "forms/control.h"
+
+class QComboBox;
+class QListWidget;
+
+namespace forms {
+
+class ListBox : public Control {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    std::string typeName() const override { return "ListBox"; }
+    Control* createSibling(QWidget* parent) const override { return new ListBox(parent); }
+
+    int count() const;
+    std::string item(int index) const;
+    // Adds at index (or the end, or the sorted place); the new index, or -1 for a bad index.
+    int addItem(const std::string& text, int index = -1);
+    bool removeItem(int index);
+    void clear();
+    int listIndex() const;
+    void setListIndex(int index);
+
+    Value indexedProperty(std::string_view name, int index) const override;
+    bool setIndexedProperty(std::string_view name, int index, const Value& value) override;
+    bool call(std::string_view method, std::vector<Value>& args, Value& result) override;
+
+protected:
+    bool getOwnProperty(std::string_view name, Value& out) const override;
+    bool setOwnProperty(std::string_view name, const Value& value) override;
+
+public:
+    void writeState(PropertyBag& bag) const override;
+    void readState(const PropertyBag& bag) override;
+
+private:
+    QListWidget* m_list;
+    bool m_sorted = false;
+    int m_multiSelect = 0;
+    int m_newIndex = -1;
+};
+
+class ComboBox : public Control {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    std::string typeName() const override { return "ComboBox"; }
+    Control* createSibling(QWidget* parent) const override { return new ComboBox(parent); }
+
+    int count() const;
+    std::string item(int index) const;
+    int addItem(const std::string& text, int index = -1);
+    bool removeItem(int index);
+    void clear();
+    int listIndex() const;
+    void setListIndex(int index);
+
+    Value indexedProperty(std::string_view name, int index) const override;
+    bool setIndexedProperty(std::string_view name, int index, const Value& value) override;
+    bool call(std::string_view method, std::vector<Value>& args, Value& result) override;
+    void writeState(PropertyBag& bag) const override;
+    void readState(const PropertyBag& bag) override;
+
+protected:
+    bool getOwnProperty(std::string_view name, Value& out) const override;
+    bool setOwnProperty(std::string_view name, const Value& value) override;
+
+private:
+    void applyStyle();
+
+    QComboBox* m_combo;
+    bool m_sorted = false;
+    int m_style = 0;
+    int m_newIndex = -1;
+};
+
+}
