@@ -4,7 +4,6 @@
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -14,11 +13,10 @@ namespace common {
 
 namespace {
 
-QFont arial(double points, bool bold = false)
+QFont arial(double points)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
-    font.setBold(bold);
     return font;
 }
 
@@ -43,11 +41,6 @@ private:
     QEventLoop& m_loop;
 };
 
-}
-
-void runPendingMessages()
-{
-    QCoreApplication::processEvents();
 }
 
 CommonDialog::CommonDialog(const char* name, int width, int height, int frameWidth, int frameHeight)

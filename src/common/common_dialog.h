@@ -6,6 +6,7 @@
 // buttons that react to the mouse only, rounded corners of radius 40 with a
 // 1-pixel border. Sizes and places are in twips.
 
+#include "common/pending_messages.h"
 #include "forms/form.h"
 
 namespace controls {
@@ -50,8 +51,5 @@ private:
 
     controls::Cadres* m_frame = nullptr;
 };
-
-// Lets pending window messages run.
-void runPendingMessages();
 
 }

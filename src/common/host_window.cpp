@@ -1,12 +1,12 @@
 #include "common/host_window.h"
 
 #include "base/windows1252.h"
+#include "common/pending_messages.h"
 #include "common/tray_icon.h"
 #include "common/user_messages.h"
 #include "controls/image_lists.h"
 #include "forms/picture_box.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDate>
 #include <QMenu>
@@ -25,33 +25,24 @@ namespace {
 
 frmTol* hostWindow = nullptr;
 
-void runPendingMessages()
-{
-    QCoreApplication::processEvents();
-}
-
 }
 
 frmTol& frmTol::instance()
 {
+    static bool cleanUpRegistered = false;
+    if (!cleanUpRegistered) {
+        // The window goes before the application does.
+        qAddPostRoutine([] {
+            delete hostWindow;
+            hostWindow = nullptr;
+        });
+        cleanUpRegistered = true;
+    }
     if (!hostWindow) {
         hostWindow = new frmTol;
-        static const bool cleanUpRegistered = [] {
-            qAddPostRoutine([] {
-                delete hostWindow;
-                hostWindow = nullptr;
-            });
-            return true;
-        }();
-        (void)cleanUpRegistered;
         hostWindow->Load();
     }
     return *hostWindow;
-}
-
-bool frmTol::isLoaded()
-{
-    return hostWindow != nullptr;
 }
 
 void frmTol::Unload()

@@ -61,7 +61,6 @@ class frmTol : public forms::Form {
 public:
     // The single instance, created and loaded on first use.
     static frmTol& instance();
-    static bool isLoaded();
     // Unloads the window (the tray icon goes with it); the next instance()
     // loads a new one.
     static void Unload();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QCoreApplication>
+
+namespace common {
+
+// Lets pending window messages run.
+inline void runPendingMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+}
