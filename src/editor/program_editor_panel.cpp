@@ -1,0 +1,765 @@
+#include "editor/program_editor_panel.h"
+
+#include "base/install_folder.h"
+#include "base/keyword_table.h"
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
+#include "editor/display_names.h"
+#include "editor/editor_dialogs.h"
+#include "editor/new_program.h"
+#include "editor/program_engine.h"
+#include "editor/program_lists.h"
+#include "editor/program_runner.h"
+#include "kiv/compiler/keyword_tokens.h"
+#include "kiv/compiler/program_file.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Language texts the editor uses.
+enum Text {
+    Close = 2,
+    Divers = 17,
+    Cancel = 18,
+    NewGroup = 20,
+    Delete = 25,
+    Replace = 33,
+    Store = 40,
+    BlockFull = 109,
+    EndedOnError = 110,
+    ProgramError = 113,
+    ScriptErrorAtLine = 114,
+    ChooseProgram = 116,
+    NothingToCompile = 124,
+    ChooseBlock = 125,
+    FileNotFound = 133,
+    VersionMismatch = 134,
+    CannotLoad = 135,
+    NoProgramInMemory = 136,
+    Compile = 142,
+    Reload = 144,
+    KivProject = 145,
+    Group = 146,
+    ProgramStored = 156,
+    TestRun = 191,
+    DeleteProgramEntry = 357,
+    MemoryFull = 366,
+    StoreProgramEntry = 378,
+    IntranetSite = 588,
+};
+
+QString qt(std::string_view text)
+{
+    return QString::fromStdString(base::windows1252ToUtf8(text));
+}
+
+std::string w1252(const QString& text)
+{
+    return base::utf8ToWindows1252(text.toStdString());
+}
+
+std::string trimSpaces(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+QComboBox* makeCombo(QWidget* parent, bool editable)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(editable);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setFocusPolicy(Qt::ClickFocus);
+    return combo;
+}
+
+void setItems(QComboBox* combo, const std::vector<std::string>& items)
+{
+    for (const auto& item : items)
+        combo->addItem(qt(item));
+}
+
+}
+
+ProgramEditorPanel::ProgramEditorPanel(EditorContext context, ProgramEngine& engine, EditorDialogs& dialogs, QWidget* parent)
+    : QWidget(parent)
+    , m_context(std::move(context))
+    , m_engine(engine)
+    , m_dialogs(dialogs)
+{
+    m_programFolder = desktopFolder();
+    buildControls();
+}
+
+void ProgramEditorPanel::buildControls()
+{
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFA));
+    setPalette(back);
+
+    m_leftFrame = new QFrame(this);
+    m_leftFrame->setObjectName("Cadres4");
+    m_leftFrame->setStyleSheet("#Cadres4 { border: 1px solid #B0B0B0; border-radius: 6px; background: white; }");
+    m_rightFrame = new QFrame(this);
+    m_rightFrame->setObjectName("Cadres2");
+    m_rightFrame->setStyleSheet("#Cadres2 { border: 1px solid #B0B0B0; border-radius: 6px; background: white; }");
+
+    m_titleStrip = new QWidget(this);
+    m_label14 = new QLabel(m_titleStrip);
+    QFont title("Arial");
+    title.setPointSizeF(12);
+    title.setBold(true);
+    m_label14->setFont(title);
+    m_label14->setGeometry(4, 4, 380, 26);
+
+    m_text1 = new QPlainTextEdit(this);
+    m_text1->setObjectName("Text1");
+    QFont code("Courier New");
+    code.setStyleHint(QFont::Monospace);
+    code.setPointSizeF(9.75);
+    code.setBold(true);
+    m_text1->setFont(code);
+    m_text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text1->setTabStopDistance(QFontMetricsF(code).horizontalAdvance(' ') * 4);
+    m_text5 = new QPlainTextEdit(this);
+    m_text5->setFont(code);
+    m_text5->setReadOnly(true);
+    m_text5->hide();
+
+    m_bar1 = new QProgressBar(this);
+    m_bar1->setRange(0, CodeAreaSize);
+    m_bar1->setValue(0);
+    m_bar1->setTextVisible(false);
+    m_bar1->setToolTip("0%");
+    m_bar1->hide();
+    m_combo15 = makeCombo(this, false);
+    m_combo15->hide();
+    m_combo3 = makeCombo(this, false);
+    m_combo3->hide();
+    m_combo16 = makeCombo(this, false);
+    m_combo16->hide();
+    m_combo17 = makeCombo(this, false);
+    m_combo17->hide();
+
+    m_combo4 = makeCombo(this, true);
+    m_combo4->setObjectName("Combo4");
+    m_combo2 = makeCombo(this, true);
+    m_combo2->setObjectName("Combo2");
+    m_combo1 = makeCombo(this, true);
+    m_combo1->setObjectName("Combo1");
+    m_combo18 = makeCombo(this, true);
+    m_combo18->hide();
+    m_combo19 = makeCombo(this, true);
+    m_combo19->hide();
+    m_combo20 = makeCombo(this, true);
+    m_combo20->hide();
+
+    const int captions[4] = { TestRun, Compile, Store, Reload };
+    for (int i = 0; i < 4; ++i) {
+        m_commands[i] = new controls::FlatBtn(this);
+        m_commands[i]->setCaption(common::CapitalizeFirst(languageText(captions[i])));
+    }
+    m_closeButton = new controls::FlatBtn(this);
+    m_closeButton->setCaption("X");
+    m_splitToggle = new controls::FlatBtn(this);
+    m_splitToggle->setCaption("1");
+
+    m_menuButton = new QToolButton(this);
+    m_menuButton->setText(qt(common::CapitalizeFirst(languageText(212))));
+    m_menuButton->setPopupMode(QToolButton::InstantPopup);
+    m_menu = new QMenu(m_menuButton);
+    auto addEntry = [this](const char* key, int text, auto action) {
+        auto* entry = m_menu->addAction(qt(languageText(text)));
+        entry->setObjectName(key);
+        connect(entry, &QAction::triggered, this, action);
+    };
+    addEntry("fermer", Close, [this] { closePanel(); });
+    m_menu->addSeparator();
+    addEntry("projet", KivProject, [this] { newProgram(); });
+    m_menu->addSeparator();
+    addEntry("groupe", Group, [this] { newBlock(); });
+    m_menu->addSeparator();
+    addEntry("stockelog", StoreProgramEntry, [this] {
+        silentBlockKey = 0;
+        storeProgramFile();
+    });
+    addEntry("supplog", DeleteProgramEntry, [this] { deleteProgram(); });
+    m_menuButton->setMenu(m_menu);
+    m_desktopMenuButton = new QToolButton(this);
+    m_desktopMenuButton->setText(qt(common::CapitalizeFirst(languageText(9)) + "  "));
+
+    m_commands[0]->on("Click", [this](forms::Event&) {
+        if (!base::trimBlanks(programChooserText()).empty())
+            testRunProgram();
+        else
+            showLanguageText(ChooseProgram);
+    });
+    m_commands[1]->on("Click", [this](forms::Event&) { pressCompileButton(); });
+    m_commands[2]->on("Click", [this](forms::Event&) {
+        silentBlockKey = 1;
+        storeProgramFile();
+    });
+    m_commands[3]->on("Click", [this](forms::Event&) {
+        silentBlockKey = static_cast<std::int16_t>(chosenBlockKey());
+        if (silentBlockKey > 0)
+            openProgramFile();
+    });
+    m_closeButton->on("Click", [this](forms::Event&) { closePanel(); });
+
+    connect(m_combo4, &QComboBox::activated, this, [this] { onThemeChosen(); });
+    connect(m_combo2, &QComboBox::activated, this, [this] { onProgramChosen(); });
+    connect(m_combo1, &QComboBox::activated, this, [this] {
+        if (base::trimBlanks(w1252(m_combo1->currentText())).empty())
+            return;
+        m_engine.setLastProcedureKey(chosenBlockKey());
+        decoderbloc();
+    });
+    connect(m_combo15, &QComboBox::activated, this, [this](int index) { onBlockNameChosen(index); });
+    connect(m_combo3, &QComboBox::activated, this, [this] { onBookmarkChosen(); });
+}
+
+std::string ProgramEditorPanel::languageText(int n) const
+{
+    return common::LanguageTexts().text(n);
+}
+
+void ProgramEditorPanel::showLanguageText(int n)
+{
+    m_dialogs.showMessage(common::CapitalizeFirst(languageText(n)));
+}
+
+std::string ProgramEditorPanel::blockText() const
+{
+    std::string text = w1252(m_text1->toPlainText());
+    std::string crlf;
+    crlf.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
+void ProgramEditorPanel::setBlockText(std::string_view text)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            plain += text[i];
+    m_text1->setPlainText(qt(plain));
+}
+
+void ProgramEditorPanel::selectInText(int start, int length)
+{
+    // Positions count the CR of every CR LF; the text box keeps only the LF.
+    const std::string text = blockText();
+    auto qtPosition = [&text](int position) {
+        const auto end = text.begin() + std::min<std::size_t>(position, text.size());
+        return position - static_cast<int>(std::count(text.begin(), end, '\r'));
+    };
+    QTextCursor cursor = m_text1->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    m_text1->setTextCursor(cursor);
+    m_text1->ensureCursorVisible();
+    cursor.setPosition(qtPosition(start));
+    cursor.setPosition(qtPosition(start + length), QTextCursor::KeepAnchor);
+    m_text1->setTextCursor(cursor);
+    m_text1->ensureCursorVisible();
+}
+
+fs::path ProgramEditorPanel::desktopFolder() const
+{
+    const std::string desktop = m_context.currentDesktopFolder ? *m_context.currentDesktopFolder : std::string("projets");
+    return m_context.installFolder / base::fileNamePath(desktop);
+}
+
+std::optional<fs::path> ProgramEditorPanel::chosenProgramFolder() const
+{
+    if (webProjectMode)
+        return webProgramFolder(webRoot(m_context.installFolder, m_context.iisWebRoot), w1252(m_combo18->currentText()),
+            w1252(m_combo19->currentText()), languageText(IntranetSite));
+    return themeProgramFolder(desktopFolder(), w1252(m_combo4->currentText()), languageText(Divers));
+}
+
+std::string ProgramEditorPanel::programChooserText() const
+{
+    return w1252((webProjectMode ? m_combo20 : m_combo2)->currentText());
+}
+
+void ProgramEditorPanel::setProgramChooserText(const std::string& text)
+{
+    (webProjectMode ? m_combo20 : m_combo2)->setEditText(qt(text));
+}
+
+int ProgramEditorPanel::chosenBlockKey() const
+{
+    const auto text = base::trimBlanks(w1252(m_combo1->currentText()));
+    int key = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        key = key * 10 + (c - '0');
+        if (key > 32767)
+            return 0;
+    }
+    return key;
+}
+
+void ProgramEditorPanel::updateGauge()
+{
+    const int used = m_engine.bytesUsed();
+    m_bar1->setValue(std::clamp(used, 0, CodeAreaSize));
+    m_bar1->setToolTip(qt(gaugeToolTip(used)));
+}
+
+void ProgramEditorPanel::compileEditorBlock()
+{
+    const std::string source = trimSpaces(blockText());
+    if (base::trimBlanks(source).empty()) {
+        showLanguageText(NothingToCompile);
+        return;
+    }
+    const int count = m_combo1->count();
+    m_errorSelection.reset();
+    const auto result = m_engine.compile(source, m_engine.lastProcedureKey(), count);
+    updateGauge();
+    if (result.blockFull)
+        showLanguageText(BlockFull);
+    if (result.error == 0) {
+        if (m_engine.lastProcedureKey() != 0) {
+            m_combo1->setEditText(QString::number(m_engine.lastProcedureKey()));
+            decoderbloc();
+        }
+        refreshBlockLists();
+    } else if (result.error == 2) {
+        m_dialogs.showMessage(languageText(MemoryFull));
+        m_text1->setFocus();
+    } else {
+        m_errorSelection = errorLineSelection(blockText(), result.errorLine);
+        m_dialogs.showMessage(compileErrorMessage(languageText(ScriptErrorAtLine), result.errorLine));
+    }
+}
+
+void ProgramEditorPanel::pressCompileButton()
+{
+    m_text1->setFocus();
+    const QTextCursor remembered = m_text1->textCursor();
+    const bool newBlock = m_engine.lastProcedureKey() == 0;
+    compileEditorBlock();
+    // A block compiled as new joins the block list, so that it is stored with the others.
+    const QString key = QString::number(m_engine.lastProcedureKey());
+    if (newBlock && m_engine.lastProcedureKey() != 0 && m_combo1->findText(key) < 0) {
+        m_combo1->addItem(key);
+        m_combo1->setEditText(key);
+        refreshBlockLists();
+    }
+    if (m_errorSelection) {
+        selectInText(m_errorSelection->start, m_errorSelection->length);
+        m_errorSelection.reset();
+    } else {
+        m_text1->setTextCursor(remembered);
+    }
+}
+
+void ProgramEditorPanel::decoderbloc()
+{
+    m_combo3->clear();
+    if (base::trimBlanks(w1252(m_combo1->currentText())).empty()) {
+        showLanguageText(ChooseBlock);
+        return;
+    }
+    const int key = chosenBlockKey();
+    if (key == 0)
+        return;
+    const auto listing = m_engine.list(key);
+    if (listing.error != 0) {
+        showLanguageText(EndedOnError);
+        return;
+    }
+    if (const auto text = editorTextOfListing(listing.text))
+        setBlockText(*text);
+    m_combo3->clear();
+    const auto marks = bookmarkList(blockText());
+    setItems(m_combo3, marks);
+    const bool shown = !m_combo3->isHidden();
+    if (!marks.empty() && !shown) {
+        m_combo3->show();
+        hideBlockToolsIfNoProgram();
+    } else if (marks.empty() && shown) {
+        m_combo3->hide();
+        hideBlockToolsIfNoProgram();
+    }
+}
+
+void ProgramEditorPanel::hideBlockToolsIfNoProgram()
+{
+    if (!base::trimBlanks(w1252(m_combo2->currentText())).empty())
+        return;
+    m_combo3->hide();
+    m_combo15->hide();
+    m_bar1->hide();
+}
+
+void ProgramEditorPanel::onBlockNameChosen(int index)
+{
+    if (index < 0 || base::trimBlanks(w1252(m_combo15->currentText())).empty())
+        return;
+    m_combo1->setEditText(QString::number(10 * index + 10));
+    m_engine.setLastProcedureKey(chosenBlockKey());
+    decoderbloc();
+    m_text1->setFocus();
+}
+
+void ProgramEditorPanel::onBookmarkChosen()
+{
+    const auto mark = base::trimBlanks(w1252(m_combo3->currentText()));
+    m_text1->setFocus();
+    if (mark.empty())
+        return;
+    if (const auto found = findBookmark(blockText(), mark))
+        selectInText(found->start, found->length);
+}
+
+void ProgramEditorPanel::refreshBlockLists()
+{
+    m_combo15->clear();
+    m_combo16->clear();
+    for (int i = 1; i <= m_combo1->count(); ++i) {
+        const auto entry = qt(std::to_string(10 * i) + " - " + m_engine.procedureName(i));
+        m_combo15->addItem(entry);
+        m_combo16->addItem(entry);
+    }
+    m_combo15->setVisible(m_combo1->count() > 0);
+    m_bar1->setVisible(m_combo1->count() > 0);
+    hideBlockToolsIfNoProgram();
+}
+
+void ProgramEditorPanel::resetToOnePane()
+{
+    m_splitToggle->setCaption("1");
+    m_text5->clear();
+    m_text5->hide();
+    m_combo17->clear();
+    m_combo16->hide();
+    m_combo17->hide();
+    // Text1 takes the left area down to the choosers again.
+    const int bottom = m_combo4->y() - 8;
+    if (bottom > m_text1->y())
+        m_text1->resize(m_text1->width(), bottom - m_text1->y());
+}
+
+void ProgramEditorPanel::razlpa0()
+{
+    m_engine.reset();
+    m_text1->clear();
+    m_combo1->clear();
+    m_engine.setLastProcedureKey(0);
+    m_combo2->setEditText({});
+    m_combo20->setEditText({});
+    m_bar1->hide();
+    m_combo15->hide();
+    m_combo3->hide();
+    resetToOnePane();
+    m_combo4->setEditText({});
+    listThemeFolders();
+    m_combo18->setEditText({});
+    m_combo19->setEditText({});
+    updateGauge();
+}
+
+void ProgramEditorPanel::razlpa1()
+{
+    m_engine.reset();
+    m_text1->clear();
+    m_combo1->clear();
+    setBlockText(newProgramText(*m_context.keywords));
+    razlpa2();
+}
+
+void ProgramEditorPanel::razlpa2()
+{
+    m_engine.reset();
+    m_combo1->clear();
+    m_engine.setLastProcedureKey(0);
+    compileEditorBlock();
+    m_combo1->addItem(QString::number(m_engine.lastProcedureKey()));
+    m_engine.setLastProcedureKey(m_combo1->count() * 10);
+    m_combo1->setEditText(QString::number(m_engine.lastProcedureKey()));
+    m_combo2->setEditText({});
+    m_combo20->setEditText({});
+    refreshBlockLists();
+}
+
+void ProgramEditorPanel::listThemeFolders()
+{
+    const QString remembered = m_combo4->currentText();
+    m_combo4->clear();
+    setItems(m_combo4, editor::listThemeFolders(desktopFolder(), languageText(Divers)));
+    m_combo4->setEditText(remembered);
+}
+
+void ProgramEditorPanel::listThemePrograms()
+{
+    if (webProjectMode) {
+        m_combo20->clear();
+        if (const auto folder = chosenProgramFolder())
+            setItems(m_combo20, listWebPrograms(*folder));
+        return;
+    }
+    const QString shown = m_combo2->currentText();
+    m_combo2->clear();
+    if (const auto folder = chosenProgramFolder()) {
+        auto programs = editor::listThemePrograms(*folder);
+        std::sort(programs.begin(), programs.end(),
+            [](const std::string& a, const std::string& b) { return base::lowerCase(a) < base::lowerCase(b); });
+        setItems(m_combo2, programs);
+    }
+    m_combo2->setEditText(shown);
+}
+
+void ProgramEditorPanel::onThemeChosen()
+{
+    if (const auto folder = chosenProgramFolder())
+        m_programFolder = *folder;
+    m_combo2->setEditText({});
+    listThemePrograms();
+}
+
+void ProgramEditorPanel::onProgramChosen()
+{
+    silentBlockKey = 0;
+    openProgramFile();
+}
+
+void ProgramEditorPanel::openProgramFile()
+{
+    m_combo16->clear();
+    m_combo15->clear();
+    const auto folder = chosenProgramFolder();
+    if (folder)
+        m_programFolder = *folder;
+    const auto chosen = base::trimBlanks(programChooserText());
+    if (chosen.empty()) {
+        if (!silentBlockKey)
+            showLanguageText(ChooseProgram);
+        return;
+    }
+    const auto name = programFileName(chosen, webProjectMode);
+    std::error_code error;
+    if (!folder || !name || !fs::is_regular_file(m_programFolder / base::fileNamePath(*name), error)) {
+        if (!silentBlockKey)
+            showLanguageText(FileNotFound);
+        return;
+    }
+    const auto file = kiv::readProgramFile(m_programFolder / base::fileNamePath(*name));
+
+    m_engine.reset();
+    updateGauge();
+    m_text1->clear();
+    m_combo1->clear();
+    m_engine.setCompiledProcedureCount(0);
+
+    const auto count = file.program.blockCount;
+    if (!file || count < 1) {
+        // Nothing of the file is open: the chooser forgets the name so that
+        // closing the editor does not store an empty program over the file.
+        setProgramChooserText({});
+        refreshBlockLists();
+        updateGauge();
+        if (!silentBlockKey)
+            showLanguageText(CannotLoad);
+        return;
+    }
+    for (const auto& stored : file.program.blocks) {
+        std::string source = stored;
+        kiv::keywordNumbersToNames(source, *m_context.keywords);
+        m_engine.setLastProcedureKey(0);
+        const auto result = m_engine.compile(source, 0, m_combo1->count());
+        if (result.error != 0 || result.blockFull || !result.installed) {
+            razlpa1();
+            if (file.program.version != kiv::ProgramFileVersion)
+                showLanguageText(VersionMismatch);
+            else if (result.error == 2)
+                showLanguageText(MemoryFull);
+            else
+                showLanguageText(ProgramError);
+            updateGauge();
+            return;
+        }
+        m_combo1->addItem(QString::number(m_engine.lastProcedureKey()));
+    }
+    if (count > kiv::MaxProgramBlocks) {
+        if (!silentBlockKey)
+            showLanguageText(CannotLoad);
+    } else {
+        const int shown = silentBlockKey ? silentBlockKey : 10;
+        m_combo1->setEditText(QString::number(shown));
+        m_engine.setLastProcedureKey(shown);
+        decoderbloc();
+    }
+    refreshBlockLists();
+    updateGauge();
+}
+
+void ProgramEditorPanel::storeProgramFile()
+{
+    std::string name = base::trimBlanks(programChooserText());
+    if (!silentBlockKey) {
+        const auto typed = m_dialogs.askName(languageText(KivProject), name);
+        if (!typed)
+            return;
+        name = base::trimBlanks(*typed);
+    }
+    if (name.empty())
+        return;
+    const auto shownName = base::lowerCase(name);
+    const auto fileName = programFileName(name, webProjectMode);
+    if (!fileName) {
+        if (!silentBlockKey)
+            showLanguageText(FileNotFound);
+        return;
+    }
+    const auto target = m_programFolder / base::fileNamePath(*fileName);
+    std::error_code error;
+    if (fs::exists(target, error) && !silentBlockKey
+        && !m_dialogs.choose(languageText(Replace), languageText(Cancel)))
+        return;
+
+    std::vector<std::string> blocks;
+    for (int i = 1; i <= m_combo1->count(); ++i) {
+        auto text = m_engine.list(10 * i).text;
+        kiv::keywordNamesToNumbers(text, *m_context.keywords);
+        blocks.push_back(std::move(text));
+    }
+    std::string why;
+    if (!kiv::writeProgramFile(target, blocks, &why)) {
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(ProgramError)) + " : " + why);
+        return;
+    }
+    listThemePrograms();
+    setProgramChooserText(webProjectMode ? webDisplayName(shownName, ".bin") : themeProgramDisplayName(*fileName));
+    if (!silentBlockKey)
+        showLanguageText(ProgramStored);
+}
+
+void ProgramEditorPanel::deleteProgram()
+{
+    const auto name = base::trimBlanks(programChooserText());
+    if (name.empty()) {
+        showLanguageText(ChooseProgram);
+        return;
+    }
+    if (!m_dialogs.choose(languageText(Delete) + " : " + name, languageText(Cancel)))
+        return;
+    const auto fileName = programFileName(name, webProjectMode);
+    std::error_code error;
+    if (fileName && fs::is_regular_file(m_programFolder / base::fileNamePath(*fileName), error)) {
+        const auto base = fileName->substr(0, fileName->size() - 4);
+        fs::remove(m_programFolder / base::fileNamePath(*fileName), error);
+        fs::remove(m_programFolder / base::fileNamePath(base + ".rtf"), error);
+        const auto package = m_programFolder / base::fileNamePath(base + "-rla");
+        if (fs::is_directory(fs::symlink_status(package, error)))
+            fs::remove_all(package, error);
+        fs::remove(m_programFolder / base::fileNamePath(base + "-rla.bin"), error);
+    }
+    listThemePrograms();
+}
+
+void ProgramEditorPanel::testRunProgram()
+{
+    if (!m_engine.holdsProgram()) {
+        showLanguageText(NoProgramInMemory);
+        return;
+    }
+    RunRequest request;
+    const auto folder = chosenProgramFolder();
+    const auto name = programFileName(programChooserText(), webProjectMode);
+    if (folder && name)
+        request.programPath = *folder / base::fileNamePath(*name);
+    request.originCode = 114;
+    const int lastKey = m_engine.lastProcedureKey();
+    const int count = m_engine.compiledProcedureCount();
+    const int error = m_runner ? m_runner->runModal(request) : -1;
+    m_engine.setLastProcedureKey(lastKey);
+    m_engine.setCompiledProcedureCount(count);
+    if (error != 0)
+        showLanguageText(ProgramError);
+}
+
+void ProgramEditorPanel::newProgram()
+{
+    razlpa1();
+    silentBlockKey = 0;
+    storeProgramFile();
+    m_text1->setFocus();
+}
+
+void ProgramEditorPanel::newBlock()
+{
+    if (!m_dialogs.choose(languageText(NewGroup), languageText(Cancel)))
+        return;
+    const int key = m_combo1->count() * 10 + 10;
+    const auto& keywords = *m_context.keywords;
+    setBlockText("!\t---\r\n!\tKIV " + std::to_string(key) + "\r\n!\t---------------------\r\n!\r\n" + keywords.name(31)
+        + "(1)\r\n" + keywords.name(34) + "(B)");
+    m_engine.setLastProcedureKey(0);
+    compileEditorBlock();
+    m_combo1->addItem(QString::number(m_engine.lastProcedureKey()));
+    m_engine.setLastProcedureKey(m_combo1->count() * 10);
+    m_combo1->setEditText(QString::number(m_engine.lastProcedureKey()));
+    refreshBlockLists();
+    m_text1->setFocus();
+}
+
+void ProgramEditorPanel::closePanel()
+{
+    m_combo18->hide();
+    m_combo19->hide();
+    m_combo20->hide();
+    m_combo4->show();
+    m_combo2->show();
+    if (webProjectMode)
+        razlpa0();
+    webProjectMode = false;
+    resetToOnePane();
+    if (!base::trimBlanks(w1252(m_combo2->currentText())).empty() && m_combo1->count() > 0) {
+        silentBlockKey = 1;
+        storeProgramFile();
+    }
+    hide();
+    emit closed();
+}
+
+void ProgramEditorPanel::prepareForShow()
+{
+    const std::string desktop = m_context.currentDesktopFolder ? *m_context.currentDesktopFolder : std::string("projets");
+    const auto bureau = base::upperCase(languageText(9));
+    if (desktop == "projets")
+        m_label14->setText(qt(bureau + " QAR OS :"));
+    else
+        m_label14->setText(qt(base::upperCase(removeAll(base::lowerCase(desktop), "projet")).insert(0, bureau) + " :"));
+    hideBlockToolsIfNoProgram();
+}
+
+}

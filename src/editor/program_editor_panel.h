@@ -1,0 +1,170 @@
+#pragma once
+
+// The program editor panel of the desktop window: one block of the open Kiv
+// program as text, the block and name lists, the theme and program choosers,
+// and the operations on program files. While a program is open, the
+// procedures installed in the engine are the program; the text on screen is
+// the listing of one of them.
+
+#include "editor/editor_blocks.h"
+
+#include <QWidget>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QToolButton;
+
+namespace base {
+class KeywordTable;
+}
+
+namespace controls {
+class FlatBtn;
+}
+
+namespace editor {
+
+class EditorDialogs;
+class ProgramEngine;
+class ProgramRunner;
+
+struct EditorContext {
+    std::filesystem::path installFolder;
+    const std::string* currentDesktopFolder = nullptr; // CurrentDesktopFolder
+    const base::KeywordTable* keywords = nullptr;
+    std::string iisWebRoot;
+};
+
+class ProgramEditorPanel : public QWidget {
+    Q_OBJECT
+public:
+    ProgramEditorPanel(EditorContext context, ProgramEngine& engine, EditorDialogs& dialogs, QWidget* parent = nullptr);
+
+    // Without a runner the test run reports that it cannot run.
+    void setRunner(ProgramRunner* runner) { m_runner = runner; }
+
+    // Resets: empty editor; new program from the built-in text; new program from Text1.
+    void razlpa0();
+    void razlpa1();
+    void razlpa2();
+    void refreshBlockLists();
+
+    // The block on screen.
+    void compileEditorBlock();
+    void decoderbloc();
+    void hideBlockToolsIfNoProgram();
+    // The compile button: compiles, then selects the error line after the message.
+    void pressCompileButton();
+
+    // Program files in programFolder().
+    void openProgramFile();
+    void storeProgramFile();
+    void deleteProgram();
+    void testRunProgram();
+
+    void listThemeFolders();
+    void listThemePrograms();
+
+    // The editor menu's actions.
+    void newProgram();
+    void newBlock();
+    void closePanel();
+
+    // Shown on opening the panel: the desktop's caption and the block tools.
+    void prepareForShow();
+
+    std::int16_t silentBlockKey = 0;
+    bool webProjectMode = false;
+    const std::filesystem::path& programFolder() const { return m_programFolder; }
+    void setProgramFolder(std::filesystem::path folder) { m_programFolder = std::move(folder); }
+
+    // The text of Text1 as Windows-1252 with CR LF line ends, and back.
+    std::string blockText() const;
+    void setBlockText(std::string_view text);
+
+    QPlainTextEdit* text1() const { return m_text1; }
+    QPlainTextEdit* text5() const { return m_text5; }
+    QComboBox* combo1() const { return m_combo1; }
+    QComboBox* combo2() const { return m_combo2; }
+    QComboBox* combo3() const { return m_combo3; }
+    QComboBox* combo4() const { return m_combo4; }
+    QComboBox* combo15() const { return m_combo15; }
+    QComboBox* combo16() const { return m_combo16; }
+    QComboBox* combo17() const { return m_combo17; }
+    QComboBox* combo18() const { return m_combo18; }
+    QComboBox* combo19() const { return m_combo19; }
+    QComboBox* combo20() const { return m_combo20; }
+    QProgressBar* bar1() const { return m_bar1; }
+    QToolButton* menuButton() const { return m_menuButton; }
+    QToolButton* desktopMenuButton() const { return m_desktopMenuButton; }
+    QMenu* menu() const { return m_menu; }
+    QWidget* titleStrip() const { return m_titleStrip; }
+    QLabel* desktopCaption() const { return m_label14; }
+    controls::FlatBtn* command(int i) const { return m_commands[i]; }
+    controls::FlatBtn* closeButton() const { return m_closeButton; }
+    controls::FlatBtn* splitToggle() const { return m_splitToggle; }
+    QWidget* leftFrame() const { return m_leftFrame; }
+    QWidget* rightFrame() const { return m_rightFrame; }
+
+signals:
+    // The panel was closed by its menu or its close button.
+    void closed();
+
+private:
+    void buildControls();
+    void showLanguageText(int n);
+    std::string languageText(int n) const;
+    void updateGauge();
+    void resetToOnePane();
+    std::filesystem::path desktopFolder() const;
+    std::optional<std::filesystem::path> chosenProgramFolder() const;
+    std::string programChooserText() const;
+    void setProgramChooserText(const std::string& text);
+    int chosenBlockKey() const;
+    void selectInText(int start, int length);
+    void onThemeChosen();
+    void onProgramChosen();
+    void onBlockNameChosen(int index);
+    void onBookmarkChosen();
+
+    EditorContext m_context;
+    ProgramEngine& m_engine;
+    EditorDialogs& m_dialogs;
+    ProgramRunner* m_runner = nullptr;
+    std::filesystem::path m_programFolder;
+    std::optional<Selection> m_errorSelection; // ErrorLineLength and where it starts
+
+    QWidget* m_leftFrame = nullptr;
+    QWidget* m_rightFrame = nullptr;
+    QWidget* m_titleStrip = nullptr;
+    QLabel* m_label14 = nullptr;
+    QPlainTextEdit* m_text1 = nullptr;
+    QPlainTextEdit* m_text5 = nullptr;
+    QComboBox* m_combo1 = nullptr;
+    QComboBox* m_combo2 = nullptr;
+    QComboBox* m_combo3 = nullptr;
+    QComboBox* m_combo4 = nullptr;
+    QComboBox* m_combo15 = nullptr;
+    QComboBox* m_combo16 = nullptr;
+    QComboBox* m_combo17 = nullptr;
+    QComboBox* m_combo18 = nullptr;
+    QComboBox* m_combo19 = nullptr;
+    QComboBox* m_combo20 = nullptr;
+    QProgressBar* m_bar1 = nullptr;
+    QToolButton* m_menuButton = nullptr;
+    QToolButton* m_desktopMenuButton = nullptr;
+    QMenu* m_menu = nullptr;
+    std::array<controls::FlatBtn*, 4> m_commands {};
+    controls::FlatBtn* m_closeButton = nullptr;
+    controls::FlatBtn* m_splitToggle = nullptr;
+};
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Runs the program installed in the engine in the run window, modally.
+
+#include <filesystem>
+#include <string>
+
+namespace editor {
+
+struct RunRequest {
+    std::filesystem::path programPath; // RunningProgramPath
+    std::string webAddress;            // ProgramWebAddress, web programs only
+    int originCode = 114;
+};
+
+class ProgramRunner {
+public:
+    virtual ~ProgramRunner() = default;
+
+    // Returns when the run window has closed: the error code the run ended with, 0 for none.
+    virtual int runModal(const RunRequest& request) = 0;
+};
+
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "editor/editor_dialogs.h"
+#include "editor/program_editor_panel.h"
+#include "editor/program_engine.h"
+#include "editor/program_runner.h"
+
+#include "base/keyword_table.h"
+#include "kiv/engine/memory_blocks.h"
+#include "support/test_output.h"
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace editor::test {
+
+// Answers the editor's questions from a script and keeps its messages.
+struct ScriptedDialogs : EditorDialogs {
+    std::vector<std::string> messages;
+    std::deque<bool> choices;
+    std::deque<std::optional<std::string>> names;
+
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    bool choose(const std::string&, const std::string&) override
+    {
+        if (choices.empty())
+            return false;
+        const bool first = choices.front();
+        choices.pop_front();
+        return first;
+    }
+    std::optional<std::string> askName(const std::string&, const std::string&) override
+    {
+        if (names.empty())
+            return std::nullopt;
+        auto name = names.front();
+        names.pop_front();
+        return name;
+    }
+};
+
+struct RecordingRunner : ProgramRunner {
+    std::vector<RunRequest> runs;
+    int error = 0;
+    int runModal(const RunRequest& request) override
+    {
+        runs.push_back(request);
+        return error;
+    }
+};
+
+struct EditorFixture {
+    std::filesystem::path install;
+    std::string desktopFolder = "projets";
+    base::KeywordTable keywords;
+    kiv::EngineMemory memory;
+    CompilerEngine engine { memory, keywords };
+    ScriptedDialogs dialogs;
+    RecordingRunner runner;
+    std::unique_ptr<ProgramEditorPanel> panel;
+
+    explicit EditorFixture(std::string_view name)
+        : install(qaros::test::scratchFolder(name))
+    {
+        std::filesystem::create_directories(install / "projets");
+        panel = std::make_unique<ProgramEditorPanel>(EditorContext { install, &desktopFolder, &keywords, {} }, engine, dialogs);
+        panel->setRunner(&runner);
+        panel->resize(1280, 760);
+    }
+
+    std::filesystem::path programs() const { return install / "projets"; }
+};
+
+}

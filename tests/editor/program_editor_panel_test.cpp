@@ -1,0 +1,208 @@
+#include "editor_fixture.h"
+
+#include "base/compression.h"
+#include "base/replacing_file.h"
+#include "kiv/compiler/program_file.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using editor::test::EditorFixture;
+
+const std::string FirstBlock = "!\t---\r\n!\tDessin\r\n!\t---\r\nBLOC(1)\r\n\tPAGE(A,400,300)\r\nTERMINE(B)";
+const std::string SecondBlock = "!\t---\r\n!\tFin\r\n!\t---\r\n! !? Retour\r\nBLOC(1)\r\nTERMINE(B)";
+
+std::vector<std::string> items(const QComboBox* combo)
+{
+    std::vector<std::string> list;
+    for (int i = 0; i < combo->count(); ++i)
+        list.push_back(combo->itemText(i).toStdString());
+    return list;
+}
+
+// Types a program of two blocks and stores it under name.
+void writeTwoBlocks(EditorFixture& f, const std::string& name)
+{
+    f.panel->setBlockText(FirstBlock);
+    f.panel->pressCompileButton();
+    ASSERT_EQ(f.dialogs.messages, std::vector<std::string> {});
+    f.dialogs.choices = { true };
+    f.panel->newBlock();
+    f.panel->setBlockText(SecondBlock);
+    f.panel->pressCompileButton();
+    ASSERT_EQ(items(f.panel->combo1()), (std::vector<std::string> { "10", "20" }));
+    f.dialogs.names = { name };
+    f.panel->silentBlockKey = 0;
+    f.panel->storeProgramFile();
+}
+
+TEST(ProgramEditor, NewProgramCompilesAsBlockTen)
+{
+    EditorFixture f("editor-new");
+    f.panel->razlpa1();
+    EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
+    EXPECT_EQ(items(f.panel->combo1()), std::vector<std::string> { "10" });
+    EXPECT_EQ(f.panel->combo1()->currentText(), "10");
+    EXPECT_TRUE(f.engine.holdsProgram());
+    EXPECT_TRUE(f.panel->blockText().starts_with("!\t---\r\n!\tKIV\r\n")) << f.panel->blockText();
+    EXPECT_NE(f.panel->blockText().find("PAGE(A,1152,700)"), std::string::npos);
+    EXPECT_EQ(f.panel->combo2()->currentText(), "");
+}
+
+TEST(ProgramEditor, TypedProgramIsStoredReopenedAndRun)
+{
+    EditorFixture f("editor-roundtrip");
+    writeTwoBlocks(f, "Mon Jeu");
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Le logiciel est stock\xE9" });
+    const fs::path file = f.programs() / "mon jeu.bin";
+    ASSERT_TRUE(fs::exists(file));
+    const auto stored = kiv::readProgramFile(file);
+    ASSERT_TRUE(stored) << stored.message;
+    ASSERT_EQ(stored.program.blocks.size(), 2u);
+    EXPECT_NE(stored.program.blocks[0].find("\t#43#(A,400,300)"), std::string::npos) << stored.program.blocks[0];
+    EXPECT_EQ(f.panel->combo2()->currentText(), "Mon jeu");
+    EXPECT_EQ(items(f.panel->combo2()), std::vector<std::string> { "Mon jeu" });
+
+    f.panel->razlpa0();
+    EXPECT_FALSE(f.engine.holdsProgram());
+    EXPECT_EQ(f.panel->combo1()->count(), 0);
+    f.dialogs.messages.clear();
+    f.panel->combo4()->setEditText("Divers");
+    f.panel->combo2()->setEditText("Mon jeu");
+    f.panel->silentBlockKey = 0;
+    f.panel->openProgramFile();
+    EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
+    EXPECT_EQ(items(f.panel->combo1()), (std::vector<std::string> { "10", "20" }));
+    EXPECT_EQ(f.panel->blockText(), FirstBlock);
+    EXPECT_EQ(items(f.panel->combo15()), (std::vector<std::string> { "10 - Dessin", "20 - Fin" }));
+    EXPECT_FALSE(f.panel->combo15()->isHidden());
+
+    f.panel->combo1()->setEditText("20");
+    f.engine.setLastProcedureKey(20);
+    f.panel->decoderbloc();
+    EXPECT_EQ(f.panel->blockText(), SecondBlock);
+    EXPECT_EQ(items(f.panel->combo3()), std::vector<std::string> { "Retour" });
+
+    f.runner.error = 0;
+    f.panel->testRunProgram();
+    ASSERT_EQ(f.runner.runs.size(), 1u);
+    EXPECT_EQ(f.runner.runs[0].programPath, file);
+    EXPECT_EQ(f.runner.runs[0].originCode, 114);
+    EXPECT_EQ(f.engine.lastProcedureKey(), 20);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    f.runner.error = 5;
+    f.panel->testRunProgram();
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans le programme" });
+}
+
+TEST(ProgramEditor, CompileErrorIsReportedAndItsLineSelected)
+{
+    EditorFixture f("editor-error");
+    const std::string text = "!\tnom\r\nBLOC(1)\r\n\tPAGE(A,400,300)\r\n\tPAGE(A,,\r\nTERMINE(B)";
+    f.panel->setBlockText(text);
+    f.panel->pressCompileButton();
+    ASSERT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans le script a la ligne  :  3" });
+    EXPECT_EQ(f.panel->text1()->textCursor().selectedText(), "\tPAGE(A,,");
+    EXPECT_EQ(f.panel->blockText(), text);
+    EXPECT_EQ(f.panel->combo1()->count(), 0);
+
+    f.dialogs.messages.clear();
+    f.panel->setBlockText("   ");
+    f.panel->pressCompileButton();
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Pas de bloc instruction a coder" });
+}
+
+TEST(ProgramEditor, DamagedProgramFilesAreRefusedAndKept)
+{
+    EditorFixture f("editor-damaged");
+    writeTwoBlocks(f, "bon");
+    std::string good;
+    ASSERT_TRUE(base::readWholeFile(f.programs() / "bon.bin", good));
+
+    std::string failing = kiv::formatProgramText({ FirstBlock + "\r\n", "BLOC(1)\r\n\tPAGE(A,,\r\nTERMINE(B)\r\n" });
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        { "texte.bin", "ceci n'est pas un programme", "Impossible a charger" },
+        { "coupe.bin", good.substr(0, good.size() / 2), "Impossible a charger" },
+        { "faux.bin", base::compressBytes(failing), "Erreur dans le programme" },
+        { "vide.bin", base::compressBytes(kiv::formatProgramText({})), "Impossible a charger" },
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(base::writeWholeFile(f.programs() / c.name, c.bytes));
+        f.dialogs.messages.clear();
+        f.panel->combo4()->setEditText("Divers");
+        f.panel->combo2()->setEditText(QString(c.name).chopped(4));
+        f.panel->silentBlockKey = 0;
+        f.panel->openProgramFile();
+        EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { c.message }) << c.name;
+        EXPECT_EQ(f.panel->combo2()->currentText(), "") << c.name;
+        // Closing the editor stores nothing over the damaged file.
+        f.panel->closePanel();
+        std::string after;
+        ASSERT_TRUE(base::readWholeFile(f.programs() / c.name, after));
+        EXPECT_EQ(after, c.bytes) << c.name;
+    }
+}
+
+TEST(ProgramEditor, StoringAsksBeforeReplacing)
+{
+    EditorFixture f("editor-replace");
+    writeTwoBlocks(f, "jeu");
+    std::string before;
+    ASSERT_TRUE(base::readWholeFile(f.programs() / "jeu.bin", before));
+    f.panel->razlpa1();
+    f.dialogs.names = { std::string("JEU.BIN") };
+    f.dialogs.choices = { false };
+    f.panel->silentBlockKey = 0;
+    f.panel->storeProgramFile();
+    std::string after;
+    ASSERT_TRUE(base::readWholeFile(f.programs() / "jeu.bin", after));
+    EXPECT_EQ(after, before);
+
+    f.dialogs.names = { std::string("JEU.BIN") };
+    f.dialogs.choices = { true };
+    f.panel->storeProgramFile();
+    const auto replaced = kiv::readProgramFile(f.programs() / "jeu.bin");
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced.program.blocks.size(), 1u);
+    EXPECT_FALSE(fs::exists(f.programs() / "jeu.bin.bin"));
+}
+
+TEST(ProgramEditor, DeletingRemovesTheCompanions)
+{
+    EditorFixture f("editor-delete");
+    for (const char* name : { "jeu.bin", "jeu.rtf", "jeu-rla.bin", "jeu-rla/image.png", "autre.bin" }) {
+        fs::create_directories((f.programs() / name).parent_path());
+        ASSERT_TRUE(base::writeWholeFile(f.programs() / name, "x"));
+    }
+    f.panel->combo2()->setEditText("Jeu");
+    f.dialogs.choices = { true };
+    f.panel->deleteProgram();
+    for (const char* name : { "jeu.bin", "jeu.rtf", "jeu-rla.bin", "jeu-rla" })
+        EXPECT_FALSE(fs::exists(f.programs() / name)) << name;
+    EXPECT_TRUE(fs::exists(f.programs() / "autre.bin"));
+
+    f.panel->combo2()->setEditText("../autre");
+    f.dialogs.choices = { true };
+    f.panel->deleteProgram();
+    EXPECT_TRUE(fs::exists(f.programs() / "autre.bin"));
+}
+
+TEST(ProgramEditor, TestRunNeedsAProgram)
+{
+    EditorFixture f("editor-empty-run");
+    f.panel->testRunProgram();
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Pas de programme en m\xE9moire" });
+    EXPECT_TRUE(f.runner.runs.empty());
+}
+
+}
