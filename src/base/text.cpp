@@ -1,6 +1,10 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cctype>
+#include <limits>
 
 namespace base {
 
@@ -63,6 +67,39 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size()
         && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerCase(x) == lowerCase(y); });
+}
+
+double leadingNumber(std::string_view value)
+{
+    size_t at = value.find_first_not_of(" \t");
+    if (at == std::string_view::npos)
+        return 0;
+    std::string number;
+    if (value[at] == '-' || value[at] == '+')
+        number += value[at++];
+    bool digits = false;
+    while (at < value.size() && std::isdigit(static_cast<unsigned char>(value[at]))) {
+        number += value[at++];
+        digits = true;
+    }
+    if (at < value.size() && value[at] == '.') {
+        number += value[at++];
+        while (at < value.size() && std::isdigit(static_cast<unsigned char>(value[at]))) {
+            number += value[at++];
+            digits = true;
+        }
+    }
+    return digits ? std::strtod(number.c_str(), nullptr) : 0;
+}
+
+std::int32_t roundToInt32(double value)
+{
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    if (rounded > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(rounded);
 }
 
 }

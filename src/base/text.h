@@ -2,6 +2,7 @@
 
 // Small helpers on Windows-1252 text.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,12 @@ std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// The decimal number written at the start of a value (blanks before it
+// skipped, an optional sign, digits, a fraction); 0 when there is none.
+double leadingNumber(std::string_view value);
+
+// The whole number nearest to value, halves to even, held within 32 bits.
+std::int32_t roundToInt32(double value);
 
 }

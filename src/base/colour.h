@@ -1,0 +1,39 @@
+#pragma once
+
+// Colours are 0x00BBGGRR: red + 256 * green + 65536 * blue. Hue is counted in
+// sixths of the circle (0 red ... 5 magenta) and, as computed from red, green
+// and blue, lies between -1 and 5; saturation and lightness lie in 0 to 1.
+
+#include <cstdint>
+
+namespace base {
+
+// Byte which of colour: 1 red, 2 green, 3 blue; 0 for any other which.
+std::uint8_t colourComponent(std::int32_t colour, int which);
+
+// Each component moved percent (0 to 100) of the way from from to to, floored.
+std::int32_t blendColours(std::int32_t from, std::int32_t to, double percent);
+
+float maxOfThree(float a, float b, float c);
+float minOfThree(float a, float b, float c);
+
+struct Hls {
+    float hue = 0;
+    float saturation = 0;
+    float lightness = 0;
+};
+
+struct Rgb {
+    std::int32_t red = 0;
+    std::int32_t green = 0;
+    std::int32_t blue = 0;
+};
+
+// Every intermediate value is kept in single precision.
+Hls convertRgbToHls(std::int32_t red, std::int32_t green, std::int32_t blue);
+
+// Components rounded halves to even; nothing is clamped, so values outside
+// the ranges above can give components outside 0 to 255.
+Rgb convertHlsToRgb(float hue, float saturation, float lightness);
+
+}

@@ -1,0 +1,492 @@
+#include "base/file_operations.h"
+
+#include "base/install_folder.h"
+#include "base/language_table.h"
+#include "base/process.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "base/trash.h"
+#include "base/windows1252.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <system_error>
+
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace base {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path>& deletableRoots()
+{
+    static std::vector<fs::path> roots;
+    return roots;
+}
+
+std::int16_t& deletedFiles()
+{
+    static std::int16_t count = 0;
+    return count;
+}
+
+bool isRealFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(path, error));
+}
+
+bool isHidden(const fs::path& entry)
+{
+    const auto name = entry.filename().string();
+    return !name.empty() && name.front() == '.';
+}
+
+std::vector<fs::directory_entry> entriesOf(const fs::path& folder)
+{
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        entries.push_back(*it);
+    return entries;
+}
+
+int emptyGuardedFolder(const fs::path& folder)
+{
+    int deleted = 0;
+    for (const auto& entry : entriesOf(folder)) {
+        std::error_code error;
+        const auto status = entry.symlink_status(error);
+        if (error)
+            continue;
+        if (fs::is_directory(status)) {
+            deleted += emptyGuardedFolder(entry.path());
+            fs::remove(entry.path(), error);
+        } else if (!fs::is_regular_file(status) || access(entry.path().c_str(), W_OK) == 0) {
+            if (fs::remove(entry.path(), error))
+                ++deleted;
+        }
+    }
+    return deleted;
+}
+
+bool removeGuardedTree(const fs::path& folder)
+{
+    for (const auto& entry : entriesOf(folder)) {
+        if (isHidden(entry.path()))
+            continue;
+        std::error_code error;
+        const auto status = entry.symlink_status(error);
+        if (error || fs::is_directory(status)) {
+            if (!removeGuardedTree(entry.path()))
+                return false;
+            continue;
+        }
+        if (fs::is_regular_file(status))
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, error);
+        fs::remove(entry.path(), error);
+    }
+    std::error_code error;
+    fs::remove(folder, error);
+    return !fs::exists(fs::symlink_status(folder, error));
+}
+
+}
+
+void setDeletableRoots(std::vector<fs::path> roots)
+{
+    for (auto& root : roots) {
+        std::error_code error;
+        root = fs::weakly_canonical(fs::absolute(root), error);
+    }
+    deletableRoots() = std::move(roots);
+}
+
+bool mayEmptyFolder(const fs::path& folder)
+{
+    if (!folder.is_absolute() || !isRealFolder(folder))
+        return false;
+    std::error_code error;
+    const auto real = fs::canonical(folder, error);
+    if (error)
+        return false;
+    for (const auto& root : deletableRoots()) {
+        if (real != root && isInsideFolder(root, real))
+            return true;
+    }
+    return false;
+}
+
+std::int16_t deletedFileCount()
+{
+    return deletedFiles();
+}
+
+void resetDeletedFileCount()
+{
+    deletedFiles() = 0;
+}
+
+int emptyFolder(const fs::path& folder)
+{
+    if (!mayEmptyFolder(folder))
+        return 0;
+    const int deleted = emptyGuardedFolder(folder);
+    deletedFiles() = static_cast<std::int16_t>(deletedFiles() + deleted);
+    return deleted;
+}
+
+bool removeFolderTree(const fs::path& folder)
+{
+    if (!mayEmptyFolder(folder))
+        return false;
+    return removeGuardedTree(folder);
+}
+
+int renameWithShell(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(from, error)))
+        return ENOENT;
+    if (fs::exists(fs::symlink_status(to, error)) && !fs::equivalent(from, to, error))
+        return EEXIST;
+    fs::rename(from, to, error);
+    return error ? (error.value() ? error.value() : EIO) : 0;
+}
+
+namespace {
+
+bool copyInto(const fs::path& from, const fs::path& target)
+{
+    std::error_code error;
+    const auto status = fs::symlink_status(from, error);
+    if (fs::is_directory(status)) {
+        fs::create_directory(target, error);
+        if (!isRealFolder(target))
+            return false;
+        bool complete = true;
+        for (const auto& entry : entriesOf(from))
+            complete = copyInto(entry.path(), target / entry.path().filename()) && complete;
+        return complete;
+    }
+    if (fs::exists(fs::symlink_status(target, error)))
+        return false;
+    if (fs::is_symlink(status)) {
+        fs::copy_symlink(from, target, error);
+        return !error;
+    }
+    if (!fs::is_regular_file(status))
+        return false;
+    return fs::copy_file(from, target, fs::copy_options::none, error) && !error;
+}
+
+}
+
+bool shellFileOperation(const fs::path& from, const fs::path& to, ShellOperation operation)
+{
+    std::error_code error;
+    const auto target = isRealFolder(to) ? to / from.filename() : to;
+    switch (operation) {
+    case ShellOperation::Copy:
+        if (!fs::exists(fs::symlink_status(from, error)) || isInsideFolder(from, target))
+            return false;
+        return copyInto(from, target);
+    case ShellOperation::Move:
+        return renameWithShell(from, target) == 0;
+    case ShellOperation::Rename:
+        return renameWithShell(from, to) == 0;
+    case ShellOperation::Delete:
+        return moveToTrash(from);
+    }
+    return false;
+}
+
+namespace {
+
+std::vector<fs::path> folderList(const char* variable, const char* fallback)
+{
+    const char* value = std::getenv(variable);
+    const std::string_view list = value && *value ? value : fallback;
+    std::vector<fs::path> folders;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(':', start);
+        if (end == std::string_view::npos)
+            end = list.size();
+        if (end > start && list[start] == '/')
+            folders.emplace_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return folders;
+}
+
+fs::path userFolder(const char* variable, const char* underHome)
+{
+    if (const char* value = std::getenv(variable); value && *value == '/')
+        return value;
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : "/") / underHome;
+}
+
+std::vector<std::string> linesOf(const fs::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string mimeTypeOf(const fs::path& file, const ApplicationFolders& folders)
+{
+    const auto name = file.filename().string();
+    std::string best;
+    int bestWeight = -1;
+    size_t bestLength = 0;
+    for (const auto& data : folders.dataFolders) {
+        for (const auto& line : linesOf(data / "mime" / "globs2")) {
+            if (line.empty() || line.front() == '#')
+                continue;
+            const auto first = line.find(':');
+            const auto second = line.find(':', first + 1);
+            if (first == std::string::npos || second == std::string::npos)
+                continue;
+            const auto third = line.find(':', second + 1);
+            const int weight = std::atoi(line.substr(0, first).c_str());
+            const auto type = line.substr(first + 1, second - first - 1);
+            const auto pattern = line.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1);
+            const bool caseSensitive = third != std::string::npos && line.find("cs", third) != std::string::npos;
+            if (fnmatch(pattern.c_str(), name.c_str(), caseSensitive ? 0 : FNM_CASEFOLD) != 0)
+                continue;
+            if (weight > bestWeight || (weight == bestWeight && pattern.size() > bestLength)) {
+                best = type;
+                bestWeight = weight;
+                bestLength = pattern.size();
+            }
+        }
+        if (!best.empty())
+            break;
+    }
+    return best;
+}
+
+// The desktop files named for type under section in a list file, in order.
+std::vector<std::string> applicationsFor(const fs::path& listFile, std::string_view section, const std::string& type)
+{
+    std::vector<std::string> names;
+    bool inSection = false;
+    for (const auto& line : linesOf(listFile)) {
+        if (!line.empty() && line.front() == '[') {
+            inSection = line == "[" + std::string(section) + "]";
+            continue;
+        }
+        if (!inSection || line.compare(0, type.size() + 1, type + "=") != 0)
+            continue;
+        const auto list = line.substr(type.size() + 1);
+        size_t start = 0;
+        while (start < list.size()) {
+            size_t end = list.find(';', start);
+            if (end == std::string::npos)
+                end = list.size();
+            if (end > start)
+                names.push_back(trimBlanks(list.substr(start, end - start)));
+            start = end + 1;
+        }
+    }
+    return names;
+}
+
+std::optional<fs::path> programOfDesktopFile(const fs::path& desktopFile)
+{
+    bool inEntry = false;
+    for (const auto& line : linesOf(desktopFile)) {
+        if (!line.empty() && line.front() == '[') {
+            inEntry = line == "[Desktop Entry]";
+            continue;
+        }
+        if (!inEntry || line.compare(0, 5, "Exec=") != 0)
+            continue;
+        auto arguments = splitCommandLine(line.substr(5));
+        size_t program = 0;
+        if (program < arguments.size() && arguments[program] == "env") {
+            ++program;
+            while (program < arguments.size() && arguments[program].find('=') != std::string::npos)
+                ++program;
+        }
+        if (program < arguments.size())
+            return findProgram(arguments[program]);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}
+
+ApplicationFolders userApplicationFolders()
+{
+    ApplicationFolders folders;
+    folders.configFolders.push_back(userFolder("XDG_CONFIG_HOME", ".config"));
+    for (auto& folder : folderList("XDG_CONFIG_DIRS", "/etc/xdg"))
+        folders.configFolders.push_back(std::move(folder));
+    folders.dataFolders.push_back(userFolder("XDG_DATA_HOME", ".local/share"));
+    for (auto& folder : folderList("XDG_DATA_DIRS", "/usr/local/share:/usr/share"))
+        folders.dataFolders.push_back(std::move(folder));
+    return folders;
+}
+
+std::string findAssociatedProgram(std::string_view file, std::string_view folder, const ApplicationFolders& folders)
+{
+    auto path = fileNamePath(file);
+    if (path.is_relative())
+        path = fileNamePath(folder) / path;
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return {};
+    const auto type = mimeTypeOf(path, folders);
+    if (type.empty())
+        return {};
+
+    std::vector<std::string> candidates;
+    const auto add = [&](const fs::path& list, std::string_view section) {
+        for (auto& name : applicationsFor(list, section, type))
+            candidates.push_back(std::move(name));
+    };
+    for (const auto& config : folders.configFolders)
+        add(config / "mimeapps.list", "Default Applications");
+    for (const auto& data : folders.dataFolders) {
+        add(data / "applications" / "mimeapps.list", "Default Applications");
+        add(data / "applications" / "defaults.list", "Default Applications");
+    }
+    for (const auto& data : folders.dataFolders)
+        add(data / "applications" / "mimeinfo.cache", "MIME Cache");
+
+    for (const auto& name : candidates) {
+        for (const auto& data : folders.dataFolders) {
+            const auto desktopFile = data / "applications" / name;
+            if (!fs::is_regular_file(desktopFile, error))
+                continue;
+            if (const auto program = programOfDesktopFile(desktopFile))
+                return fileNameText(*program);
+        }
+    }
+    return {};
+}
+
+bool launchProgram(std::string_view commandLine)
+{
+    auto arguments = splitCommandLine(commandLine);
+    for (auto& argument : arguments)
+        argument = windows1252ToUtf8(argument);
+    return startDetached(arguments);
+}
+
+namespace {
+
+struct Mount {
+    fs::path point;
+    std::string type;
+    std::string source;
+};
+
+std::string unescapedMountField(std::string_view field)
+{
+    std::string result;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            result += static_cast<char>(std::stoi(std::string(field.substr(i + 1, 3)), nullptr, 8));
+            i += 3;
+        } else {
+            result += field[i];
+        }
+    }
+    return result;
+}
+
+std::optional<Mount> mountOf(const fs::path& path)
+{
+    std::optional<Mount> best;
+    for (const auto& line : linesOf("/proc/self/mountinfo")) {
+        std::vector<std::string_view> fields;
+        std::string_view rest(line);
+        while (!rest.empty()) {
+            const auto space = rest.find(' ');
+            fields.push_back(rest.substr(0, space));
+            rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+        }
+        size_t separator = 0;
+        while (separator < fields.size() && fields[separator] != "-")
+            ++separator;
+        if (fields.size() < 5 || separator + 2 >= fields.size())
+            continue;
+        Mount mount { unescapedMountField(fields[4]), std::string(fields[separator + 1]), unescapedMountField(fields[separator + 2]) };
+        if (isInsideFolder(mount.point, path)
+            && (!best || mount.point.string().size() >= best->point.string().size()))
+            best = std::move(mount);
+    }
+    return best;
+}
+
+bool isRemovableDevice(const std::string& source)
+{
+    if (source.rfind("/dev/", 0) != 0)
+        return false;
+    struct stat status {};
+    if (stat(source.c_str(), &status) != 0 || !S_ISBLK(status.st_mode))
+        return false;
+    // The device's own folder, or its parent disk's for a partition.
+    std::error_code error;
+    auto device = fs::canonical("/sys/dev/block/" + std::to_string(major(status.st_rdev)) + ":"
+            + std::to_string(minor(status.st_rdev)), error);
+    for (int level = 0; !error && level < 2; ++level, device = device.parent_path()) {
+        std::ifstream removable(device / "removable");
+        int flag = 0;
+        if (removable >> flag)
+            return flag == 1;
+    }
+    return false;
+}
+
+int driveTypeOf(const Mount& mount)
+{
+    static const std::map<std::string, int, std::less<>> types {
+        { "tmpfs", 5 }, { "ramfs", 5 },
+        { "iso9660", 4 }, { "udf", 4 },
+        { "nfs", 3 }, { "nfs4", 3 }, { "cifs", 3 }, { "smb3", 3 }, { "smbfs", 3 }, { "9p", 3 },
+        { "afs", 3 }, { "ceph", 3 }, { "fuse.sshfs", 3 }, { "sshfs", 3 }, { "fuse.glusterfs", 3 },
+    };
+    if (const auto found = types.find(mount.type); found != types.end())
+        return found->second;
+    return isRemovableDevice(mount.source) ? 1 : 2;
+}
+
+}
+
+std::string driveTypeText(std::string_view drive, const LanguageTable& texts)
+{
+    const bool letter = !drive.empty() && std::isalpha(static_cast<unsigned char>(drive[0]))
+        && (drive.size() == 1 || (drive[1] == ':' && (drive.size() == 2 || (drive.size() == 3 && (drive[2] == '\\' || drive[2] == '/')))));
+    const auto path = letter ? fs::path("/") : fileNamePath(drive);
+    std::error_code error;
+    if (path.empty() || !fs::exists(path, error))
+        return texts.text(112);
+    const auto real = fs::canonical(path, error);
+    const auto mount = mountOf(error ? path : real);
+    if (!mount)
+        return texts.text(81);
+    static constexpr int TextOfType[] = { 81, 82, 83, 84, 85, 86 };
+    return texts.text(TextOfType[driveTypeOf(*mount)]);
+}
+
+}

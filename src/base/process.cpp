@@ -1,0 +1,198 @@
+#include "base/process.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace base {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> splitCommandLine(std::string_view commandLine)
+{
+    std::vector<std::string> arguments;
+    std::string current;
+    bool inArgument = false;
+    bool quoted = false;
+    for (size_t i = 0; i < commandLine.size(); ++i) {
+        const char c = commandLine[i];
+        if (c == '"') {
+            if (quoted && i + 1 < commandLine.size() && commandLine[i + 1] == '"') {
+                current += '"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+            inArgument = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (inArgument)
+                arguments.push_back(std::move(current));
+            current.clear();
+            inArgument = false;
+        } else {
+            current += c;
+            inArgument = true;
+        }
+    }
+    if (inArgument)
+        arguments.push_back(std::move(current));
+    return arguments;
+}
+
+std::optional<fs::path> findProgram(std::string_view name)
+{
+    if (name.empty())
+        return std::nullopt;
+    const auto runnable = [](const fs::path& path) {
+        std::error_code error;
+        return fs::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
+    };
+    if (name.find('/') != std::string_view::npos) {
+        const fs::path path(name);
+        return runnable(path) ? std::optional(path) : std::nullopt;
+    }
+    const char* variable = std::getenv("PATH");
+    const std::string_view searchPath = variable ? variable : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= searchPath.size()) {
+        size_t end = searchPath.find(':', start);
+        if (end == std::string_view::npos)
+            end = searchPath.size();
+        const auto folder = searchPath.substr(start, end - start);
+        const auto candidate = fs::path(folder.empty() ? "." : folder) / name;
+        if (runnable(candidate))
+            return candidate;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+struct ArgumentVector {
+    explicit ArgumentVector(const std::vector<std::string>& arguments)
+    {
+        for (const auto& argument : arguments)
+            pointers.push_back(const_cast<char*>(argument.c_str()));
+        pointers.push_back(nullptr);
+    }
+    std::vector<char*> pointers;
+};
+
+}
+
+bool startDetached(const std::vector<std::string>& arguments, const fs::path& workingFolder)
+{
+    if (arguments.empty())
+        return false;
+    const auto program = findProgram(arguments.front());
+    if (!program)
+        return false;
+    const std::string programText = program->string();
+    const std::string folderText = workingFolder.string();
+    ArgumentVector argv(arguments);
+
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(report[0]);
+        close(report[1]);
+        return false;
+    }
+    if (child == 0) {
+        // Only calls that are safe after fork from here on.
+        setsid();
+        if (fork() != 0)
+            _exit(0);
+        if (!folderText.empty() && chdir(folderText.c_str()) != 0) {
+            const int failure = errno;
+            (void)!write(report[1], &failure, sizeof failure);
+            _exit(127);
+        }
+        execv(programText.c_str(), argv.pointers.data());
+        const int failure = errno;
+        (void)!write(report[1], &failure, sizeof failure);
+        _exit(127);
+    }
+    close(report[1]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    int failure = 0;
+    ssize_t got;
+    while ((got = read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) { }
+    close(report[0]);
+    return got == 0;
+}
+
+ProcessOutput runProgram(const std::vector<std::string>& arguments, int timeoutMs)
+{
+    ProcessOutput result;
+    if (arguments.empty())
+        return result;
+    const auto program = findProgram(arguments.front());
+    if (!program)
+        return result;
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    ArgumentVector argv(arguments);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program->c_str(), &actions, nullptr, argv.pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (spawned != 0) {
+        close(output[0]);
+        return result;
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool timedOut = false;
+    char buffer[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd waiting { output[0], POLLIN, 0 };
+        const int ready = poll(&waiting, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
+            timedOut = ready == 0;
+            break;
+        }
+        const ssize_t got = read(output[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        result.output.append(buffer, static_cast<size_t>(got));
+    }
+    close(output[0]);
+    if (timedOut)
+        kill(pid, SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    result.finished = !timedOut && WIFEXITED(status);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+}

@@ -1,0 +1,191 @@
+#include "base/file_operations.h"
+
+#include "base/language_table.h"
+#include "base/replacing_file.h"
+#include "support/test_output.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void touch(const fs::path& file)
+{
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(base::writeWholeFile(file, "x"));
+}
+
+struct Guarded : ::testing::Test {
+    void SetUp() override
+    {
+        root = qaros::test::scratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        install = root / "install";
+        outside = root / "outside";
+        fs::create_directories(install);
+        fs::create_directories(outside);
+        base::setDeletableRoots({ install });
+        base::resetDeletedFileCount();
+    }
+    void TearDown() override { base::setDeletableRoots({}); }
+    fs::path root, install, outside;
+};
+
+TEST_F(Guarded, EmptyFolderDeletesEverythingInsideAndKeepsTheFolder)
+{
+    const auto folder = install / "archive" / "site";
+    touch(folder / "a.txt");
+    touch(folder / ".hidden");
+    touch(folder / "sub" / "deep" / "b.txt");
+    EXPECT_EQ(base::emptyFolder(folder), 3);
+    EXPECT_EQ(base::deletedFileCount(), 3);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(base::emptyFolder(folder), 0);
+    EXPECT_EQ(base::emptyFolder(install / "missing"), 0);
+    EXPECT_EQ(base::deletedFileCount(), 3);
+}
+
+TEST_F(Guarded, TheWalkNeverFollowsSymbolicLinks)
+{
+    touch(outside / "precious.txt");
+    const auto folder = install / "cache";
+    touch(folder / "a.txt");
+    fs::create_directory_symlink(outside, folder / "link");
+    fs::create_symlink(outside / "precious.txt", folder / "file-link");
+    base::emptyFolder(folder);
+    EXPECT_TRUE(fs::exists(outside / "precious.txt"));
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    fs::create_directory_symlink(outside, install / "escape");
+    EXPECT_FALSE(base::mayEmptyFolder(install / "escape"));
+    EXPECT_EQ(base::emptyFolder(install / "escape"), 0);
+    EXPECT_FALSE(base::removeFolderTree(install / "escape"));
+    EXPECT_TRUE(fs::exists(outside / "precious.txt"));
+}
+
+TEST_F(Guarded, FoldersOutsideTheRootsAreRefused)
+{
+    touch(outside / "keep.txt");
+    touch(install / "keep.txt");
+    const fs::path refused[] = { outside, install, "/", install / ".." / "outside", "relative/folder", root };
+    for (const auto& folder : refused) {
+        EXPECT_FALSE(base::mayEmptyFolder(folder)) << folder;
+        EXPECT_EQ(base::emptyFolder(folder), 0) << folder;
+        EXPECT_FALSE(base::removeFolderTree(folder)) << folder;
+    }
+    EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+    EXPECT_TRUE(fs::exists(install / "keep.txt"));
+    base::setDeletableRoots({});
+    touch(install / "sub" / "x");
+    EXPECT_EQ(base::emptyFolder(install / "sub"), 0);
+}
+
+TEST_F(Guarded, RemoveFolderTree)
+{
+    const auto folder = install / "theme";
+    touch(folder / "a.txt");
+    touch(folder / "sub" / "b.txt");
+    fs::permissions(folder / "a.txt", fs::perms::owner_read);
+    EXPECT_TRUE(base::removeFolderTree(folder));
+    EXPECT_FALSE(fs::exists(folder));
+
+    touch(folder / "sub" / ".hidden");
+    touch(folder / "c.txt");
+    EXPECT_FALSE(base::removeFolderTree(folder));
+    EXPECT_TRUE(fs::exists(folder / "sub" / ".hidden"));
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+
+TEST_F(Guarded, EmptyFolderLeavesFilesTheUserCannotWrite)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write every file";
+    const auto folder = install / "ro";
+    touch(folder / "locked.txt");
+    touch(folder / "free.txt");
+    fs::permissions(folder / "locked.txt", fs::perms::owner_read);
+    EXPECT_EQ(base::emptyFolder(folder), 1);
+    EXPECT_TRUE(fs::exists(folder / "locked.txt"));
+    EXPECT_TRUE(base::removeFolderTree(folder));
+}
+
+TEST_F(Guarded, RenameAndCopyNeverReplace)
+{
+    touch(install / "a.txt");
+    ASSERT_TRUE(base::writeWholeFile(install / "b.txt", "b"));
+    EXPECT_NE(base::renameWithShell(install / "a.txt", install / "b.txt"), 0);
+    EXPECT_TRUE(fs::exists(install / "a.txt"));
+    EXPECT_EQ(base::renameWithShell(install / "a.txt", install / "c.txt"), 0);
+    EXPECT_TRUE(fs::exists(install / "c.txt"));
+    EXPECT_NE(base::renameWithShell(install / "none", install / "d.txt"), 0);
+
+    touch(install / "src" / "one.txt");
+    touch(install / "src" / "sub" / "two.txt");
+    fs::create_directories(install / "dest");
+    ASSERT_TRUE(base::writeWholeFile(install / "dest" / "b.txt", "old"));
+    EXPECT_TRUE(base::shellFileOperation(install / "src", install / "dest", base::ShellOperation::Copy));
+    EXPECT_TRUE(fs::exists(install / "dest" / "src" / "sub" / "two.txt"));
+    EXPECT_FALSE(base::shellFileOperation(install / "b.txt", install / "dest", base::ShellOperation::Copy));
+    std::string bytes;
+    ASSERT_TRUE(base::readWholeFile(install / "dest" / "b.txt", bytes));
+    EXPECT_EQ(bytes, "old");
+    EXPECT_TRUE(base::shellFileOperation(install / "c.txt", install / "copy.txt", base::ShellOperation::Copy));
+    EXPECT_TRUE(fs::exists(install / "copy.txt"));
+    EXPECT_FALSE(base::shellFileOperation(install / "src", install / "src" / "sub", base::ShellOperation::Copy));
+}
+
+TEST(FileOperations, FindsTheProgramOfADocumentType)
+{
+    const auto root = qaros::test::scratchFolder("associations");
+    const base::ApplicationFolders folders { { root / "config" }, { root / "data" } };
+    fs::create_directories(root / "data" / "mime");
+    fs::create_directories(root / "data" / "applications");
+    ASSERT_TRUE(base::writeWholeFile(root / "data" / "mime" / "globs2",
+        "# comment\n50:text/x-kiv:*.kiv\n50:text/plain:*.txt\n"));
+    ASSERT_TRUE(base::writeWholeFile(root / "data" / "applications" / "editor.desktop",
+        "[Desktop Entry]\nName=Editor\nExec=env LANG=C sh -c %f\n"));
+    ASSERT_TRUE(base::writeWholeFile(root / "data" / "applications" / "mimeinfo.cache",
+        "[MIME Cache]\ntext/plain=missing.desktop;editor.desktop;\n"));
+    touch(root / "docs" / "notes.TXT");
+    touch(root / "docs" / "prog.kiv");
+    touch(root / "docs" / "picture.xyz");
+
+    const auto program = base::findAssociatedProgram("notes.TXT", (root / "docs").string(), folders);
+    EXPECT_EQ(fs::path(program).filename(), "sh");
+    EXPECT_TRUE(fs::path(program).is_absolute());
+    EXPECT_EQ(base::findAssociatedProgram("prog.kiv", (root / "docs").string(), folders), "");
+    EXPECT_EQ(base::findAssociatedProgram("picture.xyz", (root / "docs").string(), folders), "");
+    EXPECT_EQ(base::findAssociatedProgram("absent.txt", (root / "docs").string(), folders), "");
+}
+
+TEST(FileOperations, LaunchesWithoutAShell)
+{
+    const auto root = qaros::test::scratchFolder("launch");
+    const auto marker = root / "made; touch injected";
+    EXPECT_TRUE(base::launchProgram("touch \"" + marker.string() + "\""));
+    for (int i = 0; i < 200 && !fs::exists(marker); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(marker));
+    EXPECT_FALSE(fs::exists("injected"));
+    EXPECT_FALSE(base::launchProgram("no-such-program-qaros"));
+    EXPECT_FALSE(base::launchProgram(""));
+}
+
+TEST(FileOperations, DriveTypeText)
+{
+    const base::LanguageTable texts;
+    EXPECT_EQ(base::driveTypeText("/no/such/drive", texts), "Introuvable");
+    EXPECT_EQ(base::driveTypeText("/dev/shm", texts), "Disque RAM");
+    for (const char* drive : { "C", "C:", "C:\\", "/" }) {
+        const auto text = base::driveTypeText(drive, texts);
+        EXPECT_TRUE(text == "Fixe" || text == "Amovible" || text == "R\xE9seau" || text == "Disque RAM") << drive << ": " << text;
+    }
+}
+
+}

@@ -1,0 +1,49 @@
+#include "base/process.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Process, SplitsCommandLines)
+{
+    struct Case {
+        const char* line;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        { "", {} },
+        { "prog", { "prog" } },
+        { "  prog  a\tb ", { "prog", "a", "b" } },
+        { "prog \"a b\" c", { "prog", "a b", "c" } },
+        { "prog \"\"", { "prog", "" } },
+        { "prog \"say \"\"hi\"\"\"", { "prog", "say \"hi\"" } },
+        { "prog x\"y z\"", { "prog", "xy z" } },
+        { "prog a;rm -rf b|c", { "prog", "a;rm", "-rf", "b|c" } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(base::splitCommandLine(c.line), c.arguments) << c.line;
+}
+
+TEST(Process, FindsProgramsOnThePath)
+{
+    EXPECT_TRUE(base::findProgram("sh"));
+    EXPECT_FALSE(base::findProgram("no-such-program-qaros"));
+    EXPECT_FALSE(base::findProgram(""));
+    EXPECT_TRUE(base::findProgram("/bin/sh"));
+}
+
+TEST(Process, RunsAndWaits)
+{
+    const auto echo = base::runProgram({ "echo", "a $HOME;b" }, 5000);
+    EXPECT_TRUE(echo.finished);
+    EXPECT_EQ(echo.exitCode, 0);
+    EXPECT_EQ(echo.output, "a $HOME;b\n");
+    const auto failing = base::runProgram({ "false" }, 5000);
+    EXPECT_TRUE(failing.finished);
+    EXPECT_EQ(failing.exitCode, 1);
+    const auto slow = base::runProgram({ "sleep", "10" }, 100);
+    EXPECT_FALSE(slow.finished);
+    EXPECT_FALSE(base::runProgram({ "no-such-program-qaros" }, 100).finished);
+}
+
+}

@@ -1,0 +1,89 @@
+#include "base/web_config.h"
+
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "support/test_output.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& file)
+{
+    std::string bytes;
+    EXPECT_TRUE(base::readWholeFile(file, bytes)) << file;
+    return bytes;
+}
+
+fs::path installWithTemplates(std::string_view name)
+{
+    const auto root = qaros::test::scratchFolder(name);
+    for (const char* folder : { "web/conf", "web/php", "web/logs" })
+        fs::create_directories(root / folder);
+    EXPECT_TRUE(base::writeWholeFile(root / "web/conf/httpd.dat", "  DocumentRoot \"\?\?\?\?/web/htdocs\"\nServerRoot \"\?\?\?\?/web\"\n\n"));
+    EXPECT_TRUE(base::writeWholeFile(root / "web/php/php.dat", "session.save_path = \"\?\?\?\?/temp\"\n"));
+    EXPECT_TRUE(base::writeWholeFile(root / "web/logs/access.log", "a"));
+    EXPECT_TRUE(base::writeWholeFile(root / "web/logs/error.log", "e"));
+    return root;
+}
+
+TEST(WebConfig, ReplacesEveryMarker)
+{
+    EXPECT_EQ(base::replaceInstallMarker("\?\?\?\?/web and \?\?\?\?", "/q"), "/q/web and /q");
+    EXPECT_EQ(base::replaceInstallMarker("\?\?\?\??", "/q"), "/q?");
+    EXPECT_EQ(base::replaceInstallMarker("none", "/q"), "none");
+}
+
+TEST(WebConfig, WritesMissingConfigurationsAndDeletesTheLogs)
+{
+    const auto root = installWithTemplates("web-fresh");
+    const auto web = base::prepareWebServerFiles(base::InstallFolder(root), "");
+    EXPECT_EQ(web, (root / "web").string());
+    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"),
+        "DocumentRoot \"" + root.string() + "/web/htdocs\"\nServerRoot \"" + root.string() + "/web\"\n\n\r\n");
+    EXPECT_EQ(contentOf(root / "web/php/php.ini"), "session.save_path = \"" + root.string() + "/temp\"\n\r\n");
+    EXPECT_FALSE(fs::exists(root / "web/logs/access.log"));
+    EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
+
+    ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.conf", "edited\r\n"));
+    ASSERT_TRUE(base::writeWholeFile(root / "web/logs/error.log", "e"));
+    base::prepareWebServerFiles(base::InstallFolder(root), "");
+    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "edited\r\n");
+    EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
+}
+
+TEST(WebConfig, AnotherWebRootOrNoWebFolderTouchesNothing)
+{
+    const auto root = installWithTemplates("web-iis");
+    EXPECT_EQ(base::prepareWebServerFiles(base::InstallFolder(root), "/srv/www"), "");
+    EXPECT_FALSE(fs::exists(root / "web/conf/httpd.conf"));
+    EXPECT_TRUE(fs::exists(root / "web/logs/access.log"));
+
+    const auto bare = qaros::test::scratchFolder("web-none");
+    EXPECT_EQ(base::prepareWebServerFiles(base::InstallFolder(bare), ""), "");
+    EXPECT_TRUE(fs::is_empty(bare));
+}
+
+TEST(WebConfig, AMissingTemplateWritesNothing)
+{
+    const auto root = installWithTemplates("web-no-template");
+    fs::remove(root / "web/php/php.dat");
+    base::prepareWebServerFiles(base::InstallFolder(root), "");
+    EXPECT_FALSE(fs::exists(root / "web/php/php.ini"));
+    EXPECT_FALSE(fs::exists(root / "web/php/php.dat"));
+    EXPECT_TRUE(fs::exists(root / "web/conf/httpd.conf"));
+}
+
+TEST(WebConfig, AnInstallFolderThatWouldBreakTheQuotingWritesNoConfiguration)
+{
+    const auto scratch = qaros::test::scratchFolder("web-quote");
+    const auto root = scratch / "a\"b";
+    fs::create_directories(root / "web/conf");
+    ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.dat", "DocumentRoot \"\?\?\?\?/web/htdocs\"\n"));
+    EXPECT_EQ(base::prepareWebServerFiles(base::InstallFolder(root), ""), (root / "web").string());
+    EXPECT_FALSE(fs::exists(root / "web/conf/httpd.conf"));
+}
+
+}
