@@ -274,7 +274,7 @@ double Engine::EvalFormula(const std::string& text, int useLocals)
             return numberToTrimmedText(v);
         };
         for (int n = 0; n < operand::LocalCount; ++n) {
-            const std::string name = "V" + std::to_string(n);
+            const std::string name { 'V', static_cast<char>('0' + n) };
             if (s.find(name) != npos)
                 s = replaceAll(s, name, valueText(blocks().peekDouble(header + header::LocalsOffset + 8 * n)));
         }

@@ -83,7 +83,7 @@ std::string FormatNumberText(std::string_view text)
 {
     std::string s = trimSpaces(text);
     if (!s.empty() && s[0] == '.')
-        return "0" + s;
+        return s.insert(0, 1, '0');
     if (s.size() >= 2 && s[0] == '-' && s[1] == '.')
         return replaceAll(s, "-.", "-0.");
     return s;
@@ -110,14 +110,19 @@ std::string numberToTrimmedText(double value)
     std::string text = value < 0 ? "-" : "";
     if (exponent >= 15 || exponent <= -5) {
         text += digits[0];
-        if (digits.size() > 1)
-            text += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         return text + exp;
     }
-    if (exponent < 0)
-        return text + "." + std::string(-exponent - 1, '0') + digits;
+    if (exponent < 0) {
+        text += '.';
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        return text + digits;
+    }
     const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
     if (digits.size() <= integerDigits)
         return text + digits + std::string(integerDigits - digits.size(), '0');
@@ -126,8 +131,10 @@ std::string numberToTrimmedText(double value)
 
 std::string numberToText(double value)
 {
-    const std::string text = numberToTrimmedText(value);
-    return (value < 0) ? text : " " + text;
+    std::string text = numberToTrimmedText(value);
+    if (!(value < 0))
+        text.insert(0, 1, ' ');
+    return text;
 }
 
 namespace {

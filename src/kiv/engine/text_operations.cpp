@@ -300,7 +300,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
             return;
         std::string hex = hexText(truncateToInt32(value).value_or(0)).value_or("0");
         if (hex.size() % 2 == 1)
-            hex = "0" + hex;
+            hex.insert(0, 1, '0');
         std::string result;
         for (std::size_t i = 0; i < hex.size(); i += 2)
             result += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));

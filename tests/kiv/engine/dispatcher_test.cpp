@@ -1,0 +1,182 @@
+#include "assembler.h"
+
+#include <gtest/gtest.h>
+
+using namespace kiv;
+using namespace kiv::test;
+
+namespace {
+
+constexpr int Trace = 202; // records the key of the running procedure and its L0
+constexpr int Fail = 203;  // sets the error given as its operand
+constexpr int Stop = 204;  // sets the program counter to 0
+constexpr int Exit = 205;  // sets ExitFlag
+constexpr int Loop = 206;  // opens a loop of count further passes over the rest of its procedure
+
+struct DispatchMachine : Machine {
+    DispatchMachine()
+    {
+        engine.registerStatement(Trace, [this](Engine& e) {
+            e.ReadOptionLetter();
+            e.EvalOperand(2);
+            trace.push_back(static_cast<int>(e.NumAccumulator));
+            l0.push_back(e.blocks().peekDouble(e.FrameAddr));
+        });
+        engine.registerStatement(Fail, [](Engine& e) {
+            e.ReadOptionLetter();
+            e.EvalOperand(2);
+            e.ScriptError = static_cast<std::int16_t>(e.NumAccumulator);
+        });
+        engine.registerStatement(Stop, [](Engine& e) { e.ProgramCounter = 0; });
+        engine.registerStatement(Exit, [](Engine& e) {
+            e.ReadOptionLetter();
+            e.ExitFlag = 1;
+        });
+        engine.registerStatement(Loop, [](Engine& e) {
+            e.ReadOptionLetter();
+            e.EvalOperand(2);
+            auto& entry = e.LoopStack[++e.LoopDepth];
+            entry.RemainingCount = static_cast<std::int32_t>(e.NumAccumulator) - 1;
+            entry.StartPc = e.ProgramCounter;
+            entry.OwnerKey = e.CurrentProcKey;
+        });
+    }
+    std::vector<int> trace;
+    std::vector<double> l0;
+};
+
+Code trace(int mark) { return Statement(Trace, 'A', N(mark)); }
+
+TEST(Dispatcher, KeysThatNameNoProcedureRunNothing)
+{
+    for (int key : { 0, 7, 30, 650, -10 }) {
+        DispatchMachine m;
+        m.install({ { 10, trace(1) }, { 20, trace(2) } });
+        m.engine.ScriptError = 3;
+        m.run(key, 5);
+        EXPECT_TRUE(m.trace.empty()) << key;
+        EXPECT_EQ(m.engine.ScriptError, 0) << key;
+    }
+}
+
+TEST(Dispatcher, TheUnitsDigitOfAKeyIsIgnoredAndTheArgumentGoesToL0)
+{
+    DispatchMachine m;
+    m.install({ { 10, trace(1) } });
+    m.run(15, 2);
+    EXPECT_EQ(m.trace, (std::vector<int> { 1 }));
+    EXPECT_EQ(m.l0, (std::vector<double> { 2 }));
+    EXPECT_EQ(m.engine.CurrentProcKey, 10);
+}
+
+TEST(Dispatcher, ProceduresRunOnIntoTheNextOne)
+{
+    DispatchMachine m;
+    m.install({ { 10, trace(1) + Indent(2) + Comment("!note") + trace(2) }, { 20, trace(3) }, { 30, trace(4) } });
+    m.run(20, 9);
+    EXPECT_EQ(m.trace, (std::vector<int> { 3, 4 }));
+    EXPECT_EQ(m.engine.CurrentProcKey, 30);
+    EXPECT_EQ(m.l0, (std::vector<double> { 9, 0 })) << "the next procedure's L0 is not set";
+    m.trace.clear();
+    m.run(10, 0);
+    EXPECT_EQ(m.trace, (std::vector<int> { 1, 2, 3, 4 }));
+}
+
+TEST(Dispatcher, AFailingStatementIsTheLastOneRun)
+{
+    DispatchMachine m;
+    m.install({ { 10, trace(1) + Statement(Fail, 'A', N(6)) + trace(2) } });
+    m.run();
+    EXPECT_EQ(m.trace, (std::vector<int> { 1 }));
+    EXPECT_EQ(m.engine.ScriptError, 6);
+}
+
+TEST(Dispatcher, StopsAndExits)
+{
+    DispatchMachine stop;
+    stop.install({ { 10, trace(1) + StatementNoLetter(Stop, {}) + trace(2) } });
+    stop.run();
+    EXPECT_EQ(stop.trace, (std::vector<int> { 1 }));
+    EXPECT_EQ(stop.engine.StopFlag, 1);
+    EXPECT_EQ(stop.engine.ProgramCounter, 0);
+
+    DispatchMachine exit;
+    exit.install({ { 10, Statement(Exit, 'A', {}) + trace(2) }, { 20, trace(3) } });
+    exit.run();
+    EXPECT_TRUE(exit.trace.empty());
+    EXPECT_EQ(exit.engine.StopFlag, 0);
+}
+
+TEST(Dispatcher, UnbuiltStatementsFailAndRessourceIsSkipped)
+{
+    DispatchMachine m;
+    EXPECT_FALSE(m.engine.hasStatement(60));
+    EXPECT_TRUE(m.engine.hasStatement(Trace));
+    m.install({ { 10, StatementNoLetter(opcode::Ressource, Code::of({ 0xFA, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 })) + trace(1)
+                          + Statement(60, 'A', N(1)) + trace(2) } });
+    m.run();
+    EXPECT_EQ(m.trace, (std::vector<int> { 1 }));
+    EXPECT_EQ(m.engine.ScriptError, error::Syntax);
+}
+
+TEST(Dispatcher, OpcodesOutsideTheStatementRangeResumeAtTheirPayload)
+{
+    for (int opcode : { 0, 30, 236, 255 }) {
+        DispatchMachine m;
+        // The payload itself is a statement here, so it runs.
+        m.install({ { 10, StatementNoLetter(opcode, trace(1)) + trace(2) } });
+        m.run();
+        EXPECT_EQ(m.trace, (std::vector<int> { 1, 2 })) << opcode;
+        EXPECT_EQ(m.engine.ScriptError, 0) << opcode;
+    }
+}
+
+TEST(Dispatcher, AnOpenLoopIsClosedByTheEndOfItsProcedure)
+{
+    // The last statement ends with a zero byte: the next header closes the passes.
+    // (its absent operand is the procedure's own end byte).
+    DispatchMachine zeroEnded;
+    Code last = Statement(Trace, 'A', Code::of({ 0 }));
+    last.bytes.pop_back();
+    zeroEnded.install({ { 20, Statement(Loop, 'A', N(3)) + trace(1) + last }, { 30, trace(9) } });
+    zeroEnded.run(20);
+    EXPECT_EQ(zeroEnded.trace, (std::vector<int> { 1, 0, 1, 0, 1, 0, 9 }));
+
+    // Otherwise the 00 end byte enters the next procedure with the loop left open.
+    DispatchMachine plain;
+    plain.install({ { 20, Statement(Loop, 'A', N(3)) + trace(1) }, { 30, trace(9) } });
+    plain.run(20);
+    EXPECT_EQ(plain.trace, (std::vector<int> { 1, 9 }));
+}
+
+TEST(Dispatcher, BadHeadersAndMalformedRecords)
+{
+    struct Case {
+        const char* name;
+        Code statements;
+        int error;
+    };
+    const Case cases[] = {
+        { "negative comment length", Code::of({ statement::Comment, 0xFE, 0xFF }), error::WrongKind },
+        { "negative data length", Code::of({ statement::Statement, opcode::Ressource, 0xF0, 0xFF }), error::WrongKind },
+    };
+    for (const auto& c : cases) {
+        DispatchMachine m;
+        m.install({ { 10, c.statements + trace(1) } });
+        m.run();
+        EXPECT_EQ(m.engine.ScriptError, c.error) << c.name;
+        EXPECT_TRUE(m.trace.empty()) << c.name;
+    }
+
+    DispatchMachine m;
+    m.install({ { 10, trace(1) } });
+    for (const auto& header : { std::pair { 0xFE, 0x00 }, std::pair { 0x00, 0xF2 } }) {
+        m.engine.blocks().pokeByte(CodeAreaBase, header.first);
+        m.engine.blocks().pokeByte(CodeAreaBase + 1, header.second);
+        m.run();
+        EXPECT_EQ(m.engine.ScriptError, error::MissingProcedure);
+        EXPECT_TRUE(m.trace.empty());
+    }
+}
+
+} // namespace

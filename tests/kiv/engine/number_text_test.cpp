@@ -1,0 +1,64 @@
+#include "kiv/engine/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kiv;
+
+namespace {
+
+TEST(NumberText, ClampValue)
+{
+    EXPECT_EQ(ClampValue(5, 0, 3), 3);
+    EXPECT_EQ(ClampValue(-1, 0, 3), 0);
+    EXPECT_EQ(ClampValue(2, 5, 1), 5);
+    EXPECT_EQ(ClampValue(7, 5, 1), 1);
+    EXPECT_EQ(ClampValue(std::nan(""), 2, 3), 2);
+}
+
+TEST(NumberText, FormatNumberText)
+{
+    EXPECT_EQ(FormatNumberText(" .5 "), "0.5");
+    EXPECT_EQ(FormatNumberText("-.25"), "-0.25");
+    EXPECT_EQ(FormatNumberText("12.5"), "12.5");
+    EXPECT_EQ(FormatNumberText(""), "");
+}
+
+TEST(NumberText, FifteenSignificantDigits)
+{
+    struct Case { double value; const char* text; };
+    for (const auto& c : { Case { 0.5, " .5" }, Case { -0.5, "-.5" }, Case { 1e15, " 1E+15" }, Case { 1.5e-7, " 1.5E-07" },
+             Case { 0.0001, " .0001" }, Case { 0.00001, " 1E-05" }, Case { 123456789012345, " 123456789012345" },
+             Case { 1.0 / 3, " .333333333333333" }, Case { 0, " 0" }, Case { -12.25, "-12.25" }, Case { 100, " 100" } })
+        EXPECT_EQ(numberToText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, LeadingNumber)
+{
+    struct Case { const char* text; double value; };
+    for (const auto& c : { Case { "  12abc", 12 }, Case { "1 2\t3", 123 }, Case { "-2.5e2", -250 }, Case { "1D3", 1000 },
+             Case { "&HFFFF", -1 }, Case { "&H10000", 65536 }, Case { "&HFFFFFFFF", -1 }, Case { "&O17", 15 },
+             Case { "abc", 0 }, Case { ".5", 0.5 }, Case { "1.2.3", 1.2 }, Case { "3E", 3 }, Case { "", 0 } })
+        EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
+}
+
+TEST(NumberText, HexTextAndRounding)
+{
+    EXPECT_EQ(hexText(255), "FF");
+    EXPECT_EQ(hexText(-1), "FFFFFFFF");
+    EXPECT_EQ(hexText(0), "0");
+    EXPECT_EQ(hexText(2.5), "2");
+    EXPECT_FALSE(hexText(4294967296.0));
+    EXPECT_EQ(roundToInt32(3.5), 4);
+    EXPECT_EQ(roundToInt32(-2.5), -2);
+    EXPECT_FALSE(roundToInt32(3e9));
+}
+
+TEST(NumberText, Windows1252Case)
+{
+    EXPECT_EQ(upperCased("abz\xe9\xff\x9c\xf7"), "ABZ\xc9\x9f\x8c\xf7");
+    EXPECT_EQ(lowerCased("ABZ\xc9\x9f\x8c\xd7"), "abz\xe9\xff\x9c\xd7");
+}
+
+} // namespace
