@@ -1,0 +1,136 @@
+#pragma once
+
+// isButton: a push or toggle button drawn in one of eleven looks (Style
+// 0..10), with an icon in five placements, a caption in five alignments,
+// optional custom colours and hover tracking.
+//
+// Properties by name: Style, Caption, IconAlign, IconSize, CaptionAlign,
+// NonThemeStyle, Enabled, ShowFocus, UseCustomColors, BackColor,
+// HighlightColor, FontColor, FontHighlightColor, ToolTipText, ToolTipTitle,
+// ToolTipIcon, ToolTipType, ToolTipBackColor, ToolTipForeColor, ButtonType,
+// MousePointer, Value, MaskColor, UseMaskColor, RoundedBordersByTheme,
+// Version (read only), FontName/FontSize/...; the icon through setIcon().
+// Events: Click, MouseEnter, MouseLeave. Looks 5 and 7 to 10 keep their
+// insets and regions; their faces come from painters of their own.
+
+#include "forms/user_control.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace controls {
+
+class IsButton : public forms::UserControl {
+    Q_OBJECT
+public:
+    explicit IsButton(QWidget* parent = nullptr);
+
+    std::string typeName() const override { return "isButton"; }
+    forms::Control* createSibling(QWidget* parent) const override { return new IsButton(parent); }
+    void attached() override;
+
+    void initProperties() override;
+    void readProperties(const forms::PropertyBag& bag) override;
+    void writeProperties(forms::PropertyBag& bag) const override;
+
+    // The drawing pass.
+    void refresh();
+    // The layout pass: minimum size, face and caption boxes, region, then refresh.
+    void layout();
+
+    static constexpr const char* version = "3.5.0";
+
+    int buttonStyle() const { return m_style; }
+    void setButtonStyle(int style);
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string caption);
+    const QImage& icon() const { return m_icon; }
+    void setIcon(const QImage& icon);
+    bool value() const { return m_value; }
+    void setValue(bool value);
+    bool buttonEnabled() const { return m_enabled; }
+    void setButtonEnabled(bool enabled);
+
+    // 1 normal, 2 hot, 3 pressed or checked, 4 disabled; 0 before the first event.
+    int buttonState() const { return m_buttonState; }
+    int iconInset() const { return m_iconInset; }
+    QRect faceRect() const { return m_faceRect; }
+    gfx::Box captionRect() const { return m_captionRect; }
+    unsigned captionFormat() const { return m_captionFormat; }
+    bool hoverTracking() const { return m_hoverTracking; }
+
+protected:
+    bool getOwnProperty(std::string_view name, forms::Value& out) const override;
+    bool setOwnProperty(std::string_view name, const forms::Value& value) override;
+    gfx::Rgb surfaceFill() const override { return m_surfaceBack; }
+    void resized() override { layout(); }
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    gfx::Rgb cc(gfx::Rgb custom, gfx::Rgb system) const { return m_useCustomColors ? custom : system; }
+    void setBackground(gfx::Rgb color);
+    void drawFace();
+    bool drawThemeButton(int themeState);
+    void drawIcon();
+    void drawCaption();
+    void applyWindowRegion();
+    // The click of item 11: true when Click was raised.
+    bool clickHandling();
+    void changedWithLayout(const char* name);
+    void changedWithRefresh(const char* name);
+
+    int m_style = 0;
+    std::string m_caption;
+    QImage m_icon;
+    int m_iconAlign = 1;
+    int m_iconSize = 16;
+    int m_captionAlign = 0;
+    int m_nonThemeStyle = 0;
+    bool m_enabled = true;
+    bool m_showFocus = false;
+    bool m_useCustomColors = false;
+    gfx::Rgb m_backColor = 0;
+    gfx::Rgb m_highlightColor = 0;
+    gfx::Rgb m_fontColor = 0;
+    gfx::Rgb m_fontHighlightColor = 0;
+    std::string m_toolTipTitle;
+    int m_toolTipIcon = 0;
+    int m_toolTipType = 1;
+    gfx::Rgb m_toolTipBackColor = 0;
+    gfx::Rgb m_toolTipForeColor = 0;
+    int m_buttonType = 0;
+    int m_mousePointer = 0;
+    bool m_value = false;
+    gfx::Rgb m_maskColor = 0;
+    bool m_useMaskColor = false;
+    bool m_roundedBordersByTheme = false;
+
+    int m_buttonState = 0;
+    bool m_hasFocus = false;
+    bool m_isShown = false;
+    QRect m_faceRect;
+    gfx::Box m_captionRect;
+    unsigned m_captionFormat = gfx::TextWordBreak | gfx::TextCenter;
+    int m_iconInset = 4;
+    int m_lastMouseButton = 0;
+    bool m_mouseInside = false;
+    bool m_hoverTracking = false;
+    bool m_newInstance = true;
+    bool m_pressedByDoubleClick = false;
+    gfx::Rgb m_surfaceBack = 0;
+};
+
+}

@@ -1,0 +1,429 @@
+#include "controls/isbutton.h"
+#include "controls/isbutton_drawing.h"
+#include "forms/form.h"
+#include "gfx/rounding.h"
+
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+using controls::IsButton;
+using forms::Value;
+namespace ib = controls::isbutton;
+
+gfx::Rgb sys(gfx::SystemColorIndex i) { return gfx::systemColor(i); }
+
+// A button read from stored values (as windows load them), on a shown window.
+struct Fixture {
+    forms::Form form;
+    IsButton* button;
+    explicit Fixture(const forms::PropertyBag& bag = {}, int w = 90, int h = 30)
+    {
+        form.setScaleMode(forms::ScaleMode::Pixels);
+        form.resize(300, 200);
+        button = form.add<IsButton>("isButton1");
+        button->readProperties(bag);
+        button->setGeometry(10, 10, w, h);
+        form.show();
+        button->layout();
+    }
+    gfx::Rgb at(int x, int y) { return button->surface().pixel(x, y); }
+    void send(QEvent::Type type, Qt::MouseButton b = Qt::LeftButton)
+    {
+        const QPointF p(5, 5);
+        QMouseEvent e(type, p, p, b, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b), Qt::NoModifier);
+        QApplication::sendEvent(button, &e);
+    }
+    void click(Qt::MouseButton b = Qt::LeftButton)
+    {
+        send(QEvent::MouseButtonPress, b);
+        send(QEvent::MouseButtonRelease, b);
+    }
+    void enter()
+    {
+        QEnterEvent e(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
+        QApplication::sendEvent(button, &e);
+    }
+    void leave()
+    {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(button, &e);
+    }
+    void key(int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(button, &e);
+    }
+};
+
+forms::PropertyBag styled(int style)
+{
+    forms::PropertyBag bag;
+    bag.write("Style", style);
+    bag.write("Caption", "OK");
+    return bag;
+}
+
+TEST(IsButtonHelpers, ColourArithmetic)
+{
+    EXPECT_EQ(gfx::red(ib::mixColors(0x000001, 0x000002)), 2);
+    EXPECT_EQ(gfx::red(ib::mixColors(0x000002, 0x000003)), 2);
+    EXPECT_EQ(ib::lightenColor(0x000000, 32), 0x202020u);
+    EXPECT_EQ(ib::lightenColor(0xFFFFFF, 176), 0xFFFFFFu);
+    EXPECT_EQ(ib::shiftColor(0x102030, -0x40), 0x000000u);
+    EXPECT_EQ(ib::shiftColor(0xF0F0F0, 0x20), 0xFFFFFFu);
+    EXPECT_EQ(ib::oleColorToRgb(0x8000000F), sys(gfx::ButtonFace));
+    EXPECT_EQ(ib::oleColorToRgb(0x800000FF), 0xFFFFFFFFu);
+}
+
+TEST(IsButtonHelpers, BoxesFramesAndGradients)
+{
+    gfx::Canvas c(6, 5, 0xFFFFFF);
+    ib::frameBoxColor(c, 0, 0, 5, 4, 0x0000FF);
+    EXPECT_EQ(c.pixel(5, 4), 0x0000FFu);
+    EXPECT_EQ(c.pixel(0, 4), 0x0000FFu);
+    c.clear(0xFFFFFF);
+    ib::fillBoxColor(c, 0, 0, 5, 4, 0x0000FF);
+    EXPECT_EQ(c.pixel(4, 3), 0x0000FFu);
+    EXPECT_EQ(c.pixel(5, 3), 0xFFFFFFu);
+    EXPECT_EQ(c.pixel(4, 4), 0xFFFFFFu);
+    c.clear(0xFFFFFF);
+    ib::drawVerticalGradient(c, 0x000000, 0x0000FF, 0, 0, 3, 1);
+    EXPECT_EQ(c.pixel(0, 0), 0x000000u);
+    EXPECT_EQ(c.pixel(2, 1), 0x0000FFu);
+    EXPECT_EQ(c.pixel(3, 1), 0xFFFFFFu);
+    EXPECT_EQ(c.pixel(0, 2), 0xFFFFFFu);
+    c.clear(0xFFFFFF);
+    ib::drawVerticalGradient(c, 0x000000, 0x0000FF, 0, 0, 3, 0);
+    EXPECT_EQ(c.pixel(0, 0), 0xFFFFFFu);
+    ib::drawHorizontalGradient(c, 0x000000, 0x00FF00, 1, 0, 3, 2);
+    EXPECT_EQ(c.pixel(1, 0), 0x000000u);
+    EXPECT_EQ(c.pixel(3, 1), 0x00FF00u);
+    EXPECT_EQ(c.pixel(3, 2), 0xFFFFFFu);
+    c.clear(0xFFFFFF);
+    ib::drawDoubleFrame(c, 0, 0, 5, 4, 0x111111, 0xEEEEEE, 0x777777);
+    EXPECT_EQ(c.pixel(0, 0), 0x111111u);
+    EXPECT_EQ(c.pixel(1, 1), 0xEEEEEEu);
+    EXPECT_EQ(c.pixel(0, 4), 0x777777u);
+    EXPECT_EQ(c.pixel(5, 0), 0x777777u);
+    EXPECT_EQ(c.pixel(1, 3), ib::mixColors(0xEEEEEE, 0x111111));
+}
+
+TEST(IsButtonHelpers, GreyAndTransparentPictures)
+{
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(0xC0, 0xC0, 0xC0));
+    picture.setPixel(1, 0, qRgb(0x90, 0x90, 0x90));
+    const QImage grey = ib::grayscaleBitmap(picture);
+    EXPECT_EQ(gfx::fromQRgb(grey.pixel(0, 0)), 0xC0C0C0u);
+    EXPECT_EQ(gfx::fromQRgb(grey.pixel(1, 0)), 0x949494u);
+
+    QImage masked(2, 1, QImage::Format_RGB32);
+    masked.setPixel(0, 0, qRgb(0xC0, 0xC0, 0xC0));
+    masked.setPixel(1, 0, qRgb(0xFF, 0, 0));
+    gfx::Canvas c(4, 1, 0x00FF00);
+    ib::drawTransparentPicture(c, 0, 0, 2, 1, masked, 0xC0C0C0, false, -1, false);
+    EXPECT_EQ(c.pixel(0, 0), 0xC0C0C0u); // without UseMaskColor every pixel is copied
+    c.clear(0x00FF00);
+    ib::drawTransparentPicture(c, 0, 0, 2, 1, masked, 0xC0C0C0, true, -1, false);
+    EXPECT_EQ(c.pixel(0, 0), 0x00FF00u);
+    EXPECT_EQ(c.pixel(1, 0), 0x0000FFu);
+    ib::drawTransparentPicture(c, 2, 0, 2, 1, masked, 0xC0C0C0, true, 0x808080, false);
+    EXPECT_EQ(c.pixel(3, 0), 0x808080u);
+    ib::drawTransparentPicture(c, 2, 0, 2, 1, masked, 0xC0C0C0, true, -1, true);
+    EXPECT_EQ(c.pixel(3, 0), 0x4C4C4Cu); // round(0.30 * 255): 76.5 goes to 76
+    ib::drawTransparentPicture(c, 0, 0, 0, 1, masked, 0, true, -1, false); // nothing, no fault
+}
+
+TEST(IsButtonHelpers, Regions)
+{
+    const QRegion small = ib::cornerRegionSmall(20, 20);
+    EXPECT_FALSE(small.contains(QPoint(0, 0)));
+    EXPECT_TRUE(small.contains(QPoint(1, 1)));
+    const QRegion large = ib::cornerRegionLarge(20, 20);
+    EXPECT_FALSE(large.contains(QPoint(0, 0)));
+    EXPECT_FALSE(large.contains(QPoint(0, 18)));
+    EXPECT_TRUE(large.contains(QPoint(10, 10)));
+    const QRegion round = ib::roundRegion(30, 30);
+    EXPECT_FALSE(round.contains(QPoint(0, 0)));
+    EXPECT_TRUE(round.contains(QPoint(15, 0)));
+}
+
+TEST(IsButton, NewAndStoredInstancesTakeTheirOwnDefaults)
+{
+    forms::Form form;
+    auto* fresh = form.add<IsButton>("Touche");
+    EXPECT_EQ(fresh->caption(), "Touche");
+    EXPECT_EQ(fresh->buttonStyle(), 0);
+    EXPECT_EQ(fresh->buttonState(), 0);
+    EXPECT_FALSE(fresh->hoverTracking());
+    EXPECT_EQ(fresh->property("Version").toText(), "3.5.0");
+    EXPECT_EQ(fresh->property("NonThemeStyle").toInt(), 0);
+    EXPECT_EQ(fresh->font().family(), QStringLiteral("Verdana"));
+
+    auto* stored = form.add<IsButton>("Stored");
+    stored->readProperties({});
+    EXPECT_EQ(stored->buttonStyle(), 3);
+    EXPECT_EQ(stored->caption(), "isButton");
+    EXPECT_EQ(stored->buttonState(), 1);
+    EXPECT_EQ(stored->property("NonThemeStyle").toInt(), 5);
+    EXPECT_EQ(stored->property("MaskColor").toColor(), 0xC0C0C0u);
+    EXPECT_TRUE(stored->property("RoundedBordersByTheme").toBool());
+    EXPECT_EQ(stored->property("ToolTipBackColor").toColor(), sys(gfx::InfoText));
+    EXPECT_TRUE(stored->hoverTracking());
+
+    // An empty caption is not saved, so it loads back as "isButton".
+    stored->setProperty("Caption", "");
+    stored->setProperty("Style", 4);
+    forms::PropertyBag bag;
+    stored->writeProperties(bag);
+    EXPECT_FALSE(bag.contains("Caption"));
+    EXPECT_TRUE(bag.contains("Style"));
+    EXPECT_FALSE(bag.contains("MaskColor"));
+    EXPECT_TRUE(bag.contains("ToolTipType"));
+    auto* again = form.add<IsButton>("Again");
+    again->readProperties(bag);
+    EXPECT_EQ(again->caption(), "isButton");
+    EXPECT_EQ(again->buttonStyle(), 4);
+
+    forms::Form designer;
+    designer.setUserMode(false);
+    auto* designed = designer.add<IsButton>("B");
+    designed->readProperties({});
+    EXPECT_FALSE(designed->hoverTracking());
+}
+
+TEST(IsButton, SettersStoreUnchangedAndNotify)
+{
+    Fixture f;
+    std::vector<QString> names;
+    QObject::connect(f.button, &IsButton::propertyChanged, [&](const QString& n) { names.push_back(n); });
+    const std::pair<const char*, int> cases[] = { { "Style", 42 }, { "CaptionAlign", 9 }, { "IconAlign", -1 }, { "ButtonType", 7 } };
+    for (const auto& [name, v] : cases) {
+        EXPECT_TRUE(f.button->setProperty(name, v));
+        EXPECT_EQ(f.button->property(name).toInt(), v) << name;
+    }
+    EXPECT_EQ(names, (std::vector<QString> { "Style", "CaptionAlign", "IconAlign", "ButtonType" }));
+    // A colour with the high bit set is kept as it is.
+    f.button->setProperty("BackColor", 0x8000000F);
+    EXPECT_EQ(f.button->property("BackColor").toColor(), 0x8000000Fu);
+    EXPECT_FALSE(f.button->setProperty("Unknown", 1));
+    EXPECT_FALSE(f.button->setProperty("Version", "9") && f.button->property("Version").toText() != "3.5.0");
+}
+
+TEST(IsButton, LayoutKeepsTheMinimumAndPlacesTheCaption)
+{
+    Fixture f(styled(0));
+    f.button->resize(10, 12);
+    f.button->layout();
+    EXPECT_EQ(f.button->size(), QSize(20, 20));
+    f.button->resize(90, 30);
+    f.button->setProperty("CaptionAlign", 1);
+    const gfx::Box m = gfx::measureText("OK", { 4, 4, 86, 26 }, gfx::TextCalcRect | gfx::TextWordBreak, f.button->font());
+    const int h = m.height();
+    EXPECT_EQ(f.button->captionRect().top, gfx::roundToInt((30 - h - 8) / 2.0));
+    EXPECT_EQ(f.button->captionRect().bottom, gfx::roundToInt((30 + h) / 2.0));
+    EXPECT_EQ(f.button->captionFormat(), 0x14u);
+    f.button->setProperty("CaptionAlign", 3);
+    EXPECT_EQ(f.button->captionRect().top, 2); // inset 3: 1.5 rounds to 2
+    f.button->setProperty("Style", 9);
+    EXPECT_EQ(f.button->iconInset(), 6);
+    EXPECT_EQ(f.button->captionRect().top, 3);
+    f.button->setProperty("Style", 10);
+    EXPECT_EQ(f.button->captionRect().top, 4); // 3.5 rounds to 4
+    f.button->setProperty("Style", 8);
+    EXPECT_FALSE(f.button->mask().contains(QPoint(0, 0)));
+    f.button->setProperty("Style", 0);
+    EXPECT_TRUE(f.button->mask().contains(QPoint(0, 0)));
+}
+
+TEST(IsButton, RefreshBeforeShownOnlyClears)
+{
+    forms::Form form;
+    auto* b = form.add<IsButton>("B");
+    b->readProperties(styled(0));
+    b->resize(60, 24);
+    b->layout();
+    EXPECT_EQ(b->iconInset(), 3);
+    EXPECT_EQ(b->buttonState(), 1);
+}
+
+TEST(IsButton, DesignTimeShowsEveryLookButFiveHot)
+{
+    forms::Form form;
+    form.setUserMode(false);
+    auto* b = form.add<IsButton>("B");
+    b->readProperties(styled(0));
+    b->resize(60, 24);
+    form.show();
+    b->layout();
+    EXPECT_EQ(b->buttonState(), 2);
+}
+
+TEST(IsButton, ClickToggleRightButtonAndSpace)
+{
+    forms::PropertyBag bag = styled(1);
+    bag.write("ButtonType", 1);
+    Fixture f(bag);
+    int clicks = 0;
+    f.button->on("Click", [&](forms::Event&) { ++clicks; });
+    // Space before any mouse click: one Click, Value unchanged.
+    f.key(Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(f.button->value());
+    // A right click raises nothing and leaves Value.
+    f.click(Qt::RightButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(f.button->value());
+    f.click();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(f.button->value());
+    EXPECT_EQ(f.button->buttonState(), 3); // checked shows pressed
+    f.key(Qt::Key_Space);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_FALSE(f.button->value());
+    // A double click raises Click once, for its first click.
+    f.send(QEvent::MouseButtonPress);
+    f.send(QEvent::MouseButtonRelease);
+    f.send(QEvent::MouseButtonDblClick);
+    f.send(QEvent::MouseButtonRelease);
+    EXPECT_EQ(clicks, 4);
+}
+
+TEST(IsButton, HoverRaisesEnterAndLeaveOnce)
+{
+    forms::PropertyBag bag = styled(1);
+    bag.write("ButtonType", 1);
+    bag.write("Value", true);
+    Fixture f(bag);
+    std::vector<std::string> log;
+    f.button->on("MouseEnter", [&](forms::Event&) { log.push_back("enter"); });
+    f.button->on("MouseLeave", [&](forms::Event&) { log.push_back("leave"); });
+    f.enter();
+    f.enter();
+    EXPECT_EQ(f.button->buttonState(), 3); // checked wins over hot
+    f.leave();
+    f.leave();
+    EXPECT_EQ(log, (std::vector<std::string> { "enter", "leave" }));
+    EXPECT_EQ(f.button->buttonState(), 3);
+
+    forms::Form form;
+    auto* fresh = form.add<IsButton>("New");
+    int events = 0;
+    fresh->on("MouseEnter", [&](forms::Event&) { ++events; });
+    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(fresh, &e);
+    EXPECT_EQ(events, 0);
+}
+
+TEST(IsButton, DisabledCheckedToggleDrawsTheDisabledState)
+{
+    forms::PropertyBag bag = styled(1);
+    bag.write("ButtonType", 1);
+    bag.write("Value", true);
+    Fixture f(bag);
+    f.button->setProperty("BackColor", 0x00A0FF);
+    f.button->setProperty("UseCustomColors", true);
+    f.button->setProperty("Enabled", false);
+    EXPECT_EQ(f.button->buttonState(), 4);
+    EXPECT_EQ(f.at(0, 0), 0x00A0FFu); // rest colour, no edge
+    EXPECT_EQ(f.at(45, 15), 0x00A0FFu);
+    f.enter();
+    EXPECT_EQ(f.button->buttonState(), 4);
+    f.button->setProperty("Enabled", true);
+    EXPECT_EQ(f.button->buttonState(), 3);
+}
+
+TEST(IsButton, IconPlacementAndPressShift)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(qRgb(255, 0, 0));
+    Fixture f(styled(0));
+    f.button->setIcon(icon);
+    // Left: at the inset, centred vertically.
+    EXPECT_EQ(f.at(3, 7), 0x0000FFu);
+    EXPECT_NE(f.at(2, 7), 0x0000FFu);
+    f.send(QEvent::MouseButtonPress);
+    EXPECT_EQ(f.at(4, 8), 0x0000FFu);
+    EXPECT_NE(f.at(3, 7), 0x0000FFu);
+    f.send(QEvent::MouseButtonRelease);
+    f.button->setProperty("IconAlign", 5);
+    EXPECT_EQ(f.at(0, 0), 0x0000FFu);
+    f.button->setProperty("Enabled", false);
+    EXPECT_EQ(gfx::red(f.at(0, 0)), gfx::green(f.at(0, 0))); // drawn grey
+}
+
+void save(IsButton* b, const std::string& name)
+{
+    b->surface().image().save(QString::fromStdString((qaros::test::outputFolder() / ("isbutton-" + name + ".png")).string()));
+}
+
+TEST(IsButton, RendersLooksInEveryState)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    for (int i = 3; i < 13; ++i)
+        for (int j = 3; j < 13; ++j)
+            icon.setPixel(i, j, qRgb(40, 120, 220));
+    for (int style : { 0, 1, 2, 3, 4, 6 }) {
+        Fixture f(styled(style));
+        f.button->setIcon(icon);
+        f.button->setProperty("Caption", "Valider");
+        const char* states[] = { "normal", "hover", "pressed", "disabled" };
+        for (int s = 0; s < 4; ++s) {
+            if (s == 1)
+                f.enter();
+            if (s == 2)
+                f.send(QEvent::MouseButtonPress);
+            if (s == 3) {
+                f.send(QEvent::MouseButtonRelease);
+                f.leave();
+                f.button->setProperty("Enabled", false);
+            }
+            EXPECT_EQ(f.button->buttonState(), s + 1) << style;
+            save(f.button, "style" + std::to_string(style) + "-" + states[s]);
+        }
+        EXPECT_EQ(f.button->buttonStyle(), style); // style 6 is drawn by the desktop's style
+    }
+}
+
+TEST(IsButton, FacesInPixels)
+{
+    {
+        Fixture f(styled(4));
+        EXPECT_EQ(f.at(45, 15), ib::lightenColor(sys(gfx::ButtonFace), 32));
+        f.enter();
+        EXPECT_EQ(f.at(45, 2), ib::lightenColor(sys(gfx::Highlight), 176));
+        EXPECT_EQ(f.at(0, 0), sys(gfx::Highlight));
+        EXPECT_EQ(f.at(89, 29), sys(gfx::Highlight));
+        f.send(QEvent::MouseButtonPress);
+        EXPECT_EQ(f.at(45, 2), ib::lightenColor(sys(gfx::Highlight), 128));
+    }
+    {
+        Fixture f(styled(3));
+        EXPECT_EQ(f.at(0, 0), sys(gfx::ButtonShadow));
+        EXPECT_EQ(f.at(1, 1), sys(gfx::Window));
+        EXPECT_EQ(f.at(45, 15), sys(gfx::ButtonFace));
+        f.send(QEvent::MouseButtonPress);
+        EXPECT_EQ(f.at(45, 4), sys(gfx::ButtonShadow));
+    }
+    {
+        Fixture f(styled(0));
+        EXPECT_EQ(f.at(0, 0), sys(gfx::Light3D));
+        EXPECT_EQ(f.at(89, 29), sys(gfx::DarkShadow3D));
+        f.send(QEvent::MouseButtonPress);
+        EXPECT_EQ(f.at(0, 0), sys(gfx::ButtonShadow));
+        f.button->setProperty("ShowFocus", true);
+        f.button->setFocus();
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(f.button, &in);
+        EXPECT_EQ(f.at(0, 0), 0u); // the focus outline
+    }
+}
+
+}
