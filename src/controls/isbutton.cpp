@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -109,6 +110,7 @@ void IsButton::readProperties(const forms::PropertyBag& bag)
     m_icon = bag.readPicture("Icon");
     m_style = bag.read("Style", 3).toInt();
     m_caption = bag.read("Caption", "isButton").toText();
+    updateAccessKey();
     m_iconSize = bag.read("IconSize", 16).toInt16();
     m_captionAlign = bag.read("CaptionAlign", 0).toInt();
     m_iconAlign = bag.read("IconAlign", 1).toInt();
@@ -194,7 +196,33 @@ void IsButton::setButtonStyle(int style)
 void IsButton::setCaption(std::string caption)
 {
     m_caption = std::move(caption);
+    updateAccessKey();
     changedWithLayout("Caption");
+}
+
+void IsButton::updateAccessKey()
+{
+    const QKeySequence key = QKeySequence::mnemonic(forms::toQString(m_caption));
+    if (key.isEmpty()) {
+        delete m_accessKey;
+        m_accessKey = nullptr;
+        return;
+    }
+    if (!m_accessKey) {
+        m_accessKey = new QShortcut(this);
+        m_accessKey->setContext(Qt::WindowShortcut);
+        connect(m_accessKey, &QShortcut::activated, this, &IsButton::accessKeyPressed);
+    }
+    m_accessKey->setKey(key);
+}
+
+void IsButton::accessKeyPressed()
+{
+    if (!m_enabled)
+        return;
+    m_lastMouseButton = 1;
+    clickHandling();
+    m_buttonState = 1;
 }
 
 void IsButton::setIcon(const QImage& icon)

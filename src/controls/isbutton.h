@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QRect>
 
+class QShortcut;
+
 namespace controls {
 
 class IsButton : public forms::UserControl {
@@ -87,8 +89,11 @@ private:
     void drawIcon();
     void drawCaption();
     void applyWindowRegion();
-    // The click of item 11: true when Click was raised.
+    // The click of the platform: true when Click was raised.
     bool clickHandling();
+    // The window passed the control its access key (the letter after "&").
+    void accessKeyPressed();
+    void updateAccessKey();
     void changedWithLayout(const char* name);
     void changedWithRefresh(const char* name);
 
@@ -131,6 +136,7 @@ private:
     bool m_newInstance = true;
     bool m_pressedByDoubleClick = false;
     gfx::Rgb m_surfaceBack = 0;
+    QShortcut* m_accessKey = nullptr;
 };
 
 }

@@ -211,11 +211,14 @@ void ComboBox::applyStyle()
     const QString text = m_combo->currentText();
     m_combo->setEditable(m_style != 2);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
-    if (QLineEdit* edit = m_combo->lineEdit()) {
-        edit->setText(text);
+    QLineEdit* edit = m_combo->lineEdit();
+    if (edit && edit != m_connectedEdit) {
+        m_connectedEdit = edit;
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this] { raiseEvent("Change"); }, Qt::UniqueConnection);
+        connect(edit, &QLineEdit::textEdited, this, [this] { raiseEvent("Change"); });
     }
+    if (edit)
+        edit->setText(text);
 }
 
 int ComboBox::count() const { return m_combo->count(); }

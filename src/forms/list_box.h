@@ -9,6 +9,9 @@
 
 #include "forms/control.h"
 
+#include <QLineEdit>
+#include <QPointer>
+
 class QComboBox;
 class QListWidget;
 
@@ -80,6 +83,7 @@ private:
     void applyStyle();
 
     QComboBox* m_combo;
+    QPointer<QLineEdit> m_connectedEdit;
     bool m_sorted = false;
     int m_style = 0;
     int m_newIndex = -1;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <gtest/gtest.h>
 
 namespace {
@@ -424,6 +425,29 @@ TEST(IsButton, FacesInPixels)
         QApplication::sendEvent(f.button, &in);
         EXPECT_EQ(f.at(0, 0), 0u); // the focus outline
     }
+}
+
+}
+
+namespace {
+
+TEST(IsButton, AccessKeyClicksAndTogglesOnce)
+{
+    forms::PropertyBag bag = styled(0);
+    bag.write("Caption", "&Valider");
+    bag.write("ButtonType", 1);
+    Fixture f(bag);
+    int clicks = 0;
+    f.button->on("Click", [&](forms::Event&) { ++clicks; });
+    auto* key = f.button->findChild<QShortcut*>();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->key(), QKeySequence(Qt::ALT | Qt::Key_V));
+    emit key->activated();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(f.button->value());
+    EXPECT_EQ(f.button->buttonState(), 1);
+    f.button->setProperty("Caption", "Sans");
+    EXPECT_FALSE(f.button->findChild<QShortcut*>());
 }
 
 }
