@@ -10,6 +10,8 @@
 #include "kiv/engine/bytecode.h"
 #include "kiv/engine/memory_blocks.h"
 
+#include "base/text_cipher.h"
+
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -165,6 +167,7 @@ public:
     std::int16_t NumberTextDecimals = 9;
     double AngleToRadians = 0;
     std::string CipherKey;
+    base::TextCipher ScriptCipherObject;
     std::array<std::vector<std::string>, 10> VarTables;
     MemoryBanksState MemoryBanks;
 

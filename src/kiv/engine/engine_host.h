@@ -12,8 +12,6 @@ public:
 
     // Interface text n (1 to 664) in the user's language.
     virtual std::string languageText(int number) const = 0;
-    // The reciprocal text cipher: the same key enciphers and deciphers.
-    virtual std::string encipher(std::string_view text, std::string_view key) const = 0;
     // The key the script cipher starts each run with (a setting).
     virtual std::string defaultCipherKey() const = 0;
 };

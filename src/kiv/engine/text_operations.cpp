@@ -112,8 +112,10 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
             write(ExpandLongPath(copy));
         } else {
             const std::string trimmed = trimSpaces(path);
-            if (!trimmed.empty() && m_host)
-                write(m_host->encipher(trimmed, CipherKey));
+            if (!trimmed.empty()) {
+                ScriptCipherObject.setKey(CipherKey);
+                write(ScriptCipherObject.encrypt(trimmed));
+            }
         }
         return;
     }

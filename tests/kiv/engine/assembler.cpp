@@ -158,18 +158,6 @@ std::string FakeHost::languageText(int number) const
     return it == words.end() ? std::string() : it->second;
 }
 
-// A stand-in reciprocal cipher: each byte XOR the key bytes' sum, low 5 bits.
-std::string FakeHost::encipher(std::string_view text, std::string_view key) const
-{
-    int mask = 0;
-    for (char c : key)
-        mask += static_cast<unsigned char>(c);
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(c ^ (mask & 0x1F));
-    return out;
-}
-
 Machine::Machine()
     : engine(&host)
 {

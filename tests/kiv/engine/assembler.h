@@ -60,7 +60,6 @@ Code Comment(std::string_view text);
 class FakeHost : public EngineHost {
 public:
     std::string languageText(int number) const override;
-    std::string encipher(std::string_view text, std::string_view key) const override;
     std::string defaultCipherKey() const override { return "BRODIK"; }
 };
 

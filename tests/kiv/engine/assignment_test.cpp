@@ -1,8 +1,13 @@
 #include "assembler.h"
 
+#include "kiv/engine/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <optional>
 
 using namespace kiv;
@@ -142,6 +147,13 @@ void runTextCases(const std::vector<TextCase>& cases, const std::function<void(A
 
 const std::string CRLF = "\r\n";
 
+std::string enciphered(const std::string& text)
+{
+    base::TextCipher cipher;
+    cipher.setKey("BRODIK");
+    return cipher.encrypt(text);
+}
+
 TEST(TextOperations, BuildingTexts)
 {
     runTextCases({
@@ -205,7 +217,7 @@ TEST(TextOperations, Cutting)
         { "A drive only", 'A', "C:file", N(0), "C:" },
         { "A plain name", 'A', "file.txt", N(0), std::nullopt },
         { "A slash path", 'A', "/home/user/file.txt", N(0), "/home/user" },
-        { "A cipher", 'A', " abc ", N(3), FakeHost().encipher("abc", "BRODIK") },
+        { "A cipher", 'A', " abc ", N(3), enciphered("abc") },
         { "A cipher of blanks", 'A', "   ", N(3), std::nullopt },
     });
 }
@@ -341,6 +353,42 @@ TEST(TextOperations, TargetsOfEveryKind)
     EXPECT_EQ(m.engine.ScriptError, 0);
     EXPECT_EQ(m.engine.StringSlots[slots::textLocal(10, 3)], "local");
     EXPECT_EQ(m.engine.StringSlots[m.engine.blocks().peekInt16(variableRecordAddr(arr) + 14) + 1], "element");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextOperations, TheCipherUndoesItself)
+{
+    AssignMachine m;
+    m.text(S) = "  Message secret  ";
+    m.runStatements(TextAssign(V(S), 'A', N(3)));
+    const std::string once = m.text(S);
+    EXPECT_NE(once, "Message secret");
+    m.runStatements(TextAssign(V(S), 'A', N(3)));
+    EXPECT_EQ(m.text(S), "Message secret");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextOperations, PathForms)
+{
+    const auto root = std::filesystem::temp_directory_path() / ("kiv-paths-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Dossier Long");
+    std::ofstream(root / "Dossier Long" / "Fichier.TXT") << "x";
+    const std::string lower = lowerCased((root / "dossier long" / "fichier.txt").string());
+    const std::string stored = (root / "Dossier Long" / "Fichier.TXT").string();
+    runTextCases({
+        { "long form", 'A', "\"" + lower + "\"", N(2), stored },
+        { "missing middle folder", 'A', (root / "absent" / "fichier.txt").string(), N(2), "" },
+        { "relative path", 'A', "dossier/fichier.txt", N(2), "" },
+        { "short form of an existing path", 'A', stored, N(1), stored },
+        { "short form of a missing path", 'A', lower + "x", N(1), "" },
+    });
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

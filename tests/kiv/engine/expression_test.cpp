@@ -86,6 +86,16 @@ TEST(Expression, OperatorsFunctionsAndBrackets)
         { "CMP", Expr({ Fn(26), N(3), Sep, N(3), Close }), 1 },
         { "SGN", Expr({ Fn(21), N(-4), Close }), -1 },
         { "COS in degrees", Expr({ Fn(17), N(180), Close }), -1 },
+        { "SIN in degrees", Expr({ Fn(18), N(90), Close }), 1 },
+        { "TAN in degrees", Expr({ Fn(19), N(45), Close }), 1 },
+        { "ATN takes the angle factor", Expr({ Fn(6), N(180), Close }), std::atan(std::acos(-1.0)) },
+        { "ACO", Expr({ Fn(8), N(0), Close }), std::acos(0.0) },
+        { "ASI", Expr({ Fn(16), N(0), Close }), 0 },
+        { "RCD", Expr({ Fn(2), N(std::acos(-1.0)), Close }), 180 },
+        { "EXP", Expr({ Fn(3), N(0), Close }), 1 },
+        { "LOG", Expr({ Fn(12), N(1), Close }), 0 },
+        { "LOGN", Expr({ Fn(25), N(8), Sep, N(2), Close }), 3 },
+        { "ABS", Expr({ Fn(4), N(-3), Close }), 3 },
         { "DCR", Expr({ Fn(10), N(180), Close }), std::acos(-1.0) },
         { "FONC of an empty formula", Expr({ Fn(11), N(3), Close }), 0 },
         { "FONC out of range", Expr({ Fn(11), N(129), Close }), 0 },
@@ -94,6 +104,8 @@ TEST(Expression, OperatorsFunctionsAndBrackets)
         { "not less", Expr({ N(5), Lt, N(3) }), 0 },
         { "comparison divides the expression", Expr({ Open, N(1), Lt, N(2), Close, Add, N(5) }), 1 },
         { "greater or equal", Expr({ N(5), Ge, N(5) }), 1 },
+        { "greater", Expr({ N(5), Gt, N(5) }), 0 },
+        { "less or equal", Expr({ N(5), Le, N(5) }), 1 },
         { "not equal", Expr({ N(5), Ne, N(5) }), 0 },
         { "equal outside an assignment", Expr({ N(4), Eq, N(4) }), 1 },
         { "unclosed bracket is no error", Expr({ N(2), Mul, Open, N(3) }), 6 },
@@ -202,6 +214,16 @@ TEST(Expression, TextArrayElementEndsItsExpression)
     });
     m2.runStatements(Statement(Probe, 'A', ElemExpr({ Elem(t2, { N(2) }), Add, N(1) })));
     EXPECT_EQ(m2.engine.ScriptError, error::BadExpression);
+}
+
+TEST(Expression, RandomValuesFollowTheirSeed)
+{
+    ExpressionMachine m;
+    const double first = m.eval(Expr({ Fn(13), N(10), Close }));
+    EXPECT_GE(first, 0);
+    EXPECT_LT(first, 10);
+    EXPECT_EQ(m.eval(Expr({ Fn(13), N(10), Close })), first) << "reseeded from its argument";
+    EXPECT_NE(m.eval(Expr({ Fn(13), N(11), Close })), first);
 }
 
 TEST(Expression, MemoryBankCells)

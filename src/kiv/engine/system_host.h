@@ -1,0 +1,28 @@
+#pragma once
+// The engine host of the running system: texts from the language table,
+// the cipher key from the system settings.
+
+#include "kiv/engine/engine_host.h"
+
+#include "base/language_table.h"
+#include "base/system_settings.h"
+
+namespace kiv {
+
+class SystemHost : public EngineHost {
+public:
+    SystemHost(const base::LanguageTable& texts, const base::SystemSettings& settings)
+        : m_texts(texts)
+        , m_settings(settings)
+    {
+    }
+
+    std::string languageText(int number) const override { return m_texts.text(number); }
+    std::string defaultCipherKey() const override { return m_settings.cipherKey; }
+
+private:
+    const base::LanguageTable& m_texts;
+    const base::SystemSettings& m_settings;
+};
+
+} // namespace kiv
