@@ -1,6 +1,9 @@
 #include "app/command_line.h"
+#include "app/startup.h"
+#include "base/windows1252.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <iostream>
 
@@ -16,5 +19,18 @@ int main(int argc, char** argv)
         std::cerr << error << '\n';
         return 2;
     }
-    return 0;
+
+    app::Startup startup(line->installFolder, [](const std::string& message) {
+        QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(base::windows1252ToUtf8(message)), QMessageBox::Ok);
+        box.exec();
+    });
+    switch (startup.run()) {
+    case app::StartupOutcome::Ready:
+    case app::StartupOutcome::AlreadyRunning:
+        return 0;
+    case app::StartupOutcome::FolderNotWritable:
+    case app::StartupOutcome::ScreenTooNarrow:
+        return 1;
+    }
+    return 1;
 }

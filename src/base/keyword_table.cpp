@@ -83,7 +83,7 @@ void KeywordTable::readStatementNames(DataFileReader& reader)
             m_names[number] = trimBlanks(value);
         else
             m_names[number] = m_names[number - 1];
-        if (m_names[number] == m_names[number - 1])
+        if (m_names[number].empty() || m_names[number] == m_names[number - 1])
             m_names[number] = defaultKeywordNames()[number];
     }
 }

@@ -44,7 +44,8 @@ public:
 
     // Takes the names of statements 31 to 235 from a keyword file's values:
     // blanks at both ends dropped; a missing value repeats the name before
-    // it, and a name equal to the one before it becomes the built-in name.
+    // it, and a name that is empty or equal to the one before it becomes
+    // the built-in name.
     void readStatementNames(DataFileReader& reader);
 
     // Reads the keyword file, or writes it from the table when it is missing.

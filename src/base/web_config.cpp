@@ -1,5 +1,6 @@
 #include "base/web_config.h"
 
+#include "base/data_folders.h"
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
@@ -64,6 +65,10 @@ std::string prepareWebServerFiles(const InstallFolder& folder, std::string_view 
     std::error_code error;
     if (!fs::is_directory(web, error))
         return {};
+
+    // The folders the configuration names.
+    createFolderIfMissing(folder, "web\\htdocs");
+    createFolderIfMissing(folder, "web\\logs");
 
     // The server reads the paths as bytes of the file system's own names.
     const auto installFolderText = folder.root().lexically_normal().string();

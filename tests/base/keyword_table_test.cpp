@@ -67,6 +67,7 @@ TEST(KeywordTable, ReadsTheStatementNamesOfAKeywordFile)
         { "empty file", {}, 0, { { 31, "BLOC" }, { 32, "REPETE" }, { 235, "CALCULATRICE" } } },
         { "blanks dropped", { { 3, "  ENSEMBLE \t" } }, 205, { { 33, "ENSEMBLE" } } },
         { "case counts", { { 1, "sqrn" } }, 205, { { 31, "sqrn" } } },
+        { "empty line", { { 4, "" } }, 205, { { 34, "TERMINE" }, { 35, "FIN" } } },
         { "distant duplicates stay", { { 1, "SI" } }, 205, { { 31, "SI" }, { 36, "SI" } } },
     };
     for (const auto& c : cases) {

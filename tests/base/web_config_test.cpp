@@ -46,6 +46,7 @@ TEST(WebConfig, WritesMissingConfigurationsAndDeletesTheLogs)
     EXPECT_EQ(contentOf(root / "web/php/php.ini"), "session.save_path = \"" + root.string() + "/temp\"\n\r\n");
     EXPECT_FALSE(fs::exists(root / "web/logs/access.log"));
     EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
+    EXPECT_TRUE(fs::is_directory(root / "web/htdocs"));
 
     ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.conf", "edited\r\n"));
     ASSERT_TRUE(base::writeWholeFile(root / "web/logs/error.log", "e"));

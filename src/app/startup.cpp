@@ -1,0 +1,164 @@
+#include "app/startup.h"
+
+#include "app/skeleton.h"
+#include "base/data_folders.h"
+#include "base/file_operations.h"
+#include "base/system_facts.h"
+#include "base/text.h"
+#include "base/web_config.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path normalFolder(const fs::path& folder)
+{
+    std::error_code error;
+    auto path = fs::absolute(folder, error).lexically_normal();
+    if (!path.has_filename() && path.has_relative_path())
+        path = path.parent_path();
+    return path;
+}
+
+fs::path userCacheFolder()
+{
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/')
+        return cache;
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : "/") / ".cache";
+}
+
+std::string yearOf(std::time_t now)
+{
+    std::tm local {};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_year + 1900);
+}
+
+}
+
+std::string screenTooNarrowMessage(std::int32_t width)
+{
+    const auto number = width < 0 ? std::to_string(width) : " " + std::to_string(width);
+    return "Mode Video insuffisant : " + number + " -> (Min : 1280)";
+}
+
+Startup::Startup(fs::path installFolder, MessageSink showMessage, FactsSource facts)
+    : m_installFolder(normalFolder(installFolder))
+    , m_showMessage(std::move(showMessage))
+    , m_facts(std::move(facts))
+{
+}
+
+Startup::~Startup() = default;
+
+bool Startup::takeInstanceLock()
+{
+    auto folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    QDir().mkpath(folder);
+    std::error_code error;
+    const auto identity = fs::weakly_canonical(m_installFolder, error).string();
+    const auto hash = QCryptographicHash::hash(QByteArray::fromStdString(identity), QCryptographicHash::Sha1).toHex().left(16);
+    m_instanceLock = std::make_unique<QLockFile>(folder + "/qaros-" + QString::fromLatin1(hash) + ".lock");
+    m_instanceLock->setStaleLockTime(0);
+    return m_instanceLock->tryLock(0);
+}
+
+bool Startup::installFolderWritable()
+{
+    std::error_code error;
+    fs::create_directories(m_installFolder, error);
+    return fs::is_directory(m_installFolder, error) && access(m_installFolder.c_str(), W_OK | X_OK) == 0;
+}
+
+void Startup::setStartValues(const PlatformFacts& facts)
+{
+    auto& s = m_state;
+    s = StartupState();
+    s.installFolder = base::InstallFolder(m_installFolder);
+    s.cacheList.cleanEnabled = 0;
+    s.windowTitle = "QAR OS ZEZIV - " + yearOf(facts.now);
+    s.pi = 4 * std::atan(1.0);
+    s.screenTwipsPerPixelX = static_cast<std::int32_t>(std::nearbyint(facts.twipsPerPixelX));
+    s.screenTwipsPerPixelY = static_cast<std::int32_t>(std::nearbyint(facts.twipsPerPixelY));
+    s.screenWidthPixels = facts.screenWidthPixels;
+    s.screenHeightPixels = facts.screenHeightPixels;
+}
+
+void Startup::prepareInstallFolder(const PlatformFacts& facts)
+{
+    auto& s = m_state;
+    const auto& folder = s.installFolder;
+
+    s.runWindowLoaded = 0;
+    s.desktopTop = 0;
+    s.desktopLeft = 0;
+    s.screenWidthTwips = static_cast<std::int32_t>(std::nearbyint(facts.screenWidthPixels * facts.twipsPerPixelX));
+    s.screenHeightTwips = static_cast<std::int32_t>(std::nearbyint(facts.screenHeightPixels * facts.twipsPerPixelY));
+    s.desktopHeightTwips = base::desktopHeightTwips(s.screenHeightTwips, facts.taskbarHeightPixels, facts.twipsPerPixelY, s.windowsVersionCode);
+    s.desktopWindowHeight = s.screenHeightTwips;
+
+    s.installDriveRoot = base::driveRootOf(m_installFolder);
+    s.iisWebRoot = base::iisWebRoot(folder, s.installDriveRoot);
+
+    base::createDataFolders(folder);
+    copySkeleton(folder);
+    s.currentDesktopFolder = "projets";
+    s.systemLanguageName = facts.systemLanguageName;
+    s.languageTexts.load(folder, s.systemLanguageName);
+
+    s.settings = base::loadSystemSettings(folder);
+    s.windowsUserName = facts.userName.empty() ? "Inconnu" : facts.userName;
+    s.machineId = base::machineIdOf(facts.volumeSerial, s.settings.fallbackMachineId);
+    s.windowsUserName = base::trimBlanks(s.windowsUserName);
+
+    s.keywordTable = base::KeywordTable();
+    s.cacheList = base::readCacheList(folder);
+    s.colourMemory.clear(0);
+    s.keywordTable.loadOrCreate(*folder.path("kiv.dat"));
+    if (const auto colours = folder.find("couleur.dat"); colours && fs::exists(*colours))
+        s.colourMemory.read(*colours);
+    base::createFolderIfMissing(folder, "temp");
+
+    s.webServerRunning = 0;
+    s.localWebFolder = base::prepareWebServerFiles(folder, s.iisWebRoot);
+    base::createMediaFolderLists(folder);
+}
+
+StartupOutcome Startup::run()
+{
+    if (!takeInstanceLock())
+        return StartupOutcome::AlreadyRunning;
+    if (!installFolderWritable()) {
+        m_showMessage(FolderNotWritableMessage);
+        return StartupOutcome::FolderNotWritable;
+    }
+    base::setDeletableRoots({ m_installFolder, userCacheFolder() });
+
+    const auto facts = m_facts(m_installFolder);
+    setStartValues(facts);
+    if (facts.screenWidthPixels < 1280) {
+        m_showMessage(screenTooNarrowMessage(facts.screenWidthPixels));
+        return StartupOutcome::ScreenTooNarrow;
+    }
+    m_state.windowsVersionCode = base::WindowsVersionCode;
+    prepareInstallFolder(facts);
+    return StartupOutcome::Ready;
+}
+
+}

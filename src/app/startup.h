@@ -1,0 +1,81 @@
+#pragma once
+
+// The start of Qaros, in its fixed order: a second instance ends at once; an
+// install folder that cannot be written and a screen narrower than 1280
+// pixels are refused with a message; then the shared values get their start
+// values and the install folder its folders, tables and settings files.
+
+#include "app/startup_state.h"
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLockFile;
+
+namespace app {
+
+// What start-up asks of the machine; tests give their own.
+struct PlatformFacts {
+    std::int32_t screenWidthPixels = 0;
+    std::int32_t screenHeightPixels = 0;
+    double twipsPerPixelX = 15;
+    double twipsPerPixelY = 15;
+    // Height kept by panels at the top or bottom edge of the screen.
+    std::int32_t taskbarHeightPixels = 0;
+    std::string systemLanguageName;
+    std::string userName;
+    std::optional<std::uint32_t> volumeSerial;
+    std::time_t now = 0;
+};
+
+// The facts of this machine: the primary screen, the locale, the user and
+// the volume that holds installFolder.
+PlatformFacts currentPlatformFacts(const std::filesystem::path& installFolder);
+
+enum class StartupOutcome {
+    Ready,            // everything is prepared; the desktop comes next
+    AlreadyRunning,   // another instance runs: end at once, silently
+    FolderNotWritable,
+    ScreenTooNarrow,
+};
+
+inline constexpr const char* FolderNotWritableMessage = "Veuillez lancer Qar OS en Mode Administrateur.";
+
+// "Mode Video insuffisant : " and the width with a sign place, " -> (Min : 1280)".
+std::string screenTooNarrowMessage(std::int32_t width);
+
+class Startup {
+public:
+    using MessageSink = std::function<void(const std::string&)>;
+    using FactsSource = std::function<PlatformFacts(const std::filesystem::path&)>;
+
+    // showMessage shows a refusal modally and returns when it is closed.
+    Startup(std::filesystem::path installFolder, MessageSink showMessage, FactsSource facts = currentPlatformFacts);
+    ~Startup();
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    StartupOutcome run();
+
+    const StartupState& state() const { return m_state; }
+    StartupState& state() { return m_state; }
+
+private:
+    bool takeInstanceLock();
+    bool installFolderWritable();
+    void setStartValues(const PlatformFacts& facts);
+    void prepareInstallFolder(const PlatformFacts& facts);
+
+    std::filesystem::path m_installFolder;
+    MessageSink m_showMessage;
+    FactsSource m_facts;
+    std::unique_ptr<QLockFile> m_instanceLock;
+    StartupState m_state;
+};
+
+}

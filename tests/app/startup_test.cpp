@@ -1,0 +1,239 @@
+#include "app/startup.h"
+
+#include "base/data_file.h"
+#include "base/process.h"
+#include "base/replacing_file.h"
+#include "support/test_output.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+app::PlatformFacts wideScreen(const fs::path&)
+{
+    app::PlatformFacts facts;
+    facts.screenWidthPixels = 1920;
+    facts.screenHeightPixels = 800;
+    facts.taskbarHeightPixels = 40;
+    facts.systemLanguageName = "French";
+    facts.userName = "  alice ";
+    facts.volumeSerial = 123456789u;
+    facts.now = 1710500000; // March 2024
+    return facts;
+}
+
+struct Started {
+    explicit Started(const fs::path& folder, app::Startup::FactsSource facts = wideScreen)
+        : startup(folder, [this](const std::string& message) { messages.push_back(message); }, std::move(facts))
+        , outcome(startup.run())
+    {
+    }
+    std::vector<std::string> messages;
+    app::Startup startup;
+    app::StartupOutcome outcome;
+};
+
+std::vector<std::string> valuesOf(const fs::path& file)
+{
+    std::vector<std::string> values;
+    auto reader = base::DataFileReader::open(file);
+    EXPECT_TRUE(reader) << file;
+    for (std::string value; reader && reader->read(value);)
+        values.push_back(value);
+    return values;
+}
+
+std::string contentOf(const fs::path& file)
+{
+    std::string bytes;
+    EXPECT_TRUE(base::readWholeFile(file, bytes)) << file;
+    return bytes;
+}
+
+int lineCount(const std::string& bytes)
+{
+    int lines = 0;
+    for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+        ++lines;
+    return lines;
+}
+
+TEST(Startup, PreparesAFreshInstallFolderAndReadsItBackOnTheNextStart)
+{
+    const auto root = qaros::test::scratchFolder("startup-fresh") / "qaros";
+    {
+        Started first(root);
+        ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
+        EXPECT_TRUE(first.messages.empty());
+        const auto& state = first.startup.state();
+        EXPECT_EQ(state.installFolder.root(), root);
+        EXPECT_EQ(state.windowTitle, "QAR OS ZEZIV - 2024");
+        EXPECT_EQ(state.versionTitle, "QAR 0S ZEZIV V.3.3.9");
+        EXPECT_EQ(state.screenHeightTwips, 12000);
+        EXPECT_EQ(state.desktopHeightTwips, 11410);
+        EXPECT_EQ(state.machineId, "1234567890");
+        EXPECT_EQ(state.windowsUserName, "alice");
+        EXPECT_EQ(state.currentDesktopFolder, "projets");
+        EXPECT_EQ(state.languageTexts.text(111), "Erreur dans ");
+        EXPECT_EQ(state.keywordTable.name(235), "CALCULATRICE");
+        EXPECT_EQ(state.localWebFolder, (root / "web").string());
+        EXPECT_EQ(state.iisWebRoot, "");
+    }
+
+    for (const char* folder : { "musique", "media/son", "archive/modweb", "ressources/icones/128", "temp", "projets" })
+        EXPECT_TRUE(fs::is_directory(root / folder)) << folder;
+    for (const char* file : { "lang.dat", "local/french.dat" }) {
+        const auto bytes = contentOf(root / file);
+        EXPECT_EQ(lineCount(bytes), 664) << file;
+        EXPECT_NE(bytes.find("Int\xE9gr\xE9s\r\n"), std::string::npos) << file;
+        EXPECT_NE(bytes.find("Erreur dans \r\n"), std::string::npos) << file;
+    }
+    const auto keywords = valuesOf(root / "kiv.dat");
+    ASSERT_EQ(keywords.size(), 205u);
+    EXPECT_EQ(keywords.front(), "BLOC");
+    EXPECT_EQ(keywords.back(), "CALCULATRICE");
+    const auto httpd = contentOf(root / "web/conf/httpd.conf");
+    EXPECT_NE(httpd.find("DocumentRoot \"" + root.string() + "/web/htdocs\""), std::string::npos);
+    EXPECT_EQ(httpd.find("????"), std::string::npos);
+    EXPECT_NE(contentOf(root / "web/php/php.ini").find("session.save_path = \"" + root.string() + "/temp\""), std::string::npos);
+    if (base::findProgram("apache2")) {
+        const auto check = base::runProgram({ "apache2", "-t", "-f", (root / "web/conf/httpd.conf").string() }, 20000);
+        EXPECT_EQ(check.exitCode, 0) << "the web server refuses the configuration";
+    }
+    EXPECT_EQ(valuesOf(root / "adrmp3.dat"), (std::vector<std::string> { (root / "musique").string(), "Musique" }));
+
+    auto renamed = valuesOf(root / "kiv.dat");
+    renamed[1] = "ENCORE";
+    base::DataFileWriter writer;
+    for (const auto& name : renamed)
+        writer.write(name);
+    ASSERT_TRUE(writer.commit(root / "kiv.dat"));
+    base::ColourMemory colours;
+    colours.clear(0);
+    colours.entry(5).colour = 0x123456;
+    ASSERT_TRUE(colours.write(root / "couleur.dat"));
+    ASSERT_TRUE(base::writeWholeFile(root / "web/logs/error.log", "old"));
+
+    Started second(root);
+    ASSERT_EQ(second.outcome, app::StartupOutcome::Ready);
+    const auto& state = second.startup.state();
+    EXPECT_EQ(state.languageTexts.text(111), "Erreur dans");
+    EXPECT_EQ(state.languageTexts.text(366), ".. M\xE9moire pleine ..");
+    EXPECT_EQ(state.keywordTable.name(32), "ENCORE");
+    EXPECT_EQ(state.keywordTable.name(33), "GROUPE");
+    EXPECT_EQ(state.colourMemory.entry(5).colour, 0x123456);
+    EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
+    EXPECT_EQ(lineCount(contentOf(root / "lang.dat")), 664);
+}
+
+TEST(Startup, ASecondInstanceEndsAtOnceWithoutAMessage)
+{
+    const auto root = qaros::test::scratchFolder("startup-twice");
+    Started first(root);
+    ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
+    bool factsAsked = false;
+    Started second(root, [&](const fs::path& folder) {
+        factsAsked = true;
+        return wideScreen(folder);
+    });
+    EXPECT_EQ(second.outcome, app::StartupOutcome::AlreadyRunning);
+    EXPECT_TRUE(second.messages.empty());
+    EXPECT_FALSE(factsAsked);
+}
+
+TEST(Startup, RefusesANarrowScreen)
+{
+    struct Case {
+        int width;
+        app::StartupOutcome outcome;
+        const char* message;
+    };
+    const Case cases[] = {
+        { 1279, app::StartupOutcome::ScreenTooNarrow, "Mode Video insuffisant :  1279 -> (Min : 1280)" },
+        { 1024, app::StartupOutcome::ScreenTooNarrow, "Mode Video insuffisant :  1024 -> (Min : 1280)" },
+        { 0, app::StartupOutcome::ScreenTooNarrow, "Mode Video insuffisant :  0 -> (Min : 1280)" },
+        { 1280, app::StartupOutcome::Ready, nullptr },
+    };
+    for (const auto& c : cases) {
+        const auto root = qaros::test::scratchFolder("startup-screen");
+        Started started(root, [&](const fs::path& folder) {
+            auto facts = wideScreen(folder);
+            facts.screenWidthPixels = c.width;
+            return facts;
+        });
+        EXPECT_EQ(started.outcome, c.outcome) << c.width;
+        if (c.message) {
+            EXPECT_EQ(started.messages, std::vector<std::string> { c.message });
+            EXPECT_FALSE(fs::exists(root / "lang.dat"));
+        } else {
+            EXPECT_TRUE(started.messages.empty());
+            EXPECT_TRUE(fs::exists(root / "lang.dat"));
+        }
+    }
+}
+
+TEST(Startup, RefusesAnInstallFolderThatCannotBeMade)
+{
+    const auto scratch = qaros::test::scratchFolder("startup-blocked");
+    ASSERT_TRUE(base::writeWholeFile(scratch / "plain", "keep"));
+    bool factsAsked = false;
+    Started started(scratch / "plain" / "qaros", [&](const fs::path& folder) {
+        factsAsked = true;
+        return wideScreen(folder);
+    });
+    EXPECT_EQ(started.outcome, app::StartupOutcome::FolderNotWritable);
+    EXPECT_EQ(started.messages, std::vector<std::string> { "Veuillez lancer Qar OS en Mode Administrateur." });
+    EXPECT_FALSE(factsAsked);
+    EXPECT_EQ(contentOf(scratch / "plain"), "keep");
+}
+
+TEST(Startup, RefusesAReadOnlyInstallFolder)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const auto root = qaros::test::scratchFolder("startup-read-only");
+    fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec);
+    Started started(root);
+    fs::permissions(root, fs::perms::owner_all);
+    EXPECT_EQ(started.outcome, app::StartupOutcome::FolderNotWritable);
+    EXPECT_TRUE(fs::is_empty(root));
+}
+
+TEST(Startup, DamagedTablesFallBackWithoutLosingTheFiles)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        { "empty lang.dat", "lang.dat", "" },
+        { "short lang.dat", "lang.dat", "Ordres\r\nClore\r\n" },
+        { "short kiv.dat", "kiv.dat", "PAQUET\r\n\r\n" },
+        { "empty kiv.dat", "kiv.dat", "" },
+    };
+    for (const auto& c : cases) {
+        const auto root = qaros::test::scratchFolder("startup-damaged");
+        ASSERT_TRUE(base::writeWholeFile(root / c.file, c.bytes));
+        Started started(root);
+        ASSERT_EQ(started.outcome, app::StartupOutcome::Ready) << c.what;
+        const auto& state = started.startup.state();
+        EXPECT_EQ(contentOf(root / c.file), c.bytes) << c.what << ": the file is kept as it is";
+        if (c.bytes.rfind("Ordres", 0) == 0) {
+            EXPECT_EQ(state.languageTexts.text(1), "Ordres");
+            EXPECT_EQ(state.languageTexts.text(2), "Clore");
+        } else {
+            EXPECT_EQ(state.languageTexts.text(1), "Commandes") << c.what;
+        }
+        EXPECT_EQ(state.languageTexts.text(3), "Exporter") << c.what;
+        EXPECT_EQ(state.keywordTable.name(31), c.bytes.rfind("PAQUET", 0) == 0 ? "PAQUET" : "BLOC") << c.what;
+        EXPECT_EQ(state.keywordTable.name(32), "REPETE") << c.what;
+        EXPECT_EQ(state.keywordTable.name(235), "CALCULATRICE") << c.what;
+    }
+}
+
+}
