@@ -135,13 +135,14 @@ void Engine::RunProcedure(int key, int argument)
         }
         case statement::Statement: {
             const int op = mem.peekByte(ProgramCounter);
+            const int length = mem.peekInt16(ProgramCounter + 1);
             ProgramCounter += 3;
+            // The payload must lie whole in the code area.
+            if (ScriptError == 0 && (length < 0 || !mem.contains(ProgramCounter, length)))
+                fail(error::WrongKind);
+            if (ScriptError != 0)
+                return;
             if (op == opcode::Ressource) {
-                const int length = mem.peekInt16(ProgramCounter - 2);
-                if (length < 0) {
-                    fail(error::WrongKind);
-                    return;
-                }
                 ProgramCounter += length;
             } else if (op >= opcode::First && op <= opcode::Last) {
                 m_handlers[op](*this);

@@ -18,9 +18,48 @@ const std::array<std::string_view, 16> FunctionNames {
 
 constexpr std::size_t npos = std::string::npos;
 
-bool isOperator(char c)
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An operator character at i, but not the sign of an exponent ("1E+15").
+bool isOperatorAt(const std::string& s, std::size_t i)
 {
-    return FormulaOperators.find(c) != std::string_view::npos;
+    const char c = s[i];
+    if (FormulaOperators.find(c) == std::string_view::npos)
+        return false;
+    const bool exponentSign = (c == '+' || c == '-') && i >= 2 && (s[i - 1] == 'E' || s[i - 1] == 'D')
+        && (isDigit(s[i - 2]) || s[i - 2] == '.');
+    return !exponentSign;
+}
+
+std::size_t findOperator(const std::string& s, char op, std::size_t from)
+{
+    for (std::size_t i = s.find(op, from); i != npos; i = s.find(op, i + 1))
+        if (isOperatorAt(s, i))
+            return i;
+    return npos;
+}
+
+// A name stands on its own: no name character touches it on either side.
+bool isNameChar(char c)
+{
+    return c != ' ' && c != '[' && c != ']' && FormulaOperators.find(c) == std::string_view::npos;
+}
+
+std::string replaceName(const std::string& s, const std::string& name, const std::string& value)
+{
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at = s.find(name); at != npos; at = s.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at > 0 && isNameChar(s[at - 1])) || (end < s.size() && isNameChar(s[end])))
+            continue;
+        result.append(s, from, at - from);
+        result += value;
+        from = end;
+        at = end - 1;
+    }
+    result.append(s, from);
+    return result;
 }
 
 // Index of the "]" matching the "[" at open, or npos.
@@ -91,7 +130,7 @@ std::optional<std::string> applyFunction(int index, double x, double k)
 std::size_t operatorBefore(const std::string& s, std::size_t p)
 {
     for (std::size_t i = p; i-- > 0;)
-        if (isOperator(s[i]) && !(i == 0 && s[i] == '-'))
+        if (isOperatorAt(s, i) && !(i == 0 && s[i] == '-'))
             return i;
     return npos;
 }
@@ -108,11 +147,11 @@ std::string rightOperand(std::string& s, std::size_t p, std::size_t& end)
     s = trimSpaces(s);
     end = s.size();
     for (char op : FormulaOperators) {
-        std::size_t o = s.find(op, p + 1);
+        std::size_t o = findOperator(s, op, p + 1);
         if (o == npos || o >= end)
             continue;
         if ((op == '+' || op == '-') && trimSpaces(std::string_view(s).substr(p + 1, o - p - 1)).empty()) {
-            o = s.find(op, o + 1);
+            o = findOperator(s, op, o + 1);
             if (o != npos && o < end)
                 end = o;
             continue;
@@ -235,10 +274,10 @@ std::optional<std::string> EvalOperators(std::string_view formula)
     FoldSignPairs(s);
     std::size_t from = 0;
     for (;;) {
-        const std::size_t plus = s.find('+', from);
-        std::size_t minus = s.find('-', from);
+        const std::size_t plus = findOperator(s, '+', from);
+        std::size_t minus = findOperator(s, '-', from);
         if (minus == 0)
-            minus = s.find('-', 1);
+            minus = findOperator(s, '-', 1);
         const std::size_t p = std::min(plus, minus);
         if (p == npos)
             break;
@@ -275,8 +314,7 @@ double Engine::EvalFormula(const std::string& text, int useLocals)
         };
         for (int n = 0; n < operand::LocalCount; ++n) {
             const std::string name { 'V', static_cast<char>('0' + n) };
-            if (s.find(name) != npos)
-                s = replaceAll(s, name, valueText(blocks().peekDouble(header + header::LocalsOffset + 8 * n)));
+            s = replaceName(s, name, valueText(blocks().peekDouble(header + header::LocalsOffset + 8 * n)));
         }
         for (int i = 1; i <= 255; ++i) {
             const std::string& name = m_memory.VariableNames[i];
@@ -285,9 +323,7 @@ double Engine::EvalFormula(const std::string& text, int useLocals)
             const Address record = variableRecordAddr(i);
             if (blocks().peekByte(record + variable::KindOffset) != variable::KindNumber)
                 continue;
-            const std::string upper = upperCased(name);
-            if (s.find(upper) != npos)
-                s = replaceAll(s, upper, valueText(blocks().peekDouble(record + variable::ValueOffset)));
+            s = replaceName(s, upperCased(name), valueText(blocks().peekDouble(record + variable::ValueOffset)));
         }
     }
     const auto result = EvalFormulaText(s, AngleToRadians);

@@ -180,3 +180,45 @@ TEST(Dispatcher, BadHeadersAndMalformedRecords)
 }
 
 } // namespace
+
+namespace {
+
+// Places a procedure whose statements end exactly at the end of the code area.
+void placeAtTheEnd(Machine& m, const Code& statements)
+{
+    auto& mem = m.engine.blocks();
+    const Address end = CodeAreaBase + layoutOf(Block::CodeArea).size;
+    const Address header = end - static_cast<Address>(statements.size()) - header::Size;
+    mem.pokeByte(header, header::Mark1);
+    mem.pokeByte(header + 1, header::Mark2);
+    mem.pokeInt16(header + header::KeyOffset, 10);
+    for (std::size_t i = 0; i < statements.size(); ++i)
+        mem.pokeByte(header + header::Size + static_cast<Address>(i), statements.bytes[i]);
+    mem.pokeInt16(procedureEntryAddr(0), 10);
+    mem.pokeInt32(procedureEntryAddr(0) + ProcedureEntryAddressOffset, header);
+}
+
+TEST(Dispatcher, TruncatedCodeAtTheEndOfTheAreaIsMalformed)
+{
+    struct Case {
+        const char* name;
+        Code statements;
+    };
+    Code halfNumber = NumAssign(L(0), { N(1) });
+    halfNumber.bytes.resize(halfNumber.size() - 5);
+    const Case cases[] = {
+        { "statement byte alone", Code::of({ statement::Statement }) },
+        { "statement without its length", Code::of({ statement::Statement, 200 }) },
+        { "assignment cut in its number", halfNumber },
+        { "indentation without its count", Code::of({ statement::Indent }) },
+        { "comment running past the end", Code::of({ statement::Comment, 40, 0, '!' }) },
+    };
+    for (const auto& c : cases) {
+        DispatchMachine m;
+        placeAtTheEnd(m, c.statements);
+        m.run();
+        EXPECT_EQ(m.engine.ScriptError, error::WrongKind) << c.name;
+    }
+}
+
+} // namespace

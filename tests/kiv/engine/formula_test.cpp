@@ -54,6 +54,9 @@ TEST(Formula, PrecedenceSignsAndFunctions)
         { "7#0", 0 },
         { "1/0", 0 },
         { "SQR[-1]", 0 },
+        { "1E+15*2", 2e15 },
+        { "1.5E-07+1", 1.00000015 },
+        { "2E+3-1E+3", 1000 },
     };
     for (const auto& c : cases) {
         Machine m;
@@ -83,7 +86,12 @@ TEST(Formula, LocalsAndVariablesAreSubstituted)
     m.engine.CurrentProcKey = 10;
     EXPECT_EQ(m.engine.EvalFormula("V1*2", 1), 5);
     EXPECT_EQ(m.engine.EvalFormula("V1*2", 0), 0);
-    EXPECT_EQ(m.engine.EvalFormula("ab+1", 1), 5) << "a is replaced inside ab first";
+    EXPECT_EQ(m.engine.EvalFormula("ab+1", 1), 101) << "a name is replaced only where it stands alone";
+    EXPECT_EQ(m.engine.EvalFormula("a*ab", 1), 400);
+    EXPECT_EQ(m.engine.EvalFormula("[a]+ABS[-a]", 1), 8);
+    EXPECT_EQ(m.engine.EvalFormula("V10+1", 1), 1) << "V10 is no local";
+    m.setLocal(10, 2, 1e20);
+    EXPECT_EQ(m.engine.EvalFormula("V2*2", 1), 2e20) << "values in exponent form";
     m.engine.CurrentProcKey = 0;
     m.engine.FormulaControl.LastRawResult = 8;
     EXPECT_EQ(m.engine.EvalFormula("1+1", 1), 0) << "no procedure running";
