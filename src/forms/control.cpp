@@ -277,6 +277,18 @@ void Control::copyExtenderFrom(const Control& other)
     setFocusPolicy(other.focusPolicy());
 }
 
+std::vector<Control*> Control::containedControls() const
+{
+    std::vector<Control*> result;
+    const QWidget* holder = this;
+    if (const auto* f = qobject_cast<const Form*>(this))
+        holder = f->client();
+    for (QObject* child : holder->children())
+        if (auto* c = qobject_cast<Control*>(child))
+            result.push_back(c);
+    return result;
+}
+
 bool Control::getOwnProperty(std::string_view, Value&) const
 {
     return false;

@@ -108,6 +108,9 @@ public:
     // tag, tool tip, enabling, tab stop.
     void copyExtenderFrom(const Control& other);
 
+    // The controls placed directly on this one (a container), rearmost first.
+    std::vector<Control*> containedControls() const;
+
     // Called once the window has registered the control under its name.
     virtual void attached() { }
 

@@ -51,7 +51,10 @@ void Form::adopt(Control* control, std::string name, int index)
 void Form::remove(Control* control)
 {
     std::erase_if(m_controls, [&](const QPointer<Control>& c) { return c == control || c.isNull(); });
-    delete control;
+    // Deleted once the event at hand is over: a control may be unloaded from its own handler.
+    control->hide();
+    control->setParent(nullptr);
+    control->deleteLater();
 }
 
 Control* Form::control(std::string_view name) const

@@ -51,7 +51,7 @@ public:
     }
     // Registers a control made elsewhere (its parent must lie in this window).
     void adopt(Control* control, std::string name, int index = -1);
-    // Removes and deletes a control.
+    // Removes a control; it is deleted when the current event has been handled.
     void remove(Control* control);
 
     // The control of that name outside any array, or nullptr.

@@ -3,6 +3,7 @@
 #include "forms/picture_box.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -167,6 +168,33 @@ TEST(Events, KeyPressHandlerCanSwallowTheKey)
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(box, &key);
     EXPECT_EQ(codes, (std::vector<int> { 65, 97 }));
+}
+
+TEST(ControlArray, AnElementCanUnloadItselfFromItsHandler)
+{
+    forms::Form form;
+    form.add<forms::PictureBox>("P", 0);
+    auto* element = form.controlArray("P").load(1);
+    ASSERT_TRUE(element);
+    QPointer<forms::Control> watch = element;
+    element->on("Click", [&](forms::Event&) { form.controlArray("P").unload(1); });
+    element->resize(20, 20);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(element, &press);
+    QApplication::sendEvent(element, &release);
+    EXPECT_EQ(form.control("P", 1), nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+}
+
+TEST(Form, ContainersListTheirControls)
+{
+    forms::Form form;
+    auto* box = form.add<forms::PictureBox>("P");
+    auto* inside = form.add<forms::Label>("L", -1, box);
+    EXPECT_EQ(box->containedControls(), (std::vector<forms::Control*> { inside }));
+    EXPECT_EQ(form.containedControls(), (std::vector<forms::Control*> { box }));
 }
 
 TEST(Form, UnloadCanBeCancelled)
