@@ -91,7 +91,6 @@ void Startup::setStartValues(const PlatformFacts& facts)
     auto& s = m_state;
     s = StartupState();
     s.installFolder = base::InstallFolder(m_installFolder);
-    s.cacheList.cleanEnabled = 0;
     s.windowTitle = "QAR OS ZEZIV - " + yearOf(facts.now);
     s.pi = 4 * std::atan(1.0);
     s.screenTwipsPerPixelX = static_cast<std::int32_t>(std::nearbyint(facts.twipsPerPixelX));

@@ -117,6 +117,7 @@ TEST(Startup, PreparesAFreshInstallFolderAndReadsItBackOnTheNextStart)
     colours.entry(5).colour = 0x123456;
     ASSERT_TRUE(colours.write(root / "couleur.dat"));
     ASSERT_TRUE(base::writeWholeFile(root / "web/logs/error.log", "old"));
+    ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.dat", "edited template\n"));
 
     Started second(root);
     ASSERT_EQ(second.outcome, app::StartupOutcome::Ready);
@@ -127,6 +128,7 @@ TEST(Startup, PreparesAFreshInstallFolderAndReadsItBackOnTheNextStart)
     EXPECT_EQ(state.keywordTable.name(33), "GROUPE");
     EXPECT_EQ(state.colourMemory.entry(5).colour, 0x123456);
     EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
+    EXPECT_EQ(contentOf(root / "web/conf/httpd.dat"), "edited template\n");
     EXPECT_EQ(lineCount(contentOf(root / "lang.dat")), 664);
 }
 
