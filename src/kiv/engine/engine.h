@@ -188,7 +188,8 @@ private:
     void enterProcedure();
     bool evalExpressionOperand();
     void runTextOperation(std::uint8_t letter, Address end);
-    double memoryCell(std::int64_t offset, int kind, bool& ok) const;
+    // A cell of the current memory bank; 0 when it does not lie whole in the bank.
+    double memoryCell(std::int64_t offset, int kind) const;
 
     const EngineHost* m_host;
     EngineMemory m_memory;
@@ -196,8 +197,6 @@ private:
     std::bitset<256> m_registered;
     std::vector<RunResource> m_runResources;
     Address m_numericRecord = 0; // value field of the numeric variable last decoded
-    std::uint32_t m_randomState = 1;
-
 };
 
 } // namespace kiv

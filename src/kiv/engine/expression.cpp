@@ -302,7 +302,12 @@ void Evaluator::collectIndices()
         finished = true;
         return;
     }
-    const Address element = block + 6 + static_cast<Address>(8 * k);
+    const double offset = 6 + 8 * k;
+    if (offset + 8 > TableHeapUsed) {
+        error();
+        return;
+    }
+    const Address element = block + static_cast<Address>(offset);
     e.StoreTargetAddr = element;
     e.OperandAddr = element;
     double value = mem.peekDouble(element);
@@ -499,9 +504,8 @@ void Engine::EvalExpression()
         FixArgsFlag = savedFix;
 }
 
-double Engine::memoryCell(std::int64_t offset, int kind, bool& ok) const
+double Engine::memoryCell(std::int64_t offset, int kind) const
 {
-    ok = false;
     const int bank = MemoryBanks.currentBank;
     if (bank < 1 || bank > 10)
         return 0;
@@ -512,7 +516,6 @@ double Engine::memoryCell(std::int64_t offset, int kind, bool& ok) const
     const int width = widths[kind];
     if (offset < 0 || offset + width > static_cast<std::int64_t>(bytes.size()))
         return 0;
-    ok = true;
     std::uint64_t raw = 0;
     for (int i = 0; i < width; ++i)
         raw |= static_cast<std::uint64_t>(bytes[offset + i]) << (8 * i);
@@ -539,8 +542,10 @@ double Engine::evalFunction(int index, double a, double x)
     case 3: return std::exp(x);
     case 4: return std::fabs(x);
     case 5: {
-        bool ok;
-        return memoryCell(static_cast<std::int64_t>(std::trunc(x)), MemoryBanks.cellKind, ok);
+        const double offset = std::trunc(x);
+        if (!(offset >= 0 && offset < 1e15))
+            return 0;
+        return memoryCell(static_cast<std::int64_t>(offset), MemoryBanks.cellKind);
     }
     case 6: return std::atan(x * f);
     case 7: {
@@ -557,8 +562,7 @@ double Engine::evalFunction(int index, double a, double x)
             return 0;
         auto& b = MemoryBanks.banks[bank - 1];
         const int kind = static_cast<int>(clampedWhole(x, 0, 3));
-        bool ok;
-        const double value = memoryCell(b.readPosition, kind, ok);
+        const double value = memoryCell(b.readPosition, kind);
         static constexpr int widths[] = { 1, 2, 4, 8 };
         b.readPosition = std::clamp<std::int64_t>(b.readPosition + widths[kind], 0, static_cast<std::int64_t>(b.bytes.size()) - 1);
         return value;
