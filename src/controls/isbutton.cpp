@@ -401,6 +401,8 @@ bool IsButton::drawThemeButton(int themeState)
     QStyle* s = style();
     if (!s)
         return false;
+    if (surface().image().isNull())
+        return true;
     QStyleOptionButton option;
     option.initFrom(this);
     option.rect = m_faceRect;
@@ -423,7 +425,7 @@ bool IsButton::drawThemeButton(int themeState)
 
 void IsButton::drawIcon()
 {
-    if (m_icon.isNull())
+    if (m_icon.isNull() || surface().image().isNull())
         return;
     gfx::Canvas& dc = surface();
     const double SW = width();
@@ -456,8 +458,8 @@ void IsButton::drawIcon()
         } else {
             paintPicture(x, y);
             const gfx::Rgb back = dc.pixel(1, 1);
-            for (int cx = x; cx <= x + S; ++cx)
-                for (int cy = y; cy <= y + S; ++cy)
+            for (int cx = std::max(x, 0); cx <= std::min(x + S, dc.width() - 1); ++cx)
+                for (int cy = std::max(y, 0); cy <= std::min(y + S, dc.height() - 1); ++cy)
                     if (dc.pixel(cx, cy) != back)
                         dc.setPixel(cx, cy, 0x808080);
         }

@@ -20,13 +20,6 @@ Rgb perChannel(Rgb a, Rgb b, auto op)
     return gfx::rgb(op(gfx::red(a), gfx::red(b)), op(gfx::green(a), gfx::green(b)), op(gfx::blue(a), gfx::blue(b)));
 }
 
-QImage scaled(const QImage& picture, int width, int height)
-{
-    if (picture.width() == width && picture.height() == height)
-        return picture.convertToFormat(QImage::Format_ARGB32);
-    return picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_ARGB32);
-}
-
 }
 
 Rgb mixColors(Rgb a, Rgb b)
@@ -157,7 +150,7 @@ QImage grayscaleBitmap(const QImage& picture)
 
 bool paintIconGrayscale(gfx::Canvas& dc, const QImage& icon, int x, int y, int height, int width)
 {
-    if (icon.isNull())
+    if (icon.isNull() || dc.image().isNull())
         return false;
     QPainter p(&dc.image());
     p.drawImage(QRect(x, y, width, height), grayscaleBitmap(icon));
@@ -173,12 +166,17 @@ void drawTransparentPicture(gfx::Canvas& dc, int x, int y, int width, int height
         width = picture.width();
     if (height < 0)
         height = picture.height();
-    const QImage source = scaled(picture, width, height);
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     const bool isIcon = picture.hasAlphaChannel();
     const long long mask = useMaskColor ? static_cast<long long>(maskColor & 0xFFFFFF) : -1;
-    for (int py = 0; py < height; ++py)
-        for (int px = 0; px < width; ++px) {
-            const QRgb s = source.pixel(px, py);
+    // Only the part that lands on the surface is visited; the picture is
+    // sampled at the nearest pixel of its own size.
+    const int firstY = std::max(0, -y), lastY = std::min(height, dc.height() - y);
+    const int firstX = std::max(0, -x), lastX = std::min(width, dc.width() - x);
+    for (int py = firstY; py < lastY; ++py)
+        for (int px = firstX; px < lastX; ++px) {
+            const QRgb s = source.pixel(static_cast<int>(static_cast<long long>(px) * source.width() / width),
+                static_cast<int>(static_cast<long long>(py) * source.height() / height));
             // An icon is laid over the mask colour first.
             const Rgb colour = isIcon && qAlpha(s) < 128 ? (maskColor & 0xFFFFFF) : gfx::fromQRgb(s);
             if (static_cast<long long>(colour) == mask)

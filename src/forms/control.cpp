@@ -362,9 +362,9 @@ bool Control::setCommonProperty(std::string_view name, const Value& value)
     else if (is("Top"))
         move(x(), toPixels(value.toNumber()));
     else if (is("Width"))
-        resizeNow(QSize(std::max(0, toPixels(value.toNumber())), height()));
+        resizeNow(QSize(std::clamp(toPixels(value.toNumber()), 0, maxPixels), height()));
     else if (is("Height"))
-        resizeNow(QSize(width(), std::max(0, toPixels(value.toNumber()))));
+        resizeNow(QSize(width(), std::clamp(toPixels(value.toNumber()), 0, maxPixels)));
     else if (is("Visible"))
         setVisible(value.toBool());
     else if (is("Enabled"))

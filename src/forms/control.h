@@ -36,6 +36,8 @@ struct Event {
 
 enum class ScaleMode { Twips = 1, Pixels = 3 };
 constexpr int twipsPerPixel = 15;
+// Widths and heights set by name are held within 0..maxPixels.
+constexpr int maxPixels = 32767;
 
 // Shift-state bits and mouse buttons of the events.
 enum ShiftBits { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };

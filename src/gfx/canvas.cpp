@@ -52,8 +52,11 @@ Canvas::Canvas(int width, int height, Rgb fill)
 
 void Canvas::resize(int width, int height, Rgb fill)
 {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    // At most 32767 pixels a side and 64 M pixels in all; drawing beyond is clipped.
+    width = std::clamp(width, 0, maxSide);
+    height = std::clamp(height, 0, maxSide);
+    if (width > 0 && static_cast<long long>(width) * height > maxArea)
+        height = static_cast<int>(maxArea / width);
     if (width == m_image.width() && height == m_image.height())
         return;
     QImage next(width, height, QImage::Format_RGB32);
@@ -128,7 +131,7 @@ void Canvas::frameInclusive(int left, int top, int right, int bottom, Rgb color)
 
 void Canvas::roundRect(const Box& box, int cornerWidth, int cornerHeight, Rgb pen, int penWidth, bool fill, Rgb fillColor)
 {
-    if (box.width() <= 0 || box.height() <= 0)
+    if (box.width() <= 0 || box.height() <= 0 || m_image.isNull())
         return;
     QPainter p(&m_image);
     p.setRenderHint(QPainter::Antialiasing, cornerWidth > 2 || cornerHeight > 2);
@@ -172,7 +175,7 @@ void Canvas::drawEdge(const Box& box, unsigned edge)
 
 void Canvas::drawImage(const QImage& image, const QRect& target)
 {
-    if (image.isNull() || target.isEmpty())
+    if (image.isNull() || target.isEmpty() || m_image.isNull())
         return;
     QPainter p(&m_image);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -181,7 +184,7 @@ void Canvas::drawImage(const QImage& image, const QRect& target)
 
 void Canvas::drawImage(const QImage& image, int x, int y)
 {
-    if (image.isNull())
+    if (image.isNull() || m_image.isNull())
         return;
     QPainter p(&m_image);
     p.drawImage(x, y, image);
@@ -194,6 +197,8 @@ int Canvas::drawText(const QString& text, Box& box, unsigned flags, const QFont&
         box = measured;
         return measured.height();
     }
+    if (m_image.isNull())
+        return measured.height();
     QPainter p(&m_image);
     p.setFont(font);
     p.setPen(toQColor(color));

@@ -54,7 +54,11 @@ public:
     Canvas() = default;
     Canvas(int width, int height, Rgb fill);
 
-    // Keeps what lies inside the new size; new area is filled.
+    static constexpr int maxSide = 32767;
+    static constexpr long long maxArea = 1LL << 26;
+
+    // Keeps what lies inside the new size; new area is filled. Sizes are held
+    // within maxSide and maxArea.
     void resize(int width, int height, Rgb fill);
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }

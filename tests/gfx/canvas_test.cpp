@@ -98,3 +98,20 @@ TEST(Canvas, TextIsMeasuredAndDrawnInItsBox)
 }
 
 }
+
+namespace {
+
+TEST(Canvas, HugeSizesAreHeldWithinLimits)
+{
+    gfx::Canvas c;
+    c.resize(1000000, 5, 0);
+    EXPECT_EQ(c.width(), gfx::Canvas::maxSide);
+    c.resize(30000, 30000, 0);
+    EXPECT_LE(static_cast<long long>(c.width()) * c.height(), gfx::Canvas::maxArea);
+    c.resize(-4, 3, 0);
+    EXPECT_EQ(c.width(), 0);
+    c.line(0, 0, 5, 5, 0xFF); // nothing to draw on, no fault
+    c.fillBox({ 0, 0, 3, 3 }, 0xFF);
+}
+
+}
