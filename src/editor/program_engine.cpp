@@ -2,15 +2,18 @@
 
 #include "kiv/compiler/compiler.h"
 #include "kiv/compiler/lister.h"
+#include "kiv/engine/engine.h"
+
+#include <QCoreApplication>
 
 namespace editor {
 
-CompilerEngine::CompilerEngine(kiv::EngineMemory& memory, const base::KeywordTable& keywords)
-    : m_memory(memory)
+CompilerEngine::CompilerEngine(kiv::Engine& engine, const base::KeywordTable& keywords)
+    : m_engine(engine)
     , m_keywords(keywords)
-    , m_compiler(std::make_unique<kiv::Compiler>(memory, keywords))
+    , m_compiler(std::make_unique<kiv::Compiler>(engine.memory(), keywords))
 {
-    if (m_memory.CodeAreaLimit == 0)
+    if (m_engine.memory().CodeAreaLimit == 0)
         reset();
 }
 
@@ -18,25 +21,21 @@ CompilerEngine::~CompilerEngine() = default;
 
 int CompilerEngine::lastProcedureKey() const
 {
-    return m_memory.LastProcedureKey;
+    return m_engine.memory().LastProcedureKey;
 }
 
 int CompilerEngine::compiledProcedureCount() const
 {
-    return m_memory.CompiledProcedureCount;
+    return m_engine.memory().CompiledProcedureCount;
 }
 
 void CompilerEngine::reset()
 {
-    // Stands in for the engine's run-time reset of the code area and the procedure table.
-    m_memory.blocks = kiv::MemoryBlocks();
-    m_memory.CodeAreaUsedEnd = kiv::CodeAreaBase;
-    m_memory.CodeAreaLimit = kiv::CodeAreaBase + kiv::CodeAreaSize;
-    m_memory.CompiledProcedureCount = 0;
-    m_memory.LastProcedureKey = 0;
-    m_memory.TableHeapNext = kiv::TableHeapAddr;
-    m_memory.TableHeapEnd = kiv::TableHeapAddr + kiv::TableHeapUsed;
-    m_memory.VariableNames = {};
+    m_engine.EngineResetBusy = 1;
+    m_engine.memory().CompiledProcedureCount = 0;
+    m_engine.ResetScriptMemory();
+    while (m_engine.EngineResetBusy)
+        QCoreApplication::processEvents();
 }
 
 CompileOutcome CompilerEngine::compile(std::string source, int key, int blockIndex)
@@ -47,7 +46,7 @@ CompileOutcome CompilerEngine::compile(std::string source, int key, int blockInd
 
 ListOutcome CompilerEngine::list(int key)
 {
-    auto result = kiv::listProcedure(m_memory, m_keywords, key);
+    auto result = kiv::listProcedure(m_engine.memory(), m_keywords, key);
     return { std::move(result.text), result.error };
 }
 
@@ -58,17 +57,17 @@ std::string CompilerEngine::procedureName(int block) const
 
 void CompilerEngine::setLastProcedureKey(int key)
 {
-    m_memory.LastProcedureKey = static_cast<std::int16_t>(key);
+    m_engine.memory().LastProcedureKey = static_cast<std::int16_t>(key);
 }
 
 void CompilerEngine::setCompiledProcedureCount(int count)
 {
-    m_memory.CompiledProcedureCount = static_cast<std::int16_t>(count);
+    m_engine.memory().CompiledProcedureCount = static_cast<std::int16_t>(count);
 }
 
 int CompilerEngine::bytesUsed() const
 {
-    return m_memory.CodeAreaUsedEnd > kiv::CodeAreaBase ? m_memory.CodeAreaUsedEnd - kiv::CodeAreaBase : 0;
+    return m_engine.memory().CodeAreaUsedEnd > kiv::CodeAreaBase ? m_engine.memory().CodeAreaUsedEnd - kiv::CodeAreaBase : 0;
 }
 
 }

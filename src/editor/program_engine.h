@@ -14,7 +14,7 @@ class KeywordTable;
 
 namespace kiv {
 class Compiler;
-struct EngineMemory;
+class Engine;
 }
 
 namespace editor {
@@ -52,10 +52,10 @@ public:
     bool holdsProgram() const { return bytesUsed() > 0; }
 };
 
-// The engine over its memory blocks and the compiler.
+// The Kiv engine with the compiler over its memory.
 class CompilerEngine : public ProgramEngine {
 public:
-    CompilerEngine(kiv::EngineMemory& memory, const base::KeywordTable& keywords);
+    CompilerEngine(kiv::Engine& engine, const base::KeywordTable& keywords);
     ~CompilerEngine() override;
 
     void reset() override;
@@ -69,7 +69,7 @@ public:
     int bytesUsed() const override;
 
 private:
-    kiv::EngineMemory& m_memory;
+    kiv::Engine& m_engine;
     const base::KeywordTable& m_keywords;
     std::unique_ptr<kiv::Compiler> m_compiler;
 };

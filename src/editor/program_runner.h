@@ -3,6 +3,7 @@
 // Runs the program installed in the engine in the run window, modally.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace editor {
@@ -11,6 +12,8 @@ struct RunRequest {
     std::filesystem::path programPath; // RunningProgramPath
     std::string webAddress;            // ProgramWebAddress, web programs only
     int originCode = 114;
+    // Called once the run window has loaded (the launcher then hides its busy animation).
+    std::function<void()> windowLoaded;
 };
 
 class ProgramRunner {

@@ -1,12 +1,14 @@
 #pragma once
 
+// The engine first: its names clash with the Qt keyword macros.
+#include "kiv/engine/engine.h"
+
 #include "editor/editor_dialogs.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 
 #include "base/keyword_table.h"
-#include "kiv/engine/memory_blocks.h"
 #include "support/test_output.h"
 
 #include <deque>
@@ -56,8 +58,8 @@ struct EditorFixture {
     std::filesystem::path install;
     std::string desktopFolder = "projets";
     base::KeywordTable keywords;
-    kiv::EngineMemory memory;
-    CompilerEngine engine { memory, keywords };
+    kiv::Engine kivEngine;
+    CompilerEngine engine { kivEngine, keywords };
     ScriptedDialogs dialogs;
     RecordingRunner runner;
     std::unique_ptr<ProgramEditorPanel> panel;

@@ -1,0 +1,458 @@
+#include "desktop/desktop_window.h"
+
+#include "desktop/add_on_banks.h"
+#include "desktop/start_bar_icons.h"
+
+#include "base/install_folder.h"
+#include "base/keyword_table.h"
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
+#include "editor/editor_dialogs.h"
+#include "editor/program_lists.h"
+#include "editor/program_editor_panel.h"
+#include "editor/program_engine.h"
+#include "editor/program_runner.h"
+#include "kiv/compiler/keyword_tokens.h"
+#include "kiv/compiler/program_file.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QToolButton>
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+QString qt(std::string_view text)
+{
+    return QString::fromStdString(base::windows1252ToUtf8(text));
+}
+
+std::string languageText(int n)
+{
+    return common::LanguageTexts().text(n);
+}
+
+QRect pixels(const TwipRect& r)
+{
+    return QRect(r.left / TwipsPerPixel, r.top / TwipsPerPixel, r.width / TwipsPerPixel, r.height / TwipsPerPixel);
+}
+
+void place(QWidget* widget, const TwipRect& r)
+{
+    if (r.width >= 0 && r.height >= 0)
+        widget->setGeometry(pixels(r));
+}
+
+// One icon of the start bar: its picture, lit under the mouse, a click when released over it.
+class StartBarButton : public QWidget {
+public:
+    StartBarButton(int index, QWidget* parent, std::function<void(int)> clicked)
+        : QWidget(parent)
+        , m_index(index)
+        , m_clicked(std::move(clicked))
+    {
+        setAttribute(Qt::WA_Hover);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (m_picture.size() != size())
+            m_picture = startBarIcon(m_index, std::min(width(), height()));
+        if (!isEnabled())
+            painter.setOpacity(0.45);
+        else if (underMouse())
+            painter.setOpacity(0.85);
+        painter.drawImage(0, 0, m_picture);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_clicked(m_index);
+    }
+
+private:
+    int m_index;
+    std::function<void(int)> m_clicked;
+    QImage m_picture;
+};
+
+QWidget* makeStrip(QWidget* parent)
+{
+    auto* strip = new QWidget(parent);
+    strip->setObjectName("strip");
+    strip->setAttribute(Qt::WA_StyledBackground);
+    strip->setStyleSheet("#strip { background: rgba(255, 255, 255, 70); border: 1px solid rgba(255, 255, 255, 140); border-radius: 12px; }");
+    return strip;
+}
+
+QImage builtWallpaper()
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 1080);
+    sky.setColorAt(0, QColor(0x1C, 0x2E, 0x52));
+    sky.setColorAt(1, QColor(0x8C, 0xB8, 0xD6));
+    painter.fillRect(image.rect(), sky);
+    return image;
+}
+
+}
+
+BankPanel::BankPanel(int bank, const std::string& title, QWidget* parent)
+    : QWidget(parent)
+    , m_bank(bank)
+{
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFA));
+    setPalette(back);
+    auto* caption = new QLabel(qt(base::upperCase(title)), this);
+    QFont font("Arial");
+    font.setPointSizeF(12);
+    font.setBold(true);
+    caption->setFont(font);
+    caption->move(120, 18);
+    m_menuButton = new QToolButton(this);
+    m_menuButton->setText(qt(common::CapitalizeFirst(languageText(212))));
+    m_menuButton->setPopupMode(QToolButton::InstantPopup);
+    m_menuButton->setGeometry(12, 12, 92, 24);
+    m_menu = new QMenu(m_menuButton);
+    auto* close = m_menu->addAction(qt(languageText(2)));
+    close->setObjectName("fermer");
+    connect(close, &QAction::triggered, this, &BankPanel::closeChosen);
+    m_menu->addSeparator();
+    for (int n = 1; n <= BankMenuProgramCount; ++n) {
+        auto* entry = m_menu->addAction("a");
+        entry->setObjectName(QString("n%1").arg(n));
+        entry->setVisible(false);
+        connect(entry, &QAction::triggered, this, [this, n] { emit programChosen(n); });
+        m_programs[n - 1] = entry;
+    }
+    m_separator = m_menu->addSeparator();
+    m_separator->setVisible(false);
+    m_menu->addAction(qt(languageText(160)))->setObjectName("doc");
+    m_menuButton->setMenu(m_menu);
+    hide();
+}
+
+DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engine, editor::EditorDialogs& dialogs, QWidget* parent)
+    : QWidget(parent)
+    , m_context(std::move(context))
+    , m_engine(engine)
+    , m_dialogs(dialogs)
+{
+    setWindowTitle(QStringLiteral("Qaros"));
+    m_wallpaper = new QLabel(this);
+    m_wallpaper->setScaledContents(true);
+    m_wallpaper->setPixmap(QPixmap::fromImage(builtWallpaper()));
+    for (auto& strip : m_strips)
+        strip = makeStrip(this);
+    const int tips[StartBarIconCount] = { 8, 640, 0, 15, 200, 321, 12, 322, 7, 354, 645, -1, 368, 557, 664 };
+    for (int i = 0; i < StartBarIconCount; ++i) {
+        m_icons[i] = new StartBarButton(i, this, [this](int index) { clickStartBarIcon(index); });
+        if (tips[i] > 0)
+            m_icons[i]->setToolTip(qt(languageText(tips[i])));
+    }
+    m_icons[11]->setToolTip("Apache OFF");
+    m_label3 = new QLabel("Apache OFF", this);
+    m_label3->setStyleSheet("color: white;");
+    m_label3->setGeometry(62, 60, 90, 16);
+
+    m_animat1 = new QLabel(this);
+    m_animat1->setAlignment(Qt::AlignCenter);
+    m_animat1->setAttribute(Qt::WA_TranslucentBackground);
+    m_animat1->hide();
+
+    editor::EditorContext editorContext { m_context.installFolder, m_context.currentDesktopFolder, m_context.keywords, m_context.iisWebRoot };
+    m_editor = new editor::ProgramEditorPanel(editorContext, m_engine, m_dialogs, this);
+    m_editor->hide();
+    connect(m_editor, &editor::ProgramEditorPanel::closed, this, [this] { enableStartBarIcons(1); });
+    const int titles[3] = { 7, 321, 354 };
+    for (int bank = 0; bank < 3; ++bank) {
+        auto* panel = new BankPanel(bank, languageText(titles[bank]), this);
+        connect(panel, &BankPanel::closeChosen, this, [this, panel] {
+            panel->hide();
+            enableStartBarIcons(1);
+        });
+        connect(panel, &BankPanel::programChosen, this,
+            [this, bank](int n) { runBankMenuProgram(bank, bankMenuPlaces(bank).firstProgram + n - 1); });
+        m_bankPanels[bank] = panel;
+    }
+}
+
+DesktopWindow::~DesktopWindow() = default;
+
+void DesktopWindow::setRunner(editor::ProgramRunner* runner)
+{
+    m_runner = runner;
+    m_editor->setRunner(runner);
+}
+
+fs::path DesktopWindow::bankFolder(int bank) const
+{
+    return m_context.installFolder / base::fileNamePath(std::string(AddOnBankFolders[bank]).replace(7, 1, "/"));
+}
+
+void DesktopWindow::load()
+{
+    std::error_code error;
+    for (const char* folder : { "mes documents", "documentation" })
+        if (!fs::exists(m_context.installFolder / folder, error))
+            fs::create_directories(m_context.installFolder / folder, error);
+    if (const auto* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    layOut();
+    m_editor->combo1()->clear();
+    m_editor->text1()->clear();
+    m_engine.setLastProcedureKey(0);
+    m_editor->setProgramFolder(m_context.installFolder / base::fileNamePath(*m_context.currentDesktopFolder));
+    m_editor->listThemeFolders();
+    m_editor->combo4()->setEditText(qt(common::CapitalizeFirst(languageText(17))));
+    m_editor->listThemePrograms();
+    m_editor->bar1()->setRange(0, editor::CodeAreaSize);
+    m_editor->bar1()->setValue(0);
+    m_editor->bar1()->setToolTip("0%");
+    const auto wallpaper = m_context.installFolder / "fond.jpg";
+    QImage picture;
+    if (fs::is_regular_file(wallpaper, error) && picture.load(QString::fromStdString(wallpaper.string())))
+        m_wallpaper->setPixmap(QPixmap::fromImage(picture));
+    m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani1.gif").string()), {}, this);
+    m_animat1->setMovie(m_busyMovie);
+}
+
+void DesktopWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void DesktopWindow::layOut()
+{
+    int screenHeight = height();
+    if (const auto* screen = QGuiApplication::primaryScreen())
+        screenHeight = std::max(screenHeight, screen->geometry().height());
+    m_layout = layOutDesktop(width() * TwipsPerPixel, height() * TwipsPerPixel, screenHeight * TwipsPerPixel);
+    const auto& l = m_layout;
+    place(m_wallpaper, l.wallpaper);
+    place(m_animat1, l.busyAnimation);
+    place(m_strips[0], l.startBar.leftStrip);
+    place(m_strips[1], l.startBar.topStrip);
+    place(m_strips[2], l.startBar.bottomStrip);
+    for (int i = 0; i < StartBarIconCount; ++i)
+        place(m_icons[i], l.startBar.icons[i]);
+    place(m_editor, l.panel);
+    for (auto* panel : m_bankPanels)
+        place(panel, l.panel);
+
+    const auto& e = l.editor;
+    auto& p = *m_editor;
+    place(p.leftFrame(), e.leftFrame);
+    place(p.rightFrame(), e.rightFrame);
+    place(p.closeButton(), e.closeButton);
+    place(p.menuButton(), e.editorMenu);
+    place(p.titleStrip(), e.titleStrip);
+    for (int i = 0; i < 4; ++i)
+        place(p.command(i), e.commands[i]);
+    place(p.text1(), e.text);
+    place(p.text5(), e.secondPane);
+    place(p.splitToggle(), e.splitToggle);
+    place(p.bar1(), e.gauge);
+    place(p.combo15(), e.blockNames);
+    place(p.combo3(), e.bookmarks);
+    place(p.combo16(), e.secondBlockNames);
+    place(p.combo17(), e.secondBookmarks);
+    place(p.desktopMenuButton(), e.desktopMenu);
+    place(p.combo4(), e.themeChooser);
+    place(p.combo2(), e.programChooser);
+    place(p.combo1(), e.blockChooser);
+    place(p.combo18(), e.siteChooser);
+    place(p.combo19(), e.projectChooser);
+    place(p.combo20(), e.webProgramChooser);
+    p.splitToggle()->raise();
+}
+
+void DesktopWindow::enableStartBarIcons(int state)
+{
+    for (const int icon : { 4, 0, 1 })
+        m_icons[icon]->setEnabled(state == 1);
+}
+
+void DesktopWindow::showPanel(QWidget* panel)
+{
+    panel->show();
+    panel->raise();
+}
+
+void DesktopWindow::clickStartBarIcon(int index)
+{
+    switch (index) {
+    case 0:
+        if (m_quitInProgress)
+            return;
+        if (!m_dialogs.choose(languageText(8) + " Kiv", languageText(18)))
+            return;
+        m_quitInProgress = true;
+        emit quitConfirmed();
+        close();
+        return;
+    case 5:
+        showPanel(m_bankPanels[1]);
+        enableStartBarIcons(0);
+        listBankMenuPrograms(1);
+        return;
+    case 6:
+        m_editor->combo18()->hide();
+        m_editor->combo19()->hide();
+        m_editor->combo20()->hide();
+        m_editor->combo4()->show();
+        m_editor->combo2()->show();
+        if (m_editor->webProjectMode)
+            m_editor->razlpa0();
+        m_editor->webProjectMode = false;
+        m_editor->show();
+        m_editor->prepareForShow();
+        enableStartBarIcons(0);
+        return;
+    case 7:
+        // The web browser is not part of this desktop yet; what follows its close still runs.
+        m_engine.reset();
+        m_editor->text1()->clear();
+        m_editor->combo4()->setEditText({});
+        m_editor->combo1()->clear();
+        m_editor->combo2()->clear();
+        m_engine.setLastProcedureKey(0);
+        m_editor->bar1()->setValue(0);
+        m_editor->bar1()->setToolTip("0%");
+        return;
+    case 8:
+        showPanel(m_bankPanels[0]);
+        enableStartBarIcons(0);
+        listBankMenuPrograms(0);
+        return;
+    case 9:
+        showPanel(m_bankPanels[2]);
+        enableStartBarIcons(0);
+        listBankMenuPrograms(2);
+        return;
+    case 14: {
+        const auto* screen = QGuiApplication::primaryScreen();
+        m_fullHeight = !m_fullHeight;
+        if (screen)
+            resize(width(), m_fullHeight ? screen->geometry().height() : screen->availableGeometry().height());
+        layOut();
+        update();
+        return;
+    }
+    default:
+        // The tools of the other icons open windows this desktop does not have yet.
+        return;
+    }
+}
+
+void DesktopWindow::listBankMenuPrograms(int bank)
+{
+    auto& panel = *m_bankPanels[bank];
+    for (int n = 1; n <= BankMenuProgramCount; ++n)
+        panel.programEntry(n)->setVisible(false);
+    panel.programSeparator()->setVisible(false);
+    const auto programs = listBankPrograms(bankFolder(bank));
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        auto* entry = panel.programEntry(static_cast<int>(i) + 1);
+        entry->setText(qt(programs[i].text));
+        entry->setData(qt(programs[i].tag));
+        entry->setVisible(true);
+    }
+    panel.programSeparator()->setVisible(!programs.empty());
+}
+
+void DesktopWindow::runBankMenuProgram(int bank, int entry)
+{
+    if (m_bankLaunchBusy)
+        return;
+    m_bankLaunchBusy = true;
+    const int n = entry - bankMenuPlaces(bank).firstProgram + 1;
+    const auto tag = n >= 1 && n <= BankMenuProgramCount
+        ? base::utf8ToWindows1252(m_bankPanels[bank]->programEntry(n)->data().toString().toStdString())
+        : std::string();
+    runBankProgram(bank, tag);
+}
+
+void DesktopWindow::showBusyAnimation(bool shown)
+{
+    if (!m_busyMovie)
+        return;
+    m_busyMovie->stop();
+    if (shown) {
+        m_animat1->raise();
+        m_animat1->show();
+        m_busyMovie->start();
+    } else {
+        m_animat1->hide();
+    }
+}
+
+void DesktopWindow::runBankProgram(int bank, const std::string& fileName)
+{
+    m_bankLaunchBusy = true;
+    auto finish = [this] {
+        m_editor->razlpa0();
+        m_bankLaunchBusy = false;
+    };
+    std::error_code error;
+    const auto path = bankFolder(bank) / base::fileNamePath(fileName);
+    if (!editor::isPlainName(fileName) || !fs::is_regular_file(path, error)) {
+        finish();
+        return;
+    }
+    const auto file = kiv::readProgramFile(path);
+    m_engine.reset();
+    if (!file) {
+        finish();
+        return;
+    }
+    for (std::size_t k = 0; k < file.program.blocks.size(); ++k) {
+        std::string source = file.program.blocks[k];
+        kiv::keywordNumbersToNames(source, *m_context.keywords);
+        m_engine.setLastProcedureKey(0);
+        const auto result = m_engine.compile(source, 0, static_cast<int>(k));
+        if (result.error != 0 || result.blockFull || !result.installed) {
+            m_engine.reset();
+            finish();
+            return;
+        }
+    }
+    const std::string saved = *m_context.currentDesktopFolder;
+    *m_context.currentDesktopFolder = "projets";
+    showBusyAnimation(true);
+    m_engine.setLastProcedureKey(10);
+    editor::RunRequest request;
+    request.programPath = path;
+    request.originCode = 114;
+    request.windowLoaded = [this] { showBusyAnimation(false); };
+    if (m_runner)
+        m_runner->runModal(request);
+    showBusyAnimation(false);
+    *m_context.currentDesktopFolder = saved;
+    finish();
+}
+
+}
