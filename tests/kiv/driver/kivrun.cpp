@@ -8,6 +8,7 @@
 
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
+#include "base/text.h"
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/flow/flow_statements.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path file = argv[1];
     ProgramFileResult read;
-    if (file.extension() == ".bin") {
+    if (base::lowerCase(file.extension().string()) == ".bin") {
         read = readProgramFile(file);
     } else {
         std::string text;
@@ -94,6 +95,10 @@ int main(int argc, char** argv)
             return 1;
         }
         read = parseProgramText(text);
+    }
+    if (read.status == ProgramFileStatus::Unreadable) {
+        std::cerr << "kivrun: cannot read " << file.string() << "\n";
+        return 1;
     }
     if (!read) {
         std::cerr << "kivrun: cannot read " << file.string() << ": " << read.message << "\n";
