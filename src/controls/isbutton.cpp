@@ -513,6 +513,11 @@ void IsButton::hideEvent(QHideEvent* event)
 
 void IsButton::changeEvent(QEvent* event)
 {
+    // A new font changes the caption's box and is saved with the control.
+    if (event->type() == QEvent::FontChange) {
+        layout();
+        notifyPropertyChanged("Font");
+    }
     // Colour and style changes of the desktop redraw a hooked button.
     if (m_hoverTracking && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
         refresh();

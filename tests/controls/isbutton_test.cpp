@@ -451,3 +451,19 @@ TEST(IsButton, AccessKeyClicksAndTogglesOnce)
 }
 
 }
+
+namespace {
+
+TEST(IsButton, FontChangesRedrawAndNotify)
+{
+    Fixture f(styled(0));
+    f.button->setProperty("CaptionAlign", 1);
+    const int before = f.button->captionRect().right;
+    std::vector<QString> names;
+    QObject::connect(f.button, &IsButton::propertyChanged, [&](const QString& n) { names.push_back(n); });
+    f.button->setProperty("FontSize", 20);
+    EXPECT_GT(f.button->captionRect().right, before);
+    EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("Font")), names.end());
+}
+
+}
