@@ -1,5 +1,7 @@
 #include "runwindow/handler_tag.h"
 
+#include "kiv/engine/number_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -71,24 +73,11 @@ double leadingTagNumber(std::string_view text)
     return negative ? -value : value;
 }
 
-double roundHalfEven(double value)
-{
-    if (!std::isfinite(value))
-        return value;
-    const double floor = std::floor(value);
-    const double difference = value - floor;
-    if (difference < 0.5)
-        return floor;
-    if (difference > 0.5)
-        return floor + 1;
-    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
-}
-
 namespace {
 
 std::int16_t toInt16(double value)
 {
-    const double rounded = roundHalfEven(value);
+    const double rounded = kiv::roundHalfEven(value);
     if (!(rounded >= -32768 && rounded <= 32767))
         return 0;
     return static_cast<std::int16_t>(rounded);

@@ -13,9 +13,6 @@ namespace runwindow {
 // the first character that cannot continue the number; a text without a number gives 0.
 double leadingTagNumber(std::string_view text);
 
-// A number rounded to the nearest integer, halves to the even neighbour.
-double roundHalfEven(double value);
-
 // A tag number as a signed 16-bit integer: rounded halves to even; outside -32768..32767 gives 0.
 std::int16_t tagNumber16(std::string_view text);
 

@@ -13,6 +13,7 @@ public:
     virtual bool programCounterSet() const = 0;
     // ScriptError not 0, or the stop flag set.
     virtual bool runFailedOrStopped() const = 0;
+    virtual int scriptError() const = 0;
     virtual void runProcedure(std::int16_t key, std::int16_t argument) = 0;
     virtual void setScriptError(int code) = 0;
     virtual void stopProgram() = 0;

@@ -66,6 +66,7 @@ void RunSession::end()
     if (!m_loaded)
         return;
     m_loaded = false;
+    m_endError = m_host.scriptError();
     // A handler still marked busy here is suspended beneath this call on the one UI thread and
     // cannot finish first, so the teardown lets messages run once and does not wait for it.
     m_host.pumpMessages();

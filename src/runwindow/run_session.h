@@ -17,6 +17,7 @@ public:
     virtual bool programCounterSet() const = 0;
     // ScriptError not 0, or the stop flag set.
     virtual bool runFailedOrStopped() const = 0;
+    virtual int scriptError() const = 0;
     virtual void runProcedure(std::int16_t key, std::int16_t argument) = 0;
     virtual void setScriptError(int code) = 0;
     // Program counter 0, so a procedure inside a statement stops after it.
@@ -63,12 +64,15 @@ public:
 
     bool eventBusy() const { return m_eventBusy; }
     bool loaded() const { return m_loaded; }
+    // The ScriptError with which the last run ended (the teardown clears the interpreter's).
+    int endError() const { return m_endError; }
 
 private:
     RunHost& m_host;
     bool m_loaded = false;
     bool m_eventBusy = false;
     bool m_closeRequested = false;
+    int m_endError = 0;
 };
 
 }

@@ -329,6 +329,20 @@ void RunWindow::showPage(int page)
     m_sheet->move(m_sheet->x(), 0);
 }
 
+std::optional<std::string> RunWindow::controlText(std::string_view array, int element, std::string_view property)
+{
+    const forms::Control* c = control(array, element);
+    if (!c || !c->hasProperty(property))
+        return std::nullopt;
+    return c->property(property).toText();
+}
+
+bool RunWindow::setControlText(std::string_view array, int element, std::string_view property, std::string_view text)
+{
+    forms::Control* c = control(array, element);
+    return c && c->hasProperty(property) && c->setProperty(property, std::string(text));
+}
+
 int RunWindow::clientWidth() const
 {
     return width();
@@ -355,6 +369,11 @@ bool RunWindow::programCounterSet() const
 bool RunWindow::runFailedOrStopped() const
 {
     return m_interpreter.runFailedOrStopped();
+}
+
+int RunWindow::scriptError() const
+{
+    return m_interpreter.scriptError();
 }
 
 void RunWindow::runProcedure(std::int16_t key, std::int16_t argument)

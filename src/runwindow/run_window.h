@@ -14,6 +14,7 @@
 #include "runwindow/sheet_pages.h"
 
 #include "forms/form.h"
+#include "kiv/engine/script_window.h"
 
 #include <filesystem>
 #include <memory>
@@ -31,7 +32,7 @@ struct RunWindowSettings {
     std::filesystem::path skinPictureFolder;
 };
 
-class RunWindow : public forms::Form, public RunHost, private ControlArrays {
+class RunWindow : public forms::Form, public RunHost, public kiv::ScriptWindow, private ControlArrays {
     Q_OBJECT
 public:
     explicit RunWindow(Interpreter& interpreter, RunWindowSettings settings = {}, QWidget* parent = nullptr);
@@ -91,6 +92,7 @@ public:
     // RunHost
     bool programCounterSet() const override;
     bool runFailedOrStopped() const override;
+    int scriptError() const override;
     void runProcedure(std::int16_t key, std::int16_t argument) override;
     void setScriptError(int code) override;
     void stopProgram() override;
@@ -103,6 +105,10 @@ public:
     void pumpIfInputWaiting() override;
     void fitLayoutIfPending() override;
     void unloadWindow() override;
+
+    // ScriptWindow: text properties of the controls by array name and element.
+    std::optional<std::string> controlText(std::string_view array, int element, std::string_view property) override;
+    bool setControlText(std::string_view array, int element, std::string_view property, std::string_view text) override;
 
 signals:
     void unloaded();

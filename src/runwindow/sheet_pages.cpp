@@ -2,6 +2,8 @@
 
 #include "runwindow/handler_tag.h"
 
+#include "kiv/engine/number_text.h"
+
 namespace runwindow {
 
 namespace {
@@ -80,7 +82,7 @@ BarPlacement placeScrollBars(int viewportWidth, int viewportHeight)
 MessagePanelLayout layOutMessagePanel(const Rect& body, const MessagePanelSizes& sizes, Halving halving)
 {
     auto half = [halving](int space) {
-        return halving == Halving::Whole ? space / 2 : static_cast<int>(roundHalfEven(space / 2.0));
+        return halving == Halving::Whole ? space / 2 : static_cast<int>(kiv::roundHalfEven(space / 2.0));
     };
     MessagePanelLayout layout;
     layout.firstButton = { body.left + 8, body.top + half(body.height - sizes.buttonHeight), sizes.buttonWidth,

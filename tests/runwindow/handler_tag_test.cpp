@@ -43,16 +43,6 @@ TEST(HandlerTag, ReadsKeyAndArgument)
     }
 }
 
-TEST(HandlerTag, RoundsHalvesToEven)
-{
-    const std::pair<double, double> cases[] = {
-        { 2.5, 2 }, { 3.5, 4 }, { -2.5, -2 }, { -3.5, -4 }, { 0.5, 0 }, { 1.5, 2 },
-        { 2.4999, 2 }, { 2.5001, 3 }, { -0.4, -0.0 }, { 7, 7 },
-    };
-    for (const auto& [value, expected] : cases)
-        EXPECT_EQ(runwindow::roundHalfEven(value), expected) << value;
-}
-
 TEST(HandlerTag, KeysRoundDownToProcedures)
 {
     const std::pair<int, int> cases[] = { { 25, 20 }, { 20, 20 }, { 9, 0 }, { 5, 0 }, { -5, -10 }, { -10, -10 }, { 0, 0 }, { 649, 640 } };

@@ -17,17 +17,18 @@ using runwindow::RunSession;
 class FakeHost : public runwindow::RunHost {
 public:
     bool programCounterSet() const override { return programCounter; }
-    bool runFailedOrStopped() const override { return scriptError != 0 || stopFlag; }
+    bool runFailedOrStopped() const override { return errorCode != 0 || stopFlag; }
+    int scriptError() const override { return errorCode; }
     void runProcedure(std::int16_t key, std::int16_t argument) override
     {
-        scriptError = 0;
+        errorCode = 0;
         calls.push_back(std::to_string(key) + ":" + std::to_string(argument));
         if (auto body = bodies.find(key); body != bodies.end())
             body->second();
         if (!programCounter)
             stopFlag = true;
     }
-    void setScriptError(int code) override { scriptError = code; }
+    void setScriptError(int code) override { errorCode = code; }
     void stopProgram() override
     {
         programCounter = false;
@@ -53,7 +54,7 @@ public:
 
     bool programCounter = true;
     bool stopFlag = false;
-    int scriptError = 0;
+    int errorCode = 0;
     bool opened = false;
     std::map<int, std::function<void()>> bodies;
     std::function<void()> onPump;
@@ -78,7 +79,8 @@ TEST_F(Run, StartProcedureThatDoesNotOpenTheWindowEndsWithError1)
 {
     EXPECT_FALSE(session.start());
     EXPECT_EQ(host.calls, (std::vector<std::string> { "10:1" }));
-    EXPECT_EQ(host.scriptError, 1);
+    EXPECT_EQ(host.errorCode, 1);
+    EXPECT_EQ(session.endError(), 1);
     EXPECT_EQ(host.log,
         (std::vector<std::string> { "snapshot", "stop", "close resources", "rollback", "reinit", "unload" }));
     EXPECT_FALSE(session.loaded());
@@ -91,7 +93,7 @@ TEST_F(Run, StartProcedureEndingWithFinEndsTheRun)
         host.stopFlag = true;
     };
     EXPECT_FALSE(session.start());
-    EXPECT_EQ(host.scriptError, 1);
+    EXPECT_EQ(host.errorCode, 1);
 }
 
 TEST_F(Run, EventsCallTheProcedureOfTheTag)
@@ -136,7 +138,7 @@ TEST_F(Run, NoEventsBeforeStartOrAfterTheEnd)
 TEST_F(Run, ErrorInAProcedureEndsTheRun)
 {
     startOpened();
-    host.bodies[20] = [this] { host.scriptError = 6; };
+    host.bodies[20] = [this] { host.errorCode = 6; };
     session.forward(20, 0);
     EXPECT_FALSE(session.loaded());
     EXPECT_EQ(host.log, (std::vector<std::string> { "stop", "close resources", "rollback", "reinit", "unload" }));

@@ -2,7 +2,7 @@
 
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/number_text.h"
+#include "kiv/engine/number_text.h"
 
 #include "forms/control.h"
 
@@ -64,8 +64,8 @@ TagValues readHandlerTag(const forms::Control* element)
     const std::string_view tag = trimSpaces(element->tag());
     const auto colon = tag.find(':');
     if (colon == std::string_view::npos)
-        return { 0, rounded(leadingNumberValue(tag)) };
-    return { rounded(leadingNumberValue(tag.substr(0, colon))), rounded(leadingNumberValue(tag.substr(colon + 1))) };
+        return { 0, rounded(kiv::leadingNumber(tag)) };
+    return { rounded(kiv::leadingNumber(tag.substr(0, colon))), rounded(kiv::leadingNumber(tag.substr(colon + 1))) };
 }
 
 bool storeHandlerTag(StatementIo& io, const forms::Control* element)
@@ -100,8 +100,8 @@ void applyFontStyle(forms::Control* element, std::string_view name, double size,
         return;
     setProperty(element, "FontName", std::string(trimSpaces(name)));
     setProperty(element, "FontSize", size);
-    const int which = static_cast<int>(rounded(clampValue(style, 0, 4)));
-    const bool on = rounded(clampValue(flag, 0, 1)) == 1;
+    const int which = static_cast<int>(rounded(kiv::ClampValue(style, 0, 4)));
+    const bool on = rounded(kiv::ClampValue(flag, 0, 1)) == 1;
     switch (which) {
     case 0:
         for (const char* attribute : { "FontStrikethru", "FontBold", "FontItalic", "FontUnderline" })
@@ -155,7 +155,7 @@ void findElementByVisibility(StatementIo& io, RunWindow& window, int kind)
     if (!operands)
         return;
     const int start = window.ensureElement(kind, toInt32((*operands)[0]));
-    const bool visible = rounded(clampValue((*operands)[1], 0, 1)) == 1;
+    const bool visible = rounded(kiv::ClampValue((*operands)[1], 0, 1)) == 1;
     const int last = window.pool().upperBoundOfKind(kind);
     for (int i = start; i <= last; ++i) {
         const forms::Control* element = window.element(kind, i);
@@ -174,7 +174,7 @@ double truncated(double value)
 
 double rounded(double value)
 {
-    return roundHalfEven(value);
+    return kiv::roundHalfEven(value);
 }
 
 std::int32_t toInt32(double value)

@@ -27,8 +27,8 @@ public:
     // ScriptError 1 and stores nothing.
     virtual bool storeText(const std::string& value) = 0;
 
-    // Decimals kept when a number is shown as text.
-    virtual int numberTextDecimals() const = 0;
+    // A number as the statements show it in a control (NumberTextDecimals places).
+    virtual std::string numberShown(double value) const = 0;
     // Runs a procedure once the statement has returned, its argument in L0.
     virtual void runAfterStatement(std::int16_t key, std::int16_t argument) = 0;
 };

@@ -14,10 +14,11 @@ namespace runwindow::test {
 class FakeInterpreter : public Interpreter {
 public:
     bool programCounterSet() const override { return programCounter; }
-    bool runFailedOrStopped() const override { return scriptError != 0 || stopFlag; }
+    bool runFailedOrStopped() const override { return errorCode != 0 || stopFlag; }
+    int scriptError() const override { return errorCode; }
     void runProcedure(std::int16_t key, std::int16_t argument) override
     {
-        scriptError = 0;
+        errorCode = 0;
         programCounter = true;
         calls.push_back(std::to_string(key) + ":" + std::to_string(argument));
         if (auto body = procedures.find(key); body != procedures.end())
@@ -25,7 +26,7 @@ public:
         if (!programCounter)
             stopFlag = true;
     }
-    void setScriptError(int code) override { scriptError = code; }
+    void setScriptError(int code) override { errorCode = code; }
     void stopProgram() override { programCounter = false; }
     void snapshotProgram() override { ++snapshots; }
     void rollBackProgram() override { ++rollBacks; }
@@ -34,7 +35,7 @@ public:
 
     bool programCounter = true;
     bool stopFlag = false;
-    int scriptError = 0;
+    int errorCode = 0;
     int snapshots = 0;
     int rollBacks = 0;
     int closes = 0;

@@ -74,7 +74,7 @@ TEST_F(Window, StartProcedureThatDoesNotOpenTheWindowEndsTheRunWithError1)
 {
     interpreter.procedures[10] = [](int) {};
     EXPECT_FALSE(window.start());
-    EXPECT_EQ(interpreter.scriptError, 1);
+    EXPECT_EQ(interpreter.errorCode, 1);
     EXPECT_EQ(interpreter.closes, 1);
     EXPECT_EQ(interpreter.rollBacks, 1);
     EXPECT_FALSE(window.isVisible());
@@ -263,7 +263,7 @@ TEST_F(Window, ErrorInAnEventProcedureEndsTheRun)
             { 1.0, 10.0, 10.0, 80.0, 24.0, std::string("Arial"), 9.0, std::string("b"), 0.0, 0.0, 0.0, 0.0, 0.0,
                 20.0, 0.0 });
     });
-    interpreter.procedures[20] = [this](int) { interpreter.scriptError = 10; };
+    interpreter.procedures[20] = [this](int) { interpreter.errorCode = 10; };
     QTest::mouseClick(window.element(kind::SkLabel, 1), Qt::LeftButton);
     EXPECT_FALSE(window.session().loaded());
     EXPECT_FALSE(window.isVisible());

@@ -4,6 +4,8 @@
 
 #include "runwindow/statements/statement_io.h"
 
+#include "kiv/engine/engine.h"
+
 #include <cmath>
 #include <deque>
 #include <string>
@@ -69,7 +71,12 @@ public:
         results.emplace_back(value);
         return true;
     }
-    int numberTextDecimals() const override { return decimals; }
+    std::string numberShown(double value) const override
+    {
+        kiv::Engine engine;
+        engine.NumberTextDecimals = static_cast<std::int16_t>(decimals);
+        return engine.numberText(value);
+    }
     void runAfterStatement(std::int16_t key, std::int16_t argument) override { runs.emplace_back(key, argument); }
 
     bool allRead() const { return m_operands.empty(); }

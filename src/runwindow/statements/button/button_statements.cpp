@@ -2,7 +2,7 @@
 
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/number_text.h"
+#include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "forms/control.h"
@@ -14,7 +14,7 @@ namespace {
 // A number as a 32-bit integer after its clamp.
 double clamped(double value, double low, double high)
 {
-    return toInt32(clampValue(value, low, high));
+    return toInt32(kiv::ClampValue(value, low, high));
 }
 
 struct Button {
@@ -182,7 +182,7 @@ struct Button {
         case 'V':
             if (const auto a = io.numbers(4, false)) {
                 forms::Control* button = element(rounded((*a)[0]));
-                setProperty(button, "ToolTipType", toInt32(clampValue(rounded((*a)[1]), 0, 1)));
+                setProperty(button, "ToolTipType", toInt32(kiv::ClampValue(rounded((*a)[1]), 0, 1)));
                 setProperty(button, "ToolTipBackColor", toInt32(rounded((*a)[2])));
                 setProperty(button, "ToolTipForeColor", toInt32(rounded((*a)[3])));
             }

@@ -2,7 +2,7 @@
 
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/number_text.h"
+#include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/text.h"
@@ -17,7 +17,7 @@ namespace {
 // A number clamped and rounded to a 16-bit integer.
 int clamped16(double value, double low, double high)
 {
-    return static_cast<int>(rounded(clampValue(value, low, high)));
+    return static_cast<int>(rounded(kiv::ClampValue(value, low, high)));
 }
 
 // A number read back from an element as a 16-bit integer: rounded; outside the range 0.

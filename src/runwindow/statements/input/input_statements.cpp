@@ -2,7 +2,7 @@
 
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/number_text.h"
+#include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/text.h"
@@ -65,7 +65,7 @@ struct InputBox {
             return;
         case 'C':
             if (const auto a = io.numbers(2, true))
-                zOrder(element((*a)[0]), static_cast<int>(clampValue((*a)[1], 0, 1)));
+                zOrder(element((*a)[0]), static_cast<int>(kiv::ClampValue((*a)[1], 0, 1)));
             return;
         case 'D':
             if (const auto a = io.numbers(5, true))
@@ -88,12 +88,12 @@ struct InputBox {
             if (const auto a = io.numbers(2, false)) {
                 // The fixed boxes round their element number; the sheet boxes truncate it.
                 const double n = layer == Layer::Fixed ? rounded((*a)[0]) : truncated((*a)[0]);
-                setProperty(element(n), "Text", scriptNumberText((*a)[1], io.numberTextDecimals()));
+                setProperty(element(n), "Text", io.numberShown((*a)[1]));
             }
             return;
         case 'I':
             if (const auto box = elementAlone())
-                io.storeNumber(leadingNumberValue(trimSpaces(textProperty(*box, "Text"))));
+                io.storeNumber(kiv::leadingNumber(trimSpaces(textProperty(*box, "Text"))));
             return;
         case 'J':
             if (const auto box = elementAlone())
@@ -101,7 +101,7 @@ struct InputBox {
             return;
         case 'K':
             if (const auto a = io.numbers(3, true))
-                setProperty(element((*a)[0]), clampValue((*a)[1], 0, 1) == 1 ? "ForeColor" : "BackColor", (*a)[2]);
+                setProperty(element((*a)[0]), kiv::ClampValue((*a)[1], 0, 1) == 1 ? "ForeColor" : "BackColor", (*a)[2]);
             return;
         case 'L':
             if (const auto box = elementAlone())
@@ -120,7 +120,7 @@ struct InputBox {
         case 'O':
             if (const auto a = io.numbers(2, true)) {
                 forms::Control* box = element((*a)[0]);
-                if (clampValue((*a)[1], 0, 1) == 1)
+                if (kiv::ClampValue((*a)[1], 0, 1) == 1)
                     runHandlerTag(io, box);
             }
             return;
@@ -135,7 +135,7 @@ struct InputBox {
             return;
         case 'S':
             if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "MaxLength", clampValue((*a)[1], 0, 65535));
+                setProperty(element((*a)[0]), "MaxLength", kiv::ClampValue((*a)[1], 0, 65535));
             return;
         default: return;
         }

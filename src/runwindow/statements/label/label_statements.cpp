@@ -2,7 +2,7 @@
 
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/number_text.h"
+#include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/text.h"
@@ -84,7 +84,7 @@ struct Label {
             return;
         case 'C':
             if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "Alignment", clampValue((*a)[1], 0, 2));
+                setProperty(element((*a)[0]), "Alignment", kiv::ClampValue((*a)[1], 0, 2));
             return;
         case 'D':
             if (const auto a = io.numbers(5, true))
@@ -98,7 +98,7 @@ struct Label {
         case 'F':
             if (const auto label = elementAlone())
                 if (const auto value = io.number())
-                    setProperty(*label, "Caption", scriptNumberText(*value, io.numberTextDecimals()));
+                    setProperty(*label, "Caption", io.numberShown(*value));
             return;
         case 'G':
             if (const auto label = elementAlone())
@@ -107,7 +107,7 @@ struct Label {
             return;
         case 'H':
             if (const auto a = io.numbers(2, false)) {
-                const double caption = leadingNumberValue(textProperty(element(truncated((*a)[0])), "Caption"));
+                const double caption = kiv::leadingNumber(textProperty(element(truncated((*a)[0])), "Caption"));
                 const double value = (*a)[1];
                 io.storeNumber(value == caption ? 1 : value > caption ? 2 : 3);
             }
@@ -126,15 +126,15 @@ struct Label {
             return;
         case 'L':
             if (const auto a = io.numbers(3, true))
-                setProperty(element((*a)[0]), clampValue((*a)[1], 0, 1) == 1 ? "ForeColor" : "BackColor", (*a)[2]);
+                setProperty(element((*a)[0]), kiv::ClampValue((*a)[1], 0, 1) == 1 ? "ForeColor" : "BackColor", (*a)[2]);
             return;
         case 'M':
             if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "BorderStyle", clampValue((*a)[1], 0, 1));
+                setProperty(element((*a)[0]), "BorderStyle", kiv::ClampValue((*a)[1], 0, 1));
             return;
         case 'N':
             if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "Appearance", clampValue((*a)[1], 0, 1));
+                setProperty(element((*a)[0]), "Appearance", kiv::ClampValue((*a)[1], 0, 1));
             return;
         case 'O':
             if (const auto label = elementAlone())
@@ -155,7 +155,7 @@ struct Label {
             if (!a)
                 return;
             forms::Control* label = element((*a)[0]);
-            const bool whenEqual = clampValue((*a)[1], 0, 1) == 1;
+            const bool whenEqual = kiv::ClampValue((*a)[1], 0, 1) == 1;
             const auto text = io.text();
             if (text && (textProperty(label, "Caption") == *text) == whenEqual)
                 runHandlerTag(io, label);
@@ -164,26 +164,26 @@ struct Label {
         case 'S':
             if (const auto a = io.numbers(3, false)) {
                 forms::Control* label = element(rounded((*a)[0]));
-                const int mode = static_cast<int>(clampValue(truncated((*a)[1]), 0, 5));
-                if (holds(mode, leadingNumberValue(textProperty(label, "Caption")), (*a)[2]))
+                const int mode = static_cast<int>(kiv::ClampValue(truncated((*a)[1]), 0, 5));
+                if (holds(mode, kiv::leadingNumber(textProperty(label, "Caption")), (*a)[2]))
                     runHandlerTag(io, label);
             }
             return;
         case 'T':
             if (const auto a = io.numbers(2, true)) {
                 forms::Control* label = element((*a)[0]);
-                if (clampValue((*a)[1], 0, 1) == 1)
+                if (kiv::ClampValue((*a)[1], 0, 1) == 1)
                     runHandlerTag(io, label);
             }
             return;
         case 'U': findElementByVisibility(io, window, kind); return;
         case 'V':
             if (const auto a = io.numbers(2, true))
-                io.storeNumber(numberProperty(element((*a)[0]), clampValue((*a)[1], 0, 1) == 1 ? "ForeColor" : "BackColor"));
+                io.storeNumber(numberProperty(element((*a)[0]), kiv::ClampValue((*a)[1], 0, 1) == 1 ? "ForeColor" : "BackColor"));
             return;
         case 'W':
             if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "BackStyle", clampValue((*a)[1], 0, 1));
+                setProperty(element((*a)[0]), "BackStyle", kiv::ClampValue((*a)[1], 0, 1));
             return;
         default: return;
         }

@@ -3,7 +3,7 @@
 #include "runwindow/handler_tag.h"
 #include "runwindow/message_panel.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/number_text.h"
+#include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "common/window_shape.h"
@@ -25,7 +25,7 @@ bool taskbarHidden = false;
 
 int clampedInt(double value, double low, double high)
 {
-    return static_cast<int>(truncated(clampValue(truncated(value), low, high)));
+    return static_cast<int>(truncated(kiv::ClampValue(truncated(value), low, high)));
 }
 
 QRect screenArea(bool available)
@@ -112,8 +112,8 @@ struct Page {
         const auto a = io.numbers(6, true);
         if (!a)
             return;
-        setProperty(visual(), "Appearance", clampValue((*a)[0], 0, 1));
-        setProperty(visual(), "BorderStyle", clampValue((*a)[1], 0, 1));
+        setProperty(visual(), "Appearance", kiv::ClampValue((*a)[0], 0, 1));
+        setProperty(visual(), "BorderStyle", kiv::ClampValue((*a)[1], 0, 1));
         visual()->setGeometry(static_cast<int>((*a)[2]), static_cast<int>((*a)[3]), std::max(0, static_cast<int>((*a)[4])),
             std::max(0, static_cast<int>((*a)[5])));
         sheet()->move(0, 0);
@@ -130,8 +130,8 @@ struct Page {
         const auto a = io.numbers(4, true);
         if (!a)
             return;
-        setProperty(sheet(), "Appearance", clampValue((*a)[0], 0, 1));
-        setProperty(sheet(), "BorderStyle", clampValue((*a)[1], 0, 1));
+        setProperty(sheet(), "Appearance", kiv::ClampValue((*a)[0], 0, 1));
+        setProperty(sheet(), "BorderStyle", kiv::ClampValue((*a)[1], 0, 1));
         clearSheetPicture();
         sheet()->setGeometry(0, 0, std::max(0, static_cast<int>((*a)[2])), std::max(0, static_cast<int>((*a)[3])));
         setProperty(sheet(), "BackColor", window.property("BackColor").toNumber());

@@ -1,3 +1,7 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+#include "kiv/statements/flow/flow_statements.h"
+
 #include "runwindow/engine_link.h"
 
 #include "runwindow/run_window.h"
@@ -6,9 +10,6 @@
 #include "runwindow/statements/input/input_statements.h"
 #include "runwindow/statements/label/label_statements.h"
 #include "runwindow/statements/page/page_statement.h"
-
-#include "kiv/engine/engine.h"
-#include "kiv/statements/flow/flow_statements.h"
 
 #include <cstring>
 
@@ -39,6 +40,11 @@ bool EngineInterpreter::programCounterSet() const
 bool EngineInterpreter::runFailedOrStopped() const
 {
     return m_engine.ScriptError != 0 || m_engine.StopFlag == 1;
+}
+
+int EngineInterpreter::scriptError() const
+{
+    return m_engine.ScriptError;
 }
 
 void EngineInterpreter::runProcedure(std::int16_t key, std::int16_t argument)
@@ -135,9 +141,9 @@ bool EngineStatementIo::storeText(const std::string& value)
     return m_engine.ScriptError == 0;
 }
 
-int EngineStatementIo::numberTextDecimals() const
+std::string EngineStatementIo::numberShown(double value) const
 {
-    return m_engine.NumberTextDecimals;
+    return m_engine.numberText(value);
 }
 
 void EngineStatementIo::runAfterStatement(std::int16_t key, std::int16_t argument)

@@ -21,6 +21,7 @@ public:
 
     bool programCounterSet() const override;
     bool runFailedOrStopped() const override;
+    int scriptError() const override;
     void runProcedure(std::int16_t key, std::int16_t argument) override;
     void setScriptError(int code) override;
     void stopProgram() override;
@@ -48,7 +49,7 @@ public:
     std::optional<std::string> text() override;
     bool storeNumber(double value) override;
     bool storeText(const std::string& value) override;
-    int numberTextDecimals() const override;
+    std::string numberShown(double value) const override;
     void runAfterStatement(std::int16_t key, std::int16_t argument) override;
 
 private:

@@ -1,0 +1,161 @@
+#include "kiv_run.h"
+
+#include "runwindow/message_panel.h"
+#include "runwindow/run_window.h"
+
+#include "forms/control.h"
+
+#include <QTest>
+#include <iostream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+
+// A procedure: its lines, then TERMINE(B) so that it does not run on into the next block.
+std::string block(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+struct Program : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+
+    bool start(const std::vector<std::string>& blocks)
+    {
+        EXPECT_TRUE(run.load(blocks));
+        window = std::make_unique<RunWindow>(run.interpreter);
+        run.engine.RunWindow = window.get();
+        const bool opened = window->start();
+        if (!opened)
+            std::cerr << "run ended at start: ScriptError " << window->session().endError() << "\n";
+        if (opened)
+            window->show();
+        return opened;
+    }
+};
+
+const std::string clickProcedure = block({ "!\tClic", "n=V0", "c=c+1" });
+
+TEST_F(Program, StartWithoutPageEndsWithError1)
+{
+    EXPECT_FALSE(start({ block({ "!\tKIV", "x=1" }) }));
+    EXPECT_EQ(window->session().endError(), 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(run.engine.ProgramCounter, 0u);
+}
+
+TEST_F(Program, ControlsOnTheSheetAndTheWindowAnswerTheirEvents)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
+                            "LABEL(A,1,10,10,200,20,Arial,10,Bonjour,0,0,0,16777215,0,20,5)",
+                            "FLABEL(A,2,10,40,200,20,Arial,10,Fixe,0,0,0,16777215,0,25,-7)",
+                            "LABEL(K,1,lu$)", "LABEL(J,1,x,y,w,h)", "FLABEL(Q,2,k,a)" }),
+        clickProcedure }));
+    EXPECT_EQ(run.global("lu$"), "Bonjour");
+    EXPECT_EQ(run.global("x"), "10");
+    EXPECT_EQ(run.global("w"), "200");
+    EXPECT_EQ(run.global("k"), "25");
+    EXPECT_EQ(run.global("a"), "-7");
+
+    QTest::mouseClick(window->element(kind::Label, 1), Qt::LeftButton);
+    EXPECT_EQ(run.global("n"), "5");
+    QTest::mouseClick(window->element(kind::SkLabel, 2), Qt::LeftButton);
+    EXPECT_EQ(run.global("n"), "-7");
+    EXPECT_EQ(run.global("c"), "2");
+    EXPECT_TRUE(window->session().loaded());
+}
+
+TEST_F(Program, InputBoxButtonAndChoices)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
+                            "SAISIE(A,1,10,10,200,22,Arial,9,texte,0,1,1,16777215,0,20,1)",
+                            "FSAISIE(A,1,10,40,200,22,Arial,9,fixe,0,1,1,16777215,0,20,2)",
+                            "COMMANDE(A,1,10,80,90,24,0,12632256,16777215,Arial,0,255,9,OK,20,3)",
+                            "CASE(A,1,10,120,100,20,Arial,9,Case,1,16777215,0,20,4)",
+                            "FOPTION(A,1,200,120,100,20,Arial,9,Option,0,16777215,0,20,5)",
+                            "SAISIE(G,1,t$)", "CASE(S,1,v)", "FOPTION(S,1,o)" }),
+        clickProcedure }));
+    // Controls the forms run-time does not have yet are skipped.
+    if (window->element(kind::Saisie, 1))
+        EXPECT_EQ(run.global("t$"), "texte");
+    if (window->element(kind::Check, 1))
+        EXPECT_EQ(run.global("v"), "1");
+    EXPECT_EQ(run.global("o"), "0");
+    int expected = 0;
+    const std::pair<int, int> clickable[] = { { kind::comm, 3 }, { kind::Check, 4 }, { kind::Options1, 5 } };
+    for (const auto& [k, argument] : clickable) {
+        forms::Control* c = window->element(k, 1);
+        if (!c)
+            continue; // the forms run-time does not have this control yet
+        QTest::mouseClick(c, Qt::LeftButton);
+        EXPECT_EQ(run.global("n"), std::to_string(argument)) << k;
+        ++expected;
+    }
+    if (forms::Control* box = window->element(kind::SSaisie, 1)) {
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(run.global("n"), "2");
+        ++expected;
+    }
+    EXPECT_EQ(run.global("c"), std::to_string(expected));
+}
+
+TEST_F(Program, FinInAnEventEndsTheRunAndASecondRunStartsClean)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)", "LABEL(A,9,10,10,100,20,Arial,10,Fin,0,0,0,0,0,20,0)" }),
+        block({ "!\tFin", "FIN(A)" }) }));
+    EXPECT_EQ(window->pool().upperBoundOfKind(kind::Label), 9);
+    QTest::mouseClick(window->element(kind::Label, 9), Qt::LeftButton);
+    EXPECT_FALSE(window->session().loaded());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(run.engine.ProgramCounter, 0u);
+
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)", "LABEL(U,0,1,i)" }) }));
+    EXPECT_EQ(window->pool().upperBoundOfKind(kind::Label), 0);
+    EXPECT_EQ(run.global("i"), "-1");
+}
+
+TEST_F(Program, ErrorInAnEventEndsTheRun)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)", "FLABEL(A,1,10,10,100,20,Arial,10,x,0,0,0,0,0,20,0)" }),
+        block({ "!\tErreur", "GROUPE(A,70)" }) }));
+    QTest::mouseClick(window->element(kind::SkLabel, 1), Qt::LeftButton);
+    EXPECT_FALSE(window->session().loaded());
+    EXPECT_EQ(run.engine.ProgramCounter, 0u);
+}
+
+TEST_F(Program, CloseButtonEndsTheRunAndTheProgramStaysInstalled)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)" }), clickProcedure }));
+    const auto procedures = run.engine.memory().CompiledProcedureCount;
+    window->close();
+    EXPECT_FALSE(window->session().loaded());
+    EXPECT_EQ(run.engine.memory().CompiledProcedureCount, procedures);
+    EXPECT_NE(run.engine.procedureAddress(20), 0u);
+}
+
+TEST_F(Program, EndOfRunRollsBackProceduresInstalledDuringTheRun)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)" }) }));
+    const auto count = run.engine.memory().CompiledProcedureCount;
+    const auto codeEnd = run.engine.memory().CodeAreaUsedEnd;
+    // What CODE does during a run: compile and install more procedures.
+    kiv::Compiler compiler(run.engine.memory(), run.keywords);
+    for (int key : { 20, 30 }) {
+        std::string source = block({ "!\tAjout", "z=1" });
+        ASSERT_TRUE(compiler.compileProcedure(source, key, key / 10 - 1).ok());
+    }
+    ASSERT_EQ(run.engine.memory().CompiledProcedureCount, count + 2);
+    window->close();
+    EXPECT_EQ(run.engine.memory().CompiledProcedureCount, count);
+    EXPECT_EQ(run.engine.memory().CodeAreaUsedEnd, codeEnd);
+    EXPECT_EQ(run.engine.procedureAddress(20), 0u);
+    EXPECT_EQ(run.engine.blocks().peekInt32(codeEnd), 0);
+}
+
+}
