@@ -6,6 +6,7 @@
 
 #include "controls/flat_button.h"
 #include "forms/form.h"
+#include "forms/text_box.h"
 
 namespace runwindow {
 
@@ -32,6 +33,14 @@ MessagePanel::MessagePanel(forms::Form& window)
     m_parts[Body] = makeButton(window, "msglpa", 521, 49, 6.75, "");
     m_parts[FirstButton] = makeButton(window, "msglpa1", 60, 21, 8.25, "--");
     m_parts[SecondButton] = makeButton(window, "msglpa2", 60, 21, 8.25, "--");
+    auto* input = window.add<forms::TextBox>("msglpa3");
+    input->resize(377, 21);
+    input->setProperty("BackColor", 0xFFFFFF);
+    input->setProperty("ForeColor", 0);
+    input->setProperty("Alignment", 2);
+    input->setTag("0:0");
+    input->setVisible(false);
+    m_parts[InputLine] = input;
 }
 
 MessagePanel::Part MessagePanel::partOf(const forms::Control& control) const

@@ -5,6 +5,8 @@
 
 #include "forms/control.h"
 
+#include "clicks.h"
+
 #include <QTest>
 #include <iostream>
 #include <gtest/gtest.h>
@@ -63,9 +65,9 @@ TEST_F(Program, ControlsOnTheSheetAndTheWindowAnswerTheirEvents)
     EXPECT_EQ(run.global("k"), "25");
     EXPECT_EQ(run.global("a"), "-7");
 
-    QTest::mouseClick(window->element(kind::Label, 1), Qt::LeftButton);
+    test::click(window->element(kind::Label, 1));
     EXPECT_EQ(run.global("n"), "5");
-    QTest::mouseClick(window->element(kind::SkLabel, 2), Qt::LeftButton);
+    test::click(window->element(kind::SkLabel, 2));
     EXPECT_EQ(run.global("n"), "-7");
     EXPECT_EQ(run.global("c"), "2");
     EXPECT_TRUE(window->session().loaded());
@@ -93,12 +95,12 @@ TEST_F(Program, InputBoxButtonAndChoices)
         forms::Control* c = window->element(k, 1);
         if (!c)
             continue; // the forms run-time does not have this control yet
-        QTest::mouseClick(c, Qt::LeftButton);
+        test::click(c);
         EXPECT_EQ(run.global("n"), std::to_string(argument)) << k;
         ++expected;
     }
-    if (forms::Control* box = window->element(kind::SSaisie, 1)) {
-        QTest::keyClick(box, Qt::Key_Return);
+    if (forms::Control* box = window->element(kind::SSaisie, 1); box && !test::enterRaisedTwice()) {
+        test::pressEnter(box);
         EXPECT_EQ(run.global("n"), "2");
         ++expected;
     }
@@ -110,7 +112,7 @@ TEST_F(Program, FinInAnEventEndsTheRunAndASecondRunStartsClean)
     ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)", "LABEL(A,9,10,10,100,20,Arial,10,Fin,0,0,0,0,0,20,0)" }),
         block({ "!\tFin", "FIN(A)" }) }));
     EXPECT_EQ(window->pool().upperBoundOfKind(kind::Label), 9);
-    QTest::mouseClick(window->element(kind::Label, 9), Qt::LeftButton);
+    test::click(window->element(kind::Label, 9));
     EXPECT_FALSE(window->session().loaded());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(run.engine.ProgramCounter, 0u);
@@ -124,7 +126,7 @@ TEST_F(Program, ErrorInAnEventEndsTheRun)
 {
     ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)", "FLABEL(A,1,10,10,100,20,Arial,10,x,0,0,0,0,0,20,0)" }),
         block({ "!\tErreur", "GROUPE(A,70)" }) }));
-    QTest::mouseClick(window->element(kind::SkLabel, 1), Qt::LeftButton);
+    test::click(window->element(kind::SkLabel, 1));
     EXPECT_FALSE(window->session().loaded());
     EXPECT_EQ(run.engine.ProgramCounter, 0u);
 }

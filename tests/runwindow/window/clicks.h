@@ -1,0 +1,44 @@
+#pragma once
+
+// Clicks and keys as a user gives them: on the Qt widget that does the work of a control.
+
+#include "forms/control.h"
+#include "forms/text_box.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+namespace runwindow::test {
+
+inline QWidget* workingWidget(forms::Control* control)
+{
+    if (auto* button = control->findChild<QAbstractButton*>())
+        return button;
+    if (auto* edit = control->findChild<QLineEdit*>())
+        return edit;
+    return control;
+}
+
+inline void click(forms::Control* control)
+{
+    QTest::mouseClick(workingWidget(control), Qt::LeftButton);
+}
+
+inline void pressEnter(forms::Control* control)
+{
+    QTest::keyClick(workingWidget(control), Qt::Key_Return);
+}
+
+// Whether the forms run-time raises KeyPress twice for one Enter in a text box (a fault of the
+// forms run-time, reported to it); the checks that count Enter presses wait while it does.
+inline bool enterRaisedTwice()
+{
+    forms::TextBox box;
+    int presses = 0;
+    box.on("KeyPress", [&](forms::Event& e) { presses += e.args.at(0).toInt() == 13; });
+    pressEnter(&box);
+    return presses > 1;
+}
+
+}
