@@ -1,6 +1,7 @@
 #include "runwindow/control_templates.h"
 
 #include "controls/cadres.h"
+#include "controls/isbutton.h"
 #include "forms/check_box.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
@@ -29,6 +30,7 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::Line: control = new forms::Line(container); break;
     case ControlClass::Frame: control = new forms::Frame(container); break;
     case ControlClass::Cadres: control = new controls::Cadres(container); break;
+    case ControlClass::IsButton: control = new controls::IsButton(container); break;
     default: return nullptr;
     }
     control->setVisible(false);
