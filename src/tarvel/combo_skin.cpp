@@ -112,18 +112,23 @@ void ComboSkin::Attatch_ComboBox()
 
 void ComboSkin::AttachControls()
 {
+    // The combo box of a control: the control itself, or the first one it holds (an image
+    // combo, or a control of the window that wraps a combo box).
+    const auto comboOf = [](QWidget* control) {
+        auto* combo = qobject_cast<QComboBox*>(control);
+        return combo ? combo : control->findChild<QComboBox*>();
+    };
     for (QWidget* control : ControlsOf(parent_)) {
-        QComboBox* window = nullptr;
         Kind kind = ComboBoxKind;
-        if (ClassNameContains(control, "ComboBox")) {
-            window = qobject_cast<QComboBox*>(control);
-        } else if (ClassNameContains(control, "DriveListBox")) {
-            window = qobject_cast<QComboBox*>(control);
+        if (ClassNameContains(control, "ComboBox"))
+            kind = ComboBoxKind;
+        else if (ClassNameContains(control, "DriveListBox"))
             kind = DriveListKind;
-        } else if (ClassNameContains(control, "ImageCombo")) {
-            window = control->findChild<QComboBox*>();
+        else if (ClassNameContains(control, "ImageCombo"))
             kind = ImageComboKind;
-        }
+        else
+            continue;
+        QComboBox* window = comboOf(control);
         if (!window || control == parent_ || IsTaggedNo(control) || Find(window))
             continue;
         skinned_.push_back({ window, kind, NormalState });
@@ -180,7 +185,8 @@ void ComboSkin::SetButtonState(Skinned& skinned, int asked)
 void ComboSkin::WndProc(bool, bool& bHandled, std::int32_t& lReturn, QWidget* lHwnd, std::int32_t uMsg, QEvent* event,
     std::int32_t&)
 {
-    Skinned* skinned = Find(lHwnd);
+    // A combo box being destroyed is no longer one: it gets no skin.
+    Skinned* skinned = qobject_cast<QComboBox*>(lHwnd) ? Find(lHwnd) : nullptr;
     if (!skinned)
         return;
     if (!lHwnd->isVisible()) {

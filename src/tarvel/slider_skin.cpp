@@ -98,9 +98,13 @@ void SliderSkin::Attatch_Slider()
     hTrackStore_.CreateFromPicture(hTrack_);
     hThumbStore_.CreateFromPicture(hThumb_);
     for (QWidget* control : ControlsOf(parent_)) {
+        if (!ClassNameContains(control, "Slider"))
+            continue;
+        // The control itself, or the slider it wraps.
         auto* slider = qobject_cast<QSlider*>(control);
-        if (!slider || !ClassNameContains(control, "Slider") || control == parent_ || IsTaggedNo(control)
-            || Find(slider))
+        if (!slider)
+            slider = control->findChild<QSlider*>();
+        if (!slider || control == parent_ || IsTaggedNo(control) || Find(slider))
             continue;
         skinned_.push_back({ slider, false });
         MakeBackBrushes(slider);
@@ -147,7 +151,8 @@ void SliderSkin::MakeBackBrushes(const QSlider* slider)
 void SliderSkin::WndProc(bool, bool& bHandled, std::int32_t& lReturn, QWidget* lHwnd, std::int32_t uMsg, QEvent* event,
     std::int32_t&)
 {
-    Skinned* skinned = Find(lHwnd);
+    // A slider being destroyed is no longer one: it gets no skin.
+    Skinned* skinned = qobject_cast<QSlider*>(lHwnd) ? Find(lHwnd) : nullptr;
     if (!skinned)
         return;
     if (!lHwnd->isVisible()) {

@@ -1,5 +1,6 @@
 #include "tarvel/subclass_router.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -56,27 +57,62 @@ std::int32_t SubclassRouter::CallBelow(SubclassRecord* record, QEvent* event)
 
 bool SubclassRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != widget_)
+    if (watched != widget_ || std::find(passing_.begin(), passing_.end(), event) != passing_.end())
         return false;
     const auto type = std::int32_t(event->type());
-    const bool taken = std::any_of(records_.begin(), records_.end(), [type](const auto& record) {
-        return !record->releasing && (record->before.Takes(type) || record->after.Takes(type));
-    });
+    bool taken = false;
+    bool takenAfter = false;
+    for (const auto& record : records_) {
+        if (record->releasing)
+            continue;
+        taken = taken || record->before.Takes(type) || record->after.Takes(type);
+        takenAfter = takenAfter || record->after.Takes(type);
+    }
     if (!taken)
         return false;
     ++depth_;
-    RouteFrom(records_.size(), event);
+    bool consumed = true;
+    if (takenAfter)
+        RouteFrom(records_.size(), event);
+    else
+        consumed = RunBeforeCalls(event);
     --depth_;
     if (depth_ == 0)
         DropReleasedRecords();
-    // The widget has had the event (or a callback consumed it): Qt must not deliver it again.
-    return true;
+    return consumed;
+}
+
+bool SubclassRouter::RunBeforeCalls(QEvent* event)
+{
+    // Without after-calls the chain is the before-calls, newest first, then the rest of Qt's
+    // delivery (older event filters and the widget), which goes on when nobody consumed it.
+    const auto type = std::int32_t(event->type());
+    std::vector<SubclassRecord*> chain;
+    for (auto record = records_.rbegin(); record != records_.rend(); ++record)
+        chain.push_back(record->get());
+    for (SubclassRecord* record : chain) {
+        if (record->releasing || !record->before.Takes(type))
+            continue;
+        bool handled = false;
+        std::int32_t result = 0;
+        ++record->nesting;
+        record->callback->WndProc(true, handled, result, widget_, type, event, record->user);
+        --record->nesting;
+        if (handled)
+            return true;
+    }
+    return false;
 }
 
 std::int32_t SubclassRouter::RouteFrom(std::size_t count, QEvent* event)
 {
-    if (count == 0)
-        return static_cast<QObject*>(widget_)->event(event) ? 1 : 0;
+    if (count == 0) {
+        // The bottom of the chain: the event goes on through Qt as if no subclass were there.
+        passing_.push_back(event);
+        const bool processed = QCoreApplication::sendEvent(widget_, event);
+        passing_.pop_back();
+        return processed ? 1 : 0;
+    }
     SubclassRecord* record = records_[count - 1].get();
     const auto type = std::int32_t(event->type());
     ++record->nesting;

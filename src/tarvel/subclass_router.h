@@ -22,8 +22,9 @@ struct SubclassRecord {
 };
 
 // The one event filter on a subclassed widget. It keeps the widget's subclass records in the
-// order they were made and runs each taken event down the chain: newest record first, the
-// widget's own event handling last. A child of the widget, so it dies with it.
+// order they were made and runs each taken event down the chain: newest record first, then
+// the rest of Qt's delivery (event filters installed before, the widget itself). A child of the
+// widget, so it dies with it.
 class SubclassRouter final : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +43,7 @@ protected:
 
 private:
     explicit SubclassRouter(QWidget* widget);
+    bool RunBeforeCalls(QEvent* event);
     std::int32_t RouteFrom(std::size_t count, QEvent* event);
     std::size_t IndexOf(const SubclassRecord* record) const;
     void DropReleasedRecords();
@@ -49,6 +51,7 @@ private:
     QWidget* widget_;
     std::vector<std::unique_ptr<SubclassRecord>> records_;
     int depth_ = 0;
+    std::vector<QEvent*> passing_; // events sent on below the chain, let through untouched
 };
 
 }

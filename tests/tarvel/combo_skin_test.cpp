@@ -3,10 +3,12 @@
 #include "tarvel/factory.h"
 #include "tarvel/subclass_router.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -40,6 +42,34 @@ public:
         inner->setGeometry(0, 0, 140, 26);
     }
     QComboBox* inner;
+};
+
+// A control of the window that wraps its combo box and watches its input, as the forms do.
+class WrappingComboBox final : public QWidget {
+    Q_OBJECT
+public:
+    WrappingComboBox()
+        : inner(new QComboBox(this))
+    {
+        inner->addItems({ "Un", "Deux" });
+        inner->setGeometry(0, 0, 140, 26);
+        inner->installEventFilter(this);
+        setFixedSize(140, 26);
+    }
+    void SetTag(const QString& tag)
+    {
+        setProperty("Tag", tag);
+        inner->setProperty("Tag", tag);
+    }
+    QComboBox* inner;
+    int pressesSeen = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        pressesSeen += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
 };
 
 struct Window {
@@ -115,8 +145,9 @@ TEST(ComboSkin, DrawsItsFourButtonStatesFromThePicture)
         SaveForLooking(image, std::string("combo_") + expected.name);
         EXPECT_GT(CountColour(image, expected.face), 40) << expected.name;
         for (const QRgb other : { NormalFace, HotFace, DisabledFace }) {
-            if (other != expected.face)
+            if (other != expected.face) {
                 EXPECT_LT(CountColour(image, other), 3) << expected.name;
+            }
         }
         EXPECT_EQ(CountColour(image, Magenta), 0) << expected.name;
         EXPECT_EQ(FrameOf(image), expected.frame & 0xFFFFFF) << expected.name;
@@ -163,6 +194,27 @@ TEST(ComboSkin, SkinsNestedAndInnerCombosButNotThoseTaggedNo)
 
     window.imageCombo->setEnabled(false);
     EXPECT_GT(CountColour(window.imageCombo->inner->grab().toImage(), DisabledFace), 40);
+}
+
+TEST(ComboSkin, SkinsTheComboBoxAControlWrapsAndKeepsItsInput)
+{
+    Window window;
+    auto* wrapped = new WrappingComboBox;
+    auto* wrappedNo = new WrappingComboBox;
+    wrappedNo->SetTag("NO");
+    window.widget.layout()->addWidget(wrapped);
+    window.widget.layout()->addWidget(wrappedNo);
+    wrapped->show();
+    wrappedNo->show();
+    const auto skin = AttachedSkin(window.widget);
+    EXPECT_GT(CountColour(wrapped->inner->grab().toImage(), NormalFace), 40);
+    EXPECT_EQ(CountColour(wrappedNo->inner->grab().toImage(), NormalFace), 0);
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(wrapped->inner, &press);
+    EXPECT_EQ(wrapped->pressesSeen, 1);
+    wrapped->inner->hidePopup();
 }
 
 TEST(ComboSkin, ColoursGivenBeforeAttachingAreTranslated)
@@ -233,9 +285,19 @@ TEST(ComboSkin, TheWindowMayGoBeforeOrAfterItsSkin)
     {
         auto window = std::make_unique<Window>();
         auto skin = AttachedSkin(window->widget);
-        delete window->first; // one skinned control goes on its own
+        QApplication::setActiveWindow(&window->widget);
+        window->first->setFocus();
+        delete window->first; // one skinned control goes on its own, with the focus
         skin.reset();
         window.reset();
+    }
+    {
+        auto window = std::make_unique<Window>();
+        auto skin = AttachedSkin(window->widget);
+        QApplication::setActiveWindow(&window->widget);
+        window->nested->setFocus();
+        window.reset(); // the whole window goes while a skinned control has the focus
+        skin.reset();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "tarvel/brush.h"
 #include "tarvel/colour.h"
 #include "tarvel/control_skin.h"
 #include "tarvel/render.h"
@@ -155,6 +156,73 @@ TEST(Colour, BlendAndRounding)
     };
     for (const Case& c : { Case { 60, 4, 15 }, { 64, 4, 16 }, { 18, 4, 4 }, { 30, 4, 8 }, { 25, 2, 12 }, { 27, 2, 14 } })
         EXPECT_EQ(StateWidth(c.a, c.b), c.expected) << c.a << "/" << c.b;
+}
+
+}
+}
+
+namespace tarvel {
+namespace {
+
+TEST(Brush, FilledRectangleIsACheckerboardOfTheTwoColours)
+{
+    QImage target = Filled(60, 40, qRgb(0, 0, 255));
+    Brush brush;
+    brush.Create();
+    {
+        QPainter painter(&target);
+        brush.Rectangle(painter, 10, 20, 30, 5, 1, true, 0xFFFFFF, 0x000000);
+        EXPECT_EQ(painter.pen().color(), QColor(0, 0, 0)); // the colours stay set
+    }
+    int white = 0;
+    int black = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const QRgb pixel = target.pixel(x, y) & 0xFFFFFF;
+            const bool inside = x >= 10 && x <= 39 && y >= 20 && y <= 24;
+            if (!inside) {
+                EXPECT_EQ(pixel, 0x0000FFu) << x << "," << y;
+                continue;
+            }
+            white += pixel == 0xFFFFFF;
+            black += pixel == 0;
+            if (x > 10) {
+                EXPECT_NE(pixel, target.pixel(x - 1, y) & 0xFFFFFF); // neighbours differ
+            }
+        }
+    }
+    EXPECT_EQ(white, 75);
+    EXPECT_EQ(black, 75);
+}
+
+TEST(Brush, FrameLeavesTheInsideAndTheBottomRightCorner)
+{
+    QImage target = Filled(20, 20, qRgb(0, 0, 255));
+    Brush brush;
+    brush.Create();
+    {
+        QPainter painter(&target);
+        brush.Rectangle(painter, 2, 2, 10, 10, 1, false, 0x00FF00, 0x00FF00);
+        EXPECT_NE(painter.background().color(), QColor(0, 255, 0)); // restored
+    }
+    const QRgb blue = 0x0000FF;
+    EXPECT_NE(target.pixel(2, 2) & 0xFFFFFF, blue);
+    EXPECT_NE(target.pixel(12, 11) & 0xFFFFFF, blue); // right edge, just outside the width
+    EXPECT_NE(target.pixel(11, 12) & 0xFFFFFF, blue); // bottom edge
+    EXPECT_EQ(target.pixel(12, 12) & 0xFFFFFF, blue); // the corner square
+    EXPECT_EQ(target.pixel(6, 6) & 0xFFFFFF, blue);
+}
+
+TEST(Brush, OriginLinesThePatternUpWithThePoint)
+{
+    QImage target = Filled(8, 8, qRgb(0, 0, 0));
+    QPainter painter(&target);
+    Brush::SetBrushOrigin(painter, 3, 9);
+    EXPECT_EQ(painter.brushOrigin(), QPoint(5, 7));
+    Brush uncreated;
+    uncreated.DrawLine(painter, 0, 0, 8, 8, 0xFFFFFF, 0xFFFFFF); // no brush yet: nothing
+    painter.end();
+    EXPECT_EQ(target.pixel(3, 3) & 0xFFFFFF, 0u);
 }
 
 }

@@ -125,6 +125,30 @@ TEST(SliderSkin, TheThumbIsHotUnderTheMouseAndNormalOnceReleasedOrLeft)
     EXPECT_TRUE(hot());
 }
 
+class PressCounter final : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
+
+TEST(SliderSkin, WatchersInstalledBeforeTheSkinStillSeeTheMouse)
+{
+    Window window;
+    PressCounter counter;
+    window.horizontal->installEventFilter(&counter);
+    const auto skin = SliderSkinFor(window.widget);
+    skin->Attatch_Slider();
+    Send(window.horizontal, QEvent::MouseButtonPress, QPointF(190, 15));
+    Send(window.horizontal, QEvent::MouseButtonRelease, QPointF(190, 15));
+    EXPECT_EQ(counter.presses, 1);
+}
+
 TEST(SliderSkin, ABackColourReplacesTheThumbCorner)
 {
     Window window;

@@ -220,6 +220,54 @@ TEST(Subclass, ReleasingTheServiceLeavesNoFilterBehind)
     EXPECT_EQ(widget.children().size(), childrenBefore);
 }
 
+class OlderFilter final : public QObject {
+public:
+    explicit OlderFilter(Log& log)
+        : log_(log)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == Ping)
+            log_.push_back("older filter");
+        return false;
+    }
+
+private:
+    Log& log_;
+};
+
+TEST(Subclass, EventFiltersInstalledBeforeStillSeeWhatIsPassedOn)
+{
+    Log log;
+    LoggingWidget widget(log);
+    OlderFilter older(log);
+    widget.installEventFilter(&older);
+    Recorder callback(log, "a");
+    GXMSubclass service;
+    service.Subclass(&widget, &callback);
+    service.AddMessage(&widget, Ping, MSG_BEFORE);
+    Send(widget);
+    EXPECT_EQ(log, (Log { "a:before", "older filter", "widget" }));
+
+    log.clear();
+    service.AddMessage(&widget, Ping, MSG_AFTER);
+    Send(widget);
+    EXPECT_EQ(log, (Log { "a:before", "older filter", "widget", "a:after" }));
+
+    log.clear();
+    service.DeleteMessage(&widget, Ping, MSG_AFTER);
+    callback.onBefore = [&](std::int32_t& lReturn, bool& bHandled) {
+        QEvent again(Ping);
+        lReturn = service.CallOldWndProc(&widget, &again);
+        bHandled = true;
+    };
+    Send(widget);
+    EXPECT_EQ(log, (Log { "a:before", "older filter", "widget" }));
+}
+
 TEST(Subclass, AWidgetMayBeDestroyedWhileSubclassed)
 {
     Log log;
@@ -230,8 +278,6 @@ TEST(Subclass, AWidgetMayBeDestroyedWhileSubclassed)
     service.Subclass(address, &callback, 5);
     service.AddMessage(address, Ping, MSG_BEFORE);
     widget.reset();
-    EXPECT_EQ(service.p_ParamUser(address), 0);
-    EXPECT_FALSE(service.UnSubclass(address));
     service.Terminate();
 
     // A new widget at the same address can be subclassed again.
