@@ -1,0 +1,104 @@
+#include "desktop/splash_window.h"
+
+#include "common/window_shape.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMovie>
+#include <QPainter>
+#include <QScreen>
+
+namespace desktop {
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, double points, QRgb colour)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+    QFont font("Arial");
+    font.setPointSizeF(points);
+    font.setBold(true);
+    l->setFont(font);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    l->setPalette(palette);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+
+}
+
+SplashWindow::SplashWindow(std::filesystem::path installFolder, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_animationFile(installFolder / "ani3.gif")
+{
+    setFixedSize(8070 / TwipsPerPixel, 3720 / TwipsPerPixel);
+    if (const auto* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    QCoreApplication::processEvents();
+    m_label3 = label(this, QStringLiteral("QAR OS ZEZIV"), 240, 525, 3255, 855, 21.75, 0x303030);
+    // Fonts standing in for Arial may be wider: the title keeps its place and fits.
+    for (QFont font = m_label3->font(); QFontMetrics(font).horizontalAdvance(m_label3->text()) > m_label3->width() && font.pointSizeF() > 8;) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        m_label3->setFont(font);
+    }
+    m_label1 = label(this, QStringLiteral("V.3.3.9"), 3480, 750, 1005, 255, 8.25, 0x101010);
+    const char* notice[] = {
+        "Ce logiciel est fourni tel quel, sans aucune garantie.",
+        "Les programmes Kiv s'ex\u00e9cutent sous la responsabilit\u00e9",
+        "de leur auteur ; vos fichiers restent dans le dossier",
+        "d'installation de Qaros.",
+    };
+    const int tops[] = { 1440, 1680, 2040, 2280 };
+    const int widths[] = { 5175, 4815, 4455, 4575 };
+    for (int i = 0; i < 4; ++i)
+        label(this, QString::fromUtf8(notice[i]), 240, tops[i], widths[i] + 1200, 255, 8.25, 0x808080);
+    label(this, QString::fromUtf8("Tous droits r\u00e9serv\u00e9s"), 1680, 3300, 1845 + 600, 255, 8.25, 0x101010);
+    m_animat1 = new QLabel(this);
+    m_animat1->setGeometry(240 / TwipsPerPixel, 3315 / TwipsPerPixel, 1320 / TwipsPerPixel, 195 / TwipsPerPixel);
+    m_movie = new QMovie(this);
+    m_animat1->setMovie(m_movie);
+    m_movie->setFileName(QString::fromStdString(m_animationFile.string()));
+    QCoreApplication::processEvents();
+    common::RoundFormCorners(*this, 15, 0, 0);
+}
+
+void SplashWindow::startAnimation()
+{
+    QCoreApplication::processEvents();
+    m_movie->stop();
+    m_movie->setFileName(QString::fromStdString(m_animationFile.string()));
+    m_movie->start();
+    QCoreApplication::processEvents();
+}
+
+void SplashWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    startAnimation();
+}
+
+void SplashWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        startAnimation();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    QLinearGradient band(0, 0, width(), 0);
+    band.setColorAt(0, QColor(0x2E, 0x4A, 0x7A));
+    band.setColorAt(1, QColor(0x95, 0xA9, 0xC4));
+    painter.fillRect(QRect(0, 0, width(), 8), band);
+    painter.fillRect(QRect(0, height() - 4, width(), 4), band);
+}
+
+}

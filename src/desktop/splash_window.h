@@ -1,0 +1,40 @@
+#pragma once
+
+// Frmdemarre, the window shown while Qaros starts: the title, the version, a
+// short notice and a small animation played from the install folder's "ani3.gif".
+
+#include <QWidget>
+
+#include <filesystem>
+
+class QLabel;
+class QMovie;
+
+namespace desktop {
+
+class SplashWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SplashWindow(std::filesystem::path installFolder, QWidget* parent = nullptr);
+
+    QLabel* title() const { return m_label3; }
+    QLabel* version() const { return m_label1; }
+    QMovie* animation() const { return m_movie; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Gives the animation its file again and starts it from the beginning.
+    void startAnimation();
+
+    std::filesystem::path m_animationFile;
+    QLabel* m_label3 = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_animat1 = nullptr;
+    QMovie* m_movie = nullptr;
+};
+
+}
