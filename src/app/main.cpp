@@ -1,9 +1,12 @@
 #include "app/command_line.h"
+#include "app/desktop_start.h"
 #include "app/startup.h"
 #include "base/windows1252.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 
 #include <iostream>
 
@@ -24,8 +27,21 @@ int main(int argc, char** argv)
         QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(base::windows1252ToUtf8(message)), QMessageBox::Ok);
         box.exec();
     });
+    app::DesktopSession session;
+    startup.setSplash([&] { session.showSplash(line->installFolder); });
     switch (startup.run()) {
     case app::StartupOutcome::Ready:
+        session.showDesktop(startup.state());
+        // For tests: QAROS_QUIT_AFTER_START ends the process once the desktop
+        // shows, after writing the screen to the file QAROS_SCREENSHOT names.
+        if (qEnvironmentVariableIsSet("QAROS_QUIT_AFTER_START")) {
+            QTimer::singleShot(500, [] {
+                if (const auto file = qEnvironmentVariable("QAROS_SCREENSHOT"); !file.isEmpty())
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+                QCoreApplication::quit();
+            });
+        }
+        return application.exec();
     case app::StartupOutcome::AlreadyRunning:
         return 0;
     case app::StartupOutcome::FolderNotWritable:

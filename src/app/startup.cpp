@@ -156,6 +156,8 @@ StartupOutcome Startup::run()
         return StartupOutcome::ScreenTooNarrow;
     }
     m_state.windowsVersionCode = base::WindowsVersionCode;
+    if (m_showSplash)
+        m_showSplash();
     prepareInstallFolder(facts);
     return StartupOutcome::Ready;
 }

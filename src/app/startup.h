@@ -62,6 +62,10 @@ public:
 
     StartupOutcome run();
 
+    // Shows the splash window once the screen is accepted, before the install
+    // folder is prepared.
+    void setSplash(std::function<void()> showSplash) { m_showSplash = std::move(showSplash); }
+
     const StartupState& state() const { return m_state; }
     StartupState& state() { return m_state; }
 
@@ -74,6 +78,7 @@ private:
     std::filesystem::path m_installFolder;
     MessageSink m_showMessage;
     FactsSource m_facts;
+    std::function<void()> m_showSplash;
     std::unique_ptr<QLockFile> m_instanceLock;
     StartupState m_state;
 };

@@ -15,6 +15,7 @@ int runQaros(const fs::path& installFolder, const fs::path& screens)
     QProcess process;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + screens.string()));
+    environment.insert("QAROS_QUIT_AFTER_START", "1");
     process.setProcessEnvironment(environment);
     process.start(QAROS_EXECUTABLE, { "--install-folder", QString::fromStdString(installFolder.string()) });
     if (!process.waitForFinished(60000)) {

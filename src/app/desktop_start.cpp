@@ -1,0 +1,85 @@
+// The engine first: its names clash with the Qt keyword macros.
+#include "kiv/engine/engine.h"
+#include "kiv/engine/system_host.h"
+#include "kiv/statements/flow/flow_statements.h"
+
+#include "app/desktop_start.h"
+
+#include "common/host_window.h"
+#include "common/user_messages.h"
+#include "desktop/desktop_window.h"
+#include "desktop/splash_window.h"
+#include "editor/editor_dialogs.h"
+#include "editor/program_engine.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+
+namespace app {
+
+struct DesktopSession::Parts {
+    Parts(StartupState& state)
+        : host(state.languageTexts, state.settings)
+        , engine(&host)
+        , programs(engine, state.keywordTable)
+    {
+    }
+
+    kiv::SystemHost host;
+    kiv::Engine engine;
+    editor::CompilerEngine programs;
+    std::unique_ptr<editor::BoxDialogs> dialogs;
+    std::unique_ptr<desktop::DesktopWindow> window;
+};
+
+DesktopSession::DesktopSession() = default;
+DesktopSession::~DesktopSession() = default;
+
+void DesktopSession::showSplash(const std::filesystem::path& installFolder)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_splash = std::make_unique<desktop::SplashWindow>(installFolder);
+    m_splash->show();
+    QCoreApplication::processEvents();
+}
+
+void DesktopSession::showDesktop(StartupState& state)
+{
+    common::LanguageTexts() = state.languageTexts;
+    common::HostWindowEnabled = 1;
+    common::VersionTitle = state.versionTitle;
+    common::frmTol::instance();
+    QCoreApplication::processEvents();
+
+    m_parts = std::make_unique<Parts>(state);
+    auto& engine = m_parts->engine;
+    kiv::registerFlowStatements(engine);
+    engine.EngineResetBusy = 1;
+    engine.InitRuntime();
+    do
+        QCoreApplication::processEvents();
+    while (engine.EngineResetBusy);
+
+    QCoreApplication::processEvents();
+    desktop::DesktopContext context { state.installFolder.root(), &state.currentDesktopFolder, &state.keywordTable, state.iisWebRoot };
+    m_parts->dialogs = std::make_unique<editor::BoxDialogs>(nullptr);
+    m_parts->window = std::make_unique<desktop::DesktopWindow>(context, m_parts->programs, *m_parts->dialogs);
+    auto& window = *m_parts->window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.load();
+    QCoreApplication::processEvents();
+    m_splash.reset();
+    QCoreApplication::processEvents();
+    QApplication::restoreOverrideCursor();
+    window.show();
+    QCoreApplication::processEvents();
+    QObject::connect(&window, &desktop::DesktopWindow::quitConfirmed, [] { QCoreApplication::quit(); });
+}
+
+desktop::DesktopWindow* DesktopSession::window() const
+{
+    return m_parts ? m_parts->window.get() : nullptr;
+}
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The end of start-up: the splash while the install folder is prepared, then
+// the host window, the engine's run-time and the desktop on the screen.
+
+#include "app/startup_state.h"
+
+#include <memory>
+
+namespace desktop {
+class DesktopWindow;
+class SplashWindow;
+}
+
+namespace app {
+
+class DesktopSession {
+public:
+    DesktopSession();
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // The hourglass and the splash window, shown without waiting.
+    void showSplash(const std::filesystem::path& installFolder);
+
+    // Loads the host window, resets the engine's run-time and shows the
+    // desktop, which closes the splash when its load is done.
+    void showDesktop(StartupState& state);
+
+    desktop::DesktopWindow* window() const;
+    bool splashShown() const { return m_splash != nullptr; }
+
+private:
+    struct Parts;
+    std::unique_ptr<desktop::SplashWindow> m_splash;
+    std::unique_ptr<Parts> m_parts;
+};
+
+}
