@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tarvel {
 
@@ -118,20 +119,26 @@ void ComboSkin::AttachControls()
         auto* combo = qobject_cast<QComboBox*>(control);
         return combo ? combo : control->findChild<QComboBox*>();
     };
-    for (QWidget* control : ControlsOf(parent_)) {
-        Kind kind = ComboBoxKind;
+    const auto kindOf = [](const QWidget* control) -> std::optional<Kind> {
         if (ClassNameContains(control, "ComboBox"))
-            kind = ComboBoxKind;
-        else if (ClassNameContains(control, "DriveListBox"))
-            kind = DriveListKind;
-        else if (ClassNameContains(control, "ImageCombo"))
-            kind = ImageComboKind;
-        else
+            return ComboBoxKind;
+        if (ClassNameContains(control, "DriveListBox"))
+            return DriveListKind;
+        if (ClassNameContains(control, "ImageCombo"))
+            return ImageComboKind;
+        return std::nullopt;
+    };
+    for (QWidget* control : ControlsOf(parent_)) {
+        const std::optional<Kind> kind = kindOf(control);
+        if (!kind)
             continue;
+        // A combo box inside a control of the same kind belongs to it, and to its tag.
+        const QWidget* wrapper = control->parentWidget();
+        const bool taggedNo = IsTaggedNo(control) || (wrapper && wrapper != parent_ && kindOf(wrapper) && IsTaggedNo(wrapper));
         QComboBox* window = comboOf(control);
-        if (!window || control == parent_ || IsTaggedNo(control) || Find(window))
+        if (!window || control == parent_ || taggedNo || Find(window))
             continue;
-        skinned_.push_back({ window, kind, NormalState });
+        skinned_.push_back({ window, *kind, NormalState });
         service_->Subclass(window, this);
         for (QEvent::Type type : ComboEvents)
             service_->AddMessage(window, type, MSG_BEFORE);

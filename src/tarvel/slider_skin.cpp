@@ -104,7 +104,11 @@ void SliderSkin::Attatch_Slider()
         auto* slider = qobject_cast<QSlider*>(control);
         if (!slider)
             slider = control->findChild<QSlider*>();
-        if (!slider || control == parent_ || IsTaggedNo(control) || Find(slider))
+        // A slider inside a slider control belongs to it, and to its tag.
+        const QWidget* wrapper = control->parentWidget();
+        const bool taggedNo = IsTaggedNo(control)
+            || (wrapper && wrapper != parent_ && ClassNameContains(wrapper, "Slider") && IsTaggedNo(wrapper));
+        if (!slider || control == parent_ || taggedNo || Find(slider))
             continue;
         skinned_.push_back({ slider, false });
         MakeBackBrushes(slider);

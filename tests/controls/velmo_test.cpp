@@ -1,11 +1,13 @@
 #include "controls/velmo.h"
 
+#include "forms/list_box.h"
 #include "support/test_output.h"
 #include "tarvel/colour.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -117,7 +119,7 @@ TEST(Velmo, CaptionWithoutFrameSkinDoesNothing)
 TEST(Velmo, CombosTakeTheButtonOfTheAttachedStyle)
 {
     const QRgb style0Face = qRgb(45, 80, 123);
-    const QRgb style2Face = qRgb(24, 97, 41);
+    const QRgb style2HotFace = qRgb(84, 157, 101); // button 114 in its hot state
     {
         RunWindow window;
         Velmo velmo(Pictures);
@@ -136,6 +138,7 @@ TEST(Velmo, CombosTakeTheButtonOfTheAttachedStyle)
         const QImage image = window.combo->grab().toImage();
         image.save(QString::fromStdString((qaros::test::outputFolder() / "velmo_combo_style2_hot.png").string()));
         EXPECT_EQ(CountColour(image, style0Face), 0);
+        EXPECT_GT(CountColour(image, style2HotFace), 40);
         const QRgb hotFrame = FromBgr(tarvel::BlendColor(std::int32_t(0x80000010u), 0x25AC68, 18));
         EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, hotFrame & 0xFFFFFF);
     }
@@ -171,6 +174,33 @@ TEST(Velmo, SlidersAndCombosAreRestoredWhenVelmoGoes)
     }
     EXPECT_EQ(window.combo->grab().toImage(), plainCombo);
     EXPECT_EQ(window.slider->grab().toImage(), plainSlider);
+}
+
+TEST(Velmo, ComboBoxesOfTheFormsAreSkinnedAndStillRaiseTheirEvents)
+{
+    RunWindow window;
+    auto* combo = new forms::ComboBox(&window.widget);
+    combo->addItem("Un");
+    combo->setGeometry(10, 300, 140, 26);
+    combo->show();
+    auto* inner = combo->findChild<QComboBox*>();
+    int mouseDowns = 0;
+    combo->on("MouseDown", [&](forms::Event&) { ++mouseDowns; });
+    const auto press = [&] {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(inner, &event);
+        inner->hidePopup();
+    };
+    press();
+    const int unskinned = mouseDowns;
+    ASSERT_GT(unskinned, 0);
+
+    Velmo velmo(Pictures);
+    velmo.Combo(0, &window.widget);
+    EXPECT_GT(CountColour(inner->grab().toImage(), qRgb(45, 80, 123)), 40);
+    press();
+    EXPECT_EQ(mouseDowns, 2 * unskinned);
 }
 
 TEST(Velmo, TheWindowMayGoFirst)

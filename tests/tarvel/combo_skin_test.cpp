@@ -56,11 +56,6 @@ public:
         inner->installEventFilter(this);
         setFixedSize(140, 26);
     }
-    void SetTag(const QString& tag)
-    {
-        setProperty("Tag", tag);
-        inner->setProperty("Tag", tag);
-    }
     QComboBox* inner;
     int pressesSeen = 0;
 
@@ -201,7 +196,7 @@ TEST(ComboSkin, SkinsTheComboBoxAControlWrapsAndKeepsItsInput)
     Window window;
     auto* wrapped = new WrappingComboBox;
     auto* wrappedNo = new WrappingComboBox;
-    wrappedNo->SetTag("NO");
+    wrappedNo->setProperty("Tag", "NO"); // on the control only, not on the combo box it wraps
     window.widget.layout()->addWidget(wrapped);
     window.widget.layout()->addWidget(wrappedNo);
     wrapped->show();
