@@ -260,8 +260,11 @@ ScrollLayout RunWindow::scrollLayout() const
     ScrollLayout l;
     l.viewportWidth = m_visual->width();
     l.viewportHeight = m_visual->height();
-    l.viewportInnerWidth = m_visual->property("ScaleWidth").toInt();
-    l.viewportInnerHeight = m_visual->property("ScaleHeight").toInt();
+    // The inner area inside a single-line border; read from the size, which is current also
+    // while the window is hidden.
+    const int border = m_visual->property("BorderStyle").toInt() == 1 ? 1 : 0;
+    l.viewportInnerWidth = l.viewportWidth - 2 * border;
+    l.viewportInnerHeight = l.viewportHeight - 2 * border;
     l.sheetWidth = m_sheet->width();
     l.sheetHeight = m_sheet->height();
     l.sheetLeft = m_sheet->x();
@@ -404,6 +407,14 @@ void RunWindow::rollBackProgram()
 void RunWindow::closeRunResources()
 {
     m_interpreter.closeRunResources();
+    // The work files of the sound statements. The recording file stays inside the install
+    // folder's temp folder rather than at the root of a drive.
+    if (m_settings.installFolder.empty())
+        return;
+    for (const char* name : { "-son-.wav", "capture.wav" }) {
+        std::error_code ignored;
+        std::filesystem::remove(m_settings.installFolder / "temp" / name, ignored);
+    }
 }
 
 void RunWindow::reinitialiseRuntime()

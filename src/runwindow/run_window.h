@@ -30,6 +30,8 @@ class MessagePanel;
 struct RunWindowSettings {
     // The skin binder's pictures ("<number>.bmp").
     std::filesystem::path skinPictureFolder;
+    // Where the work files of a run lie ("temp" under it); none when empty.
+    std::filesystem::path installFolder;
 };
 
 class RunWindow : public forms::Form, public RunHost, public kiv::ScriptWindow, private ControlArrays {

@@ -1,13 +1,18 @@
 #include "kiv_run.h"
 
 #include "runwindow/message_panel.h"
+#include "runwindow/restricted_stop.h"
 #include "runwindow/run_window.h"
 
+#include "common/message_box.h"
+#include "common/user_messages.h"
 #include "forms/control.h"
 
 #include "clicks.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <iostream>
 #include <gtest/gtest.h>
 
@@ -158,6 +163,48 @@ TEST_F(Program, EndOfRunRollsBackProceduresInstalledDuringTheRun)
     EXPECT_EQ(run.engine.memory().CodeAreaUsedEnd, codeEnd);
     EXPECT_EQ(run.engine.procedureAddress(20), 0u);
     EXPECT_EQ(run.engine.blocks().peekInt32(codeEnd), 0);
+}
+
+}
+
+namespace {
+
+// A statement that runs programs, refused in restricted mode as the families refuse theirs.
+void registerRefusedStatement(kiv::Engine& engine)
+{
+    engine.registerStatement(94, [](kiv::Engine& e) {
+        if (e.RestrictedMode == 1) {
+            runwindow::stopScriptNotAllowed(e);
+            return;
+        }
+        e.ReadOptionLetter();
+        e.EvalOperand(3);
+    });
+}
+
+TEST_F(Program, RefusedStatementInRestrictedModeEndsTheRunAndTellsTheUser)
+{
+    registerRefusedStatement(run.engine);
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)", "FLABEL(A,1,10,10,100,20,Arial,10,x,0,0,0,0,0,20,0)" }),
+        block({ "!\tLance", "EXECUTE(B,ailleurs)" }) }));
+    run.engine.RestrictedMode = 1;
+    // The user closes the message box once it shows.
+    int boxesShown = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++boxesShown;
+            box->close();
+        }
+    });
+    closer.start(10);
+    test::click(window->element(kind::SkLabel, 1));
+    closer.stop();
+    EXPECT_EQ(boxesShown, 1);
+    EXPECT_EQ(common::fmsgbox::instance().lemes, common::LanguageTexts().text(runwindow::notAllowedText));
+    EXPECT_EQ(run.engine.ProgramCounter, 0u);
+    EXPECT_FALSE(window->session().loaded());
+    EXPECT_FALSE(window->isVisible());
 }
 
 }

@@ -14,7 +14,10 @@
 
 #include "clicks.h"
 
+#include "support/test_output.h"
+
 #include <QTest>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -336,6 +339,45 @@ TEST(SkinnedWindow, FrameStyleOneAttachesTheFirstSkin)
     EXPECT_EQ(colour, controls::SkinBackColour);
     EXPECT_EQ(window.property("BackColor").toNumber(), colour);
     EXPECT_EQ(window.cornerRadius(), 0);
+}
+
+}
+
+namespace {
+
+TEST_F(Window, LargeSheetGetsScrollBarsThatMoveIt)
+{
+    startWith([this] { page('H', { 0.0, 0.0, 1000.0, 900.0 }); });
+    forms::Control* h = window.horizontalBar();
+    forms::Control* v = window.verticalBar();
+    ASSERT_TRUE(h && v);
+    EXPECT_TRUE(h->isShownFlag());
+    EXPECT_TRUE(v->isShownFlag());
+    EXPECT_EQ(h->property("Max").toInt(), 1000 - 640 + v->width());
+    EXPECT_EQ(v->property("Max").toInt(), 900 - 480 + h->height());
+    EXPECT_EQ(h->width(), 640 - 13);
+    h->setProperty("Value", 100);
+    v->setProperty("Value", 40);
+    EXPECT_EQ(window.sheet()->pos(), QPoint(-100, -40));
+}
+
+}
+
+namespace {
+
+TEST(RunWindowTeardown, DeletesTheWorkFilesOfTheRun)
+{
+    const auto folder = qaros::test::scratchFolder("run-window-teardown");
+    std::filesystem::create_directories(folder / "temp");
+    for (const char* name : { "-son-.wav", "capture.wav", "garde.txt" })
+        std::ofstream(folder / "temp" / name) << "x";
+    runwindow::test::FakeInterpreter interpreter;
+    runwindow::RunWindow window(interpreter, { {}, folder });
+    interpreter.procedures[10] = [](int) {};
+    EXPECT_FALSE(window.start());
+    EXPECT_FALSE(std::filesystem::exists(folder / "temp" / "-son-.wav"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "temp" / "capture.wav"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "temp" / "garde.txt"));
 }
 
 }

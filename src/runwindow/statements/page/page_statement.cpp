@@ -162,7 +162,8 @@ struct Page {
         pages.pageOffset = 0;
         pages.pageWidth = visual()->width();
         // Character cells of 120 twips: 8 pixels.
-        pages.pageWidthCells = static_cast<std::int32_t>(rounded(visual()->property("ScaleWidth").toNumber() / 8.0));
+        const int border = visual()->property("BorderStyle").toInt() == 1 ? 1 : 0;
+        pages.pageWidthCells = static_cast<std::int32_t>(rounded((visual()->width() - 2 * border) / 8.0));
         if (count > 0) {
             pages.currentPage = 1;
             setSheetWidth(pages.pageWidth * count);

@@ -1,0 +1,16 @@
+#pragma once
+
+// A statement refused in restricted mode: the program stops at its next fetch and the user is
+// told that the function is not allowed.
+
+namespace kiv {
+class Engine;
+}
+
+namespace runwindow {
+
+constexpr int notAllowedText = 352;
+
+void stopScriptNotAllowed(kiv::Engine& engine);
+
+}
