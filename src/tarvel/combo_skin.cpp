@@ -134,7 +134,8 @@ void ComboSkin::AttachControls()
             continue;
         // A combo box inside a control of the same kind belongs to it, and to its tag.
         const QWidget* wrapper = control->parentWidget();
-        const bool taggedNo = IsTaggedNo(control) || (wrapper && wrapper != parent_ && kindOf(wrapper) && IsTaggedNo(wrapper));
+        const bool taggedNo
+            = IsTaggedNo(control) || (wrapper && wrapper != parent_ && kindOf(wrapper) && IsTaggedNo(wrapper));
         QComboBox* window = comboOf(control);
         if (!window || control == parent_ || taggedNo || Find(window))
             continue;
