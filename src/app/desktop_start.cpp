@@ -8,9 +8,11 @@
 #include "common/host_window.h"
 #include "common/user_messages.h"
 #include "desktop/desktop_window.h"
+#include "desktop/run_window_runner.h"
 #include "desktop/splash_window.h"
 #include "editor/editor_dialogs.h"
 #include "editor/program_engine.h"
+#include "runwindow/engine_link.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -23,12 +25,14 @@ struct DesktopSession::Parts {
         : host(state.languageTexts, state.settings)
         , engine(&host)
         , programs(engine, state.keywordTable)
+        , runner(engine, QAROS_SKIN_PICTURES)
     {
     }
 
     kiv::SystemHost host;
     kiv::Engine engine;
     editor::CompilerEngine programs;
+    desktop::RunWindowRunner runner;
     std::unique_ptr<editor::BoxDialogs> dialogs;
     std::unique_ptr<desktop::DesktopWindow> window;
 };
@@ -55,6 +59,7 @@ void DesktopSession::showDesktop(StartupState& state)
     m_parts = std::make_unique<Parts>(state);
     auto& engine = m_parts->engine;
     kiv::registerFlowStatements(engine);
+    runwindow::registerRunWindowStatements(engine);
     engine.EngineResetBusy = 1;
     engine.InitRuntime();
     do
@@ -66,6 +71,7 @@ void DesktopSession::showDesktop(StartupState& state)
     m_parts->dialogs = std::make_unique<editor::BoxDialogs>(nullptr);
     m_parts->window = std::make_unique<desktop::DesktopWindow>(context, m_parts->programs, *m_parts->dialogs);
     auto& window = *m_parts->window;
+    window.setRunner(&m_parts->runner);
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.load();
     QCoreApplication::processEvents();

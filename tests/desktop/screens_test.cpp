@@ -1,0 +1,139 @@
+// The engine first: its names clash with the Qt keyword macros.
+#include "kiv/engine/engine.h"
+#include "kiv/statements/flow/flow_statements.h"
+
+#include "desktop/desktop_window.h"
+#include "desktop/run_window_runner.h"
+
+#include "base/keyword_table.h"
+#include "editor/editor_dialogs.h"
+#include "editor/program_editor_panel.h"
+#include "editor/program_engine.h"
+#include "runwindow/engine_link.h"
+#include "runwindow/run_window.h"
+#include "sample_programs.h"
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Dialogs : editor::EditorDialogs {
+    std::vector<std::string> messages;
+    std::string name;
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    bool choose(const std::string&, const std::string&) override { return true; }
+    std::optional<std::string> askName(const std::string&, const std::string&) override { return name; }
+};
+
+void saveScreen(QWidget& window, const char* name)
+{
+    QImage shot = window.grab().toImage();
+    if (QGuiApplication::platformName() == "xcb")
+        shot = window.screen()->grabWindow(0).toImage();
+    shot.save(QString::fromStdString((qaros::test::outputFolder() / name).string()));
+}
+
+// Closes the run window once it shows, leaving its picture as name (when given).
+void closeRunWindowSoon(const char* name, bool& seen)
+{
+    QTimer::singleShot(400, [name, &seen] {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<runwindow::RunWindow*>(widget);
+            if (!window || !window->isVisible())
+                continue;
+            seen = true;
+            if (name)
+                saveScreen(*window, name);
+            window->close();
+        }
+    });
+}
+
+struct Screens {
+    fs::path install;
+    std::string desktopFolder = "projets";
+    base::KeywordTable keywords;
+    kiv::Engine kivEngine;
+    editor::CompilerEngine engine { kivEngine, keywords };
+    desktop::RunWindowRunner runner { kivEngine, fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel" };
+    Dialogs dialogs;
+    std::unique_ptr<desktop::DesktopWindow> window;
+
+    explicit Screens(std::string_view name)
+        : install(qaros::test::scratchFolder(name))
+    {
+        kiv::registerFlowStatements(kivEngine);
+        runwindow::registerRunWindowStatements(kivEngine);
+        kivEngine.InitRuntime();
+        fs::copy(fs::path(QAROS_SOURCE_DIR) / "resources" / "install", install, fs::copy_options::recursive);
+        window = std::make_unique<desktop::DesktopWindow>(desktop::DesktopContext { install, &desktopFolder, &keywords, {} }, engine, dialogs);
+        window->setRunner(&runner);
+        window->load();
+        window->setGeometry(0, 0, 1920, 1080);
+        window->show();
+        window->layOut();
+        QApplication::processEvents();
+    }
+};
+
+TEST(Screens, DesktopEditorAndRunWindow)
+{
+    Screens s("screens");
+    saveScreen(*s.window, "screen-desktop.png");
+
+    s.window->clickStartBarIcon(6);
+    auto& editor = s.window->editorPanel();
+    const auto& blocks = pictures::samplePrograms().front().blocks;
+    editor.setBlockText(blocks[0]);
+    editor.pressCompileButton();
+    s.dialogs.messages.clear();
+    editor.newBlock();
+    editor.setBlockText(blocks[1]);
+    editor.pressCompileButton();
+    s.dialogs.name = "Mon bonjour";
+    editor.silentBlockKey = 0;
+    editor.storeProgramFile();
+    ASSERT_TRUE(fs::exists(s.install / "projets" / "mon bonjour.bin"));
+
+    editor.razlpa0();
+    editor.combo2()->setEditText("Mon bonjour");
+    editor.openProgramFile();
+    EXPECT_EQ(editor.combo1()->count(), 2);
+    QApplication::processEvents();
+    saveScreen(*s.window, "screen-editor.png");
+
+    s.dialogs.messages.clear();
+    bool seen = false;
+    closeRunWindowSoon("screen-run.png", seen);
+    editor.testRunProgram();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(s.dialogs.messages.empty()) << s.dialogs.messages.front();
+    EXPECT_TRUE(s.engine.holdsProgram());
+    EXPECT_EQ(editor.combo1()->count(), 2);
+}
+
+TEST(Screens, BankProgramRunsModallyAndTheEngineIsResetAfter)
+{
+    Screens s("screens-bank");
+    s.window->clickStartBarIcon(9);
+    auto& panel = s.window->bankPanel(2);
+    ASSERT_TRUE(panel.programEntry(1)->isVisible());
+    EXPECT_EQ(panel.programEntry(1)->text(), "Compteur");
+    bool seen = false;
+    closeRunWindowSoon(nullptr, seen);
+    panel.programEntry(1)->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(s.engine.holdsProgram());
+    EXPECT_FALSE(s.window->bankLaunchBusy());
+}
+
+}
