@@ -20,9 +20,12 @@ inline QWidget* workingWidget(forms::Control* control)
     return control;
 }
 
+// A check box or option button takes clicks on its mark and caption only: click near the mark.
 inline void click(forms::Control* control)
 {
-    QTest::mouseClick(workingWidget(control), Qt::LeftButton);
+    QWidget* target = workingWidget(control);
+    const bool markedButton = qobject_cast<QAbstractButton*>(target) && target != control;
+    QTest::mouseClick(target, Qt::LeftButton, {}, markedButton ? QPoint(6, target->height() / 2) : QPoint());
 }
 
 inline void pressEnter(forms::Control* control)

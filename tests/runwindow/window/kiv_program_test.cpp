@@ -86,6 +86,10 @@ TEST_F(Program, InputBoxButtonAndChoices)
                             "COMMANDE(A,1,10,80,90,24,0,12632256,16777215,Arial,0,255,9,OK,20,3)",
                             "CASE(A,1,10,120,100,20,Arial,9,Case,1,16777215,0,20,4)",
                             "FOPTION(A,1,200,120,100,20,Arial,9,Option,0,16777215,0,20,5)",
+                            "FCOMMANDE(A,2,110,80,90,24,0,12632256,16777215,Arial,0,255,9,Fixe,20,6)",
+                            "FCASE(A,2,10,150,100,20,Arial,9,Fixe,0,16777215,0,20,7)",
+                            "OPTION(A,2,200,150,100,20,Arial,9,Feuille,0,16777215,0,20,8)",
+                            "FCOMMANDE(J,2,b$)", "OPTION(L,2,ox,oy,ow,oh)",
                             "SAISIE(G,1,t$)", "CASE(S,1,v)", "FOPTION(S,1,o)" }),
         clickProcedure }));
     // Controls the forms run-time does not have yet are skipped.
@@ -95,9 +99,16 @@ TEST_F(Program, InputBoxButtonAndChoices)
         EXPECT_EQ(run.global("v"), "1");
     EXPECT_EQ(run.global("o"), "0");
     int expected = 0;
-    const std::pair<int, int> clickable[] = { { kind::comm, 3 }, { kind::Check, 4 }, { kind::Options1, 5 } };
-    for (const auto& [k, argument] : clickable) {
-        forms::Control* c = window->element(k, 1);
+    EXPECT_EQ(run.global("b$"), "Fixe");
+    EXPECT_EQ(run.global("ox"), "200");
+    EXPECT_EQ(run.global("ow"), "100");
+    struct Clickable {
+        int kind, element, argument;
+    };
+    const Clickable clickable[] = { { kind::comm, 1, 3 }, { kind::Check, 1, 4 }, { kind::Options1, 1, 5 },
+        { kind::commf, 2, 6 }, { kind::Check1, 2, 7 }, { kind::Options, 2, 8 } };
+    for (const auto& [k, element, argument] : clickable) {
+        forms::Control* c = window->element(k, element);
         if (!c)
             continue; // the forms run-time does not have this control yet
         test::click(c);
@@ -105,6 +116,8 @@ TEST_F(Program, InputBoxButtonAndChoices)
         ++expected;
     }
     if (forms::Control* box = window->element(kind::SSaisie, 1); box && !test::enterRaisedTwice()) {
+        QTest::keyClicks(test::workingWidget(box), "ab");
+        EXPECT_EQ(run.global("c"), std::to_string(expected)); // keys other than Enter run nothing
         test::pressEnter(box);
         EXPECT_EQ(run.global("n"), "2");
         ++expected;

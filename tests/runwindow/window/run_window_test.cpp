@@ -174,10 +174,10 @@ TEST_F(Window, InputBoxRunsItsProcedureOnEnter)
     EXPECT_EQ(input(Layer::Sheet, 'P', { 5.0, 0.0 }).result(0), 5);
     EXPECT_EQ(input(Layer::Sheet, 'P', { 4.0, 1.0 }).result(0), -1);
 
-    if (test::enterRaisedTwice())
-        GTEST_SKIP() << "the forms run-time raises KeyPress twice for Enter";
     QTest::keyClicks(test::workingWidget(box), "x");
     EXPECT_TRUE(interpreter.calls.empty());
+    if (test::enterRaisedTwice())
+        GTEST_SKIP() << "the forms run-time raises KeyPress twice for Enter";
     test::pressEnter(box);
     EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "40:5" }));
 }
