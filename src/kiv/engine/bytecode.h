@@ -110,12 +110,12 @@ inline constexpr std::uint8_t KindText = 9;
 
 // Text slots: 0 literal sink, 1..254 globals, key + 245 + m the text local Vm$
 // of procedure key (255..894), 895.. text array elements.
-namespace slots {
+namespace string_slots {
 inline constexpr int Count = 1665;
 inline constexpr int FirstLocal = 255;
 inline constexpr int FirstArrayElement = 895;
 constexpr int textLocal(int procedureKey, int m) { return procedureKey + 245 + m; }
-} // namespace slots
+} // namespace string_slots
 
 // The one run-time and compile-time error code.
 namespace error {

@@ -157,8 +157,8 @@ public:
     std::int16_t FixArgsFlag = 0;
     std::int16_t AssignmentActive = 0;
 
-    std::vector<std::string> StringSlots = std::vector<std::string>(slots::Count);
-    std::int32_t StringArraySlotNext = slots::FirstArrayElement;
+    std::vector<std::string> StringSlots = std::vector<std::string>(string_slots::Count);
+    std::int32_t StringArraySlotNext = string_slots::FirstArrayElement;
     std::array<std::array<std::uint8_t, 2>, 256> StrVarBindings {};
     std::int16_t BindingsOn = 0;
 

@@ -293,7 +293,7 @@ void Evaluator::collectIndices()
         }
         ++e.ProgramCounter;
         const double slot = firstSlot + k;
-        if (slot < 1 || slot >= slots::Count) {
+        if (slot < 1 || slot >= string_slots::Count) {
             error();
             return;
         }

@@ -64,7 +64,7 @@ void Engine::EvalOperand(int request)
                 break;
             }
             const int slot = CurrentProcKey + 245 + (n - operand::TextLocalBase);
-            if (n >= operand::TextLocalBase + operand::LocalCount || slot < 0 || slot >= slots::Count) {
+            if (n >= operand::TextLocalBase + operand::LocalCount || slot < 0 || slot >= string_slots::Count) {
                 fail(error::WrongKind);
                 return;
             }
@@ -217,7 +217,7 @@ void Engine::StoreStrResult(const std::string& text)
 
 std::string Engine::GetStrVar(int slot, int alias)
 {
-    if (slot < 0 || slot >= slots::Count)
+    if (slot < 0 || slot >= string_slots::Count)
         return {};
     if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255)
         return StringSlots[slot];
@@ -232,7 +232,7 @@ std::string Engine::GetStrVar(int slot, int alias)
 
 void Engine::SetStrVar(int slot, int alias, const std::string& text)
 {
-    if (slot < 0 || slot >= slots::Count)
+    if (slot < 0 || slot >= string_slots::Count)
         return;
     if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255) {
         StringSlots[slot] = text;

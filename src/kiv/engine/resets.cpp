@@ -34,7 +34,7 @@ void Engine::ResetScriptMemory()
         name.clear();
     for (auto& slot : StringSlots)
         slot.clear();
-    StringArraySlotNext = slots::FirstArrayElement;
+    StringArraySlotNext = string_slots::FirstArrayElement;
 
     for (auto& resource : m_runResources)
         if (resource.resetMemory)
@@ -63,7 +63,7 @@ void Engine::InitRuntime()
     ArgValues = {};
     for (auto& slot : StringSlots)
         slot.clear();
-    StringArraySlotNext = slots::FirstArrayElement;
+    StringArraySlotNext = string_slots::FirstArrayElement;
 
     auto& m = m_memory;
     m.TableHeapNext = TableHeapAddr;

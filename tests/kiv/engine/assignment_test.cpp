@@ -351,7 +351,7 @@ TEST(TextOperations, TargetsOfEveryKind)
     const int arr = m.textArray("a$", { 2 });
     m.runStatements(TextAssign(LT(3), 'X', T("local")) + TextAssign(ElemExpr({ Elem(arr, { N(1) }) }), 'X', T("element")));
     EXPECT_EQ(m.engine.ScriptError, 0);
-    EXPECT_EQ(m.engine.StringSlots[slots::textLocal(10, 3)], "local");
+    EXPECT_EQ(m.engine.StringSlots[string_slots::textLocal(10, 3)], "local");
     EXPECT_EQ(m.engine.StringSlots[m.engine.blocks().peekInt16(variableRecordAddr(arr) + 14) + 1], "element");
 }
 

@@ -102,8 +102,8 @@ TEST(Operands, ArrayWithoutIndexPointsAtItsDescriptor)
 
 TEST(Operands, TextLocalSlotsFollowTheProcedureKey)
 {
-    EXPECT_EQ(slots::textLocal(20, 0), 265);
-    EXPECT_EQ(slots::textLocal(640, 9), 894);
+    EXPECT_EQ(string_slots::textLocal(20, 0), 265);
+    EXPECT_EQ(string_slots::textLocal(640, 9), 894);
 }
 
 TEST(Operands, ProgramCounterStandsAfterEachOperand)
