@@ -231,6 +231,9 @@ void DesktopWindow::load()
     m_editor->bar1()->setRange(0, editor::CodeAreaSize);
     m_editor->bar1()->setValue(0);
     m_editor->bar1()->setToolTip("0%");
+    // The local web server icon works only without an outside web root and with the "web" folder.
+    m_localWebServerAvailable = m_context.iisWebRoot.empty() && fs::exists(m_context.installFolder / "web", error);
+    m_icons[11]->setEnabled(m_localWebServerAvailable);
     const auto wallpaper = m_context.installFolder / "fond.jpg";
     QImage picture;
     if (fs::is_regular_file(wallpaper, error) && picture.load(QString::fromStdString(wallpaper.string())))

@@ -121,6 +121,7 @@ private:
     bool m_bankLaunchBusy = false;
     bool m_quitInProgress = false;
     bool m_fullHeight = true;
+    bool m_localWebServerAvailable = false;
 };
 
 }

@@ -99,6 +99,25 @@ TEST(DesktopWindow, FillsTheScreenWithItsStartBar)
     f.save("desktop.png");
 }
 
+TEST(DesktopWindow, QuitAsksFirstAndWebServerIconNeedsTheWebFolder)
+{
+    DesktopFixture f("desktop-quit");
+    EXPECT_FALSE(f.window->startBarIcon(11)->isEnabled());
+    fs::create_directories(f.install / "web");
+    f.window->load();
+    EXPECT_TRUE(f.window->startBarIcon(11)->isEnabled());
+
+    int quits = 0;
+    QObject::connect(f.window.get(), &desktop::DesktopWindow::quitConfirmed, [&] { ++quits; });
+    f.dialogs.answer = false;
+    f.window->clickStartBarIcon(0);
+    EXPECT_EQ(quits, 0);
+    f.dialogs.answer = true;
+    f.window->clickStartBarIcon(0);
+    f.window->clickStartBarIcon(0);
+    EXPECT_EQ(quits, 1);
+}
+
 TEST(DesktopWindow, PanelsSwitchTheStartBarIcons)
 {
     DesktopFixture f("desktop-panels");
