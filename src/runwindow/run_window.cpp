@@ -1,6 +1,7 @@
 #include "runwindow/run_window.h"
 
 #include "runwindow/control_templates.h"
+#include "runwindow/handler_tag.h"
 #include "runwindow/message_panel.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -34,6 +35,18 @@ bool clickRuns(ControlClass c)
 bool doubleClickRuns(ControlClass c)
 {
     return c == ControlClass::Grid || c == ControlClass::ListView || c == ControlClass::CoolList;
+}
+
+// Lists and combo boxes run the element's procedure only when a text is displayed (for a list
+// box its selected item): Click of combo boxes, image combos and the check-box lists, DblClick of
+// the lists. FList1 alone trims the text before the test.
+bool runsWithText(int kind, std::string_view event)
+{
+    switch (kind) {
+    case 25: case 26: case 27: case 28: case 79: case 80: return event == "Click";
+    case 35: case 36: return event == "DblClick";
+    default: return false;
+    }
 }
 
 // The classes whose Change runs the element's procedure once the window has been activated.
@@ -236,6 +249,12 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
     if (inputBox && event.name == "KeyPress") {
         // Enter runs the procedure and is still typed into the box.
         if (!event.args.empty() && event.args[0].toInt() == 13)
+            m_session.forwardTag(source.tag());
+        return;
+    }
+    if (runsWithText(kind, event.name)) {
+        const std::string text = source.property("Text").toText();
+        if (!(kind == 36 ? trimSpaces(text) : std::string_view(text)).empty())
             m_session.forwardTag(source.tag());
         return;
     }

@@ -381,3 +381,29 @@ TEST(RunWindowTeardown, DeletesTheWorkFilesOfTheRun)
 }
 
 }
+
+namespace {
+
+TEST_F(Window, ListsRunTheirProcedureOnlyWithADisplayedText)
+{
+    startWith();
+    forms::Control* list = window.ensuredElement(35, 1);
+    forms::Control* fixedList = window.ensuredElement(36, 1);
+    forms::Control* combo = window.ensuredElement(25, 1);
+    ASSERT_TRUE(list && fixedList && combo);
+    for (forms::Control* c : { list, fixedList, combo }) {
+        c->setTag("20:" + std::to_string(window.kindOf(*c)));
+        c->raiseEvent(c == combo ? "Click" : "DblClick");
+    }
+    EXPECT_TRUE(interpreter.calls.empty());
+    for (forms::Control* c : { list, fixedList }) {
+        std::vector<forms::Value> args { std::string("   ") };
+        forms::Value result;
+        c->call("AddItem", args, result);
+        c->setProperty("ListIndex", 0);
+        c->raiseEvent("DblClick");
+    }
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "20:35" })); // only List counts blanks as a text
+}
+
+}
