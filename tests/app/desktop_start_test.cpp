@@ -1,12 +1,16 @@
 #include "app/desktop_start.h"
 #include "app/startup.h"
 
+#include "base/replacing_file.h"
 #include "desktop/desktop_window.h"
 #include "editor/program_editor_panel.h"
 #include "support/test_output.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,37 @@ TEST(DesktopStart, SplashComesBeforeTheFolderIsPreparedAndTheDesktopAfter)
     const auto folder = qaros::test::scratchFolder("desktop-start") / "qaros";
     startOn(folder, false);
     startOn(folder, true);
+}
+
+}
+
+namespace {
+
+TEST(DesktopStart, ANewUserGetsTheDesktopWithProgramsToRun)
+{
+    const auto scratch = qaros::test::scratchFolder("desktop-executable");
+    const auto screens = scratch / "screens.json";
+    ASSERT_TRUE(base::writeWholeFile(screens,
+        R"({"screens":[{"name":"wide","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96}]})"));
+    const auto root = scratch / "qaros";
+    const auto shot = qaros::test::outputFolder() / "qaros-first-start.png";
+    fs::remove(shot);
+
+    QProcess process;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + screens.string()));
+    environment.insert("QAROS_QUIT_AFTER_START", "1");
+    environment.insert("QAROS_SCREENSHOT", QString::fromStdString(shot.string()));
+    process.setProcessEnvironment(environment);
+    process.start(QAROS_EXECUTABLE, { "--install-folder", QString::fromStdString(root.string()) });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+
+    const QImage screen(QString::fromStdString(shot.string()));
+    EXPECT_EQ(screen.size(), QSize(1920, 1080));
+    for (const char* file : { "projets/Bank-A/bonjour.bin", "projets/Bank-F/bonjour.bin", "projets/Bank-G/compteur.bin",
+             "projets/Bank-E/table de sept.bin", "projets/compteur.bin", "fond.jpg", "ani1.gif", "ani3.gif" })
+        EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
 }
 
 }
