@@ -1,5 +1,6 @@
 #include "kiv/engine/formula.h"
 
+#include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/number_text.h"
 
@@ -300,7 +301,7 @@ std::optional<std::string> EvalFormulaText(std::string_view formula, double angl
 
 double Engine::EvalFormula(const std::string& text, int useLocals)
 {
-    std::string s = upperCased(trimSpaces(text));
+    std::string s = base::upperCase(trimSpaces(text));
     if (s.empty())
         return 0;
     if (useLocals == 1) {
@@ -323,7 +324,7 @@ double Engine::EvalFormula(const std::string& text, int useLocals)
             const Address record = variableRecordAddr(i);
             if (blocks().peekByte(record + variable::KindOffset) != variable::KindNumber)
                 continue;
-            s = replaceName(s, upperCased(name), valueText(blocks().peekDouble(record + variable::ValueOffset)));
+            s = replaceName(s, base::upperCase(name), valueText(blocks().peekDouble(record + variable::ValueOffset)));
         }
     }
     const auto result = EvalFormulaText(s, AngleToRadians);

@@ -1,5 +1,6 @@
 #include "kiv/engine/french_words.h"
 
+#include "base/text.h"
 #include "kiv/engine/number_text.h"
 
 #include <array>
@@ -80,7 +81,7 @@ std::string NumberToWords(double value, const LanguageTextSource& texts)
         result = piece + result;
     }
     if (!result.empty())
-        result[0] = lowerCase(result[0]);
+        result[0] = base::lowerCase(result[0]);
     return result;
 }
 

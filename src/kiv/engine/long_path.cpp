@@ -1,5 +1,6 @@
 #include "kiv/engine/long_path.h"
 
+#include "base/text.h"
 #include "kiv/engine/number_text.h"
 
 #include <algorithm>
@@ -18,10 +19,10 @@ std::string findEntry(const std::filesystem::path& folder, const std::string& na
     const auto exact = folder / name;
     if (std::filesystem::exists(exact, ec) && (!folderOnly || std::filesystem::is_directory(exact, ec)))
         return name;
-    const std::string wanted = lowerCased(name);
+    const std::string wanted = base::lowerCase(name);
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string stored = it->path().filename().string();
-        if (lowerCased(stored) == wanted && (!folderOnly || it->is_directory(ec)))
+        if (base::lowerCase(stored) == wanted && (!folderOnly || it->is_directory(ec)))
             return stored;
     }
     return {};

@@ -40,12 +40,6 @@ double leadingNumber(std::string_view text);
 // number as its 32-bit two's complement; nothing outside the 32-bit range.
 std::optional<std::string> hexText(double value);
 
-// Windows-1252 case mapping.
-char upperCase(char c);
-char lowerCase(char c);
-std::string upperCased(std::string_view text);
-std::string lowerCased(std::string_view text);
-
 // Spaces (only) removed at either end.
 std::string trimSpaces(std::string_view text);
 std::string trimLeftSpaces(std::string_view text);

@@ -1,5 +1,6 @@
 // The 26 operations of a text assignment, letters A to Z.
 
+#include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/long_path.h"
@@ -142,7 +143,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         if (!ok())
             return;
         const std::string mine = target();
-        const bool same = caseless ? lowerCased(mine) == lowerCased(other) : mine == other;
+        const bool same = caseless ? base::lowerCase(mine) == base::lowerCase(other) : mine == other;
         StoreNumResult(same ? 1 : 0);
         return;
     }
@@ -158,11 +159,11 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
             StoreNumResult(0);
             return;
         }
-        const char code = caseless ? upperCase(sought[0]) : sought[0];
+        const char code = caseless ? base::upperCase(sought[0]) : sought[0];
         const std::int64_t from = clampedWhole(start, 1, length);
         std::int64_t found = 0;
         for (std::int64_t p = from; p >= 1; --p) {
-            const char c = caseless ? upperCase(mine[p - 1]) : mine[p - 1];
+            const char c = caseless ? base::upperCase(mine[p - 1]) : mine[p - 1];
             if (c == code) {
                 found = p;
                 break;
@@ -175,7 +176,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         std::string trimmed = trimSpaces(target());
         if (trimmed.empty())
             return;
-        trimmed[0] = upperCase(trimmed[0]);
+        trimmed[0] = base::upperCase(trimmed[0]);
         write(trimmed);
         return;
     }
@@ -271,7 +272,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
     case 'N': {
         const std::string mine = target();
         if (!mine.empty())
-            write(letter == 'M' ? upperCased(mine) : lowerCased(mine));
+            write(letter == 'M' ? base::upperCase(mine) : base::lowerCase(mine));
         return;
     }
     case 'O': {
@@ -326,9 +327,9 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         const std::int64_t start = clampedWhole(startValue, 0, 65535);
         double found = 0;
         if (!mine.empty() && start >= 1 && start <= static_cast<std::int64_t>(mine.size())) {
-            const std::string needle = caseless ? lowerCased(sought) : sought;
+            const std::string needle = caseless ? base::lowerCase(sought) : sought;
             if (caseless)
-                mine = lowerCased(mine);
+                mine = base::lowerCase(mine);
             const auto at = mine.find(needle, static_cast<std::size_t>(start - 1));
             if (at != std::string::npos)
                 found = static_cast<double>(at + 1);

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "assembler.h"
 
 #include "kiv/engine/number_text.h"
@@ -379,7 +380,7 @@ TEST(TextOperations, PathForms)
     const auto root = std::filesystem::temp_directory_path() / ("kiv-paths-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Dossier Long");
     std::ofstream(root / "Dossier Long" / "Fichier.TXT") << "x";
-    const std::string lower = lowerCased((root / "dossier long" / "fichier.txt").string());
+    const std::string lower = base::lowerCase((root / "dossier long" / "fichier.txt").string());
     const std::string stored = (root / "Dossier Long" / "Fichier.TXT").string();
     runTextCases({
         { "long form", 'A', "\"" + lower + "\"", N(2), stored },

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "kiv/engine/number_text.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +58,8 @@ TEST(NumberText, HexTextAndRounding)
 
 TEST(NumberText, Windows1252Case)
 {
-    EXPECT_EQ(upperCased("abz\xe9\xff\x9c\xf7"), "ABZ\xc9\x9f\x8c\xf7");
-    EXPECT_EQ(lowerCased("ABZ\xc9\x9f\x8c\xd7"), "abz\xe9\xff\x9c\xd7");
+    EXPECT_EQ(base::upperCase("abz\xe9\xff\x9c\xf7"), "ABZ\xc9\x9f\x8c\xf7");
+    EXPECT_EQ(base::lowerCase("ABZ\xc9\x9f\x8c\xd7"), "abz\xe9\xff\x9c\xd7");
 }
 
 } // namespace
