@@ -375,6 +375,21 @@ int RunWindow::clientHeight() const
     return height();
 }
 
+void RunWindow::sheetTabClicked(int currentTab)
+{
+    const int t = currentTab + 1;
+    if (t < 1 || t > sheetTabCount)
+        return;
+    const SheetTab& tab = m_pages.tabs[static_cast<std::size_t>(t)];
+    if (tab.page == m_pages.currentPage)
+        return;
+    showPage(tab.page);
+    if (tab.key != 0)
+        m_session.forward(tab.key, tab.argument);
+    else
+        m_messagePanel->hide();
+}
+
 void RunWindow::resetRunState()
 {
     m_pool.reset();

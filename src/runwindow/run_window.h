@@ -88,6 +88,10 @@ public:
     int clientWidth() const;
     int clientHeight() const;
 
+    // A click on tab `currentTab` (from 0) of the sheet's tab strip: shows the tab's page and runs
+    // its procedure, or hides the message panel when it has none; nothing when the page shows.
+    void sheetTabClicked(int currentTab);
+
     // The window's reset between runs.
     void resetRunState();
 

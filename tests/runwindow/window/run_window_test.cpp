@@ -407,3 +407,30 @@ TEST_F(Window, ListsRunTheirProcedureOnlyWithADisplayedText)
 }
 
 }
+
+namespace {
+
+TEST_F(Window, SheetTabsShowTheirPageOnce)
+{
+    startWith([this] { page('L', { 3.0 }); });
+    SheetPages& pages = window.pages();
+    for (int t = 1; t <= 3; ++t)
+        pages.tabs[t] = { 0, 0, static_cast<std::int16_t>(t) };
+    pages.tabs[3].key = 30;
+    pages.tabs[3].argument = 9;
+    window.sheetTabClicked(2);
+    EXPECT_EQ(pages.pageOffset, 1280);
+    EXPECT_EQ(window.sheet()->x(), -1280);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "30:9" }));
+    window.sheetTabClicked(2);
+    EXPECT_EQ(interpreter.calls.size(), 1u);
+
+    forms::Control* body = window.messagePanel().part(MessagePanel::Body);
+    body->setVisible(true);
+    window.sheetTabClicked(0);
+    EXPECT_EQ(window.sheet()->x(), 0);
+    EXPECT_FALSE(body->isShownFlag());
+    EXPECT_EQ(interpreter.calls.size(), 1u);
+}
+
+}
