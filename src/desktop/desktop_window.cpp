@@ -1,6 +1,8 @@
 #include "desktop/desktop_window.h"
 
 #include "desktop/add_on_banks.h"
+#include "desktop/language_captions.h"
+#include "desktop/load_lists.h"
 #include "desktop/start_bar_icons.h"
 
 #include "base/install_folder.h"
@@ -16,8 +18,10 @@
 #include "editor/program_runner.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
+#include "tarvel/factory.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -170,7 +174,7 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     for (int i = 0; i < StartBarIconCount; ++i) {
         m_icons[i] = new StartBarButton(i, this, [this](int index) { clickStartBarIcon(index); });
         if (tips[i] > 0)
-            m_icons[i]->setToolTip(qt(languageText(tips[i])));
+            m_icons[i]->setToolTip(QString("!%1").arg(tips[i]));
     }
     m_icons[11]->setToolTip("Apache OFF");
     m_label3 = new QLabel("Apache OFF", this);
@@ -199,7 +203,12 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     }
 }
 
-DesktopWindow::~DesktopWindow() = default;
+DesktopWindow::~DesktopWindow()
+{
+    // The skins let go of the controls before the window goes.
+    m_comboSkin.reset();
+    m_sliderSkin.reset();
+}
 
 void DesktopWindow::setRunner(editor::ProgramRunner* runner)
 {
@@ -214,6 +223,14 @@ fs::path DesktopWindow::bankFolder(int bank) const
 
 void DesktopWindow::load()
 {
+    applyDesktopCaptions(*this);
+    for (auto* icon : m_icons) {
+        const std::string tip = base::utf8ToWindows1252(icon->toolTip().toStdString());
+        if (tip.starts_with('!'))
+            icon->setToolTip(qt(common::LanguageCaption(tip)));
+    }
+    m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
+    m_sliderSkin = tarvel::CreateInstance<tarvel::_clsRCMSlider>(tarvel::CLSID_clsRCMSlider);
     std::error_code error;
     for (const char* folder : { "mes documents", "documentation" })
         if (!fs::exists(m_context.installFolder / folder, error))
@@ -221,6 +238,7 @@ void DesktopWindow::load()
     if (const auto* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     layOut();
+    m_instructionHelpFiles = listInstructionHelpFiles(m_context.installFolder / "ressources" / "instructions");
     m_editor->combo1()->clear();
     m_editor->text1()->clear();
     m_engine.setLastProcedureKey(0);
@@ -228,6 +246,11 @@ void DesktopWindow::load()
     m_editor->listThemeFolders();
     m_editor->combo4()->setEditText(qt(common::CapitalizeFirst(languageText(17))));
     m_editor->listThemePrograms();
+    std::vector<std::string> screenFonts;
+    for (const QString& family : QFontDatabase::families())
+        screenFonts.push_back(base::utf8ToWindows1252(family.toStdString()));
+    m_fontNames = loadFontList(m_context.installFolder / "listefonte.txt", screenFonts);
+    attachSkins();
     m_editor->bar1()->setRange(0, editor::CodeAreaSize);
     m_editor->bar1()->setValue(0);
     m_editor->bar1()->setToolTip("0%");
@@ -240,6 +263,31 @@ void DesktopWindow::load()
         m_wallpaper->setPixmap(QPixmap::fromImage(picture));
     m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani1.gif").string()), {}, this);
     m_animat1->setMovie(m_busyMovie);
+}
+
+void DesktopWindow::attachSkins()
+{
+    const fs::path folder = m_context.skinPictureFolder.empty() ? m_context.installFolder / "tarvel" : m_context.skinPictureFolder;
+    auto picture = [&folder](int number) {
+        return QImage(QString::fromStdString((folder / (std::to_string(number) + ".bmp")).string()));
+    };
+    if (m_comboSkin) {
+        m_comboSkin->p_OParentObj(this);
+        m_comboSkin->p_IComboImg(picture(116));
+        m_comboSkin->p_FrameColor(0x808080);
+        m_comboSkin->p_FrameHighLite(0x808080);
+        m_comboSkin->p_FrameStyle(tarvel::FrameFlat);
+        m_comboSkin->Attatch_ComboBox();
+    }
+    if (m_sliderSkin) {
+        m_sliderSkin->p_BackColor(0xFFFFFF);
+        m_sliderSkin->p_OParentObj(this);
+        m_sliderSkin->p_ISldHThumb(picture(122));
+        m_sliderSkin->p_ISldHTrack(picture(123));
+        m_sliderSkin->p_ISldVThumb(picture(124));
+        m_sliderSkin->p_ISldVTrack(picture(125));
+        m_sliderSkin->Attatch_Slider();
+    }
 }
 
 void DesktopWindow::resizeEvent(QResizeEvent* event)

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -18,6 +20,11 @@ class QToolButton;
 
 namespace base {
 class KeywordTable;
+}
+
+namespace tarvel {
+class _clsRCMCombo;
+class _clsRCMSlider;
 }
 
 namespace editor {
@@ -34,6 +41,8 @@ struct DesktopContext {
     std::string* currentDesktopFolder = nullptr; // CurrentDesktopFolder
     const base::KeywordTable* keywords = nullptr;
     std::string iisWebRoot;
+    // The skin pictures "<number>.bmp"; empty for the install folder's "tarvel" folder.
+    std::filesystem::path skinPictureFolder;
 };
 
 // A panel that fills the desktop, with its menu of fixed entries and add-on programs.
@@ -90,6 +99,12 @@ public:
     QWidget* startBarIcon(int index) const { return m_icons[index]; }
     QLabel* busyAnimation() const { return m_animat1; }
     bool bankLaunchBusy() const { return m_bankLaunchBusy; }
+    // The skins of the window's combo boxes and sliders, made by the load.
+    tarvel::_clsRCMCombo* comboSkin() const { return m_comboSkin.get(); }
+    tarvel::_clsRCMSlider* sliderSkin() const { return m_sliderSkin.get(); }
+    // The font names of the font choosers and the instruction help files, listed by the load.
+    const std::vector<std::string>& fontNames() const { return m_fontNames; }
+    const std::vector<std::string>& instructionHelpFiles() const { return m_instructionHelpFiles; }
 
 signals:
     // The quit icon was confirmed.
@@ -102,6 +117,7 @@ private:
     void showBusyAnimation(bool shown);
     void showPanel(QWidget* panel);
     std::filesystem::path bankFolder(int bank) const;
+    void attachSkins();
 
     DesktopContext m_context;
     editor::ProgramEngine& m_engine;
@@ -117,6 +133,11 @@ private:
     QMovie* m_busyMovie = nullptr;
     editor::ProgramEditorPanel* m_editor = nullptr;
     std::array<BankPanel*, 3> m_bankPanels {};
+
+    std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
+    std::unique_ptr<tarvel::_clsRCMSlider> m_sliderSkin;
+    std::vector<std::string> m_fontNames;
+    std::vector<std::string> m_instructionHelpFiles;
 
     bool m_bankLaunchBusy = false;
     bool m_quitInProgress = false;

@@ -65,7 +65,7 @@ struct DesktopFixture {
         for (const char* file : { "fond.jpg", "ani1.gif" })
             fs::copy_file(resources / file, install / file);
         fs::create_directories(install / "projets");
-        window = std::make_unique<desktop::DesktopWindow>(desktop::DesktopContext { install, &desktopFolder, &keywords, {} }, engine, dialogs);
+        window = std::make_unique<desktop::DesktopWindow>(desktop::DesktopContext { install, &desktopFolder, &keywords, {}, {} }, engine, dialogs);
         window->setRunner(&runner);
         window->load();
         window->resize(1920, 1080);

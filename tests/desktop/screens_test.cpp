@@ -75,7 +75,7 @@ struct Screens {
         runwindow::registerRunWindowStatements(kivEngine);
         kivEngine.InitRuntime();
         fs::copy(fs::path(QAROS_SOURCE_DIR) / "resources" / "install", install, fs::copy_options::recursive);
-        window = std::make_unique<desktop::DesktopWindow>(desktop::DesktopContext { install, &desktopFolder, &keywords, {} }, engine, dialogs);
+        window = std::make_unique<desktop::DesktopWindow>(desktop::DesktopContext { install, &desktopFolder, &keywords, {}, fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel" }, engine, dialogs);
         window->setRunner(&runner);
         window->load();
         window->setGeometry(0, 0, 1920, 1080);

@@ -1,0 +1,98 @@
+#include "desktop/language_captions.h"
+
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/user_messages.h"
+#include "forms/control.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace desktop {
+
+namespace {
+
+std::string without(std::string_view text, char removed)
+{
+    std::string rest;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(rest), [removed](char c) { return c != removed; });
+    return rest;
+}
+
+std::string fromQt(const QString& text)
+{
+    return base::utf8ToWindows1252(text.toStdString());
+}
+
+QString toQt(std::string_view text)
+{
+    return QString::fromStdString(base::windows1252ToUtf8(text));
+}
+
+// Kinds that keep their place in the Tab order: the window's own containers,
+// labels, bars and menus.
+bool keepsTabStop(const QWidget& widget)
+{
+    if (const auto* control = dynamic_cast<const forms::Control*>(&widget)) {
+        static constexpr std::array<std::string_view, 16> kept { "WebBrowser", "Cadres", "ScriptControl", "Shape",
+            "Label", "Timer", "ImageList", "Toolbar", "Frame", "Line", "Image", "Adodc", "ProgressBar", "Form", "Menu",
+            "CommonDialog" };
+        return std::ranges::find(kept, control->typeName()) != kept.end();
+    }
+    static constexpr std::array<std::string_view, 7> keptClasses { "QWidget", "QFrame", "QLabel", "QProgressBar",
+        "QToolBar", "QMenu", "QMenuBar" };
+    return std::ranges::find(keptClasses, std::string_view(widget.metaObject()->className())) != keptClasses.end();
+}
+
+bool hasCaption(const forms::Control& control)
+{
+    static constexpr std::array<std::string_view, 5> captioned { "isButton", "Menu", "FlatBtn", "Label", "CheckBox" };
+    return std::ranges::find(captioned, control.typeName()) != captioned.end();
+}
+
+}
+
+std::string desktopCaption(std::string_view caption)
+{
+    std::string result = common::LanguageCaption(caption);
+    const std::string rest = caption.starts_with('!') ? without(caption, '!') : std::string(caption);
+    if (rest.starts_with('#'))
+        result = base::upperCase(common::LanguageCaption("!" + without(rest, '#')));
+    return result;
+}
+
+void applyDesktopCaptions(QWidget& window)
+{
+    auto changes = [](const std::string& caption) { return caption.starts_with('!') || caption.starts_with('#'); };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (auto* control = dynamic_cast<forms::Control*>(widget)) {
+            if (hasCaption(*control)) {
+                const std::string caption = control->property("Caption").toText();
+                if (changes(caption))
+                    control->setProperty("Caption", desktopCaption(caption));
+            }
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            const std::string caption = fromQt(label->text());
+            if (changes(caption))
+                label->setText(toQt(desktopCaption(caption)));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const std::string caption = fromQt(button->text());
+            if (changes(caption))
+                button->setText(toQt(desktopCaption(caption)));
+        }
+        if (!keepsTabStop(*widget))
+            widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
+    }
+    for (QAction* item : window.findChildren<QAction*>()) {
+        const std::string caption = fromQt(item->text());
+        if (changes(caption))
+            item->setText(toQt(desktopCaption(caption)));
+    }
+}
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The caption pass of the desktop's load: captions written "!" and a number
+// take that interface text, those written "#" and a number take it in
+// capitals; and no control of the window is reached with the Tab key.
+
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace desktop {
+
+// The caption the text stands for: "!n" gives interface text n, "#n" (also
+// after the "!" are removed) gives it in capitals, anything else stays.
+std::string desktopCaption(std::string_view caption);
+
+// Gives every button, label, check box and menu entry of the window its
+// caption and takes every control other than labels, frames, shapes, bars and
+// menus out of the Tab order.
+void applyDesktopCaptions(QWidget& window);
+
+}

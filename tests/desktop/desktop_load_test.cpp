@@ -1,0 +1,218 @@
+// The engine first: its names clash with the Qt keyword macros.
+#include "kiv/engine/engine.h"
+
+#include "desktop/desktop_window.h"
+#include "desktop/language_captions.h"
+#include "desktop/load_lists.h"
+
+#include "base/keyword_table.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/user_messages.h"
+#include "editor/editor_dialogs.h"
+#include "editor/program_editor_panel.h"
+#include "editor/program_engine.h"
+#include "support/test_output.h"
+#include "tarvel/interfaces.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct NoDialogs : editor::EditorDialogs {
+    void showMessage(const std::string&) override { }
+    bool choose(const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> askName(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+std::string text(int n)
+{
+    return common::LanguageTexts().text(n);
+}
+
+QString qt(const std::string& text)
+{
+    return QString::fromStdString(base::windows1252ToUtf8(text));
+}
+
+// A desktop built, given extra controls by the test, then loaded.
+struct LoadedDesktop {
+    fs::path install;
+    std::string desktopFolder = "projets";
+    base::KeywordTable keywords;
+    kiv::Engine kivEngine;
+    editor::CompilerEngine engine { kivEngine, keywords };
+    NoDialogs dialogs;
+    std::unique_ptr<desktop::DesktopWindow> window;
+
+    explicit LoadedDesktop(std::string_view name, fs::path skinPictures = {})
+        : install(qaros::test::scratchFolder(name))
+    {
+        fs::create_directories(install / "projets");
+        window = std::make_unique<desktop::DesktopWindow>(
+            desktop::DesktopContext { install, &desktopFolder, &keywords, {}, std::move(skinPictures) }, engine, dialogs);
+    }
+};
+
+TEST(DesktopCaption, NumbersStandForInterfaceTexts)
+{
+    const struct {
+        const char* caption;
+        std::string expected;
+    } cases[] = {
+        { "!108", text(108) },
+        { "! 12", text(12) },
+        { "!1!08", text(108) },
+        { "#321", "EDITEUR DE TEXTE" },
+        { "!#321", base::upperCase(text(321)) },
+        { "#", "" },
+        { "!", "" },
+        { "Apache OFF", "Apache OFF" },
+        { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(desktop::desktopCaption(c.caption), c.expected) << c.caption;
+}
+
+TEST(DesktopLoad, CaptionsTipsAndTabOrder)
+{
+    LoadedDesktop desktop("desktop_load_captions");
+    auto& window = *desktop.window;
+    auto* label = new QLabel("!108", &window);
+    auto* capitals = new QCheckBox("#321", &window);
+    auto* plain = new QLabel("Plain text", &window);
+    auto* menu = new QMenu(&window);
+    auto* entry = menu->addAction("!2");
+    auto* combo = new QComboBox(&window);
+    window.load();
+
+    EXPECT_EQ(label->text(), qt(text(108)));
+    EXPECT_EQ(capitals->text(), "EDITEUR DE TEXTE");
+    EXPECT_EQ(plain->text(), "Plain text");
+    EXPECT_EQ(entry->text(), qt(text(2)));
+    EXPECT_EQ(window.startBarIcon(0)->toolTip(), qt(text(8)));
+    EXPECT_EQ(window.startBarIcon(5)->toolTip(), qt(text(321)));
+    EXPECT_EQ(window.startBarIcon(11)->toolTip(), "Apache OFF");
+    // Clicking still focuses a control; Tab never reaches one.
+    EXPECT_FALSE(combo->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(combo->focusPolicy() & Qt::ClickFocus);
+    EXPECT_EQ(plain->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(window.editorPanel().text1()->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(window.editorPanel().combo4()->focusPolicy() & Qt::TabFocus);
+}
+
+TEST(DesktopLoad, SkinsTheWindowsCombosAndSliders)
+{
+    LoadedDesktop desktop("desktop_load_skins", fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel");
+    auto& window = *desktop.window;
+    auto* slider = new QSlider(Qt::Horizontal, &window);
+    slider->setGeometry(10, 200, 200, 30);
+    window.load();
+    window.resize(1920, 1080);
+    window.show();
+    window.editorPanel().show();
+
+    auto* combo = window.comboSkin();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->p_OParentObj(), &window);
+    EXPECT_FALSE(combo->p_IComboImg().isNull());
+    EXPECT_EQ(combo->p_FrameColor(), 0x808080);
+    EXPECT_EQ(combo->p_FrameHighLite(), 0x808080);
+    const QImage chooser = window.editorPanel().combo4()->grab().toImage();
+    EXPECT_EQ(chooser.pixel(chooser.width() - 1, chooser.height() - 1) & 0xFFFFFF, 0x808080u);
+
+    auto* sliders = window.sliderSkin();
+    ASSERT_NE(sliders, nullptr);
+    EXPECT_EQ(sliders->p_OParentObj(), &window);
+    EXPECT_EQ(sliders->p_BackColor(), 0xFFFFFF);
+    EXPECT_FALSE(sliders->p_ISldHThumb().isNull());
+    EXPECT_FALSE(sliders->p_ISldVTrack().isNull());
+    QSlider plainSlider(Qt::Horizontal);
+    plainSlider.resize(slider->size());
+    EXPECT_NE(slider->grab().toImage(), plainSlider.grab().toImage());
+    // The skins go before the window's controls.
+    desktop.window.reset();
+}
+
+TEST(DesktopLoad, WithoutPicturesTheSkinsAttachAndDrawNothingWrong)
+{
+    LoadedDesktop desktop("desktop_load_no_skin_pictures");
+    desktop.window->load();
+    ASSERT_NE(desktop.window->comboSkin(), nullptr);
+    EXPECT_TRUE(desktop.window->comboSkin()->p_IComboImg().isNull());
+    desktop.window->show();
+    desktop.window->editorPanel().show();
+    EXPECT_FALSE(desktop.window->editorPanel().combo4()->grab().isNull());
+}
+
+TEST(DesktopLoad, FontListIsWrittenOnceThenRead)
+{
+    LoadedDesktop desktop("desktop_load_fonts");
+    const fs::path file = desktop.install / "listefonte.txt";
+    desktop.window->load();
+    std::string bytes;
+    ASSERT_TRUE(base::readWholeFile(file, bytes));
+    EXPECT_EQ(desktop::readListItems(bytes), desktop.window->fontNames());
+
+    ASSERT_TRUE(base::writeWholeFile(file, "Arial\r\n  Courier New  \r\nTimes, Bold\r\n\r\n\"Comic, Sans\"\r\n"));
+    LoadedDesktop second("desktop_load_fonts_again");
+    fs::copy_file(file, second.install / "listefonte.txt");
+    second.window->load();
+    const std::vector<std::string> expected { "Arial", "Courier New", "Times", "Bold", "Comic, Sans" };
+    EXPECT_EQ(second.window->fontNames(), expected);
+}
+
+TEST(FontList, MissingFileTakesTheScreenFontsWithoutTheAtNames)
+{
+    const fs::path file = qaros::test::scratchFolder("font_list_missing") / "listefonte.txt";
+    const auto names = desktop::loadFontList(file, { "Arial", "@MS Mincho", "Caf\xE9 Sans", " Verdana " });
+    EXPECT_EQ(names, (std::vector<std::string> { "Arial", "Caf\xE9 Sans", " Verdana " }));
+    std::string bytes;
+    ASSERT_TRUE(base::readWholeFile(file, bytes));
+    EXPECT_EQ(bytes, "Arial\r\nCaf\xE9 Sans\r\nVerdana\r\n");
+    // A font installed later is not listed while the file exists.
+    EXPECT_EQ(desktop::loadFontList(file, { "Arial", "Nouvelle" }), (std::vector<std::string> { "Arial", "Caf\xE9 Sans", "Verdana" }));
+}
+
+TEST(FontList, ItemsEndAtLineEndsAndCommas)
+{
+    const struct {
+        const char* bytes;
+        std::vector<std::string> expected;
+    } cases[] = {
+        { "", {} },
+        { "A\r\nB", { "A", "B" } },
+        { "A\nB\n", { "A", "B" } },
+        { " A , B ,C\r\n", { "A", "B", "C" } },
+        { "\"A, B\"\r\n\"C\" ,D", { "A, B", "C", "D" } },
+        { "\r\n\r\n,\r\nX", { "X" } },
+        { "\"open", { "open" } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(desktop::readListItems(c.bytes), c.expected) << c.bytes;
+}
+
+TEST(InstructionHelp, ListsTheTextFilesCapitalised)
+{
+    const fs::path folder = qaros::test::scratchFolder("instruction_help") / "instructions";
+    EXPECT_TRUE(desktop::listInstructionHelpFiles(folder).empty());
+    fs::create_directories(folder);
+    EXPECT_TRUE(desktop::listInstructionHelpFiles(folder).empty());
+    for (const char* name : { "dessin.txt", "BOUCLES.TXT", "notes.md", "son.txt.txt" })
+        ASSERT_TRUE(base::writeWholeFile(folder / name, "x"));
+    fs::create_directories(folder / "dossier.txt");
+    EXPECT_EQ(desktop::listInstructionHelpFiles(folder), (std::vector<std::string> { "Boucles", "Dessin", "Son" }));
+}
+
+}
