@@ -145,7 +145,7 @@ TEST(DesktopLoad, SkinsTheWindowsCombosAndSliders)
     desktop.window.reset();
 }
 
-TEST(DesktopLoad, WithoutPicturesTheSkinsAttachAndDrawNothingWrong)
+TEST(DesktopLoad, WithoutPicturesTheCombosKeepTheirOwnLook)
 {
     LoadedDesktop desktop("desktop_load_no_skin_pictures");
     desktop.window->load();
@@ -153,7 +153,10 @@ TEST(DesktopLoad, WithoutPicturesTheSkinsAttachAndDrawNothingWrong)
     EXPECT_TRUE(desktop.window->comboSkin()->p_IComboImg().isNull());
     desktop.window->show();
     desktop.window->editorPanel().show();
-    EXPECT_FALSE(desktop.window->editorPanel().combo4()->grab().isNull());
+    const QImage chooser = desktop.window->editorPanel().combo4()->grab().toImage();
+    ASSERT_FALSE(chooser.isNull());
+    // No button picture: the combo keeps its own look, without the skin's frame.
+    EXPECT_NE(chooser.pixel(chooser.width() - 1, chooser.height() - 1) & 0xFFFFFF, 0x808080u);
 }
 
 TEST(DesktopLoad, FontListIsWrittenOnceThenRead)
