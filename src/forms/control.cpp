@@ -100,6 +100,12 @@ Control::Control(QWidget* parent)
 
 Control::~Control() = default;
 
+void Control::setTag(std::string tag)
+{
+    m_tag = std::move(tag);
+    QObject::setProperty("Tag", toQString(m_tag));
+}
+
 void Control::setToolTipText(std::string text)
 {
     m_toolTipText = std::move(text);
@@ -480,6 +486,26 @@ bool Control::forwardInput(QEvent* event, QWidget* source)
     }
 }
 
+bool Control::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // A disabled control lets its input go on to the container, as Qt does.
+    if (!isEnabled())
+        return handled;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        event->accept();
+        return true;
+    default:
+        return handled;
+    }
+}
+
 bool Control::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_inner && forwardInput(event, m_inner))
@@ -501,35 +527,43 @@ void Control::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+// With an inner widget, input reaching the control itself came up from the
+// inner one, and was raised there.
+
 void Control::mousePressEvent(QMouseEvent* event)
 {
-    forwardInput(event, this);
+    if (!m_inner)
+        forwardInput(event, this);
 }
 
 void Control::mouseReleaseEvent(QMouseEvent* event)
 {
-    forwardInput(event, this);
+    if (!m_inner)
+        forwardInput(event, this);
 }
 
 void Control::mouseMoveEvent(QMouseEvent* event)
 {
-    forwardInput(event, this);
+    if (!m_inner)
+        forwardInput(event, this);
 }
 
 void Control::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    forwardInput(event, this);
+    if (!m_inner)
+        forwardInput(event, this);
 }
 
 void Control::keyPressEvent(QKeyEvent* event)
 {
-    if (!forwardInput(event, this))
-        QWidget::keyPressEvent(event);
+    if (!m_inner)
+        forwardInput(event, this);
 }
 
 void Control::keyReleaseEvent(QKeyEvent* event)
 {
-    forwardInput(event, this);
+    if (!m_inner)
+        forwardInput(event, this);
 }
 
 void Control::focusInEvent(QFocusEvent* event)

@@ -60,7 +60,8 @@ public:
     int index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
     const std::string& tag() const { return m_tag; }
-    void setTag(std::string tag) { m_tag = std::move(tag); }
+    // Also the widget's "Tag" property, which the skins read.
+    void setTag(std::string tag);
     const std::string& toolTipText() const { return m_toolTipText; }
     void setToolTipText(std::string text);
 
@@ -137,6 +138,9 @@ protected:
     // KeyPress, KeyUp, GotFocus, LostFocus; true when a handler cancelled it.
     bool forwardInput(QEvent* event, QWidget* source);
 
+    // Mouse and key input stops at the control that got it: its container
+    // does not raise it again.
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -138,9 +138,22 @@ void Form::colorsChanged()
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_client && forwardInput(event, m_client))
+    if (watched != m_client)
+        return Control::eventFilter(watched, event);
+    if (forwardInput(event, m_client))
         return true;
-    return Control::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        // Raised for the window: the client area has no use for it, and the
+        // window must not raise it again.
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Form::resizeEvent(QResizeEvent* event)
