@@ -1,9 +1,8 @@
-// The engine first: its names clash with the Qt keyword macros.
+#include "app/desktop_start.h"
+
 #include "kiv/engine/engine.h"
 #include "kiv/engine/system_host.h"
 #include "kiv/statements/flow/flow_statements.h"
-
-#include "app/desktop_start.h"
 
 #include "common/host_window.h"
 #include "common/user_messages.h"
@@ -25,7 +24,7 @@ struct DesktopSession::Parts {
         : host(state.languageTexts, state.settings)
         , engine(&host)
         , programs(engine, state.keywordTable)
-        , runner(engine, QAROS_SKIN_PICTURES)
+        , runner(engine, { QAROS_SKIN_PICTURES, state.installFolder.root() })
     {
     }
 
@@ -67,7 +66,7 @@ void DesktopSession::showDesktop(StartupState& state)
     while (engine.EngineResetBusy);
 
     QCoreApplication::processEvents();
-    desktop::DesktopContext context { state.installFolder.root(), &state.currentDesktopFolder, &state.keywordTable, state.iisWebRoot };
+    desktop::DesktopContext context { state.installFolder.root(), &state.currentDesktopFolder, &state.keywordTable, state.iisWebRoot, QAROS_SKIN_PICTURES };
     m_parts->dialogs = std::make_unique<editor::BoxDialogs>(nullptr);
     m_parts->window = std::make_unique<desktop::DesktopWindow>(context, m_parts->programs, *m_parts->dialogs);
     auto& window = *m_parts->window;

@@ -1,16 +1,14 @@
-// The engine first: its names clash with the Qt keyword macros.
-#include "kiv/engine/engine.h"
-
 #include "desktop/run_window_runner.h"
 
+#include "kiv/engine/engine.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
 
 namespace desktop {
 
-RunWindowRunner::RunWindowRunner(kiv::Engine& engine, std::filesystem::path skinPictureFolder)
+RunWindowRunner::RunWindowRunner(kiv::Engine& engine, runwindow::RunWindowSettings settings)
     : m_engine(engine)
-    , m_skinPictureFolder(std::move(skinPictureFolder))
+    , m_settings(std::move(settings))
 {
 }
 
@@ -19,7 +17,7 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     // Programs started from the desktop and its editor run unrestricted.
     m_engine.RestrictedMode = 0;
     runwindow::EngineInterpreter interpreter(m_engine);
-    runwindow::RunWindow window(interpreter, { m_skinPictureFolder });
+    runwindow::RunWindow window(interpreter, m_settings);
     m_engine.RunWindow = &window;
     const bool started = window.start();
     if (request.windowLoaded)

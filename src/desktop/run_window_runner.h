@@ -3,8 +3,7 @@
 // Runs the program installed in the engine in the run window, modally.
 
 #include "editor/program_runner.h"
-
-#include <filesystem>
+#include "runwindow/run_window.h"
 
 namespace kiv {
 class Engine;
@@ -14,13 +13,13 @@ namespace desktop {
 
 class RunWindowRunner : public editor::ProgramRunner {
 public:
-    RunWindowRunner(kiv::Engine& engine, std::filesystem::path skinPictureFolder);
+    RunWindowRunner(kiv::Engine& engine, runwindow::RunWindowSettings settings);
 
     int runModal(const editor::RunRequest& request) override;
 
 private:
     kiv::Engine& m_engine;
-    std::filesystem::path m_skinPictureFolder;
+    runwindow::RunWindowSettings m_settings;
 };
 
 }

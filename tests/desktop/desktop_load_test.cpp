@@ -1,4 +1,3 @@
-// The engine first: its names clash with the Qt keyword macros.
 #include "kiv/engine/engine.h"
 
 #include "desktop/desktop_window.h"

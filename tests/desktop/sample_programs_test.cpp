@@ -1,4 +1,3 @@
-// The engine first: its names clash with the Qt keyword macros.
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
 

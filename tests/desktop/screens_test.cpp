@@ -1,4 +1,3 @@
-// The engine first: its names clash with the Qt keyword macros.
 #include "kiv/engine/engine.h"
 #include "kiv/statements/flow/flow_statements.h"
 
@@ -64,7 +63,7 @@ struct Screens {
     base::KeywordTable keywords;
     kiv::Engine kivEngine;
     editor::CompilerEngine engine { kivEngine, keywords };
-    desktop::RunWindowRunner runner { kivEngine, fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel" };
+    desktop::RunWindowRunner runner { kivEngine, { fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel", install } };
     Dialogs dialogs;
     std::unique_ptr<desktop::DesktopWindow> window;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-// The engine first: its names clash with the Qt keyword macros.
 #include "kiv/engine/engine.h"
 
 #include "editor/editor_dialogs.h"
