@@ -16,11 +16,15 @@ public:
     virtual int scriptError() const = 0;
     virtual void runProcedure(std::int16_t key, std::int16_t argument) = 0;
     virtual void setScriptError(int code) = 0;
+    // Program counter 0, so a procedure inside a statement stops after it.
     virtual void stopProgram() = 0;
 
+    // The code area and procedure table as installed when the run starts.
     virtual void snapshotProgram() = 0;
     virtual void rollBackProgram() = 0;
+    // Closes what the run opened in every statement family.
     virtual void closeRunResources() = 0;
+    // The interpreter's run-time state made anew.
     virtual void reinitialiseRuntime() = 0;
 };
 

@@ -4,33 +4,15 @@
 // procedures one at a time (an event that arrives while a procedure runs is dropped, not
 // queued), and the one teardown that every way of ending the run goes through.
 
-#include <cstdint>
+#include "runwindow/interpreter.h"
+
 #include <string_view>
 
 namespace runwindow {
 
 // What a run needs of the interpreter and of the window.
-class RunHost {
+class RunHost : public Interpreter {
 public:
-    virtual ~RunHost() = default;
-
-    virtual bool programCounterSet() const = 0;
-    // ScriptError not 0, or the stop flag set.
-    virtual bool runFailedOrStopped() const = 0;
-    virtual int scriptError() const = 0;
-    virtual void runProcedure(std::int16_t key, std::int16_t argument) = 0;
-    virtual void setScriptError(int code) = 0;
-    // Program counter 0, so a procedure inside a statement stops after it.
-    virtual void stopProgram() = 0;
-
-    // The code area and procedure table as installed when the run starts.
-    virtual void snapshotProgram() = 0;
-    virtual void rollBackProgram() = 0;
-    // Closes what the run opened in every statement family.
-    virtual void closeRunResources() = 0;
-    // The interpreter's run-time state made anew.
-    virtual void reinitialiseRuntime() = 0;
-
     virtual bool windowOpened() const = 0;
     virtual void pumpMessages() = 0;
     virtual void pumpIfInputWaiting() = 0;

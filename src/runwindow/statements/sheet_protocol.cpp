@@ -94,7 +94,7 @@ void runHandlerTag(StatementIo& io, const forms::Control* element)
     io.runAfterStatement(modulo16(tag.key), modulo16(tag.argument));
 }
 
-void applyFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag)
+void setFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag)
 {
     if (!element)
         return;
@@ -112,6 +112,11 @@ void applyFontStyle(forms::Control* element, std::string_view name, double size,
     case 3: setProperty(element, "FontItalic", on); break;
     default: setProperty(element, "FontUnderline", on); break;
     }
+}
+
+void applyFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag)
+{
+    setFontStyle(element, name, size, style, flag);
     refresh(element);
 }
 

@@ -46,7 +46,9 @@ bool storeHandlerTag(StatementIo& io, const forms::Control* element);
 void runHandlerTag(StatementIo& io, const forms::Control* element);
 
 // The font option: name trimmed, size, then style 0..4 (0 clears strikethrough, bold, italic and
-// underline; 1..4 set one of them to the flag 0..1), then Refresh.
+// underline; 1..4 set one of them to the flag 0..1).
+void setFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag);
+// setFontStyle, then Refresh.
 void applyFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag);
 
 // x on the element's container: a sheet element is placed on the shown page.

@@ -1,9 +1,9 @@
 #include "runwindow/statements/button/button_statements.h"
 
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
 #include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
 
 #include "forms/control.h"
 
@@ -17,15 +17,7 @@ double clamped(double value, double low, double high)
     return toInt32(kiv::ClampValue(value, low, high));
 }
 
-struct Button {
-    StatementIo& io;
-    RunWindow& window;
-    Layer layer;
-    int kind;
-
-    forms::Control* element(double n) { return window.ensuredElement(kind, toInt32(n)); }
-    std::optional<forms::Control*> elementAlone() { return elementOperand(io, window, kind); }
-
+struct Button : SheetStatement {
     void create()
     {
         const auto a = io.numbers(8, true);
@@ -75,20 +67,8 @@ struct Button {
         const auto a = io.numbers(3, true);
         if (!a)
             return;
-        setProperty(*button, "FontName", std::string(trimSpaces(*name)));
-        setProperty(*button, "FontSize", toInt32((*a)[0]));
-        const int attribute = static_cast<int>(clamped((*a)[1], 0, 4));
-        const bool on = clamped((*a)[2], 0, 1) == 1;
-        switch (attribute) {
-        case 0:
-            for (const char* name : { "FontStrikethru", "FontBold", "FontItalic", "FontUnderline" })
-                setProperty(*button, name, false);
-            break;
-        case 1: setProperty(*button, "FontStrikethru", on); break;
-        case 2: setProperty(*button, "FontBold", on); break;
-        case 3: setProperty(*button, "FontItalic", on); break;
-        default: setProperty(*button, "FontUnderline", on); break;
-        }
+        // Unlike the other families, no Refresh.
+        setFontStyle(*button, *name, toInt32((*a)[0]), (*a)[1], (*a)[2]);
     }
 
     void storeFlag(std::string_view property)
@@ -108,33 +88,21 @@ struct Button {
         switch (option) {
         case 'A': create(); return;
         case 'B': setFlag("Visible"); return;
-        case 'C':
-            if (const auto button = elementAlone())
-                io.storeNumber(*button && (*button)->isShownFlag() ? 1 : 0);
-            return;
+        case 'C': storeShown(); return;
         case 'D': setFlag("Enabled"); return;
         case 'E': storeFlag("Enabled"); return;
         case 'F':
             if (const auto a = io.numbers(2, true))
                 zOrder(element((*a)[0]), clamped((*a)[1], 0, 1) == 1 ? 0 : 1);
             return;
-        case 'G':
-            if (const auto a = io.numbers(5, true))
-                place(window, layer, element((*a)[0]), *a, 1);
-            return;
-        case 'H':
-            if (const auto button = elementAlone())
-                storePlace(io, window, layer, *button);
-            return;
+        case 'G': placeElement(); return;
+        case 'H': storeElementPlace(); return;
         case 'I':
             if (const auto button = elementAlone())
                 if (const auto caption = io.text())
                     setProperty(*button, "Caption", std::string(trimSpaces(*caption)));
             return;
-        case 'J':
-            if (const auto button = elementAlone())
-                io.storeText(textProperty(*button, "Caption"));
-            return;
+        case 'J': storeText("Caption"); return;
         case 'K': font(); return;
         case 'L':
             if (const auto a = io.numbers(3, true)) {
@@ -150,14 +118,8 @@ struct Button {
                 setProperty(button, "FontHighlightColor", toInt32((*a)[2]));
             }
             return;
-        case 'N':
-            if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "CaptionAlign", clamped((*a)[1], 0, 4));
-            return;
-        case 'O':
-            if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "Style", clamped((*a)[1], 0, 10));
-            return;
+        case 'N': setClamped("CaptionAlign", 4); return;
+        case 'O': setClamped("Style", 10); return;
         case 'P':
             if (const auto a = io.numbers(3, true))
                 bindHandlerTag(element((*a)[0]), toInt32((*a)[1]), toInt32((*a)[2]));
@@ -169,10 +131,7 @@ struct Button {
                 io.storeNumber(toInt32(tag.key)) && io.storeNumber(toInt32(tag.argument));
             }
             return;
-        case 'R':
-            if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "ButtonType", clamped((*a)[1], 0, 1));
-            return;
+        case 'R': setClamped("ButtonType", 1); return;
         case 'S': setFlag("Value"); return;
         case 'T': storeFlag("Value"); return;
         case 'U':
@@ -201,7 +160,7 @@ struct Button {
 
 void execButton(StatementIo& io, RunWindow& window, Layer layer)
 {
-    Button button { io, window, layer, layer == Layer::Sheet ? kind::comm : kind::commf };
+    Button button { { io, window, layer, layer == Layer::Sheet ? kind::comm : kind::commf } };
     button.run(io.option());
 }
 

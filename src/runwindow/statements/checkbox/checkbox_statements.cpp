@@ -4,11 +4,9 @@
 #include "runwindow/run_window.h"
 #include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
 
-#include "base/text.h"
 #include "forms/control.h"
-
-#include <cmath>
 
 namespace runwindow {
 
@@ -27,15 +25,8 @@ double as16(double value)
     return whole >= -32768 && whole <= 32767 ? whole : 0;
 }
 
-struct Choice {
-    StatementIo& io;
-    RunWindow& window;
+struct Choice : SheetStatement {
     ChoiceKind choice;
-    Layer layer;
-    int kind;
-
-    forms::Control* element(double n) { return window.ensuredElement(kind, toInt32(n)); }
-    std::optional<forms::Control*> elementAlone() { return elementOperand(io, window, kind); }
 
     void setValue(forms::Control* element, bool on)
     {
@@ -67,14 +58,10 @@ struct Choice {
             return;
         forms::Control* box = element((*p)[0]);
         place(window, layer, box, *p, 1);
-        const auto font = io.text();
-        if (!font)
-            return;
-        setProperty(box, "FontName", std::string(trimSpaces(*font)));
-        const auto size = io.number();
+        const auto size = createFont(box);
         if (!size)
             return;
-        setProperty(box, "FontSize", as16(truncated(*size)));
+        setProperty(box, "FontSize", as16(*size));
         const auto caption = io.text();
         if (!caption)
             return;
@@ -101,21 +88,7 @@ struct Choice {
         const auto a = io.numbers(3, true);
         if (!a)
             return;
-        setProperty(*box, "FontName", std::string(trimSpaces(*name)));
-        setProperty(*box, "FontSize", as16((*a)[0]));
-        const int style = clamped16((*a)[1], 0, 4);
-        const bool on = clamped16((*a)[2], 0, 1) == 1;
-        switch (style) {
-        case 0:
-            for (const char* attribute : { "FontStrikethru", "FontBold", "FontItalic", "FontUnderline" })
-                setProperty(*box, attribute, false);
-            break;
-        case 1: setProperty(*box, "FontStrikethru", on); break;
-        case 2: setProperty(*box, "FontBold", on); break;
-        case 3: setProperty(*box, "FontItalic", on); break;
-        default: setProperty(*box, "FontUnderline", on); break;
-        }
-        refresh(*box);
+        applyFontStyle(*box, *name, as16((*a)[0]), (*a)[1], (*a)[2]);
     }
 
     // P: runs the element's procedure as a click would.
@@ -138,46 +111,20 @@ struct Choice {
     {
         switch (option) {
         case 'A': create(); return;
-        case 'B':
-            if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "Enabled", (*a)[1] != 0);
-            return;
-        case 'C':
-            if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "Visible", (*a)[1] != 0);
-            return;
-        case 'D':
-            if (const auto a = io.numbers(2, true))
-                zOrder(element((*a)[0]), clamped16((*a)[1], 0, 1));
-            return;
-        case 'E':
-            if (const auto a = io.numbers(5, true))
-                place(window, layer, element((*a)[0]), *a, 1);
-            return;
-        case 'F':
-            if (const auto box = elementAlone())
-                if (const auto caption = io.text())
-                    setProperty(*box, "Caption", *caption);
-            return;
-        case 'G':
-            if (const auto a = io.numbers(3, true))
-                bindHandlerTag(element((*a)[0]), (*a)[1], (*a)[2]);
-            return;
+        case 'B': setNonZero("Enabled"); return;
+        case 'C': setNonZero("Visible"); return;
+        case 'D': setZOrder(); return;
+        case 'E': placeElement(); return;
+        case 'F': setText("Caption"); return;
+        case 'G': bindTag(); return;
         case 'H':
             if (const auto box = elementAlone()) {
                 const TagValues t = tag(*box);
                 io.storeNumber(t.key) && io.storeNumber(t.argument);
             }
             return;
-        case 'I':
-            if (const auto box = elementAlone())
-                if (const auto text = io.text())
-                    io.storeNumber(base::lowerCase(textProperty(*box, "Caption")) == base::lowerCase(*text) ? 1 : 0);
-            return;
-        case 'J':
-            if (const auto box = elementAlone())
-                io.storeNumber(*box && (*box)->isShownFlag() ? 1 : 0);
-            return;
+        case 'I': storeTextMatches("Caption"); return;
+        case 'J': storeShown(); return;
         case 'K':
             if (const auto box = elementAlone())
                 io.storeNumber(*box && (*box)->isEnabledFlag() ? 1 : 0);
@@ -190,10 +137,7 @@ struct Choice {
                     && io.storeNumber(as16(numberProperty(*box, "Height")));
             }
             return;
-        case 'M':
-            if (const auto box = elementAlone())
-                io.storeText(textProperty(*box, "Caption"));
-            return;
+        case 'M': storeText("Caption"); return;
         case 'N':
             if (const auto flag = io.numbers(1, true)) {
                 const bool enabled = clamped16((*flag)[0], 0, 1) == 1;
@@ -202,7 +146,7 @@ struct Choice {
                         setProperty(box, "Enabled", enabled);
             }
             return;
-        case 'O': findElementByVisibility(io, window, kind); return;
+        case 'O': findByVisibility(); return;
         case 'P': runAsClicked(); return;
         case 'Q': font(); return;
         case 'R':
@@ -229,7 +173,7 @@ int kindOf(ChoiceKind choice, Layer layer)
 
 void execChoice(StatementIo& io, RunWindow& window, ChoiceKind choice, Layer layer)
 {
-    Choice statement { io, window, choice, layer, kindOf(choice, layer) };
+    Choice statement { { io, window, layer, kindOf(choice, layer) }, choice };
     statement.run(io.option());
 }
 

@@ -1,0 +1,141 @@
+#include "runwindow/statements/sheet_statement.h"
+
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "kiv/engine/number_text.h"
+
+#include "base/text.h"
+#include "forms/control.h"
+
+namespace runwindow {
+
+forms::Control* SheetStatement::element(double n)
+{
+    return window.ensuredElement(kind, toInt32(n));
+}
+
+std::optional<forms::Control*> SheetStatement::elementAlone()
+{
+    return elementOperand(io, window, kind);
+}
+
+std::optional<double> SheetStatement::createFont(forms::Control* element)
+{
+    const auto font = io.text();
+    if (!font)
+        return std::nullopt;
+    setProperty(element, "FontName", std::string(trimSpaces(*font)));
+    const auto size = io.number();
+    if (!size)
+        return std::nullopt;
+    return truncated(*size);
+}
+
+void SheetStatement::setLook(forms::Control* element, const std::vector<double>& look)
+{
+    setProperty(element, "Alignment", look[0]);
+    setProperty(element, "Appearance", look[1]);
+    setProperty(element, "BorderStyle", look[2]);
+    setProperty(element, "BackColor", look[3]);
+    setProperty(element, "ForeColor", look[4]);
+    bindHandlerTag(element, look[5], look[6]);
+}
+
+void SheetStatement::setNonZero(std::string_view property)
+{
+    if (const auto a = io.numbers(2, true))
+        setProperty(element((*a)[0]), property, (*a)[1] != 0);
+}
+
+void SheetStatement::setClamped(std::string_view property, double high)
+{
+    if (const auto a = io.numbers(2, true))
+        setProperty(element((*a)[0]), property, kiv::ClampValue((*a)[1], 0, high));
+}
+
+void SheetStatement::setZOrder()
+{
+    if (const auto a = io.numbers(2, true))
+        zOrder(element((*a)[0]), static_cast<int>(kiv::ClampValue((*a)[1], 0, 1)));
+}
+
+void SheetStatement::placeElement()
+{
+    if (const auto a = io.numbers(5, true))
+        place(window, layer, element((*a)[0]), *a, 1);
+}
+
+void SheetStatement::storeElementPlace()
+{
+    if (const auto found = elementAlone())
+        storePlace(io, window, layer, *found);
+}
+
+void SheetStatement::storeShown()
+{
+    if (const auto found = elementAlone())
+        io.storeNumber(*found && (*found)->isShownFlag() ? 1 : 0);
+}
+
+void SheetStatement::setText(std::string_view property)
+{
+    if (const auto found = elementAlone())
+        if (const auto text = io.text())
+            setProperty(*found, property, *text);
+}
+
+void SheetStatement::storeText(std::string_view property)
+{
+    if (const auto found = elementAlone())
+        io.storeText(textProperty(*found, property));
+}
+
+void SheetStatement::storeTextMatches(std::string_view property)
+{
+    if (const auto found = elementAlone())
+        if (const auto text = io.text())
+            io.storeNumber(base::lowerCase(textProperty(*found, property)) == base::lowerCase(*text) ? 1 : 0);
+}
+
+void SheetStatement::setFont()
+{
+    if (const auto found = elementAlone())
+        if (const auto font = io.text())
+            if (const auto a = io.numbers(3, true))
+                applyFontStyle(*found, *font, (*a)[0], (*a)[1], (*a)[2]);
+}
+
+void SheetStatement::setColour()
+{
+    if (const auto a = io.numbers(3, true))
+        setProperty(element((*a)[0]), kiv::ClampValue((*a)[1], 0, 1) == 1 ? "ForeColor" : "BackColor", (*a)[2]);
+}
+
+void SheetStatement::bindTag()
+{
+    if (const auto a = io.numbers(3, true))
+        bindHandlerTag(element((*a)[0]), (*a)[1], (*a)[2]);
+}
+
+void SheetStatement::storeTag()
+{
+    if (const auto found = elementAlone())
+        storeHandlerTag(io, *found);
+}
+
+void SheetStatement::runTagWhenSet()
+{
+    if (const auto a = io.numbers(2, true)) {
+        forms::Control* found = element((*a)[0]);
+        if (kiv::ClampValue((*a)[1], 0, 1) == 1)
+            runHandlerTag(io, found);
+    }
+}
+
+void SheetStatement::findByVisibility()
+{
+    findElementByVisibility(io, window, kind);
+}
+
+}
