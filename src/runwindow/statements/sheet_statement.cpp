@@ -98,12 +98,24 @@ void SheetStatement::storeTextMatches(std::string_view property)
             io.storeNumber(base::lowerCase(textProperty(*found, property)) == base::lowerCase(*text) ? 1 : 0);
 }
 
+std::optional<FontOperands> SheetStatement::fontOperands()
+{
+    const auto found = elementAlone();
+    if (!found)
+        return std::nullopt;
+    auto name = io.text();
+    if (!name)
+        return std::nullopt;
+    const auto a = io.numbers(3, true);
+    if (!a)
+        return std::nullopt;
+    return FontOperands { *found, std::move(*name), (*a)[0], (*a)[1], (*a)[2] };
+}
+
 void SheetStatement::setFont()
 {
-    if (const auto found = elementAlone())
-        if (const auto font = io.text())
-            if (const auto a = io.numbers(3, true))
-                applyFontStyle(*found, *font, (*a)[0], (*a)[1], (*a)[2]);
+    if (const auto font = fontOperands())
+        applyFontStyle(font->element, font->name, font->size, font->style, font->flag);
 }
 
 void SheetStatement::setColour()

@@ -7,6 +7,7 @@
 #include "runwindow/statements/statement_io.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,15 @@ class Control;
 namespace runwindow {
 
 class RunWindow;
+
+// The operands of the font option: n, font name, then size, style and flag.
+struct FontOperands {
+    forms::Control* element = nullptr;
+    std::string name;
+    double size = 0;
+    double style = 0;
+    double flag = 0;
+};
 
 struct SheetStatement {
     StatementIo& io;
@@ -52,7 +62,9 @@ struct SheetStatement {
     void storeText(std::string_view property);
     // n, text: stores 1 when the property's text equals it ignoring case, else 0.
     void storeTextMatches(std::string_view property);
-    // n, font name, size, style, flag.
+    // Reads FontOperands; nothing after an operand error.
+    std::optional<FontOperands> fontOperands();
+    // FontOperands, then applyFontStyle.
     void setFont();
     // n, which, colour: ForeColor when which is 1, else BackColor.
     void setColour();

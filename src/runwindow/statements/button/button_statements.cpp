@@ -56,19 +56,11 @@ struct Button : SheetStatement {
         setProperty(button, "Visible", true);
     }
 
+    // Unlike the other families, no Refresh.
     void font()
     {
-        const auto button = elementAlone();
-        if (!button)
-            return;
-        const auto name = io.text();
-        if (!name)
-            return;
-        const auto a = io.numbers(3, true);
-        if (!a)
-            return;
-        // Unlike the other families, no Refresh.
-        setFontStyle(*button, *name, toInt32((*a)[0]), (*a)[1], (*a)[2]);
+        if (const auto font = fontOperands())
+            setFontStyle(font->element, font->name, toInt32(font->size), font->style, font->flag);
     }
 
     void storeFlag(std::string_view property)

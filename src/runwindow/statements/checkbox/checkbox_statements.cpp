@@ -79,16 +79,8 @@ struct Choice : SheetStatement {
 
     void font()
     {
-        const auto box = elementAlone();
-        if (!box)
-            return;
-        const auto name = io.text();
-        if (!name)
-            return;
-        const auto a = io.numbers(3, true);
-        if (!a)
-            return;
-        applyFontStyle(*box, *name, as16((*a)[0]), (*a)[1], (*a)[2]);
+        if (const auto font = fontOperands())
+            applyFontStyle(font->element, font->name, as16(font->size), font->style, font->flag);
     }
 
     // P: runs the element's procedure as a click would.

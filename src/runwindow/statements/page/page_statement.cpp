@@ -249,18 +249,8 @@ struct Page {
         if (!a)
             return;
         const int size = clampedInt((*a)[0], 6, 26);
-        const int style = clampedInt((*a)[1], 0, 4);
-        const bool on = clampedInt((*a)[2], 0, 1) == 1;
-        for (forms::Control* c : { static_cast<forms::Control*>(&window), sheet() }) {
-            setProperty(c, "FontName", std::string(trimSpaces(*name)));
-            setProperty(c, "FontSize", size);
-            static constexpr const char* attributes[] = { "FontStrikethru", "FontBold", "FontItalic", "FontUnderline" };
-            if (style == 0)
-                for (const char* attribute : attributes)
-                    setProperty(c, attribute, false);
-            else
-                setProperty(c, attributes[style - 1], on);
-        }
+        for (forms::Control* c : { static_cast<forms::Control*>(&window), sheet() })
+            setFontStyle(c, *name, size, (*a)[1], (*a)[2]);
     }
 
     void run(char option)
