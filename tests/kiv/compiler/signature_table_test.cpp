@@ -55,8 +55,9 @@ TEST(SignatureTable, EveryStatementHasItsSyntax)
         ASSERT_FALSE(syntax.pairs.empty()) << opcode;
         for (const SignaturePair& pair : syntax.pairs) {
             EXPECT_TRUE(usesKnownTokens(pair.signature)) << opcode << " " << pair.letter << " " << pair.signature;
-            if (pair.letter != AnyLetter)
+            if (pair.letter != AnyLetter) {
                 EXPECT_NE(syntax.allowedLetters.find(pair.letter), std::string_view::npos) << opcode << " " << pair.letter;
+            }
         }
     }
     EXPECT_EQ(withSignature, 196);

@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     }
 
     runwindow::EngineInterpreter interpreter(engine);
-    runwindow::RunWindow window(interpreter, { QAROS_SKIN_PICTURES });
+    runwindow::RunWindow window(interpreter, { QAROS_SKIN_PICTURES, {} });
     engine.RunWindow = &window;
     if (window.start()) {
         if (captureFile.empty()) {
