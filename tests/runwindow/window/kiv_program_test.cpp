@@ -13,7 +13,10 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <iostream>
+#include <string_view>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,6 +126,54 @@ TEST_F(Program, InputBoxButtonAndChoices)
         ++expected;
     }
     EXPECT_EQ(run.global("c"), std::to_string(expected));
+}
+
+// The options every sheet family shares, each family with its own letters: the font, the place,
+// the caption or text, the handler tag and the shown flag, set and read back.
+TEST_F(Program, SheetFamiliesShareTheirCommonOptions)
+{
+    struct Family {
+        const char* name;
+        int kind;
+        const char* create;
+        const char* options;
+    };
+    const Family families[] = {
+        { "LABEL", kind::Label, "LABEL(A,1,10,10,200,20,Arial,10,Texte,0,0,0,16777215,0,20,5)",
+            "LABEL(O,1,Verdana,12,2,1);LABEL(D,1,30,40,100,22);LABEL(J,1,x,y,w,h);LABEL(E,1,Neuf);"
+            "LABEL(K,1,t$);LABEL(P,1,25,3);LABEL(Q,1,k,a);LABEL(I,1,v)" },
+        { "SAISIE", kind::Saisie, "SAISIE(A,1,10,10,200,20,Arial,10,Texte,0,1,1,16777215,0,20,5)",
+            "SAISIE(L,1,Verdana,12,2,1);SAISIE(D,1,30,40,100,22);SAISIE(E,1,x,y,w,h);SAISIE(F,1,Neuf);"
+            "SAISIE(G,1,t$);SAISIE(M,1,25,3);SAISIE(N,1,k,a);SAISIE(J,1,v)" },
+        { "CASE", kind::Check, "CASE(A,1,10,10,200,20,Arial,10,Texte,1,15592941,0,20,5)",
+            "CASE(Q,1,Verdana,12,2,1);CASE(E,1,30,40,100,22);CASE(L,1,x,y,w,h);CASE(F,1,Neuf);"
+            "CASE(M,1,t$);CASE(G,1,25,3);CASE(H,1,k,a);CASE(J,1,v)" },
+        { "COMMANDE", kind::comm, "COMMANDE(A,1,10,10,200,20,0,12632256,16777215,Arial,0,255,10,Texte,20,5)",
+            "COMMANDE(K,1,Verdana,12,2,1);COMMANDE(G,1,30,40,100,22);COMMANDE(H,1,x,y,w,h);COMMANDE(I,1,Neuf);"
+            "COMMANDE(J,1,t$);COMMANDE(P,1,25,3);COMMANDE(Q,1,k,a);COMMANDE(C,1,v)" },
+    };
+    for (const Family& family : families) {
+        SCOPED_TRACE(family.name);
+        std::vector<std::string> lines { "!\tKIV", "PAGE(A,640,480)", family.create };
+        for (std::string_view rest = family.options; !rest.empty();) {
+            const auto end = std::min(rest.find(';'), rest.size());
+            lines.emplace_back(rest.substr(0, end));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        std::string program;
+        for (const std::string& line : lines)
+            program += line + "\r\n";
+        ASSERT_TRUE(start({ program + "TERMINE(B)\r\n" }));
+        const forms::Control* element = window->element(family.kind, 1);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->property("FontName").toText(), "Verdana");
+        EXPECT_EQ(element->property("FontSize").toNumber(), 12);
+        EXPECT_TRUE(element->property("FontBold").toBool());
+        EXPECT_FALSE(element->property("FontItalic").toBool());
+        for (const auto& [name, value] : { std::pair { "x", "30" }, { "y", "40" }, { "w", "100" }, { "h", "22" },
+                 { "t$", "Neuf" }, { "k", "25" }, { "a", "3" }, { "v", "1" } })
+            EXPECT_EQ(run.global(name), value) << name;
+    }
 }
 
 TEST_F(Program, FinInAnEventEndsTheRunAndASecondRunStartsClean)
