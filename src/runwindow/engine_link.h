@@ -33,7 +33,7 @@ public:
 private:
     kiv::Engine& m_engine;
     std::int16_t m_procedureCount = 0;
-    std::uint32_t m_codeTop = 0;
+    std::int32_t m_codeTop = 0; // the code area's used end when the run started
 };
 
 class EngineStatementIo : public StatementIo {

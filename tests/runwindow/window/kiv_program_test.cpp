@@ -96,10 +96,12 @@ TEST_F(Program, InputBoxButtonAndChoices)
                             "SAISIE(G,1,t$)", "CASE(S,1,v)", "FOPTION(S,1,o)" }),
         clickProcedure }));
     // Controls the forms run-time does not have yet are skipped.
-    if (window->element(kind::Saisie, 1))
+    if (window->element(kind::Saisie, 1)) {
         EXPECT_EQ(run.global("t$"), "texte");
-    if (window->element(kind::Check, 1))
+    }
+    if (window->element(kind::Check, 1)) {
         EXPECT_EQ(run.global("v"), "1");
+    }
     EXPECT_EQ(run.global("o"), "0");
     int expected = 0;
     EXPECT_EQ(run.global("b$"), "Fixe");
