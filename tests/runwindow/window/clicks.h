@@ -33,15 +33,4 @@ inline void pressEnter(forms::Control* control)
     QTest::keyClick(workingWidget(control), Qt::Key_Return);
 }
 
-// Whether the forms run-time raises KeyPress twice for one Enter in a text box (a fault of the
-// forms run-time, reported to it); the checks that count Enter presses wait while it does.
-inline bool enterRaisedTwice()
-{
-    forms::TextBox box;
-    int presses = 0;
-    box.on("KeyPress", [&](forms::Event& e) { presses += e.args.at(0).toInt() == 13; });
-    pressEnter(&box);
-    return presses > 1;
-}
-
 }

@@ -95,13 +95,8 @@ TEST_F(Program, InputBoxButtonAndChoices)
                             "FCOMMANDE(J,2,b$)", "OPTION(L,2,ox,oy,ow,oh)",
                             "SAISIE(G,1,t$)", "CASE(S,1,v)", "FOPTION(S,1,o)" }),
         clickProcedure }));
-    // Controls the forms run-time does not have yet are skipped.
-    if (window->element(kind::Saisie, 1)) {
-        EXPECT_EQ(run.global("t$"), "texte");
-    }
-    if (window->element(kind::Check, 1)) {
-        EXPECT_EQ(run.global("v"), "1");
-    }
+    EXPECT_EQ(run.global("t$"), "texte");
+    EXPECT_EQ(run.global("v"), "1");
     EXPECT_EQ(run.global("o"), "0");
     int expected = 0;
     EXPECT_EQ(run.global("b$"), "Fixe");
@@ -114,13 +109,14 @@ TEST_F(Program, InputBoxButtonAndChoices)
         { kind::commf, 2, 6 }, { kind::Check1, 2, 7 }, { kind::Options, 2, 8 } };
     for (const auto& [k, element, argument] : clickable) {
         forms::Control* c = window->element(k, element);
-        if (!c)
-            continue; // the forms run-time does not have this control yet
+        ASSERT_NE(c, nullptr) << k;
         test::click(c);
         EXPECT_EQ(run.global("n"), std::to_string(argument)) << k;
         ++expected;
     }
-    if (forms::Control* box = window->element(kind::SSaisie, 1); box && !test::enterRaisedTwice()) {
+    {
+        forms::Control* box = window->element(kind::SSaisie, 1);
+        ASSERT_NE(box, nullptr);
         QTest::keyClicks(test::workingWidget(box), "ab");
         EXPECT_EQ(run.global("c"), std::to_string(expected)); // keys other than Enter run nothing
         test::pressEnter(box);

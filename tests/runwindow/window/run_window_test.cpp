@@ -155,8 +155,6 @@ TEST_F(Window, LabelComparisonsRunTheProcedureAfterTheStatement)
 
 TEST_F(Window, InputBoxRunsItsProcedureOnEnter)
 {
-    if (!window.element(kind::Saisie, 0))
-        GTEST_SKIP() << "the forms run-time has no text box yet";
     startWith([this] {
         input(Layer::Sheet, 'A',
             { 3.0, 10.0, 10.0, 200.0, 22.0, std::string(" Arial "), 9.0, std::string("  nom  "), 0.0, 1.0, 1.0,
@@ -176,16 +174,12 @@ TEST_F(Window, InputBoxRunsItsProcedureOnEnter)
 
     QTest::keyClicks(test::workingWidget(box), "x");
     EXPECT_TRUE(interpreter.calls.empty());
-    if (test::enterRaisedTwice())
-        GTEST_SKIP() << "the forms run-time raises KeyPress twice for Enter";
     test::pressEnter(box);
     EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "40:5" }));
 }
 
 TEST_F(Window, ButtonsOnBothLayersAnswerClicks)
 {
-    if (!window.element(kind::comm, 0))
-        GTEST_SKIP() << "the own controls have no isButton yet";
     startWith([this] {
         button(Layer::Sheet, 'A',
             { 1.0, 10.0, 10.0, 80.0, 24.0, 12.0, 0xC0C0C0 * 1.0, 0xFFFFFF * 1.0, std::string(" Arial "), 0.0, 255.0,
@@ -209,8 +203,6 @@ TEST_F(Window, ButtonsOnBothLayersAnswerClicks)
 
 TEST_F(Window, CheckBoxesAndOptionButtons)
 {
-    if (!window.element(kind::Check, 0) || !window.element(kind::Options, 0))
-        GTEST_SKIP() << "the forms run-time has no check box or option button yet";
     startWith([this] {
         for (double n : { 1.0, 2.0 })
             choice(ChoiceKind::OptionButton, Layer::Sheet, 'A',
@@ -325,7 +317,7 @@ namespace {
 TEST(SkinnedWindow, FrameStyleOneAttachesTheFirstSkin)
 {
     runwindow::test::FakeInterpreter interpreter;
-    runwindow::RunWindow window(interpreter, { std::filesystem::path(QAROS_SOURCE_DIR) / "resources" / "tarvel" });
+    runwindow::RunWindow window(interpreter, { std::filesystem::path(QAROS_SOURCE_DIR) / "resources" / "tarvel", {} });
     double colour = -1;
     interpreter.procedures[10] = [&](int) {
         runwindow::test::ScriptedIo open('A', { 400.0, 300.0 });
