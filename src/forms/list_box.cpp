@@ -1,6 +1,7 @@
 #include "forms/list_box.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -219,6 +220,23 @@ void ComboBox::applyStyle()
     }
     if (edit)
         edit->setText(text);
+}
+
+// Keys typed into the text field are raised here, then given to the field;
+// what it passes on goes to the drop-down as its own key, not raised again.
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!isKey || watched != m_connectedEdit)
+        return Control::eventFilter(watched, event);
+    if (forwardInput(event, m_connectedEdit))
+        return true;
+    QObject* edit = m_connectedEdit;
+    edit->event(event);
+    if (!event->isAccepted())
+        static_cast<QObject*>(m_combo)->event(event);
+    event->accept();
+    return true;
 }
 
 int ComboBox::count() const { return m_combo->count(); }

@@ -78,6 +78,7 @@ public:
 protected:
     bool getOwnProperty(std::string_view name, Value& out) const override;
     bool setOwnProperty(std::string_view name, const Value& value) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyStyle();

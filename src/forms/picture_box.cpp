@@ -54,8 +54,8 @@ bool PictureBox::getOwnProperty(std::string_view name, Value& out) const
     else if (is("AutoSize")) out = m_autoSize;
     else if (is("BorderStyle")) out = m_borderStyle;
     else if (is("ScaleMode")) out = m_scaleMode;
-    else if (is("ScaleWidth")) out = ownScale(m_canvas.width());
-    else if (is("ScaleHeight")) out = ownScale(m_canvas.height());
+    else if (is("ScaleWidth")) out = ownScale(width());
+    else if (is("ScaleHeight")) out = ownScale(height());
     else return false;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "forms/text_box.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -92,6 +93,79 @@ TEST(Input, APressOnTheComboBoxIsRaisedOnce)
     EXPECT_EQ(count("C:MouseDown"), 1);
     EXPECT_EQ(count("C:MouseUp"), 1);
     EXPECT_EQ(count(":MouseDown"), 0);
+}
+
+TEST(Input, KeysTypedIntoTheComboBoxAreRaisedOnce)
+{
+    forms::Form form;
+    auto* combo = form.add<forms::ComboBox>("C");
+    combo->addItem("un");
+    combo->addItem("deux");
+    form.show();
+    EventCount count;
+    count.watch(form);
+    QLineEdit* edit = combo->findChild<QLineEdit*>();
+    ASSERT_TRUE(edit);
+    edit->clear();
+    int code = 0;
+    combo->on("KeyPress", [&](forms::Event& e) { code = e.args.at(0).toInt(); });
+    QTest::keyClick(edit, Qt::Key_A);
+    EXPECT_EQ(code, 'a');
+    EXPECT_EQ(edit->text(), QStringLiteral("a"));
+    // Return and Down pass through the field to the list; still raised once.
+    for (const Qt::Key key : { Qt::Key_B, Qt::Key_Return, Qt::Key_Down }) {
+        count.seen.clear();
+        QTest::keyClick(edit, key);
+        EXPECT_EQ(count("C:KeyDown"), 1) << key;
+        EXPECT_EQ(count("C:KeyPress"), key == Qt::Key_Down ? 0 : 1) << key;
+        EXPECT_EQ(count("C:KeyUp"), 1) << key;
+        EXPECT_EQ(count(":KeyDown") + count(":KeyPress") + count(":KeyUp"), 0) << "the window raised them";
+    }
+    // Keys given to the drop-down itself are raised once as well.
+    count.seen.clear();
+    QTest::keyClick(combo->findChild<QComboBox*>(), Qt::Key_C);
+    EXPECT_EQ(count("C:KeyDown"), 1);
+    EXPECT_EQ(count("C:KeyPress"), 1);
+    EXPECT_EQ(count("C:KeyUp"), 1);
+}
+
+TEST(Input, AKeyPressSetToZeroIsNotTypedIntoTheComboBox)
+{
+    forms::ComboBox combo;
+    combo.on("KeyPress", [](forms::Event& e) { e.args.at(0) = 0; });
+    QLineEdit* edit = combo.findChild<QLineEdit*>();
+    ASSERT_TRUE(edit);
+    QTest::keyClick(edit, Qt::Key_A);
+    EXPECT_TRUE(edit->text().isEmpty());
+}
+
+TEST(PictureBox, TheInnerSizeFollowsTheSizeWhileHidden)
+{
+    // Hidden before the window shows, hidden after it, shown, and in a window never shown.
+    for (const int order : { 0, 1, 2, 3 }) {
+        forms::Form form;
+        auto* box = form.add<forms::PictureBox>("P");
+        box->setProperty("ScaleMode", 3);
+        if (order == 0)
+            box->setProperty("Visible", false);
+        if (order != 3)
+            form.show();
+        if (order == 1)
+            box->setProperty("Visible", false);
+        for (const int side : { 40, 70 }) {
+            box->setProperty("Width", side * 15);
+            box->setProperty("Height", (side - 10) * 15);
+            EXPECT_EQ(box->property("ScaleWidth").toInt(), side) << order;
+            EXPECT_EQ(box->property("ScaleHeight").toInt(), side - 10) << order;
+        }
+        // A picture sizes the box to itself.
+        box->setProperty("AutoSize", true);
+        QImage picture(24, 12, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        box->setPicture(picture);
+        EXPECT_EQ(box->property("ScaleWidth").toInt(), 24) << order;
+        EXPECT_EQ(box->property("ScaleHeight").toInt(), 12) << order;
+    }
 }
 
 TEST(Input, APressOnTheWindowIsRaisedOnce)
