@@ -32,6 +32,25 @@ int insertPosition(bool sorted, int count, int index, const QString& text, Texts
     return index >= 0 && index <= count ? index : -1;
 }
 
+// AddItem, RemoveItem and Clear of a control that holds a list; false for any other method.
+template <class List>
+bool callListMethod(List& list, std::string_view method, std::vector<Value>& args, Value& result)
+{
+    if (equalsIgnoringCase(method, "AddItem") && !args.empty()) {
+        result = list.addItem(args[0].toText(), args.size() > 1 ? args[1].toInt() : -1);
+        return true;
+    }
+    if (equalsIgnoringCase(method, "RemoveItem") && !args.empty()) {
+        result = list.removeItem(args[0].toInt());
+        return true;
+    }
+    if (equalsIgnoringCase(method, "Clear")) {
+        list.clear();
+        return true;
+    }
+    return false;
+}
+
 // The list state kept for control arrays: the items and their data.
 void writeItems(PropertyBag& bag, int count, const std::function<std::string(int)>& text, const std::function<int(int)>& data)
 {
@@ -127,19 +146,7 @@ bool ListBox::setIndexedProperty(std::string_view name, int index, const Value& 
 
 bool ListBox::call(std::string_view method, std::vector<Value>& args, Value& result)
 {
-    if (equalsIgnoringCase(method, "AddItem") && !args.empty()) {
-        result = addItem(args[0].toText(), args.size() > 1 ? args[1].toInt() : -1);
-        return true;
-    }
-    if (equalsIgnoringCase(method, "RemoveItem") && !args.empty()) {
-        result = removeItem(args[0].toInt());
-        return true;
-    }
-    if (equalsIgnoringCase(method, "Clear")) {
-        clear();
-        return true;
-    }
-    return Control::call(method, args, result);
+    return callListMethod(*this, method, args, result) || Control::call(method, args, result);
 }
 
 bool ListBox::getOwnProperty(std::string_view name, Value& out) const
@@ -312,19 +319,7 @@ bool ComboBox::setIndexedProperty(std::string_view name, int index, const Value&
 
 bool ComboBox::call(std::string_view method, std::vector<Value>& args, Value& result)
 {
-    if (equalsIgnoringCase(method, "AddItem") && !args.empty()) {
-        result = addItem(args[0].toText(), args.size() > 1 ? args[1].toInt() : -1);
-        return true;
-    }
-    if (equalsIgnoringCase(method, "RemoveItem") && !args.empty()) {
-        result = removeItem(args[0].toInt());
-        return true;
-    }
-    if (equalsIgnoringCase(method, "Clear")) {
-        clear();
-        return true;
-    }
-    return Control::call(method, args, result);
+    return callListMethod(*this, method, args, result) || Control::call(method, args, result);
 }
 
 bool ComboBox::getOwnProperty(std::string_view name, Value& out) const
