@@ -5,11 +5,11 @@
 #include "runwindow/engine_link.h"
 
 #include "runwindow/run_window.h"
-#include "runwindow/statements/button/button_statements.h"
-#include "runwindow/statements/checkbox/checkbox_statements.h"
-#include "runwindow/statements/input/input_statements.h"
-#include "runwindow/statements/label/label_statements.h"
-#include "runwindow/statements/page/page_statement.h"
+#include "runwindow/statements/buttons/button_statements.h"
+#include "runwindow/statements/buttons/checkbox_statements.h"
+#include "runwindow/statements/text/input_statements.h"
+#include "runwindow/statements/text/label_statements.h"
+#include "runwindow/statements/window/page_statement.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "runwindow/statements/page/page_statement.h"
+#include "runwindow/statements/window/page_statement.h"
 
 #include "runwindow/handler_tag.h"
 #include "runwindow/message_panel.h"

@@ -1,4 +1,4 @@
-#include "runwindow/statements/button/button_statements.h"
+#include "runwindow/statements/buttons/button_statements.h"
 
 #include "runwindow/handler_tag.h"
 #include "kiv/engine/number_text.h"

@@ -1,4 +1,4 @@
-#include "runwindow/statements/checkbox/checkbox_statements.h"
+#include "runwindow/statements/buttons/checkbox_statements.h"
 
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"

@@ -1,4 +1,4 @@
-#include "runwindow/statements/input/input_statements.h"
+#include "runwindow/statements/text/input_statements.h"
 
 #include "runwindow/handler_tag.h"
 #include "kiv/engine/number_text.h"

@@ -1,4 +1,4 @@
-#include "runwindow/statements/label/label_statements.h"
+#include "runwindow/statements/text/label_statements.h"
 
 #include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
