@@ -12,6 +12,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/program_engine.h"
 #include "runwindow/engine_link.h"
+#include "runwindow/restricted_stop.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -56,6 +57,7 @@ void DesktopSession::showDesktop(StartupState& state)
     QCoreApplication::processEvents();
 
     m_parts = std::make_unique<Parts>(state);
+    m_parts->host.setNotAllowedNotice(runwindow::tellScriptNotAllowed);
     auto& engine = m_parts->engine;
     kiv::registerFlowStatements(engine);
     runwindow::registerRunWindowStatements(engine);

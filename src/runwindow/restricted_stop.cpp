@@ -13,6 +13,11 @@ void stopScriptNotAllowed(kiv::Engine& engine)
 {
     engine.ProgramCounter = 0;
     engine.StopFlag = 1;
+    tellScriptNotAllowed();
+}
+
+void tellScriptNotAllowed()
+{
     // The launchers stop their busy animations themselves once the run window has loaded.
     common::runPendingMessages();
     common::runPendingMessages();

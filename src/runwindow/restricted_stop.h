@@ -13,4 +13,7 @@ constexpr int notAllowedText = 352;
 
 void stopScriptNotAllowed(kiv::Engine& engine);
 
+// The notice alone, for the engine host: lets pending messages run and shows text 352.
+void tellScriptNotAllowed();
+
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The engine host of the running system: texts from the language table,
-// the cipher key from the system settings.
+// the cipher key from the system settings, and the notice of a refused
+// statement that the window layer shows.
 
 #include "kiv/engine/engine_host.h"
 
 #include "base/language_table.h"
 #include "base/system_settings.h"
+
+#include <functional>
 
 namespace kiv {
 
@@ -19,10 +22,17 @@ public:
 
     std::string languageText(int number) const override { return m_texts.text(number); }
     std::string defaultCipherKey() const override { return m_settings.cipherKey; }
+    void tellScriptNotAllowed() const override
+    {
+        if (m_notAllowedNotice)
+            m_notAllowedNotice();
+    }
+    void setNotAllowedNotice(std::function<void()> notice) { m_notAllowedNotice = std::move(notice); }
 
 private:
     const base::LanguageTable& m_texts;
     const base::SystemSettings& m_settings;
+    std::function<void()> m_notAllowedNotice;
 };
 
 } // namespace kiv

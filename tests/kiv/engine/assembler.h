@@ -61,6 +61,8 @@ class FakeHost : public EngineHost {
 public:
     std::string languageText(int number) const override;
     std::string defaultCipherKey() const override { return "BRODIK"; }
+    void tellScriptNotAllowed() const override { ++notAllowedNotices; }
+    mutable int notAllowedNotices = 0;
 };
 
 // An engine with procedures installed back to back in key order.
