@@ -1,0 +1,28 @@
+#pragma once
+
+// The optical drives of a Linux machine, reached by SG_IO on /dev/sr*.
+
+#include "disc/drive_bus.h"
+
+#include <map>
+
+namespace disc {
+
+class SgIoBus final : public DriveBus {
+public:
+    ~SgIoBus() override;
+
+    std::vector<std::string> drives() override;
+    std::string driveOf(std::string_view text) override;
+    bool execute(const std::string& drive, const ScsiRequest& request, ScsiReply& reply) override;
+    std::optional<ScsiAddress> address(const std::string& drive) override;
+    void closeAll() override;
+
+private:
+    int handleOf(const std::string& drive);
+
+    bool m_handlesOpen = false;
+    std::map<std::string, int> m_handles;
+};
+
+}
