@@ -11,11 +11,16 @@
 #include <QImage>
 #include <QString>
 #include <QUuid>
+#include <QVariant>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QEvent;
+class QMenu;
+class QMenuBar;
+class QPainter;
 class QWidget;
 
 namespace tarvel {
@@ -50,6 +55,95 @@ public:
     // False (invalid procedure call) for a widget this object does not hold.
     virtual bool UnSubclass(QWidget* lHwnd) = 0;
     virtual void Terminate() = 0;
+};
+
+// Events of a timer and of a menu skin: an object raises them on the one sink given to it.
+class __clsTimer {
+public:
+    static constexpr QUuid IID { 0x53BA3FDA, 0x5E5C, 0x45BF, 0x9D, 0xE9, 0x6F, 0xAA, 0xBF, 0xFF, 0xC7, 0xED };
+    virtual ~__clsTimer() = default;
+    virtual void ThatTime() = 0;
+};
+
+class __clsRCMMenu {
+public:
+    static constexpr QUuid IID { 0x8489D968, 0x08E8, 0x4137, 0xBD, 0x25, 0xDF, 0x0C, 0x93, 0x41, 0x2A, 0x80 };
+    virtual ~__clsRCMMenu() = default;
+    virtual void Repaint() = 0;
+};
+
+class _clsTimer : public Unknown {
+public:
+    static constexpr QUuid IID { 0x14ACD811, 0x39E8, 0x4FC5, 0x86, 0xF3, 0xA4, 0xB3, 0xE7, 0x5A, 0xD7, 0x53 };
+    virtual QVariant Item() const = 0;
+    virtual void Item(const QVariant& value) = 0;
+    virtual std::int32_t Interval() const = 0;
+    virtual void Interval(std::int32_t milliseconds) = 0;
+    virtual void PulseTimer() = 0;
+    // The sink that receives ThatTime; null for none. Not owned.
+    virtual void Advise(__clsTimer* sink) = 0;
+};
+
+// The menu-bar tracker has no members of its own; the menu skin reaches it inside the library.
+class _clsToolbarMenu : public Unknown {
+public:
+    static constexpr QUuid IID { 0x612417E2, 0x4F00, 0x45C0, 0xB9, 0xC8, 0x4D, 0xC7, 0x49, 0x91, 0x42, 0x98 };
+};
+
+class IconIndexCollection;
+
+// The menu skin of one window: its menu bar drawn by Render into the frame, its popup menus
+// drawn item by item. The menu of a window is its QMenuBar; a popup is a QMenu.
+class _clsRCMMenu : public Unknown {
+public:
+    static constexpr QUuid IID { 0xC80639A6, 0xA53B, 0x43A0, 0xBB, 0x1A, 0x3B, 0x01, 0x35, 0x38, 0xFD, 0xA2 };
+    virtual void p_ActiveMenuForeColor(std::int32_t colour) = 0;
+    virtual std::int32_t p_ActiveMenuForeColor() const = 0;
+    virtual void p_InActiveMenuForeColor(std::int32_t colour) = 0;
+    virtual std::int32_t p_InActiveMenuForeColor() const = 0;
+    virtual void p_CaptionHeight(std::int32_t pixels) = 0;
+    virtual bool p_CustomRollOver() const = 0;
+    virtual void p_CustomRollOver(bool on) = 0;
+    virtual std::int32_t p_RollOverColor() const = 0;
+    virtual void p_RollOverColor(std::int32_t colour) = 0;
+    virtual ECHIGHLIGHTCONST p_HighlightStyle() const = 0;
+    virtual void p_HighlightStyle(ECHIGHLIGHTCONST style) = 0;
+    // Throws std::out_of_range without a collection or an entry.
+    virtual std::int32_t p_IconIndex(const QString& sCaption) const = 0;
+    virtual std::int32_t p_IconIndexForIndex(std::int32_t lItem) const = 0;
+    virtual void p_IconIndexSet(std::shared_ptr<IconIndexCollection> collection) = 0;
+    virtual std::int32_t p_IconItemCount() const = 0;
+    virtual void p_ImageList(const std::vector<QImage>& images) = 0;
+    virtual void p_MenuBackgroundColor(std::int32_t colour) = 0;
+    virtual std::int32_t p_MenuBackgroundColor() const = 0;
+    virtual QImage p_MenuBarPicture() const = 0;
+    virtual void p_MenuBarPicture(const QImage& picture) = 0;
+    virtual QImage p_MenuBgPicture() const = 0;
+    virtual void p_MenuBgPicture(const QImage& picture) = 0;
+    virtual std::int32_t p_MenuOffsetY() const = 0;
+    virtual void p_MenuOffsetY(std::int32_t pixels) = 0;
+    virtual QMenuBar* p_MenuHandle() const = 0;
+    virtual void p_MenuHandle(QMenuBar* menu) = 0;
+    virtual bool p_OfficeXpStyle() const = 0;
+    virtual void p_OfficeXpStyle(bool on) = 0;
+    // A menu whose submenus stand for the bar items of the next Render, instead of the menu bar.
+    virtual void p_PopupMenuObject(QMenu* menu) = 0;
+    virtual bool p_Transparent() const = 0;
+    virtual void p_Transparent(bool on) = 0;
+    virtual std::uint8_t p_TransIndex() const = 0;
+    virtual void p_TransIndex(std::uint8_t opacity) = 0;
+    virtual void GetEdgeColors(std::int32_t oColor, std::int32_t& lighter, std::int32_t& darker) const = 0;
+    virtual void HLSToRGB(float h, float s, float l, std::int32_t& r, std::int32_t& g, std::int32_t& b) const = 0;
+    virtual void RGBToHLS(std::int32_t r, std::int32_t g, std::int32_t b, float& h, float& s, float& l) const = 0;
+    virtual void Render(const QFont& hFnt, QPainter& lHdc, std::int32_t lLeft, std::int32_t lTop, std::int32_t lWidth,
+        std::int32_t lHeight, std::int32_t lYoffset, bool bActiveWin, std::int32_t& lActualRight)
+        = 0;
+    virtual void OwnerDrawMenu(QMenu* hMenu) = 0;
+    virtual void IconItemCaptionChanged(const QString& sOldCaption, const QString& sNewCaption) = 0;
+    virtual void ClearIcons() = 0;
+    virtual void Attach(QWidget* lHwnd, bool bUseClient) = 0;
+    virtual void Detach() = 0;
+    virtual void Advise(__clsRCMMenu* sink) = 0;
 };
 
 class _clsRCM : public Unknown {
@@ -155,7 +249,7 @@ public:
 
 class _clsRCMCombo : public Unknown {
 public:
-    static constexpr QUuid IID { 0xB66FA66C, 0x3D91, 0x41AD, 0xBB, 0x6C, 0x6D, 0xFE, 0xAA, 0xA5, 0xE4, 0x15 };
+    static constexpr QUuid IID { 0xB66FA66C, 0x3D91, 0x41AD, 0xBB, 0x34, 0x6D, 0xFE, 0xAA, 0xA5, 0xE4, 0x15 };
     virtual QWidget* p_OParentObj() const = 0;
     virtual void p_OParentObj(QWidget* window) = 0;
     virtual std::int32_t p_FrameColor() const = 0;
