@@ -50,7 +50,7 @@ Bytes capabilitiesPage()
     page[3] = 0x07;       // writes CD-R, CD-RW, test writing
     page[4] = 0x81;       // audio play, underrun protection
     page[5] = 0x03;       // CD-DA commands, accurate stream
-    page[6] = 0x29;       // tray, lock supported, locked
+    page[6] = 0x2B;       // tray, lock supported, locked
     putBe16(&page[8], 7056);
     putBe16(&page[12], 2048);
     putBe16(&page[14], 7056);
@@ -367,7 +367,8 @@ void SoftwareDrive::answer(const ScsiRequest& request, ScsiReply& reply)
         putBe16(&out[0], 6);
         out[2] = 4;
         out[3] = 0x10;
-        out[5] = mediaEventStatus;
+        out[5] = mediaEventStatus ? *mediaEventStatus
+                                  : std::uint8_t(medium == Medium::Present ? 0x02 : medium == Medium::NoneTrayOpen ? 0x01 : 0);
         break;
     case 0x51:
         if (m_busyLeft > 0) {

@@ -59,7 +59,7 @@ public:
     Medium medium = Medium::Present;
     int becomingReady = 0;       // TEST UNIT READY answers 2/04/01 so many times
     bool eventStatus = true;     // GET EVENT STATUS NOTIFICATION is supported
-    std::uint8_t mediaEventStatus = 0x02;
+    std::optional<std::uint8_t> mediaEventStatus; // else follows the medium
 
     std::map<std::uint8_t, Bytes> pages;     // current mode pages, from the page code
     Bytes defaultWriteParams;                // page 05h as MODE SENSE with default values reports it
