@@ -1,0 +1,71 @@
+#include "database/attachments.h"
+
+#include "database/catalogue.h"
+
+#include "base/bare_name.h"
+#include "kiv/engine/number_text.h"
+
+#include <chrono>
+#include <ctime>
+#include <random>
+#include <thread>
+
+namespace database {
+
+std::string attachmentExtension(std::int16_t fieldType)
+{
+    switch (fieldType) {
+    case TextDocumentField: return ".txt";
+    case RichTextField: return ".rtf";
+    case PictureField: return ".jpg";
+    case MicroBasesField:
+    case MicroArrayField: return ".mic";
+    case VarTableField: return ".vat";
+    default: return "";
+    }
+}
+
+std::vector<std::filesystem::path> attachmentFiles(const std::filesystem::path& folder, std::int16_t fieldType, const std::string& value)
+{
+    const std::string name = kiv::trimSpaces(value);
+    if (fieldType < TextDocumentField || name.empty() || !base::isBareName(name))
+        return {};
+    if (fieldType == SubTableField)
+        return { folder / (name + ".tbl"), folder / (name + ".dtl") };
+    return { folder / (name + attachmentExtension(fieldType)) };
+}
+
+void deleteAttachmentFiles(const std::filesystem::path& folder, std::int16_t fieldType, const std::string& value)
+{
+    for (const auto& file : attachmentFiles(folder, fieldType, value)) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(file, ignored))
+            std::filesystem::remove(file, ignored);
+    }
+}
+
+std::string newObjectName(const std::vector<std::int64_t>& parts)
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto time = static_cast<std::int16_t>(static_cast<std::uint16_t>(
+        (local.tm_hour * 21600 + local.tm_min * 360 + local.tm_sec * 60 + millis) & 0xFFFF));
+    static std::mt19937 generator { std::random_device {}() };
+    const float random = std::uniform_real_distribution<float>(0.0f, 1.0f)(generator) * 255.0f;
+
+    std::string name;
+    for (const auto part : parts)
+        name += std::to_string(part);
+    name += std::to_string(time);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(random));
+    name += text;
+    std::this_thread::sleep_for(milliseconds(5));
+    return name;
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Files attached to record fields: the field's slot holds a name, the file
+// lies in the table's folder under that name and the extension of its kind.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace database {
+
+// The extension a field kind adds to its attachment name ("" for sound and
+// video, whose names carry their own).
+std::string attachmentExtension(std::int16_t fieldType);
+// The files a field value names in folder (two for a sub-table); none for
+// an empty value, a kind without attachment or a value that is no bare name.
+std::vector<std::filesystem::path> attachmentFiles(const std::filesystem::path& folder, std::int16_t fieldType, const std::string& value);
+void deleteAttachmentFiles(const std::filesystem::path& folder, std::int16_t fieldType, const std::string& value);
+
+// A new attachment or sub-table name: the decimal texts of the parts given,
+// then a time value (hour * 21600 + minute * 360 + second * 60 +
+// milliseconds as a signed 16-bit number) and a random value below 255.
+std::string newObjectName(const std::vector<std::int64_t>& parts);
+
+}

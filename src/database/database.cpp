@@ -1,0 +1,271 @@
+#include "database/database.h"
+
+#include "database/schema_file.h"
+
+#include "base/bare_name.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "kiv/engine/number_text.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace database {
+
+namespace {
+
+bool matches(const std::string& stored, const std::string& wanted)
+{
+    return base::isBareName(kiv::trimSpaces(stored)) && comparableName(stored) == wanted;
+}
+
+void freshTables(std::vector<DatabaseTable>& tables)
+{
+    for (auto& table : tables) {
+        table.dropKeys();
+        table.KeepOpen = 0;
+        table.FileNumber = NoFile;
+    }
+}
+
+}
+
+std::filesystem::path Database::tableFile(int b, int t) const
+{
+    const auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
+    return tableFile(base.Name, base.Tables[static_cast<std::size_t>(t)].Name);
+}
+
+std::filesystem::path Database::attachmentFolder(int b, int t) const
+{
+    const auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
+    return attachmentFolder(base.Name, base.Tables[static_cast<std::size_t>(t)].Name);
+}
+
+std::int16_t Database::FindDatabaseBase(const std::string& name) const
+{
+    if (!usable())
+        return NotFound;
+    const std::string wanted = comparableName(name);
+    for (std::size_t b = 0; b < DatabaseCatalogue.size() && b < NotFound; ++b)
+        if (matches(DatabaseCatalogue[b].Name, wanted))
+            return static_cast<std::int16_t>(b);
+    return NotFound;
+}
+
+std::int16_t Database::FindDatabaseTable(const std::string& base, const std::string& table) const
+{
+    const std::int16_t b = FindDatabaseBase(base);
+    if (b == NotFound)
+        return NotFound;
+    const std::string wanted = comparableName(table);
+    const auto& tables = DatabaseCatalogue[static_cast<std::size_t>(b)].Tables;
+    for (std::size_t t = 0; t < tables.size() && t < NotFound; ++t)
+        if (matches(tables[t].Name, wanted))
+            return static_cast<std::int16_t>(t);
+    return NotFound;
+}
+
+std::int16_t Database::FindDatabaseField(const std::string& base, const std::string& table, const std::string& field) const
+{
+    const std::int16_t b = FindDatabaseBase(base);
+    const std::int16_t t = FindDatabaseTable(base, table);
+    if (b == NotFound || t == NotFound)
+        return NotFound;
+    const auto& fields = DatabaseCatalogue[static_cast<std::size_t>(b)].Tables[static_cast<std::size_t>(t)].Fields;
+    for (std::size_t f = 0; f < fields.size() && f < NotFound; ++f)
+        if (comparableName(fields[f].Name) == field)
+            return static_cast<std::int16_t>(f);
+    return NotFound;
+}
+
+void Database::LoadDatabaseCatalogue()
+{
+    DatabaseCatalogue.clear();
+    if (DatabaseRoot.empty())
+        return;
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(DatabaseRoot, error)) {
+        std::error_code kindError;
+        if (!entry.is_regular_file(kindError))
+            continue;
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && base::lowerCase(name.substr(name.size() - 4)) == ".bkv" && name[0] != '.')
+            names.push_back(kiv::trimSpaces(name.substr(0, name.size() - 4)));
+    }
+    // The listing order of the file system is not fixed; names keep one order.
+    std::sort(names.begin(), names.end());
+    for (auto& name : names) {
+        DatabaseBase base;
+        base.Name = std::move(name);
+        DatabaseCatalogue.push_back(std::move(base));
+    }
+    for (auto& base : DatabaseCatalogue) {
+        const auto content = readSchemaFile(schemaFile(base.Name));
+        if (!content)
+            break;
+        base.CreationDate = content->creationDate;
+        base.Tables = content->tables;
+        freshTables(base.Tables);
+    }
+}
+
+bool Database::WriteDatabaseSchema(int b)
+{
+    if (DatabaseRoot.empty() || b < 0 || b >= DatabaseCount())
+        return false;
+    const auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
+    const bool written = base::writeWholeFile(schemaFile(base.Name), schemaBytes(base));
+    ReloadDatabaseBase(b);
+    return written;
+}
+
+void Database::ReloadDatabaseBase(int b)
+{
+    if (DatabaseRoot.empty() || b < 0 || b >= DatabaseCount())
+        return;
+    auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
+    for (auto& table : base.Tables)
+        if (table.FileNumber != NoFile)
+            closeFile(table.FileNumber);
+    base.Tables.clear();
+    if (const auto content = readSchemaFile(schemaFile(base.Name))) {
+        base.Tables = content->tables;
+        freshTables(base.Tables);
+    }
+}
+
+void Database::CloseDatabaseFiles()
+{
+    for (auto& base : DatabaseCatalogue)
+        for (auto& table : base.Tables)
+            if (table.KeepOpen == 1 && table.FileNumber != NoFile) {
+                closeFile(table.FileNumber);
+                table.FileNumber = NoFile;
+            }
+}
+
+void Database::endOfRun()
+{
+    CloseDatabaseFiles();
+    DatabaseCatalogue.clear();
+    for (auto& open : m_files)
+        open.reset();
+}
+
+void Database::initRuntime()
+{
+    DatabaseRoot.clear();
+    DatabaseCatalogue.clear();
+    SubTables = SubTableCache {};
+}
+
+std::int16_t Database::openFile(const std::filesystem::path& path, int slotLength)
+{
+    for (int number = 1; number <= FileNumbers; ++number) {
+        if (m_files[static_cast<std::size_t>(number)])
+            continue;
+        auto opened = SlotFile::open(path, slotLength);
+        if (!opened)
+            return NoFile;
+        m_files[static_cast<std::size_t>(number)] = std::move(opened);
+        return static_cast<std::int16_t>(number);
+    }
+    return NoFile;
+}
+
+void Database::closeFile(std::int16_t fileNumber)
+{
+    if (fileNumber >= 1 && fileNumber <= FileNumbers)
+        m_files[static_cast<std::size_t>(fileNumber)].reset();
+}
+
+SlotFile* Database::file(std::int16_t fileNumber)
+{
+    if (fileNumber < 1 || fileNumber > FileNumbers)
+        return nullptr;
+    return m_files[static_cast<std::size_t>(fileNumber)].get();
+}
+
+std::int16_t Database::recordCount(const SlotFile& file, int fieldCount)
+{
+    const std::int16_t stated = file.readCount(1);
+    const std::int64_t slots = file.slotsInFile();
+    const std::int64_t present = slots >= 2 ? (slots - 2) / (fieldCount + 1) + 1 : 0;
+    return static_cast<std::int16_t>(std::min<std::int64_t>(stated, present));
+}
+
+std::int16_t Database::OpenTableFile(int b, int t)
+{
+    DatabaseTable& entry = table(b, t);
+    if (entry.KeepOpen != 1)
+        return openFile(tableFile(b, t), entry.SlotLength);
+    if (entry.FileNumber == NoFile || !file(entry.FileNumber))
+        entry.FileNumber = openFile(tableFile(b, t), entry.SlotLength);
+    return entry.FileNumber;
+}
+
+void Database::ReleaseTableFile(int b, int t, std::int16_t fileNumber)
+{
+    if (table(b, t).KeepOpen == 0 || fileNumber != table(b, t).FileNumber)
+        closeFile(fileNumber);
+}
+
+std::int16_t Database::LoadTableKeys(int mode, int b, int t)
+{
+    DatabaseTable& entry = table(b, t);
+    entry.dropKeys();
+    if (mode == 1)
+        Lists.Records.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(tableFile(b, t), error))
+        return 0;
+    TableAccess access(*this, b, t);
+    if (!access)
+        return 0;
+    const int stride = entry.FieldCount() + 1;
+    const std::int16_t count = recordCount(*access.operator->(), entry.FieldCount());
+    if (count <= 0)
+        return count;
+    entry.KeyCount = count;
+    std::int32_t slot = 2;
+    for (int i = 0; i < count; ++i, slot += stride) {
+        std::string key = kiv::trimSpaces(access->readText(slot));
+        if (mode == 1)
+            Lists.Records.add(key, slot);
+        entry.KeyList.push_back(std::move(key));
+        entry.SlotList.push_back(slot);
+    }
+    return count;
+}
+
+std::int16_t Database::FindRecordByKey(int b, int t, const std::string& key)
+{
+    DatabaseTable& entry = table(b, t);
+    int count = entry.KeyCount;
+    if (count == 0)
+        count = LoadTableKeys(0, b, t);
+    const std::string wanted = base::lowerCase(key);
+    for (int i = 0; i < count; ++i)
+        if (base::lowerCase(entry.KeyList[static_cast<std::size_t>(i)]) == wanted)
+            return static_cast<std::int16_t>(i);
+    return NotFound;
+}
+
+TableAccess::TableAccess(Database& database, int b, int t)
+    : m_database(database)
+    , m_base(b)
+    , m_table(t)
+    , m_number(database.OpenTableFile(b, t))
+    , m_file(database.file(m_number))
+{
+}
+
+TableAccess::~TableAccess()
+{
+    if (m_file)
+        m_database.ReleaseTableFile(m_base, m_table, m_number);
+}
+
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The state of the script database engine for one engine: the database root,
+// the catalogue read from its schema files, the table files open under file
+// numbers, the record lists of the record statement and the sub-table cache.
+
+#include "database/catalogue.h"
+#include "database/record_lists.h"
+#include "database/slot_file.h"
+#include "database/sub_tables.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace database {
+
+class Database {
+public:
+    // Root of all bases, ending in "/"; empty while none is chosen.
+    std::string DatabaseRoot;
+    std::vector<DatabaseBase> DatabaseCatalogue;
+    RecordLists Lists;
+    SubTableCache SubTables;
+
+    std::int32_t DatabaseCount() const { return static_cast<std::int32_t>(DatabaseCatalogue.size()); }
+    // A root is chosen and holds at least one base.
+    bool usable() const { return !DatabaseRoot.empty() && !DatabaseCatalogue.empty(); }
+
+    // --- paths (names as given; callers pass bare names) ----------------
+    std::filesystem::path schemaFile(const std::string& base) const { return DatabaseRoot + base + ".bkv"; }
+    std::filesystem::path baseFolder(const std::string& base) const { return DatabaseRoot + base; }
+    std::filesystem::path tableFile(const std::string& base, const std::string& table) const
+    {
+        return DatabaseRoot + base + "/" + table + ".tab";
+    }
+    std::filesystem::path attachmentFolder(const std::string& base, const std::string& table) const
+    {
+        return DatabaseRoot + base + "/" + table;
+    }
+    std::filesystem::path tableFile(int b, int t) const;
+    std::filesystem::path attachmentFolder(int b, int t) const;
+    DatabaseTable& table(int b, int t) { return DatabaseCatalogue[static_cast<std::size_t>(b)].Tables[static_cast<std::size_t>(t)]; }
+
+    // --- catalogue -------------------------------------------------------
+    // Indexes, or NotFound; names are trimmed and lower-cased, except the
+    // field name, which is compared as given.
+    std::int16_t FindDatabaseBase(const std::string& name) const;
+    std::int16_t FindDatabaseTable(const std::string& base, const std::string& table) const;
+    std::int16_t FindDatabaseField(const std::string& base, const std::string& table, const std::string& field) const;
+    void LoadDatabaseCatalogue();
+    // Writes the base's schema file (replacing it whole), then reloads the base.
+    bool WriteDatabaseSchema(int b);
+    void ReloadDatabaseBase(int b);
+    // Closes every kept-open table file; FileNumber goes back to NoFile.
+    void CloseDatabaseFiles();
+    // The end of a run and the run-time reset.
+    void endOfRun();
+    void initRuntime();
+
+    // --- table files -----------------------------------------------------
+    // The record count of slot 1, held to the records the file reaches into.
+    static std::int16_t recordCount(const SlotFile& file, int fieldCount);
+    std::int16_t LoadTableKeys(int mode, int b, int t);
+    std::int16_t FindRecordByKey(int b, int t, const std::string& key);
+    // The file number the table's file is open on; NoFile when it cannot be opened.
+    std::int16_t OpenTableFile(int b, int t);
+    void ReleaseTableFile(int b, int t, std::int16_t fileNumber);
+    SlotFile* file(std::int16_t fileNumber);
+    // A free file number with path opened on it, or NoFile.
+    std::int16_t openFile(const std::filesystem::path& path, int slotLength);
+    void closeFile(std::int16_t fileNumber);
+
+private:
+    static constexpr int FileNumbers = 511;
+    std::array<std::unique_ptr<SlotFile>, FileNumbers + 1> m_files;
+};
+
+// The table file of a table, open for one statement and released at its end.
+class TableAccess {
+public:
+    TableAccess(Database& database, int b, int t);
+    ~TableAccess();
+    TableAccess(const TableAccess&) = delete;
+    TableAccess& operator=(const TableAccess&) = delete;
+    SlotFile* operator->() const { return m_file; }
+    explicit operator bool() const { return m_file != nullptr; }
+
+private:
+    Database& m_database;
+    int m_base;
+    int m_table;
+    std::int16_t m_number;
+    SlotFile* m_file;
+};
+
+}

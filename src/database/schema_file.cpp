@@ -1,0 +1,180 @@
+#include "database/schema_file.h"
+
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "kiv/engine/number_text.h"
+
+#include <cmath>
+
+namespace database {
+
+std::string comparableName(const std::string& name)
+{
+    return base::lowerCase(kiv::trimSpaces(name));
+}
+
+std::string limitText(double value)
+{
+    if (std::isfinite(value) && std::fabs(value) < 1e15)
+        value = std::nearbyint(value * 1e15) / 1e15;
+    if (value == 0)
+        value = 0; // no "-0"
+    return kiv::FormatNumberText(kiv::numberToTrimmedText(value));
+}
+
+double readLimit(const std::string& line)
+{
+    return kiv::leadingNumber(kiv::replaceAll(line, ",", "."));
+}
+
+namespace {
+
+void addLine(std::string& bytes, const std::string& line)
+{
+    bytes += line;
+    bytes += "\r\n";
+}
+
+std::vector<std::string> splitLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < bytes.size()) {
+        auto end = bytes.find('\n', from);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        from = end + 1;
+    }
+    return lines;
+}
+
+// One comma-separated item of a line: blanks around it dropped, quotes removed.
+std::string textItem(const std::string& line)
+{
+    const std::string trimmed = base::trimBlanks(line);
+    if (!trimmed.empty() && trimmed[0] == '"') {
+        const auto close = trimmed.find('"', 1);
+        return trimmed.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    }
+    return base::trimBlanks(trimmed.substr(0, trimmed.find(',')));
+}
+
+std::int16_t numberItem(const std::string& line)
+{
+    const double value = std::nearbyint(kiv::leadingNumber(textItem(line)));
+    if (!(value >= -32768))
+        return -32768;
+    if (value > 32767)
+        return 32767;
+    return static_cast<std::int16_t>(value);
+}
+
+class LineCursor {
+public:
+    explicit LineCursor(std::vector<std::string> lines)
+        : m_lines(std::move(lines))
+    {
+    }
+    bool next(std::string& line)
+    {
+        if (m_at >= m_lines.size())
+            return false;
+        line = m_lines[m_at++];
+        return true;
+    }
+
+private:
+    std::vector<std::string> m_lines;
+    std::size_t m_at = 0;
+};
+
+bool readField(LineCursor& lines, DatabaseField& field)
+{
+    std::string name, type, limit1, limit2;
+    if (!lines.next(name) || !lines.next(type) || !lines.next(limit1) || !lines.next(limit2))
+        return false;
+    field.Name = textItem(name);
+    field.FieldType = numberItem(type);
+    field.Limit1 = readLimit(limit1);
+    field.Limit2 = readLimit(limit2);
+    return true;
+}
+
+}
+
+std::string schemaBytes(const DatabaseBase& base)
+{
+    std::string bytes;
+    addLine(bytes, kiv::trimSpaces(base.Name));
+    addLine(bytes, kiv::trimSpaces(base.CreationDate));
+    int tables = 0;
+    for (const auto& table : base.Tables)
+        tables += table.Name != DeletedTableMark;
+    addLine(bytes, std::to_string(tables));
+    for (const auto& table : base.Tables) {
+        if (table.Name == DeletedTableMark)
+            continue;
+        addLine(bytes, table.Name);
+        addLine(bytes, std::to_string(table.SlotLength));
+        int fields = 0;
+        for (const auto& field : table.Fields)
+            fields += field.Name != RemovedFieldMark;
+        addLine(bytes, std::to_string(fields));
+        for (const auto& field : table.Fields) {
+            if (field.Name == RemovedFieldMark)
+                continue;
+            addLine(bytes, field.Name);
+            addLine(bytes, std::to_string(field.FieldType));
+            addLine(bytes, limitText(field.Limit1));
+            addLine(bytes, limitText(field.Limit2));
+        }
+    }
+    return bytes;
+}
+
+SchemaContent parseSchema(const std::string& bytes)
+{
+    SchemaContent content;
+    LineCursor lines(splitLines(bytes));
+    std::string line;
+    if (!lines.next(line) || !lines.next(line))
+        return content;
+    content.creationDate = kiv::trimSpaces(line);
+    if (!lines.next(line))
+        return content;
+    const int tableCount = numberItem(line);
+    for (int t = 0; t < tableCount; ++t) {
+        std::string name, slotLength, fieldCount;
+        if (!lines.next(name) || !lines.next(slotLength) || !lines.next(fieldCount))
+            break;
+        DatabaseTable table;
+        table.Name = textItem(name);
+        table.SlotLength = numberItem(slotLength);
+        const int fields = numberItem(fieldCount);
+        bool whole = true;
+        for (int f = 0; f < fields && whole; ++f) {
+            DatabaseField field;
+            whole = readField(lines, field);
+            if (whole)
+                table.Fields.push_back(std::move(field));
+        }
+        content.tables.push_back(std::move(table));
+        if (!whole)
+            break;
+    }
+    return content;
+}
+
+std::optional<SchemaContent> readSchemaFile(const std::filesystem::path& file)
+{
+    std::string bytes;
+    if (!base::readWholeFile(file, bytes))
+        return std::nullopt;
+    return parseSchema(bytes);
+}
+
+}

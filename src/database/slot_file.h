@@ -1,0 +1,60 @@
+#pragma once
+// A file of fixed-length slots (table files and sub-table row files). Slot k
+// (from 1) holds bytes (k - 1) * L to k * L - 1; a value stands at its start:
+// a count (16-bit), a number (64-bit IEEE) or a text (16-bit length, then the
+// Windows-1252 bytes), all little-endian. Reads and writes go straight to the
+// file, so two SlotFiles open on one path always see each other's writes.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace database {
+
+class SlotFile {
+public:
+    // Opens path for reading and writing, creating it empty when missing;
+    // nothing when it cannot be opened or the slot length is below 10.
+    static std::unique_ptr<SlotFile> open(const std::filesystem::path& path, int slotLength);
+    ~SlotFile();
+    SlotFile(const SlotFile&) = delete;
+    SlotFile& operator=(const SlotFile&) = delete;
+
+    int slotLength() const { return m_slotLength; }
+    // How many slots the file reaches into (a slot cut short counts).
+    std::int64_t slotsInFile() const;
+
+    // Missing bytes read as zeros; a text whose length does not fit its slot
+    // reads as the empty text.
+    std::int16_t readCount(std::int64_t slot) const;
+    double readNumber(std::int64_t slot) const;
+    std::string readText(std::int64_t slot) const;
+    std::string readRaw(std::int64_t slot) const; // the whole slot, zero-padded
+
+    // Each write fills the whole slot (zeros after the value). A text longer
+    // than slotLength - 2 is cut to that length first. False
+    // when the bytes could not be written.
+    bool writeCount(std::int64_t slot, std::int16_t count);
+    bool writeNumber(std::int64_t slot, double value);
+    bool writeText(std::int64_t slot, std::string_view text);
+    bool writeRaw(std::int64_t slot, const std::string& bytes);
+
+private:
+    SlotFile(int descriptor, int slotLength);
+    bool writeAt(std::int64_t slot, const std::string& bytes);
+    std::string readAt(std::int64_t slot, std::size_t size) const;
+
+    int m_descriptor;
+    int m_slotLength;
+};
+
+// The bytes of one slot holding a count, a number or a text.
+std::string countSlot(std::int16_t count, int slotLength);
+std::string numberSlot(double value, int slotLength);
+std::string textSlot(std::string_view text, int slotLength);
+// The text a slot's bytes hold; empty when its length does not fit the slot.
+std::string textOfSlot(const std::string& bytes, int slotLength);
+
+}

@@ -1,0 +1,245 @@
+#include "database/sub_tables.h"
+
+#include "database/database.h"
+#include "database/schema_file.h"
+#include "database/slot_rewriter.h"
+
+#include "base/data_file.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "kiv/engine/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace database {
+
+namespace {
+
+bool sameName(const std::string& a, const std::string& b)
+{
+    return base::lowerCase(kiv::trimSpaces(a)) == base::lowerCase(kiv::trimSpaces(b));
+}
+
+std::vector<std::string> fileLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < bytes.size()) {
+        auto end = bytes.find('\n', from);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        from = end + 1;
+    }
+    return lines;
+}
+
+// A value read the comma-separated way: to the first comma, or within quotes.
+std::string item(const std::string& line)
+{
+    base::DataFileReader reader(line);
+    std::string value;
+    reader.read(value);
+    return value;
+}
+
+std::int16_t wholeItem(const std::string& line)
+{
+    const double value = std::trunc(kiv::leadingNumber(item(line)));
+    return static_cast<std::int16_t>(kiv::ClampValue(value, -32768, 32767));
+}
+
+// Rewrites the row file row by row; change gets each row's slots (key first).
+template <typename Change>
+bool rewriteRows(Database& database, int b, int t, const std::string& name, int columns, Change change)
+{
+    const auto path = subTableRowFile(database, b, t, name);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return true;
+    const int length = database.SubTables.RecordLength;
+    const auto source = SlotFile::open(path, length);
+    if (!source)
+        return false;
+    const int stride = columns + 1;
+    const std::int16_t count = Database::recordCount(*source, columns);
+    std::vector<std::vector<std::string>> rows;
+    for (int n = 0; n < count; ++n) {
+        std::vector<std::string> slots;
+        for (int s = 0; s < stride; ++s)
+            slots.push_back(source->readRaw(2 + static_cast<std::int64_t>(n) * stride + s));
+        if (change(slots))
+            rows.push_back(std::move(slots));
+    }
+    SlotRewriter target(path, length);
+    target.add(countSlot(static_cast<std::int16_t>(rows.size()), length));
+    for (auto& row : rows)
+        for (auto& slot : row)
+            target.add(std::move(slot));
+    return target.commit();
+}
+
+}
+
+std::filesystem::path subTableRowFile(Database& database, int b, int t, const std::string& name)
+{
+    return database.attachmentFolder(b, t) / (kiv::trimSpaces(name) + ".tbl");
+}
+
+std::filesystem::path subTableColumnFile(Database& database, int b, int t, const std::string& name)
+{
+    return database.attachmentFolder(b, t) / (kiv::trimSpaces(name) + ".dtl");
+}
+
+std::string columnFileBytes(const std::vector<SubTableColumn>& columns, int recordLength)
+{
+    base::DataFileWriter writer;
+    int written = 0;
+    for (const auto& column : columns)
+        written += column.Name != RemovedFieldMark;
+    writer.write(std::to_string(written));
+    writer.write(std::to_string(recordLength));
+    for (const auto& column : columns) {
+        if (column.Name == RemovedFieldMark)
+            continue;
+        writer.write(column.Name);
+        writer.write(std::to_string(column.Type));
+        writer.write(limitText(column.Maximum));
+        writer.write(limitText(column.Minimum));
+    }
+    return writer.bytes();
+}
+
+bool createSubTableFiles(Database& database, int b, int t, const std::string& name)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(database.attachmentFolder(b, t), error))
+        return false;
+    const int length = database.table(b, t).SlotLength;
+    const bool rows = base::writeWholeFile(subTableRowFile(database, b, t, name), countSlot(0, length));
+    const bool columns = base::writeWholeFile(subTableColumnFile(database, b, t, name), columnFileBytes({}, length));
+    return rows && columns;
+}
+
+std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t, const std::string& name)
+{
+    SubTableCache& cache = database.SubTables;
+    if (mode == 1 && !cache.DescriptionName.empty() && sameName(cache.DescriptionName, name))
+        return cache.ColumnCount;
+    cache.DescriptionName.clear();
+    cache.Columns.clear();
+    cache.ColumnCount = 0;
+    cache.RecordLength = 0;
+    std::string bytes;
+    if (!base::readWholeFile(subTableColumnFile(database, b, t, name), bytes))
+        return NotFound;
+    cache.DescriptionName = kiv::trimSpaces(name);
+    cache.RecordLength = database.table(b, t).SlotLength;
+    const auto lines = fileLines(bytes);
+    const std::int16_t count = lines.empty() ? 0 : wholeItem(lines[0]);
+    cache.ColumnCount = count;
+    for (int c = 0; c < count; ++c) {
+        const std::size_t at = 2 + 4 * static_cast<std::size_t>(c);
+        if (at + 3 >= lines.size())
+            break;
+        SubTableColumn column;
+        column.Name = kiv::trimSpaces(item(lines[at]));
+        column.Type = wholeItem(lines[at + 1]);
+        column.Maximum = readLimit(lines[at + 2]);
+        column.Minimum = readLimit(lines[at + 3]);
+        cache.Columns.push_back(std::move(column));
+    }
+    // A file cut short holds the columns read whole.
+    cache.ColumnCount = static_cast<std::int16_t>(std::min<int>(count, static_cast<int>(cache.Columns.size())));
+    return count <= 0 ? count : cache.ColumnCount;
+}
+
+std::int16_t FindSubTableColumn(const Database& database, const std::string& name)
+{
+    const auto& columns = database.SubTables.Columns;
+    const std::string wanted = base::lowerCase(kiv::trimSpaces(name));
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (base::lowerCase(kiv::trimSpaces(columns[c].Name)) == wanted)
+            return static_cast<std::int16_t>(c);
+    return NotFound;
+}
+
+bool WriteSubTableDescription(Database& database, int b, int t, const std::string& name)
+{
+    const SubTableCache& cache = database.SubTables;
+    const bool written = base::writeWholeFile(subTableColumnFile(database, b, t, name), columnFileBytes(cache.Columns, cache.RecordLength));
+    LoadSubTableDescription(database, 0, b, t, name);
+    return written;
+}
+
+std::int16_t LoadSubTableRows(Database& database, int b, int t, const std::string& name)
+{
+    SubTableCache& cache = database.SubTables;
+    cache.RowsName.clear();
+    cache.RowKeys.clear();
+    cache.RowSlots.clear();
+    std::error_code error;
+    const auto path = subTableRowFile(database, b, t, name);
+    if (!std::filesystem::exists(path, error) || LoadSubTableDescription(database, 1, b, t, name) == NotFound)
+        return 0;
+    cache.RowsName = kiv::trimSpaces(name);
+    const auto file = SlotFile::open(path, cache.RecordLength);
+    if (!file)
+        return 0;
+    const int stride = cache.ColumnCount + 1;
+    const std::int16_t count = Database::recordCount(*file, cache.ColumnCount);
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t slot = 2 + i * stride;
+        cache.RowKeys.push_back(kiv::trimSpaces(file->readText(slot)));
+        cache.RowSlots.push_back(slot);
+    }
+    return count < 0 ? count : cache.RowCount();
+}
+
+std::int16_t FindSubTableRow(const Database& database, const std::string& key)
+{
+    const SubTableCache& cache = database.SubTables;
+    const std::string wanted = base::lowerCase(key);
+    for (std::size_t i = 0; i < cache.RowKeys.size(); ++i)
+        if (base::lowerCase(cache.RowKeys[i]) == wanted && cache.RowSlots[i] < NotFound)
+            return static_cast<std::int16_t>(cache.RowSlots[i]);
+    return NotFound;
+}
+
+bool AppendColumnToRows(Database& database, std::int16_t kind, int b, int t, const std::string& name)
+{
+    const int length = database.SubTables.RecordLength;
+    const std::string added = kind == 1 ? textSlot("", length) : numberSlot(0, length);
+    return rewriteRows(database, b, t, name, database.SubTables.ColumnCount, [&](std::vector<std::string>& row) {
+        row.push_back(added);
+        return true;
+    });
+}
+
+bool RemoveColumnFromRows(Database& database, int column, int b, int t, const std::string& name)
+{
+    return rewriteRows(database, b, t, name, database.SubTables.ColumnCount, [&](std::vector<std::string>& row) {
+        row.erase(row.begin() + 1 + column);
+        return true;
+    });
+}
+
+bool RemoveSubTableRow(Database& database, const std::string& key, int b, int t, const std::string& name)
+{
+    const int length = database.SubTables.RecordLength;
+    bool removed = false;
+    return rewriteRows(database, b, t, name, database.SubTables.ColumnCount, [&](std::vector<std::string>& row) {
+        if (removed)
+            return true;
+        if (base::lowerCase(kiv::trimSpaces(textOfSlot(row[0], length))) != key)
+            return true;
+        removed = true;
+        return false;
+    });
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Keeps a table's file and its attachment files consistent when records and
+// fields change. Every rewrite builds the new table file beside the old one
+// and puts it in place only when it is whole; the caller closes the kept-open
+// table files first.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace database {
+
+class Database;
+
+// The files the record of key attaches (a sub-table's two files).
+std::vector<std::filesystem::path> recordAttachmentFiles(Database& database, int b, int t, const std::string& key);
+void DeleteRecordAttachments(Database& database, int b, int t, const std::string& key);
+void deleteFiles(const std::vector<std::filesystem::path>& files);
+// Every record gets one slot more at its end: 0 for a number kind, else the
+// empty text. Called while the catalogue lists only the old fields.
+bool AddFieldToTableFile(Database& database, std::int16_t type, int b, int t);
+// Every record loses the slot of field; its attachment files are deleted.
+bool RemoveFieldFromTableFile(Database& database, int field, int b, int t);
+// The table file without the records whose key equals key (case ignored).
+bool RemoveRecordFromTableFile(Database& database, int b, int t, const std::string& key);
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A database root in a fresh temporary folder, and helpers to build bases.
+
+#include "database/database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace database::testing {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    DatabaseTest();
+    ~DatabaseTest() override;
+
+    // Writes a schema file for base and reloads the catalogue.
+    void writeBase(const DatabaseBase& base);
+    // A base "b" holding table "t" of slot length L and the fields given, with an empty table file.
+    void makeTable(int slotLength, const std::vector<DatabaseField>& fields);
+    std::string bytesOf(const std::filesystem::path& file) const;
+    void writeBytes(const std::filesystem::path& file, const std::string& bytes) const;
+
+    std::filesystem::path m_folder;
+    Database m_db;
+};
+
+// The bytes of a text slot, a number slot and a count slot.
+std::string text(const std::string& value, int slotLength);
+std::string number(double value, int slotLength);
+std::string count(int value, int slotLength);
+
+}

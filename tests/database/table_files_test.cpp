@@ -1,0 +1,165 @@
+#include "database_fixture.h"
+
+#include "database/records.h"
+#include "database/table_maintenance.h"
+
+namespace database::testing {
+
+namespace {
+
+std::vector<DatabaseField> textAndNumber()
+{
+    return { { "nom", TextField, 0, 0 }, { "age", WholeField, 0, 0 } };
+}
+
+}
+
+TEST_F(DatabaseTest, RecordsLieInFixedSlots)
+{
+    makeTable(30, textAndNumber());
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "a"));
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "b"));
+    EXPECT_FALSE(addRecord(m_db, 0, 0, "B")); // keys are unique whatever their case
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")),
+        count(2, 30) + text("a", 30) + text("", 30) + number(0, 30) + text("b", 30) + text("", 30) + number(0, 30));
+    EXPECT_EQ(m_db.LoadTableKeys(0, 0, 0), 2);
+    const DatabaseTable& table = m_db.table(0, 0);
+    EXPECT_EQ(table.KeyList, (std::vector<std::string> { "a", "b" }));
+    EXPECT_EQ(table.SlotList, (std::vector<std::int32_t> { 2, 5 }));
+}
+
+TEST_F(DatabaseTest, KeysAreFoundWhateverTheirCase)
+{
+    makeTable(30, textAndNumber());
+    writeBytes(m_db.tableFile("b", "t"), count(2, 30) + text(" Client ", 30) + text("", 30) + number(0, 30) + text("client", 30) + text("", 30) + number(0, 30));
+    EXPECT_EQ(m_db.FindRecordByKey(0, 0, "CLIENT"), 0); // the first of two equal keys
+    EXPECT_EQ(m_db.table(0, 0).KeyList[0], "Client");
+    EXPECT_EQ(m_db.FindRecordByKey(0, 0, " client"), NotFound);
+}
+
+TEST_F(DatabaseTest, LongKeysAreCutToTheSlot)
+{
+    makeTable(20, textAndNumber());
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "abcdefghijklmnopq yz123"));
+    EXPECT_EQ(m_db.table(0, 0).KeyList[0], "abcdefghijklmnopq");
+    EXPECT_FALSE(addRecord(m_db, 0, 0, "abcdefghijklmnopq yz123"));
+}
+
+TEST_F(DatabaseTest, MissingAndEmptyTablesHoldNoRecords)
+{
+    makeTable(30, textAndNumber());
+    EXPECT_EQ(m_db.LoadTableKeys(1, 0, 0), 0);
+    std::filesystem::remove(m_db.tableFile("b", "t"));
+    EXPECT_EQ(m_db.LoadTableKeys(1, 0, 0), 0);
+    EXPECT_EQ(m_db.FindRecordByKey(0, 0, "a"), NotFound);
+    EXPECT_FALSE(std::filesystem::exists(m_db.tableFile("b", "t")));
+    EXPECT_EQ(m_db.Lists.Records.Count(), 0);
+}
+
+TEST_F(DatabaseTest, ATableCutShortLosesNoOtherRecord)
+{
+    makeTable(30, textAndNumber());
+    const std::string whole = count(3, 30) + text("a", 30) + text("x", 30) + number(1, 30) + text("b", 30) + text("y", 30) + number(2, 30);
+    writeBytes(m_db.tableFile("b", "t"), whole + text("c", 30).substr(0, 3)); // the third record is cut in its key
+    EXPECT_EQ(m_db.LoadTableKeys(0, 0, 0), 3);
+    writeBytes(m_db.tableFile("b", "t"), whole);
+    EXPECT_EQ(m_db.LoadTableKeys(0, 0, 0), 2); // the count says 3, the file holds 2
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "d"));
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(3, 30) + whole.substr(30) + text("d", 30) + text("", 30) + number(0, 30));
+}
+
+TEST_F(DatabaseTest, ASlotOfWrongLengthReadsEmptyAndSurvivesARemoval)
+{
+    makeTable(30, textAndNumber());
+    std::string damaged = text("y", 30);
+    damaged[0] = static_cast<char>(200); // longer than the slot
+    writeBytes(m_db.tableFile("b", "t"), count(3, 30) + text("a", 30) + text("x", 30) + number(1, 30)
+            + text("b", 30) + damaged + number(2, 30) + text("c", 30) + text("z", 30) + number(3, 30));
+    TableAccess access(m_db, 0, 0);
+    EXPECT_EQ(access->readText(6), "");
+    ASSERT_TRUE(removeRecord(m_db, 0, 0, "A"));
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(2, 30) + text("b", 30) + damaged + number(2, 30) + text("c", 30) + text("z", 30) + number(3, 30));
+    EXPECT_EQ(m_db.table(0, 0).SlotList, (std::vector<std::int32_t> { 2, 5 }));
+}
+
+TEST_F(DatabaseTest, RemovingARecordDeletesItsAttachmentsOnly)
+{
+    makeTable(60, { { "doc", TextDocumentField, 0, 0 }, { "sous", SubTableField, 0, 0 } });
+    for (const char* key : { "a", "b", "c" })
+        ASSERT_TRUE(addRecord(m_db, 0, 0, key));
+    const auto folder = m_db.attachmentFolder("b", "t");
+    std::string subTable;
+    {
+        TableAccess access(m_db, 0, 0);
+        access->writeText(6, "doc-b");
+        access->writeText(9, "doc-c");
+        subTable = access->readText(7);
+    }
+    for (const char* name : { "doc-b.txt", "doc-c.txt" })
+        writeBytes(folder / name, "texte\r\n");
+    EXPECT_EQ(bytesOf(folder / (subTable + ".tbl")), count(0, 60));
+    EXPECT_EQ(bytesOf(folder / (subTable + ".dtl")), "0\r\n60\r\n");
+
+    ASSERT_TRUE(removeRecord(m_db, 0, 0, "b"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "doc-b.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / (subTable + ".tbl")));
+    EXPECT_FALSE(std::filesystem::exists(folder / (subTable + ".dtl")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "doc-c.txt"));
+    EXPECT_EQ(m_db.table(0, 0).KeyList, (std::vector<std::string> { "a", "c" }));
+    EXPECT_FALSE(removeRecord(m_db, 0, 0, "b"));
+}
+
+TEST_F(DatabaseTest, AttachmentNamesThatAreNoBareNamesAreLeftAlone)
+{
+    makeTable(60, { { "doc", TextDocumentField, 0, 0 } });
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "a"));
+    writeBytes(m_folder / "victim.txt", "keep");
+    {
+        TableAccess access(m_db, 0, 0);
+        access->writeText(3, "../../../victim");
+    }
+    ASSERT_TRUE(removeRecord(m_db, 0, 0, "a"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "victim.txt"));
+}
+
+TEST_F(DatabaseTest, FieldsAreAddedAndRemovedInEveryRecord)
+{
+    makeTable(30, textAndNumber());
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "a"));
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "b"));
+    {
+        TableAccess access(m_db, 0, 0);
+        access->writeText(3, "x");
+        access->writeNumber(7, 7);
+    }
+    ASSERT_TRUE(AddFieldToTableFile(m_db, DecimalField, 0, 0));
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(2, 30) + text("a", 30) + text("x", 30) + number(0, 30) + number(0, 30)
+            + text("b", 30) + text("", 30) + number(7, 30) + number(0, 30));
+    m_db.table(0, 0).Fields.push_back({ "n", DecimalField, 0, 0 });
+    ASSERT_TRUE(RemoveFieldFromTableFile(m_db, 0, 0, 0));
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(2, 30) + text("a", 30) + number(0, 30) + number(0, 30)
+            + text("b", 30) + number(7, 30) + number(0, 30));
+}
+
+TEST_F(DatabaseTest, KeptOpenTablesShareOneFileNumber)
+{
+    makeTable(30, textAndNumber());
+    DatabaseTable& table = m_db.table(0, 0);
+    table.KeepOpen = 1;
+    const std::int16_t first = m_db.OpenTableFile(0, 0);
+    m_db.ReleaseTableFile(0, 0, first);
+    EXPECT_NE(first, NoFile);
+    EXPECT_EQ(table.FileNumber, first);
+    EXPECT_EQ(m_db.OpenTableFile(0, 0), first);
+    // A write through another number is seen through the kept one.
+    const std::int16_t other = m_db.openFile(m_db.tableFile("b", "t"), 30);
+    m_db.file(other)->writeCount(1, 5);
+    EXPECT_EQ(m_db.file(first)->readCount(1), 5);
+    m_db.closeFile(other);
+    m_db.CloseDatabaseFiles();
+    EXPECT_EQ(table.FileNumber, NoFile);
+    EXPECT_EQ(table.KeepOpen, 1);
+    EXPECT_EQ(m_db.file(first), nullptr);
+}
+
+}
