@@ -151,4 +151,33 @@ bool expandBytes(std::string_view compressed, std::string& bytes)
     return true;
 }
 
+CompressionResult compressFileToBytes(const std::filesystem::path& source, std::string& compressed)
+{
+    std::string bytes;
+    if (!readWholeFile(source, bytes))
+        return { CompressionStatus::SourceUnreadable, "cannot read " + source.string() };
+    compressed = compressBytes(bytes);
+    return {};
+}
+
+CompressionResult expandBytesToFile(std::string_view compressed, const std::filesystem::path& target)
+{
+    ReplacingFile out(target);
+    if (!out.isOpen())
+        return { CompressionStatus::TargetUnwritable, out.error() };
+    ZlibPipe pipe(Direction::Expand);
+    bool writeFailed = false;
+    const bool fed = pipe.feed(compressed, true, [&](std::string_view chunk) {
+        writeFailed = !out.write(chunk);
+        return !writeFailed;
+    });
+    if (writeFailed)
+        return { CompressionStatus::TargetUnwritable, out.error() };
+    if (!fed || !pipe.ended())
+        return { CompressionStatus::NotCompressed, "the data for " + target.string() + " is not a complete compressed stream" };
+    if (!out.commit())
+        return { CompressionStatus::TargetUnwritable, out.error() };
+    return {};
+}
+
 }

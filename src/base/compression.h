@@ -31,4 +31,9 @@ CompressionResult expandFile(const std::filesystem::path& source, const std::fil
 std::string compressBytes(std::string_view bytes);
 bool expandBytes(std::string_view compressed, std::string& bytes);
 
+// A whole file compressed into memory, and one complete stream expanded into a
+// file (replaced only when the stream is complete).
+CompressionResult compressFileToBytes(const std::filesystem::path& source, std::string& compressed);
+CompressionResult expandBytesToFile(std::string_view compressed, const std::filesystem::path& target);
+
 }

@@ -58,6 +58,19 @@ bool ReplacingFile::write(std::string_view bytes)
     return true;
 }
 
+bool ReplacingFile::overwrite(long offset, std::string_view bytes)
+{
+    if (!m_file)
+        return false;
+    if (std::fseek(m_file, offset, SEEK_SET) != 0 || std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()
+        || std::fseek(m_file, 0, SEEK_END) != 0) {
+        m_error = "cannot write " + m_target.string() + ": " + std::strerror(errno);
+        discard();
+        return false;
+    }
+    return true;
+}
+
 bool ReplacingFile::commit()
 {
     if (!m_file)
@@ -95,10 +108,17 @@ bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes,
 
 bool readWholeFile(const std::filesystem::path& source, std::string& bytes)
 {
+    std::error_code error;
+    if (std::filesystem::is_directory(source, error))
+        return false;
     std::ifstream in(source, std::ios::binary);
     if (!in)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
     return !in.bad();
 }
 

@@ -21,6 +21,8 @@ public:
 
     bool isOpen() const { return m_file != nullptr; }
     bool write(std::string_view bytes);
+    // Writes over bytes already written at offset; later writes still append.
+    bool overwrite(long offset, std::string_view bytes);
     bool commit();
 
     // Why the last step failed, for the user.

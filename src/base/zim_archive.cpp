@@ -1,0 +1,244 @@
+#include "base/zim_archive.h"
+
+#include "base/compression.h"
+#include "base/folder_walk.h"
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <system_error>
+
+namespace base::zim {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string int16Bytes(int value)
+{
+    const auto v = static_cast<std::uint16_t>(value);
+    return { static_cast<char>(v & 0xFF), static_cast<char>(v >> 8) };
+}
+
+std::string int32Bytes(std::uint32_t value)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// Reads exactly count bytes; false at the end of the file.
+bool readBytes(std::FILE* file, std::string& bytes, std::size_t count)
+{
+    bytes.resize(count);
+    return std::fread(bytes.data(), 1, count, file) == count;
+}
+
+bool readInt16(std::FILE* file, std::int16_t& value)
+{
+    unsigned char b[2];
+    if (std::fread(b, 1, 2, file) != 2)
+        return false;
+    value = static_cast<std::int16_t>(b[0] | (b[1] << 8));
+    return true;
+}
+
+bool readInt32(std::FILE* file, std::int32_t& value)
+{
+    unsigned char b[4];
+    if (std::fread(b, 1, 4, file) != 4)
+        return false;
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8)
+        | (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
+    return true;
+}
+
+std::optional<Index> fail(std::string* error, std::string message)
+{
+    if (error)
+        *error = std::move(message);
+    return std::nullopt;
+}
+
+// The path of a safe entry below folder, or nullopt when a part of it already
+// stands there as a symbolic link (which would lead the write elsewhere).
+std::optional<std::filesystem::path> entryPath(const std::filesystem::path& folder, std::string_view name)
+{
+    if (!isSafeEntryName(name))
+        return std::nullopt;
+    const auto parts = relativeNameParts(name);
+    if (!parts || parts->empty())
+        return std::nullopt;
+    std::filesystem::path path = folder;
+    for (const auto& part : *parts) {
+        path /= fileNamePath(part);
+        std::error_code error;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+            return std::nullopt;
+    }
+    return path;
+}
+
+bool unpack(std::FILE* file, const EntryInfo& entry, const std::filesystem::path& target)
+{
+    std::string data;
+    if (std::fseek(file, static_cast<long>(entry.dataOffset), SEEK_SET) != 0 || !readBytes(file, data, entry.dataLength))
+        return false;
+    return static_cast<bool>(expandBytesToFile(data, target));
+}
+
+}
+
+std::string entryName(const std::filesystem::path& root, const std::filesystem::path& file)
+{
+    std::string name;
+    for (const auto& part : file.lexically_relative(root)) {
+        if (!name.empty())
+            name += '\\';
+        name += fileNameText(part);
+    }
+    return lowerCase(name);
+}
+
+bool isSafeEntryName(std::string_view name)
+{
+    return !name.empty() && name.find(':') == std::string_view::npos && relativeNameParts(name).has_value();
+}
+
+WriteResult writeArchive(const std::filesystem::path& folder, const std::filesystem::path& archive, const Progress& progress)
+{
+    WriteResult result;
+    std::vector<std::filesystem::path> files;
+    collectFiles(folder, "*.*", files);
+    result.collected = static_cast<int>(files.size());
+    if (files.empty()) {
+        result.error = "no file to archive in " + folder.string();
+        return result;
+    }
+    if (progress)
+        progress(0, result.collected);
+
+    ReplacingFile out(archive);
+    if (!out.isOpen() || !out.write(int16Bytes(writerVersion) + int16Bytes(result.collected))) {
+        result.error = out.error();
+        return result;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (progress)
+            progress(static_cast<int>(i), result.collected);
+        std::string data;
+        if (!compressFileToBytes(files[i], data) || data.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+            continue;
+        const std::string name = entryName(folder, files[i]);
+        if (!out.write(int16Bytes(static_cast<int>(name.size())) + name + int32Bytes(static_cast<std::uint32_t>(data.size())))
+            || !out.write(data)) {
+            result.error = out.error();
+            return result;
+        }
+        ++result.written;
+    }
+    // The count always equals the entries that follow.
+    if (result.written == 0) {
+        result.error = "no file of " + folder.string() + " could be read";
+        return result;
+    }
+    if ((result.written != result.collected && !out.overwrite(2, int16Bytes(result.written))) || !out.commit()) {
+        result.error = out.error();
+        result.written = 0;
+    }
+    return result;
+}
+
+std::optional<Index> readIndex(const std::filesystem::path& archive, std::string* error)
+{
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(archive, sizeError);
+    if (sizeError || !std::filesystem::is_regular_file(archive, sizeError))
+        return fail(error, "cannot read " + archive.string());
+    const File file(std::fopen(archive.c_str(), "rb"));
+    if (!file)
+        return fail(error, "cannot read " + archive.string());
+
+    Index index;
+    std::int16_t count = 0;
+    if (!readInt16(file.get(), index.version) || !readInt16(file.get(), count) || count < 0)
+        return fail(error, archive.string() + " is not a folder archive");
+    std::uint64_t position = 4;
+    index.entries.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        EntryInfo entry;
+        std::int16_t nameLength = 0;
+        std::int32_t dataLength = 0;
+        if (!readInt16(file.get(), nameLength) || nameLength < 0 || position + 2 + nameLength + 4 > size
+            || !readBytes(file.get(), entry.name, static_cast<std::size_t>(nameLength)) || !readInt32(file.get(), dataLength)
+            || dataLength < 0)
+            return fail(error, archive.string() + " is damaged at entry " + std::to_string(i + 1));
+        position += 2 + static_cast<std::uint64_t>(nameLength) + 4;
+        if (position + static_cast<std::uint64_t>(dataLength) > size)
+            return fail(error, archive.string() + " is damaged at entry " + std::to_string(i + 1));
+        entry.dataOffset = position;
+        entry.dataLength = static_cast<std::uint32_t>(dataLength);
+        position += entry.dataLength;
+        if (std::fseek(file.get(), static_cast<long>(position), SEEK_SET) != 0)
+            return fail(error, "cannot read " + archive.string());
+        index.entries.push_back(std::move(entry));
+    }
+    return index;
+}
+
+ExtractResult extractArchive(const std::filesystem::path& archive, const std::filesystem::path& folder, const Progress& progress)
+{
+    ExtractResult result;
+    const auto index = readIndex(archive, &result.error);
+    if (!index)
+        return result;
+    result.readable = true;
+    result.entries = static_cast<int>(index->entries.size());
+    const File file(std::fopen(archive.c_str(), "rb"));
+    if (!file) {
+        result.error = "cannot read " + archive.string();
+        return result;
+    }
+    if (progress)
+        progress(0, result.entries);
+    for (std::size_t i = 0; i < index->entries.size(); ++i) {
+        if (progress)
+            progress(static_cast<int>(i), result.entries);
+        const EntryInfo& entry = index->entries[i];
+        const auto target = entryPath(folder, entry.name);
+        if (!target) {
+            result.error = "entry " + entry.name + " leads outside " + folder.string();
+            continue;
+        }
+        std::error_code error;
+        std::filesystem::create_directories(target->parent_path(), error);
+        if (unpack(file.get(), entry, *target))
+            ++result.unpacked;
+        else
+            result.error = "cannot unpack " + entry.name;
+    }
+    return result;
+}
+
+bool extractEntry(const std::filesystem::path& archive, std::string_view name, const std::filesystem::path& target)
+{
+    const auto index = readIndex(archive);
+    if (!index)
+        return false;
+    for (const EntryInfo& entry : index->entries) {
+        if (!equalsIgnoringCase(entry.name, name))
+            continue;
+        const File file(std::fopen(archive.c_str(), "rb"));
+        return file && unpack(file.get(), entry, target);
+    }
+    return false;
+}
+
+}
