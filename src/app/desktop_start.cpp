@@ -2,7 +2,7 @@
 
 #include "kiv/engine/engine.h"
 #include "kiv/engine/system_host.h"
-#include "kiv/statements/flow/flow_statements.h"
+#include "kiv/statements/engine_statements.h"
 
 #include "common/host_window.h"
 #include "common/user_messages.h"
@@ -59,7 +59,7 @@ void DesktopSession::showDesktop(StartupState& state)
     m_parts = std::make_unique<Parts>(state);
     m_parts->host.setNotAllowedNotice(runwindow::tellScriptNotAllowed);
     auto& engine = m_parts->engine;
-    kiv::registerFlowStatements(engine);
+    kiv::registerEngineStatements(engine);
     runwindow::registerRunWindowStatements(engine);
     engine.EngineResetBusy = 1;
     engine.InitRuntime();

@@ -5,6 +5,7 @@
 #include "runwindow/engine_link.h"
 
 #include "runwindow/run_window.h"
+#include "common/message_box.h"
 #include "runwindow/statements/buttons/button_statements.h"
 #include "runwindow/statements/buttons/checkbox_statements.h"
 #include "runwindow/statements/text/input_statements.h"
@@ -30,6 +31,16 @@ void clearCodeRange(kiv::Engine& engine, kiv::Address start, std::int32_t length
         std::memset(bytes, 0, static_cast<std::size_t>(length));
 }
 
+}
+
+EngineInterpreter::EngineInterpreter(kiv::Engine& engine)
+    : m_engine(engine)
+{
+    m_engine.ShowMessageBox = [](const std::string& text) {
+        common::fmsgbox& box = common::fmsgbox::instance();
+        box.lemes = text;
+        box.Show();
+    };
 }
 
 bool EngineInterpreter::programCounterSet() const
@@ -64,22 +75,22 @@ void EngineInterpreter::stopProgram()
 
 void EngineInterpreter::snapshotProgram()
 {
-    m_engine.StopFlag = 0;
-    m_procedureCount = m_engine.memory().CompiledProcedureCount;
-    m_codeTop = m_engine.memory().CodeAreaUsedEnd;
+    m_engine.startRun();
 }
 
 void EngineInterpreter::rollBackProgram()
 {
     kiv::EngineMemory& memory = m_engine.memory();
-    if (memory.CodeAreaUsedEnd == m_codeTop)
+    const kiv::Address codeTop = m_engine.ProgramCodeTop;
+    const std::int16_t procedureCount = m_engine.ProgramProcedureCount;
+    if (memory.CodeAreaUsedEnd == codeTop)
         return;
-    clearCodeRange(m_engine, m_codeTop, static_cast<std::int32_t>(memory.CodeAreaLimit - m_codeTop));
-    memory.CodeAreaUsedEnd = m_codeTop;
-    memory.CompiledProcedureCount = m_procedureCount;
-    memory.LastProcedureKey = static_cast<std::int16_t>(m_procedureCount * 10);
-    clearCodeRange(m_engine, kiv::ProcTableAddr + procedureEntrySize * m_procedureCount,
-        procedureTableSize - procedureEntrySize * m_procedureCount);
+    clearCodeRange(m_engine, codeTop, static_cast<std::int32_t>(memory.CodeAreaLimit - codeTop));
+    memory.CodeAreaUsedEnd = codeTop;
+    memory.CompiledProcedureCount = procedureCount;
+    memory.LastProcedureKey = static_cast<std::int16_t>(procedureCount * 10);
+    clearCodeRange(m_engine, kiv::ProcTableAddr + procedureEntrySize * procedureCount,
+        procedureTableSize - procedureEntrySize * procedureCount);
 }
 
 void EngineInterpreter::closeRunResources()

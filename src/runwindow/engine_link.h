@@ -14,10 +14,8 @@ namespace runwindow {
 
 class EngineInterpreter : public Interpreter {
 public:
-    explicit EngineInterpreter(kiv::Engine& engine)
-        : m_engine(engine)
-    {
-    }
+    // Message boxes of the engine's statements show as the system's message box.
+    explicit EngineInterpreter(kiv::Engine& engine);
 
     bool programCounterSet() const override;
     bool runFailedOrStopped() const override;
@@ -32,8 +30,6 @@ public:
 
 private:
     kiv::Engine& m_engine;
-    std::int16_t m_procedureCount = 0;
-    std::int32_t m_codeTop = 0; // the code area's used end when the run started
 };
 
 class EngineStatementIo : public StatementIo {

@@ -94,6 +94,18 @@ void MessagePanel::hide()
     setProperty(m_parts[Body], "Enabled", true);
 }
 
+void MessagePanel::showMessage(std::string_view text)
+{
+    for (int p = FirstButton; p < PartCount; ++p)
+        if (m_parts[p])
+            m_parts[p]->setVisible(false);
+    forms::Control* body = m_parts[Body];
+    setProperty(body, "Caption", std::string(text));
+    setProperty(body, "Enabled", true);
+    body->setVisible(true);
+    body->raise();
+}
+
 void MessagePanel::answer(Part part, RunSession& session)
 {
     static constexpr std::int16_t choices[PartCount] = { 3, 1, 2, 4, 0 };

@@ -7,6 +7,7 @@
 #include "runwindow/sheet_pages.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace forms {
 class Control;
@@ -33,6 +34,8 @@ public:
     void layOut(Halving halving);
     // Every part hidden, the body enabled again.
     void hide();
+    // The message state: the body shows the text, enabled and in front; the other parts hidden.
+    void showMessage(std::string_view text);
 
     // A click on the body or a button, or Enter in the input line.
     void answer(Part part, RunSession& session);

@@ -365,6 +365,11 @@ bool RunWindow::setControlText(std::string_view array, int element, std::string_
     return c && c->hasProperty(property) && c->setProperty(property, std::string(text));
 }
 
+void RunWindow::showMessagePanel(std::string_view text)
+{
+    m_messagePanel->showMessage(text);
+}
+
 int RunWindow::clientWidth() const
 {
     return width();

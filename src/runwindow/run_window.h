@@ -115,6 +115,7 @@ public:
     // ScriptWindow: text properties of the controls by array name and element.
     std::optional<std::string> controlText(std::string_view array, int element, std::string_view property) override;
     bool setControlText(std::string_view array, int element, std::string_view property, std::string_view text) override;
+    void showMessagePanel(std::string_view text) override;
 
 signals:
     void unloaded();

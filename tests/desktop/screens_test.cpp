@@ -1,5 +1,5 @@
 #include "kiv/engine/engine.h"
-#include "kiv/statements/flow/flow_statements.h"
+#include "kiv/statements/engine_statements.h"
 
 #include "desktop/desktop_window.h"
 #include "desktop/run_window_runner.h"
@@ -70,7 +70,7 @@ struct Screens {
     explicit Screens(std::string_view name)
         : install(qaros::test::scratchFolder(name))
     {
-        kiv::registerFlowStatements(kivEngine);
+        kiv::registerEngineStatements(kivEngine);
         runwindow::registerRunWindowStatements(kivEngine);
         kivEngine.InitRuntime();
         fs::copy(fs::path(QAROS_SOURCE_DIR) / "resources" / "install", install, fs::copy_options::recursive);

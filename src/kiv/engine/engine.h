@@ -15,6 +15,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +107,14 @@ public:
     void registerRunResource(RunResource resource);
     void closeRunResources();
 
+    // --- the run as a launcher starts it --------------------------------
+    // Records the program's procedures and code top: code compiled during the
+    // run goes above them and is rolled back at its end.
+    void startRun();
+    // A statement option that RestrictedMode refuses: the run stops at the
+    // next fetch and the user is told (language text 352).
+    void StopScriptNotAllowed();
+
     // --- operands ------------------------------------------------------
     void EvalOperand(int request);
     void EvalNumArgs(int count, int fix);
@@ -175,6 +184,12 @@ public:
     std::int16_t RestrictedMode = 0;
     std::int16_t EngineResetBusy = 0;
     ScriptWindow* RunWindow = nullptr;
+    // Shows a modal message box and returns when it is closed; none: nothing shown.
+    std::function<void(const std::string&)> ShowMessageBox;
+    // The folder under which the files and folders a program names lie.
+    std::filesystem::path InstallFolder;
+    std::int16_t ProgramProcedureCount = 0;
+    Address ProgramCodeTop = 0;
     const EngineHost* host() const { return m_host; }
 
     // Sets ScriptError unless an earlier error is already set.

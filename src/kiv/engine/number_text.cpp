@@ -137,6 +137,22 @@ std::string numberToText(double value)
     return text;
 }
 
+std::string numberTextWithDecimals(double value, int decimals)
+{
+    if (decimals > 0) {
+        const double scale = std::pow(10.0, decimals);
+        const double scaled = value * scale;
+        const double rounded = std::isfinite(scaled) ? roundHalfEven(scaled) / scale : value;
+        return FormatNumberText(numberToTrimmedText(rounded));
+    }
+    return trimSpaces(numberToTrimmedText(std::trunc(value)));
+}
+
+std::int32_t descriptorInteger(std::string_view field)
+{
+    return roundToInt32(leadingNumber(field)).value_or(0);
+}
+
 namespace {
 
 bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }

@@ -31,6 +31,15 @@ std::string numberToText(double value);
 // numberToText without the blank.
 std::string numberToTrimmedText(double value);
 
+// A number as the run shows it: rounded to `decimals` places (halves to even),
+// "." as the decimal separator, no leading blank, through FormatNumberText;
+// 0 decimals truncates toward zero.
+std::string numberTextWithDecimals(double value, int decimals);
+
+// The integer value of a descriptor field: the number it starts with, rounded
+// to a whole number (halves to even); 0 for a field that starts with none.
+std::int32_t descriptorInteger(std::string_view field);
+
 // The number a text starts with: blanks, tabs and line feeds skipped
 // wherever they stand, a sign, digits, "." and an exponent with E or D, or
 // "&H" hexadecimal / "&O" octal digits; 0 when the text starts with none.

@@ -64,13 +64,7 @@ int highestIndex(const std::vector<std::string>& table)
 
 std::string Engine::numberText(double value) const
 {
-    if (NumberTextDecimals > 0) {
-        const double scale = std::pow(10.0, NumberTextDecimals);
-        const double scaled = value * scale;
-        const double rounded = std::isfinite(scaled) ? roundHalfEven(scaled) / scale : value;
-        return FormatNumberText(numberToTrimmedText(rounded));
-    }
-    return trimSpaces(numberToTrimmedText(std::trunc(value)));
+    return numberTextWithDecimals(value, NumberTextDecimals);
 }
 
 void Engine::runTextOperation(std::uint8_t letter, Address end)

@@ -1,17 +1,28 @@
-// kivrun-window: compiles a Kiv program and runs it in the run window, as a launcher does.
+// kivrun-window: compiles a Kiv program and runs it in the run window, as a launcher does, and
+// prints what kivrun prints (the ScriptError and every global variable, one a line), taken when
+// the run ends and before the teardown resets the variables.
 //
-//   kivrun-window program.kiv                 a window on the display, until the run ends
-//   kivrun-window --capture shot.png prog.kiv the window once laid out, saved as PNG, then closed
+//   kivrun-window [--install-folder DIR] [--answer N] program.kiv   until the run ends
+//   kivrun-window --capture shot.png program.kiv   the window once laid out, saved as PNG, then closed
+//   kivrun-window --statements                     the keyword of every statement built, in opcode order
 //
-// Prints the ScriptError the run ended with; exit status 0 when it is 0.
+// Every modal dialog the run opens is answered at once with its button N (default 1, counted
+// left to right, top to bottom) and shown on a line "dialog: TEXT".
+// Exit status 0 when the run ends with ScriptError 0.
 
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
-#include "kiv/statements/flow/flow_statements.h"
+#include "kiv/engine/system_host.h"
+#include "kiv/statements/engine_statements.h"
+#include "run_report.h"
 
 #include "base/keyword_table.h"
-#include "base/replacing_file.h"
+#include "base/language_table.h"
+#include "base/system_settings.h"
+#include "base/windows1252.h"
+#include "controls/flat_button.h"
+#include "forms/form.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
 
@@ -19,31 +30,77 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
-#include <filesystem>
+#include <algorithm>
 #include <iostream>
 #include <string>
 
 namespace {
 
-std::optional<kiv::ProgramText> readProgram(const std::filesystem::path& file)
+// The interpreter of the run, which takes the report as the teardown begins.
+class ReportingInterpreter : public runwindow::EngineInterpreter {
+public:
+    explicit ReportingInterpreter(kiv::Engine& engine)
+        : EngineInterpreter(engine)
+        , m_engine(engine)
+    {
+    }
+
+    void closeRunResources() override
+    {
+        if (m_report.empty())
+            m_report = kivdriver::runReport(m_engine);
+        EngineInterpreter::closeRunResources();
+    }
+
+    const std::string& report() const { return m_report; }
+
+private:
+    kiv::Engine& m_engine;
+    std::string m_report;
+};
+
+// Answers every modal dialog with its button `answer` as soon as it is shown.
+void answerDialogs(int answer)
 {
-    kiv::ProgramFileResult read;
-    if (file.extension() == ".bin") {
-        read = kiv::readProgramFile(file);
-    } else {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [answer] {
+        auto* form = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
+        if (!form || !form->isVisible() || form->property("kivrunAnswered").toBool())
+            return;
+        form->setProperty("kivrunAnswered", true);
+        std::vector<controls::FlatBtn*> buttons;
         std::string text;
-        if (!base::readWholeFile(file, text)) {
-            std::cerr << "kivrun-window: cannot read " << file.string() << "\n";
-            return std::nullopt;
+        for (auto* control : form->findChildren<forms::Control*>()) {
+            if (!control->isVisible())
+                continue;
+            if (auto* button = qobject_cast<controls::FlatBtn*>(control)) {
+                buttons.push_back(button);
+                continue;
+            }
+            for (const char* property : { "Caption", "Text" }) {
+                if (!control->hasProperty(property))
+                    continue;
+                if (const std::string shown = control->property(property).toText(); !shown.empty())
+                    text += (text.empty() ? "" : " ") + shown;
+            }
         }
-        read = kiv::parseProgramText(text);
-    }
-    if (!read) {
-        std::cerr << "kivrun-window: cannot read " << file.string() << ": " << read.message << "\n";
-        return std::nullopt;
-    }
-    return read.program;
+        std::sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) {
+            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+        });
+        if (text.empty() && buttons.size() == 1)
+            text = buttons.front()->caption();
+        std::cout << kivdriver::dialogLine(text) << std::flush;
+        if (buttons.empty())
+            return;
+        QWidget* button = buttons[static_cast<std::size_t>(std::clamp(answer, 1, static_cast<int>(buttons.size())) - 1)];
+        const QPoint middle = button->rect().center();
+        QTest::mouseMove(button, middle);
+        QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+    });
+    timer->start();
 }
 
 // The window as the screen shows it once it has been laid out and painted.
@@ -59,58 +116,79 @@ bool capture(runwindow::RunWindow& window, const std::string& file)
     return !shot.isNull() && shot.save(QString::fromStdString(file), "PNG");
 }
 
+void registerEveryStatement(kiv::Engine& engine)
+{
+    kiv::registerEngineStatements(engine);
+    runwindow::registerRunWindowStatements(engine);
+}
+
+int listStatements()
+{
+    const base::KeywordTable keywords;
+    kiv::Engine engine;
+    registerEveryStatement(engine);
+    for (int opcode = kiv::opcode::First; opcode <= kiv::opcode::Last; ++opcode)
+        if (engine.hasStatement(opcode))
+            std::cout << keywords.name(opcode) << "\n";
+    return 0;
+}
+
 }
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    std::string captureFile;
-    std::filesystem::path program;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--capture" && i + 1 < argc)
-            captureFile = argv[++i];
-        else
-            program = arg;
-    }
-    if (program.empty()) {
-        std::cerr << "usage: kivrun-window [--capture shot.png] <program.kiv | program.bin>\n";
+    const auto options = kivdriver::parseOptions(argc, argv, "kivrun-window", true);
+    if (!options)
         return 2;
-    }
-    const auto text = readProgram(program);
-    if (!text)
+    if (options->listStatements)
+        return listStatements();
+    const auto program = kivdriver::readProgram(options->program, "kivrun-window");
+    if (!program)
         return 1;
+    const kivdriver::RunFolder folder(options->installFolder);
+    if (folder.path().empty()) {
+        std::cerr << "kivrun-window: cannot make an install folder\n";
+        return 1;
+    }
 
     const base::KeywordTable keywords;
-    kiv::Engine engine;
-    kiv::registerFlowStatements(engine);
-    runwindow::registerRunWindowStatements(engine);
+    const base::LanguageTable texts;
+    const base::SystemSettings settings;
+    const kiv::SystemHost host(texts, settings);
+    kiv::Engine engine(&host);
+    engine.InstallFolder = folder.path();
+    registerEveryStatement(engine);
     engine.InitRuntime();
     engine.ResetScriptMemory();
     kiv::Compiler compiler(engine.memory(), keywords);
-    const kiv::ProgramCompileResult compiled = kiv::compileProgram(compiler, engine.memory(), keywords, text->blocks);
+    const kiv::ProgramCompileResult compiled = kiv::compileProgram(compiler, engine.memory(), keywords, program->blocks);
     if (!compiled.ok()) {
         std::cout << "ScriptError=" << compiled.compile.error << "\n";
+        std::cout << "CompileErrorLine=" << compiled.compile.errorLine << "\n";
         std::cerr << "kivrun-window: block " << compiled.failedBlock << " does not compile (line "
                   << compiled.compile.errorLine << ")\n";
         return 1;
     }
 
-    runwindow::EngineInterpreter interpreter(engine);
-    runwindow::RunWindow window(interpreter, { QAROS_SKIN_PICTURES, {} });
+    answerDialogs(options->answer);
+    ReportingInterpreter interpreter(engine);
+    runwindow::RunWindow window(interpreter, { QAROS_SKIN_PICTURES, folder.path() });
     engine.RunWindow = &window;
+    engine.RestrictedMode = 0;
     if (window.start()) {
-        if (captureFile.empty()) {
+        if (options->capture.empty()) {
             window.exec();
         } else {
-            if (!capture(window, captureFile)) {
-                std::cerr << "kivrun-window: cannot write " << captureFile << "\n";
+            if (!capture(window, options->capture)) {
+                std::cerr << "kivrun-window: cannot write " << options->capture << "\n";
                 window.close();
                 return 1;
             }
             window.close();
         }
     }
-    std::cout << "ScriptError=" << window.session().endError() << "\n";
+    engine.RunWindow = nullptr;
+    std::cout << interpreter.report();
     return window.session().endError() == 0 ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 # a sample program under Xvfb (the picture is left in test-output for a person to look at).
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(kivrun-window kivrun_window.cpp)
-target_link_libraries(kivrun-window PRIVATE runwindow kiv_compiler kiv_statements_flow kiv_engine base Qt6::Test)
+target_link_libraries(kivrun-window PRIVATE kivdriver runwindow kiv_compiler kiv_statements kiv_engine base Qt6::Test)
 target_compile_definitions(kivrun-window PRIVATE QAROS_SKIN_PICTURES="${PROJECT_SOURCE_DIR}/resources/tarvel")
 
 add_test(NAME kivrun_window_capture
@@ -11,3 +11,7 @@ add_test(NAME kivrun_window_capture
     -DSHOT=${PROJECT_BINARY_DIR}/test-output/run-window-sample.png
     -P ${CMAKE_CURRENT_SOURCE_DIR}/capture_window.cmake)
 set_tests_properties(kivrun_window_capture PROPERTIES TIMEOUT 60)
+
+add_test(NAME kivrun_window_statements
+  COMMAND ${CMAKE_COMMAND} -DKIVRUN_WINDOW=$<TARGET_FILE:kivrun-window> -P ${CMAKE_CURRENT_SOURCE_DIR}/statements_list.cmake)
+set_tests_properties(kivrun_window_statements PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -44,6 +44,23 @@ TEST(NumberText, LeadingNumber)
         EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
 }
 
+TEST(NumberText, TheRunsDecimals)
+{
+    struct Case { double value; int decimals; const char* text; };
+    for (const auto& c : { Case { 2.0 / 3, 9, "0.666666667" }, Case { 2.0 / 3, 2, "0.67" }, Case { -0.125, 2, "-0.12" },
+             Case { 0.375, 2, "0.38" }, Case { 12.9, 0, "12" }, Case { -12.9, 0, "-12" }, Case { 1e20, 15, "1E+20" },
+             Case { 5, 3, "5" }, Case { 0, 9, "0" }, Case { 1.5e-7, 9, "1.5E-07" } })
+        EXPECT_EQ(numberTextWithDecimals(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+}
+
+TEST(NumberText, DescriptorIntegers)
+{
+    struct Case { const char* field; std::int32_t value; };
+    for (const auto& c : { Case { "20", 20 }, Case { "2.5", 2 }, Case { "3.5", 4 }, Case { "-1.5x", -2 }, Case { "", 0 },
+             Case { "abc", 0 }, Case { " 7 ", 7 }, Case { "1e12", 0 } })
+        EXPECT_EQ(descriptorInteger(c.field), c.value) << c.field;
+}
+
 TEST(NumberText, HexTextAndRounding)
 {
     EXPECT_EQ(hexText(255), "FF");

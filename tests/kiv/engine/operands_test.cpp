@@ -240,6 +240,7 @@ public:
         values[{ std::string(array), element, std::string(property) }] = std::string(text);
         return true;
     }
+    void showMessagePanel(std::string_view) override { }
     std::map<std::tuple<std::string, int, std::string>, std::string> values;
 };
 

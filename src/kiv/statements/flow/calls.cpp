@@ -93,7 +93,7 @@ void returnStep(Engine& engine)
 void showMessage(Engine& engine, const std::string& text)
 {
     if (engine.RunWindow)
-        engine.RunWindow->setControlText("msglpa", 0, "Caption", text);
+        engine.RunWindow->showMessagePanel(text);
 }
 
 bool modeHolds(Engine& engine)

@@ -52,6 +52,8 @@ struct PanelWindow : ScriptWindow {
         texts[std::string(array)] = text;
         return true;
     }
+    void showMessagePanel(std::string_view text) override { panel = text; }
+    std::string panel;
 };
 
 TEST(FlowStatements, AHandlerMakesAProcedureRunLikeAnEvent)
@@ -109,7 +111,7 @@ TEST(FlowStatements, TermineMessagesGoToThePanel)
     f.load({ "GROUPE(A,20)\r\nGROUPE(A,30)\r\nTERMINE(B)\r\n", "TERMINE(E,0.6,non)\r\nTERMINE(E,0.4,Fini)\r\n", "TERMINE(F,2,1,3,Encore)\r\n" });
     f.run();
     EXPECT_EQ(f.engine.ScriptError, 0);
-    EXPECT_EQ(window.texts["msglpa"], "Encore");
+    EXPECT_EQ(window.panel, "Encore");
 
     // Without a run window nothing is shown and the return still happens.
     FlowFixture g;

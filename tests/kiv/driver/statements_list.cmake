@@ -1,0 +1,13 @@
+# kivrun-window --statements lists the keyword of every statement built, in opcode order.
+execute_process(COMMAND ${KIVRUN_WINDOW} --statements OUTPUT_VARIABLE output RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "kivrun-window --statements ended with ${status}")
+endif()
+string(REPLACE "\n" ";" keywords "${output}")
+list(FIND keywords BLOC bloc)
+list(FIND keywords GROUPE groupe)
+list(FIND keywords PAGE page)
+list(FIND keywords RESSOURCE ressource)
+if(NOT bloc EQUAL 0 OR groupe LESS_EQUAL bloc OR page LESS_EQUAL groupe OR NOT ressource EQUAL -1)
+  message(FATAL_ERROR "unexpected statement list:\n${output}")
+endif()
