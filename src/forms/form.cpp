@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -111,7 +112,7 @@ bool Form::getOwnProperty(std::string_view name, Value& out) const
     else if (is("ScaleHeight"))
         out = toScale(m_client->height());
     else
-        return false;
+        return m_surface.getProperty(name, out);
     return true;
 }
 
@@ -120,12 +121,33 @@ bool Form::setOwnProperty(std::string_view name, const Value& value)
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("Caption"))
         setCaption(value.toText());
-    else if (is("ScaleMode"))
-        // Only twips and pixels are kept; other scales are ignored.
+    else if (is("ScaleMode")) {
+        // Controls are placed in twips or pixels; other scales are ignored for them.
         m_scaleMode = value.toInt() == 3 ? ScaleMode::Pixels : value.toInt() == 1 ? ScaleMode::Twips : m_scaleMode;
-    else
-        return false;
+        std::string error;
+        m_surface.setProperty(name, value, error);
+    } else if (is("ScaleWidth") || is("ScaleHeight")) {
+        return true;
+    } else {
+        std::string error;
+        if (!m_surface.setProperty(name, value, error))
+            return false;
+        if (!error.empty())
+            reportError(error);
+    }
     return true;
+}
+
+bool Form::call(std::string_view method, std::vector<Value>& args, Value& result)
+{
+    std::string error;
+    if (m_surface.call(method, args, result, error)) {
+        if (!error.empty())
+            reportError(error);
+        m_client->update();
+        return true;
+    }
+    return Control::call(method, args, result);
 }
 
 void Form::colorsChanged()
@@ -134,6 +156,9 @@ void Form::colorsChanged()
     p.setColor(QPalette::Window, gfx::toQColor(backColor()));
     p.setColor(QPalette::WindowText, gfx::toQColor(foreColor()));
     m_client->setPalette(p);
+    m_surface.setForeColor(foreColor());
+    m_surface.setBackColor(backColor());
+    m_client->update();
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
@@ -143,6 +168,14 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (forwardInput(event, m_client))
         return true;
     switch (event->type()) {
+    case QEvent::Resize:
+        m_surface.resize(m_client->width(), m_client->height());
+        return false;
+    case QEvent::Paint: {
+        QPainter p(m_client);
+        p.drawImage(0, 0, m_surface.image());
+        return false;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

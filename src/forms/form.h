@@ -14,6 +14,7 @@
 
 #include "forms/control.h"
 #include "forms/control_array.h"
+#include "forms/picture_surface.h"
 
 #include <QPointer>
 
@@ -80,6 +81,10 @@ public:
     // Raises Load once.
     void load();
 
+    // What is drawn on the client area, behind the controls.
+    PictureSurface& surface() { return m_surface; }
+    bool call(std::string_view method, std::vector<Value>& args, Value& result) override;
+
 protected:
     bool getOwnProperty(std::string_view name, Value& out) const override;
     bool setOwnProperty(std::string_view name, const Value& value) override;
@@ -98,6 +103,7 @@ private:
     bool m_loaded = false;
     std::string m_caption;
     Sink m_sink;
+    PictureSurface m_surface;
 };
 
 }

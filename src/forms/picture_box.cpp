@@ -2,6 +2,7 @@
 
 #include "gfx/picture.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -14,49 +15,44 @@ PictureBox::PictureBox(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(100, 100);
-    m_canvas.resize(100, 100, backColor());
+    m_surface.resize(100, 100);
+    m_surface.setFont(font());
+    colorsChanged();
 }
 
 void PictureBox::setPicture(const QImage& picture)
 {
-    m_picture = picture;
-    if (m_autoSize && !m_picture.isNull())
-        resize(m_picture.size());
-    cls();
+    m_surface.setPicture(picture);
+    if (m_autoSize && !picture.isNull())
+        resizeNow(picture.size());
+    update();
 }
 
 void PictureBox::cls()
 {
-    m_canvas.clear(backColor());
-    m_canvas.drawImage(m_picture, 0, 0);
+    m_surface.cls();
     update();
 }
 
 bool PictureBox::call(std::string_view method, std::vector<Value>& args, Value& result)
 {
-    if (equalsIgnoringCase(method, "Cls")) {
-        cls();
+    std::string error;
+    if (m_surface.call(method, args, result, error)) {
+        if (!error.empty())
+            reportError(error);
+        update();
         return true;
     }
     return Control::call(method, args, result);
-}
-
-double PictureBox::ownScale(int pixels) const
-{
-    return m_scaleMode == 1 ? pixels * twipsPerPixel : pixels;
 }
 
 bool PictureBox::getOwnProperty(std::string_view name, Value& out) const
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("Picture")) out = m_picturePath;
-    else if (is("AutoRedraw")) out = m_autoRedraw;
     else if (is("AutoSize")) out = m_autoSize;
     else if (is("BorderStyle")) out = m_borderStyle;
-    else if (is("ScaleMode")) out = m_scaleMode;
-    else if (is("ScaleWidth")) out = ownScale(width());
-    else if (is("ScaleHeight")) out = ownScale(height());
-    else return false;
+    else return m_surface.getProperty(name, out);
     return true;
 }
 
@@ -66,35 +62,53 @@ bool PictureBox::setOwnProperty(std::string_view name, const Value& v)
     if (is("Picture")) {
         m_picturePath = v.toText();
         setPicture(m_picturePath.empty() ? QImage() : gfx::loadPicture(m_picturePath));
-    } else if (is("AutoRedraw")) m_autoRedraw = v.toBool();
-    else if (is("AutoSize")) { m_autoSize = v.toBool(); if (m_autoSize && !m_picture.isNull()) resize(m_picture.size()); }
-    else if (is("BorderStyle")) { m_borderStyle = std::clamp(v.toInt(), 0, 1); update(); }
-    else if (is("ScaleMode")) { if (v.toInt() == 1 || v.toInt() == 3) m_scaleMode = v.toInt(); }
-    else if (is("ScaleWidth") || is("ScaleHeight")) { } // follow the size
-    else return false;
+    } else if (is("AutoSize")) {
+        m_autoSize = v.toBool();
+        if (m_autoSize && !picture().isNull())
+            resizeNow(picture().size());
+    } else if (is("BorderStyle")) {
+        m_borderStyle = std::clamp(v.toInt(), 0, 1);
+        update();
+    } else {
+        std::string error;
+        if (!m_surface.setProperty(name, v, error))
+            return false;
+        if (!error.empty())
+            reportError(error);
+    }
     return true;
 }
 
 std::vector<std::string_view> PictureBox::ownPropertyNames() const
 {
-    return { "AutoRedraw", "AutoSize", "BorderStyle", "ScaleMode", "Picture" };
+    return { "AutoRedraw", "AutoSize", "BorderStyle", "ScaleMode", "Picture", "FillColor", "FillStyle", "DrawWidth",
+        "DrawStyle", "DrawMode" };
 }
 
 void PictureBox::colorsChanged()
 {
-    cls();
+    m_surface.setForeColor(foreColor());
+    m_surface.setBackColor(backColor());
+    update();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
-    m_canvas.resize(width(), height(), backColor());
+    m_surface.resize(width(), height());
     Control::resizeEvent(event);
+}
+
+void PictureBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_surface.setFont(font());
+    Control::changeEvent(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, m_canvas.image());
+    p.drawImage(0, 0, m_surface.image());
     if (m_borderStyle == 1) {
         p.setPen(gfx::toQColor(gfx::systemColor(gfx::ButtonShadow)));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -1,13 +1,14 @@
 #pragma once
 
-// PictureBox: a drawing surface with a persistent back buffer, that can also
-// hold other controls. Picture (a file path when set by name; setPicture()
-// from code), AutoRedraw, AutoSize, BorderStyle (0 none, 1 single), ScaleMode
-// (1 twips, 3 pixels: the unit of ScaleWidth and ScaleHeight). Methods: Cls.
-// Drawing goes to canvas(); call update() to show it.
+// PictureBox: a drawing surface with a persistent image, that can also hold
+// other controls. Picture (a file path when set by name; setPicture() from
+// code), AutoSize, BorderStyle (0 none, 1 single), and the drawing settings
+// and methods of its surface (ScaleMode, ScaleLeft ..., CurrentX, DrawMode,
+// Line, Circle, PSet, Point, Print, Cls ...). Drawing from code goes to
+// surface(); call update() to show it.
 
 #include "forms/control.h"
-#include "gfx/canvas.h"
+#include "forms/picture_surface.h"
 
 namespace forms {
 
@@ -19,8 +20,9 @@ public:
     std::string typeName() const override { return "PictureBox"; }
     Control* createSibling(QWidget* parent) const override { return new PictureBox(parent); }
 
-    gfx::Canvas& canvas() { return m_canvas; }
-    const QImage& picture() const { return m_picture; }
+    PictureSurface& surface() { return m_surface; }
+    const PictureSurface& surface() const { return m_surface; }
+    const QImage& picture() const { return m_surface.picture(); }
     void setPicture(const QImage& picture);
     // Clears the surface to the back colour and the picture.
     void cls();
@@ -34,17 +36,13 @@ protected:
     void colorsChanged() override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    double ownScale(int pixels) const;
-
-    gfx::Canvas m_canvas;
-    QImage m_picture;
+    PictureSurface m_surface;
     std::string m_picturePath;
-    bool m_autoRedraw = false;
     bool m_autoSize = false;
     int m_borderStyle = 1;
-    int m_scaleMode = 1;
 };
 
 }

@@ -82,7 +82,7 @@ TEST(HostWindow, ImageListsHoldTheSharedIconsByNumber)
     EXPECT_EQ(controls::largeIcon(150), host.ImageList3.ListImages(150).toImage());
 
     EXPECT_EQ(host.Picture20->size(), QSize(170, 170));
-    EXPECT_EQ(host.Picture20->canvas().pixel(85, 85), 0xFFFFFFu);
+    EXPECT_EQ(gfx::fromQRgb(host.Picture20->surface().image().pixel(85, 85)), 0xFFFFFFu);
     EXPECT_FALSE(host.Picture20->isShownFlag());
     EXPECT_EQ(host.caption(), "Kiv");
     EXPECT_FALSE(host.isVisible());

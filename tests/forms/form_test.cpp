@@ -214,14 +214,14 @@ TEST(PictureBox, KeepsItsDrawingAndClearsToItsColour)
     auto* box = form.add<forms::PictureBox>("P");
     box->resize(20, 10);
     box->setProperty("BackColor", 0x00FF00);
-    box->canvas().setPixel(3, 3, 0x0000FF);
+    box->surface().image().setPixel(3, 3, gfx::toQRgb(0x0000FF));
     const QImage shot = box->grab().toImage();
     EXPECT_EQ(gfx::fromQRgb(shot.pixel(3, 3)), 0x0000FFu);
     EXPECT_EQ(gfx::fromQRgb(shot.pixel(8, 5)), 0x00FF00u);
     std::vector<Value> none;
     Value result;
     EXPECT_TRUE(box->call("Cls", none, result));
-    EXPECT_EQ(box->canvas().pixel(3, 3), 0x00FF00u);
+    EXPECT_EQ(gfx::fromQRgb(box->surface().image().pixel(3, 3)), 0x00FF00u);
     EXPECT_EQ(box->property("ScaleWidth").toInt(), 300);
     box->setProperty("ScaleMode", 3);
     EXPECT_EQ(box->property("ScaleWidth").toInt(), 20);
