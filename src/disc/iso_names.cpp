@@ -1,0 +1,102 @@
+#include "disc/iso_names.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace disc {
+
+namespace {
+
+char dCharacter(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return char(c - 'a' + 'A');
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')
+        return c;
+    return '_';
+}
+
+std::string mapped(std::string_view text, std::size_t width)
+{
+    std::string out;
+    for (const char c : text) {
+        if (out.size() == width)
+            break;
+        out += dCharacter(c);
+    }
+    return out;
+}
+
+struct FileParts {
+    std::string base;
+    std::string extension;
+};
+
+FileParts fileParts(std::string_view name)
+{
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return { mapped(name, 8), "" };
+    return { mapped(name.substr(0, dot), 8), mapped(name.substr(dot + 1), 3) };
+}
+
+std::tuple<std::string, std::string, std::string> sortKey(const std::string& identifier)
+{
+    const auto semicolon = identifier.find(';');
+    const std::string nameExt = identifier.substr(0, semicolon);
+    const std::string version = semicolon == std::string::npos ? "" : identifier.substr(semicolon + 1);
+    const auto dot = nameExt.find('.');
+    std::string name = nameExt.substr(0, dot);
+    std::string extension = dot == std::string::npos ? "" : nameExt.substr(dot + 1);
+    name.resize(std::max<std::size_t>(name.size(), 31), ' ');
+    extension.resize(std::max<std::size_t>(extension.size(), 31), ' ');
+    return { name, extension, version };
+}
+
+}
+
+std::string Level1DirectoryName(std::string_view name)
+{
+    const std::string out = mapped(name, 8);
+    return out.empty() ? "_" : out;
+}
+
+std::string Level1FileName(std::string_view name)
+{
+    FileParts parts = fileParts(name);
+    if (parts.base.empty())
+        parts.base = "_";
+    return parts.base + "." + parts.extension + ";1";
+}
+
+std::string Level1NameSpace::unique(std::string base, const std::string& tail)
+{
+    if (base.empty())
+        base = "_";
+    if (m_taken.insert(base + tail).second)
+        return base + tail;
+    for (int number = 1;; ++number) {
+        const std::string digits = std::to_string(number).insert(0, number < 10 ? "0" : "");
+        const std::string candidate = base.substr(0, std::min(base.size(), 8 - std::min<std::size_t>(8, digits.size()))) + digits;
+        if (m_taken.insert(candidate + tail).second)
+            return candidate + tail;
+    }
+}
+
+std::string Level1NameSpace::directory(std::string_view name)
+{
+    return unique(mapped(name, 8), "");
+}
+
+std::string Level1NameSpace::file(std::string_view name)
+{
+    const FileParts parts = fileParts(name);
+    return unique(parts.base, "." + parts.extension + ";1");
+}
+
+bool IsoIdentifierLess(const std::string& a, const std::string& b)
+{
+    return sortKey(a) < sortKey(b);
+}
+
+}
