@@ -147,7 +147,8 @@ void Velmo::ApplyStyle(tarvel::_clsRCM& skin, QWidget* window, int style) const
         skin.p_CaptionOffsetY(*s.captionOffsetY);
     if (s.captionOffsetX)
         skin.p_CaptionOffsetX(*s.captionOffsetX);
-    skin.p_ControlButtonPosition(false);
+    // Placed by the offsets of the style; the skin's own placement puts them outside the window.
+    skin.p_ControlButtonPosition(true);
     skin.p_ButtonOffsetX(s.buttonOffsetX);
     skin.p_ButtonOffsetY(s.buttonOffsetY);
     skin.p_BottomSizingBorder(3);

@@ -1,6 +1,7 @@
 #include "tarvel/factory.h"
 
 #include "tarvel/combo_skin.h"
+#include "tarvel/frame_skin.h"
 #include "tarvel/slider_skin.h"
 #include "tarvel/subclass.h"
 
@@ -8,6 +9,8 @@ namespace tarvel {
 
 std::unique_ptr<Unknown> CreateObject(const QUuid& classId)
 {
+    if (classId == CLSID_clsRCM)
+        return std::unique_ptr<_clsRCM>(std::make_unique<FrameSkin>());
     if (classId == CLSID_GXMSubclass)
         return std::make_unique<GXMSubclass>();
     if (classId == CLSID_GXISubclass)

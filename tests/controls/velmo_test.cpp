@@ -1,12 +1,15 @@
 #include "controls/velmo.h"
 
 #include "forms/list_box.h"
+#include "support/reference_image.h"
 #include "support/test_output.h"
 #include "tarvel/colour.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -86,7 +89,33 @@ TEST(Velmo, AttachGivesTheStyleBackColourAndKeepsTheClientSize)
         EXPECT_EQ(SkinAttachBusy, 0);
         EXPECT_EQ(SkinBackColour, c.backColour) << c.style;
         EXPECT_EQ(window.widget.palette().color(QPalette::Window).rgb() & 0xFFFFFF, FromBgr(c.backColour) & 0xFFFFFF);
-        EXPECT_EQ(window.widget.size(), QSize(600, 400));
+        // The frame is painted round the client area, which keeps its size.
+        EXPECT_EQ(window.widget.contentsRect().size(), QSize(600, 400)) << c.style;
+        EXPECT_GT(window.widget.height(), 400) << c.style;
+        EXPECT_TRUE(window.widget.windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+}
+
+TEST(Velmo, EveryFrameStyleLooksAsItsReference)
+{
+    for (int style = 0; style < 4; ++style) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* bar = new QMenuBar(&window);
+        bar->addMenu(QStringLiteral("&Fichier"))->addAction(QStringLiteral("&Ouvrir"));
+        bar->addMenu(QStringLiteral("&Edition"))->addAction(QStringLiteral("&Copier"));
+        bar->addMenu(QStringLiteral("&Aide"))->addAction(QStringLiteral("A &propos"));
+        layout->setMenuBar(bar);
+        layout->addWidget(new QLabel(QStringLiteral("Zone cliente")));
+        window.setWindowTitle(QStringLiteral("Programme Kiv"));
+        window.resize(420, 240);
+        window.show();
+        Velmo velmo(Pictures);
+        velmo.Attach(&window, style);
+        EXPECT_EQ(window.contentsRect().size(), QSize(420, 240)) << style;
+        qaros::test::ExpectMatchesReference(window.grab().toImage(),
+            QAROS_SOURCE_DIR "/tests/controls/references/velmo_frame_style_" + std::to_string(style) + ".png");
     }
 }
 
