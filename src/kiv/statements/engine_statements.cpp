@@ -1,12 +1,18 @@
 #include "kiv/statements/engine_statements.h"
 
+#include "kiv/statements/arrays/table.h"
+#include "kiv/statements/data/data_cursors.h"
 #include "kiv/statements/flow/flow_statements.h"
+#include "kiv/statements/locals/local.h"
 
 namespace kiv {
 
 void registerEngineStatements(Engine& engine)
 {
     registerFlowStatements(engine);
+    registerArrayStatements(engine);
+    registerDataStatements(engine);
+    registerLocalStatements(engine);
 }
 
 }

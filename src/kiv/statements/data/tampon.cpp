@@ -1,0 +1,115 @@
+// TAMPON: places a data cursor on an item of the RESSOURCE data of a procedure.
+
+#include "kiv/statements/data/data_cursors.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
+#include "kiv/statements/shared/statement_operands.h"
+
+#include <cmath>
+#include <optional>
+
+namespace kiv {
+
+namespace {
+
+constexpr int opcodeRessource = 111;
+constexpr int dataItemHeader = 3;
+
+// The address of item m counted from the first item of the n-th RESSOURCE
+// statement of the procedure at header; nothing (error 6) when the data ends first.
+std::optional<Address> findItem(Engine& engine, Address header, int n, double m)
+{
+    MemoryBlocks& blocks = engine.blocks();
+    Address at = header + header::Size;
+    int toPass = n + 1;
+    double counter = 0;
+    for (;;) {
+        if (!blocks.contains(at))
+            return std::nullopt;
+        const std::uint8_t first = blocks.peekByte(at);
+        if (first == statement::Statement && blocks.peekByte(at + 1) == opcodeRessource) {
+            if (toPass > 0)
+                --toPass;
+            if (toPass > 0) {
+                at += 4 + static_cast<std::uint16_t>(blocks.peekInt16(at + 2));
+                continue;
+            }
+            at += statement::PayloadOffset;
+            while (blocks.peekByte(at) == statement::DataItem) {
+                if (counter >= m)
+                    return at;
+                at += dataItemHeader + static_cast<std::uint16_t>(blocks.peekInt16(at + 1));
+                ++counter;
+            }
+            continue;
+        }
+        switch (first) {
+        case statement::Statement:
+            at += 4 + static_cast<std::uint16_t>(blocks.peekInt16(at + 2));
+            break;
+        case statement::Assignment:
+        case statement::Comment:
+            at += 3 + static_cast<std::uint16_t>(blocks.peekInt16(at + 1));
+            break;
+        case statement::Indent:
+            at += 2;
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+}
+
+}
+
+void execTampon(Engine& engine, DataCursors& cursors)
+{
+    const std::uint8_t letter = engine.ReadOptionLetter();
+    if (letter == 'C') {
+        engine.EvalNumArgs(1, 1);
+        if (engine.ScriptError == 0) {
+            DataCursor& cursor = cursors[wholeInRange(engine.ArgValues[0], 0, 64)];
+            cursor.position = cursor.start;
+        }
+        return;
+    }
+    const bool withKey = letter == 'A' || letter == 'B';
+    const bool withItem = letter == 'B' || letter == 'E';
+    if (!withKey && letter != 'D' && letter != 'E')
+        return;
+    engine.EvalNumArgs(withKey ? 3 : 2, 1);
+    if (engine.ScriptError != 0)
+        return;
+    const int number = wholeInRange(engine.ArgValues[0], 0, 64);
+    const double key = withKey ? engine.ArgValues[1] : engine.CurrentProcKey;
+    const int n = wholeInRange(engine.ArgValues[withKey ? 2 : 1], 0, 512);
+    if (key < 10) {
+        engine.fail(error::BadArgument);
+        return;
+    }
+    DataCursor& cursor = cursors[number];
+    const double block = roundHalfEven(key / 10 - 1);
+    cursor.block = static_cast<std::int16_t>(std::min(block, 32767.0));
+    double m = 0;
+    if (withItem) {
+        engine.EvalOperand(2);
+        if (engine.ScriptError != 0)
+            return;
+        m = std::trunc(engine.NumAccumulator);
+    }
+    const Address header = cursor.block < ProcedureCount ? engine.procedureAddress((cursor.block + 1) * 10) : 0;
+    if (header == 0) {
+        engine.fail(error::MissingProcedure);
+        return;
+    }
+    const auto item = findItem(engine, header, n, m);
+    if (!item) {
+        engine.fail(error::WrongKind);
+        return;
+    }
+    cursor.start = *item;
+    cursor.position = *item;
+}
+
+}

@@ -1,0 +1,225 @@
+#include "kiv/statements/locals/local.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
+#include "kiv/statements/shared/statement_operands.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace kiv {
+
+namespace {
+
+constexpr int opcodeLocal = 99;
+constexpr int literalKind = 254;
+constexpr int locals = 10;
+
+struct SaveArea {
+    std::array<double, ProcedureCount * locals> numbers {};
+    std::array<std::string, ProcedureCount * locals> texts;
+};
+
+// The procedure of a key's block: its header, and its first text-local slot.
+struct Procedure {
+    Address numbers = 0; // local 0
+    int texts = 0;       // slot of V0$
+    int save = 0;        // index of local 0 in the save area
+};
+
+std::optional<Procedure> procedureOf(Engine& engine, int key)
+{
+    const Address header = engine.procedureAddress(key);
+    if (header == 0)
+        return std::nullopt;
+    const int block = key / 10;
+    return Procedure { header + header::LocalsOffset, string_slots::textLocal(block * 10, 0), (block - 1) * locals };
+}
+
+// Reads the key and the numbers after it, clamped, and finds the procedure (error 5).
+std::optional<Procedure> keyAndNumbers(Engine& engine, int count, int keyHigh)
+{
+    engine.EvalNumArgs(count, 1);
+    if (engine.ScriptError != 0)
+        return std::nullopt;
+    const auto procedure = procedureOf(engine, wholeInRange(engine.ArgValues[0], 10, keyHigh));
+    if (!procedure)
+        engine.fail(error::MissingProcedure);
+    return procedure;
+}
+
+void singleLocal(Engine& engine, std::uint8_t letter)
+{
+    const auto procedure = keyAndNumbers(engine, 2, 32767);
+    if (!procedure)
+        return;
+    MemoryBlocks& blocks = engine.blocks();
+    const int n = wholeInRange(engine.ArgValues[1], 0, 9);
+    const Address number = procedure->numbers + 8 * n;
+    const int slot = procedure->texts + n;
+    switch (letter) {
+    case 'A':
+        engine.StoreNumResult(blocks.peekDouble(number));
+        return;
+    case 'B':
+        engine.EvalOperand(3);
+        if (engine.ScriptError != 0)
+            return;
+        if (engine.OperandKind == literalKind && engine.StrSlotIndex == 0) {
+            engine.fail(error::BadArgument);
+            return;
+        }
+        engine.StringSlots[engine.StrSlotIndex] = engine.StringSlots[slot];
+        return;
+    case 'C':
+        if (const auto value = numberOperand(engine))
+            blocks.pokeDouble(number, *value);
+        return;
+    default:
+        if (const auto text = textOperand(engine))
+            engine.StringSlots[slot] = *text;
+        return;
+    }
+}
+
+void allLocals(Engine& engine, SaveArea& save, bool texts)
+{
+    const auto procedure = keyAndNumbers(engine, 2, 640);
+    if (!procedure)
+        return;
+    const int mode = wholeInRange(engine.ArgValues[1], 0, 3);
+    MemoryBlocks& blocks = engine.blocks();
+    for (int n = 0; n < locals; ++n) {
+        const Address number = procedure->numbers + 8 * n;
+        std::string& text = engine.StringSlots[procedure->texts + n];
+        const int index = procedure->save + n;
+        switch (mode) {
+        case 0:
+            if (texts)
+                text.clear();
+            else
+                blocks.pokeDouble(number, 0);
+            break;
+        case 1:
+            if (texts)
+                save.texts[index].clear();
+            else
+                save.numbers[index] = 0;
+            break;
+        case 2:
+            if (texts)
+                save.texts[index] = text;
+            else
+                save.numbers[index] = blocks.peekDouble(number);
+            break;
+        default:
+            if (texts)
+                text = save.texts[index];
+            else
+                blocks.pokeDouble(number, save.numbers[index]);
+            break;
+        }
+    }
+}
+
+void oneSaved(Engine& engine, SaveArea& save, bool texts)
+{
+    const auto procedure = keyAndNumbers(engine, 3, 640);
+    if (!procedure)
+        return;
+    const int n = wholeInRange(engine.ArgValues[1], 0, 9);
+    const int mode = wholeInRange(engine.ArgValues[2], 0, texts ? 3 : 2);
+    const int index = procedure->save + n;
+    if (texts) {
+        std::string& text = engine.StringSlots[procedure->texts + n];
+        if (mode == 0)
+            save.texts[index].clear();
+        else if (mode == 1)
+            save.texts[index] = text;
+        else if (mode == 3)
+            text = save.texts[index];
+        return;
+    }
+    const Address number = procedure->numbers + 8 * n;
+    if (mode == 0)
+        save.numbers[index] = 0;
+    else if (mode == 1)
+        save.numbers[index] = engine.blocks().peekDouble(number);
+    else
+        engine.blocks().pokeDouble(number, save.numbers[index]);
+}
+
+void copyLocals(Engine& engine)
+{
+    engine.EvalNumArgs(5, 1);
+    if (engine.ScriptError != 0)
+        return;
+    const int direction = wholeInRange(engine.ArgValues[0], 0, 1);
+    const int what = wholeInRange(engine.ArgValues[1], 0, 2);
+    const int key = wholeInRange(engine.ArgValues[2], 10, 640);
+    const int from = wholeInRange(engine.ArgValues[3], 0, 9);
+    const int to = wholeInRange(engine.ArgValues[4], 0, 9);
+    if (to < from)
+        return;
+    const Address otherHeader = engine.procedureAddress(static_cast<int>(roundHalfEven(key / 10.0)) * 10);
+    const Address ownHeader = engine.procedureAddress(engine.CurrentProcKey);
+    if (otherHeader == 0 || ownHeader == 0)
+        return;
+    MemoryBlocks& blocks = engine.blocks();
+    for (int n = from; n <= to; ++n) {
+        if (what != 1) {
+            std::string& own = engine.StringSlots[string_slots::textLocal(engine.CurrentProcKey, n)];
+            std::string& other = engine.StringSlots[string_slots::textLocal(key / 10 * 10, n)];
+            if (direction == 0)
+                other = own;
+            else
+                own = other;
+        }
+        if (what != 2) {
+            const Address own = ownHeader + header::LocalsOffset + 8 * n;
+            const Address other = otherHeader + header::LocalsOffset + 8 * n;
+            if (direction == 0)
+                blocks.pokeDouble(other, blocks.peekDouble(own));
+            else
+                blocks.pokeDouble(own, blocks.peekDouble(other));
+        }
+    }
+}
+
+void execLocal(Engine& engine, SaveArea& save)
+{
+    switch (const std::uint8_t letter = engine.ReadOptionLetter()) {
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+        singleLocal(engine, letter);
+        return;
+    case 'E':
+    case 'F':
+        allLocals(engine, save, letter == 'F');
+        return;
+    case 'G':
+    case 'H':
+        oneSaved(engine, save, letter == 'H');
+        return;
+    case 'I':
+        copyLocals(engine);
+        return;
+    default:
+        return;
+    }
+}
+
+}
+
+void registerLocalStatements(Engine& engine)
+{
+    auto save = std::make_shared<SaveArea>();
+    engine.registerStatement(opcodeLocal, [save](Engine& e) { execLocal(e, *save); });
+    engine.registerRunResource({ [save] { *save = SaveArea {}; }, nullptr, nullptr });
+}
+
+}

@@ -1,0 +1,66 @@
+#include "kiv/statements/shared/statement_operands.h"
+
+#include "kiv/engine/engine.h"
+
+#include <cmath>
+
+namespace kiv {
+
+namespace {
+constexpr int literalKind = 254;
+}
+
+bool atStatementEnd(Engine& engine)
+{
+    switch (engine.blocks().peekByte(engine.ProgramCounter)) {
+    case statement::Statement:
+    case statement::Assignment:
+    case statement::ProcedureEnd:
+    case header::Mark1:
+    case statement::Indent:
+    case statement::Comment:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int wholeInRange(double value, int low, int high)
+{
+    if (std::isnan(value) || value < low)
+        return low;
+    if (value > high)
+        return high;
+    return static_cast<int>(std::trunc(value));
+}
+
+std::optional<double> numberOperand(Engine& engine)
+{
+    engine.EvalOperand(2);
+    if (engine.ScriptError != 0)
+        return std::nullopt;
+    return engine.NumAccumulator;
+}
+
+std::optional<std::string> textOperand(Engine& engine)
+{
+    engine.EvalOperand(3);
+    if (engine.ScriptError != 0)
+        return std::nullopt;
+    return engine.StrAccumulator;
+}
+
+bool storeTextTarget(Engine& engine, const std::string& text)
+{
+    engine.EvalOperand(3);
+    if (engine.ScriptError != 0)
+        return false;
+    if (engine.OperandKind == literalKind && engine.StrSlotIndex == 0) {
+        engine.fail(error::BadArgument);
+        return false;
+    }
+    engine.StoreStrResult(text);
+    return engine.ScriptError == 0;
+}
+
+}
