@@ -24,17 +24,31 @@ std::string fromQString(const QString& text)
     return base::utf8ToWindows1252(text.toStdString());
 }
 
-int keyCodeOf(int key)
+int keyCodeOf(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (modifiers & Qt::KeypadModifier) {
+        if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            return 96 + (key - Qt::Key_0);
+        switch (key) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period: case Qt::Key_Comma: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break;
+        }
+    }
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return key;
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F16)
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return 112 + (key - Qt::Key_F1);
     switch (key) {
+    case Qt::Key_Cancel: return 3;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Clear: return 12;
     case Qt::Key_Return: case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
@@ -51,8 +65,15 @@ int keyCodeOf(int key)
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
+    case Qt::Key_Select: return 41;
+    case Qt::Key_Printer: return 42;
+    case Qt::Key_Execute: return 43;
+    case Qt::Key_Print: return 44;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
+    case Qt::Key_Help: return 47;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
     default: return 0;
     }
 }
@@ -458,8 +479,8 @@ bool Control::forwardInput(QEvent* event, QWidget* source)
         return false;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
-        Event down = raiseEvent("KeyDown", { keyCodeOf(k->key()), shiftStateOf(k->modifiers()) });
-        if (down.args[0].toInt() == 0 && keyCodeOf(k->key()) != 0)
+        Event down = raiseEvent("KeyDown", { keyCodeOf(k->key(), k->modifiers()), shiftStateOf(k->modifiers()) });
+        if (down.args[0].toInt() == 0 && keyCodeOf(k->key(), k->modifiers()) != 0)
             return true;
         const QString text = k->text();
         if (text.size() == 1) {
@@ -472,7 +493,7 @@ bool Control::forwardInput(QEvent* event, QWidget* source)
     }
     case QEvent::KeyRelease: {
         const auto* k = static_cast<QKeyEvent*>(event);
-        raiseEvent("KeyUp", { keyCodeOf(k->key()), shiftStateOf(k->modifiers()) });
+        raiseEvent("KeyUp", { keyCodeOf(k->key(), k->modifiers()), shiftStateOf(k->modifiers()) });
         return false;
     }
     case QEvent::FocusIn:

@@ -174,8 +174,9 @@ private:
 QString toQString(const std::string& windows1252);
 std::string fromQString(const QString& text);
 
-// Key code of the classic key constants for a Qt key (0 when none).
-int keyCodeOf(int qtKey);
+// The one map from Qt keys to the classic virtual-key codes (0 when none); keypad keys are told
+// apart by Qt::KeypadModifier.
+int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers = {});
 int shiftStateOf(Qt::KeyboardModifiers modifiers);
 int mouseButtonOf(Qt::MouseButton button);
 int mouseButtonsOf(Qt::MouseButtons buttons);

@@ -9,6 +9,7 @@
 #include "common/window_shape.h"
 #include "controls/velmo.h"
 #include "forms/control_array.h"
+#include "forms/timer.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -109,6 +110,7 @@ void RunWindow::buildFixedElements()
         c->setVisible(true);
     }
     m_messagePanel = std::make_unique<MessagePanel>(*this);
+    m_timers = std::make_unique<RunTimers>(*this);
 }
 
 void RunWindow::buildTemplates()
@@ -167,6 +169,7 @@ bool RunWindow::start()
     m_firstActivationDone = false;
     m_unloaded = false;
     m_cornerRadius = 0;
+    m_timers->reset();
     m_skinBinder = std::make_unique<controls::Velmo>(m_settings.skinPictureFolder);
     pumpMessages();
     if (!m_session.start())
@@ -229,6 +232,15 @@ void RunWindow::closeEvent(QCloseEvent* event)
 
 void RunWindow::onEvent(forms::Control& source, forms::Event& event)
 {
+    if (event.name == "KeyUp") {
+        if ((&source == this || m_keys.preview) && !event.args.empty())
+            m_keys.keyReleased(event.args[0].toInt(), [this](int key, int argument) { m_session.forward(key, argument); });
+        return;
+    }
+    if (event.name == "Timer") {
+        onTimer(static_cast<forms::Timer&>(source));
+        return;
+    }
     if (&source == m_hScroll || &source == m_vScroll) {
         if (event.name == "Change" || event.name == "Scroll")
             onScroll(source);
@@ -261,6 +273,12 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
     if ((event.name == "Click" && clickRuns(controlClass)) || (event.name == "DblClick" && doubleClickRuns(controlClass))
         || (event.name == "Change" && changeRuns(controlClass) && m_firstActivationDone))
         m_session.forwardTag(source.tag());
+}
+
+void RunWindow::onTimer(forms::Timer& timer)
+{
+    if (m_timers->indexOf(timer) >= 0)
+        m_session.forwardTag(timer.tag());
 }
 
 void RunWindow::onScroll(forms::Control& bar)
@@ -400,6 +418,7 @@ void RunWindow::resetRunState()
     m_pool.reset();
     m_pages.reset();
     m_messagePanel->resetChoice();
+    m_keys = {};
     m_frameStyle = 0;
 }
 
@@ -445,6 +464,7 @@ void RunWindow::rollBackProgram()
 
 void RunWindow::closeRunResources()
 {
+    m_timers->stopAll();
     m_interpreter.closeRunResources();
     // The work files of the sound statements. The recording file stays inside the install
     // folder's temp folder rather than at the root of a drive.

@@ -9,6 +9,8 @@
 //       window.exec();           // until the run ends
 
 #include "runwindow/control_pool.h"
+#include "runwindow/input/key_input.h"
+#include "runwindow/input/script_timers.h"
 #include "runwindow/interpreter.h"
 #include "runwindow/run_session.h"
 #include "runwindow/sheet_pages.h"
@@ -18,6 +20,10 @@
 
 #include <filesystem>
 #include <memory>
+
+namespace forms {
+class Timer;
+}
 
 namespace controls {
 class Velmo;
@@ -67,6 +73,8 @@ public:
     forms::Control* horizontalBar() const { return m_hScroll; }
     forms::Control* verticalBar() const { return m_vScroll; }
     MessagePanel& messagePanel() { return *m_messagePanel; }
+    KeyInput& keys() { return m_keys; }
+    RunTimers& timers() { return *m_timers; }
 
     // State the layout statements write.
     void markOpened() { m_opened = true; }
@@ -116,6 +124,12 @@ public:
     std::optional<std::string> controlText(std::string_view array, int element, std::string_view property) override;
     bool setControlText(std::string_view array, int element, std::string_view property, std::string_view text) override;
     void showMessagePanel(std::string_view text) override;
+    std::optional<int> timerInterval(int timer) override { return m_timers->interval(timer); }
+    bool setTimerInterval(int timer, int milliseconds) override { return m_timers->setInterval(timer, milliseconds); }
+    std::optional<bool> timerOn(int timer) override { return m_timers->on(timer); }
+    bool setTimerOn(int timer, bool on) override { return m_timers->setOn(timer, on); }
+    std::optional<std::string> timerTag(int timer) override { return m_timers->tag(timer); }
+    bool setTimerTag(int timer, std::string_view tag) override { return m_timers->setTag(timer, tag); }
 
 signals:
     void unloaded();
@@ -132,6 +146,7 @@ private:
     void buildFixedElements();
     void buildTemplates();
     void onEvent(forms::Control& source, forms::Event& event);
+    void onTimer(forms::Timer& timer);
     void onScroll(forms::Control& bar);
     ScrollLayout scrollLayout() const;
     void applyFit(const ScrollFit& fit);
@@ -150,6 +165,8 @@ private:
     forms::Control* m_hScroll = nullptr;
     forms::Control* m_vScroll = nullptr;
     std::unique_ptr<MessagePanel> m_messagePanel;
+    std::unique_ptr<RunTimers> m_timers;
+    KeyInput m_keys;
 
     bool m_opened = false;
     bool m_firstActivationDone = false;

@@ -20,6 +20,18 @@ public:
     // The message panel in its message state: the message line shows the text, the panel's
     // buttons, input line and progress bar are hidden.
     virtual void showMessagePanel(std::string_view text) = 0;
+
+    // The five script timers, numbered 0 to 4; any other number, or a window without timers,
+    // has none (nothing, or false). A timer fires every interval while it is on and has an
+    // interval of 1 ms or more, running the procedure its tag names.
+    virtual std::optional<int> timerInterval(int /*timer*/) { return std::nullopt; }
+    // False, the interval unchanged, when the timer refuses it (outside 1..65535 ms).
+    virtual bool setTimerInterval(int /*timer*/, int /*milliseconds*/) { return false; }
+    virtual std::optional<bool> timerOn(int /*timer*/) { return std::nullopt; }
+    virtual bool setTimerOn(int /*timer*/, bool /*on*/) { return false; }
+    // The HandlerTag text ("30:7").
+    virtual std::optional<std::string> timerTag(int /*timer*/) { return std::nullopt; }
+    virtual bool setTimerTag(int /*timer*/, std::string_view /*tag*/) { return false; }
 };
 
 } // namespace kiv

@@ -1,0 +1,35 @@
+#pragma once
+
+// The keys of a run: what a key release records and which procedure it calls. The keyboard
+// statement writes the mode and the table; the window's KeyUp feeds keyReleased.
+
+#include "runwindow/input/key_numbers.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace runwindow {
+
+struct KeyBinding {
+    std::int16_t key = 0;
+    std::int16_t argument = 0;
+};
+
+struct KeyInput {
+    // 0 releases ignored; 1 the number of each released key recorded; 2 recorded and its
+    // procedure called.
+    std::int16_t mode = 0;
+    // The key released last, 1 to 100; 0 when none.
+    std::int16_t lastKeyNumber = 0;
+    // Indexed by key number 0 to 100.
+    std::array<KeyBinding, keyNumberCount + 1> bindings {};
+    // The window's key preview: releases in its controls count too.
+    bool preview = false;
+
+    using Forward = std::function<void(int key, int argument)>;
+    // A key released with that virtual-key code.
+    void keyReleased(int virtualKey, const Forward& forward);
+};
+
+}

@@ -1,0 +1,100 @@
+#include "kiv_run.h"
+
+#include "runwindow/run_window.h"
+
+#include "forms/timer.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+
+std::string block(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+struct Input : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.load({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)" }), block({ "!\tAppel", "n=V0", "c=c+1" }),
+            block({ "!\tFin", "FIN(A)" }) }));
+        window = std::make_unique<RunWindow>(run.interpreter);
+        run.engine.RunWindow = window.get();
+        ASSERT_TRUE(window->start());
+        window->show();
+    }
+};
+
+TEST_F(Input, ScriptTimersRunTheProcedureOfTheirTag)
+{
+    kiv::ScriptWindow& w = *window;
+    for (int n = 0; n < scriptTimerCount; ++n) {
+        EXPECT_EQ(w.timerOn(n), false);
+        EXPECT_EQ(w.timerInterval(n), 0);
+        EXPECT_EQ(w.timerTag(n), "0:0");
+    }
+    EXPECT_EQ(w.timerOn(5), std::nullopt);
+    EXPECT_FALSE(w.setTimerInterval(0, 0));
+    EXPECT_FALSE(w.setTimerInterval(0, 65536));
+    EXPECT_EQ(w.timerInterval(0), 0);
+
+    // A "0:0" timer ticks and calls nothing.
+    ASSERT_TRUE(w.setTimerInterval(1, 5));
+    ASSERT_TRUE(w.setTimerOn(1, true));
+    ASSERT_TRUE(w.setTimerInterval(0, 5));
+    ASSERT_TRUE(w.setTimerTag(0, " 27:7 "));
+    QTest::qWait(40);
+    EXPECT_EQ(run.global("c"), "0"); // not on yet
+    ASSERT_TRUE(w.setTimerOn(0, true));
+    QTRY_VERIFY(std::stoi(run.global("c")) >= 3);
+    EXPECT_EQ(run.global("n"), "7");
+    EXPECT_EQ(w.timerOn(0), true); // a tick leaves the timer on
+
+    w.setTimerTag(0, "30:1"); // procedure 30 ends the run: every timer stops
+    QTRY_VERIFY(!window->session().loaded());
+    for (int n = 0; n < scriptTimerCount; ++n)
+        EXPECT_EQ(w.timerOn(n), false) << n;
+    EXPECT_FALSE(window->timers().joystickPoll().running());
+}
+
+TEST_F(Input, KeyReleasesOfTheWindowRecordAndCall)
+{
+    KeyInput& keys = window->keys();
+    keys.bindings[8] = { 27, 4 }; // main digit 7
+    keys.bindings[34] = { 20, 9 }; // keypad 7
+    QTest::keyRelease(window.get(), Qt::Key_7);
+    EXPECT_EQ(keys.lastKeyNumber, 0);
+    keys.mode = 1;
+    QTest::keyRelease(window.get(), Qt::Key_7);
+    EXPECT_EQ(keys.lastKeyNumber, 8);
+    EXPECT_EQ(run.global("c"), "0");
+    keys.mode = 2;
+    QTest::keyRelease(window.get(), Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(keys.lastKeyNumber, 34);
+    EXPECT_EQ(run.global("n"), "9");
+    QTest::keyRelease(window.get(), Qt::Key_7);
+    EXPECT_EQ(run.global("n"), "4");
+    QTest::keyRelease(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(keys.lastKeyNumber, 100);
+    EXPECT_EQ(run.global("c"), "2");
+
+    // Releases in a control count only while key preview is on.
+    forms::Control* sheet = window->sheet();
+    QTest::keyRelease(sheet, Qt::Key_F16);
+    EXPECT_EQ(keys.lastKeyNumber, 100);
+    keys.preview = true;
+    QTest::keyRelease(sheet, Qt::Key_F16);
+    EXPECT_EQ(keys.lastKeyNumber, 26);
+}
+
+}
