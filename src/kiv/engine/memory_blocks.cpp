@@ -1,8 +1,10 @@
 #include "kiv/engine/memory_blocks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace kiv {
@@ -24,44 +26,33 @@ void storeLittleEndian(std::uint8_t* p, std::uint64_t value, int width)
         p[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-std::uint64_t loadLittleEndian(const std::uint8_t* p, int width)
-{
-    std::uint64_t value = 0;
-    for (int i = 0; i < width; ++i)
-        value |= static_cast<std::uint64_t>(p[i]) << (8 * i);
-    return value;
-}
-
 } // namespace
 
 MemoryBlocks::MemoryBlocks()
 {
-    for (int i = 0; i < BlockCount; ++i)
-        m_blocks[i].assign(layoutOf(static_cast<Block>(i)).size, 0);
+    // calloc leaves the pages untouched until they are used.
+    for (int i = 0; i < BlockCount; ++i) {
+        m_sizes[i] = layoutOf(static_cast<Block>(i)).size;
+        m_blocks[i].reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(m_sizes[i]), 1)));
+        if (!m_blocks[i])
+            throw std::bad_alloc();
+    }
 }
 
-const std::uint8_t* MemoryBlocks::locate(Address address, std::int64_t length) const
+std::uint8_t* MemoryBlocks::locateForWrite(Address address, std::int64_t length)
 {
-    if (length < 0)
-        return nullptr;
+    auto* p = const_cast<std::uint8_t*>(locate(address, length));
+    if (!p)
+        return p;
     const int index = (address >> BlockSpacingBits) - 1;
-    if (index < 0 || index >= BlockCount)
-        return nullptr;
-    const std::int64_t offset = address - layoutOf(static_cast<Block>(index)).base;
-    const auto& bytes = m_blocks[index];
-    if (offset + length > static_cast<std::int64_t>(bytes.size()))
-        return nullptr;
-    return bytes.data() + offset;
-}
-
-std::uint8_t* MemoryBlocks::locate(Address address, std::int64_t length)
-{
-    return const_cast<std::uint8_t*>(std::as_const(*this).locate(address, length));
-}
-
-bool MemoryBlocks::contains(Address address, std::int64_t length) const
-{
-    return locate(address, length) != nullptr;
+    const std::int64_t offset = p - m_blocks[index].get();
+    m_writtenEnd[index] = std::max(m_writtenEnd[index], offset + length);
+    if (m_watchedCount == 0 || index != CodeAreaIndex)
+        return p;
+    const std::uint8_t* watched = m_watched.get() + offset;
+    if (std::memchr(watched, 1, static_cast<std::size_t>(length)) && m_codeWriteHandler)
+        m_codeWriteHandler(address, static_cast<std::int32_t>(length));
+    return p;
 }
 
 void MemoryBlocks::fault(Address address)
@@ -70,40 +61,39 @@ void MemoryBlocks::fault(Address address)
         m_faultHandler(address);
 }
 
-std::uint8_t MemoryBlocks::peekByte(Address address)
+bool MemoryBlocks::watchCode(Address address, std::int32_t length)
 {
-    if (const auto* p = locate(address, 1))
-        return *p;
-    fault(address);
-    return 0;
-}
-
-std::int16_t MemoryBlocks::peekInt16(Address address)
-{
-    if (const auto* p = locate(address, 2))
-        return static_cast<std::int16_t>(loadLittleEndian(p, 2));
-    fault(address);
-    return 0;
-}
-
-std::int32_t MemoryBlocks::peekInt32(Address address)
-{
-    if (const auto* p = locate(address, 4))
-        return static_cast<std::int32_t>(loadLittleEndian(p, 4));
-    fault(address);
-    return 0;
-}
-
-double MemoryBlocks::peekDouble(Address address)
-{
-    if (const auto* p = locate(address, 8)) {
-        const std::uint64_t bits = loadLittleEndian(p, 8);
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
+    if (length <= 0 || (address >> BlockSpacingBits) - 1 != CodeAreaIndex)
+        return false;
+    const std::uint8_t* p = locate(address, length);
+    if (!p)
+        return false;
+    const std::int64_t offset = p - m_blocks[CodeAreaIndex].get();
+    if (!m_watched) {
+        m_watched.reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(m_sizes[CodeAreaIndex]), 1)));
+        if (!m_watched)
+            return false;
     }
-    fault(address);
-    return 0;
+    std::uint8_t* watched = m_watched.get() + offset;
+    if (std::memchr(watched, 1, static_cast<std::size_t>(length)))
+        return false;
+    std::memset(watched, 1, static_cast<std::size_t>(length));
+    m_watchedCount += length;
+    return true;
+}
+
+void MemoryBlocks::unwatchCode(Address address, std::int32_t length)
+{
+    if (!m_watched || length <= 0 || (address >> BlockSpacingBits) - 1 != CodeAreaIndex)
+        return;
+    const std::uint8_t* p = locate(address, length);
+    if (!p)
+        return;
+    std::uint8_t* watched = m_watched.get() + (p - m_blocks[CodeAreaIndex].get());
+    for (std::int32_t i = 0; i < length; ++i) {
+        m_watchedCount -= watched[i];
+        watched[i] = 0;
+    }
 }
 
 bool MemoryBlocks::pokeByte(Address address, double value)
@@ -111,7 +101,7 @@ bool MemoryBlocks::pokeByte(Address address, double value)
     std::int64_t v;
     if (!roundToRange(value, 0, 255, v))
         return false;
-    auto* p = locate(address, 1);
+    auto* p = locateForWrite(address, 1);
     if (!p) {
         fault(address);
         return false;
@@ -125,7 +115,7 @@ bool MemoryBlocks::pokeInt16(Address address, double value)
     std::int64_t v;
     if (!roundToRange(value, -32768, 32767, v))
         return false;
-    auto* p = locate(address, 2);
+    auto* p = locateForWrite(address, 2);
     if (!p) {
         fault(address);
         return false;
@@ -139,7 +129,7 @@ bool MemoryBlocks::pokeInt32(Address address, double value)
     std::int64_t v;
     if (!roundToRange(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), v))
         return false;
-    auto* p = locate(address, 4);
+    auto* p = locateForWrite(address, 4);
     if (!p) {
         fault(address);
         return false;
@@ -150,7 +140,7 @@ bool MemoryBlocks::pokeInt32(Address address, double value)
 
 bool MemoryBlocks::pokeDouble(Address address, double value)
 {
-    auto* p = locate(address, 8);
+    auto* p = locateForWrite(address, 8);
     if (!p) {
         fault(address);
         return false;
@@ -164,7 +154,7 @@ bool MemoryBlocks::pokeDouble(Address address, double value)
 bool MemoryBlocks::moveBlock(Address source, Address destination, std::int32_t length)
 {
     const auto* from = locate(source, length);
-    auto* to = locate(destination, length);
+    auto* to = from ? locateForWrite(destination, length) : nullptr;
     if (!from || !to) {
         fault(from ? destination : source);
         return false;
@@ -180,26 +170,26 @@ bool MemoryBlocks::zeroBlock(Address address, std::int32_t length)
     if (last < address)
         return true;
     const std::int64_t span = ((last - address) / 4 + 1) * 4;
-    auto* p = locate(address, span);
+    const auto* p = locate(address, span);
     if (!p) {
         fault(address);
         return false;
     }
-    std::memset(p, 0, static_cast<std::size_t>(span));
+    // Bytes past the furthest write ever made are still zero.
+    const int index = (address >> BlockSpacingBits) - 1;
+    const std::int64_t offset = p - m_blocks[index].get();
+    const std::int64_t dirty = std::min(span, m_writtenEnd[index] - offset);
+    if (dirty > 0)
+        std::memset(locateForWrite(address, dirty), 0, static_cast<std::size_t>(dirty));
     return true;
 }
 
 std::uint8_t* MemoryBlocks::data(Address address, std::int32_t length)
 {
-    auto* p = locate(address, length);
+    auto* p = locateForWrite(address, length);
     if (!p)
         fault(address);
     return p;
-}
-
-const std::uint8_t* MemoryBlocks::data(Address address, std::int32_t length) const
-{
-    return locate(address, length);
 }
 
 } // namespace kiv

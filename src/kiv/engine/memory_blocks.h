@@ -8,10 +8,13 @@
 // access that leaves its block reads 0, writes nothing and reports a fault.
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace kiv {
 
@@ -79,12 +82,18 @@ public:
     void setFaultHandler(std::function<void(Address)> handler) { m_faultHandler = std::move(handler); }
 
     // True when [address, address + length) lies inside one block.
-    bool contains(Address address, std::int64_t length = 1) const;
+    bool contains(Address address, std::int64_t length = 1) const { return locate(address, length) != nullptr; }
 
-    std::uint8_t peekByte(Address address);
-    std::int16_t peekInt16(Address address);
-    std::int32_t peekInt32(Address address);
-    double peekDouble(Address address);
+    std::uint8_t peekByte(Address address)
+    {
+        if (const auto* p = locate(address, 1))
+            return *p;
+        fault(address);
+        return 0;
+    }
+    std::int16_t peekInt16(Address address) { return load<std::int16_t>(address); }
+    std::int32_t peekInt32(Address address) { return load<std::int32_t>(address); }
+    double peekDouble(Address address) { return load<double>(address); }
 
     // Writers round to the nearest integer, halves to even, and refuse (false,
     // nothing written) a value outside the width's range.
@@ -99,17 +108,59 @@ public:
     // address + length (up to three trailing bytes stay).
     bool zeroBlock(Address address, std::int32_t length);
 
-    // Raw views for bulk readers (the installer, the lister); empty on a fault.
+    // Raw views for bulk readers and writers (the installer, the lister);
+    // empty on a fault. The writable view counts as a write of the whole range.
     std::uint8_t* data(Address address, std::int32_t length);
-    const std::uint8_t* data(Address address, std::int32_t length) const;
+    const std::uint8_t* data(Address address, std::int32_t length) const { return locate(address, length); }
+
+    // Bytes of the code area that something was decoded from. A write that
+    // touches a watched byte calls the handler with the range written; the
+    // handler unwatches what it drops.
+    void setCodeWriteHandler(std::function<void(Address, std::int32_t)> handler) { m_codeWriteHandler = std::move(handler); }
+    // False, nothing watched, when the range leaves the code area or a byte of it is watched already.
+    bool watchCode(Address address, std::int32_t length);
+    void unwatchCode(Address address, std::int32_t length);
 
 private:
-    std::uint8_t* locate(Address address, std::int64_t length);
-    const std::uint8_t* locate(Address address, std::int64_t length) const;
+    struct FreeBytes {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+    using Storage = std::unique_ptr<std::uint8_t[], FreeBytes>;
+    static constexpr int CodeAreaIndex = static_cast<int>(Block::CodeArea);
+
+    const std::uint8_t* locate(Address address, std::int64_t length) const
+    {
+        const auto index = static_cast<std::uint32_t>(address >> BlockSpacingBits) - 1u;
+        if (index >= static_cast<std::uint32_t>(BlockCount) || length < 0)
+            return nullptr;
+        const std::int64_t offset = address & ((1 << BlockSpacingBits) - 1);
+        if (offset + length > m_sizes[index])
+            return nullptr;
+        return m_blocks[index].get() + offset;
+    }
+    std::uint8_t* locateForWrite(Address address, std::int64_t length);
     void fault(Address address);
 
-    std::array<std::vector<std::uint8_t>, BlockCount> m_blocks;
+    template <typename T>
+    T load(Address address)
+    {
+        T value {};
+        if (const auto* p = locate(address, sizeof(T))) {
+            static_assert(std::endian::native == std::endian::little, "memory blocks are little-endian");
+            std::memcpy(&value, p, sizeof(T));
+        } else {
+            fault(address);
+        }
+        return value;
+    }
+
+    std::array<Storage, BlockCount> m_blocks;
+    std::array<std::int64_t, BlockCount> m_sizes {};
+    std::array<std::int64_t, BlockCount> m_writtenEnd {}; // offset past the furthest byte ever written
     std::function<void(Address)> m_faultHandler;
+    Storage m_watched; // one byte per code-area byte, allocated on the first watch
+    std::int32_t m_watchedCount = 0;
+    std::function<void(Address, std::int32_t)> m_codeWriteHandler;
 };
 
 // Book-keeping kept with the blocks, shared by the installer and the interpreter.
