@@ -8,6 +8,7 @@
 // setting ScriptError.
 
 #include "kiv/engine/bytecode.h"
+#include "kiv/engine/decoded_code.h"
 #include "kiv/engine/memory_blocks.h"
 
 #include "base/text_cipher.h"
@@ -95,6 +96,7 @@ public:
     // --- memory --------------------------------------------------------
     EngineMemory& memory() { return m_memory; }
     MemoryBlocks& blocks() { return m_memory.blocks; }
+    const DecodedCode& decodedCode() const { return m_decoded; }
 
     // --- dispatcher ----------------------------------------------------
     void registerStatement(int opcode, StatementHandler handler);
@@ -203,11 +205,17 @@ private:
     void enterProcedure();
     bool evalExpressionOperand();
     void runTextOperation(std::uint8_t letter, Address end);
+    // Runs the assignment at the program counter from its decoded form; false
+    // when the interpreter must run it.
+    bool runAssignmentFromCache();
+    void decodeAssignment(DecodedAssignment& entry);
+    bool runDecodedAssignment(const DecodedAssignment& entry);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.
     double memoryCell(std::int64_t offset, int kind) const;
 
     const EngineHost* m_host;
     EngineMemory m_memory;
+    DecodedCode m_decoded { m_memory.blocks };
     std::array<StatementHandler, 256> m_handlers;
     std::bitset<256> m_registered;
     std::vector<RunResource> m_runResources;

@@ -142,4 +142,46 @@ TEST_F(MemoryFixture, AccessesOutsideTheirBlockFaultAndTouchNothing)
     EXPECT_TRUE(memory.contains(CodeAreaBase, 0x503E9));
 }
 
+TEST_F(MemoryFixture, ZeroBlockClearsWhatEveryWriterWrote)
+{
+    const Address far = CodeAreaBase + 0x40000;
+    memory.data(far, 4)[0] = 9; // through the writable view
+    ASSERT_TRUE(memory.pokeByte(TableHeapAddr + 0xFFF0, 7));
+    EXPECT_TRUE(memory.zeroBlock(CodeAreaBase, CodeAreaSize));
+    EXPECT_TRUE(memory.zeroBlock(TableHeapAddr, TableHeapUsed));
+    EXPECT_EQ(memory.peekByte(far), 0);
+    EXPECT_EQ(memory.peekByte(TableHeapAddr + 0xFFF0), 0);
+}
+
+TEST_F(MemoryFixture, WritesTouchingWatchedCodeAreReported)
+{
+    std::vector<std::pair<Address, std::int32_t>> reported;
+    memory.setCodeWriteHandler([&](Address a, std::int32_t length) { reported.emplace_back(a, length); });
+    const Address at = CodeAreaBase + 200;
+    ASSERT_TRUE(memory.watchCode(at, 10));
+    EXPECT_FALSE(memory.watchCode(at + 9, 4)) << "watched ranges do not overlap";
+    EXPECT_FALSE(memory.watchCode(TableHeapAddr, 4)) << "only the code area is watched";
+    EXPECT_FALSE(memory.watchCode(CodeAreaBase + 0x503E0, 16)) << "the range must lie in the block";
+
+    memory.pokeDouble(at - 8, 1);  // ends just before
+    memory.pokeByte(at + 10, 1);   // just after
+    memory.pokeDouble(TableHeapAddr, 1);
+    EXPECT_TRUE(reported.empty());
+    memory.pokeInt32(at - 2, 1);
+    memory.pokeByte(at + 9, 1);
+    memory.moveBlock(TableHeapAddr, at + 4, 2);
+    memory.zeroBlock(at, 4);
+    memory.data(at + 5, 1);
+    const std::vector<std::pair<Address, std::int32_t>> expected {
+        { at - 2, 4 }, { at + 9, 1 }, { at + 4, 2 }, { at, 4 }, { at + 5, 1 },
+    };
+    EXPECT_EQ(reported, expected);
+
+    memory.unwatchCode(at, 10);
+    memory.pokeByte(at, 1);
+    EXPECT_EQ(reported.size(), expected.size()) << "an unwatched range is not reported";
+    EXPECT_TRUE(memory.watchCode(at + 9, 4));
+    EXPECT_TRUE(faults.empty());
+}
+
 } // namespace

@@ -1,0 +1,84 @@
+#include "kiv/engine/decoded_code.h"
+
+#include <algorithm>
+
+namespace kiv {
+
+DecodedCode::DecodedCode(MemoryBlocks& blocks)
+    : m_blocks(blocks)
+    , m_pages((CodeBlockSize + PageSize - 1) / PageSize)
+{
+    m_blocks.setCodeWriteHandler([this](Address address, std::int32_t length) { dropOverlapping(address, length); });
+}
+
+DecodedAssignment* DecodedCode::add(Address start, Address end)
+{
+    const std::int64_t length = static_cast<std::int64_t>(end) - start;
+    if (length <= 0 || length > MaxDecodedLength || !m_blocks.watchCode(start, static_cast<std::int32_t>(length)))
+        return nullptr;
+    std::int32_t index;
+    if (m_freeEntries.empty()) {
+        m_entries.emplace_back();
+        index = static_cast<std::int32_t>(m_entries.size());
+    } else {
+        index = m_freeEntries.back();
+        m_freeEntries.pop_back();
+    }
+    DecodedAssignment& entry = m_entries[index - 1];
+    entry = DecodedAssignment {};
+    entry.start = start;
+    entry.end = end;
+    const auto offset = static_cast<std::uint32_t>(start - CodeAreaBase);
+    auto& page = m_pages[offset / PageSize];
+    if (!page)
+        page = std::make_unique<Page>();
+    (*page)[offset % PageSize] = index;
+    ++m_liveEntries;
+    return &entry;
+}
+
+void DecodedCode::drop(std::uint32_t offset)
+{
+    std::int32_t& slot = (*m_pages[offset / PageSize])[offset % PageSize];
+    DecodedAssignment& entry = m_entries[slot - 1];
+    m_blocks.unwatchCode(entry.start, entry.end - entry.start);
+    entry.end = 0;
+    m_freeEntries.push_back(slot);
+    slot = 0;
+    --m_liveEntries;
+}
+
+void DecodedCode::dropAll()
+{
+    for (const auto& entry : m_entries)
+        if (entry.end != 0)
+            drop(static_cast<std::uint32_t>(entry.start - CodeAreaBase));
+}
+
+void DecodedCode::dropOverlapping(Address address, std::int32_t length)
+{
+    if (m_liveEntries == 0)
+        return;
+    if (length > 8 * MaxDecodedLength) {
+        dropAll();
+        return;
+    }
+    // An entry that overlaps the range starts at most MaxDecodedLength - 1 bytes before it.
+    const std::int64_t from = std::max<std::int64_t>(0, static_cast<std::int64_t>(address) - CodeAreaBase - MaxDecodedLength + 1);
+    const std::int64_t to = std::min<std::int64_t>(CodeBlockSize, static_cast<std::int64_t>(address) - CodeAreaBase + length);
+    for (std::int64_t offset = from; offset < to; ++offset) {
+        const auto& page = m_pages[offset / PageSize];
+        if (!page) {
+            offset |= PageSize - 1;
+            continue;
+        }
+        const std::int32_t index = (*page)[offset % PageSize];
+        if (index == 0)
+            continue;
+        const DecodedAssignment& entry = m_entries[index - 1];
+        if (entry.start < address + length && entry.end > address)
+            drop(static_cast<std::uint32_t>(offset));
+    }
+}
+
+} // namespace kiv

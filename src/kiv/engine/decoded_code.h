@@ -1,0 +1,92 @@
+#pragma once
+// Numeric assignments decoded from the code area, kept by the address of
+// their F3. The bytecode stays the master copy: a decoded form lives only
+// while none of the bytes it was read from is written, which the memory
+// blocks report to this cache whoever writes.
+//
+// A statement is decoded the second time it runs, so code that runs once
+// costs no decoding.
+
+#include "kiv/engine/memory_blocks.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kiv {
+
+// One step of a decoded expression, run on a small stack of numbers.
+struct DecodedStep {
+    enum class Kind : std::uint8_t { Global, Local, Literal, Negate, Operator, Function };
+    Kind kind = Kind::Literal;
+    std::uint8_t code = 0;    // operator byte, local number or function index
+    bool negate = false;      // a minus before the variable, local or function
+    double literal = 0;
+    std::uint8_t* record = nullptr; // a global's variable record
+};
+
+inline constexpr int MaxDecodedSteps = 32;
+inline constexpr int MaxDecodedStack = 16;
+inline constexpr int MaxDecodedLength = 512; // longest statement the cache keeps
+
+struct DecodedAssignment {
+    enum class State : std::uint8_t { Seen, Decoded, Interpreted };
+    State state = State::Seen;
+    Address start = 0; // the F3
+    Address end = 0;   // the first byte after the statement
+    bool localTarget = false;
+    std::uint8_t targetLocal = 0;
+    std::uint8_t* targetRecord = nullptr;
+    int stepCount = 0;
+    std::array<DecodedStep, MaxDecodedSteps> steps {};
+};
+
+class DecodedCode {
+public:
+    explicit DecodedCode(MemoryBlocks& blocks);
+    DecodedCode(const DecodedCode&) = delete;
+    DecodedCode& operator=(const DecodedCode&) = delete;
+
+    DecodedAssignment* find(Address start)
+    {
+        const std::int32_t index = indexAt(start);
+        return index ? &m_entries[index - 1] : nullptr;
+    }
+    // True when the statement at start runs from its decoded form.
+    bool isDecoded(Address start) const
+    {
+        const std::int32_t index = indexAt(start);
+        return index && m_entries[index - 1].state == DecodedAssignment::State::Decoded;
+    }
+
+    // Keeps an entry for [start, end) and watches those bytes; nullptr when
+    // the range is too long, leaves the code area or overlaps another entry.
+    DecodedAssignment* add(Address start, Address end);
+
+private:
+    static constexpr std::uint32_t CodeBlockSize = layoutOf(Block::CodeArea).size;
+    static constexpr std::uint32_t PageSize = 256;
+    using Page = std::array<std::int32_t, PageSize>;
+
+    // Entry index + 1 of the statement at start, 0 for none.
+    std::int32_t indexAt(Address start) const
+    {
+        const auto offset = static_cast<std::uint32_t>(start - CodeAreaBase);
+        if (offset >= CodeBlockSize)
+            return 0;
+        const auto& page = m_pages[offset / PageSize];
+        return page ? (*page)[offset % PageSize] : 0;
+    }
+    void dropOverlapping(Address address, std::int32_t length);
+    void drop(std::uint32_t offset);
+    void dropAll();
+
+    MemoryBlocks& m_blocks;
+    std::vector<std::unique_ptr<Page>> m_pages; // entry index + 1 by code offset, 0 for none
+    std::vector<DecodedAssignment> m_entries;
+    std::vector<std::int32_t> m_freeEntries;
+    std::int32_t m_liveEntries = 0;
+};
+
+} // namespace kiv

@@ -1,0 +1,280 @@
+// Assignments that run again run from a decoded copy of their bytes; these
+// tests hold that copy to what the interpreter does, and drop it whenever the
+// bytes it came from are written.
+
+#include "assembler.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using namespace kiv;
+using namespace kiv::test;
+
+namespace {
+
+// Variables x (1), y (2), r (3) numbers, s$ (4) a text, t (5) a numeric array.
+struct CacheMachine : Machine {
+    CacheMachine()
+    {
+        numberVariable("x");
+        numberVariable("y");
+        numberVariable("r");
+        textVariable("s$");
+        numericArray("t", { 3 });
+    }
+    Address statements() { return engine.procedureAddress(10) + header::Size; }
+    bool decoded(Address at) const { return engine.decodedCode().isDecoded(at); }
+    void reset(double x, double y)
+    {
+        setNumber(X, x);
+        setNumber(Y, y);
+        setNumber(R, 0);
+        setLocal(10, 3, 4.5);
+        engine.ScriptError = 0;
+    }
+    static constexpr int X = 1, Y = 2, R = 3, S = 4, Tarr = 5;
+};
+constexpr int X = CacheMachine::X, Y = CacheMachine::Y, R = CacheMachine::R;
+
+std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
+{
+    const std::vector<std::pair<const char*, Code>> cases {
+        { "left to right", NumAssign(V(R), { V(X), Add, N(1), Mul, N(2), Sub, V(Y), Div, N(4) }) },
+        { "brackets", NumAssign(V(R), { V(X), Mul, Open, V(Y), Sub, Open, N(1), Add, V(X), Close, Close, Bar, V(Y) }) },
+        { "brackets first", NumAssign(V(R), { Open, V(X), Add, V(Y), Close, Mul, V(X) }) },
+        { "minus signs", NumAssign(V(R), { Minus(), V(X), Mul, Minus(), L(3), Sub, Minus(), Open, V(Y), Add, N(1), Close }) },
+        { "negative zero", NumAssign(V(R), { Minus(), V(Y), Mul, N(0) }) },
+        { "division by zero", NumAssign(V(R), { V(X), Div, N(0) }) },
+        { "functions", NumAssign(V(R), { Fn(18), V(X), Close, Add, Minus(), Fn(4), V(Y), Close, Mul, Fn(17), N(60), Close }) },
+        { "two arguments", NumAssign(V(R), { Fn(22), V(X), Add, N(1), Sep, V(Y), Close, Sub, Fn(29), N(2), Sep, V(X), Close }) },
+        { "nested functions", NumAssign(V(R), { Fn(0), Fn(3), Fn(24), V(X), Sep, N(3), Close, Close, Div, N(7), Close }) },
+        { "a local target", NumAssign(L(2), { L(3), Mul, V(X) }) },
+    };
+    for (const auto& [name, statement] : cases) {
+        CacheMachine m;
+        m.install({ { 10, statement } });
+        const bool localTarget = statement.bytes[3] == operand::Local;
+        const auto result = [&] { return localTarget ? m.local(10, 2) : m.number(R); };
+        m.reset(6, -2.5);
+        m.run();
+        ASSERT_EQ(m.engine.ScriptError, 0) << name;
+        EXPECT_FALSE(m.decoded(m.statements())) << name << ": the first run is interpreted";
+        const double interpreted = result();
+        const double raw = m.engine.FormulaControl.LastRawResult;
+        m.reset(6, -2.5);
+        m.run();
+        ASSERT_EQ(m.engine.ScriptError, 0) << name;
+        EXPECT_TRUE(m.decoded(m.statements())) << name;
+        EXPECT_EQ(bits(result()), bits(interpreted)) << name << ": " << result() << " against " << interpreted;
+        EXPECT_EQ(bits(m.engine.FormulaControl.LastRawResult), bits(raw)) << name;
+        EXPECT_EQ(m.engine.AssignmentActive, 0) << name;
+    }
+}
+
+TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
+{
+    const std::vector<std::pair<const char*, Code>> cases {
+        { "a comparison", NumAssign(V(R), { V(X), Lt, V(Y) }) },
+        { "an array element", NumAssign(V(R), { Elem(CacheMachine::Tarr, { N(1) }), Add, N(1) }) },
+        { "an array target", NumAssign(Elem(CacheMachine::Tarr, { N(1) }), { V(X) }) },
+        { "a text assignment", TextAssign(V(CacheMachine::S), 'X', T("abc")) },
+    };
+    for (const auto& [name, statement] : cases) {
+        CacheMachine m;
+        m.install({ { 10, statement } });
+        for (int run = 0; run < 3; ++run) {
+            m.reset(1, 2);
+            m.run();
+            EXPECT_EQ(m.engine.ScriptError, 0) << name;
+        }
+        EXPECT_FALSE(m.decoded(m.statements())) << name;
+    }
+}
+
+// What a run leaves after one assignment of r from x, and the error it sets.
+struct Outcome {
+    std::int16_t error;
+    double r;
+    Address programCounter;
+};
+
+TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
+{
+    struct Case {
+        const char* name;
+        int variable;
+        int kind;
+        int marker;
+    };
+    const Case cases[] = {
+        { "an unassigned operand reads 0", X, variable::KindNumber, operand::Absent },
+        { "an operand with a bad marker", X, variable::KindNumber, 0x12 },
+        { "a text operand reads 0", X, variable::KindText, 4 },
+        { "an array operand reads 0", X, variable::KindNumericArray, 0 },
+        { "a text target", R, variable::KindText, 4 },
+        { "a target with a bad marker", R, variable::KindNumber, 0x77 },
+        { "an array target", R, variable::KindNumericArray, 1 },
+    };
+    const Code statement = NumAssign(V(R), { V(X), Add, N(1) }) + NumAssign(V(Y), { N(9) });
+    const auto outcome = [&](CacheMachine& m, const Case& c) {
+        const Address record = variableRecordAddr(c.variable);
+        m.reset(5, 0);
+        m.engine.blocks().pokeByte(record + variable::KindOffset, c.kind);
+        m.engine.blocks().pokeByte(record + variable::SlotOffset, c.marker);
+        m.run();
+        return Outcome { m.engine.ScriptError, m.engine.blocks().peekDouble(variableRecordAddr(R) + variable::ValueOffset), m.engine.ProgramCounter };
+    };
+    for (const auto& c : cases) {
+        CacheMachine interpreted;
+        interpreted.install({ { 10, statement } });
+        const Outcome expected = outcome(interpreted, c);
+
+        CacheMachine cached;
+        cached.install({ { 10, statement } });
+        cached.run();
+        cached.run();
+        ASSERT_TRUE(cached.decoded(cached.statements())) << c.name;
+        const Outcome got = outcome(cached, c);
+        EXPECT_EQ(got.error, expected.error) << c.name;
+        EXPECT_EQ(bits(got.r), bits(expected.r)) << c.name;
+        EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
+    }
+}
+
+TEST(DecodedCode, FormulaControlActsOnDecodedAssignments)
+{
+    CacheMachine m;
+    m.install({ { 10, NumAssign(V(R), { V(X), Mul, N(2) }) } });
+    m.run();
+    m.engine.FormulaControl.ClampMode = 1;
+    m.engine.FormulaControl.Minimum = -100;
+    m.engine.FormulaControl.Maximum = 10;
+    m.engine.FormulaControl.FixResult = 1;
+    m.reset(7.3, 0);
+    m.run();
+    ASSERT_TRUE(m.decoded(m.statements()));
+    EXPECT_EQ(m.number(R), 10);
+    EXPECT_EQ(m.engine.FormulaControl.LastRawResult, 14.6);
+    m.reset(-1.6, 0);
+    m.run();
+    EXPECT_EQ(m.number(R), -3) << "inside the range only the truncation acts";
+}
+
+// Writes that change the code of a decoded statement, by every writer of the blocks.
+TEST(DecodedCode, WritingTheCodeDropsTheDecodedCopy)
+{
+    // r = x + 1: F3 len(2) F0 03 E7 F0 01 E3 F1 double F4.
+    const Code statement = NumAssign(V(R), { V(X), Add, N(1) });
+    constexpr int OperatorOffset = 8;
+    constexpr int LiteralOffset = 10;
+    struct Case {
+        const char* name;
+        void (*write)(CacheMachine&, Address statement);
+        double expected;
+    };
+    const Case cases[] = {
+        { "a double poked", [](CacheMachine& m, Address at) { m.engine.blocks().pokeDouble(at + LiteralOffset, 5); }, 15 },
+        { "a byte poked", [](CacheMachine& m, Address at) { m.engine.blocks().pokeByte(at + OperatorOffset, op::Multiply); }, 10 },
+        { "a 16-bit value poked over the last byte", [](CacheMachine& m, Address at) {
+              // The double's high bytes: 1.0 is 3FF0..., 0x4000 makes it 2.0.
+              m.engine.blocks().pokeInt16(at + LiteralOffset + 6, 0x4000); }, 12 },
+        { "a block moved in", [](CacheMachine& m, Address at) {
+              m.engine.blocks().pokeDouble(MoveBufferAddr, 100);
+              m.engine.blocks().moveBlock(MoveBufferAddr, at + LiteralOffset, 8); }, 110 },
+        { "a block zeroed", [](CacheMachine& m, Address at) {
+              // Whole words only: this clears the literal's four high bytes.
+              m.engine.blocks().zeroBlock(at + LiteralOffset + 4, 6); }, 10 },
+        { "through the writable view", [](CacheMachine& m, Address at) {
+              const double three = 3;
+              std::memcpy(m.engine.blocks().data(at + LiteralOffset, 8), &three, 8); }, 13 },
+    };
+    for (const auto& c : cases) {
+        CacheMachine m;
+        m.install({ { 10, statement } });
+        m.reset(10, 0);
+        m.run();
+        m.run();
+        ASSERT_TRUE(m.decoded(m.statements())) << c.name;
+        c.write(m, m.statements());
+        EXPECT_FALSE(m.decoded(m.statements())) << c.name;
+        m.reset(10, 0);
+        m.run();
+        EXPECT_EQ(m.number(R), c.expected) << c.name;
+        m.reset(10, 0);
+        m.run();
+        EXPECT_TRUE(m.decoded(m.statements())) << c.name << ": decoded again from the new bytes";
+        EXPECT_EQ(m.number(R), c.expected) << c.name;
+    }
+}
+
+TEST(DecodedCode, WritesBesideAStatementKeepItDecoded)
+{
+    CacheMachine m;
+    const Code first = NumAssign(V(R), { V(X), Add, N(1) });
+    m.install({ { 10, first + NumAssign(V(Y), { N(2) }) + NumAssign(L(4), { V(Y), Mul, N(3) }) } });
+    m.run();
+    m.run();
+    const Address a = m.statements();
+    const Address b = a + static_cast<Address>(first.size());
+    ASSERT_TRUE(m.decoded(a));
+    ASSERT_TRUE(m.decoded(b));
+    EXPECT_EQ(m.local(10, 4), 6) << "the local written lies in the header: nothing is dropped";
+    EXPECT_TRUE(m.decoded(a));
+    m.engine.blocks().pokeByte(b, statement::Assignment); // the first byte of the second statement
+    EXPECT_TRUE(m.decoded(a));
+    EXPECT_FALSE(m.decoded(b));
+    m.engine.blocks().pokeByte(b - 1, operand::EndInAssignment); // the last byte of the first
+    EXPECT_FALSE(m.decoded(a));
+}
+
+// A statement of the program itself that adds 1 to the double at an address.
+void registerIncrementStatement(Engine& engine)
+{
+    engine.registerStatement(200, [](Engine& e) {
+        e.ReadOptionLetter();
+        e.EvalOperand(2);
+        const auto at = static_cast<Address>(e.NumAccumulator);
+        e.blocks().pokeDouble(at, e.blocks().peekDouble(at) + 1);
+    });
+}
+
+TEST(DecodedCode, AProgramChangingItsOwnCodeRunsWhatItWrote)
+{
+    CacheMachine m;
+    registerIncrementStatement(m.engine);
+    const Code assignment = NumAssign(V(X), { V(X), Add, N(1) });
+    const Address literal = m.engine.memory().CodeAreaUsedEnd + header::Size + 10; // x = x + 1: the double after F3 len F0 01 E7 F0 01 E3 F1
+    m.install({ { 10, assignment + Statement(200, 'A', N(literal)) } });
+    m.reset(0, 0);
+    std::vector<double> seen;
+    for (int run = 0; run < 5; ++run) {
+        m.run();
+        ASSERT_EQ(m.engine.ScriptError, 0);
+        seen.push_back(m.number(X));
+    }
+    // x gains 1, 2, 3, 4, 5: the literal it adds grows after every pass.
+    EXPECT_EQ(seen, (std::vector<double> { 1, 3, 6, 10, 15 }));
+}
+
+TEST(DecodedCode, AReinstalledProcedureRunsItsNewCode)
+{
+    CacheMachine m;
+    m.install({ { 10, NumAssign(V(R), { N(1) }) } });
+    m.run();
+    m.run();
+    ASSERT_TRUE(m.decoded(m.statements()));
+    m.engine.ResetScriptMemory();
+    const int x = m.numberVariable("x");
+    m.install({ { 10, NumAssign(V(x), { N(2) }) } });
+    m.run();
+    EXPECT_EQ(m.number(x), 2);
+    EXPECT_FALSE(m.decoded(m.statements()));
+}
+
+} // namespace
