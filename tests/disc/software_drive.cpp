@@ -407,9 +407,6 @@ void SoftwareDrive::answer(const ScsiRequest& request, ScsiReply& reply)
         const bool openForNext = writeParams.size() > 3 && (writeParams[3] >> 6) == 3;
         discStatus = openForNext ? 1 : 2;
         lastSessionState = openForNext ? 0 : 3;
-        if (discStatus == 2) {
-            atip.reset();
-        }
         capacityLastBlock = nextWritable - 1;
         return;
     }
