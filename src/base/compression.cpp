@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <new>
 
 #include <zlib.h>
 
@@ -79,7 +81,12 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-CompressionResult transform(Direction direction, const std::filesystem::path& source, const std::filesystem::path& target)
+CompressionResult tooLarge(const std::string& what, std::uintmax_t limit)
+{
+    return { CompressionStatus::TooLarge, what + " expands to more than " + std::to_string(limit) + " bytes" };
+}
+
+CompressionResult transform(Direction direction, const std::filesystem::path& source, const std::filesystem::path& target, std::uintmax_t limit)
 {
     const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(source.c_str(), "rb"));
     if (!in)
@@ -90,7 +97,14 @@ CompressionResult transform(Direction direction, const std::filesystem::path& so
 
     ZlibPipe pipe(direction);
     bool writeFailed = false;
+    bool overLimit = false;
+    std::uintmax_t written = 0;
     const auto sink = [&](std::string_view bytes) {
+        written += bytes.size();
+        if (written > limit) {
+            overLimit = true;
+            return false;
+        }
         writeFailed = !out.write(bytes);
         return !writeFailed;
     };
@@ -102,6 +116,8 @@ CompressionResult transform(Direction direction, const std::filesystem::path& so
             return { CompressionStatus::SourceUnreadable, "cannot read " + source.string() };
         last = std::feof(in.get()) != 0;
         if (!pipe.feed({ buffer.data(), count }, last, sink)) {
+            if (overLimit)
+                return tooLarge(source.string(), limit);
             if (writeFailed)
                 return { CompressionStatus::TargetUnwritable, out.error() };
             return { CompressionStatus::NotCompressed, source.string() + " is not a compressed file" };
@@ -118,12 +134,12 @@ CompressionResult transform(Direction direction, const std::filesystem::path& so
 
 CompressionResult compressFile(const std::filesystem::path& source, const std::filesystem::path& target)
 {
-    return transform(Direction::Compress, source, target);
+    return transform(Direction::Compress, source, target, std::numeric_limits<std::uintmax_t>::max());
 }
 
-CompressionResult expandFile(const std::filesystem::path& source, const std::filesystem::path& target)
+CompressionResult expandFile(const std::filesystem::path& source, const std::filesystem::path& target, std::uintmax_t limit)
 {
-    return transform(Direction::Expand, source, target);
+    return transform(Direction::Expand, source, target, limit);
 }
 
 std::string compressBytes(std::string_view bytes)
@@ -137,18 +153,33 @@ std::string compressBytes(std::string_view bytes)
     return out;
 }
 
-bool expandBytes(std::string_view compressed, std::string& bytes)
+CompressionResult expandBytes(std::string_view compressed, std::string& bytes, std::size_t limit)
 {
     std::string out;
+    bool overLimit = false;
+    bool outOfMemory = false;
     ZlibPipe pipe(Direction::Expand);
     const bool fed = pipe.feed(compressed, true, [&](std::string_view chunk) {
-        out.append(chunk);
+        if (chunk.size() > limit - out.size()) {
+            overLimit = true;
+            return false;
+        }
+        try {
+            out.append(chunk);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+            return false;
+        }
         return true;
     });
+    if (overLimit)
+        return tooLarge("the stream", limit);
+    if (outOfMemory)
+        return { CompressionStatus::TooLarge, "not enough memory to expand the stream" };
     if (!fed || !pipe.ended())
-        return false;
+        return { CompressionStatus::NotCompressed, "not a complete compressed stream" };
     bytes = std::move(out);
-    return true;
+    return {};
 }
 
 CompressionResult compressFileToBytes(const std::filesystem::path& source, std::string& compressed)
@@ -160,17 +191,23 @@ CompressionResult compressFileToBytes(const std::filesystem::path& source, std::
     return {};
 }
 
-CompressionResult expandBytesToFile(std::string_view compressed, const std::filesystem::path& target)
+CompressionResult expandBytesToFile(std::string_view compressed, const std::filesystem::path& target, std::uintmax_t limit)
 {
     ReplacingFile out(target);
     if (!out.isOpen())
         return { CompressionStatus::TargetUnwritable, out.error() };
     ZlibPipe pipe(Direction::Expand);
     bool writeFailed = false;
+    std::uintmax_t written = 0;
     const bool fed = pipe.feed(compressed, true, [&](std::string_view chunk) {
+        written += chunk.size();
+        if (written > limit)
+            return false;
         writeFailed = !out.write(chunk);
         return !writeFailed;
     });
+    if (written > limit)
+        return tooLarge("the data for " + target.string(), limit);
     if (writeFailed)
         return { CompressionStatus::TargetUnwritable, out.error() };
     if (!fed || !pipe.ended())

@@ -4,7 +4,10 @@
 // (program files, folder archives, protected documents, compressed pictures)
 // is a zlib stream of the whole source file. The target is complete when a call
 // returns; an existing target is replaced only by a complete new file.
+// Expanding stops at a limit the caller gives (what its format can hold), so a
+// small stream that expands without end is refused instead of filling memory or disk.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +18,7 @@ enum class CompressionStatus {
     SourceUnreadable,
     TargetUnwritable,
     NotCompressed, // expand: the source is not a complete compressed file
+    TooLarge,      // expand: the stream expands past the caller's limit
 };
 
 struct CompressionResult {
@@ -25,15 +29,16 @@ struct CompressionResult {
 };
 
 CompressionResult compressFile(const std::filesystem::path& source, const std::filesystem::path& target);
-CompressionResult expandFile(const std::filesystem::path& source, const std::filesystem::path& target);
+CompressionResult expandFile(const std::filesystem::path& source, const std::filesystem::path& target, std::uintmax_t limit);
 
-// The same on bytes in memory; expandBytes fails on anything but one complete stream.
+// The same on bytes in memory; expandBytes fails on anything but one complete
+// stream of at most limit bytes, and leaves bytes as they were when it fails.
 std::string compressBytes(std::string_view bytes);
-bool expandBytes(std::string_view compressed, std::string& bytes);
+CompressionResult expandBytes(std::string_view compressed, std::string& bytes, std::size_t limit);
 
 // A whole file compressed into memory, and one complete stream expanded into a
 // file (replaced only when the stream is complete).
 CompressionResult compressFileToBytes(const std::filesystem::path& source, std::string& compressed);
-CompressionResult expandBytesToFile(std::string_view compressed, const std::filesystem::path& target);
+CompressionResult expandBytesToFile(std::string_view compressed, const std::filesystem::path& target, std::uintmax_t limit);
 
 }

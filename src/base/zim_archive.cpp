@@ -86,12 +86,15 @@ std::optional<std::filesystem::path> entryPath(const std::filesystem::path& fold
     return path;
 }
 
+// Entry lengths are 32-bit: no archived file can have been larger.
+constexpr std::uintmax_t MaxEntrySize = std::numeric_limits<std::uint32_t>::max();
+
 bool unpack(std::FILE* file, const EntryInfo& entry, const std::filesystem::path& target)
 {
     std::string data;
     if (std::fseek(file, static_cast<long>(entry.dataOffset), SEEK_SET) != 0 || !readBytes(file, data, entry.dataLength))
         return false;
-    return static_cast<bool>(expandBytesToFile(data, target));
+    return static_cast<bool>(expandBytesToFile(data, target, MaxEntrySize));
 }
 
 }

@@ -42,8 +42,11 @@ struct CompressionControl {
     std::filesystem::path SourceFile;
     std::filesystem::path TargetFile;
 
+    // Expanding stops at ExpandLimit bytes, so a stream without end fills no disk.
+    static constexpr std::uintmax_t ExpandLimit = std::uintmax_t(1) << 32;
+
     base::CompressionResult Compress() const { return base::compressFile(SourceFile, TargetFile); }
-    base::CompressionResult Expand() const { return base::expandFile(SourceFile, TargetFile); }
+    base::CompressionResult Expand() const { return base::expandFile(SourceFile, TargetFile, ExpandLimit); }
 };
 
 // A WAV-to-MP3 encoder. Encode reports its progress (samples done, total

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr auto noLimit = std::numeric_limits<std::uintmax_t>::max();
 
 std::string randomBytes(std::size_t size, unsigned seed)
 {
@@ -33,7 +36,7 @@ TEST(Compression, FilesRoundTripByteForByte)
         const auto original = randomBytes(size, static_cast<unsigned>(size));
         ASSERT_TRUE(base::writeWholeFile(folder / "source", original));
         ASSERT_TRUE(base::compressFile(folder / "source", folder / "packed")) << size;
-        ASSERT_TRUE(base::expandFile(folder / "packed", folder / "back")) << size;
+        ASSERT_TRUE(base::expandFile(folder / "packed", folder / "back", noLimit)) << size;
         EXPECT_EQ(readAll(folder / "back"), original) << size;
     }
 }
@@ -48,7 +51,7 @@ TEST(Compression, ExpandRefusesTruncatedAndForeignFilesAndKeepsTheTarget)
     for (const auto& bad : { truncated, foreign, trailing, std::string() }) {
         ASSERT_TRUE(base::writeWholeFile(folder / "bad", bad));
         ASSERT_TRUE(base::writeWholeFile(folder / "target", "old content"));
-        const auto result = base::expandFile(folder / "bad", folder / "target");
+        const auto result = base::expandFile(folder / "bad", folder / "target", noLimit);
         EXPECT_EQ(result.status, base::CompressionStatus::NotCompressed);
         EXPECT_FALSE(result.message.empty());
         EXPECT_EQ(readAll(folder / "target"), "old content");
@@ -69,12 +72,36 @@ TEST(Compression, MissingSourceAndUnwritableTargetFailClearly)
 TEST(Compression, BytesRoundTripAndReadPlainZlibStreams)
 {
     std::string back;
-    ASSERT_TRUE(base::expandBytes(base::compressBytes("bonjour"), back));
+    ASSERT_TRUE(base::expandBytes(base::compressBytes("bonjour"), back, 7));
     EXPECT_EQ(back, "bonjour");
     // "hello" as written by a standard zlib compressor at its default level.
     const std::string standard("\x78\x9c\xcb\x48\xcd\xc9\xc9\x07\x00\x06\x2c\x02\x15", 13);
-    ASSERT_TRUE(base::expandBytes(standard, back));
+    ASSERT_TRUE(base::expandBytes(standard, back, noLimit));
     EXPECT_EQ(back, "hello");
+}
+
+TEST(Compression, ExpandingStopsAtTheCallersLimitAndKeepsEverything)
+{
+    const auto folder = qaros::test::scratchFolder("compression-limit");
+    const std::string original(4 << 20, '\0');
+    const auto packed = base::compressBytes(original);
+
+    std::string bytes = "kept";
+    const auto inMemory = base::expandBytes(packed, bytes, original.size() - 1);
+    EXPECT_EQ(inMemory.status, base::CompressionStatus::TooLarge);
+    EXPECT_EQ(bytes, "kept");
+    ASSERT_TRUE(base::expandBytes(packed, bytes, original.size()));
+    EXPECT_EQ(bytes.size(), original.size());
+
+    ASSERT_TRUE(base::writeWholeFile(folder / "packed", packed));
+    for (const bool fromFile : { true, false }) {
+        ASSERT_TRUE(base::writeWholeFile(folder / "target", "old content"));
+        const auto result = fromFile ? base::expandFile(folder / "packed", folder / "target", 1 << 20)
+                                     : base::expandBytesToFile(packed, folder / "target", 1 << 20);
+        EXPECT_EQ(result.status, base::CompressionStatus::TooLarge) << fromFile;
+        EXPECT_EQ(readAll(folder / "target"), "old content");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "no half-written file left";
+    }
 }
 
 }

@@ -135,6 +135,7 @@ TEST(ProgramEditor, DamagedProgramFilesAreRefusedAndKept)
         { "coupe.bin", good.substr(0, good.size() / 2), "Impossible a charger" },
         { "faux.bin", base::compressBytes(failing), "Erreur dans le programme" },
         { "vide.bin", base::compressBytes(kiv::formatProgramText({})), "Impossible a charger" },
+        { "enorme.bin", base::compressBytes(std::string(kiv::MaxProgramTextSize + 1, ' ')), "Impossible a charger" },
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(base::writeWholeFile(f.programs() / c.name, c.bytes));

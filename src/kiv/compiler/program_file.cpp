@@ -112,11 +112,18 @@ ProgramFileResult parseProgramText(std::string_view text)
 
 ProgramFileResult readProgramFile(const std::filesystem::path& file)
 {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error && size > MaxProgramTextSize)
+        return failure(ProgramFileStatus::TooLarge, file.string() + " is larger than a program can be");
     std::string compressed;
     if (!base::readWholeFile(file, compressed))
         return failure(ProgramFileStatus::Unreadable, "cannot read " + file.string());
     std::string text;
-    if (!base::expandBytes(compressed, text))
+    const auto expanded = base::expandBytes(compressed, text, MaxProgramTextSize);
+    if (expanded.status == base::CompressionStatus::TooLarge)
+        return failure(ProgramFileStatus::TooLarge, file.string() + " expands to more than a program can hold");
+    if (!expanded)
         return failure(ProgramFileStatus::NotCompressed, file.string() + " is not a complete program file");
     return parseProgramText(text);
 }

@@ -6,6 +6,8 @@
 // CR LF, and last "fin". Block i is the procedure of key 10 × i. Block texts
 // hold their statement keywords in numbered form ("#43#(").
 
+#include "kiv/engine/memory_blocks.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +17,9 @@ namespace kiv {
 
 inline constexpr int ProgramFileVersion = 339;
 inline constexpr int MaxProgramBlocks = 64;
+// The most a program text can hold: every block as large as the code area, with
+// its length line, and the version, count and end lines.
+inline constexpr std::size_t MaxProgramTextSize = MaxProgramBlocks * (CodeAreaSize + 16) + 32;
 
 struct ProgramText {
     int version = ProgramFileVersion;
@@ -28,6 +33,7 @@ enum class ProgramFileStatus {
     Ok,
     Unreadable,    // the file cannot be read
     NotCompressed, // the file is no complete compressed program (truncated or foreign)
+    TooLarge,      // the file expands past what a program can hold
     Malformed,     // a number line or a block length does not fit the text
 };
 

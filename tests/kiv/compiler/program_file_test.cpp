@@ -6,9 +6,44 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <zlib.h>
+
 namespace {
 
 using namespace kiv;
+
+// A valid zlib stream of mebibytes MiB of zeros, about a thousandth of that in
+// size: one flushed MiB repeated (a full flush leaves nothing to refer back to).
+std::string zeroStream(int mebibytes)
+{
+    z_stream stream {};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    std::string input(1 << 20, '\0');
+    std::string output(deflateBound(&stream, input.size()) + 64, '\0');
+    const auto run = [&](int flush, std::string_view in) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        stream.avail_in = static_cast<uInt>(in.size());
+        stream.next_out = reinterpret_cast<Bytef*>(output.data());
+        stream.avail_out = static_cast<uInt>(output.size());
+        deflate(&stream, flush);
+        return output.substr(0, output.size() - stream.avail_out);
+    };
+    std::string result = run(Z_FULL_FLUSH, input);
+    const std::string unit = run(Z_FULL_FLUSH, input);
+    for (int i = 1; i < mebibytes; ++i)
+        result += unit;
+    result += run(Z_FINISH, {});
+    deflateEnd(&stream);
+    return result;
+}
+
+long peakMemoryKilobytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 TEST(ProgramFile, TextLayout)
 {
@@ -84,6 +119,20 @@ TEST(ProgramFile, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(writeProgramFile(folder / "no-such-folder" / "prog.bin", { "x=2\r\n" }, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(readProgramFile(folder / "prog.bin").program.blocks, std::vector<std::string> { "x=1\r\n" });
+}
+
+TEST(ProgramFile, AFileThatExpandsPastAnyProgramIsRefusedWithLittleMemory)
+{
+    const auto folder = qaros::test::scratchFolder("program-file-bomb");
+    const std::string bomb = zeroStream(2048);
+    ASSERT_LT(bomb.size(), std::size_t { 3 } << 20);
+    ASSERT_TRUE(base::writeWholeFile(folder / "bomb.bin", bomb));
+
+    const long before = peakMemoryKilobytes();
+    const ProgramFileResult result = readProgramFile(folder / "bomb.bin");
+    EXPECT_EQ(result.status, ProgramFileStatus::TooLarge);
+    EXPECT_FALSE(result.message.empty());
+    EXPECT_LT(peakMemoryKilobytes() - before, 100 * 1024) << "the expansion stopped at what a program can hold";
 }
 
 }
