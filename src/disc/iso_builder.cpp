@@ -324,6 +324,16 @@ std::int64_t FL_ISO9660Writer::ISOSize() const
 
 bool FL_ISO9660Writer::CreateISO(const std::string& path, bool onlyHeader)
 {
+    if (m_building)
+        return false;
+    m_building = true;
+    const bool built = buildImage(path, onlyHeader);
+    m_building = false;
+    return built;
+}
+
+bool FL_ISO9660Writer::buildImage(const std::string& path, bool onlyHeader)
+{
     pumpEvents();
     if (ISOStart)
         ISOStart();

@@ -72,11 +72,16 @@ public:
     const std::vector<IsoDirEntry>& dirs() const { return m_dirs; }
     const std::vector<IsoFileEntry>& files() const { return m_files; }
 
+    // True while CreateISO runs; a CreateISO called from one of its own
+    // events then returns false at once.
+    bool building() const { return m_building; }
+
     // Events of CreateISO.
     std::function<void(std::int64_t max, std::int64_t value)> Progress;
     std::function<void()> ISOStart;
 
 private:
+    bool buildImage(const std::string& path, bool onlyHeader);
     void scanLocalFolder(const std::string& folder, const std::string& localRoot, const std::string& isoRoot);
 
     std::vector<IsoDirEntry> m_dirs;
@@ -86,6 +91,7 @@ private:
     std::string m_systemId;
     std::string m_volumeId;
     std::map<std::string, std::uint32_t> m_runningSectors; // file ISO path -> first sector, while building
+    bool m_building = false;
 };
 
 // ISO path helpers.

@@ -246,3 +246,17 @@ TEST_F(IsoBuilder, LongDirectoriesSpillIntoASecondSectorAndRecordsNeverCrossOne)
     const std::string listed = runProgram({ "isoinfo", "-l", "-i", path.string() });
     EXPECT_NE(listed.find("DIR59"), std::string::npos);
 }
+
+TEST_F(IsoBuilder, ABuildStartedFromItsOwnEventIsRefused)
+{
+    FL_ISO9660Writer project;
+    bool nested = true;
+    project.Progress = [&](std::int64_t, std::int64_t) {
+        if (project.building())
+            nested = nested && !project.CreateISO((folder / "nested.iso").string(), false);
+    };
+    ASSERT_TRUE(project.CreateISO((folder / "outer.iso").string(), false));
+    EXPECT_TRUE(nested);
+    EXPECT_FALSE(fs::exists(folder / "nested.iso"));
+    EXPECT_FALSE(project.building());
+}
