@@ -1,0 +1,98 @@
+#pragma once
+
+// What one filter procedure is given, and the frame every one shares.
+
+#include "gfx/filters/image_filter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gfx::filters {
+
+struct FilterContext {
+    PixelArray& work;
+    const PixelArray& source;
+    FilterRect rect;
+    int strength;
+    const FilterHooks& hooks;
+
+    void rowStarts(int y) const
+    {
+        if (hooks.progress)
+            hooks.progress(y - rect.y1, rect.y2 - rect.y1);
+    }
+    void pump() const
+    {
+        if (hooks.pump)
+            hooks.pump();
+    }
+    double random() const;
+
+    // Rows from..to with progress at each start and messages after each row and once at the end.
+    template <class Body>
+    void eachRow(int from, int to, Body body) const
+    {
+        for (int y = from; y <= to; ++y) {
+            rowStarts(y);
+            body(y);
+            pump();
+        }
+        pump();
+    }
+    // A first pass: progress at each row, no messages.
+    template <class Body>
+    void gatherRows(Body body) const
+    {
+        for (int y = rect.y1; y <= rect.y2; ++y) {
+            rowStarts(y);
+            body(y);
+        }
+    }
+};
+
+inline int clampByte(int v) { return std::clamp(v, 0, 255); }
+inline int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// A colour's red, green and blue bytes as the colour filters split it: low = colour mod 256.
+struct ColourBytes {
+    int low;
+    int middle;
+    int high;
+};
+inline ColourBytes splitColourBytes(int colour)
+{
+    return { colour % 256, (colour & 0xFF00) / 256, (colour & 0xFF0000) / 65536 };
+}
+// The byte of the colour that goes with channel c: blue for 1, green for 2, red for 3.
+inline int channelByte(const ColourBytes& b, int c)
+{
+    return c == 1 ? b.high : c == 2 ? b.middle : b.low;
+}
+
+// Grey level (B + G + R) \ 3 from a table of the 766 sums.
+struct GreyTable {
+    int level[766];
+    GreyTable()
+    {
+        for (int i = 0; i < 766; ++i)
+            level[i] = i / 3;
+    }
+    int of(const PixelArray& p, int x, int y) const { return level[p.at(1, x, y) + p.at(2, x, y) + p.at(3, x, y)]; }
+};
+
+// Mean grey of the rectangle, from the source, in a gathering pass.
+int meanGrey(const FilterContext& ctx, const GreyTable& grey);
+
+void neighbourhood(int filter, const FilterContext& ctx);
+void diffuse(const FilterContext& ctx);
+void pixelate(const FilterContext& ctx);
+void watercolour(const FilterContext& ctx);
+void pointFilter(int filter, const FilterContext& ctx);
+void contrast(const FilterContext& ctx);
+void levelStretch(const FilterContext& ctx);
+void enhancedBlackWhite(const FilterContext& ctx);
+void orderedDither(const FilterContext& ctx);
+void errorDiffusion(int filter, const FilterContext& ctx);
+void geometric(int filter, const FilterContext& ctx);
+
+}
