@@ -2,6 +2,7 @@
 // What the engine needs of the run window. The run window implements it; the
 // engine reaches controls only through it, by control-array name and element.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,18 @@ public:
     // The HandlerTag text ("30:7").
     virtual std::optional<std::string> timerTag(int /*timer*/) { return std::nullopt; }
     virtual bool setTimerTag(int /*timer*/, std::string_view /*tag*/) { return false; }
+
+    // The highest element loaded so far of a control array (0 while only element 0 exists).
+    virtual int controlUpperBound(std::string_view /*array*/) { return 0; }
+    // A rich-text box's content written to, or replaced from, a rich-text file.
+    virtual bool saveRichText(std::string_view /*array*/, int /*element*/, const std::filesystem::path& /*file*/) { return false; }
+    virtual bool loadRichText(std::string_view /*array*/, int /*element*/, const std::filesystem::path& /*file*/) { return false; }
+    // The picture of picture frame OPicture(frame), stretched to width x height, saved as a JPEG of quality 75.
+    virtual bool savePictureFrame(int /*frame*/, const std::filesystem::path& /*file*/, int /*width*/, int /*height*/) { return false; }
+    // The picture of an element of OPicture, Obimage or Vignette loaded from file; an empty path clears it.
+    virtual bool setControlPicture(std::string_view /*array*/, int /*element*/, const std::filesystem::path& /*file*/) { return false; }
+    // The run window's media player stopped and closed, then given file when it is not empty.
+    virtual void playMedia(const std::filesystem::path& /*file*/) {}
 };
 
 } // namespace kiv

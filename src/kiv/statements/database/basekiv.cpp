@@ -1,0 +1,320 @@
+// BASEKIV A to L: the database root, bases and tables.
+
+#include "kiv/statements/database/database_handlers.h"
+#include "kiv/statements/database/statement_operands.h"
+
+#include "database/database.h"
+#include "database/slot_file.h"
+
+#include "base/bare_name.h"
+#include "base/file_operations.h"
+#include "base/replacing_file.h"
+#include "kiv/engine/engine.h"
+#include "kiv/engine/restricted.h"
+
+#include <ctime>
+
+namespace kiv::database_statements {
+
+using database::Database;
+using database::NotFound;
+
+namespace {
+
+// A base or table name that may become part of a path. Commas and double
+// quotes cannot be read back from the schema file, so they are refused too.
+bool pathName(const std::string& name)
+{
+    return !name.empty() && base::isBareName(name) && name.find_first_of(",\"") == std::string::npos;
+}
+
+bool exists(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+bool isFolder(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+void removeFile(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+void removeFolder(const std::filesystem::path& folder)
+{
+    if (!isFolder(folder))
+        return;
+    base::emptyFolder(folder);
+    if (isFolder(folder))
+        base::removeFolderTree(folder);
+}
+
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+    return text;
+}
+
+bool writeNewSchema(Database& db, const std::string& name)
+{
+    return base::writeWholeFile(db.schemaFile(name), name + "\r\n" + today() + "\r\n0\r\n");
+}
+
+bool writeEmptyTableFile(const std::filesystem::path& path, int slotLength)
+{
+    return base::writeWholeFile(path, database::countSlot(0, slotLength));
+}
+
+// A: the root: the running program's package folder (1) or the common folder (0).
+void chooseRoot(Operands& in, Database& db)
+{
+    std::int64_t where = 0;
+    if (!in.whole(where, 0, 1))
+        return;
+    Engine& engine = in.engine();
+    // A restricted program reaches only its own package root.
+    if (where == 0 && refusedInRestrictedMode(engine))
+        return;
+    std::string folder;
+    if (where == 1) {
+        folder = trimSpaces(runningProgramPath(engine));
+        folder = folder.size() >= 4 ? folder.substr(0, folder.size() - 4) + "-rla" : std::string();
+    } else {
+        folder = (installFolder(engine) / "ressources" / "commun").string();
+    }
+    if (folder.empty()) {
+        in.storeNumber(db.DatabaseCount());
+        return;
+    }
+    ensureFolder(folder);
+    folder += "/basekiv";
+    ensureFolder(folder);
+    db.CloseDatabaseFiles();
+    db.DatabaseRoot = folder + "/";
+    db.LoadDatabaseCatalogue();
+    in.storeNumber(db.DatabaseCount());
+}
+
+// B: 0 creates a base, 1 deletes it, 2 empties it.
+void changeBase(Operands& in, Database& db)
+{
+    std::int64_t mode = 0;
+    std::string name;
+    if (!in.whole(mode, 0, 2) || !in.name(name))
+        return;
+    if (mode != 0 && refusedInRestrictedMode(in.engine()))
+        return;
+    if (db.DatabaseRoot.empty() || !pathName(name)) {
+        in.storeNumber(0);
+        return;
+    }
+    db.CloseDatabaseFiles();
+    const auto folder = db.baseFolder(name);
+    const auto schema = db.schemaFile(name);
+    bool done = false;
+    if (mode == 0) {
+        if (!isFolder(folder)) {
+            std::error_code error;
+            done = std::filesystem::create_directory(folder, error) && writeNewSchema(db, name);
+        }
+    } else if (isFolder(folder)) {
+        removeFolder(folder);
+        removeFile(schema);
+        done = !exists(folder) && !exists(schema);
+        if (mode == 2) {
+            std::error_code error;
+            done = done && writeNewSchema(db, name) && std::filesystem::create_directory(folder, error);
+        }
+    }
+    db.LoadDatabaseCatalogue();
+    in.storeNumber(done ? 1 : 0);
+}
+
+// C: a new name for a base.
+void renameBase(Operands& in, Database& db)
+{
+    std::string from, to;
+    if (!in.name(from) || !in.name(to))
+        return;
+    if (!db.usable() || !pathName(from) || !pathName(to) || from == to) {
+        in.storeNumber(0);
+        return;
+    }
+    const std::int16_t b = db.FindDatabaseBase(from);
+    if (b == NotFound || !isFolder(db.baseFolder(from)) || exists(db.baseFolder(to)) || exists(db.schemaFile(to))) {
+        in.storeNumber(0);
+        return;
+    }
+    db.CloseDatabaseFiles();
+    db.DatabaseCatalogue[static_cast<std::size_t>(b)].Name = to;
+    bool done = db.WriteDatabaseSchema(b);
+    done = done && base::renameWithShell(db.baseFolder(from), db.baseFolder(to)) == 0;
+    if (done)
+        removeFile(db.schemaFile(from));
+    else
+        removeFile(db.schemaFile(to)); // the base keeps its old name whole
+    db.LoadDatabaseCatalogue();
+    in.storeNumber(done ? 1 : 0);
+}
+
+// G: 0 creates a table, 1 deletes it, 2 empties it.
+void changeTable(Operands& in, Database& db)
+{
+    std::int64_t mode = 0, slot = 0;
+    std::string baseName, tableName;
+    if (!in.whole(mode, 0, 2) || !in.name(baseName) || !in.name(tableName) || !in.whole(slot, 20, 255))
+        return;
+    if (mode != 0 && refusedInRestrictedMode(in.engine()))
+        return;
+    if (!db.usable() || !pathName(baseName) || !pathName(tableName)) {
+        in.storeNumber(0);
+        return;
+    }
+    const std::int16_t b = db.FindDatabaseBase(baseName);
+    if (b == NotFound) {
+        in.storeNumber(0);
+        return;
+    }
+    db.CloseDatabaseFiles();
+    const std::int16_t t = db.FindDatabaseTable(baseName, tableName);
+    const auto tab = db.tableFile(baseName, tableName);
+    const auto folder = db.attachmentFolder(baseName, tableName);
+    removeFile(tab);
+    removeFolder(folder);
+    auto& tables = db.DatabaseCatalogue[static_cast<std::size_t>(b)].Tables;
+    if (mode == 0 && t == NotFound) {
+        database::DatabaseTable table;
+        table.Name = tableName;
+        table.SlotLength = static_cast<std::int16_t>(slot);
+        tables.push_back(std::move(table));
+    } else if (mode == 1 && t != NotFound) {
+        tables[static_cast<std::size_t>(t)].Name = database::DeletedTableMark;
+        tables[static_cast<std::size_t>(t)].Fields.clear();
+    } else if (mode == 2 && t != NotFound) {
+        tables[static_cast<std::size_t>(t)].dropKeys();
+        tables[static_cast<std::size_t>(t)].SlotLength = static_cast<std::int16_t>(slot);
+    }
+    bool done = true;
+    if (mode == 0 || mode == 2) {
+        ensureFolder(folder.string());
+        done = isFolder(folder) && writeEmptyTableFile(tab, static_cast<int>(slot));
+    } else {
+        done = !exists(tab) && !exists(folder);
+    }
+    done = db.WriteDatabaseSchema(b) && done;
+    in.storeNumber(done ? 1 : 0);
+}
+
+// H: a new name for a table.
+void renameTable(Operands& in, Database& db)
+{
+    std::string baseName, from, to;
+    if (!in.name(baseName) || !in.name(from) || !in.name(to))
+        return;
+    if (!db.usable() || !pathName(baseName) || !pathName(from) || !pathName(to) || from == to) {
+        in.storeNumber(0);
+        return;
+    }
+    const std::int16_t b = db.FindDatabaseBase(baseName);
+    const std::int16_t t = db.FindDatabaseTable(baseName, from);
+    if (b == NotFound || t == NotFound || db.FindDatabaseTable(baseName, to) != NotFound) {
+        in.storeNumber(0);
+        return;
+    }
+    db.CloseDatabaseFiles();
+    db.table(b, t).Name = to;
+    const auto oldFolder = db.attachmentFolder(baseName, from);
+    const auto newFolder = db.attachmentFolder(baseName, to);
+    if (isFolder(oldFolder) && !exists(newFolder))
+        base::renameWithShell(oldFolder, newFolder);
+    const auto oldFile = db.tableFile(baseName, from);
+    const auto newFile = db.tableFile(baseName, to);
+    if (exists(oldFile) && !exists(newFile))
+        base::renameWithShell(oldFile, newFile);
+    in.storeNumber(db.WriteDatabaseSchema(b) ? 1 : 0);
+}
+
+}
+
+void execBASEKIV(Engine& engine, Database& db)
+{
+    engine.FixArgsFlag = 1;
+    const char option = static_cast<char>(engine.ReadOptionLetter());
+    Operands in(engine);
+    std::string baseName, tableName;
+    std::int64_t index = 0;
+    switch (option) {
+    case 'A':
+        return chooseRoot(in, db);
+    case 'B':
+        return changeBase(in, db);
+    case 'C':
+        return renameBase(in, db);
+    case 'D':
+        in.storeNumber(db.DatabaseCount());
+        return;
+    case 'E': {
+        if (!in.whole(index, 0, db.DatabaseCount()))
+            return;
+        const bool found = !db.DatabaseRoot.empty() && index < db.DatabaseCount();
+        in.storeText(found ? db.DatabaseCatalogue[static_cast<std::size_t>(index)].Name : std::string());
+        return;
+    }
+    case 'F': {
+        if (!in.name(baseName))
+            return;
+        const std::int16_t b = db.FindDatabaseBase(baseName);
+        in.storeNumber(b == NotFound ? -1 : b);
+        return;
+    }
+    case 'G':
+        return changeTable(in, db);
+    case 'H':
+        return renameTable(in, db);
+    case 'I': {
+        if (!in.name(baseName))
+            return;
+        const std::int16_t b = db.FindDatabaseBase(baseName);
+        in.storeNumber(b == NotFound ? 0 : db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount());
+        return;
+    }
+    case 'J': {
+        if (!in.name(baseName) || !in.whole(index, 0, 32000))
+            return;
+        const std::int16_t b = db.FindDatabaseBase(baseName);
+        std::string name;
+        if (b != NotFound && index < db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount())
+            name = db.table(b, static_cast<int>(index)).Name;
+        in.storeText(name);
+        return;
+    }
+    case 'K':
+    case 'L': {
+        if (!in.name(baseName) || !in.name(tableName))
+            return;
+        const std::int16_t b = db.FindDatabaseBase(baseName);
+        const std::int16_t t = db.FindDatabaseTable(baseName, tableName);
+        if (option == 'K')
+            in.storeNumber(t == NotFound ? -1 : t);
+        else
+            in.storeNumber(b == NotFound || t == NotFound || baseName.empty() || tableName.empty() ? 0 : db.table(b, t).SlotLength);
+        return;
+    }
+    default:
+        if (option >= 'M' && option <= 'Z')
+            execBASEKIVField(engine, db, option);
+        return;
+    }
+}
+
+}

@@ -1,0 +1,137 @@
+// ENRBASE R to X: the record list and its searches.
+
+#include "kiv/statements/database/database_handlers.h"
+#include "kiv/statements/database/statement_operands.h"
+
+#include "database/database.h"
+
+#include "base/text.h"
+#include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
+
+namespace kiv::database_statements {
+
+using database::Database;
+using database::NotFound;
+
+namespace {
+
+bool passes(char option, std::int64_t mode, const std::string& stored, double value, const std::string& wanted, double v, double lower, double upper)
+{
+    switch (option) {
+    case 'S': {
+        const std::string text = base::lowerCase(trimSpaces(stored));
+        return mode == 0 ? text == wanted : mode == 1 ? text != wanted : text.find(wanted) != std::string::npos;
+    }
+    case 'T':
+        switch (mode) {
+        case 0: return value == v;
+        case 1: return value != v;
+        case 2: return value < v;
+        case 3: return value <= v;
+        case 4: return value > v;
+        default: return value >= v;
+        }
+    default:
+        return mode == 0 ? lower <= value && value <= upper : value < lower || value > upper;
+    }
+}
+
+void search(Operands& in, Database& db, char option)
+{
+    auto& lists = db.Lists;
+    std::int64_t mode = 0;
+    std::string base, table, field, wanted;
+    double v = 0, lower = 0, upper = 0;
+    if (!in.whole(mode, 0, option == 'S' ? 2 : option == 'T' ? 5 : 1) || !in.name(base) || !in.name(table) || !in.name(field))
+        return;
+    if (option == 'S' && !in.name(wanted))
+        return;
+    if (option == 'T' && !in.number(v))
+        return;
+    if (option == 'U') {
+        if (!in.numbers(2, false))
+            return;
+        lower = in.arg(0);
+        upper = in.arg(1);
+    }
+    lists.Found.clear();
+    bool searched = false;
+    const std::int16_t b = db.FindDatabaseBase(base);
+    const std::int16_t t = db.FindDatabaseTable(base, table);
+    const std::int16_t f = db.FindDatabaseField(base, table, field);
+    const bool named = db.usable() && !base.empty() && !table.empty() && !field.empty() && (option != 'S' || !wanted.empty());
+    if (named && b != NotFound && t != NotFound && f != NotFound && db.table(b, t).FieldCount() > 0) {
+        const auto type = db.table(b, t).Fields[static_cast<std::size_t>(f)].FieldType;
+        const bool suits = option == 'S' ? type == database::TextField : type >= 2 && type <= 4;
+        if (suits && lists.Records.Count() == 0)
+            db.LoadTableKeys(1, b, t);
+        if (suits && lists.Records.Count() > 0) {
+            database::TableAccess access(db, b, t);
+            const int fields = db.table(b, t).FieldCount();
+            const int stride = fields + 1;
+            const std::int16_t count = access ? Database::recordCount(*access.operator->(), fields) : 0;
+            // A list that does not fit the table's records as they are now keeps nothing.
+            if (count >= lists.Records.Count()) {
+                for (std::int32_t i = 0; i < lists.Records.Count(); ++i) {
+                    const std::int32_t keySlot = lists.Records.Slots[static_cast<std::size_t>(i)];
+                    if (keySlot < 2 || (keySlot - 2) % stride != 0 || (keySlot - 2) / stride >= count)
+                        continue;
+                    const std::int64_t slot = keySlot + 1 + f;
+                    const bool ok = option == 'S' ? passes(option, mode, access->readText(slot), 0, wanted, 0, 0, 0)
+                                                  : passes(option, mode, {}, access->readNumber(slot), {}, v, lower, upper);
+                    if (ok)
+                        lists.Found.add(lists.Records.Keys[static_cast<std::size_t>(i)], keySlot);
+                }
+            }
+            lists.Records = std::move(lists.Found);
+            lists.Found.clear();
+            searched = true;
+        }
+    }
+    if (in.storeNumber(lists.Records.Count()))
+        in.storeNumber(searched ? 1 : 0);
+}
+
+}
+
+void execENRBASEList(Engine& engine, Database& db, char option)
+{
+    Operands in(engine);
+    auto& lists = db.Lists;
+    switch (option) {
+    case 'R':
+        lists = database::RecordLists {};
+        return;
+    case 'S':
+    case 'T':
+    case 'U':
+        return search(in, db, option);
+    case 'V':
+        in.storeNumber(lists.Records.Count());
+        return;
+    case 'W': {
+        std::int64_t index = 0;
+        if (!in.whole(index, 0, lists.Records.Count()))
+            return;
+        const bool there = index < lists.Records.Count();
+        if (in.storeText(there ? lists.Records.Keys[static_cast<std::size_t>(index)] : std::string()))
+            in.storeNumber(there ? lists.Records.Slots[static_cast<std::size_t>(index)] : -1);
+        return;
+    }
+    case 'X': {
+        std::int64_t mode = 0;
+        if (!in.whole(mode, 0, 1))
+            return;
+        if (mode == 0)
+            lists.Saved = lists.Records;
+        else
+            lists.Records = lists.Saved;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+}

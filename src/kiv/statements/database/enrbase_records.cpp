@@ -1,0 +1,174 @@
+// ENRBASE N to Q, Y and Z: whole records as texts, and table files kept open.
+
+#include "kiv/statements/database/database_handlers.h"
+#include "kiv/statements/database/statement_operands.h"
+
+#include "database/database.h"
+#include "database/value_rules.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
+
+namespace kiv::database_statements {
+
+using database::Database;
+using database::NotFound;
+
+namespace {
+
+struct RecordPlace {
+    int b = 0, t = 0;
+    std::int32_t keySlot = 0;
+};
+
+bool byKey(Database& db, const std::string& base, const std::string& table, const std::string& key, RecordPlace& place)
+{
+    if (!db.usable() || base.empty() || table.empty() || key.empty())
+        return false;
+    place.b = db.FindDatabaseBase(base);
+    place.t = db.FindDatabaseTable(base, table);
+    if (place.b == NotFound || place.t == NotFound || db.table(place.b, place.t).FieldCount() == 0)
+        return false;
+    const std::int16_t r = db.FindRecordByKey(place.b, place.t, key);
+    if (r == NotFound)
+        return false;
+    place.keySlot = db.table(place.b, place.t).SlotList[static_cast<std::size_t>(r)];
+    return true;
+}
+
+bool byPositions(Database& db, const Operands& in, RecordPlace& place)
+{
+    const auto b = clampedWhole(in.arg(0), 0, 65535), t = clampedWhole(in.arg(1), 0, 65535), r = clampedWhole(in.arg(2), 0, 65535);
+    if (db.DatabaseRoot.empty() || b >= db.DatabaseCount() || t >= db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount())
+        return false;
+    auto& table = db.table(static_cast<int>(b), static_cast<int>(t));
+    if (table.FieldCount() == 0)
+        return false;
+    if (table.KeyCount == 0)
+        db.LoadTableKeys(0, static_cast<int>(b), static_cast<int>(t));
+    if (r >= table.KeyCount)
+        return false;
+    place = { static_cast<int>(b), static_cast<int>(t), table.SlotList[static_cast<std::size_t>(r)] };
+    return true;
+}
+
+std::string readRecord(Database& db, const RecordPlace& place)
+{
+    const auto& table = db.table(place.b, place.t);
+    database::TableAccess access(db, place.b, place.t);
+    std::vector<std::string> values;
+    std::int64_t slot = place.keySlot + 1;
+    for (const auto& field : table.Fields) {
+        if (field.FieldType <= 0)
+            continue;
+        std::string value;
+        if (access)
+            value = database::isNumberSlot(field.FieldType) ? database::valueText(access->readNumber(slot)) : trimSpaces(access->readText(slot));
+        values.push_back(value);
+        ++slot;
+    }
+    return database::joinValues(values);
+}
+
+// Writes the pieces of a record text into its fields; false when the number
+// of pieces is not the number of fields.
+bool writeRecord(Database& db, const RecordPlace& place, const std::vector<std::string>& pieces)
+{
+    const auto& table = db.table(place.b, place.t);
+    // A one-field table takes a text without "|" as its one piece.
+    if (pieces.size() != table.Fields.size())
+        return false;
+    database::TableAccess access(db, place.b, place.t);
+    bool written = static_cast<bool>(access);
+    std::int64_t slot = place.keySlot + 1;
+    for (std::size_t i = 0; i < pieces.size() && written; ++i) {
+        const auto& field = table.Fields[i];
+        if (field.FieldType <= 0)
+            continue;
+        if (database::isNumberSlot(field.FieldType))
+            written = access->writeNumber(slot, database::storedNumber(field.FieldType, leadingNumber(pieces[i]), field.Limit1, field.Limit2));
+        else
+            written = access->writeText(slot, pieces[i]);
+        ++slot;
+    }
+    return written;
+}
+
+void keepOpen(Database& db, const std::string& base, const std::string& table, std::int64_t mode, bool closeOnly)
+{
+    if (!db.usable() || base.empty() || table.empty())
+        return;
+    const std::int16_t b = db.FindDatabaseBase(base);
+    const std::int16_t t = db.FindDatabaseTable(base, table);
+    if (b == NotFound || t == NotFound)
+        return;
+    auto& entry = db.table(b, t);
+    if (!closeOnly && mode == 1) {
+        if (entry.KeepOpen == 0) {
+            entry.KeepOpen = 1;
+            entry.FileNumber = database::NoFile;
+        }
+        return;
+    }
+    if (entry.KeepOpen == 1 && entry.FileNumber != database::NoFile)
+        db.closeFile(entry.FileNumber);
+    entry.FileNumber = database::NoFile;
+    if (!closeOnly)
+        entry.KeepOpen = 0;
+}
+
+}
+
+void execENRBASERecord(Engine& engine, Database& db, char option)
+{
+    Operands in(engine);
+    std::string base, table, key, text;
+    RecordPlace place;
+    switch (option) {
+    case 'N':
+    case 'P': {
+        bool found = false;
+        if (option == 'N') {
+            if (!in.name(base) || !in.name(table) || !in.trimmed(key))
+                return;
+            found = byKey(db, base, table, key, place);
+        } else {
+            if (!in.numbers(3, true))
+                return;
+            found = byPositions(db, in, place);
+        }
+        if (in.storeText(found ? readRecord(db, place) : std::string()))
+            in.storeNumber(found ? 1 : 0);
+        return;
+    }
+    case 'O':
+    case 'Q': {
+        bool found = false;
+        if (option == 'O') {
+            if (!in.name(base) || !in.name(table) || !in.trimmed(key) || !in.trimmed(text))
+                return;
+            found = byKey(db, base, table, key, place);
+        } else {
+            if (!in.numbers(3, true) || !in.trimmed(text))
+                return;
+            found = byPositions(db, in, place);
+        }
+        in.storeNumber(found && !text.empty() && writeRecord(db, place, database::splitValues(text)) ? 1 : 0);
+        return;
+    }
+    case 'Y': {
+        std::int64_t mode = 0;
+        if (in.name(base) && in.name(table) && in.whole(mode, 0, 1))
+            keepOpen(db, base, table, mode, false);
+        return;
+    }
+    case 'Z':
+        if (in.name(base) && in.name(table))
+            keepOpen(db, base, table, 0, true);
+        return;
+    default:
+        return;
+    }
+}
+
+}
