@@ -22,6 +22,8 @@ public:
     std::vector<DatabaseBase> DatabaseCatalogue;
     RecordLists Lists;
     SubTableCache SubTables;
+    // Names of the base archives at the last listing; kept from run to run.
+    std::vector<std::string> BaseArchiveNames;
 
     std::int32_t DatabaseCount() const { return static_cast<std::int32_t>(DatabaseCatalogue.size()); }
     // A root is chosen and holds at least one base.

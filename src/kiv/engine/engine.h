@@ -10,6 +10,7 @@
 #include "kiv/engine/bytecode.h"
 #include "kiv/engine/decoded_code.h"
 #include "kiv/engine/memory_blocks.h"
+#include "kiv/engine/micro_base.h"
 
 #include "base/text_cipher.h"
 
@@ -180,6 +181,8 @@ public:
     std::string CipherKey;
     base::TextCipher ScriptCipherObject;
     std::array<std::vector<std::string>, 10> VarTables;
+    // Micro databases 1 to size - 1 (element 0 unused); empty until first sized.
+    std::vector<MicroBase> MicroBases;
     MemoryBanksState MemoryBanks;
 
     struct { std::int16_t key = 0; std::int16_t argument = 0; } CloseHandler;
@@ -190,6 +193,8 @@ public:
     std::function<void(const std::string&)> ShowMessageBox;
     // The folder under which the files and folders a program names lie.
     std::filesystem::path InstallFolder;
+    // The program file being run (its folder, name and ".bin"), set by the launcher.
+    std::string RunningProgramPath;
     std::int16_t ProgramProcedureCount = 0;
     Address ProgramCodeTop = 0;
     const EngineHost* host() const { return m_host; }

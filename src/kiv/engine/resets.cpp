@@ -81,6 +81,7 @@ void Engine::InitRuntime()
     CloseHandler = {};
     for (auto& table : VarTables)
         table.clear();
+    MicroBases.clear();
     MemoryBanks.currentBank = 0;
     MemoryBanks.cellKind = 0;
     CipherKey = m_host ? m_host->defaultCipherKey() : std::string();

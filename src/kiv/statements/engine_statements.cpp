@@ -2,6 +2,7 @@
 
 #include "kiv/statements/arrays/table.h"
 #include "kiv/statements/data/data_cursors.h"
+#include "kiv/statements/database/database_statements.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/locals/local.h"
 
@@ -13,6 +14,7 @@ void registerEngineStatements(Engine& engine)
     registerArrayStatements(engine);
     registerDataStatements(engine);
     registerLocalStatements(engine);
+    registerDatabaseStatements(engine);
 }
 
 }

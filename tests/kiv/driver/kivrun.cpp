@@ -11,6 +11,7 @@
 
 #include "run_report.h"
 
+#include "base/file_operations.h"
 #include "base/keyword_table.h"
 #include "base/language_table.h"
 #include "base/system_settings.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     const kiv::SystemHost host(texts, settings);
     kiv::Engine engine(&host);
     engine.InstallFolder = folder.path();
+    engine.RunningProgramPath = (folder.path() / options->program.stem()).string() + ".bin";
+    base::setDeletableRoots({ folder.path() });
     engine.ShowMessageBox = [](const std::string& text) { std::cout << kivdriver::dialogLine(text); };
     kiv::registerEngineStatements(engine);
     engine.InitRuntime();

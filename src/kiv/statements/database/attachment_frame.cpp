@@ -1,5 +1,6 @@
 #include "kiv/statements/database/attachment_frame.h"
 
+#include "kiv/statements/database/file_steps.h"
 #include "kiv/statements/database/statement_operands.h"
 
 #include "database/attachments.h"
@@ -34,7 +35,7 @@ bool AttachmentFrame::reach(std::int16_t type, bool extraGuard)
         return false;
     m_b = b;
     m_t = t;
-    ensureFolder(m_db.attachmentFolder(b, t).string());
+    ensureFolder(m_db.attachmentFolder(b, t));
     const std::int16_t f = m_db.FindDatabaseField(m_base, m_table, m_field);
     if (f == NotFound || m_db.table(b, t).Fields[static_cast<std::size_t>(f)].FieldType != type)
         return false;
@@ -85,18 +86,6 @@ std::filesystem::path AttachmentFrame::path(const std::string& extension) const
 void AttachmentFrame::release()
 {
     m_access.reset();
-}
-
-bool isFile(const std::filesystem::path& path)
-{
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored) && path.filename().string()[0] != '.';
-}
-
-void removeFile(const std::filesystem::path& path)
-{
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
 }
 
 }

@@ -50,7 +50,5 @@ private:
     std::unique_ptr<database::TableAccess> m_access;
 };
 
-bool isFile(const std::filesystem::path& path);
-void removeFile(const std::filesystem::path& path);
 
 }

@@ -1,6 +1,7 @@
 // BASEKIV A to L: the database root, bases and tables.
 
 #include "kiv/statements/database/database_handlers.h"
+#include "kiv/statements/database/file_steps.h"
 #include "kiv/statements/database/statement_operands.h"
 
 #include "database/database.h"
@@ -10,6 +11,7 @@
 #include "base/file_operations.h"
 #include "base/replacing_file.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
 #include "kiv/engine/restricted.h"
 
 #include <ctime>
@@ -20,40 +22,6 @@ using database::Database;
 using database::NotFound;
 
 namespace {
-
-// A base or table name that may become part of a path. Commas and double
-// quotes cannot be read back from the schema file, so they are refused too.
-bool pathName(const std::string& name)
-{
-    return !name.empty() && base::isBareName(name) && name.find_first_of(",\"") == std::string::npos;
-}
-
-bool exists(const std::filesystem::path& path)
-{
-    std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
-}
-
-bool isFolder(const std::filesystem::path& path)
-{
-    std::error_code ignored;
-    return std::filesystem::is_directory(path, ignored);
-}
-
-void removeFile(const std::filesystem::path& path)
-{
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-}
-
-void removeFolder(const std::filesystem::path& folder)
-{
-    if (!isFolder(folder))
-        return;
-    base::emptyFolder(folder);
-    if (isFolder(folder))
-        base::removeFolderTree(folder);
-}
 
 std::string today()
 {
@@ -96,9 +64,9 @@ void chooseRoot(Operands& in, Database& db)
         in.storeNumber(db.DatabaseCount());
         return;
     }
-    ensureFolder(folder);
+    std::error_code error;
+    std::filesystem::create_directories(folder + "/basekiv", error);
     folder += "/basekiv";
-    ensureFolder(folder);
     db.CloseDatabaseFiles();
     db.DatabaseRoot = folder + "/";
     db.LoadDatabaseCatalogue();
@@ -128,9 +96,9 @@ void changeBase(Operands& in, Database& db)
             done = std::filesystem::create_directory(folder, error) && writeNewSchema(db, name);
         }
     } else if (isFolder(folder)) {
-        removeFolder(folder);
+        removeTree(folder);
         removeFile(schema);
-        done = !exists(folder) && !exists(schema);
+        done = !pathExists(folder) && !pathExists(schema);
         if (mode == 2) {
             std::error_code error;
             done = done && writeNewSchema(db, name) && std::filesystem::create_directory(folder, error);
@@ -151,7 +119,7 @@ void renameBase(Operands& in, Database& db)
         return;
     }
     const std::int16_t b = db.FindDatabaseBase(from);
-    if (b == NotFound || !isFolder(db.baseFolder(from)) || exists(db.baseFolder(to)) || exists(db.schemaFile(to))) {
+    if (b == NotFound || !isFolder(db.baseFolder(from)) || pathExists(db.baseFolder(to)) || pathExists(db.schemaFile(to))) {
         in.storeNumber(0);
         return;
     }
@@ -190,7 +158,7 @@ void changeTable(Operands& in, Database& db)
     const auto tab = db.tableFile(baseName, tableName);
     const auto folder = db.attachmentFolder(baseName, tableName);
     removeFile(tab);
-    removeFolder(folder);
+    removeTree(folder);
     auto& tables = db.DatabaseCatalogue[static_cast<std::size_t>(b)].Tables;
     if (mode == 0 && t == NotFound) {
         database::DatabaseTable table;
@@ -206,10 +174,10 @@ void changeTable(Operands& in, Database& db)
     }
     bool done = true;
     if (mode == 0 || mode == 2) {
-        ensureFolder(folder.string());
+        ensureFolder(folder);
         done = isFolder(folder) && writeEmptyTableFile(tab, static_cast<int>(slot));
     } else {
-        done = !exists(tab) && !exists(folder);
+        done = !pathExists(tab) && !pathExists(folder);
     }
     done = db.WriteDatabaseSchema(b) && done;
     in.storeNumber(done ? 1 : 0);
@@ -235,11 +203,11 @@ void renameTable(Operands& in, Database& db)
     db.table(b, t).Name = to;
     const auto oldFolder = db.attachmentFolder(baseName, from);
     const auto newFolder = db.attachmentFolder(baseName, to);
-    if (isFolder(oldFolder) && !exists(newFolder))
+    if (isFolder(oldFolder) && !pathExists(newFolder))
         base::renameWithShell(oldFolder, newFolder);
     const auto oldFile = db.tableFile(baseName, from);
     const auto newFile = db.tableFile(baseName, to);
-    if (exists(oldFile) && !exists(newFile))
+    if (pathExists(oldFile) && !pathExists(newFile))
         base::renameWithShell(oldFile, newFile);
     in.storeNumber(db.WriteDatabaseSchema(b) ? 1 : 0);
 }

@@ -2,6 +2,7 @@
 
 #include "kiv/statements/database/attachment_frame.h"
 #include "kiv/statements/database/database_handlers.h"
+#include "kiv/statements/database/file_steps.h"
 #include "kiv/statements/database/statement_operands.h"
 
 #include "database/database.h"

@@ -87,11 +87,4 @@ bool Operands::storeNumber(double value)
     return m_engine.ScriptError == 0;
 }
 
-void ensureFolder(const std::string& folder)
-{
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(folder, ignored))
-        std::filesystem::create_directory(folder, ignored);
-}
-
 }

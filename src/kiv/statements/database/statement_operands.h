@@ -40,8 +40,5 @@ private:
     Engine& m_engine;
 };
 
-// The directory of a table's attachments exists (made when missing).
-void ensureFolder(const std::string& folder);
-
 }
 }

@@ -1,0 +1,60 @@
+#include "kiv/statements/database/file_steps.h"
+
+#include "base/bare_name.h"
+#include "base/file_operations.h"
+#include "base/replacing_file.h"
+
+namespace kiv::database_statements {
+
+bool pathName(const std::string& name)
+{
+    return !name.empty() && base::isBareName(name) && name.find_first_of(",\"") == std::string::npos;
+}
+
+bool pathExists(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+bool isFolder(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+bool isFile(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored) && path.filename().string().rfind('.', 0) != 0;
+}
+
+void removeFile(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::string bytes;
+    return base::readWholeFile(from, bytes) && base::writeWholeFile(to, bytes);
+}
+
+void removeTree(const std::filesystem::path& folder)
+{
+    if (!isFolder(folder))
+        return;
+    base::emptyFolder(folder);
+    if (isFolder(folder))
+        base::removeFolderTree(folder);
+}
+
+void ensureFolder(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored))
+        std::filesystem::create_directory(folder, ignored);
+}
+
+}

@@ -1,0 +1,325 @@
+// GESBASE: archives of whole bases, their export and import, and copies of
+// the structure of bases and tables inside the database root.
+
+#include "kiv/statements/database/database_handlers.h"
+#include "kiv/statements/database/file_steps.h"
+#include "kiv/statements/database/statement_operands.h"
+
+#include "database/database.h"
+#include "database/slot_file.h"
+
+#include "base/bare_name.h"
+#include "base/file_operations.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "base/zim_archive.h"
+#include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
+#include "kiv/engine/restricted.h"
+#include "kiv/engine/script_window.h"
+
+#include <algorithm>
+#include <random>
+
+namespace kiv::database_statements {
+
+using database::Database;
+using database::NotFound;
+
+namespace {
+
+const char* const SchemaCopy = "-base-.bkv";
+
+std::filesystem::path archiveFolder(const Database& db) { return db.DatabaseRoot + "-Archives-"; }
+std::filesystem::path archiveFile(const Database& db, const std::string& name) { return archiveFolder(db) / (name + ".zim"); }
+
+void listArchives(Database& db)
+{
+    db.BaseArchiveNames.clear();
+    if (db.DatabaseRoot.empty() || !isFolder(archiveFolder(db)))
+        return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(archiveFolder(db), error)) {
+        const std::string name = trimSpaces(entry.path().filename().string());
+        std::error_code kind;
+        if (entry.is_regular_file(kind) && name.size() > 4 && base::lowerCase(name.substr(name.size() - 4)) == ".zim" && name[0] != '.')
+            db.BaseArchiveNames.push_back(name.substr(0, name.size() - 4));
+    }
+    std::sort(db.BaseArchiveNames.begin(), db.BaseArchiveNames.end());
+    if (db.BaseArchiveNames.size() > 32767)
+        db.BaseArchiveNames.resize(32767);
+}
+
+int listed(const Database& db, const std::string& name)
+{
+    for (std::size_t i = 0; i < db.BaseArchiveNames.size(); ++i)
+        if (base::lowerCase(trimSpaces(db.BaseArchiveNames[i])) == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// A path a program gives: relative paths lie under the install folder.
+std::filesystem::path programPath(const Engine& engine, const std::string& text)
+{
+    const std::filesystem::path path(text);
+    return path.is_absolute() ? path : installFolder(engine) / path;
+}
+
+std::filesystem::path besideFolder(const std::filesystem::path& folder)
+{
+    static std::mt19937 generator { std::random_device {}() };
+    return folder.parent_path() / ("." + folder.filename().string() + ".restore-" + std::to_string(generator()));
+}
+
+// A: the base's folder, with a copy of its schema, packed into its archive.
+bool archiveBase(Database& db, const std::string& name)
+{
+    if (!db.usable() || !pathName(name) || !pathExists(db.schemaFile(name)) || !isFolder(db.baseFolder(name)))
+        return false;
+    db.CloseDatabaseFiles();
+    ensureFolder(archiveFolder(db));
+    const auto copy = db.baseFolder(name) / SchemaCopy;
+    bool done = copyFile(db.schemaFile(name), copy);
+    // The archive is replaced only by a complete new one.
+    done = done && base::zim::writeArchive(db.baseFolder(name), archiveFile(db, name)).written > 0;
+    removeFile(copy);
+    listArchives(db);
+    return done;
+}
+
+// D: the base replaced by what its archive holds; the former base stays
+// until the archive is unpacked whole.
+bool restoreBase(Database& db, const std::string& name)
+{
+    if (db.DatabaseRoot.empty() || !pathName(name) || listed(db, name) < 0 || !isFolder(archiveFolder(db)) || !pathExists(archiveFile(db, name)))
+        return false;
+    const auto archive = archiveFile(db, name);
+    if (!base::zim::readIndex(archive))
+        return false;
+    db.CloseDatabaseFiles();
+    const auto folder = db.baseFolder(name);
+    const auto fresh = besideFolder(folder);
+    std::error_code error;
+    std::filesystem::create_directory(fresh, error);
+    const auto result = base::zim::extractArchive(archive, fresh);
+    if (!result.readable || result.unpacked == 0 || result.unpacked < result.entries) {
+        removeTree(fresh);
+        std::filesystem::remove_all(fresh, error);
+        return false;
+    }
+    removeTree(folder);
+    std::filesystem::remove(folder, error);
+    removeFile(db.schemaFile(name));
+    std::filesystem::rename(fresh, folder, error);
+    if (error)
+        return false;
+    if (pathExists(folder / SchemaCopy)) {
+        copyFile(folder / SchemaCopy, db.schemaFile(name));
+        removeFile(folder / SchemaCopy);
+    }
+    db.LoadDatabaseCatalogue();
+    return true;
+}
+
+bool writeEmptyTable(const std::filesystem::path& path, int slotLength)
+{
+    return base::writeWholeFile(path, database::countSlot(0, slotLength));
+}
+
+// K: a new empty base with the tables and fields of another.
+bool copyBaseStructure(Database& db, const std::string& from, const std::string& to)
+{
+    if (!db.usable() || !pathName(from) || !pathName(to) || from == to)
+        return false;
+    if (db.FindDatabaseBase(from) == NotFound || db.FindDatabaseBase(to) != NotFound || pathExists(db.baseFolder(to)))
+        return false;
+    db.CloseDatabaseFiles();
+    copyFile(db.schemaFile(from), db.schemaFile(to));
+    ensureFolder(db.baseFolder(to));
+    db.LoadDatabaseCatalogue();
+    const std::int16_t b = db.FindDatabaseBase(to);
+    if (b == NotFound)
+        return false;
+    bool done = true;
+    for (const auto& table : db.DatabaseCatalogue[static_cast<std::size_t>(b)].Tables) {
+        if (!pathName(table.Name))
+            continue;
+        ensureFolder(db.attachmentFolder(to, table.Name));
+        done = writeEmptyTable(db.tableFile(to, table.Name), table.SlotLength) && done;
+    }
+    return done && db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount() > 0;
+}
+
+database::DatabaseTable structureOf(const database::DatabaseTable& source, const std::string& name)
+{
+    database::DatabaseTable table;
+    table.Name = name;
+    table.SlotLength = source.SlotLength;
+    table.Fields = source.Fields;
+    return table;
+}
+
+// L: a new empty table with the fields of another, in the same base.
+bool copyTableStructure(Database& db, const std::string& baseName, const std::string& from, const std::string& to)
+{
+    if (!db.usable() || !pathName(baseName) || !pathName(from) || !pathName(to) || from == to)
+        return false;
+    const std::int16_t b = db.FindDatabaseBase(baseName);
+    const std::int16_t t = db.FindDatabaseTable(baseName, from);
+    if (b == NotFound || t == NotFound || db.FindDatabaseTable(baseName, to) != NotFound)
+        return false;
+    db.CloseDatabaseFiles();
+    auto& tables = db.DatabaseCatalogue[static_cast<std::size_t>(b)].Tables;
+    tables.push_back(structureOf(tables[static_cast<std::size_t>(t)], to));
+    ensureFolder(db.attachmentFolder(baseName, to));
+    const bool written = writeEmptyTable(db.tableFile(baseName, to), tables.back().SlotLength);
+    return db.WriteDatabaseSchema(b) && written;
+}
+
+// M: a table with its records and attachments copied into another base.
+bool copyTable(Database& db, const std::string& from, const std::string& tableName, const std::string& to)
+{
+    if (!db.usable() || !pathName(from) || !pathName(tableName) || !pathName(to) || from == to)
+        return false;
+    const std::int16_t s = db.FindDatabaseBase(from);
+    const std::int16_t d = db.FindDatabaseBase(to);
+    const std::int16_t t = db.FindDatabaseTable(from, tableName);
+    if (s == NotFound || d == NotFound || t == NotFound || db.FindDatabaseTable(to, tableName) != NotFound)
+        return false;
+    db.CloseDatabaseFiles();
+    const std::string name = db.table(s, t).Name;
+    db.DatabaseCatalogue[static_cast<std::size_t>(d)].Tables.push_back(structureOf(db.table(s, t), name));
+    bool done = !pathExists(db.tableFile(from, name)) || copyFile(db.tableFile(from, name), db.tableFile(to, name));
+    if (isFolder(db.attachmentFolder(from, name)))
+        done = base::shellFileOperation(db.attachmentFolder(from, name), db.baseFolder(to), base::ShellOperation::Copy) && done;
+    return db.WriteDatabaseSchema(d) && done;
+}
+
+void placeProgressBar(Engine& engine, const Operands& in)
+{
+    ScriptWindow* window = engine.RunWindow;
+    if (!window)
+        return;
+    const auto number = [&](int i) { return std::to_string(static_cast<long long>(in.arg(i))); };
+    const std::pair<const char*, std::string> settings[] = {
+        { "Orientation", number(6) }, { "Appearance", number(4) }, { "BorderStyle", number(5) },
+        { "Left", number(0) }, { "Top", number(1) }, { "Width", number(2) }, { "Height", number(3) },
+        { "Max", "1" }, { "Min", "0" }, { "Value", "0" }, { "BackColor", number(7) }, { "ForeColor", number(8) },
+        { "Visible", "True" },
+    };
+    for (const auto& [property, value] : settings)
+        window->setControlText("XArchiv", 0, property, value);
+}
+
+}
+
+void execGESBASE(Engine& engine, Database& db)
+{
+    engine.FixArgsFlag = 1;
+    const char option = static_cast<char>(engine.ReadOptionLetter());
+    Operands in(engine);
+    std::string first, second, third;
+    switch (option) {
+    case 'A':
+        if (in.name(first))
+            in.storeNumber(archiveBase(db, first) ? 1 : 0);
+        return;
+    case 'B':
+        listArchives(db);
+        in.storeNumber(static_cast<double>(db.BaseArchiveNames.size()));
+        return;
+    case 'C': {
+        std::int64_t index = 0;
+        if (!in.whole(index, 0, static_cast<std::int64_t>(db.BaseArchiveNames.size())))
+            return;
+        const bool found = index < static_cast<std::int64_t>(db.BaseArchiveNames.size()) && !db.DatabaseRoot.empty();
+        if (in.storeText(found ? db.BaseArchiveNames[static_cast<std::size_t>(index)] : std::string()))
+            in.storeNumber(found ? 1 : 0);
+        return;
+    }
+    case 'D':
+        if (!in.name(first) || refusedInRestrictedMode(engine))
+            return;
+        in.storeNumber(restoreBase(db, first) ? 1 : 0);
+        return;
+    case 'E':
+        if (in.numbers(9, true))
+            placeProgressBar(engine, in);
+        return;
+    case 'F':
+        if (engine.RunWindow)
+            engine.RunWindow->setControlText("XArchiv", 0, "Visible", "False");
+        return;
+    case 'G': {
+        if (!in.name(first) || refusedInRestrictedMode(engine))
+            return;
+        bool done = !db.DatabaseRoot.empty() && pathName(first) && listed(db, first) >= 0 && pathExists(archiveFile(db, first));
+        if (done) {
+            std::error_code error;
+            done = std::filesystem::remove(archiveFile(db, first), error);
+        }
+        in.storeNumber(done ? 1 : 0);
+        return;
+    }
+    case 'H': {
+        if (!in.name(first) || !in.name(second))
+            return;
+        const int i = listed(db, first);
+        bool done = !db.DatabaseRoot.empty() && pathName(first) && pathName(second) && first != second && i >= 0
+            && pathExists(archiveFile(db, first)) && !pathExists(archiveFile(db, second))
+            && base::renameWithShell(archiveFile(db, first), archiveFile(db, second)) == 0;
+        if (done)
+            db.BaseArchiveNames[static_cast<std::size_t>(i)] = second;
+        in.storeNumber(done ? 1 : 0);
+        return;
+    }
+    case 'I': {
+        if (!in.name(first) || !in.trimmed(second) || refusedInRestrictedMode(engine))
+            return;
+        bool done = !db.DatabaseRoot.empty() && pathName(first) && !second.empty() && listed(db, first) >= 0 && pathExists(archiveFile(db, first));
+        if (done) {
+            if (base::lowerCase(second.size() >= 4 ? second.substr(second.size() - 4) : second) != ".zim")
+                second += ".zim";
+            done = copyFile(archiveFile(db, first), programPath(engine, second));
+        }
+        in.storeNumber(done ? 1 : 0);
+        return;
+    }
+    case 'J': {
+        if (!in.trimmed(first) || !in.name(second) || refusedInRestrictedMode(engine))
+            return;
+        bool done = !db.DatabaseRoot.empty() && !first.empty() && pathName(second) && listed(db, second) < 0;
+        if (done) {
+            ensureFolder(archiveFolder(db));
+            if (base::lowerCase(first.size() >= 4 ? first.substr(first.size() - 4) : first) != ".zim")
+                first += ".zim";
+            const auto source = programPath(engine, first);
+            done = !pathExists(archiveFile(db, second)) && pathExists(source);
+            if (done) {
+                db.CloseDatabaseFiles();
+                done = copyFile(source, archiveFile(db, second));
+                if (done)
+                    db.LoadDatabaseCatalogue();
+            }
+        }
+        in.storeNumber(done ? 1 : 0);
+        return;
+    }
+    case 'K':
+        if (in.name(first) && in.name(second))
+            in.storeNumber(copyBaseStructure(db, first, second) ? 1 : 0);
+        return;
+    case 'L':
+        if (in.name(first) && in.name(second) && in.name(third))
+            in.storeNumber(copyTableStructure(db, first, second, third) ? 1 : 0);
+        return;
+    case 'M':
+        if (in.name(first) && in.name(second) && in.name(third))
+            in.storeNumber(copyTable(db, first, second, third) ? 1 : 0);
+        return;
+    default:
+        return;
+    }
+}
+
+}

@@ -1,0 +1,138 @@
+// OBJBASE L to T: sounds, videos and whole micro databases attached to record fields.
+
+#include "kiv/statements/database/attachment_frame.h"
+#include "kiv/statements/database/database_handlers.h"
+#include "kiv/statements/database/file_steps.h"
+#include "kiv/statements/database/statement_operands.h"
+
+#include "database/database.h"
+#include "database/micro_files.h"
+
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "kiv/engine/engine.h"
+#include "kiv/engine/restricted.h"
+#include "kiv/engine/script_window.h"
+
+#include <algorithm>
+
+namespace kiv::database_statements {
+
+using database::Database;
+
+void execOBJBASEMedia(Engine& engine, Database& db, char option);
+
+namespace {
+
+int microBaseCount(const Engine& engine)
+{
+    return engine.MicroBases.empty() ? 0 : static_cast<int>(engine.MicroBases.size()) - 1;
+}
+
+bool acceptedSource(char option, const std::string& ending)
+{
+    static const char* const sounds[] = { ".wav", ".mp3" };
+    static const char* const videos[] = { ".avi", ".asf", ".mpg", ".flv", ".mp4" };
+    if (option == 'L')
+        return std::find(std::begin(sounds), std::end(sounds), ending) != std::end(sounds);
+    return std::find(std::begin(videos), std::end(videos), ending) != std::end(videos);
+}
+
+}
+
+void execOBJBASEMedia(Engine& engine, Database& db, char option)
+{
+    Operands in(engine);
+    AttachmentFrame frame(db);
+    if (!frame.read(in))
+        return;
+    const std::int16_t type = option <= 'N' ? database::SoundField : option <= 'Q' ? database::VideoField : database::MicroBasesField;
+    const std::string extension = type == database::MicroBasesField ? ".mic" : "";
+    bool done = false;
+    switch (option) {
+    case 'L':
+    case 'O': {
+        std::string source;
+        if (!in.trimmed(source))
+            return;
+        // A restricted program copies no file from outside its database root.
+        if (refusedInRestrictedMode(engine))
+            return;
+        // The ending is compared in lower case; the path keeps its case on a
+        // case-sensitive file system. A relative path lies under the install folder.
+        const std::string ending = base::lowerCase(source.size() >= 4 ? source.substr(source.size() - 4) : source);
+        const std::filesystem::path from = std::filesystem::path(source).is_absolute() ? std::filesystem::path(source) : engine.InstallFolder / source;
+        if (!source.empty() && acceptedSource(option, ending) && isFile(from) && frame.reach(type) && frame.ensureName(ending)) {
+            frame.release();
+            done = copyFile(from, frame.path(extension));
+        }
+        break;
+    }
+    case 'M':
+    case 'P':
+        if (frame.reach(type)) {
+            frame.release();
+            ScriptWindow* window = engine.RunWindow;
+            if (frame.name().empty()) {
+                if (window)
+                    window->playMedia({});
+            } else if (isFile(frame.path(extension)) && window) {
+                window->playMedia(frame.path(extension));
+            }
+            done = true;
+        }
+        break;
+    case 'N':
+    case 'Q':
+    case 'T':
+        if (frame.reach(type)) {
+            const bool named = !frame.name().empty();
+            done = !named || frame.clearName();
+            frame.release();
+            if (named && done && isFile(frame.path(extension)))
+                removeFile(frame.path(extension));
+        }
+        break;
+    case 'R': {
+        std::int64_t n = 0;
+        if (!in.whole(n, 0, 255))
+            return;
+        const int count = microBaseCount(engine);
+        if (n <= count && frame.reach(type) && frame.ensureName()) {
+            frame.release();
+            const std::string bytes = n == 0 ? database::microBasesBytes(0, 0, count, engine.MicroBases)
+                                             : database::microBasesBytes(1, static_cast<int>(n) - 1, static_cast<int>(n), engine.MicroBases);
+            done = base::writeWholeFile(frame.path(extension), bytes);
+        }
+        break;
+    }
+    case 'S': {
+        std::int64_t n = 0;
+        if (!in.whole(n, 1, 255))
+            return;
+        if (n <= microBaseCount(engine) && frame.reach(type) && !frame.name().empty()) {
+            frame.release();
+            std::string bytes;
+            const auto file = isFile(frame.path(extension)) && base::readWholeFile(frame.path(extension), bytes)
+                ? database::readMicroBases(bytes)
+                : std::nullopt;
+            if (file && file->flag == 0) {
+                engine.MicroBases.assign(static_cast<std::size_t>(file->count) + 1, MicroBase {});
+                for (std::size_t i = 0; i < file->bases.size() && i + 1 < engine.MicroBases.size(); ++i)
+                    engine.MicroBases[i + 1] = file->bases[i];
+                done = true;
+            } else if (file) {
+                // A single base goes into the micro database the program names.
+                engine.MicroBases[static_cast<std::size_t>(n)] = file->bases.empty() ? MicroBase {} : file->bases.front();
+                done = true;
+            }
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    in.storeNumber(done ? 1 : 0);
+}
+
+}
