@@ -34,7 +34,8 @@ bool addRecord(Database& database, int b, int t, std::string key)
         written = file->writeText(slot++, key);
         for (const auto& field : entry.Fields) {
             if (field.FieldType == SubTableField) {
-                const std::string name = newObjectName({ b, t, SubTableField });
+                // The files are named as the slot holds the name.
+                const std::string name = newObjectName({ b, t, SubTableField }).substr(0, capacity);
                 written = file->writeText(slot, name) && written;
                 createSubTableFiles(database, b, t, name);
             } else if (isNumberSlot(field.FieldType)) {
