@@ -61,14 +61,6 @@ std::string Level1DirectoryName(std::string_view name)
     return out.empty() ? "_" : out;
 }
 
-std::string Level1FileName(std::string_view name)
-{
-    FileParts parts = fileParts(name);
-    if (parts.base.empty())
-        parts.base = "_";
-    return parts.base + "." + parts.extension + ";1";
-}
-
 std::string Level1NameSpace::unique(std::string base, const std::string& tail)
 {
     if (base.empty())

@@ -12,11 +12,10 @@ namespace disc {
 
 // A directory's identifier, e.g. "MES_DOCU" for "mes documents".
 std::string Level1DirectoryName(std::string_view name);
-// A file's identifier with its version, e.g. "README.TXT;1", "MAKEFILE.;1".
-std::string Level1FileName(std::string_view name);
 
-// Hands out identifiers unique within one directory: a taken one gets its
-// last characters replaced by a number ("LONGFI01.TXT;1").
+// Hands out identifiers unique within one directory, files with their
+// version ("README.TXT;1", "MAKEFILE.;1"): a taken one gets its last
+// characters replaced by a number ("LONGFI01.TXT;1").
 class Level1NameSpace {
 public:
     std::string directory(std::string_view name);

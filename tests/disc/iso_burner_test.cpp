@@ -3,6 +3,7 @@
 #include "disc/iso_project.h"
 #include "disc/iso_tree.h"
 #include "disc/software_drive.h"
+#include "disc/waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,18 @@ TEST_F(IsoBurner, BurnsABuiltImageThatReadsBackByteForByte)
     ASSERT_TRUE(project.CreateISO(path.string(), false));
     writer.ISOFile = path.string();
     writer.EjectAfterWrite = true;
+    int pumped = 0;
+    bool refusedWhileBusy = false;
+    setEventPump([&] {
+        ++pumped;
+        refusedWhileBusy = refusedWhileBusy || (writer.busy() && writer.WriteISOtoCD(Drive) == SectorWriteFailed);
+    });
 
     ASSERT_EQ(writer.WriteISOtoCD(Drive), WriteSucceeded);
+    setEventPump(nullptr);
+    EXPECT_GT(pumped, 100); // the interface keeps running through the burn
+    EXPECT_TRUE(refusedWhileBusy);
+    EXPECT_FALSE(writer.busy());
     EXPECT_EQ(events, (std::vector<std::string> { "start", "closing", "finished" }));
     EXPECT_EQ(burned(), disc::testing::readFile(path));
     auto& drive = drives.drive();

@@ -12,8 +12,6 @@ namespace disc::testing {
 
 namespace {
 
-constexpr std::uint8_t Sync[12] = { 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0 };
-
 void setSense(ScsiReply& reply, int key, int asc, int ascq)
 {
     reply.status = 2;
