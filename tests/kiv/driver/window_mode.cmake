@@ -15,3 +15,11 @@ set_tests_properties(kivrun_window_capture PROPERTIES TIMEOUT 60)
 add_test(NAME kivrun_window_statements
   COMMAND ${CMAKE_COMMAND} -DKIVRUN_WINDOW=$<TARGET_FILE:kivrun-window> -P ${CMAKE_CURRENT_SOURCE_DIR}/statements_list.cmake)
 set_tests_properties(kivrun_window_statements PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# The run window of a program that asks for a skinned frame (PAGE option F, style 2).
+add_test(NAME kivrun_window_skinned_capture
+  COMMAND ${CMAKE_COMMAND} -DKIVRUN_WINDOW=$<TARGET_FILE:kivrun-window>
+    -DPROGRAM=${PROJECT_SOURCE_DIR}/tests/runwindow/programs/skinned.kiv
+    -DSHOT=${PROJECT_BINARY_DIR}/test-output/run-window-skinned.png
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/capture_window.cmake)
+set_tests_properties(kivrun_window_skinned_capture PROPERTIES TIMEOUT 60)
