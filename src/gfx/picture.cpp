@@ -1,19 +1,110 @@
 #include "gfx/picture.h"
 
-#include "base/windows1252.h"
+#include "base/compression.h"
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "gfx/gif_writer.h"
 
+#include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
+
+#include <algorithm>
 
 namespace gfx {
 
-QImage loadPicture(const std::string& path)
+namespace {
+
+// A BMP of the largest picture, 32-bit, with its headers.
+constexpr std::size_t maxBmpBytes = static_cast<std::size_t>(maxPicturePixels) * 4 + 4096;
+
+bool endsWithCbm(const std::filesystem::path& path)
 {
-    QImageReader reader(QString::fromStdString(base::windows1252ToUtf8(path)));
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".cbm";
+}
+
+QImage readBounded(QImageReader& reader)
+{
     reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(static_cast<int>(maxPicturePixels * 4 / (1024 * 1024)) + 1);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > maxPictureSide || size.height() > maxPictureSide
+            || static_cast<long long>(size.width()) * size.height() > maxPicturePixels))
+        return {};
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull() || image.width() > maxPictureSide || image.height() > maxPictureSide)
         return {};
     return image;
+}
+
+}
+
+QImage decodePicture(const std::string& bytes)
+{
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage image = readBounded(reader);
+    image.detach();
+    return image;
+}
+
+QImage loadPicture(const std::filesystem::path& path)
+{
+    if (endsWithCbm(path))
+        return loadCompressedPicture(path);
+    QImageReader reader(QString::fromStdString(path.string()));
+    return readBounded(reader);
+}
+
+QImage loadPicture(const std::string& path)
+{
+    return loadPicture(base::fileNamePath(path));
+}
+
+bool savePicture(const QImage& image, const std::filesystem::path& target, int format, int quality)
+{
+    if (image.isNull() || format < Bmp || format > Gif)
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (format == Gif) {
+        if (!writeGif(image, buffer))
+            return false;
+    } else {
+        QImageWriter writer(&buffer, format == Bmp ? "bmp" : format == Jpeg ? "jpeg" : "png");
+        if (format == Jpeg)
+            writer.setQuality(quality >= 0 && quality <= 100 ? quality : 75);
+        // Pictures are opaque: RGB32 keeps a BMP at 24 bits and a JPEG without alpha.
+        if (!writer.write(image.hasAlphaChannel() && format != Png ? image.convertToFormat(QImage::Format_RGB32) : image))
+            return false;
+    }
+    return base::writeWholeFile(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+bool saveCompressedPicture(const QImage& image, const std::filesystem::path& target)
+{
+    if (image.isNull())
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "bmp").write(image.convertToFormat(QImage::Format_RGB32)))
+        return false;
+    return base::writeWholeFile(target, base::compressBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+}
+
+QImage loadCompressedPicture(const std::filesystem::path& path)
+{
+    std::string compressed;
+    std::string bmp;
+    if (!base::readWholeFile(path, compressed) || !base::expandBytes(compressed, bmp, maxBmpBytes))
+        return {};
+    return decodePicture(bmp);
 }
 
 }

@@ -1,13 +1,37 @@
 #pragma once
 
+// Picture files: BMP, JPEG, PNG, GIF and ICO through Qt's readers, and the
+// system's compressed pictures (".cbm", a whole BMP file compressed by the
+// compression service). A picture is refused when it is larger than
+// maxPictureSide a side or maxPicturePixels in all, before anything is
+// allocated for it.
+
 #include <QImage>
 
+#include <filesystem>
 #include <string>
 
 namespace gfx {
 
-// Loads a BMP, JPEG, PNG, GIF or ICO file (path in Windows-1252). A null
-// image when the file is missing or cannot be decoded.
+constexpr int maxPictureSide = 32767;
+constexpr long long maxPicturePixels = 1LL << 26;
+
+// A null image when the file is missing, cannot be decoded or is too large.
+QImage loadPicture(const std::filesystem::path& path);
+// The same for a path in Windows-1252.
 QImage loadPicture(const std::string& path);
+// A picture file's bytes in memory (not ".cbm").
+QImage decodePicture(const std::string& bytes);
+
+enum PictureFormat : int { Bmp = 1, Jpeg = 2, Png = 3, Gif = 4 };
+
+// Writes image to target in format (1..4); quality 0..100 for JPEG, 75
+// otherwise. The target is replaced only by a complete file; false when
+// nothing was written.
+bool savePicture(const QImage& image, const std::filesystem::path& target, int format, int quality = 75);
+
+// A compressed picture: image as BMP, compressed; and back.
+bool saveCompressedPicture(const QImage& image, const std::filesystem::path& target);
+QImage loadCompressedPicture(const std::filesystem::path& path);
 
 }

@@ -1,0 +1,59 @@
+#include "gfx/image_drawing.h"
+
+#include "gfx/picture.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gfx {
+
+void drawImageFile(QImage& target, const std::filesystem::path& path, int x, int y, int width, int height, double opacity,
+    double angle)
+{
+    const QImage picture = loadPicture(path);
+    if (picture.isNull() || target.isNull())
+        return;
+    const int w = width == 0 ? picture.width() : width;
+    const int h = height == 0 ? picture.height() : height;
+    QPainter p(&target);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setOpacity(std::clamp(opacity, 0.0, 1.0));
+    p.translate(x, y);
+    if (angle != 0)
+        p.rotate(angle);
+    p.drawImage(QRectF(-w * 0.5, -h * 0.5, w, h), picture);
+}
+
+void tileImageFile(QImage& target, const std::filesystem::path& path, int x, int y, int width, int height, int wrapMode)
+{
+    const QImage picture = loadPicture(path);
+    if (picture.isNull() || target.isNull() || width <= 0 || height <= 0)
+        return;
+    QImage tile = picture;
+    if (wrapMode >= 1 && wrapMode <= 3) {
+        // One period of the flipped tiling: the picture and its mirror images side by side.
+        const bool acrossX = wrapMode != 2;
+        const bool acrossY = wrapMode != 1;
+        tile = QImage(picture.width() * (acrossX ? 2 : 1), picture.height() * (acrossY ? 2 : 1), QImage::Format_ARGB32);
+        QPainter t(&tile);
+        t.drawImage(0, 0, picture);
+        if (acrossX)
+            t.drawImage(picture.width(), 0, picture.mirrored(true, false));
+        if (acrossY)
+            t.drawImage(0, picture.height(), picture.mirrored(false, true));
+        if (acrossX && acrossY)
+            t.drawImage(picture.width(), picture.height(), picture.mirrored(true, true));
+    }
+    QPainter p(&target);
+    p.setClipRect(x, y, width, height);
+    if (wrapMode == 4) {
+        p.drawImage(x, y, picture);
+        return;
+    }
+    p.setBrushOrigin(0, 0);
+    p.fillRect(x, y, width, height, QBrush(tile));
+}
+
+}
