@@ -1,0 +1,25 @@
+# Runs kivrun on each of PROGRAMS (separated by commas) in turn, all in one new install folder WORK
+# (holding a small sound file, SON.WAV), and compares each output with the
+# .expected file beside the program.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/SON.WAV "RIFF\$\$\$\$WAVEfmt ")
+string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
+foreach(program IN LISTS PROGRAMS)
+  string(REGEX REPLACE "\\.kiv$" ".expected" expected_file "${program}")
+  execute_process(COMMAND ${KIVRUN} --install-folder ${WORK} ${program}
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+  file(READ ${expected_file} expected)
+  if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "output of ${program}:\n${output}${errors}\nexpected:\n${expected}")
+  endif()
+  if(expected MATCHES "^ScriptError=0\n")
+    set(expected_status 0)
+  else()
+    set(expected_status 1)
+  endif()
+  if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "kivrun ended with ${status} on ${program}, expected ${expected_status}: ${errors}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
