@@ -30,12 +30,19 @@ void storeLittleEndian(std::uint8_t* p, std::uint64_t value, int width)
 
 MemoryBlocks::MemoryBlocks()
 {
-    // calloc leaves the pages untouched until they are used.
+    // One calloc of the whole: its pages stay untouched until they are used.
+    std::int64_t total = 0;
     for (int i = 0; i < BlockCount; ++i) {
         m_sizes[i] = layoutOf(static_cast<Block>(i)).size;
-        m_blocks[i].reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(m_sizes[i]), 1)));
-        if (!m_blocks[i])
-            throw std::bad_alloc();
+        total += m_sizes[i];
+    }
+    m_storage.reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(total), 1)));
+    if (!m_storage)
+        throw std::bad_alloc();
+    std::uint8_t* next = m_storage.get();
+    for (int i = 0; i < BlockCount; ++i) {
+        m_blocks[i] = next;
+        next += m_sizes[i];
     }
 }
 
@@ -45,7 +52,7 @@ std::uint8_t* MemoryBlocks::locateForWrite(Address address, std::int64_t length)
     if (!p)
         return p;
     const int index = (address >> BlockSpacingBits) - 1;
-    const std::int64_t offset = p - m_blocks[index].get();
+    const std::int64_t offset = p - m_blocks[index];
     m_writtenEnd[index] = std::max(m_writtenEnd[index], offset + length);
     if (m_watchedCount == 0 || index != CodeAreaIndex)
         return p;
@@ -68,7 +75,7 @@ bool MemoryBlocks::watchCode(Address address, std::int32_t length)
     const std::uint8_t* p = locate(address, length);
     if (!p)
         return false;
-    const std::int64_t offset = p - m_blocks[CodeAreaIndex].get();
+    const std::int64_t offset = p - m_blocks[CodeAreaIndex];
     if (!m_watched) {
         m_watched.reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(m_sizes[CodeAreaIndex]), 1)));
         if (!m_watched)
@@ -89,7 +96,7 @@ void MemoryBlocks::unwatchCode(Address address, std::int32_t length)
     const std::uint8_t* p = locate(address, length);
     if (!p)
         return;
-    std::uint8_t* watched = m_watched.get() + (p - m_blocks[CodeAreaIndex].get());
+    std::uint8_t* watched = m_watched.get() + (p - m_blocks[CodeAreaIndex]);
     for (std::int32_t i = 0; i < length; ++i) {
         m_watchedCount -= watched[i];
         watched[i] = 0;
@@ -177,7 +184,7 @@ bool MemoryBlocks::zeroBlock(Address address, std::int32_t length)
     }
     // Bytes past the furthest write ever made are still zero.
     const int index = (address >> BlockSpacingBits) - 1;
-    const std::int64_t offset = p - m_blocks[index].get();
+    const std::int64_t offset = p - m_blocks[index];
     const std::int64_t dirty = std::min(span, m_writtenEnd[index] - offset);
     if (dirty > 0)
         std::memset(locateForWrite(address, dirty), 0, static_cast<std::size_t>(dirty));

@@ -136,7 +136,7 @@ private:
         const std::int64_t offset = address & ((1 << BlockSpacingBits) - 1);
         if (offset + length > m_sizes[index])
             return nullptr;
-        return m_blocks[index].get() + offset;
+        return m_blocks[index] + offset;
     }
     std::uint8_t* locateForWrite(Address address, std::int64_t length);
     void fault(Address address);
@@ -154,7 +154,8 @@ private:
         return value;
     }
 
-    std::array<Storage, BlockCount> m_blocks;
+    Storage m_storage; // the six blocks one after the other
+    std::array<std::uint8_t*, BlockCount> m_blocks {};
     std::array<std::int64_t, BlockCount> m_sizes {};
     std::array<std::int64_t, BlockCount> m_writtenEnd {}; // offset past the furthest byte ever written
     std::function<void(Address)> m_faultHandler;
