@@ -124,6 +124,8 @@ public:
     void StoreNumResult(double value);
     void StoreStrResult(const std::string& text);
     std::string GetStrVar(int slot, int alias);
+    // The slot's text itself when the variable is not bound to a control, else nullptr.
+    const std::string* plainStrVar(int slot, int alias) const;
     void SetStrVar(int slot, int alias, const std::string& text);
     // Reads the option letter at the program counter and steps past it.
     std::uint8_t ReadOptionLetter();
@@ -225,6 +227,7 @@ private:
     std::bitset<256> m_registered;
     std::vector<RunResource> m_runResources;
     Address m_numericRecord = 0; // value field of the numeric variable last decoded
+    std::string m_textResult; // reused by the text operations, so that building a result allocates once
 };
 
 } // namespace kiv

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace kiv {
@@ -112,6 +113,17 @@ public:
     // empty on a fault. The writable view counts as a write of the whole range.
     std::uint8_t* data(Address address, std::int32_t length);
     const std::uint8_t* data(Address address, std::int32_t length) const { return locate(address, length); }
+    // The bytes from address to the end of its block; empty outside the blocks.
+    std::span<const std::uint8_t> tail(Address address) const
+    {
+        const auto index = static_cast<std::uint32_t>(address >> BlockSpacingBits) - 1u;
+        if (index >= static_cast<std::uint32_t>(BlockCount))
+            return {};
+        const std::int64_t offset = address & ((1 << BlockSpacingBits) - 1);
+        if (offset >= m_sizes[index])
+            return {};
+        return { m_blocks[index] + offset, static_cast<std::size_t>(m_sizes[index] - offset) };
+    }
 
     // Bytes of the code area that something was decoded from. A write that
     // touches a watched byte calls the handler with the range written; the

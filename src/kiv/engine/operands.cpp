@@ -4,6 +4,8 @@
 #include "kiv/engine/script_window.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace kiv {
 
@@ -87,16 +89,20 @@ void Engine::EvalOperand(int request)
                 return;
             }
             OperandAddr = ProgramCounter;
-            std::string text;
-            for (;;) {
-                const std::uint8_t c = mem.peekByte(ProgramCounter++);
-                if (c == 0 || ScriptError != 0)
-                    break;
-                text += static_cast<char>(c);
-            }
-            if (ScriptError != 0)
+            const auto bytes = std::as_const(mem).tail(ProgramCounter);
+            const auto* zero = bytes.empty() ? nullptr : static_cast<const std::uint8_t*>(std::memchr(bytes.data(), 0, bytes.size()));
+            if (ScriptError != 0) {
+                ++ProgramCounter;
                 return;
-            StrAccumulator = std::move(text);
+            }
+            if (!zero) {
+                // No end in the block: the read runs off its end and faults there.
+                ProgramCounter += static_cast<Address>(bytes.size());
+                mem.peekByte(ProgramCounter++);
+                return;
+            }
+            StrAccumulator.assign(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(zero - bytes.data()));
+            ProgramCounter += static_cast<Address>(zero - bytes.data()) + 1;
             OperandKind = 254;
             StrSlotIndex = 0;
             return;
@@ -215,15 +221,22 @@ void Engine::StoreStrResult(const std::string& text)
     SetStrVar(StrSlotIndex, StrVarAlias, text);
 }
 
-std::string Engine::GetStrVar(int slot, int alias)
+const std::string* Engine::plainStrVar(int slot, int alias) const
 {
     if (slot < 0 || slot >= string_slots::Count)
+        return nullptr;
+    if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255 || StrVarBindings[alias][0] == 0)
+        return &StringSlots[slot];
+    return nullptr;
+}
+
+std::string Engine::GetStrVar(int slot, int alias)
+{
+    if (const std::string* plain = plainStrVar(slot, alias))
+        return *plain;
+    if (slot < 0 || slot >= string_slots::Count)
         return {};
-    if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255)
-        return StringSlots[slot];
     const int kind = StrVarBindings[alias][0];
-    if (kind == 0)
-        return StringSlots[slot];
     if (kind > 20 || !RunWindow)
         return {};
     const auto& target = bindingTargets()[kind];

@@ -71,15 +71,22 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
 {
     const int slot = StrSlotIndex;
     const int alias = StrVarAlias;
-    const std::string decoded = StrAccumulator;
-    const auto target = [&] { return GetStrVar(slot, alias); };
+    // The target's text, read in place unless the target is bound to a control.
+    std::string boundText;
+    const auto target = [&]() -> const std::string& {
+        if (const std::string* plain = plainStrVar(slot, alias))
+            return *plain;
+        boundText = GetStrVar(slot, alias);
+        return boundText;
+    };
     const auto write = [&](const std::string& text) { SetStrVar(slot, alias, text); };
     const auto number = [&] {
         EvalOperand(2);
         return NumAccumulator;
     };
     const auto whole = [&](std::int64_t low, std::int64_t high) { return clampedWhole(number(), low, high); };
-    const auto text = [&] {
+    // Valid until the next operand is read.
+    const auto text = [&]() -> const std::string& {
         EvalOperand(3);
         return StrAccumulator;
     };
@@ -136,7 +143,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         const std::string other = text();
         if (!ok())
             return;
-        const std::string mine = target();
+        const std::string& mine = target();
         const bool same = caseless ? base::lowerCase(mine) == base::lowerCase(other) : mine == other;
         StoreNumResult(same ? 1 : 0);
         return;
@@ -147,7 +154,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         const double start = number();
         if (!ok())
             return;
-        const std::string mine = target();
+        const std::string& mine = target();
         const auto length = static_cast<std::int64_t>(mine.size());
         if (length == 0 || sought.empty()) {
             StoreNumResult(0);
@@ -179,18 +186,21 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         const double count = number();
         if (!ok())
             return;
-        const std::string mine = target();
+        const std::string& mine = target();
         if (mine.empty())
             return;
         const auto n = static_cast<std::size_t>(clampedWhole(count, 0, 65535));
-        if (n == 0)
+        if (n == 0) {
             write(std::string());
-        else if (n < mine.size())
-            write(side == 0 ? mine.substr(0, n) : mine.substr(mine.size() - n));
+        } else if (n < mine.size()) {
+            m_textResult.assign(mine, side == 0 ? 0 : mine.size() - n, n);
+            write(m_textResult);
+        }
         return;
     }
     case 'G': {
-        std::string formula = trimSpaces(decoded);
+        // The target's text as its operand decoding left it.
+        std::string formula = trimSpaces(StrAccumulator);
         if (formula.empty()) {
             StoreNumResult(0);
             return;
@@ -231,9 +241,13 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
     }
     case 'J':
     case 'X': {
-        std::string result = letter == 'J' ? target() : std::string();
+        std::string& result = m_textResult;
+        if (letter == 'J')
+            result = target();
+        else
+            result.clear();
         do {
-            const std::string piece = text();
+            const std::string& piece = text();
             if (!ok())
                 return;
             result += piece;
@@ -317,14 +331,12 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         const double startValue = ok() ? number() : 0;
         if (!ok())
             return;
-        std::string mine = target();
+        const std::string& mine = target();
         const std::int64_t start = clampedWhole(startValue, 0, 65535);
         double found = 0;
         if (!mine.empty() && start >= 1 && start <= static_cast<std::int64_t>(mine.size())) {
-            const std::string needle = caseless ? base::lowerCase(sought) : sought;
-            if (caseless)
-                mine = base::lowerCase(mine);
-            const auto at = mine.find(needle, static_cast<std::size_t>(start - 1));
+            const auto from = static_cast<std::size_t>(start - 1);
+            const auto at = caseless ? base::lowerCase(mine).find(base::lowerCase(sought), from) : mine.find(sought, from);
             if (at != std::string::npos)
                 found = static_cast<double>(at + 1);
         }

@@ -160,6 +160,8 @@ TEST(TextOperations, BuildingTexts)
     runTextCases({
         { "J appends", 'J', "ab", T("c") + T("") + T("d"), "abcd" },
         { "X joins", 'X', "ab", T("c") + T("") + T("d"), "cd" },
+        { "J reads the target as it was", 'J', "ab", V(S) + V(S), "ababab" },
+        { "X copies the target", 'X', "ab", V(S) + T("c"), "abc" },
         { "I middle", 'I', "", T("abcdef") + N(3) + N(2), "cd" },
         { "I runs out", 'I', "", T("abcdef") + N(5) + N(9), "ef" },
         { "I whole", 'I', "", T("abcdef") + N(1) + N(6), "abcdef" },
