@@ -1,8 +1,10 @@
 #include "kiv/statements/engine_statements.h"
 
 #include "kiv/statements/arrays/table.h"
+#include "kiv/statements/classes/class_table.h"
 #include "kiv/statements/data/data_cursors.h"
 #include "kiv/statements/database/database_statements.h"
+#include "kiv/statements/formulas/fonction.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/locals/local.h"
 
@@ -15,6 +17,8 @@ void registerEngineStatements(Engine& engine)
     registerDataStatements(engine);
     registerLocalStatements(engine);
     registerDatabaseStatements(engine);
+    registerFormulaStatements(engine);
+    registerClassStatements(engine);
 }
 
 }

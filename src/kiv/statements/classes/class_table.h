@@ -1,0 +1,27 @@
+#pragma once
+
+// The classes of a run: 65 slots of a name (entry 0, upper case, empty when
+// free) and 26 member descriptors A..Z (entries 1..26).
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace kiv {
+
+class Engine;
+
+using ClassSlot = std::array<std::string, 27>;
+using ClassTable = std::array<ClassSlot, 65>;
+
+// The entry number (1..26) of a member text once trimmed and upper-cased.
+std::optional<int> memberNumber(const std::string& letter);
+// The first slot whose name equals name exactly (free slots match "").
+ClassSlot* findClass(ClassTable& table, const std::string& name);
+
+void execClasse(Engine& engine, ClassTable& table);
+void execProcedure(Engine& engine, ClassTable& table);
+
+void registerClassStatements(Engine& engine);
+
+}

@@ -1,0 +1,240 @@
+// CLASSE: creates, fills, reads and deletes the classes of the run.
+
+#include "kiv/statements/classes/class_table.h"
+
+#include "base/text.h"
+#include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
+#include "kiv/statements/shared/statement_operands.h"
+
+#include <memory>
+
+namespace kiv {
+
+namespace {
+
+constexpr int opcodeClasse = 148;
+constexpr int opcodeProcedure = 147;
+
+std::optional<std::string> nameOperand(Engine& engine)
+{
+    auto text = textOperand(engine);
+    if (text)
+        *text = base::upperCase(trimSpaces(*text));
+    return text;
+}
+
+bool used(const ClassSlot& slot) { return !slot[0].empty(); }
+
+// The class and member entry of C, D, H and I; nothing when refused.
+std::string* memberEntry(ClassTable& table, const std::string& name, const std::string& letter)
+{
+    const auto member = memberNumber(letter);
+    if (name.empty() || !member)
+        return nullptr;
+    ClassSlot* slot = findClass(table, name);
+    return slot ? &(*slot)[*member] : nullptr;
+}
+
+void create(Engine& engine, ClassTable& table)
+{
+    const auto name = nameOperand(engine);
+    if (!name)
+        return;
+    bool done = false;
+    if (!name->empty() && std::none_of(table.begin(), table.end(), [&](const ClassSlot& s) { return used(s) && s[0] == *name; })) {
+        const auto free = std::find_if(table.begin(), table.end(), [](const ClassSlot& s) { return !used(s); });
+        if (free != table.end()) {
+            *free = ClassSlot {};
+            (*free)[0] = *name;
+            done = true;
+        }
+    }
+    engine.StoreNumResult(done ? 1 : 0);
+}
+
+void defineMember(Engine& engine, ClassTable& table)
+{
+    const auto name = nameOperand(engine);
+    if (!name)
+        return;
+    const auto letter = nameOperand(engine);
+    if (!letter)
+        return;
+    engine.EvalNumArgs(2, 1);
+    if (engine.ScriptError != 0)
+        return;
+    const int key = wholeInRange(engine.ArgValues[0], 10, 640);
+    const int argument = wholeInRange(engine.ArgValues[1], 1, 65535);
+    std::string* entry = memberEntry(table, *name, *letter);
+    if (entry)
+        *entry = *letter + "|" + std::to_string(key) + "|" + std::to_string(argument);
+    engine.StoreNumResult(entry ? 1 : 0);
+}
+
+void addParameter(Engine& engine, ClassTable& table)
+{
+    const auto name = nameOperand(engine);
+    if (!name)
+        return;
+    const auto letter = nameOperand(engine);
+    if (!letter)
+        return;
+    const auto kind = numberOperand(engine);
+    if (!kind)
+        return;
+    const auto member = memberNumber(*letter);
+    bool done = false;
+    if (!name->empty() && member) {
+        for (ClassSlot& slot : table) {
+            if (slot[0] == *name && !slot[*member].empty()) {
+                slot[*member] += wholeInRange(*kind, 0, 1) == 0 ? "|0" : "|1";
+                done = true;
+                break;
+            }
+        }
+    }
+    engine.StoreNumResult(done ? 1 : 0);
+}
+
+void readMember(Engine& engine, ClassTable& table)
+{
+    const auto name = nameOperand(engine);
+    if (!name)
+        return;
+    const auto letter = nameOperand(engine);
+    if (!letter)
+        return;
+    const std::string* entry = memberEntry(table, *name, *letter);
+    engine.EvalOperand(3);
+    if (engine.ScriptError != 0)
+        return;
+    if ((engine.OperandKind == 254 && engine.StrSlotIndex == 0) || !entry) {
+        engine.fail(error::BadArgument);
+        return;
+    }
+    engine.StoreStrResult(*entry);
+}
+
+void setMember(Engine& engine, ClassTable& table)
+{
+    const auto name = nameOperand(engine);
+    if (!name)
+        return;
+    const auto letter = nameOperand(engine);
+    if (!letter)
+        return;
+    const auto value = textOperand(engine);
+    if (!value)
+        return;
+    std::string* entry = memberEntry(table, *name, *letter);
+    if (!entry || value->empty()) {
+        engine.fail(error::BadArgument);
+        return;
+    }
+    *entry = *value;
+}
+
+void firstFreeMember(Engine& engine, ClassTable& table)
+{
+    const auto name = nameOperand(engine);
+    if (!name)
+        return;
+    std::string letter;
+    if (const ClassSlot* slot = findClass(table, *name)) {
+        for (int m = 1; m <= 26 && letter.empty(); ++m)
+            if ((*slot)[m].empty())
+                letter = static_cast<char>('@' + m);
+    }
+    storeTextTarget(engine, letter);
+}
+
+void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
+{
+    switch (letter) {
+    case 'A':
+        table.fill(ClassSlot {});
+        return;
+    case 'B':
+        create(engine, table);
+        return;
+    case 'C':
+        defineMember(engine, table);
+        return;
+    case 'D':
+        addParameter(engine, table);
+        return;
+    case 'E': {
+        const auto name = nameOperand(engine);
+        if (name)
+            engine.StoreNumResult(std::any_of(table.begin(), table.end(), [&](const ClassSlot& s) { return used(s) && s[0] == *name; }) ? 1 : 0);
+        return;
+    }
+    case 'F': {
+        const auto name = nameOperand(engine);
+        if (!name)
+            return;
+        const ClassSlot* slot = findClass(table, *name);
+        engine.StoreNumResult(slot ? static_cast<double>(std::count_if(slot->begin() + 1, slot->end(), [](const std::string& e) { return !e.empty(); })) : 0);
+        return;
+    }
+    case 'G':
+        firstFreeMember(engine, table);
+        return;
+    case 'H':
+        readMember(engine, table);
+        return;
+    case 'I':
+        setMember(engine, table);
+        return;
+    case 'J': {
+        const auto name = textOperand(engine);
+        if (!name)
+            return;
+        const std::string wanted = base::lowerCase(trimSpaces(*name));
+        const auto slot = std::find_if(table.begin(), table.end(), [&](const ClassSlot& s) { return base::lowerCase(s[0]) == wanted; });
+        if (slot != table.end())
+            *slot = ClassSlot {};
+        engine.StoreNumResult(slot != table.end() ? 1 : 0);
+        return;
+    }
+    case 'K':
+        engine.StoreNumResult(std::any_of(table.begin(), table.end(), [](const ClassSlot& s) { return !used(s); }) ? 1 : 0);
+        return;
+    default:
+        return;
+    }
+}
+
+}
+
+std::optional<int> memberNumber(const std::string& letter)
+{
+    const std::string upper = base::upperCase(trimSpaces(letter));
+    if (upper.size() != 1 || upper[0] < 'A' || upper[0] > 'Z')
+        return std::nullopt;
+    return upper[0] - '@';
+}
+
+ClassSlot* findClass(ClassTable& table, const std::string& name)
+{
+    for (ClassSlot& slot : table)
+        if (slot[0] == name)
+            return &slot;
+    return nullptr;
+}
+
+void execClasse(Engine& engine, ClassTable& table)
+{
+    execOption(engine, table, engine.ReadOptionLetter());
+}
+
+void registerClassStatements(Engine& engine)
+{
+    auto table = std::make_shared<ClassTable>();
+    engine.registerStatement(opcodeClasse, [table](Engine& e) { execClasse(e, *table); });
+    engine.registerStatement(opcodeProcedure, [table](Engine& e) { execProcedure(e, *table); });
+    engine.registerRunResource({ [table] { table->fill(ClassSlot {}); }, nullptr, nullptr });
+}
+
+}

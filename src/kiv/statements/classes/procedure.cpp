@@ -1,0 +1,86 @@
+// PROCEDURE: calls a member of a class, its parameters going into the locals
+// of the member's procedure.
+
+#include "kiv/statements/classes/class_table.h"
+
+#include "base/text.h"
+#include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
+#include "kiv/statements/flow/flow_statements.h"
+#include "kiv/statements/shared/descriptor.h"
+#include "kiv/statements/shared/statement_operands.h"
+
+#include <algorithm>
+
+namespace kiv {
+
+namespace {
+
+// Writes the parameters the fields ask for; false after an error.
+bool takeParameters(Engine& engine, const std::vector<std::string>& fields, int key)
+{
+    const Address header = engine.procedureAddress(key);
+    if (header == 0) {
+        engine.fail(error::BadArgument);
+        return false;
+    }
+    const int textBase = key / 10 * 10 + 245;
+    int numbers = 1;
+    int texts = 1;
+    for (std::size_t f = 3; f + 1 < fields.size(); ++f) {
+        if (fields[f] == "0") {
+            const auto value = numberOperand(engine);
+            if (!value)
+                return false;
+            engine.blocks().pokeDouble(header + header::LocalsOffset + 8 * numbers, *value);
+            if (++numbers == 10) {
+                engine.fail(error::BadArgument);
+                return false;
+            }
+        } else if (fields[f] == "1") {
+            auto text = textOperand(engine);
+            if (!text)
+                return false;
+            text->erase(std::remove(text->begin(), text->end(), '"'), text->end());
+            engine.StringSlots[textBase + texts] = *text;
+            if (++texts == 10) {
+                engine.fail(error::BadArgument);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}
+
+void execProcedure(Engine& engine, ClassTable& table)
+{
+    const auto name = textOperand(engine);
+    if (!name)
+        return;
+    const auto letter = textOperand(engine);
+    if (!letter)
+        return;
+    const std::string className = base::upperCase(trimSpaces(*name));
+    const auto member = memberNumber(*letter);
+    ClassSlot* slot = className.empty() ? nullptr : findClass(table, className);
+    std::string descriptor = slot && member ? trimSpaces((*slot)[*member]) : std::string();
+    const std::vector<std::string> fields = SplitDescriptor(descriptor);
+    const std::size_t n = fields.empty() ? 0 : fields.size() - 1;
+    if (n == 0) {
+        engine.fail(error::BadArgument);
+        return;
+    }
+    const int key = n > 1 ? descriptorInteger(fields[1]) : 0;
+    const int argument = n > 2 ? descriptorInteger(fields[2]) : 0;
+    if (n > 3 && !takeParameters(engine, fields, key))
+        return;
+    if (!atStatementEnd(engine)) {
+        engine.fail(error::BadArgument);
+        return;
+    }
+    callProcedure(engine, key, argument);
+}
+
+}
