@@ -5,7 +5,9 @@
 #include "kiv/statements/data/data_cursors.h"
 #include "kiv/statements/database/database_statements.h"
 #include "kiv/statements/formulas/fonction.h"
+#include "kiv/statements/events/evenement.h"
 #include "kiv/statements/flow/flow_statements.h"
+#include "kiv/statements/links/liaison.h"
 #include "kiv/statements/locals/local.h"
 
 namespace kiv {
@@ -19,6 +21,8 @@ void registerEngineStatements(Engine& engine)
     registerDatabaseStatements(engine);
     registerFormulaStatements(engine);
     registerClassStatements(engine);
+    registerEventStatements(engine);
+    registerLinkStatements(engine);
 }
 
 }
