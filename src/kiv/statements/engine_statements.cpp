@@ -1,7 +1,9 @@
 #include "kiv/statements/engine_statements.h"
 
 #include "kiv/statements/arrays/table.h"
+#include "kiv/statements/choice/choix.h"
 #include "kiv/statements/classes/class_table.h"
+#include "kiv/statements/conditions/condition_statement.h"
 #include "kiv/statements/data/data_cursors.h"
 #include "kiv/statements/database/database_statements.h"
 #include "kiv/statements/formulas/fonction.h"
@@ -9,6 +11,7 @@
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/links/liaison.h"
 #include "kiv/statements/locals/local.h"
+#include "kiv/statements/maths/math.h"
 
 namespace kiv {
 
@@ -23,6 +26,9 @@ void registerEngineStatements(Engine& engine)
     registerClassStatements(engine);
     registerEventStatements(engine);
     registerLinkStatements(engine);
+    registerChoiceStatements(engine);
+    registerMathStatements(engine);
+    registerConditionStatements(engine);
 }
 
 }

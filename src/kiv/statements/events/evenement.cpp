@@ -1,10 +1,10 @@
 #include "kiv/statements/events/evenement.h"
 
-#include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/number_text.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/descriptor.h"
+#include "kiv/statements/shared/local_clauses.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
@@ -28,72 +28,13 @@ std::string& rule(Engine& engine, EventTable& table, double r)
     return table[std::clamp(column(engine), 0, 64)][wholeInRange(r, 0, lastRule)];
 }
 
-bool compareNumbers(int mode, double a, double b)
-{
-    switch (mode) {
-    case 0: return a != b;
-    case 1: return a <= b;
-    case 2: return a < b;
-    case 3: return a == b;
-    case 4: return a > b;
-    case 5: return a >= b;
-    default: return false;
-    }
-}
-
-// The empty text occurs in every text but the empty one; nothing occurs in the empty text.
-bool occursIn(const std::string& needle, const std::string& text)
-{
-    return !text.empty() && text.find(needle) != std::string::npos;
-}
-
-bool compareTexts(int mode, std::string s, std::string t)
-{
-    s = base::lowerCase(s);
-    t = base::lowerCase(t);
-    switch (mode) {
-    case 0: return s != t;
-    case 1: return s == t;
-    case 2: return occursIn(s, t);
-    case 3: return occursIn(t, s);
-    default: return false;
-    }
-}
-
 // Whether an active rule's conditions hold for the procedure of column c.
 bool holds(Engine& engine, std::string descriptor, int c)
 {
     const std::vector<std::string> fields = SplitDescriptor(descriptor);
-    const std::size_t n = fields.empty() ? 0 : fields.size() - 1;
-    if (n < 3 || fields[2] != "0")
+    if (fields.size() < 4 || fields[2] != "0")
         return false;
-    const Address locals = engine.procedureAddress(c * 10) + header::LocalsOffset;
-    const auto number = [&](int local) { return engine.blocks().peekDouble(locals + 8 * local); };
-    const auto text = [&](int local) {
-        const std::string& t = engine.StringSlots[c * 10 + 245 + local];
-        return t == "#" ? std::string() : t;
-    };
-    const auto inLocals = [](int local) { return local >= 0 && local <= 9; };
-    bool result = false;
-    bool c0 = false;
-    for (std::size_t p = 3; p < n; p += 5) {
-        const auto field = [&](std::size_t i) { return p + i < fields.size() ? fields[p + i] : std::string(); };
-        const int join = descriptorInteger(field(1));
-        const int local = descriptorInteger(field(2));
-        const int mode = descriptorInteger(field(3));
-        const std::string type = field(0);
-        const int other = descriptorInteger(field(4));
-        if (type == "0")
-            c0 = inLocals(local) && compareNumbers(mode, number(local), leadingNumber(field(4)));
-        else if (type == "2")
-            c0 = inLocals(local) && inLocals(other) && compareNumbers(mode, number(local), number(other));
-        else if (type == "1")
-            c0 = inLocals(local) && compareTexts(mode, engine.StringSlots[c * 10 + 245 + local], field(4) == "#" ? std::string() : field(4));
-        else if (type == "3")
-            c0 = inLocals(local) && inLocals(other) && compareTexts(mode, engine.StringSlots[c * 10 + 245 + local], text(other));
-        result = join == 1 ? (c0 && result) : join == 2 ? (c0 || result) : c0;
-    }
-    return result;
+    return clausesHold(engine, fields, 3, c * 10);
 }
 
 void callRule(Engine& engine, std::string descriptor)
@@ -102,37 +43,14 @@ void callRule(Engine& engine, std::string descriptor)
     callProcedure(engine, descriptorInteger(fields[0]), descriptorInteger(fields[1]));
 }
 
-void appendCondition(Engine& engine, EventTable& table, int type)
+void appendCondition(Engine& engine, EventTable& table, int kind)
 {
-    engine.EvalNumArgs(4, 1);
-    if (engine.ScriptError != 0)
+    const auto clause = readClause(engine, kind);
+    if (!clause)
         return;
-    const std::array<double, 4> args { engine.ArgValues[0], engine.ArgValues[1], engine.ArgValues[2], engine.ArgValues[3] };
-    const bool textModes = type == 1 || type == 3;
-    std::string operand;
-    if (type == 0) {
-        const auto value = numberOperand(engine);
-        if (!value)
-            return;
-        operand = numberToTrimmedText(*value);
-    } else if (type == 1) {
-        auto value = textOperand(engine);
-        if (!value)
-            return;
-        value->erase(std::remove(value->begin(), value->end(), '|'), value->end());
-        operand = value->empty() ? "#" : *value;
-    } else {
-        const auto value = numberOperand(engine);
-        if (!value)
-            return;
-        operand = std::to_string(wholeInRange(*value, 0, 9));
-    }
-    std::string& r = rule(engine, table, args[0]);
-    if (r.empty())
-        return;
-    r += "|" + std::to_string(type) + "|" + std::to_string(wholeInRange(args[1], 0, 2)) + "|"
-        + std::to_string(wholeInRange(args[2], 0, 9)) + "|" + std::to_string(wholeInRange(args[3], 0, textModes ? 3 : 5))
-        + "|" + operand;
+    std::string& r = rule(engine, table, clause->table);
+    if (!r.empty())
+        r += "|" + clause->clause;
 }
 
 void testRules(Engine& engine, EventTable& table, int first, int last)

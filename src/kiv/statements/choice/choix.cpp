@@ -1,0 +1,221 @@
+#include "kiv/statements/choice/choix.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/statements/shared/statement_operands.h"
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kiv {
+
+namespace {
+
+constexpr int opcodeChoix = 142;
+constexpr std::size_t maxValues = 32;
+
+struct Choice {
+    double value = 0;
+    int position = -1;
+};
+
+// The comparison rules against x.
+Choice byComparison(int k, double x, const std::vector<double>& values)
+{
+    Choice c;
+    const auto take = [&](double v, int i) { c.value = v; c.position = i; };
+    const int count = static_cast<int>(values.size());
+    double best = x;
+    switch (k) {
+    case 0:
+        for (int i = 0; i < count; ++i)
+            if (values[i] < best)
+                take(best = values[i], i);
+        break;
+    case 1:
+    case 4: {
+        for (int i = 0; i < count; ++i)
+            if (k == 1 ? values[i] < best : values[i] > best)
+                take(best = values[i], i);
+        if (c.position < 0)
+            break;
+        for (int i = 0; i < count; ++i)
+            if (k == 1 ? (values[i] < x && values[i] > best) : (values[i] > x && values[i] < best))
+                take(best = values[i], i);
+        break;
+    }
+    case 2:
+        for (int i = 0; i < count; ++i)
+            if (values[i] == x) {
+                take(values[i], i);
+                break;
+            }
+        break;
+    case 3:
+        for (int i = 0; i < count; ++i)
+            if (const double d = std::fabs(x - std::fabs(values[i])); d < best) {
+                best = d;
+                take(values[i], i);
+            }
+        break;
+    default:
+        for (int i = 0; i < count; ++i)
+            if (values[i] > best)
+                take(best = values[i], i);
+        break;
+    }
+    return c;
+}
+
+// The range rules between a and b (a < b).
+Choice byRange(int k, double a, double b, const std::vector<double>& values)
+{
+    Choice c;
+    const auto take = [&](double v, int i) { c.value = v; c.position = i; };
+    const int count = static_cast<int>(values.size());
+    switch (k) {
+    case 0: {
+        double best = b;
+        for (int i = 0; i < count; ++i)
+            if (values[i] < best && values[i] > a)
+                take(best = values[i], i);
+        break;
+    }
+    case 1: {
+        double best = a;
+        for (int i = 0; i < count; ++i)
+            if (values[i] < b && values[i] > best)
+                take(best = values[i], i);
+        break;
+    }
+    case 2:
+        for (int i = 0; i < count; ++i)
+            if (values[i] == a || values[i] == b) {
+                take(values[i], i);
+                break;
+            }
+        break;
+    default: {
+        const double m = (b - a) / 2 + a;
+        double best = m;
+        for (int i = 0; i < count; ++i)
+            if (const double d = std::fabs(m - std::fabs(values[i])); d < best) {
+                best = d;
+                take(values[i], i);
+            }
+        break;
+    }
+    }
+    return c;
+}
+
+// Reads the list of 1 to 32 values; false (error 1 when the list is empty or too long) on an error.
+template<typename Read>
+bool readList(Engine& engine, Read read)
+{
+    if (atStatementEnd(engine)) {
+        engine.fail(error::BadArgument);
+        return false;
+    }
+    for (std::size_t count = 1;; ++count) {
+        if (!read())
+            return false;
+        if (atStatementEnd(engine))
+            return true;
+        if (count == maxValues) {
+            engine.fail(error::BadArgument);
+            return false;
+        }
+    }
+}
+
+void execChoix(Engine& engine, std::mt19937& random)
+{
+    engine.FixArgsFlag = 0;
+    const std::uint8_t letter = engine.ReadOptionLetter();
+    int first = 0;
+    if (letter != 'G') {
+        const auto n = numberOperand(engine);
+        if (!n)
+            return;
+        first = wholeInRange(*n, 0, 31);
+    }
+    if (letter == 'A') {
+        engine.EvalOperand(3);
+        if (engine.ScriptError != 0)
+            return;
+        if (engine.OperandKind == 254 && engine.StrSlotIndex == 0) {
+            engine.fail(error::BadArgument);
+            return;
+        }
+        const int slot = engine.StrSlotIndex;
+        const int alias = engine.StrVarAlias;
+        std::vector<std::string> texts;
+        if (!readList(engine, [&] {
+                const auto text = textOperand(engine);
+                if (text)
+                    texts.push_back(*text);
+                return text.has_value();
+            }))
+            return;
+        engine.SetStrVar(slot, alias, static_cast<std::size_t>(first) < texts.size() ? texts[first] : std::string());
+        return;
+    }
+
+    std::vector<double> bounds;
+    const int boundCount = letter == 'C' || letter == 'D' ? 1 : letter == 'E' || letter == 'F' ? 2 : 0;
+    for (int i = 0; i < boundCount; ++i) {
+        const auto bound = numberOperand(engine);
+        if (!bound)
+            return;
+        bounds.push_back(*bound);
+    }
+    const Address target = engine.ProgramCounter;
+    const bool stores = letter >= 'B' && letter <= 'G';
+    if (stores) {
+        engine.EvalOperand(2);
+        if (engine.ScriptError != 0)
+            return;
+    }
+    std::vector<double> values;
+    if (!readList(engine, [&] {
+            const auto value = numberOperand(engine);
+            if (value)
+                values.push_back(*value);
+            return value.has_value();
+        }))
+        return;
+    if (!stores)
+        return;
+
+    double result = 0;
+    const int last = static_cast<int>(values.size()) - 1;
+    if (letter == 'B') {
+        result = first <= last ? values[first] : 0;
+    } else if (letter == 'C' || letter == 'D') {
+        const Choice c = byComparison(std::min(first, 5), bounds[0], values);
+        result = letter == 'C' ? c.value : c.position;
+    } else if (letter == 'E' || letter == 'F') {
+        const Choice c = bounds[0] < bounds[1] ? byRange(std::min(first, 3), bounds[0], bounds[1], values) : Choice {};
+        result = letter == 'E' ? c.value : c.position;
+    } else {
+        random.discard(static_cast<unsigned long long>(last) + 1);
+        result = values[std::uniform_int_distribution<int>(0, last)(random)];
+    }
+    const Address end = engine.ProgramCounter;
+    engine.ProgramCounter = target;
+    engine.StoreNumResult(result);
+    engine.ProgramCounter = end;
+}
+
+}
+
+void registerChoiceStatements(Engine& engine)
+{
+    auto random = std::make_shared<std::mt19937>(std::random_device {}());
+    engine.registerStatement(opcodeChoix, [random](Engine& e) { execChoix(e, *random); });
+}
+
+}

@@ -1,0 +1,110 @@
+// CONDITION A to J: the condition sets of the running procedure.
+
+#include "kiv/statements/conditions/condition_statement.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
+#include "kiv/statements/shared/descriptor.h"
+#include "kiv/statements/shared/local_clauses.h"
+#include "kiv/statements/shared/statement_operands.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace kiv {
+
+namespace {
+
+constexpr int lastSet = 32;
+
+int slotOf(const Engine& engine) { return std::clamp(engine.CurrentProcKey / 10, 0, 64); }
+
+bool setHolds(Engine& engine, const std::string& set)
+{
+    std::string text = set;
+    const std::vector<std::string> fields = SplitDescriptor(text);
+    return fields.size() > 5 && clausesHold(engine, fields, 0, engine.CurrentProcKey);
+}
+
+}
+
+void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
+{
+    auto& own = sets[slotOf(engine)];
+    if (letter >= 'C' && letter <= 'F') {
+        const auto clause = readClause(engine, letter - 'C');
+        if (!clause)
+            return;
+        std::string& set = own[wholeInRange(clause->table, 0, lastSet)];
+        set += (set.empty() ? "" : "|") + clause->clause;
+        return;
+    }
+    if (letter == 'H') {
+        engine.EvalNumArgs(2, 1);
+        if (engine.ScriptError != 0)
+            return;
+        const int first = wholeInRange(engine.ArgValues[0], 0, lastSet);
+        const int last = wholeInRange(engine.ArgValues[1], first, lastSet);
+        int found = -1;
+        if (!own[first].empty())
+            for (int s = first; s <= last && found < 0; ++s)
+                if (!own[s].empty() && setHolds(engine, own[s]))
+                    found = s;
+        engine.StoreNumResult(found >= 0 ? 1 : 0);
+        if (engine.ScriptError == 0)
+            engine.StoreNumResult(found >= 0 ? found : 0);
+        return;
+    }
+    const auto number = numberOperand(engine);
+    if (!number)
+        return;
+    switch (letter) {
+    case 'A':
+        if (wholeInRange(*number, 0, 1) == 1)
+            own = {};
+        else
+            sets = ConditionSets {};
+        return;
+    case 'B':
+        own[wholeInRange(*number, 0, lastSet)].clear();
+        return;
+    case 'G': {
+        const std::string& set = own[wholeInRange(*number, 0, lastSet)];
+        engine.StoreNumResult(!set.empty() && setHolds(engine, set) ? 1 : 0);
+        return;
+    }
+    case 'I':
+        engine.EvalOperand(3);
+        if (engine.ScriptError != 0)
+            return;
+        if (engine.OperandKind == 254 && engine.StrSlotIndex == 0) {
+            engine.fail(error::BadArgument);
+            return;
+        }
+        engine.StringSlots[engine.StrSlotIndex] = own[wholeInRange(*number, 0, lastSet)];
+        return;
+    case 'J':
+        if (const auto text = textOperand(engine))
+            own[wholeInRange(*number, 0, lastSet)] = trimSpaces(*text);
+        return;
+    default:
+        return;
+    }
+}
+
+void registerConditionStatements(Engine& engine)
+{
+    constexpr int opcodeCondition = 180;
+    auto sets = std::make_shared<ConditionSets>();
+    engine.registerStatement(opcodeCondition, [sets](Engine& e) {
+        e.FixArgsFlag = 1;
+        const std::uint8_t letter = e.ReadOptionLetter();
+        if (letter >= 'A' && letter <= 'J')
+            execConditionSets(e, *sets, letter);
+        else if (letter >= 'K' && letter <= 'T')
+            execInlineCondition(e, letter);
+    });
+    engine.registerRunResource({ [sets] { *sets = ConditionSets {}; }, nullptr, nullptr });
+}
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// CONDITION: condition sets on the running procedure's locals, built once and
+// tested by number (A to J), and choices of a number or a text by one or two
+// comparisons written in the operands (K to T).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kiv {
+
+class Engine;
+
+using ConditionSets = std::array<std::array<std::string, 33>, 65>;
+
+void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter);
+void execInlineCondition(Engine& engine, std::uint8_t letter);
+
+void registerConditionStatements(Engine& engine);
+
+}

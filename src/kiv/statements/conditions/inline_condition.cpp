@@ -1,0 +1,167 @@
+// CONDITION K to T: a number or a text chosen by one or two comparisons.
+
+#include "kiv/statements/conditions/condition_statement.h"
+
+#include "base/text.h"
+#include "kiv/engine/condition.h"
+#include "kiv/engine/engine.h"
+#include "kiv/statements/shared/statement_operands.h"
+
+#include <optional>
+
+namespace kiv {
+
+namespace {
+
+bool compareNumbers(int code, double a, double b)
+{
+    switch (code) {
+    case 0: return a < b;
+    case 1: return a <= b;
+    case 2: return a == b;
+    case 3: return a != b;
+    case 4: return a >= b;
+    default: return a > b;
+    }
+}
+
+bool compareTexts(int code, const std::string& a, const std::string& b)
+{
+    if (code == 0)
+        return a != b;
+    if (code == 1)
+        return a == b;
+    return a.find(b) != std::string::npos && !a.empty();
+}
+
+std::optional<std::string> lowerText(Engine& engine)
+{
+    auto text = textOperand(engine);
+    if (text)
+        *text = base::lowerCase(*text);
+    return text;
+}
+
+std::optional<int> code(Engine& engine, int high)
+{
+    const auto n = numberOperand(engine);
+    if (!n)
+        return std::nullopt;
+    return wholeInRange(*n, 0, high);
+}
+
+// The operator code of two comparisons joined by link.
+int operatorCode(double link, int first, int second) { return 100 * wholeInRange(link, 0, 1) + 10 * (1 + first) + second; }
+
+// Stores then or else: numbers by StoreNumResult, texts straight into the variable's slot.
+void storeChoice(Engine& engine, bool textResult, bool holds)
+{
+    if (!textResult) {
+        engine.EvalNumArgs(2, 0);
+        if (engine.ScriptError == 0)
+            engine.StoreNumResult(holds ? engine.ArgValues[0] : engine.ArgValues[1]);
+        return;
+    }
+    const auto then = textOperand(engine);
+    if (!then)
+        return;
+    const auto otherwise = textOperand(engine);
+    if (!otherwise)
+        return;
+    engine.EvalOperand(3);
+    if (engine.ScriptError != 0)
+        return;
+    if (engine.OperandKind == 254 && engine.StrSlotIndex == 0) {
+        engine.fail(error::BadArgument);
+        return;
+    }
+    engine.StringSlots[engine.StrSlotIndex] = holds ? *then : *otherwise;
+}
+
+}
+
+void execInlineCondition(Engine& engine, std::uint8_t letter)
+{
+    const bool textResult = letter == 'L' || letter == 'N' || letter == 'P' || letter == 'R' || letter == 'T';
+    bool holds = false;
+    switch (letter) {
+    case 'K':
+    case 'L': {
+        engine.EvalNumArgs(3, 0);
+        if (engine.ScriptError != 0)
+            return;
+        holds = compareNumbers(wholeInRange(engine.ArgValues[1], 0, 5), engine.ArgValues[0], engine.ArgValues[2]);
+        break;
+    }
+    case 'M':
+    case 'N': {
+        const auto a = lowerText(engine);
+        if (!a)
+            return;
+        const auto c = code(engine, 2);
+        if (!c)
+            return;
+        const auto b = lowerText(engine);
+        if (!b)
+            return;
+        holds = compareTexts(*c, *a, *b);
+        break;
+    }
+    case 'O':
+    case 'P': {
+        engine.EvalNumArgs(7, 0);
+        if (engine.ScriptError != 0)
+            return;
+        const auto& v = engine.ArgValues;
+        const int op = operatorCode(v[3], wholeInRange(v[1], 0, 5), wholeInRange(v[5], 0, 5));
+        holds = ConditionTestNumNum(op, v[0], v[2], v[4], v[6]) == 1;
+        break;
+    }
+    case 'Q':
+    case 'R': {
+        const auto a = lowerText(engine);
+        if (!a)
+            return;
+        const auto c1 = code(engine, 2);
+        if (!c1)
+            return;
+        const auto b = lowerText(engine);
+        if (!b)
+            return;
+        engine.EvalNumArgs(4, 0);
+        if (engine.ScriptError != 0)
+            return;
+        const auto& v = engine.ArgValues;
+        holds = ConditionTestStrNum(operatorCode(v[0], *c1, wholeInRange(v[2], 0, 5)), *a, *b, v[1], v[3]) == 1;
+        break;
+    }
+    default: { // S, T
+        const auto a = lowerText(engine);
+        if (!a)
+            return;
+        const auto c1 = code(engine, 2);
+        if (!c1)
+            return;
+        const auto b = lowerText(engine);
+        if (!b)
+            return;
+        const auto link = numberOperand(engine);
+        if (!link)
+            return;
+        const auto c = lowerText(engine);
+        if (!c)
+            return;
+        const auto c2 = code(engine, 2);
+        if (!c2)
+            return;
+        const auto d = lowerText(engine);
+        if (!d)
+            return;
+        holds = ConditionTestStrStr(operatorCode(*link, *c1, *c2), *a, *b, *c, *d) == 1;
+        break;
+    }
+    }
+    storeChoice(engine, textResult, holds);
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// MATH: the number of decimals a number keeps as text, the angle unit, and
+// constants, rounding, number tests, numbers in words, distances, bit
+// operations and hexadecimal texts.
+
+#include <string_view>
+
+namespace kiv {
+
+class Engine;
+
+// Whether a trimmed text reads as a number: a sign, digits with one decimal
+// separator, an exponent, or "&H" and hexadecimal digits.
+bool readsAsNumber(std::string_view text);
+
+void registerMathStatements(Engine& engine);
+
+}
