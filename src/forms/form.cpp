@@ -41,6 +41,14 @@ QMenuBar* Form::menuBar()
     return m_menuBar;
 }
 
+void Form::menusChanged()
+{
+    if (!m_menuBar)
+        return;
+    const QList<QAction*> menus = m_menuBar->actions();
+    m_menuBar->setVisible(std::any_of(menus.begin(), menus.end(), [](const QAction* a) { return a->isVisible(); }));
+}
+
 void Form::adopt(Control* control, std::string name, int index)
 {
     control->setName(std::move(name));

@@ -37,6 +37,8 @@ public:
     // Where the controls lie (below the menu bar).
     QWidget* client() const { return m_client; }
     QMenuBar* menuBar();
+    // The menu bar shows only while one of its menus is visible.
+    void menusChanged();
 
     // Creates a control named name (an element of the array name when index
     // is 0 or more) inside container, or the client area. nullptr when that

@@ -26,8 +26,10 @@ void Menu::attached()
 {
     if (auto* owner = qobject_cast<Menu*>(parentWidget()))
         owner->subMenu()->addAction(m_action);
-    else if (Form* f = form())
+    else if (Form* f = form()) {
         f->menuBar()->addAction(m_action);
+        f->menusChanged();
+    }
 }
 
 QMenu* Menu::subMenu()
@@ -45,11 +47,17 @@ void Menu::popup()
         m_subMenu->popup(QCursor::pos());
 }
 
+void Menu::popupAndWait()
+{
+    if (m_subMenu)
+        m_subMenu->exec(QCursor::pos());
+}
+
 bool Menu::getOwnProperty(std::string_view name, Value& out) const
 {
     if (equalsIgnoringCase(name, "Caption")) out = m_caption;
     else if (equalsIgnoringCase(name, "Checked")) out = m_action->isChecked();
-    else if (equalsIgnoringCase(name, "Enabled")) out = m_action->isEnabled();
+    else if (equalsIgnoringCase(name, "Enabled")) out = m_enabled;
     else if (equalsIgnoringCase(name, "Visible")) out = m_shown;
     else return false;
     return true;
@@ -64,10 +72,16 @@ bool Menu::setOwnProperty(std::string_view name, const Value& v)
     } else if (equalsIgnoringCase(name, "Checked")) {
         m_action->setCheckable(true);
         m_action->setChecked(v.toBool());
-    } else if (equalsIgnoringCase(name, "Enabled")) m_action->setEnabled(v.toBool());
+    } else if (equalsIgnoringCase(name, "Enabled")) {
+        // Kept apart: a hidden action reads as disabled in Qt.
+        m_enabled = v.toBool();
+        m_action->setEnabled(m_enabled);
+    }
     else if (equalsIgnoringCase(name, "Visible")) {
         m_shown = v.toBool();
         m_action->setVisible(m_shown);
+        if (Form* f = form(); f && !qobject_cast<Menu*>(parentWidget()))
+            f->menusChanged();
     } else return false;
     return true;
 }

@@ -26,6 +26,8 @@ public:
     QMenu* subMenu();
     // Shows the entries below this one at the pointer (PopupMenu).
     void popup();
+    // The same, returning once the pop-up has closed and the chosen entry's Click has run.
+    void popupAndWait();
 
 protected:
     bool getOwnProperty(std::string_view name, Value& out) const override;
@@ -37,6 +39,7 @@ private:
     QMenu* m_subMenu = nullptr;
     std::string m_caption;
     bool m_shown = true;
+    bool m_enabled = true;
 };
 
 }

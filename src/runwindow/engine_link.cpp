@@ -10,6 +10,7 @@
 #include "runwindow/statements/buttons/checkbox_statements.h"
 #include "runwindow/statements/text/input_statements.h"
 #include "runwindow/statements/text/label_statements.h"
+#include "runwindow/statements/window/menu_statement.h"
 #include "runwindow/statements/window/page_statement.h"
 
 #include <cstring>
@@ -103,6 +104,16 @@ void EngineInterpreter::reinitialiseRuntime()
     m_engine.InitRuntime();
 }
 
+Interpreter::ProcedureCall EngineInterpreter::closeHandler() const
+{
+    return { m_engine.CloseHandler.key, m_engine.CloseHandler.argument };
+}
+
+kiv::CommonMenuHandler& EngineInterpreter::commonMenuHandler()
+{
+    return m_engine.MenuHandler;
+}
+
 char EngineStatementIo::option()
 {
     m_engine.FixArgsFlag = 0;
@@ -176,6 +187,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
         });
     };
     on(opcodePAGE, [](StatementIo& io, RunWindow& w) { execPage(io, w); });
+    on(opcodeMENU, [](StatementIo& io, RunWindow& w) { execMenu(io, w); });
     on(opcodeLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Sheet); });
     on(opcodeFLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Fixed); });
     on(opcodeSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Sheet); });

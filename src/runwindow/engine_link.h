@@ -27,6 +27,8 @@ public:
     void rollBackProgram() override;
     void closeRunResources() override;
     void reinitialiseRuntime() override;
+    ProcedureCall closeHandler() const override;
+    kiv::CommonMenuHandler& commonMenuHandler() override;
 
 private:
     kiv::Engine& m_engine;
@@ -52,7 +54,7 @@ private:
     kiv::Engine& m_engine;
 };
 
-// Registers PAGE, LABEL, FLABEL, SAISIE, FSAISIE, COMMANDE, FCOMMANDE, CASE, FCASE, OPTION and
+// Registers PAGE, MENU, LABEL, FLABEL, SAISIE, FSAISIE, COMMANDE, FCOMMANDE, CASE, FCASE, OPTION and
 // FOPTION. They work on the engine's run window; without one they fail with ScriptError 1.
 void registerRunWindowStatements(kiv::Engine& engine);
 

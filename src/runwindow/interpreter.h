@@ -2,6 +2,8 @@
 
 // What the run window needs of the Kiv interpreter to run a program; the engine's side of a run.
 
+#include "kiv/engine/menu_handler.h"
+
 #include <cstdint>
 
 namespace runwindow {
@@ -26,6 +28,17 @@ public:
     virtual void closeRunResources() = 0;
     // The interpreter's run-time state made anew.
     virtual void reinitialiseRuntime() = 0;
+
+    struct ProcedureCall {
+        std::int16_t key = 0;
+        std::int16_t argument = 0;
+    };
+    // The procedure that runs when the window is closed (none: key 0).
+    virtual ProcedureCall closeHandler() const { return {}; }
+    virtual kiv::CommonMenuHandler& commonMenuHandler() { return m_commonMenuHandler; }
+
+private:
+    kiv::CommonMenuHandler m_commonMenuHandler;
 };
 
 }

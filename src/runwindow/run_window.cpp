@@ -9,6 +9,7 @@
 #include "common/window_shape.h"
 #include "controls/velmo.h"
 #include "forms/control_array.h"
+#include "forms/menu.h"
 #include "forms/timer.h"
 
 #include <QCloseEvent>
@@ -111,6 +112,7 @@ void RunWindow::buildFixedElements()
     }
     m_messagePanel = std::make_unique<MessagePanel>(*this);
     m_timers = std::make_unique<RunTimers>(*this);
+    m_menus = std::make_unique<RunMenus>(*this);
 }
 
 void RunWindow::buildTemplates()
@@ -170,6 +172,8 @@ bool RunWindow::start()
     m_unloaded = false;
     m_cornerRadius = 0;
     m_timers->reset();
+    m_menus->reset();
+    setEnabled(true);
     m_skinBinder = std::make_unique<controls::Velmo>(m_settings.skinPictureFolder);
     pumpMessages();
     if (!m_session.start())
@@ -209,6 +213,7 @@ void RunWindow::activateOnce()
     if (m_firstActivationDone)
         return;
     m_firstActivationDone = true;
+    m_menus->translateCaptions();
     pumpMessages();
     if (!m_opened || runFailedOrStopped())
         return;
@@ -227,6 +232,19 @@ void RunWindow::closeEvent(QCloseEvent* event)
     if (m_unloaded)
         return;
     hide();
+    closeByUser(false);
+}
+
+void RunWindow::closeByUser(bool disableFirst)
+{
+    if (!m_session.loaded())
+        return;
+    if (disableFirst)
+        setEnabled(false);
+    if (const ProcedureCall close = m_interpreter.closeHandler(); close.key != 0)
+        m_session.forward(close.key, close.argument);
+    pumpIfInputWaiting();
+    m_keys.mode = 0;
     m_session.requestClose();
 }
 
@@ -239,6 +257,14 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
     }
     if (event.name == "Timer") {
         onTimer(static_cast<forms::Timer&>(source));
+        return;
+    }
+    if (event.name == "Click" && &source == m_menus->closeItem()) {
+        closeByUser(true);
+        return;
+    }
+    if (event.name == "Click" && m_menus->isProgramItem(source)) {
+        onMenuItem(source);
         return;
     }
     if (&source == m_hScroll || &source == m_vScroll) {
@@ -279,6 +305,27 @@ void RunWindow::onTimer(forms::Timer& timer)
 {
     if (m_timers->indexOf(timer) >= 0)
         m_session.forwardTag(timer.tag());
+}
+
+void RunWindow::onMenuItem(const forms::Control& item)
+{
+    const std::string_view tag = trimSpaces(item.tag());
+    if (tag.empty())
+        return;
+    const HandlerTag handler = parseHandlerTag(tag);
+    const int key = procedureKey(handler.key);
+    if (key == 0) {
+        m_messagePanel->hide();
+        return;
+    }
+    kiv::CommonMenuHandler& common = m_interpreter.commonMenuHandler();
+    if (common.on != 0) {
+        common.lastItemKey = static_cast<std::int16_t>(key);
+        common.lastItemArgument = handler.argument;
+        m_session.forward(common.key, common.argument);
+    } else {
+        m_session.forward(key, handler.argument);
+    }
 }
 
 void RunWindow::onScroll(forms::Control& bar)

@@ -12,6 +12,7 @@
 #include "runwindow/input/key_input.h"
 #include "runwindow/input/script_timers.h"
 #include "runwindow/interpreter.h"
+#include "runwindow/run_menus.h"
 #include "runwindow/run_session.h"
 #include "runwindow/sheet_pages.h"
 
@@ -75,6 +76,11 @@ public:
     MessagePanel& messagePanel() { return *m_messagePanel; }
     KeyInput& keys() { return m_keys; }
     RunTimers& timers() { return *m_timers; }
+    RunMenus& menus() { return *m_menus; }
+
+    // The close path of the close item and of the close buttons: the window disabled (when
+    // asked), the close procedure of the program, then the end of the run.
+    void closeByUser(bool disableFirst);
 
     // State the layout statements write.
     void markOpened() { m_opened = true; }
@@ -114,6 +120,8 @@ public:
     void rollBackProgram() override;
     void closeRunResources() override;
     void reinitialiseRuntime() override;
+    ProcedureCall closeHandler() const override { return m_interpreter.closeHandler(); }
+    kiv::CommonMenuHandler& commonMenuHandler() override { return m_interpreter.commonMenuHandler(); }
     bool windowOpened() const override { return m_opened; }
     void pumpMessages() override;
     void pumpIfInputWaiting() override;
@@ -147,6 +155,7 @@ private:
     void buildTemplates();
     void onEvent(forms::Control& source, forms::Event& event);
     void onTimer(forms::Timer& timer);
+    void onMenuItem(const forms::Control& item);
     void onScroll(forms::Control& bar);
     ScrollLayout scrollLayout() const;
     void applyFit(const ScrollFit& fit);
@@ -166,6 +175,7 @@ private:
     forms::Control* m_vScroll = nullptr;
     std::unique_ptr<MessagePanel> m_messagePanel;
     std::unique_ptr<RunTimers> m_timers;
+    std::unique_ptr<RunMenus> m_menus;
     KeyInput m_keys;
 
     bool m_opened = false;

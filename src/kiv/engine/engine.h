@@ -10,6 +10,7 @@
 #include "kiv/engine/bytecode.h"
 #include "kiv/engine/decoded_code.h"
 #include "kiv/engine/memory_blocks.h"
+#include "kiv/engine/menu_handler.h"
 #include "kiv/engine/micro_base.h"
 
 #include "base/text_cipher.h"
@@ -188,6 +189,7 @@ public:
     MemoryBanksState MemoryBanks;
 
     struct { std::int16_t key = 0; std::int16_t argument = 0; } CloseHandler;
+    CommonMenuHandler MenuHandler;
     std::int16_t RestrictedMode = 0;
     std::int16_t EngineResetBusy = 0;
     ScriptWindow* RunWindow = nullptr;

@@ -16,6 +16,7 @@ void Engine::ResetScriptMemory()
     EngineResetBusy = 1;
     for (auto& table : VarTables)
         table.clear();
+    MenuHandler = {};
     m.CodeAreaUsedEnd = CodeAreaBase;
     m.CodeAreaLimit = CodeAreaBase + CodeAreaSize;
     m.TableHeapEnd = TableHeapAddr + TableHeapUsed;

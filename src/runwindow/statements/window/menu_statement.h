@@ -1,0 +1,15 @@
+#pragma once
+
+// MENU: the run window's menus: captions, visibility, checks, handler tags, the common
+// procedure, pop-ups and the menu-bar colour.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeMENU = 92;
+
+void execMenu(StatementIo& io, RunWindow& window);
+
+}
