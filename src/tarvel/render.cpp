@@ -13,29 +13,71 @@ namespace {
 
 constexpr double DefaultOpacity = 200.0 / 255.0;
 
-void DrawPart(QPainter& dst, const QRect& target, const QImage& src, const QRect& source, double opacity = 1.0)
+QPainter::CompositionMode ModeOf(RasterOp operation)
+{
+    switch (operation) {
+    case SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
+    case SRCAND: return QPainter::RasterOp_SourceAndDestination;
+    case SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
+    case SRCERASE: return QPainter::RasterOp_SourceAndNotDestination;
+    case NOTSRCCOPY: return QPainter::RasterOp_NotSource;
+    default: return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+void DrawPart(QPainter& dst, const QRect& target, const QImage& src, const QRect& source, double opacity = 1.0,
+    RasterOp operation = SRCCOPY)
 {
     if (target.width() <= 0 || target.height() <= 0 || source.width() <= 0 || source.height() <= 0)
         return;
     dst.save();
     dst.setRenderHint(QPainter::SmoothPixmapTransform, false);
     dst.setOpacity(opacity);
-    dst.drawImage(target, src, source);
+    if (operation != SRCCOPY)
+        dst.setCompositionMode(ModeOf(operation));
+    dst.drawImage(target, operation == SRCCOPY ? src : src.convertToFormat(QImage::Format_RGB32), source);
     dst.restore();
 }
 
 }
 
 void Render::Blit(QPainter& dst, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& src, int lSrcX,
-    int lSrcY) const
+    int lSrcY, RasterOp eFlags) const
 {
-    DrawPart(dst, QRect(lDstX, lDstY, lDstWidth, lDstHeight), src, QRect(lSrcX, lSrcY, lDstWidth, lDstHeight));
+    DrawPart(dst, QRect(lDstX, lDstY, lDstWidth, lDstHeight), src, QRect(lSrcX, lSrcY, lDstWidth, lDstHeight), 1.0,
+        eFlags);
 }
 
 void Render::Stretch(QPainter& dst, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& src,
-    int lSrcX, int lSrcY, int lSrcWidth, int lSrcHeight) const
+    int lSrcX, int lSrcY, int lSrcWidth, int lSrcHeight, RasterOp eFlags) const
 {
-    DrawPart(dst, QRect(lDstX, lDstY, lDstWidth, lDstHeight), src, QRect(lSrcX, lSrcY, lSrcWidth, lSrcHeight));
+    DrawPart(dst, QRect(lDstX, lDstY, lDstWidth, lDstHeight), src, QRect(lSrcX, lSrcY, lSrcWidth, lSrcHeight), 1.0,
+        eFlags);
+}
+
+bool Render::TransMask(QPainter& dst, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& src,
+    int lSrcX, int lSrcY, int lSrcWidth, int lSrcHeight, std::int32_t lTrsColor) const
+{
+    if (lSrcWidth <= 0 || lSrcHeight <= 0 || src.isNull())
+        return false;
+    // S: the source with its key pixels made white; M: white where the source is opaque.
+    QImage source = src.copy(lSrcX, lSrcY, lSrcWidth, lSrcHeight).convertToFormat(QImage::Format_RGB32);
+    QImage mask(source.size(), QImage::Format_RGB32);
+    const QRgb key = ToQColor(std::uint32_t(lTrsColor)).rgb() & 0xFFFFFF;
+    for (int y = 0; y < source.height(); ++y) {
+        auto* s = reinterpret_cast<QRgb*>(source.scanLine(y));
+        auto* m = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const bool keyed = (s[x] & 0xFFFFFF) == key;
+            m[x] = keyed ? 0xFF000000 : 0xFFFFFFFF;
+            if (keyed)
+                s[x] = 0xFFFFFFFF;
+        }
+    }
+    // Opaque pixels become white, then take the source's colour; key pixels keep the target.
+    Stretch(dst, lDstX, lDstY, lDstWidth, lDstHeight, mask, 0, 0, lSrcWidth, lSrcHeight, SRCPAINT);
+    Stretch(dst, lDstX, lDstY, lDstWidth, lDstHeight, source, 0, 0, lSrcWidth, lSrcHeight, SRCAND);
+    return true;
 }
 
 void Render::Transparent(QPainter& dst, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& src,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -8,18 +9,34 @@ class QPainter;
 
 namespace tarvel {
 
+// How a block transfer combines the source with what the target holds.
+enum RasterOp : std::uint32_t {
+    SRCCOPY = 0xCC0020,
+    SRCPAINT = 0xEE0086,
+    SRCAND = 0x8800C6,
+    SRCINVERT = 0x660046,
+    SRCERASE = 0x440328,
+    NOTSRCCOPY = 0x330008,
+    PATCOPY = 0xF00021,
+};
+
 // Copies rectangles of pictures onto a painter: plainly, stretched (nearest pixel), with one
 // colour keyed out, alpha-blended and tiled, and fills two-colour gradients.
 class Render {
 public:
     void Blit(QPainter& dst, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& src, int lSrcX,
-        int lSrcY) const;
+        int lSrcY, RasterOp eFlags = SRCCOPY) const;
     void Stretch(QPainter& dst, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& src, int lSrcX,
-        int lSrcY, int lSrcWidth, int lSrcHeight) const;
+        int lSrcY, int lSrcWidth, int lSrcHeight, RasterOp eFlags = SRCCOPY) const;
     // Leaves out every source pixel of colour lTrsColor (0x00BBGGRR); with bRemapTrans the key
     // is the source pixel at (lSrcX, lSrcY) instead.
     void Transparent(QPainter& dst, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& src,
         int lSrcX, int lSrcY, int lSrcWidth, int lSrcHeight, std::int32_t lTrsColor, bool bRemapTrans) const;
+    // The same keyed copy built from masks and raster operations; true when the copy was made.
+    bool TransMask(QPainter& dst, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& src, int lSrcX,
+        int lSrcY, int lSrcWidth, int lSrcHeight, std::int32_t lTrsColor) const;
+    // Draws nothing and answers an empty value.
+    QVariant Shadow(QPainter&, const QImage&, int) const { return {}; }
     // Blends the source at one constant opacity, ignoring its alpha; 0 means 200.
     void AlphaBlit(QPainter& dst, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& src,
         int lSrcX, int lSrcY, int lSrcWidth, int lSrcHeight, std::uint8_t lTrsIdx) const;

@@ -227,3 +227,77 @@ TEST(Brush, OriginLinesThePatternUpWithThePoint)
 
 }
 }
+
+namespace tarvel {
+namespace {
+
+TEST(StoreDc, KeepsA32BitCopyMonochromeStoresAndHandsPicturesOver)
+{
+    StoreDc store;
+    EXPECT_EQ(store.Mask(), 0xFF00FF);
+    EXPECT_EQ(store.Bits(), nullptr);
+    store.UseAlpha(true);
+    store.CreateFromPicture(Filled(6, 4, qRgb(10, 20, 30)));
+    ASSERT_FALSE(store.Handle32().isNull());
+    EXPECT_EQ(store.Handle32().format(), QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(store.Handle32().pixel(5, 3)), 255);
+    EXPECT_NE(store.Bits(), nullptr);
+
+    StoreDc mono;
+    mono.Mono(true);
+    QImage picture = Filled(4, 1, qRgb(250, 250, 250));
+    picture.setPixel(0, 0, qRgb(5, 5, 5));
+    mono.CreateFromPicture(picture);
+    EXPECT_EQ(mono.hdc().pixel(0, 0) & 0xFFFFFF, 0u);
+    EXPECT_EQ(mono.hdc().pixel(3, 0) & 0xFFFFFF, 0xFFFFFFu);
+
+    StoreDc taken;
+    taken.InjectBitmap(Filled(9, 7, qRgb(1, 2, 3)));
+    EXPECT_EQ(taken.Width(), 9);
+    EXPECT_EQ(taken.Height(), 7);
+    const QImage given = taken.ExtractBitmap();
+    EXPECT_EQ(given.size(), QSize(9, 7));
+    EXPECT_TRUE(taken.hdc().isNull());
+    EXPECT_EQ(taken.Width(), 9);
+}
+
+TEST(Render, RasterOperationsAndTheMaskedKeyedCopy)
+{
+    const Render render;
+    struct Case {
+        RasterOp operation;
+        QRgb expected;
+    };
+    for (const Case& c : { Case { SRCCOPY, qRgb(0x0F, 0xF0, 0x33) }, { SRCPAINT, qRgb(0xFF, 0xF0, 0x77) },
+             { SRCAND, qRgb(0x0F, 0x00, 0x22) }, { SRCINVERT, qRgb(0xF0, 0xF0, 0x55) } }) {
+        QImage target = Filled(2, 2, qRgb(0xFF, 0x00, 0x66));
+        QPainter painter(&target);
+        render.Blit(painter, 0, 0, 2, 2, Filled(2, 2, qRgb(0x0F, 0xF0, 0x33)), 0, 0, c.operation);
+        painter.end();
+        EXPECT_EQ(target.pixel(1, 1) & 0xFFFFFF, c.expected & 0xFFFFFF) << std::hex << c.operation;
+    }
+
+    // The masked copy leaves the key out exactly as the keyed copy does, with any key.
+    for (const QRgb key : { qRgb(255, 0, 255), qRgb(255, 255, 255) }) {
+        QImage source = Filled(4, 4, qRgb(20, 200, 90));
+        source.setPixel(1, 1, key);
+        source.setPixel(2, 3, key);
+        QImage keyed = Filled(8, 8, qRgb(7, 7, 7));
+        QImage masked = keyed;
+        const std::int32_t bgr = FromQRgb(key);
+        {
+            QPainter a(&keyed);
+            render.Transparent(a, 2, 2, 4, 4, source, 0, 0, 4, 4, bgr, false);
+            QPainter b(&masked);
+            EXPECT_TRUE(render.TransMask(b, 2, 2, 4, 4, source, 0, 0, 4, 4, bgr));
+        }
+        EXPECT_EQ(keyed.convertToFormat(QImage::Format_RGB32), masked.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(masked.pixel(3, 3) & 0xFFFFFF, qRgb(7, 7, 7) & 0xFFFFFF);
+    }
+    QImage target = Filled(2, 2, Qt::black);
+    QPainter painter(&target);
+    EXPECT_FALSE(render.Shadow(painter, target, 3).isValid());
+}
+
+}
+}
