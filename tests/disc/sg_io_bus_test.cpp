@@ -9,7 +9,7 @@ using namespace disc;
 TEST(SgIoBus, NamesThatAreNoOpticalDriveReachNothing)
 {
     SgIoBus bus;
-    for (const std::string& text : { "/", "/dev/null", "/dev/zero", "/tmp", "sda", "", "/dev/sr99" })
+    for (const char* text : { "/", "/dev/null", "/dev/zero", "/tmp", "sda", "", "/dev/sr99" })
         EXPECT_EQ(bus.driveOf(text), "") << text;
     const std::uint8_t unitReady[6] = {};
     ScsiRequest request;
