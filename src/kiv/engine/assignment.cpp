@@ -46,7 +46,8 @@ void Engine::ExecAssignment()
         FixArgsFlag = 1;
         StrAccumulator.clear();
         ++ProgramCounter;
-        EvalOperand(3);
+        // The operations read the target through its slot: a global's text is not copied.
+        decodeOperand(3, false);
         AssignmentActive = 0;
         if (ScriptError == 0) {
             ++ProgramCounter; // F2

@@ -213,6 +213,9 @@ public:
 private:
     void enterProcedure();
     bool evalExpressionOperand();
+    // EvalOperand; a global text variable's text is read into StrAccumulator
+    // only when readGlobalText is set.
+    void decodeOperand(int request, bool readGlobalText);
     void runTextOperation(std::uint8_t letter, Address end);
     // Runs the assignment at the program counter from its decoded form; false
     // when the interpreter must run it.

@@ -44,6 +44,11 @@ bool Engine::evalExpressionOperand()
 
 void Engine::EvalOperand(int request)
 {
+    decodeOperand(request, true);
+}
+
+void Engine::decodeOperand(int request, bool readGlobalText)
+{
     auto& mem = blocks();
     StoreTargetAddr = 0;
     StrSlotIndex = 0;
@@ -126,7 +131,13 @@ void Engine::EvalOperand(int request)
                 StrSlotIndex = slot;
                 OperandKind = 255;
                 StrVarAlias = mem.peekByte(record + variable::NumberOffset);
-                StrAccumulator = StrVarBindings[StrVarAlias][0] != 0 ? GetStrVar(slot, StrVarAlias) : StringSlots[slot];
+                // Copied into the accumulator's own buffer: no new text is made for an unbound variable.
+                if (!readGlobalText)
+                    StrAccumulator.clear();
+                else if (StrVarBindings[StrVarAlias][0] != 0)
+                    StrAccumulator = GetStrVar(slot, StrVarAlias);
+                else
+                    StrAccumulator = StringSlots[slot];
                 return;
             }
             if (request == 3) {

@@ -199,8 +199,8 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         return;
     }
     case 'G': {
-        // The target's text as its operand decoding left it.
-        std::string formula = trimSpaces(StrAccumulator);
+        // A literal target's text is in the accumulator, a variable's in its slot.
+        std::string formula = trimSpaces(OperandKind == 254 ? StrAccumulator : target());
         if (formula.empty()) {
             StoreNumResult(0);
             return;

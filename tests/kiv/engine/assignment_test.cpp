@@ -297,6 +297,15 @@ TEST(TextOperations, Formulas)
         { "G unpaired", 'G', "(3+4/2", V(X), std::nullopt, 0 },
         { "G empty", 'G', "  ", V(X), std::nullopt, 0 },
     });
+    // Targets other than a global text variable: a text local and a literal.
+    AssignMachine m;
+    m.engine.StringSlots[string_slots::textLocal(10, 2)] = "2*8";
+    m.runStatements(TextAssign(LT(2), 'G', V(X)));
+    EXPECT_EQ(m.number(X), 16);
+    AssignMachine literal;
+    literal.runStatements(TextAssign(T("3*4"), 'G', V(X)));
+    EXPECT_EQ(literal.engine.ScriptError, 0);
+    EXPECT_EQ(literal.number(X), 12);
 }
 
 TEST(TextOperations, TextTables)
