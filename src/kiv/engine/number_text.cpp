@@ -1,5 +1,7 @@
 #include "kiv/engine/number_text.h"
 
+#include <clocale>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -237,6 +239,32 @@ std::optional<std::string> hexText(double value)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%X", static_cast<std::uint32_t>(*whole));
     return std::string(buffer);
+}
+
+std::string regionalNumberText(double value, char decimalSeparator)
+{
+    if (std::isfinite(value) && std::fabs(value) < 1)
+        value = std::round(value * 1e15) / 1e15;
+    std::string text = FormatNumberText(numberToTrimmedText(value));
+    for (char& c : text)
+        if (c == '.')
+            c = decimalSeparator;
+    return text;
+}
+
+char regionalDecimalSeparator()
+{
+    const std::lconv* conventions = std::localeconv();
+    return conventions && conventions->decimal_point && conventions->decimal_point[0] ? conventions->decimal_point[0] : '.';
+}
+
+double regionalNumber(std::string_view line)
+{
+    std::string dotted(line);
+    for (char& c : dotted)
+        if (c == ',')
+            c = '.';
+    return leadingNumber(dotted);
 }
 
 } // namespace kiv

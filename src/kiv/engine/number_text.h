@@ -40,6 +40,14 @@ std::string numberTextWithDecimals(double value, int decimals);
 // to a whole number (halves to even); 0 for a field that starts with none.
 std::int32_t descriptorInteger(std::string_view field);
 
+// A number line of a data file in the user's regional form: rounded to 15
+// decimal places, at most 15 significant digits, "0" before a leading point,
+// the decimal separator given (regionalDecimalSeparator() for the user's).
+std::string regionalNumberText(double value, char decimalSeparator);
+char regionalDecimalSeparator();
+// A number line read back: "," taken as ".", then leadingNumber.
+double regionalNumber(std::string_view line);
+
 // The number a text starts with: blanks, tabs and line feeds skipped
 // wherever they stand, a sign, digits, "." and an exponent with E or D, or
 // "&H" hexadecimal / "&O" octal digits; 0 when the text starts with none.

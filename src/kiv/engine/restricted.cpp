@@ -1,23 +1,19 @@
 #include "kiv/engine/restricted.h"
 
 #include "kiv/engine/engine.h"
-#include "kiv/engine/engine_host.h"
 
 namespace kiv {
 
 void stopScriptNotAllowed(Engine& engine)
 {
-    engine.ProgramCounter = 0;
-    engine.StopFlag = 1;
-    if (engine.host())
-        engine.host()->tellScriptNotAllowed();
+    engine.StopScriptNotAllowed();
 }
 
 bool refusedInRestrictedMode(Engine& engine)
 {
     if (engine.RestrictedMode != 1)
         return false;
-    stopScriptNotAllowed(engine);
+    engine.StopScriptNotAllowed();
     return true;
 }
 

@@ -23,6 +23,8 @@ void Engine::StopScriptNotAllowed()
     StopFlag = 1;
     if (ShowMessageBox)
         ShowMessageBox(m_host ? m_host->languageText(notAllowedText) : std::string());
+    else if (m_host)
+        m_host->tellScriptNotAllowed();
 }
 
 } // namespace kiv

@@ -7,6 +7,7 @@
 #include "kiv/statements/data/data_cursors.h"
 #include "kiv/statements/database/database_statements.h"
 #include "kiv/statements/events/evenement.h"
+#include "kiv/statements/files/file_statements.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/formulas/fonction.h"
 #include "kiv/statements/links/liaison.h"
@@ -20,6 +21,7 @@ void registerEngineStatements(Engine& engine)
     registerFlowStatements(engine);
     registerArrayStatements(engine);
     registerDataStatements(engine);
+    registerFileStatements(engine);
     registerLocalStatements(engine);
     registerDatabaseStatements(engine);
     registerFormulaStatements(engine);

@@ -2,7 +2,7 @@
 // window, as the run window's load starts a run, and prints the outcome and
 // every global variable, one a line.
 //
-//   kivrun [--install-folder DIR] [--answer N] program.kiv|program.bin
+//   kivrun [--install-folder DIR] [--answer N] [--restricted] program.kiv|program.kivs|program.bin
 //
 // Files and folders the program names lie under DIR (default: a new temporary
 // install folder, removed at exit). Every dialog the run opens is answered at
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    engine.RestrictedMode = 0;
+    engine.RestrictedMode = options->restricted ? 1 : 0;
     engine.startRun();
     engine.RunProcedure(10, 1);
     std::cout << kivdriver::runReport(engine);

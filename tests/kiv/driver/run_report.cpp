@@ -19,8 +19,8 @@ namespace {
 
 void usage(const char* driver, bool windowOptions)
 {
-    std::cerr << "usage: " << driver << " [--install-folder DIR] [--answer N]"
-              << (windowOptions ? " [--capture shot.png] [--statements]" : "") << " <program.kiv | program.bin>\n";
+    std::cerr << "usage: " << driver << " [--install-folder DIR] [--answer N] [--restricted]"
+              << (windowOptions ? " [--capture shot.png] [--statements]" : "") << " <program.kiv | program.kivs | program.bin>\n";
 }
 
 void reportArray(std::ostream& out, Engine& engine, const std::string& name, Address record, int kind)
@@ -57,6 +57,28 @@ void reportArray(std::ostream& out, Engine& engine, const std::string& name, Add
 
 }
 
+// Blocks of plain source, each starting at a line that begins with "!".
+std::vector<std::string> sourceBlocks(const std::string& text)
+{
+    std::vector<std::string> blocks;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        start = end + 1;
+        if (line.starts_with('!') || blocks.empty())
+            blocks.emplace_back();
+        else
+            blocks.back() += "\r\n";
+        blocks.back() += line;
+    }
+    return blocks;
+}
+
 std::optional<Options> parseOptions(int argc, char** argv, const char* driver, bool windowOptions)
 {
     Options options;
@@ -74,6 +96,8 @@ std::optional<Options> parseOptions(int argc, char** argv, const char* driver, b
             }
         } else if (windowOptions && arg == "--capture" && hasValue) {
             options.capture = argv[++i];
+        } else if (arg == "--restricted") {
+            options.restricted = true;
         } else if (windowOptions && arg == "--statements") {
             options.listStatements = true;
         } else if (arg.starts_with("--") || !options.program.empty()) {
@@ -120,8 +144,16 @@ RunFolder::~RunFolder()
 std::optional<ProgramText> readProgram(const std::filesystem::path& file, const char* driver)
 {
     ProgramFileResult read;
-    if (base::lowerCase(file.extension().string()) == ".bin") {
+    const std::string extension = base::lowerCase(file.extension().string());
+    if (extension == ".bin") {
         read = readProgramFile(file);
+    } else if (extension == ".kivs") {
+        std::string text;
+        if (!base::readWholeFile(file, text)) {
+            std::cerr << driver << ": cannot read " << file.string() << "\n";
+            return std::nullopt;
+        }
+        read.program.blocks = sourceBlocks(text);
     } else {
         std::string text;
         if (!base::readWholeFile(file, text)) {

@@ -20,6 +20,7 @@ struct Options {
     int answer = 1;                      // the button that answers every dialog
     std::string capture;                 // kivrun-window: a PNG of the window
     bool listStatements = false;         // kivrun-window: the statements built
+    bool restricted = false;             // the run is in restricted mode
 };
 
 // Reads the options; nothing (and a message on standard error) when they are wrong.
@@ -41,7 +42,8 @@ private:
     bool m_temporary = false;
 };
 
-// The program of a .kiv (the expanded text of a program file) or .bin file.
+// The program of a .kiv (the expanded text of a program file), .bin file or
+// .kivs file (plain source: each line beginning with "!" starts a block).
 std::optional<kiv::ProgramText> readProgram(const std::filesystem::path& file, const char* driver);
 
 // The line a dialog leaves in the output.

@@ -80,3 +80,16 @@ TEST(NumberText, Windows1252Case)
 }
 
 } // namespace
+
+TEST(RegionalNumberText, DataFileLinesUseTheRegionalSeparatorAndReadBackEitherWay)
+{
+    EXPECT_EQ(kiv::regionalNumberText(2.5, ','), "2,5");
+    EXPECT_EQ(kiv::regionalNumberText(-0.5, ','), "-0,5");
+    EXPECT_EQ(kiv::regionalNumberText(0.1 + 0.2, '.'), "0.3");
+    EXPECT_EQ(kiv::regionalNumberText(1e20, '.'), "1E+20");
+    EXPECT_EQ(kiv::regionalNumberText(12, ','), "12");
+    EXPECT_DOUBLE_EQ(kiv::regionalNumber("2,5"), 2.5);
+    EXPECT_DOUBLE_EQ(kiv::regionalNumber("1 234,5"), 1234.5);
+    EXPECT_DOUBLE_EQ(kiv::regionalNumber("12abc"), 12);
+    EXPECT_DOUBLE_EQ(kiv::regionalNumber("abc"), 0);
+}

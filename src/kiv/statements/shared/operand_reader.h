@@ -1,0 +1,47 @@
+#pragma once
+// The handler protocol as one object: operands in bytecode order, each fetch
+// checked, results into variables. Every read answers nothing once ScriptError
+// is set, so a handler reads all its operands and returns at the first nothing.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kiv {
+
+class Engine;
+
+// A text variable that receives a result.
+struct TextTarget {
+    std::int32_t slot = 0;
+    std::int16_t alias = 0;
+};
+
+class StatementOperands {
+public:
+    explicit StatementOperands(Engine& engine);
+
+    // The option letter; the program counter moves past it. FixArgsFlag is cleared.
+    char option();
+
+    std::optional<double> number();
+    // Truncated toward zero, then clamped to low..high.
+    std::optional<std::int64_t> whole(std::int64_t low, std::int64_t high);
+    std::optional<std::string> text();
+    // The text without blanks at either end (paths, names, addresses).
+    std::optional<std::string> trimmedText();
+    // The next operand as a text variable; a literal there sets ScriptError 1.
+    std::optional<TextTarget> textVariable();
+
+    // Stores into the next operand's numeric variable; false once ScriptError is set.
+    bool storeNumber(double value);
+    void storeText(const TextTarget& target, const std::string& value);
+
+    bool failed() const;
+    Engine& engine() { return m_engine; }
+
+private:
+    Engine& m_engine;
+};
+
+} // namespace kiv

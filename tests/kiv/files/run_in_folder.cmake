@@ -1,0 +1,28 @@
+# Runs kivrun on PROGRAM in a fresh folder WORK filled from FIXTURES and compares
+# its output with the .expected file beside the program.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(COPY ${FIXTURES}/ DESTINATION ${WORK})
+get_filename_component(name ${PROGRAM} NAME_WE)
+set(options)
+if(name MATCHES "^restricted_")
+  set(options --restricted)
+endif()
+execute_process(COMMAND ${KIVRUN} --install-folder ${WORK} ${options} ${PROGRAM} WORKING_DIRECTORY ${WORK}
+  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+# The files the run left, so that a test also shows what was written or not.
+file(GLOB_RECURSE left RELATIVE ${WORK} ${WORK}/*)
+list(SORT left)
+string(APPEND output "--- files\n")
+foreach(entry IN LISTS left)
+  file(SIZE ${WORK}/${entry} size)
+  string(APPEND output "${entry} ${size}\n")
+endforeach()
+string(REGEX REPLACE "\\.kivs$" ".expected" expected_file "${PROGRAM}")
+if(UPDATE)
+  file(WRITE ${expected_file} "${output}")
+endif()
+file(READ ${expected_file} expected)
+if(NOT output STREQUAL expected)
+  message(FATAL_ERROR "output of ${PROGRAM}:\n${output}${errors}\nexpected:\n${expected}")
+endif()
