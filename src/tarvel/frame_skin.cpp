@@ -37,11 +37,7 @@ constexpr int TwipsPerPixel = 15;
 
 QMenuBar* MenuBarOf(QWidget* window)
 {
-    for (auto* bar : window->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) {
-        if (!bar->actions().isEmpty())
-            return bar;
-    }
-    return nullptr;
+    return window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 }
@@ -204,7 +200,7 @@ void FrameSkin::Attach()
     isSizable_ = window_->minimumSize() != window_->maximumSize() && !flags.testFlag(Qt::MSWindowsFixedSizeDialogHint);
 
     saved_ = SavedWindow { flags, window_->contentsMargins(), window_->minimumSize(), window_->hasMouseTracking(),
-        window_->isVisible(), menuBar, menuBar && menuBar->isVisibleTo(window_) };
+        window_->isVisible(), menuBar, menuBar ? menuBar->maximumHeight() : 0 };
 
     service_ = std::make_unique<GXMSubclass>();
     SubclassFrame();
@@ -238,13 +234,14 @@ void FrameSkin::Attach()
         menu_->MenuTextFont(menuTextFont_);
         menu_->p_MenuHandle(menuBar);
         menu_->Attach(window_, false);
-        menuBar->hide();
         menuRolloverPresent_ = menuBgPresent_ = false;
     } else {
         mh_ = mw_ = 0;
-        if (menuBar)
-            menuBar->hide();
     }
+    // The frame replaces the window's own bar, which takes no room whether its owner shows it
+    // or not; its keys still open its menus.
+    if (menuBar)
+        menuBar->setMaximumHeight(0);
 
     MakeFrameless();
     RepaintFrame();
@@ -299,7 +296,7 @@ void FrameSkin::RestoreWindow()
     window_->setMouseTracking(saved_.mouseTracking);
     window_->setWindowOpacity(1.0);
     if (saved_.menuBar)
-        saved_.menuBar->setVisible(saved_.menuBarVisible);
+        saved_.menuBar->setMaximumHeight(saved_.menuBarMaximumHeight);
     if (visible)
         window_->show();
 }

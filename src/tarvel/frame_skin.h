@@ -180,7 +180,7 @@ private:
         bool mouseTracking = false;
         bool visible = false;
         QPointer<QMenuBar> menuBar;
-        bool menuBarVisible = false;
+        int menuBarMaximumHeight = 0;
     };
     enum class Drag { None, Move, Resize };
 

@@ -24,7 +24,8 @@ namespace tarvel {
 
 namespace {
 
-constexpr std::array<QEvent::Type, 3> MenuEvents { QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::Destroy };
+constexpr std::array<QEvent::Type, 2> MenuEvents { QEvent::MouseButtonPress, QEvent::MouseMove };
+constexpr std::array<QEvent::Type, 3> BarEvents { QEvent::ActionAdded, QEvent::ActionChanged, QEvent::ActionRemoved };
 
 constexpr std::int32_t MenuTextSystemColour = std::int32_t(0x80000007u);
 constexpr std::int32_t HighlightTextSystemColour = std::int32_t(0x8000000Eu);
@@ -169,6 +170,13 @@ void MenuSkin::Attach(QWidget* lHwnd, bool bUseClient)
     service_->Subclass(window_, this);
     for (QEvent::Type type : MenuEvents)
         service_->AddMessage(window_, type, MSG_BEFORE);
+    // The bar is drawn again whenever its menus change.
+    if (menuBar_) {
+        watchedBar_ = menuBar_;
+        service_->Subclass(watchedBar_, this);
+        for (QEvent::Type type : BarEvents)
+            service_->AddMessage(watchedBar_, type, MSG_AFTER);
+    }
     tracker_ = std::make_unique<ToolbarMenu>();
     tracker_->AttachBarTracker(window_, this);
     if (background_ == -1)
@@ -191,15 +199,22 @@ void MenuSkin::Detach()
             service_->DeleteMessage(window_, type, MSG_BEFORE);
         service_->UnSubclass(window_);
     }
+    if (watchedBar_) {
+        for (QEvent::Type type : BarEvents)
+            service_->DeleteMessage(watchedBar_, type, MSG_AFTER);
+        service_->UnSubclass(watchedBar_);
+        watchedBar_ = nullptr;
+    }
 }
 
 void MenuSkin::WndProc(bool, bool& bHandled, std::int32_t& lReturn, QWidget* lHwnd, std::int32_t uMsg, QEvent* event,
     std::int32_t&)
 {
+    if (lHwnd == watchedBar_) {
+        RaiseBarRepaint();
+        return;
+    }
     switch (QEvent::Type(uMsg)) {
-    case QEvent::Destroy:
-        Detach();
-        break;
     case QEvent::MouseMove: {
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         lReturn = service_->CallOldWndProc(lHwnd, event);

@@ -143,6 +143,7 @@ private:
     bool clientMode_ = false;
     QPointer<QWidget> window_;
     QPointer<QMenuBar> menuBar_;
+    QPointer<QMenuBar> watchedBar_;
     QPointer<QMenu> popupObject_;
     std::int32_t captionHeight_ = 0;
     std::int32_t menuOffsetY_ = 0;

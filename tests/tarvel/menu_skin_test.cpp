@@ -125,7 +125,8 @@ TEST(MenuBar, RenderLaysOutThePopupEntriesSideBySide)
 {
     MenuWindow w;
     ASSERT_NE(w.menu, nullptr);
-    EXPECT_FALSE(w.bar->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(w.bar->height(), 0); // the frame draws the bar; the window's own takes no room
     ASSERT_EQ(w.menu->GetBarItemCount(), 3); // the command is no bar item
     EXPECT_EQ(w.menu->GetBarItemSubMenu(1), w.file);
     EXPECT_EQ(w.menu->GetBarItemSubMenu(3), w.help);
@@ -161,6 +162,27 @@ TEST(MenuBar, RenderLaysOutThePopupEntriesSideBySide)
     right = -1;
     none.Render(font, painter, 0, 0, 400, 30, 0, true, right);
     EXPECT_EQ(right, -1);
+}
+
+TEST(MenuBar, MenusAddedOrHiddenLaterReachTheDrawnBar)
+{
+    MenuWindow w;
+    w.bar->show(); // the window's owner shows its bar again: it still takes no room
+    QMenu* tools = w.bar->addMenu(QStringLiteral("&Outils"));
+    tools->addAction(QStringLiteral("&Options"));
+    QApplication::processEvents();
+    EXPECT_EQ(w.bar->height(), 0);
+    w.skin.ComposeSkinFrame();
+    EXPECT_EQ(w.menu->GetBarItemCount(), 4);
+    EXPECT_EQ(w.menu->GetBarItemSubMenu(4), tools);
+    w.edit->menuAction()->setVisible(false);
+    w.skin.ComposeSkinFrame();
+    EXPECT_EQ(w.menu->GetBarItemCount(), 3);
+    EXPECT_EQ(w.menu->GetBarItemSubMenu(2), w.help);
+
+    w.skin.Clean_Up();
+    QApplication::processEvents();
+    EXPECT_GT(w.bar->height(), 0);
 }
 
 TEST(MenuBar, HitTestLooksTwoPixelsToTheRight)
