@@ -17,6 +17,8 @@ public:
     bool atEnd() const { return m_at >= m_bytes.size(); }
     std::string line()
     {
+        if (atEnd())
+            return {};
         auto end = m_bytes.find('\n', m_at);
         if (end == std::string::npos)
             end = m_bytes.size();
@@ -57,11 +59,15 @@ void addLine(std::string& bytes, const std::string& line)
     bytes += "\r\n";
 }
 
+// A text as its length plus 2 and the text; the empty text as the single line 0.
 void addText(std::string& bytes, const std::string& text)
 {
+    if (text.empty()) {
+        addLine(bytes, printNumber(0));
+        return;
+    }
     addLine(bytes, printNumber(static_cast<double>(text.size()) + 2));
-    if (!text.empty())
-        addLine(bytes, text);
+    addLine(bytes, text);
 }
 
 // Elements 1 to the upper bound of an array whose element 0 is unused.
