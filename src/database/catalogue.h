@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace database {
@@ -51,6 +52,9 @@ struct DatabaseTable {
     std::vector<std::int32_t> SlotList;
     std::int16_t KeepOpen = 0;
     std::int16_t FileNumber = NoFile;
+    // Lower-cased key to its first position in KeyList; made by the first
+    // lookup, dropped with the list and whenever a key changes.
+    std::unordered_map<std::string, std::int16_t> KeyIndex;
 
     std::int16_t FieldCount() const { return static_cast<std::int16_t>(Fields.size()); }
     void dropKeys()
@@ -58,6 +62,7 @@ struct DatabaseTable {
         KeyCount = 0;
         KeyList.clear();
         SlotList.clear();
+        KeyIndex.clear();
     }
 };
 

@@ -246,11 +246,13 @@ std::int16_t Database::FindRecordByKey(int b, int t, const std::string& key)
     int count = entry.KeyCount;
     if (count == 0)
         count = LoadTableKeys(0, b, t);
-    const std::string wanted = base::lowerCase(key);
-    for (int i = 0; i < count; ++i)
-        if (base::lowerCase(entry.KeyList[static_cast<std::size_t>(i)]) == wanted)
-            return static_cast<std::int16_t>(i);
-    return NotFound;
+    if (count <= 0)
+        return NotFound;
+    if (entry.KeyIndex.empty())
+        for (int i = 0; i < count; ++i)
+            entry.KeyIndex.emplace(base::lowerCase(entry.KeyList[static_cast<std::size_t>(i)]), static_cast<std::int16_t>(i));
+    const auto found = entry.KeyIndex.find(base::lowerCase(key));
+    return found == entry.KeyIndex.end() ? NotFound : found->second;
 }
 
 TableAccess::TableAccess(Database& database, int b, int t)

@@ -5,6 +5,7 @@
 #include "database/sub_tables.h"
 #include "database/table_maintenance.h"
 
+#include "base/text.h"
 #include "kiv/engine/number_text.h"
 
 #include <limits>
@@ -49,7 +50,16 @@ bool addRecord(Database& database, int b, int t, std::string key)
         written = written && file->writeCount(1, n);
     }
     database.closeFile(number);
-    database.LoadTableKeys(0, b, t);
+    // A key list that matched the file before goes on matching it with the new record.
+    if (written && entry.KeyCount == count && count > 0) {
+        const std::int32_t keySlot = count * (fields + 1) + 2;
+        entry.KeyIndex.emplace(base::lowerCase(key), static_cast<std::int16_t>(count));
+        entry.KeyList.push_back(key);
+        entry.SlotList.push_back(keySlot);
+        entry.KeyCount = static_cast<std::int16_t>(count + 1);
+    } else {
+        database.LoadTableKeys(0, b, t);
+    }
     return written;
 }
 
