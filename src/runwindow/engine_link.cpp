@@ -11,6 +11,8 @@
 #include "runwindow/statements/text/input_statements.h"
 #include "runwindow/statements/text/label_statements.h"
 #include "runwindow/statements/window/menu_statement.h"
+#include "runwindow/statements/window/message_statement.h"
+#include "runwindow/statements/window/sheet_book_statement.h"
 #include "runwindow/statements/window/page_statement.h"
 
 #include <cstring>
@@ -168,6 +170,11 @@ std::string EngineStatementIo::numberShown(double value) const
     return m_engine.numberText(value);
 }
 
+int EngineStatementIo::numberDecimals() const
+{
+    return m_engine.NumberTextDecimals;
+}
+
 void EngineStatementIo::runAfterStatement(std::int16_t key, std::int16_t argument)
 {
     kiv::callProcedure(m_engine, key, argument);
@@ -188,6 +195,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     };
     on(opcodePAGE, [](StatementIo& io, RunWindow& w) { execPage(io, w); });
     on(opcodeMENU, [](StatementIo& io, RunWindow& w) { execMenu(io, w); });
+    on(opcodeMESSAGE, [](StatementIo& io, RunWindow& w) { execMessage(io, w); });
+    on(opcodeFEUILLE, [](StatementIo& io, RunWindow& w) { execSheetBook(io, w); });
     on(opcodeLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Sheet); });
     on(opcodeFLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Fixed); });
     on(opcodeSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Sheet); });

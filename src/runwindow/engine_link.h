@@ -48,13 +48,14 @@ public:
     bool storeNumber(double value) override;
     bool storeText(const std::string& value) override;
     std::string numberShown(double value) const override;
+    int numberDecimals() const override;
     void runAfterStatement(std::int16_t key, std::int16_t argument) override;
 
 private:
     kiv::Engine& m_engine;
 };
 
-// Registers PAGE, MENU, LABEL, FLABEL, SAISIE, FSAISIE, COMMANDE, FCOMMANDE, CASE, FCASE, OPTION and
+// Registers PAGE, MENU, MESSAGE, FEUILLE, LABEL, FLABEL, SAISIE, FSAISIE, COMMANDE, FCOMMANDE, CASE, FCASE, OPTION and
 // FOPTION. They work on the engine's run window; without one they fail with ScriptError 1.
 void registerRunWindowStatements(kiv::Engine& engine);
 

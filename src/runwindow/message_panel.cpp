@@ -6,7 +6,12 @@
 
 #include "controls/flat_button.h"
 #include "forms/form.h"
+#include "forms/progress_bar.h"
 #include "forms/text_box.h"
+
+#include "kiv/engine/number_text.h"
+
+#include <QLineEdit>
 
 namespace runwindow {
 
@@ -38,9 +43,15 @@ MessagePanel::MessagePanel(forms::Form& window)
     input->setProperty("BackColor", 0xFFFFFF);
     input->setProperty("ForeColor", 0);
     input->setProperty("Alignment", 2);
+    input->setProperty("FontName", "Arial");
+    input->setProperty("FontSize", 9);
     input->setTag("0:0");
     input->setVisible(false);
     m_parts[InputLine] = input;
+    auto* progress = window.add<forms::ProgressBar>("msglpa4");
+    progress->resize(505, 21);
+    progress->setVisible(false);
+    m_parts[ProgressBar] = progress;
 }
 
 MessagePanel::Part MessagePanel::partOf(const forms::Control& control) const
@@ -96,21 +107,85 @@ void MessagePanel::hide()
 
 void MessagePanel::showMessage(std::string_view text)
 {
-    for (int p = FirstButton; p < PartCount; ++p)
-        if (m_parts[p])
-            m_parts[p]->setVisible(false);
+    setProperty(m_parts[Body], "Caption", std::string(text));
+    setState(State::Message);
+}
+
+void MessagePanel::setState(State state)
+{
+    if (state == State::Hidden) {
+        hide();
+        return;
+    }
+    struct Shown {
+        bool firstButton, secondButton, inputLine, progressBar;
+    };
+    const Shown shown = state == State::Question ? Shown { true, true, false, false }
+        : state == State::Input                  ? Shown { false, true, true, false }
+        : state == State::Progress               ? Shown { false, false, false, true }
+                                                 : Shown { false, false, false, false };
     forms::Control* body = m_parts[Body];
-    setProperty(body, "Caption", std::string(text));
-    setProperty(body, "Enabled", true);
     body->setVisible(true);
+    if (state == State::Message)
+        setProperty(body, "Enabled", true);
+    else if (state != State::Progress)
+        setProperty(body, "Enabled", false);
+    m_parts[FirstButton]->setVisible(shown.firstButton);
+    m_parts[SecondButton]->setVisible(shown.secondButton);
+    m_parts[InputLine]->setVisible(shown.inputLine);
+    m_parts[ProgressBar]->setVisible(shown.progressBar);
     body->raise();
+    for (Part p : { FirstButton, SecondButton, InputLine, ProgressBar })
+        if (m_parts[p]->isVisibleTo(body->parentWidget()))
+            m_parts[p]->raise();
+}
+
+namespace {
+
+int centredTop(const forms::Control* body, const forms::Control* part)
+{
+    return body->y() + static_cast<int>(kiv::roundHalfEven((body->height() - part->height()) / 2.0));
+}
+
+}
+
+void MessagePanel::centreInputLine()
+{
+    forms::Control* input = m_parts[InputLine];
+    input->move(input->x(), centredTop(m_parts[Body], input));
+}
+
+void MessagePanel::centreTops()
+{
+    const forms::Control* body = m_parts[Body];
+    forms::Control* first = m_parts[FirstButton];
+    first->move(first->x(), centredTop(body, first));
+    m_parts[SecondButton]->move(m_parts[SecondButton]->x(), first->y());
+    centreInputLine();
+    forms::Control* bar = m_parts[ProgressBar];
+    bar->move(bar->x(), centredTop(body, bar));
+}
+
+void MessagePanel::refitRightSide()
+{
+    const forms::Control* body = m_parts[Body];
+    forms::Control* second = m_parts[SecondButton];
+    second->move(body->x() + body->width() - second->width() - 8, second->y());
+    forms::Control* input = m_parts[InputLine];
+    input->resize(std::max(0, body->width() - second->width() - 24), input->height());
+}
+
+void MessagePanel::focusInput()
+{
+    if (auto* edit = m_parts[InputLine]->findChild<QLineEdit*>())
+        edit->setFocus();
 }
 
 void MessagePanel::answer(Part part, RunSession& session)
 {
     static constexpr std::int16_t choices[PartCount] = { 3, 1, 2, 4, 0 };
     forms::Control* element = m_parts[part];
-    if (!element || part == ProgressBar)
+    if (!element || part == ProgressBar || trimSpaces(element->tag()).empty())
         return;
     const HandlerTag tag = parseHandlerTag(element->tag());
     element->setTag("0:0");

@@ -22,6 +22,8 @@ class RunSession;
 class MessagePanel {
 public:
     enum Part { Body, FirstButton, SecondButton, InputLine, ProgressBar, PartCount };
+    // The panel's states: which parts show, whether the body answers, which come to the front.
+    enum class State { Hidden, Message, Question, Input, Progress };
 
     explicit MessagePanel(forms::Form& window);
 
@@ -34,6 +36,14 @@ public:
     void layOut(Halving halving);
     // Every part hidden, the body enabled again.
     void hide();
+    void setState(State state);
+    // The input line centred on the body again, from the body's top and height.
+    void centreInputLine();
+    // Every part's top centred on the body again (the second button level with the first).
+    void centreTops();
+    // The second button against the body's right edge, the input line up to it.
+    void refitRightSide();
+    void focusInput();
     // The message state: the body shows the text, enabled and in front; the other parts hidden.
     void showMessage(std::string_view text);
 

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "common/window_shape.h"
+#include "controls/klbtab.h"
 #include "controls/velmo.h"
 #include "forms/control_array.h"
 #include "forms/menu.h"
@@ -105,6 +106,13 @@ void RunWindow::buildFixedElements()
     m_vScroll = createTemplate(ControlClass::VerticalScrollBar, m_visual);
     if (m_vScroll)
         adopt(m_vScroll, "VScroll");
+    // The sheet's bars are 200 twips thick, as its fit assumes.
+    if (m_hScroll)
+        m_hScroll->resize(m_hScroll->width(), scrollBarThickness);
+    if (m_vScroll)
+        m_vScroll->resize(scrollBarThickness, m_vScroll->height());
+    m_sheetTabs = add<controls::KLBTab>("KFeuille");
+    m_sheetTabs->setVisible(false);
     for (forms::Control* c : { m_visual, m_sheet }) {
         runwindow::setProperty(c, "BorderStyle", 0);
         runwindow::setProperty(c, "ScaleMode", 3);
@@ -267,6 +275,20 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
         onMenuItem(source);
         return;
     }
+    if (event.name == "Click" && &source == m_sheetTabs) {
+        sheetTabClicked(m_sheetTabs->property("CurrentTab").toInt());
+        return;
+    }
+    if (const int target = mouseTarget(source); target >= 0) {
+        if (event.name == "MouseDown" || event.name == "MouseMove" || event.name == "MouseUp") {
+            onMouse(target, event);
+            return;
+        }
+        if (event.name == "DblClick" && target < sheetMouseTarget) {
+            m_session.forwardTag(source.tag());
+            return;
+        }
+    }
     if (&source == m_hScroll || &source == m_vScroll) {
         if (event.name == "Change" || event.name == "Scroll")
             onScroll(source);
@@ -326,6 +348,40 @@ void RunWindow::onMenuItem(const forms::Control& item)
     } else {
         m_session.forward(key, handler.argument);
     }
+}
+
+int RunWindow::mouseTarget(const forms::Control& source) const
+{
+    if (&source == this)
+        return windowMouseTarget;
+    if (&source == m_sheet)
+        return sheetMouseTarget;
+    if (base::equalsIgnoringCase(source.name(), "OPicture") && source.index() >= 0 && source.index() < sheetMouseTarget)
+        return source.index();
+    return -1;
+}
+
+void RunWindow::onMouse(int target, const forms::Event& event)
+{
+    if (event.args.size() < 4)
+        return;
+    const int button = static_cast<std::int16_t>(event.args[0].toInt());
+    const double x = event.args[2].toNumber();
+    const double y = event.args[3].toNumber();
+    m_mouse.last = { target == sheetMouseTarget ? x - m_pages.pageOffset : x, y, button, target };
+    if (event.name != "MouseDown" || m_session.eventBusy())
+        return;
+    if (const auto request = m_mouse.zoneProcedure(target, button, x, y))
+        m_session.forward(request->key, request->argument);
+}
+
+void RunWindow::placeScrollBars()
+{
+    const BarPlacement bars = runwindow::placeScrollBars(m_visual->width(), m_visual->height());
+    if (m_hScroll)
+        m_hScroll->setGeometry(bars.horizontal.left, bars.horizontal.top, bars.horizontal.width, m_hScroll->height());
+    if (m_vScroll)
+        m_vScroll->setGeometry(bars.vertical.left, bars.vertical.top, m_vScroll->width(), bars.vertical.height);
 }
 
 void RunWindow::onScroll(forms::Control& bar)
@@ -450,12 +506,14 @@ void RunWindow::sheetTabClicked(int currentTab)
     const int t = currentTab + 1;
     if (t < 1 || t > sheetTabCount)
         return;
-    const SheetTab& tab = m_pages.tabs[static_cast<std::size_t>(t)];
-    if (tab.page == m_pages.currentPage)
+    const int page = m_pages.tabs[static_cast<std::size_t>(t)].page;
+    if (page == m_pages.currentPage || page < 1 || page > sheetTabCount)
         return;
-    showPage(tab.page);
-    if (tab.key != 0)
-        m_session.forward(tab.key, tab.argument);
+    showPage(page);
+    // The procedure of the page's own row, which J may have made differ from the tab's.
+    const SheetTab& shown = m_pages.tabs[static_cast<std::size_t>(page)];
+    if (shown.key != 0)
+        m_session.forward(shown.key, shown.argument);
     else
         m_messagePanel->hide();
 }
@@ -466,6 +524,7 @@ void RunWindow::resetRunState()
     m_pages.reset();
     m_messagePanel->resetChoice();
     m_keys = {};
+    m_mouse = {};
     m_frameStyle = 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include "runwindow/control_pool.h"
 #include "runwindow/input/key_input.h"
+#include "runwindow/input/mouse_input.h"
 #include "runwindow/input/script_timers.h"
 #include "runwindow/interpreter.h"
 #include "runwindow/run_menus.h"
@@ -77,6 +78,11 @@ public:
     KeyInput& keys() { return m_keys; }
     RunTimers& timers() { return *m_timers; }
     RunMenus& menus() { return *m_menus; }
+    MouseInput& mouse() { return m_mouse; }
+    // The sheet's tab strip KFeuille.
+    forms::Control* sheetTabStrip() const { return m_sheetTabs; }
+    // The bars along the viewport's bottom and right edges.
+    void placeScrollBars();
 
     // The close path of the close item and of the close buttons: the window disabled (when
     // asked), the close procedure of the program, then the end of the run.
@@ -156,6 +162,9 @@ private:
     void onEvent(forms::Control& source, forms::Event& event);
     void onTimer(forms::Timer& timer);
     void onMenuItem(const forms::Control& item);
+    // A mouse event of the window (26), the sheet (25) or picture frame n.
+    void onMouse(int target, const forms::Event& event);
+    int mouseTarget(const forms::Control& source) const;
     void onScroll(forms::Control& bar);
     ScrollLayout scrollLayout() const;
     void applyFit(const ScrollFit& fit);
@@ -176,6 +185,8 @@ private:
     std::unique_ptr<MessagePanel> m_messagePanel;
     std::unique_ptr<RunTimers> m_timers;
     std::unique_ptr<RunMenus> m_menus;
+    forms::Control* m_sheetTabs = nullptr;
+    MouseInput m_mouse;
     KeyInput m_keys;
 
     bool m_opened = false;

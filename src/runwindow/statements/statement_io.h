@@ -29,6 +29,8 @@ public:
 
     // A number as the statements show it in a control (NumberTextDecimals places).
     virtual std::string numberShown(double value) const = 0;
+    // The run's NumberTextDecimals.
+    virtual int numberDecimals() const = 0;
     // Runs a procedure once the statement has returned, its argument in L0.
     virtual void runAfterStatement(std::int16_t key, std::int16_t argument) = 0;
 };

@@ -71,6 +71,7 @@ public:
         results.emplace_back(value);
         return true;
     }
+    int numberDecimals() const override { return 9; }
     std::string numberShown(double value) const override
     {
         kiv::Engine engine;

@@ -49,14 +49,7 @@ struct Page {
             bar->setProperty("Value", value);
     }
 
-    void placeBars()
-    {
-        const BarPlacement bars = placeScrollBars(visual()->width(), visual()->height());
-        if (forms::Control* h = window.horizontalBar())
-            h->setGeometry(bars.horizontal.left, bars.horizontal.top, bars.horizontal.width, h->height());
-        if (forms::Control* v = window.verticalBar())
-            v->setGeometry(bars.vertical.left, bars.vertical.top, v->width(), bars.vertical.height);
-    }
+    void placeBars() { window.placeScrollBars(); }
 
     // A and B: the window at an outer size; viewport and sheet fill it.
     void open(int width, int height)

@@ -1,0 +1,15 @@
+#pragma once
+
+// MESSAGE: the run window's message panel: texts, fonts, colours, states, stacking, places,
+// handler tags, and the user's choice and typed line read back.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeMESSAGE = 41;
+
+void execMessage(StatementIo& io, RunWindow& window);
+
+}
