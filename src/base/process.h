@@ -3,6 +3,7 @@
 // Starting programs from an argument list; no shell ever reads a command.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,11 @@ struct ProcessOutput {
 // Runs a program and waits for it at most timeoutMs; a program still running
 // then is killed.
 ProcessOutput runProgram(const std::vector<std::string>& arguments, int timeoutMs);
+
+// Runs a program found on PATH with its standard output and standard error on
+// one pipe and hands every piece read to onOutput until the pipe ends: the
+// program and every process that inherited the pipe have closed it. False when
+// the program could not be started.
+bool runCapturingOutput(const std::vector<std::string>& arguments, const std::function<void(std::string_view)>& onOutput);
 
 }

@@ -14,6 +14,8 @@ public:
     virtual std::string languageText(int number) const = 0;
     // The key the script cipher starts each run with (a setting).
     virtual std::string defaultCipherKey() const = 0;
+    // The key CRYPTER C 0 puts into CipherKey (a setting).
+    virtual std::string defaultFileCipherKey() const { return {}; }
     // Tells the user that a statement refused in restricted mode stopped the run.
     virtual void tellScriptNotAllowed() const {}
 };

@@ -150,6 +150,13 @@ std::string numberTextWithDecimals(double value, int decimals)
     return trimSpaces(numberToTrimmedText(std::trunc(value)));
 }
 
+std::string numberTextRoundedTo(double value, int decimals)
+{
+    if (decimals > 0)
+        return numberTextWithDecimals(value, decimals);
+    return FormatNumberText(numberToTrimmedText(std::isfinite(value) ? roundHalfEven(value) : value));
+}
+
 std::int32_t descriptorInteger(std::string_view field)
 {
     return roundToInt32(leadingNumber(field)).value_or(0);

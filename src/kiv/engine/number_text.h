@@ -35,6 +35,8 @@ std::string numberToTrimmedText(double value);
 // "." as the decimal separator, no leading blank, through FormatNumberText;
 // 0 decimals truncates toward zero.
 std::string numberTextWithDecimals(double value, int decimals);
+// The same, except that 0 decimals also rounds (halves to even) to a whole number.
+std::string numberTextRoundedTo(double value, int decimals);
 
 // The integer value of a descriptor field: the number it starts with, rounded
 // to a whole number (halves to even); 0 for a field that starts with none.

@@ -3,6 +3,7 @@
 // engine reaches controls only through it, by control-array name and element.
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,18 @@ public:
     // The HandlerTag text ("30:7").
     virtual std::optional<std::string> timerTag(int /*timer*/) { return std::nullopt; }
     virtual bool setTimerTag(int /*timer*/, std::string_view /*tag*/) { return false; }
+
+    // The archive progress bar, placed on the window itself; a window without one ignores these.
+    struct ArchiveProgressPlacement {
+        int left = 0, top = 0, width = 0, height = 0;
+        int appearance = 0, borderStyle = 0, orientation = 0;
+        std::uint32_t backColour = 0, barColour = 0; // 0x00BBGGRR
+    };
+    // Places the bar, sets its range to 0..1 and its value to 0, and shows it in front.
+    virtual void showArchiveProgress(const ArchiveProgressPlacement& /*placement*/) {}
+    virtual void hideArchiveProgress() {}
+    virtual bool archiveProgressVisible() { return false; }
+    virtual void setArchiveProgress(int /*value*/, int /*maximum*/) {}
 
     // The highest element loaded so far of a control array (0 while only element 0 exists).
     virtual int controlUpperBound(std::string_view /*array*/) { return 0; }

@@ -22,6 +22,7 @@ public:
 
     std::string languageText(int number) const override { return m_texts.text(number); }
     std::string defaultCipherKey() const override { return m_settings.cipherKey; }
+    std::string defaultFileCipherKey() const override { return m_settings.defaultFileCipherKey; }
     void tellScriptNotAllowed() const override
     {
         if (m_notAllowedNotice)

@@ -9,6 +9,8 @@
 #include "kiv/statements/events/evenement.h"
 #include "kiv/statements/files/file_statements.h"
 #include "kiv/statements/flow/flow_statements.h"
+#include "kiv/statements/system/system_statements.h"
+#include "kiv/statements/tables/table_statements.h"
 #include "kiv/statements/formulas/fonction.h"
 #include "kiv/statements/links/liaison.h"
 #include "kiv/statements/locals/local.h"
@@ -22,6 +24,8 @@ void registerEngineStatements(Engine& engine)
     registerArrayStatements(engine);
     registerDataStatements(engine);
     registerFileStatements(engine);
+    registerTableStatements(engine);
+    registerSystemStatements(engine);
     registerLocalStatements(engine);
     registerDatabaseStatements(engine);
     registerFormulaStatements(engine);

@@ -13,6 +13,8 @@ constexpr int opcodeCharge = 39;
 constexpr int opcodeStocke = 40;
 constexpr int opcodeOuvre = 62;
 constexpr int opcodeFerme = 63;
+constexpr int opcodeCompresser = 75;
+constexpr int opcodeCrypter = 95;
 
 void emptyState(FilesState& state)
 {
@@ -34,6 +36,8 @@ void registerFileStatements(Engine& engine)
     engine.registerStatement(opcodeStocke, handler(execStocke));
     engine.registerStatement(opcodeCharge, handler(execCharge));
     engine.registerStatement(opcodeFerme, handler(execFerme));
+    engine.registerStatement(opcodeCompresser, handler(execCompresser));
+    engine.registerStatement(opcodeCrypter, execCrypter);
     // The channels' files are closed by every reset, so none stays open behind a run.
     engine.registerRunResource({ [state] { emptyState(*state); }, [state] { state->channels.closeAll(); },
         [state] { state->channels.closeAll(); } });

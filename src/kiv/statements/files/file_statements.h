@@ -16,5 +16,7 @@ void execOuvre(Engine& engine, FilesState& state);
 void execStocke(Engine& engine, FilesState& state);
 void execCharge(Engine& engine, FilesState& state);
 void execFerme(Engine& engine, FilesState& state);
+void execCompresser(Engine& engine, FilesState& state);
+void execCrypter(Engine& engine);
 
 } // namespace kiv

@@ -1,0 +1,163 @@
+// COMPRESSER: single files compressed and expanded, folder archives written,
+// unpacked and listed, and the archive progress bar.
+
+#include "kiv/statements/files/file_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
+#include "kiv/engine/script_window.h"
+#include "kiv/statements/files/files_state.h"
+#include "kiv/statements/shared/operand_reader.h"
+
+#include "base/compression.h"
+#include "base/zim_archive.h"
+
+#include <limits>
+#include <system_error>
+
+namespace kiv {
+
+namespace {
+
+// A single expanded file may be as large as a file of the system can be.
+constexpr std::uintmax_t maxExpandedFile = std::numeric_limits<std::int64_t>::max();
+
+// Moves the run window's archive progress bar while it is visible.
+base::zim::Progress archiveProgress(Engine& engine)
+{
+    return [&engine](int value, int maximum) {
+        if (engine.RunWindow && engine.RunWindow->archiveProgressVisible())
+            engine.RunWindow->setArchiveProgress(value, maximum);
+    };
+}
+
+bool isRefused(char option)
+{
+    switch (option) {
+    case 'A': case 'B': case 'C': case 'D': case 'G': case 'H': case 'J':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void execCompresser(Engine& engine, FilesState& state)
+{
+    StatementOperands in(engine);
+    const char option = in.option();
+    if (isRefused(option) && refusedInRestrictedMode(engine))
+        return;
+    switch (option) {
+    case 'A': case 'B': {
+        const auto source = in.trimmedText();
+        const auto target = in.trimmedText();
+        if (!target)
+            return;
+        const auto from = scriptPath(*source);
+        if (!scriptFileExists(from)) {
+            in.storeNumber(0);
+            return;
+        }
+        const auto to = scriptPath(*target);
+        const auto done = option == 'A' ? base::compressFile(from, to) : base::expandFile(from, to, maxExpandedFile);
+        in.storeNumber(done && scriptFileExists(to) ? 1 : 0);
+        break;
+    }
+    case 'C': {
+        const auto folder = in.trimmedText();
+        const auto archive = in.trimmedText();
+        if (!archive)
+            return;
+        if (folder->empty() || archive->empty()) {
+            in.storeNumber(0);
+            return;
+        }
+        state.collectedFiles.clear();
+        in.storeNumber(base::zim::writeArchive(scriptPath(*folder), scriptPath(*archive), archiveProgress(engine)).written);
+        break;
+    }
+    case 'D': {
+        const auto archive = in.trimmedText();
+        const auto folder = in.trimmedText();
+        if (!folder)
+            return;
+        if (archive->empty() || folder->empty()) {
+            in.storeNumber(0);
+            return;
+        }
+        const auto target = scriptPath(*folder);
+        std::error_code error;
+        std::filesystem::create_directory(target, error);
+        if (!std::filesystem::is_directory(target, error)) {
+            in.storeNumber(0);
+            return;
+        }
+        in.storeNumber(base::zim::extractArchive(scriptPath(*archive), target, archiveProgress(engine)).unpacked);
+        break;
+    }
+    case 'E': {
+        engine.EvalNumArgs(9, 1);
+        if (in.failed())
+            return;
+        const auto& v = engine.ArgValues;
+        if (engine.RunWindow)
+            engine.RunWindow->showArchiveProgress({ static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                static_cast<int>(v[3]), static_cast<int>(v[4]), static_cast<int>(v[5]), static_cast<int>(v[6]),
+                static_cast<std::uint32_t>(static_cast<std::int64_t>(v[7])), static_cast<std::uint32_t>(static_cast<std::int64_t>(v[8])) });
+        break;
+    }
+    case 'F':
+        if (engine.RunWindow)
+            engine.RunWindow->hideArchiveProgress();
+        break;
+    case 'G': {
+        const auto archive = in.trimmedText();
+        if (!archive)
+            return;
+        state.collectedFiles.clear();
+        const auto path = scriptPath(*archive);
+        const auto index = scriptFileExists(path) ? base::zim::readIndex(path) : std::nullopt;
+        if (index)
+            for (const auto& entry : index->entries)
+                state.collectedFiles.push_back(entry.name);
+        in.storeNumber(static_cast<double>(state.collectedFiles.size()));
+        break;
+    }
+    case 'H': {
+        const auto index = in.whole(0, 65535);
+        const auto target = in.textVariable();
+        if (!target)
+            return;
+        const auto k = static_cast<std::size_t>(*index);
+        in.storeText(*target, k < state.collectedFiles.size() ? state.collectedFiles[k] : std::string());
+        break;
+    }
+    case 'I':
+        state.collectedFiles.clear();
+        break;
+    case 'J': {
+        const auto archive = in.trimmedText();
+        const auto target = in.trimmedText();
+        const auto name = in.trimmedText();
+        if (!name)
+            return;
+        if (archive->empty() || target->empty() || name->empty()) {
+            in.storeNumber(0);
+            return;
+        }
+        const auto to = scriptPath(*target);
+        std::error_code error;
+        if (scriptFileExists(to))
+            std::filesystem::remove(to, error);
+        in.storeNumber(base::zim::extractEntry(scriptPath(*archive), *name, to) ? 1 : 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace kiv

@@ -1,0 +1,152 @@
+// CRYPTER: a file turned into a password-protected text file and back.
+//
+// The protected file is one compressed text: line 1 the password enciphered
+// under CipherKey, then the compressed bytes of the source as shifted
+// hexadecimal digit pairs, 1000 bytes a line, every line ended by CR LF.
+
+#include "kiv/statements/files/file_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/engine_host.h"
+#include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
+#include "kiv/statements/shared/operand_reader.h"
+
+#include "base/compression.h"
+#include "base/replacing_file.h"
+#include "base/system_facts.h"
+#include "base/text.h"
+
+#include <algorithm>
+
+namespace kiv {
+
+namespace {
+
+constexpr int firstDigitOffset = 17;  // "0".."9" -> 65..74, "A".."F" -> 82..87
+constexpr int secondDigitOffset = 40; // "0".."9" -> 88..97, "A".."F" -> 105..110
+constexpr std::size_t bytesPerLine = 1000;
+constexpr std::string_view hexDigits = "0123456789ABCDEF";
+// A protected file is held whole in memory: its text and its file are bounded alike.
+constexpr std::size_t maxProtectedText = std::size_t { 1 } << 31;
+
+std::string passwordText(const std::string& password)
+{
+    std::string text = base::trimBlanks(password);
+    std::replace(text.begin(), text.end(), ' ', 'a');
+    return text;
+}
+
+base::TextCipher cipherOf(const Engine& engine)
+{
+    base::TextCipher cipher;
+    cipher.setKey(engine.CipherKey);
+    return cipher;
+}
+
+// A line read as one field: leading blanks skipped, up to a comma, or between double quotes.
+std::string field(std::string_view line)
+{
+    const auto start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return {};
+    line.remove_prefix(start);
+    if (line.front() == '"') {
+        const auto end = line.find('"', 1);
+        return std::string(line.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1));
+    }
+    return std::string(line.substr(0, line.find(',')));
+}
+
+int digitValue(int code)
+{
+    const auto at = hexDigits.find(static_cast<char>(code));
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+bool encryptFile(const Engine& engine, const std::filesystem::path& source, const std::filesystem::path& target,
+    const std::string& password)
+{
+    std::string compressed;
+    if (!scriptFileExists(source) || !base::compressFileToBytes(source, compressed))
+        return false;
+    std::string text = cipherOf(engine).encrypt(password) + "\r\n";
+    for (std::size_t i = 0; i < compressed.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(compressed[i]);
+        text += static_cast<char>(hexDigits[byte >> 4] + firstDigitOffset);
+        text += static_cast<char>(hexDigits[byte & 15] + secondDigitOffset);
+        if ((i + 1) % bytesPerLine == 0 || i + 1 == compressed.size())
+            text += "\r\n";
+    }
+    return base::writeWholeFile(target, base::compressBytes(text));
+}
+
+bool decryptFile(const Engine& engine, const std::filesystem::path& file, const std::filesystem::path& target,
+    const std::string& password)
+{
+    std::string compressed;
+    std::string text;
+    if (!scriptFileExists(file) || !base::readWholeFile(file, compressed) || !base::expandBytes(compressed, text, maxProtectedText) || text.empty())
+        return false;
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        auto end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.emplace_back(std::string_view(text).substr(start, end - start));
+        start = end + 2;
+    }
+    // A wrong password or key leaves the target as it was.
+    if (cipherOf(engine).encrypt(field(lines.front())) != password)
+        return false;
+    std::string data;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string digits = field(lines[i]);
+        for (std::size_t k = 0; k + 1 < digits.size(); k += 2) {
+            const int high = digitValue(static_cast<unsigned char>(digits[k]) - firstDigitOffset);
+            const int low = digitValue(static_cast<unsigned char>(digits[k + 1]) - secondDigitOffset);
+            if (high < 0 || low < 0)
+                return false;
+            data += static_cast<char>(high * 16 + low);
+        }
+    }
+    return static_cast<bool>(base::expandBytesToFile(data, target, maxProtectedText));
+}
+
+} // namespace
+
+void execCrypter(Engine& engine)
+{
+    StatementOperands in(engine);
+    const char option = in.option();
+    if ((option == 'A' || option == 'B') && refusedInRestrictedMode(engine))
+        return;
+    switch (option) {
+    case 'A': case 'B': {
+        const auto source = in.trimmedText();
+        const auto target = in.trimmedText();
+        const auto password = in.trimmedText();
+        if (!password)
+            return;
+        if (source->empty() || target->empty() || password->empty()) {
+            in.storeNumber(0);
+            return;
+        }
+        const auto from = scriptPath(*source);
+        const auto to = scriptPath(*target);
+        const bool done = option == 'A' ? encryptFile(engine, from, to, passwordText(*password))
+                                        : decryptFile(engine, from, to, passwordText(*password));
+        in.storeNumber(done ? 1 : 0);
+        break;
+    }
+    case 'C':
+        if (const auto choice = in.whole(0, 1))
+            engine.CipherKey = *choice == 1 ? base::upperCase(base::userName())
+                                            : (engine.host() ? engine.host()->defaultFileCipherKey() : std::string());
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace kiv

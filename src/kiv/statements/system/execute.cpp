@@ -1,0 +1,114 @@
+// EXECUTE: runs a command with its output captured, starts a program, opens a
+// document, runs a program of the running program's package.
+
+#include "kiv/statements/system/system_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/engine_host.h"
+#include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
+#include "kiv/engine/script_window.h"
+#include "kiv/statements/shared/operand_reader.h"
+
+#include "base/file_operations.h"
+#include "base/process.h"
+#include "base/text.h"
+#include "base/windows1252.h"
+
+#include <array>
+#include <system_error>
+
+namespace kiv {
+
+namespace {
+
+constexpr int cannotRunText = 80;
+
+// The control arrays that show a command's output, by target kind 1 to 6.
+constexpr std::array<const char*, 7> outputArrays { "", "TextBox", "FTextBox", "Text", "FText", "Saisie", "SSaisie" };
+
+std::string runCaptured(Engine& engine, const std::vector<std::string>& arguments, int kind, int element)
+{
+    std::string output;
+    const auto show = [&](std::string_view shown) {
+        if (kind > 0 && engine.RunWindow)
+            engine.RunWindow->setControlText(outputArrays[static_cast<std::size_t>(kind)], element, "Text", shown);
+    };
+    const bool started = !arguments.empty() && base::runCapturingOutput(arguments, [&](std::string_view bytes) {
+        const std::string piece = base::utf8ToWindows1252(bytes);
+        output += piece;
+        show(kind <= 4 ? std::string_view(output) : std::string_view(piece));
+    });
+    if (!started)
+        return {};
+    show(kind <= 4 ? std::string_view(output) : std::string_view());
+    return output;
+}
+
+} // namespace
+
+void execExecute(Engine& engine)
+{
+    if (refusedInRestrictedMode(engine))
+        return;
+    StatementOperands in(engine);
+    const char option = in.option();
+    switch (option) {
+    case 'A': case 'D': {
+        const auto kind = in.whole(0, 6);
+        const auto element = in.whole(0, 32767);
+        const auto command = in.trimmedText();
+        auto parameters = option == 'D' ? in.trimmedText() : std::optional<std::string>(std::string());
+        const auto target = parameters ? in.textVariable() : std::nullopt;
+        if (!target)
+            return;
+        const int k = static_cast<int>(*kind);
+        const int e = k == 0 ? 0 : static_cast<int>(*element);
+        if (option == 'A') {
+            in.storeText(*target, runCaptured(engine, base::splitCommandLine(*command), k, e));
+            return;
+        }
+        // A program of the package's "code-ext" folder, run from that folder.
+        std::string name = *command;
+        for (char& c : name)
+            if (c == ' ')
+                c = '_';
+        const std::string running = base::trimBlanks(engine.RunningProgramPath);
+        const auto folder = scriptPath(running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext");
+        const auto program = scriptPath(pathText(folder) + "/" + name);
+        // The name is one file of that folder, never a path leading elsewhere.
+        std::error_code error;
+        if (running.size() < 4 || name.empty() || name.find('/') != std::string::npos
+            || name.find('\\') != std::string::npos || !std::filesystem::is_directory(folder, error)
+            || !scriptFileExists(program)) {
+            in.storeText(*target, std::string());
+            return;
+        }
+        std::filesystem::current_path(folder, error);
+        std::vector<std::string> arguments { program.string() };
+        for (auto& argument : base::splitCommandLine(*parameters))
+            arguments.push_back(std::move(argument));
+        in.storeText(*target, runCaptured(engine, arguments, k, e));
+        break;
+    }
+    case 'B': {
+        const auto path = in.trimmedText();
+        if (!path)
+            return;
+        const auto program = scriptPath(*path);
+        if (scriptFileExists(program))
+            base::startDetached({ program.string() });
+        break;
+    }
+    case 'C': {
+        const auto document = in.trimmedText();
+        if (document && !document->empty())
+            base::startDetached({ "xdg-open", scriptPath(*document).string() });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace kiv

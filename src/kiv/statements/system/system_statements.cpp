@@ -1,0 +1,16 @@
+#include "kiv/statements/system/system_statements.h"
+
+#include "kiv/engine/engine.h"
+
+namespace kiv {
+
+namespace {
+constexpr int opcodeExecute = 94;
+}
+
+void registerSystemStatements(Engine& engine)
+{
+    engine.registerStatement(opcodeExecute, execExecute);
+}
+
+} // namespace kiv

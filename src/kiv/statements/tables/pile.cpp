@@ -1,0 +1,431 @@
+// PILE: a number list and a text list of one capacity, used as stacks, queues
+// and tables, with a snapshot copy, sorting and the pile file.
+
+#include "kiv/statements/tables/table_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
+#include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
+#include "kiv/statements/shared/operand_reader.h"
+#include "kiv/statements/tables/tables_state.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kiv {
+
+namespace {
+
+template <typename T>
+struct List {
+    std::vector<T>& slots;
+    int& count;
+};
+
+template <typename T>
+void clearSlots(std::vector<T>& slots, std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i <= to && i < slots.size(); ++i)
+        slots[i] = T {};
+}
+
+template <typename T>
+void push(PileState& pile, List<T> list, int end, const T& value)
+{
+    if (pile.capacity == 0 || list.count >= pile.capacity)
+        return;
+    if (end == 0 || list.count == 0) {
+        list.slots[static_cast<std::size_t>(list.count + 1)] = value;
+    } else {
+        for (int i = list.count; i >= 1; --i)
+            list.slots[static_cast<std::size_t>(i + 1)] = list.slots[static_cast<std::size_t>(i)];
+        list.slots[1] = value;
+    }
+    ++list.count;
+}
+
+// Takes the entry at a position out: the entries above move down one slot.
+template <typename T>
+void removeAt(List<T> list, int position)
+{
+    const auto top = static_cast<std::size_t>(list.count);
+    if (list.count > 1 && position != list.count)
+        for (std::size_t i = static_cast<std::size_t>(position); i < top; ++i)
+            list.slots[i] = list.slots[i + 1];
+    list.slots[top] = T {};
+    --list.count;
+}
+
+template <typename T>
+T pop(PileState& pile, List<T> list, int end)
+{
+    if (pile.capacity == 0 || list.count == 0)
+        return T {};
+    const int position = (end == 0 || list.count == 1) ? list.count : 1;
+    T value = list.slots[static_cast<std::size_t>(position)];
+    removeAt(list, position);
+    return value;
+}
+
+template <typename T>
+void setCount(PileState& pile, List<T> list, int n)
+{
+    if (n == list.count || pile.capacity == 0)
+        return;
+    if (n == 0)
+        clearSlots(list.slots, 0, static_cast<std::size_t>(pile.capacity));
+    else if (n < list.count)
+        clearSlots(list.slots, static_cast<std::size_t>(n + 1), static_cast<std::size_t>(list.count));
+    else
+        clearSlots(list.slots, static_cast<std::size_t>(list.count + 1), static_cast<std::size_t>(n));
+    list.count = n;
+}
+
+bool textMatches(int mode, const std::string& slot, const std::string& sought)
+{
+    const bool fold = mode == 2 || mode == 3 || mode == 5 || mode == 7;
+    const std::string a = fold ? base::lowerCase(slot) : slot;
+    const std::string b = fold ? base::lowerCase(sought) : sought;
+    switch (mode) {
+    case 0: case 2: return a == b;
+    case 1: case 3: return a != b;
+    case 4: case 5: return a.find(b) != std::string::npos;
+    default: return a.find(b) == std::string::npos;
+    }
+}
+
+bool numberMatches(int mode, double slot, double value)
+{
+    switch (mode) {
+    case 0: return slot == value;
+    case 1: return slot < value;
+    case 2: return slot > value;
+    case 3: return slot != value;
+    case 4: return slot <= value;
+    default: return slot >= value;
+    }
+}
+
+double rangeOperation(int operation, double slot, double value)
+{
+    switch (operation) {
+    case 0: return slot + value;
+    case 1: return slot - value;
+    case 2: return slot * value;
+    case 3: return slot / value;
+    case 4: return std::floor(slot);
+    case 5: return std::trunc(slot);
+    case 6: return slot > value ? value : slot;
+    default: return slot < value ? value : slot;
+    }
+}
+
+void resizeAll(PileState& pile, int capacity, bool keep)
+{
+    pile.capacity = capacity;
+    const auto size = static_cast<std::size_t>(capacity + 1);
+    for (auto* numbers : { &pile.numbers, &pile.savedNumbers })
+        keep ? numbers->resize(size) : numbers->assign(size, 0.0);
+    for (auto* texts : { &pile.texts, &pile.savedTexts })
+        keep ? texts->resize(size) : texts->assign(size, std::string());
+}
+
+void lowerCounts(PileState& pile)
+{
+    for (int* count : { &pile.numberCount, &pile.textCount, &pile.savedNumberCount, &pile.savedTextCount })
+        *count = std::min(*count, pile.capacity);
+}
+
+// Sorts the entries 1..count of one array (slot 0 and the empty slots above the count stay).
+template <typename T, typename Less>
+void sortEntries(std::vector<T>& slots, int count, bool descending, Less less)
+{
+    if (count < 2 || slots.size() < static_cast<std::size_t>(count + 1))
+        return;
+    const auto begin = slots.begin() + 1;
+    const auto end = slots.begin() + count + 1;
+    if (descending)
+        std::stable_sort(begin, end, [&](const T& a, const T& b) { return less(b, a); });
+    else
+        std::stable_sort(begin, end, less);
+}
+
+void savePile(const PileState& pile, const std::filesystem::path& path)
+{
+    if (pile.capacity == 0)
+        return;
+    std::vector<std::string> lines { std::to_string(pile.capacity), std::to_string(pile.numberCount),
+        std::to_string(pile.textCount) };
+    for (int i = 0; i <= pile.capacity; ++i) {
+        const std::string text = base::trimBlanks(pile.texts[static_cast<std::size_t>(i)]);
+        lines.push_back(text.empty() ? "-" : text);
+        lines.push_back(FormatNumberText(numberToTrimmedText(pile.numbers[static_cast<std::size_t>(i)])));
+    }
+    writeTextLines(path, lines, false);
+}
+
+void loadPile(PileState& pile, const std::filesystem::path& path)
+{
+    if (!scriptFileExists(path))
+        return;
+    const auto lines = readTextLines(path);
+    if (!lines)
+        return;
+    pile = PileState {};
+    const auto line = [&](std::size_t i) { return i < lines->size() ? (*lines)[i] : std::string(); };
+    const auto whole = [&](std::size_t i, int high) {
+        return static_cast<int>(std::clamp<std::int64_t>(roundToInt32(leadingNumber(line(i))).value_or(0), 0, high));
+    };
+    const int capacity = whole(0, 32767);
+    resizeAll(pile, capacity, false);
+    pile.numberCount = whole(1, capacity);
+    pile.textCount = whole(2, capacity);
+    for (int i = 0; i <= capacity; ++i) {
+        const std::string text = base::trimBlanks(line(3 + 2 * static_cast<std::size_t>(i)));
+        pile.texts[static_cast<std::size_t>(i)] = text == "-" ? std::string() : text;
+        pile.numbers[static_cast<std::size_t>(i)] = leadingNumber(line(4 + 2 * static_cast<std::size_t>(i)));
+    }
+}
+
+} // namespace
+
+void execPile(Engine& engine, TablesState& state)
+{
+    StatementOperands in(engine);
+    PileState& pile = state.pile;
+    const List<double> numbers { pile.numbers, pile.numberCount };
+    const List<std::string> texts { pile.texts, pile.textCount };
+    const auto at = [](auto& slots, std::int64_t position) -> auto& { return slots[static_cast<std::size_t>(position)]; };
+    const char option = in.option();
+    switch (option) {
+    case 'A': {
+        const auto which = in.whole(0, 3);
+        if (!which || pile.capacity == 0)
+            return;
+        if (*which == 0) {
+            clearSlots(pile.savedNumbers, 0, pile.savedNumbers.size());
+            clearSlots(pile.savedTexts, 0, pile.savedTexts.size());
+            pile.savedNumberCount = pile.savedTextCount = 0;
+        }
+        if (*which == 1 || *which == 3) {
+            clearSlots(pile.numbers, 0, pile.numbers.size());
+            pile.numberCount = 0;
+        }
+        if (*which == 2 || *which == 3) {
+            clearSlots(pile.texts, 0, pile.texts.size());
+            pile.textCount = 0;
+        }
+        break;
+    }
+    case 'B': {
+        const auto end = in.whole(0, 1);
+        const auto value = in.number();
+        if (value)
+            push(pile, numbers, static_cast<int>(*end), *value);
+        break;
+    }
+    case 'C': {
+        const auto end = in.whole(0, 1);
+        if (end)
+            in.storeNumber(pop(pile, numbers, static_cast<int>(*end)));
+        break;
+    }
+    case 'D':
+        in.storeNumber(pile.capacity == 0 ? 0 : pile.numberCount);
+        break;
+    case 'E': case 'K': {
+        const bool text = option == 'K';
+        const int count = text ? pile.textCount : pile.numberCount;
+        const auto remove = in.whole(0, 1);
+        const auto position = in.whole(0, count);
+        if (!position)
+            return;
+        const bool usable = pile.capacity > 0 && count > 0;
+        if (text) {
+            const auto target = in.textVariable();
+            if (!target)
+                return;
+            in.storeText(*target, usable ? at(pile.texts, *position) : std::string());
+            if (usable && *remove == 1)
+                removeAt(texts, static_cast<int>(*position));
+        } else {
+            in.storeNumber(usable ? at(pile.numbers, *position) : 0);
+            if (usable && *remove == 1)
+                removeAt(numbers, static_cast<int>(*position));
+        }
+        break;
+    }
+    case 'F': {
+        const auto position = in.whole(0, pile.numberCount);
+        const auto value = in.number();
+        if (value && pile.capacity > 0 && pile.numberCount > 0)
+            at(pile.numbers, *position) = *value;
+        break;
+    }
+    case 'G':
+        if (const auto n = in.whole(0, pile.capacity))
+            setCount(pile, numbers, static_cast<int>(*n));
+        break;
+    case 'H': {
+        const auto end = in.whole(0, 1);
+        const auto value = in.text();
+        if (value)
+            push(pile, texts, static_cast<int>(*end), *value);
+        break;
+    }
+    case 'I': {
+        const auto end = in.whole(0, 1);
+        const auto target = in.textVariable();
+        if (target)
+            in.storeText(*target, pop(pile, texts, static_cast<int>(*end)));
+        break;
+    }
+    case 'J':
+        in.storeNumber(pile.capacity == 0 ? 0 : pile.textCount);
+        break;
+    case 'L': {
+        const auto position = in.whole(0, pile.textCount);
+        const auto value = in.text();
+        if (value && pile.capacity > 0 && pile.textCount > 0)
+            at(pile.texts, *position) = *value;
+        break;
+    }
+    case 'M':
+        if (const auto n = in.whole(0, pile.capacity))
+            setCount(pile, texts, static_cast<int>(*n));
+        break;
+    case 'N': {
+        const auto start = in.whole(0, pile.numberCount);
+        const auto mode = in.whole(0, 5);
+        const auto value = in.number();
+        if (!value)
+            return;
+        int found = 0;
+        if (pile.capacity > 0 && pile.numberCount > 0)
+            for (std::int64_t p = *start; p <= pile.numberCount && found == 0; ++p)
+                if (numberMatches(static_cast<int>(*mode), at(pile.numbers, p), *value))
+                    found = static_cast<int>(p);
+        in.storeNumber(found);
+        break;
+    }
+    case 'O': {
+        const auto start = in.whole(0, pile.textCount);
+        const auto mode = in.whole(0, 7);
+        const auto sought = in.text();
+        if (!sought)
+            return;
+        int found = 0;
+        if (pile.capacity > 0 && pile.textCount > 0)
+            for (std::int64_t p = *start; p <= pile.textCount && found == 0; ++p)
+                if (textMatches(static_cast<int>(*mode), at(pile.texts, p), *sought))
+                    found = static_cast<int>(p);
+        in.storeNumber(found);
+        break;
+    }
+    case 'P': {
+        const auto from = in.whole(1, pile.numberCount);
+        const auto to = in.whole(1, pile.numberCount);
+        const auto operation = in.whole(0, 7);
+        const auto value = in.number();
+        if (!value || pile.capacity == 0 || pile.numberCount == 0 || *to < *from)
+            return;
+        for (std::int64_t d = *from; d <= *to; ++d)
+            at(pile.numbers, d) = rangeOperation(static_cast<int>(*operation), at(pile.numbers, d), *value);
+        break;
+    }
+    case 'Q': {
+        const auto direction = in.whole(0, 1);
+        if (!direction || pile.capacity == 0)
+            return;
+        if (*direction == 0) {
+            pile.savedNumbers = pile.numbers;
+            pile.savedTexts = pile.texts;
+            pile.savedNumberCount = pile.numberCount;
+            pile.savedTextCount = pile.textCount;
+        } else {
+            pile.numbers = pile.savedNumbers;
+            pile.texts = pile.savedTexts;
+            pile.numberCount = pile.savedNumberCount;
+            pile.textCount = pile.savedTextCount;
+        }
+        break;
+    }
+    case 'R': {
+        const auto mode = in.whole(0, 1);
+        const auto path = in.trimmedText();
+        if (!path)
+            return;
+        if (*mode == 0) {
+            if (!refusedInRestrictedMode(engine))
+                savePile(pile, scriptPath(*path));
+        } else {
+            loadPile(pile, scriptPath(*path));
+        }
+        break;
+    }
+    case 'S': {
+        pile.capacity = 0;
+        pile.numbers.clear();
+        pile.texts.clear();
+        pile.savedNumbers.clear();
+        pile.savedTexts.clear();
+        const auto n = in.whole(0, 32767);
+        if (n && *n > 0) {
+            resizeAll(pile, static_cast<int>(*n), false);
+            lowerCounts(pile);
+        }
+        break;
+    }
+    case 'T':
+        in.storeNumber(pile.capacity);
+        break;
+    case 'U': {
+        const auto n = in.whole(0, pile.capacity < 1 ? 32767 : 32767 - pile.capacity);
+        if (!n)
+            return;
+        if (*n > 0)
+            resizeAll(pile, pile.capacity < 1 ? static_cast<int>(*n) : pile.capacity + static_cast<int>(*n), pile.capacity >= 1);
+        lowerCounts(pile);
+        break;
+    }
+    case 'V': {
+        const auto list = in.whole(0, 3);
+        const auto order = in.whole(0, 1);
+        if (!order || pile.capacity < 2)
+            return;
+        const bool descending = *order == 1;
+        const auto textLess = [](const std::string& a, const std::string& b) { return base::lowerCase(a) < base::lowerCase(b); };
+        switch (*list) {
+        case 0: sortEntries(pile.texts, pile.textCount, descending, textLess); break;
+        case 1: sortEntries(pile.savedTexts, pile.savedTextCount, descending, textLess); break;
+        case 2: sortEntries(pile.numbers, pile.numberCount, descending, std::less<double>()); break;
+        default: sortEntries(pile.savedNumbers, pile.savedNumberCount, descending, std::less<double>()); break;
+        }
+        break;
+    }
+    case 'W': {
+        const auto n = in.whole(0, std::max(0, pile.capacity - 1));
+        if (!n || pile.capacity < 1)
+            return;
+        if (*n > 0)
+            resizeAll(pile, pile.capacity - static_cast<int>(*n), true);
+        lowerCounts(pile);
+        break;
+    }
+    case 'X': {
+        const auto n = in.whole(0, 32767);
+        if (!n)
+            return;
+        resizeAll(pile, static_cast<int>(*n), *n > 0);
+        lowerCounts(pile);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace kiv

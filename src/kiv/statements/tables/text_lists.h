@@ -1,0 +1,31 @@
+#pragma once
+// Lists of texts as the table statements keep them: slots 0 to U, the entries
+// being slots 0 to U - 1 and slot U the end slot; an empty vector is absent.
+// Also the "|" texts and the text files the tables are saved in.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kiv {
+
+using TextList = std::vector<std::string>;
+
+// U: the number of entries; 0 for an absent list.
+int upperBound(const TextList& list);
+
+// The entries joined with "|" between them ("" without entries).
+std::string joinEntries(const TextList& list);
+// The fields of a "|" text (a final "|" added when missing) with the empty end slot.
+TextList splitFields(std::string_view text);
+
+// The lines of a file: each ends at CR, CR LF or the end; a lone LF stays in
+// its line. Nothing when the file cannot be read.
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);
+// Writes (or appends) the texts one a line, each ended by CR LF. A new file
+// replaces the old one only when complete.
+bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines, bool append);
+
+} // namespace kiv
