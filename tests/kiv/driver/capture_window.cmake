@@ -1,7 +1,7 @@
 # Runs kivrun-window on PROGRAM under a virtual X display and checks that the PNG it wrote
 # holds a picture with more than one colour.
 file(REMOVE ${SHOT})
-execute_process(COMMAND xvfb-run -a -s "-screen 0 1024x768x24" ${KIVRUN_WINDOW} --capture ${SHOT} ${PROGRAM}
+execute_process(COMMAND ${VIRTUAL_DISPLAY} 1024x768 ${KIVRUN_WINDOW} --capture ${SHOT} ${PROGRAM}
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT output MATCHES "ScriptError=0")
   message(FATAL_ERROR "kivrun-window ended with ${status}: ${output}${errors}")

@@ -6,7 +6,7 @@ target_link_libraries(kivrun-window PRIVATE kivdriver runwindow kiv_compiler kiv
 target_compile_definitions(kivrun-window PRIVATE QAROS_SKIN_PICTURES="${PROJECT_SOURCE_DIR}/resources/tarvel")
 
 add_test(NAME kivrun_window_capture
-  COMMAND ${CMAKE_COMMAND} -DKIVRUN_WINDOW=$<TARGET_FILE:kivrun-window>
+  COMMAND ${CMAKE_COMMAND} -DKIVRUN_WINDOW=$<TARGET_FILE:kivrun-window> -DVIRTUAL_DISPLAY=${QAROS_VIRTUAL_DISPLAY}
     -DPROGRAM=${PROJECT_SOURCE_DIR}/tests/runwindow/programs/sample.kiv
     -DSHOT=${PROJECT_BINARY_DIR}/test-output/run-window-sample.png
     -P ${CMAKE_CURRENT_SOURCE_DIR}/capture_window.cmake)
@@ -18,7 +18,7 @@ set_tests_properties(kivrun_window_statements PROPERTIES TIMEOUT 60 ENVIRONMENT 
 
 # The run window of a program that asks for a skinned frame (PAGE option F, style 2).
 add_test(NAME kivrun_window_skinned_capture
-  COMMAND ${CMAKE_COMMAND} -DKIVRUN_WINDOW=$<TARGET_FILE:kivrun-window>
+  COMMAND ${CMAKE_COMMAND} -DKIVRUN_WINDOW=$<TARGET_FILE:kivrun-window> -DVIRTUAL_DISPLAY=${QAROS_VIRTUAL_DISPLAY}
     -DPROGRAM=${PROJECT_SOURCE_DIR}/tests/runwindow/programs/skinned.kiv
     -DSHOT=${PROJECT_BINARY_DIR}/test-output/run-window-skinned.png
     -P ${CMAKE_CURRENT_SOURCE_DIR}/capture_window.cmake)
