@@ -10,6 +10,8 @@
 #include "runwindow/statements/buttons/checkbox_statements.h"
 #include "runwindow/statements/text/input_statements.h"
 #include "runwindow/statements/text/label_statements.h"
+#include "runwindow/statements/window/box_statement.h"
+#include "runwindow/statements/window/calculator_statement.h"
 #include "runwindow/statements/window/menu_statement.h"
 #include "runwindow/statements/window/message_statement.h"
 #include "runwindow/statements/window/sheet_book_statement.h"
@@ -195,6 +197,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     };
     on(opcodePAGE, [](StatementIo& io, RunWindow& w) { execPage(io, w); });
     on(opcodeMENU, [](StatementIo& io, RunWindow& w) { execMenu(io, w); });
+    on(opcodeBOX, [](StatementIo& io, RunWindow& w) { execBox(io, w); });
+    on(opcodeCALCULATRICE, [](StatementIo& io, RunWindow& w) { execCalculator(io, w); });
     on(opcodeMESSAGE, [](StatementIo& io, RunWindow& w) { execMessage(io, w); });
     on(opcodeFEUILLE, [](StatementIo& io, RunWindow& w) { execSheetBook(io, w); });
     on(opcodeLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Sheet); });

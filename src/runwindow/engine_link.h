@@ -55,7 +55,7 @@ private:
     kiv::Engine& m_engine;
 };
 
-// Registers PAGE, MENU, MESSAGE, FEUILLE, LABEL, FLABEL, SAISIE, FSAISIE, COMMANDE, FCOMMANDE, CASE, FCASE, OPTION and
+// Registers PAGE, BOX, CALCULATRICE, MENU, MESSAGE, FEUILLE, LABEL, FLABEL, SAISIE, FSAISIE, COMMANDE, FCOMMANDE, CASE, FCASE, OPTION and
 // FOPTION. They work on the engine's run window; without one they fail with ScriptError 1.
 void registerRunWindowStatements(kiv::Engine& engine);
 

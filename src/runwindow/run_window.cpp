@@ -10,10 +10,13 @@
 #include "controls/klbtab.h"
 #include "controls/velmo.h"
 #include "forms/control_array.h"
+#include "forms/list_box.h"
 #include "forms/menu.h"
+#include "forms/picture_box.h"
 #include "forms/timer.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -121,6 +124,8 @@ void RunWindow::buildFixedElements()
     m_messagePanel = std::make_unique<MessagePanel>(*this);
     m_timers = std::make_unique<RunTimers>(*this);
     m_menus = std::make_unique<RunMenus>(*this);
+    m_box = std::make_unique<DesktopBox>(*this);
+    m_calculator = std::make_unique<CalculatorPanel>(*this);
 }
 
 void RunWindow::buildTemplates()
@@ -181,6 +186,8 @@ bool RunWindow::start()
     m_cornerRadius = 0;
     m_timers->reset();
     m_menus->reset();
+    m_box->reset();
+    m_calculator->reset();
     setEnabled(true);
     m_skinBinder = std::make_unique<controls::Velmo>(m_settings.skinPictureFolder);
     pumpMessages();
@@ -275,6 +282,15 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
         onMenuItem(source);
         return;
     }
+    if (event.name == "Click"
+        && (&source == m_box->closeImage() || &source == m_box->listButton() || &source == m_box->items())) {
+        onBoxEvent(source);
+        return;
+    }
+    if (event.name == "Click" && m_calculator->isKey(source)) {
+        m_calculator->keyClicked(source);
+        return;
+    }
     if (event.name == "Click" && &source == m_sheetTabs) {
         sheetTabClicked(m_sheetTabs->property("CurrentTab").toInt());
         return;
@@ -348,6 +364,63 @@ void RunWindow::onMenuItem(const forms::Control& item)
     } else {
         m_session.forward(key, handler.argument);
     }
+}
+
+void RunWindow::onBoxEvent(const forms::Control& source)
+{
+    if (&source == m_box->listButton()) {
+        m_box->toggleItems();
+        return;
+    }
+    if (&source == m_box->items()) {
+        const int item = m_box->items()->listIndex();
+        if (item < 0)
+            return;
+        const DesktopBox::Handler handler = m_box->handler(item);
+        m_session.forward(handler.key, handler.argument);
+        m_box->itemPanel()->setVisible(false);
+        pumpMessages();
+        return;
+    }
+    const std::string_view tag = trimSpaces(source.tag());
+    if (tag.empty())
+        return;
+    const HandlerTag handler = parseHandlerTag(tag);
+    if (handler.key != 0 && handler.argument != 0)
+        m_session.forward(handler.key, handler.argument);
+    else
+        closeByUser(false);
+}
+
+void RunWindow::drawBackground(const QImage& picture, int width, int height)
+{
+    surface().resize(client()->width(), client()->height());
+    QPainter painter(&surface().image());
+    painter.drawImage(QRect(0, 0, width, height), picture);
+    painter.end();
+    client()->update();
+}
+
+void RunWindow::copyBackgroundToSheet()
+{
+    auto* sheet = dynamic_cast<forms::PictureBox*>(m_sheet);
+    if (!sheet)
+        return;
+    QImage under = surface().image().copy(m_visual->geometry()).convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = qRgb(0x00, 0xFF, 0xFF); // 0xFFFF00 with red in the low byte
+    for (int y = 0; y < under.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(under.scanLine(y));
+        for (int x = 0; x < under.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (transparent & 0xFFFFFF))
+                line[x] = 0;
+    }
+    const int copies = std::max<int>(1, m_pages.pageCount);
+    sheet->surface().resize(sheet->width(), sheet->height());
+    QPainter painter(&sheet->surface().image());
+    for (int k = 0; k < copies; ++k)
+        painter.drawImage(k * m_pages.pageWidth, 0, under);
+    painter.end();
+    sheet->update();
 }
 
 int RunWindow::mouseTarget(const forms::Control& source) const

@@ -8,7 +8,9 @@
 //   if (window.start())          // runs the start procedure before the window shows
 //       window.exec();           // until the run ends
 
+#include "runwindow/calculator_panel.h"
 #include "runwindow/control_pool.h"
+#include "runwindow/desktop_box.h"
 #include "runwindow/input/key_input.h"
 #include "runwindow/input/mouse_input.h"
 #include "runwindow/input/script_timers.h"
@@ -79,6 +81,13 @@ public:
     RunTimers& timers() { return *m_timers; }
     RunMenus& menus() { return *m_menus; }
     MouseInput& mouse() { return m_mouse; }
+    DesktopBox& desktopBox() { return *m_box; }
+    CalculatorPanel& calculator() { return *m_calculator; }
+    // Draws a picture over the window's own image, stretched to width × height at its top left.
+    void drawBackground(const QImage& picture, int width, int height);
+    // The window's image under the viewport copied onto each page of the sheet (once without
+    // pages); window pixels of 0xFFFF00 leave the sheet as it is.
+    void copyBackgroundToSheet();
     // The sheet's tab strip KFeuille.
     forms::Control* sheetTabStrip() const { return m_sheetTabs; }
     // The bars along the viewport's bottom and right edges.
@@ -162,6 +171,7 @@ private:
     void onEvent(forms::Control& source, forms::Event& event);
     void onTimer(forms::Timer& timer);
     void onMenuItem(const forms::Control& item);
+    void onBoxEvent(const forms::Control& source);
     // A mouse event of the window (26), the sheet (25) or picture frame n.
     void onMouse(int target, const forms::Event& event);
     int mouseTarget(const forms::Control& source) const;
@@ -185,6 +195,8 @@ private:
     std::unique_ptr<MessagePanel> m_messagePanel;
     std::unique_ptr<RunTimers> m_timers;
     std::unique_ptr<RunMenus> m_menus;
+    std::unique_ptr<DesktopBox> m_box;
+    std::unique_ptr<CalculatorPanel> m_calculator;
     forms::Control* m_sheetTabs = nullptr;
     MouseInput m_mouse;
     KeyInput m_keys;

@@ -1,0 +1,121 @@
+#include "kiv_run.h"
+
+#include "runwindow/desktop_box.h"
+#include "runwindow/run_window.h"
+
+#include "forms/list_box.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+
+std::string lines(std::vector<std::string> text)
+{
+    std::string out;
+    for (const std::string& l : text)
+        out += l + "\r\n";
+    return out + "TERMINE(B)\r\n";
+}
+
+// Procedure 10 opens the box with the lines given; 20 records its argument and counts calls.
+struct Box : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+    QTemporaryDir folder;
+
+    bool start(std::vector<std::string> first)
+    {
+        first.insert(first.begin(), { "!\tKIV", "n=0", "c=0" });
+        EXPECT_TRUE(run.load({ lines(first), lines({ "!\tAppel", "n=V0", "c=c+1" }) }));
+        window = std::make_unique<RunWindow>(run.interpreter);
+        run.engine.RunWindow = window.get();
+        if (!window->start())
+            return false;
+        window->show();
+        return true;
+    }
+    QSize screen() const { return QGuiApplication::primaryScreen()->geometry().size(); }
+};
+
+TEST_F(Box, OpensAFullScreenBoxWithItsBarAndHiddenViewport)
+{
+    ASSERT_TRUE(start({ "BOX(A,3,200,255,aucun.png,0,0,0,0,0)", "BOX(B,p)", "BOX(H,h)" }));
+    EXPECT_EQ(window->size(), screen());
+    const int innerHeight = window->clientHeight();
+    EXPECT_EQ(window->viewport()->geometry(), QRect(0, 0, window->clientWidth(), innerHeight - 40));
+    EXPECT_FALSE(window->viewport()->isVisibleTo(window.get()));
+    EXPECT_EQ(run.global("p"), "3");
+    EXPECT_EQ(run.global("h"), "0");
+    EXPECT_EQ(window->sheet()->width(), 3 * window->viewport()->width());
+    DesktopBox& box = window->desktopBox();
+    EXPECT_EQ(box.bar()->y(), innerHeight - 40);
+    EXPECT_TRUE(box.bar()->isVisibleTo(window.get()));
+    EXPECT_EQ(box.closeImage()->x(), window->clientWidth() - 30);
+    EXPECT_EQ(box.itemPanel()->y(), innerHeight - 40 - 200 - 1);
+}
+
+TEST_F(Box, LayoutModesPlaceTheViewport)
+{
+    ASSERT_TRUE(start({ "BOX(A,0,100,0,aucun.png,1,10,20,30,40)" }));
+    EXPECT_EQ(window->viewport()->geometry(),
+        QRect(10, 30, window->clientWidth() - 20 - 10, window->clientHeight() - 40 - 40 - 30));
+}
+
+TEST_F(Box, ItemsAndTheCloseImageCallTheirProcedures)
+{
+    ASSERT_TRUE(start({ "BOX(A,0,100,0,aucun.png,2,0,0,0,0)", "BOX(C,  fichiers ,0,15,7000)",
+        "BOX(D,27,2)", "BOX(G,1)", "BOX(G,1)", "BOX(H,h)" }));
+    EXPECT_EQ(run.global("h"), "1");
+    DesktopBox& box = window->desktopBox();
+    ASSERT_EQ(box.items()->count(), 1);
+    EXPECT_EQ(box.items()->item(0), "Fichiers");
+    EXPECT_EQ(box.handler(0).key, 10);
+    EXPECT_EQ(box.handler(0).argument, 6535);
+    EXPECT_EQ(box.closeImage()->tag(), "20:2");
+    EXPECT_FALSE(box.addItem("", 20, 1));
+    for (int i = 1; i < 40; ++i)
+        box.addItem("x", 20, static_cast<std::int16_t>(i));
+    EXPECT_EQ(box.items()->count(), boxItemLimit);
+
+    box.toggleItems();
+    EXPECT_TRUE(box.itemPanel()->isVisibleTo(window.get()));
+    box.items()->setListIndex(3);
+    EXPECT_EQ(run.global("n"), "3");
+    EXPECT_FALSE(box.itemPanel()->isVisibleTo(window.get()));
+
+    QTest::mouseClick(box.closeImage(), Qt::LeftButton);
+    EXPECT_EQ(run.global("n"), "2"); // key and argument set: the procedure runs, the window stays
+    EXPECT_TRUE(window->session().loaded());
+    box.closeImage()->setTag("20:0");
+    QTest::mouseClick(box.closeImage(), Qt::LeftButton);
+    EXPECT_FALSE(window->session().loaded());
+}
+
+TEST_F(Box, BackgroundIsCopiedOntoEveryPageAndCaptured)
+{
+    const QString picture = folder.filePath("fond.png");
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    ASSERT_TRUE(start({ "BOX(A,2,100,0," + picture.toStdString() + ",2,0,0,0,0)", "BOX(G,1)" }));
+    auto* sheet = window->sheet();
+    const int pageWidth = window->pages().pageWidth;
+    const QImage sheetImage = sheet->grab().toImage();
+    EXPECT_EQ(QColor(sheetImage.pixel(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(QColor(sheetImage.pixel(pageWidth + 5, 5)), QColor(Qt::red));
+
+    const QString capture = folder.filePath("boite.png");
+    ASSERT_TRUE(window->grab().save(capture));
+    const QImage shot(capture);
+    ASSERT_EQ(shot.size(), window->size());
+    EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(Qt::red));
+}
+
+}
