@@ -16,6 +16,9 @@
 #include "runwindow/statements/window/message_statement.h"
 #include "runwindow/statements/window/sheet_book_statement.h"
 #include "runwindow/statements/window/page_statement.h"
+#include "runwindow/statements/images/imagedx_statement.h"
+#include "runwindow/statements/pictures/image_statement.h"
+#include "runwindow/statements/sprites/sprite_statement.h"
 
 #include <cstring>
 
@@ -201,6 +204,9 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeCALCULATRICE, [](StatementIo& io, RunWindow& w) { execCalculator(io, w); });
     on(opcodeMESSAGE, [](StatementIo& io, RunWindow& w) { execMessage(io, w); });
     on(opcodeFEUILLE, [](StatementIo& io, RunWindow& w) { execSheetBook(io, w); });
+    on(opcodeIMAGE, [](StatementIo& io, RunWindow& w) { execImage(io, w); });
+    on(opcodeIMAGEDX, [](StatementIo& io, RunWindow& w) { execImageDx(io, w); });
+    on(opcodeSPRITE, [](StatementIo& io, RunWindow& w) { execSprite(io, w); });
     on(opcodeLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Sheet); });
     on(opcodeFLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Fixed); });
     on(opcodeSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Sheet); });

@@ -58,6 +58,8 @@ public:
     // First activation: the program's controls lose their tab stops; the window takes the focus.
     void activateOnce();
     RunSession& session() { return m_session; }
+    // The install folder of the run (its "temp" folder holds the work files); empty when none.
+    const std::filesystem::path& installFolder() const { return m_settings.installFolder; }
 
     // The control pool: element n of a kind made to exist; the index to use.
     int ensureElement(int kind, int n);

@@ -1,0 +1,181 @@
+#include "runwindow/statements/images/imagedx_statement.h"
+
+#include "runwindow/statements/images/pixel_buffers.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/statement_io.h"
+
+#include "forms/picture_box.h"
+
+#include <algorithm>
+
+namespace runwindow {
+
+namespace {
+
+int clamped(double v, int low, int high)
+{
+    return static_cast<int>(std::clamp(v, static_cast<double>(low), static_cast<double>(high)));
+}
+
+struct ImageDx {
+    StatementIo& io;
+    RunWindow& window;
+    PixelBuffers& buffers;
+
+    std::optional<std::vector<double>> operands(int count) { return io.numbers(count, true); }
+
+    std::optional<int> single(int high)
+    {
+        const auto n = io.number();
+        if (!n)
+            return std::nullopt;
+        return clamped(static_cast<double>(static_cast<long long>(*n)), 0, high);
+    }
+
+    // The pixel of selector s at (x, y), held to the buffer's edges; null when the buffer is not held.
+    std::uint8_t* pixel(int s, double x, double y)
+    {
+        PixelBuffer& b = buffers.bySelector(s);
+        if (!b.held || b.pixels.width == 0 || b.pixels.height == 0)
+            return nullptr;
+        gfx::PixelArray& a = buffers.array(s);
+        const int px = clamped(x, 1, a.width), py = clamped(y, 1, a.height);
+        return &a.at(1, px, py);
+    }
+
+    static void setRgb(std::uint8_t* p, int r, int g, int b)
+    {
+        p[2] = static_cast<std::uint8_t>(r);
+        p[1] = static_cast<std::uint8_t>(g);
+        p[0] = static_cast<std::uint8_t>(b);
+    }
+
+    static void setColour(std::uint8_t* p, double colour)
+    {
+        const std::int32_t c = toInt32(colour);
+        setRgb(p, c & 255, (c / 256) & 255, (c / 65536) & 255);
+    }
+
+    void capture()
+    {
+        const auto v = operands(2);
+        if (!v)
+            return;
+        const int n = clamped((*v)[0], 0, 1);
+        PixelBuffer& b = buffers.byNumber(n);
+        if (b.held)
+            b.release();
+        b.capture(pictureTarget(window, clamped((*v)[1], 0, 25)), n == 0);
+        io.storeNumber(1);
+    }
+
+    void bind()
+    {
+        const auto v = operands(2);
+        if (!v)
+            return;
+        PixelBuffer& b = buffers.byNumber(clamped((*v)[0], 0, 1));
+        forms::PictureBox* target = pictureTarget(window, clamped((*v)[1], 0, 25));
+        if (!b.held) {
+            io.storeNumber(0);
+            return;
+        }
+        if (b.bitmap == target) {
+            io.storeNumber(1);
+            return;
+        }
+        const bool sameSize = target->surface().width() == b.pixels.width && target->surface().height() == b.pixels.height;
+        if (sameSize)
+            b.bitmap = target;
+        io.storeNumber(sameSize ? 1 : 0);
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': capture(); return;
+        case 'B':
+            if (const auto n = single(1)) {
+                const PixelBuffer& b = buffers.byNumber(*n);
+                if (io.storeNumber(b.width()))
+                    io.storeNumber(b.height());
+            }
+            return;
+        case 'C':
+            if (const auto n = single(1))
+                io.storeNumber(buffers.byNumber(*n).held ? 1 : 0);
+            return;
+        case 'D':
+            if (const auto n = single(1); n && buffers.byNumber(*n).held)
+                buffers.byNumber(*n).release();
+            return;
+        case 'E':
+            if (buffers.first.held)
+                buffers.first.writeBack(buffers.first.pixels);
+            return;
+        case 'F':
+            if (const auto v = operands(3)) {
+                const std::uint8_t* p = pixel(clamped((*v)[0], 0, 2), (*v)[1], (*v)[2]);
+                if (io.storeNumber(p ? p[2] : 0) && io.storeNumber(p ? p[1] : 0))
+                    io.storeNumber(p ? p[0] : 0);
+            }
+            return;
+        case 'G':
+            if (const auto v = operands(6))
+                if (std::uint8_t* p = pixel(clamped((*v)[0], 0, 2), (*v)[1], (*v)[2]))
+                    setRgb(p, clamped((*v)[3], 0, 255), clamped((*v)[4], 0, 255), clamped((*v)[5], 0, 255));
+            return;
+        case 'H':
+            if (const auto v = operands(3)) {
+                const std::uint8_t* p = pixel(clamped((*v)[0], 0, 2), (*v)[1], (*v)[2]);
+                io.storeNumber(p ? p[2] + 256.0 * p[1] + 65536.0 * p[0] : 0);
+            }
+            return;
+        case 'I':
+            if (const auto v = operands(4))
+                if (std::uint8_t* p = pixel(clamped((*v)[0], 0, 2), (*v)[1], (*v)[2]))
+                    setColour(p, (*v)[3]);
+            return;
+        case 'J':
+            if (const auto v = operands(2)) {
+                const int s = clamped((*v)[0], 0, 2);
+                if (!buffers.bySelector(s).held)
+                    return;
+                gfx::PixelArray& a = buffers.array(s);
+                for (std::size_t i = 0; i + 3 < a.bytes.size(); i += 4)
+                    setColour(&a.bytes[i], (*v)[1]);
+            }
+            return;
+        case 'M': bind(); return;
+        case 'N':
+            if (const auto v = operands(2)) {
+                const int s = clamped((*v)[0], 0, 2);
+                const PixelBuffer& b = buffers.bySelector(s);
+                if (!b.held)
+                    return;
+                if (clamped((*v)[1], 0, 1) == 1)
+                    b.writeBack(buffers.array(s));
+                else
+                    b.reload(buffers.array(s));
+            }
+            return;
+        case 'O':
+            if (const auto v = operands(2)) {
+                const PixelBuffer& b = buffers.byNumber(clamped((*v)[0], 0, 1));
+                io.storeNumber(b.held && b.bitmap == pictureTarget(window, clamped((*v)[1], 0, 25)) ? 1 : 0);
+            }
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execImageDx(StatementIo& io, RunWindow& window)
+{
+    ImageDx { io, window, pixelBuffers(window) }.run(io.option());
+}
+
+}

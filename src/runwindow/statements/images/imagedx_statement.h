@@ -1,0 +1,15 @@
+#pragma once
+
+// IMAGEDX: pixel buffers captured from the picture targets, read and written pixel by pixel,
+// filled, written back and bound to other pictures.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeIMAGEDX = 192;
+
+void execImageDx(StatementIo& io, RunWindow& window);
+
+}

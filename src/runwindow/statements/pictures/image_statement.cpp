@@ -1,0 +1,324 @@
+#include "runwindow/statements/pictures/image_statement.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "base/install_folder.h"
+#include "base/compression.h"
+#include "forms/picture_box.h"
+#include "gfx/image_drawing.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace runwindow {
+
+namespace {
+
+int clamped(double v, int low, int high)
+{
+    return static_cast<int>(std::clamp(v, static_cast<double>(low), static_cast<double>(high)));
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string lowerEnding(const std::string& path)
+{
+    std::string end = path.size() < 4 ? path : path.substr(path.size() - 4);
+    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return end;
+}
+
+struct Image {
+    StatementIo& io;
+    RunWindow& window;
+
+    // Frames 0..19 are placed in page coordinates of the sheet.
+    int pageOffset(int n) const { return n < 20 ? window.pages().pageOffset : 0; }
+
+    std::filesystem::path tempFolder() const { return window.installFolder() / "temp"; }
+
+    std::optional<int> target(int high)
+    {
+        const auto n = io.number();
+        if (!n)
+            return std::nullopt;
+        return clamped(*n, 0, high);
+    }
+
+    // A picture file's path as the statements give it: trimmed; the path to load through the resolver.
+    QImage loadResolved(const std::string& path) const
+    {
+        return gfx::loadPicture(gfx::resolvePicturePath(base::fileNamePath(path), tempFolder()));
+    }
+
+    void place()
+    {
+        const auto v = io.numbers(9, true);
+        if (!v)
+            return;
+        const int n = clamped((*v)[0], 0, 19);
+        forms::PictureBox* frame = pictureFrame(window, n);
+        frame->setProperty("Appearance", clamped((*v)[5], 0, 1));
+        frame->setProperty("BorderStyle", clamped((*v)[6], 0, 1));
+        frame->setProperty("AutoSize", (*v)[7] == 1);
+        frame->setBackColor(static_cast<gfx::Rgb>(toInt32((*v)[8])));
+        frame->setProperty("Left", (*v)[1] + pageOffset(n));
+        frame->setProperty("Top", (*v)[2]);
+        frame->setProperty("Width", (*v)[3]);
+        frame->setProperty("Height", (*v)[4]);
+        const auto tag = io.numbers(2, true);
+        if (!tag)
+            return;
+        bindHandlerTag(frame, (*tag)[0], (*tag)[1]);
+        zOrder(frame, 0);
+        frame->setVisible(true);
+    }
+
+    void resize()
+    {
+        const auto v = io.numbers(5, true);
+        if (!v)
+            return;
+        const int n = clamped((*v)[0], 0, 24);
+        forms::PictureBox* frame = pictureFrame(window, n);
+        if (frame->property("Width").toInt() != static_cast<int>((*v)[3]) || frame->property("Height").toInt() != static_cast<int>((*v)[4]))
+            frame->setPicture(QImage());
+        frame->setProperty("Left", (*v)[1] + pageOffset(n));
+        frame->setProperty("Top", (*v)[2]);
+        frame->setProperty("Width", (*v)[3]);
+        frame->setProperty("Height", (*v)[4]);
+    }
+
+    void storePlace()
+    {
+        const auto n = target(25);
+        if (!n)
+            return;
+        const forms::PictureBox* t = pictureTarget(window, *n);
+        const int offset = *n == sheetTarget ? 0 : pageOffset(*n);
+        if (io.storeNumber(t->property("Left").toNumber() - offset) && io.storeNumber(t->property("Top").toNumber())
+            && io.storeNumber(t->property("Width").toNumber()))
+            io.storeNumber(t->property("Height").toNumber());
+    }
+
+    // n and a value, the value clamped to low..high (no range when low > high).
+    std::optional<std::pair<forms::PictureBox*, double>> targetAndValue(int highTarget)
+    {
+        const auto v = io.numbers(2, true);
+        if (!v)
+            return std::nullopt;
+        return std::pair(pictureTarget(window, clamped((*v)[0], 0, highTarget)), (*v)[1]);
+    }
+
+    void save()
+    {
+        const auto v = io.numbers(2, true);
+        if (!v)
+            return;
+        const auto text = io.text();
+        if (!text)
+            return;
+        const int n = clamped((*v)[0], 0, 25);
+        int format = clamped((*v)[1], 0, 5);
+        const std::string path = trimmed(*text);
+        if (path.empty())
+            return;
+        bool compressed = false;
+        if (format == 5) {
+            const std::string end = lowerEnding(path);
+            compressed = end == ".cbm";
+            format = compressed || end == ".bmp" ? 0 : end == ".jpg" ? 1 : end == ".png" ? 2 : end == ".gif" ? 3 : -1;
+        }
+        // A format that names no encoder writes nothing and leaves an existing file.
+        if (format < 0 || format > 3)
+            return;
+        const std::filesystem::path target = base::fileNamePath(path);
+        std::error_code ignored;
+        std::filesystem::remove(target, ignored);
+        window.pumpMessages();
+        const QImage& image = pictureTarget(window, n)->surface().image();
+        if (!compressed) {
+            gfx::savePicture(image, target, format + 1, 75);
+            return;
+        }
+        const std::filesystem::path work = gfx::workBmpPath(tempFolder());
+        std::filesystem::remove(work, ignored);
+        if (gfx::savePicture(image, work, gfx::Bmp))
+            base::compressFile(work, target);
+    }
+
+    void load()
+    {
+        const auto n = target(25);
+        if (!n)
+            return;
+        const auto text = io.text();
+        if (!text)
+            return;
+        forms::PictureBox* t = pictureTarget(window, *n);
+        if (*n >= 20 && *n <= 24) {
+            t->setProperty("AutoSize", true);
+            t->setProperty("BorderStyle", 0);
+            t->setVisible(true);
+        }
+        const QImage picture = loadResolved(trimmed(*text));
+        if (!picture.isNull())
+            t->setPicture(picture);
+    }
+
+    void clearPicture()
+    {
+        const auto n = target(25);
+        if (!n)
+            return;
+        forms::PictureBox* t = pictureTarget(window, *n);
+        t->setPicture(QImage());
+        if (*n >= 20 && *n <= 24)
+            t->setVisible(false);
+    }
+
+    void findByVisibility()
+    {
+        const auto v = io.numbers(2, true);
+        if (!v)
+            return;
+        const bool shown = clamped((*v)[1], 0, 1) == 1;
+        for (int n = clamped((*v)[0], 0, 19); n <= 19; ++n)
+            if (pictureFrame(window, n)->isShownFlag() == shown) {
+                io.storeNumber(n);
+                return;
+            }
+        io.storeNumber(-1);
+    }
+
+    void drawFile()
+    {
+        const auto v = io.numbers(7, true);
+        if (!v)
+            return;
+        const auto text = io.text();
+        if (!text)
+            return;
+        const std::string path = trimmed(*text);
+        const std::filesystem::path file = base::fileNamePath(path);
+        std::error_code ignored;
+        if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
+            return;
+        forms::PictureBox* t = pictureTarget(window, clamped((*v)[0], 0, 25));
+        gfx::drawImageFile(t->surface().image(), gfx::resolvePicturePath(file, tempFolder()), static_cast<int>((*v)[1]),
+            static_cast<int>((*v)[2]), static_cast<int>((*v)[3]), static_cast<int>((*v)[4]), clamped((*v)[5], 0, 100) / 100.0,
+            clamped((*v)[6], 0, 360));
+        t->update();
+    }
+
+    void copyImage()
+    {
+        const auto v = io.numbers(2, true);
+        if (!v)
+            return;
+        const int n = clamped((*v)[0], 0, 24), m = clamped((*v)[1], 0, 24);
+        if (m == n)
+            return;
+        forms::PictureBox* from = pictureFrame(window, n);
+        from->surface().keepImageAsPicture();
+        pictureFrame(window, m)->setPicture(from->picture());
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': place(); return;
+        case 'B': resize(); return;
+        case 'C': storePlace(); return;
+        case 'D':
+            if (const auto v = targetAndValue(24))
+                v->first->setVisible(v->second != 0);
+            return;
+        case 'E':
+            if (const auto n = target(24))
+                io.storeNumber(pictureFrame(window, *n)->isShownFlag() ? 1 : 0);
+            return;
+        case 'F':
+            if (const auto v = targetAndValue(24))
+                zOrder(v->first, clamped(v->second, 0, 1));
+            return;
+        case 'G':
+            if (const auto v = targetAndValue(25))
+                v->first->setBackColor(static_cast<gfx::Rgb>(toInt32(v->second)));
+            return;
+        case 'H':
+            if (const auto n = target(25))
+                io.storeNumber(static_cast<double>(pictureTarget(window, *n)->backColor()));
+            return;
+        case 'I':
+            if (const auto v = targetAndValue(25))
+                v->first->setProperty("Appearance", clamped(v->second, 0, 1));
+            return;
+        case 'J':
+            if (const auto v = targetAndValue(25))
+                v->first->setProperty("BorderStyle", clamped(v->second, 0, 1));
+            return;
+        case 'L': save(); return;
+        case 'M': load(); return;
+        case 'N': clearPicture(); return;
+        case 'O': findByVisibility(); return;
+        case 'P': drawFile(); return;
+        case 'Q': copyImage(); return;
+        case 'R':
+            if (const auto v = io.numbers(3, true))
+                bindHandlerTag(pictureFrame(window, clamped((*v)[0], 0, 24)), (*v)[1], (*v)[2]);
+            return;
+        case 'S':
+            if (const auto n = target(24))
+                storeHandlerTag(io, pictureFrame(window, *n));
+            return;
+        case 'T':
+            if (const auto v = targetAndValue(24); v && clamped(v->second, 0, 1) == 1)
+                runHandlerTag(io, v->first);
+            return;
+        case 'V':
+            if (const auto n = target(24)) {
+                forms::PictureBox* frame = pictureFrame(window, *n);
+                frame->surface().keepImageAsPicture();
+                frame->update();
+            }
+            return;
+        case 'W':
+            if (const auto v = targetAndValue(24))
+                v->first->setProperty("AutoSize", clamped(v->second, 0, 1) == 1);
+            return;
+        case 'X':
+            if (const auto n = target(24))
+                io.storeNumber(pictureFrame(window, *n)->property("AutoSize").toBool() ? 1 : 0);
+            return;
+        case 'Y':
+            if (const auto v = targetAndValue(24))
+                v->first->setProperty("AutoRedraw", clamped(v->second, 0, 1) == 1);
+            return;
+        case 'Z':
+            if (const auto n = target(24))
+                io.storeNumber(pictureFrame(window, *n)->property("AutoRedraw").toBool() ? 1 : 0);
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execImage(StatementIo& io, RunWindow& window)
+{
+    Image { io, window }.run(io.option());
+}
+
+}

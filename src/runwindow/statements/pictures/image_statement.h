@@ -1,0 +1,14 @@
+#pragma once
+
+// IMAGE: places, loads, saves, draws on and queries the 25 picture frames (and the sheet, 25).
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeIMAGE = 53;
+
+void execImage(StatementIo& io, RunWindow& window);
+
+}

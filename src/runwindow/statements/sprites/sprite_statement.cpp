@@ -1,0 +1,246 @@
+#include "runwindow/statements/sprites/sprite_statement.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sprites/sprite_family.h"
+
+#include "base/install_folder.h"
+#include "forms/picture_box.h"
+#include "gfx/picture_path.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace runwindow {
+
+namespace {
+
+int clamped(double v, double low, double high)
+{
+    return static_cast<int>(std::clamp(v, low, high));
+}
+
+QSize screenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize();
+}
+
+struct SpriteStatement {
+    StatementIo& io;
+    RunWindow& window;
+    SpriteFamily& family;
+
+    // Stores the values in order, stopping at a failed store.
+    void store(std::initializer_list<double> values)
+    {
+        for (const double v : values)
+            if (!io.storeNumber(v))
+                return;
+    }
+
+    void makeStage()
+    {
+        const auto t = io.number();
+        if (!t)
+            return;
+        const int n = clamped(*t, 0, 25);
+        forms::PictureBox* target = pictureTarget(window, n);
+        if (n < 25)
+            target->setProperty("AutoSize", false);
+        target->setPicture(QImage());
+        target->setProperty("AutoRedraw", true);
+        family.stage = std::make_unique<gfx::MemoryBitmap>();
+        family.stageWidth = target->surface().width();
+        family.stageHeight = target->surface().height();
+        family.stage->createAtSize(family.stageWidth, family.stageHeight);
+        family.stageTarget = n + 1;
+        family.target = target;
+    }
+
+    void load()
+    {
+        const auto v = io.numbers(4, true);
+        if (!v)
+            return;
+        const auto text = io.text();
+        if (!text)
+            return;
+        if (family.stageTarget == 0) {
+            io.storeNumber(0);
+            return;
+        }
+        const int n = clamped((*v)[0], 1, 255);
+        if (n >= static_cast<int>(family.entries.size()))
+            family.entries.resize(static_cast<std::size_t>(n) + 1);
+        SpriteSlot& slot = family.entries[static_cast<std::size_t>(n)];
+        slot = SpriteSlot {};
+        std::string name = *text;
+        const auto first = name.find_first_not_of(' ');
+        name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+        std::filesystem::path path = gfx::resolvePicturePath(base::fileNamePath(name), window.installFolder() / "temp");
+        std::error_code ignored;
+        if (name.empty() || !std::filesystem::is_regular_file(path, ignored)) {
+            io.storeNumber(0);
+            return;
+        }
+        const int across = static_cast<int>((*v)[1]), down = static_cast<int>((*v)[2]);
+        slot.sheet = std::make_shared<gfx::SpriteSheet>();
+        slot.sheet->createFromFile(path, across, down, {}, static_cast<gfx::Rgb>(toInt32((*v)[3])));
+        slot.sprite = std::make_unique<gfx::Sprite>(screenSize());
+        slot.sprite->setSheet(slot.sheet);
+        slot.sprite->create();
+        slot.loaded = true;
+        slot.cellCount = across * down;
+        io.storeNumber(1);
+    }
+
+    // The sprite of a leading number operand and the operands after it; null sprite when not usable.
+    std::optional<std::pair<gfx::Sprite*, std::vector<double>>> sprite(int count)
+    {
+        const auto v = io.numbers(count, true);
+        if (!v)
+            return std::nullopt;
+        const int n = clamped((*v)[0], 1, 255);
+        return std::pair(family.usable(n), *v);
+    }
+
+    void restore(gfx::Sprite& s) { s.restoreBackground(family.stage->image()); }
+    void storeUnder(gfx::Sprite& s) { s.storeBackground(family.stage->image(), s.x(), s.y()); }
+    void draw(gfx::Sprite& s) { s.transparentDraw(family.stage->image(), s.x(), s.y(), s.cell(), false); }
+    void toScreen(gfx::Sprite& s)
+    {
+        if (!family.target)
+            return;
+        s.stageToScreen(family.target->surface().image(), family.stage->image());
+        family.target->update();
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': makeStage(); return;
+        case 'B':
+            if (const auto m = io.number()) {
+                if (clamped(*m, 0, 1) == 1)
+                    family.renderStage();
+                else
+                    family.clear();
+            }
+            return;
+        case 'C': load(); return;
+        case 'D':
+            if (auto s = sprite(3); s && s->first) {
+                gfx::Sprite& sp = *s->first;
+                sp.setX(clamped(s->second[1], -sp.width(), family.stageWidth + sp.width()));
+                sp.setY(clamped(s->second[2], -sp.height(), family.stageHeight + sp.height()));
+            }
+            return;
+        case 'E':
+            if (auto s = sprite(2); s && s->first) {
+                const int count = family.entries[static_cast<std::size_t>(clamped(s->second[0], 1, 255))].cellCount;
+                s->first->setCell(clamped(s->second[1], 1, std::max(count, 1)));
+            }
+            return;
+        case 'F':
+            if (auto s = sprite(2); s && s->first)
+                s->first->setActive(clamped(s->second[1], 0, 1) == 1);
+            return;
+        case 'G': case 'H': case 'I': case 'J':
+            if (auto s = sprite(1); s && s->first && s->first->active()) {
+                gfx::Sprite& sp = *s->first;
+                if (option == 'G') restore(sp);
+                else if (option == 'H') storeUnder(sp);
+                else if (option == 'I') draw(sp);
+                else toScreen(sp);
+            }
+            return;
+        case 'K':
+            if (auto s = sprite(4); s && s->first) {
+                gfx::Sprite& sp = *s->first;
+                sp.setX(static_cast<int>(s->second[2]));
+                sp.setY(static_cast<int>(s->second[3]));
+                restore(sp);
+                storeUnder(sp);
+                draw(sp);
+                if (clamped(s->second[1], 0, 1) == 1 && sp.active())
+                    toScreen(sp);
+            }
+            return;
+        case 'L':
+            if (auto s = sprite(3); s && s->first) {
+                s->first->setXDir(clamped(s->second[1], -100, 100));
+                s->first->setYDir(clamped(s->second[2], -100, 100));
+            }
+            return;
+        case 'M':
+            if (auto s = sprite(1); s && s->first) {
+                restore(*s->first);
+                s->first->incrementPosition();
+                storeUnder(*s->first);
+                draw(*s->first);
+            }
+            return;
+        case 'N':
+            if (auto s = sprite(1)) {
+                const gfx::Sprite* sp = s->first;
+                store({ sp ? double(sp->width()) : 0, sp ? double(sp->height()) : 0, sp ? double(sp->cell()) : 0 });
+            }
+            return;
+        case 'O': case 'P': case 'S':
+            if (auto s = sprite(1)) {
+                const gfx::Sprite* sp = s->first;
+                if (!sp) store({ 0, 0 });
+                else if (option == 'O') store({ double(sp->x()), double(sp->y()) });
+                else if (option == 'P') store({ double(sp->xDir()), double(sp->yDir()) });
+                else store({ double(sp->previousX()), double(sp->previousY()) });
+            }
+            return;
+        case 'Q':
+            if (auto s = sprite(1))
+                io.storeNumber(s->first && s->first->active() ? 1 : 0);
+            return;
+        case 'R':
+            if (auto s = sprite(1))
+                io.storeNumber(s->first ? family.entries[static_cast<std::size_t>(clamped(s->second[0], 1, 255))].cellCount : 0);
+            return;
+        case 'T':
+            if (auto s = sprite(3); s && s->first) {
+                if (clamped(s->second[1], 0, 1) == 1)
+                    s->first->setTag2(toInt32(s->second[2]));
+                else
+                    s->first->setTag1(toInt32(s->second[2]));
+            }
+            return;
+        case 'U':
+            if (auto s = sprite(2))
+                io.storeNumber(!s->first ? 0 : clamped(s->second[1], 0, 1) == 1 ? s->first->tag2() : s->first->tag1());
+            return;
+        case 'V':
+            if (auto s = sprite(3))
+                io.storeNumber(s->first ? family.overlapping(clamped(s->second[0], 1, 255), static_cast<int>(s->second[1]),
+                                              static_cast<int>(s->second[2]))
+                                        : 0);
+            return;
+        case 'W':
+            if (auto s = sprite(1)) {
+                const gfx::Sprite* sp = s->first;
+                io.storeNumber(sp ? family.overlapping(clamped(s->second[0], 1, 255), sp->x() + sp->xDir(), sp->y() + sp->yDir()) : 0);
+            }
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execSprite(StatementIo& io, RunWindow& window)
+{
+    SpriteStatement { io, window, spriteFamily(window) }.run(io.option());
+}
+
+}

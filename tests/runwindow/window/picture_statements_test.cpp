@@ -1,0 +1,176 @@
+#include "kiv_run.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+
+#include "forms/picture_box.h"
+#include "gfx/picture.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+
+std::string block(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+struct Pictures : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+    QTemporaryDir dir { QDir::tempPath() + "/qarospictures" };
+    std::string folder = dir.path().toStdString();
+
+    bool start(const std::vector<std::string>& blocks)
+    {
+        std::filesystem::create_directories(folder + "/temp");
+        EXPECT_TRUE(run.load(blocks));
+        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
+        run.engine.RunWindow = window.get();
+        return window->start();
+    }
+
+    QRgb pixel(int frame, int x, int y) { return pictureTarget(*window, frame)->surface().image().pixel(x, y) | 0xFF000000; }
+};
+
+TEST_F(Pictures, FramesArePlacedLoadedDrawnOnAndSaved)
+{
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(gfx::savePicture(red, folder + "/red.png", gfx::Png));
+    const std::string png = folder + "/red.png";
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,3,10,20,60,40,0,0,0,16777215,30,7)",
+        "IMAGE(C,3,x,y,w,h)", "IMAGE(E,3,v)", "IMAGE(E,4,cache)", "IMAGE(O,0,1,f)", "IMAGE(O,30,1,g)", "IMAGE(S,3,k,a)",
+        "IMAGE(W,5,1)", "IMAGE(M,5," + png + ")", "IMAGE(C,5,x5,y5,w5,h5)", "IMAGE(X,5,s5)",
+        "IMAGE(P,3,30,20,0,0,100,0," + png + ")", "IMAGE(L,3,5," + folder + "/out.CBM)", "IMAGE(L,3,5," + folder + "/out.jpeg)",
+        "IMAGE(Z,3,z)", "IMAGE(Y,3,0)", "IMAGE(Z,3,z0)" }) }));
+    EXPECT_EQ(run.global("x"), "10");
+    EXPECT_EQ(run.global("y"), "20");
+    EXPECT_EQ(run.global("w"), "60");
+    EXPECT_EQ(run.global("h"), "40");
+    EXPECT_EQ(run.global("v"), "1");
+    EXPECT_EQ(run.global("cache"), "0");
+    EXPECT_EQ(run.global("f"), "3");
+    EXPECT_EQ(run.global("g"), "-1");
+    EXPECT_EQ(run.global("k"), "30");
+    EXPECT_EQ(run.global("a"), "7");
+    // AutoSize: the frame takes its picture's size.
+    EXPECT_EQ(run.global("w5"), "8");
+    EXPECT_EQ(run.global("h5"), "6");
+    EXPECT_EQ(run.global("s5"), "1");
+    EXPECT_EQ(run.global("z"), "1");
+    EXPECT_EQ(run.global("z0"), "0");
+    // The picture drawn centred on (30, 20); the rest keeps the back colour.
+    EXPECT_EQ(pixel(3, 30, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(pixel(3, 27, 18), qRgb(255, 0, 0));
+    EXPECT_EQ(pixel(3, 2, 2), qRgb(255, 255, 255));
+    // Saved as a compressed picture by its extension in capitals; ".jpeg" names no format.
+    const QImage saved = gfx::loadPicture(std::filesystem::path(folder + "/out.CBM"));
+    ASSERT_EQ(saved.size(), QSize(60, 40));
+    EXPECT_EQ(saved.pixel(30, 20), qRgb(255, 0, 0));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/out.jpeg"));
+}
+
+TEST_F(Pictures, FramesFollowTheShownPageAndCopyTheirImages)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,-3,10,0,20,20,0,0,0,255,0,0)",
+        "IMAGE(A,25,0,0,20,20,0,0,0,65280,0,0)", "IMAGE(G,25,16711680)", "IMAGE(H,25,sheet)", "IMAGE(Q,0,19)",
+        "IMAGE(B,19,0,0,20,20)", "IMAGE(B,0,0,0,21,20)", "IMAGE(N,20)", "IMAGE(E,20,e20)" }) }));
+    // A with n = -3 places frame 0, with 25 frame 19.
+    EXPECT_TRUE(pictureFrame(*window, 0)->isShownFlag());
+    EXPECT_TRUE(pictureFrame(*window, 19)->isShownFlag());
+    EXPECT_EQ(run.global("sheet"), "16711680");
+    // Q: frame 19's picture is frame 0's image (red); B with the same size keeps it, a new size empties frame 0's.
+    EXPECT_EQ(pixel(19, 5, 5), qRgb(255, 0, 0));
+    EXPECT_FALSE(pictureFrame(*window, 19)->picture().isNull());
+    EXPECT_TRUE(pictureFrame(*window, 0)->picture().isNull());
+    EXPECT_EQ(run.global("e20"), "0");
+}
+
+}
+
+namespace {
+
+TEST_F(Pictures, PixelBuffersReadWriteAndWriteBackPixels)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,3,2,0,0,0,255,0,0)", "IMAGEDX(B,0,w0,h0)",
+        "IMAGEDX(A,0,1,r)", "IMAGEDX(B,0,w,h)", "IMAGEDX(C,1,c1)", "IMAGEDX(F,0,0,0,fr,fg,fb)", "IMAGEDX(G,0,1,2,1,2,3)",
+        "IMAGEDX(H,0,1,2,hc)", "IMAGEDX(I,0,9,9,65280)", "IMAGEDX(G,0,2,1,300,0,-5)", "IMAGEDX(I,0,3,1,-1)", "IMAGEDX(E)",
+        "IMAGEDX(O,0,1,o1)", "IMAGEDX(O,0,2,o2)", "IMAGE(A,2,0,0,3,2,0,0,0,0,0,0)", "IMAGE(A,3,0,0,4,2,0,0,0,0,0,0)",
+        "IMAGEDX(M,0,3,m3)", "IMAGEDX(M,0,2,m2)", "IMAGEDX(J,1,16711680)", "IMAGEDX(N,1,1)", "IMAGEDX(D,0)", "IMAGEDX(C,0,c0)",
+        "IMAGEDX(F,0,1,1,z1,z2,z3)" }) }));
+    EXPECT_EQ(run.global("w0"), "0");
+    EXPECT_EQ(run.global("r"), "1");
+    EXPECT_EQ(run.global("w"), "3");
+    EXPECT_EQ(run.global("h"), "2");
+    EXPECT_EQ(run.global("c1"), "0");
+    EXPECT_EQ(run.global("fr"), "255");
+    EXPECT_EQ(run.global("fg"), "0");
+    EXPECT_EQ(run.global("hc"), "197121");
+    EXPECT_EQ(run.global("o1"), "1");
+    EXPECT_EQ(run.global("o2"), "0");
+    EXPECT_EQ(run.global("m3"), "0");
+    EXPECT_EQ(run.global("m2"), "1");
+    EXPECT_EQ(run.global("c0"), "0");
+    EXPECT_EQ(run.global("z1"), "0");
+    // Written back into frame 1: (1, 2) is 1, 2, 3; the bottom-right pixel green; G clamps 300 and -5.
+    EXPECT_EQ(pixel(1, 0, 1), qRgb(1, 2, 3));
+    EXPECT_EQ(pixel(1, 2, 1), qRgb(0, 255, 0));
+    EXPECT_EQ(pixel(1, 1, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(pixel(1, 2, 0), qRgb(255, 0, 0));
+    // The copy, filled blue, went to frame 2 through the new binding.
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(pixel(2, x, 1), qRgb(0, 0, 255));
+}
+
+}
+
+namespace {
+
+TEST_F(Pictures, SpritesMoveOverTheStageAndMeetEachOther)
+{
+    // Two cells of 16 x 16: the first red with a magenta (transparent) left half, the second green.
+    QImage sheet(32, 16, QImage::Format_RGB32);
+    sheet.fill(qRgb(255, 0, 0));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (x < 8)
+                sheet.setPixel(x, y, qRgb(255, 0, 255));
+            else if (x >= 16)
+                sheet.setPixel(x, y, qRgb(0, 255, 0));
+    const std::string file = folder + "/balle.bmp";
+    ASSERT_TRUE(gfx::savePicture(sheet, file, gfx::Bmp));
+    ASSERT_TRUE(gfx::saveCompressedPicture(sheet, folder + "/balle.cbm"));
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,100,80,0,0,0,16777215,0,0)", "SPRITE(C,1,2,1,16711935," + file + ",early)",
+        "SPRITE(A,0)", "SPRITE(C,1,2,1,16711935," + file + ",ok1)", "SPRITE(C,2,2,1,16711935," + folder + "/balle.cbm,ok2)",
+        "SPRITE(C,3,2,1,16711935," + folder + "/none.bmp,ok3)", "SPRITE(F,1,1)", "SPRITE(F,2,1)", "SPRITE(E,1,1)", "SPRITE(E,2,9)",
+        "SPRITE(K,1,1,10,10)", "SPRITE(K,2,1,60,10)", "SPRITE(N,2,w,h,cell)", "SPRITE(V,1,50,5,hit)", "SPRITE(V,1,44,10,touch)",
+        "SPRITE(L,1,5,0)", "SPRITE(W,1,next)", "SPRITE(M,1)", "SPRITE(O,1,x,y)", "SPRITE(S,1,px,py)", "SPRITE(T,1,1,42)", "SPRITE(U,1,1,tag)",
+        "SPRITE(R,2,cells)", "SPRITE(Q,3,q3)", "SPRITE(B,1)" }) }));
+    EXPECT_EQ(run.global("early"), "0");
+    EXPECT_EQ(run.global("ok1"), "1");
+    EXPECT_EQ(run.global("ok2"), "1");
+    EXPECT_EQ(run.global("ok3"), "0");
+    EXPECT_EQ(run.global("w"), "16");
+    EXPECT_EQ(run.global("cell"), "2"); // 9 clamped to the 2 cells
+    EXPECT_EQ(run.global("hit"), "2");
+    EXPECT_EQ(run.global("touch"), "0"); // 44 + 16 = 60 only touches
+    EXPECT_EQ(run.global("next"), "0");
+    EXPECT_EQ(run.global("x"), "15");
+    EXPECT_EQ(run.global("px"), "10");
+    EXPECT_EQ(run.global("tag"), "42");
+    EXPECT_EQ(run.global("cells"), "2");
+    EXPECT_EQ(run.global("q3"), "0");
+    // The stage reached frame 0: sprite 1 at 15 (red right half from 23), its old place given back, sprite 2 green.
+    EXPECT_EQ(pixel(0, 25, 15), qRgb(255, 0, 0));
+    EXPECT_EQ(pixel(0, 20, 15), pixel(0, 2, 2));
+    EXPECT_EQ(pixel(0, 65, 15), qRgb(0, 255, 0));
+}
+
+}
