@@ -18,6 +18,8 @@
 #include "runwindow/statements/window/page_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
 #include "runwindow/statements/pictures/image_statement.h"
+#include "runwindow/statements/sprites/deplacex_statement.h"
+#include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
 
 #include <cstring>
@@ -207,6 +209,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeIMAGE, [](StatementIo& io, RunWindow& w) { execImage(io, w); });
     on(opcodeIMAGEDX, [](StatementIo& io, RunWindow& w) { execImageDx(io, w); });
     on(opcodeSPRITE, [](StatementIo& io, RunWindow& w) { execSprite(io, w); });
+    on(opcodeDEPLACEX, [](StatementIo& io, RunWindow& w) { execDeplacex(io, w); });
+    on(opcodeINTERRUPTION, [](StatementIo& io, RunWindow& w) { execInterruption(io, w); });
     on(opcodeLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Sheet); });
     on(opcodeFLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Fixed); });
     on(opcodeSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Sheet); });

@@ -3,6 +3,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sprites/mover.h"
 #include "runwindow/statements/sprites/sprite_family.h"
 
 #include "base/install_folder.h"
@@ -59,6 +60,14 @@ struct SpriteStatement {
         family.stage->createAtSize(family.stageWidth, family.stageHeight);
         family.stageTarget = n + 1;
         family.target = target;
+        setMoveBounds(window, 1, 0, 0, 0, 0);
+    }
+
+    // X and Y: a move of sprite n that always tests the other sprites.
+    void move(bool commit, int n, int dx, int dy)
+    {
+        gfx::Sprite* s = family.usable(n);
+        io.storeNumber(s && s->active() ? moveObject(window, true, 3, commit, n, dx, dy) : 0);
     }
 
     void load()
@@ -127,8 +136,10 @@ struct SpriteStatement {
             if (const auto m = io.number()) {
                 if (clamped(*m, 0, 1) == 1)
                     family.renderStage();
-                else
+                else {
                     family.clear();
+                    setMoveBounds(window, 1, 0, 0, 0, 0);
+                }
             }
             return;
         case 'C': load(); return;
@@ -231,6 +242,23 @@ struct SpriteStatement {
                 io.storeNumber(sp ? family.overlapping(clamped(s->second[0], 1, 255), sp->x() + sp->xDir(), sp->y() + sp->yDir()) : 0);
             }
             return;
+        case 'X':
+            if (const auto v = io.numbers(4, true))
+                move(clamped((*v)[0], 0, 1) == 1, clamped((*v)[1], 1, 255), toInt32((*v)[2]), toInt32((*v)[3]));
+            return;
+        case 'Y':
+            if (const auto v = io.numbers(2, true)) {
+                const int n = clamped((*v)[1], 1, 255);
+                const gfx::Sprite* s = family.usable(n);
+                move(clamped((*v)[0], 0, 1) == 1, n, s ? s->xDir() : 0, s ? s->yDir() : 0);
+            }
+            return;
+        case 'Z': {
+            MoveSettings& m = moveSettings(window);
+            const bool sprites = m[MoverCode] == 4 && m[HitCode] == 4;
+            store({ sprites ? double(m[MoverIndex]) : 0, sprites ? double(m[HitIndex]) : 0 });
+            return;
+        }
         default: return;
         }
     }

@@ -1,0 +1,15 @@
+#pragma once
+
+// DEPLACEX: the drag switches, bounds, grid and collision mode shared by every move, the records
+// of the last move and hit, and moves of the window's pictures by a step.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeDEPLACEX = 167;
+
+void execDeplacex(StatementIo& io, RunWindow& window);
+
+}

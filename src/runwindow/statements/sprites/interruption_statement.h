@@ -1,0 +1,15 @@
+#pragma once
+
+// INTERRUPTION: the interruption timer and its 32 periodic-action slots, which move objects and
+// animate sprite cells on every tick.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeINTERRUPTION = 174;
+
+void execInterruption(StatementIo& io, RunWindow& window);
+
+}

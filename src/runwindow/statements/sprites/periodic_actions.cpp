@@ -1,0 +1,128 @@
+#include "runwindow/statements/sprites/periodic_actions.h"
+
+#include "runwindow/input/script_timers.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/family_state.h"
+#include "runwindow/statements/sprites/mover.h"
+#include "runwindow/statements/sprites/sprite_family.h"
+
+#include "forms/timer.h"
+
+#include <cstdlib>
+
+namespace runwindow {
+
+namespace {
+
+// What a blocked move (result 2..5) or a collision (1) does to the slot's steps.
+void applyStopAction(PeriodicActions& p, int s, int result)
+{
+    auto& x = p.at(s, StepX);
+    auto& y = p.at(s, StepY);
+    switch (static_cast<std::int16_t>(p.at(s, StopAction))) {
+    case 0: p.at(s, SlotEnabled) = 0; break;
+    case 1: x = -x; break;
+    case 2: y = -y; break;
+    case 3: x = -x; y = -y; break;
+    case 4:
+        if (p.at(s, AlternateFlag) == 0) { p.at(s, AlternateFlag) = 1; x = -x; }
+        else { p.at(s, AlternateFlag) = 0; y = -y; }
+        break;
+    case 5:
+        if (result == 2) x = std::abs(x);
+        else if (result == 3) x = -std::abs(x);
+        else if (result == 4) y = std::abs(y);
+        else if (result == 5) y = -std::abs(y);
+        else { x = -x; y = -y; }
+        break;
+    default: break;
+    }
+}
+
+void callSlotProcedure(RunWindow& window, PeriodicActions& p, int s)
+{
+    const int key = static_cast<std::int16_t>(p.at(s, SlotProcedureKey)) / 10 * 10;
+    if (key <= 0)
+        return;
+    p.currentSlot = s;
+    window.session().forward(key, static_cast<std::int16_t>(p.at(s, SlotProcedureArgument)));
+    p.currentSlot = -1;
+}
+
+}
+
+PeriodicActions& periodicActions(RunWindow& window)
+{
+    PeriodicActions& p = familyState<PeriodicActions>(window, "periodic actions");
+    if (!p.timerHooked) {
+        p.timerHooked = true;
+        window.timers().interruptions().on("Timer", [&window](forms::Event&) { runInterruptionTick(window); });
+    }
+    return p;
+}
+
+void runInterruptionTick(RunWindow& window)
+{
+    PeriodicActions& p = periodicActions(window);
+    if (p.tickBusy)
+        return;
+    p.tickBusy = true;
+    for (int s = 0; s < 32; ++s) {
+        if (p.at(s, SlotEnabled) <= 0)
+            continue;
+        if (p.at(s, TickDivider) > 0) {
+            if (p.at(s, TickCounter) < p.at(s, TickDivider)) {
+                ++p.at(s, TickCounter);
+                continue;
+            }
+            p.at(s, TickCounter) = 0;
+        }
+        const int r = moveObject(window, false, static_cast<std::int16_t>(p.at(s, TargetKind)), true,
+            static_cast<std::int16_t>(p.at(s, TargetIndex)), p.at(s, StepX), p.at(s, StepY));
+        if (r >= 2) {
+            if (p.at(s, StopAction) == 6)
+                callSlotProcedure(window, p, s);
+            else
+                applyStopAction(p, s, r);
+        } else if (r == 1) {
+            if (static_cast<std::int16_t>(p.at(s, SlotProcedureKey)) / 10 * 10 > 0)
+                callSlotProcedure(window, p, s);
+            else if (p.at(s, StopAction) != 6)
+                applyStopAction(p, s, r);
+        }
+    }
+    SpriteFamily& sprites = spriteFamily(window);
+    if (sprites.stageTarget != 0)
+        sprites.renderStage();
+    p.tickBusy = false;
+}
+
+void advanceCellAnimation(RunWindow& window, int n)
+{
+    if (n < 0 || n >= 32)
+        return;
+    PeriodicActions& p = periodicActions(window);
+    gfx::Sprite* sprite = spriteFamily(window).usable(n);
+    if (!sprite || p.at(n, FirstCell) == 0)
+        return;
+    auto& current = p.at(n, CurrentCell);
+    switch (p.at(n, CellMode)) {
+    case 0:
+        if (++current > p.at(n, LastCell))
+            current = p.at(n, FirstCell);
+        sprite->setCell(current - 1);
+        break;
+    case 1:
+        if (current == p.at(n, LastCell)) {
+            p.at(n, CellMode) = 2;
+            sprite->setCell(p.at(n, FirstCell) - 1);
+        } else {
+            ++current;
+            sprite->setCell(current - 1);
+        }
+        break;
+    default: break;
+    }
+}
+
+}
