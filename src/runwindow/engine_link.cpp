@@ -18,6 +18,7 @@
 #include "runwindow/statements/window/page_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
 #include "runwindow/statements/pictures/image_statement.h"
+#include "runwindow/statements/pictures/vignette_statement.h"
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
@@ -207,6 +208,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeMESSAGE, [](StatementIo& io, RunWindow& w) { execMessage(io, w); });
     on(opcodeFEUILLE, [](StatementIo& io, RunWindow& w) { execSheetBook(io, w); });
     on(opcodeIMAGE, [](StatementIo& io, RunWindow& w) { execImage(io, w); });
+    on(opcodeVIGNETTE, [](StatementIo& io, RunWindow& w) { execVignette(io, w); });
     on(opcodeIMAGEDX, [](StatementIo& io, RunWindow& w) { execImageDx(io, w); });
     on(opcodeSPRITE, [](StatementIo& io, RunWindow& w) { execSprite(io, w); });
     on(opcodeDEPLACEX, [](StatementIo& io, RunWindow& w) { execDeplacex(io, w); });

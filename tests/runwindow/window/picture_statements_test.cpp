@@ -174,3 +174,33 @@ TEST_F(Pictures, SpritesMoveOverTheStageAndMeetEachOther)
 }
 
 }
+
+namespace {
+
+TEST_F(Pictures, ThumbnailsArePlacedFittedAndCopied)
+{
+    QImage wide(800, 600, QImage::Format_RGB32);
+    wide.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(gfx::savePicture(wide, folder + "/wide.bmp", gfx::Bmp));
+    const std::string file = folder + "/wide.bmp";
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "VIGNETTE(A,200,5,6,40,30,0,0,1)", "VIGNETTE(C,127,x,y,w,h)",
+        "VIGNETTE(M,10,0,hidden)", "VIGNETTE(M,0,1,shown)", "VIGNETTE(P,127,k,a)", "VIGNETTE(Q,127,30,4)", "VIGNETTE(P,127,k2,a2)",
+        "VIGNETTE(R,3,200,200," + file + ",fw,fh)", "VIGNETTE(R,4,1000,1000," + file + ",nw,nh)",
+        "VIGNETTE(R,5,200,200," + folder + "/none.bmp,mw,mh)", "VIGNETTE(N,3,6)", "IMAGE(K,2,6)" }) }));
+    EXPECT_EQ(run.global("x"), "5");
+    EXPECT_EQ(run.global("w"), "40");
+    EXPECT_EQ(run.global("hidden"), "10");
+    EXPECT_EQ(run.global("shown"), "127");
+    EXPECT_EQ(run.global("k"), "0");
+    EXPECT_EQ(run.global("k2"), "30");
+    EXPECT_EQ(run.global("a2"), "4");
+    EXPECT_EQ(run.global("fw"), "200");
+    EXPECT_EQ(run.global("fh"), "150");
+    EXPECT_EQ(run.global("nw"), "800");
+    EXPECT_EQ(run.global("nh"), "600");
+    EXPECT_EQ(run.global("mw"), "0");
+    // N copied thumbnail 3's picture to 6, and IMAGE K put it into frame 2.
+    EXPECT_EQ(pictureFrame(*window, 2)->picture().size(), QSize(800, 600));
+}
+
+}

@@ -7,6 +7,7 @@
 #include "base/install_folder.h"
 #include "base/compression.h"
 #include "forms/picture_box.h"
+#include "forms/shapes.h"
 #include "gfx/image_drawing.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
@@ -267,6 +268,14 @@ struct Image {
         case 'J':
             if (const auto v = targetAndValue(25))
                 v->first->setProperty("BorderStyle", clamped(v->second, 0, 1));
+            return;
+        case 'K':
+            if (const auto v = io.numbers(2, true)) {
+                constexpr int vignetteKind = 2;
+                const int m = clamped((*v)[1], 0, std::max<int>(window.pool().upperBoundOfKind(vignetteKind), 0));
+                if (const auto* thumbnail = qobject_cast<const forms::Image*>(window.element(vignetteKind, m)))
+                    pictureFrame(window, clamped((*v)[0], 0, 24))->setPicture(thumbnail->picture());
+            }
             return;
         case 'L': save(); return;
         case 'M': load(); return;

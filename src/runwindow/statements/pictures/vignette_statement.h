@@ -1,0 +1,15 @@
+#pragma once
+
+// VIGNETTE: the thumbnails of the sheet (Vignette 0..127): placed, loaded from picture files,
+// fitted, copied from other thumbnails or from picture frames, and queried.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeVIGNETTE = 59;
+
+void execVignette(StatementIo& io, RunWindow& window);
+
+}
