@@ -30,8 +30,6 @@ double Engine::applyFormulaControl(double value)
 
 void Engine::ExecAssignment()
 {
-    if (runAssignmentFromCache())
-        return;
     auto& mem = blocks();
     ExprArrayAddr = 0;
     AssignmentActive = 1;

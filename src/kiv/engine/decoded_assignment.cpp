@@ -48,8 +48,16 @@ public:
             return false;
         while (m_p < m_end && isDecodedOperator(*m_p)) {
             const std::uint8_t op = *m_p++;
-            if (!term() || !emit({ DecodedStep::Kind::Operator, op }, -1))
+            const int before = m_out.stepCount;
+            if (!term())
                 return false;
+            DecodedStep& last = m_out.steps[m_out.stepCount - 1];
+            if (m_out.stepCount == before + 1 && isOperand(last)) {
+                last.apply = op; // pushed and popped at once
+                --m_depth;
+            } else if (!emit({ DecodedStep::Kind::Operator, op }, -1)) {
+                return false;
+            }
         }
         return true;
     }
@@ -57,6 +65,11 @@ public:
     std::uint8_t next() { return m_p < m_end ? *m_p++ : 0; }
 
 private:
+    static bool isOperand(const DecodedStep& step)
+    {
+        return step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal;
+    }
+
     bool term()
     {
         const std::uint8_t b = next();
@@ -188,6 +201,21 @@ bool recordValue(const std::uint8_t* record, double& value)
 
 } // namespace
 
+namespace {
+
+double applyOperator(std::uint8_t op, double left, double right)
+{
+    switch (op) {
+    case op::Add: return left + right;
+    case op::Subtract: return left - right;
+    case op::Multiply: return left * right;
+    case op::Divide: return left / right;
+    default: return right; // "|"
+    }
+}
+
+} // namespace
+
 bool Engine::runDecodedAssignment(const DecodedAssignment& entry)
 {
     const MemoryBlocks& memory = blocks();
@@ -199,40 +227,33 @@ bool Engine::runDecodedAssignment(const DecodedAssignment& entry)
     int top = -1;
     for (int i = 0; i < entry.stepCount; ++i) {
         const DecodedStep& step = entry.steps[i];
+        double v;
         switch (step.kind) {
-        case DecodedStep::Kind::Global: {
-            double v;
+        case DecodedStep::Kind::Global:
             if (!recordValue(step.record, v))
                 return false;
-            stack[++top] = step.negate ? -v : v;
+            if (step.negate)
+                v = -v;
             break;
-        }
         case DecodedStep::Kind::Local: {
             const std::uint8_t* p = memory.data(FrameAddr + 8 * step.code, 8);
             if (!p)
                 return false;
-            double v;
             std::memcpy(&v, p, sizeof v);
-            stack[++top] = step.negate ? -v : v;
+            if (step.negate)
+                v = -v;
             break;
         }
         case DecodedStep::Kind::Literal:
-            stack[++top] = step.literal;
+            v = step.literal;
             break;
         case DecodedStep::Kind::Negate:
             stack[top] = -stack[top];
-            break;
+            continue;
         case DecodedStep::Kind::Operator: {
             const double right = stack[top--];
-            double& left = stack[top];
-            switch (step.code) {
-            case op::Add: left = left + right; break;
-            case op::Subtract: left = left - right; break;
-            case op::Multiply: left = left * right; break;
-            case op::Divide: left = left / right; break;
-            default: left = right; break; // "|"
-            }
-            break;
+            stack[top] = applyOperator(step.code, stack[top], right);
+            continue;
         }
         case DecodedStep::Kind::Function: {
             const bool two = step.code >= operand::FirstTwoArgumentFunction;
@@ -241,14 +262,19 @@ bool Engine::runDecodedAssignment(const DecodedAssignment& entry)
                 --top;
             const double result = evalFunction(step.code, two ? stack[top] : 0, x);
             stack[top] = step.negate ? -result : result;
-            break;
+            continue;
         }
         }
+        if (step.apply == 0)
+            stack[++top] = v;
+        else
+            stack[top] = applyOperator(step.apply, stack[top], v);
     }
 
     const double raw = stack[0];
     FormulaControl.LastRawResult = raw;
-    const double value = applyFormulaControl(raw);
+    const bool controlled = FormulaControl.ClampMode != 0 || FormulaControl.FixResult != 0;
+    const double value = controlled ? applyFormulaControl(raw) : raw;
     NumAccumulator = raw;
     ExprArrayAddr = 0;
     AssignmentActive = 0;

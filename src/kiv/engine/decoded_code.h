@@ -16,12 +16,15 @@
 
 namespace kiv {
 
-// One step of a decoded expression, run on a small stack of numbers.
+// One step of a decoded expression, run on a small stack of numbers. An
+// operand step pushes its value, or with an operator applies it to the top
+// (the operand and the operator that follows it in one step).
 struct DecodedStep {
     enum class Kind : std::uint8_t { Global, Local, Literal, Negate, Operator, Function };
     Kind kind = Kind::Literal;
     std::uint8_t code = 0;    // operator byte, local number or function index
     bool negate = false;      // a minus before the variable, local or function
+    std::uint8_t apply = 0;   // operand steps: the operator applied to the top, 0 to push
     double literal = 0;
     std::uint8_t* record = nullptr; // a global's variable record
 };

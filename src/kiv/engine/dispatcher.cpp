@@ -122,7 +122,8 @@ void Engine::RunProcedure(int key, int argument)
             ++ProgramCounter;
             continue;
         case statement::Assignment:
-            ExecAssignment();
+            if (!runAssignmentFromCache())
+                ExecAssignment();
             continue;
         case statement::Comment: {
             const int length = mem.peekInt16(ProgramCounter);

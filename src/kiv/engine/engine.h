@@ -129,7 +129,7 @@ public:
     const std::string* plainStrVar(int slot, int alias) const;
     void SetStrVar(int slot, int alias, const std::string& text);
     // Reads the option letter at the program counter and steps past it.
-    std::uint8_t ReadOptionLetter();
+    std::uint8_t ReadOptionLetter() { return m_memory.blocks.peekByte(ProgramCounter++); }
 
     // --- evaluation ----------------------------------------------------
     void EvalExpression();
@@ -217,8 +217,8 @@ private:
     // only when readGlobalText is set.
     void decodeOperand(int request, bool readGlobalText);
     void runTextOperation(std::uint8_t letter, Address end);
-    // Runs the assignment at the program counter from its decoded form; false
-    // when the interpreter must run it.
+    // Runs the assignment whose F3 the program counter has just passed from
+    // its decoded form; false when ExecAssignment must run it.
     bool runAssignmentFromCache();
     void decodeAssignment(DecodedAssignment& entry);
     bool runDecodedAssignment(const DecodedAssignment& entry);

@@ -22,11 +22,6 @@ const std::array<BindingTarget, 21>& bindingTargets()
     return targets;
 }
 
-std::uint8_t Engine::ReadOptionLetter()
-{
-    return blocks().peekByte(ProgramCounter++);
-}
-
 bool Engine::evalExpressionOperand()
 {
     ExprStrSlot = 0;
