@@ -6,11 +6,13 @@ namespace kiv {
 
 namespace {
 constexpr int opcodeExecute = 94;
+constexpr int opcodeInfoskiv = 125;
 }
 
 void registerSystemStatements(Engine& engine)
 {
     engine.registerStatement(opcodeExecute, execExecute);
+    engine.registerStatement(opcodeInfoskiv, execInfoskiv);
 }
 
 } // namespace kiv

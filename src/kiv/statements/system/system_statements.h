@@ -1,6 +1,6 @@
 #pragma once
 
-// The statements of programs and the system: EXECUTE.
+// The statements of programs and the system: EXECUTE and INFOSKIV.
 
 namespace kiv {
 
@@ -9,5 +9,6 @@ class Engine;
 void registerSystemStatements(Engine& engine);
 
 void execExecute(Engine& engine);
+void execInfoskiv(Engine& engine);
 
 } // namespace kiv
