@@ -156,6 +156,9 @@ void Database::endOfRun()
 
 void Database::initRuntime()
 {
+    // Files a run left open go with the catalogue that knew their numbers.
+    for (auto& open : m_files)
+        open.reset();
     DatabaseRoot.clear();
     DatabaseCatalogue.clear();
     SubTables = SubTableCache {};
