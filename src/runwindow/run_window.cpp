@@ -122,6 +122,7 @@ void RunWindow::buildFixedElements()
         c->setVisible(true);
     }
     m_messagePanel = std::make_unique<MessagePanel>(*this);
+    m_visual->installEventFilter(this);
     m_timers = std::make_unique<RunTimers>(*this);
     m_menus = std::make_unique<RunMenus>(*this);
     m_box = std::make_unique<DesktopBox>(*this);
@@ -248,6 +249,13 @@ void RunWindow::closeEvent(QCloseEvent* event)
         return;
     hide();
     closeByUser(false);
+}
+
+bool RunWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_visual && event->type() == QEvent::Resize)
+        fitScrollBarsOnResize();
+    return forms::Form::eventFilter(watched, event);
 }
 
 void RunWindow::closeByUser(bool disableFirst)

@@ -162,6 +162,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A resize of the viewport fits the sheet's scroll bars.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ControlArrays

@@ -97,4 +97,15 @@ TEST_F(Input, KeyReleasesOfTheWindowRecordAndCall)
     EXPECT_EQ(keys.lastKeyNumber, 26);
 }
 
+TEST_F(Input, ResizingTheViewportRefitsTheBars)
+{
+    forms::Control* visual = window->viewport();
+    window->sheet()->resize(visual->width() + 1, visual->height());
+    window->pages().layoutPending = 1;
+    visual->resize(visual->width() - 40, visual->height());
+    EXPECT_EQ(window->pages().layoutPending, 0);
+    EXPECT_TRUE(window->horizontalBar()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->horizontalBar()->property("Max").toInt(), window->sheet()->width() - visual->width());
+}
+
 }
