@@ -380,6 +380,10 @@ void IsButton::drawFace()
         }
         break;
     case 5:
+        if (m_useCustomColors)
+            paintStyle5Custom(state);
+        else
+            paintStyle5Standard(state);
         m_iconInset = 3;
         break;
     case 6: {

@@ -86,6 +86,9 @@ private:
     void setBackground(gfx::Rgb color);
     void drawFace();
     bool drawThemeButton(int themeState);
+    // The painters of the larger looks; each draws the whole face for the state.
+    void paintStyle5Standard(int state);
+    void paintStyle5Custom(int state);
     void drawIcon();
     void drawCaption();
     void applyWindowRegion();

@@ -104,6 +104,26 @@ void drawHorizontalGradient(gfx::Canvas& dc, Rgb fromColour, Rgb toColour, int x
         dc.line(xLeft + i, yTop, xLeft + i, yBottom, gradientStep(fromColour, toColour, i, n));
 }
 
+void rowLine(gfx::Canvas& dc, int y, int x1, int x2, Rgb color)
+{
+    dc.line(x1, y, x2 + 1, y, color);
+}
+
+void columnLine(gfx::Canvas& dc, int x, int y1, int y2, Rgb color)
+{
+    dc.line(x, y1, x, y2 + 1, color);
+}
+
+void verticalGradient(gfx::Canvas& dc, int x1, int x2, int y1, int y2, Rgb top, Rgb bottom)
+{
+    drawVerticalGradient(dc, top, bottom, x1, y1, x2 + 1, y2 - y1);
+}
+
+void rowGradient(gfx::Canvas& dc, int y, int x1, int x2, Rgb left, Rgb right)
+{
+    drawHorizontalGradient(dc, left, right, x1, y, x2, y + 1);
+}
+
 QRegion cornerRegionSmall(int w, int h)
 {
     return QRegion(QPolygon({ { 0, 1 }, { 1, 0 }, { w - 1, 0 }, { w, 1 }, { w, h - 2 }, { w - 2, h }, { 2, h }, { 0, h - 2 } }), Qt::OddEvenFill);

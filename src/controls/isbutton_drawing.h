@@ -34,6 +34,15 @@ void drawVerticalGradient(gfx::Canvas& dc, gfx::Rgb fromColour, gfx::Rgb toColou
 // Columns xLeft..xRight, each over rows yTop..yBottom-1.
 void drawHorizontalGradient(gfx::Canvas& dc, gfx::Rgb fromColour, gfx::Rgb toColour, int xLeft, int yTop, int xRight, int yBottom);
 
+// Inclusive ranges, as the painters of the larger looks give them.
+// Row y over columns x1..x2; column x over rows y1..y2.
+void rowLine(gfx::Canvas& dc, int y, int x1, int x2, gfx::Rgb color);
+void columnLine(gfx::Canvas& dc, int x, int y1, int y2, gfx::Rgb color);
+// Rows y1..y2 over columns x1..x2, row y1 in top and row y2 in bottom.
+void verticalGradient(gfx::Canvas& dc, int x1, int x2, int y1, int y2, gfx::Rgb top, gfx::Rgb bottom);
+// Columns x1..x2 of row y, column x1 in left and column x2 in right.
+void rowGradient(gfx::Canvas& dc, int y, int x1, int x2, gfx::Rgb left, gfx::Rgb right);
+
 // Window regions with cut corners for a w x h control.
 QRegion cornerRegionSmall(int w, int h);
 QRegion cornerRegionLarge(int w, int h);

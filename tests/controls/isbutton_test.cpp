@@ -3,6 +3,7 @@
 #include "forms/form.h"
 #include "gfx/rounding.h"
 
+#include "support/reference_image.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -464,6 +465,117 @@ TEST(IsButton, FontChangesRedrawAndNotify)
     f.button->setProperty("FontSize", 20);
     EXPECT_GT(f.button->captionRect().right, before);
     EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("Font")), names.end());
+}
+
+}
+
+namespace {
+
+// Each face of a look, one fresh button per state, compared with its reference picture.
+void expectFacesMatchReferences(int style, bool customColours)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    for (int i = 3; i < 13; ++i)
+        for (int j = 3; j < 13; ++j)
+            icon.setPixel(i, j, qRgb(40, 120, 220));
+    const char* states[] = { "normal", "hot", "pressed", "disabled", "checked", "focused" };
+    for (const std::string state : states) {
+        forms::PropertyBag bag = styled(style);
+        bag.write("Caption", "Valider");
+        bag.write("ShowFocus", true);
+        if (customColours) {
+            bag.write("USeCustomColors", true);
+            bag.write("BackColor", 0x9FD4A8);
+            bag.write("HighlightColor", 0x2A7BE0);
+        }
+        if (state == "checked") {
+            bag.write("ButtonType", 1);
+            bag.write("Value", true);
+        }
+        Fixture f(bag, 96, 30);
+        f.button->setIcon(icon);
+        if (state == "hot")
+            f.enter();
+        else if (state == "pressed")
+            f.send(QEvent::MouseButtonPress);
+        else if (state == "disabled")
+            f.button->setProperty("Enabled", false);
+        else if (state == "focused") {
+            QFocusEvent in(QEvent::FocusIn);
+            QApplication::sendEvent(f.button, &in);
+        }
+        const std::string name = "isbutton_style" + std::to_string(style) + (customColours ? "_custom_" : "_") + state + ".png";
+        qaros::test::ExpectMatchesReference(f.button->surface().image(), QAROS_SOURCE_DIR "/tests/controls/references/" + name);
+    }
+}
+
+TEST(IsButtonStyle5, FacesMatchTheirReferences)
+{
+    expectFacesMatchReferences(5, false);
+    expectFacesMatchReferences(5, true);
+}
+
+TEST(IsButtonStyle5, StandardFrameAndRims)
+{
+    Fixture f(styled(5), 60, 24);
+    const int W = 60, H = 24;
+    EXPECT_EQ(f.at(0, 0), sys(gfx::ButtonFace)); // corners keep the face colour
+    EXPECT_EQ(f.at(30, 0), 0x743C00u);
+    EXPECT_EQ(f.at(1, 1), 0x906E48u);
+    EXPECT_EQ(f.at(0, 1), 0xA28B6Au);
+    EXPECT_EQ(f.at(2, 1), 0xCAC7BFu);
+    EXPECT_EQ(f.at(30, 1), 0xFBFCFCu); // no rim at rest
+    f.enter();
+    EXPECT_EQ(f.at(30, 1), 0xCFF0FFu);
+    EXPECT_EQ(f.at(30, H - 2), 0x1097E5u);
+    EXPECT_EQ(f.at(1, 2), 0x89D8FDu); // the side gradient covers the soft corner pixel
+    f.send(QEvent::MouseButtonPress);
+    EXPECT_EQ(f.at(30, 1), 0xC1CCD1u);
+    f.send(QEvent::MouseButtonRelease);
+    f.leave();
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(f.button, &in);
+    EXPECT_EQ(f.at(30, 1), 0xFFE7CEu); // focused: the default rim
+    EXPECT_EQ(f.at(W - 2, 2), 0xF6D4BCu);
+    f.button->setProperty("Enabled", false);
+    EXPECT_EQ(f.at(3, 12), 0xEAF4F5u);
+    EXPECT_EQ(f.at(0, 0), 0xBAC7C9u);
+    EXPECT_EQ(f.at(1, 1), 0xC7D5D8u);
+}
+
+TEST(IsButtonStyle5, CustomColoursShiftTheBackColour)
+{
+    forms::PropertyBag bag = styled(5);
+    bag.write("USeCustomColors", true);
+    bag.write("BackColor", 0x808080);
+    bag.write("HighlightColor", 0x2040C0);
+    Fixture f(bag, 60, 24);
+    const int W = 60, H = 24;
+    EXPECT_EQ(f.at(0, 0), 0x808080u);
+    EXPECT_EQ(f.at(W - 1, 0), 0x000000u); // the right frame column runs the full height
+    EXPECT_EQ(f.at(W - 1, H - 1), 0x000000u);
+    EXPECT_EQ(f.at(1, 0), 0x6B6B6Bu);
+    EXPECT_EQ(f.at(30, 1), 0x858585u);
+    // Focused at rest: no rim without ShowFocus, the system highlight with it.
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(f.button, &in);
+    EXPECT_EQ(f.at(30, 1), 0x858585u);
+    f.button->setProperty("ShowFocus", true);
+    EXPECT_EQ(f.at(30, H - 2), sys(gfx::Highlight));
+    f.enter();
+    EXPECT_EQ(f.at(30, H - 2), 0x2040C0u);
+    EXPECT_EQ(f.at(30, 1), ib::shiftColor(0x2040C0, 85));
+    f.send(QEvent::MouseButtonPress);
+    EXPECT_EQ(f.at(1, 1), ib::shiftColor(0x808080, -96));
+    EXPECT_EQ(f.at(2, 1), ib::shiftColor(0x808080, -48));
+    // White and black clamp.
+    f.send(QEvent::MouseButtonRelease);
+    f.leave();
+    f.button->setProperty("ShowFocus", false);
+    f.button->setProperty("BackColor", 0xFFFFFF);
+    EXPECT_EQ(f.at(30, 1), 0xFFFFFFu);
+    EXPECT_EQ(f.at(1, 2), 0xFFFFFFu);
 }
 
 }
