@@ -393,8 +393,18 @@ void IsButton::drawFace()
             m_style = m_nonThemeStyle;
         break;
     }
-    case 7: case 8: m_iconInset = 4; break;
-    case 9: m_iconInset = 6; break;
+    case 7:
+        paintStyle7(state);
+        m_iconInset = 4;
+        break;
+    case 8:
+        paintStyle8(state);
+        m_iconInset = 4;
+        break;
+    case 9:
+        paintStyle9(state);
+        m_iconInset = 6;
+        break;
     case 10: m_iconInset = 7; break;
     default: break;
     }

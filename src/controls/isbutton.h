@@ -89,6 +89,9 @@ private:
     // The painters of the larger looks; each draws the whole face for the state.
     void paintStyle5Standard(int state);
     void paintStyle5Custom(int state);
+    void paintStyle7(int state);
+    void paintStyle8(int state);
+    void paintStyle9(int state);
     void drawIcon();
     void drawCaption();
     void applyWindowRegion();

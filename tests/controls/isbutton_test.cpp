@@ -579,3 +579,112 @@ TEST(IsButtonStyle5, CustomColoursShiftTheBackColour)
 }
 
 }
+
+namespace {
+
+TEST(IsButtonStyle7, FacesMatchTheirReferences)
+{
+    expectFacesMatchReferences(7, false);
+    expectFacesMatchReferences(7, true);
+}
+
+TEST(IsButtonStyle7, BaseColourRimAndFrame)
+{
+    forms::PropertyBag bag = styled(7);
+    bag.write("USeCustomColors", true);
+    bag.write("BackColor", 0x808080);
+    bag.write("HighlightColor", 0x2040C0);
+    Fixture f(bag, 60, 24);
+    const int W = 60, H = 24;
+    const auto s = [](gfx::Rgb c, int d) { return ib::shiftColor(c, d); };
+    const gfx::Rgb P = s(0x808080, 8);
+    EXPECT_EQ(f.at(0, 0), P); // the fill shows in the corner the frame leaves
+    EXPECT_EQ(f.at(W - 1, 0), s(P, -96)); // the right column runs the full height
+    EXPECT_EQ(f.at(1, 0), s(0x808080, -21));
+    EXPECT_EQ(f.at(30, 1), s(0x808080, 21));
+    EXPECT_EQ(f.at(30, H - 2), s(0x808080, -37));
+    // Focused at rest: the rim, whatever ShowFocus says.
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(f.button, &in);
+    EXPECT_EQ(f.at(30, 2), s(0x2040C0, 21));
+    EXPECT_EQ(f.at(30, H - 3), s(0x2040C0, -5));
+    f.enter();
+    EXPECT_EQ(f.at(30, H - 2), s(0x2040C0, -21));
+    f.send(QEvent::MouseButtonPress);
+    EXPECT_EQ(f.at(30, 1), s(0x808080, -21)); // dark top, light bottom: no rim
+    EXPECT_EQ(f.at(30, H - 2), s(0x808080, 8));
+    EXPECT_EQ(f.at(W - 2, 2), s(s(0x808080, -9), -21));
+    f.send(QEvent::MouseButtonRelease);
+    f.button->setProperty("Enabled", false);
+    EXPECT_EQ(f.at(1, 0), s(0x808080, 5));
+    EXPECT_EQ(f.at(30, 1), s(0x808080, 21)); // no rim when disabled
+}
+
+TEST(IsButtonStyle8, FacesMatchTheirReferences)
+{
+    expectFacesMatchReferences(8, false);
+    expectFacesMatchReferences(8, true);
+}
+
+TEST(IsButtonStyle8, BevelBorderAndShadow)
+{
+    Fixture f(styled(8), 60, 24);
+    const int W = 60, H = 24;
+    const gfx::Rgb F = sys(gfx::ButtonFace);
+    const auto s = [](gfx::Rgb c, int d) { return ib::shiftColor(c, d); };
+    EXPECT_EQ(f.at(0, 0), F);
+    EXPECT_EQ(f.at(30, 0), s(F, -48));
+    EXPECT_EQ(f.at(1, 1), s(F, -48));
+    EXPECT_EQ(f.at(30, 1), s(F, 96));
+    EXPECT_EQ(f.at(30, H - 1), s(s(F, -48), 21));
+    EXPECT_EQ(f.at(W - 2, H - 2), s(s(s(F, -48), 21), 15)); // the inner shadow diagonal
+    EXPECT_EQ(f.at(W - 1, H - 4), s(s(F, -48), 21));
+    f.enter();
+    const gfx::Rgb G = s(F, 15); // the lit face is the system face made lighter
+    EXPECT_EQ(f.at(0, 0), G);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(f.button, &in);
+    EXPECT_EQ(f.at(30, 0), s(F, -96));
+    EXPECT_EQ(f.at(30, H - 1), s(s(F, -96), 21));
+    f.send(QEvent::MouseButtonPress);
+    EXPECT_EQ(f.at(30, 0), s(F, -48)); // pressed keeps the light border
+    EXPECT_EQ(f.at(30, 1), G);
+    EXPECT_EQ(f.at(30, H - 3), s(G, 96));
+}
+
+TEST(IsButtonStyle9, FacesMatchTheirReferences)
+{
+    expectFacesMatchReferences(9, false);
+    expectFacesMatchReferences(9, true);
+}
+
+TEST(IsButtonStyle9, HalfHeightFollowsEachRounding)
+{
+    // With custom colours the columns' gradient ends show where each part starts.
+    forms::PropertyBag bag = styled(9);
+    bag.write("USeCustomColors", true);
+    bag.write("BackColor", 0x8F8F8F); // base 0x808080 at rest
+    bag.write("Caption", "");
+    const auto s = [](gfx::Rgb c, int d) { return ib::shiftColor(c, d); };
+    const struct {
+        int height, column2Lower, column3Lower;
+    } cases[] = { { 23, 10, 8 }, { 24, 10, 9 } };
+    for (const auto& c : cases) {
+        Fixture f(bag, 60, c.height);
+        EXPECT_EQ(f.at(2, c.column2Lower), s(0x808080, -37)) << c.height;
+        EXPECT_EQ(f.at(3, c.column3Lower), s(0x808080, -53)) << c.height;
+        EXPECT_EQ(f.at(0, 0), s(0x808080, 128)) << c.height;
+        EXPECT_EQ(f.at(6, 3), s(0x808080, 128)) << c.height;
+        EXPECT_EQ(f.at(30, c.height - 2), 0u) << c.height;
+    }
+    // Without custom colours: pressed is lighter than hot, the rest darkest.
+    Fixture f(styled(9), 60, 24);
+    const gfx::Rgb face = sys(gfx::ButtonFace);
+    EXPECT_EQ(f.at(30, 1), s(face, -15));
+    f.enter();
+    EXPECT_EQ(f.at(30, 1), s(face, 1));
+    f.send(QEvent::MouseButtonPress);
+    EXPECT_EQ(f.at(30, 1), s(face, 24));
+}
+
+}
