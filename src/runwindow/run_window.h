@@ -23,6 +23,7 @@
 #include "kiv/engine/script_window.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <memory>
 
 namespace forms {
@@ -149,6 +150,9 @@ public:
     std::optional<std::string> controlText(std::string_view array, int element, std::string_view property) override;
     bool setControlText(std::string_view array, int element, std::string_view property, std::string_view text) override;
     void showMessagePanel(std::string_view text) override;
+    int controlUpperBound(std::string_view array) override { return std::max(0, controlArray(array).count() - 1); }
+    bool inputEnabled() override { return isEnabled(); }
+    void setInputEnabled(bool on) override { setEnabled(on); }
     std::optional<int> timerInterval(int timer) override { return m_timers->interval(timer); }
     bool setTimerInterval(int timer, int milliseconds) override { return m_timers->setInterval(timer, milliseconds); }
     std::optional<bool> timerOn(int timer) override { return m_timers->on(timer); }

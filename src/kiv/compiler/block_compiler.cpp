@@ -57,7 +57,7 @@ Compiler::Compiler(EngineMemory& memory, const base::KeywordTable& keywords)
 const std::string& Compiler::procedureName(int block) const
 {
     static const std::string none;
-    return block >= 1 && block <= ProcedureCount ? m_procedureNames[block] : none;
+    return block >= 1 && block <= ProcedureCount ? m_memory.ProcedureNames[block] : none;
 }
 
 CompileResult Compiler::compileProcedure(std::string& source, int procKey, int blockIndex)
@@ -98,7 +98,7 @@ CompileResult Compiler::compileProcedure(std::string& source, int procKey, int b
             continue;
         }
         if (lineNumber == 1 && block >= 1 && block <= ProcedureCount)
-            m_procedureNames[block] = rawLine[0] == '!' ? procedureNameOf(rawLine) : "----";
+            m_memory.ProcedureNames[block] = rawLine[0] == '!' ? procedureNameOf(rawLine) : "----";
 
         m_position = 0;
         lineCompiled = true;

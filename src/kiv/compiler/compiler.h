@@ -111,7 +111,6 @@ private:
     int m_lastVariable = 0; // the global variable the last variable operand named; 0 for a local
     Address m_pendingRawText = 0;
 
-    std::array<std::string, ProcedureCount + 1> m_procedureNames;
     std::int32_t m_lastProcedureSize = 0;
 };
 

@@ -186,6 +186,9 @@ struct EngineMemory {
     Address TableHeapNext = 0;    // next free byte of the table heap
     Address TableHeapEnd = 0;
     std::array<std::string, 256> VariableNames; // lower-cased, by variable number
+    // The name of each compiled procedure by block 1..64, from its "!" line
+    // ("----" without one); nothing clears an entry.
+    std::array<std::string, ProcedureCount + 1> ProcedureNames;
 };
 
 } // namespace kiv

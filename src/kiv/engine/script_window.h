@@ -46,6 +46,11 @@ public:
     virtual void hideArchiveProgress() {}
     virtual bool archiveProgressVisible() { return false; }
     virtual void setArchiveProgress(int /*value*/, int /*maximum*/) {}
+    // Lets pending window messages run (a wait keeps the interface alive).
+    virtual void pumpMessages() {}
+    // Whether the run window takes mouse and keyboard input; without a window, none.
+    virtual bool inputEnabled() { return false; }
+    virtual void setInputEnabled(bool /*on*/) {}
 
     // The highest element loaded so far of a control array (0 while only element 0 exists).
     virtual int controlUpperBound(std::string_view /*array*/) { return 0; }

@@ -1,8 +1,11 @@
 #include "kiv/statements/engine_statements.h"
 
 #include "kiv/statements/arrays/table.h"
+#include "kiv/statements/bindings/bindings.h"
 #include "kiv/statements/choice/choix.h"
 #include "kiv/statements/classes/class_table.h"
+#include "kiv/statements/clock/horloge.h"
+#include "kiv/statements/code/code_statement.h"
 #include "kiv/statements/conditions/condition_statement.h"
 #include "kiv/statements/data/data_cursors.h"
 #include "kiv/statements/database/database_statements.h"
@@ -35,6 +38,9 @@ void registerEngineStatements(Engine& engine)
     registerChoiceStatements(engine);
     registerMathStatements(engine);
     registerConditionStatements(engine);
+    registerClockStatements(engine);
+    registerBindingStatements(engine);
+    registerCodeStatements(engine);
 }
 
 }

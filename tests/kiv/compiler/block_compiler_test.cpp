@@ -56,8 +56,8 @@ TEST(BlockCompiler, AssignmentsOfNumbersAndTexts)
     // s$(S,...) takes the signature of its letter: S is a number and a text.
     EXPECT_EQ(f.body("s$(S,2,abc)"), (ByteList() << 0xF3 << 19 << 0 << 0xFC << 0xF0 << 3 << 0xF2 << 'S').number(2).text("\xF6" "abc").bytes + Bytes({ 0 }));
     EXPECT_EQ(f.body("s$(E)"), (Bytes({ 0xF3, 5, 0, 0xFC, 0xF0, 3, 0xF2, 'E', 0 })));
-    // T takes two numbers by the pair for any letter.
-    EXPECT_EQ(f.body("s$(t,1,2)"), (ByteList() << 0xF3 << 23 << 0 << 0xFC << 0xF0 << 3 << 0xF2 << 'T').number(1).number(2).bytes + Bytes({ 0 }));
+    // T takes the one number its text operation reads.
+    EXPECT_EQ(f.body("s$(t,1)"), (ByteList() << 0xF3 << 14 << 0 << 0xFC << 0xF0 << 3 << 0xF2 << 'T').number(1).bytes + Bytes({ 0 }));
     // I: a text and two numbers, repeated to the end of the line.
     const Bytes i = f.body("s$(I,ab,1,2,cd,3,4)");
     ASSERT_FALSE(i.empty());

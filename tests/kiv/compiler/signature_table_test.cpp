@@ -115,7 +115,7 @@ TEST(SignatureTable, StringAssignments)
     const auto pairs = stringAssignSignature();
     const auto signature = [&](char letter) { return std::string(findSignaturePair(pairs, letter)->signature); };
     EXPECT_EQ(signature('S'), "21310");
-    EXPECT_EQ(signature('T'), "220");
+    EXPECT_EQ(signature('T'), "210");
     EXPECT_EQ(signature('F'), "220");
     EXPECT_EQ(signature('E'), "0");
     EXPECT_EQ(signature('R'), "21312141000");

@@ -23,3 +23,10 @@ add_test(NAME kivrun_window_skinned_capture
     -DSHOT=${PROJECT_BINARY_DIR}/test-output/run-window-skinned.png
     -P ${CMAKE_CURRENT_SOURCE_DIR}/capture_window.cmake)
 set_tests_properties(kivrun_window_skinned_capture PROPERTIES TIMEOUT 60)
+
+# A program in the run window: bindings to a control, the window's input, a timer, the message
+# panel and the end of the run, reported as kivrun reports it.
+add_test(NAME kivrun_window_program
+  COMMAND ${CMAKE_COMMAND} -DKIVRUN=$<TARGET_FILE:kivrun-window> -DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/window_program.kiv
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+set_tests_properties(kivrun_window_program PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)

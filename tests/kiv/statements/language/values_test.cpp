@@ -43,6 +43,14 @@ TEST(Values, RandomChoiceReachesEveryPosition)
         EXPECT_GT(f.engine.blocks().peekDouble(elements + 6 + 8 * i), 20) << i;
 }
 
+TEST(Values, NumberTextOfTheRunsDecimals)
+{
+    LanguageFixture f;
+    ASSERT_EQ(f.run({ "MATH(A,2)\ns$(T,2/3)\nMATH(A,0)\nw$(T,-7.9)\n" }), 0);
+    EXPECT_EQ(f.text("s$"), "0.67");
+    EXPECT_EQ(f.text("w$"), "-7");
+}
+
 TEST(Values, NumberTexts)
 {
     struct Case { const char* text; bool number; };

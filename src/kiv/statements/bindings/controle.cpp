@@ -1,0 +1,104 @@
+#include "kiv/statements/bindings/bindings.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/script_window.h"
+#include "kiv/statements/shared/statement_operands.h"
+
+namespace kiv {
+
+namespace {
+
+// Stores the values into the targets that follow, one after the other.
+void storeAll(Engine& engine, std::initializer_list<double> values)
+{
+    for (const double value : values) {
+        engine.StoreNumResult(value);
+        if (engine.ScriptError != 0)
+            return;
+    }
+}
+
+}
+
+void execControle(Engine& engine)
+{
+    FormulaControlRecord& control = engine.FormulaControl;
+    switch (engine.ReadOptionLetter()) {
+    case 'A':
+        engine.EvalNumArgs(2, 0);
+        if (engine.ScriptError == 0) {
+            control.Minimum = engine.ArgValues[0];
+            control.Maximum = engine.ArgValues[1];
+        }
+        return;
+    case 'B':
+        storeAll(engine, { control.Minimum, control.Maximum });
+        return;
+    case 'C':
+        engine.EvalNumArgs(3, 0);
+        if (engine.ScriptError == 0) {
+            control.BelowValue = engine.ArgValues[0];
+            control.InsideValue = engine.ArgValues[1];
+            control.AboveValue = engine.ArgValues[2];
+        }
+        return;
+    case 'D':
+        storeAll(engine, { control.BelowValue, control.InsideValue, control.AboveValue });
+        return;
+    case 'E':
+        if (const auto mode = numberOperand(engine))
+            control.ClampMode = static_cast<std::int16_t>(wholeInRange(*mode, 0, 2));
+        return;
+    case 'F':
+        engine.StoreNumResult(control.ClampMode);
+        return;
+    case 'G':
+        if (const auto fix = numberOperand(engine))
+            control.FixResult = static_cast<std::int16_t>(wholeInRange(*fix, 0, 1));
+        return;
+    case 'H':
+        engine.StoreNumResult(control.FixResult);
+        return;
+    case 'I':
+        engine.StoreNumResult(control.LastRawResult);
+        return;
+    default:
+        return;
+    }
+}
+
+void execActive(Engine& engine)
+{
+    ScriptWindow* window = engine.RunWindow;
+    switch (engine.ReadOptionLetter()) {
+    case 'A':
+        if (const auto on = numberOperand(engine); on && window)
+            window->setInputEnabled(wholeInRange(*on, 0, 1) == 1);
+        return;
+    case 'B':
+        if (window && window->inputEnabled())
+            window->setInputEnabled(false);
+        return;
+    case 'C':
+        if (window && !window->inputEnabled())
+            window->setInputEnabled(true);
+        return;
+    case 'D':
+        engine.StoreNumResult(window && window->inputEnabled() ? 1 : 0);
+        return;
+    default:
+        return;
+    }
+}
+
+void registerBindingStatements(Engine& engine)
+{
+    constexpr int opcodeActive = 182;
+    constexpr int opcodeAlias = 184;
+    constexpr int opcodeControle = 185;
+    engine.registerStatement(opcodeAlias, execAlias);
+    engine.registerStatement(opcodeControle, execControle);
+    engine.registerStatement(opcodeActive, execActive);
+}
+
+}

@@ -1,0 +1,42 @@
+#include "kiv/statements/code/code_statement.h"
+
+#include "base/compression.h"
+#include "base/replacing_file.h"
+
+#include <charconv>
+
+namespace kiv {
+
+namespace {
+// A block file holds the source of one procedure; more is not a block file.
+constexpr std::size_t maxBlockFileText = std::size_t { 1 } << 22;
+}
+
+bool writeBlockFile(const std::filesystem::path& file, const std::string& numberedText)
+{
+    const std::string text = std::to_string(numberedText.size() + 2) + "\r\n" + numberedText + "\r\n";
+    return base::writeWholeFile(file, base::compressBytes(text));
+}
+
+std::optional<std::string> readBlockFile(const std::filesystem::path& file)
+{
+    std::string compressed;
+    std::string text;
+    if (!base::readWholeFile(file, compressed) || !base::expandBytes(compressed, text, maxBlockFileText))
+        return std::nullopt;
+    const auto lineEnd = text.find('\n');
+    if (lineEnd == std::string::npos)
+        return std::nullopt;
+    std::string_view line(text.data(), lineEnd);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+        line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
+        line.remove_suffix(1);
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), length);
+    if (error != std::errc() || end != line.data() + line.size() || length < 2 || length > text.size() - lineEnd - 1)
+        return std::nullopt;
+    return text.substr(lineEnd + 1, length - 2);
+}
+
+}

@@ -1,0 +1,380 @@
+#include "kiv/statements/code/code_statement.h"
+
+#include "base/install_folder.h"
+#include "base/keyword_table.h"
+#include "base/text.h"
+#include "kiv/compiler/compiler.h"
+#include "kiv/compiler/keyword_tokens.h"
+#include "kiv/compiler/lister.h"
+#include "kiv/compiler/program_file.h"
+#include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
+#include "kiv/statements/shared/statement_operands.h"
+
+#include <cmath>
+#include <memory>
+
+namespace kiv {
+
+namespace {
+
+constexpr int opcodeCode = 181;
+
+int keyOf(double value) { return wholeInRange(value, -32768, 32767) / 10 * 10; }
+
+int programTop(const Engine& engine) { return engine.ProgramProcedureCount * 10; }
+
+bool isRuntimeKey(Engine& engine, int key)
+{
+    return key > programTop(engine) && key <= engine.memory().CompiledProcedureCount * 10;
+}
+
+bool programCodeRunning(const Engine& engine) { return engine.CurrentProcKey <= programTop(engine); }
+
+bool runtimeCodeActive(const Engine& engine)
+{
+    for (int i = 1; i <= engine.LoopDepth && i < static_cast<int>(engine.LoopStack.size()); ++i)
+        if (engine.LoopStack[i].OwnerKey > programTop(engine))
+            return true;
+    for (int i = 1; i <= engine.CallDepth && i < static_cast<int>(engine.CallStack.size()); ++i)
+        if (engine.CallStack[i].CallerKey > programTop(engine))
+            return true;
+    return false;
+}
+
+bool mayReplace(Engine& engine, int key)
+{
+    return isRuntimeKey(engine, key) && programCodeRunning(engine) && !runtimeCodeActive(engine);
+}
+
+// A file named by the program, under the install folder; nothing for an
+// empty name or one that leads outside.
+std::optional<std::filesystem::path> fileOf(const Engine& engine, const std::string& name)
+{
+    const std::string trimmed = trimSpaces(name);
+    if (trimmed.empty())
+        return std::nullopt;
+    return base::InstallFolder(engine.InstallFolder).path(trimmed);
+}
+
+bool fileExists(const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored);
+}
+
+// Compiles source as a new procedure (key 0) or in place of key; the key
+// installed, or 0 when the source does not compile or nothing was installed.
+int compile(Engine& engine, CodeState& state, std::string source, int key)
+{
+    const Address pc = engine.ProgramCounter;
+    EngineMemory& memory = engine.memory();
+    Compiler compiler(memory, state.keywords);
+    const CompileResult result = compiler.compileProcedure(source, key, key == 0 ? memory.CompiledProcedureCount : 0);
+    engine.ProgramCounter = pc;
+    if (!result.ok() || !result.installed)
+        return 0;
+    return key == 0 ? memory.CompiledProcedureCount * 10 : key;
+}
+
+// The listing of a run-time procedure (keyword names, CR LF after every line);
+// nothing when the key is refused or the listing fails or is empty.
+std::optional<std::string> listing(Engine& engine, CodeState& state, int key)
+{
+    if (!isRuntimeKey(engine, key) || !programCodeRunning(engine))
+        return std::nullopt;
+    const Address pc = engine.ProgramCounter;
+    const ListResult listed = listProcedure(engine.memory(), state.keywords, key);
+    engine.ProgramCounter = pc;
+    if (listed.error != 0 || !listed.complete || listed.text.empty())
+        return std::nullopt;
+    return listed.text;
+}
+
+std::optional<std::string> readBlock(Engine& engine, CodeState& state, const std::string& name)
+{
+    const auto file = fileOf(engine, name);
+    if (!file || !fileExists(*file))
+        return std::nullopt;
+    auto text = readBlockFile(*file);
+    if (text)
+        keywordNumbersToNames(*text, state.keywords);
+    return text;
+}
+
+bool writeBlock(const Engine& engine, CodeState& state, const std::string& name, std::string text)
+{
+    const auto file = fileOf(engine, name);
+    if (!file)
+        return false;
+    keywordNamesToNumbers(text, state.keywords);
+    return writeBlockFile(*file, text) && fileExists(*file);
+}
+
+bool writeProgram(const Engine& engine, CodeState& state, const std::string& name, int count)
+{
+    std::string path = trimSpaces(name);
+    if (path.empty())
+        return false;
+    if (path.size() < 4 || base::lowerCase(path.substr(path.size() - 4)) != ".bin")
+        path += ".bin";
+    std::vector<std::string> blocks;
+    for (int n = 1; n <= count; ++n) {
+        std::string& slot = state.blockTexts[n];
+        slot = trimSpaces(slot);
+        if (slot.empty())
+            return false;
+        std::string text = slot;
+        keywordNamesToNumbers(text, state.keywords);
+        blocks.push_back(text);
+    }
+    const auto file = fileOf(engine, path);
+    return file && writeProgramFile(*file, blocks) && fileExists(*file);
+}
+
+bool dropRuntimeCode(Engine& engine)
+{
+    EngineMemory& memory = engine.memory();
+    if (!programCodeRunning(engine) || memory.CodeAreaUsedEnd == engine.ProgramCodeTop || runtimeCodeActive(engine))
+        return false;
+    engine.StoreNumResult(1);
+    if (engine.ScriptError != 0)
+        return true;
+    MemoryBlocks& blocks = engine.blocks();
+    blocks.zeroBlock(engine.ProgramCodeTop, memory.CodeAreaLimit - engine.ProgramCodeTop);
+    memory.CodeAreaUsedEnd = engine.ProgramCodeTop;
+    memory.CompiledProcedureCount = engine.ProgramProcedureCount;
+    memory.LastProcedureKey = static_cast<std::int16_t>(memory.CompiledProcedureCount * 10);
+    const int programEntries = engine.ProgramProcedureCount * ProcedureEntrySize;
+    blocks.zeroBlock(ProcTableAddr + programEntries, ProcedureTableUsed - programEntries);
+    return true;
+}
+
+// A text variable operand: its slot and binding, or nothing (error 1 for a literal).
+std::optional<std::pair<int, int>> textVariable(Engine& engine)
+{
+    engine.EvalOperand(3);
+    if (engine.ScriptError != 0)
+        return std::nullopt;
+    if (engine.OperandKind == 254 && engine.StrSlotIndex == 0) {
+        engine.fail(error::BadArgument);
+        return std::nullopt;
+    }
+    return std::pair { static_cast<int>(engine.StrSlotIndex), static_cast<int>(engine.StrVarAlias) };
+}
+
+void result(Engine& engine, double value) { engine.StoreNumResult(value); }
+
+void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
+{
+    EngineMemory& memory = engine.memory();
+    switch (letter) {
+    case 'A':
+        engine.StoreNumResult(memory.CompiledProcedureCount);
+        if (engine.ScriptError == 0)
+            result(engine, CodeAreaSize - (memory.CodeAreaLimit - memory.CodeAreaUsedEnd));
+        return;
+    case 'B': {
+        const auto key = numberOperand(engine);
+        if (!key)
+            return;
+        const int k = keyOf(*key);
+        result(engine, isRuntimeKey(engine, k) ? engine.blocks().peekInt16(engine.procedureAddress(k) + header::SizeOffset) : 0);
+        return;
+    }
+    case 'C': {
+        const auto number = numberOperand(engine);
+        if (!number)
+            return;
+        const double b = std::trunc(std::trunc(*number) / 10);
+        result(engine, b <= ProcedureCount && b <= memory.CompiledProcedureCount ? 1 : 0);
+        return;
+    }
+    case 'D': {
+        const auto source = textOperand(engine);
+        if (!source)
+            return;
+        const std::string text = trimSpaces(*source);
+        result(engine, text.empty() ? 0 : compile(engine, state, text, 0));
+        return;
+    }
+    case 'E': {
+        const auto key = numberOperand(engine);
+        if (!key)
+            return;
+        const auto source = textOperand(engine);
+        if (!source)
+            return;
+        const int k = keyOf(*key);
+        const std::string text = trimSpaces(*source);
+        result(engine, mayReplace(engine, k) && !text.empty() && compile(engine, state, text, k) != 0 ? 1 : 0);
+        return;
+    }
+    case 'F': {
+        const auto key = numberOperand(engine);
+        if (key)
+            result(engine, mayReplace(engine, keyOf(*key)) ? 1 : 0);
+        return;
+    }
+    case 'G': {
+        const auto key = numberOperand(engine);
+        if (!key)
+            return;
+        const auto variable = textVariable(engine);
+        if (!variable)
+            return;
+        auto text = listing(engine, state, keyOf(*key));
+        if (text && text->size() >= 2)
+            text->resize(text->size() - 2);
+        engine.SetStrVar(variable->first, variable->second, text.value_or(std::string()));
+        result(engine, text ? 1 : 0);
+        return;
+    }
+    case 'H':
+        if (!dropRuntimeCode(engine))
+            result(engine, 0);
+        return;
+    case 'I': {
+        const auto key = numberOperand(engine);
+        if (!key)
+            return;
+        const auto path = textOperand(engine);
+        if (!path)
+            return;
+        const auto text = listing(engine, state, keyOf(*key));
+        result(engine, text && writeBlock(engine, state, *path, *text) ? 1 : 0);
+        return;
+    }
+    case 'J': {
+        const auto path = textOperand(engine);
+        if (!path)
+            return;
+        const auto text = readBlock(engine, state, *path);
+        result(engine, text ? compile(engine, state, *text, 0) : 0);
+        return;
+    }
+    case 'K': {
+        const auto key = numberOperand(engine);
+        if (!key)
+            return;
+        const auto path = textOperand(engine);
+        if (!path)
+            return;
+        const int k = keyOf(*key);
+        const auto text = readBlock(engine, state, *path);
+        result(engine, text && !text->empty() && mayReplace(engine, k) && compile(engine, state, *text, k) != 0 ? 1 : 0);
+        return;
+    }
+    case 'L': {
+        const auto path = textOperand(engine);
+        if (!path)
+            return;
+        const auto variable = textVariable(engine);
+        if (!variable)
+            return;
+        const auto text = readBlock(engine, state, *path);
+        engine.SetStrVar(variable->first, variable->second, text.value_or(std::string()));
+        result(engine, text ? 1 : 0);
+        return;
+    }
+    case 'M': {
+        const auto path = textOperand(engine);
+        if (!path)
+            return;
+        const auto source = textOperand(engine);
+        if (!source)
+            return;
+        result(engine, writeBlock(engine, state, *path, trimSpaces(*source)) ? 1 : 0);
+        return;
+    }
+    case 'P': {
+        const auto number = numberOperand(engine);
+        if (!number)
+            return;
+        if (const int n = wholeInRange(*number, 0, 64); n == 0)
+            state.blockTexts.fill(std::string());
+        else
+            state.blockTexts[n].clear();
+        return;
+    }
+    case 'Q': {
+        const auto number = numberOperand(engine);
+        if (!number)
+            return;
+        if (const auto text = textOperand(engine))
+            state.blockTexts[wholeInRange(*number, 1, 64)] = trimSpaces(*text);
+        return;
+    }
+    case 'R': {
+        const auto number = numberOperand(engine);
+        if (!number)
+            return;
+        if (const auto variable = textVariable(engine))
+            engine.SetStrVar(variable->first, variable->second, state.blockTexts[wholeInRange(*number, 1, 64)]);
+        return;
+    }
+    default: { // S
+        const auto path = textOperand(engine);
+        if (!path)
+            return;
+        const auto count = numberOperand(engine);
+        if (!count)
+            return;
+        result(engine, writeProgram(engine, state, *path, wholeInRange(*count, 1, 64)) ? 1 : 0);
+        return;
+    }
+    }
+}
+
+}
+
+void execCode(Engine& engine, CodeState& state)
+{
+    const std::uint8_t letter = engine.ReadOptionLetter();
+    switch (letter) {
+    case 'N':
+        engine.StoreNumResult(programTop(engine));
+        return;
+    case 'O':
+        engine.StoreNumResult(engine.CurrentProcKey);
+        return;
+    case 'T': {
+        const auto number = numberOperand(engine);
+        if (!number)
+            return;
+        if (const auto variable = textVariable(engine))
+            engine.SetStrVar(variable->first, variable->second, engine.memory().ProcedureNames[wholeInRange(*number, 10, 640) / 10]);
+        return;
+    }
+    case 'U': {
+        const auto name = textOperand(engine);
+        if (!name)
+            return;
+        const std::string wanted = base::lowerCase(trimSpaces(*name));
+        int key = 0;
+        for (int b = 1; b <= ProcedureCount && key == 0; ++b)
+            if (base::lowerCase(trimSpaces(engine.memory().ProcedureNames[b])) == wanted)
+                key = b * 10;
+        engine.StoreNumResult(key);
+        return;
+    }
+    default:
+        break;
+    }
+    if (letter < 'A' || letter > 'S')
+        return;
+    if (engine.RestrictedMode == 1) {
+        engine.StopScriptNotAllowed();
+        return;
+    }
+    restricted(engine, state, letter);
+}
+
+void registerCodeStatements(Engine& engine)
+{
+    auto state = std::make_shared<CodeState>();
+    engine.registerStatement(opcodeCode, [state](Engine& e) { execCode(e, *state); });
+    engine.registerRunResource({ [state] { state->blockTexts.fill(std::string()); }, nullptr, nullptr });
+}
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// CODE: procedures compiled while a program runs. They get the keys after the
+// program's own, can be replaced, listed, stored in block files and dropped,
+// and go at the end of the run. Also 64 block texts written as a program file.
+
+#include "base/keyword_table.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kiv {
+
+class Engine;
+
+struct CodeState {
+    base::KeywordTable keywords; // the keyword names the sources use
+    std::array<std::string, 65> blockTexts;
+};
+
+// One block of source in a compressed file of its own: a line holding the
+// length of the text plus 2, then the text and CR LF. Keywords are numbered.
+bool writeBlockFile(const std::filesystem::path& file, const std::string& numberedText);
+std::optional<std::string> readBlockFile(const std::filesystem::path& file);
+
+void execCode(Engine& engine, CodeState& state);
+
+void registerCodeStatements(Engine& engine);
+
+}
