@@ -98,6 +98,13 @@ void Engine::RunProcedure(int key, int argument)
     mem.pokeDouble(start + header::LocalsOffset, argument);
 
     // The loop-end step: run the innermost loop again or close it.
+    // A step (a statement or a loop turn) past the step budget stops the run.
+    const auto budgetSpent = [this] {
+        if (StepBudget < 0 || StepBudget-- > 0)
+            return false;
+        StopFlag = 1;
+        return true;
+    };
     const auto loopEnd = [this] {
         LoopEntry& loop = LoopStack[LoopDepth];
         if (loop.RemainingCount != 0) {
@@ -143,6 +150,8 @@ void Engine::RunProcedure(int key, int argument)
                 fail(error::WrongKind);
             if (ScriptError != 0)
                 return;
+            if (budgetSpent())
+                return;
             if (op == opcode::Ressource) {
                 ProgramCounter += length;
             } else if (op >= opcode::First && op <= opcode::Last) {
@@ -159,8 +168,11 @@ void Engine::RunProcedure(int key, int argument)
         }
         case header::Mark1:
             --ProgramCounter;
-            if (innermostLoopIsOurs())
+            if (innermostLoopIsOurs()) {
+                if (budgetSpent())
+                    return;
                 loopEnd();
+            }
             else
                 enterProcedure();
             continue;
@@ -178,6 +190,8 @@ void Engine::RunProcedure(int key, int argument)
             } else if (LoopDepth == 0) {
                 continue;
             } else if (innermostLoopIsOurs()) {
+                if (budgetSpent())
+                    return;
                 loopEnd();
             } else {
                 enterProcedure();

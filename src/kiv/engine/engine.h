@@ -153,6 +153,9 @@ public:
     std::int16_t ScriptError = 0;
     std::int16_t StopFlag = 0;
     std::int16_t ExitFlag = 0;
+    // Statements and loop turns the run may still take; past them it stops as
+    // by StopFlag. Negative: no bound (a host that must never hang sets one).
+    std::int64_t StepBudget = -1;
     std::array<CallEntry, 31> CallStack {};
     std::int16_t CallDepth = 0;
     std::array<LoopEntry, 31> LoopStack {};

@@ -107,6 +107,36 @@ TEST(Dispatcher, StopsAndExits)
     EXPECT_EQ(exit.engine.StopFlag, 0);
 }
 
+TEST(Dispatcher, AStepBudgetStopsStatementsAndLoopTurns)
+{
+    // Three statements in a row: a budget of 2 runs two and stops at the third.
+    DispatchMachine statements;
+    statements.install({ { 10, trace(1) + trace(2) + trace(3) } });
+    statements.engine.StepBudget = 2;
+    statements.run();
+    EXPECT_EQ(statements.trace, (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(statements.engine.StopFlag, 1);
+    EXPECT_EQ(statements.engine.ScriptError, 0);
+
+    // A loop that is never closed turns no more often than the budget lets it.
+    DispatchMachine endless;
+    Code last = Statement(Trace, 'A', Code::of({ 0 }));
+    last.bytes.pop_back();
+    endless.install({ { 20, Statement(Loop, 'A', N(2000000000)) + trace(1) + last }, { 30, trace(9) } });
+    endless.engine.StepBudget = 100;
+    endless.run(20);
+    // Each turn is two statements and the loop end.
+    EXPECT_EQ(endless.trace.size(), 66u);
+    EXPECT_EQ(endless.engine.StopFlag, 1);
+
+    // No budget: everything runs.
+    DispatchMachine unbounded;
+    unbounded.install({ { 10, trace(1) + trace(2) + trace(3) } });
+    unbounded.run();
+    EXPECT_EQ(unbounded.trace, (std::vector<int> { 1, 2, 3 }));
+    EXPECT_EQ(unbounded.engine.StopFlag, 0);
+}
+
 TEST(Dispatcher, UnbuiltStatementsFailAndRessourceIsSkipped)
 {
     DispatchMachine m;
