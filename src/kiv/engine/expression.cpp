@@ -273,7 +273,7 @@ void Evaluator::collectIndices()
     if (failed())
         return;
     for (int d = 0; d < 3; ++d) {
-        if (index[d] < 0 || index[d] > bound[d]) {
+        if (!(index[d] >= 0 && index[d] <= bound[d])) { // NaN included
             error();
             return;
         }
