@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace disc {
 
@@ -86,15 +87,21 @@ bool IsoReader::open(const std::string& path)
     if (root[0] < 34)
         return fail("the root directory record is damaged");
     std::vector<std::uint32_t> open;
-    return walk("", le32(root + 2), le32(root + 10), open, 0);
+    std::set<std::uint32_t> walked;
+    return walk("", le32(root + 2), le32(root + 10), open, walked, 0);
 }
 
-bool IsoReader::walk(const std::string& path, std::uint32_t extent, std::uint32_t length, std::vector<std::uint32_t>& open, int depth)
+bool IsoReader::walk(const std::string& path, std::uint32_t extent, std::uint32_t length, std::vector<std::uint32_t>& open,
+    std::set<std::uint32_t>& walked, int depth)
 {
     if (depth > MaximumDepth)
         return fail("directories nest too deeply");
     if (std::find(open.begin(), open.end(), extent) != open.end())
         return fail("a directory leads back to itself: " + (path.empty() ? "/" : path));
+    // Every directory has one parent: a second record for the same one would
+    // make the walk grow without bound.
+    if (!walked.insert(extent).second)
+        return fail("a directory is listed twice: " + path);
     std::string directory;
     if (length == 0 || !readAt(std::uint64_t(extent) * SectorSize, length, directory))
         return fail("a directory lies outside the image: " + (path.empty() ? "/" : path));
@@ -125,7 +132,7 @@ bool IsoReader::walk(const std::string& path, std::uint32_t extent, std::uint32_
         if (!isDirectory && std::uint64_t(childExtent) * SectorSize + childSize > m_imageSize)
             return fail("a file lies outside the image: " + entry.path);
         m_entries.push_back(entry);
-        if (isDirectory && !walk(entry.path, childExtent, childSize, open, depth + 1))
+        if (isDirectory && !walk(entry.path, childExtent, childSize, open, walked, depth + 1))
             return false;
     }
     open.pop_back();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
 
 private:
     bool readAt(std::uint64_t offset, std::size_t length, std::string& bytes);
-    bool walk(const std::string& path, std::uint32_t extent, std::uint32_t length, std::vector<std::uint32_t>& open, int depth);
+    bool walk(const std::string& path, std::uint32_t extent, std::uint32_t length, std::vector<std::uint32_t>& open,
+        std::set<std::uint32_t>& walked, int depth);
     bool fail(std::string why);
 
     std::ifstream m_file;

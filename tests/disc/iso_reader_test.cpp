@@ -80,6 +80,15 @@ TEST(IsoReader, ChecksEveryExtentLengthAndLoop)
     badName[image.fileRecord + 33] = '/';
     EXPECT_FALSE(opens(folder, badName));
 
+    // A second directory record for SUB's extent: each level would be walked
+    // again for every such record, so the image is refused.
+    std::string shared = image.bytes;
+    auto* data = reinterpret_cast<std::uint8_t*>(shared.data());
+    std::copy_n(data + image.subRecord, data[image.subRecord], data + image.subRecord + data[image.subRecord]);
+    data[image.subRecord + data[image.subRecord] + 33] = 'T'; // another name, the same directory
+    EXPECT_FALSE(opens(folder, shared, &error));
+    EXPECT_NE(error.find("listed twice"), std::string::npos) << error;
+
     EXPECT_FALSE(opens(folder, image.bytes.substr(0, 16 * 2048 + 100)));
     EXPECT_FALSE(opens(folder, std::string(40000, 'x')));
     fs::remove_all(folder);
