@@ -1,15 +1,20 @@
 #include "controls/isbutton.h"
 
+#include "controls/isbutton_about.h"
 #include "controls/isbutton_drawing.h"
+#include "controls/mouse_pointer.h"
 #include "gfx/rounding.h"
 
+#include <QDesktopServices>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -31,26 +36,6 @@ QFont initialFont()
     return font;
 }
 
-Qt::CursorShape cursorOf(int pointer)
-{
-    switch (pointer) {
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: case 15: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    case 99: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
-    }
-}
-
 }
 
 IsButton::IsButton(QWidget* parent)
@@ -58,6 +43,25 @@ IsButton::IsButton(QWidget* parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     initProperties();
+}
+
+IsButton::~IsButton() = default;
+
+bool IsButton::call(std::string_view method, std::vector<Value>& args, Value& result)
+{
+    if (equalsIgnoringCase(method, "About")) {
+        if (!m_about)
+            m_about = std::make_unique<IsButtonAbout>();
+        m_about->showPanel();
+        return true;
+    }
+    if (equalsIgnoringCase(method, "OpenLink")) {
+        const QString link = args.empty() ? QString() : forms::toQString(args[0].toText());
+        const QUrl url = QUrl::fromUserInput(link);
+        result = url.isValid() && !link.isEmpty() && QDesktopServices::openUrl(url) ? 33 : 2;
+        return true;
+    }
+    return UserControl::call(method, args, result);
 }
 
 void IsButton::initProperties()
@@ -405,7 +409,10 @@ void IsButton::drawFace()
         paintStyle9(state);
         m_iconInset = 6;
         break;
-    case 10: m_iconInset = 7; break;
+    case 10:
+        paintStyle10(state);
+        m_iconInset = 7;
+        break;
     default: break;
     }
 }
@@ -417,6 +424,12 @@ bool IsButton::drawThemeButton(int themeState)
         return false;
     if (surface().image().isNull())
         return true;
+    if (m_roundedBordersByTheme) {
+        // The style's button shape: its face with rounded corners, one pixel larger all round.
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(m_faceRect.adjusted(-1, -1, 1, 1)), 6, 6);
+        setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    }
     QStyleOptionButton option;
     option.initFrom(this);
     option.rect = m_faceRect;

@@ -18,14 +18,19 @@
 #include <QImage>
 #include <QRect>
 
+#include <memory>
+
 class QShortcut;
 
 namespace controls {
+
+class IsButtonAbout;
 
 class IsButton : public forms::UserControl {
     Q_OBJECT
 public:
     explicit IsButton(QWidget* parent = nullptr);
+    ~IsButton() override;
 
     std::string typeName() const override { return "isButton"; }
     forms::Control* createSibling(QWidget* parent) const override { return new IsButton(parent); }
@@ -34,6 +39,10 @@ public:
     void initProperties() override;
     void readProperties(const forms::PropertyBag& bag) override;
     void writeProperties(forms::PropertyBag& bag) const override;
+    // About shows the floating About panel; OpenLink(link) opens a web address or file in the
+    // desktop's own program and gives 33 when it did, 2 when it did not.
+    bool call(std::string_view method, std::vector<forms::Value>& args, forms::Value& result) override;
+    IsButtonAbout* aboutPanel() const { return m_about.get(); }
 
     // The drawing pass.
     void refresh();
@@ -92,6 +101,7 @@ private:
     void paintStyle7(int state);
     void paintStyle8(int state);
     void paintStyle9(int state);
+    void paintStyle10(int state);
     void drawIcon();
     void drawCaption();
     void applyWindowRegion();
@@ -143,6 +153,7 @@ private:
     bool m_pressedByDoubleClick = false;
     gfx::Rgb m_surfaceBack = 0;
     QShortcut* m_accessKey = nullptr;
+    std::unique_ptr<IsButtonAbout> m_about;
 };
 
 }

@@ -48,6 +48,7 @@ bool Frame::getOwnProperty(std::string_view name, Value& out) const
 {
     if (equalsIgnoringCase(name, "Caption")) out = m_caption;
     else if (equalsIgnoringCase(name, "BorderStyle")) out = m_borderStyle;
+    else if (equalsIgnoringCase(name, "Appearance")) out = m_appearance;
     else return false;
     return true;
 }
@@ -56,6 +57,7 @@ bool Frame::setOwnProperty(std::string_view name, const Value& v)
 {
     if (equalsIgnoringCase(name, "Caption")) m_caption = v.toText();
     else if (equalsIgnoringCase(name, "BorderStyle")) m_borderStyle = std::clamp(v.toInt(), 0, 1);
+    else if (equalsIgnoringCase(name, "Appearance")) m_appearance = std::clamp(v.toInt(), 0, 1);
     else return false;
     update();
     return true;
@@ -63,7 +65,7 @@ bool Frame::setOwnProperty(std::string_view name, const Value& v)
 
 std::vector<std::string_view> Frame::ownPropertyNames() const
 {
-    return { "BorderStyle", "Caption" };
+    return { "Appearance", "BorderStyle", "Caption" };
 }
 
 void Frame::paintEvent(QPaintEvent*)
@@ -73,7 +75,11 @@ void Frame::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     const QString caption = toQString(m_caption);
     const int top = metrics.height() / 2;
-    if (m_borderStyle == 1) {
+    if (m_borderStyle == 1 && m_appearance == 0) {
+        // Flat: one line in the text colour.
+        p.setPen(gfx::toQColor(foreColor()));
+        p.drawRect(QRect(0, top, width() - 1, height() - top - 1));
+    } else if (m_borderStyle == 1) {
         p.setPen(gfx::toQColor(gfx::systemColor(gfx::ButtonShadow)));
         p.drawRect(QRect(0, top, width() - 2, height() - top - 2));
         p.setPen(gfx::toQColor(gfx::systemColor(gfx::ButtonHighlight)));

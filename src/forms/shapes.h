@@ -32,6 +32,7 @@ protected:
 private:
     std::string m_caption;
     int m_borderStyle = 1;
+    int m_appearance = 1; // 0 flat, 1 three-dimensional
 };
 
 class Shape : public Control {

@@ -2,6 +2,7 @@
 
 #include "controls/cadres.h"
 #include "controls/isbutton.h"
+#include "controls/klbtab.h"
 #include "forms/check_box.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
@@ -31,6 +32,7 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::Frame: control = new forms::Frame(container); break;
     case ControlClass::Cadres: control = new controls::Cadres(container); break;
     case ControlClass::IsButton: control = new controls::IsButton(container); break;
+    case ControlClass::TabStrip: control = new controls::KLBTab(container); break;
     default: return nullptr;
     }
     control->setVisible(false);

@@ -7,6 +7,9 @@
 #include "runwindow/run_window.h"
 #include "common/message_box.h"
 #include "runwindow/statements/buttons/button_statements.h"
+#include "runwindow/statements/buttons/frame_statements.h"
+#include "runwindow/statements/buttons/panel_statements.h"
+#include "runwindow/statements/buttons/tab_strip_statements.h"
 #include "runwindow/statements/buttons/checkbox_statements.h"
 #include "runwindow/statements/text/input_statements.h"
 #include "runwindow/statements/text/label_statements.h"
@@ -219,6 +222,12 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Fixed); });
     on(opcodeCOMMANDE, [](StatementIo& io, RunWindow& w) { execButton(io, w, Layer::Sheet); });
     on(opcodeFCOMMANDE, [](StatementIo& io, RunWindow& w) { execButton(io, w, Layer::Fixed); });
+    on(opcodeONGLET, [](StatementIo& io, RunWindow& w) { execTabStrip(io, w, Layer::Sheet); });
+    on(opcodeFONGLET, [](StatementIo& io, RunWindow& w) { execTabStrip(io, w, Layer::Fixed); });
+    on(opcodeFRAME, [](StatementIo& io, RunWindow& w) { execFrame(io, w, Layer::Sheet); });
+    on(opcodeFFRAME, [](StatementIo& io, RunWindow& w) { execFrame(io, w, Layer::Fixed); });
+    on(opcodeBORDURE, [](StatementIo& io, RunWindow& w) { execPanel(io, w, Layer::Sheet); });
+    on(opcodeFBORDURE, [](StatementIo& io, RunWindow& w) { execPanel(io, w, Layer::Fixed); });
     on(opcodeCASE, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Sheet); });
     on(opcodeFCASE, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Fixed); });
     on(opcodeOPTION, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Sheet); });

@@ -3,6 +3,7 @@
 #include "runwindow/control_templates.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/message_panel.h"
+#include "runwindow/statements/buttons/tab_strip_statements.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/text.h"
@@ -329,6 +330,11 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
     if (kind < 0)
         return;
     const ControlClass controlClass = controlKindInfo(kind)->controlClass;
+    if (controlClass == ControlClass::TabStrip) {
+        if (event.name == "Click")
+            tabStripClicked(*this, kind, source);
+        return;
+    }
     const bool inputBox = kind == kind::Saisie || kind == kind::SSaisie;
     if (inputBox && event.name == "KeyPress") {
         // Enter runs the procedure and is still typed into the box.

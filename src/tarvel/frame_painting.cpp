@@ -20,6 +20,16 @@ constexpr std::int32_t Magenta = 0xFF00FF;
 // Text drawn centred in a single line; like the classic call, it is not clipped to the box.
 constexpr int CaptionTextFlags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip;
 
+// What a fresh off-screen context measures text in before any font is chosen: the system font,
+// bold and 16 pixels high.
+QFont DefaultContextFont()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(16);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
 int PixelsOfPoints(double points)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -143,8 +153,8 @@ void FrameSkin::DrawCaptionText(QPainter& painter, int width)
     QFont font = window_->font();
     font.setPixelSize(std::max(1, PixelsOfPoints(font.pointSizeF() > 0 ? font.pointSizeF() : 8.0)));
     font.setWeight(QFont::Bold);
-    // Measured before the caption font is chosen, in the painter's own font.
-    const QSize extent = QFontMetrics(QApplication::font()).size(Qt::TextSingleLine, captionText_);
+    // Measured before the caption font is chosen, in the context's own font.
+    const QSize extent = QFontMetrics(DefaultContextFont()).size(Qt::TextSingleLine, captionText_);
     painter.save();
     painter.setFont(font);
     painter.setPen(ToQColor(std::uint32_t(captionColour_)));

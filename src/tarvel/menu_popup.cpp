@@ -41,6 +41,25 @@ QString FullText(const QAction* action)
     return shortcut.isEmpty() ? action->text() : action->text() + QLatin1Char('\t') + shortcut;
 }
 
+// The icon's opaque pixels (only its darker ones when darkOnly) in one colour, the rest clear.
+QImage Silhouette(const QImage& icon, const QColor& colour, bool darkOnly)
+{
+    const QImage source = icon.convertToFormat(QImage::Format_ARGB32);
+    QImage out(source.size(), QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    const QRgb ink = colour.rgb();
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const bool opaque = qAlpha(in[x]) >= 128;
+            if (opaque && (!darkOnly || qGray(in[x]) < 192))
+                line[x] = ink;
+        }
+    }
+    return out;
+}
+
 bool IsRadio(const QAction* action)
 {
     return action->actionGroup() && action->actionGroup()->isExclusive();
@@ -171,16 +190,25 @@ void MenuSkin::FillIconColumn(QPainter& painter, const QRect& r) const
     painter.fillRect(r, Colour(MixColours(p_MenuBackgroundColor(), ButtonFaceColour, 128)));
 }
 
-void MenuSkin::DrawMenuIcon(QPainter& painter, int index, int x, int y, bool disabled) const
+void MenuSkin::DrawMenuIcon(QPainter& painter, int index, int x, int y) const
 {
-    if (index < 0 || index >= int(images_.size()))
+    if (index >= 0 && index < int(images_.size()))
+        painter.drawImage(x, y, images_[std::size_t(index)]);
+}
+
+void MenuSkin::DrawMenuIconEffect(QPainter& painter, int index, int x, int y, int size, bool shadow) const
+{
+    if (index < 0 || index >= int(images_.size()) || size <= 0)
         return;
-    const QImage& image = images_[std::size_t(index)];
-    if (!disabled) {
-        painter.drawImage(x, y, image);
+    const QImage icon = images_[std::size_t(index)].scaled(size, size);
+    if (shadow) {
+        painter.drawImage(x, y, Silhouette(icon, Colour(ButtonShadowColour), false));
         return;
     }
-    painter.drawImage(x, y, image.convertToFormat(QImage::Format_Grayscale8));
+    // Embossed: the dark parts in the light edge colour one pixel down and right, then in the
+    // shadow colour in place.
+    painter.drawImage(x + 1, y + 1, Silhouette(icon, Colour(HighlightEdgeColour), true));
+    painter.drawImage(x, y, Silhouette(icon, Colour(ButtonShadowColour), true));
 }
 
 void MenuSkin::DrawMenuText(QPainter& painter, const QString& text, const QRect& r, int flags, bool disabled) const
@@ -297,7 +325,10 @@ void MenuSkin::DrawMenuItem(const QStyleOptionMenuItem& option, QPainter& painte
                 p.restore();
             } else {
                 const QPoint corner = iconCorner(c);
-                DrawMenuIcon(p, iconIndex, corner.x(), corner.y(), disabled);
+                if (disabled)
+                    DrawMenuIconEffect(p, iconIndex, corner.x(), corner.y(), imageHeight_, false);
+                else
+                    DrawMenuIcon(p, iconIndex, corner.x(), corner.y());
             }
         } else if (hasIcon) {
             if (highlighted && !disabled && highlightStyle_ != ECBUTTON && !officeXp_)
@@ -305,10 +336,13 @@ void MenuSkin::DrawMenuItem(const QStyleOptionMenuItem& option, QPainter& painte
             QPoint corner = iconCorner(c);
             if (highlightStyle_ == ECBUTTON)
                 corner.rx() += 2;
-            if (officeXp_ && highlighted && !disabled) {
-                DrawMenuIcon(p, iconIndex, corner.x() - 1, corner.y() - 1, false);
+            if (disabled) {
+                DrawMenuIconEffect(p, iconIndex, corner.x(), corner.y(), imageHeight_, false);
+            } else if (officeXp_ && highlighted) {
+                DrawMenuIconEffect(p, iconIndex, corner.x() + 1, corner.y() + 1, imageHeight_, true);
+                DrawMenuIcon(p, iconIndex, corner.x() - 1, corner.y() - 1);
             } else {
-                DrawMenuIcon(p, iconIndex, corner.x(), corner.y(), disabled);
+                DrawMenuIcon(p, iconIndex, corner.x(), corner.y());
             }
         }
 

@@ -1,6 +1,7 @@
 #include "tarvel/menu_skin.h"
 
 #include "tarvel/colour.h"
+#include "tarvel/context_menus.h"
 #include "tarvel/menu_item_style.h"
 #include "tarvel/toolbar_menu.h"
 
@@ -179,6 +180,7 @@ void MenuSkin::Attach(QWidget* lHwnd, bool bUseClient)
     }
     tracker_ = std::make_unique<ToolbarMenu>();
     tracker_->AttachBarTracker(window_, this);
+    contextMenus_ = std::make_unique<ContextMenus>(window_, *this);
     if (background_ == -1)
         background_ = activeFore_;
     if (rollOverColour_ == -1)
@@ -193,6 +195,7 @@ void MenuSkin::Detach()
         tracker_->DetachBarTracker();
         tracker_.reset();
     }
+    contextMenus_.reset();
     RestoreMenuItems();
     if (window_) {
         for (QEvent::Type type : MenuEvents)

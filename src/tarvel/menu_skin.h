@@ -23,6 +23,7 @@ class QStyleOptionMenuItem;
 
 namespace tarvel {
 
+class ContextMenus;
 class ToolbarMenu;
 
 // One popup item the skin draws: where it is and what its text says.
@@ -137,7 +138,9 @@ private:
     void DrawMenuText(QPainter& painter, const QString& text, const QRect& r, int flags, bool disabled) const;
     void TileMenuBackground(QPainter& painter, int x, int y, int w, int h, int phase) const;
     void FillIconColumn(QPainter& painter, const QRect& r) const;
-    void DrawMenuIcon(QPainter& painter, int index, int x, int y, bool disabled) const;
+    void DrawMenuIcon(QPainter& painter, int index, int x, int y) const;
+    // The icon as a one-colour shadow, or embossed in the disabled look, size by size.
+    void DrawMenuIconEffect(QPainter& painter, int index, int x, int y, int size, bool shadow) const;
     std::int32_t Translated(std::int32_t colour) const;
 
     bool clientMode_ = false;
@@ -169,6 +172,7 @@ private:
     Brush brush_;
     std::unique_ptr<GXMSubclass> service_;
     std::unique_ptr<ToolbarMenu> tracker_;
+    std::unique_ptr<ContextMenus> contextMenus_;
     std::unique_ptr<Timer> hoverTimer_;
     __clsRCMMenu* sink_ = nullptr;
 

@@ -1,4 +1,5 @@
 #include "controls/isbutton.h"
+#include "controls/isbutton_about.h"
 #include "controls/isbutton_drawing.h"
 #include "forms/form.h"
 #include "gfx/rounding.h"
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -685,6 +687,109 @@ TEST(IsButtonStyle9, HalfHeightFollowsEachRounding)
     EXPECT_EQ(f.at(30, 1), s(face, 1));
     f.send(QEvent::MouseButtonPress);
     EXPECT_EQ(f.at(30, 1), s(face, 24));
+}
+
+
+TEST(IsButtonStyle10, FacesMatchTheirReferences)
+{
+    expectFacesMatchReferences(10, false);
+}
+
+TEST(IsButtonStyle10, CornersStayFixedWhileEdgesAndMiddleStretch)
+{
+    forms::PropertyBag bag = styled(10);
+    bag.write("Caption", "");
+    Fixture small(bag, 34, 22);
+    Fixture large(bag, 120, 40);
+    // The patches and the ten-row lower band do not move with the size.
+    for (const QPoint& p : { QPoint(6, 0), QPoint(2, 9), QPoint(10, 5) })
+        EXPECT_EQ(small.at(p.x(), p.y()), large.at(p.x(), p.y())) << p.x() << "," << p.y();
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(small.at(5, 22 - k), large.at(5, 40 - k)) << k;
+        EXPECT_EQ(small.at(34 - 9, 22 - k), large.at(120 - 9, 40 - k)) << k;
+    }
+    // The edges and the middle carry the face's colours.
+    EXPECT_EQ(large.at(60, 0), 0x67696Au);
+    EXPECT_EQ(large.at(60, 1), 0xF5F4F6u);
+    EXPECT_EQ(large.at(60, 20), 0xEAE7E8u);
+    EXPECT_EQ(large.at(60, 38), 0x545454u);
+    EXPECT_EQ(large.at(60, 39), 0xC5C5C5u);
+    EXPECT_EQ(large.at(1, 20), 0xA0A0A0u);
+    EXPECT_EQ(large.at(118, 20), 0x9C9C9Cu);
+    // The rounded corners keep the cleared surface.
+    const gfx::Rgb cleared = large.at(0, 0);
+    EXPECT_EQ(large.at(5, 0), cleared);
+    EXPECT_NE(large.at(6, 0), cleared);
+    EXPECT_EQ(large.at(119, 4), cleared);
+}
+
+TEST(IsButtonStyle10, FocusAndStateChooseTheFace)
+{
+    forms::PropertyBag bag = styled(10);
+    bag.write("Caption", "");
+    Fixture f(bag, 90, 30);
+    EXPECT_EQ(f.at(45, 15), 0xEAE7E8u); // normal
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(f.button, &in);
+    EXPECT_EQ(f.at(45, 15), 0xE2A66Au); // hot with the focus
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(f.button, &out);
+    EXPECT_EQ(f.at(45, 15), 0xEAE7E8u);
+    f.send(QEvent::MouseButtonPress);
+    EXPECT_EQ(f.at(45, 15), 0xCC9B6Au); // pressed
+    f.send(QEvent::MouseButtonRelease);
+    f.button->setProperty("Enabled", false);
+    EXPECT_EQ(f.at(45, 15), 0xEAE7E8u); // disabled: the normal face, not greyed
+}
+
+
+TEST(IsButtonAbout, ThePanelFloatsUntilAClickAnywhereOnIt)
+{
+    Fixture f(styled(3));
+    std::vector<Value> none;
+    Value result;
+    ASSERT_TRUE(f.button->call("About", none, result));
+    controls::IsButtonAbout* panel = f.button->aboutPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->isWindow());
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("About isButton 3.5.0"));
+    EXPECT_EQ(panel->size(), QSize(377, 145));
+    const gfx::Rgb face = sys(gfx::ButtonFace);
+    const auto at = [&](int x, int y) { return gfx::fromQRgb(panel->picture().pixel(x, y)); };
+    const auto lighter = [&](int y1, int y2) { return gfx::red(at(330, y1)) > gfx::red(at(330, y2)); };
+    EXPECT_TRUE(lighter(82, 103)); // raised: light at the top
+    EXPECT_EQ(at(290, 80), face);
+    QTest::mousePress(panel, Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(lighter(103, 82)); // pressed by any button, anywhere
+    QTest::mouseRelease(panel, Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(panel->isVisible());
+    f.button->call("About", none, result);
+    EXPECT_TRUE(panel->isVisible());
+    panel->hide();
+    qaros::test::ExpectMatchesReference(panel->picture(), QAROS_SOURCE_DIR "/tests/controls/references/isbutton_about.png");
+}
+
+TEST(IsButtonAbout, OpenLinkWithoutALinkFails)
+{
+    Fixture f(styled(3));
+    std::vector<Value> args { Value(std::string()) };
+    Value result;
+    ASSERT_TRUE(f.button->call("OpenLink", args, result));
+    EXPECT_EQ(result.toInt(), 2);
+}
+
+
+TEST(IsButtonStyle6, RoundedBordersByThemeClipsToTheButtonShape)
+{
+    forms::PropertyBag bag = styled(6);
+    bag.write("RoundedBordersByTheme", true);
+    Fixture rounded(bag, 90, 30);
+    EXPECT_FALSE(rounded.button->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(rounded.button->mask().contains(QPoint(45, 15)));
+    bag.write("RoundedBordersByTheme", false);
+    Fixture square(bag, 90, 30);
+    EXPECT_TRUE(square.button->mask().contains(QPoint(0, 0)));
 }
 
 }

@@ -1,5 +1,6 @@
 #include "support/reference_image.h"
 #include "skin_pictures.h"
+#include "tarvel/colour.h"
 #include "tarvel/frame_skin.h"
 #include "tarvel/menu_skin.h"
 #include "tarvel/toolbar_menu.h"
@@ -417,6 +418,93 @@ TEST(PopupMenu, EveryItemStateLooksAsItsReference)
         qaros::test::ExpectMatchesReference(DrawnPopup(c.style, c.officeXp, c.withPicture),
             QAROS_SOURCE_DIR "/tests/tarvel/references/popup_" + std::string(c.name) + ".png");
     }
+}
+
+// An Office-style popup whose icon items are highlighted, disabled and checked.
+QImage DrawnIconPopup()
+{
+    MenuSkin skin;
+    skin.p_ActiveMenuForeColor(0x202020);
+    skin.p_InActiveMenuForeColor(0x202020);
+    skin.p_MenuBackgroundColor(0xF0F0F0);
+    skin.p_OfficeXpStyle(true);
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.fillRect(3, 3, 10, 10, QColor(40, 120, 200));
+    painter.fillRect(6, 6, 4, 4, Qt::white);
+    painter.end();
+    skin.p_ImageList({ icon });
+    auto icons = std::make_shared<IconIndexCollection>();
+    for (const char* caption : { "&Imprimer", "&Exporter", "&Marge" })
+        icons->Assign(QString::fromUtf8(caption), 0);
+    skin.p_IconIndexSet(icons);
+    QMenu menu;
+    QAction* highlighted = menu.addAction(QStringLiteral("&Imprimer"));
+    menu.addAction(QStringLiteral("&Exporter"))->setEnabled(false);
+    QAction* checked = menu.addAction(QStringLiteral("&Marge"));
+    checked->setCheckable(true);
+    checked->setChecked(true);
+    skin.OwnerDrawMenu(&menu);
+    menu.setActiveAction(highlighted);
+    menu.adjustSize();
+    return menu.grab().toImage();
+}
+
+TEST(PopupMenu, IconsCastAShadowWhenHighlightedAndLookEmbossedWhenDisabled)
+{
+    const QImage popup = DrawnIconPopup();
+    qaros::test::ExpectMatchesReference(popup, QAROS_SOURCE_DIR "/tests/tarvel/references/popup_icons.png");
+    const QRgb shadow = ToQColor(std::uint32_t(TranslateOleColor(std::int32_t(0x80000010u)))).rgb() & 0xFFFFFF;
+    const auto count = [&](int top, int bottom, QRgb colour) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 40; ++x)
+                n += (popup.pixel(x, y) & 0xFFFFFF) == colour;
+        return n;
+    };
+    const int third = popup.height() / 3;
+    EXPECT_GT(count(0, third, shadow), 10); // the highlighted icon's silhouette shows below and right
+    EXPECT_EQ(count(third, 2 * third, qRgb(40, 120, 200) & 0xFFFFFF), 0); // no colour left on the disabled one
+    EXPECT_GT(count(third, 2 * third, shadow), 20);
+}
+
+TEST(PopupMenu, ContextMenusOwnedByTheWindowWearTheSkinWhileOpen)
+{
+    MenuWindow w;
+    auto* area = w.window.findChildren<QWidget*>().back();
+    QMenu context(area);
+    context.addAction(QStringLiteral("&Coller"));
+    QMenu* sub = context.addMenu(QStringLiteral("&Plus"));
+    sub->addAction(QStringLiteral("Tout"));
+    QMenu lone;
+    lone.addAction(QStringLiteral("Seul"));
+    bool skinned = false;
+    int records = 0;
+    WhilePopupsRun({ [&](QMenu* m) {
+        skinned = m == &context && context.style() != QApplication::style() && sub->style() == context.style();
+        records = int(w.menu->Records().size());
+        Key(m, Qt::Key_Escape);
+    } });
+    context.exec(w.window.mapToGlobal(QPoint(60, 80)));
+    EXPECT_TRUE(skinned);
+    EXPECT_EQ(records, 3); // the two items and the submenu's one
+    EXPECT_EQ(context.style(), QApplication::style());
+    EXPECT_TRUE(w.menu->Records().empty());
+
+    WhilePopupsRun({ [&](QMenu* m) {
+        skinned = context.style() != QApplication::style();
+        Key(m, Qt::Key_Escape);
+    } });
+    context.exec(w.window.mapToGlobal(QPoint(60, 80))); // again: still skinned
+    EXPECT_TRUE(skinned);
+
+    WhilePopupsRun({ [&](QMenu* m) {
+        skinned = lone.style() != QApplication::style();
+        Key(m, Qt::Key_Escape);
+    } });
+    lone.exec(w.window.mapToGlobal(QPoint(60, 80))); // no owner: not the window's
+    EXPECT_FALSE(skinned);
 }
 
 TEST(PopupMenu, ColourRoutines)

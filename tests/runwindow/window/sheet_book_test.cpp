@@ -5,7 +5,6 @@
 
 #include "controls/klbtab.h"
 
-#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -43,8 +42,9 @@ struct SheetBook : ::testing::Test {
     int currentTab() { return strip()->property("CurrentTab").toInt(); }
     void clickTab(int index)
     {
-        auto* bar = static_cast<controls::KLBTab*>(strip())->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        auto* tabs = static_cast<controls::KLBTab*>(strip());
+        tabs->drawStrip();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tab(index).hit.center());
     }
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// FRAME (titled frames on the sheet) and FFRAME (on the window): decorations only, in front of or
+// behind the controls laid over them.
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeFRAME = 65;
+constexpr int opcodeFFRAME = 85;
+
+void execFrame(StatementIo& io, RunWindow& window, Layer layer);
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// BORDURE (framed panels on the sheet) and FBORDURE (on the window): Cadres panels in one of forty
+// styles and three picture sets, with an optional caption tab.
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeBORDURE = 195;
+constexpr int opcodeFBORDURE = 196;
+
+void execPanel(StatementIo& io, RunWindow& window, Layer layer);
+
+}

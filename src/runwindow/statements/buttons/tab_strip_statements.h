@@ -1,0 +1,26 @@
+#pragma once
+
+// ONGLET (tab strips on the sheet) and FONGLET (tab strips on the window): tabs, captions,
+// colours, the procedure of each tab and the current tab.
+
+#include "runwindow/control_kind.h"
+
+namespace forms {
+class Control;
+}
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeONGLET = 176;
+constexpr int opcodeFONGLET = 177;
+
+void execTabStrip(StatementIo& io, RunWindow& window, Layer layer);
+
+// A click on a strip of either array, after the press made the tab under the pointer current:
+// runs the tab's procedure, or hides the message panel when the tab has none.
+void tabStripClicked(RunWindow& window, int kind, const forms::Control& strip);
+
+}
