@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -177,9 +178,15 @@ Line::Line(QWidget* parent)
 void Line::place()
 {
     const int margin = (m_borderWidth + 1) / 2;
-    const QRect box = QRect(m_from, m_to).normalized().adjusted(-margin, -margin, margin + 1, margin + 1);
+    const QRect box = QRect(from(), to()).normalized().adjusted(-margin, -margin, margin + 1, margin + 1);
     setGeometry(box);
     update();
+}
+
+double Line::pixelsOf(double units) const
+{
+    const double px = units / toScale(1.0);
+    return std::isfinite(px) ? std::clamp(px, -1e6, 1e6) : 0;
 }
 
 bool Line::getOwnProperty(std::string_view name, Value& out) const
@@ -199,10 +206,10 @@ bool Line::getOwnProperty(std::string_view name, Value& out) const
 bool Line::setOwnProperty(std::string_view name, const Value& v)
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
-    if (is("X1")) m_from.setX(toPixels(v.toNumber()));
-    else if (is("Y1")) m_from.setY(toPixels(v.toNumber()));
-    else if (is("X2")) m_to.setX(toPixels(v.toNumber()));
-    else if (is("Y2")) m_to.setY(toPixels(v.toNumber()));
+    if (is("X1")) m_from.setX(pixelsOf(v.toNumber()));
+    else if (is("Y1")) m_from.setY(pixelsOf(v.toNumber()));
+    else if (is("X2")) m_to.setX(pixelsOf(v.toNumber()));
+    else if (is("Y2")) m_to.setY(pixelsOf(v.toNumber()));
     else if (is("BorderColor")) m_borderColor = v.toColor();
     else if (is("BorderWidth")) m_borderWidth = std::clamp(v.toInt(), 1, 8192);
     else if (is("BorderStyle")) m_borderStyle = std::clamp(v.toInt(), 0, 6);
@@ -220,7 +227,7 @@ void Line::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setPen(QPen(gfx::toQColor(m_borderColor), m_borderWidth, penStyle(m_borderStyle)));
-    p.drawLine(m_from - pos(), m_to - pos());
+    p.drawLine(from() - pos(), to() - pos());
 }
 
 Image::Image(QWidget* parent)

@@ -65,9 +65,9 @@ public:
     std::string typeName() const override { return "Line"; }
     Control* createSibling(QWidget* parent) const override { return new Line(parent); }
 
-    // End points in pixels of the container.
-    QPoint from() const { return m_from; }
-    QPoint to() const { return m_to; }
+    // End points in pixels of the container; the properties keep fractions as set.
+    QPoint from() const { return m_from.toPoint(); }
+    QPoint to() const { return m_to.toPoint(); }
 
 protected:
     bool getOwnProperty(std::string_view name, Value& out) const override;
@@ -78,8 +78,10 @@ protected:
 private:
     void place();
 
-    QPoint m_from;
-    QPoint m_to { 100, 0 };
+    double pixelsOf(double units) const;
+
+    QPointF m_from;
+    QPointF m_to { 100, 0 };
     gfx::Rgb m_borderColor = gfx::systemColorValue(gfx::WindowText);
     int m_borderWidth = 1;
     int m_borderStyle = 1;

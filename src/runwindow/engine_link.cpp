@@ -21,6 +21,8 @@
 #include "runwindow/statements/window/page_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
 #include "runwindow/statements/pictures/image_statement.h"
+#include "runwindow/statements/pictures/imagex_statement.h"
+#include "runwindow/statements/pictures/objetx_statement.h"
 #include "runwindow/statements/pictures/vignette_statement.h"
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
@@ -211,6 +213,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeMESSAGE, [](StatementIo& io, RunWindow& w) { execMessage(io, w); });
     on(opcodeFEUILLE, [](StatementIo& io, RunWindow& w) { execSheetBook(io, w); });
     on(opcodeIMAGE, [](StatementIo& io, RunWindow& w) { execImage(io, w); });
+    on(opcodeOBJETX, [](StatementIo& io, RunWindow& w) { execObjetX(io, w); });
+    on(opcodeIMAGEX, [](StatementIo& io, RunWindow& w) { execImageX(io, w); });
     on(opcodeVIGNETTE, [](StatementIo& io, RunWindow& w) { execVignette(io, w); });
     on(opcodeIMAGEDX, [](StatementIo& io, RunWindow& w) { execImageDx(io, w); });
     on(opcodeSPRITE, [](StatementIo& io, RunWindow& w) { execSprite(io, w); });

@@ -4,7 +4,10 @@
 #include "runwindow/handler_tag.h"
 #include "runwindow/message_panel.h"
 #include "runwindow/statements/buttons/tab_strip_statements.h"
+#include "runwindow/statements/pictures/frame_edit.h"
+#include "runwindow/statements/pictures/image_objects.h"
 #include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sprites/mover.h"
 
 #include "base/text.h"
 #include "common/window_shape.h"
@@ -139,6 +142,11 @@ void RunWindow::buildTemplates()
             adopt(c, std::string(info.arrayName), 0);
             c->setTag("0:0");
         }
+    }
+    // Image objects start black, 855 twips a side.
+    if (forms::Control* imageObject = element(imageObjectKind, 0)) {
+        imageObject->setBackColor(0);
+        imageObject->resize(57, 57);
     }
 }
 
@@ -329,6 +337,11 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
     const int kind = kindOf(source);
     if (kind < 0)
         return;
+    if (kind == imageObjectKind && event.name == "MouseUp") {
+        if (const auto request = imageObjectReleased(*this, source.index()))
+            m_session.forward(request->key, request->argument);
+        return;
+    }
     const ControlClass controlClass = controlKindInfo(kind)->controlClass;
     if (controlClass == ControlClass::TabStrip) {
         if (event.name == "Click")
@@ -456,7 +469,26 @@ void RunWindow::onMouse(int target, const forms::Event& event)
     const double x = event.args[2].toNumber();
     const double y = event.args[3].toNumber();
     m_mouse.last = { target == sheetMouseTarget ? x - m_pages.pageOffset : x, y, button, target };
-    if (event.name != "MouseDown" || m_session.eventBusy())
+    const bool surface = target < windowMouseTarget;
+    if (event.name == "MouseMove") {
+        // A frame being dragged does not edit its selection.
+        if (surface && !m_session.eventBusy() && (target == sheetMouseTarget || moveSettings(*this).dragEnabled == 0))
+            moveSelectionByMouse(*this, target, button, x, y);
+        return;
+    }
+    if (event.name == "MouseUp") {
+        if (!surface)
+            return;
+        const EditRelease release = endSelectionEdit(*this, target, button);
+        if (m_session.eventBusy())
+            return;
+        if (release.endedEdit)
+            m_session.forward(release.procedure.key, release.procedure.argument);
+        else if (target < sheetMouseTarget && moveSettings(*this).dragEnabled == 1)
+            m_session.forwardTag(control("OPicture", target)->tag()); // the drop of a dragged frame
+        return;
+    }
+    if (event.name != "MouseDown" || m_session.eventBusy() || pressForSelectionEdit(*this))
         return;
     if (const auto request = m_mouse.zoneProcedure(target, button, x, y))
         m_session.forward(request->key, request->argument);

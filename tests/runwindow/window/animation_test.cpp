@@ -12,6 +12,7 @@
 #include "gfx/picture.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -125,7 +126,12 @@ TEST_F(Animation, ARunWindowWithAPictureSpritesAndAFilteredCopyIsCaptured)
     gfx::applyImageFilter(gfx::Invert, copy->surface().image(), 0, 0, 0, 0, 0);
     window->show();
     QApplication::processEvents();
-    const QImage shot = window->grab().toImage();
+    // Under an X server the shot is taken from the screen, as a person sees the window.
+    const bool onScreen = QGuiApplication::platformName() == "xcb";
+    if (onScreen) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    const QImage shot = onScreen ? window->screen()->grabWindow(window->winId()).toImage() : window->grab().toImage();
     const QString out = qEnvironmentVariable("QAROS_TEST_OUTPUT", QDir::tempPath());
     QDir().mkpath(out);
     ASSERT_TRUE(shot.save(out + "/run_window_pictures.png"));

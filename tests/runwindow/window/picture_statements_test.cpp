@@ -97,6 +97,36 @@ TEST_F(Pictures, FramesFollowTheShownPageAndCopyTheirImages)
 
 namespace {
 
+TEST_F(Pictures, PixelBuffersAreCombinedLevelledAndKeyed)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,3,2,0,0,0,255,0,0)",
+        "IMAGE(A,2,0,0,4,2,0,0,0,0,0,0)", "IMAGE(A,3,0,0,3,2,0,0,0,0,0,0)", "IMAGEDX(A,0,1,r)", "IMAGEDX(J,0,65280)",
+        "IMAGEDX(K,9)", "IMAGEDX(H,0,1,1,c9)", "IMAGEDX(K,3)", "IMAGEDX(H,0,2,2,c3)", "IMAGEDX(L,1.9,0,3,300)",
+        "IMAGEDX(H,1,1,1,l)", "IMAGEDX(Q,1,250,16711680)", "IMAGEDX(H,1,3,2,q)", "IMAGEDX(R,0,2,1,1,1,255)",
+        "IMAGEDX(H,0,1,1,r1)", "IMAGEDX(H,0,2,1,r2)", "IMAGEDX(S,1,sr,sg,sb)", "x1=9", "IMAGEDX(S,2,x1,x2,x3)",
+        "IMAGEDX(T,0,1,-100)", "IMAGEDX(H,0,1,1,t)", "IMAGEDX(A,1,2,b2)", "IMAGEDX(U,6,-1)", "IMAGEDX(H,0,1,1,u0)",
+        "IMAGEDX(A,1,3,b3)", "IMAGEDX(U,6,-1)", "IMAGEDX(H,0,2,1,u)", "IMAGEDX(P,0,0,-1)", "IMAGEDX(H,0,3,2,p)",
+        "IMAGEDX(E)" }) }));
+    // (P1 + 2 C) div 3 of green over red; a kind that needs buffer 2 does nothing without it.
+    EXPECT_EQ(run.global("c9"), "21930");
+    EXPECT_EQ(run.global("c3"), "21930");
+    // Selector 1.9 is the copy; a level of 300 steps by 10.
+    EXPECT_EQ(run.global("l"), "250");
+    EXPECT_EQ(run.global("q"), "16711680");
+    EXPECT_EQ(run.global("r1"), "21930");
+    EXPECT_EQ(run.global("r2"), "255");
+    EXPECT_EQ(run.global("sr"), "0");
+    EXPECT_EQ(run.global("sb"), "100");
+    EXPECT_EQ(run.global("x1"), "0");
+    EXPECT_EQ(run.global("x3"), "0");
+    EXPECT_EQ(run.global("t"), "170");
+    // Buffer 2 of another size takes no part; of the same size it is laid over buffer 1.
+    EXPECT_EQ(run.global("u0"), "170");
+    EXPECT_EQ(run.global("u"), "0");
+    EXPECT_EQ(run.global("p"), "16711680");
+    EXPECT_EQ(pixel(1, 0, 0), qRgb(0, 0, 255));
+}
+
 TEST_F(Pictures, PixelBuffersReadWriteAndWriteBackPixels)
 {
     ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,3,2,0,0,0,255,0,0)", "IMAGEDX(B,0,w0,h0)",

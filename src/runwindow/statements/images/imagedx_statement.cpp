@@ -1,5 +1,6 @@
 #include "runwindow/statements/images/imagedx_statement.h"
 
+#include "runwindow/statements/images/buffer_passes.h"
 #include "runwindow/statements/images/pixel_buffers.h"
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -8,6 +9,7 @@
 #include "forms/picture_box.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace runwindow {
 
@@ -30,7 +32,7 @@ struct ImageDx {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return clamped(static_cast<double>(static_cast<long long>(*n)), 0, high);
+        return clamped(std::trunc(*n), 0, high);
     }
 
     // The pixel of selector s at (x, y), held to the buffer's edges; null when the buffer is not held.
@@ -91,6 +93,60 @@ struct ImageDx {
         io.storeNumber(sameSize ? 1 : 0);
     }
 
+    BufferArrays arrays() { return { buffers.first.pixels, buffers.first.copy, buffers.second.pixels }; }
+
+    // Buffer 1 held and, when the pass needs it, buffer 2 held at buffer 1's size.
+    bool canCombine(bool needsSecond) const
+    {
+        const PixelBuffer& a = buffers.first;
+        const PixelBuffer& b = buffers.second;
+        if (!a.held)
+            return false;
+        return !needsSecond || (b.held && b.width() == a.width() && b.height() == a.height());
+    }
+
+    void combine()
+    {
+        const auto kind = single(14);
+        if (kind && canCombine(combineNeedsSecond(*kind)))
+            combineBuffers(arrays(), *kind);
+    }
+
+    void levels()
+    {
+        const auto v = operands(4);
+        if (!v)
+            return;
+        const int s = clamped((*v)[0], 0, 2), kind = clamped((*v)[1], 0, 2);
+        const int level = clamped((*v)[3], 2, kind == 0 ? 10 : 255);
+        if (buffers.bySelector(s).held)
+            applyChannelLevels(buffers.array(s), kind, clamped((*v)[2], 0, 3), level);
+    }
+
+    // P with two keys, U with one on the next odd row.
+    void keyed(bool oneKey)
+    {
+        const auto v = operands(oneKey ? 2 : 3);
+        if (!v)
+            return;
+        const int kind = clamped((*v)[0], 0, 13);
+        const std::int32_t keyA = toInt32((*v)[1]), keyB = oneKey ? keyA : toInt32((*v)[2]);
+        if (canCombine(keyedNeedsSecond(kind)))
+            keyedTransfer(arrays(), oneKey ? kind | 1 : kind, keyA, keyB);
+    }
+
+    void means()
+    {
+        const auto s = single(2);
+        if (!s)
+            return;
+        std::array<double, 3> result {};
+        if (buffers.bySelector(*s).held)
+            result = channelMeans(buffers.array(*s));
+        if (io.storeNumber(result[0]) && io.storeNumber(result[1]))
+            io.storeNumber(result[2]);
+    }
+
     void run(char option)
     {
         switch (option) {
@@ -147,6 +203,8 @@ struct ImageDx {
                     setColour(&a.bytes[i], (*v)[1]);
             }
             return;
+        case 'K': combine(); return;
+        case 'L': levels(); return;
         case 'M': bind(); return;
         case 'N':
             if (const auto v = operands(2)) {
@@ -166,6 +224,31 @@ struct ImageDx {
                 io.storeNumber(b.held && b.bitmap == pictureTarget(window, clamped((*v)[1], 0, 25)) ? 1 : 0);
             }
             return;
+        case 'P': keyed(false); return;
+        case 'Q':
+            if (const auto v = operands(3)) {
+                const int s = clamped((*v)[0], 0, 2);
+                if (buffers.bySelector(s).held)
+                    replaceColour(buffers.array(s), toInt32((*v)[1]), toInt32((*v)[2]));
+            }
+            return;
+        case 'R':
+            if (const auto v = operands(6)) {
+                const int s = clamped((*v)[0], 0, 2);
+                auto side = [&](std::size_t k) { return clamped((*v)[k], 1, 65535); };
+                if (buffers.bySelector(s).held)
+                    fillRectangle(buffers.array(s), side(1), side(2), side(3), side(4), toInt32((*v)[5]));
+            }
+            return;
+        case 'S': means(); return;
+        case 'T':
+            if (const auto v = io.numbers(3, false)) {
+                const int s = clamped(std::trunc((*v)[0]), 0, 2);
+                if (buffers.bySelector(s).held)
+                    shiftChannel(buffers.array(s), clamped(std::trunc((*v)[1]), 0, 2), (*v)[2]);
+            }
+            return;
+        case 'U': keyed(true); return;
         default: return;
         }
     }

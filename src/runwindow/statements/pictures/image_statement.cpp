@@ -1,7 +1,9 @@
 #include "runwindow/statements/pictures/image_statement.h"
 
 #include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/frame_edit.h"
 #include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/pictures/print_picture.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/install_folder.h"
@@ -83,6 +85,10 @@ struct Image {
         bindHandlerTag(frame, (*tag)[0], (*tag)[1]);
         zOrder(frame, 0);
         frame->setVisible(true);
+        forms::Control* selection = selectionShape(window, n);
+        setProperty(selection, "Visible", false);
+        setProperty(selection, "FillStyle", 1);
+        frameEditState(window).clearEndHandler(n);
     }
 
     void resize()
@@ -143,9 +149,8 @@ struct Image {
         // A format that names no encoder writes nothing and leaves an existing file.
         if (format < 0 || format > 3)
             return;
+        // The old file is replaced only once the new one is complete, so a failed save keeps it.
         const std::filesystem::path target = base::fileNamePath(path);
-        std::error_code ignored;
-        std::filesystem::remove(target, ignored);
         window.pumpMessages();
         const QImage& image = pictureTarget(window, n)->surface().image();
         if (!compressed) {
@@ -153,6 +158,7 @@ struct Image {
             return;
         }
         const std::filesystem::path work = gfx::workBmpPath(tempFolder());
+        std::error_code ignored;
         std::filesystem::remove(work, ignored);
         if (gfx::savePicture(image, work, gfx::Bmp))
             base::compressFile(work, target);
@@ -220,6 +226,21 @@ struct Image {
             static_cast<int>((*v)[2]), static_cast<int>((*v)[3]), static_cast<int>((*v)[4]), clamped((*v)[5], 0, 100) / 100.0,
             clamped((*v)[6], 0, 360));
         t->update();
+    }
+
+    void print()
+    {
+        const auto orientation = target(1);
+        if (!orientation)
+            return;
+        const auto text = io.text();
+        if (!text)
+            return;
+        const std::string path = trimmed(*text);
+        std::error_code ignored;
+        if (path.empty() || !std::filesystem::is_regular_file(base::fileNamePath(path), ignored))
+            return;
+        printPictureOnDefaultPrinter(loadResolved(path), *orientation + 1);
     }
 
     void copyImage()
@@ -295,6 +316,7 @@ struct Image {
             if (const auto v = targetAndValue(24); v && clamped(v->second, 0, 1) == 1)
                 runHandlerTag(io, v->first);
             return;
+        case 'U': print(); return;
         case 'V':
             if (const auto n = target(24)) {
                 forms::PictureBox* frame = pictureFrame(window, *n);

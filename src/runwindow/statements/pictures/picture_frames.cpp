@@ -1,6 +1,7 @@
 #include "runwindow/statements/pictures/picture_frames.h"
 
 #include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/frame_edit.h"
 
 #include "forms/picture_box.h"
 
@@ -22,6 +23,7 @@ void makeFrames(RunWindow& window)
         frame->setProperty("AutoRedraw", true);
         frame->setVisible(false);
     }
+    makeFrameDecorations(window);
 }
 
 }
@@ -37,8 +39,13 @@ forms::PictureBox* pictureFrame(RunWindow& window, int n)
 
 forms::PictureBox* pictureTarget(RunWindow& window, int n)
 {
-    if (n == sheetTarget)
-        return qobject_cast<forms::PictureBox*>(window.sheet());
+    if (n == sheetTarget) {
+        auto* sheet = qobject_cast<forms::PictureBox*>(window.sheet());
+        // The layout sizes the sheet while it may be hidden: its image follows before a statement uses it.
+        if (sheet)
+            sheet->surface().resize(sheet->width(), sheet->height());
+        return sheet;
+    }
     return pictureFrame(window, n);
 }
 

@@ -1,0 +1,13 @@
+#include "runwindow/statements/images/memory_dcs.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/family_state.h"
+
+namespace runwindow {
+
+MemoryDcs& memoryDcs(RunWindow& window)
+{
+    return familyState<MemoryDcs>(window, "memory dcs");
+}
+
+}

@@ -1,0 +1,171 @@
+#include "runwindow/statements/pictures/frame_edit.h"
+
+#include "kiv/engine/number_text.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/family_state.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+
+#include "forms/picture_box.h"
+#include "forms/shapes.h"
+
+#include <cmath>
+#include <string>
+
+namespace runwindow {
+
+namespace {
+
+constexpr const char* shapeArray = "OShape";
+
+std::string lineArray(int line)
+{
+    return "Line" + std::to_string(line);
+}
+
+double number(const forms::Control* c, const char* name)
+{
+    return c ? c->property(name).toNumber() : 0;
+}
+
+void setLine(forms::Control* line, double x1, double y1, double x2, double y2)
+{
+    if (!line)
+        return;
+    line->setProperty("X1", x1);
+    line->setProperty("Y1", y1);
+    line->setProperty("X2", x2);
+    line->setProperty("Y2", y2);
+}
+
+// The room of a mouse edit: the frame's size, or the viewport's for the sheet; and the page offset.
+struct Room {
+    double width, height, offset;
+};
+
+Room mouseRoom(RunWindow& window, int surface)
+{
+    if (surface == sheetTarget)
+        return { number(window.viewport(), "Width"), number(window.viewport(), "Height"),
+            static_cast<double>(window.pages().pageOffset) };
+    const forms::PictureBox* frame = pictureFrame(window, surface);
+    return { number(frame, "Width"), number(frame, "Height"), 0 };
+}
+
+double nearest(double v)
+{
+    return kiv::roundHalfEven(v);
+}
+
+}
+
+FrameEditState& frameEditState(RunWindow& window)
+{
+    return familyState<FrameEditState>(window, "frame edit");
+}
+
+void makeFrameDecorations(RunWindow& window)
+{
+    for (int f = 0; f < selectionCount; ++f) {
+        QWidget* container = f == sheetTarget ? window.sheet() : window.control("OPicture", f);
+        if (!container)
+            continue;
+        if (auto* shape = window.add<forms::Shape>(shapeArray, f, container)) {
+            shape->setVisible(false);
+            shape->raise();
+        }
+        if (f == sheetTarget)
+            continue;
+        for (int line = 1; line <= 6; ++line)
+            if (auto* l = window.add<forms::Line>(lineArray(line), f, container)) {
+                l->setVisible(false);
+                l->raise();
+            }
+    }
+}
+
+forms::Control* selectionShape(RunWindow& window, int f)
+{
+    if (f < 0 || f >= selectionCount)
+        return nullptr;
+    pictureFrame(window, 0);
+    return window.control(shapeArray, f);
+}
+
+forms::Control* frameLine(RunWindow& window, int line, int f)
+{
+    if (line < 1 || line > 6 || f < 0 || f >= pictureFrameCount)
+        return nullptr;
+    pictureFrame(window, 0);
+    return window.control(lineArray(line), f);
+}
+
+void layGuidesAlongSelection(RunWindow& window, int f)
+{
+    const forms::Control* s = selectionShape(window, f);
+    const forms::PictureBox* frame = pictureFrame(window, f);
+    if (!s || !frame)
+        return;
+    const double left = number(s, "Left"), top = number(s, "Top");
+    const double right = left + number(s, "Width"), bottom = top + number(s, "Height");
+    const double w = number(frame, "Width"), h = number(frame, "Height");
+    setLine(frameLine(window, 3, f), 0, top, w, top);
+    setLine(frameLine(window, 4, f), 0, bottom, w, bottom);
+    setLine(frameLine(window, 5, f), left, 0, left, h);
+    setLine(frameLine(window, 6, f), right, 0, right, h);
+}
+
+bool pressForSelectionEdit(RunWindow& window)
+{
+    FrameEditState& state = frameEditState(window);
+    if (state.mode == 0)
+        return false;
+    state.pressed = true;
+    return true;
+}
+
+void moveSelectionByMouse(RunWindow& window, int surface, int buttons, double x, double y)
+{
+    FrameEditState& state = frameEditState(window);
+    forms::Control* s = selectionShape(window, surface);
+    if (!s)
+        return;
+    const Room room = mouseRoom(window, surface);
+    const double left = number(s, "Left"), top = number(s, "Top");
+    const double width = number(s, "Width"), height = number(s, "Height");
+    const bool onPage = surface != sheetTarget || (room.offset <= left && left <= room.width + room.offset);
+    if (!s->isShownFlag() || state.mode == 0 || !state.pressed || buttons == 0 || !onPage) {
+        state.pressed = false;
+        return;
+    }
+    if (buttons == 1) {
+        const double grabX = state.mode == 1 ? 0 : std::trunc(nearest(width) / 2);
+        const double grabY = state.mode == 1 ? 0 : std::trunc(nearest(height) / 2);
+        const double l = nearest(kiv::ClampValue(x - room.offset - grabX, 0, room.width - width));
+        const double t = nearest(kiv::ClampValue(y - grabY, 0, room.height - height));
+        s->setProperty("Left", l + room.offset);
+        s->setProperty("Top", t);
+    } else if (buttons == 2 && state.rightResizeOff == 0) {
+        const double w = nearest(x - left), h = nearest(y - top);
+        s->setProperty("Width", nearest(kiv::ClampValue(w, 4, room.width - (left - room.offset))));
+        s->setProperty("Height", nearest(kiv::ClampValue(h, 4, room.height - top)));
+    }
+    if (surface == sheetTarget || state.guidesFollow != 1)
+        return;
+    if (const forms::Control* guide = frameLine(window, 3, surface); guide && guide->isShownFlag())
+        layGuidesAlongSelection(window, surface);
+}
+
+EditRelease endSelectionEdit(RunWindow& window, int surface, int button)
+{
+    FrameEditState& state = frameEditState(window);
+    state.pressed = false;
+    const forms::Control* s = selectionShape(window, surface);
+    const bool ends = s && s->isShownFlag() && state.mode != 0 && (surface == sheetTarget ? button != 0 : button == 1);
+    if (!ends)
+        return {};
+    return { true,
+        { state.endHandlers[static_cast<std::size_t>(surface)], state.endHandlers[static_cast<std::size_t>(surface + selectionCount)] } };
+}
+
+}

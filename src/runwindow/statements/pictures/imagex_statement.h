@@ -1,0 +1,15 @@
+#pragma once
+
+// IMAGEX: the selection shapes, cross-hairs and guide lines of the picture frames and the
+// sheet, and the settings of their mouse editing.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeIMAGEX = 186;
+
+void execImageX(StatementIo& io, RunWindow& window);
+
+}

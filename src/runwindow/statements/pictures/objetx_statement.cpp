@@ -1,0 +1,321 @@
+#include "runwindow/statements/pictures/objetx_statement.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/images/memory_dcs.h"
+#include "runwindow/statements/pictures/image_objects.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "base/install_folder.h"
+#include "forms/picture_box.h"
+#include "forms/shapes.h"
+#include "gfx/block_transfer.h"
+#include "gfx/image_drawing.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+namespace runwindow {
+
+namespace {
+
+constexpr int vignetteKind = 2;
+
+int clamped(double v, int low, int high)
+{
+    return static_cast<int>(std::clamp(v, static_cast<double>(low), static_cast<double>(high)));
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+int whole(const forms::Control* c, const char* name)
+{
+    return static_cast<int>(numberProperty(c, name));
+}
+
+// The other side of a copy: 0..24 a frame, 25 the sheet, 26.. a memory bitmap.
+struct CopySide {
+    QImage* image = nullptr;
+    forms::Control* control = nullptr; // a frame or the sheet
+    int width = 0;
+    int height = 0;
+    int xOffset = 0;
+};
+
+struct ObjetX {
+    StatementIo& io;
+    RunWindow& window;
+    ImageObjectClicks& clicks;
+
+    std::optional<std::vector<double>> operands(int count) { return io.numbers(count, true); }
+
+    std::optional<forms::PictureBox*> objectOperand()
+    {
+        const auto n = io.number();
+        if (!n)
+            return std::nullopt;
+        return imageObject(window, clamped(std::trunc(*n), 0, maxElementIndex));
+    }
+
+    forms::PictureBox* object(double n) { return imageObject(window, clamped(n, 0, maxElementIndex)); }
+
+    std::filesystem::path tempFolder() const { return window.installFolder() / "temp"; }
+
+    // Nothing for a memory bitmap that is missing or empty.
+    std::optional<CopySide> side(int t)
+    {
+        if (t >= 26) {
+            gfx::GrowingBitmap* bitmap = memoryDcs(window).slot(t - 26);
+            if (!bitmap || bitmap->isNull())
+                return std::nullopt;
+            return CopySide { &bitmap->image(), nullptr, bitmap->width(), bitmap->height(), 0 };
+        }
+        forms::PictureBox* target = pictureTarget(window, t);
+        return CopySide { &target->surface().image(), target, whole(target, "Width"), whole(target, "Height"),
+            t == sheetTarget ? window.pages().pageOffset : 0 };
+    }
+
+    std::optional<gfx::Rgb> key(int mode) const
+    {
+        return mode == 1 ? std::optional(memoryDcs(window).transparentColor) : std::nullopt;
+    }
+
+    void place(bool keepPictureOfSameSize)
+    {
+        const auto v = operands(keepPictureOfSameSize ? 5 : 7);
+        if (!v)
+            return;
+        forms::PictureBox* o = object((*v)[0]);
+        if (!keepPictureOfSameSize) {
+            o->setProperty("AutoSize", clamped((*v)[1], 0, 1) == 1);
+            o->setBackColor(static_cast<gfx::Rgb>(toInt32((*v)[6])));
+            runwindow::place(window, Layer::Sheet, o, *v, 2);
+            zOrder(o, 0);
+            o->setVisible(true);
+            return;
+        }
+        if (whole(o, "Width") != static_cast<int>((*v)[3]) || whole(o, "Height") != static_cast<int>((*v)[4]))
+            o->setPicture(QImage());
+        runwindow::place(window, Layer::Sheet, o, *v, 1);
+    }
+
+    void loadFile()
+    {
+        const auto o = objectOperand();
+        if (!o)
+            return;
+        const auto text = io.text();
+        if (!text)
+            return;
+        const std::string path = trimmed(*text);
+        if (path.empty()) {
+            (*o)->setPicture(QImage());
+            return;
+        }
+        const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(base::fileNamePath(path), tempFolder()));
+        if (!picture.isNull())
+            (*o)->setPicture(picture);
+    }
+
+    void drawFile()
+    {
+        const auto v = operands(7);
+        if (!v)
+            return;
+        forms::PictureBox* o = object((*v)[0]);
+        const auto text = io.text();
+        if (!text)
+            return;
+        const std::string path = trimmed(*text);
+        const std::filesystem::path file = base::fileNamePath(path);
+        std::error_code ignored;
+        if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
+            return;
+        gfx::drawImageFile(o->surface().image(), file, static_cast<int>((*v)[1]), static_cast<int>((*v)[2]),
+            static_cast<int>((*v)[3]), static_cast<int>((*v)[4]), clamped((*v)[5], 0, 100) / 100.0, clamped((*v)[6], 0, 360));
+    }
+
+    void fromThumbnail()
+    {
+        const auto v = operands(2);
+        if (!v)
+            return;
+        forms::PictureBox* o = object((*v)[0]);
+        const int highest = std::max<int>(window.pool().upperBoundOfKind(vignetteKind), 0);
+        if (const auto* thumbnail = qobject_cast<const forms::Image*>(window.element(vignetteKind, clamped((*v)[1], 0, highest))))
+            o->setPicture(thumbnail->picture());
+    }
+
+    void fromFrame()
+    {
+        const auto v = operands(2);
+        if (!v)
+            return;
+        forms::PictureBox* o = object((*v)[0]);
+        forms::PictureBox* frame = pictureFrame(window, clamped((*v)[1], 0, 24));
+        frame->surface().keepImageAsPicture();
+        o->setPicture(frame->picture());
+    }
+
+    void fromObject()
+    {
+        const auto v = operands(2);
+        if (!v)
+            return;
+        const int n = window.ensureElement(imageObjectKind, clamped((*v)[0], 0, maxElementIndex));
+        const int highest = std::max<int>(window.pool().upperBoundOfKind(imageObjectKind), 0);
+        const int m = clamped((*v)[1], 0, highest);
+        if (m == n)
+            return;
+        forms::PictureBox* source = imageObject(window, m);
+        source->surface().keepImageAsPicture();
+        imageObject(window, n)->setPicture(source->picture());
+    }
+
+    // Q: the whole object onto t at (x, y).
+    void copyOut()
+    {
+        const auto v = operands(5);
+        if (!v)
+            return;
+        const int t = clamped((*v)[0], 0, 65535);
+        forms::PictureBox* o = object((*v)[1]);
+        const int mode = clamped((*v)[4], 0, 1);
+        const auto to = side(t);
+        if (!to)
+            return;
+        int w = whole(o, "Width"), h = whole(o, "Height");
+        if (t != sheetTarget) {
+            w = clamped(w, 0, to->width);
+            h = clamped(h, 0, to->height);
+        }
+        gfx::blockTransfer(*to->image, static_cast<int>((*v)[2]) + to->xOffset, static_cast<int>((*v)[3]),
+            o->surface().image(), 0, 0, w, h, key(mode));
+        if (t < sheetTarget)
+            to->control->update();
+    }
+
+    // R: from s at (x, y) as much as the object holds; S: a w × h rectangle to (dx, dy).
+    void copyIn(bool rectangle)
+    {
+        const auto v = operands(rectangle ? 9 : 5);
+        if (!v)
+            return;
+        forms::PictureBox* o = object((*v)[0]);
+        const int s = clamped((*v)[1], 0, 65535);
+        const int mode = clamped((*v)[rectangle ? 8 : 4], 0, 1);
+        const auto from = side(s);
+        if (!from)
+            return;
+        int w = rectangle ? clamped((*v)[4], 0, from->width) : from->width;
+        int h = rectangle ? clamped((*v)[5], 0, from->height) : from->height;
+        w = clamped(w, 0, whole(o, "Width"));
+        h = clamped(h, 0, whole(o, "Height"));
+        const int dx = rectangle ? static_cast<int>((*v)[6]) : 0, dy = rectangle ? static_cast<int>((*v)[7]) : 0;
+        gfx::blockTransfer(o->surface().image(), dx, dy, *from->image, static_cast<int>((*v)[2]) + from->xOffset,
+            static_cast<int>((*v)[3]), w, h, key(mode));
+    }
+
+    void setClickProcedure()
+    {
+        const auto v = operands(2);
+        if (!v)
+            return;
+        const std::int32_t k = toInt32((*v)[0]);
+        clicks.key = static_cast<std::int16_t>(k / 10 * 10);
+        // Arguments above 32767 wrap to 16 bits, as the run window passes them on.
+        clicks.argument = static_cast<std::int16_t>(clamped((*v)[1], 0, 65535));
+        clicks.lastClicked = 0;
+        clicks.enabled = 1;
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': place(false); return;
+        case 'B': place(true); return;
+        case 'C':
+            if (const auto o = objectOperand())
+                storePlace(io, window, Layer::Sheet, *o);
+            return;
+        case 'D':
+            if (const auto v = operands(2))
+                object((*v)[0])->setVisible((*v)[1] != 0);
+            return;
+        case 'E':
+            if (const auto o = objectOperand())
+                io.storeNumber((*o)->isShownFlag() ? 1 : 0);
+            return;
+        case 'F':
+            if (const auto v = operands(2))
+                zOrder(object((*v)[0]), clamped((*v)[1], 0, 1));
+            return;
+        case 'G':
+            if (const auto v = operands(2))
+                object((*v)[0])->setBackColor(static_cast<gfx::Rgb>(toInt32((*v)[1])));
+            return;
+        case 'H':
+            if (const auto o = objectOperand())
+                io.storeNumber(static_cast<double>(static_cast<std::int32_t>((*o)->backColor())));
+            return;
+        case 'I':
+            if (const auto o = objectOperand())
+                (*o)->setPicture(QImage());
+            return;
+        case 'J': loadFile(); return;
+        case 'K': drawFile(); return;
+        case 'L': fromThumbnail(); return;
+        case 'M': fromFrame(); return;
+        case 'N': fromObject(); return;
+        case 'O':
+            if (const auto o = objectOperand())
+                if (const auto text = io.text())
+                    (*o)->setTag(*text);
+            return;
+        case 'P':
+            if (const auto o = objectOperand())
+                io.storeText((*o)->tag());
+            return;
+        case 'Q': copyOut(); return;
+        case 'R': copyIn(false); return;
+        case 'S': copyIn(true); return;
+        case 'T':
+            if (const auto o = objectOperand()) {
+                (*o)->surface().keepImageAsPicture();
+                (*o)->update();
+            }
+            return;
+        case 'U': setClickProcedure(); return;
+        case 'V':
+            if (io.storeNumber(clicks.key))
+                io.storeNumber(clicks.argument);
+            return;
+        case 'W': io.storeNumber(clicks.lastClicked); return;
+        case 'X': clicks.lastClicked = 0; return;
+        case 'Y':
+            if (const auto flag = io.number())
+                clicks.enabled = static_cast<std::int16_t>(clamped(std::trunc(*flag), 0, 1));
+            return;
+        case 'Z': io.storeNumber(clicks.enabled); return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execObjetX(StatementIo& io, RunWindow& window)
+{
+    ObjetX { io, window, imageObjectClicks(window) }.run(io.option());
+}
+
+}

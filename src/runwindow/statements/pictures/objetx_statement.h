@@ -1,0 +1,16 @@
+#pragma once
+
+// OBJETX: the image objects of the sheet (Obimage 0..127): placed, given pictures from files,
+// thumbnails, frames and each other, drawn into, copied to and from the frames, the sheet and
+// the memory bitmaps, and their shared click procedure.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeOBJETX = 93;
+
+void execObjetX(StatementIo& io, RunWindow& window);
+
+}
