@@ -112,6 +112,7 @@ bool Shape::getOwnProperty(std::string_view name, Value& out) const
     else if (is("FillColor")) out = static_cast<double>(m_fillColor);
     else if (is("FillStyle")) out = m_fillStyle;
     else if (is("BackStyle")) out = m_backStyle;
+    else if (is("DrawMode")) out = m_drawMode;
     else return false;
     return true;
 }
@@ -126,6 +127,7 @@ bool Shape::setOwnProperty(std::string_view name, const Value& v)
     else if (is("FillColor")) m_fillColor = v.toColor();
     else if (is("FillStyle")) m_fillStyle = std::clamp(v.toInt(), 0, 7);
     else if (is("BackStyle")) m_backStyle = std::clamp(v.toInt(), 0, 1);
+    else if (is("DrawMode")) m_drawMode = std::clamp(v.toInt(), 1, 16);
     else return false;
     update();
     return true;
@@ -133,7 +135,7 @@ bool Shape::setOwnProperty(std::string_view name, const Value& v)
 
 std::vector<std::string_view> Shape::ownPropertyNames() const
 {
-    return { "Shape", "BorderColor", "BorderWidth", "BorderStyle", "FillColor", "FillStyle", "BackStyle" };
+    return { "Shape", "BorderColor", "BorderWidth", "BorderStyle", "FillColor", "FillStyle", "BackStyle", "DrawMode" };
 }
 
 void Shape::paintEvent(QPaintEvent*)

@@ -5,8 +5,8 @@
 // rectangle, 5 rounded square), BorderColor, BorderWidth, BorderStyle
 // (0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot,
 // 6 inside solid), FillColor, FillStyle (0 solid, 1 transparent, 2 to 7
-// hatches), BackStyle (0 transparent, 1 opaque). Line: X1, Y1, X2, Y2 in the
-// window's scale, BorderColor, BorderWidth, BorderStyle. Shapes and lines
+// hatches), BackStyle (0 transparent, 1 opaque), DrawMode (1 to 16, kept;
+// drawn as 13, the plain pen). Line: X1, Y1, X2, Y2 in the window's scale, BorderColor, BorderWidth, BorderStyle. Shapes and lines
 // take no input. Image: Picture (a file path by name; setPicture() from
 // code), Stretch, BorderStyle; events Click, DblClick, Mouse*.
 
@@ -56,6 +56,7 @@ private:
     gfx::Rgb m_fillColor = 0;
     int m_fillStyle = 1;
     int m_backStyle = 0;
+    int m_drawMode = 13;
 };
 
 class Line : public Control {

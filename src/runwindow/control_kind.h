@@ -81,6 +81,24 @@ constexpr int Label = 45;
 constexpr int SkLabel = 46;
 constexpr int Saisie = 47;
 constexpr int SSaisie = 48;
+constexpr int BBhorizontal = 7;
+constexpr int Bhorizontal = 8;
+constexpr int BBvertivcal = 9;
+constexpr int Bvertivcal = 10;
+constexpr int HScroll1 = 15;
+constexpr int HHScroll1 = 16;
+constexpr int VScroll1 = 17;
+constexpr int VVScroll1 = 18;
+constexpr int Slide = 23;
+constexpr int Slidef = 24;
+constexpr int Shape = 64;
+constexpr int Cpbar2 = 65;
+constexpr int Cpbar = 66;
+constexpr int PBar = 67;
+constexpr int PBarf = 68;
+constexpr int LLine = 69;
+constexpr int FLine = 70;
+constexpr int fShape = 81;
 }
 
 }

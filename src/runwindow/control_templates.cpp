@@ -3,7 +3,11 @@
 #include "controls/cadres.h"
 #include "controls/isbutton.h"
 #include "controls/klbtab.h"
+#include "controls/xp_progress_bar.h"
 #include "forms/check_box.h"
+#include "forms/progress_bar.h"
+#include "forms/slider.h"
+#include "forms/up_down.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
@@ -12,6 +16,21 @@
 #include "forms/text_box.h"
 
 namespace runwindow {
+
+namespace {
+
+// The drawn progress bar as laid out: 1575 x 255 twips, blue, hatch style 0, Arial 9.
+forms::Control* drawnProgressBar(QWidget* container)
+{
+    auto* bar = new controls::XpProgressBar(container);
+    bar->resizeNow(QSize(105, 17));
+    bar->setColor(0xFF9933);
+    bar->setBrushStyle(0);
+    bar->setFont(QFont(QStringLiteral("Arial"), 9));
+    return bar;
+}
+
+}
 
 forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
 {
@@ -33,10 +52,42 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::Cadres: control = new controls::Cadres(container); break;
     case ControlClass::IsButton: control = new controls::IsButton(container); break;
     case ControlClass::TabStrip: control = new controls::KLBTab(container); break;
+    case ControlClass::XpProgressBar: control = drawnProgressBar(container); break;
+    case ControlClass::ProgressBar: control = new forms::ProgressBar(container); break;
+    case ControlClass::UpDown: control = new forms::UpDown(container); break;
+    case ControlClass::Slider: control = new forms::Slider(container); break;
     default: return nullptr;
     }
     control->setVisible(false);
     return control;
+}
+
+namespace {
+
+// Place and size in twips, as laid out.
+void layOut(forms::Control& element, int left, int top, int width, int height)
+{
+    element.move(left / forms::twipsPerPixel, top / forms::twipsPerPixel);
+    element.resizeNow(QSize(width / forms::twipsPerPixel, height / forms::twipsPerPixel));
+}
+
+}
+
+void applyDesignSettings(int kind, forms::Control& element)
+{
+    switch (kind) {
+    case kind::BBhorizontal:
+    case kind::Bhorizontal: layOut(element, 0, 0, 255, 855); break;
+    case kind::BBvertivcal: layOut(element, 0, 0, 855, 150); break;
+    case kind::Bvertivcal: layOut(element, 0, 0, 855, 255); break;
+    case kind::HScroll1: layOut(element, 9960, 2640, 1215, 135); break;
+    case kind::HHScroll1: layOut(element, 3720, 4320, 1215, 135); break;
+    case kind::VScroll1: layOut(element, 13200, 960, 135, 1215); break;
+    case kind::VVScroll1: layOut(element, 5040, 3720, 135, 1215); break;
+    default: return;
+    }
+    if (kind >= kind::VScroll1 && kind <= kind::VVScroll1)
+        element.setProperty("Max", 32765);
 }
 
 }

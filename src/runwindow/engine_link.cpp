@@ -27,6 +27,15 @@
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
+#include "runwindow/statements/drawing/framed_caption_statement.h"
+#include "runwindow/statements/drawing/line_statements.h"
+#include "runwindow/statements/drawing/shape_statements.h"
+#include "runwindow/statements/values/date_statements.h"
+#include "runwindow/statements/values/drawn_bar_statements.h"
+#include "runwindow/statements/values/gauge_statements.h"
+#include "runwindow/statements/values/scroll_bar_statements.h"
+#include "runwindow/statements/values/slider_statements.h"
+#include "runwindow/statements/values/up_down_statements.h"
 
 #include <cstring>
 
@@ -236,6 +245,30 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFCASE, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Fixed); });
     on(opcodeOPTION, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Sheet); });
     on(opcodeFOPTION, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Fixed); });
+    on(opcodeJAUGE2, [](StatementIo& io, RunWindow& w) { execDrawnBar(io, w, Layer::Sheet); });
+    on(opcodeFJAUGE2, [](StatementIo& io, RunWindow& w) { execDrawnBar(io, w, Layer::Fixed); });
+    on(opcodeSCROLLH, [](StatementIo& io, RunWindow& w) { execScrollBar(io, w, Qt::Horizontal, Layer::Sheet); });
+    on(opcodeSCROLLV, [](StatementIo& io, RunWindow& w) { execScrollBar(io, w, Qt::Vertical, Layer::Sheet); });
+    on(opcodeFSCROLLH, [](StatementIo& io, RunWindow& w) { execScrollBar(io, w, Qt::Horizontal, Layer::Fixed); });
+    on(opcodeFSCROLLV, [](StatementIo& io, RunWindow& w) { execScrollBar(io, w, Qt::Vertical, Layer::Fixed); });
+    on(opcodeBOUTONH, [](StatementIo& io, RunWindow& w) { execUpDown(io, w, UpDownFamily::WithWidth, Layer::Sheet); });
+    on(opcodeFBOUTONH, [](StatementIo& io, RunWindow& w) { execUpDown(io, w, UpDownFamily::WithWidth, Layer::Fixed); });
+    on(opcodeBOUTONV, [](StatementIo& io, RunWindow& w) { execUpDown(io, w, UpDownFamily::HeightOnly, Layer::Sheet); });
+    on(opcodeFBOUTONV, [](StatementIo& io, RunWindow& w) { execUpDown(io, w, UpDownFamily::HeightOnly, Layer::Fixed); });
+    on(opcodeJAUGE, [](StatementIo& io, RunWindow& w) { execGauge(io, w, Layer::Sheet); });
+    on(opcodeFJAUGE, [](StatementIo& io, RunWindow& w) { execGauge(io, w, Layer::Fixed); });
+    on(opcodeSLIDER, [](StatementIo& io, RunWindow& w) { execSlider(io, w, Layer::Sheet); });
+    on(opcodeFSLIDER, [](StatementIo& io, RunWindow& w) { execSlider(io, w, Layer::Fixed); });
+    on(opcodeCALENDRIER, [](StatementIo& io, RunWindow& w) { execDate(io, w, DateKind::Calendar, Layer::Sheet); });
+    on(opcodeFCALENDRIER, [](StatementIo& io, RunWindow& w) { execDate(io, w, DateKind::Calendar, Layer::Fixed); });
+    on(opcodeDATE, [](StatementIo& io, RunWindow& w) { execDate(io, w, DateKind::Picker, Layer::Sheet); });
+    on(opcodeFDATE, [](StatementIo& io, RunWindow& w) { execDate(io, w, DateKind::Picker, Layer::Fixed); });
+    on(opcodeLIGNE, [](StatementIo& io, RunWindow& w) { execLine(io, w, Layer::Sheet); });
+    on(opcodeFLIGNE, [](StatementIo& io, RunWindow& w) { execLine(io, w, Layer::Fixed); });
+    on(opcodeCADRE, [](StatementIo& io, RunWindow& w) { execShape(io, w, Layer::Sheet); });
+    on(opcodeFCADRE, [](StatementIo& io, RunWindow& w) { execShape(io, w, Layer::Fixed); });
+    on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
+    engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
 }
 
 }

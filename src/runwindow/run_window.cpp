@@ -8,6 +8,7 @@
 #include "runwindow/statements/pictures/image_objects.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sprites/mover.h"
+#include "runwindow/statements/values/slider_statements.h"
 
 #include "base/text.h"
 #include "common/window_shape.h"
@@ -141,6 +142,7 @@ void RunWindow::buildTemplates()
         if (forms::Control* c = createTemplate(info.controlClass, container)) {
             adopt(c, std::string(info.arrayName), 0);
             c->setTag("0:0");
+            applyDesignSettings(k, *c);
         }
     }
     // Image objects start black, 855 twips a side.
@@ -214,7 +216,7 @@ void RunWindow::applySkins()
     if (m_frameStyle < 2)
         return;
     m_skinBinder->Combo(0, this);
-    m_skinBinder->slidat(0, this);
+    m_skinBinder->slidat(SliderSkinColor, this);
 }
 
 void RunWindow::exec()

@@ -1,0 +1,17 @@
+#pragma once
+
+// LIGNE (lines on the sheet) and FLIGNE (on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeLIGNE = 64;
+constexpr int opcodeFLIGNE = 173;
+
+void execLine(StatementIo& io, RunWindow& window, Layer layer);
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// CADRE (shapes on the sheet) and FCADRE (on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeCADRE = 61;
+constexpr int opcodeFCADRE = 234;
+
+void execShape(StatementIo& io, RunWindow& window, Layer layer);
+
+}

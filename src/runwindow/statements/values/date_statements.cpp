@@ -1,0 +1,276 @@
+#include "runwindow/statements/values/date_statements.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "common/user_messages.h"
+#include "forms/date_controls.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace runwindow {
+
+namespace {
+
+constexpr int firstDayName = 87;   // Sunday
+constexpr int firstMonthName = 94; // January
+
+const char* controlName(DateKind kind, Layer layer)
+{
+    if (kind == DateKind::Calendar)
+        return layer == Layer::Sheet ? "Vdate" : "FVdate";
+    return layer == Layer::Sheet ? "DTPicker" : "FDTPicker";
+}
+
+template <class T>
+T* makeDateControl(RunWindow& window, const char* name, Layer layer)
+{
+    QWidget* container = layer == Layer::Sheet ? static_cast<QWidget*>(window.sheet()) : window.client();
+    T* control = window.add<T>(name, -1, container);
+    control->setVisible(false);
+    return control;
+}
+
+struct DateStatement {
+    StatementIo& io;
+    RunWindow& window;
+    DateKind kind;
+    Layer layer;
+    forms::DateControl& control;
+
+    bool calendar() const { return kind == DateKind::Calendar; }
+
+    std::optional<int> flag()
+    {
+        const auto n = io.number();
+        if (!n)
+            return std::nullopt;
+        return static_cast<int>(kiv::ClampValue(truncated(*n), 0, 1));
+    }
+
+    void setToday() { control.setDate(QDate::currentDate()); }
+
+    void create()
+    {
+        const auto a = io.numbers(4, true);
+        if (!a)
+            return;
+        setProperty(&control, "Left", placedX(window, layer, (*a)[0]));
+        setProperty(&control, "Top", (*a)[1]);
+        if (calendar()) {
+            setProperty(&control, "Appearance", kiv::ClampValue((*a)[2], 0, 1));
+            setProperty(&control, "BorderStyle", kiv::ClampValue((*a)[3], 0, 1));
+        } else {
+            setProperty(&control, "Width", (*a)[2]);
+            setProperty(&control, "Height", (*a)[3]);
+        }
+        const auto font = io.text();
+        if (!font)
+            return;
+        setProperty(&control, "FontName", *font);
+        const auto rest = io.numbers(3, true);
+        if (!rest)
+            return;
+        setProperty(&control, "FontSize", (*rest)[0]);
+        bindHandlerTag(&control, (*rest)[1], (*rest)[2]);
+        zOrder(&control, 0);
+        setProperty(&control, "Visible", true);
+        setToday();
+    }
+
+    void move()
+    {
+        const auto a = io.numbers(calendar() ? 2 : 4, true);
+        if (!a)
+            return;
+        if (!calendar()) {
+            place(window, layer, &control, *a, 0);
+            return;
+        }
+        setProperty(&control, "Left", placedX(window, layer, (*a)[0]));
+        setProperty(&control, "Top", (*a)[1]);
+    }
+
+    void runTag()
+    {
+        const auto mode = io.number();
+        if (!mode || !control.isShownFlag())
+            return;
+        if (kiv::ClampValue(truncated(*mode), 0, 1) == 1 && !control.isEnabledFlag())
+            return;
+        runHandlerTag(io, &control);
+    }
+
+    void font()
+    {
+        const auto size = io.number();
+        if (!size)
+            return;
+        const auto name = io.text();
+        if (!name)
+            return;
+        const std::string trimmed(trimSpaces(*name));
+        if (calendar()) {
+            if (trimmed.empty())
+                return;
+            setProperty(&control, "FontName", trimmed);
+            setProperty(&control, "FontSize", truncated(*size));
+            return;
+        }
+        setProperty(&control, "FontName", trimmed);
+        setProperty(&control, "FontSize", truncated(*size));
+        if (const auto a = io.numbers(2, true))
+            applyFontStyle(&control, trimmed, truncated(*size), (*a)[0], (*a)[1]);
+    }
+
+    void storeNames()
+    {
+        const QDate date = control.date();
+        const base::LanguageTable& texts = common::LanguageTexts();
+        if (io.storeText(texts.text(firstDayName + date.dayOfWeek() % 7)))
+            io.storeText(texts.text(firstMonthName + date.month() - 1));
+    }
+
+    void dateAsText()
+    {
+        const auto mode = flag();
+        if (!mode)
+            return;
+        if (*mode == 0) {
+            io.storeText(forms::fromQString(dateText(control.date())));
+            return;
+        }
+        const auto text = io.text();
+        if (!text || trimSpaces(*text).empty())
+            return;
+        control.setDate(dateFromText(forms::toQString(std::string(trimSpaces(*text)))));
+    }
+
+    void colours()
+    {
+        static constexpr const char* calendarColours[] = { "BackColor", "ForeColor", "MonthBackColor",
+            "TitleBackColor", "TitleForeColor", "TrailingForeColor" };
+        static constexpr const char* pickerColours[] = { "CalendarBackColor", "CalendarForeColor",
+            "CalendarTitleBackColor", "CalendarTitleForeColor", "CalendarTrailingForeColor" };
+        const auto a = io.numbers(calendar() ? 6 : 5, true);
+        if (!a)
+            return;
+        for (std::size_t i = 0; i < a->size(); ++i)
+            setProperty(&control, calendar() ? calendarColours[i] : pickerColours[i], (*a)[i]);
+    }
+
+    void selectDay()
+    {
+        const auto a = io.numbers(3, true);
+        if (!a)
+            return;
+        const int day = static_cast<int>(kiv::ClampValue((*a)[0], 1, 31));
+        setProperty(&control, "Day", 1);
+        setProperty(&control, "Month", kiv::ClampValue((*a)[1], 1, 12));
+        setProperty(&control, "Year", (*a)[2]);
+        const int last = control.date().daysInMonth();
+        setProperty(&control, "Day", std::min(day, last));
+        io.storeNumber(day <= last ? 1 : 0);
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': create(); return;
+        case 'B':
+            if (const auto f = flag())
+                setProperty(&control, "Enabled", *f != 0);
+            return;
+        case 'C':
+            if (const auto f = flag())
+                setProperty(&control, "Visible", *f != 0);
+            return;
+        case 'D':
+            if (const auto f = flag())
+                zOrder(&control, *f);
+            return;
+        case 'E': move(); return;
+        case 'F': storePlace(io, window, layer, &control); return;
+        case 'G':
+            if (const auto a = io.numbers(2, true))
+                bindHandlerTag(&control, (*a)[0], (*a)[1]);
+            return;
+        case 'H': storeHandlerTag(io, &control); return;
+        case 'I': io.storeNumber(control.isShownFlag() ? 1 : 0); return;
+        case 'J': io.storeNumber(control.isEnabledFlag() ? 1 : 0); return;
+        case 'K': runTag(); return;
+        case 'L': font(); return;
+        case 'M':
+            io.storeNumber(control.date().day()) && io.storeNumber(control.date().month())
+                && io.storeNumber(control.date().year());
+            return;
+        case 'N': storeNames(); return;
+        case 'O': dateAsText(); return;
+        case 'P': setToday(); return;
+        case 'Q': colours(); return;
+        case 'R':
+            if (calendar())
+                io.storeNumber(control.date().daysInMonth());
+            return;
+        case 'S':
+            if (calendar())
+                selectDay();
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+forms::DateControl& dateControl(RunWindow& window, DateKind kind, Layer layer)
+{
+    const char* name = controlName(kind, layer);
+    if (auto* existing = dynamic_cast<forms::DateControl*>(window.control(name)))
+        return *existing;
+    forms::DateControl* control = nullptr;
+    if (kind == DateKind::Calendar) {
+        control = makeDateControl<forms::MonthView>(window, name, layer);
+        control->setTag("0:0");
+    } else {
+        control = makeDateControl<forms::DatePicker>(window, name, layer);
+        const bool sheet = layer == Layer::Sheet;
+        control->move(sheet ? 416 : 520, sheet ? 464 : 536);
+        if (!sheet)
+            control->setTag("0:0");
+    }
+    // The calendar's DateClick and the picker's Click run the procedure of the control's tag, also
+    // before the window's first activation.
+    control->on(kind == DateKind::Calendar ? "DateClick" : "Click",
+        [&window, control](forms::Event&) { window.session().forwardTag(control->tag()); });
+    return *control;
+}
+
+QString dateText(const QDate& date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QDate dateFromText(const QString& text)
+{
+    const QLocale locale;
+    for (const QString& format : { locale.dateFormat(QLocale::ShortFormat), locale.dateFormat(QLocale::LongFormat),
+             QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd") }) {
+        const QDate date = locale.toDate(text, format);
+        if (date.isValid())
+            return date;
+    }
+    return {};
+}
+
+void execDate(StatementIo& io, RunWindow& window, DateKind kind, Layer layer)
+{
+    DateStatement statement { io, window, kind, layer, dateControl(window, kind, layer) };
+    statement.run(io.option());
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// JAUGE (progress bars on the sheet) and FJAUGE (on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeJAUGE = 58;
+constexpr int opcodeFJAUGE = 219;
+
+void execGauge(StatementIo& io, RunWindow& window, Layer layer);
+
+// The whole percentage a bar shows: value / (max / 100), rounded down.
+double gaugePercent(double value, double max);
+
+}

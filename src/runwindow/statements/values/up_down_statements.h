@@ -1,0 +1,22 @@
+#pragma once
+
+// BOUTONH and FBOUTONH (the up-down controls of BBvertivcal and Bvertivcal), BOUTONV and
+// FBOUTONV (those of BBhorizontal and Bhorizontal, placed without a width).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeBOUTONV = 134;
+constexpr int opcodeFBOUTONV = 135;
+constexpr int opcodeBOUTONH = 140;
+constexpr int opcodeFBOUTONH = 159;
+
+enum class UpDownFamily { WithWidth, HeightOnly };
+
+void execUpDown(StatementIo& io, RunWindow& window, UpDownFamily family, Layer layer);
+
+}
