@@ -5,15 +5,15 @@
 #include "controls/klbtab.h"
 #include "controls/xp_progress_bar.h"
 #include "forms/check_box.h"
-#include "forms/progress_bar.h"
-#include "forms/slider.h"
-#include "forms/up_down.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
+#include "forms/progress_bar.h"
 #include "forms/scroll_bar.h"
 #include "forms/shapes.h"
+#include "forms/slider.h"
 #include "forms/text_box.h"
+#include "forms/up_down.h"
 
 namespace runwindow {
 
