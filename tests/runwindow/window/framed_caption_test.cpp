@@ -1,3 +1,5 @@
+#include "kiv_run.h"
+
 #include "fake_interpreter.h"
 #include "scripted_io.h"
 
@@ -40,6 +42,28 @@ struct FramedCaption : ::testing::Test {
     }
     void TearDown() override { framedCaptions() = {}; }
 };
+
+TEST(FramedCaptionProgram, FramesTheWindowAndTheSheetAndReadsTheInnerArea)
+{
+    test::KivRun run;
+    ASSERT_TRUE(run.load({ "!\tKIV\r\nPAGE(A,640,480)\r\nVIRTUEL(A,Verdana,10,2,1)\r\n"
+                           "VIRTUEL(C,26,1,10,10,200,80,Titre,0,1)\r\nVIRTUEL(D,a,b,c,d)\r\n"
+                           "VIRTUEL(B,25,2,Feuille,-1,16777215,2)\r\nVIRTUEL(D,e,f,g,h)\r\nTERMINE(B)\r\n" }));
+    RunWindow window(run.interpreter);
+    run.engine.RunWindow = &window;
+    ASSERT_TRUE(window.start());
+    EXPECT_EQ(run.global("a"), "15");
+    EXPECT_EQ(run.global("b"), "35");
+    EXPECT_EQ(run.global("c"), "189");
+    EXPECT_EQ(run.global("d"), "49");
+    EXPECT_EQ(run.global("e"), "4");
+    EXPECT_EQ(run.global("f"), "24");
+    EXPECT_EQ(framedCaptions().font.name, "Verdana");
+    run.engine.InitRuntime();
+    EXPECT_EQ(framedCaptions().font.name, "Arial") << "every run starts with the caption font Arial";
+    EXPECT_EQ(framedCaptions().innerArea[0], 4) << "the inner area is kept";
+    framedCaptions() = {};
+}
 
 TEST_F(FramedCaption, EachStyleHasItsTransparentColourAtTheLeftPiecesCorner)
 {
