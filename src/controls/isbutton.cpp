@@ -2,6 +2,7 @@
 
 #include "controls/isbutton_about.h"
 #include "controls/isbutton_drawing.h"
+#include "controls/isbutton_tip.h"
 #include "controls/mouse_pointer.h"
 #include "gfx/rounding.h"
 
@@ -161,7 +162,8 @@ void IsButton::writeProperties(forms::PropertyBag& bag) const
     bag.write("HighlightColor", m_highlightColor, sys(gfx::Highlight));
     bag.write("FontColor", m_fontColor, sys(gfx::ButtonText));
     bag.write("FontHighlightColor", m_fontHighlightColor, sys(gfx::ButtonText));
-    bag.write("ToolTipText", toolTipText(), toolTipText());
+    const std::string tip = m_toolTipHeld ? m_heldToolTip : toolTipText();
+    bag.write("ToolTipText", tip, toolTipText());
     bag.write("Tooltiptitle", m_toolTipTitle);
     bag.write("ToolTipIcon", m_toolTipIcon);
     bag.write("ToolTipType", m_toolTipType);
@@ -535,6 +537,10 @@ void IsButton::showEvent(QShowEvent* event)
 void IsButton::hideEvent(QHideEvent* event)
 {
     m_isShown = false;
+    if (m_toolTipHeld) {
+        setToolTipText(m_heldToolTip);
+        m_toolTipHeld = false;
+    }
     UserControl::hideEvent(event);
 }
 
@@ -558,8 +564,30 @@ void IsButton::enterEvent(QEnterEvent* event)
         m_buttonState = 2;
         refresh();
         raiseEvent("MouseEnter");
+        createBalloonTip();
     }
     UserControl::enterEvent(event);
+}
+
+void IsButton::createBalloonTip()
+{
+    if (!m_toolTipHeld) {
+        m_heldToolTip = toolTipText();
+        m_toolTipHeld = true;
+        setToolTipText({});
+    }
+    m_tip = std::make_unique<IsButtonTip>(this,
+        IsButtonTip::Look { forms::toQString(m_heldToolTip), forms::toQString(m_toolTipTitle), m_toolTipIcon,
+            m_toolTipType == 1, oleColorToRgb(m_toolTipForeColor), oleColorToRgb(m_toolTipBackColor) });
+}
+
+void IsButton::removeBalloonTip()
+{
+    if (m_toolTipHeld) {
+        setToolTipText(m_heldToolTip);
+        m_toolTipHeld = false;
+    }
+    m_tip.reset();
 }
 
 void IsButton::leaveEvent(QEvent* event)
@@ -567,6 +595,7 @@ void IsButton::leaveEvent(QEvent* event)
     if (m_hoverTracking && m_mouseInside) {
         m_mouseInside = false;
         m_buttonState = 1;
+        removeBalloonTip();
         refresh();
         raiseEvent("MouseLeave");
     }
@@ -667,7 +696,7 @@ bool IsButton::getOwnProperty(std::string_view name, Value& out) const
     else if (is("HighlightColor")) color(m_highlightColor);
     else if (is("FontColor")) color(m_fontColor);
     else if (is("FontHighlightColor")) color(m_fontHighlightColor);
-    else if (is("ToolTipText")) out = toolTipText();
+    else if (is("ToolTipText")) out = m_toolTipHeld ? m_heldToolTip : toolTipText();
     else if (is("ToolTipTitle")) out = m_toolTipTitle;
     else if (is("ToolTipIcon")) out = m_toolTipIcon;
     else if (is("ToolTipType")) out = m_toolTipType;
@@ -709,8 +738,12 @@ bool IsButton::setOwnProperty(std::string_view name, const Value& v)
     else if (is("FontColor")) refreshed(m_fontColor, v.toColor(), "FontColor");
     else if (is("FontHighlightColor")) refreshed(m_fontHighlightColor, v.toColor(), "FontHighlightColor");
     else if (is("ToolTipText")) {
-        setToolTipText(v.toText());
+        if (m_toolTipHeld)
+            m_heldToolTip = v.toText();
+        else
+            setToolTipText(v.toText());
         changedWithRefresh("ToolTipText");
+        createBalloonTip();
     } else if (is("ToolTipTitle")) refreshed(m_toolTipTitle, v.toText(), "TooltipTitle");
     else if (is("ToolTipIcon")) refreshed(m_toolTipIcon, v.toInt(), "TooltipIcon");
     else if (is("ToolTipType")) refreshed(m_toolTipType, v.toInt(), "ToolTipType");

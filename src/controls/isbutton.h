@@ -25,6 +25,7 @@ class QShortcut;
 namespace controls {
 
 class IsButtonAbout;
+class IsButtonTip;
 
 class IsButton : public forms::UserControl {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     // desktop's own program and gives 33 when it did, 2 when it did not.
     bool call(std::string_view method, std::vector<forms::Value>& args, forms::Value& result) override;
     IsButtonAbout* aboutPanel() const { return m_about.get(); }
+    // The tool tip window made when the mouse came over the control; null when there is none.
+    IsButtonTip* toolTipWindow() const { return m_tip.get(); }
 
     // The drawing pass.
     void refresh();
@@ -153,6 +156,13 @@ private:
     bool m_pressedByDoubleClick = false;
     gfx::Rgb m_surfaceBack = 0;
     QShortcut* m_accessKey = nullptr;
+    void createBalloonTip();
+    void removeBalloonTip();
+    // While the control's own tip is up, the container's tip text is kept here and the
+    // container's own is empty.
+    std::string m_heldToolTip;
+    bool m_toolTipHeld = false;
+    std::unique_ptr<IsButtonTip> m_tip;
     std::unique_ptr<IsButtonAbout> m_about;
 };
 

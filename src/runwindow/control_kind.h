@@ -73,6 +73,10 @@ std::optional<ControlKindInfo> controlKindInfo(int kind);
 namespace kind {
 constexpr int comm = 11;
 constexpr int commf = 12;
+constexpr int Toolb = 13;
+constexpr int fToolb = 14;
+constexpr int LToolb = 19;
+constexpr int LLToolb = 20;
 constexpr int Check = 31;
 constexpr int Check1 = 32;
 constexpr int Options = 33;

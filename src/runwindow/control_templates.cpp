@@ -3,6 +3,7 @@
 #include "controls/cadres.h"
 #include "controls/isbutton.h"
 #include "controls/klbtab.h"
+#include "controls/toolbar.h"
 #include "controls/xp_progress_bar.h"
 #include "forms/check_box.h"
 #include "forms/label.h"
@@ -52,6 +53,7 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::Cadres: control = new controls::Cadres(container); break;
     case ControlClass::IsButton: control = new controls::IsButton(container); break;
     case ControlClass::TabStrip: control = new controls::KLBTab(container); break;
+    case ControlClass::Toolbar: control = new controls::Toolbar(container); break;
     case ControlClass::XpProgressBar: control = drawnProgressBar(container); break;
     case ControlClass::ProgressBar: control = new forms::ProgressBar(container); break;
     case ControlClass::UpDown: control = new forms::UpDown(container); break;

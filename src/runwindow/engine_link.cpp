@@ -8,8 +8,10 @@
 #include "common/message_box.h"
 #include "runwindow/statements/buttons/button_statements.h"
 #include "runwindow/statements/buttons/frame_statements.h"
+#include "runwindow/statements/buttons/menu_toolbar_statements.h"
 #include "runwindow/statements/buttons/panel_statements.h"
 #include "runwindow/statements/buttons/tab_strip_statements.h"
+#include "runwindow/statements/buttons/toolbar_statements.h"
 #include "runwindow/statements/buttons/checkbox_statements.h"
 #include "runwindow/statements/text/input_statements.h"
 #include "runwindow/statements/text/label_statements.h"
@@ -241,6 +243,10 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFFRAME, [](StatementIo& io, RunWindow& w) { execFrame(io, w, Layer::Fixed); });
     on(opcodeBORDURE, [](StatementIo& io, RunWindow& w) { execPanel(io, w, Layer::Sheet); });
     on(opcodeFBORDURE, [](StatementIo& io, RunWindow& w) { execPanel(io, w, Layer::Fixed); });
+    on(opcodeICONE, [](StatementIo& io, RunWindow& w) { execToolbar(io, w, Layer::Sheet); });
+    on(opcodeFICONE, [](StatementIo& io, RunWindow& w) { execToolbar(io, w, Layer::Fixed); });
+    on(opcodeICONEX, [](StatementIo& io, RunWindow& w) { execMenuToolbar(io, w, Layer::Sheet); });
+    on(opcodeFICONEX, [](StatementIo& io, RunWindow& w) { execMenuToolbar(io, w, Layer::Fixed); });
     on(opcodeCASE, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Sheet); });
     on(opcodeFCASE, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Fixed); });
     on(opcodeOPTION, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Sheet); });

@@ -3,7 +3,9 @@
 #include "runwindow/control_templates.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/message_panel.h"
+#include "runwindow/statements/buttons/menu_toolbar_statements.h"
 #include "runwindow/statements/buttons/tab_strip_statements.h"
+#include "runwindow/statements/buttons/toolbar_statements.h"
 #include "runwindow/statements/pictures/frame_edit.h"
 #include "runwindow/statements/pictures/image_objects.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -345,6 +347,16 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
         return;
     }
     const ControlClass controlClass = controlKindInfo(kind)->controlClass;
+    if (kind == kind::Toolb || kind == kind::fToolb) {
+        if (event.name == "ButtonClick")
+            toolbarButtonClicked(*this, kind, source, event);
+        return;
+    }
+    if (kind == kind::LToolb || kind == kind::LLToolb) {
+        if (event.name == "ButtonMenuClick")
+            menuToolbarEntryChosen(*this, source, event);
+        return;
+    }
     if (controlClass == ControlClass::TabStrip) {
         if (event.name == "Click")
             tabStripClicked(*this, kind, source);

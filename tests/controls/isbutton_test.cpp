@@ -1,5 +1,6 @@
 #include "controls/isbutton.h"
 #include "controls/isbutton_about.h"
+#include "controls/isbutton_tip.h"
 #include "controls/isbutton_drawing.h"
 #include "forms/form.h"
 #include "gfx/rounding.h"
@@ -790,6 +791,63 @@ TEST(IsButtonStyle6, RoundedBordersByThemeClipsToTheButtonShape)
     bag.write("RoundedBordersByTheme", false);
     Fixture square(bag, 90, 30);
     EXPECT_TRUE(square.button->mask().contains(QPoint(0, 0)));
+}
+
+
+TEST(IsButtonTips, TheOwnTipTakesTheContainersTextWhileTheMouseIsOver)
+{
+    forms::PropertyBag bag = styled(3);
+    bag.write("ToolTipText", "Enregistre le travail");
+    bag.write("Tooltiptitle", "Enregistrer");
+    bag.write("ToolTipIcon", 1);
+    Fixture f(bag);
+    EXPECT_EQ(f.button->toolTipWindow(), nullptr);
+    f.enter();
+    controls::IsButtonTip* tip = f.button->toolTipWindow();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->look().balloon);
+    EXPECT_EQ(tip->look().text, QStringLiteral("Enregistre le travail"));
+    EXPECT_EQ(tip->look().title, QStringLiteral("Enregistrer"));
+    EXPECT_EQ(f.button->toolTipText(), ""); // the container's own tip stays away
+    EXPECT_EQ(f.button->property("ToolTipText").toText(), "Enregistre le travail");
+    f.button->setToolTipText("Autre"); // given to the container meanwhile: replaced on leaving
+    f.leave();
+    EXPECT_EQ(f.button->toolTipWindow(), nullptr);
+    EXPECT_EQ(f.button->toolTipText(), "Enregistre le travail");
+}
+
+TEST(IsButtonTips, BalloonsAndBoxesLookAsTheirReferences)
+{
+    struct Case {
+        const char* name;
+        int type, icon;
+        const char* title;
+        gfx::Rgb fore, back;
+    };
+    const Case cases[] = {
+        { "balloon", 1, 2, "Attention", 0, 0 },
+        { "box", 0, 0, "", 0x800000, 0xE0FFFF },
+    };
+    for (const Case& c : cases) {
+        forms::PropertyBag bag = styled(3);
+        bag.write("ToolTipText", "Le fichier sera remplac\xE9");
+        bag.write("Tooltiptitle", c.title);
+        bag.write("ToolTipIcon", c.icon);
+        bag.write("ToolTipType", c.type);
+        bag.write("ttForeColor", int(c.fore));
+        bag.write("ttBackColor", int(c.back));
+        Fixture f(bag);
+        f.enter();
+        controls::IsButtonTip* tip = f.button->toolTipWindow();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->look().balloon, c.type == 1);
+        tip->popUp(QPoint(40, 40));
+        EXPECT_TRUE(tip->isVisible());
+        qaros::test::ExpectMatchesReference(tip->picture(),
+            QAROS_SOURCE_DIR "/tests/controls/references/isbutton_tip_" + std::string(c.name) + ".png");
+        f.send(QEvent::MouseButtonPress); // a press takes the tip down
+        EXPECT_FALSE(tip->isVisible());
+    }
 }
 
 }

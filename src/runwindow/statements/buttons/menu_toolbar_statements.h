@@ -1,0 +1,26 @@
+#pragma once
+
+// ICONEX (menu toolbars on the sheet) and FICONEX (on the window): twenty drop-down buttons of
+// twenty entries each, every entry running the procedure of its tag when chosen.
+
+#include "runwindow/control_kind.h"
+
+namespace forms {
+class Control;
+struct Event;
+}
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeICONEX = 226;
+constexpr int opcodeFICONEX = 227;
+
+void execMenuToolbar(StatementIo& io, RunWindow& window, Layer layer);
+
+// A choice of entry m of button b on a menu toolbar: the entry's tag runs its procedure.
+void menuToolbarEntryChosen(RunWindow& window, const forms::Control& toolbar, const forms::Event& event);
+
+}

@@ -1,0 +1,412 @@
+#include "runwindow/statements/buttons/toolbar_statements.h"
+
+#include "common/host_window.h"
+#include "controls/toolbar.h"
+#include "kiv/engine/number_text.h"
+#include "runwindow/control_pool.h"
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "forms/control.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace runwindow {
+
+namespace {
+
+constexpr int sheetToolbars = kind::Toolb;
+constexpr int fixedToolbars = kind::fToolb;
+constexpr int imageListKind = 78; // ImageL
+
+int clampedInt(double value, int low, int high)
+{
+    return static_cast<int>(kiv::ClampValue(truncated(value), low, high));
+}
+
+std::string tagText(double key, double argument)
+{
+    return formatHandlerTag(static_cast<std::int64_t>(truncated(key)), static_cast<std::int64_t>(truncated(argument)));
+}
+
+std::vector<std::int16_t>& lastButtons(RunWindow& window, int kind)
+{
+    ControlSideArrays& sides = window.pool().sideArrays();
+    return kind == sheetToolbars ? sides.toolbLastButton : sides.fToolbLastButton;
+}
+
+struct ToolbarStatement {
+    StatementIo& io;
+    RunWindow& window;
+    Layer layer;
+    int kind;
+
+    int index = 0;
+    controls::Toolbar* bar = nullptr;
+
+    bool select(double n)
+    {
+        index = window.ensureElement(kind, toInt32(n));
+        bar = dynamic_cast<controls::Toolbar*>(window.element(kind, index));
+        return bar != nullptr;
+    }
+
+    bool selectAlone()
+    {
+        const auto n = io.number();
+        if (!n)
+            return false;
+        select(truncated(*n));
+        return true;
+    }
+
+    int count() const { return bar ? bar->count() : 0; }
+
+    void bindImageList(double number) { bindToolbarImageList(window, bar, number); }
+
+    void layOut()
+    {
+        const auto a = io.numbers(9, true);
+        if (!a)
+            return;
+        const auto& p = *a;
+        select(p[0]);
+        setProperty(bar, "Left", toInt32(placedX(window, layer, p[1])));
+        setProperty(bar, "Top", toInt32(p[2]));
+        setProperty(bar, "Width", toInt32(p[3]));
+        setProperty(bar, "Appearance", clampedInt(p[4], 0, 1));
+        setProperty(bar, "BorderStyle", clampedInt(p[5], 0, 1));
+        setProperty(bar, "Style", clampedInt(p[6], 0, 1));
+        bindImageList(p[7]);
+        setProperty(bar, "TextAlignment", clampedInt(p[8], 0, 1));
+        const auto c = io.number();
+        if (!c || !bar)
+            return;
+        const int buttons = clampedInt(*c, 1, 255);
+        for (int b = bar->count(); b >= 1; --b)
+            bar->remove(b);
+        for (int i = 1; i <= buttons; ++i)
+            bar->add(i, { "Ic" + std::to_string(i), "", "", 0, "0:0", false, true });
+        setProperty(bar, "Visible", true);
+        zOrder(bar, 0);
+        bar->refreshButtons();
+    }
+
+    void enableAll(double flag)
+    {
+        const int f = static_cast<int>(truncated(flag));
+        for (int e = 0; e <= window.pool().upperBoundOfKind(kind); ++e) {
+            forms::Control* element = window.element(kind, e);
+            if (element && element->isShownFlag())
+                setProperty(element, "Enabled", f >= 1);
+        }
+    }
+
+    void findToolbar()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        select((*a)[0]);
+        const bool shown = clampedInt((*a)[1], 0, 1) == 1;
+        int found = -1;
+        for (int e = index; e <= window.pool().upperBoundOfKind(kind); ++e) {
+            const forms::Control* element = window.element(kind, e);
+            if (element && element->isShownFlag() == shown) {
+                found = e;
+                break;
+            }
+        }
+        io.storeNumber(found);
+    }
+
+    void firstTwenty()
+    {
+        const auto a = io.numbers(4, true);
+        if (!a)
+            return;
+        select((*a)[0]);
+        const int b = clampedInt((*a)[1] + 1, 1, 20);
+        const bool enabling = clampedInt((*a)[2], 0, 1) == 1;
+        const bool on = clampedInt((*a)[3], 0, 1) == 1;
+        if (b > count())
+            return;
+        (enabling ? bar->button(b).enabled : bar->button(b).visible) = on;
+        bar->refreshButtons();
+    }
+
+    void setUpButton()
+    {
+        const auto a = io.numbers(4, true);
+        if (!a)
+            return;
+        const auto caption = io.text();
+        if (!caption)
+            return;
+        const auto tip = io.text();
+        if (!tip)
+            return;
+        const auto tag = io.numbers(2, true);
+        if (!tag)
+            return;
+        select((*a)[0]);
+        const int b = clampedInt((*a)[1], 1, 255);
+        if (b > count())
+            return;
+        controls::Toolbar::Button& button = bar->button(b);
+        button.image = clampedInt((*a)[2], 1, 255);
+        button.caption = *caption;
+        button.toolTipText = *tip;
+        button.tag = tagText((*tag)[0], (*tag)[1]);
+        button.visible = clampedInt((*a)[3], 0, 1) == 1;
+        bar->refreshButtons();
+    }
+
+    void setTag()
+    {
+        const auto a = io.numbers(4, true);
+        if (!a)
+            return;
+        select((*a)[0]);
+        const int b = clampedInt((*a)[1], 1, 255);
+        if (b <= count())
+            bar->button(b).tag = tagText((*a)[2], (*a)[3]);
+    }
+
+    HandlerTag tagOf(int b) const
+    {
+        return b <= count() ? parseHandlerTag(trimSpaces(bar->button(b).tag)) : HandlerTag {};
+    }
+
+    void readTag()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        select((*a)[0]);
+        const HandlerTag tag = tagOf(clampedInt((*a)[1], 1, 255));
+        if (io.storeNumber(tag.key))
+            io.storeNumber(tag.argument);
+    }
+
+    void press()
+    {
+        const auto a = io.numbers(3, true);
+        if (!a)
+            return;
+        select((*a)[0]);
+        const int b = clampedInt((*a)[1], 1, 255);
+        const bool onlyEnabled = clampedInt((*a)[2], 0, 1) == 1;
+        if (b > count() || !bar->button(b).visible || (onlyEnabled && !bar->button(b).enabled))
+            return;
+        const HandlerTag tag = tagOf(b);
+        if (tag.key != 0)
+            io.runAfterStatement(tag.key, tag.argument);
+    }
+
+    void resetButtons()
+    {
+        if (!selectAlone() || count() < 1)
+            return;
+        for (int b = 1; b <= count(); ++b) {
+            controls::Toolbar::Button& button = bar->button(b);
+            button.visible = false;
+            button.enabled = true;
+            button.caption.clear();
+            button.toolTipText.clear();
+            button.image = 0;
+        }
+        bar->refreshButtons();
+    }
+
+    void storeButtonFlag(bool enabled)
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        select((*a)[0]);
+        const int b = clampedInt((*a)[1], 1, 255);
+        const bool on = b <= count() && (enabled ? bar->button(b).enabled : bar->button(b).visible);
+        io.storeNumber(on ? 1 : 0);
+    }
+
+    void findButton()
+    {
+        const auto a = io.numbers(3, true);
+        if (!a)
+            return;
+        select((*a)[0]);
+        const bool shown = clampedInt((*a)[2], 0, 1) == 1;
+        int found = 0;
+        if (count() > 0) {
+            for (int i = clampedInt((*a)[1], 1, count()); i <= count(); ++i) {
+                if (bar->button(i).visible == shown) {
+                    found = i;
+                    break;
+                }
+            }
+        }
+        io.storeNumber(found);
+    }
+
+    void removeButton()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        select((*a)[0]);
+        const int b = clampedInt((*a)[1], 1, 255);
+        if (count() < 2 || b > count())
+            return;
+        bar->remove(b);
+        for (int i = 1; i <= count(); ++i)
+            bar->button(i).key = "Ic" + std::to_string(i);
+    }
+
+    void appendButton()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        const auto caption = io.text();
+        if (!caption)
+            return;
+        const auto tip = io.text();
+        if (!tip)
+            return;
+        const auto tag = io.numbers(2, true);
+        if (!tag)
+            return;
+        select((*a)[0]);
+        if (!bar)
+            return;
+        const int i = count() + 1;
+        bar->add(i, { "Ic" + std::to_string(i), *caption, *tip, clampedInt((*a)[1], 1, 255),
+                        tagText((*tag)[0], (*tag)[1]), true, true });
+    }
+
+    void flag(std::string_view property)
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        select((*a)[0]);
+        setProperty(bar, property, (*a)[1] != 0);
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': layOut(); return;
+        case 'B': flag("Enabled"); return;
+        case 'C': flag("Visible"); return;
+        case 'D':
+            if (const auto a = io.numbers(2, true); a && select((*a)[0]))
+                zOrder(bar, clampedInt((*a)[1], 0, 1));
+            return;
+        case 'E':
+            if (const auto a = io.numbers(5, true)) {
+                select((*a)[0]);
+                place(window, layer, bar, *a, 1);
+            }
+            return;
+        case 'F':
+            if (selectAlone())
+                io.storeNumber(bar && bar->isShownFlag() ? 1 : 0);
+            return;
+        case 'G':
+            if (selectAlone())
+                io.storeNumber(bar && bar->isEnabledFlag() ? 1 : 0);
+            return;
+        case 'H':
+            if (selectAlone())
+                storePlace(io, window, layer, bar);
+            return;
+        case 'I':
+            if (const auto f = io.number())
+                enableAll(*f);
+            return;
+        case 'J': findToolbar(); return;
+        case 'K': firstTwenty(); return;
+        case 'L': setUpButton(); return;
+        case 'M': setTag(); return;
+        case 'N': readTag(); return;
+        case 'O': press(); return;
+        case 'P': resetButtons(); return;
+        case 'Q': storeButtonFlag(false); return;
+        case 'R': storeButtonFlag(true); return;
+        case 'S': findButton(); return;
+        case 'T':
+            if (const auto c = io.number())
+                controls::Toolbar::setSharedBackground(static_cast<gfx::Rgb>(toInt32(truncated(*c))));
+            return;
+        case 'U':
+            if (const auto a = io.numbers(2, true)) {
+                select((*a)[0]);
+                bindImageList((*a)[1]);
+            }
+            return;
+        case 'V':
+            if (selectAlone()) {
+                const auto& last = lastButtons(window, kind);
+                io.storeNumber(std::size_t(index) < last.size() ? last[std::size_t(index)] : 0);
+            }
+            return;
+        case 'W':
+            if (selectAlone())
+                io.storeNumber(count());
+            return;
+        case 'X': removeButton(); return;
+        case 'Y': appendButton(); return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void bindToolbarImageList(RunWindow& window, controls::Toolbar* bar, double number)
+{
+    if (!bar)
+        return;
+    const int highest = window.pool().upperBoundOfKind(imageListKind) + 2;
+    const int list = clampedInt(number, 0, highest);
+    bar->setImageList({});
+    if (list <= 1) {
+        bar->setImageList([list](int n) {
+            common::frmTol& host = common::frmTol::instance();
+            return (list == 0 ? host.ImageList1 : host.ImageList3).ListImages(n);
+        });
+    }
+    // The run window's own image lists hold no pictures here: the toolbar keeps none.
+}
+
+void execToolbar(StatementIo& io, RunWindow& window, Layer layer)
+{
+    ToolbarStatement statement { io, window, layer, layer == Layer::Sheet ? sheetToolbars : fixedToolbars };
+    statement.run(io.option());
+}
+
+void toolbarButtonClicked(RunWindow& window, int kind, const forms::Control& toolbar, const forms::Event& event)
+{
+    const auto* bar = dynamic_cast<const controls::Toolbar*>(&toolbar);
+    if (!bar || event.args.empty())
+        return;
+    const int b = event.args[0].toInt();
+    std::vector<std::int16_t>& last = lastButtons(window, kind);
+    const int index = toolbar.index();
+    if (index < 0)
+        return;
+    if (last.size() <= std::size_t(index))
+        last.resize(std::size_t(index) + 1, 0);
+    last[std::size_t(index)] = static_cast<std::int16_t>(b);
+    if (b < 1 || b > bar->count())
+        return;
+    const std::string_view tag = trimSpaces(bar->button(b).tag);
+    if (!tag.empty())
+        window.session().forwardTag(tag);
+}
+
+}
