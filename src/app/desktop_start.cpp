@@ -22,7 +22,7 @@ namespace app {
 
 struct DesktopSession::Parts {
     Parts(StartupState& state)
-        : host(state.languageTexts, state.settings)
+        : host(state.languageTexts, state.settings, &state.keywordTable)
         , engine(&host)
         , programs(engine, state.keywordTable)
         , runner(engine, { QAROS_SKIN_PICTURES, state.installFolder.root() })

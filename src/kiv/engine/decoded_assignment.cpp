@@ -178,14 +178,30 @@ void Engine::decodeAssignment(DecodedAssignment& entry)
     const std::uint8_t last = decoder.next();
     if ((last != operand::EndInAssignment && last != operand::EndInArguments) || decoder.position() != bytes + (entry.end - entry.start))
         return;
+    entry.chain = entry.steps[0].apply == 0;
+    for (int i = 0; i < entry.stepCount && entry.chain; ++i) {
+        const DecodedStep& step = entry.steps[i];
+        const bool operand = step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal;
+        entry.chain = operand && (i == 0 || step.apply != 0);
+    }
     entry.state = DecodedAssignment::State::Decoded;
 }
 
 namespace {
 
+// Kind and marker bytes of a record that holds a number: kind 0, then F1.
+constexpr std::uint16_t NumberRecordState = variable::KindNumber | operand::Number << 8;
+static_assert(variable::SlotOffset == variable::KindOffset + 1);
+
 // The value of a numeric variable's record, false when the interpreter must read it.
-bool recordValue(const std::uint8_t* record, double& value)
+[[gnu::always_inline]] inline bool recordValue(const std::uint8_t* record, double& value)
 {
+    std::uint16_t state;
+    std::memcpy(&state, record + variable::KindOffset, sizeof state);
+    if (state == NumberRecordState) [[likely]] {
+        std::memcpy(&value, record + variable::ValueOffset, sizeof value);
+        return true;
+    }
     const std::uint8_t kind = record[variable::KindOffset];
     if (kind == variable::KindNumericArray || kind == variable::KindTextArray || kind == variable::KindText)
         return false;
@@ -199,10 +215,6 @@ bool recordValue(const std::uint8_t* record, double& value)
     return true;
 }
 
-} // namespace
-
-namespace {
-
 double applyOperator(std::uint8_t op, double left, double right)
 {
     switch (op) {
@@ -214,39 +226,41 @@ double applyOperator(std::uint8_t op, double left, double right)
     }
 }
 
+// The value of a variable, local or literal step.
+[[gnu::always_inline]] inline bool operandValue(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double& v)
+{
+    switch (step.kind) {
+    case DecodedStep::Kind::Global:
+        if (!recordValue(step.record, v))
+            return false;
+        break;
+    case DecodedStep::Kind::Local: {
+        const std::uint8_t* p = memory.data(frame + 8 * step.code, 8);
+        if (!p)
+            return false;
+        std::memcpy(&v, p, sizeof v);
+        break;
+    }
+    default:
+        v = step.literal;
+        return true;
+    }
+    if (step.negate)
+        v = -v;
+    return true;
+}
+
 } // namespace
 
-bool Engine::runDecodedAssignment(const DecodedAssignment& entry)
+bool Engine::runDecodedSteps(const DecodedAssignment& entry, double& result)
 {
     const MemoryBlocks& memory = blocks();
-    double ignored;
-    if (entry.localTarget ? !memory.data(FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, ignored))
-        return false;
-
     std::array<double, MaxDecodedStack> stack;
     int top = -1;
     for (int i = 0; i < entry.stepCount; ++i) {
         const DecodedStep& step = entry.steps[i];
         double v;
         switch (step.kind) {
-        case DecodedStep::Kind::Global:
-            if (!recordValue(step.record, v))
-                return false;
-            if (step.negate)
-                v = -v;
-            break;
-        case DecodedStep::Kind::Local: {
-            const std::uint8_t* p = memory.data(FrameAddr + 8 * step.code, 8);
-            if (!p)
-                return false;
-            std::memcpy(&v, p, sizeof v);
-            if (step.negate)
-                v = -v;
-            break;
-        }
-        case DecodedStep::Kind::Literal:
-            v = step.literal;
-            break;
         case DecodedStep::Kind::Negate:
             stack[top] = -stack[top];
             continue;
@@ -260,18 +274,45 @@ bool Engine::runDecodedAssignment(const DecodedAssignment& entry)
             const double x = stack[top];
             if (two)
                 --top;
-            const double result = evalFunction(step.code, two ? stack[top] : 0, x);
-            stack[top] = step.negate ? -result : result;
+            const double value = evalFunction(step.code, two ? stack[top] : 0, x);
+            stack[top] = step.negate ? -value : value;
             continue;
         }
+        default:
+            if (!operandValue(step, memory, FrameAddr, v))
+                return false;
+            break;
         }
         if (step.apply == 0)
             stack[++top] = v;
         else
             stack[top] = applyOperator(step.apply, stack[top], v);
     }
+    result = stack[0];
+    return true;
+}
 
-    const double raw = stack[0];
+bool Engine::runDecodedAssignment(const DecodedAssignment& entry)
+{
+    const MemoryBlocks& memory = blocks();
+    double raw;
+    if (entry.localTarget ? !memory.data(FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw))
+        return false;
+
+    if (entry.chain) {
+        if (!operandValue(entry.steps[0], memory, FrameAddr, raw))
+            return false;
+        for (int i = 1; i < entry.stepCount; ++i) {
+            const DecodedStep& step = entry.steps[i];
+            double v;
+            if (!operandValue(step, memory, FrameAddr, v))
+                return false;
+            raw = applyOperator(step.apply, raw, v);
+        }
+    } else if (!runDecodedSteps(entry, raw)) {
+        return false;
+    }
+
     FormulaControl.LastRawResult = raw;
     const bool controlled = FormulaControl.ClampMode != 0 || FormulaControl.FixResult != 0;
     const double value = controlled ? applyFormulaControl(raw) : raw;
@@ -289,17 +330,15 @@ bool Engine::runDecodedAssignment(const DecodedAssignment& entry)
     return true;
 }
 
-bool Engine::runAssignmentFromCache()
+bool Engine::runAssignmentFromCache(DecodedAssignment* entry)
 {
-    const Address start = ProgramCounter - 1;
-    DecodedAssignment* entry = m_decoded.find(start);
     if (!entry) {
         // The first run is interpreted; its extent is noted for the next.
         if (const std::uint8_t* p = std::as_const(blocks()).data(ProgramCounter, 2)) {
             std::int16_t length;
             std::memcpy(&length, p, sizeof length);
             if (length >= 0)
-                m_decoded.add(start, ProgramCounter + 2 + length);
+                m_decoded.add(ProgramCounter - 1, ProgramCounter + 2 + length);
         }
         return false;
     }

@@ -1,20 +1,25 @@
 #include "kiv/engine/decoded_code.h"
 
 #include <algorithm>
+#include <new>
 
 namespace kiv {
 
 DecodedCode::DecodedCode(MemoryBlocks& blocks)
     : m_blocks(blocks)
-    , m_pages((CodeBlockSize + PageSize - 1) / PageSize)
+    , m_index(static_cast<std::int32_t*>(std::calloc(CodeBlockSize, sizeof(std::int32_t))))
 {
+    if (!m_index)
+        throw std::bad_alloc();
     m_blocks.setCodeWriteHandler([this](Address address, std::int32_t length) { dropOverlapping(address, length); });
 }
 
 DecodedAssignment* DecodedCode::add(Address start, Address end)
 {
     const std::int64_t length = static_cast<std::int64_t>(end) - start;
-    if (length <= 0 || length > MaxDecodedLength || !m_blocks.watchCode(start, static_cast<std::int32_t>(length)))
+    if (length <= 0 || length > MaxDecodedLength)
+        return nullptr;
+    if (!m_blocks.watchCode(start, static_cast<std::int32_t>(length)))
         return nullptr;
     std::int32_t index;
     if (m_freeEntries.empty()) {
@@ -28,18 +33,14 @@ DecodedAssignment* DecodedCode::add(Address start, Address end)
     entry = DecodedAssignment {};
     entry.start = start;
     entry.end = end;
-    const auto offset = static_cast<std::uint32_t>(start - CodeAreaBase);
-    auto& page = m_pages[offset / PageSize];
-    if (!page)
-        page = std::make_unique<Page>();
-    (*page)[offset % PageSize] = index;
+    m_index[static_cast<std::uint32_t>(start - CodeAreaBase)] = index;
     ++m_liveEntries;
     return &entry;
 }
 
 void DecodedCode::drop(std::uint32_t offset)
 {
-    std::int32_t& slot = (*m_pages[offset / PageSize])[offset % PageSize];
+    std::int32_t& slot = m_index[offset];
     DecodedAssignment& entry = m_entries[slot - 1];
     m_blocks.unwatchCode(entry.start, entry.end - entry.start);
     entry.end = 0;
@@ -67,12 +68,7 @@ void DecodedCode::dropOverlapping(Address address, std::int32_t length)
     const std::int64_t from = std::max<std::int64_t>(0, static_cast<std::int64_t>(address) - CodeAreaBase - MaxDecodedLength + 1);
     const std::int64_t to = std::min<std::int64_t>(CodeBlockSize, static_cast<std::int64_t>(address) - CodeAreaBase + length);
     for (std::int64_t offset = from; offset < to; ++offset) {
-        const auto& page = m_pages[offset / PageSize];
-        if (!page) {
-            offset |= PageSize - 1;
-            continue;
-        }
-        const std::int32_t index = (*page)[offset % PageSize];
+        const std::int32_t index = m_index[offset];
         if (index == 0)
             continue;
         const DecodedAssignment& entry = m_entries[index - 1];

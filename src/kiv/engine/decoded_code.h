@@ -10,6 +10,7 @@
 #include "kiv/engine/memory_blocks.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,6 +42,9 @@ struct DecodedAssignment {
     bool localTarget = false;
     std::uint8_t targetLocal = 0;
     std::uint8_t* targetRecord = nullptr;
+    // Every step an operand, the first pushed and each other applied to it:
+    // the expression runs on one number, without the stack.
+    bool chain = false;
     int stepCount = 0;
     std::array<DecodedStep, MaxDecodedSteps> steps {};
 };
@@ -69,24 +73,24 @@ public:
 
 private:
     static constexpr std::uint32_t CodeBlockSize = layoutOf(Block::CodeArea).size;
-    static constexpr std::uint32_t PageSize = 256;
-    using Page = std::array<std::int32_t, PageSize>;
+    struct FreeIndex {
+        void operator()(std::int32_t* p) const { std::free(p); }
+    };
 
     // Entry index + 1 of the statement at start, 0 for none.
     std::int32_t indexAt(Address start) const
     {
         const auto offset = static_cast<std::uint32_t>(start - CodeAreaBase);
-        if (offset >= CodeBlockSize)
-            return 0;
-        const auto& page = m_pages[offset / PageSize];
-        return page ? (*page)[offset % PageSize] : 0;
+        return offset < CodeBlockSize ? m_index[offset] : 0;
     }
     void dropOverlapping(Address address, std::int32_t length);
     void drop(std::uint32_t offset);
     void dropAll();
 
     MemoryBlocks& m_blocks;
-    std::vector<std::unique_ptr<Page>> m_pages; // entry index + 1 by code offset, 0 for none
+    // Entry index + 1 by code offset, 0 for none: one zeroed allocation whose
+    // pages the system provides as they are touched.
+    std::unique_ptr<std::int32_t[], FreeIndex> m_index;
     std::vector<DecodedAssignment> m_entries;
     std::vector<std::int32_t> m_freeEntries;
     std::int32_t m_liveEntries = 0;

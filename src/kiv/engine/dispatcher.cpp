@@ -97,7 +97,6 @@ void Engine::RunProcedure(int key, int argument)
     ProgramCounter = start;
     mem.pokeDouble(start + header::LocalsOffset, argument);
 
-    // The loop-end step: run the innermost loop again or close it.
     // A step (a statement or a loop turn) past the step budget stops the run.
     const auto budgetSpent = [this] {
         if (StepBudget < 0 || StepBudget-- > 0)
@@ -105,33 +104,32 @@ void Engine::RunProcedure(int key, int argument)
         StopFlag = 1;
         return true;
     };
-    const auto loopEnd = [this] {
-        LoopEntry& loop = LoopStack[LoopDepth];
-        if (loop.RemainingCount != 0) {
-            --loop.RemainingCount;
-            ProgramCounter = loop.StartPc;
-        } else {
-            --LoopDepth;
-        }
-    };
-    const auto innermostLoopIsOurs = [this] {
-        return LoopDepth > 0 && LoopDepth < static_cast<int>(LoopStack.size())
-            && LoopStack[LoopDepth].OwnerKey == CurrentProcKey;
-    };
 
     enterProcedure();
     while (ScriptError == 0) {
-        const std::uint8_t b = mem.peekByte(ProgramCounter++);
-        if (ScriptError != 0)
-            return;
+        // Code-area bytes are read directly; any other address through the checked read.
+        int b = mem.codeByte(ProgramCounter);
+        if (b < 0) {
+            b = mem.peekByte(ProgramCounter);
+            if (ScriptError != 0)
+                return;
+        }
+        ++ProgramCounter;
         switch (b) {
         case statement::Indent:
             ++ProgramCounter;
             continue;
-        case statement::Assignment:
-            if (!runAssignmentFromCache())
-                ExecAssignment();
+        case statement::Assignment: {
+            DecodedAssignment* entry = m_decoded.find(ProgramCounter - 1);
+            if (entry && entry->state == DecodedAssignment::State::Decoded) {
+                if (runDecodedAssignment(*entry))
+                    continue;
+            } else if (runAssignmentFromCache(entry)) {
+                continue;
+            }
+            ExecAssignment();
             continue;
+        }
         case statement::Comment: {
             const int length = mem.peekInt16(ProgramCounter);
             if (length < 0) {
@@ -142,8 +140,15 @@ void Engine::RunProcedure(int key, int argument)
             continue;
         }
         case statement::Statement: {
-            const int op = mem.peekByte(ProgramCounter);
-            const int length = mem.peekInt16(ProgramCounter + 1);
+            int op;
+            int length;
+            if (const std::uint8_t* head = mem.codeRange(ProgramCounter, 3)) {
+                op = head[0];
+                length = static_cast<std::int16_t>(head[1] | head[2] << 8);
+            } else {
+                op = mem.peekByte(ProgramCounter);
+                length = mem.peekInt16(ProgramCounter + 1);
+            }
             ProgramCounter += 3;
             // The payload must lie whole in the code area.
             if (ScriptError == 0 && (length < 0 || !mem.contains(ProgramCounter, length)))
@@ -152,7 +157,11 @@ void Engine::RunProcedure(int key, int argument)
                 return;
             if (budgetSpent())
                 return;
-            if (op == opcode::Ressource) {
+            if (op == m_loopEnd.opcode && length == 1 && mem.codeByte(ProgramCounter) == m_loopEnd.letter) {
+                ++ProgramCounter;
+                endLoopTurn();
+                FixArgsFlag = 0;
+            } else if (op == opcode::Ressource) {
                 ProgramCounter += length;
             } else if (op >= opcode::First && op <= opcode::Last) {
                 m_handlers[op](*this);
@@ -171,7 +180,7 @@ void Engine::RunProcedure(int key, int argument)
             if (innermostLoopIsOurs()) {
                 if (budgetSpent())
                     return;
-                loopEnd();
+                endLoopTurn();
             }
             else
                 enterProcedure();
@@ -192,7 +201,7 @@ void Engine::RunProcedure(int key, int argument)
             } else if (innermostLoopIsOurs()) {
                 if (budgetSpent())
                     return;
-                loopEnd();
+                endLoopTurn();
             } else {
                 enterProcedure();
             }
@@ -200,6 +209,29 @@ void Engine::RunProcedure(int key, int argument)
         }
         }
     }
+}
+
+bool Engine::innermostLoopIsOurs() const
+{
+    return LoopDepth > 0 && LoopDepth < static_cast<int>(LoopStack.size()) && LoopStack[LoopDepth].OwnerKey == CurrentProcKey;
+}
+
+void Engine::endLoopTurn()
+{
+    if (!innermostLoopIsOurs())
+        return;
+    LoopEntry& loop = LoopStack[LoopDepth];
+    if (loop.RemainingCount != 0) {
+        --loop.RemainingCount;
+        ProgramCounter = loop.StartPc;
+    } else {
+        --LoopDepth;
+    }
+}
+
+void Engine::setLoopEnd(int opcode, std::uint8_t letter)
+{
+    m_loopEnd = { opcode, letter };
 }
 
 } // namespace kiv

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kiv {
@@ -106,6 +107,12 @@ public:
     void RunProcedure(int key, int argument);
     // Address of a procedure's header, 0 when none is installed under key.
     Address procedureAddress(int key);
+    // The end of a loop turn: the innermost loop, when the running procedure
+    // opened it, runs again or closes.
+    void endLoopTurn();
+    // The statement opcode whose one option letter ends a loop turn: the
+    // fetch loop runs it with endLoopTurn, without calling its handler.
+    void setLoopEnd(int opcode, std::uint8_t letter);
 
     // --- run resources -------------------------------------------------
     void registerRunResource(RunResource resource);
@@ -127,6 +134,10 @@ public:
     std::string GetStrVar(int slot, int alias);
     // The slot's text itself when the variable is not bound to a control, else nullptr.
     const std::string* plainStrVar(int slot, int alias) const;
+    std::string* plainStrVar(int slot, int alias)
+    {
+        return const_cast<std::string*>(std::as_const(*this).plainStrVar(slot, alias));
+    }
     void SetStrVar(int slot, int alias, const std::string& text);
     // Reads the option letter at the program counter and steps past it.
     std::uint8_t ReadOptionLetter() { return m_memory.blocks.peekByte(ProgramCounter++); }
@@ -215,16 +226,20 @@ public:
 
 private:
     void enterProcedure();
+    bool innermostLoopIsOurs() const;
     bool evalExpressionOperand();
     // EvalOperand; a global text variable's text is read into StrAccumulator
     // only when readGlobalText is set.
     void decodeOperand(int request, bool readGlobalText);
     void runTextOperation(std::uint8_t letter, Address end);
     // Runs the assignment whose F3 the program counter has just passed from
-    // its decoded form; false when ExecAssignment must run it.
-    bool runAssignmentFromCache();
+    // its decoded form, decoding it first (entry: the cache's entry for it,
+    // nullptr for none yet); false when ExecAssignment must run it.
+    bool runAssignmentFromCache(DecodedAssignment* entry);
     void decodeAssignment(DecodedAssignment& entry);
     bool runDecodedAssignment(const DecodedAssignment& entry);
+    // The value of a decoded expression that is not a chain; false when the interpreter must run it.
+    bool runDecodedSteps(const DecodedAssignment& entry, double& result);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.
     double memoryCell(std::int64_t offset, int kind) const;
 
@@ -234,6 +249,7 @@ private:
     std::array<StatementHandler, 256> m_handlers;
     std::bitset<256> m_registered;
     std::vector<RunResource> m_runResources;
+    struct { int opcode = -1; int letter = -1; } m_loopEnd;
     Address m_numericRecord = 0; // value field of the numeric variable last decoded
     std::string m_textResult; // reused by the text operations, so that building a result allocates once
 };

@@ -1,10 +1,19 @@
 #pragma once
 // What the engine needs of the system around it, given at start.
 
+#include "base/keyword_table.h"
+
 #include <string>
 #include <string_view>
 
 namespace kiv {
+
+// The keyword names as the system ships them.
+inline const base::KeywordTable& builtInKeywords()
+{
+    static const base::KeywordTable builtIn;
+    return builtIn;
+}
 
 class EngineHost {
 public:
@@ -18,6 +27,8 @@ public:
     virtual std::string defaultFileCipherKey() const { return {}; }
     // Tells the user that a statement refused in restricted mode stopped the run.
     virtual void tellScriptNotAllowed() const {}
+    // The keyword names the system compiles and lists with (renamed ones included).
+    virtual const base::KeywordTable& keywordTable() const { return builtInKeywords(); }
 };
 
 } // namespace kiv

@@ -44,6 +44,7 @@ MemoryBlocks::MemoryBlocks()
         m_blocks[i] = next;
         next += m_sizes[i];
     }
+    m_codeBytes = m_blocks[CodeAreaIndex];
 }
 
 std::uint8_t* MemoryBlocks::locateForWrite(Address address, std::int64_t length)

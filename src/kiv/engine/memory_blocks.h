@@ -85,12 +85,28 @@ public:
     // True when [address, address + length) lies inside one block.
     bool contains(Address address, std::int64_t length = 1) const { return locate(address, length) != nullptr; }
 
+    // Reads of the code area, where the interpreter reads most, take one comparison.
     std::uint8_t peekByte(Address address)
     {
+        if (const int b = codeByte(address); b >= 0)
+            return static_cast<std::uint8_t>(b);
         if (const auto* p = locate(address, 1))
             return *p;
         fault(address);
         return 0;
+    }
+    // The byte at address when it lies in the code area, else -1: the fetch
+    // loop's read, one comparison; peekByte reads any other address.
+    int codeByte(Address address) const
+    {
+        const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
+        return offset < CodeAreaBytes ? m_codeBytes[offset] : -1;
+    }
+    // The bytes [address, address + length) when they lie in the code area, else nullptr.
+    const std::uint8_t* codeRange(Address address, std::uint32_t length) const
+    {
+        const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
+        return offset < CodeAreaBytes && length <= CodeAreaBytes - offset ? m_codeBytes + offset : nullptr;
     }
     std::int16_t peekInt16(Address address) { return load<std::int16_t>(address); }
     std::int32_t peekInt32(Address address) { return load<std::int32_t>(address); }
@@ -139,6 +155,8 @@ private:
     };
     using Storage = std::unique_ptr<std::uint8_t[], FreeBytes>;
     static constexpr int CodeAreaIndex = static_cast<int>(Block::CodeArea);
+    static constexpr Address CodeAreaStart = layoutOf(Block::CodeArea).base;
+    static constexpr std::uint32_t CodeAreaBytes = layoutOf(Block::CodeArea).size;
 
     const std::uint8_t* locate(Address address, std::int64_t length) const
     {
@@ -157,7 +175,8 @@ private:
     T load(Address address)
     {
         T value {};
-        if (const auto* p = locate(address, sizeof(T))) {
+        const auto* p = codeRange(address, sizeof(T));
+        if (p || (p = locate(address, sizeof(T)))) {
             static_assert(std::endian::native == std::endian::little, "memory blocks are little-endian");
             std::memcpy(&value, p, sizeof(T));
         } else {
@@ -168,6 +187,7 @@ private:
 
     Storage m_storage; // the six blocks one after the other
     std::array<std::uint8_t*, BlockCount> m_blocks {};
+    const std::uint8_t* m_codeBytes = nullptr; // m_blocks[CodeAreaIndex]
     std::array<std::int64_t, BlockCount> m_sizes {};
     std::array<std::int64_t, BlockCount> m_writtenEnd {}; // offset past the furthest byte ever written
     std::function<void(Address)> m_faultHandler;

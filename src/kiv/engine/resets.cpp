@@ -5,8 +5,6 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 
-#include <cmath>
-
 namespace kiv {
 
 void Engine::ResetScriptMemory()
@@ -47,9 +45,6 @@ void Engine::ResetScriptMemory()
 
 void Engine::InitRuntime()
 {
-    FormulaControl = FormulaControlRecord {};
-    BindingsOn = 0;
-    StrVarBindings = {};
     EngineResetBusy = 1;
 
     ScriptError = 0;
@@ -77,8 +72,6 @@ void Engine::InitRuntime()
         m.blocks.pokeInt16(value + 16, 0);
     }
 
-    for (auto& entry : FormulaTable)
-        entry = FormulaEntry {};
     CloseHandler = {};
     for (auto& table : VarTables)
         table.clear();
@@ -86,8 +79,6 @@ void Engine::InitRuntime()
     MemoryBanks.currentBank = 0;
     MemoryBanks.cellKind = 0;
     CipherKey = m_host ? m_host->defaultCipherKey() : std::string();
-    NumberTextDecimals = 9;
-    AngleToRadians = 4 * std::atan(1.0) / 180;
 
     for (auto& resource : m_runResources)
         if (resource.initRuntime)

@@ -90,6 +90,17 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         EvalOperand(3);
         return StrAccumulator;
     };
+    // A text operand whose plain global variable is read in place, not copied;
+    // valid until the next operand is read.
+    const auto textInPlace = [&]() -> const std::string& {
+        decodeOperand(3, false);
+        if (ScriptError == 0 && OperandKind == 255 && StrSlotIndex >= 1 && StrSlotIndex <= variable::MaxNumber) {
+            if (const std::string* plain = plainStrVar(StrSlotIndex, StrVarAlias))
+                return *plain;
+            StrAccumulator = GetStrVar(StrSlotIndex, StrVarAlias);
+        }
+        return StrAccumulator;
+    };
     const auto ok = [&] { return ScriptError == 0; };
     const auto listGoesOn = [&] {
         return ProgramCounter < end && !endsStatement(blocks().peekByte(ProgramCounter));
@@ -193,8 +204,16 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         if (n == 0) {
             write(std::string());
         } else if (n < mine.size()) {
-            m_textResult.assign(mine, side == 0 ? 0 : mine.size() - n, n);
-            write(m_textResult);
+            if (std::string* own = plainStrVar(slot, alias)) {
+                // Cut in place: the kept characters are not copied out and back.
+                if (side == 0)
+                    own->resize(n);
+                else
+                    own->erase(0, own->size() - n);
+            } else {
+                m_textResult.assign(mine, side == 0 ? 0 : mine.size() - n, n);
+                write(m_textResult);
+            }
         }
         return;
     }
@@ -247,9 +266,13 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         else
             result.clear();
         do {
-            const std::string& piece = text();
+            const std::string& piece = textInPlace();
             if (!ok())
                 return;
+            if (letter == 'X' && result.empty() && !listGoesOn()) {
+                write(piece); // one piece: copied once
+                return;
+            }
             result += piece;
         } while (listGoesOn());
         write(result);

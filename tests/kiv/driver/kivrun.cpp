@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     const base::KeywordTable keywords;
     const base::LanguageTable texts;
     const base::SystemSettings settings;
-    const kiv::SystemHost host(texts, settings);
+    const kiv::SystemHost host(texts, settings, &keywords);
     kiv::Engine engine(&host);
     engine.InstallFolder = folder.path();
     engine.RunningProgramPath = (folder.path() / options->program.stem()).string() + ".bin";

@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     const base::KeywordTable keywords;
     const base::LanguageTable texts;
     const base::SystemSettings settings;
-    const kiv::SystemHost host(texts, settings);
+    const kiv::SystemHost host(texts, settings, &keywords);
     kiv::Engine engine(&host);
     engine.InstallFolder = folder.path();
     registerEveryStatement(engine);

@@ -1,7 +1,9 @@
-# Runs kivrun on PROGRAM and compares its output with the .expected file beside
-# it. The exit status must be 0 exactly when the expected ScriptError is 0.
+# Runs kivrun on PROGRAM (with the options in ARGS, if any) and compares its
+# output with the .expected file beside it. The exit status must be 0 exactly
+# when the expected ScriptError is 0.
 string(REGEX REPLACE "\\.kiv$" ".expected" expected_file "${PROGRAM}")
-execute_process(COMMAND ${KIVRUN} ${PROGRAM} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+separate_arguments(options UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${KIVRUN} ${options} ${PROGRAM} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(READ ${expected_file} expected)
 if(NOT output STREQUAL expected)
   message(FATAL_ERROR "output of ${PROGRAM}:\n${output}${errors}\nexpected:\n${expected}")

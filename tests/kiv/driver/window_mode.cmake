@@ -30,3 +30,10 @@ add_test(NAME kivrun_window_program
   COMMAND ${CMAKE_COMMAND} -DKIVRUN=$<TARGET_FILE:kivrun-window> -DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/window_program.kiv
     -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
 set_tests_properties(kivrun_window_program PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# A refusal in restricted mode opens the message box: the driver answers it at once (its one
+# button, whatever the number asked) and shows its text.
+add_test(NAME kivrun_window_refusal
+  COMMAND ${CMAKE_COMMAND} -DKIVRUN=$<TARGET_FILE:kivrun-window> -DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/window_refusal.kiv
+    "-DARGS=--answer 3" -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+set_tests_properties(kivrun_window_refusal PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)

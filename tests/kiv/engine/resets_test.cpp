@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 using namespace kiv;
 using namespace kiv::test;
 
@@ -28,13 +26,7 @@ void dirty(Machine& m)
     m.text(s) = "texte";
     m.engine.blocks().pokeDouble(m.elementAddress(t, 1), 9);
     m.engine.VarTables[3] = { "a", "b" };
-    m.engine.NumberTextDecimals = 2;
-    m.engine.AngleToRadians = 1;
     m.engine.CipherKey = "OTHER";
-    m.engine.FormulaControl.ClampMode = 1;
-    m.engine.FormulaTable[5].formula = "1+1";
-    m.engine.BindingsOn = 1;
-    m.engine.StrVarBindings[2] = { 4, 1 };
     m.engine.CallDepth = 3;
     m.engine.LoopDepth = 2;
     m.engine.StopFlag = 1;
@@ -68,7 +60,7 @@ TEST(Resets, ScriptMemoryResetEmptiesEveryBlock)
             EXPECT_TRUE(slot.empty());
         EXPECT_TRUE(e.VarTables[3].empty());
         EXPECT_EQ(e.StringArraySlotNext, 895);
-        EXPECT_EQ(e.NumberTextDecimals, 2) << "run-time settings are not the memory reset's";
+        EXPECT_EQ(e.CipherKey, "OTHER") << "run-time settings are not the memory reset's";
     }
     // Every key looks free now.
     e.RunProcedure(10, 1);
@@ -96,14 +88,7 @@ TEST(Resets, RunTimeInitialisationKeepsTheProgram)
         EXPECT_TRUE(allZero(e.blocks(), TableHeapAddr, TableHeapUsed));
         EXPECT_EQ(e.memory().TableHeapNext, TableHeapAddr);
         EXPECT_TRUE(e.VarTables[3].empty());
-        EXPECT_EQ(e.NumberTextDecimals, 9);
-        EXPECT_EQ(e.AngleToRadians, 4 * std::atan(1.0) / 180);
         EXPECT_EQ(e.CipherKey, "BRODIK");
-        EXPECT_EQ(e.FormulaControl.ClampMode, 0);
-        EXPECT_EQ(e.FormulaTable[5].formula, "");
-        EXPECT_EQ(e.FormulaTable[5].second, "0");
-        EXPECT_EQ(e.BindingsOn, 0);
-        EXPECT_EQ(e.StrVarBindings[2][0], 0);
         EXPECT_EQ(e.CallDepth, 0);
         EXPECT_EQ(e.LoopDepth, 0);
         EXPECT_EQ(e.CurrentProcKey, 0);

@@ -99,6 +99,12 @@ void registerBindingStatements(Engine& engine)
     engine.registerStatement(opcodeAlias, execAlias);
     engine.registerStatement(opcodeControle, execControle);
     engine.registerStatement(opcodeActive, execActive);
+    Engine* owner = &engine;
+    engine.registerRunResource({ [owner] {
+        owner->FormulaControl = FormulaControlRecord {};
+        owner->BindingsOn = 0;
+        owner->StrVarBindings = {};
+    }, nullptr, nullptr });
 }
 
 }

@@ -8,6 +8,7 @@
 #include "kiv/compiler/lister.h"
 #include "kiv/compiler/program_file.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/engine_host.h"
 #include "kiv/engine/number_text.h"
 #include "kiv/statements/shared/statement_operands.h"
 
@@ -23,6 +24,13 @@ constexpr int opcodeCode = 181;
 int keyOf(double value) { return wholeInRange(value, -32768, 32767) / 10 * 10; }
 
 int programTop(const Engine& engine) { return engine.ProgramProcedureCount * 10; }
+
+// The keyword names of the system: the sources a program compiles use the
+// names its editor uses.
+const base::KeywordTable& keywordsOf(const Engine& engine)
+{
+    return engine.host() ? engine.host()->keywordTable() : builtInKeywords();
+}
 
 bool isRuntimeKey(Engine& engine, int key)
 {
@@ -65,11 +73,11 @@ bool fileExists(const std::filesystem::path& file)
 
 // Compiles source as a new procedure (key 0) or in place of key; the key
 // installed, or 0 when the source does not compile or nothing was installed.
-int compile(Engine& engine, CodeState& state, std::string source, int key)
+int compile(Engine& engine, std::string source, int key)
 {
     const Address pc = engine.ProgramCounter;
     EngineMemory& memory = engine.memory();
-    Compiler compiler(memory, state.keywords);
+    Compiler compiler(memory, keywordsOf(engine));
     const CompileResult result = compiler.compileProcedure(source, key, key == 0 ? memory.CompiledProcedureCount : 0);
     engine.ProgramCounter = pc;
     if (!result.ok() || !result.installed)
@@ -79,35 +87,35 @@ int compile(Engine& engine, CodeState& state, std::string source, int key)
 
 // The listing of a run-time procedure (keyword names, CR LF after every line);
 // nothing when the key is refused or the listing fails or is empty.
-std::optional<std::string> listing(Engine& engine, CodeState& state, int key)
+std::optional<std::string> listing(Engine& engine, int key)
 {
     if (!isRuntimeKey(engine, key) || !programCodeRunning(engine))
         return std::nullopt;
     const Address pc = engine.ProgramCounter;
-    const ListResult listed = listProcedure(engine.memory(), state.keywords, key);
+    const ListResult listed = listProcedure(engine.memory(), keywordsOf(engine), key);
     engine.ProgramCounter = pc;
     if (listed.error != 0 || !listed.complete || listed.text.empty())
         return std::nullopt;
     return listed.text;
 }
 
-std::optional<std::string> readBlock(Engine& engine, CodeState& state, const std::string& name)
+std::optional<std::string> readBlock(Engine& engine, const std::string& name)
 {
     const auto file = fileOf(engine, name);
     if (!file || !fileExists(*file))
         return std::nullopt;
     auto text = readBlockFile(*file);
     if (text)
-        keywordNumbersToNames(*text, state.keywords);
+        keywordNumbersToNames(*text, keywordsOf(engine));
     return text;
 }
 
-bool writeBlock(const Engine& engine, CodeState& state, const std::string& name, std::string text)
+bool writeBlock(const Engine& engine, const std::string& name, std::string text)
 {
     const auto file = fileOf(engine, name);
     if (!file)
         return false;
-    keywordNamesToNumbers(text, state.keywords);
+    keywordNamesToNumbers(text, keywordsOf(engine));
     return writeBlockFile(*file, text) && fileExists(*file);
 }
 
@@ -125,7 +133,7 @@ bool writeProgram(const Engine& engine, CodeState& state, const std::string& nam
         if (slot.empty())
             return false;
         std::string text = slot;
-        keywordNamesToNumbers(text, state.keywords);
+        keywordNamesToNumbers(text, keywordsOf(engine));
         blocks.push_back(text);
     }
     const auto file = fileOf(engine, path);
@@ -195,7 +203,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!source)
             return;
         const std::string text = trimSpaces(*source);
-        result(engine, text.empty() ? 0 : compile(engine, state, text, 0));
+        result(engine, text.empty() ? 0 : compile(engine, text, 0));
         return;
     }
     case 'E': {
@@ -207,7 +215,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
             return;
         const int k = keyOf(*key);
         const std::string text = trimSpaces(*source);
-        result(engine, mayReplace(engine, k) && !text.empty() && compile(engine, state, text, k) != 0 ? 1 : 0);
+        result(engine, mayReplace(engine, k) && !text.empty() && compile(engine, text, k) != 0 ? 1 : 0);
         return;
     }
     case 'F': {
@@ -223,7 +231,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         const auto variable = textVariable(engine);
         if (!variable)
             return;
-        auto text = listing(engine, state, keyOf(*key));
+        auto text = listing(engine, keyOf(*key));
         if (text && text->size() >= 2)
             text->resize(text->size() - 2);
         engine.SetStrVar(variable->first, variable->second, text.value_or(std::string()));
@@ -241,16 +249,16 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         const auto path = textOperand(engine);
         if (!path)
             return;
-        const auto text = listing(engine, state, keyOf(*key));
-        result(engine, text && writeBlock(engine, state, *path, *text) ? 1 : 0);
+        const auto text = listing(engine, keyOf(*key));
+        result(engine, text && writeBlock(engine, *path, *text) ? 1 : 0);
         return;
     }
     case 'J': {
         const auto path = textOperand(engine);
         if (!path)
             return;
-        const auto text = readBlock(engine, state, *path);
-        result(engine, text ? compile(engine, state, *text, 0) : 0);
+        const auto text = readBlock(engine, *path);
+        result(engine, text ? compile(engine, *text, 0) : 0);
         return;
     }
     case 'K': {
@@ -261,8 +269,8 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!path)
             return;
         const int k = keyOf(*key);
-        const auto text = readBlock(engine, state, *path);
-        result(engine, text && !text->empty() && mayReplace(engine, k) && compile(engine, state, *text, k) != 0 ? 1 : 0);
+        const auto text = readBlock(engine, *path);
+        result(engine, text && !text->empty() && mayReplace(engine, k) && compile(engine, *text, k) != 0 ? 1 : 0);
         return;
     }
     case 'L': {
@@ -272,7 +280,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         const auto variable = textVariable(engine);
         if (!variable)
             return;
-        const auto text = readBlock(engine, state, *path);
+        const auto text = readBlock(engine, *path);
         engine.SetStrVar(variable->first, variable->second, text.value_or(std::string()));
         result(engine, text ? 1 : 0);
         return;
@@ -284,7 +292,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         const auto source = textOperand(engine);
         if (!source)
             return;
-        result(engine, writeBlock(engine, state, *path, trimSpaces(*source)) ? 1 : 0);
+        result(engine, writeBlock(engine, *path, trimSpaces(*source)) ? 1 : 0);
         return;
     }
     case 'P': {

@@ -4,8 +4,6 @@
 // program's own, can be replaced, listed, stored in block files and dropped,
 // and go at the end of the run. Also 64 block texts written as a program file.
 
-#include "base/keyword_table.h"
-
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -16,7 +14,6 @@ namespace kiv {
 class Engine;
 
 struct CodeState {
-    base::KeywordTable keywords; // the keyword names the sources use
     std::array<std::string, 65> blockTexts;
 };
 

@@ -132,14 +132,7 @@ void execRepete(Engine& engine)
         engine.StoreNumResult(innermost.RemainingCount);
         return;
     case 'B':
-        if (!owned)
-            return;
-        if (innermost.RemainingCount != 0) {
-            --innermost.RemainingCount;
-            engine.ProgramCounter = innermost.StartPc;
-        } else {
-            --engine.LoopDepth;
-        }
+        engine.endLoopTurn();
         return;
     default:
         break;
@@ -193,6 +186,7 @@ void registerBranchStatements(Engine& engine)
 {
     engine.registerStatement(opcode::Bloc, execBloc);
     engine.registerStatement(opcode::Repete, execRepete);
+    engine.setLoopEnd(opcode::Repete, 'B');
     engine.registerStatement(opcode::Fin, execFin);
     engine.registerStatement(opcode::Si, execSi);
 }

@@ -132,6 +132,8 @@ void execFonction(Engine& engine)
 void registerFormulaStatements(Engine& engine)
 {
     engine.registerStatement(opcodeFonction, execFonction);
+    Engine* owner = &engine;
+    engine.registerRunResource({ [owner] { owner->FormulaTable.fill(FormulaEntry {}); }, nullptr, nullptr });
 }
 
 }

@@ -222,6 +222,11 @@ bool readsAsNumber(std::string_view text)
 void registerMathStatements(Engine& engine)
 {
     engine.registerStatement(opcodeMath, execMath);
+    Engine* owner = &engine;
+    engine.registerRunResource({ [owner] {
+        owner->NumberTextDecimals = 9;
+        owner->AngleToRadians = pi() / 180;
+    }, nullptr, nullptr });
 }
 
 }

@@ -1,5 +1,8 @@
 #include "base/compression.h"
+#include "base/language_table.h"
 #include "base/replacing_file.h"
+#include "base/system_settings.h"
+#include "kiv/engine/system_host.h"
 #include "language_fixture.h"
 
 #include <filesystem>
@@ -11,7 +14,8 @@ struct CodeFixture : LanguageFixture {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kiv-code-" + std::to_string(::getpid()));
     std::vector<std::string> messages;
 
-    CodeFixture()
+    explicit CodeFixture(const EngineHost* host = nullptr)
+        : LanguageFixture(host)
     {
         std::filesystem::create_directories(folder);
         engine.InstallFolder = folder;
@@ -70,6 +74,24 @@ TEST(Code, RefusedInRestrictedMode)
     EXPECT_EQ(f.number("after"), 0) << "the run stops after the refused statement";
     EXPECT_EQ(f.engine.memory().CompiledProcedureCount, 1);
     EXPECT_EQ(f.messages.size(), 1u) << "the user is told once";
+}
+
+TEST(Code, SourcesAndListingsUseTheRenamedKeywords)
+{
+    base::KeywordTable renamed;
+    renamed.setName(opcode::Termine, "RETOUR");
+    const base::LanguageTable texts;
+    const base::SystemSettings settings;
+    const SystemHost host(texts, settings, &renamed);
+    CodeFixture f(&host);
+    f.keywords = renamed;
+    ASSERT_EQ(f.run({ "o$(P,40)\nc$(P,41)\nnew$(J,RETOUR,o$,B,c$)\nold$(J,TERMINE,o$,B,c$)\n"
+                      "CODE(D,new$,k)\nCODE(D,old$,k2)\nCODE(G,k,l$,listed)\n" }),
+        0);
+    EXPECT_EQ(f.number("k"), 20);
+    EXPECT_EQ(f.number("k2"), 0) << "the built-in name is no keyword once renamed";
+    EXPECT_EQ(f.number("listed"), 1);
+    EXPECT_EQ(f.text("l$"), "RETOUR(B)");
 }
 
 TEST(Code, BlockFilesAndProgramFiles)

@@ -20,7 +20,11 @@ struct LanguageFixture {
     Engine engine;
     Compiler compiler { engine.memory(), keywords };
 
-    LanguageFixture() { registerEngineStatements(engine); }
+    explicit LanguageFixture(const EngineHost* host = nullptr)
+        : engine(host)
+    {
+        registerEngineStatements(engine);
+    }
 
     // Compiles the blocks (lines ended by "\n") and runs procedure 10; the ScriptError.
     int run(const std::vector<std::string>& blocks)

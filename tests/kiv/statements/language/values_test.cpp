@@ -1,6 +1,8 @@
 #include "kiv/statements/maths/math.h"
 #include "language_fixture.h"
 
+#include <cmath>
+
 namespace kiv::test {
 namespace {
 
@@ -57,6 +59,28 @@ TEST(Values, NumberTexts)
     for (const auto& c : { Case { "12", true }, Case { "-1.5", true }, Case { "1,5", true }, Case { "1E3", true }, Case { "&HFF", true },
              Case { "", false }, Case { "abc", false }, Case { "1E", false }, Case { "1.2.3", false }, Case { "&H", false }, Case { "+", false } })
         EXPECT_EQ(readsAsNumber(c.text), c.number) << c.text;
+}
+
+TEST(Values, SettingsOfTheFamiliesGoBackForTheNextRun)
+{
+    LanguageFixture f;
+    Engine& e = f.engine;
+    e.NumberTextDecimals = 2;
+    e.AngleToRadians = 1;
+    e.FormulaControl.ClampMode = 1;
+    e.FormulaControl.FixResult = 1;
+    e.FormulaTable[5] = { "1+1", "3" };
+    e.BindingsOn = 1;
+    e.StrVarBindings[2] = { 4, 1 };
+    e.InitRuntime();
+    EXPECT_EQ(e.NumberTextDecimals, 9);
+    EXPECT_EQ(e.AngleToRadians, 4 * std::atan(1.0) / 180);
+    EXPECT_EQ(e.FormulaControl.ClampMode, 0);
+    EXPECT_EQ(e.FormulaControl.FixResult, 0);
+    EXPECT_EQ(e.FormulaTable[5].formula, "");
+    EXPECT_EQ(e.FormulaTable[5].second, "0");
+    EXPECT_EQ(e.BindingsOn, 0);
+    EXPECT_EQ(e.StrVarBindings[2][0], 0);
 }
 
 }
