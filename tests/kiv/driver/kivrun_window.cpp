@@ -28,12 +28,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -61,16 +63,21 @@ private:
     std::string m_report;
 };
 
-// Answers every modal dialog with its button `answer` as soon as it is shown.
+// Answers every modal dialog with its button `answer` as soon as it is shown; a click that came
+// before the dialog could take it is repeated until the dialog closes.
 void answerDialogs(int answer)
 {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [answer] {
+    auto answered = std::make_shared<QPointer<forms::Form>>();
+    QObject::connect(timer, &QTimer::timeout, [answer, answered] {
         auto* form = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
-        if (!form || !form->isVisible() || form->property("kivrunAnswered").toBool())
+        if (*answered && (*answered != form || !(*answered)->isVisible()))
+            *answered = nullptr;
+        if (!form || !form->isVisible())
             return;
-        form->setProperty("kivrunAnswered", true);
+        const bool again = *answered == form;
+        *answered = form;
         std::vector<controls::FlatBtn*> buttons;
         std::string text;
         for (auto* control : form->findChildren<forms::Control*>()) {
@@ -92,7 +99,8 @@ void answerDialogs(int answer)
         });
         if (text.empty() && buttons.size() == 1)
             text = buttons.front()->caption();
-        std::cout << kivdriver::dialogLine(text) << std::flush;
+        if (!again)
+            std::cout << kivdriver::dialogLine(text) << std::flush;
         if (buttons.empty())
             return;
         QWidget* button = buttons[static_cast<std::size_t>(std::clamp(answer, 1, static_cast<int>(buttons.size())) - 1)];

@@ -32,7 +32,8 @@ add_test(NAME kivrun_window_program
 set_tests_properties(kivrun_window_program PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 
 # A refusal in restricted mode opens the message box: the driver answers it at once (its one
-# button, whatever the number asked) and shows its text.
+# button, whatever the number asked) and shows its text; the stopped start procedure ends the run
+# with error 1.
 add_test(NAME kivrun_window_refusal
   COMMAND ${CMAKE_COMMAND} -DKIVRUN=$<TARGET_FILE:kivrun-window> -DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/window_refusal.kiv
     "-DARGS=--answer 3" -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
