@@ -150,7 +150,7 @@ void RunWindow::buildTemplates()
     // Image objects start black, 855 twips a side.
     if (forms::Control* imageObject = element(imageObjectKind, 0)) {
         imageObject->setBackColor(0);
-        imageObject->resize(57, 57);
+        imageObject->resizeNow(QSize(57, 57));
     }
 }
 

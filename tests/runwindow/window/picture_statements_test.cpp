@@ -7,6 +7,7 @@
 #include "gfx/picture.h"
 
 #include <QTemporaryDir>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +76,21 @@ TEST_F(Pictures, FramesArePlacedLoadedDrawnOnAndSaved)
     ASSERT_EQ(saved.size(), QSize(60, 40));
     EXPECT_EQ(saved.pixel(30, 20), qRgb(255, 0, 0));
     EXPECT_FALSE(std::filesystem::exists(folder + "/out.jpeg"));
+}
+
+TEST_F(Pictures, AFailedSaveKeepsTheOldFile)
+{
+    const std::string old = folder + "/old.png";
+    {
+        std::ofstream(old, std::ios::binary) << "earlier picture";
+    }
+    // A frame of no size has no image to write.
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,5,0,0,0,0,0,0,0,255,0,0)",
+        "IMAGE(L,5,2," + old + ")", "IMAGE(L,5,5," + folder + "/new.gif)" }) }));
+    std::ifstream in(old, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "earlier picture");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/new.gif"));
 }
 
 TEST_F(Pictures, FramesFollowTheShownPageAndCopyTheirImages)
