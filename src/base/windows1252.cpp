@@ -14,6 +14,8 @@ constexpr std::array<char32_t, 32> highControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+}
+
 void appendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -31,8 +33,6 @@ void appendUtf8(std::string& out, char32_t cp)
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
-
 }
 
 char32_t windows1252ToCodePoint(unsigned char byte)
@@ -62,9 +62,9 @@ std::string windows1252ToUtf8(std::string_view text)
     return out;
 }
 
-std::string utf8ToWindows1252(std::string_view text)
+std::u32string utf8ToCodePoints(std::string_view text)
 {
-    std::string out;
+    std::u32string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
@@ -93,13 +93,21 @@ std::string utf8ToWindows1252(std::string_view text)
                 cp = (cp << 6) | (next & 0x3F);
         }
         if (!valid) {
-            out += '?';
+            out += char32_t{0xFFFD};
             ++i;
             continue;
         }
-        out += codePointToWindows1252(cp);
+        out += cp;
         i += length;
     }
+    return out;
+}
+
+std::string utf8ToWindows1252(std::string_view text)
+{
+    std::string out;
+    for (const char32_t cp : utf8ToCodePoints(text))
+        out += codePointToWindows1252(cp);
     return out;
 }
 

@@ -18,6 +18,11 @@ char codePointToWindows1252(char32_t codePoint);
 
 std::string windows1252ToUtf8(std::string_view text);
 
+void appendUtf8(std::string& out, char32_t codePoint);
+
+// The code points of UTF-8 text; a malformed byte gives U+FFFD.
+std::u32string utf8ToCodePoints(std::string_view text);
+
 // Characters with no Windows-1252 byte become '?'; malformed UTF-8 bytes too.
 std::string utf8ToWindows1252(std::string_view text);
 
