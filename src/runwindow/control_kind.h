@@ -103,6 +103,10 @@ constexpr int PBarf = 68;
 constexpr int LLine = 69;
 constexpr int FLine = 70;
 constexpr int fShape = 81;
+constexpr int TextBox = 51;
+constexpr int FTextBox = 52;
+constexpr int CodeM = 53;
+constexpr int FCodeM = 54;
 }
 
 }

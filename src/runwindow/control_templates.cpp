@@ -15,6 +15,8 @@
 #include "forms/slider.h"
 #include "forms/text_box.h"
 #include "forms/up_down.h"
+#include "richtext/code_editor.h"
+#include "richtext/rich_text_box.h"
 
 namespace runwindow {
 
@@ -47,6 +49,8 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::ListBox: control = new forms::ListBox(container); break;
     case ControlClass::Label: control = new forms::Label(container); break;
     case ControlClass::TextBox: control = new forms::TextBox(container); break;
+    case ControlClass::RichTextBox: control = new richtext::RichTextBox(container); break;
+    case ControlClass::CodeEditor: control = new richtext::CodeEditor(container); break;
     case ControlClass::Shape: control = new forms::Shape(container); break;
     case ControlClass::Line: control = new forms::Line(container); break;
     case ControlClass::Frame: control = new forms::Frame(container); break;

@@ -1,5 +1,6 @@
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
 #include "kiv/engine/engine.h"
+#include "kiv/engine/restricted.h"
 #include "kiv/statements/flow/flow_statements.h"
 
 #include "runwindow/engine_link.h"
@@ -22,6 +23,10 @@
 #include "runwindow/statements/window/sheet_book_statement.h"
 #include "runwindow/statements/window/page_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
+#include "runwindow/statements/richtext/autodoc_statement.h"
+#include "runwindow/statements/richtext/code_editor_statements.h"
+#include "runwindow/statements/richtext/rich_text_box_statements.h"
+#include "runwindow/statements/richtext/rtf_statement.h"
 #include "runwindow/statements/pictures/image_statement.h"
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
@@ -189,6 +194,29 @@ bool EngineStatementIo::storeText(const std::string& value)
     return m_engine.ScriptError == 0;
 }
 
+bool EngineStatementIo::storeTextAppended(const std::string& tail)
+{
+    m_engine.EvalOperand(3);
+    if (m_engine.ScriptError != 0)
+        return false;
+    if (m_engine.OperandKind == textLiteralKind && m_engine.StrSlotIndex == 0) {
+        m_engine.ScriptError = 1;
+        return false;
+    }
+    m_engine.StoreStrResult(m_engine.GetStrVar(m_engine.StrSlotIndex, m_engine.StrVarAlias) + tail);
+    return m_engine.ScriptError == 0;
+}
+
+bool EngineStatementIo::refusedInRestrictedMode()
+{
+    return kiv::refusedInRestrictedMode(m_engine);
+}
+
+std::string EngineStatementIo::runningProgramPath() const
+{
+    return m_engine.RunningProgramPath;
+}
+
 std::string EngineStatementIo::numberShown(double value) const
 {
     return m_engine.numberText(value);
@@ -275,6 +303,12 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFCADRE, [](StatementIo& io, RunWindow& w) { execShape(io, w, Layer::Fixed); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
+    on(opcodeEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Sheet); });
+    on(opcodeFEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Fixed); });
+    on(opcodeRTF, [](StatementIo& io, RunWindow& w) { execRtf(io, w); });
+    on(opcodeSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Sheet); });
+    on(opcodeFSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Fixed); });
+    on(opcodeAUTODOC, [](StatementIo& io, RunWindow& w) { execAutodoc(io, w); });
 }
 
 }

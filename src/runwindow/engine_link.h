@@ -47,6 +47,9 @@ public:
     std::optional<std::string> text() override;
     bool storeNumber(double value) override;
     bool storeText(const std::string& value) override;
+    bool storeTextAppended(const std::string& tail) override;
+    bool refusedInRestrictedMode() override;
+    std::string runningProgramPath() const override;
     std::string numberShown(double value) const override;
     int numberDecimals() const override;
     void runAfterStatement(std::int16_t key, std::int16_t argument) override;
@@ -55,8 +58,8 @@ private:
     kiv::Engine& m_engine;
 };
 
-// Registers PAGE, BOX, CALCULATRICE, MENU, MESSAGE, FEUILLE, LABEL, FLABEL, SAISIE, FSAISIE, COMMANDE, FCOMMANDE, CASE, FCASE, OPTION and
-// FOPTION. They work on the engine's run window; without one they fail with ScriptError 1.
+// Registers PAGE, BOX, CALCULATRICE, MENU, MESSAGE, FEUILLE, LABEL, FLABEL, SAISIE, FSAISIE, COMMANDE, FCOMMANDE, CASE, FCASE, OPTION,
+// FOPTION, EDITEUR, FEDITEUR, RTF, SCRIPT, FSCRIPT and AUTODOC. They work on the engine's run window; without one they fail with ScriptError 1.
 void registerRunWindowStatements(kiv::Engine& engine);
 
 }

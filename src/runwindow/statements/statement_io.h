@@ -26,6 +26,14 @@ public:
     // Stores into the next operand, which must be a text variable: a literal there sets
     // ScriptError 1 and stores nothing.
     virtual bool storeText(const std::string& value) = 0;
+    // Stores the next operand's current text followed by tail, the operand being a text variable
+    // as for storeText; a variable bound to a control reads and writes the control's text.
+    virtual bool storeTextAppended(const std::string& tail) = 0;
+    // In restricted mode: stops the run as not allowed and answers true. The handler then returns
+    // before reading any operand.
+    virtual bool refusedInRestrictedMode() = 0;
+    // The program file being run.
+    virtual std::string runningProgramPath() const = 0;
 
     // A number as the statements show it in a control (NumberTextDecimals places).
     virtual std::string numberShown(double value) const = 0;

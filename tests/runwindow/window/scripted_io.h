@@ -71,6 +71,9 @@ public:
         results.emplace_back(value);
         return true;
     }
+    bool storeTextAppended(const std::string& tail) override { return storeText(appendedTo + tail); }
+    bool refusedInRestrictedMode() override { return restricted; }
+    std::string runningProgramPath() const override { return programPath; }
     int numberDecimals() const override { return 9; }
     std::string numberShown(double value) const override
     {
@@ -87,6 +90,9 @@ public:
     int error = 0;
     int decimals = 9;
     bool literalTarget = false;
+    std::string appendedTo;
+    bool restricted = false;
+    std::string programPath;
     std::vector<Operand> results;
     std::vector<std::pair<int, int>> runs;
 

@@ -1,0 +1,44 @@
+#pragma once
+
+// CodeEditor: a source-code editor. Properties Text, SelText, BorderStyle (0 none, any other value
+// a frame), ColorSyntax, Language ("C/C++", "SQL", "HTML", "ASM" or empty) and ExpandTabs (tabs
+// typed as blanks); methods Refresh and SetFocus.
+
+#include "forms/control.h"
+
+class QsciScintilla;
+
+namespace richtext {
+
+class CodeEditor : public forms::Control {
+    Q_OBJECT
+public:
+    explicit CodeEditor(QWidget* parent = nullptr);
+
+    std::string typeName() const override { return "CodeMax"; }
+    Control* createSibling(QWidget* parent) const override { return new CodeEditor(parent); }
+
+    QsciScintilla* editor() const { return m_editor; }
+
+    std::string text() const;
+    void setText(const std::string& text);
+    std::string selectedText() const;
+    void replaceSelection(const std::string& text);
+    // The language whose syntax is coloured while ColorSyntax is on.
+    const std::string& language() const { return m_language; }
+
+protected:
+    bool getOwnProperty(std::string_view name, forms::Value& out) const override;
+    bool setOwnProperty(std::string_view name, const forms::Value& value) override;
+    std::vector<std::string_view> ownPropertyNames() const override;
+
+private:
+    void applyLexer();
+
+    QsciScintilla* m_editor = nullptr;
+    int m_borderStyle = 1;
+    bool m_colorSyntax = false;
+    std::string m_language;
+};
+
+}

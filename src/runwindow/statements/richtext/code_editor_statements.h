@@ -1,0 +1,17 @@
+#pragma once
+
+// SCRIPT (code editors on the sheet) and FSCRIPT (code editors on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeSCRIPT = 55;
+constexpr int opcodeFSCRIPT = 168;
+
+void execCodeEditor(StatementIo& io, RunWindow& window, Layer layer);
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// RTF: formats, loads, saves, copies and searches the rich-text boxes of EDITEUR and FEDITEUR.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeRTF = 78;
+
+void execRtf(StatementIo& io, RunWindow& window);
+
+}

@@ -1,0 +1,102 @@
+#include "runwindow/statements/richtext/text_options.h"
+
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
+
+#include "base/replacing_file.h"
+#include "forms/control.h"
+#include "kiv/engine/number_text.h"
+
+#include <filesystem>
+
+namespace runwindow {
+
+namespace {
+
+bool appends(double mode)
+{
+    return kiv::ClampValue(mode, 0, 1) == 1;
+}
+
+}
+
+void writeText(SheetStatement& s)
+{
+    const auto a = s.io.numbers(2, true);
+    if (!a)
+        return;
+    forms::Control* e = s.element((*a)[0]);
+    const auto text = s.io.text();
+    if (!text)
+        return;
+    setProperty(e, "Text", appends((*a)[1]) ? textProperty(e, "Text") + *text : *text);
+    refresh(e);
+}
+
+void readText(SheetStatement& s)
+{
+    const auto a = s.io.numbers(2, true);
+    if (!a)
+        return;
+    const std::string text = textProperty(s.element((*a)[0]), "Text");
+    if (appends((*a)[1]))
+        s.io.storeTextAppended(text);
+    else
+        s.io.storeText(text);
+}
+
+void replaceText(SheetStatement& s)
+{
+    const auto found = s.elementAlone();
+    if (!found)
+        return;
+    const auto search = s.io.text();
+    if (!search)
+        return;
+    const auto replacement = s.io.text();
+    if (!replacement || search->empty())
+        return;
+    std::string text = textProperty(*found, "Text");
+    for (std::size_t at = text.find(*search); at != std::string::npos; at = text.find(*search, at + replacement->size()))
+        text.replace(at, search->size(), *replacement);
+    setProperty(*found, "Text", text);
+}
+
+void storeTextLength(SheetStatement& s)
+{
+    if (const auto found = s.elementAlone())
+        s.io.storeNumber(static_cast<double>(textProperty(*found, "Text").size()));
+}
+
+void loadText(SheetStatement& s)
+{
+    const auto a = s.io.numbers(2, true);
+    if (!a)
+        return;
+    forms::Control* e = s.element((*a)[0]);
+    const auto path = s.io.text();
+    if (!path)
+        return;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(*path, error);
+    std::string bytes;
+    if (error || size < 2 || size > 65000 || !base::readWholeFile(*path, bytes) || bytes.size() < 2)
+        return;
+    bytes.resize(bytes.size() - 2);
+    setProperty(e, "Text", appends((*a)[1]) ? textProperty(e, "Text") + bytes : bytes);
+}
+
+void saveText(SheetStatement& s)
+{
+    if (s.io.refusedInRestrictedMode())
+        return;
+    const auto found = s.elementAlone();
+    if (!found)
+        return;
+    const auto path = s.io.text();
+    if (!path)
+        return;
+    base::writeWholeFile(*path, textProperty(*found, "Text") + "\r\n");
+}
+
+}

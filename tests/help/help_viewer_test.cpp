@@ -1,0 +1,78 @@
+#include "help/help_viewer.h"
+
+#include "richtext/rich_text_box.h"
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolBox>
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace help {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An install folder whose documentation is the guide the system ships.
+fs::path installWithGuide(const char* name)
+{
+    const fs::path install = qaros::test::scratchFolder(name);
+    fs::copy(fs::path(QAROS_SOURCE_DIR) / "resources/install/documentation", install / "documentation",
+        fs::copy_options::recursive);
+    return install;
+}
+
+TEST(HelpViewer, ListsTheGuideAndShowsADocument)
+{
+    const fs::path install = installWithGuide("help_viewer");
+    fs::create_directories(install / "documentation/vide");
+    std::ofstream(install / "documentation/kiv/notes.txt") << "not a document";
+    HelpViewer viewer({ install, {}, QRect(0, 0, 1024, 700) });
+    viewer.show();
+    QApplication::processEvents();
+    EXPECT_EQ(viewer.folder(), install / "documentation");
+    const QStringList keys = viewer.topicKeys();
+    EXPECT_EQ(keys, (QStringList { "KIV", "KIV:1 - UN PROGRAMME KIV", "KIV:2 - LA LIGNE D'INSTRUCTION",
+                        "KIV:3 - UN PREMIER PROGRAMME", "VIDE" }));
+    EXPECT_EQ(viewer.topics()->itemText(0), "Kiv");
+
+    viewer.openTopic("KIV:3 - UN PREMIER PROGRAMME");
+    const QString shown = viewer.textBox()->editor()->toPlainText();
+    EXPECT_TRUE(shown.startsWith("Un premier programme")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("PAGE(A,480,320)"));
+    viewer.openTopic("KIV:ABSENT");
+    EXPECT_TRUE(viewer.textBox()->editor()->toPlainText().isEmpty());
+}
+
+TEST(HelpViewer, ProgramHelpFolderWhenItExists)
+{
+    const fs::path install = qaros::test::scratchFolder("help_viewer_folder");
+    const fs::path own = install / "own help";
+    fs::create_directories(own);
+    EXPECT_EQ(documentFolder({ install, own, {} }), own);
+    EXPECT_EQ(documentFolder({ install, install / "gone", {} }), install / "documentation");
+    EXPECT_TRUE(fs::is_directory(install / "documentation")) << "the documentation folder is made";
+}
+
+TEST(HelpScreens, TheKivGuide)
+{
+    const fs::path install = installWithGuide("help_screen");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    HelpViewer viewer({ install, {}, area });
+    viewer.show();
+    QApplication::processEvents();
+    viewer.openTopic("KIV:3 - UN PREMIER PROGRAMME");
+    QApplication::processEvents();
+    QImage shot = viewer.grab().toImage();
+    if (QGuiApplication::platformName() == "xcb")
+        shot = viewer.screen()->grabWindow(0).toImage();
+    EXPECT_TRUE(shot.save(QString::fromStdString((qaros::test::outputFolder() / "help_viewer.png").string())));
+}
+
+}
+}

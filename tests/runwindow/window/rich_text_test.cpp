@@ -1,0 +1,289 @@
+#include "kiv_run.h"
+
+#include "runwindow/run_window.h"
+
+#include "forms/control.h"
+#include "richtext/rich_text_box.h"
+#include "richtext/rtf_reader.h"
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTimer>
+#include <QTextEdit>
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+
+std::string program(const std::vector<std::string>& lines)
+{
+    std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+struct RichText : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+    std::filesystem::path folder = qaros::test::scratchFolder("rich_text_statements");
+
+    void start(const std::vector<std::string>& lines, const std::string& secondBlock = {})
+    {
+        std::vector<std::string> blocks { program(lines) };
+        if (!secondBlock.empty())
+            blocks.push_back(secondBlock);
+        ASSERT_TRUE(run.load(blocks));
+        window = std::make_unique<RunWindow>(run.interpreter);
+        run.engine.RunWindow = window.get();
+        ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
+    }
+
+    richtext::RichTextBox* box(int kind, int n) const
+    {
+        return qobject_cast<richtext::RichTextBox*>(window->element(kind, n));
+    }
+
+    std::string path(const char* name) const { return (folder / name).string(); }
+};
+
+TEST_F(RichText, BoxesAreFilledReadAndSearched)
+{
+    start({ "EDITEUR(A,1,100,20,300,200,Arial,10,1,16777215,20,5)",
+        "EDITEUR(L,1,0,Bonjour)", "EDITEUR(L,1,1, le Monde)", "EDITEUR(N,1,0,t$)",
+        "a$(X,avant)", "EDITEUR(N,1,1,a$)", "EDITEUR(P,1,n)", "EDITEUR(Q,1,1,MONDE,q)",
+        "EDITEUR(Q,1,99,e,qfin)", "EDITEUR(Q,1,1,absent,qnon)", "EDITEUR(S,1,3,999)", "EDITEUR(R,1,ss,sl)",
+        "EDITEUR(U,1,sel$)", "EDITEUR(T,1,SOIR)", "EDITEUR(N,1,0,t2$)", "EDITEUR(O,1,o,0)",
+        "EDITEUR(N,1,0,t3$)", "EDITEUR(C,1,x,y,w,h)", "FEDITEUR(A,2,7,8,90,40,Arial,9,0,255,0,0)",
+        "EDITEUR(M,1,1,1)", "EDITEUR(N,1,0,dbl$)", "FEDITEUR(C,2,fx,fy,fw,fh)", "FEDITEUR(X,0,1,vis)",
+        "EDITEUR(E,1,shown)", "EDITEUR(D,1,0)", "EDITEUR(E,1,hidden)" });
+    EXPECT_EQ(run.global("t$"), "Bonjour le Monde");
+    EXPECT_EQ(run.global("a$"), "avantBonjour le Monde");
+    EXPECT_EQ(run.global("n"), "16");
+    EXPECT_EQ(run.global("q"), "12") << "the search ignores case";
+    EXPECT_EQ(run.global("qfin"), "16") << "a start past the end searches from the last character";
+    EXPECT_EQ(run.global("qnon"), "0");
+    EXPECT_EQ(run.global("ss"), "3");
+    EXPECT_EQ(run.global("sl"), "13") << "a length past the end selects to the end";
+    EXPECT_EQ(run.global("sel$"), "jour le Monde");
+    EXPECT_EQ(run.global("t2$"), "BonSOIR");
+    EXPECT_EQ(run.global("t3$"), "B0nSOIR") << "every occurrence, case-sensitive";
+    EXPECT_EQ(run.global("dbl$"), "B0nSOIRB0nSOIR");
+    EXPECT_EQ(run.global("x"), "100");
+    EXPECT_EQ(run.global("w"), "300");
+    EXPECT_EQ(run.global("fx"), "7");
+    EXPECT_EQ(run.global("vis"), "2");
+    EXPECT_EQ(run.global("shown"), "1");
+    EXPECT_EQ(run.global("hidden"), "0");
+    ASSERT_TRUE(box(kind::FTextBox, 2));
+    EXPECT_EQ(box(kind::FTextBox, 2)->property("FontName").toText(), "Arial");
+}
+
+TEST_F(RichText, ClickRunsTheBoxProcedure)
+{
+    start({ "n=0", "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,20,7)" }, "!\tClic\r\nn=V0\r\nTERMINE(B)\r\n");
+    window->show();
+    QTest::mouseClick(box(kind::TextBox, 1)->editor()->viewport(), Qt::LeftButton);
+    EXPECT_EQ(run.global("n"), "7");
+}
+
+TEST_F(RichText, TextFilesSaveAndLoad)
+{
+    {
+        std::ofstream(path("two.txt"), std::ios::binary) << "ab";
+        std::ofstream(path("big.txt"), std::ios::binary) << std::string(65001, 'x');
+        std::ofstream(path("max.txt"), std::ios::binary) << std::string(65000, 'y');
+    }
+    start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(L,1,0,caf\xe9 cr\xe8me)",
+        "EDITEUR(W,1," + path("saved.txt") + ")", "EDITEUR(L,1,0,)", "EDITEUR(V,1,0," + path("saved.txt") + ")",
+        "EDITEUR(N,1,0,back$)", "EDITEUR(V,1,1," + path("two.txt") + ")", "EDITEUR(N,1,0,two$)",
+        "EDITEUR(V,1,0," + path("big.txt") + ")", "EDITEUR(P,1,big)", "EDITEUR(V,1,0," + path("max.txt") + ")",
+        "EDITEUR(P,1,max)", "EDITEUR(V,1,0," + path("missing.txt") + ")", "EDITEUR(P,1,missing)" });
+    EXPECT_EQ(run.global("back$"), "caf\xe9 cr\xe8me");
+    EXPECT_EQ(run.global("two$"), "caf\xe9 cr\xe8me") << "a 2-byte file adds nothing";
+    EXPECT_EQ(run.global("big"), "10") << "65001 bytes are refused";
+    EXPECT_EQ(run.global("max"), "64998");
+    EXPECT_EQ(run.global("missing"), "64998");
+}
+
+TEST_F(RichText, JustifiedTextsFillTheirWidth)
+{
+    start({ "EDITEUR(Z,  un deux trois  ,300,j$)", "EDITEUR(Z,   ,300,e$)", "EDITEUR(Z,seul,300,s$)",
+        "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(L,1,0,    )", "EDITEUR(Y,1,200)",
+        "EDITEUR(N,1,0,blank$)" });
+    const std::string justified = run.global("j$");
+    EXPECT_TRUE(justified.starts_with("un ") && justified.ends_with(" trois")) << justified;
+    EXPECT_GT(justified.size(), std::string("un deux trois").size());
+    EXPECT_EQ(run.global("e$"), "");
+    EXPECT_EQ(run.global("s$"), "seul");
+    EXPECT_EQ(run.global("blank$"), "    ") << "a box of blanks is left as it is";
+}
+
+TEST_F(RichText, RtfFormatsSavesAndLoads)
+{
+    start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "FEDITEUR(A,3,0,0,300,200,Arial,10,1,16777215,0,0)",
+        "EDITEUR(L,1,0,Un mot gras)", "EDITEUR(S,1,3,3)", "RTF(B,1,0,1,1)", "RTF(N,1,0,1,gras)",
+        "RTF(I,1,0,255)", "RTF(N,1,0,5,rouge)", "RTF(G,1,0,DejaVu Serif)", "RTF(H,1,0,20)", "RTF(O,1,0,f$,fs)",
+        "EDITEUR(S,1,0,5)", "RTF(N,1,0,1,mixte)", "RTF(B,1,0,1,2)", "RTF(N,1,0,1,apres)", "RTF(A,1,0,1)",
+        "RTF(F,1,0," + path("doc.rtf") + ")", "RTF(K,1,0)", "RTF(T,1,0,vide)",
+        "RTF(E,1,0," + path("doc.rtf") + ")", "RTF(T,1,0,relu)", "RTF(J,1,3,0,1)", "RTF(R,9,1,r$,rl)",
+        "RTF(W,1,0,0,1,MOT,w0)", "RTF(W,1,0,1,1,MOT,w1)", "RTF(W,1,0,0,1,Un,wdebut)",
+        "RTF(S,1,0,{\\rtf1 neuf},sl)", "RTF(S,1,0,   ,s0)", "RTF(T,1,0,lt)" });
+    EXPECT_EQ(run.global("gras"), "1");
+    EXPECT_EQ(run.global("rouge"), "255");
+    EXPECT_EQ(run.global("f$"), "DejaVu Serif");
+    EXPECT_EQ(run.global("fs"), "20");
+    EXPECT_EQ(run.global("mixte"), "0") << "a partly bold selection reads 0";
+    EXPECT_EQ(run.global("apres"), "0") << "toggling a mixed selection clears it";
+    EXPECT_EQ(run.global("vide"), "0");
+    EXPECT_EQ(run.global("relu"), "11");
+    EXPECT_EQ(run.global("rl"), "11") << "an element past the loaded ones is the highest";
+    EXPECT_EQ(run.global("w0"), "3");
+    EXPECT_EQ(run.global("w1"), "0") << "matching case, MOT is not there";
+    EXPECT_EQ(run.global("wdebut"), "0") << "the first character is never searched";
+    EXPECT_EQ(run.global("sl"), "12");
+    EXPECT_EQ(run.global("s0"), "0");
+    EXPECT_EQ(run.global("lt"), "4");
+
+    const richtext::Document saved = richtext::readRtf(run.global("r$"));
+    ASSERT_EQ(saved.paragraphs.size(), 1u);
+    EXPECT_EQ(saved.plainText(), "Un mot gras");
+    EXPECT_EQ(saved.paragraphs[0].alignment, richtext::Alignment::Centre);
+    // "mo" lost its bold with the toggle over the mixed selection "Un mo"; "t" kept it.
+    const std::vector<richtext::Run>& runs = saved.paragraphs[0].runs;
+    ASSERT_EQ(runs.size(), 4u) << run.global("r$");
+    EXPECT_EQ(runs[1].text, "mo");
+    EXPECT_EQ(runs[1].format.colour, 0x0000FFu);
+    EXPECT_EQ(runs[1].format.font, "DejaVu Serif");
+    EXPECT_EQ(runs[1].format.halfPoints, 40);
+    EXPECT_FALSE(runs[1].format.bold);
+    EXPECT_EQ(runs[2].text, "t");
+    EXPECT_TRUE(runs[2].format.bold);
+}
+
+TEST_F(RichText, SavingIsRefusedInRestrictedMode)
+{
+    run.engine.RestrictedMode = 1;
+    ASSERT_TRUE(run.load({ program({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)",
+        "RTF(F,1,0," + path("never.rtf") + ")", "x=1" }) }));
+    window = std::make_unique<RunWindow>(run.interpreter);
+    run.engine.RunWindow = window.get();
+    // The user closes the notice once it shows.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    closer.start(10);
+    window->start();
+    closer.stop();
+    EXPECT_FALSE(std::filesystem::exists(path("never.rtf")));
+    EXPECT_NE(run.global("x"), "1");
+}
+
+TEST_F(RichText, PictureFilePastedIntoTheBox)
+{
+    QImage picture(5, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(path("red.png"))));
+    start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(L,1,0,avant)",
+        "RTF(C,1,0," + path("red.png") + ")" });
+    window->show();
+    QApplication::processEvents();
+    const richtext::Document content = richtext::readRtf(box(kind::TextBox, 1)->rtf());
+    ASSERT_EQ(content.paragraphs.size(), 1u);
+    bool pasted = false;
+    for (const richtext::Run& r : content.paragraphs[0].runs)
+        pasted = pasted || (r.picture && QImage::fromData(QByteArray::fromStdString(r.picture->data)).size() == QSize(5, 4));
+    EXPECT_TRUE(pasted);
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull()) << "the picture stays on the clipboard";
+}
+
+}
+
+namespace {
+
+TEST_F(RichText, CodeEditors)
+{
+    start({ "SCRIPT(A,1,100,10,300,200,9)", "SCRIPT(I,1,0,int main)", "SCRIPT(I,1,1, void)", "SCRIPT(K,1,0,t$)",
+        "SCRIPT(N,1,1,MAIN,up)", "SCRIPT(N,1,1,main,low)", "SCRIPT(N,1,99,d,fin)", "SCRIPT(M,1,n)", "SCRIPT(U,1,7)",
+        "SCRIPT(V,1,5)", "SCRIPT(C,1,x,y,w,h)", "FSCRIPT(A,2,5,6,100,100,-2)", "FSCRIPT(I,2,0,abc)",
+        "FSCRIPT(J,2,2,1)", "FSCRIPT(K,2,0,same$)", "SCRIPT(L,1,main,start)", "SCRIPT(K,1,0,r$)",
+        "SCRIPT(W,1)", "SCRIPT(T,1)", "SCRIPT(M,1,vide)", "FSCRIPT(U,2,-1)" });
+    EXPECT_EQ(run.global("t$"), "int main void");
+    EXPECT_EQ(run.global("up"), "0") << "the search keeps letter case";
+    EXPECT_EQ(run.global("low"), "5");
+    EXPECT_EQ(run.global("fin"), "13");
+    EXPECT_EQ(run.global("n"), "13");
+    EXPECT_EQ(run.global("x"), "100");
+    EXPECT_EQ(run.global("same$"), "abc") << "copying an editor into itself changes nothing";
+    EXPECT_EQ(run.global("r$"), "int start void");
+    EXPECT_EQ(run.global("vide"), "0");
+    forms::Control* sheet = window->element(kind::CodeM, 1);
+    forms::Control* fixed = window->element(kind::FCodeM, 2);
+    ASSERT_TRUE(sheet && fixed);
+    EXPECT_EQ(sheet->property("Language").toText(), "ASM");
+    EXPECT_TRUE(sheet->property("ColorSyntax").toBool());
+    EXPECT_TRUE(sheet->property("ExpandTabs").toBool());
+    EXPECT_EQ(sheet->property("BorderStyle").toNumber(), 8);
+    EXPECT_EQ(fixed->property("BorderStyle").toNumber(), 0);
+    EXPECT_FALSE(fixed->property("ColorSyntax").toBool());
+    EXPECT_EQ(fixed->property("Language").toText(), "");
+}
+
+TEST_F(RichText, ProgramDocumentationSections)
+{
+    std::filesystem::create_directories(folder / "prog-rla");
+    std::ofstream(folder / "prog-rla/Doc.rtf", std::ios::binary)
+        << "{\\rtf1 [DOC]Intro :\\par text {\\b one}\\par [DOC]Usage :\\par text two\\par}";
+    run.engine.RunningProgramPath = (folder / "prog.bin").string();
+    start({ "AUTODOC(G,n)", "AUTODOC(H,h)", "AUTODOC(I,2,name$)", "AUTODOC(I,9,none$)", "AUTODOC(J,1)",
+        "AUTODOC(M,view$)", "AUTODOC(K,usage)", "AUTODOC(M,view2$)", "AUTODOC(K,absent)", "AUTODOC(M,view3$)",
+        "AUTODOC(A,10,20,300,200)", "AUTODOC(C,5)", "AUTODOC(D,vis)", "AUTODOC(B,bx,by,bw,bh)" });
+    EXPECT_EQ(run.global("n"), "2");
+    EXPECT_EQ(run.global("h"), "2");
+    EXPECT_EQ(run.global("name$"), "usage");
+    EXPECT_EQ(run.global("none$"), "");
+    EXPECT_EQ(run.global("view$"), "Intro :\r\ntext one\r\n");
+    EXPECT_EQ(run.global("view2$"), "Usage :\r\ntext two");
+    EXPECT_EQ(run.global("view3$"), "");
+    EXPECT_EQ(run.global("vis"), "1");
+    EXPECT_EQ(run.global("bx"), "10");
+    EXPECT_EQ(run.global("bh"), "200");
+}
+
+TEST_F(RichText, DocumentationOfAProgramWithoutPackageFolder)
+{
+    run.engine.RunningProgramPath = (folder / "alone.bin").string();
+    start({ "AUTODOC(F)", "AUTODOC(G,n)", "AUTODOC(H,h)" });
+    EXPECT_EQ(run.global("n"), "0");
+    EXPECT_EQ(run.global("h"), "0");
+}
+
+}
+
+namespace {
+
+TEST_F(RichText, TextPictureIsCroppedAndPasted)
+{
+    start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(A,2,0,0,300,200,Arial,10,1,16777215,0,0)",
+        "RTF(P,1,0,10,5,5,255,0,Kiv)", "RTF(P,2,0,10,5,5,255,0,   )" });
+    const richtext::Document content = richtext::readRtf(box(kind::TextBox, 1)->rtf());
+    ASSERT_EQ(content.paragraphs.size(), 1u);
+    ASSERT_EQ(content.paragraphs[0].runs.size(), 1u);
+    ASSERT_TRUE(content.paragraphs[0].runs[0].picture);
+    const QImage picture = QImage::fromData(QByteArray::fromStdString(content.paragraphs[0].runs[0].picture->data));
+    EXPECT_GT(picture.width(), 20);
+    EXPECT_LT(picture.width(), 200) << "cropped to the drawn text";
+    EXPECT_LT(picture.height(), 150);
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(richtext::readRtf(box(kind::TextBox, 2)->rtf()).paragraphs[0].runs.empty()) << "blanks draw nothing";
+}
+
+}
