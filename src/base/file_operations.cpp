@@ -473,20 +473,25 @@ int driveTypeOf(const Mount& mount)
 
 }
 
-std::string driveTypeText(std::string_view drive, const LanguageTable& texts)
+int driveTypeTextNumber(std::string_view drive)
 {
     const bool letter = !drive.empty() && std::isalpha(static_cast<unsigned char>(drive[0]))
         && (drive.size() == 1 || (drive[1] == ':' && (drive.size() == 2 || (drive.size() == 3 && (drive[2] == '\\' || drive[2] == '/')))));
     const auto path = letter ? fs::path("/") : fileNamePath(drive);
     std::error_code error;
     if (path.empty() || !fs::exists(path, error))
-        return texts.text(112);
+        return 112;
     const auto real = fs::canonical(path, error);
     const auto mount = mountOf(error ? path : real);
     if (!mount)
-        return texts.text(81);
+        return 81;
     static constexpr int TextOfType[] = { 81, 82, 83, 84, 85, 86 };
-    return texts.text(TextOfType[driveTypeOf(*mount)]);
+    return TextOfType[driveTypeOf(*mount)];
+}
+
+std::string driveTypeText(std::string_view drive, const LanguageTable& texts)
+{
+    return texts.text(driveTypeTextNumber(drive));
 }
 
 }

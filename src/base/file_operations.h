@@ -67,5 +67,7 @@ bool launchProgram(std::string_view commandLine);
 // 82 removable, 83 fixed, 84 network, 85 CD-ROM, 86 RAM disk; 112 when the
 // path does not exist. A drive letter ("C", "C:", "C:\") stands for "/".
 std::string driveTypeText(std::string_view drive, const LanguageTable& texts);
+// The number of that language text.
+int driveTypeTextNumber(std::string_view drive);
 
 }

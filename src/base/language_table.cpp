@@ -708,6 +708,12 @@ const std::string& LanguageTable::text(int n) const
     return m_texts[n];
 }
 
+void LanguageTable::setText(int n, std::string text)
+{
+    if (n >= 1 && n <= LanguageTextCount)
+        m_texts[static_cast<std::size_t>(n)] = std::move(text);
+}
+
 bool LanguageTable::readTexts(DataFileReader& reader)
 {
     std::string value;

@@ -33,6 +33,8 @@ public:
 
     // Text n, 1 to 664; empty outside.
     const std::string& text(int n) const;
+    // Replaces text n (1 to 664); nothing outside.
+    void setText(int n, std::string text);
 
     // Takes texts 1 to 664 from a language file's values, blanks at both ends
     // dropped. Texts past the end of the values keep their built-in text;

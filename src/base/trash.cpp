@@ -9,6 +9,7 @@
 #include <ctime>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -99,6 +100,20 @@ bool moveToTrash(const fs::path& item, const fs::path& trashFolder)
         return false;
     const auto volumeTrash = driveRootOf(absolute.parent_path()) / (".Trash-" + std::to_string(getuid()));
     return moveInto(absolute, volumeTrash, failure);
+}
+
+void emptyTrash(const std::filesystem::path& trashFolder)
+{
+    for (const char* part : { "files", "info", "expunged" }) {
+        std::error_code error;
+        std::vector<std::filesystem::path> items;
+        for (std::filesystem::directory_iterator it(trashFolder / part, error), end; !error && it != end; it.increment(error))
+            items.push_back(it->path());
+        for (const auto& item : items) {
+            std::error_code ignored;
+            std::filesystem::remove_all(item, ignored);
+        }
+    }
 }
 
 }

@@ -15,4 +15,7 @@ std::filesystem::path homeTrashFolder();
 // False, and the item left in place, when it cannot be moved.
 bool moveToTrash(const std::filesystem::path& item, const std::filesystem::path& trashFolder = homeTrashFolder());
 
+// Deletes everything the trash holds, without asking; links are removed, never followed.
+void emptyTrash(const std::filesystem::path& trashFolder = homeTrashFolder());
+
 }

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const fuzz::ScratchFolder folder;
     static const base::KeywordTable keywords;
-    static const base::LanguageTable texts;
+    static base::LanguageTable texts;
     static const base::SystemSettings settings;
     static const kiv::SystemHost host(texts, settings);
 

@@ -9,9 +9,11 @@
 
 #include "kiv/engine/bytecode.h"
 #include "kiv/engine/decoded_code.h"
+#include "kiv/engine/download_service.h"
 #include "kiv/engine/memory_blocks.h"
 #include "kiv/engine/menu_handler.h"
 #include "kiv/engine/micro_base.h"
+#include "kiv/engine/midi_notes.h"
 
 #include "base/text_cipher.h"
 
@@ -73,7 +75,8 @@ struct FormulaEntry {
 // One of the ten byte banks of the memory-bank statement.
 struct MemoryBank {
     std::vector<std::uint8_t> bytes; // empty: no storage
-    std::int64_t readPosition = 0;   // index of the next cell read by COL
+    std::int64_t readPosition = 0;   // the cursor: index of the next cell read by COL
+    std::int16_t cursorMode = 0;     // 1: the positioned options of MEMOIRE use the cursor
 };
 
 struct MemoryBanksState {
@@ -201,6 +204,7 @@ public:
     // Micro databases 1 to size - 1 (element 0 unused); empty until first sized.
     std::vector<MicroBase> MicroBases;
     MemoryBanksState MemoryBanks;
+    MidiNotes Midi;
 
     struct { std::int16_t key = 0; std::int16_t argument = 0; } CloseHandler;
     CommonMenuHandler MenuHandler;
@@ -213,6 +217,10 @@ public:
     std::filesystem::path InstallFolder;
     // The program file being run (its folder, name and ".bin"), set by the launcher.
     std::string RunningProgramPath;
+    // The web address of the program file when it came from a web page; empty otherwise.
+    std::string ProgramWebAddress;
+    // Where downloads go; none: every download fails.
+    DownloadService* Downloads = nullptr;
     std::int16_t ProgramProcedureCount = 0;
     Address ProgramCodeTop = 0;
     const EngineHost* host() const { return m_host; }

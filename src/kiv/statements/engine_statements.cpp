@@ -18,6 +18,7 @@
 #include "kiv/statements/links/liaison.h"
 #include "kiv/statements/locals/local.h"
 #include "kiv/statements/maths/math.h"
+#include "kiv/statements/memory/memory_statements.h"
 
 namespace kiv {
 
@@ -29,6 +30,7 @@ void registerEngineStatements(Engine& engine)
     registerFileStatements(engine);
     registerTableStatements(engine);
     registerSystemStatements(engine);
+    registerMemoryStatements(engine);
     registerLocalStatements(engine);
     registerDatabaseStatements(engine);
     registerFormulaStatements(engine);

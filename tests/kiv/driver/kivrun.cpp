@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     }
 
     const base::KeywordTable keywords;
-    const base::LanguageTable texts;
+    base::LanguageTable texts;
     const base::SystemSettings settings;
     const kiv::SystemHost host(texts, settings, &keywords);
     kiv::Engine engine(&host);

@@ -15,6 +15,8 @@ constexpr int opcodeOuvre = 62;
 constexpr int opcodeFerme = 63;
 constexpr int opcodeCompresser = 75;
 constexpr int opcodeCrypter = 95;
+constexpr int opcodeRfichier = 119;
+constexpr int opcodeGfichier = 166;
 
 void emptyState(FilesState& state)
 {
@@ -22,6 +24,8 @@ void emptyState(FilesState& state)
     state.collectedFiles.clear();
     state.folderWalkList.clear();
     state.fileWalkMask = "*.*";
+    state.search.end();
+    state.listedFolder.clear();
 }
 
 } // namespace
@@ -38,6 +42,8 @@ void registerFileStatements(Engine& engine)
     engine.registerStatement(opcodeFerme, handler(execFerme));
     engine.registerStatement(opcodeCompresser, handler(execCompresser));
     engine.registerStatement(opcodeCrypter, execCrypter);
+    engine.registerStatement(opcodeRfichier, handler(execRfichier));
+    engine.registerStatement(opcodeGfichier, handler(execGfichier));
     // The channels' files are closed by every reset, so none stays open behind a run.
     engine.registerRunResource({ [state] { emptyState(*state); }, [state] { state->channels.closeAll(); },
         [state] { state->channels.closeAll(); } });

@@ -18,5 +18,7 @@ void execCharge(Engine& engine, FilesState& state);
 void execFerme(Engine& engine, FilesState& state);
 void execCompresser(Engine& engine, FilesState& state);
 void execCrypter(Engine& engine);
+void execRfichier(Engine& engine, FilesState& state);
+void execGfichier(Engine& engine, FilesState& state);
 
 } // namespace kiv

@@ -1,5 +1,6 @@
-// INFOSKIV: the install folder, the version, the temp folder, restricted mode
-// and the interface texts.
+// INFOSKIV: the install folder, the version, the machine number, the temp
+// folder, restricted mode, the interface texts, the desktop folder and the
+// screen.
 
 #include "kiv/statements/system/system_statements.h"
 
@@ -8,8 +9,10 @@
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/operand_reader.h"
+#include "kiv/statements/system/machine_facts.h"
 
 #include "base/file_operations.h"
+#include "base/text.h"
 
 #include <system_error>
 
@@ -33,6 +36,10 @@ void execInfoskiv(Engine& engine)
     case 'B':
         in.storeNumber(systemVersion);
         break;
+    case 'C':
+        if (!refusedInRestrictedMode(engine))
+            in.storeNumber(machine::machineNumber(machine::volumeSerial(engine.InstallFolder)));
+        break;
     case 'D':
         if (const auto target = in.textVariable()) {
             std::error_code error;
@@ -43,8 +50,10 @@ void execInfoskiv(Engine& engine)
     case 'E':
         if (!refusedInRestrictedMode(engine)) {
             std::error_code error;
-            if (std::filesystem::is_directory(temp, error))
+            if (std::filesystem::is_directory(temp, error)) {
                 base::emptyFolder(temp);
+                std::filesystem::create_directories(temp, error);
+            }
         }
         break;
     case 'F':
@@ -58,6 +67,38 @@ void execInfoskiv(Engine& engine)
         const auto target = in.textVariable();
         if (target)
             in.storeText(*target, engine.host() ? engine.host()->languageText(static_cast<int>(*n)) : std::string());
+        break;
+    }
+    case 'I': {
+        const auto n = in.whole(1, lastLanguageText);
+        const auto text = in.trimmedText();
+        if (text && !text->empty() && engine.host())
+            engine.host()->setLanguageText(static_cast<int>(*n), *text);
+        break;
+    }
+    case 'J': {
+        if (refusedInRestrictedMode(engine))
+            return;
+        const auto m = in.whole(0, 1);
+        if (!m || !engine.host())
+            return;
+        const auto file = engine.InstallFolder / "lang.dat";
+        if (*m == 1)
+            engine.host()->saveLanguageTexts(file);
+        else
+            engine.host()->reloadLanguageTexts(file);
+        break;
+    }
+    case 'K':
+        if (const auto target = in.textVariable()) {
+            const bool ours = base::lowerCase(engine.RunningProgramPath).find(base::lowerCase(pathText(engine.InstallFolder))) != std::string::npos;
+            in.storeText(*target, ours && engine.host() ? engine.host()->currentDesktopFolder() : std::string());
+        }
+        break;
+    case 'L': {
+        const auto facts = engine.host() ? engine.host()->screenFacts() : EngineHost::ScreenFacts {};
+        if (in.storeNumber(facts.desktopAboveTaskbar ? 1 : 0) && in.storeNumber(facts.screenWidthPixels))
+            in.storeNumber(facts.desktopHeightPixels);
         break;
     }
     default:

@@ -5,6 +5,7 @@
 namespace kiv {
 
 namespace {
+constexpr int opcodeSysteme = 82;
 constexpr int opcodeExecute = 94;
 constexpr int opcodeInfoskiv = 125;
 }
@@ -13,6 +14,7 @@ void registerSystemStatements(Engine& engine)
 {
     engine.registerStatement(opcodeExecute, execExecute);
     engine.registerStatement(opcodeInfoskiv, execInfoskiv);
+    engine.registerStatement(opcodeSysteme, execSysteme);
 }
 
 } // namespace kiv

@@ -1,6 +1,6 @@
 #pragma once
 
-// The statements of programs and the system: EXECUTE and INFOSKIV.
+// The statements of programs and the system: EXECUTE, INFOSKIV and SYSTEME.
 
 namespace kiv {
 
@@ -10,5 +10,6 @@ void registerSystemStatements(Engine& engine);
 
 void execExecute(Engine& engine);
 void execInfoskiv(Engine& engine);
+void execSysteme(Engine& engine);
 
 } // namespace kiv

@@ -8,6 +8,7 @@
 namespace kiv {
 
 namespace {
+constexpr int opcodeMicrobase = 90;
 constexpr int opcodePile = 91;
 constexpr int opcodeVartable = 225;
 }
@@ -20,6 +21,7 @@ void registerTableStatements(Engine& engine)
     };
     engine.registerStatement(opcodePile, handler(execPile));
     engine.registerStatement(opcodeVartable, handler(execVartable));
+    engine.registerStatement(opcodeMicrobase, execMicrobase);
     // The memory reset before a program is loaded empties the slot table and leaves the pile.
     engine.registerRunResource({ [state] { *state = TablesState {}; }, [state] { state->slots.clear(); }, {} });
 }

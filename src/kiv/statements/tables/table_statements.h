@@ -1,7 +1,8 @@
 #pragma once
 
 // The statements of the tables of a run: VARTABLE (the ten string tables and
-// the slot table) and PILE (stacks, queues and the pile).
+// the slot table), PILE (stacks, queues and the pile) and MICROBASE (the
+// micro databases).
 
 namespace kiv {
 
@@ -12,5 +13,6 @@ void registerTableStatements(Engine& engine);
 
 void execVartable(Engine& engine, TablesState& state);
 void execPile(Engine& engine, TablesState& state);
+void execMicrobase(Engine& engine);
 
 } // namespace kiv

@@ -1,0 +1,58 @@
+#pragma once
+// Path lookups of the file statements. A file is hidden when its name begins
+// with "."; nothing is a system file; read-only means the user cannot write it.
+// The normal filter finds visible files, the folder filter visible files and
+// folders. A path whose last part holds "*" or "?" looks up its first match.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kiv {
+
+class Engine;
+
+namespace files {
+
+enum class Filter { Normal, Folder };
+
+// Attribute bits: 1 read-only, 2 hidden, 16 folder, 32 archive (every file);
+// 0 for a path that does not exist.
+int attributes(const std::filesystem::path& path);
+// A folder as the listings count one: attributes exactly 16 or 48.
+bool isPlainFolder(const std::filesystem::path& path);
+
+// The visible entry names of folder that match mask and pass the filter, in
+// name order. A mask ending in "." (not "*.*") matches names without a dot.
+std::vector<std::string> listEntries(const std::filesystem::path& folder, const std::string& mask, Filter filter);
+// The first entry a path text finds: the exact path, or the first match of
+// the mask in its last part; a text ending in a separator finds the first
+// entry of that folder. Nothing found: an empty path.
+std::filesystem::path lookup(const std::string& text, Filter filter);
+bool found(const std::string& text, Filter filter);
+
+// The text before its last "/" or "\" (with the separator), and after it.
+std::string folderPart(const std::string& text);
+std::string namePart(const std::string& text);
+// A folder text with one closing separator / without it.
+std::string withClosingSeparator(const std::string& folder);
+std::string withoutClosingSeparator(const std::string& folder);
+
+// Copies a file; an existing target is replaced only by a complete copy.
+bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Deletes a file, read-only or not.
+bool deleteFile(const std::filesystem::path& path);
+
+// The label of the file system that holds path; empty when it has none.
+std::string volumeLabel(const std::filesystem::path& path);
+// A drive is present: a drive letter ("C", "C:", "C:\\") stands for "/"; any
+// other path is present when it or the folder that holds it exists.
+bool isDriveListed(const std::string& text);
+
+// True when path lies inside the install folder (the folder itself included),
+// links resolved; the file statements reach nothing else.
+bool insideInstallFolder(const Engine& engine, const std::filesystem::path& path);
+
+} // namespace files
+
+} // namespace kiv

@@ -1,0 +1,287 @@
+// GFICHIER: folders made and removed, files renamed, copied, moved and
+// deleted one by one or by pattern, copies that never overwrite.
+
+#include "kiv/statements/files/file_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/number_text.h"
+#include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
+#include "kiv/statements/files/file_lookup.h"
+#include "kiv/statements/files/files_state.h"
+#include "kiv/statements/shared/operand_reader.h"
+
+#include "base/file_operations.h"
+#include "base/install_folder.h"
+#include "base/text.h"
+
+#include <system_error>
+
+namespace kiv {
+
+namespace {
+
+namespace fs = std::filesystem;
+using files::Filter;
+
+// "jpg" selects "*.jpg"; a pattern that begins with "*." stays as it is.
+std::string normalisedPattern(const std::string& pattern)
+{
+    const std::string mask = base::trimBlanks(pattern);
+    return base::lowerCase(mask.substr(0, 2)) == "*." ? mask : "*." + mask;
+}
+
+// The first free name folder/Db-n-name beside a target that exists.
+std::string freeTarget(const std::string& target)
+{
+    if (!files::found(target, Filter::Normal))
+        return target;
+    const auto slash = target.find_last_of("/\\");
+    if (slash == std::string::npos)
+        return {};
+    const std::string folder = base::trimBlanks(target.substr(0, slash));
+    const std::string name = base::trimBlanks(target.substr(slash + 1));
+    for (long n = 0;; ++n) {
+        std::string candidate = folder + "/Db-" + std::to_string(n) + "-" + name;
+        if (!files::found(candidate, Filter::Normal))
+            return candidate;
+    }
+}
+
+class FileManagement {
+public:
+    FileManagement(Engine& engine, FilesState& state)
+        : m_engine(engine)
+        , m_state(state)
+        , m_in(engine)
+    {
+    }
+
+    void run(char option);
+
+private:
+    // A path the statement may reach: inside the install folder.
+    bool reach(const fs::path& path) const { return !path.empty() && files::insideInstallFolder(m_engine, path); }
+    // Absolute paths, so that the folder guards of the file operations can check them.
+    static fs::path absolute(const fs::path& path)
+    {
+        std::error_code error;
+        return path.empty() ? path : fs::absolute(path, error);
+    }
+    fs::path reachable(const std::string& text) const
+    {
+        const auto path = absolute(scriptPath(text));
+        return reach(path) ? path : fs::path();
+    }
+    fs::path found(const std::string& text, Filter filter) const
+    {
+        const auto path = absolute(files::lookup(text, filter));
+        return reach(path) ? path : fs::path();
+    }
+
+    bool move(const fs::path& from, const fs::path& to) const
+    {
+        return files::copyFile(from, to) && files::deleteFile(from);
+    }
+    void removeTree(const fs::path& folder) const;
+    // The names of folder that match pattern, listed before anything is done to them.
+    std::vector<std::string> collect(const std::string& folder, const std::string& pattern);
+    void byPattern(char option);
+
+    Engine& m_engine;
+    FilesState& m_state;
+    StatementOperands m_in;
+};
+
+void FileManagement::removeTree(const fs::path& folder) const
+{
+    std::error_code error;
+    const auto current = fs::current_path(error);
+    if (!error && files::insideInstallFolder(m_engine, current)) {
+        const auto [f, c] = std::mismatch(folder.begin(), folder.end(), current.begin(), current.end());
+        if (f == folder.end())
+            fs::current_path(m_engine.InstallFolder, error);
+    }
+    base::emptyFolder(folder);
+    if (fs::is_directory(folder, error))
+        base::removeFolderTree(folder);
+}
+
+std::vector<std::string> FileManagement::collect(const std::string& folder, const std::string& pattern)
+{
+    m_state.collectedFiles.clear();
+    const auto path = reachable(folder);
+    if (!path.empty())
+        m_state.collectedFiles = files::listEntries(path, pattern, Filter::Normal);
+    std::vector<std::string> names = std::move(m_state.collectedFiles);
+    m_state.collectedFiles.clear();
+    return names;
+}
+
+void FileManagement::byPattern(char option)
+{
+    const auto folder = m_in.trimmedText();
+    const auto second = m_in.trimmedText();
+    const auto third = option == 'L' ? second : m_in.trimmedText();
+    if (!third)
+        return;
+    m_state.search.end();
+    const std::string source = files::withClosingSeparator(*folder);
+    const std::string pattern = normalisedPattern(*third);
+    const auto names = collect(source, pattern);
+    const auto from = reachable(source);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto file = from / base::fileNamePath(names[i]);
+        if (option == 'L') {
+            files::deleteFile(file);
+            continue;
+        }
+        if (option == 'M') {
+            const std::string extension = base::trimBlanks(replaceAll(pattern, "*", ""));
+            const auto to = reachable(source + *second + std::to_string(i) + extension);
+            if (!to.empty())
+                base::renameWithShell(file, to);
+            continue;
+        }
+        const auto to = reachable(files::withClosingSeparator(*second) + names[i]);
+        if (to.empty())
+            continue;
+        if (option == 'K')
+            files::copyFile(file, to);
+        else
+            move(file, to);
+    }
+    m_in.storeNumber(static_cast<double>(names.size()));
+}
+
+void FileManagement::run(char option)
+{
+    switch (option) {
+    case 'A': case 'F': {
+        const auto path = m_in.trimmedText();
+        if (!path)
+            return;
+        m_state.search.end();
+        const auto p = found(*path, option == 'A' ? Filter::Folder : Filter::Normal);
+        bool result = false;
+        if (!p.empty())
+            result = option == 'A' ? files::isPlainFolder(p) : !fs::is_directory(scriptPath(*path));
+        m_in.storeNumber(result ? 1 : 0);
+        break;
+    }
+    case 'B': case 'G': {
+        const auto from = m_in.trimmedText();
+        const auto to = m_in.trimmedText();
+        if (!to)
+            return;
+        m_state.search.end();
+        const auto source = reachable(*from);
+        const auto target = reachable(*to);
+        const bool refused = (option == 'B' && (from->empty() || to->empty()))
+            || files::found(*to, option == 'B' ? Filter::Folder : Filter::Normal) || source.empty() || target.empty();
+        if (!refused)
+            base::renameWithShell(source, target);
+        m_in.storeNumber(refused ? 0 : 1);
+        break;
+    }
+    case 'C': {
+        const auto source = m_in.trimmedText();
+        const auto target = m_in.trimmedText();
+        if (!target)
+            return;
+        m_state.search.end();
+        const auto from = found(*source, Filter::Folder);
+        const auto to = reachable(*target);
+        const bool copied = !source->empty() && !target->empty() && !from.empty() && !to.empty();
+        if (copied)
+            base::shellFileOperation(from, to, base::ShellOperation::Copy);
+        m_in.storeNumber(copied ? 1 : 0);
+        break;
+    }
+    case 'D': {
+        const auto path = m_in.trimmedText();
+        if (!path)
+            return;
+        m_state.search.end();
+        const auto folder = reachable(*path);
+        std::error_code ignored;
+        if (!path->empty() && !folder.empty() && !files::found(*path, Filter::Folder))
+            fs::create_directory(folder, ignored);
+        break;
+    }
+    case 'E': {
+        const auto folder = m_in.trimmedText();
+        if (!folder)
+            return;
+        m_state.search.end();
+        const auto path = folder->empty() ? fs::path() : found(files::withoutClosingSeparator(*folder), Filter::Folder);
+        std::error_code error;
+        if (path.empty() || !fs::is_directory(path, error)) {
+            m_in.storeNumber(0);
+            return;
+        }
+        removeTree(path);
+        m_in.storeNumber(fs::exists(path, error) ? 0 : 1);
+        break;
+    }
+    case 'H': case 'I': case 'J': {
+        const auto source = m_in.trimmedText();
+        const auto target = option == 'J' ? source : m_in.trimmedText();
+        if (!target)
+            return;
+        m_state.search.end();
+        const auto from = found(*source, Filter::Normal);
+        const auto to = option == 'J' ? from : reachable(*target);
+        if (from.empty() || to.empty()) {
+            m_in.storeNumber(0);
+            return;
+        }
+        if (option == 'H')
+            files::copyFile(from, to);
+        else if (option == 'I')
+            move(from, to);
+        else
+            files::deleteFile(from);
+        m_in.storeNumber(1);
+        break;
+    }
+    case 'K': case 'L': case 'M': case 'N':
+        byPattern(option);
+        break;
+    case 'O': case 'P': {
+        const auto source = m_in.trimmedText();
+        const auto target = m_in.trimmedText();
+        if (!target)
+            return;
+        m_state.search.end();
+        const auto from = found(*source, Filter::Normal);
+        const std::string free = from.empty() ? std::string() : freeTarget(*target);
+        const auto to = free.empty() ? fs::path() : reachable(free);
+        if (to.empty()) {
+            m_in.storeNumber(0);
+            return;
+        }
+        if (option == 'O')
+            files::copyFile(from, to);
+        else
+            move(from, to);
+        m_in.storeNumber(1);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void execGfichier(Engine& engine, FilesState& state)
+{
+    StatementOperands in(engine);
+    const char option = in.option();
+    if (option != 'A' && option != 'F' && option >= 'A' && option <= 'P' && refusedInRestrictedMode(engine))
+        return;
+    FileManagement(engine, state).run(option);
+}
+
+} // namespace kiv

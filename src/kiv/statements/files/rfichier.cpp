@@ -1,0 +1,438 @@
+// RFICHIER: questions to the file system (sizes, dates, attributes, listings,
+// folder trees, disks and path parts).
+
+#include "kiv/statements/files/file_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/engine_host.h"
+#include "kiv/engine/number_text.h"
+#include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
+#include "kiv/statements/files/file_lookup.h"
+#include "kiv/statements/files/files_state.h"
+#include "kiv/statements/shared/operand_reader.h"
+#include "kiv/statements/shared/statement_operands.h"
+
+#include "base/file_operations.h"
+#include "base/folder_walk.h"
+#include "base/install_folder.h"
+#include "base/text.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <system_error>
+
+#include <sys/stat.h>
+
+namespace kiv {
+
+namespace {
+
+namespace fs = std::filesystem;
+using files::Filter;
+
+// "txt" and ".txt" become "*.txt", "*" becomes "*.*", an empty pattern "*.".
+std::string normalisedPattern(const std::string& pattern)
+{
+    std::string mask = base::trimBlanks(pattern);
+    if (mask.substr(0, 2) != "*.")
+        mask = "*." + mask;
+    return replaceAll(mask, "..", ".");
+}
+
+// The date and time of the last change as the short date and the time ("17/12/2026 09:05:00");
+// a time of exactly midnight gives the date alone.
+std::string changeDateText(const fs::path& path)
+{
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0)
+        return {};
+    const std::time_t t = facts.st_mtime;
+    std::tm local {};
+    localtime_r(&t, &local);
+    char text[32];
+    if (local.tm_hour == 0 && local.tm_min == 0 && local.tm_sec == 0)
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+    else
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
+            local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+// The three parts of a text split at its first and second separator.
+std::array<std::string, 3> threeParts(const std::string& text, char separator)
+{
+    const auto first = text.find(separator);
+    if (first == std::string::npos)
+        return { text, {}, {} };
+    const auto second = text.find(separator, first + 1);
+    if (second == std::string::npos)
+        return { text.substr(0, first), text.substr(first + 1), {} };
+    return { text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1) };
+}
+
+std::uintmax_t treeSize(const fs::path& folder)
+{
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && !it->is_symlink(ignored))
+            total += it->file_size(ignored);
+    }
+    return total;
+}
+
+// The visible sub-folders of folder that the listings count.
+std::vector<std::string> plainSubfolders(const std::string& folder)
+{
+    std::vector<std::string> names;
+    const auto path = scriptPath(folder);
+    for (const auto& name : files::listEntries(path, "*", Filter::Folder))
+        if (files::isPlainFolder(path / base::fileNamePath(name)))
+            names.push_back(name);
+    return names;
+}
+
+// The next entry of the listing in progress, or nothing once it has ended.
+std::optional<std::string> nextListed(FilesState& state)
+{
+    auto& search = state.search;
+    while (search.next < search.names.size()) {
+        const std::string& name = search.names[search.next++];
+        if (state.listedFolder.empty() || files::isPlainFolder(scriptPath(state.listedFolder) / base::fileNamePath(name)))
+            return name;
+    }
+    search.end();
+    state.listedFolder.clear();
+    return std::nullopt;
+}
+
+// The entry and its found flag; false once ScriptError is set.
+void storeFound(StatementOperands& in, const TextTarget& target, const std::optional<std::string>& name)
+{
+    in.storeText(target, name.value_or(std::string()));
+    in.storeNumber(name ? 1 : 0);
+}
+
+} // namespace
+
+void execRfichier(Engine& engine, FilesState& state)
+{
+    StatementOperands in(engine);
+    const char option = in.option();
+    if ((option == 'E' || option == 'O') && refusedInRestrictedMode(engine))
+        return;
+    // A path the statements may reach: inside the install folder.
+    const auto reach = [&engine](const fs::path& path) { return !path.empty() && files::insideInstallFolder(engine, path); };
+    switch (option) {
+    case 'A': case 'U': {
+        const auto path = in.trimmedText();
+        if (!path)
+            return;
+        state.search.end();
+        if (option == 'U') {
+            const auto p = scriptPath(*path);
+            in.storeNumber(!path->empty() && reach(p) ? files::attributes(p) : 0);
+            return;
+        }
+        const auto file = files::lookup(*path, Filter::Normal);
+        std::error_code error;
+        const auto size = reach(file) ? fs::file_size(file, error) : 0;
+        in.storeNumber(error ? 0 : static_cast<double>(size));
+        break;
+    }
+    case 'B': {
+        const auto part = in.whole(0, 1);
+        const auto path = in.trimmedText();
+        std::array<TextTarget, 4> targets;
+        for (auto& target : targets) {
+            const auto t = in.textVariable();
+            if (!t)
+                return;
+            target = *t;
+        }
+        state.search.end();
+        const auto file = files::lookup(*path, Filter::Normal);
+        if (!reach(file)) {
+            for (const auto& target : targets)
+                in.storeText(target, std::string());
+            return;
+        }
+        const std::string whole = changeDateText(file);
+        const auto blank = whole.find(' ');
+        const std::string date = base::trimBlanks(whole.substr(0, blank));
+        const std::string time = blank == std::string::npos ? std::string() : base::trimBlanks(whole.substr(blank + 1));
+        const auto parts = *part == 1 ? threeParts(date, '/') : threeParts(time, ':');
+        in.storeText(targets[0], whole);
+        for (int i = 0; i < 3; ++i)
+            in.storeText(targets[static_cast<std::size_t>(i + 1)], parts[static_cast<std::size_t>(i)]);
+        break;
+    }
+    case 'C': {
+        const auto folder = in.trimmedText();
+        const auto pattern = in.trimmedText();
+        if (!pattern)
+            return;
+        state.search.end();
+        const std::string f = files::withoutClosingSeparator(*folder);
+        const auto path = files::lookup(f, Filter::Folder);
+        double count = 0;
+        if (reach(path) && fs::is_directory(path))
+            count = static_cast<double>(files::listEntries(path, normalisedPattern(*pattern), Filter::Normal).size());
+        in.storeNumber(count);
+        break;
+    }
+    case 'D': {
+        const auto path = in.text();
+        if (!path)
+            return;
+        const auto p = scriptPath(*path);
+        static constexpr std::pair<int, int> classes[] = { { 1, 0 }, { 2, 1 }, { 4, 2 }, { 32, 3 } };
+        int result = 4;
+        if (!path->empty() && reach(p))
+            for (const auto& [bits, kind] : classes)
+                if (files::attributes(p) == bits)
+                    result = kind;
+        in.storeNumber(result);
+        break;
+    }
+    case 'E': {
+        const auto path = in.trimmedText();
+        const auto attribute = in.whole(0, 3);
+        if (!attribute)
+            return;
+        const auto p = scriptPath(*path);
+        if (path->empty() || !reach(p) || !fs::exists(p))
+            return;
+        // Read-only takes the write permissions away; every other attribute gives the owner's back.
+        std::error_code ignored;
+        if (*attribute == 0)
+            fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove, ignored);
+        else
+            fs::permissions(p, fs::perms::owner_write, fs::perm_options::add, ignored);
+        break;
+    }
+    case 'F': {
+        const auto folder = in.trimmedText();
+        const auto pattern = in.trimmedText();
+        if (!pattern)
+            return;
+        state.listedFolder.clear();
+        const std::string f = files::withoutClosingSeparator(*folder);
+        const auto target = in.textVariable();
+        if (!target)
+            return;
+        const auto path = files::lookup(f, Filter::Folder);
+        if (!reach(path) || !fs::is_directory(path)) {
+            state.search.end();
+            storeFound(in, *target, std::nullopt);
+            return;
+        }
+        state.search.start(files::listEntries(path, normalisedPattern(*pattern), Filter::Normal));
+        storeFound(in, *target, nextListed(state));
+        break;
+    }
+    case 'G': {
+        const auto folder = in.trimmedText();
+        const auto target = in.textVariable();
+        if (!target)
+            return;
+        const std::string f = files::withClosingSeparator(*folder);
+        const auto path = scriptPath(f);
+        state.search.start(reach(path) ? files::listEntries(path, "*", Filter::Folder) : std::vector<std::string>());
+        state.listedFolder = f;
+        storeFound(in, *target, nextListed(state));
+        break;
+    }
+    case 'H': {
+        const auto target = in.textVariable();
+        if (!target)
+            return;
+        storeFound(in, *target, nextListed(state));
+        break;
+    }
+    case 'I': {
+        const auto unit = in.whole(0, 2);
+        const auto folder = in.trimmedText();
+        if (!folder)
+            return;
+        const auto path = scriptPath(files::withoutClosingSeparator(*folder));
+        std::error_code error;
+        const std::uintmax_t size = !folder->empty() && reach(path) && fs::is_directory(path, error) ? treeSize(path) : 0;
+        static constexpr std::uintmax_t divisors[] = { 1, 1024, 1048576 };
+        in.storeNumber(static_cast<double>(size / divisors[*unit]));
+        break;
+    }
+    case 'J': {
+        const auto path = in.trimmedText();
+        if (!path)
+            return;
+        if (path->empty()) {
+            in.textVariable();
+            return;
+        }
+        const std::string folder = files::folderPart(*path);
+        if (!folder.empty()) {
+            const auto p = scriptPath(folder);
+            std::error_code ignored;
+            if (reach(p))
+                fs::current_path(p, ignored);
+        }
+        if (const auto target = in.textVariable())
+            in.storeText(*target, folder);
+        break;
+    }
+    case 'K': {
+        const auto folder = in.trimmedText();
+        const auto name = in.trimmedText();
+        const auto extension = in.trimmedText();
+        if (!extension)
+            return;
+        if (folder->empty()) {
+            in.storeNumber(static_cast<double>(state.collectedFiles.size()));
+            return;
+        }
+        state.search.end();
+        state.fileWalkMask = base::trimBlanks(replaceAll((name->empty() ? "*" : *name) + "." + (extension->empty() ? "*" : *extension), "..", "."));
+        state.collectedFiles.clear();
+        const auto root = scriptPath(*folder);
+        std::vector<fs::path> found;
+        if (reach(root))
+            base::collectFiles(root, state.fileWalkMask, found);
+        // The folder as given, then the path below it lower-cased.
+        const std::string prefix = files::withClosingSeparator(*folder);
+        for (const auto& file : found)
+            state.collectedFiles.push_back(prefix + base::lowerCase(pathText(file.lexically_relative(root))));
+        in.storeNumber(static_cast<double>(state.collectedFiles.size()));
+        break;
+    }
+    case 'L': {
+        const auto index = in.number();
+        const auto target = in.textVariable();
+        if (!target)
+            return;
+        const double k = std::trunc(*index);
+        const bool inList = k >= 0 && k < static_cast<double>(state.collectedFiles.size());
+        in.storeText(*target, inList ? state.collectedFiles[static_cast<std::size_t>(k)] : std::string());
+        break;
+    }
+    case 'M':
+        state.collectedFiles.clear();
+        break;
+    case 'N': {
+        const auto folder = in.trimmedText();
+        if (!folder)
+            return;
+        state.search.end();
+        const std::string f = files::withClosingSeparator(*folder);
+        in.storeNumber(!folder->empty() && reach(scriptPath(f)) ? static_cast<double>(plainSubfolders(f).size()) : 0);
+        break;
+    }
+    case 'O': {
+        // No properties window exists here: the file is only looked up.
+        const auto path = in.trimmedText();
+        if (path)
+            state.search.end();
+        break;
+    }
+    case 'P': {
+        state.folderWalkList.clear();
+        const auto folder = in.trimmedText();
+        if (!folder)
+            return;
+        state.search.end();
+        const auto path = files::lookup(files::withoutClosingSeparator(*folder), Filter::Folder);
+        if (reach(path) && fs::is_directory(path)) {
+            std::vector<fs::path> folders;
+            base::collectSubfolders(path, folders);
+            for (const auto& f : folders)
+                state.folderWalkList.push_back(pathText(f));
+        }
+        in.storeNumber(static_cast<double>(state.folderWalkList.size()));
+        break;
+    }
+    case 'Q': {
+        const auto index = in.number();
+        const auto target = in.textVariable();
+        if (!target)
+            return;
+        const auto& list = state.folderWalkList;
+        std::string entry;
+        if (!list.empty())
+            entry = list[static_cast<std::size_t>(wholeInRange(*index, 0, static_cast<int>(list.size()) - 1))];
+        in.storeText(*target, entry);
+        break;
+    }
+    case 'R':
+        state.folderWalkList.clear();
+        break;
+    case 'S':
+        in.storeNumber(static_cast<double>(state.folderWalkList.size()));
+        break;
+    case 'T': {
+        const auto drive = in.text();
+        const auto target = in.textVariable();
+        if (!target)
+            return;
+        const int text = base::driveTypeTextNumber(*drive);
+        in.storeText(*target, engine.host() ? engine.host()->languageText(text) : std::string());
+        break;
+    }
+    case 'V': {
+        const auto path = in.trimmedText();
+        const auto target = in.textVariable();
+        if (!target)
+            return;
+        state.search.end();
+        in.storeText(*target, files::volumeLabel(scriptPath(path->empty() ? std::string("/") : *path)));
+        break;
+    }
+    case 'W': {
+        const auto path = in.trimmedText();
+        if (!path)
+            return;
+        std::error_code error;
+        const auto space = path->empty() ? fs::space_info {} : fs::space(scriptPath(*path), error);
+        const bool known = !path->empty() && !error;
+        if (in.storeNumber(known ? static_cast<double>(space.capacity) : 0))
+            in.storeNumber(known ? static_cast<double>(space.free) : 0);
+        break;
+    }
+    case 'X': {
+        const auto path = in.trimmedText();
+        const auto part = in.whole(0, 2);
+        const auto target = in.textVariable();
+        if (!target)
+            return;
+        const auto separator = *part == 2 ? path->rfind('.') : path->find_last_of("/\\");
+        std::string result;
+        if (separator != std::string::npos)
+            result = *part == 0 ? path->substr(0, separator) : path->substr(separator + 1);
+        in.storeText(*target, base::trimBlanks(result));
+        break;
+    }
+    case 'Y': {
+        const auto folder = in.trimmedText();
+        const auto file = in.trimmedText();
+        const auto target = in.textVariable();
+        if (!target)
+            return;
+        in.storeText(*target, base::findAssociatedProgram(*file, files::withoutClosingSeparator(*folder)));
+        break;
+    }
+    case 'Z': {
+        const auto path = in.trimmedText();
+        if (path)
+            in.storeNumber(files::isDriveListed(*path) ? 1 : 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace kiv

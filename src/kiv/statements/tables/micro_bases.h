@@ -1,0 +1,40 @@
+#pragma once
+// The micro databases of a run (Engine::MicroBases) as MICROBASE reads them:
+// bases 1 to count, each with arrays 0 to 2 of texts and 3 to 5 of numbers,
+// records numbered from 1.
+
+#include "kiv/engine/micro_base.h"
+
+#include <string>
+#include <vector>
+
+namespace kiv {
+
+class Engine;
+
+namespace micro {
+
+int baseCount(const std::vector<MicroBase>& bases);
+// The base numbered n, or nothing when n is not 1 to count.
+MicroBase* baseAt(std::vector<MicroBase>& bases, std::int64_t n);
+
+bool isTextArray(int array);
+std::vector<std::string>& texts(MicroBase& base, int array);
+std::vector<double>& numbers(MicroBase& base, int array);
+
+// Records of any array: element 0 is unused, an empty vector has no records.
+template <typename T>
+std::int64_t recordCount(const std::vector<T>& records)
+{
+    return records.empty() ? 0 : static_cast<std::int64_t>(records.size()) - 1;
+}
+std::int64_t recordCount(MicroBase& base, int array);
+
+} // namespace micro
+
+// The options that sort, search and copy (O, P, Q, R, S) and those of the
+// files and text compression (M, N, U).
+void execMicrobaseSearch(Engine& engine, char option);
+void execMicrobaseFiles(Engine& engine, char option);
+
+} // namespace kiv

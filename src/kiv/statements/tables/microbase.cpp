@@ -1,0 +1,210 @@
+// MICROBASE: the table of micro databases, whole arrays and single records.
+
+#include "kiv/statements/tables/micro_bases.h"
+#include "kiv/statements/tables/table_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/statements/shared/operand_reader.h"
+
+#include <limits>
+
+namespace kiv {
+
+namespace micro {
+
+int baseCount(const std::vector<MicroBase>& bases)
+{
+    return bases.empty() ? 0 : static_cast<int>(bases.size()) - 1;
+}
+
+MicroBase* baseAt(std::vector<MicroBase>& bases, std::int64_t n)
+{
+    if (n < 1 || n > baseCount(bases))
+        return nullptr;
+    return &bases[static_cast<std::size_t>(n)];
+}
+
+bool isTextArray(int array)
+{
+    return array < 3;
+}
+
+std::vector<std::string>& texts(MicroBase& base, int array)
+{
+    return base.texts[static_cast<std::size_t>(array)];
+}
+
+std::vector<double>& numbers(MicroBase& base, int array)
+{
+    return base.numbers[static_cast<std::size_t>(array - 3)];
+}
+
+std::int64_t recordCount(MicroBase& base, int array)
+{
+    return isTextArray(array) ? recordCount(texts(base, array)) : recordCount(numbers(base, array));
+}
+
+} // namespace micro
+
+namespace {
+
+using namespace micro;
+
+constexpr std::int64_t lastBase = 255;
+// The most records one array can be given at once; a larger size cannot be had.
+constexpr std::int64_t maxRecords = 1 << 24;
+constexpr std::int64_t anyRecord = std::numeric_limits<std::int32_t>::max();
+
+template <typename T>
+void recreate(std::vector<T>& records, std::int64_t size)
+{
+    records.clear();
+    if (size <= maxRecords)
+        records.assign(static_cast<std::size_t>(size) + 1, T {});
+}
+
+template <typename T>
+void addRecord(std::vector<T>& records)
+{
+    records.resize(records.empty() ? 2 : records.size() + 1);
+}
+
+template <typename T>
+void removeRecord(std::vector<T>& records, std::int64_t record)
+{
+    const std::int64_t n = recordCount(records);
+    if (record > n)
+        return;
+    if (n == 1)
+        records.clear();
+    else
+        records.erase(records.begin() + record);
+}
+
+void emptyBase(MicroBase& base)
+{
+    base = MicroBase {};
+}
+
+} // namespace
+
+void execMicrobase(Engine& engine)
+{
+    StatementOperands in(engine);
+    const char option = in.option();
+    auto& bases = engine.MicroBases;
+    switch (option) {
+    case 'A': {
+        const auto n = in.whole(0, lastBase);
+        if (!n)
+            return;
+        if (*n == 0)
+            bases.clear();
+        else if (auto* base = baseAt(bases, *n))
+            emptyBase(*base);
+        break;
+    }
+    case 'B':
+        in.storeNumber(baseCount(bases));
+        break;
+    case 'C':
+        if (const auto n = in.whole(1, lastBase))
+            bases.assign(static_cast<std::size_t>(*n) + 1, MicroBase {});
+        break;
+    case 'D':
+        if (baseCount(bases) < lastBase)
+            bases.resize(bases.empty() ? 2 : bases.size() + 1);
+        break;
+    case 'V': {
+        const auto n = in.whole(1, lastBase);
+        if (!n || !baseAt(bases, *n))
+            return;
+        if (baseCount(bases) == 1)
+            bases.clear();
+        else
+            bases.erase(bases.begin() + *n);
+        break;
+    }
+    case 'E': case 'F': case 'G': case 'H': {
+        const auto n = in.whole(1, lastBase);
+        const auto array = in.whole(0, 5);
+        const auto size = option == 'G' ? in.whole(1, std::numeric_limits<std::int64_t>::max()) : array;
+        if (!array || !size)
+            return;
+        auto* base = baseAt(bases, *n);
+        const int a = static_cast<int>(*array);
+        if (option == 'F') {
+            in.storeNumber(base ? static_cast<double>(recordCount(*base, a)) : 0);
+            return;
+        }
+        if (!base)
+            return;
+        if (option == 'E') {
+            isTextArray(a) ? texts(*base, a).clear() : numbers(*base, a).clear();
+        } else if (option == 'G') {
+            isTextArray(a) ? recreate(texts(*base, a), *size) : recreate(numbers(*base, a), *size);
+        } else {
+            isTextArray(a) ? addRecord(texts(*base, a)) : addRecord(numbers(*base, a));
+        }
+        break;
+    }
+    case 'I': case 'J': {
+        const auto n = in.whole(1, lastBase);
+        const auto array = in.whole(0, 2);
+        const auto record = in.whole(1, anyRecord);
+        if (!record)
+            return;
+        auto* base = baseAt(bases, *n);
+        auto* records = base ? &texts(*base, static_cast<int>(*array)) : nullptr;
+        const bool inside = records && *record <= recordCount(*records);
+        if (option == 'I') {
+            const auto value = in.text();
+            if (value && inside)
+                (*records)[static_cast<std::size_t>(*record)] = *value;
+        } else if (const auto target = in.textVariable()) {
+            in.storeText(*target, inside ? (*records)[static_cast<std::size_t>(*record)] : std::string());
+        }
+        break;
+    }
+    case 'K': case 'L': {
+        const auto n = in.whole(1, lastBase);
+        const auto array = in.whole(0, 2);
+        const auto record = in.whole(1, anyRecord);
+        if (!record)
+            return;
+        auto* base = baseAt(bases, *n);
+        auto* records = base ? &numbers(*base, static_cast<int>(*array) + 3) : nullptr;
+        const bool inside = records && *record <= recordCount(*records);
+        if (option == 'K') {
+            const auto value = in.number();
+            if (value && inside)
+                (*records)[static_cast<std::size_t>(*record)] = *value;
+        } else {
+            in.storeNumber(inside ? (*records)[static_cast<std::size_t>(*record)] : 0);
+        }
+        break;
+    }
+    case 'T': {
+        const auto n = in.whole(1, lastBase);
+        const auto array = in.whole(0, 5);
+        const auto record = in.whole(1, std::numeric_limits<std::int64_t>::max());
+        if (!record)
+            return;
+        if (auto* base = baseAt(bases, *n)) {
+            const int a = static_cast<int>(*array);
+            isTextArray(a) ? removeRecord(texts(*base, a), *record) : removeRecord(numbers(*base, a), *record);
+        }
+        break;
+    }
+    case 'O': case 'P': case 'Q': case 'R': case 'S':
+        execMicrobaseSearch(engine, option);
+        break;
+    case 'M': case 'N': case 'U':
+        execMicrobaseFiles(engine, option);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace kiv
