@@ -10,6 +10,7 @@
 #include "kiv/statements/files/file_lookup.h"
 #include "kiv/statements/files/files_state.h"
 #include "kiv/statements/shared/operand_reader.h"
+#include "kiv/statements/shared/package_folder.h"
 
 #include "base/file_operations.h"
 #include "base/install_folder.h"
@@ -83,7 +84,6 @@ private:
     {
         return files::copyFile(from, to) && files::deleteFile(from);
     }
-    void removeTree(const fs::path& folder) const;
     // The names of folder that match pattern, listed before anything is done to them.
     std::vector<std::string> collect(const std::string& folder, const std::string& pattern);
     void byPattern(char option);
@@ -92,20 +92,6 @@ private:
     FilesState& m_state;
     StatementOperands m_in;
 };
-
-void FileManagement::removeTree(const fs::path& folder) const
-{
-    std::error_code error;
-    const auto current = fs::current_path(error);
-    if (!error && files::insideInstallFolder(m_engine, current)) {
-        const auto [f, c] = std::mismatch(folder.begin(), folder.end(), current.begin(), current.end());
-        if (f == folder.end())
-            fs::current_path(m_engine.InstallFolder, error);
-    }
-    base::emptyFolder(folder);
-    if (fs::is_directory(folder, error))
-        base::removeFolderTree(folder);
-}
 
 std::vector<std::string> FileManagement::collect(const std::string& folder, const std::string& pattern)
 {
@@ -220,7 +206,7 @@ void FileManagement::run(char option)
             m_in.storeNumber(0);
             return;
         }
-        removeTree(path);
+        removeWholeFolder(m_engine, path);
         m_in.storeNumber(fs::exists(path, error) ? 0 : 1);
         break;
     }

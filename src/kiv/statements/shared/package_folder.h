@@ -2,6 +2,7 @@
 // The running program's package folder: the program file's path without its
 // ".bin", followed by "-rla", beside the program file.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -12,5 +13,12 @@ class Engine;
 // The folder's path as a program writes it; nothing while no program file is
 // known (a path of fewer than four characters).
 std::optional<std::string> packageFolderText(const Engine& engine);
+// The same as an absolute path, found without regard to case.
+std::optional<std::filesystem::path> packageFolder(const Engine& engine);
+
+// Deletes a folder and all it holds (guarded as the shared file operations
+// are). When the process's current folder lies in it, the install folder
+// becomes the current folder first.
+void removeWholeFolder(const Engine& engine, const std::filesystem::path& folder);
 
 } // namespace kiv

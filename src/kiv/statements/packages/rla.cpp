@@ -1,0 +1,172 @@
+// RLA: the running program's package folder and its packed form, made,
+// emptied, packed, unpacked and fetched over HTTP.
+
+#include "kiv/statements/packages/package_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
+#include "kiv/statements/shared/operand_reader.h"
+#include "kiv/statements/shared/package_folder.h"
+
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "base/zim_archive.h"
+
+#include <atomic>
+#include <cmath>
+#include <system_error>
+#include <unistd.h>
+
+namespace kiv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isRefused(char option)
+{
+    return option == 'A' || option == 'B' || option == 'D' || option == 'G' || option == 'H';
+}
+
+bool isFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+void makeFolder(const fs::path& folder)
+{
+    std::error_code error;
+    if (!isFolder(folder))
+        fs::create_directories(folder, error);
+}
+
+void removeFile(const fs::path& file)
+{
+    std::error_code error;
+    if (fs::is_regular_file(fs::symlink_status(file, error)))
+        fs::remove(file, error);
+}
+
+// A work file of the download beside the others of the temp folder, unique to
+// this process and this download.
+fs::path downloadScratchFile(const Engine& engine)
+{
+    static std::atomic<unsigned> counter { 0 };
+    const auto temp = engine.InstallFolder / "temp";
+    std::error_code error;
+    fs::create_directories(temp, error);
+    return temp / ("fichier-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".bin");
+}
+
+// Downloads address into file; false when nothing (or an empty file) arrived.
+bool download(Engine& engine, const std::string& address, const fs::path& file)
+{
+    const bool fetched = engine.Downloads && engine.Downloads->downloadToFile(address, file);
+    std::error_code error;
+    if (!fetched || !fs::is_regular_file(file, error))
+        return false;
+    if (fs::file_size(file, error) == 0) {
+        removeFile(file);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void execRla(Engine& engine)
+{
+    StatementOperands in(engine);
+    const char option = in.option();
+    if (isRefused(option) && refusedInRestrictedMode(engine))
+        return;
+    // Without a program file no package exists: nothing is made, removed or changed.
+    const auto folder = packageFolder(engine);
+    const auto archive = folder ? std::optional<fs::path>(scriptPath(pathText(*folder) + ".bin")) : std::nullopt;
+    switch (option) {
+    case 'A':
+        if (folder)
+            makeFolder(*folder);
+        break;
+    case 'B':
+        if (folder) {
+            removeWholeFolder(engine, *folder);
+            makeFolder(*folder);
+        }
+        break;
+    case 'C':
+        if (const auto target = in.textVariable())
+            in.storeText(*target, packageFolderText(engine).value_or(std::string()));
+        break;
+    case 'D': {
+        const auto mode = in.number();
+        if (!mode)
+            return;
+        int count = 0;
+        if (!folder) {
+        } else if (std::trunc(*mode) < 1) {
+            if (engine.ProgramWebAddress.empty() && isFolder(*folder)) {
+                removeFile(*archive);
+                count = base::zim::writeArchive(*folder, *archive).written;
+            }
+        } else if (scriptFileExists(*archive)) {
+            removeWholeFolder(engine, *folder);
+            makeFolder(*folder);
+            if (isFolder(*folder))
+                count = base::zim::extractArchive(*archive, *folder).unpacked;
+        }
+        in.storeNumber(count);
+        break;
+    }
+    case 'E': {
+        const auto mode = in.number();
+        if (!mode)
+            return;
+        const bool found = folder && (std::trunc(*mode) < 1 ? isFolder(*folder) : scriptFileExists(*archive));
+        in.storeNumber(found ? 1 : 0);
+        break;
+    }
+    case 'F':
+        in.storeNumber(engine.ProgramWebAddress.empty() ? 0 : 1);
+        break;
+    case 'G': {
+        bool fetched = false;
+        if (folder && !engine.ProgramWebAddress.empty()) {
+            removeWholeFolder(engine, *folder);
+            removeFile(*archive);
+            const std::string& web = engine.ProgramWebAddress;
+            const std::string address = base::lowerCase(web.substr(0, web.size() >= 4 ? web.size() - 4 : 0) + "-rla.bin");
+            fetched = download(engine, address, *archive);
+        }
+        in.storeNumber(fetched ? 1 : 0);
+        break;
+    }
+    case 'H': {
+        const auto text = in.trimmedText();
+        if (!text)
+            return;
+        std::string address = base::lowerCase(*text);
+        bool installed = false;
+        if (folder && address.starts_with("http://")) {
+            if (!address.ends_with(".bin"))
+                address += ".bin";
+            const auto scratch = downloadScratchFile(engine);
+            if (download(engine, address, scratch)) {
+                removeWholeFolder(engine, *folder);
+                removeFile(*archive);
+                std::string bytes;
+                installed = base::readWholeFile(scratch, bytes) && base::writeWholeFile(*archive, bytes);
+            }
+            removeFile(scratch);
+        }
+        in.storeNumber(installed ? 1 : 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace kiv

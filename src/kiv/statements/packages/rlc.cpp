@@ -1,0 +1,144 @@
+// RLC: resource folders that every program shares, under the install
+// folder's common resource folder, each with its packed form beside it.
+
+#include "kiv/statements/packages/package_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
+#include "kiv/statements/shared/operand_reader.h"
+#include "kiv/statements/shared/package_folder.h"
+
+#include "base/bare_name.h"
+#include "base/install_folder.h"
+#include "base/zim_archive.h"
+
+#include <system_error>
+
+namespace kiv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path commonFolder(const Engine& engine)
+{
+    std::error_code error;
+    return fs::absolute(scriptPath(pathText(engine.InstallFolder) + "/Ressources/Commun"), error);
+}
+
+// The resource folder of a name; nothing for a name that would lead outside the common folder.
+std::optional<fs::path> resourceFolder(const Engine& engine, const std::string& name)
+{
+    if (name.empty() || !base::isBareName(name))
+        return std::nullopt;
+    return scriptPath(pathText(commonFolder(engine)) + "/" + name);
+}
+
+fs::path archiveOf(const fs::path& folder)
+{
+    return scriptPath(pathText(folder) + ".rlc");
+}
+
+bool pathExists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+void makeFolder(const fs::path& folder)
+{
+    std::error_code error;
+    if (!pathExists(folder))
+        fs::create_directories(folder, error);
+}
+
+bool isRefused(char option)
+{
+    return option == 'A' || (option >= 'C' && option <= 'F');
+}
+
+} // namespace
+
+void execRlc(Engine& engine, PackagesState& state)
+{
+    StatementOperands in(engine);
+    const char option = in.option();
+    if (isRefused(option) && refusedInRestrictedMode(engine))
+        return;
+    switch (option) {
+    case 'A':
+        if (const auto target = in.textVariable()) {
+            const auto common = commonFolder(engine);
+            makeFolder(common);
+            in.storeText(*target, pathText(common));
+        }
+        break;
+    case 'B': case 'G': {
+        const auto name = in.trimmedText();
+        if (!name)
+            return;
+        const auto folder = resourceFolder(engine, *name);
+        const bool found = folder && pathExists(*folder);
+        if (option == 'G')
+            state.selectedResourceFolder = found ? pathText(*folder) : std::string();
+        in.storeNumber(found ? 1 : 0);
+        break;
+    }
+    case 'C': case 'D': case 'E': {
+        const auto name = in.trimmedText();
+        if (!name)
+            return;
+        const auto folder = resourceFolder(engine, *name);
+        if (!folder)
+            return;
+        if (option == 'C') {
+            makeFolder(*folder);
+        } else if (option == 'D') {
+            removeWholeFolder(engine, *folder);
+            std::error_code error;
+            const auto archive = archiveOf(*folder);
+            if (fs::is_regular_file(archive, error))
+                fs::remove(archive, error);
+        } else if (pathExists(*folder)) {
+            removeWholeFolder(engine, *folder);
+            makeFolder(*folder);
+        }
+        break;
+    }
+    case 'F': {
+        const auto mode = in.whole(0, 1);
+        const auto name = in.trimmedText();
+        if (!name)
+            return;
+        const auto folder = resourceFolder(engine, *name);
+        int count = 0;
+        if (folder && *mode == 0 && pathExists(*folder)) {
+            std::error_code error;
+            fs::remove(archiveOf(*folder), error);
+            count = base::zim::writeArchive(*folder, archiveOf(*folder)).written;
+        } else if (folder && *mode == 1 && scriptFileExists(archiveOf(*folder))) {
+            const auto archive = archiveOf(*folder);
+            removeWholeFolder(engine, *folder);
+            makeFolder(*folder);
+            std::error_code error;
+            if (fs::is_directory(*folder, error))
+                count = base::zim::extractArchive(archive, *folder).unpacked;
+        }
+        in.storeNumber(count);
+        break;
+    }
+    case 'H':
+        if (const auto target = in.textVariable()) {
+            std::error_code error;
+            if (!state.selectedResourceFolder.empty() && !fs::exists(scriptPath(state.selectedResourceFolder), error))
+                state.selectedResourceFolder.clear();
+            in.storeText(*target, state.selectedResourceFolder);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace kiv

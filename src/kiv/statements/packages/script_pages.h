@@ -1,0 +1,22 @@
+#pragma once
+// The page files of a program's package: "www/code<n><extension>" in its
+// package folder, the text in Windows-1252 followed by CR LF.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kiv {
+
+class Engine;
+struct PackagesState;
+
+// Kind 0 ".php", 1 ".html", 2 the extension ESCRIPT F set; nothing while no
+// program file is known.
+std::optional<std::filesystem::path> pagePath(const Engine& engine, const PackagesState& state, int kind, int page);
+// The package folder and its "www" made when missing.
+void makePageFolders(const Engine& engine);
+// Replaces the page file by the text and CR LF.
+void writePage(const std::filesystem::path& page, const std::string& text);
+
+} // namespace kiv
