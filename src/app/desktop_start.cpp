@@ -5,7 +5,9 @@
 #include "kiv/statements/engine_statements.h"
 
 #include "common/host_window.h"
+#include "common/internet_session.h"
 #include "common/user_messages.h"
+#include "common/window_shape.h"
 #include "desktop/desktop_window.h"
 #include "desktop/run_window_runner.h"
 #include "desktop/splash_window.h"
@@ -17,6 +19,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
+
+#include <cmath>
 
 namespace app {
 
@@ -30,6 +34,7 @@ struct DesktopSession::Parts {
     }
 
     kiv::SystemHost host;
+    base::SessionControl session;
     kiv::Engine engine;
     editor::CompilerEngine programs;
     desktop::RunWindowRunner runner;
@@ -58,7 +63,24 @@ void DesktopSession::showDesktop(StartupState& state)
 
     m_parts = std::make_unique<Parts>(state);
     m_parts->host.setNotAllowedNotice(runwindow::tellScriptNotAllowed);
+    m_parts->host.setCurrentDesktopFolder(&state.currentDesktopFolder);
+    m_parts->session.setLogOffHandler([] { QCoreApplication::quit(); });
+    m_parts->host.setSessionControl(&m_parts->session);
+    m_parts->host.setScreenFacts([&state] {
+        const common::TaskbarRect bar = common::GetTaskbarRect();
+        kiv::EngineHost::ScreenFacts facts;
+        facts.taskbarEdge = bar.Edge;
+        facts.taskbarLeft = bar.Left;
+        facts.taskbarTop = bar.Top;
+        facts.taskbarWidth = bar.Width;
+        facts.taskbarHeight = bar.Height;
+        facts.desktopAboveTaskbar = state.desktopWindowHeight <= state.desktopHeightTwips;
+        facts.screenWidthPixels = static_cast<int>(std::nearbyint(static_cast<double>(state.screenWidthTwips) / std::max(1, state.screenTwipsPerPixelX)));
+        facts.desktopHeightPixels = static_cast<int>(std::nearbyint(static_cast<double>(state.desktopWindowHeight) / std::max(1, state.screenTwipsPerPixelY)));
+        return facts;
+    });
     auto& engine = m_parts->engine;
+    engine.Downloads = &common::TheInternetSession();
     kiv::registerEngineStatements(engine);
     runwindow::registerRunWindowStatements(engine);
     engine.EngineResetBusy = 1;

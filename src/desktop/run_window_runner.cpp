@@ -16,6 +16,8 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
 {
     // Programs started from the desktop and its editor run unrestricted.
     m_engine.RestrictedMode = 0;
+    m_engine.RunningProgramPath = request.programPath.string();
+    m_engine.ProgramWebAddress = request.webAddress;
     runwindow::EngineInterpreter interpreter(m_engine);
     runwindow::RunWindow window(interpreter, m_settings);
     m_engine.RunWindow = &window;

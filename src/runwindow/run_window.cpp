@@ -2,6 +2,7 @@
 
 #include "runwindow/control_templates.h"
 #include "runwindow/handler_tag.h"
+#include "runwindow/archive_progress.h"
 #include "runwindow/message_panel.h"
 #include "runwindow/statements/buttons/menu_toolbar_statements.h"
 #include "runwindow/statements/buttons/tab_strip_statements.h"
@@ -129,6 +130,7 @@ void RunWindow::buildFixedElements()
         c->setVisible(true);
     }
     m_messagePanel = std::make_unique<MessagePanel>(*this);
+    m_archiveProgress = std::make_unique<ArchiveProgress>(*this);
     m_visual->installEventFilter(this);
     m_timers = std::make_unique<RunTimers>(*this);
     m_menus = std::make_unique<RunMenus>(*this);
@@ -617,6 +619,26 @@ bool RunWindow::setControlText(std::string_view array, int element, std::string_
 {
     forms::Control* c = control(array, element);
     return c && c->hasProperty(property) && c->setProperty(property, std::string(text));
+}
+
+void RunWindow::showArchiveProgress(const ArchiveProgressPlacement& placement)
+{
+    m_archiveProgress->show(placement);
+}
+
+void RunWindow::hideArchiveProgress()
+{
+    m_archiveProgress->hide();
+}
+
+bool RunWindow::archiveProgressVisible()
+{
+    return m_archiveProgress->visible();
+}
+
+void RunWindow::setArchiveProgress(int value, int maximum)
+{
+    m_archiveProgress->set(value, maximum);
 }
 
 void RunWindow::showMessagePanel(std::string_view text)

@@ -37,6 +37,7 @@ class Velmo;
 namespace runwindow {
 
 class MessagePanel;
+class ArchiveProgress;
 
 struct RunWindowSettings {
     // The skin binder's pictures ("<number>.bmp").
@@ -150,6 +151,10 @@ public:
     std::optional<std::string> controlText(std::string_view array, int element, std::string_view property) override;
     bool setControlText(std::string_view array, int element, std::string_view property, std::string_view text) override;
     void showMessagePanel(std::string_view text) override;
+    void showArchiveProgress(const ArchiveProgressPlacement& placement) override;
+    void hideArchiveProgress() override;
+    bool archiveProgressVisible() override;
+    void setArchiveProgress(int value, int maximum) override;
     int controlUpperBound(std::string_view array) override { return std::max(0, controlArray(array).count() - 1); }
     bool inputEnabled() override { return isEnabled(); }
     void setInputEnabled(bool on) override { setEnabled(on); }
@@ -201,6 +206,7 @@ private:
     forms::Control* m_hScroll = nullptr;
     forms::Control* m_vScroll = nullptr;
     std::unique_ptr<MessagePanel> m_messagePanel;
+    std::unique_ptr<ArchiveProgress> m_archiveProgress;
     std::unique_ptr<RunTimers> m_timers;
     std::unique_ptr<RunMenus> m_menus;
     std::unique_ptr<DesktopBox> m_box;

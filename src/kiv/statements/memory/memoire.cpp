@@ -23,7 +23,7 @@ namespace {
 
 constexpr int widths[] = { 1, 2, 4, 8 };
 // The largest bank that can be made; a larger one cannot be had.
-constexpr std::int64_t maxBankSize = std::int64_t { 1 } << 28;
+constexpr std::int64_t maxBankSize = std::int64_t { 1 } << 26;
 // The most characters a zero-ended text read gives.
 constexpr int maxTextRead = 32786;
 constexpr std::int64_t anyOffset = std::numeric_limits<std::int64_t>::max();

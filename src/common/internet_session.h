@@ -1,0 +1,57 @@
+#pragma once
+
+// The system's one HTTP download service: every download goes through one
+// session under the agent name "Kiv", past any cache. A download reads the
+// whole answer of the server (an error page is an answer too) and can also
+// write it to a file.
+
+#include "kiv/engine/download_service.h"
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QNetworkAccessManager;
+
+namespace common {
+
+class InternetSession : public kiv::DownloadService {
+public:
+    // The largest answer a download keeps; a longer one fails.
+    static constexpr std::int64_t MaxDownloadBytes = std::int64_t { 512 } << 20;
+
+    InternetSession();
+    ~InternetSession() override;
+
+    // Opens the session when mode is 1, closes it otherwise.
+    void open(int mode);
+    bool isOpen() const { return m_manager != nullptr; }
+
+    // Reads url into downloadBuffer() (one character per byte) and, when file
+    // is not empty, replaces file with the same bytes. False when the server
+    // could not be reached or the answer could not be read whole; the buffer
+    // is then empty.
+    bool download(std::string_view url, const std::filesystem::path& file = {});
+    const std::string& downloadBuffer() const { return m_buffer; }
+    void clearDownloadBuffer() { m_buffer.clear(); }
+
+    // The engine's downloads: the answer written to file, the buffer emptied after.
+    bool downloadToFile(std::string_view address, const std::filesystem::path& file) override;
+
+    // How long a download may go without receiving anything.
+    void setTransferTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+    std::string m_buffer;
+    int m_timeoutMs = 30000;
+};
+
+// The one session of the system.
+InternetSession& TheInternetSession();
+
+}
