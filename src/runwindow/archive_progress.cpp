@@ -7,6 +7,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace runwindow {
 
@@ -18,8 +19,12 @@ ArchiveProgress::ArchiveProgress(forms::Form& window)
 
 void ArchiveProgress::show(const kiv::ScriptWindow::ArchiveProgressPlacement& placement)
 {
-    // Orientation 1 is vertical; the appearance and border codes have no other look here.
-    m_bar->bar()->setOrientation(placement.orientation == 1 ? Qt::Vertical : Qt::Horizontal);
+    // The bar's own style codes; codes it does not know leave its style as it is.
+    const std::pair<const char*, int> styles[] = { { "Orientation", placement.orientation },
+        { "Appearance", placement.appearance }, { "BorderStyle", placement.borderStyle } };
+    for (const auto& [name, code] : styles)
+        if (code == 0 || code == 1)
+            m_bar->setProperty(name, code);
     m_bar->setProperty("Left", placement.left);
     m_bar->setProperty("Top", placement.top);
     m_bar->setProperty("Width", placement.width);
