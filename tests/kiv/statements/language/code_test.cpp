@@ -80,7 +80,7 @@ TEST(Code, SourcesAndListingsUseTheRenamedKeywords)
 {
     base::KeywordTable renamed;
     renamed.setName(opcode::Termine, "RETOUR");
-    const base::LanguageTable texts;
+    base::LanguageTable texts;
     const base::SystemSettings settings;
     const SystemHost host(texts, settings, &renamed);
     CodeFixture f(&host);
