@@ -527,9 +527,17 @@ bool Control::event(QEvent* event)
     }
 }
 
+void Control::setInnerViewport(QWidget* viewport)
+{
+    m_innerViewport = viewport;
+    viewport->installEventFilter(this);
+}
+
 bool Control::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_inner && forwardInput(event, m_inner))
+        return true;
+    if (watched == m_innerViewport && m_innerViewport && forwardInput(event, m_innerViewport))
         return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -131,6 +131,8 @@ protected:
     // its input is raised as the control's events.
     void setInner(QWidget* inner);
     QWidget* inner() const { return m_inner; }
+    // The viewport of an inner scroll area, whose mouse input is then raised as the inner's is.
+    void setInnerViewport(QWidget* viewport);
     // Whether a mouse release over the control raises Click.
     void setClickOnRelease(bool on) { m_clickOnRelease = on; }
 
@@ -167,6 +169,7 @@ private:
     gfx::Rgb m_backColor = gfx::systemColorValue(gfx::ButtonFace);
     gfx::Rgb m_foreColor = gfx::systemColorValue(gfx::ButtonText);
     QWidget* m_inner = nullptr;
+    QWidget* m_innerViewport = nullptr;
     std::vector<std::pair<std::string, Handler>> m_handlers;
 };
 

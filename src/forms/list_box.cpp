@@ -72,6 +72,7 @@ ListBox::ListBox(QWidget* parent)
     resize(120, 97);
     setClickOnRelease(false);
     setInner(m_list);
+    setInnerViewport(m_list->viewport());
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { raiseEvent("Click"); });
 }
 
@@ -89,6 +90,7 @@ int ListBox::addItem(const std::string& text, int index)
     if (at < 0)
         return -1;
     m_list->insertItem(at, t);
+    applyStyle(m_list->item(at));
     m_newIndex = at;
     return at;
 }
@@ -100,6 +102,36 @@ bool ListBox::removeItem(int index)
     QSignalBlocker block(m_list);
     delete m_list->takeItem(index);
     return true;
+}
+
+void ListBox::applyStyle(QListWidgetItem* item) const
+{
+    if (m_style == 1) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        if (!item->data(Qt::CheckStateRole).isValid())
+            item->setCheckState(Qt::Unchecked);
+    } else {
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        item->setData(Qt::CheckStateRole, QVariant());
+    }
+}
+
+void ListBox::applyColumns()
+{
+    m_list->setFlow(QListView::TopToBottom);
+    m_list->setWrapping(m_columns > 0);
+    m_list->setResizeMode(QListView::Adjust);
+    if (m_columns > 0)
+        m_list->setGridSize(QSize(std::max(1, m_list->viewport()->width() / m_columns), m_list->fontMetrics().height() + 2));
+    else
+        m_list->setGridSize(QSize());
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    Control::resizeEvent(event);
+    if (m_columns > 0)
+        applyColumns();
 }
 
 void ListBox::clear()
@@ -124,7 +156,7 @@ Value ListBox::indexedProperty(std::string_view name, int index) const
     if (equalsIgnoringCase(name, "ItemData"))
         return m_list->item(index)->data(Qt::UserRole).toInt();
     if (equalsIgnoringCase(name, "Selected"))
-        return m_list->item(index)->isSelected();
+        return m_style == 1 ? m_list->item(index)->checkState() == Qt::Checked : m_list->item(index)->isSelected();
     return {};
 }
 
@@ -137,6 +169,8 @@ bool ListBox::setIndexedProperty(std::string_view name, int index, const Value& 
         it->setText(toQString(value.toText()));
     else if (equalsIgnoringCase(name, "ItemData"))
         it->setData(Qt::UserRole, value.toInt());
+    else if (equalsIgnoringCase(name, "Selected") && m_style == 1)
+        it->setCheckState(value.toBool() ? Qt::Checked : Qt::Unchecked);
     else if (equalsIgnoringCase(name, "Selected"))
         it->setSelected(value.toBool());
     else
@@ -157,6 +191,8 @@ bool ListBox::getOwnProperty(std::string_view name, Value& out) const
     else if (is("Text")) out = item(listIndex());
     else if (is("Sorted")) out = m_sorted;
     else if (is("MultiSelect")) out = m_multiSelect;
+    else if (is("Style")) out = m_style;
+    else if (is("Columns")) out = m_columns;
     else if (is("NewIndex")) out = m_newIndex;
     else return false;
     return true;
@@ -167,7 +203,18 @@ bool ListBox::setOwnProperty(std::string_view name, const Value& v)
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("ListIndex")) setListIndex(v.toInt());
     else if (is("Sorted")) m_sorted = v.toBool();
-    else if (is("MultiSelect")) {
+    else if (is("Columns")) {
+        if (v.toInt() < 0) {
+            reportError("Invalid property value");
+            return true;
+        }
+        m_columns = v.toInt();
+        applyColumns();
+    } else if (is("Style")) {
+        m_style = std::clamp(v.toInt(), 0, 1);
+        for (int i = 0; i < count(); ++i)
+            applyStyle(m_list->item(i));
+    } else if (is("MultiSelect")) {
         m_multiSelect = std::clamp(v.toInt(), 0, 2);
         m_list->setSelectionMode(m_multiSelect == 0 ? QAbstractItemView::SingleSelection
                 : m_multiSelect == 1                ? QAbstractItemView::MultiSelection
@@ -185,12 +232,14 @@ void ListBox::writeState(PropertyBag& bag) const
 {
     bag.write("Sorted", m_sorted);
     bag.write("MultiSelect", m_multiSelect);
+    bag.write("Style", m_style);
     writeItems(bag, count(), [this](int i) { return item(i); }, [this](int i) { return m_list->item(i)->data(Qt::UserRole).toInt(); });
 }
 
 void ListBox::readState(const PropertyBag& bag)
 {
     setOwnProperty("MultiSelect", bag.read("MultiSelect", 0));
+    setOwnProperty("Style", bag.read("Style", 0));
     m_sorted = false;
     clear();
     const int n = bag.read("ListCount", 0).toInt();

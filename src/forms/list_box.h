@@ -3,7 +3,9 @@
 // ListBox and ComboBox share their list: List(i), ItemData(i), ListCount,
 // ListIndex (-1 none), Text, Sorted, NewIndex; methods AddItem (text
 // [, index]), RemoveItem (index), Clear. ListBox adds MultiSelect (0 none,
-// 1 simple, 2 extended) and Selected(i); ComboBox adds Style (0 drop-down
+// 1 simple, 2 extended), Style (0 standard, 1 a tick box before every item, whose tick is then
+// Selected(i)), Columns (0 one column that scrolls down; n > 0 items flow into n columns side
+// by side and scroll across) and Selected(i); ComboBox adds Style (0 drop-down
 // with text, 1 simple, 2 drop-down list). Events: Click when the selection
 // changes, DblClick, Change (text typed in a combo box), DropDown.
 
@@ -14,6 +16,7 @@
 
 class QComboBox;
 class QListWidget;
+class QListWidgetItem;
 
 namespace forms {
 
@@ -46,10 +49,18 @@ public:
     void writeState(PropertyBag& bag) const override;
     void readState(const PropertyBag& bag) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void applyStyle(QListWidgetItem* item) const;
+    void applyColumns();
+
     QListWidget* m_list;
     bool m_sorted = false;
     int m_multiSelect = 0;
+    int m_style = 0;
+    int m_columns = 0;
     int m_newIndex = -1;
 };
 

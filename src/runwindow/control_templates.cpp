@@ -6,6 +6,8 @@
 #include "controls/toolbar.h"
 #include "controls/xp_progress_bar.h"
 #include "forms/check_box.h"
+#include "forms/file_lists.h"
+#include "forms/grid.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
@@ -15,6 +17,7 @@
 #include "forms/slider.h"
 #include "forms/text_box.h"
 #include "forms/up_down.h"
+#include "forms/tree_view.h"
 #include "richtext/code_editor.h"
 #include "richtext/rich_text_box.h"
 
@@ -47,6 +50,11 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::CheckBox: control = new forms::CheckBox(container); break;
     case ControlClass::OptionButton: control = new forms::OptionButton(container); break;
     case ControlClass::ListBox: control = new forms::ListBox(container); break;
+    case ControlClass::Grid: control = new forms::Grid(container); break;
+    case ControlClass::TreeView: control = new forms::TreeView(container); break;
+    case ControlClass::DriveList: control = new forms::ComboBox(container); break;
+    case ControlClass::FolderList: control = new forms::DirListBox(container); break;
+    case ControlClass::FileList: control = new forms::FileListBox(container); break;
     case ControlClass::Label: control = new forms::Label(container); break;
     case ControlClass::TextBox: control = new forms::TextBox(container); break;
     case ControlClass::RichTextBox: control = new richtext::RichTextBox(container); break;
@@ -90,6 +98,23 @@ void applyDesignSettings(int kind, forms::Control& element)
     case kind::HHScroll1: layOut(element, 3720, 4320, 1215, 135); break;
     case kind::VScroll1: layOut(element, 13200, 960, 135, 1215); break;
     case kind::VVScroll1: layOut(element, 5040, 3720, 135, 1215); break;
+    case kind::Text:
+    case kind::FText:
+        // Long lines wrap at the box's width under a vertical scroll bar.
+        element.setProperty("MultiLine", true);
+        return;
+    case kind::XList:
+    case kind::XFList1: element.setProperty("Style", 1); return;
+    case kind::Drive:
+    case kind::DriveF:
+        // A drive is picked, not typed.
+        element.setProperty("Style", 2);
+        element.setTag("0:0:0");
+        return;
+    case kind::DirF:
+    case kind::DirFF: element.setTag("0:0:0"); return;
+    case kind::File:
+    case kind::FileF: element.setTag(""); return;
     default: return;
     }
     if (kind >= kind::VScroll1 && kind <= kind::VVScroll1)

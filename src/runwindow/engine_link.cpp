@@ -16,6 +16,16 @@
 #include "runwindow/statements/buttons/checkbox_statements.h"
 #include "runwindow/statements/text/input_statements.h"
 #include "runwindow/statements/text/label_statements.h"
+#include "runwindow/statements/text/text_box_statements.h"
+#include "runwindow/statements/lists/combo_statements.h"
+#include "runwindow/statements/lists/list_box_statements.h"
+#include "runwindow/statements/lists/checklist_statements.h"
+#include "runwindow/statements/lists/colist_statements.h"
+#include "runwindow/statements/lists/drive_statements.h"
+#include "runwindow/statements/lists/file_statements.h"
+#include "runwindow/statements/lists/folder_statements.h"
+#include "runwindow/statements/views/grid_statements.h"
+#include "runwindow/statements/views/tree_statements.h"
 #include "runwindow/statements/window/box_statement.h"
 #include "runwindow/statements/window/calculator_statement.h"
 #include "runwindow/statements/window/menu_statement.h"
@@ -232,6 +242,11 @@ void EngineStatementIo::runAfterStatement(std::int16_t key, std::int16_t argumen
     kiv::callProcedure(m_engine, key, argument);
 }
 
+bool EngineStatementIo::refusedInRestrictedMode()
+{
+    return kiv::refusedInRestrictedMode(m_engine);
+}
+
 void registerRunWindowStatements(kiv::Engine& engine)
 {
     auto on = [&engine](int opcode, auto run) {
@@ -263,6 +278,26 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Fixed); });
     on(opcodeSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Sheet); });
     on(opcodeFSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Fixed); });
+    on(opcodeTEXTE, [](StatementIo& io, RunWindow& w) { execTextBox(io, w, Layer::Sheet); });
+    on(opcodeFTEXTE, [](StatementIo& io, RunWindow& w) { execTextBox(io, w, Layer::Fixed); });
+    on(opcodeCOMBO, [](StatementIo& io, RunWindow& w) { execCombo(io, w, Layer::Sheet); });
+    on(opcodeFCOMBO, [](StatementIo& io, RunWindow& w) { execCombo(io, w, Layer::Fixed); });
+    on(opcodeLISTE, [](StatementIo& io, RunWindow& w) { execListBox(io, w, Layer::Sheet); });
+    on(opcodeFLISTE, [](StatementIo& io, RunWindow& w) { execListBox(io, w, Layer::Fixed); });
+    on(opcodeLSTCASE, [](StatementIo& io, RunWindow& w) { execCheckList(io, w, Layer::Sheet); });
+    on(opcodeFLSTCASE, [](StatementIo& io, RunWindow& w) { execCheckList(io, w, Layer::Fixed); });
+    on(opcodeLECTEUR, [](StatementIo& io, RunWindow& w) { execDriveList(io, w, Layer::Sheet); });
+    on(opcodeFLECTEUR, [](StatementIo& io, RunWindow& w) { execDriveList(io, w, Layer::Fixed); });
+    on(opcodeREPERTOIRE, [](StatementIo& io, RunWindow& w) { execFolderList(io, w, Layer::Sheet); });
+    on(opcodeFREPERTOIRE, [](StatementIo& io, RunWindow& w) { execFolderList(io, w, Layer::Fixed); });
+    on(opcodeFICHIER, [](StatementIo& io, RunWindow& w) { execFileList(io, w, Layer::Sheet); });
+    on(opcodeFFICHIER, [](StatementIo& io, RunWindow& w) { execFileList(io, w, Layer::Fixed); });
+    on(opcodeCOLISTE, [](StatementIo& io, RunWindow& w) { execMultiColumnList(io, w, Layer::Sheet); });
+    on(opcodeFCOLISTE, [](StatementIo& io, RunWindow& w) { execMultiColumnList(io, w, Layer::Fixed); });
+    on(opcodeCOLLECTION, [](StatementIo& io, RunWindow& w) { execTreeView(io, w, Layer::Sheet); });
+    on(opcodeFCOLLECTION, [](StatementIo& io, RunWindow& w) { execTreeView(io, w, Layer::Fixed); });
+    on(opcodeGRILLE, [](StatementIo& io, RunWindow& w) { execGrid(io, w, Layer::Sheet); });
+    on(opcodeFGRILLE, [](StatementIo& io, RunWindow& w) { execGrid(io, w, Layer::Fixed); });
     on(opcodeCOMMANDE, [](StatementIo& io, RunWindow& w) { execButton(io, w, Layer::Sheet); });
     on(opcodeFCOMMANDE, [](StatementIo& io, RunWindow& w) { execButton(io, w, Layer::Fixed); });
     on(opcodeONGLET, [](StatementIo& io, RunWindow& w) { execTabStrip(io, w, Layer::Sheet); });

@@ -3,6 +3,8 @@
 #include "runwindow/control_templates.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/archive_progress.h"
+#include "runwindow/list_events.h"
+#include "runwindow/statements/lists/colist_statements.h"
 #include "runwindow/message_panel.h"
 #include "runwindow/statements/buttons/menu_toolbar_statements.h"
 #include "runwindow/statements/buttons/tab_strip_statements.h"
@@ -154,6 +156,7 @@ void RunWindow::buildTemplates()
         imageObject->setBackColor(0);
         imageObject->resizeNow(QSize(57, 57));
     }
+    buildMultiColumnLists(*this);
 }
 
 int RunWindow::elementCount(int kind) const
@@ -340,6 +343,11 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
             m_messagePanel->answer(part, m_session);
         return;
     }
+    if (isMultiColumnList(source)) {
+        if (event.name == "Click" && !source.property("Text").toText().empty())
+            m_session.forwardTag(source.tag());
+        return;
+    }
     const int kind = kindOf(source);
     if (kind < 0)
         return;
@@ -348,6 +356,8 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
             m_session.forward(request->key, request->argument);
         return;
     }
+    if (handleListEvent(*this, source, kind, event))
+        return;
     const ControlClass controlClass = controlKindInfo(kind)->controlClass;
     if (kind == kind::Toolb || kind == kind::fToolb) {
         if (event.name == "ButtonClick")

@@ -4,6 +4,7 @@
 #include "runwindow/run_window.h"
 #include "kiv/engine/number_text.h"
 
+#include "common/window_shape.h"
 #include "forms/control.h"
 
 #include <cmath>
@@ -59,9 +60,12 @@ void bindHandlerTag(forms::Control* element, double key, double argument)
 
 TagValues readHandlerTag(const forms::Control* element)
 {
-    if (!element)
-        return {};
-    const std::string_view tag = trimSpaces(element->tag());
+    return element ? readTagText(element->tag()) : TagValues {};
+}
+
+TagValues readTagText(std::string_view text)
+{
+    const std::string_view tag = trimSpaces(text);
     const auto colon = tag.find(':');
     if (colon == std::string_view::npos)
         return { 0, rounded(kiv::leadingNumber(tag)) };
@@ -88,10 +92,14 @@ std::int16_t modulo16(double value)
 
 void runHandlerTag(StatementIo& io, const forms::Control* element)
 {
-    const TagValues tag = readHandlerTag(element);
-    if (!element || tag.key == 0)
-        return;
-    io.runAfterStatement(modulo16(tag.key), modulo16(tag.argument));
+    if (element)
+        runTagValues(io, readHandlerTag(element));
+}
+
+void runTagValues(StatementIo& io, TagValues tag)
+{
+    if (tag.key != 0)
+        io.runAfterStatement(modulo16(tag.key), modulo16(tag.argument));
 }
 
 void setFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag)
@@ -118,6 +126,18 @@ void applyFontStyle(forms::Control* element, std::string_view name, double size,
 {
     setFontStyle(element, name, size, style, flag);
     refresh(element);
+}
+
+void applyAppearance(forms::Control* element, double a)
+{
+    if (!element)
+        return;
+    if (kiv::ClampValue(a, 0, 2) == 2) {
+        setProperty(element, "Appearance", 0);
+        common::ClipWindowBorder(*element, 3);
+        return;
+    }
+    setProperty(element, "Appearance", a);
 }
 
 double placedX(const RunWindow& window, Layer layer, double x)

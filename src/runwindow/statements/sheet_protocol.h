@@ -39,8 +39,13 @@ struct TagValues {
 // The element's tag as the statements read it: cut at the first ":", each side the
 // leading-number value of its text, rounded halves to even.
 TagValues readHandlerTag(const forms::Control* element);
+// A tag text read the same way.
+TagValues readTagText(std::string_view tag);
 // Stores key, then argument.
 bool storeHandlerTag(StatementIo& io, const forms::Control* element);
+// Runs the procedure of key with argument after the statement when key is not 0, both taken
+// modulo 65536 as 16-bit numbers.
+void runTagValues(StatementIo& io, TagValues tag);
 // Runs the element's procedure after the statement when its key is not 0; key and argument
 // are taken modulo 65536 as 16-bit numbers.
 void runHandlerTag(StatementIo& io, const forms::Control* element);
@@ -50,6 +55,10 @@ void runHandlerTag(StatementIo& io, const forms::Control* element);
 void setFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag);
 // setFontStyle, then Refresh.
 void applyFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag);
+
+// The look of a creation option: a of 2 or more gives a flat element whose border is clipped
+// away; otherwise Appearance := a (0 flat, 1 three-dimensional).
+void applyAppearance(forms::Control* element, double a);
 
 // x on the element's container: a sheet element is placed on the shown page.
 double placedX(const RunWindow& window, Layer layer, double x);

@@ -2,6 +2,7 @@
 
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
+#include "runwindow/statements/conditions.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "kiv/engine/number_text.h"
 
@@ -42,6 +43,31 @@ void SheetStatement::setLook(forms::Control* element, const std::vector<double>&
     bindHandlerTag(element, look[5], look[6]);
 }
 
+void SheetStatement::createTextBox()
+{
+    const auto p = io.numbers(5, true);
+    if (!p)
+        return;
+    forms::Control* box = element((*p)[0]);
+    setProperty(box, "MaxLength", 0);
+    const auto size = createFont(box);
+    if (!size)
+        return;
+    setProperty(box, "FontSize", *size);
+    const auto text = io.text();
+    if (!text)
+        return;
+    setProperty(box, "Text", std::string(trimSpaces(*text)));
+    const auto look = io.numbers(7, true);
+    if (!look)
+        return;
+    setLook(box, *look);
+    setProperty(box, "PasswordChar", std::string());
+    place(window, layer, box, *p, 1);
+    zOrder(box, 0);
+    setProperty(box, "Visible", true);
+}
+
 void SheetStatement::setNonZero(std::string_view property)
 {
     if (const auto a = io.numbers(2, true))
@@ -76,6 +102,24 @@ void SheetStatement::storeShown()
 {
     if (const auto found = elementAlone())
         io.storeNumber(*found && (*found)->isShownFlag() ? 1 : 0);
+}
+
+void SheetStatement::storeEnabled()
+{
+    if (const auto found = elementAlone())
+        io.storeNumber(*found && (*found)->isEnabledFlag() ? 1 : 0);
+}
+
+void SheetStatement::runOnTextCondition(std::string_view property)
+{
+    const auto a = io.numbers(2, true);
+    if (!a)
+        return;
+    forms::Control* found = element((*a)[0]);
+    const int mode = static_cast<int>(rounded(kiv::ClampValue((*a)[1], 0, 2)));
+    const auto text = io.text();
+    if (text && textConditionHolds(mode, textProperty(found, property), *text))
+        runHandlerTag(io, found);
 }
 
 void SheetStatement::setText(std::string_view property)

@@ -44,6 +44,11 @@ struct SheetStatement {
     // Alignment, Appearance, BorderStyle, BackColor, ForeColor and the handler tag from look[0..6].
     void setLook(forms::Control* element, const std::vector<double>& look);
 
+    // The creation of a text box: n, x, y, w, h; font name; size; content (set trimmed); alignment,
+    // look, border, back colour, fore colour, key, argument. No length limit and no mask; placed,
+    // in front and shown.
+    void createTextBox();
+
     // n, flag: the property := flag not 0.
     void setNonZero(std::string_view property);
     // n, value: the property := value clamped to 0..high.
@@ -56,6 +61,11 @@ struct SheetStatement {
     void storeElementPlace();
     // n: stores 1 when the element is shown, else 0.
     void storeShown();
+    // n: stores 1 when the element is enabled, else 0.
+    void storeEnabled();
+    // n, mode 0..2, text: runs the element's procedure when the text condition on the property
+    // holds.
+    void runOnTextCondition(std::string_view property);
     // n, text: the property := the text.
     void setText(std::string_view property);
     // n: stores the property's text.

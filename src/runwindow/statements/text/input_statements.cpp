@@ -12,35 +12,10 @@ namespace runwindow {
 namespace {
 
 struct InputBox : SheetStatement {
-    void create()
-    {
-        const auto p = io.numbers(5, true);
-        if (!p)
-            return;
-        forms::Control* box = element((*p)[0]);
-        setProperty(box, "MaxLength", 0);
-        const auto size = createFont(box);
-        if (!size)
-            return;
-        setProperty(box, "FontSize", *size);
-        const auto text = io.text();
-        if (!text)
-            return;
-        setProperty(box, "Text", std::string(trimSpaces(*text)));
-        const auto look = io.numbers(7, true);
-        if (!look)
-            return;
-        setLook(box, *look);
-        setProperty(box, "PasswordChar", std::string());
-        place(window, layer, box, *p, 1);
-        zOrder(box, 0);
-        setProperty(box, "Visible", true);
-    }
-
     void run(char option)
     {
         switch (option) {
-        case 'A': create(); return;
+        case 'A': createTextBox(); return;
         case 'B': setNonZero("Visible"); return;
         case 'C': setZOrder(); return;
         case 'D': placeElement(); return;

@@ -1,6 +1,7 @@
 #include "runwindow/statements/text/label_statements.h"
 
 #include "kiv/engine/number_text.h"
+#include "runwindow/statements/conditions.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
@@ -36,19 +37,6 @@ struct Label : SheetStatement {
         } else {
             setProperty(label, "Visible", true);
             zOrder(label, 0);
-        }
-    }
-
-    // Compares the caption's number with a value by mode 0 (differs) .. 5 (less or equal).
-    static bool holds(int mode, double caption, double value)
-    {
-        switch (mode) {
-        case 0: return caption != value;
-        case 1: return caption == value;
-        case 2: return caption > value;
-        case 3: return caption < value;
-        case 4: return caption >= value;
-        default: return caption <= value;
         }
     }
 
@@ -97,7 +85,7 @@ struct Label : SheetStatement {
             if (const auto a = io.numbers(3, false)) {
                 forms::Control* label = element(rounded((*a)[0]));
                 const int mode = static_cast<int>(kiv::ClampValue(truncated((*a)[1]), 0, 5));
-                if (holds(mode, kiv::leadingNumber(textProperty(label, "Caption")), (*a)[2]))
+                if (valueConditionHolds(mode, kiv::leadingNumber(textProperty(label, "Caption")), (*a)[2]))
                     runHandlerTag(io, label);
             }
             return;

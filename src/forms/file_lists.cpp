@@ -1,0 +1,232 @@
+#include "forms/file_lists.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+
+namespace forms {
+
+namespace {
+
+QString canonicalFolder(const std::string& path)
+{
+    const QFileInfo info(toQString(path));
+    return info.isDir() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
+}
+
+// "*.*" means every file, as "*" does.
+QStringList nameFilters(const std::string& pattern)
+{
+    QStringList filters;
+    for (const QString& part : toQString(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = part.trimmed();
+        filters << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
+    }
+    return filters.isEmpty() ? QStringList { QStringLiteral("*") } : filters;
+}
+
+}
+
+DirListBox::DirListBox(QWidget* parent)
+    : Control(parent)
+    , m_list(new QListWidget(this))
+{
+    setBackColor(gfx::systemColorValue(gfx::Window));
+    setForeColor(gfx::systemColorValue(gfx::WindowText));
+    resize(120, 97);
+    setClickOnRelease(false);
+    setInner(m_list);
+    setInnerViewport(m_list->viewport());
+    connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { open(m_list->row(item)); });
+    setPath(fromQString(QDir::currentPath()));
+}
+
+bool DirListBox::setPath(const std::string& path)
+{
+    const QString folder = canonicalFolder(path);
+    if (folder.isEmpty()) {
+        reportError("Path not found");
+        return false;
+    }
+    const std::string newPath = fromQString(folder);
+    const bool changed = newPath != m_path;
+    m_path = newPath;
+    refresh();
+    if (changed)
+        raiseEvent("Change");
+    return true;
+}
+
+void DirListBox::refresh()
+{
+    m_list->clear();
+    m_entryPaths.clear();
+    QStringList ancestors;
+    for (QDir dir(toQString(m_path));; ) {
+        ancestors.prepend(dir.absolutePath());
+        if (!dir.cdUp())
+            break;
+    }
+    int depth = 0;
+    for (const QString& folder : ancestors) {
+        const QString name = folder == QLatin1String("/") ? folder : QFileInfo(folder).fileName();
+        m_list->addItem(QString(depth * 2, QLatin1Char(' ')) + name);
+        m_entryPaths.push_back(fromQString(folder));
+        ++depth;
+    }
+    m_list->setCurrentRow(m_list->count() - 1);
+    const QDir current(toQString(m_path));
+    for (const QFileInfo& sub : current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        m_list->addItem(QString(depth * 2, QLatin1Char(' ')) + sub.fileName());
+        m_entryPaths.push_back(fromQString(sub.absoluteFilePath()));
+    }
+}
+
+void DirListBox::open(int row)
+{
+    if (row >= 0 && static_cast<std::size_t>(row) < m_entryPaths.size())
+        setPath(m_entryPaths[static_cast<std::size_t>(row)]);
+}
+
+Value DirListBox::indexedProperty(std::string_view name, int index) const
+{
+    if (equalsIgnoringCase(name, "List") && index >= 0 && static_cast<std::size_t>(index) < m_entryPaths.size())
+        return m_entryPaths[static_cast<std::size_t>(index)];
+    return {};
+}
+
+bool DirListBox::call(std::string_view method, std::vector<Value>& args, Value& result)
+{
+    if (equalsIgnoringCase(method, "Refresh")) {
+        refresh();
+        return Control::call(method, args, result);
+    }
+    return Control::call(method, args, result);
+}
+
+bool DirListBox::getOwnProperty(std::string_view name, Value& out) const
+{
+    auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
+    if (is("Path")) out = m_path;
+    else if (is("ListCount")) out = static_cast<int>(m_entryPaths.size());
+    else if (is("ListIndex")) out = m_list->currentRow();
+    else return false;
+    return true;
+}
+
+bool DirListBox::setOwnProperty(std::string_view name, const Value& v)
+{
+    if (equalsIgnoringCase(name, "Path")) {
+        setPath(v.toText());
+        return true;
+    }
+    if (equalsIgnoringCase(name, "ListIndex")) {
+        m_list->setCurrentRow(v.toInt());
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string_view> DirListBox::ownPropertyNames() const
+{
+    return { "Path" };
+}
+
+FileListBox::FileListBox(QWidget* parent)
+    : Control(parent)
+    , m_list(new QListWidget(this))
+{
+    setBackColor(gfx::systemColorValue(gfx::Window));
+    setForeColor(gfx::systemColorValue(gfx::WindowText));
+    resize(120, 97);
+    setClickOnRelease(false);
+    setInner(m_list);
+    setInnerViewport(m_list->viewport());
+    connect(m_list, &QListWidget::itemClicked, this, [this] { raiseEvent("Click"); });
+    setPath(fromQString(QDir::currentPath()));
+}
+
+bool FileListBox::setPath(const std::string& path)
+{
+    const QString folder = canonicalFolder(path);
+    if (folder.isEmpty()) {
+        reportError("Path not found");
+        return false;
+    }
+    m_path = fromQString(folder);
+    refresh();
+    return true;
+}
+
+void FileListBox::setPattern(const std::string& pattern)
+{
+    m_pattern = pattern;
+    refresh();
+}
+
+void FileListBox::refresh()
+{
+    m_list->clear();
+    const QDir folder(toQString(m_path));
+    const auto files = folder.entryList(nameFilters(m_pattern), QDir::Files, QDir::Name | QDir::IgnoreCase);
+    m_list->addItems(files);
+}
+
+Value FileListBox::indexedProperty(std::string_view name, int index) const
+{
+    if (index < 0 || index >= m_list->count())
+        return {};
+    if (equalsIgnoringCase(name, "List"))
+        return fromQString(m_list->item(index)->text());
+    if (equalsIgnoringCase(name, "Selected"))
+        return m_list->item(index)->isSelected();
+    return {};
+}
+
+bool FileListBox::setIndexedProperty(std::string_view name, int index, const Value& value)
+{
+    if (index < 0 || index >= m_list->count() || !equalsIgnoringCase(name, "Selected"))
+        return false;
+    m_list->item(index)->setSelected(value.toBool());
+    if (value.toBool())
+        m_list->setCurrentRow(index);
+    return true;
+}
+
+bool FileListBox::call(std::string_view method, std::vector<Value>& args, Value& result)
+{
+    if (equalsIgnoringCase(method, "Refresh"))
+        refresh();
+    return Control::call(method, args, result);
+}
+
+bool FileListBox::getOwnProperty(std::string_view name, Value& out) const
+{
+    auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
+    if (is("Path")) out = m_path;
+    else if (is("Pattern")) out = m_pattern;
+    else if (is("FileName")) {
+        const QListWidgetItem* current = m_list->currentItem();
+        out = current && current->isSelected() ? fromQString(current->text()) : std::string();
+    } else if (is("ListCount")) out = m_list->count();
+    else if (is("ListIndex")) out = m_list->currentRow();
+    else return false;
+    return true;
+}
+
+bool FileListBox::setOwnProperty(std::string_view name, const Value& v)
+{
+    auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
+    if (is("Path")) setPath(v.toText());
+    else if (is("Pattern")) setPattern(v.toText());
+    else if (is("ListIndex")) m_list->setCurrentRow(v.toInt());
+    else return false;
+    return true;
+}
+
+std::vector<std::string_view> FileListBox::ownPropertyNames() const
+{
+    return { "Pattern", "Path" };
+}
+
+}

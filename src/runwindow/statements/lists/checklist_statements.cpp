@@ -1,0 +1,131 @@
+#include "runwindow/statements/lists/checklist_statements.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
+
+#include "forms/control.h"
+
+namespace runwindow {
+
+namespace {
+
+constexpr double highestItemIndex = 65535;
+
+struct CheckList : SheetStatement {
+    void create()
+    {
+        const auto p = io.numbers(5, true);
+        if (!p)
+            return;
+        forms::Control* list = element((*p)[0]);
+        const auto font = io.text();
+        if (!font)
+            return;
+        setProperty(list, "FontName", *font);
+        const auto look = io.numbers(4, true);
+        if (!look)
+            return;
+        setProperty(list, "FontSize", (*look)[0]);
+        applyAppearance(list, (*look)[1]);
+        setProperty(list, "BackColor", toInt32((*look)[2]));
+        setProperty(list, "ForeColor", toInt32((*look)[3]));
+        place(window, layer, list, *p, 1);
+        bindHandlerTag(list, 0, 0);
+        zOrder(list, 0);
+        setProperty(list, "Visible", true);
+    }
+
+    // Item index i (0-based) when it exists.
+    static bool tickable(const forms::Control* list, double i) { return i < itemCount(list); }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': create(); return;
+        case 'B':
+            if (const auto list = elementAlone())
+                if (const auto text = io.text())
+                    appendItem(*list, *text);
+            return;
+        case 'C':
+            if (const auto a = io.numbers(2, true))
+                removeItem(element((*a)[0]), toInt32((*a)[1]));
+            return;
+        case 'D':
+            if (const auto list = elementAlone())
+                if (const auto text = io.text())
+                    io.storeNumber(findItem(*list, *text));
+            return;
+        case 'E':
+            if (const auto a = io.numbers(2, true)) {
+                forms::Control* list = element((*a)[0]);
+                if (const auto text = io.text())
+                    replaceItem(list, toInt32((*a)[1]), *text);
+            }
+            return;
+        case 'F':
+            if (const auto a = io.numbers(2, true))
+                io.storeText(itemText(element((*a)[0]), toInt32((*a)[1])));
+            return;
+        case 'G':
+            if (const auto list = elementAlone())
+                io.storeNumber(numberProperty(*list, "ListIndex")) && io.storeText(textProperty(*list, "Text"));
+            return;
+        case 'H': placeElement(); return;
+        case 'I': storeElementPlace(); return;
+        case 'J': setNonZero("Visible"); return;
+        case 'K': storeShown(); return;
+        case 'L': setNonZero("Enabled"); return;
+        case 'M': storeEnabled(); return;
+        case 'N': setZOrder(); return;
+        case 'O':
+            if (const auto a = io.numbers(3, true)) {
+                forms::Control* list = element((*a)[0]);
+                setProperty(list, "ForeColor", toInt32((*a)[2]));
+                setProperty(list, "BackColor", toInt32((*a)[1]));
+            }
+            return;
+        case 'P': setFont(); return;
+        case 'Q':
+            if (const auto list = elementAlone())
+                clearItems(*list);
+            return;
+        case 'R': findByVisibility(); return;
+        case 'S': setClamped("Appearance", 1); return;
+        case 'T':
+            if (const auto a = io.numbers(2, true)) {
+                const forms::Control* list = element((*a)[0]);
+                const double i = kiv::ClampValue((*a)[1], 0, highestItemIndex);
+                const bool ticked = list && tickable(list, i) && list->indexedProperty("Selected", static_cast<int>(i)).toBool();
+                io.storeNumber(ticked ? 1 : 0);
+            }
+            return;
+        case 'U':
+            if (const auto a = io.numbers(3, true)) {
+                forms::Control* list = element((*a)[0]);
+                const double i = kiv::ClampValue((*a)[1], 0, highestItemIndex);
+                if (list && tickable(list, i))
+                    list->setIndexedProperty("Selected", static_cast<int>(i), kiv::ClampValue((*a)[2], 0, 1) == 1);
+            }
+            return;
+        case 'V':
+            if (const auto list = elementAlone())
+                io.storeNumber(itemCount(*list));
+            return;
+        case 'W': bindTag(); return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execCheckList(StatementIo& io, RunWindow& window, Layer layer)
+{
+    CheckList list { { io, window, layer, layer == Layer::Sheet ? kind::XList : kind::XFList1 } };
+    list.run(io.option());
+}
+
+}

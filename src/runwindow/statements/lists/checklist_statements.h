@@ -1,0 +1,17 @@
+#pragma once
+
+// LSTCASE (check-box lists on the sheet) and FLSTCASE (on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeLSTCASE = 70;
+constexpr int opcodeFLSTCASE = 229;
+
+void execCheckList(StatementIo& io, RunWindow& window, Layer layer);
+
+}

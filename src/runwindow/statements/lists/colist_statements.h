@@ -1,0 +1,27 @@
+#pragma once
+
+// COLISTE (lists in columns on the sheet) and FCOLISTE (on the window): eight sorted list boxes per
+// layer, clList and fclList, made with the window and never more.
+
+#include "runwindow/control_kind.h"
+
+namespace forms {
+class Control;
+}
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeCOLISTE = 232;
+constexpr int opcodeFCOLISTE = 233;
+constexpr int multiColumnListCount = 8;
+
+void execMultiColumnList(StatementIo& io, RunWindow& window, Layer layer);
+
+// The sixteen lists, hidden, sorted, in one column, with the tag "0:0".
+void buildMultiColumnLists(RunWindow& window);
+bool isMultiColumnList(const forms::Control& control);
+
+}

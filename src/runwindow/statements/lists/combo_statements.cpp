@@ -1,0 +1,188 @@
+#include "runwindow/statements/lists/combo_statements.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
+
+#include "base/data_file.h"
+#include "common/user_messages.h"
+#include "forms/control.h"
+
+#include <QFontDatabase>
+
+namespace runwindow {
+
+namespace {
+
+constexpr int comboHeight = 21;
+
+// The names of the screen fonts: those of "listefonte.txt" in the install folder, capitalised,
+// or the system's own, without the vertical ("@") ones.
+std::vector<std::string> screenFontNames(const std::filesystem::path& installFolder)
+{
+    std::vector<std::string> names;
+    const std::filesystem::path list = installFolder / "listefonte.txt";
+    std::error_code error;
+    if (!installFolder.empty() && std::filesystem::is_regular_file(list, error)) {
+        if (auto reader = base::DataFileReader::open(list)) {
+            std::string field;
+            while (reader->read(field))
+                if (const std::string name = common::CapitalizeFirst(field); !name.empty())
+                    names.push_back(name);
+        }
+        return names;
+    }
+    for (const QString& family : QFontDatabase::families())
+        if (!family.startsWith(QLatin1Char('@')))
+            names.push_back(forms::fromQString(family));
+    return names;
+}
+
+struct Combo : SheetStatement {
+    void create()
+    {
+        const auto p = io.numbers(4, true);
+        if (!p)
+            return;
+        forms::Control* combo = element((*p)[0]);
+        setProperty(combo, "Left", placedX(window, layer, (*p)[1]));
+        setProperty(combo, "Top", (*p)[2]);
+        setProperty(combo, "Width", (*p)[3]);
+        setProperty(combo, "Height", comboHeight);
+        const auto font = io.text();
+        if (!font)
+            return;
+        setProperty(combo, "FontName", *font);
+        const auto rest = io.numbers(5, true);
+        if (!rest)
+            return;
+        setProperty(combo, "FontSize", (*rest)[0]);
+        setProperty(combo, "BackColor", toInt32((*rest)[1]));
+        setProperty(combo, "ForeColor", toInt32((*rest)[2]));
+        bindHandlerTag(combo, (*rest)[3], (*rest)[4]);
+        zOrder(combo, 0);
+        setProperty(combo, "Visible", true);
+    }
+
+    void fillFontNames(forms::Control* combo)
+    {
+        clearItems(combo);
+        for (const std::string& name : screenFontNames(window.installFolder())) {
+            std::vector<forms::Value> args { name };
+            forms::Value result;
+            if (combo)
+                combo->call("AddItem", args, result);
+        }
+        setProperty(combo, "Text", std::string("Arial"));
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': create(); return;
+        case 'B':
+            if (const auto combo = elementAlone())
+                if (const auto text = io.text())
+                    appendItem(*combo, *text);
+            return;
+        case 'C':
+            if (const auto a = io.numbers(2, true))
+                removeItem(element((*a)[0]), toInt32((*a)[1]));
+            return;
+        case 'D':
+            if (const auto combo = elementAlone())
+                if (const auto text = io.text())
+                    io.storeNumber(findItem(*combo, *text));
+            return;
+        case 'E':
+            if (const auto a = io.numbers(2, true)) {
+                forms::Control* combo = element((*a)[0]);
+                if (const auto text = io.text())
+                    replaceItem(combo, toInt32((*a)[1]), *text);
+            }
+            return;
+        case 'F':
+            if (const auto a = io.numbers(2, true))
+                io.storeText(itemText(element((*a)[0]), toInt32((*a)[1])));
+            return;
+        case 'G':
+            if (const auto combo = elementAlone())
+                io.storeText(textProperty(*combo, "Text")) && io.storeNumber(numberProperty(*combo, "ListIndex") + 1);
+            return;
+        case 'H':
+            if (const auto a = io.numbers(2, true)) {
+                forms::Control* combo = element((*a)[0]);
+                const int k = toInt32((*a)[1]);
+                if (itemExists(combo, k)) {
+                    setProperty(combo, "Text", itemText(combo, k));
+                    setProperty(combo, "ListIndex", k - 1);
+                }
+            }
+            return;
+        case 'I':
+            if (const auto a = io.numbers(4, true)) {
+                forms::Control* combo = element((*a)[0]);
+                setProperty(combo, "Left", placedX(window, layer, (*a)[1]));
+                setProperty(combo, "Top", (*a)[2]);
+                setProperty(combo, "Width", (*a)[3]);
+            }
+            return;
+        case 'J':
+            if (const auto combo = elementAlone())
+                io.storeNumber(rounded(reportedX(window, layer, numberProperty(*combo, "Left"))))
+                    && io.storeNumber(rounded(numberProperty(*combo, "Top")))
+                    && io.storeNumber(rounded(numberProperty(*combo, "Width")));
+            return;
+        case 'K': setNonZero("Visible"); return;
+        case 'L': storeShown(); return;
+        case 'M': setNonZero("Enabled"); return;
+        case 'N':
+            storeEnabled();
+            return;
+        case 'O': setZOrder(); return;
+        case 'P': bindTag(); return;
+        case 'Q': storeTag(); return;
+        case 'R': runOnTextCondition("Text"); return;
+        case 'S':
+            if (const auto a = io.numbers(3, true)) {
+                forms::Control* combo = element((*a)[0]);
+                setProperty(combo, "ForeColor", toInt32((*a)[1]));
+                setProperty(combo, "BackColor", toInt32((*a)[2]));
+            }
+            return;
+        case 'T': setFont(); return;
+        case 'U': runTagWhenSet(); return;
+        case 'V':
+            if (const auto combo = elementAlone())
+                clearItems(*combo);
+            return;
+        case 'W':
+            if (const auto combo = elementAlone())
+                if (const auto text = io.text())
+                    setProperty(*combo, "Text", std::string(trimSpaces(*text)));
+            return;
+        case 'X':
+            if (const auto combo = elementAlone())
+                fillFontNames(*combo);
+            return;
+        case 'Y':
+            if (const auto combo = elementAlone())
+                refresh(*combo);
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execCombo(StatementIo& io, RunWindow& window, Layer layer)
+{
+    Combo combo { { io, window, layer, layer == Layer::Sheet ? kind::Combo : kind::FComb } };
+    combo.run(io.option());
+}
+
+}

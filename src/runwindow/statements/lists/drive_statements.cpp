@@ -1,0 +1,185 @@
+#include "runwindow/statements/lists/drive_statements.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/lists/drives.h"
+#include "runwindow/statements/lists/linked_tag.h"
+#include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
+
+#include "forms/control.h"
+
+namespace runwindow {
+
+namespace {
+
+constexpr int driveListHeight = 21;
+
+// The machine's drives into the list, the first one shown.
+void fill(forms::Control* list)
+{
+    const std::vector<std::string> drives = machineDrives();
+    clearItems(list);
+    for (const std::string& drive : drives)
+        appendItem(list, drive);
+    setProperty(list, "Text", itemText(list, 1));
+}
+
+struct DriveList : SheetStatement {
+    // Both layers place by the sheet's page offset.
+    double left(double x) const { return x + window.pages().pageOffset; }
+
+    void create()
+    {
+        const auto p = io.numbers(4, true);
+        if (!p)
+            return;
+        forms::Control* list = element((*p)[0]);
+        setProperty(list, "Left", left((*p)[1]));
+        setProperty(list, "Top", (*p)[2]);
+        setProperty(list, "Width", (*p)[3]);
+        setProperty(list, "Height", driveListHeight);
+        const auto font = io.text();
+        if (!font)
+            return;
+        setProperty(list, "FontName", *font);
+        const auto rest = io.numbers(6, true);
+        if (!rest)
+            return;
+        setProperty(list, "FontSize", (*rest)[0]);
+        applyAppearance(list, (*rest)[1]);
+        setProperty(list, "BackColor", toInt32((*rest)[2]));
+        setProperty(list, "ForeColor", toInt32((*rest)[3]));
+        writeUnlinkedTag(list, (*rest)[4], (*rest)[5]);
+        zOrder(list, 0);
+        fill(list);
+        setProperty(list, "Visible", true);
+    }
+
+    void run(char option)
+    {
+        const int folderKind = layer == Layer::Sheet ? kind::DirF : kind::DirFF;
+        switch (option) {
+        case 'A': create(); return;
+        case 'B':
+            if (const auto a = io.numbers(4, true)) {
+                forms::Control* list = element((*a)[0]);
+                setProperty(list, "Left", left((*a)[1]));
+                setProperty(list, "Top", (*a)[2]);
+                setProperty(list, "Width", (*a)[3]);
+            }
+            return;
+        case 'C':
+            if (const auto list = elementAlone())
+                io.storeNumber(rounded(numberProperty(*list, "Left") - window.pages().pageOffset))
+                    && io.storeNumber(rounded(numberProperty(*list, "Top")))
+                    && io.storeNumber(rounded(numberProperty(*list, "Width")));
+            return;
+        case 'D': setNonZero("Visible"); return;
+        case 'E': storeShown(); return;
+        case 'F': setNonZero("Enabled"); return;
+        case 'G': storeEnabled(); return;
+        case 'H': setZOrder(); return;
+        case 'I':
+            if (const auto a = io.numbers(3, true))
+                writeLinkedKey(element((*a)[0]), (*a)[1], (*a)[2]);
+            return;
+        case 'J':
+            if (const auto list = elementAlone())
+                storeLinkedTag(io, *list);
+            return;
+        case 'K':
+            if (const auto a = io.numbers(3, true)) {
+                forms::Control* list = element((*a)[0]);
+                setProperty(list, "ForeColor", toInt32((*a)[2]));
+                setProperty(list, "BackColor", toInt32((*a)[1]));
+            }
+            return;
+        case 'L': setFont(); return;
+        case 'M': setClamped("Appearance", 1); return;
+        case 'N':
+            if (const auto a = io.numbers(2, true)) {
+                forms::Control* list = element((*a)[0]);
+                if (kiv::ClampValue((*a)[1], 0, 1) == 1)
+                    runLinkedTag(io, list);
+            }
+            return;
+        case 'O':
+            if (const auto list = elementAlone())
+                if (const auto text = io.text()) {
+                    setProperty(*list, "Text", std::string(trimSpaces(*text)));
+                    refresh(*list);
+                }
+            return;
+        case 'P':
+            if (const auto list = elementAlone())
+                io.storeText(driveOf(textProperty(*list, "Text")));
+            return;
+        case 'Q':
+            if (const auto list = elementAlone()) {
+                const std::string label = volumeLabel(textProperty(*list, "Text"));
+                io.storeText(label);
+            }
+            return;
+        case 'R':
+            if (const auto a = io.numbers(2, true))
+                setLink(element((*a)[0]), (*a)[1], window.pool().upperBoundOfKind(folderKind));
+            return;
+        case 'S':
+            if (const auto a = io.numbers(2, true)) {
+                const int start = static_cast<int>(kiv::ClampValue((*a)[0], 0, 1));
+                const bool visible = kiv::ClampValue((*a)[1], 0, 1) == 1;
+                const int last = window.pool().upperBoundOfKind(kind);
+                for (int i = start; i <= last; ++i)
+                    if (const forms::Control* list = window.element(kind, i); list && list->isShownFlag() == visible) {
+                        io.storeNumber(i);
+                        return;
+                    }
+                io.storeNumber(-1);
+            }
+            return;
+        case 'T':
+            if (const auto list = elementAlone())
+                fill(*list);
+            return;
+        case 'U':
+            if (const auto list = elementAlone())
+                io.storeNumber(itemCount(*list));
+            return;
+        case 'V':
+            if (const auto a = io.numbers(2, true)) {
+                forms::Control* list = element((*a)[0]);
+                const int count = itemCount(list);
+                if (count < 1) {
+                    io.text(); // the result operand is passed over
+                    return;
+                }
+                io.storeText(itemText(list, static_cast<int>(kiv::ClampValue((*a)[1], 0, count - 1)) + 1));
+            }
+            return;
+        case 'W':
+            if (const auto list = elementAlone())
+                if (const auto text = io.text()) {
+                    const std::string drive = driveOf(trimSpaces(*text));
+                    bool found = false;
+                    for (int k = 1; !drive.empty() && k <= itemCount(*list) && !found; ++k)
+                        found = itemText(*list, k) == drive;
+                    io.storeNumber(found ? 1 : 0);
+                }
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execDriveList(StatementIo& io, RunWindow& window, Layer layer)
+{
+    DriveList list { { io, window, layer, layer == Layer::Sheet ? kind::Drive : kind::DriveF } };
+    list.run(io.option());
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// LECTEUR (drive lists on the sheet) and FLECTEUR (on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeLECTEUR = 49;
+constexpr int opcodeFLECTEUR = 163;
+
+void execDriveList(StatementIo& io, RunWindow& window, Layer layer);
+
+}

@@ -1,0 +1,38 @@
+#include "runwindow/statements/lists/drives.h"
+
+#include "forms/control.h"
+
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace runwindow {
+
+std::vector<std::string> machineDrives()
+{
+    std::vector<std::string> drives;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady())
+            drives.push_back(forms::fromQString(volume.rootPath()));
+    std::sort(drives.begin(), drives.end());
+    drives.erase(std::unique(drives.begin(), drives.end()), drives.end());
+    return drives;
+}
+
+std::string driveOf(std::string_view path)
+{
+    if (path.empty())
+        return {};
+    const QStorageInfo volume(forms::toQString(std::string(path)));
+    return volume.isValid() ? forms::fromQString(volume.rootPath()) : std::string();
+}
+
+std::string volumeLabel(std::string_view path)
+{
+    if (path.empty())
+        return {};
+    const QStorageInfo volume(forms::toQString(std::string(path)));
+    return volume.isValid() ? forms::fromQString(volume.name()) : std::string();
+}
+
+}

@@ -1,0 +1,175 @@
+#include "runwindow/statements/lists/file_statements.h"
+
+#include "kiv/engine/number_text.h"
+#include "kiv/engine/script_path.h"
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/lists/folder_listing.h"
+#include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
+
+#include "common/user_messages.h"
+#include "forms/control.h"
+
+namespace runwindow {
+
+std::string completedPattern(std::string_view text)
+{
+    const std::string trimmed(trimSpaces(text));
+    if (trimmed.empty() || trimmed.starts_with("*."))
+        return trimmed;
+    return (trimmed.front() == '.' ? "*" : "*.") + trimmed;
+}
+
+namespace {
+
+// The search pattern of a listing and how many characters of each name it cuts off.
+struct Search {
+    std::string pattern;
+    std::size_t cut = 0;
+};
+
+Search searchFor(std::string_view extension)
+{
+    const std::string trimmed(trimSpaces(extension));
+    if (trimmed.empty())
+        return { "*.*", 0 };
+    std::string pattern = trimmed.starts_with("*.") ? trimmed : "*." + trimmed;
+    pattern = kiv::replaceAll(kiv::replaceAll(pattern, "..", "."), "**", "*");
+    return { pattern, pattern == "*.*" ? 0 : pattern.size() - 1 };
+}
+
+struct FileList : SheetStatement {
+    void create()
+    {
+        const auto p = io.numbers(5, true);
+        if (!p)
+            return;
+        forms::Control* list = element((*p)[0]);
+        const auto font = io.text();
+        if (!font)
+            return;
+        setProperty(list, "FontName", *font);
+        const auto rest = io.numbers(6, true);
+        if (!rest)
+            return;
+        setProperty(list, "FontSize", (*rest)[0]);
+        applyAppearance(list, (*rest)[1]);
+        setProperty(list, "BackColor", toInt32((*rest)[2]));
+        setProperty(list, "ForeColor", toInt32((*rest)[3]));
+        place(window, layer, list, *p, 1);
+        bindHandlerTag(list, (*rest)[4], (*rest)[5]);
+        setProperty(list, "Visible", true);
+        zOrder(list, 0);
+    }
+
+    // The files of a folder into element m of a combo or list box array, which is not made.
+    void listInto(int targetKind)
+    {
+        const auto folder = io.text();
+        if (!folder)
+            return;
+        const auto m = io.number();
+        if (!m)
+            return;
+        const auto extension = io.text();
+        if (!extension)
+            return;
+        const int index = static_cast<int>(kiv::ClampValue(truncated(*m), 0, window.pool().upperBoundOfKind(targetKind)));
+        forms::Control* target = window.element(targetKind, index);
+        const Search search = searchFor(*extension);
+        clearItems(target);
+        std::string path(trimSpaces(*folder));
+        if (path.empty() || (path.back() != '\\' && path.back() != '/'))
+            path += '/';
+        for (std::string name : matchingFiles(path, search.pattern)) {
+            if (search.cut > 0)
+                name.resize(name.size() > search.cut ? name.size() - search.cut : 0);
+            appendItem(target, common::CapitalizeFirst(name));
+        }
+    }
+
+    void run(char option)
+    {
+        const bool sheet = layer == Layer::Sheet;
+        switch (option) {
+        case 'A': create(); return;
+        case 'B': placeElement(); return;
+        case 'C': storeElementPlace(); return;
+        case 'D': setNonZero("Visible"); return;
+        case 'E': storeShown(); return;
+        case 'F': setNonZero("Enabled"); return;
+        case 'G': storeEnabled(); return;
+        case 'H': setZOrder(); return;
+        case 'I': bindTag(); return;
+        case 'J': storeTag(); return;
+        case 'K':
+            if (const auto a = io.numbers(3, true)) {
+                forms::Control* list = element((*a)[0]);
+                setProperty(list, "ForeColor", toInt32((*a)[2]));
+                setProperty(list, "BackColor", toInt32((*a)[1]));
+            }
+            return;
+        case 'L': setFont(); return;
+        case 'M': setClamped("Appearance", 1); return;
+        case 'N': runTagWhenSet(); return;
+        case 'O':
+            if (const auto list = elementAlone())
+                if (const auto text = io.text())
+                    setProperty(*list, "Path", kiv::pathText(kiv::scriptPath(std::string(trimSpaces(*text)))));
+            return;
+        case 'P': storeText("Path"); return;
+        case 'Q': storeText("FileName"); return;
+        case 'R': findByVisibility(); return;
+        case 'S':
+            if (const auto list = elementAlone())
+                refresh(*list);
+            return;
+        case 'T': listInto(sheet ? kind::Combo : kind::FComb); return;
+        case 'U': listInto(sheet ? kind::List : kind::FList1); return;
+        case 'V':
+            if (const auto list = elementAlone())
+                if (const auto text = io.text())
+                    if (const std::string pattern = completedPattern(*text); !pattern.empty())
+                        setProperty(*list, "Pattern", pattern);
+            return;
+        case 'W':
+            if (const auto list = elementAlone())
+                io.storeNumber(itemCount(*list));
+            return;
+        case 'X':
+            if (const auto a = io.numbers(2, true)) {
+                const forms::Control* list = element((*a)[0]);
+                const int count = itemCount(list);
+                if (count < 1) {
+                    io.storeText(std::string()) && io.storeNumber(0);
+                    return;
+                }
+                const int i = static_cast<int>(kiv::ClampValue((*a)[1], 0, count - 1));
+                const bool selected = list->indexedProperty("Selected", i).toBool();
+                io.storeText(itemText(list, i + 1)) && io.storeNumber(selected ? 1 : 0);
+            }
+            return;
+        case 'Y':
+            if (const auto list = elementAlone()) {
+                bool selected = false;
+                for (int i = 0; i < itemCount(*list) && !selected; ++i)
+                    selected = (*list)->indexedProperty("Selected", i).toBool();
+                io.storeNumber(selected ? 1 : 0);
+            }
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execFileList(StatementIo& io, RunWindow& window, Layer layer)
+{
+    FileList list { { io, window, layer, layer == Layer::Sheet ? kind::File : kind::FileF } };
+    list.run(io.option());
+}
+
+}

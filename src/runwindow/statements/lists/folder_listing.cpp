@@ -1,0 +1,37 @@
+#include "runwindow/statements/lists/folder_listing.h"
+
+#include "kiv/engine/script_path.h"
+
+#include "forms/control.h"
+
+#include <QDir>
+
+namespace runwindow {
+
+namespace {
+
+std::vector<std::string> names(const std::string& folder, const QStringList& filters, QDir::Filters kinds)
+{
+    std::vector<std::string> found;
+    const QDir dir(forms::toQString(kiv::pathText(kiv::scriptPath(folder))));
+    if (!dir.exists())
+        return found;
+    for (const QString& name : dir.entryList(filters, kinds | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        found.push_back(forms::fromQString(name));
+    return found;
+}
+
+}
+
+std::vector<std::string> subFolders(const std::string& folder)
+{
+    return names(folder, {}, QDir::Dirs);
+}
+
+std::vector<std::string> matchingFiles(const std::string& folder, const std::string& pattern)
+{
+    const QString filter = forms::toQString(pattern);
+    return names(folder, { filter == QLatin1String("*.*") ? QStringLiteral("*") : filter }, QDir::Files);
+}
+
+}

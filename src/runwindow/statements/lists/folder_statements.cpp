@@ -1,0 +1,166 @@
+#include "runwindow/statements/lists/folder_statements.h"
+
+#include "kiv/engine/number_text.h"
+#include "kiv/engine/script_path.h"
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/lists/folder_listing.h"
+#include "runwindow/statements/lists/linked_tag.h"
+#include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
+
+#include "forms/control.h"
+
+namespace runwindow {
+
+namespace {
+
+struct FolderList : SheetStatement {
+    void create()
+    {
+        const auto p = io.numbers(5, true);
+        if (!p)
+            return;
+        forms::Control* list = element((*p)[0]);
+        const auto font = io.text();
+        if (!font)
+            return;
+        setProperty(list, "FontName", *font);
+        const auto rest = io.numbers(6, true);
+        if (!rest)
+            return;
+        setProperty(list, "FontSize", (*rest)[0]);
+        applyAppearance(list, (*rest)[1]);
+        setProperty(list, "BackColor", toInt32((*rest)[2]));
+        setProperty(list, "ForeColor", toInt32((*rest)[3]));
+        place(window, layer, list, *p, 1);
+        writeUnlinkedTag(list, (*rest)[4], (*rest)[5]);
+        zOrder(list, 0);
+        setProperty(list, "Visible", true);
+    }
+
+    // The sub-folders of a folder into element m of a combo or list box array, which is not made.
+    void listInto(int targetKind)
+    {
+        const auto folder = io.text();
+        if (!folder)
+            return;
+        const auto m = io.number();
+        if (!m)
+            return;
+        const int index = static_cast<int>(kiv::ClampValue(truncated(*m), 0, window.pool().upperBoundOfKind(targetKind)));
+        forms::Control* target = window.element(targetKind, index);
+        clearItems(target);
+        std::string path(trimSpaces(*folder));
+        if (path.empty() || (path.back() != '\\' && path.back() != '/'))
+            path += '/';
+        for (const std::string& name : subFolders(path))
+            appendItem(target, name);
+    }
+
+    // The current path cut at its last separator: the name after it, the folder before it.
+    struct PathParts {
+        std::string name;
+        std::string parent;
+        bool found = false;
+    };
+    static PathParts split(const std::string& path)
+    {
+        const auto last = path.find_last_of("/\\");
+        if (last == std::string::npos || last + 1 == path.size())
+            return { {}, path, false };
+        // The root keeps its separator: the parent of "/home" is "/".
+        const std::string parent(last == 0 ? std::string_view("/") : trimSpaces(std::string_view(path).substr(0, last)));
+        return { std::string(trimSpaces(std::string_view(path).substr(last + 1))), parent, true };
+    }
+
+    void run(char option)
+    {
+        const bool sheet = layer == Layer::Sheet;
+        switch (option) {
+        case 'A': create(); return;
+        case 'B': placeElement(); return;
+        case 'C': storeElementPlace(); return;
+        case 'D': setNonZero("Visible"); return;
+        case 'E': storeShown(); return;
+        case 'F': setNonZero("Enabled"); return;
+        case 'G': storeEnabled(); return;
+        case 'H': setZOrder(); return;
+        case 'I':
+            if (const auto a = io.numbers(3, true))
+                writeLinkedKey(element((*a)[0]), (*a)[1], (*a)[2]);
+            return;
+        case 'J':
+            if (const auto list = elementAlone())
+                storeLinkedTag(io, *list);
+            return;
+        case 'K':
+            if (const auto a = io.numbers(3, true)) {
+                forms::Control* list = element((*a)[0]);
+                setProperty(list, "ForeColor", toInt32((*a)[2]));
+                setProperty(list, "BackColor", toInt32((*a)[1]));
+            }
+            return;
+        case 'L': setFont(); return;
+        case 'M': setClamped("Appearance", 1); return;
+        case 'N':
+            if (const auto a = io.numbers(2, true)) {
+                forms::Control* list = element((*a)[0]);
+                if (kiv::ClampValue((*a)[1], 0, 1) == 1)
+                    runLinkedTag(io, list);
+            }
+            return;
+        case 'O':
+            if (const auto list = elementAlone())
+                if (const auto text = io.text())
+                    setProperty(*list, "Path", kiv::pathText(kiv::scriptPath(std::string(trimSpaces(*text)))));
+            return;
+        case 'P': storeText("Path"); return;
+        case 'Q':
+            if (const auto a = io.numbers(2, true))
+                setLink(element((*a)[0]), (*a)[1], window.pool().upperBoundOfKind(sheet ? kind::File : kind::FileF));
+            return;
+        case 'R':
+            if (const auto a = io.numbers(2, true)) {
+                const int start = static_cast<int>(kiv::ClampValue((*a)[0], 0, 1));
+                const bool visible = kiv::ClampValue((*a)[1], 0, 1) == 1;
+                const int last = window.pool().upperBoundOfKind(kind);
+                for (int i = start; i <= last; ++i)
+                    if (const forms::Control* list = window.element(kind, i); list && list->isShownFlag() == visible) {
+                        io.storeNumber(i);
+                        return;
+                    }
+                io.storeNumber(-1);
+            }
+            return;
+        case 'S':
+            if (const auto list = elementAlone())
+                refresh(*list);
+            return;
+        case 'T': listInto(sheet ? kind::Combo : kind::FComb); return;
+        case 'U': listInto(sheet ? kind::List : kind::FList1); return;
+        case 'V':
+            if (const auto list = elementAlone()) {
+                const PathParts parts = split(textProperty(*list, "Path"));
+                io.storeText(parts.name) && io.storeNumber(parts.found ? 1 : 0);
+            }
+            return;
+        case 'W':
+            if (const auto list = elementAlone())
+                io.storeText(split(textProperty(*list, "Path")).parent);
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execFolderList(StatementIo& io, RunWindow& window, Layer layer)
+{
+    FolderList list { { io, window, layer, layer == Layer::Sheet ? kind::DirF : kind::DirFF } };
+    list.run(io.option());
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// REPERTOIRE (folder lists on the sheet) and FREPERTOIRE (on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeREPERTOIRE = 50;
+constexpr int opcodeFREPERTOIRE = 164;
+
+void execFolderList(StatementIo& io, RunWindow& window, Layer layer);
+
+}

@@ -1,0 +1,56 @@
+#include "runwindow/statements/lists/linked_tag.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/handler_tag.h"
+
+#include "forms/control.h"
+
+namespace runwindow {
+
+int linkNumber(std::string_view tag)
+{
+    return !tag.empty() && tag[0] >= '0' && tag[0] <= '9' ? tag[0] - '0' : 0;
+}
+
+TagValues readLinkedTag(std::string_view tag)
+{
+    const std::string_view trimmed = trimSpaces(tag);
+    return readTagText(trimmed.size() > 2 ? trimmed.substr(2) : std::string_view());
+}
+
+void writeUnlinkedTag(forms::Control* element, double key, double argument)
+{
+    if (element)
+        element->setTag("0:" + formatHandlerTag(static_cast<std::int64_t>(truncated(key)), static_cast<std::int64_t>(truncated(argument))));
+}
+
+void writeLinkedKey(forms::Control* element, double key, double argument)
+{
+    if (!element)
+        return;
+    const std::string link = element->tag().substr(0, 1);
+    element->setTag(link + ":" + formatHandlerTag(static_cast<std::int64_t>(truncated(key)), static_cast<std::int64_t>(truncated(argument))));
+}
+
+void setLink(forms::Control* element, double link, int highest)
+{
+    if (!element)
+        return;
+    const auto value = static_cast<std::int64_t>(kiv::ClampValue(link, 0, highest + 1));
+    const std::string& tag = element->tag();
+    element->setTag(std::to_string(value) + (tag.empty() ? std::string() : tag.substr(1)));
+}
+
+bool storeLinkedTag(StatementIo& io, const forms::Control* element)
+{
+    const TagValues tag = element ? readLinkedTag(element->tag()) : TagValues {};
+    return io.storeNumber(tag.key) && io.storeNumber(tag.argument);
+}
+
+void runLinkedTag(StatementIo& io, const forms::Control* element)
+{
+    if (element)
+        runTagValues(io, readLinkedTag(element->tag()));
+}
+
+}

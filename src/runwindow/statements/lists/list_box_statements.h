@@ -1,0 +1,17 @@
+#pragma once
+
+// LISTE (list boxes on the sheet) and FLISTE (on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeLISTE = 48;
+constexpr int opcodeFLISTE = 89;
+
+void execListBox(StatementIo& io, RunWindow& window, Layer layer);
+
+}

@@ -1,0 +1,159 @@
+#include "runwindow/statements/text/text_box_statements.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/handler_tag.h"
+#include "kiv/engine/script_path.h"
+#include "runwindow/statements/conditions.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
+
+#include "base/replacing_file.h"
+#include "common/pending_messages.h"
+#include "forms/control.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace runwindow {
+
+namespace {
+
+// A text file loads all its bytes but the last two (the line end a save writes), when it has
+// 2..65000 bytes.
+constexpr std::uintmax_t shortestTextFile = 2;
+constexpr std::uintmax_t longestTextFile = 65000;
+
+std::optional<std::string> loadTextFile(const std::filesystem::path& path)
+{
+    if (!kiv::scriptFileExists(path))
+        return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(path, error);
+    if (error || length < shortestTextFile || length > longestTextFile)
+        return std::nullopt;
+    std::string bytes;
+    if (!base::readWholeFile(path, bytes) || bytes.size() != length)
+        return std::nullopt;
+    bytes.resize(bytes.size() - 2);
+    return bytes;
+}
+
+struct TextBox : SheetStatement {
+    int clampedMode(double mode, double high) const { return static_cast<int>(kiv::ClampValue(mode, 0, high)); }
+
+    bool textHolds(forms::Control* box, int mode, const std::string& text) const
+    {
+        return textConditionHolds(mode, textProperty(box, "Text"), text);
+    }
+
+    void file()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        forms::Control* box = element((*a)[0]);
+        const int mode = clampedMode((*a)[1], 2);
+        const auto path = io.text();
+        if (!path)
+            return;
+        const std::string trimmed(trimSpaces(*path));
+        if (trimmed.empty()) {
+            io.storeNumber(0);
+            return;
+        }
+        const std::filesystem::path target = kiv::scriptPath(trimmed);
+        if (mode == 0) {
+            if (io.refusedInRestrictedMode())
+                return;
+            // The old file is replaced only by a complete new one.
+            const bool written = base::writeWholeFile(target, textProperty(box, "Text") + "\r\n");
+            common::runPendingMessages();
+            io.storeNumber(written ? 1 : 0);
+            return;
+        }
+        const auto loaded = loadTextFile(target);
+        if (!loaded) {
+            io.storeNumber(0);
+            return;
+        }
+        common::runPendingMessages();
+        setProperty(box, "Text", mode == 1 ? *loaded : textProperty(box, "Text") + *loaded);
+        io.storeNumber(1);
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': createTextBox(); return;
+        case 'B': setNonZero("Visible"); return;
+        case 'C': setZOrder(); return;
+        case 'D': placeElement(); return;
+        case 'E': setText("Text"); return;
+        case 'F':
+            if (const auto a = io.numbers(2, false))
+                setProperty(element(truncated((*a)[0])), "Text", io.numberShown((*a)[1]));
+            return;
+        case 'G':
+            if (const auto a = io.numbers(2, true)) {
+                forms::Control* box = element((*a)[0]);
+                const int mode = clampedMode((*a)[1], 2);
+                if (const auto text = io.text())
+                    io.storeNumber(textHolds(box, mode, *text) ? 1 : 0);
+            }
+            return;
+        case 'H':
+            if (const auto box = elementAlone())
+                io.storeNumber(kiv::leadingNumber(textProperty(*box, "Text")));
+            return;
+        case 'I': storeShown(); return;
+        case 'J': storeElementPlace(); return;
+        case 'K': storeText("Text"); return;
+        case 'L': setColour(); return;
+        case 'M': setClamped("BorderStyle", 1); return;
+        case 'N': setClamped("Appearance", 1); return;
+        case 'O': setClamped("Alignment", 2); return;
+        case 'P': setFont(); return;
+        case 'Q': bindTag(); return;
+        case 'R': storeTag(); return;
+        case 'S': runOnTextCondition("Text"); return;
+        case 'T':
+            if (const auto a = io.numbers(3, false)) {
+                forms::Control* box = element(truncated((*a)[0]));
+                const int mode = clampedMode(truncated((*a)[1]), 5);
+                if (valueConditionHolds(mode, kiv::leadingNumber(textProperty(box, "Text")), (*a)[2]))
+                    runHandlerTag(io, box);
+            }
+            return;
+        case 'U': runTagWhenSet(); return;
+        case 'V':
+            if (const auto box = elementAlone()) {
+                const auto find = io.text();
+                if (!find)
+                    return;
+                const auto replacement = io.text();
+                if (replacement && !find->empty())
+                    setProperty(*box, "Text", kiv::replaceAll(textProperty(*box, "Text"), *find, *replacement));
+            }
+            return;
+        case 'W': setNonZero("Enabled"); return;
+        case 'X':
+            if (const auto a = io.numbers(2, true))
+                setProperty(element((*a)[0]), "PasswordChar", std::string((*a)[1] != 0 ? "*" : ""));
+            return;
+        case 'Y': setClamped("MaxLength", 65535); return;
+        case 'Z': file(); return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execTextBox(StatementIo& io, RunWindow& window, Layer layer)
+{
+    TextBox box { { io, window, layer, layer == Layer::Sheet ? kind::Text : kind::FText } };
+    box.run(io.option());
+}
+
+}

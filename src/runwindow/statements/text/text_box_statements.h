@@ -1,0 +1,17 @@
+#pragma once
+
+// TEXTE (multi-line text boxes on the sheet) and FTEXTE (on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeTEXTE = 45;
+constexpr int opcodeFTEXTE = 87;
+
+void execTextBox(StatementIo& io, RunWindow& window, Layer layer);
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// COLLECTION (tree views on the sheet) and FCOLLECTION (on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace forms {
+class Control;
+}
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+struct TreeSide;
+
+constexpr int opcodeCOLLECTION = 101;
+constexpr int opcodeFCOLLECTION = 106;
+
+void execTreeView(StatementIo& io, RunWindow& window, Layer layer);
+
+// The tag a click on tree element `index` forwards: the selected node's in node mode (empty when
+// none is selected), else the tree's own.
+std::string treeClickTag(RunWindow& window, int kind, const forms::Control& tree);
+
+}

@@ -1,0 +1,140 @@
+#include "kiv_run.h"
+
+#include "runwindow/run_window.h"
+
+#include "forms/control.h"
+#include "forms/grid.h"
+
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+
+std::string block(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+struct ListPrograms : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+
+    bool start(const std::vector<std::string>& blocks)
+    {
+        EXPECT_TRUE(run.load(blocks));
+        window = std::make_unique<RunWindow>(run.interpreter);
+        run.engine.RunWindow = window.get();
+        const bool opened = window->start();
+        if (opened)
+            window->show();
+        return opened;
+    }
+};
+
+const std::string eventProcedure = block({ "!\tChoix", "n=V0", "c=c+1" });
+
+TEST_F(ListPrograms, ListsAndGridsOnTheSheetAndTheWindow)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
+                            "COMBO(A,1,10,10,150,Arial,9,16777215,0,20,1)", "COMBO(B,1,Pomme)", "COMBO(B,1,Poire)",
+                            "COMBO(D,1,POIRE,trouve)", "COMBO(H,1,2)", "COMBO(G,1,choisi$,rang)",
+                            "FCOMBO(A,2,200,10,150,Arial,9,16777215,0,20,2)", "FCOMBO(B,2,Rouge)",
+                            "LISTE(A,1,10,50,150,80,Arial,9,1,16777215,0,20,3)", "LISTE(B,1,Un)", "LISTE(B,1,Deux)",
+                            "LISTE(X,1,compte)", "LISTE(F,1,2,second$)", "LISTE(G,1,aucun,vide$)",
+                            "FLISTE(A,1,200,50,150,80,Arial,9,2,16777215,0,20,4)",
+                            "LSTCASE(A,1,10,140,150,80,Arial,9,1,16777215,0)", "LSTCASE(B,1,Lait)",
+                            "LSTCASE(B,1,Sucre)", "LSTCASE(U,1,1,1)", "LSTCASE(T,1,1,coche)", "LSTCASE(W,1,20,5)",
+                            "FLSTCASE(A,3,200,140,150,80,Arial,9,0,16777215,0)",
+                            "TEXTE(A,1,10,230,200,60,Arial,9,Bonjour,0,1,1,16777215,0,20,6)", "TEXTE(V,1,jour,soir)",
+                            "TEXTE(K,1,texte$)", "FTEXTE(A,1,220,230,200,60,Arial,9,Fixe,0,1,1,16777215,0,20,7)",
+                            "GRILLE(A,1,10,300,300,120,Arial,9,1,1,20,8)", "GRILLE(O,1,1,4)", "GRILLE(O,1,0,3)",
+                            "GRILLE(R,1,1,2)", "GRILLE(S,1,Case)", "GRILLE(Y,1,0,grille$,fait)",
+                            "FGRILLE(A,1,320,300,300,120,Arial,9,1,1,20,9)", "FGRILLE(Y,1,1,grille$,relu)",
+                            "FGRILLE(Q,1,colonne,ligne)" }),
+        eventProcedure }));
+    for (const auto& [name, value] : { std::pair { "trouve", "2" }, { "choisi$", "Poire" }, { "rang", "2" },
+             { "compte", "2" }, { "second$", "Deux" }, { "aucun", "-1" }, { "vide$", "" }, { "coche", "1" },
+             { "texte$", "Bonsoir" }, { "grille$", "4|3|_|_|_|_|_|_|_|Case|_|_|_|_|" }, { "fait", "1" },
+             { "relu", "1" }, { "colonne", "2" }, { "ligne", "3" } })
+        EXPECT_EQ(run.global(name), value) << name;
+
+    EXPECT_EQ(dynamic_cast<forms::Grid*>(window->element(kind::FGrid, 1))->cellText(2, 1), "Case");
+    for (const auto& [k, n] : { std::pair { kind::Combo, 1 }, { kind::FComb, 2 }, { kind::List, 1 }, { kind::FList1, 1 },
+             { kind::XList, 1 }, { kind::XFList1, 3 }, { kind::Text, 1 }, { kind::FText, 1 }, { kind::Grid, 1 },
+             { kind::FGrid, 1 } }) {
+        const forms::Control* c = window->element(k, n);
+        ASSERT_TRUE(c) << k;
+        EXPECT_TRUE(c->isVisible()) << k;
+        EXPECT_EQ(c->parentWidget(), controlKindInfo(k)->layer == Layer::Sheet ? window->sheet() : window->client()) << k;
+    }
+
+    // The user's choices run the bound procedures.
+    window->element(kind::FComb, 2)->findChild<QComboBox*>()->setCurrentIndex(0);
+    EXPECT_EQ(run.global("n"), "2");
+    auto* checks = window->element(kind::XList, 1)->findChild<QListWidget*>();
+    QTest::mouseClick(checks->viewport(), Qt::LeftButton, {}, checks->visualItemRect(checks->item(0)).center());
+    EXPECT_EQ(run.global("n"), "5");
+    auto* list = window->element(kind::List, 1)->findChild<QListWidget*>();
+    // A double click: the first press picks the item.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(run.global("n"), "3");
+    auto* table = window->element(kind::Grid, 1)->findChild<QTableWidget*>();
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+    EXPECT_EQ(run.global("n"), "8");
+    EXPECT_EQ(run.global("c"), "4");
+}
+
+// Under a real X server: a run window holding one of each list and grid, captured.
+TEST(ListsCapture, ARunWindowWithEveryListAndGrid)
+{
+    test::KivRun run;
+    const auto folder = qaros::test::scratchFolder("lists_capture");
+    for (const char* sub : { "Documents", "Images" })
+        std::filesystem::create_directory(folder / sub);
+    for (const char* file : { "lettre.txt", "notes.txt" })
+        std::ofstream(folder / file) << "x";
+    const std::string where = "REPERTOIRE(O,1," + folder.string() + ")";
+    const std::string files = "FICHIER(O,1," + folder.string() + ")";
+    ASSERT_TRUE(run.load({ block({ "!\tKIV", "PAGE(A,660,480)", "COMBO(A,1,10,10,150,Arial,9,16777215,0,0,0)",
+        "COMBO(B,1,Pomme)", "COMBO(W,1,Pomme)", "LISTE(A,1,10,40,150,90,Arial,9,1,16777215,0,0,0)", "LISTE(B,1,Un)",
+        "LISTE(B,1,Deux)", "LISTE(B,1,Trois)", "LSTCASE(A,1,170,10,150,120,Arial,9,1,16777215,0)",
+        "LSTCASE(B,1,Lait)", "LSTCASE(B,1,Sucre)", "LSTCASE(U,1,1,1)",
+        "TEXTE(A,1,330,10,160,120,Arial,9,Un texte sur plusieurs lignes,0,1,1,16777215,0,0,0)",
+        "LECTEUR(A,1,500,10,150,Arial,9,1,16777215,0,0,0)", "REPERTOIRE(A,1,500,40,150,90,Arial,9,1,16777215,0,0,0)",
+        where.c_str(), "FICHIER(A,1,500,140,150,90,Arial,9,1,16777215,0,0,0)", files.c_str(),
+        "GRILLE(A,1,10,240,480,150,Arial,9,1,1,0,0)", "GRILLE(O,1,1,4)", "GRILLE(O,1,0,4)",
+        "GRILLE(Y,1,1,4|4|_|Nom|Age|Ville|1|Anne|31|Lyon|2|Marc|45|Brest|3|Lea|27|Nice|,lu)",
+        "COLLECTION(A,1,500,240,150,100,0,Arial,9,0,0)", "COLLECTION(P,1,f,Fruits,1,0,0)",
+        "COLLECTION(Q,1,f,p,Pomme,1,0,0)", "COLLECTION(Q,1,f,o,Poire,1,0,0)",
+        "COLISTE(A,2,500,350,150,60,Arial,9,1,16777215,0,0,0,2)", "COLISTE(B,2,Rouge)", "COLISTE(B,2,Bleu)",
+        "COLISTE(B,2,Vert)", "COLISTE(B,2,Jaune)" }) }));
+    RunWindow window(run.interpreter);
+    run.engine.RunWindow = &window;
+    ASSERT_TRUE(window.start());
+    window.show();
+    QApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(run.global("lu"), "1");
+    const auto capture = qaros::test::outputFolder() / "run_window_lists.png";
+    std::filesystem::create_directories(capture.parent_path());
+    ASSERT_TRUE(shot.save(QString::fromStdString(capture.string())));
+    // The grid's header row is drawn in the fixed colour, unlike the cells below it.
+    const forms::Control* grid = window.element(kind::Grid, 1);
+    const QPoint origin = grid->mapTo(&window, QPoint(0, 0));
+    EXPECT_NE(shot.pixelColor(origin + QPoint(150, 8)), shot.pixelColor(origin + QPoint(150, 40)));
+}
+
+}

@@ -1,0 +1,138 @@
+#include "fake_interpreter.h"
+#include "scripted_io.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/views/tree_statements.h"
+#include "runwindow/statements/window/page_statement.h"
+
+#include "forms/tree_view.h"
+
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+using runwindow::test::FakeInterpreter;
+using runwindow::test::Operand;
+using runwindow::test::ScriptedIo;
+
+std::string S(const char* text) { return text; }
+
+struct Trees : ::testing::Test {
+    FakeInterpreter interpreter;
+    RunWindow window { interpreter };
+
+    ScriptedIo tree(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
+    {
+        ScriptedIo io(letter, std::move(operands));
+        execTreeView(io, window, layer);
+        EXPECT_TRUE(io.allRead()) << letter;
+        return io;
+    }
+    forms::TreeView& element(int n = 1, int kind = kind::Tree)
+    {
+        return *dynamic_cast<forms::TreeView*>(window.element(kind, n));
+    }
+
+    void SetUp() override
+    {
+        interpreter.procedures[10] = [this](int) {
+            ScriptedIo io('A', { 640.0, 480.0 });
+            execPage(io, window);
+        };
+        ASSERT_TRUE(window.start());
+        window.show();
+        interpreter.calls.clear();
+        tree('A', { 1.0, 10.0, 10.0, 200.0, 200.0, 9.0, S(" Arial "), 9.0, 20.0, 3.0 });
+        tree('P', { 1.0, S("fruits"), S("Fruits"), 0.0, 30.0, 1.0 });
+        tree('Q', { 1.0, S("fruits"), S("pomme"), S("Pomme"), 300.0, 31.0, 2.0 });
+        tree('Q', { 1.0, S("fruits"), S("poire"), S("Poire"), 2.0, 32.0, 3.0 });
+        tree('P', { 1.0, S("legumes"), S("Légumes"), 1.0, 40.0, 4.0 });
+    }
+};
+
+TEST_F(Trees, NodesAreAddedAndRead)
+{
+    forms::TreeView& t = element();
+    EXPECT_EQ(t.tag(), "20:3");
+    EXPECT_EQ(t.property("ImageList").toNumber(), 2); // 9 clamped to the highest ImageL + 2
+    EXPECT_EQ(t.property("FontName").toText(), "Arial");
+    EXPECT_EQ(tree('Y', { 1.0 }).result(0), 4);
+    EXPECT_EQ(t.node(1)->picture, 1);
+    EXPECT_EQ(t.node(2)->picture, 255);
+    EXPECT_EQ(t.node(3)->tag, "32:3");
+    tree('Q', { 1.0, S("absent"), S("x"), S("X"), 1.0, 50.0, 0.0 }); // no such parent
+    tree('P', { 1.0, S("pomme"), S("Encore"), 1.0, 50.0, 0.0 }); // key taken
+    EXPECT_EQ(tree('Y', { 1.0 }).result(0), 4);
+    EXPECT_EQ(window.pool().sideArrays().tree[1].lastNode, 4);
+
+    EXPECT_EQ(tree('Z', { 1.0, 0.0, 0.0 }).textResult(0), "Fruits");
+    EXPECT_EQ(tree('Z', { 1.0, 99.0, 1.0 }).textResult(0), "legumes");
+    EXPECT_TRUE(tree('Z', { 2.0, 1.0, 0.0 }).results.empty()); // an empty tree stores nothing
+
+    EXPECT_EQ(tree('R', { 1.0, 0.0 }).textResult(0), ""); // nothing selected
+    EXPECT_EQ(tree('W', { 1.0 }).result(0), 0);
+    t.selectNode(2);
+    EXPECT_EQ(tree('R', { 1.0, 0.0 }).textResult(0), "Pomme");
+    EXPECT_EQ(tree('R', { 1.0, 1.0 }).textResult(0), "pomme");
+    EXPECT_EQ(tree('R', { 1.0, 2.0 }).textResult(0), "Fruits");
+    EXPECT_EQ(tree('R', { 1.0, 3.0 }).textResult(0), "Fruits");
+    const auto nodeTag = tree('T', { 1.0 });
+    EXPECT_EQ(nodeTag.result(0), 31);
+    EXPECT_EQ(nodeTag.result(1), 2);
+    tree('S', { 1.0, 60.0, 6.0 });
+    EXPECT_EQ(t.node(2)->tag, "60:6");
+    t.selectNode(1);
+    EXPECT_EQ(tree('W', { 1.0 }).result(0), 2);
+    EXPECT_EQ(tree('R', { 1.0, 2.0 }).textResult(0), "");
+
+    tree('O', { 1.0 });
+    EXPECT_EQ(tree('Y', { 1.0 }).result(0), 0);
+    auto literal = ScriptedIo('R', { 1.0, 0.0 });
+    literal.literalTarget = true;
+    execTreeView(literal, window, Layer::Sheet);
+    EXPECT_EQ(literal.error, 1);
+}
+
+TEST_F(Trees, ClicksForwardTheTreeOrTheSelectedNode)
+{
+    auto* widget = element().findChild<QTreeWidget*>();
+    ASSERT_TRUE(widget);
+    auto clickNode = [&](int number) {
+        element().selectNode(number);
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->currentItem()).center());
+    };
+    clickNode(3);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "20:3" }));
+    tree('V', { 1.0, 1.0 });
+    clickNode(2);
+    EXPECT_EQ(interpreter.calls.back(), "30:2"); // node 2's procedure 31 is that of key 30
+
+    EXPECT_EQ(tree('M', { 1.0, 0.0 }).runs, (std::vector<std::pair<int, int>> { { 20, 3 } }));
+    EXPECT_EQ(tree('U', { 1.0, 0.0 }).runs, (std::vector<std::pair<int, int>> { { 31, 2 } }));
+    tree('B', { 1.0, 0.0 });
+    EXPECT_TRUE(tree('M', { 1.0, 1.0 }).runs.empty());
+    EXPECT_EQ(tree('M', { 1.0, 0.0 }).runs.size(), 1u);
+    tree('C', { 1.0, 0.0 });
+    EXPECT_TRUE(tree('M', { 1.0, 0.0 }).runs.empty());
+}
+
+TEST_F(Trees, LayersSearchAndEnabling)
+{
+    tree('A', { 2.0, 100.0, 10.0, 100.0, 100.0, 0.0, S("Arial"), 9.0, 0.0, 0.0 }, Layer::Fixed);
+    EXPECT_EQ(element(2, kind::FTree).x(), 100);
+    EXPECT_EQ(element(2, kind::FTree).parentWidget(), window.client());
+    tree('K', { 0.0 });
+    EXPECT_FALSE(element(1).isEnabledFlag());
+    EXPECT_TRUE(element(2, kind::FTree).isEnabledFlag());
+    EXPECT_EQ(tree('L', { 0.0, 0.0 }).result(0), 0);
+    EXPECT_EQ(tree('L', { 1.0, 0.0 }).result(0), -1);
+    const auto place = tree('F', { 2.0 }, Layer::Fixed);
+    EXPECT_EQ(place.result(0), 100);
+    tree('X', { 1.0, 5.0 });
+    EXPECT_TRUE(element(1).property("Sorted").toBool());
+}
+
+}
