@@ -17,6 +17,7 @@
 #include "runwindow/restricted_stop.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QCursor>
 #include <QScreen>
 
@@ -58,6 +59,7 @@ void DesktopSession::showDesktop(StartupState& state)
     common::LanguageTexts() = state.languageTexts;
     common::HostWindowEnabled = 1;
     common::VersionTitle = state.versionTitle;
+    common::WindowTitle = "QAR OS ZEZIV - " + std::to_string(QDate::currentDate().year());
     common::frmTol::instance();
     QCoreApplication::processEvents();
 

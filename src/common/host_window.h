@@ -31,6 +31,8 @@ namespace common {
 inline std::int16_t HostWindowEnabled = 0;
 // The tray icon's tip, set by start-up.
 inline std::string VersionTitle;
+// The product title and the year, shown by the run window's desktop look; set by start-up.
+inline std::string WindowTitle;
 // Which window shows the progress of an MP3 encoding: 0 the run window, 1 to 4
 // the audio tools. The callers set it before encodemp3 and back to 0 after.
 inline std::int16_t Mp3ProgressTarget = 0;

@@ -115,9 +115,9 @@ bool Form::getOwnProperty(std::string_view name, Value& out) const
         out = m_caption;
     else if (is("ScaleMode"))
         out = static_cast<int>(m_scaleMode);
-    else if (is("ScaleWidth"))
+    else if (is("ScaleWidth") && m_surface.scaleMode() != 0)
         out = toScale(m_client->width());
-    else if (is("ScaleHeight"))
+    else if (is("ScaleHeight") && m_surface.scaleMode() != 0)
         out = toScale(m_client->height());
     else
         return m_surface.getProperty(name, out);
@@ -135,7 +135,12 @@ bool Form::setOwnProperty(std::string_view name, const Value& value)
         std::string error;
         m_surface.setProperty(name, value, error);
     } else if (is("ScaleWidth") || is("ScaleHeight")) {
-        return true;
+        // A user scale for drawing: the surface takes it, the controls stay in their units.
+        m_surface.resize(m_client->width(), m_client->height());
+        std::string error;
+        m_surface.setProperty(name, value, error);
+        if (!error.empty())
+            reportError(error);
     } else {
         std::string error;
         if (!m_surface.setProperty(name, value, error))

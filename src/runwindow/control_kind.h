@@ -71,6 +71,8 @@ std::optional<ControlKindInfo> controlKindInfo(int kind);
 
 // Named kinds that the statements of the run window use.
 namespace kind {
+constexpr int Obimage = 1;
+constexpr int Vignette = 2;
 constexpr int comm = 11;
 constexpr int commf = 12;
 constexpr int Toolb = 13;

@@ -32,6 +32,7 @@
 #include "runwindow/statements/window/message_statement.h"
 #include "runwindow/statements/window/sheet_book_statement.h"
 #include "runwindow/statements/window/page_statement.h"
+#include "runwindow/statements/window/qaros_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
 #include "runwindow/statements/richtext/autodoc_statement.h"
 #include "runwindow/statements/richtext/code_editor_statements.h"
@@ -263,6 +264,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodePAGE, [](StatementIo& io, RunWindow& w) { execPage(io, w); });
     on(opcodeMENU, [](StatementIo& io, RunWindow& w) { execMenu(io, w); });
     on(opcodeBOX, [](StatementIo& io, RunWindow& w) { execBox(io, w); });
+    on(opcodeQAROS, [](StatementIo& io, RunWindow& w) { execQaros(io, w); });
     on(opcodeCALCULATRICE, [](StatementIo& io, RunWindow& w) { execCalculator(io, w); });
     on(opcodeMESSAGE, [](StatementIo& io, RunWindow& w) { execMessage(io, w); });
     on(opcodeFEUILLE, [](StatementIo& io, RunWindow& w) { execSheetBook(io, w); });

@@ -59,7 +59,7 @@ private:
     kiv::Engine& m_engine;
 };
 
-// Registers PAGE, BOX, CALCULATRICE, MENU, MESSAGE, FEUILLE, LABEL, FLABEL, SAISIE, FSAISIE, COMMANDE, FCOMMANDE, CASE, FCASE, OPTION,
+// Registers PAGE, QAROS, BOX, CALCULATRICE, MENU, MESSAGE, FEUILLE, LABEL, FLABEL, SAISIE, FSAISIE, COMMANDE, FCOMMANDE, CASE, FCASE, OPTION,
 // FOPTION, EDITEUR, FEDITEUR, RTF, SCRIPT, FSCRIPT and AUTODOC. They work on the engine's run window; without one they fail with ScriptError 1.
 void registerRunWindowStatements(kiv::Engine& engine);
 

@@ -137,6 +137,8 @@ void RunWindow::buildFixedElements()
     m_timers = std::make_unique<RunTimers>(*this);
     m_menus = std::make_unique<RunMenus>(*this);
     m_box = std::make_unique<DesktopBox>(*this);
+    m_look = std::make_unique<DesktopLook>(*this);
+    m_drag = std::make_unique<ObjectDrag>(*this);
     m_calculator = std::make_unique<CalculatorPanel>(*this);
 }
 
@@ -206,6 +208,7 @@ bool RunWindow::start()
     m_timers->reset();
     m_menus->reset();
     m_box->reset();
+    m_look->reset();
     m_calculator->reset();
     setEnabled(true);
     m_skinBinder = std::make_unique<controls::Velmo>(m_settings.skinPictureFolder);
@@ -313,6 +316,10 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
         onBoxEvent(source);
         return;
     }
+    if (event.name == "Click" && (m_look->titleButtonIndex(source) >= 0 || m_look->rowButtonIndex(source) >= 0)) {
+        onLookButton(source, m_look->titleButtonIndex(source) >= 0);
+        return;
+    }
     if (event.name == "Click" && m_calculator->isKey(source)) {
         m_calculator->keyClicked(source);
         return;
@@ -351,10 +358,11 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
     const int kind = kindOf(source);
     if (kind < 0)
         return;
-    if (kind == imageObjectKind && event.name == "MouseUp") {
-        if (const auto request = imageObjectReleased(*this, source.index()))
-            m_session.forward(request->key, request->argument);
-        return;
+    if (kind == kind::Obimage || kind == kind::Vignette) {
+        if (event.name == "MouseMove" || event.name == "MouseUp") {
+            onObjectMouse(source, kind, event);
+            return;
+        }
     }
     if (handleListEvent(*this, source, kind, event))
         return;
@@ -396,6 +404,8 @@ void RunWindow::onTimer(forms::Timer& timer)
 {
     if (m_timers->indexOf(timer) >= 0)
         m_session.forwardTag(timer.tag());
+    else if (&timer == &m_timers->joystickPoll())
+        pollJoystick(m_joystick, m_joystickDevice, [this](int key, int argument) { m_session.forward(key, argument); });
 }
 
 void RunWindow::onMenuItem(const forms::Control& item)
@@ -443,6 +453,40 @@ void RunWindow::onBoxEvent(const forms::Control& source)
         m_session.forward(handler.key, handler.argument);
     else
         closeByUser(false);
+}
+
+void RunWindow::onLookButton(const forms::Control& button, bool titleBar)
+{
+    if (!m_look->chromeOn || m_session.eventBusy())
+        return;
+    const std::string tag(trimSpaces(button.tag()));
+    if (tag != "0:0") {
+        const HandlerTag handler = parseHandlerTag(tag);
+        m_session.forward(handler.key, handler.argument);
+        return;
+    }
+    if (!titleBar)
+        return;
+    switch (button.index()) {
+    case 0:
+    case 3: closeByUser(true); return;
+    case 1:
+        if (m_settings.openBrowser)
+            m_settings.openBrowser();
+        pumpIfInputWaiting();
+        return;
+    case 2:
+        if (m_settings.openImageEditor)
+            m_settings.openImageEditor();
+        return;
+    case 4:
+        pumpMessages();
+        if (m_settings.openHelp)
+            m_settings.openHelp(m_look->helpFolder);
+        pumpMessages();
+        return;
+    default: return;
+    }
 }
 
 void RunWindow::drawBackground(const QImage& picture, int width, int height)
@@ -500,12 +544,16 @@ void RunWindow::onMouse(int target, const forms::Event& event)
         // A frame being dragged does not edit its selection.
         if (surface && !m_session.eventBusy() && (target == sheetMouseTarget || moveSettings(*this).dragEnabled == 0))
             moveSelectionByMouse(*this, target, button, x, y);
+        else if (surface && target < sheetMouseTarget)
+            m_drag->step(*control("OPicture", target), ObjectDrag::Frame, target, button, x, y);
         return;
     }
     if (event.name == "MouseUp") {
         if (!surface)
             return;
         const EditRelease release = endSelectionEdit(*this, target, button);
+        if (target < sheetMouseTarget)
+            m_drag->releaseGrip();
         if (m_session.eventBusy())
             return;
         if (release.endedEdit)
@@ -518,6 +566,21 @@ void RunWindow::onMouse(int target, const forms::Event& event)
         return;
     if (const auto request = m_mouse.zoneProcedure(target, button, x, y))
         m_session.forward(request->key, request->argument);
+}
+
+void RunWindow::onObjectMouse(forms::Control& object, int kind, const forms::Event& event)
+{
+    if (event.name == "MouseUp") {
+        m_drag->releaseGrip();
+        if (kind == kind::Obimage)
+            if (const auto request = imageObjectReleased(*this, object.index()))
+                m_session.forward(request->key, request->argument);
+        return;
+    }
+    if (event.args.size() < 4)
+        return;
+    m_drag->step(object, kind == kind::Vignette ? ObjectDrag::Vignette : ObjectDrag::ImageObject, object.index(),
+        static_cast<std::int16_t>(event.args[0].toInt()), event.args[2].toNumber(), event.args[3].toNumber());
 }
 
 void RunWindow::placeScrollBars()
@@ -690,7 +753,11 @@ void RunWindow::resetRunState()
     m_messagePanel->resetChoice();
     m_keys = {};
     m_mouse = {};
+    m_joystick = {};
+    m_drag->releaseGrip();
     m_frameStyle = 0;
+    m_look->chromeOn = false;
+    m_look->helpFolder.clear();
 }
 
 bool RunWindow::programCounterSet() const

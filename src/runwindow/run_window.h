@@ -11,8 +11,11 @@
 #include "runwindow/calculator_panel.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/desktop_box.h"
+#include "runwindow/desktop_look.h"
+#include "runwindow/input/joystick_poll.h"
 #include "runwindow/input/key_input.h"
 #include "runwindow/input/mouse_input.h"
+#include "runwindow/input/object_drag.h"
 #include "runwindow/input/script_timers.h"
 #include "runwindow/interpreter.h"
 #include "runwindow/run_menus.h"
@@ -23,6 +26,8 @@
 #include "kiv/engine/script_window.h"
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <algorithm>
 #include <memory>
 
@@ -44,6 +49,10 @@ struct RunWindowSettings {
     std::filesystem::path skinPictureFolder;
     // Where the work files of a run lie ("temp" under it); none when empty.
     std::filesystem::path installFolder;
+    // The tools that the title-bar buttons of the desktop look open, modally; none when empty.
+    std::function<void()> openBrowser;
+    std::function<void()> openImageEditor;
+    std::function<void(const std::string& helpFolder)> openHelp;
 };
 
 class RunWindow : public forms::Form, public RunHost, public kiv::ScriptWindow, private ControlArrays {
@@ -82,10 +91,15 @@ public:
     forms::Control* verticalBar() const { return m_vScroll; }
     MessagePanel& messagePanel() { return *m_messagePanel; }
     KeyInput& keys() { return m_keys; }
+    // The joystick state the poll timer jeux works on, and joystick 0.
+    JoystickState& joystick() { return m_joystick; }
+    JoystickDevice& joystickDevice() { return m_joystickDevice; }
     RunTimers& timers() { return *m_timers; }
     RunMenus& menus() { return *m_menus; }
     MouseInput& mouse() { return m_mouse; }
+    ObjectDrag& objectDrag() { return *m_drag; }
     DesktopBox& desktopBox() { return *m_box; }
+    DesktopLook& look() { return *m_look; }
     CalculatorPanel& calculator() { return *m_calculator; }
     // Draws a picture over the window's own image, stretched to width × height at its top left.
     void drawBackground(const QImage& picture, int width, int height);
@@ -185,9 +199,13 @@ private:
     void onTimer(forms::Timer& timer);
     void onMenuItem(const forms::Control& item);
     void onBoxEvent(const forms::Control& source);
+    // A click on a title-bar button (Image7) or a row button (Image16) of the desktop look.
+    void onLookButton(const forms::Control& button, bool titleBar);
     // A mouse event of the window (26), the sheet (25) or picture frame n.
     void onMouse(int target, const forms::Event& event);
     int mouseTarget(const forms::Control& source) const;
+    // A move or release on a vignette or an image object.
+    void onObjectMouse(forms::Control& object, int kind, const forms::Event& event);
     void onScroll(forms::Control& bar);
     ScrollLayout scrollLayout() const;
     void applyFit(const ScrollFit& fit);
@@ -210,10 +228,14 @@ private:
     std::unique_ptr<RunTimers> m_timers;
     std::unique_ptr<RunMenus> m_menus;
     std::unique_ptr<DesktopBox> m_box;
+    std::unique_ptr<DesktopLook> m_look;
+    std::unique_ptr<ObjectDrag> m_drag;
     std::unique_ptr<CalculatorPanel> m_calculator;
     forms::Control* m_sheetTabs = nullptr;
     MouseInput m_mouse;
     KeyInput m_keys;
+    JoystickState m_joystick;
+    JoystickDevice m_joystickDevice;
 
     bool m_opened = false;
     bool m_firstActivationDone = false;

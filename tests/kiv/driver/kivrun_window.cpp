@@ -7,7 +7,8 @@
 //   kivrun-window --statements                     the keyword of every statement built, in opcode order
 //
 // Every modal dialog the run opens is answered at once with its button N (default 1, counted
-// left to right, top to bottom) and shown on a line "dialog: TEXT".
+// left to right, top to bottom), a prompt without buttons with Enter, and shown on a line
+// "dialog: TEXT".
 // Exit status 0 when the run ends with ScriptError 0.
 
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -101,8 +103,12 @@ void answerDialogs(int answer)
             text = buttons.front()->caption();
         if (!again)
             std::cout << kivdriver::dialogLine(text) << std::flush;
-        if (buttons.empty())
+        if (buttons.empty()) {
+            // A prompt without buttons is validated with Enter.
+            if (auto* entry = form->findChild<QLineEdit*>(); entry && entry->isVisible())
+                QTest::keyClick(entry, Qt::Key_Return);
             return;
+        }
         QWidget* button = buttons[static_cast<std::size_t>(std::clamp(answer, 1, static_cast<int>(buttons.size())) - 1)];
         const QPoint middle = button->rect().center();
         QTest::mouseMove(button, middle);

@@ -1,7 +1,7 @@
 # Runs kivrun on PROGRAM (with the options in ARGS, if any) and compares its
 # output with the .expected file beside it. The exit status must be 0 exactly
 # when the expected ScriptError is 0.
-string(REGEX REPLACE "\\.kiv$" ".expected" expected_file "${PROGRAM}")
+string(REGEX REPLACE "\\.kivs?$" ".expected" expected_file "${PROGRAM}")
 separate_arguments(options UNIX_COMMAND "${ARGS}")
 execute_process(COMMAND ${KIVRUN} ${options} ${PROGRAM} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(READ ${expected_file} expected)

@@ -38,3 +38,20 @@ add_test(NAME kivrun_window_refusal
   COMMAND ${CMAKE_COMMAND} -DKIVRUN=$<TARGET_FILE:kivrun-window> -DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/window_refusal.kiv
     "-DARGS=--answer 3" -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
 set_tests_properties(kivrun_window_refusal PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# The system's dialogs of a program answered by the driver: the second button of each, Enter in
+# a prompt.
+add_test(NAME kivrun_window_dialogs
+  COMMAND ${CMAKE_COMMAND} -DKIVRUN=$<TARGET_FILE:kivrun-window> -DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/dialogs_program.kivs
+    "-DARGS=--answer 2" -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+set_tests_properties(kivrun_window_dialogs PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# The desktop look and the desktop box, captured under Xvfb.
+foreach(shown IN ITEMS desktop_look desktop_box)
+  add_test(NAME kivrun_window_${shown}_capture
+    COMMAND ${CMAKE_COMMAND} -DKIVRUN_WINDOW=$<TARGET_FILE:kivrun-window> -DVIRTUAL_DISPLAY=${QAROS_VIRTUAL_DISPLAY}
+      -DPROGRAM=${PROJECT_SOURCE_DIR}/tests/runwindow/programs/${shown}.kivs
+      -DSHOT=${PROJECT_BINARY_DIR}/test-output/run-window-${shown}.png
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/capture_window.cmake)
+  set_tests_properties(kivrun_window_${shown}_capture PROPERTIES TIMEOUT 60)
+endforeach()

@@ -1,11 +1,16 @@
 #include "runwindow/statements/buttons/button_statements.h"
 
 #include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
 #include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
+#include "common/host_window.h"
+#include "controls/isbutton.h"
 #include "forms/control.h"
+
+#include <algorithm>
 
 namespace runwindow {
 
@@ -18,6 +23,28 @@ double clamped(double value, double low, double high)
 }
 
 struct Button : SheetStatement {
+    // The icon of an image list: 0 the host window's small icons, 1 its large ones, 2 and up the
+    // run window's image lists ImageL, which hold no pictures here. An empty list changes nothing.
+    void icon()
+    {
+        const auto a = io.numbers(4, true);
+        if (!a)
+            return;
+        forms::Control* button = element((*a)[0]);
+        const int highest = window.controlUpperBound("ImageL");
+        const int source = static_cast<int>(clamped((*a)[1], 0, highest + 2));
+        const common::ImageList* list = source == 0 ? &common::frmTol::instance().ImageList1
+            : source == 1                         ? &common::frmTol::instance().ImageList3
+                                                  : nullptr;
+        if (!list || list->count() == 0)
+            return;
+        const int index = std::min(static_cast<int>(clamped((*a)[2], 1, 65535)), list->count());
+        setProperty(button, "IconSize", list->imageSize().height());
+        if (auto* b = dynamic_cast<controls::IsButton*>(button))
+            b->setIcon(list->ListImages(index).toImage());
+        setProperty(button, "IconAlign", clamped((*a)[3], 0, 4));
+    }
+
     void create()
     {
         const auto a = io.numbers(8, true);
@@ -126,10 +153,7 @@ struct Button : SheetStatement {
         case 'R': setClamped("ButtonType", 1); return;
         case 'S': setFlag("Value"); return;
         case 'T': storeFlag("Value"); return;
-        case 'U':
-            // The icon lists are empty in this run window: an empty list changes nothing.
-            io.numbers(4, true);
-            return;
+        case 'U': icon(); return;
         case 'V':
             if (const auto a = io.numbers(4, false)) {
                 forms::Control* button = element(rounded((*a)[0]));

@@ -67,6 +67,8 @@ void runInterruptionTick(RunWindow& window)
     if (p.tickBusy)
         return;
     p.tickBusy = true;
+    // The joystick poll waits while a tick runs.
+    window.joystick().busy = true;
     for (int s = 0; s < 32; ++s) {
         if (p.at(s, SlotEnabled) <= 0)
             continue;
@@ -94,6 +96,7 @@ void runInterruptionTick(RunWindow& window)
     SpriteFamily& sprites = spriteFamily(window);
     if (sprites.stageTarget != 0)
         sprites.renderStage();
+    window.joystick().busy = false;
     p.tickBusy = false;
 }
 

@@ -9,9 +9,14 @@
 #include "common/window_shape.h"
 #include "controls/velmo.h"
 #include "forms/control.h"
+#include "base/install_folder.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <filesystem>
 
 namespace runwindow {
 
@@ -64,6 +69,18 @@ struct Page {
         window.pages().pageWidth = visual()->width();
         window.pages().layoutPending = 1;
         window.markOpened();
+    }
+
+    // The window's picture from a file; a name that finds no file changes nothing.
+    void windowPicture(const std::string& path)
+    {
+        const std::filesystem::path file = base::fileNamePath(path);
+        std::error_code ignored;
+        if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
+            return;
+        window.surface().resize(window.client()->width(), window.client()->height());
+        window.surface().setPicture(gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp")));
+        window.client()->update();
     }
 
     void setBackColours(double colour)
@@ -303,20 +320,27 @@ struct Page {
             }
             return;
         case 'Q':
-            if (const auto a = io.numbers(5, true))
+            if (const auto a = io.numbers(5, true)) {
                 if (clampedInt((*a)[0], 0, 1) == 0) {
                     window.move(static_cast<int>((*a)[1]), static_cast<int>((*a)[2]));
                     window.resize(std::max(1, static_cast<int>((*a)[3])), std::max(1, static_cast<int>((*a)[4])));
+                } else {
+                    const char* sides[] = { "ScaleLeft", "ScaleTop", "ScaleWidth", "ScaleHeight" };
+                    for (std::size_t i = 0; i < 4; ++i)
+                        window.setProperty(sides[i], (*a)[i + 1]);
                 }
+            }
             return;
         case 'R':
             if (const auto n = io.number()) {
-                if (clampedInt(*n, 0, 1) == 1)
-                    io.storeNumber(0) && io.storeNumber(0) && io.storeNumber(window.clientWidth())
-                        && io.storeNumber(window.clientHeight());
-                else
+                if (clampedInt(*n, 0, 1) == 1) {
+                    const auto side = [this](const char* name) { return rounded(window.property(name).toNumber()); };
+                    io.storeNumber(side("ScaleLeft")) && io.storeNumber(side("ScaleTop")) && io.storeNumber(side("ScaleWidth"))
+                        && io.storeNumber(side("ScaleHeight"));
+                } else {
                     io.storeNumber(window.x()) && io.storeNumber(window.y()) && io.storeNumber(window.width())
                         && io.storeNumber(window.height());
+                }
             }
             return;
         case 'S': font(); return;
@@ -329,8 +353,8 @@ struct Page {
             }
             return;
         case 'U':
-            // The window's picture is drawn by the image statements; the path is read past.
-            io.text();
+            if (const auto path = io.text())
+                windowPicture(std::string(trimSpaces(*path)));
             return;
         case 'V': {
             const QRect screen = screenArea(false);

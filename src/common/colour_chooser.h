@@ -1,0 +1,30 @@
+#pragma once
+
+// Frmcoul: the colour chooser. The user builds a colour from its red, green and blue levels with
+// three scroll bars and three entry boxes, one step darker or lighter, and confirms it. The
+// caller sets colr1 and Colr, shows it, and takes Colr when flour is 1.
+
+#include <cstdint>
+#include <string>
+
+namespace common {
+
+class Frmcoul {
+public:
+    static Frmcoul& instance();
+
+    std::int32_t Colr = 0;    // in: the starting colour when colr1 is not 0; out: the colour shown last
+    std::int16_t colr1 = 0;   // in: not 0 starts from Colr; 0 from the colour confirmed last
+    std::int16_t flour = 0;   // out: 1 when the user confirmed
+    std::string aflour;       // in: folder of the colour memory; empty for the install folder
+    std::string aflour1;      // in: accepted and not used
+    std::int16_t aflou1 = 0;  // in: accepted and not used
+
+    // Shows the chooser modally; returns when it has closed.
+    void Show();
+
+    // The colour confirmed last in this session, where colr1 0 starts.
+    std::int32_t lastConfirmed = 0xFFFFFF;
+};
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// Frmchfichier: the general file chooser. A drive list, a folder list, a file list filtered by a
+// pattern, a name box and the favourite folders; files and folders can be created, renamed and
+// deleted on the spot. The caller fills the fields, shows it and reads them back: fopt is 2 when
+// the user accepted, and then fchemin and ffichier hold the choice.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace common {
+
+class Frmchfichier {
+public:
+    static Frmchfichier& instance();
+
+    std::string fchemin;      // in: start folder; out: the chosen folder
+    std::string ffichier;     // in: the name box's text in file mode; out: the chosen name
+    std::string ffiltre;      // in: patterns offered, ";"-separated; out: the pattern in effect
+    std::string ffiltre1;     // in: the pattern selected at load
+    std::int16_t fopt = 0;    // in: 0 file mode, 1 folder mode; out: 2 accepted, 0 otherwise
+
+    // Where the favourites file lies.
+    std::filesystem::path installFolder;
+
+    // Shows the chooser modally; returns when it has closed.
+    void Show();
+};
+
+}

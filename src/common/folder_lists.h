@@ -1,0 +1,64 @@
+#pragma once
+
+// The drive, folder and file lists of the file choosers, kept in step: the drive list holds the
+// mounted volumes, the folder list the parent entry and the sub-folders of the open folder, the
+// file list the files of that folder matching its patterns. Paths are texts as the programs see
+// them: "/" between names, no final "/" except for the root.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace forms {
+class ComboBox;
+class ListBox;
+}
+
+namespace common {
+
+// A text without the blanks at both ends.
+std::string trimBlanks(const std::string& text);
+
+// True when a file name matches a pattern of "*" and "?", letters in any case; "*.*" matches
+// every name.
+bool matchesPattern(const std::string& name, const std::string& pattern);
+
+class FolderLists {
+public:
+    FolderLists(forms::ComboBox& drives, forms::ListBox& folders, forms::ListBox& files);
+
+    // ";"-separated patterns applied together.
+    void setPatterns(const std::string& patterns);
+    // Opens a folder; false (nothing changes) when it is not one.
+    bool setFolder(const std::string& folder);
+    // The drive list on the volume that holds the open folder.
+    void showDriveOfFolder();
+    // True while the drive list is being set from the open folder (its Click is no choice).
+    bool settingDrive() const { return m_settingDrive; }
+    // The drive list's choice: opens its volume; false when it cannot be read.
+    bool openChosenDrive();
+    // Opens the folder list's entry (the parent entry or a sub-folder).
+    bool openEntry(int index);
+
+    const std::string& folder() const { return m_folder; }
+    // The folder highlighted in the folder list, or the open folder when none is.
+    std::string highlightedFolder() const;
+    // The file list's selected name, or empty.
+    std::string selectedFile() const;
+    // The open folder with a file name appended.
+    std::string pathOf(const std::string& name) const;
+
+    void refreshFolders();
+    void refreshFiles();
+
+private:
+    forms::ComboBox& m_drives;
+    forms::ListBox& m_folders;
+    forms::ListBox& m_files;
+    std::vector<std::string> m_driveRoots;
+    std::vector<std::string> m_patterns { "*.*" };
+    std::string m_folder;
+    bool m_settingDrive = false;
+};
+
+}

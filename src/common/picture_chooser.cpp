@@ -1,0 +1,413 @@
+#include "common/picture_chooser.h"
+
+#include "base/install_folder.h"
+#include "common/choice_dialog.h"
+#include "common/common_dialog.h"
+#include "common/favourite_folders.h"
+#include "common/folder_lists.h"
+#include "common/prompt_dialog.h"
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
+#include "forms/list_box.h"
+#include "forms/picture_box.h"
+#include "forms/shapes.h"
+#include "forms/text_box.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
+
+#include <QString>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace common {
+
+namespace {
+
+constexpr int BoxWidth = 485;
+constexpr int BoxHeight = 414;
+constexpr const char* DefaultPatterns = "*.bmp;*.jpg;*.gif;*.png";
+
+constexpr int AnnulerText = 18;
+constexpr int CreateText = 19;
+constexpr int RenameFolderText = 21;
+constexpr int RenameFileText = 22;
+constexpr int DeleteText = 25;
+constexpr int RenameText = 37;
+constexpr int FolderNameText = 179;
+constexpr int FileNameText = 182;
+constexpr int ExistsText = 183;
+
+int askTwo(const std::string& first, const std::string& second)
+{
+    Frmopt1& choice = Frmopt1::instance();
+    choice.typ = 0;
+    choice.Bouton2 = first;
+    choice.bouton3 = second;
+    choice.Show();
+    return choice.result9 == 7 ? 1 : choice.result9 == 6 ? 2 : 0;
+}
+
+std::string askName(int label, const std::string& initial)
+{
+    Frmrequete& prompt = Frmrequete::instance();
+    prompt.legende1 = LanguageTexts().text(label);
+    prompt.leno = initial;
+    prompt.pas.clear();
+    prompt.cod = 0;
+    prompt.Show();
+    return prompt.cod != 0 ? trimBlanks(prompt.Chaine) : std::string();
+}
+
+bool holdsExactly(const std::string& folder, const std::string& name)
+{
+    std::error_code failed;
+    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(folder), failed);
+         !failed && it != std::filesystem::directory_iterator(); it.increment(failed))
+        if (base::fileNameText(it->path().filename()) == name)
+            return true;
+    return false;
+}
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+template <class List>
+List* boxedList(CommonDialog& window, const char* box, const char* list, int left, int top, int width, int height, int listHeight)
+{
+    auto* picture = window.add<forms::PictureBox>(box);
+    CommonDialog::place(*picture, left, top, width, height);
+    picture->setProperty("BorderStyle", 0);
+    picture->setBackColor(0xFFFFFF);
+    auto* inner = window.add<List>(list, -1, picture);
+    CommonDialog::place(*inner, -10, -10, width + 30, listHeight);
+    inner->setBackColor(0xFFFFFF);
+    inner->setForeColor(0x303030);
+    return inner;
+}
+
+void styleButton(controls::FlatBtn& button)
+{
+    button.setColor(0xFFFFFF);
+    button.setMouseOnColor(0xFFFFFF);
+    button.setButtonBackColor(0xFFFFFF);
+    button.setButtonForeColor(0);
+    button.setBcouleur(12632256);
+}
+
+class PictureChooserWindow : public CommonDialog {
+public:
+    explicit PictureChooserWindow(Frmfichier2& fields)
+        : CommonDialog("Frmfichier2", 14745, 7395, 14280, 6930)
+        , m_fields(fields)
+        , m_favourites(fields.installFolder)
+    {
+        struct Button {
+            int index, left, top, width;
+            const char* caption;
+        };
+        const std::array<Button, 5> buttons { { { 2, 600, 600, 1455, "!3" }, { 3, 2160, 600, 1490, "!37" },
+            { 1, 3700, 600, 1490, "!25" }, { 0, 5260, 600, 1490, "!172" }, { 4, 600, 6480, 1455, "!2" } } };
+        for (const Button& b : buttons) {
+            auto* button = add<controls::FlatBtn>("Label1", b.index);
+            place(*button, b.left, b.top, b.width, 330);
+            styleButton(*button);
+            button->setCaption(b.caption);
+            button->on("Click", [this, i = b.index](forms::Event&) { pressed(i); });
+        }
+        auto* memo = add<controls::FlatBtn>("label2");
+        place(*memo, 600, 960, 1455, 330);
+        styleButton(*memo);
+        memo->setCaption("!173");
+        memo->on("Click", [this](forms::Event&) { m_favourites.edit(*m_favouriteBox, m_lists->folder()); });
+        m_favouriteBox = add<forms::ComboBox>("Combo1");
+        place(*m_favouriteBox, 2160, 960, 4600, 330);
+        m_favouriteBox->setProperty("Sorted", true);
+        m_favouriteBox->setProperty("Style", 2);
+        auto* base = add<controls::FlatBtn>("Label3");
+        place(*base, 600, 1320, 1455, 330);
+        styleButton(*base);
+        base->setCaption("!174");
+        base->on("Click", [this](forms::Event&) { goToPictureFolder(); });
+        m_drives = add<forms::ComboBox>("Drive1");
+        place(*m_drives, 2160, 1320, 4600, 330);
+        m_drives->setProperty("Style", 2);
+        m_folders = boxedList<forms::ListBox>(*this, "Picture1", "Dir1", 2380, 1740, 4370, 2100, 2130);
+        m_files = boxedList<forms::ListBox>(*this, "Picture2", "File1", 2380, 3900, 4370, 2480, 2505);
+        m_name = add<forms::TextBox>("Text1");
+        place(*m_name, 2160, 6480, 2190, 330);
+        m_name->setProperty("Alignment", 2);
+        m_name->setProperty("FontName", std::string("Arial"));
+        m_name->setProperty("FontSize", 9);
+        struct Format {
+            int index, left;
+            const char* caption;
+        };
+        const std::array<Format, 5> formats { {
+            { 4, 4400, "CBM" }, { 0, 4870, "JPG" }, { 1, 5350, "BMP" }, { 2, 5830, "GIF" }, { 3, 6310, "PNG" } } };
+        for (int k = 0; k < 5; ++k) {
+            auto* button = add<controls::FlatBtn>("FlatBtn1", formats[k].index);
+            place(*button, formats[k].left, 6480, 450, 330);
+            styleButton(*button);
+            QFont small(QStringLiteral("Arial"));
+            small.setPointSizeF(6.75);
+            button->setCaptionFont(small);
+            button->setCaption(formats[k].caption);
+            button->on("Click", [this, button](forms::Event&) { switchFormat(button->caption()); });
+        }
+        auto* scroll = add<forms::PictureBox>("Picscrollbox");
+        place(*scroll, 6880, 600, 7280, 6210);
+        scroll->setProperty("BorderStyle", 0);
+        scroll->setBackColor(0xFFFFFF);
+        m_preview = add<forms::Image>("Image1", -1, scroll);
+        m_preview->setVisible(false);
+        m_lists = std::make_unique<FolderLists>(*m_drives, *m_folders, *m_files);
+
+        m_drives->on("Click", [this](forms::Event&) {
+            if (m_lists->settingDrive())
+                return;
+            m_lists->openChosenDrive();
+            emptyNameInFolderMode();
+        });
+        m_favouriteBox->on("Click", [this](forms::Event&) { favouriteChosen(); });
+        m_folders->on("DblClick", [this](forms::Event&) {
+            if (m_lists->openEntry(m_folders->listIndex()))
+                emptyNameInFolderMode();
+        });
+        m_files->on("Click", [this](forms::Event&) { fileClicked(); });
+    }
+
+    void load()
+    {
+        ApplyLanguageCaptions(*this);
+        std::error_code ignored;
+        std::filesystem::create_directories(m_fields.installFolder / "image", ignored);
+        if (m_fields.ffiltre.empty())
+            m_fields.ffiltre = DefaultPatterns;
+        m_lists->setPatterns(trimBlanks(m_fields.ffiltre));
+        m_lists->setFolder(m_fields.fchemin);
+        m_lists->showDriveOfFolder();
+        if (m_fields.fopt == 0)
+            m_name->setText(m_fields.ffichier);
+        m_favourites.load(*m_favouriteBox);
+        runPendingMessages();
+        roundCorners();
+    }
+
+private:
+    void emptyNameInFolderMode()
+    {
+        if (m_fields.fopt == 1)
+            m_name->setText("");
+    }
+
+    void clearPreview()
+    {
+        m_preview->setVisible(false);
+        m_preview->setPicture({});
+    }
+
+    void goToPictureFolder()
+    {
+        m_lists->setFolder(base::fileNameText(m_fields.installFolder / "image"));
+        m_lists->showDriveOfFolder();
+        clearPreview();
+        emptyNameInFolderMode();
+    }
+
+    void favouriteChosen()
+    {
+        const auto path = m_favourites.find(trimBlanks(m_favouriteBox->property("Text").toText()));
+        if (path && m_lists->setFolder(*path)) {
+            m_lists->showDriveOfFolder();
+            emptyNameInFolderMode();
+        }
+        clearPreview();
+    }
+
+    void fileClicked()
+    {
+        const std::string name = trimBlanks(m_lists->selectedFile());
+        if (name.empty())
+            return;
+        showPreview(m_lists->pathOf(name));
+        m_name->setText(name);
+    }
+
+    void showPreview(const std::string& path)
+    {
+        m_preview->setVisible(false);
+        const QImage picture = gfx::loadPicture(
+            gfx::resolvePicturePath(base::fileNamePath(trimBlanks(path)), m_fields.installFolder / "temp"));
+        m_preview->setProperty("Stretch", true);
+        m_preview->setPicture(picture);
+        if (picture.isNull())
+            return;
+        const PreviewPlace place = fitPreview(picture.width(), picture.height());
+        m_preview->setGeometry(place.left, place.top, place.width, place.height);
+        m_preview->setVisible(true);
+    }
+
+    void switchFormat(const std::string& caption)
+    {
+        const std::string name = trimBlanks(m_name->text());
+        if (!name.empty())
+            m_name->setText(withExtension(name, lowerCase(caption)));
+    }
+
+    void pressed(int button)
+    {
+        switch (button) {
+        case 0: createSubfolder(); return;
+        case 1: deleteFile(); return;
+        case 2:
+            m_fields.ffichier = m_name->text();
+            m_fields.fchemin = m_lists->folder();
+            m_fields.fopt = 2;
+            closeDialog();
+            return;
+        case 3: renameEntry(); return;
+        default: closeDialog(); return;
+        }
+    }
+
+    void deleteFile()
+    {
+        const std::string name = trimBlanks(m_lists->selectedFile());
+        if (name.empty())
+            return;
+        if (askTwo(LanguageTexts().text(DeleteText) + " : " + name, LanguageTexts().text(AnnulerText)) != 1)
+            return;
+        std::error_code ignored;
+        std::filesystem::remove(base::fileNamePath(m_lists->pathOf(name)), ignored);
+        m_lists->refreshFiles();
+        clearPreview();
+        m_name->setText("");
+    }
+
+    void createSubfolder()
+    {
+        if (askTwo(LanguageTexts().text(CreateText), LanguageTexts().text(AnnulerText)) != 1)
+            return;
+        const std::string name = askName(FolderNameText, "");
+        if (name.empty())
+            return;
+        const std::string path = lowerCase(trimBlanks(m_lists->folder()));
+        const std::string folder = (path.ends_with('/') ? path : path + "/") + name;
+        std::error_code ignored;
+        if (!std::filesystem::exists(base::fileNamePath(folder), ignored))
+            std::filesystem::create_directory(base::fileNamePath(folder), ignored);
+        m_lists->refreshFolders();
+        m_lists->refreshFiles();
+    }
+
+    void renameEntry()
+    {
+        const int what = askTwo(LanguageTexts().text(RenameFolderText), LanguageTexts().text(RenameFileText));
+        if (what == 2) {
+            const std::string old = trimBlanks(m_lists->selectedFile());
+            if (old.empty())
+                return;
+            const std::string name = askName(FileNameText, old);
+            if (name.empty() || name == old)
+                return;
+            if (holdsExactly(m_lists->folder(), name)) {
+                ShowMessageText(name + " : " + LanguageTexts().text(ExistsText));
+                return;
+            }
+            std::error_code ignored;
+            std::filesystem::rename(base::fileNamePath(m_lists->pathOf(old)), base::fileNamePath(m_lists->pathOf(name)), ignored);
+            m_lists->refreshFiles();
+            m_name->setText("");
+        } else if (what == 1) {
+            const std::string folder = m_lists->highlightedFolder();
+            const auto slash = folder.find_last_of('/');
+            if (slash == std::string::npos || folder == "/")
+                return;
+            const std::string parent = folder.substr(0, slash + 1);
+            const std::string old = trimBlanks(folder.substr(slash + 1));
+            const std::string name = askName(FolderNameText, old);
+            if (name.empty() || name == old || holdsExactly(parent, name))
+                return;
+            std::error_code ignored;
+            std::filesystem::rename(base::fileNamePath(folder), base::fileNamePath(parent + name), ignored);
+            if (folder == m_lists->folder())
+                m_lists->setFolder(parent + name);
+            else
+                m_lists->refreshFolders();
+            m_lists->refreshFiles();
+        }
+    }
+
+    Frmfichier2& m_fields;
+    FavouriteFolders m_favourites;
+    forms::ComboBox* m_drives = nullptr;
+    forms::ComboBox* m_favouriteBox = nullptr;
+    forms::ListBox* m_folders = nullptr;
+    forms::ListBox* m_files = nullptr;
+    forms::TextBox* m_name = nullptr;
+    forms::Image* m_preview = nullptr;
+    std::unique_ptr<FolderLists> m_lists;
+};
+
+int roundedHalfEven(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
+
+}
+
+PreviewPlace fitPreview(int width, int height)
+{
+    double w = width;
+    double h = height;
+    if (w > BoxWidth || h > BoxHeight) {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (w > BoxWidth && h > BoxHeight) {
+                w = w / (h / BoxHeight);
+                h = BoxHeight;
+            } else if (w > BoxWidth) {
+                h = h / (w / BoxWidth);
+                w = BoxWidth;
+            } else if (h > BoxHeight) {
+                w = w / (h / BoxHeight);
+                h = BoxHeight;
+            }
+        }
+    }
+    PreviewPlace place;
+    place.width = roundedHalfEven(w);
+    place.height = roundedHalfEven(h);
+    place.left = (BoxWidth - place.width) / 2;
+    place.top = (BoxHeight - place.height) / 2;
+    return place;
+}
+
+std::string withExtension(const std::string& name, const std::string& extension)
+{
+    const std::string stem = name.size() < 4 ? name : name.substr(0, name.size() - 4);
+    return stem + "." + extension;
+}
+
+Frmfichier2& Frmfichier2::instance()
+{
+    static Frmfichier2 chooser;
+    return chooser;
+}
+
+void Frmfichier2::Show()
+{
+    PictureChooserWindow window(*this);
+    window.load();
+    window.showModal();
+    if (fopt != 2)
+        fopt = 0;
+}
+
+}

@@ -1,0 +1,214 @@
+#include "runwindow/statements/window/qaros_statement.h"
+
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_io.h"
+
+#include "base/install_folder.h"
+#include "common/choice_dialog.h"
+#include "common/colour_chooser.h"
+#include "common/file_chooser.h"
+#include "common/message_box.h"
+#include "common/picture_chooser.h"
+#include "common/prompt_dialog.h"
+
+#include <cmath>
+#include <vector>
+
+namespace runwindow {
+
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+    return std::string(trimSpaces(text));
+}
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+struct Dialogs {
+    StatementIo& io;
+    RunWindow& window;
+
+    // count texts, blanks removed; nothing after an operand error.
+    std::optional<std::vector<std::string>> texts(int count)
+    {
+        std::vector<std::string> values;
+        for (int i = 0; i < count; ++i) {
+            const auto t = io.text();
+            if (!t)
+                return std::nullopt;
+            values.push_back(trimmed(*t));
+        }
+        return values;
+    }
+
+    void message()
+    {
+        const auto text = io.text();
+        if (!text)
+            return;
+        common::fmsgbox& box = common::fmsgbox::instance();
+        box.lemes = trimmed(*text);
+        window.pumpMessages();
+        box.Show();
+        window.pumpMessages();
+    }
+
+    void input()
+    {
+        common::Frmrequete& prompt = common::Frmrequete::instance();
+        const auto label = io.text();
+        if (!label)
+            return;
+        prompt.legende1 = *label;
+        const auto initial = io.text();
+        if (!initial)
+            return;
+        prompt.leno = *initial;
+        prompt.pas.clear();
+        prompt.cod = 0;
+        prompt.Show();
+        io.storeText(prompt.cod != 0 ? prompt.Chaine : std::string());
+    }
+
+    void files()
+    {
+        common::Frmchfichier& chooser = common::Frmchfichier::instance();
+        const auto t = texts(4);
+        if (!t)
+            return;
+        chooser.fchemin = (*t)[0];
+        chooser.ffichier = (*t)[1];
+        chooser.ffiltre = (*t)[2];
+        chooser.ffiltre1 = (*t)[3];
+        chooser.fopt = 0;
+        chooser.installFolder = window.installFolder();
+        window.pumpMessages();
+        chooser.Show();
+        window.pumpMessages();
+        if (io.storeNumber(chooser.fopt) && io.storeText(chooser.fchemin))
+            io.storeText(chooser.ffichier);
+    }
+
+    void colour()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        common::Frmcoul& chooser = common::Frmcoul::instance();
+        chooser.aflour.clear();
+        chooser.aflour1.clear();
+        chooser.aflou1 = 0;
+        chooser.colr1 = 1;
+        chooser.Colr = static_cast<std::int32_t>(std::trunc(*n));
+        window.pumpMessages();
+        chooser.Show();
+        window.pumpMessages();
+        if (io.storeNumber(chooser.flour))
+            io.storeNumber(chooser.flour != 0 ? chooser.Colr : 0);
+    }
+
+    void pictures()
+    {
+        const auto t = texts(2);
+        if (!t)
+            return;
+        common::Frmfichier2& chooser = common::Frmfichier2::instance();
+        chooser.fchemin = (*t)[0];
+        chooser.ffichier = (*t)[1];
+        chooser.ffiltre = "*.cbm;*.jpg;*.bmp;*.gif;*.png";
+        chooser.fopt = 0;
+        chooser.installFolder = window.installFolder();
+        chooser.Show();
+        window.pumpMessages();
+        const bool confirmed = chooser.fopt != 0;
+        const std::string folder = confirmed ? chooser.fchemin : std::string();
+        const std::string file = confirmed ? lowerCase(trimmed(chooser.ffichier)) : std::string();
+        if (io.storeNumber(chooser.fopt) && io.storeText(folder))
+            io.storeText(file);
+    }
+
+    void choice(int count)
+    {
+        const auto c = texts(count);
+        if (!c)
+            return;
+        common::Frmopt1& dialog = common::Frmopt1::instance();
+        const std::vector<std::string>& v = *c;
+        switch (count) {
+        case 2:
+            dialog.typ = 0;
+            dialog.Bouton2 = v[0];
+            dialog.bouton3 = v[1];
+            break;
+        case 3:
+            dialog.typ = 2;
+            dialog.Bouton2 = v[0];
+            dialog.bouton5 = v[1];
+            dialog.bouton3 = v[2];
+            break;
+        default:
+            dialog.typ = count == 4 ? 1 : count == 5 ? 3 : 4;
+            dialog.Bouton2 = v[0];
+            dialog.bouton3 = v[1];
+            dialog.bouton5 = v[2];
+            dialog.bouton6 = v[3];
+            if (count >= 5)
+                dialog.bouton7 = v[4];
+            if (count == 6)
+                dialog.bouton8 = v[5];
+            break;
+        }
+        window.pumpMessages();
+        dialog.Show();
+        window.pumpMessages();
+        int code = dialog.result9;
+        if (count == 2 && (code == 6 || code == 7))
+            code = 13 - code;
+        io.storeNumber(code != 0 ? code - 5 : 0);
+    }
+
+    // The on-screen keyboards are not part of this system: they answer as a dialog closed
+    // without validating.
+    void keyboard()
+    {
+        if (io.text())
+            io.storeText("");
+    }
+
+    bool run(char option)
+    {
+        switch (option) {
+        case 'D': message(); return true;
+        case 'E': input(); return true;
+        case 'F': files(); return true;
+        case 'G': colour(); return true;
+        case 'H': pictures(); return true;
+        case 'I': choice(2); return true;
+        case 'J': choice(3); return true;
+        case 'K': choice(4); return true;
+        case 'L': choice(5); return true;
+        case 'M': choice(6); return true;
+        case 'X':
+        case 'Z': keyboard(); return true;
+        case 'Y': io.numbers(2, true); return true;
+        default: return false;
+        }
+    }
+};
+
+}
+
+bool runQarosDialog(char option, StatementIo& io, RunWindow& window)
+{
+    return Dialogs { io, window }.run(option);
+}
+
+}

@@ -1,0 +1,217 @@
+#include "common/favourite_folders.h"
+#include "common/file_chooser.h"
+#include "common/folder_lists.h"
+#include "common/picture_chooser.h"
+
+#include "controls/flat_button.h"
+#include "dialog_driver.h"
+#include "forms/list_box.h"
+#include "forms/shapes.h"
+#include "forms/text_box.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QTest>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace common;
+using common::test::click;
+using common::test::whenModal;
+
+std::string contents(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+controls::FlatBtn& flat(forms::Form& form, const char* name, int index = -1)
+{
+    return *static_cast<controls::FlatBtn*>(form.control(name, index));
+}
+
+forms::ListBox& list(forms::Form& form, const char* name)
+{
+    return *static_cast<forms::ListBox*>(form.control(name));
+}
+
+std::vector<std::string> items(const forms::ListBox& box)
+{
+    std::vector<std::string> all;
+    for (int i = 0; i < box.count(); ++i)
+        all.push_back(box.item(i));
+    return all;
+}
+
+struct Choosers : ::testing::Test {
+    QTemporaryDir dir;
+    std::filesystem::path root() const { return dir.path().toStdString(); }
+    void touch(const std::filesystem::path& file) const { std::ofstream(root() / file) << "x"; }
+};
+
+TEST(PictureChooser, PreviewFitsTheBoxAndCentres)
+{
+    struct Case {
+        int width, height;
+        PreviewPlace expected;
+    };
+    const Case cases[] = {
+        { 970, 414, { 0, 103, 485, 207 } },
+        { 400, 828, { 142, 0, 200, 414 } },
+        { 100, 50, { 192, 182, 100, 50 } },
+        { 1000, 1000, { 35, 0, 414, 414 } },
+        { 1940, 828, { 0, 103, 485, 207 } },
+        { 485, 414, { 0, 0, 485, 414 } },
+    };
+    for (const Case& k : cases) {
+        const PreviewPlace p = fitPreview(k.width, k.height);
+        EXPECT_EQ((std::vector<int> { p.left, p.top, p.width, p.height }),
+            (std::vector<int> { k.expected.left, k.expected.top, k.expected.width, k.expected.height }))
+            << k.width << "x" << k.height;
+    }
+}
+
+TEST(PictureChooser, FormatButtonsReplaceTheLastFourCharacters)
+{
+    EXPECT_EQ(withExtension("photo.jpg", "png"), "photo.png");
+    EXPECT_EQ(withExtension("photo.jpeg", "png"), "photo..png");
+    EXPECT_EQ(withExtension("abc", "png"), "abc.png");
+    EXPECT_EQ(withExtension("abcd", "png"), ".png");
+}
+
+TEST(FolderLists, PatternsMatchInAnyCase)
+{
+    EXPECT_TRUE(matchesPattern("Photo.JPG", "*.jpg"));
+    EXPECT_TRUE(matchesPattern("sans", "*.*"));
+    EXPECT_TRUE(matchesPattern("a1.txt", " a?.txt "));
+    EXPECT_FALSE(matchesPattern("photo.png", "*.jpg"));
+    EXPECT_FALSE(matchesPattern("photo.png", ""));
+}
+
+TEST_F(Choosers, FavouritesSkipBlankLinesAndEraseEveryPairOfALabel)
+{
+    ASSERT_TRUE(dir.isValid());
+    std::ofstream(root() / "memfic.dat", std::ios::binary) << "Travail\r\n/a/b\r\n\r\n  Photos \r\n/c\r\nTravail\r\n/d\r\n";
+    const FavouriteFolders favourites(root());
+    ASSERT_EQ(favourites.read().size(), 3u);
+    EXPECT_EQ(favourites.find("Photos"), "/c");
+    EXPECT_EQ(favourites.find("Travail"), "/a/b"); // the first pair wins
+    EXPECT_FALSE(favourites.find("travail"));
+    ASSERT_TRUE(favourites.memorise("Musique", "/m"));
+    ASSERT_TRUE(favourites.erase("Travail"));
+    EXPECT_EQ(contents(root() / "memfic.dat"), "Photos\r\n/c\r\nMusique\r\n/m\r\n");
+    EXPECT_FALSE(std::filesystem::exists(root() / "temp.dat"));
+}
+
+TEST_F(Choosers, FileChooserOffersItsFiltersAndAcceptsTheName)
+{
+    ASSERT_TRUE(dir.isValid());
+    std::filesystem::create_directory(root() / "sous");
+    touch("a.txt");
+    touch("b.png");
+    touch("c.doc");
+    Frmchfichier& chooser = Frmchfichier::instance();
+    chooser.installFolder = root();
+    chooser.fchemin = dir.path().toStdString() + "/";
+    chooser.ffichier = "nouveau.txt";
+    chooser.ffiltre = " *.txt ; *.*;*.png";
+    chooser.ffiltre1 = "*.png";
+    chooser.fopt = 0;
+    std::vector<std::string> filters, files, folders;
+    std::string name;
+    whenModal("Frmchfichier", [&](forms::Form& form) {
+        auto& combo = *static_cast<forms::ComboBox*>(form.control("Combo2"));
+        for (int i = 0; i < combo.count(); ++i)
+            filters.push_back(combo.item(i));
+        files = items(list(form, "File1"));
+        folders = items(list(form, "Dir1"));
+        name = static_cast<forms::TextBox*>(form.control("Text1"))->text();
+        combo.setListIndex(1); // *.txt
+        list(form, "File1").setListIndex(0);
+        click(flat(form, "Label1", 3));
+    });
+    chooser.Show();
+    EXPECT_EQ(filters, (std::vector<std::string> { "*.*", "*.txt", "*.png" }));
+    EXPECT_EQ(files, (std::vector<std::string> { "b.png" }));
+    EXPECT_EQ(folders, (std::vector<std::string> { "..", "sous" }));
+    EXPECT_EQ(name, "nouveau.txt");
+    EXPECT_EQ(chooser.fopt, 2);
+    EXPECT_EQ(chooser.fchemin, dir.path().toStdString());
+    EXPECT_EQ(chooser.ffichier, "a.txt");
+    EXPECT_EQ(chooser.ffiltre, "*.txt");
+}
+
+TEST_F(Choosers, FileChooserClosedGivesBackItsFieldsAndFolderModeEmptiesTheName)
+{
+    ASSERT_TRUE(dir.isValid());
+    std::filesystem::create_directory(root() / "sous");
+    Frmchfichier& chooser = Frmchfichier::instance();
+    chooser.installFolder = root();
+    chooser.fchemin = dir.path().toStdString();
+    chooser.ffichier = "garde";
+    chooser.ffiltre = "";
+    chooser.ffiltre1 = "";
+    chooser.fopt = 1;
+    std::string name = "?";
+    std::vector<std::string> opened;
+    whenModal("Frmchfichier", [&](forms::Form& form) {
+        auto* folders = list(form, "Dir1").findChild<QListWidget*>();
+        ASSERT_NE(folders, nullptr);
+        ASSERT_EQ(folders->count(), 2);
+        const QRect entry = folders->visualItemRect(folders->item(1)); // "sous"
+        QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, entry.center());
+        QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, entry.center());
+        name = static_cast<forms::TextBox*>(form.control("Text1"))->text();
+        opened = items(list(form, "Dir1"));
+        click(flat(form, "Label1", 4));
+    });
+    chooser.Show();
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(opened, (std::vector<std::string> { ".." })); // inside the empty "sous"
+    EXPECT_EQ(chooser.fopt, 0);
+    EXPECT_EQ(chooser.fchemin, dir.path().toStdString());
+    EXPECT_EQ(chooser.ffichier, "garde");
+    EXPECT_EQ(chooser.ffiltre, "*.*");
+}
+
+TEST_F(Choosers, PictureChooserShowsPicturesAndPreviewsTheClickedOne)
+{
+    ASSERT_TRUE(dir.isValid());
+    QImage wide(970, 414, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(QString::fromStdString((root() / "large.png").string())));
+    touch("texte.txt");
+    touch("vue.JPG");
+    Frmfichier2& chooser = Frmfichier2::instance();
+    chooser.installFolder = root();
+    chooser.fchemin = dir.path().toStdString();
+    chooser.ffichier = "";
+    chooser.ffiltre = "";
+    chooser.fopt = 0;
+    std::vector<std::string> files;
+    QRect preview;
+    std::string name;
+    whenModal("Frmfichier2", [&](forms::Form& form) {
+        files = items(list(form, "File1"));
+        list(form, "File1").setListIndex(0);
+        preview = form.control("Image1")->geometry();
+        name = static_cast<forms::TextBox*>(form.control("Text1"))->text();
+        click(flat(form, "Label1", 4));
+    });
+    chooser.Show();
+    EXPECT_EQ(files, (std::vector<std::string> { "large.png", "vue.JPG" }));
+    EXPECT_EQ(preview, QRect(0, 103, 485, 207));
+    EXPECT_EQ(name, "large.png");
+    EXPECT_EQ(chooser.ffiltre, "*.bmp;*.jpg;*.gif;*.png");
+    EXPECT_EQ(chooser.fopt, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(root() / "image"));
+}
+
+}

@@ -1,0 +1,220 @@
+#include "kiv_run.h"
+
+#include "runwindow/run_window.h"
+
+#include "controls/flat_button.h"
+#include "forms/form.h"
+#include "forms/list_box.h"
+#include "forms/scroll_bar.h"
+#include "forms/text_box.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using namespace runwindow;
+
+std::string block(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+void click(QWidget* control)
+{
+    ASSERT_NE(control, nullptr);
+    QTest::mouseMove(control, control->rect().center());
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+// The actions run in turn, each inside the modal loop of the next dialog shown, as a user answers.
+struct User {
+    std::vector<std::function<void(forms::Form&)>> answers;
+    std::vector<std::string> dialogs;
+
+    void follow()
+    {
+        auto* timer = new QTimer(qApp);
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [this, timer] {
+            auto* form = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
+            if (!form || !form->isVisible() || form->property("answered").toBool())
+                return;
+            form->setProperty("answered", true);
+            dialogs.push_back(form->objectName().toStdString());
+            if (dialogs.size() <= answers.size())
+                answers[dialogs.size() - 1](*form);
+            if (dialogs.size() >= answers.size())
+                timer->deleteLater();
+        });
+        timer->start();
+    }
+};
+
+controls::FlatBtn* button(forms::Form& form, const char* name, int index = -1)
+{
+    return dynamic_cast<controls::FlatBtn*>(form.control(name, index));
+}
+
+struct Dialogs : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+    QTemporaryDir folder;
+    User user;
+
+    std::string path(const char* name) const { return folder.filePath(QString::fromLatin1(name)).toStdString(); }
+
+    bool start(const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> all { "!\tKIV", "PAGE(A,400,300)" };
+        all.insert(all.end(), lines.begin(), lines.end());
+        EXPECT_TRUE(run.load({ block(all) }));
+        RunWindowSettings settings;
+        settings.installFolder = folder.path().toStdString();
+        window = std::make_unique<RunWindow>(run.interpreter, settings);
+        run.engine.RunWindow = window.get();
+        user.follow();
+        return window->start();
+    }
+};
+
+TEST_F(Dialogs, ChoiceDialogsGiveThePositionOfThePressedCaption)
+{
+    // The choice dialog's buttons by caption position, for two to six captions.
+    struct Case {
+        char letter;
+        int count;
+        std::vector<const char*> buttons;
+    };
+    const std::vector<Case> cases {
+        { 'I', 2, { "Command1", "Command2" } },
+        { 'J', 3, { "Command4", "Command5", "Command2" } },
+        { 'K', 4, { "Command4", "Command5", "Command6", "Command7" } },
+        { 'L', 5, { "Command4", "Command5", "Command6", "Command7", "Command3" } },
+        { 'M', 6, { "Command4", "Command5", "Command6", "Command7", "Command8", "Command9" } },
+    };
+    for (const Case& k : cases) {
+        std::string statement = std::string("QAROS(") + k.letter;
+        for (int i = 1; i <= k.count; ++i)
+            statement += ",c" + std::to_string(i);
+        std::vector<std::string> lines;
+        for (int pressed = 1; pressed <= k.count; ++pressed) {
+            lines.push_back(statement + ",r" + std::to_string(pressed) + ")");
+            user.answers.push_back([&k, pressed](forms::Form& form) {
+                auto* b = button(form, k.buttons[static_cast<std::size_t>(pressed - 1)]);
+                ASSERT_NE(b, nullptr);
+                EXPECT_EQ(b->caption(), "c" + std::to_string(pressed));
+                click(b);
+            });
+        }
+        ASSERT_TRUE(start(lines)) << k.letter;
+        for (int pressed = 1; pressed <= k.count; ++pressed)
+            EXPECT_EQ(run.global("r" + std::to_string(pressed)), std::to_string(pressed)) << k.letter << pressed;
+        window->close();
+        user = {};
+    }
+}
+
+TEST_F(Dialogs, MessageAndInputDialogs)
+{
+    user.answers.push_back([](forms::Form& form) {
+        EXPECT_EQ(button(form, "Command1")->caption(), "Bonjour a vous");
+        click(button(form, "Command1"));
+    });
+    user.answers.push_back([](forms::Form& form) {
+        auto* entry = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->text().toStdString(), " depart");
+        entry->setText(QStringLiteral("  tape "));
+        QTest::keyClick(entry, Qt::Key_Return);
+    });
+    ASSERT_TRUE(start({ "QAROS(D,  bonjour a vous )", "QAROS(E,Votre nom, depart,t$)", "QAROS(X,abc,x$)", "QAROS(Z,abc,z$)",
+        "QAROS(Y,7,1)" }));
+    EXPECT_EQ(user.dialogs, (std::vector<std::string> { "fmsgbox", "Frmrequete" }));
+    EXPECT_EQ(run.global("t$"), "tape");
+    // The on-screen keyboards answer as closed without validating.
+    EXPECT_EQ(run.global("x$"), "");
+    EXPECT_EQ(run.global("z$"), "");
+}
+
+TEST_F(Dialogs, InputWithATextLiteralTargetShowsTheDialogThenFails)
+{
+    user.answers.push_back([](forms::Form& form) {
+        QTest::keyClick(form.findChild<QLineEdit*>(QStringLiteral("Text1")), Qt::Key_Return);
+    });
+    EXPECT_FALSE(start({ "QAROS(E,a,b,litteral)" }));
+    EXPECT_EQ(user.dialogs.size(), 1u);
+    EXPECT_EQ(window->session().endError(), 1);
+}
+
+TEST_F(Dialogs, FileChooserAcceptsTheClickedFileOrGivesBackTheInputs)
+{
+    ASSERT_TRUE(folder.isValid());
+    std::ofstream(path("notes.txt")) << "x";
+    std::ofstream(path("image.png")) << "x";
+    user.answers.push_back([](forms::Form& form) {
+        auto* files = dynamic_cast<forms::ListBox*>(form.control("File1"));
+        ASSERT_NE(files, nullptr);
+        ASSERT_EQ(files->count(), 1); // the filter *.txt
+        files->setListIndex(0);
+        click(button(form, "Label1", 3));
+    });
+    user.answers.push_back([](forms::Form& form) { click(button(form, "Label1", 4)); });
+    const std::string f = folder.path().toStdString();
+    ASSERT_TRUE(start({ "QAROS(F," + f + ",nom.txt,*.txt;*.png,*.txt,o,d$,f$)", "QAROS(F,  " + f + " , garde ,*.*,*.*,p,e$,g$)" }));
+    EXPECT_EQ(run.global("o"), "2");
+    EXPECT_EQ(run.global("d$"), f);
+    EXPECT_EQ(run.global("f$"), "notes.txt");
+    EXPECT_EQ(run.global("p"), "0");
+    EXPECT_EQ(run.global("e$"), f);
+    EXPECT_EQ(run.global("g$"), "garde");
+}
+
+TEST_F(Dialogs, PictureChooserGivesTheNameInLowerCaseOrNothing)
+{
+    ASSERT_TRUE(folder.isValid());
+    user.answers.push_back([](forms::Form& form) {
+        dynamic_cast<forms::TextBox*>(form.control("Text1"))->setText("Photo.JPG");
+        click(button(form, "FlatBtn1", 3)); // PNG
+        click(button(form, "Label1", 2));
+    });
+    user.answers.push_back([](forms::Form& form) { click(button(form, "Label1", 4)); });
+    const std::string f = folder.path().toStdString();
+    ASSERT_TRUE(start({ "QAROS(H," + f + ",x.bmp,o,d$,f$)", "QAROS(H," + f + ",x.bmp,p,e$,g$)" }));
+    EXPECT_EQ(run.global("o"), "2");
+    EXPECT_EQ(run.global("d$"), f);
+    EXPECT_EQ(run.global("f$"), "photo.png");
+    EXPECT_EQ(run.global("p"), "0");
+    EXPECT_EQ(run.global("e$"), "");
+    EXPECT_EQ(run.global("g$"), "");
+}
+
+TEST_F(Dialogs, ColourChooserGivesTheColourOnlyWhenConfirmed)
+{
+    user.answers.push_back([](forms::Form& form) {
+        auto* red = dynamic_cast<forms::VScrollBar*>(form.control("VScroll", 0));
+        ASSERT_NE(red, nullptr);
+        EXPECT_EQ(red->property("Value").toInt(), 0x34);
+        red->setProperty("Value", 0x40);
+        click(button(form, "Command2")); // one step lighter
+        click(button(form, "Label5"));
+    });
+    user.answers.push_back([](forms::Form& form) { click(button(form, "FlatBtn1")); });
+    ASSERT_TRUE(start({ "QAROS(G,1193012.7,o,c)", "QAROS(G,255,p,d)" }));
+    EXPECT_EQ(run.global("o"), "1");
+    EXPECT_EQ(run.global("c"), std::to_string(0x133541));
+    EXPECT_EQ(run.global("p"), "0");
+    EXPECT_EQ(run.global("d"), "0");
+}
+
+}

@@ -1,0 +1,81 @@
+#include "kiv_run.h"
+
+#include "runwindow/run_window.h"
+
+#include "common/host_window.h"
+#include "controls/isbutton.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+
+struct Options : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+    QTemporaryDir folder;
+
+    bool start(const std::vector<std::string>& lines)
+    {
+        std::string text = "!\tKIV\r\nPAGE(A,400,300)\r\n";
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        EXPECT_TRUE(run.load({ text + "TERMINE(B)\r\n" }));
+        RunWindowSettings settings;
+        settings.installFolder = folder.path().toStdString();
+        window = std::make_unique<RunWindow>(run.interpreter, settings);
+        run.engine.RunWindow = window.get();
+        return window->start();
+    }
+};
+
+TEST_F(Options, UserScaleIsSetAndReadBackWhileControlsKeepPixels)
+{
+    ASSERT_TRUE(start({ "PAGE(Q,1,-10,5,100.4,50)", "PAGE(R,1,a,b,c,d)", "PAGE(K,1,w,h)" }));
+    EXPECT_EQ(run.global("a"), "-10");
+    EXPECT_EQ(run.global("b"), "5");
+    EXPECT_EQ(run.global("c"), "100");
+    EXPECT_EQ(run.global("d"), "50");
+    EXPECT_EQ(window->surface().toPixelX(-10), 0);
+    EXPECT_DOUBLE_EQ(window->surface().toPixelX(-10 + 100.4), window->client()->width());
+    // Controls are still placed in pixels.
+    window->viewport()->setProperty("Left", 12);
+    EXPECT_EQ(window->viewport()->x(), 12);
+}
+
+TEST_F(Options, WindowPictureAndPersistentDrawing)
+{
+    ASSERT_TRUE(folder.isValid());
+    QImage green(40, 30, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const std::string file = folder.filePath(QStringLiteral("fond.png")).toStdString();
+    ASSERT_TRUE(green.save(QString::fromStdString(file)));
+    ASSERT_TRUE(start({ "PAGE(U,  " + file + " )", "PAGE(C,1)", "PAGE(U,absent.png)" }));
+    EXPECT_EQ(window->surface().picture().size(), QSize(40, 30));
+    EXPECT_EQ(window->surface().image().pixelColor(5, 5), QColor(Qt::green));
+    EXPECT_TRUE(window->property("AutoRedraw").toBool());
+}
+
+TEST_F(Options, ButtonIconsComeFromTheHostWindowsLists)
+{
+    const std::string button = "COMMANDE(A,1,10,10,120,40,0,12632256,16777215,Arial,0,255,9,OK,20,3)";
+    ASSERT_TRUE(start({ button, "COMMANDE(U,1,1,7,3)", "COMMANDE(U,1,9,2,4)" }));
+    auto* b = dynamic_cast<controls::IsButton*>(window->ensuredElement(kind::comm, 1));
+    ASSERT_NE(b, nullptr);
+    // Source 1 is the large icon list; a source beyond the lists (clamped to ImageL, empty here)
+    // changes nothing.
+    EXPECT_EQ(b->property("IconSize").toInt(), 32);
+    EXPECT_EQ(b->property("IconAlign").toInt(), 3);
+    EXPECT_EQ(b->icon(), common::frmTol::instance().ImageList3.ListImages(7).toImage());
+    window->close();
+
+    ASSERT_TRUE(start({ button, "COMMANDE(U,1,0,900,1)" }));
+    b = dynamic_cast<controls::IsButton*>(window->ensuredElement(kind::comm, 1));
+    EXPECT_EQ(b->property("IconSize").toInt(), 16);
+    EXPECT_EQ(b->icon(), common::frmTol::instance().ImageList1.ListImages(common::frmTol::SmallIconCount).toImage());
+}
+
+}
