@@ -120,12 +120,12 @@ public:
         m_drives->on("Click", [this](forms::Event&) { driveChosen(); });
         m_filters->on("Click", [this](forms::Event&) { filterChosen(); });
         m_favouriteBox->on("Click", [this](forms::Event&) { favouriteChosen(); });
-        m_folders->on("DblClick", [this](forms::Event&) { folderOpened(); });
+        onItemDoubleClick(*m_folders, [this] { folderOpened(); });
         m_files->on("Click", [this](forms::Event&) {
             if (const std::string name = m_lists->selectedFile(); !name.empty())
                 m_name->setText(name);
         });
-        m_files->on("DblClick", [this](forms::Event&) {
+        onItemDoubleClick(*m_files, [this] {
             if (!m_lists->selectedFile().empty())
                 accept();
         });

@@ -3,6 +3,7 @@
 #include "base/install_folder.h"
 #include "forms/list_box.h"
 
+#include <QListWidget>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -45,6 +46,12 @@ bool matchesPattern(const std::string& name, const std::string& pattern)
     if (p == "*.*" || p == "*")
         return true;
     return !p.empty() && fnmatch(p.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0;
+}
+
+void onItemDoubleClick(forms::ListBox& list, std::function<void()> action)
+{
+    if (auto* items = list.findChild<QListWidget*>())
+        QObject::connect(items, &QListWidget::itemDoubleClicked, &list, [action = std::move(action)] { action(); });
 }
 
 FolderLists::FolderLists(forms::ComboBox& drives, forms::ListBox& folders, forms::ListBox& files)

@@ -6,6 +6,7 @@
 // them: "/" between names, no final "/" except for the root.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ std::string trimBlanks(const std::string& text);
 // True when a file name matches a pattern of "*" and "?", letters in any case; "*.*" matches
 // every name.
 bool matchesPattern(const std::string& name, const std::string& pattern);
+
+// Runs action on a double click on an item of the list.
+void onItemDoubleClick(forms::ListBox& list, std::function<void()> action);
 
 class FolderLists {
 public:

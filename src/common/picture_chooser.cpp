@@ -176,7 +176,7 @@ public:
             emptyNameInFolderMode();
         });
         m_favouriteBox->on("Click", [this](forms::Event&) { favouriteChosen(); });
-        m_folders->on("DblClick", [this](forms::Event&) {
+        onItemDoubleClick(*m_folders, [this] {
             if (m_lists->openEntry(m_folders->listIndex()))
                 emptyNameInFolderMode();
         });

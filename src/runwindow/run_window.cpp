@@ -24,6 +24,7 @@
 #include "forms/menu.h"
 #include "forms/picture_box.h"
 #include "forms/timer.h"
+#include "tarvel/factory.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -223,8 +224,19 @@ bool RunWindow::start()
 
 void RunWindow::applySkins()
 {
-    if (m_frameStyle < 2)
+    if (m_frameStyle < 2) {
+        pumpMessages();
+        m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
+        if (!m_comboSkin)
+            return;
+        m_comboSkin->p_OParentObj(this);
+        m_comboSkin->p_IComboImg(QImage(QString::fromStdString((m_settings.skinPictureFolder / "116.bmp").string())));
+        m_comboSkin->p_FrameColor(0x808080);
+        m_comboSkin->p_FrameHighLite(0x808080);
+        m_comboSkin->p_FrameStyle(1);
+        m_comboSkin->Attatch_ComboBox();
         return;
+    }
     m_skinBinder->Combo(0, this);
     m_skinBinder->slidat(SliderSkinColor, this);
 }
@@ -471,18 +483,18 @@ void RunWindow::onLookButton(const forms::Control& button, bool titleBar)
     case 0:
     case 3: closeByUser(true); return;
     case 1:
-        if (m_settings.openBrowser)
-            m_settings.openBrowser();
+        if (m_lookTools.openBrowser)
+            m_lookTools.openBrowser();
         pumpIfInputWaiting();
         return;
     case 2:
-        if (m_settings.openImageEditor)
-            m_settings.openImageEditor();
+        if (m_lookTools.openImageEditor)
+            m_lookTools.openImageEditor();
         return;
     case 4:
         pumpMessages();
-        if (m_settings.openHelp)
-            m_settings.openHelp(m_look->helpFolder);
+        if (m_lookTools.openHelp)
+            m_lookTools.openHelp(m_look->helpFolder);
         pumpMessages();
         return;
     default: return;
@@ -842,8 +854,9 @@ void RunWindow::unloadWindow()
         return;
     m_unloaded = true;
     hide();
+    m_comboSkin.reset();
     m_skinBinder.reset();
-    emit unloaded();
+    Q_EMIT unloaded();
 }
 
 }

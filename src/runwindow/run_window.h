@@ -39,6 +39,10 @@ namespace controls {
 class Velmo;
 }
 
+namespace tarvel {
+class _clsRCMCombo;
+}
+
 namespace runwindow {
 
 class MessagePanel;
@@ -49,7 +53,10 @@ struct RunWindowSettings {
     std::filesystem::path skinPictureFolder;
     // Where the work files of a run lie ("temp" under it); none when empty.
     std::filesystem::path installFolder;
-    // The tools that the title-bar buttons of the desktop look open, modally; none when empty.
+};
+
+// The tools that the title-bar buttons of the desktop look open, modally; none when empty.
+struct LookTools {
     std::function<void()> openBrowser;
     std::function<void()> openImageEditor;
     std::function<void(const std::string& helpFolder)> openHelp;
@@ -100,6 +107,7 @@ public:
     ObjectDrag& objectDrag() { return *m_drag; }
     DesktopBox& desktopBox() { return *m_box; }
     DesktopLook& look() { return *m_look; }
+    void setLookTools(LookTools tools) { m_lookTools = std::move(tools); }
     CalculatorPanel& calculator() { return *m_calculator; }
     // Draws a picture over the window's own image, stretched to width × height at its top left.
     void drawBackground(const QImage& picture, int width, int height);
@@ -215,6 +223,8 @@ private:
     Interpreter& m_interpreter;
     RunWindowSettings m_settings;
     std::unique_ptr<controls::Velmo> m_skinBinder;
+    // The combo boxes' skin of frame styles 0 and 1.
+    std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     RunSession m_session { *this };
     ControlPool m_pool { *this };
     SheetPages m_pages;
@@ -229,6 +239,7 @@ private:
     std::unique_ptr<RunMenus> m_menus;
     std::unique_ptr<DesktopBox> m_box;
     std::unique_ptr<DesktopLook> m_look;
+    LookTools m_lookTools;
     std::unique_ptr<ObjectDrag> m_drag;
     std::unique_ptr<CalculatorPanel> m_calculator;
     forms::Control* m_sheetTabs = nullptr;

@@ -31,14 +31,16 @@ struct Look : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
     QTemporaryDir folder;
-    RunWindowSettings settings;
+    LookTools tools;
 
     bool start(std::vector<std::string> lines)
     {
         lines.insert(lines.begin(), { "!\tKIV", "n=0", "c=0" });
         EXPECT_TRUE(run.load({ block(lines), block({ "!\tAppel", "n=V0", "c=c+1" }) }));
+        RunWindowSettings settings;
         settings.installFolder = folder.path().toStdString();
         window = std::make_unique<RunWindow>(run.interpreter, settings);
+        window->setLookTools(tools);
         run.engine.RunWindow = window.get();
         if (!window->start())
             return false;
@@ -182,8 +184,8 @@ TEST_F(Look, TitleBarClicksCallTheirProcedureOrBuiltInAction)
 {
     int editors = 0;
     std::string helpShown = "none";
-    settings.openImageEditor = [&editors] { ++editors; };
-    settings.openHelp = [&helpShown](const std::string& folder) { helpShown = folder; };
+    tools.openImageEditor = [&editors] { ++editors; };
+    tools.openHelp = [&helpShown](const std::string& folder) { helpShown = folder; };
     ASSERT_TRUE(start({ "QAROS(A,0,0,x,r)", "QAROS(N,3,20,3,t,x)" }));
     clickOn("Image7", 6);
     EXPECT_EQ(run.global("n"), "3");
@@ -200,7 +202,7 @@ TEST_F(Look, TitleBarClicksCallTheirProcedureOrBuiltInAction)
 TEST_F(Look, ButtonsDoNothingWithoutTheLook)
 {
     int editors = 0;
-    settings.openImageEditor = [&editors] { ++editors; };
+    tools.openImageEditor = [&editors] { ++editors; };
     ASSERT_TRUE(start({ "PAGE(A,400,300)" }));
     c("Image7", 2)->setVisible(true);
     c("Image16", 0)->setVisible(true);
