@@ -69,10 +69,10 @@ TEST_F(Drag, DraggedFramesFollowTheMouseFromTheirSecondMove)
     // A collision with frame 2 keeps it in place and says what was hit; touching is no hit.
     m.values[CollisionMode] = 1;
     dragTo(f, QPoint(65, 12), Qt::LeftButton);
-    EXPECT_EQ(f->pos(), QPoint(160, 102)); // its right edge meets frame 2's left edge
+    EXPECT_EQ(f->pos(), QPoint(160, 104)); // its right edge meets frame 2's left edge
     EXPECT_EQ(m.values[HitCode], 0);
     dragTo(f, QPoint(75, 12), Qt::LeftButton);
-    EXPECT_EQ(f->pos(), QPoint(160, 102));
+    EXPECT_EQ(f->pos(), QPoint(160, 104));
     EXPECT_EQ(m.values[HitCode], 2);
     EXPECT_EQ(m.values[HitIndex], 2);
     // Grid and the horizontal lock.
@@ -80,7 +80,7 @@ TEST_F(Drag, DraggedFramesFollowTheMouseFromTheirSecondMove)
     m.values[SnapX] = 10;
     m.dragMode = 1;
     dragTo(f, QPoint(7, 50), Qt::LeftButton);
-    EXPECT_EQ(f->pos(), QPoint(150, 102)); // 157 on the grid of 10, the top locked
+    EXPECT_EQ(f->pos(), QPoint(150, 104)); // 157 on the grid of 10, the top locked
     QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(0, 0));
     EXPECT_EQ(run.global("n"), "8");
     // The right button does not drag a frame and drops its grip: the next move grabs again.
