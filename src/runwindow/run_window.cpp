@@ -248,7 +248,10 @@ void RunWindow::exec()
     QEventLoop loop;
     connect(this, &RunWindow::unloaded, &loop, &QEventLoop::quit);
     show();
-    loop.exec();
+    // Showing lets events run, and a procedure they call can end the run: the loop's quit
+    // would then come before it starts, and starting clears it.
+    if (!m_unloaded)
+        loop.exec();
 }
 
 void RunWindow::showEvent(QShowEvent* event)
