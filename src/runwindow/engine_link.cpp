@@ -243,11 +243,6 @@ void EngineStatementIo::runAfterStatement(std::int16_t key, std::int16_t argumen
     kiv::callProcedure(m_engine, key, argument);
 }
 
-bool EngineStatementIo::refusedInRestrictedMode()
-{
-    return kiv::refusedInRestrictedMode(m_engine);
-}
-
 void registerRunWindowStatements(kiv::Engine& engine)
 {
     auto on = [&engine](int opcode, auto run) {

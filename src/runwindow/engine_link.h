@@ -53,7 +53,6 @@ public:
     std::string numberShown(double value) const override;
     int numberDecimals() const override;
     void runAfterStatement(std::int16_t key, std::int16_t argument) override;
-    bool refusedInRestrictedMode() override;
 
 private:
     kiv::Engine& m_engine;

@@ -41,9 +41,6 @@ public:
     virtual int numberDecimals() const = 0;
     // Runs a procedure once the statement has returned, its argument in L0.
     virtual void runAfterStatement(std::int16_t key, std::int16_t argument) = 0;
-    // An option that restricted mode refuses: in restricted mode the run stops (the user is told)
-    // and the answer is true.
-    virtual bool refusedInRestrictedMode() { return false; }
 };
 
 }
