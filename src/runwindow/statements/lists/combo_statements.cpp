@@ -3,6 +3,7 @@
 #include "kiv/engine/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
+#include "runwindow/statements/lists/item_options.h"
 #include "runwindow/statements/lists/list_items.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
@@ -81,33 +82,10 @@ struct Combo : SheetStatement {
 
     void run(char option)
     {
+        if (runItemOption(*this, option))
+            return;
         switch (option) {
         case 'A': create(); return;
-        case 'B':
-            if (const auto combo = elementAlone())
-                if (const auto text = io.text())
-                    appendItem(*combo, *text);
-            return;
-        case 'C':
-            if (const auto a = io.numbers(2, true))
-                removeItem(element((*a)[0]), toInt32((*a)[1]));
-            return;
-        case 'D':
-            if (const auto combo = elementAlone())
-                if (const auto text = io.text())
-                    io.storeNumber(findItem(*combo, *text));
-            return;
-        case 'E':
-            if (const auto a = io.numbers(2, true)) {
-                forms::Control* combo = element((*a)[0]);
-                if (const auto text = io.text())
-                    replaceItem(combo, toInt32((*a)[1]), *text);
-            }
-            return;
-        case 'F':
-            if (const auto a = io.numbers(2, true))
-                io.storeText(itemText(element((*a)[0]), toInt32((*a)[1])));
-            return;
         case 'G':
             if (const auto combo = elementAlone())
                 io.storeText(textProperty(*combo, "Text")) && io.storeNumber(numberProperty(*combo, "ListIndex") + 1);

@@ -1,5 +1,6 @@
 #include "runwindow/statements/lists/list_box_statements.h"
 
+#include "runwindow/statements/lists/item_options.h"
 #include "runwindow/statements/lists/list_items.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
@@ -37,33 +38,10 @@ struct ListBox : SheetStatement {
 
     void run(char option)
     {
+        if (runItemOption(*this, option))
+            return;
         switch (option) {
         case 'A': create(); return;
-        case 'B':
-            if (const auto list = elementAlone())
-                if (const auto text = io.text())
-                    appendItem(*list, *text);
-            return;
-        case 'C':
-            if (const auto a = io.numbers(2, true))
-                removeItem(element((*a)[0]), toInt32((*a)[1]));
-            return;
-        case 'D':
-            if (const auto list = elementAlone())
-                if (const auto text = io.text())
-                    io.storeNumber(findItem(*list, *text));
-            return;
-        case 'E':
-            if (const auto a = io.numbers(2, true)) {
-                forms::Control* list = element((*a)[0]);
-                if (const auto text = io.text())
-                    replaceItem(list, toInt32((*a)[1]), *text);
-            }
-            return;
-        case 'F':
-            if (const auto a = io.numbers(2, true))
-                io.storeText(itemText(element((*a)[0]), toInt32((*a)[1])));
-            return;
         case 'G':
             if (const auto list = elementAlone())
                 io.storeNumber(numberProperty(*list, "ListIndex")) && io.storeText(textProperty(*list, "Text"));
