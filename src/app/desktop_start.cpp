@@ -6,6 +6,7 @@
 
 #include "common/host_window.h"
 #include "common/internet_session.h"
+#include "common/web_server.h"
 #include "common/user_messages.h"
 #include "common/window_shape.h"
 #include "desktop/desktop_window.h"
@@ -30,7 +31,7 @@ struct DesktopSession::Parts {
         : host(state.languageTexts, state.settings, &state.keywordTable)
         , engine(&host)
         , programs(engine, state.keywordTable)
-        , runner(engine, { QAROS_SKIN_PICTURES, state.installFolder.root() })
+        , runner(engine, { state.installFolder.root() / "tarvel", state.installFolder.root() })
     {
     }
 
@@ -39,7 +40,7 @@ struct DesktopSession::Parts {
     kiv::Engine engine;
     editor::CompilerEngine programs;
     desktop::RunWindowRunner runner;
-    std::unique_ptr<editor::BoxDialogs> dialogs;
+    editor::SystemDialogs dialogs;
     std::unique_ptr<desktop::DesktopWindow> window;
 };
 
@@ -49,12 +50,12 @@ DesktopSession::~DesktopSession() = default;
 void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_splash = std::make_unique<desktop::SplashWindow>(installFolder);
+    m_splash = std::make_unique<desktop::SplashWindow>(installFolder, QStringLiteral(":/skeleton/ani3.gif"));
     m_splash->show();
     QCoreApplication::processEvents();
 }
 
-void DesktopSession::showDesktop(StartupState& state)
+void DesktopSession::startEngine(StartupState& state)
 {
     common::LanguageTexts() = state.languageTexts;
     common::HostWindowEnabled = 1;
@@ -90,11 +91,17 @@ void DesktopSession::showDesktop(StartupState& state)
     do
         QCoreApplication::processEvents();
     while (engine.EngineResetBusy);
+}
 
+void DesktopSession::showDesktop(StartupState& state)
+{
+    if (!m_parts)
+        startEngine(state);
     QCoreApplication::processEvents();
-    desktop::DesktopContext context { state.installFolder.root(), &state.currentDesktopFolder, &state.keywordTable, state.iisWebRoot, QAROS_SKIN_PICTURES };
-    m_parts->dialogs = std::make_unique<editor::BoxDialogs>(nullptr);
-    m_parts->window = std::make_unique<desktop::DesktopWindow>(context, m_parts->programs, *m_parts->dialogs);
+    desktop::DesktopContext context { state.installFolder.root(), &state.currentDesktopFolder, &state.keywordTable, state.iisWebRoot, {},
+        state.machineId.empty() ? state.settings.defaultDocumentKey : state.machineId, state.screenHeightTwips, state.desktopHeightTwips };
+    common::LocalWebServer::instance().LocalWebFolder = state.localWebFolder;
+    m_parts->window = std::make_unique<desktop::DesktopWindow>(context, m_parts->programs, m_parts->dialogs);
     auto& window = *m_parts->window;
     window.setRunner(&m_parts->runner);
     window.setWindowFlag(Qt::FramelessWindowHint);

@@ -24,8 +24,11 @@ public:
     // The hourglass and the splash window, shown without waiting.
     void showSplash(const std::filesystem::path& installFolder);
 
-    // Loads the host window, resets the engine's run-time and shows the
-    // desktop, which closes the splash when its load is done.
+    // Loads the host window and resets the engine's run-time.
+    void startEngine(StartupState& state);
+
+    // Shows the desktop, which closes the splash when its load is done; the
+    // engine is started first when it was not.
     void showDesktop(StartupState& state);
 
     desktop::DesktopWindow* window() const;

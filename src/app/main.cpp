@@ -1,10 +1,9 @@
 #include "app/command_line.h"
 #include "app/desktop_start.h"
 #include "app/startup.h"
-#include "base/windows1252.h"
+#include "common/message_box.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
@@ -24,11 +23,13 @@ int main(int argc, char** argv)
     }
 
     app::Startup startup(line->installFolder, [](const std::string& message) {
-        QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(base::windows1252ToUtf8(message)), QMessageBox::Ok);
-        box.exec();
+        auto& box = common::fmsgbox::instance();
+        box.lemes = message;
+        box.Show();
     });
     app::DesktopSession session;
     startup.setSplash([&] { session.showSplash(line->installFolder); });
+    startup.setEngineStart([&](app::StartupState& state) { session.startEngine(state); });
     switch (startup.run()) {
     case app::StartupOutcome::Ready:
         session.showDesktop(startup.state());

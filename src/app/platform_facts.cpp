@@ -4,6 +4,8 @@
 #include "base/system_facts.h"
 
 #include <QGuiApplication>
+#include <QHostInfo>
+#include <QNetworkInterface>
 #include <QScreen>
 
 namespace app {
@@ -29,6 +31,14 @@ PlatformFacts currentPlatformFacts(const std::filesystem::path& installFolder)
     facts.userName = base::userName();
     facts.volumeSerial = base::volumeSerialOf(installFolder);
     facts.now = std::time(nullptr);
+    facts.hostName = QHostInfo::localHostName().toStdString();
+    facts.hostAddress = "127.0.0.1";
+    for (const auto& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
+            facts.hostAddress = address.toString().toStdString();
+            break;
+        }
+    }
     return facts;
 }
 

@@ -7,10 +7,8 @@
 #include "base/text.h"
 #include "base/web_config.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +21,15 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
+
+fs::path instanceLockFile()
+{
+    // One instance per user: the user's runtime folder, else a folder of the
+    // user's own in the temporary folder.
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/')
+        return fs::path(runtime) / "qaros.lock";
+    return fs::path(QDir::tempPath().toStdString()) / ("qaros-" + std::to_string(getuid())) / "qaros.lock";
+}
 
 fs::path normalFolder(const fs::path& folder)
 {
@@ -67,14 +74,10 @@ Startup::~Startup() = default;
 
 bool Startup::takeInstanceLock()
 {
-    auto folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    QDir().mkpath(folder);
+    const auto file = instanceLockFile();
     std::error_code error;
-    const auto identity = fs::weakly_canonical(m_installFolder, error).string();
-    const auto hash = QCryptographicHash::hash(QByteArray::fromStdString(identity), QCryptographicHash::Sha1).toHex().left(16);
-    m_instanceLock = std::make_unique<QLockFile>(folder + "/qaros-" + QString::fromLatin1(hash) + ".lock");
+    fs::create_directories(file.parent_path(), error);
+    m_instanceLock = std::make_unique<QLockFile>(QString::fromStdString(file.string()));
     m_instanceLock->setStaleLockTime(0);
     return m_instanceLock->tryLock(0);
 }
@@ -129,6 +132,11 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts)
     s.keywordTable = base::KeywordTable();
     s.cacheList = base::readCacheList(folder);
     s.colourMemory.clear(0);
+    if (!facts.hostName.empty()) {
+        s.hostName = facts.hostName;
+        s.hostAddress = base::trimBlanks(facts.hostAddress);
+        s.intranetAddress = "http://" + base::trimBlanks(facts.hostName);
+    }
     s.keywordTable.loadOrCreate(*folder.path("kiv.dat"));
     if (const auto colours = folder.find("couleur.dat"); colours && fs::exists(*colours))
         s.colourMemory.read(*colours);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The start of Qaros, in its fixed order: a second instance ends at once; an
+// The start of Qaros, in its fixed order: a second instance of the user ends
+// at once; an
 // install folder that cannot be written and a screen narrower than 1280
 // pixels are refused with a message; then the shared values get their start
 // values and the install folder its folders, tables and settings files.
@@ -31,6 +32,9 @@ struct PlatformFacts {
     std::string userName;
     std::optional<std::uint32_t> volumeSerial;
     std::time_t now = 0;
+    // Empty when the name cannot be read.
+    std::string hostName;
+    std::string hostAddress;
 };
 
 // The facts of this machine: the primary screen, the locale, the user and
@@ -66,6 +70,11 @@ public:
     // folder is prepared.
     void setSplash(std::function<void()> showSplash) { m_showSplash = std::move(showSplash); }
 
+    // Loads the host window and resets the engine's run-time, once the
+    // folders, tables and keyword file are ready and before the web server
+    // files and media lists are prepared.
+    void setEngineStart(std::function<void(StartupState&)> startEngine) { m_startEngine = std::move(startEngine); }
+
     const StartupState& state() const { return m_state; }
     StartupState& state() { return m_state; }
 
@@ -79,6 +88,7 @@ private:
     MessageSink m_showMessage;
     FactsSource m_facts;
     std::function<void()> m_showSplash;
+    std::function<void(StartupState&)> m_startEngine;
     std::unique_ptr<QLockFile> m_instanceLock;
     StartupState m_state;
 };

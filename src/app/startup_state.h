@@ -58,6 +58,9 @@ struct StartupState {
     base::KeywordTable keywordTable;
     base::CacheList cacheList;
     base::ColourMemory colourMemory;
+    std::string hostName;
+    std::string hostAddress;
+    std::string intranetAddress; // "http://" and the host name
     std::int16_t webServerRunning = 0;
     std::string localWebFolder;
 

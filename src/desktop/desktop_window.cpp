@@ -3,27 +3,36 @@
 #include "desktop/add_on_banks.h"
 #include "desktop/language_captions.h"
 #include "desktop/load_lists.h"
+#include "desktop/side_bar.h"
 #include "desktop/start_bar_icons.h"
 
 #include "base/install_folder.h"
 #include "base/keyword_table.h"
 #include "base/text.h"
+#include "base/trash.h"
 #include "base/windows1252.h"
+#include "common/host_window.h"
 #include "common/user_messages.h"
+#include "common/web_server.h"
+#include "common/window_shape.h"
 #include "controls/flat_button.h"
 #include "editor/editor_dialogs.h"
+#include "editor/instruction_assistant.h"
 #include "editor/program_lists.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
+#include "help/help_viewer.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
 #include "tarvel/factory.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMovie>
@@ -136,12 +145,15 @@ BankPanel::BankPanel(int bank, const std::string& title, QWidget* parent)
     caption->setFont(font);
     caption->move(120, 18);
     m_menuButton = new QToolButton(this);
-    m_menuButton->setText(qt(common::CapitalizeFirst(languageText(212))));
+    m_menuButton->setText(QStringLiteral("Menu    "));
+    m_menuButton->setToolTip(qt(languageText(212)));
+    m_menuButton->setProperty("toolTipText", 212);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menuButton->setGeometry(12, 12, 92, 24);
     m_menu = new QMenu(m_menuButton);
     auto* close = m_menu->addAction(qt(languageText(2)));
     close->setObjectName("fermer");
+    close->setProperty("languageText", 2);
     connect(close, &QAction::triggered, this, &BankPanel::closeChosen);
     m_menu->addSeparator();
     for (int n = 1; n <= BankMenuProgramCount; ++n) {
@@ -153,8 +165,13 @@ BankPanel::BankPanel(int bank, const std::string& title, QWidget* parent)
     }
     m_separator = m_menu->addSeparator();
     m_separator->setVisible(false);
-    m_menu->addAction(qt(languageText(160)))->setObjectName("doc");
+    auto* doc = m_menu->addAction(qt(languageText(160)));
+    doc->setObjectName("doc");
+    doc->setProperty("languageText", 160);
     m_menuButton->setMenu(m_menu);
+    m_closeButton = new controls::FlatBtn(this);
+    m_closeButton->setCaption("X");
+    m_closeButton->on("Click", [this](forms::Event&) { emit closeChosen(); });
     hide();
 }
 
@@ -189,14 +206,20 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     editor::EditorContext editorContext { m_context.installFolder, m_context.currentDesktopFolder, m_context.keywords, m_context.iisWebRoot };
     m_editor = new editor::ProgramEditorPanel(editorContext, m_engine, m_dialogs, this);
     m_editor->hide();
-    connect(m_editor, &editor::ProgramEditorPanel::closed, this, [this] { enableStartBarIcons(1); });
+    connect(m_editor, &editor::ProgramEditorPanel::closed, this, [this] { afterEditorClosed(); });
+    for (auto& icon : m_desktopIcons) {
+        icon = new DesktopIcon(this);
+        connect(icon, &DesktopIcon::clicked, this, [this, &icon] {
+            clickDesktopIcon(static_cast<int>(&icon - m_desktopIcons.data()));
+        });
+    }
+    m_sideBar = new SideBar(m_context.installFolder, *m_context.currentDesktopFolder, *m_editor, this);
+    connect(m_sideBar, &SideBar::wallpaperChosen, this, [this] { showNextWallpaper(); });
+    connect(m_editor, &editor::ProgramEditorPanel::sideBarThemesWanted, m_sideBar, &SideBar::collectThemes);
     const int titles[3] = { 7, 321, 354 };
     for (int bank = 0; bank < 3; ++bank) {
         auto* panel = new BankPanel(bank, languageText(titles[bank]), this);
-        connect(panel, &BankPanel::closeChosen, this, [this, panel] {
-            panel->hide();
-            enableStartBarIcons(1);
-        });
+        connect(panel, &BankPanel::closeChosen, this, [this, bank] { closePanelButton(bank == 2 ? 1 : bank == 1 ? 0 : 3); });
         connect(panel, &BankPanel::programChosen, this,
             [this, bank](int n) { runBankMenuProgram(bank, bankMenuPlaces(bank).firstProgram + n - 1); });
         m_bankPanels[bank] = panel;
@@ -218,7 +241,8 @@ void DesktopWindow::setRunner(editor::ProgramRunner* runner)
 
 fs::path DesktopWindow::bankFolder(int bank) const
 {
-    return m_context.installFolder / base::fileNamePath(std::string(AddOnBankFolders[bank]).replace(7, 1, "/"));
+    // "projets\Bank-G" is found whatever the letter case on disk.
+    return *base::InstallFolder(m_context.installFolder).find(AddOnBankFolders[bank]);
 }
 
 void DesktopWindow::load()
@@ -231,13 +255,24 @@ void DesktopWindow::load()
     }
     m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
     m_sliderSkin = tarvel::CreateInstance<tarvel::_clsRCMSlider>(tarvel::CLSID_clsRCMSlider);
+    m_documentKey = m_context.documentKey;
     std::error_code error;
     for (const char* folder : { "mes documents", "documentation" })
         if (!fs::exists(m_context.installFolder / folder, error))
             fs::create_directories(m_context.installFolder / folder, error);
-    if (const auto* screen = QGuiApplication::primaryScreen())
+    if (const auto* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
+        if (m_context.screenHeightTwips <= 0)
+            m_context.screenHeightTwips = screen->geometry().height() * TwipsPerPixel;
+        if (m_context.desktopHeightTwips <= 0)
+            m_context.desktopHeightTwips = screen->availableGeometry().height() * TwipsPerPixel;
+    }
+    m_windowHeightTwips = m_context.screenHeightTwips;
     layOut();
+    m_editor->assistant().listInstructionCategories();
+    m_editor->text1()->clear();
+    m_editor->combo1()->clear();
+    m_editor->assistant().listNoteCategories();
     m_instructionHelpFiles = listInstructionHelpFiles(m_context.installFolder / "ressources" / "instructions");
     m_editor->combo1()->clear();
     m_editor->text1()->clear();
@@ -250,10 +285,18 @@ void DesktopWindow::load()
     for (const QString& family : QFontDatabase::families())
         screenFonts.push_back(base::utf8ToWindows1252(family.toStdString()));
     m_fontNames = loadFontList(m_context.installFolder / "listefonte.txt", screenFonts);
+    m_editor->assistant().setFontNames(m_fontNames);
+    m_fontSizes.clear();
+    for (int n = 6; n <= 120; ++n)
+        m_fontSizes.push_back(std::to_string(n));
+    fillDesktopIcons();
     attachSkins();
+    m_sideBar->collectThemes();
     m_editor->bar1()->setRange(0, editor::CodeAreaSize);
     m_editor->bar1()->setValue(0);
     m_editor->bar1()->setToolTip("0%");
+    common::SetProgressBarColours(*m_editor->bar1(), common::ToolbarBackColor, 0xC4A995);
+    m_wallpaperNumber = 0;
     // The local web server icon works only without an outside web root and with the "web" folder.
     m_localWebServerAvailable = m_context.iisWebRoot.empty() && fs::exists(m_context.installFolder / "web", error);
     m_icons[11]->setEnabled(m_localWebServerAvailable);
@@ -311,13 +354,16 @@ void DesktopWindow::layOut()
     for (int i = 0; i < StartBarIconCount; ++i)
         place(m_icons[i], l.startBar.icons[i]);
     place(m_editor, l.panel);
-    for (auto* panel : m_bankPanels)
+    for (auto* panel : m_bankPanels) {
         place(panel, l.panel);
+        place(panel->closeButton(), l.editor.closeButton);
+    }
 
     const auto& e = l.editor;
     auto& p = *m_editor;
     place(p.leftFrame(), e.leftFrame);
     place(p.rightFrame(), e.rightFrame);
+    place(&p.assistant(), e.assistant);
     place(p.closeButton(), e.closeButton);
     place(p.menuButton(), e.editorMenu);
     place(p.titleStrip(), e.titleStrip);
@@ -355,6 +401,7 @@ void DesktopWindow::showPanel(QWidget* panel)
 
 void DesktopWindow::clickStartBarIcon(int index)
 {
+    m_sideBar->hide();
     switch (index) {
     case 0:
         if (m_quitInProgress)
@@ -362,8 +409,26 @@ void DesktopWindow::clickStartBarIcon(int index)
         if (!m_dialogs.choose(languageText(8) + " Kiv", languageText(18)))
             return;
         m_quitInProgress = true;
+        QCoreApplication::processEvents();
+        common::LocalWebServer::instance().StopWebServer();
         emit quitConfirmed();
         close();
+        return;
+    case 1:
+        QCoreApplication::processEvents();
+        common::frmTol::instance().ainvisible(*this, m_tools.gadgetWindow ? m_tools.gadgetWindow : std::function<void()>([] { }),
+            [this] { m_editor->razlpa0(); });
+        return;
+    case 2:
+        base::emptyTrash();
+        return;
+    case 3:
+        m_sideBar->show();
+        m_sideBar->raise();
+        if (m_sideBar->programList()->isVisible()) {
+            m_sideBar->closeProgramList();
+            m_sideBar->showThemePage();
+        }
         return;
     case 5:
         showPanel(m_bankPanels[1]);
@@ -374,13 +439,16 @@ void DesktopWindow::clickStartBarIcon(int index)
         m_editor->combo18()->hide();
         m_editor->combo19()->hide();
         m_editor->combo20()->hide();
+        m_editor->showThemeEntries(true);
         m_editor->combo4()->show();
         m_editor->combo2()->show();
         if (m_editor->webProjectMode)
             m_editor->razlpa0();
         m_editor->webProjectMode = false;
+        m_editor->assistant().resetAssistant();
         m_editor->show();
         m_editor->prepareForShow();
+        m_editor->listWebSites();
         enableStartBarIcons(0);
         return;
     case 7:
@@ -404,11 +472,42 @@ void DesktopWindow::clickStartBarIcon(int index)
         enableStartBarIcons(0);
         listBankMenuPrograms(2);
         return;
+    case 11: {
+        if (!m_localWebServerAvailable)
+            return;
+        auto& server = common::LocalWebServer::instance();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (server.WebServerRunning == 1) {
+            QCoreApplication::processEvents();
+            server.StopWebServer();
+        } else {
+            server.StartWebServer();
+            QCoreApplication::processEvents();
+        }
+        QApplication::restoreOverrideCursor();
+        const QString state = server.WebServerRunning == 1 ? "Apache ON" : "Apache OFF";
+        m_icons[11]->setToolTip(state);
+        m_label3->setText(state);
+        return;
+    }
+    case 12: {
+        QCoreApplication::processEvents();
+        help::HelpViewer viewer({ m_context.installFolder, {}, rect() }, this);
+        viewer.exec();
+        QCoreApplication::processEvents();
+        return;
+    }
+    case 13:
+        QCoreApplication::processEvents();
+        if (m_tools.translationEditor && m_tools.translationEditor() != 0)
+            retranslate();
+        return;
     case 14: {
-        const auto* screen = QGuiApplication::primaryScreen();
-        m_fullHeight = !m_fullHeight;
-        if (screen)
-            resize(width(), m_fullHeight ? screen->geometry().height() : screen->availableGeometry().height());
+        QCoreApplication::processEvents();
+        m_windowHeightTwips = m_windowHeightTwips == m_context.screenHeightTwips ? m_context.desktopHeightTwips : m_context.screenHeightTwips;
+        QCoreApplication::processEvents();
+        resize(width(), m_windowHeightTwips / TwipsPerPixel);
+        QCoreApplication::processEvents();
         layOut();
         update();
         return;

@@ -3,12 +3,14 @@
 // FrmLPA, the desktop: the wallpaper, the start bar, the program editor panel
 // and the three panels whose menus offer the programs of their add-on banks.
 
+#include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
 
 #include <QWidget>
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,10 @@ class QToolButton;
 
 namespace base {
 class KeywordTable;
+}
+
+namespace controls {
+class FlatBtn;
 }
 
 namespace tarvel {
@@ -43,7 +49,21 @@ struct DesktopContext {
     std::string iisWebRoot;
     // The skin pictures "<number>.bmp"; empty for the install folder's "tarvel" folder.
     std::filesystem::path skinPictureFolder;
+    // The key of protected documents: MachineId, else the default key setting.
+    std::string documentKey;
+    // Window heights in twips: the screen's and the one above the panels.
+    int screenHeightTwips = 0;
+    int desktopHeightTwips = 0;
 };
+
+// The tools of the start bar that live outside the desktop; a tool left empty
+// is not there.
+struct DesktopTools {
+    std::function<void()> gadgetWindow;        // shown modally while the desktop hides
+    std::function<int()> translationEditor;    // not 0 when a language table was loaded
+};
+
+class SideBar;
 
 // A panel that fills the desktop, with its menu of fixed entries and add-on programs.
 class BankPanel : public QWidget {
@@ -54,6 +74,7 @@ public:
     int bank() const { return m_bank; }
     QToolButton* menuButton() const { return m_menuButton; }
     QMenu* menu() const { return m_menu; }
+    controls::FlatBtn* closeButton() const { return m_closeButton; }
     // Program entry 1 to 30.
     QAction* programEntry(int n) const { return m_programs[n - 1]; }
     QAction* programSeparator() const { return m_separator; }
@@ -66,6 +87,7 @@ private:
     int m_bank;
     QToolButton* m_menuButton = nullptr;
     QMenu* m_menu = nullptr;
+    controls::FlatBtn* m_closeButton = nullptr;
     std::array<QAction*, 30> m_programs {};
     QAction* m_separator = nullptr;
 };
@@ -77,6 +99,7 @@ public:
     ~DesktopWindow() override;
 
     void setRunner(editor::ProgramRunner* runner);
+    void setTools(DesktopTools tools) { m_tools = std::move(tools); }
 
     // The window's load: folders, choosers, layout and wallpaper.
     void load();
@@ -85,6 +108,14 @@ public:
     const DesktopLayout& layout() const { return m_layout; }
 
     void clickStartBarIcon(int index);
+    // The close button of panel 0 documents, 1 organiser, 2 program editor.
+    void closePanelButton(int index);
+    // FillDesktopIcons, a click on desktop icon i, and the next wallpaper.
+    void fillDesktopIcons();
+    void clickDesktopIcon(int i);
+    void showNextWallpaper();
+    // Applies the language texts again after a language change.
+    void retranslate();
     void enableStartBarIcons(int state);
 
     // The program entries of panel bank 0, 1 or 2 from its folder.
@@ -98,6 +129,15 @@ public:
     BankPanel& bankPanel(int bank) const { return *m_bankPanels[bank]; }
     QWidget* startBarIcon(int index) const { return m_icons[index]; }
     QLabel* busyAnimation() const { return m_animat1; }
+    QLabel* wallpaper() const { return m_wallpaper; }
+    QLabel* webServerLabel() const { return m_label3; }
+    DesktopIcon* desktopIcon(int i) const { return m_desktopIcons[i]; }
+    SideBar& sideBar() const { return *m_sideBar; }
+    int wallpaperNumber() const { return m_wallpaperNumber; }
+    bool iconLaunchBusy() const { return m_iconLaunchBusy; }
+    const std::string& documentCipherKey() const { return m_documentKey; }
+    // The font sizes of the documents' font choosers.
+    const std::vector<std::string>& fontSizes() const { return m_fontSizes; }
     bool bankLaunchBusy() const { return m_bankLaunchBusy; }
     // The skins of the window's combo boxes and sliders, made by the load.
     tarvel::_clsRCMCombo* comboSkin() const { return m_comboSkin.get(); }
@@ -112,10 +152,13 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A click on the wallpaper closes the side bar.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showBusyAnimation(bool shown);
     void showPanel(QWidget* panel);
+    void afterEditorClosed();
     std::filesystem::path bankFolder(int bank) const;
     void attachSkins();
 
@@ -123,6 +166,7 @@ private:
     editor::ProgramEngine& m_engine;
     editor::EditorDialogs& m_dialogs;
     editor::ProgramRunner* m_runner = nullptr;
+    DesktopTools m_tools;
     DesktopLayout m_layout;
 
     QLabel* m_wallpaper = nullptr;
@@ -133,15 +177,21 @@ private:
     QMovie* m_busyMovie = nullptr;
     editor::ProgramEditorPanel* m_editor = nullptr;
     std::array<BankPanel*, 3> m_bankPanels {};
+    std::array<DesktopIcon*, DesktopIconCount> m_desktopIcons {};
+    SideBar* m_sideBar = nullptr;
 
     std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     std::unique_ptr<tarvel::_clsRCMSlider> m_sliderSkin;
     std::vector<std::string> m_fontNames;
     std::vector<std::string> m_instructionHelpFiles;
+    std::vector<std::string> m_fontSizes;
+    std::string m_documentKey;
+    int m_wallpaperNumber = 0;
+    bool m_iconLaunchBusy = false;
+    int m_windowHeightTwips = 0;
 
     bool m_bankLaunchBusy = false;
     bool m_quitInProgress = false;
-    bool m_fullHeight = true;
     bool m_localWebServerAvailable = false;
 };
 

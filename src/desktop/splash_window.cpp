@@ -33,10 +33,14 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 
 }
 
-SplashWindow::SplashWindow(std::filesystem::path installFolder, QWidget* parent)
+SplashWindow::SplashWindow(const std::filesystem::path& installFolder, const QString& shippedAnimation, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
-    , m_animationFile(installFolder / "ani3.gif")
 {
+    std::error_code error;
+    const auto installed = installFolder / "ani3.gif";
+    m_animationFile = std::filesystem::exists(installed, error) || shippedAnimation.isEmpty()
+        ? QString::fromStdString(installed.string())
+        : shippedAnimation;
     setFixedSize(8070 / TwipsPerPixel, 3720 / TwipsPerPixel);
     if (const auto* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -63,7 +67,7 @@ SplashWindow::SplashWindow(std::filesystem::path installFolder, QWidget* parent)
     m_animat1->setGeometry(240 / TwipsPerPixel, 3315 / TwipsPerPixel, 1320 / TwipsPerPixel, 195 / TwipsPerPixel);
     m_movie = new QMovie(this);
     m_animat1->setMovie(m_movie);
-    m_movie->setFileName(QString::fromStdString(m_animationFile.string()));
+    m_movie->setFileName(m_animationFile);
     QCoreApplication::processEvents();
     common::RoundFormCorners(*this, 15, 0, 0);
 }
@@ -72,7 +76,7 @@ void SplashWindow::startAnimation()
 {
     QCoreApplication::processEvents();
     m_movie->stop();
-    m_movie->setFileName(QString::fromStdString(m_animationFile.string()));
+    m_movie->setFileName(m_animationFile);
     m_movie->start();
     QCoreApplication::processEvents();
 }

@@ -15,7 +15,9 @@ namespace desktop {
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashWindow(std::filesystem::path installFolder, QWidget* parent = nullptr);
+    // The animation is the install folder's "ani3.gif"; before the folder has
+    // one (a first start), shippedAnimation.
+    explicit SplashWindow(const std::filesystem::path& installFolder, const QString& shippedAnimation = {}, QWidget* parent = nullptr);
 
     QLabel* title() const { return m_label3; }
     QLabel* version() const { return m_label1; }
@@ -30,7 +32,7 @@ private:
     // Gives the animation its file again and starts it from the beginning.
     void startAnimation();
 
-    std::filesystem::path m_animationFile;
+    QString m_animationFile;
     QLabel* m_label3 = nullptr;
     QLabel* m_label1 = nullptr;
     QLabel* m_animat1 = nullptr;

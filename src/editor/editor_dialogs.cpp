@@ -1,40 +1,51 @@
 #include "editor/editor_dialogs.h"
 
-#include "base/windows1252.h"
-
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
+#include "common/choice_dialog.h"
+#include "common/message_box.h"
+#include "common/prompt_dialog.h"
 
 namespace editor {
 
-static QString qt(const std::string& text)
+void SystemDialogs::showMessage(const std::string& text)
 {
-    return QString::fromStdString(base::windows1252ToUtf8(text));
+    auto& box = common::fmsgbox::instance();
+    box.lemes = text;
+    box.Show();
 }
 
-void BoxDialogs::showMessage(const std::string& text)
+bool SystemDialogs::choose(const std::string& firstButton, const std::string& secondButton)
 {
-    QMessageBox::information(m_owner, QStringLiteral("Qaros"), qt(text));
+    // Layout 0: the first button answers 7, the second 6.
+    auto& choice = common::Frmopt1::instance();
+    choice.typ = 0;
+    choice.Bouton2 = firstButton;
+    choice.bouton3 = secondButton;
+    choice.Show();
+    return choice.result9 == 7;
 }
 
-bool BoxDialogs::choose(const std::string& firstButton, const std::string& secondButton)
+std::optional<std::string> SystemDialogs::askName(const std::string& caption, const std::string& initial)
 {
-    QMessageBox box(m_owner);
-    box.setWindowTitle(QStringLiteral("Qaros"));
-    auto* first = box.addButton(qt(firstButton), QMessageBox::AcceptRole);
-    box.addButton(qt(secondButton), QMessageBox::RejectRole);
-    box.exec();
-    return box.clickedButton() == first;
-}
-
-std::optional<std::string> BoxDialogs::askName(const std::string& caption, const std::string& initial)
-{
-    bool ok = false;
-    const auto name = QInputDialog::getText(m_owner, qt(caption), qt(caption), QLineEdit::Normal, qt(initial), &ok);
-    if (!ok)
+    auto& prompt = common::Frmrequete::instance();
+    prompt.legende1 = caption;
+    prompt.leno = initial;
+    prompt.pas.clear();
+    prompt.cod = 0;
+    prompt.Show();
+    if (prompt.cod != 1)
         return std::nullopt;
-    return base::utf8ToWindows1252(name.toStdString());
+    return prompt.Chaine;
+}
+
+std::int16_t SystemDialogs::chooseAmong(std::int16_t typ, const std::vector<std::string>& captions)
+{
+    auto& choice = common::Frmopt1::instance();
+    choice.typ = typ;
+    std::string* fields[] = { &choice.Bouton2, &choice.bouton3, &choice.bouton5, &choice.bouton6, &choice.bouton7, &choice.bouton8 };
+    for (std::size_t i = 0; i < 6; ++i)
+        *fields[i] = i < captions.size() ? captions[i] : std::string();
+    choice.Show();
+    return choice.result9;
 }
 
 }

@@ -2,10 +2,10 @@
 
 // The questions and messages of the program editor, shown modally.
 
+#include <cstdint>
 #include <optional>
 #include <string>
-
-class QWidget;
+#include <vector>
 
 namespace editor {
 
@@ -19,19 +19,24 @@ public:
     virtual bool choose(const std::string& firstButton, const std::string& secondButton) = 0;
     // A name to enter, starting from initial; nullopt when not validated.
     virtual std::optional<std::string> askName(const std::string& caption, const std::string& initial) = 0;
+    // The choice dialog in layout typ with the captions Bouton2, bouton3,
+    // bouton5, bouton6, bouton7 in that order; the code of the button
+    // pressed, 0 when closed without one.
+    virtual std::int16_t chooseAmong(std::int16_t typ, const std::vector<std::string>& captions)
+    {
+        (void)typ;
+        (void)captions;
+        return 0;
+    }
 };
 
-// The dialogs as plain message and input boxes over a window.
-class BoxDialogs : public EditorDialogs {
+// The dialogs as the system's own message box, choice dialog and prompt.
+class SystemDialogs : public EditorDialogs {
 public:
-    explicit BoxDialogs(QWidget* owner) : m_owner(owner) { }
-
     void showMessage(const std::string& text) override;
     bool choose(const std::string& firstButton, const std::string& secondButton) override;
     std::optional<std::string> askName(const std::string& caption, const std::string& initial) override;
-
-private:
-    QWidget* m_owner;
+    std::int16_t chooseAmong(std::int16_t typ, const std::vector<std::string>& captions) override;
 };
 
 }

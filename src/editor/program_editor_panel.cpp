@@ -8,6 +8,7 @@
 #include "controls/flat_button.h"
 #include "editor/display_names.h"
 #include "editor/editor_dialogs.h"
+#include "editor/instruction_assistant.h"
 #include "editor/new_program.h"
 #include "editor/program_engine.h"
 #include "editor/program_lists.h"
@@ -34,7 +35,6 @@ namespace {
 
 // Language texts the editor uses.
 enum Text {
-    Close = 2,
     Divers = 17,
     Cancel = 18,
     NewGroup = 20,
@@ -55,12 +55,9 @@ enum Text {
     Compile = 142,
     Reload = 144,
     KivProject = 145,
-    Group = 146,
     ProgramStored = 156,
     TestRun = 191,
-    DeleteProgramEntry = 357,
     MemoryFull = 366,
-    StoreProgramEntry = 378,
     IntranetSite = 588,
 };
 
@@ -183,29 +180,12 @@ void ProgramEditorPanel::buildControls()
     m_splitToggle = new controls::FlatBtn(this);
     m_splitToggle->setCaption("1");
 
-    m_menuButton = new QToolButton(this);
-    m_menuButton->setText(qt(common::CapitalizeFirst(languageText(212))));
-    m_menuButton->setPopupMode(QToolButton::InstantPopup);
-    m_menu = new QMenu(m_menuButton);
-    auto addEntry = [this](const char* key, int text, auto action) {
-        auto* entry = m_menu->addAction(qt(languageText(text)));
-        entry->setObjectName(key);
-        connect(entry, &QAction::triggered, this, action);
-    };
-    addEntry("fermer", Close, [this] { closePanel(); });
-    m_menu->addSeparator();
-    addEntry("projet", KivProject, [this] { newProgram(); });
-    m_menu->addSeparator();
-    addEntry("groupe", Group, [this] { newBlock(); });
-    m_menu->addSeparator();
-    addEntry("stockelog", StoreProgramEntry, [this] {
-        silentBlockKey = 0;
-        storeProgramFile();
+    buildMenus();
+    m_assistant = new InstructionAssistant(m_context.installFolder, m_dialogs, *this, this);
+    connect(this, &ProgramEditorPanel::instructionCategoriesWanted, m_assistant, [this] {
+        m_assistant->workText()->clear();
+        m_assistant->listInstructionCategories();
     });
-    addEntry("supplog", DeleteProgramEntry, [this] { deleteProgram(); });
-    m_menuButton->setMenu(m_menu);
-    m_desktopMenuButton = new QToolButton(this);
-    m_desktopMenuButton->setText(qt(common::CapitalizeFirst(languageText(9)) + "  "));
 
     m_commands[0]->on("Click", [this](forms::Event&) {
         if (!base::trimBlanks(programChooserText()).empty())
@@ -224,6 +204,7 @@ void ProgramEditorPanel::buildControls()
             openProgramFile();
     });
     m_closeButton->on("Click", [this](forms::Event&) { closePanel(); });
+    m_splitToggle->on("Click", [this](forms::Event&) { toggleSplitView(); });
 
     connect(m_combo4, &QComboBox::activated, this, [this] { onThemeChosen(); });
     connect(m_combo2, &QComboBox::activated, this, [this] { onProgramChosen(); });
@@ -235,6 +216,11 @@ void ProgramEditorPanel::buildControls()
     });
     connect(m_combo15, &QComboBox::activated, this, [this](int index) { onBlockNameChosen(index); });
     connect(m_combo3, &QComboBox::activated, this, [this] { onBookmarkChosen(); });
+    connect(m_combo16, &QComboBox::activated, this, [this](int index) { showSecondPaneBlock(index); });
+    connect(m_combo17, &QComboBox::activated, this, [this] { jumpToSecondPaneBookmark(); });
+    connect(m_combo18, &QComboBox::activated, this, [this] { onWebSiteChosen(); });
+    connect(m_combo19, &QComboBox::activated, this, [this] { onWebProjectChosen(); });
+    connect(m_combo20, &QComboBox::activated, this, [this] { onWebProgramChosen(); });
 }
 
 std::string ProgramEditorPanel::languageText(int n) const
@@ -567,12 +553,12 @@ void ProgramEditorPanel::openProgramFile()
     }
     const auto name = programFileName(chosen, webProjectMode);
     std::error_code error;
-    if (!folder || !name || !fs::is_regular_file(m_programFolder / base::fileNamePath(*name), error)) {
+    if (!folder || !name || !fs::is_regular_file(foundEntry(m_programFolder, *name), error)) {
         if (!silentBlockKey)
             showLanguageText(FileNotFound);
         return;
     }
-    const auto file = kiv::readProgramFile(m_programFolder / base::fileNamePath(*name));
+    const auto file = kiv::readProgramFile(foundEntry(m_programFolder, *name));
 
     m_engine.reset();
     updateGauge();
@@ -640,7 +626,7 @@ void ProgramEditorPanel::storeProgramFile()
             showLanguageText(FileNotFound);
         return;
     }
-    const auto target = m_programFolder / base::fileNamePath(*fileName);
+    const auto target = foundEntry(m_programFolder, *fileName);
     std::error_code error;
     if (fs::exists(target, error) && !silentBlockKey
         && !m_dialogs.choose(languageText(Replace), languageText(Cancel)))
@@ -674,14 +660,15 @@ void ProgramEditorPanel::deleteProgram()
         return;
     const auto fileName = programFileName(name, webProjectMode);
     std::error_code error;
-    if (fileName && fs::is_regular_file(m_programFolder / base::fileNamePath(*fileName), error)) {
-        const auto base = fileName->substr(0, fileName->size() - 4);
-        fs::remove(m_programFolder / base::fileNamePath(*fileName), error);
-        fs::remove(m_programFolder / base::fileNamePath(base + ".rtf"), error);
-        const auto package = m_programFolder / base::fileNamePath(base + "-rla");
+    if (fileName && fs::is_regular_file(foundEntry(m_programFolder, *fileName), error)) {
+        const auto found = base::fileNameText(foundEntry(m_programFolder, *fileName).filename());
+        const auto base = found.substr(0, found.size() - 4);
+        fs::remove(foundEntry(m_programFolder, *fileName), error);
+        fs::remove(foundEntry(m_programFolder, base + ".rtf"), error);
+        const auto package = foundEntry(m_programFolder, base + "-rla");
         if (fs::is_directory(fs::symlink_status(package, error)))
             fs::remove_all(package, error);
-        fs::remove(m_programFolder / base::fileNamePath(base + "-rla.bin"), error);
+        fs::remove(foundEntry(m_programFolder, base + "-rla.bin"), error);
     }
     listThemePrograms();
 }
@@ -696,7 +683,7 @@ void ProgramEditorPanel::testRunProgram()
     const auto folder = chosenProgramFolder();
     const auto name = programFileName(programChooserText(), webProjectMode);
     if (folder && name)
-        request.programPath = *folder / base::fileNamePath(*name);
+        request.programPath = foundEntry(*folder, *name);
     request.originCode = 114;
     const int lastKey = m_engine.lastProcedureKey();
     const int count = m_engine.compiledProcedureCount();
@@ -737,6 +724,7 @@ void ProgramEditorPanel::closePanel()
     m_combo18->hide();
     m_combo19->hide();
     m_combo20->hide();
+    showThemeEntries(true);
     m_combo4->show();
     m_combo2->show();
     if (webProjectMode)

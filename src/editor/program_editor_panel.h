@@ -12,6 +12,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,14 +34,23 @@ class FlatBtn;
 namespace editor {
 
 class EditorDialogs;
+class InstructionAssistant;
 class ProgramEngine;
 class ProgramRunner;
 
 struct EditorContext {
     std::filesystem::path installFolder;
-    const std::string* currentDesktopFolder = nullptr; // CurrentDesktopFolder
+    std::string* currentDesktopFolder = nullptr; // CurrentDesktopFolder
     const base::KeywordTable* keywords = nullptr;
     std::string iisWebRoot;
+};
+
+// The tools the editor's menu opens; a tool left empty is not there.
+struct EditorTools {
+    std::function<bool()> templateLibrary; // true when a template was put into the editor
+    std::function<int()> statementEditor;  // 0 nothing changed, 1 a help page, 2 a statement name
+    std::function<void()> fileManager;
+    std::function<void()> documentation;
 };
 
 class ProgramEditorPanel : public QWidget {
@@ -50,6 +60,7 @@ public:
 
     // Without a runner the test run reports that it cannot run.
     void setRunner(ProgramRunner* runner) { m_runner = runner; }
+    void setTools(EditorTools tools) { m_tools = std::move(tools); }
 
     // Resets: empty editor; new program from the built-in text; new program from Text1.
     void razlpa0();
@@ -81,6 +92,36 @@ public:
     // Shown on opening the panel: the desktop's caption and the block tools.
     void prepareForShow();
 
+    // The split view: CmDouble, a block and a bookmark of the second pane.
+    void toggleSplitView();
+    void showSecondPaneBlock(int index);
+    void jumpToSecondPaneBookmark();
+
+    // Theme folders of the current desktop folder.
+    void createTheme();
+    void deleteTheme();
+    // Empties the editor and lists the current desktop folder, made when missing.
+    void reloadDesktopFolder();
+
+    // Clicks of the theme and program choosers.
+    void onThemeChosen();
+    void onProgramChosen();
+
+    // The web choosers.
+    void listWebSites();
+    void onWebSiteChosen();
+    void onWebProjectChosen();
+    void onWebProgramChosen();
+
+    // The program menu's "projet" and "langage", and the desktop folders
+    // menu ("intranet", "qaros", "bur1" to "bur15").
+    void newProgramFromTemplate();
+    void editStatementNames();
+    void chooseDesktopFolder(const std::string& key);
+    // Menu entries by key, in the program menu or the desktop folders menu.
+    QAction* menuEntry(const QString& key) const;
+    void showThemeEntries(bool shown);
+
     std::int16_t silentBlockKey = 0;
     bool webProjectMode = false;
     const std::filesystem::path& programFolder() const { return m_programFolder; }
@@ -106,20 +147,30 @@ public:
     QToolButton* menuButton() const { return m_menuButton; }
     QToolButton* desktopMenuButton() const { return m_desktopMenuButton; }
     QMenu* menu() const { return m_menu; }
+    QMenu* desktopMenu() const { return m_desktopMenu; }
     QWidget* titleStrip() const { return m_titleStrip; }
     QLabel* desktopCaption() const { return m_label14; }
     controls::FlatBtn* command(int i) const { return m_commands[i]; }
     controls::FlatBtn* closeButton() const { return m_closeButton; }
     controls::FlatBtn* splitToggle() const { return m_splitToggle; }
     QWidget* leftFrame() const { return m_leftFrame; }
+    InstructionAssistant& assistant() const { return *m_assistant; }
     QWidget* rightFrame() const { return m_rightFrame; }
 
 signals:
     // The panel was closed by its menu or its close button.
     void closed();
+    // The side bar's themes are to be collected again.
+    void sideBarThemesWanted();
+    // The instruction categories are to be listed again.
+    void instructionCategoriesWanted();
 
 private:
     void buildControls();
+    void buildMenus();
+    void leaveWebMode();
+    bool homeSiteChosen() const;
+    void layOutWebChoosers();
     void showLanguageText(int n);
     std::string languageText(int n) const;
     void updateGauge();
@@ -130,8 +181,6 @@ private:
     void setProgramChooserText(const std::string& text);
     int chosenBlockKey() const;
     void selectInText(int start, int length);
-    void onThemeChosen();
-    void onProgramChosen();
     void onBlockNameChosen(int index);
     void onBookmarkChosen();
 
@@ -139,6 +188,7 @@ private:
     ProgramEngine& m_engine;
     EditorDialogs& m_dialogs;
     ProgramRunner* m_runner = nullptr;
+    EditorTools m_tools;
     std::filesystem::path m_programFolder;
     std::optional<Selection> m_errorSelection; // ErrorLineLength and where it starts
 
@@ -162,9 +212,12 @@ private:
     QToolButton* m_menuButton = nullptr;
     QToolButton* m_desktopMenuButton = nullptr;
     QMenu* m_menu = nullptr;
+    QMenu* m_desktopMenu = nullptr;
+    std::array<QAction*, 3> m_themeEntries {};
     std::array<controls::FlatBtn*, 4> m_commands {};
     controls::FlatBtn* m_closeButton = nullptr;
     controls::FlatBtn* m_splitToggle = nullptr;
+    InstructionAssistant* m_assistant = nullptr;
 };
 
 }

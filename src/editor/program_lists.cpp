@@ -98,7 +98,19 @@ std::optional<fs::path> themeProgramFolder(const fs::path& desktopFolder, std::s
         return desktopFolder;
     if (!isPlainName(name))
         return std::nullopt;
-    return desktopFolder / base::fileNamePath(name);
+    return foundEntry(desktopFolder, name);
+}
+
+fs::path foundEntry(const fs::path& folder, std::string_view name)
+{
+    const auto exact = folder / base::fileNamePath(name);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(exact, error)))
+        return exact;
+    for (const auto& entry : listFolderNames(folder))
+        if (base::equalsIgnoringCase(entry, name))
+            return folder / base::fileNamePath(entry);
+    return exact;
 }
 
 fs::path webRoot(const fs::path& installFolder, std::string_view iisWebRoot)
@@ -117,7 +129,8 @@ std::optional<fs::path> webProgramFolder(const fs::path& root, std::string_view 
     const auto projectName = base::lowerCase(base::trimBlanks(project));
     if (!isPlainName(siteName) || !isPlainName(projectName))
         return std::nullopt;
-    return root / base::fileNamePath(webStoredName(siteName) + "-qar") / base::fileNamePath(webStoredName(projectName) + "-qar");
+    const auto siteFolder = foundEntry(root, webStoredName(siteName) + "-qar");
+    return foundEntry(siteFolder, webStoredName(projectName) + "-qar");
 }
 
 std::optional<std::string> programFileName(std::string_view chooserText, bool webMode)

@@ -41,9 +41,14 @@ std::vector<std::string> listWebPrograms(const std::filesystem::path& folder);
 bool isPlainName(std::string_view name);
 
 // The folder of a theme's programs: the desktop folder itself for an empty
-// theme or divers (any case); nullopt when the theme is no plain name.
+// theme or divers (any case), else its folder whatever the letter case on
+// disk; nullopt when the theme is no plain name.
 std::optional<std::filesystem::path> themeProgramFolder(const std::filesystem::path& desktopFolder,
     std::string_view theme, std::string_view divers);
+
+// The entry name of folder, matched to an existing entry without regard to
+// letter case ("bank-g" finds "Bank-G"); folder / name when none matches.
+std::filesystem::path foundEntry(const std::filesystem::path& folder, std::string_view name);
 
 // The web root: iisWebRoot when set, else "web/htdocs" of the install folder.
 std::filesystem::path webRoot(const std::filesystem::path& installFolder, std::string_view iisWebRoot);

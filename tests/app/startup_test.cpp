@@ -147,6 +147,54 @@ TEST(Startup, ASecondInstanceEndsAtOnceWithoutAMessage)
     EXPECT_FALSE(factsAsked);
 }
 
+TEST(Startup, OneInstanceRunsPerUserWhateverItsInstallFolder)
+{
+    const auto root = qaros::test::scratchFolder("startup-per-user");
+    {
+        Started first(root / "one");
+        ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
+        Started second(root / "two");
+        EXPECT_EQ(second.outcome, app::StartupOutcome::AlreadyRunning);
+        EXPECT_FALSE(fs::exists(root / "two" / "lang.dat"));
+    }
+    Started afterwards(root / "two");
+    EXPECT_EQ(afterwards.outcome, app::StartupOutcome::Ready);
+}
+
+TEST(Startup, TheEngineStartsAfterTheTablesAndBeforeTheWebFilesAndMediaLists)
+{
+    const auto root = qaros::test::scratchFolder("startup-order");
+    std::vector<std::string> messages;
+    app::Startup startup(root, [&](const std::string& message) { messages.push_back(message); }, [](const fs::path& folder) {
+        auto facts = wideScreen(folder);
+        facts.hostName = "poste ";
+        facts.hostAddress = " 192.168.1.7 ";
+        return facts;
+    });
+    bool started = false;
+    startup.setEngineStart([&](app::StartupState& state) {
+        started = true;
+        EXPECT_TRUE(fs::exists(root / "kiv.dat"));
+        EXPECT_TRUE(fs::is_directory(root / "temp"));
+        EXPECT_EQ(state.intranetAddress, "http://poste");
+        EXPECT_EQ(state.hostAddress, "192.168.1.7");
+        EXPECT_TRUE(state.localWebFolder.empty());
+        EXPECT_EQ(state.languageTexts.text(87), "Dimanche");
+    });
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(startup.state().localWebFolder.empty());
+}
+
+TEST(Startup, AHostNameThatCannotBeReadLeavesTheAddressesEmpty)
+{
+    const auto root = qaros::test::scratchFolder("startup-no-host");
+    Started started(root);
+    ASSERT_EQ(started.outcome, app::StartupOutcome::Ready);
+    EXPECT_TRUE(started.startup.state().hostName.empty());
+    EXPECT_TRUE(started.startup.state().intranetAddress.empty());
+}
+
 TEST(Startup, RefusesANarrowScreen)
 {
     struct Case {

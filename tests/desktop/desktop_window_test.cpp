@@ -1,9 +1,14 @@
 #include "kiv/engine/engine.h"
 
 #include "desktop/desktop_window.h"
+#include "desktop/side_bar.h"
 
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
+#include "base/trash.h"
+#include "common/user_messages.h"
+#include "common/web_server.h"
+#include "controls/flat_button.h"
 #include "editor/editor_dialogs.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
@@ -13,6 +18,8 @@
 #include "support/test_output.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -189,6 +196,154 @@ TEST(DesktopWindow, EditorWithAProgram)
     EXPECT_EQ(editor.combo1()->currentText(), "10");
     EXPECT_TRUE(f.dialogs.messages.empty());
     f.save("editor.png");
+}
+
+TEST(DesktopWindow, DesktopIconsRunTheProgramsOfTheIconBank)
+{
+    DesktopFixture f("desktop-icons");
+    EXPECT_TRUE(fs::is_directory(f.install / "projets" / "Bank-A"));
+    EXPECT_TRUE(f.window->desktopIcon(0)->isHidden());
+    fs::create_directories(f.install / "projets" / "bank-a");
+    fs::remove_all(f.install / "projets" / "Bank-A");
+    f.storeBankProgram("bank-a", "Jeu.BIN", Program);
+    f.storeBankProgram("bank-a", "jeu-rla.bin", Program);
+    f.storeBankProgram("bank-a", "autre.bin", Program);
+    f.window->fillDesktopIcons();
+    auto& first = *f.window->desktopIcon(0);
+    auto& second = *f.window->desktopIcon(1);
+    EXPECT_EQ(first.caption()->text(), "Autre");
+    EXPECT_EQ(second.caption()->text(), "Jeu");
+    EXPECT_EQ(second.fileName(), "Jeu.BIN");
+    EXPECT_FALSE(second.isHidden());
+    EXPECT_TRUE(f.window->desktopIcon(2)->isHidden());
+    EXPECT_EQ(first.placed(), (desktop::DesktopIconPlace { 1440, 2480, 5000 }));
+    EXPECT_EQ(second.placed(), (desktop::DesktopIconPlace { 1440, 3280, 5000 }));
+
+    Qt::Alignment during {};
+    f.runner.during = [&](const editor::RunRequest&) {
+        during = second.caption()->alignment();
+        EXPECT_TRUE(f.window->iconLaunchBusy());
+        f.window->clickDesktopIcon(0); // ignored while the first runs
+    };
+    f.window->clickDesktopIcon(1);
+    ASSERT_EQ(f.runner.runs.size(), 1u);
+    EXPECT_EQ(f.runner.runs[0].programPath, f.install / "projets" / "bank-a" / "Jeu.BIN");
+    EXPECT_TRUE(during & Qt::AlignRight);
+    EXPECT_TRUE(second.caption()->alignment() & Qt::AlignLeft);
+    EXPECT_FALSE(f.window->iconLaunchBusy());
+    f.save("desktop-icons.png");
+}
+
+TEST(DesktopWindow, TheWallpaperButtonCyclesThroughTheWallpapers)
+{
+    DesktopFixture f("desktop-wallpaper");
+    fs::create_directories(f.install / "fond");
+    for (int n : { 1, 2, 3, 5 }) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(n * 40, 0, 0));
+        ASSERT_TRUE(picture.save(QString::fromStdString((f.install / "fond" / (std::to_string(n) + ".jpg")).string())));
+    }
+    auto shownRed = [&] { return f.window->wallpaper()->pixmap().toImage().pixelColor(5, 5).red(); };
+    // Wallpaper 4 is missing: the fourth click changes nothing, the fifth shows 5.
+    const int reds[] = { 40, 80, 120, 120, 200 };
+    for (int click = 1; click <= 5; ++click) {
+        f.window->sideBar().wallpaperButton()->raiseEvent("Click");
+        EXPECT_EQ(f.window->wallpaperNumber(), click);
+        EXPECT_NEAR(shownRed(), reds[click - 1], 6) << click;
+    }
+    EXPECT_TRUE(fs::exists(f.install / "fond.jpg"));
+    for (int click = 6; click <= 31; ++click)
+        f.window->showNextWallpaper();
+    EXPECT_EQ(f.window->wallpaperNumber(), 1);
+    EXPECT_NEAR(shownRed(), 40, 6);
+}
+
+TEST(DesktopWindow, StartBarIconsOfTheSideBarTrashAndWebServer)
+{
+    DesktopFixture f("desktop-start-bar");
+    auto& bar = f.window->sideBar();
+    EXPECT_TRUE(bar.isHidden());
+    f.window->clickStartBarIcon(3);
+    EXPECT_FALSE(bar.isHidden());
+    f.window->clickStartBarIcon(99);
+    EXPECT_TRUE(bar.isHidden());
+
+    const auto trash = qaros::test::scratchFolder("desktop-trash");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(trash.string()));
+    ASSERT_TRUE(base::writeWholeFile(trash / "jete.txt", "x"));
+    ASSERT_TRUE(base::moveToTrash(trash / "jete.txt"));
+    ASSERT_FALSE(fs::is_empty(trash / "Trash" / "files"));
+    f.window->clickStartBarIcon(2);
+    EXPECT_TRUE(fs::is_empty(trash / "Trash" / "files"));
+    qunsetenv("XDG_DATA_HOME");
+
+    auto& server = common::LocalWebServer::instance();
+    std::vector<QStringList> launched;
+    server.setLauncher([&](const QString&, const QStringList& arguments, const QString&) { launched.push_back(arguments); });
+    server.LocalWebFolder = (f.install / "web").string();
+    fs::create_directories(f.install / "web");
+    f.window->load();
+    f.window->clickStartBarIcon(11);
+    EXPECT_EQ(f.window->startBarIcon(11)->toolTip(), "Apache ON");
+    EXPECT_EQ(f.window->webServerLabel()->text(), "Apache ON");
+    f.window->clickStartBarIcon(11);
+    EXPECT_EQ(f.window->webServerLabel()->text(), "Apache OFF");
+    ASSERT_EQ(launched.size(), 2u);
+    EXPECT_EQ(launched[0].last(), "start");
+    EXPECT_EQ(launched[1].last(), "stop");
+    server.LocalWebFolder.clear();
+}
+
+TEST(DesktopWindow, ClosingTheEditorStoresItsProgramAndFollowsTheDesktopFolder)
+{
+    DesktopFixture f("desktop-close-editor");
+    f.window->clickStartBarIcon(6);
+    auto& editor = f.window->editorPanel();
+    editor.setBlockText(Program);
+    editor.pressCompileButton();
+    editor.combo2()->setEditText("Bonjour");
+    f.desktopFolder = "projet12";
+    fs::create_directories(f.install / "projet12");
+    editor.setProgramFolder(f.install / "projets");
+    f.window->closePanelButton(2);
+    EXPECT_TRUE(editor.isHidden());
+    EXPECT_TRUE(fs::exists(f.install / "projets" / "bonjour.bin"));
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.window->sideBar().desktopBox()->text(), "12");
+    EXPECT_EQ(f.window->sideBar().desktopNumber(), 12);
+    for (int icon : { 0, 1, 4 })
+        EXPECT_TRUE(f.window->startBarIcon(icon)->isEnabled()) << icon;
+}
+
+TEST(DesktopWindow, ClosingTheOrganiserDropsTheEditorProgram)
+{
+    DesktopFixture f("desktop-close-organiser");
+    f.window->clickStartBarIcon(6);
+    f.window->editorPanel().razlpa1();
+    f.window->clickStartBarIcon(9);
+    f.window->bankPanel(2).closeButton()->raiseEvent("Click");
+    EXPECT_TRUE(f.window->bankPanel(2).isHidden());
+    EXPECT_TRUE(f.window->editorPanel().isHidden());
+    EXPECT_FALSE(f.engine.holdsProgram());
+    EXPECT_TRUE(fs::is_empty(f.install / "projets" / "Bank-G"));
+}
+
+TEST(DesktopWindow, ALanguageChangeRetranslatesThePanelMenus)
+{
+    DesktopFixture f("desktop-language");
+    f.window->setTools({ {}, [] {
+                            common::LanguageTexts().setText(2, "Close");
+                            return 1;
+                        } });
+    auto* entry = f.window->editorPanel().menuEntry("fermer");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), "Fermer");
+    const auto desktopEntry = f.window->editorPanel().menuEntry("bur1")->text();
+    f.window->clickStartBarIcon(13);
+    EXPECT_EQ(entry->text(), "Close");
+    EXPECT_EQ(f.window->bankPanel(1).menu()->findChild<QAction*>("fermer")->text(), "Close");
+    EXPECT_EQ(f.window->editorPanel().menuEntry("bur1")->text(), desktopEntry);
+    common::LanguageTexts().setText(2, "Fermer");
 }
 
 }

@@ -34,4 +34,14 @@ TEST(SplashWindow, WithoutItsAnimationShowsTheRest)
     EXPECT_TRUE(splash.isVisible());
 }
 
+TEST(SplashWindow, OnAFirstStartPlaysTheShippedAnimation)
+{
+    const auto install = qaros::test::scratchFolder("splash-first");
+    const auto shipped = fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "ani3.gif";
+    desktop::SplashWindow splash(install, QString::fromStdString(shipped.string()));
+    splash.show();
+    EXPECT_EQ(splash.animation()->state(), QMovie::Running);
+    EXPECT_EQ(splash.animation()->frameCount(), 8);
+}
+
 }

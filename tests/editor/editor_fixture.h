@@ -7,6 +7,7 @@
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 
+#include "base/file_operations.h"
 #include "base/keyword_table.h"
 #include "support/test_output.h"
 
@@ -21,17 +22,30 @@ namespace editor::test {
 // Answers the editor's questions from a script and keeps its messages.
 struct ScriptedDialogs : EditorDialogs {
     std::vector<std::string> messages;
+    std::vector<std::string> questions; // the first button of each choice
     std::deque<bool> choices;
     std::deque<std::optional<std::string>> names;
+    std::deque<std::int16_t> codes;
+    std::vector<std::vector<std::string>> offered; // the captions of each chooseAmong
 
     void showMessage(const std::string& text) override { messages.push_back(text); }
-    bool choose(const std::string&, const std::string&) override
+    bool choose(const std::string& firstButton, const std::string&) override
     {
+        questions.push_back(firstButton);
         if (choices.empty())
             return false;
         const bool first = choices.front();
         choices.pop_front();
         return first;
+    }
+    std::int16_t chooseAmong(std::int16_t, const std::vector<std::string>& captions) override
+    {
+        offered.push_back(captions);
+        if (codes.empty())
+            return 0;
+        const auto code = codes.front();
+        codes.pop_front();
+        return code;
     }
     std::optional<std::string> askName(const std::string&, const std::string&) override
     {
@@ -67,6 +81,7 @@ struct EditorFixture {
         : install(qaros::test::scratchFolder(name))
     {
         std::filesystem::create_directories(install / "projets");
+        base::setDeletableRoots({ install });
         panel = std::make_unique<ProgramEditorPanel>(EditorContext { install, &desktopFolder, &keywords, {} }, engine, dialogs);
         panel->setRunner(&runner);
         panel->resize(1280, 760);

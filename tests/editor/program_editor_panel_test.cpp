@@ -188,6 +188,7 @@ TEST(ProgramEditor, DeletingRemovesTheCompanions)
     f.panel->combo2()->setEditText("Jeu");
     f.dialogs.choices = { true };
     f.panel->deleteProgram();
+    EXPECT_EQ(f.dialogs.questions, std::vector<std::string> { "Supprimer : Jeu" });
     for (const char* name : { "jeu.bin", "jeu.rtf", "jeu-rla.bin", "jeu-rla" })
         EXPECT_FALSE(fs::exists(f.programs() / name)) << name;
     EXPECT_TRUE(fs::exists(f.programs() / "autre.bin"));
@@ -196,6 +197,46 @@ TEST(ProgramEditor, DeletingRemovesTheCompanions)
     f.dialogs.choices = { true };
     f.panel->deleteProgram();
     EXPECT_TRUE(fs::exists(f.programs() / "autre.bin"));
+}
+
+TEST(ProgramEditor, ABankFolderIsFoundWhateverItsLetterCase)
+{
+    EditorFixture f("editor-bank-case");
+    const auto bank = f.programs() / "Bank-G";
+    fs::create_directories(bank);
+    ASSERT_TRUE(kiv::writeProgramFile(bank / "Jeu.BIN", { "!\t---\r\n!\tJeu\r\n#31#(1)\r\n#34#(B)" }));
+    f.panel->listThemeFolders();
+    EXPECT_EQ(items(f.panel->combo4()), (std::vector<std::string> { "Divers", "bank-g" }));
+    f.panel->combo4()->setEditText("bank-g");
+    f.panel->listThemePrograms();
+    EXPECT_EQ(items(f.panel->combo2()), std::vector<std::string> { "Jeu" });
+
+    f.panel->combo2()->setEditText("Jeu");
+    f.panel->silentBlockKey = 0;
+    f.panel->openProgramFile();
+    EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
+    EXPECT_EQ(items(f.panel->combo1()), std::vector<std::string> { "10" });
+    f.panel->testRunProgram();
+    ASSERT_EQ(f.runner.runs.size(), 1u);
+    EXPECT_EQ(f.runner.runs[0].programPath, bank / "Jeu.BIN");
+
+    writeTwoBlocks(f, "Nouveau");
+    EXPECT_TRUE(fs::exists(bank / "nouveau.bin"));
+    EXPECT_FALSE(fs::exists(f.programs() / "bank-g"));
+    f.panel->listThemePrograms();
+    EXPECT_EQ(items(f.panel->combo2()), (std::vector<std::string> { "Jeu", "Nouveau" }));
+}
+
+TEST(ProgramEditor, NewBlockAsksItsQuestion)
+{
+    EditorFixture f("editor-new-block");
+    f.panel->razlpa1();
+    f.dialogs.choices = { false };
+    const auto before = f.panel->blockText();
+    f.panel->newBlock();
+    EXPECT_EQ(f.dialogs.questions, std::vector<std::string> { "Nouveau groupe" });
+    EXPECT_EQ(f.panel->blockText(), before);
+    EXPECT_EQ(items(f.panel->combo1()), std::vector<std::string> { "10" });
 }
 
 TEST(ProgramEditor, TestRunNeedsAProgram)

@@ -1,0 +1,88 @@
+// The panels' close buttons, and what the desktop does after the program
+// editor closed; the language switch of the window.
+
+#include "desktop/desktop_window.h"
+
+#include "desktop/language_captions.h"
+#include "desktop/side_bar.h"
+
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/user_messages.h"
+#include "editor/program_editor_panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace desktop {
+
+void DesktopWindow::closePanelButton(int index)
+{
+    switch (index) {
+    case 0:
+        m_bankPanels[1]->hide();
+        enableStartBarIcons(1);
+        return;
+    case 1:
+        m_bankPanels[2]->hide();
+        m_editor->hide();
+        m_sideBar->closeProgramList();
+        m_sideBar->collectThemes();
+        m_editor->razlpa0();
+        enableStartBarIcons(1);
+        fillDesktopIcons();
+        return;
+    case 2:
+        m_editor->closePanel();
+        return;
+    case 3:
+        m_bankPanels[0]->hide();
+        m_editor->hide();
+        enableStartBarIcons(1);
+        return;
+    default:
+        return;
+    }
+}
+
+void DesktopWindow::afterEditorClosed()
+{
+    m_sideBar->followDesktopFolder();
+    m_sideBar->closeProgramList();
+    m_sideBar->collectThemes();
+    enableStartBarIcons(1);
+    fillDesktopIcons();
+}
+
+void DesktopWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        m_sideBar->hide();
+}
+
+void DesktopWindow::retranslate()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    applyDesktopCaptions(*this);
+    for (int i = 0; i < StartBarIconCount - 1; ++i) {
+        const std::string tip = base::utf8ToWindows1252(m_icons[i]->toolTip().toStdString());
+        if (tip.starts_with('!'))
+            m_icons[i]->setToolTip(QString::fromStdString(base::windows1252ToUtf8(common::LanguageCaption(tip))));
+    }
+    // The panel menus' first buttons and entries: those that carry the number of their text.
+    for (QAction* item : findChildren<QAction*>()) {
+        const QVariant number = item->property("languageText");
+        if (number.isValid())
+            item->setText(QString::fromStdString(base::windows1252ToUtf8(common::LanguageTexts().text(number.toInt()))));
+    }
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        const QVariant number = widget->property("toolTipText");
+        if (number.isValid())
+            widget->setToolTip(QString::fromStdString(base::windows1252ToUtf8(common::LanguageTexts().text(number.toInt()))));
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+}

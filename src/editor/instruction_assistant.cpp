@@ -1,0 +1,858 @@
+#include "editor/instruction_assistant.h"
+
+#include "base/install_folder.h"
+#include "base/file_operations.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/colour_chooser.h"
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
+#include "editor/editor_dialogs.h"
+#include "editor/program_editor_panel.h"
+#include "editor/program_lists.h"
+#include "richtext/rtf_reader.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <cmath>
+
+namespace editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum Text {
+    Delete = 25,
+    Extract = 31,
+    Replace = 32,
+    Note = 34,
+    Themes = 35,
+    Rename = 37,
+    NewFile = 38,
+    StoreText = 39,
+    Store = 40,
+    ErrorIn = 111,
+    TooLarge = 127,
+    ChooseTheme = 128,
+    NoDocumentation = 129,
+    NoFunction = 130,
+    PlaceCaret = 131,
+    NotWithSelection = 132,
+    Apply = 147,
+    FileExists = 183,
+    Cancel = 18,
+    CreateTheme = 23,
+    DeleteTheme = 36,
+};
+
+constexpr int TwipsPerPixel = 15;
+constexpr int RowTops[MaxParameterRows] = { 0, 340, 690, 1030, 1380, 1720, 2070, 2420, 2760, 3110, 3450, 3790, 4140, 4480, 4830 };
+constexpr int NoteSizeLimit = 65000;
+
+int px(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+
+int twips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
+
+QString qt(std::string_view text)
+{
+    return QString::fromStdString(base::windows1252ToUtf8(text));
+}
+
+std::string w1252(const QString& text)
+{
+    return base::utf8ToWindows1252(text.toStdString());
+}
+
+std::string languageText(int n)
+{
+    return common::LanguageTexts().text(n);
+}
+
+QComboBox* makeCombo(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setFocusPolicy(Qt::ClickFocus);
+    combo->setGeometry(px(left), px(top), px(width), px(height));
+    return combo;
+}
+
+controls::FlatBtn* makeButton(QWidget* parent, int left, int top, int width, int height, const std::string& caption)
+{
+    auto* button = new controls::FlatBtn(parent);
+    button->setCaption(caption);
+    button->setGeometry(px(left), px(top), px(width), px(height));
+    return button;
+}
+
+// The plain text of a help page: an RTF page read as rich text, any other as it stands.
+std::string pageText(const fs::path& file)
+{
+    std::string bytes;
+    if (!base::readWholeFile(file, bytes))
+        return {};
+    if (!bytes.starts_with("{\\rtf"))
+        return bytes;
+    return richtext::readRtf(bytes).plainText("\r\n");
+}
+
+bool onlyDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}
+
+InstructionAssistant::InstructionAssistant(fs::path installFolder, EditorDialogs& dialogs, ProgramEditorPanel& editor, QWidget* parent)
+    : QWidget(parent)
+    , m_installFolder(std::move(installFolder))
+    , m_dialogs(dialogs)
+    , m_editor(editor)
+{
+    setObjectName("Picture5");
+    resize(px(4850), px(9000));
+    m_command8 = makeButton(this, 0, 405, 1920, 375, languageText(Extract));
+    m_command7 = makeButton(this, 2430, 405, 2390, 375, languageText(Apply));
+    m_combo8 = makeCombo(this, 0, 760, 2410, 345);
+    m_combo7 = makeCombo(this, 2430, 760, 1610, 345);
+    m_combo9 = makeCombo(this, 4080, 760, 520, 345);
+    m_combo9->setEditText("A");
+    m_command1a = makeButton(this, 4650, 760, 165, 360, "");
+    for (int i = 0; i < MaxParameterRows; ++i) {
+        m_label19[i] = new QLabel(this);
+        m_label19[i]->setGeometry(0, px(30 + 340 * i), px(2400), px(255));
+        m_label19[i]->setStyleSheet("background: #E8E8EC; color: #303030;");
+        m_text10[i] = new QLineEdit(this);
+        m_text10[i]->setGeometry(px(2430), px(RowTops[i]), px(2370), px(330));
+        m_combo11[i] = makeCombo(this, 3360, RowTops[i], 1440, 315);
+        connect(m_combo11[i], &QComboBox::activated, this, [this, i] { chooseValue(i); });
+    }
+    for (int k = 0; k < 6; ++k) {
+        m_label20[k] = new QLabel(this);
+        m_label20[k]->setGeometry(px(4550), px(4560), px(255), px(320));
+        m_label20[k]->setAutoFillBackground(true);
+        m_label20[k]->installEventFilter(this);
+        m_label20[k]->setCursor(Qt::PointingHandCursor);
+    }
+    m_combo10 = makeCombo(this, 2430, 5280, 2370, 315);
+    m_doc2 = new QPlainTextEdit(this);
+    m_doc2->setGeometry(px(20), px(5880), px(4780), px(2415));
+    m_combo6 = makeCombo(this, 0, 8640, 2230, 360);
+    m_combo5 = makeCombo(this, 2250, 8640, 2230, 360);
+    m_commnote = makeButton(this, 4510, 8640, 310, 360, "F");
+
+    m_command8->on("Click", [this](forms::Event&) { extract(); });
+    m_command7->on("Click", [this](forms::Event&) { apply(); });
+    m_command1a->on("Click", [this](forms::Event&) {
+        if (!shownText(m_combo7).empty())
+            openInstruction();
+    });
+    m_commnote->on("Click", [this](forms::Event&) { runNotesCommand(); });
+    connect(m_combo8, &QComboBox::activated, this, [this] { chooseCategory(); });
+    connect(m_combo7, &QComboBox::activated, this, [this] { openInstruction(); });
+    connect(m_combo9, &QComboBox::activated, this, [this] { chooseOption(); });
+    connect(m_combo6, &QComboBox::activated, this, [this] { listNotes(); });
+    connect(m_combo5, &QComboBox::activated, this, [this] { openNote(); });
+    resetAssistant();
+}
+
+bool InstructionAssistant::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (int k = 0; k < 6; ++k)
+            if (watched == m_label20[k]) {
+                chooseColour(k);
+                return true;
+            }
+    return QWidget::eventFilter(watched, event);
+}
+
+fs::path InstructionAssistant::instructionsFolder() const
+{
+    return foundEntry(foundEntry(m_installFolder, "ressources"), "instructions");
+}
+
+fs::path InstructionAssistant::notesFolder() const
+{
+    return foundEntry(foundEntry(m_installFolder, "ressources"), "notes");
+}
+
+std::string InstructionAssistant::shownText(const QComboBox* combo) const
+{
+    return base::trimBlanks(w1252(combo->currentText()));
+}
+
+void InstructionAssistant::setFontNames(const std::vector<std::string>& names)
+{
+    m_combo10->clear();
+    QStringList sorted;
+    for (const auto& name : names)
+        sorted << qt(name);
+    sorted.sort(Qt::CaseInsensitive);
+    m_combo10->addItems(sorted);
+    m_combo10->setEditText("Arial");
+}
+
+void InstructionAssistant::hideRows(bool emptyLists)
+{
+    for (int i = 0; i < MaxParameterRows; ++i) {
+        m_label19[i]->hide();
+        m_combo11[i]->hide();
+        m_text10[i]->hide();
+        if (emptyLists)
+            m_combo11[i]->clear();
+        m_text10[i]->clear();
+        m_text10[i]->setProperty("kind", QString());
+        m_text10[i]->resize(px(2370), m_text10[i]->height());
+    }
+    for (auto* box : m_label20) {
+        box->hide();
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+        box->setPalette(palette);
+        box->setProperty("row", QString());
+    }
+    m_combo10->hide();
+    m_command7->hide();
+}
+
+void InstructionAssistant::placeSelectors(int top)
+{
+    for (QWidget* widget : { static_cast<QWidget*>(m_combo7), static_cast<QWidget*>(m_combo8), static_cast<QWidget*>(m_combo9), static_cast<QWidget*>(m_command1a) }) {
+        widget->move(widget->x(), px(top));
+        widget->show();
+    }
+}
+
+void InstructionAssistant::placeWorkText(int top)
+{
+    const int height = twips(m_combo5->y()) - top - 140;
+    m_doc2->move(m_doc2->x(), px(top));
+    if (height >= 0)
+        m_doc2->resize(m_doc2->width(), px(height));
+}
+
+void InstructionAssistant::resetAssistant()
+{
+    const int notesTop = height() - px(360);
+    m_combo5->move(m_combo5->x(), notesTop);
+    m_combo6->move(m_combo6->x(), notesTop);
+    m_commnote->move(m_commnote->x(), notesTop);
+    hideRows(false);
+    m_command8->setGeometry(m_command8->x(), 0, px(4810), m_command8->height());
+    m_command7->move(m_command7->x(), 0);
+    m_command7->hide();
+    placeWorkText(880);
+    placeSelectors(460);
+    m_command8->setCaption(languageText(Extract));
+    m_combo8->setEditText({});
+    m_combo7->setEditText({});
+    m_combo9->clear();
+    m_combo9->setEditText({});
+    m_doc2->clear();
+}
+
+void InstructionAssistant::listInstructionCategories()
+{
+    m_combo8->clear();
+    m_combo7->clear();
+    m_combo9->clear();
+    m_page.clear();
+    const auto folder = instructionsFolder();
+    for (const auto& name : listFolderNames(folder))
+        if (isListableFolder(folder / base::fileNamePath(name)))
+            m_combo8->addItem(qt(common::CapitalizeFirst(base::trimBlanks(name))));
+}
+
+void InstructionAssistant::chooseCategory()
+{
+    m_combo5->setEditText({});
+    m_combo9->clear();
+    m_combo7->clear();
+    const auto category = shownText(m_combo8);
+    if (category.empty()) {
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(ChooseTheme)));
+        return;
+    }
+    m_page.clear();
+    if (isPlainName(category)) {
+        const auto folder = foundEntry(instructionsFolder(), category);
+        for (const auto& name : listFolderNames(folder)) {
+            std::error_code error;
+            if (base::lowerCase(name).ends_with(".rtf") && fs::is_regular_file(folder / base::fileNamePath(name), error))
+                m_combo7->addItem(qt(base::upperCase(name.substr(0, name.size() - 4))));
+        }
+    }
+    hideRows(true);
+    m_command8->setGeometry(m_command8->x(), 0, px(4810), m_command8->height());
+    placeSelectors(460);
+    placeWorkText(880);
+    m_doc2->clear();
+}
+
+void InstructionAssistant::openInstruction()
+{
+    m_combo5->setEditText({});
+    const auto category = shownText(m_combo8);
+    if (category.empty()) {
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(ChooseTheme)));
+        return;
+    }
+    const auto name = shownText(m_combo7);
+    if (name.empty())
+        return;
+    m_page.clear();
+    std::error_code error;
+    fs::path page;
+    if (isPlainName(name)) {
+        const auto folder = isPlainName(category) ? foundEntry(instructionsFolder(), category) : fs::path();
+        page = !folder.empty() && fs::is_directory(folder, error) ? foundEntry(folder, name + ".rtf") : foundEntry(instructionsFolder(), name + ".rtf");
+    }
+    if (page.empty() || !fs::is_regular_file(page, error)) {
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(NoDocumentation)));
+        m_doc2->clear();
+        m_combo7->setEditText({});
+        return;
+    }
+    m_page = pageText(page);
+    // Option lines and section headers name the instruction as the chooser shows it.
+    m_combo9->clear();
+    for (const char letter : optionLetters(m_page, name))
+        m_combo9->addItem(QString(QChar(letter)));
+    hideRows(false);
+    m_command8->setGeometry(m_command8->x(), 0, px(4810), m_command8->height());
+    m_command7->move(m_command7->x(), 0);
+    m_command7->hide();
+    placeSelectors(460);
+    if (const auto summary = instructionSummary(m_page, name, name))
+        m_doc2->setPlainText(qt(*summary));
+    placeWorkText(880);
+}
+
+void InstructionAssistant::chooseOption()
+{
+    m_combo5->setEditText({});
+    hideRows(true);
+    m_fontRow = -1;
+    const auto letter = shownText(m_combo9);
+    if (m_page.empty() || letter.empty())
+        return;
+    const auto name = shownText(m_combo7);
+    const auto section = optionSection(m_page, name, letter[0]);
+    if (!section) {
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(NoFunction)));
+        m_doc2->clear();
+        return;
+    }
+    m_command8->resize(px(2390), m_command8->height());
+    int lastShown = -1;
+    for (std::size_t r = 0; r < section->rows.size(); ++r) {
+        const auto& row = section->rows[r];
+        auto* label = m_label19[r];
+        label->setText(qt(rowCaption(row)));
+        label->show();
+        lastShown = static_cast<int>(r);
+        if (row.label.empty())
+            continue;
+        auto* value = m_text10[r];
+        switch (row.kind) {
+        case 'A':
+        case 'B':
+        case 'C':
+        case 'D':
+            value->resize(px(2370), value->height());
+            value->show();
+            break;
+        case 'G':
+            value->resize(px(900), value->height());
+            value->show();
+            for (const auto& entry : row.values)
+                m_combo11[r]->addItem(qt(entry));
+            m_combo11[r]->setProperty("numbered", !row.rangeValues);
+            m_combo11[r]->setEditText({});
+            m_combo11[r]->show();
+            break;
+        case 'F':
+            value->resize(px(2080), value->height());
+            for (auto* box : m_label20) {
+                if (box->isHidden()) {
+                    box->setProperty("row", QString::number(r));
+                    box->move(box->x(), value->y());
+                    box->show();
+                    break;
+                }
+            }
+            value->show();
+            break;
+        case 'E':
+            m_combo10->move(m_combo10->x(), value->y());
+            m_fontRow = static_cast<int>(r);
+            m_combo10->show();
+            break;
+        default:
+            break;
+        }
+        value->setProperty("kind", QString(QChar(row.kind)));
+    }
+    const int top = lastShown >= 0 ? RowTops[lastShown] + 340 + 70 : 0;
+    m_command7->move(m_command7->x(), px(top));
+    m_command7->show();
+    m_command8->move(m_command8->x(), px(top));
+    placeSelectors(top + 460);
+    m_command8->setCaption(languageText(Extract));
+    placeWorkText(top + 880);
+    m_doc2->setPlainText(qt(section->workText));
+}
+
+void InstructionAssistant::chooseValue(int row)
+{
+    auto* list = m_combo11[row];
+    if (list->property("numbered").toBool())
+        m_text10[row]->setText(QString::number(list->currentIndex()));
+    else
+        m_text10[row]->setText(list->currentText());
+}
+
+void InstructionAssistant::chooseColour(int box)
+{
+    auto& chooser = common::Frmcoul::instance();
+    chooser.aflour.clear();
+    chooser.aflour1.clear();
+    chooser.aflou1 = 0;
+    chooser.colr1 = 1;
+    const QColor shown = m_label20[box]->palette().color(QPalette::Window);
+    chooser.Colr = shown.red() | shown.green() << 8 | shown.blue() << 16;
+    chooser.Show();
+    if (chooser.flour == 0)
+        return;
+    const std::int32_t c = chooser.Colr;
+    QPalette palette = m_label20[box]->palette();
+    palette.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    m_label20[box]->setPalette(palette);
+    const int row = static_cast<int>(std::nearbyint(base::leadingNumber(w1252(m_label20[box]->property("row").toString()))));
+    if (row >= 0 && row < MaxParameterRows)
+        m_text10[row]->setText(QString::number(c));
+}
+
+std::string InstructionAssistant::rowKind(int row) const
+{
+    return w1252(m_text10[row]->property("kind").toString());
+}
+
+void InstructionAssistant::apply()
+{
+    auto* text1 = m_editor.text1();
+    const int caret = text1->textCursor().position();
+    const auto name = shownText(m_combo7);
+    const auto letter = shownText(m_combo9);
+    std::string call = name + "(" + letter;
+    for (int k = 0; k < MaxParameterRows; ++k) {
+        const auto kind = rowKind(k);
+        if (kind.empty())
+            continue;
+        std::string value;
+        bool valid = true;
+        if (kind == "E") {
+            value = w1252(m_combo10->currentText());
+        } else {
+            value = w1252(m_text10[k]->text());
+            if (kind == "D")
+                valid = value.find('$') != std::string::npos;
+            else if (kind == "A" || kind == "C")
+                valid = value.find('$') == std::string::npos;
+            else if (kind == "G") {
+                value = base::trimBlanks(value);
+                if (value.empty())
+                    valid = false;
+                else if (onlyDigits(value))
+                    valid = value.size() < 10 && std::stoll(value) <= m_combo11[k]->count();
+                else
+                    m_combo11[k]->setEditText({});
+            }
+        }
+        if (!valid) {
+            m_dialogs.showMessage(languageText(ErrorIn) + " : " + w1252(m_label19[k]->text()));
+            return;
+        }
+        call += "," + value;
+    }
+    call += ")";
+
+    // The caret's statement: after the nearest line break or TAB before it, up to the line's end.
+    const QString all = text1->toPlainText();
+    int lineStart = caret;
+    while (lineStart > 0 && all[lineStart - 1] != '\n' && all[lineStart - 1] != '\t')
+        --lineStart;
+    int lineEnd = all.indexOf('\n', lineStart);
+    if (lineEnd < 0)
+        lineEnd = all.size();
+    auto blank = [](QChar c) { return c == '\n' || c == '\r' || c == '\t' || c == ' '; };
+    int first = lineStart;
+    int last = lineEnd - 1;
+    while (first < lineEnd && blank(all[first]))
+        ++first;
+    while (last > first && blank(all[last]))
+        --last;
+    QTextCursor cursor = text1->textCursor();
+    if (first >= last) {
+        cursor.setPosition(std::min<int>(first, all.size()));
+    } else {
+        cursor.setPosition(first);
+        cursor.setPosition(last + 1, QTextCursor::KeepAnchor);
+    }
+    text1->setTextCursor(cursor);
+    const auto selected = base::lowerCase(base::trimBlanks(w1252(cursor.selectedText())));
+    const auto same = base::lowerCase(name) + "(" + base::lowerCase(letter);
+    if (!selected.empty() && selected.find(same) == std::string::npos
+        && !m_dialogs.choose(languageText(Replace), languageText(Cancel))) {
+        text1->setFocus();
+        return;
+    }
+    cursor.insertText(qt(call));
+    const QTextCursor after = cursor;
+    m_editor.compileEditorBlock();
+    text1->setFocus();
+    text1->setTextCursor(after);
+}
+
+void InstructionAssistant::extract()
+{
+    auto* text1 = m_editor.text1();
+    const int caret = text1->textCursor().position();
+    if (caret == 0) {
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(PlaceCaret)));
+        return;
+    }
+    const QString all = text1->toPlainText();
+    int lineStart = caret;
+    while (lineStart > 0 && all[lineStart - 1] != '\n')
+        --lineStart;
+    int lineEnd = all.indexOf('\n', lineStart);
+    if (lineEnd < 0)
+        lineEnd = all.size();
+    auto blank = [](QChar c) { return c == '\n' || c == '\r' || c == '\t' || c == ' '; };
+    int first = lineStart;
+    int last = lineEnd - 1;
+    while (first < lineEnd && blank(all[first]))
+        ++first;
+    while (last > first && blank(all[last]))
+        --last;
+    QTextCursor cursor = text1->textCursor();
+    cursor.setPosition(first);
+    cursor.setPosition(std::max(first, last + 1), QTextCursor::KeepAnchor);
+    text1->setTextCursor(cursor);
+    std::string selected = w1252(cursor.selectedText());
+    if (selected.starts_with('!'))
+        return;
+    std::replace(selected.begin(), selected.end(), '\t', ' ');
+    const auto statement = base::trimBlanks(selected);
+    const auto open = statement.find('(');
+    if (!statement.ends_with(')') || open == std::string::npos) {
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(NotWithSelection)));
+        return;
+    }
+    const auto keyword = base::trimBlanks(statement.substr(0, open));
+    const std::string letter = open + 1 < statement.size() ? statement.substr(open + 1, 1) : std::string();
+    std::string category;
+    for (int i = 0; i < m_combo8->count() && category.empty(); ++i) {
+        const auto entry = base::trimBlanks(w1252(m_combo8->itemText(i)));
+        std::error_code error;
+        if (isPlainName(entry) && isPlainName(keyword)
+            && fs::is_regular_file(foundEntry(foundEntry(instructionsFolder(), entry), keyword + ".rtf"), error))
+            category = entry;
+    }
+    if (category.empty()) {
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(NoDocumentation)));
+        return;
+    }
+    m_doc2->hide();
+    m_combo8->setEditText(qt(category));
+    chooseCategory();
+    m_combo7->setEditText(qt(base::upperCase(keyword)));
+    openInstruction();
+    m_combo9->setEditText(qt(base::upperCase(letter)));
+    chooseOption();
+    m_doc2->show();
+
+    // Arguments from three characters after "(": split at every comma, the last without its ")".
+    std::vector<std::string> arguments;
+    if (open + 3 <= statement.size() - 1) {
+        std::string rest = statement.substr(open + 3, statement.size() - 1 - (open + 3));
+        std::size_t at = 0;
+        while (true) {
+            const auto comma = rest.find(',', at);
+            arguments.push_back(rest.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+            if (comma == std::string::npos)
+                break;
+            at = comma + 1;
+        }
+    }
+    for (std::size_t r = 0; r < arguments.size() && r < MaxParameterRows; ++r) {
+        const auto& argument = arguments[r];
+        const auto kind = rowKind(static_cast<int>(r));
+        if (kind == "E") {
+            m_combo10->setEditText(qt(argument));
+            continue;
+        }
+        m_text10[r]->setText(qt(argument));
+        const auto trimmed = base::trimBlanks(argument);
+        if (kind == "F") {
+            for (auto* box : m_label20) {
+                if (box->property("row").toString() != QString::number(r))
+                    continue;
+                if (std::none_of(trimmed.begin(), trimmed.end(), [](unsigned char c) { return std::isalpha(c) && c < 128; })) {
+                    const auto c = static_cast<std::int32_t>(base::leadingNumber(trimmed));
+                    QPalette palette = box->palette();
+                    palette.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+                    box->setPalette(palette);
+                }
+            }
+        } else if (kind == "G") {
+            auto* list = m_combo11[r];
+            list->setEditText({});
+            const bool numbered = list->property("numbered").toBool();
+            if (!numbered && onlyDigits(trimmed))
+                list->setEditText(qt(trimmed));
+            else if (numbered && trimmed.size() == 1 && onlyDigits(trimmed) && trimmed[0] - '0' < list->count())
+                list->setEditText(list->itemText(trimmed[0] - '0'));
+        }
+    }
+    cursor.setPosition(first);
+    cursor.setPosition(first + static_cast<int>(qt(statement).size()), QTextCursor::KeepAnchor);
+    text1->setTextCursor(cursor);
+}
+
+void InstructionAssistant::listNoteCategories()
+{
+    m_combo5->clear();
+    m_combo6->clear();
+    const auto root = notesFolder();
+    std::error_code error;
+    if (!fs::exists(root, error)) {
+        QCoreApplication::processEvents();
+        fs::create_directories(root, error);
+        QCoreApplication::processEvents();
+        return;
+    }
+    for (const auto& name : listFolderNames(root))
+        if (isListableFolder(root / base::fileNamePath(name)))
+            m_combo6->addItem(qt(common::CapitalizeFirst(base::trimBlanks(name))));
+}
+
+void InstructionAssistant::listNotes()
+{
+    m_combo5->clear();
+    const auto category = shownText(m_combo6);
+    if (category.empty() || !isPlainName(category))
+        return;
+    const auto folder = foundEntry(notesFolder(), category);
+    for (const auto& name : listFolderNames(folder)) {
+        std::error_code error;
+        const auto lower = base::lowerCase(name);
+        if (lower.ends_with(".txt") && fs::is_regular_file(folder / base::fileNamePath(name), error)) {
+            std::string shown = lower;
+            for (auto at = shown.find(".txt"); at != std::string::npos; at = shown.find(".txt"))
+                shown.erase(at, 4);
+            m_combo5->addItem(qt(common::CapitalizeFirst(shown)));
+        }
+    }
+}
+
+void InstructionAssistant::openNote()
+{
+    const auto category = shownText(m_combo6);
+    const auto note = shownText(m_combo5);
+    if (category.empty() || note.empty())
+        return;
+    std::error_code error;
+    const auto file = isPlainName(category) && isPlainName(note) ? foundEntry(foundEntry(notesFolder(), category), note + ".txt") : fs::path();
+    if (file.empty() || !fs::is_regular_file(file, error)) {
+        m_doc2->setPlainText("Fichier introuvable");
+        return;
+    }
+    const auto size = fs::file_size(file, error);
+    if (error || size > NoteSizeLimit || size < 2) {
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(TooLarge)));
+        return;
+    }
+    std::string bytes;
+    if (!base::readWholeFile(file, bytes) || bytes.size() < 2)
+        return;
+    bytes.resize(bytes.size() - 2);
+    std::string plain;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            plain += bytes[i];
+    m_doc2->setPlainText(qt(plain));
+}
+
+void InstructionAssistant::reselectNoteCategory(const std::string& category)
+{
+    listNoteCategories();
+    m_combo6->setEditText(qt(category));
+    listNotes();
+}
+
+void InstructionAssistant::openNoteNamed(const std::string& name)
+{
+    m_combo5->setEditText(qt(name));
+    openNote();
+}
+
+void InstructionAssistant::runNotesCommand()
+{
+    auto noteText = [this] {
+        std::string text;
+        for (const char c : w1252(m_doc2->toPlainText())) {
+            if (c == '\n')
+                text += '\r';
+            text += c;
+        }
+        return text + "\r\n";
+    };
+    auto askName = [this](int caption, const std::string& initial) -> std::string {
+        const auto typed = m_dialogs.askName(languageText(caption), initial);
+        return typed ? base::trimBlanks(*typed) : std::string();
+    };
+    const auto root = notesFolder();
+    const auto category = shownText(m_combo6);
+    const auto note = shownText(m_combo5);
+    std::error_code error;
+    const auto first = m_dialogs.chooseAmong(2, { languageText(Note), languageText(Cancel), languageText(Themes) });
+    if (first == 7) {
+        const auto second = m_dialogs.chooseAmong(1, { languageText(CreateTheme), languageText(DeleteTheme), languageText(Rename), languageText(Cancel) });
+        const auto folder = isPlainName(category) ? foundEntry(root, category) : fs::path();
+        switch (second) {
+        case 6: {
+            const auto name = askName(CreateTheme, "");
+            if (name.empty() || !isPlainName(name) || fs::exists(foundEntry(root, name), error))
+                return;
+            fs::create_directories(root / base::fileNamePath(name), error);
+            reselectNoteCategory(name);
+            m_doc2->clear();
+            return;
+        }
+        case 7:
+            if (category.empty())
+                return;
+            if (folder.empty() || !fs::is_directory(folder, error)) {
+                listNoteCategories();
+                return;
+            }
+            if (!m_dialogs.choose(languageText(Delete) + " : " + category, languageText(Cancel)))
+                return;
+            base::emptyFolder(folder);
+            if (fs::exists(folder, error))
+                base::removeFolderTree(folder);
+            listNoteCategories();
+            m_doc2->clear();
+            return;
+        case 8: {
+            if (category.empty())
+                return;
+            if (folder.empty() || !fs::is_directory(folder, error)) {
+                listNoteCategories();
+                return;
+            }
+            if (!m_dialogs.choose(languageText(Rename) + " : " + category, languageText(Cancel)))
+                return;
+            const auto name = askName(Rename, category);
+            if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, category))
+                return;
+            base::renameWithShell(folder, root / base::fileNamePath(name));
+            const auto remembered = note;
+            reselectNoteCategory(name);
+            if (!remembered.empty())
+                openNoteNamed(remembered);
+            else
+                m_doc2->clear();
+            return;
+        }
+        default:
+            return;
+        }
+    }
+    if (first != 6)
+        return;
+    if (category.empty()) {
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(ChooseTheme)));
+        return;
+    }
+    if (!isPlainName(category))
+        return;
+    const auto folder = foundEntry(root, category);
+    const auto second = m_dialogs.chooseAmong(3, { languageText(NewFile), languageText(StoreText), languageText(Rename), languageText(Delete), languageText(Cancel) });
+    const auto noteFile = [&](const std::string& name) { return foundEntry(folder, name + ".txt"); };
+    switch (second) {
+    case 6: {
+        const auto name = askName(NewFile, "");
+        if (name.empty() || !isPlainName(name))
+            return;
+        if (fs::is_regular_file(noteFile(name), error)) {
+            m_dialogs.showMessage(common::CapitalizeFirst(languageText(FileExists)));
+            return;
+        }
+        base::writeWholeFile(folder / base::fileNamePath(name + ".txt"), noteText());
+        reselectNoteCategory(category);
+        openNoteNamed(name);
+        return;
+    }
+    case 7:
+        if (note.empty() || !isPlainName(note))
+            return;
+        if (!m_dialogs.choose(languageText(Store) + " : " + note, languageText(Cancel)))
+            return;
+        base::writeWholeFile(noteFile(note), noteText());
+        reselectNoteCategory(category);
+        openNoteNamed(note);
+        return;
+    case 8: {
+        if (note.empty() || !isPlainName(note))
+            return;
+        if (!fs::is_regular_file(noteFile(note), error)) {
+            listNoteCategories();
+            return;
+        }
+        if (!m_dialogs.choose(languageText(Rename) + " : " + note, languageText(Cancel)))
+            return;
+        const auto name = askName(Rename, note);
+        if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, note))
+            return;
+        base::renameWithShell(noteFile(note), folder / base::fileNamePath(name + ".txt"));
+        reselectNoteCategory(category);
+        openNoteNamed(name);
+        return;
+    }
+    case 9:
+        if (note.empty() || !isPlainName(note))
+            return;
+        if (!fs::is_regular_file(noteFile(note), error)) {
+            listNoteCategories();
+            return;
+        }
+        if (!m_dialogs.choose(languageText(Delete) + " : " + note, languageText(Cancel)))
+            return;
+        fs::remove(noteFile(note), error);
+        m_doc2->clear();
+        reselectNoteCategory(category);
+        return;
+    default:
+        return;
+    }
+}
+
+}

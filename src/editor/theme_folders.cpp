@@ -1,0 +1,117 @@
+// Creating and deleting the theme folders of the current desktop folder, and
+// switching the desktop folder the editor works on.
+
+#include "editor/program_editor_panel.h"
+
+#include "base/install_folder.h"
+#include "base/file_operations.h"
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/user_messages.h"
+#include "editor/editor_dialogs.h"
+#include "editor/program_engine.h"
+#include "editor/program_lists.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+namespace editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum Text {
+    Divers = 17,
+    Cancel = 18,
+    NewGroup = 20,
+    Delete = 25,
+    NeedGroupName = 121,
+    GroupExists = 122,
+    GroupCreated = 123,
+};
+
+std::string w1252(const QString& text)
+{
+    return base::utf8ToWindows1252(text.toStdString());
+}
+
+QString qt(std::string_view text)
+{
+    return QString::fromStdString(base::windows1252ToUtf8(text));
+}
+
+}
+
+void ProgramEditorPanel::createTheme()
+{
+    const auto typed = m_dialogs.askName(languageText(NewGroup), "");
+    if (!typed)
+        return;
+    const auto name = base::trimBlanks(*typed);
+    // A theme is one folder of the desktop folder: no separator, no "..".
+    if (name.empty() || !isPlainName(name)) {
+        showLanguageText(NeedGroupName);
+        return;
+    }
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(foundEntry(desktopFolder(), name), error))) {
+        showLanguageText(GroupExists);
+        return;
+    }
+    fs::create_directory(desktopFolder() / base::fileNamePath(name), error);
+    listThemeFolders();
+    showLanguageText(GroupCreated);
+}
+
+void ProgramEditorPanel::deleteTheme()
+{
+    const auto theme = base::lowerCase(base::trimBlanks(w1252(m_combo4->currentText())));
+    if (theme.empty() || theme == base::lowerCase(languageText(Divers)))
+        return;
+    // Only a theme of the list is deleted, never a typed path.
+    const auto themes = editor::listThemeFolders(desktopFolder(), languageText(Divers));
+    if (!isPlainName(theme) || std::find(themes.begin() + 1, themes.end(), theme) == themes.end())
+        return;
+    if (!m_dialogs.choose(languageText(Delete) + " : " + common::CapitalizeFirst(theme), languageText(Cancel)))
+        return;
+    const auto folder = foundEntry(desktopFolder(), theme);
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(folder, error))) {
+        base::emptyFolder(folder);
+        if (fs::exists(folder, error))
+            base::removeFolderTree(folder);
+    }
+    m_combo4->setEditText(qt(common::CapitalizeFirst(languageText(Divers))));
+    listThemeFolders();
+    m_programFolder = desktopFolder();
+    m_combo2->setEditText({});
+    listThemePrograms();
+}
+
+void ProgramEditorPanel::reloadDesktopFolder()
+{
+    std::error_code error;
+    fs::create_directories(desktopFolder(), error);
+    if (m_engine.holdsProgram()) {
+        m_engine.reset();
+        m_bar1->setRange(0, CodeAreaSize);
+        m_bar1->setValue(0);
+        m_combo15->clear();
+        m_combo16->clear();
+        m_combo3->clear();
+        m_combo17->clear();
+    }
+    m_combo1->clear();
+    m_text1->clear();
+    m_engine.setLastProcedureKey(0);
+    m_programFolder = desktopFolder();
+    listThemeFolders();
+    m_combo4->setEditText(qt(common::CapitalizeFirst(languageText(Divers))));
+    m_combo2->setEditText({});
+    listThemePrograms();
+    emit sideBarThemesWanted();
+}
+
+}

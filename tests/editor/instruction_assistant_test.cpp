@@ -1,0 +1,222 @@
+#include "editor_fixture.h"
+
+#include "base/replacing_file.h"
+#include "controls/flat_button.h"
+#include "editor/instruction_assistant.h"
+#include "editor/instruction_pages.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using editor::test::EditorFixture;
+
+const std::string Page = "PAGE\tA-Ouvre la fenetre\r\n"
+                         "PAGE\tB-Colore\r\n"
+                         "PAGE\t\tD-Double\r\n"
+                         "Dessine une page.\r\n"
+                         "\r\n"
+                         "PAGE : A\r\n"
+                         "\t1\tLargeur\t\tA\r\n"
+                         "\t2\tTitre #\t\tB\r\n"
+                         "\t3\tNom\t\tD\r\n"
+                         "\t4\tMode\t\tG (0) normal\r\n"
+                         "(1) plein\r\n"
+                         "(3) rien\r\n"
+                         "\t6\tPerdu\t\tA\r\n"
+                         "NOTE : A la fenetre s'ouvre\r\n"
+                         "\r\n"
+                         "PAGE : B\r\n"
+                         "\t1\tFond\t\tF\r\n"
+                         "\t2\tNiveau\t\tG (1)-(5)\r\n"
+                         "\t3\tPolice\t\tE\r\n"
+                         "\t4\t\t\r\n";
+
+TEST(InstructionPages, OptionsSummaryAndRows)
+{
+    EXPECT_EQ(editor::optionLetters(Page, "PAGE"), "ABD");
+    EXPECT_EQ(editor::instructionSummary(Page, "PAGE", "PAGE"),
+        std::optional<std::string>("A-Ouvre la fenetre\r\nB-Colore\r\nD-Double\r\nDessine une page.\r\n"));
+    EXPECT_FALSE(editor::optionSection(Page, "PAGE", 'D'));
+
+    const auto a = editor::optionSection(Page, "PAGE", 'A');
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->description, "Ouvre la fenetre");
+    ASSERT_EQ(a->rows.size(), 4u); // 5 is missing: the table ends there
+    EXPECT_EQ(editor::rowCaption(a->rows[0]), "LargeurN     ");
+    EXPECT_EQ(editor::rowCaption(a->rows[1]), "Titre T     ");
+    EXPECT_EQ(a->rows[2].kind, 'D');
+    EXPECT_EQ(a->rows[3].values, (std::vector<std::string> { "normal", "plein" }));
+    EXPECT_FALSE(a->rows[3].rangeValues);
+    EXPECT_EQ(a->workText, "\r\nOUVRE LA FENETRE --\r\n\r\nNOTE : A la fenetre s'ouvre");
+
+    const auto b = editor::optionSection(Page, "PAGE", 'B');
+    ASSERT_TRUE(b);
+    ASSERT_EQ(b->rows.size(), 4u);
+    EXPECT_EQ(b->rows[1].values, (std::vector<std::string> { "1", "2", "3", "4", "5" }));
+    EXPECT_TRUE(b->rows[1].rangeValues);
+    EXPECT_EQ(b->rows[2].kind, 'E');
+    EXPECT_EQ(b->rows[3].kind, 0);
+    EXPECT_TRUE(b->rows[3].label.empty());
+}
+
+std::string rtfOf(const std::string& text)
+{
+    std::string rtf = "{\\rtf1\\ansi\\deff0 ";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\t')
+            rtf += "\\tab ";
+        else if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            rtf += "\\par\r\n";
+            ++i;
+        } else
+            rtf += text[i];
+    }
+    return rtf + "}";
+}
+
+struct AssistantFixture : EditorFixture {
+    editor::InstructionAssistant& assistant = panel->assistant();
+
+    explicit AssistantFixture(std::string_view name)
+        : EditorFixture(name)
+    {
+        const auto folder = install / "ressources" / "instructions" / "Fenetre";
+        fs::create_directories(folder);
+        EXPECT_TRUE(base::writeWholeFile(folder / "PAGE.rtf", rtfOf(Page)));
+        assistant.resize(324, 620);
+        assistant.listInstructionCategories();
+        assistant.setFontNames({ "Arial", "Courier" });
+        assistant.categories()->setEditText("Fenetre");
+        assistant.chooseCategory();
+        assistant.instructions()->setEditText("PAGE");
+        assistant.openInstruction();
+    }
+};
+
+TEST(InstructionAssistant, ExplainsAStatementAndBuildsItsCall)
+{
+    AssistantFixture f("assistant-apply");
+    ASSERT_EQ(f.assistant.categories()->count(), 1);
+    EXPECT_EQ(f.assistant.categories()->itemText(0), "Fenetre");
+    ASSERT_EQ(f.assistant.options()->count(), 3);
+    EXPECT_NE(f.assistant.workText()->toPlainText().indexOf("Dessine une page."), -1);
+
+    f.assistant.options()->setEditText("A");
+    f.assistant.chooseOption();
+    EXPECT_FALSE(f.assistant.rowLabel(3)->isHidden());
+    EXPECT_TRUE(f.assistant.rowLabel(4)->isHidden());
+    EXPECT_EQ(f.assistant.rowLabel(1)->text(), "Titre T     ");
+    EXPECT_FALSE(f.assistant.applyButton()->isHidden());
+    f.assistant.rowValue(0)->setText("400");
+    f.assistant.rowValue(1)->setText("\"Bonjour\"");
+    f.assistant.rowValue(2)->setText("nom");
+    f.assistant.rowValues(3)->setCurrentIndex(1);
+    f.assistant.chooseValue(3);
+    EXPECT_EQ(f.assistant.rowValue(3)->text(), "1");
+
+    f.panel->setBlockText("!\t---\r\n!\tEssai\r\n!\t---\r\nBLOC(1)\r\n\t\r\nTERMINE(B)");
+    QTextCursor caret = f.panel->text1()->textCursor();
+    caret.setPosition(f.panel->text1()->toPlainText().indexOf("\t\n") + 1);
+    f.panel->text1()->setTextCursor(caret);
+    f.assistant.apply();
+    ASSERT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans  : NomVT  " });
+    f.assistant.rowValue(2)->setText("nom$");
+    f.dialogs.messages.clear();
+    f.assistant.apply();
+    EXPECT_TRUE(f.dialogs.questions.empty());
+    EXPECT_NE(f.panel->blockText().find("\r\n\tPAGE(A,400,\"Bonjour\",nom$,1)\r\n"), std::string::npos) << f.panel->blockText();
+    // The block is compiled at once: the call's line is reported, PAGE A taking two numbers.
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans le script a la ligne  :  4" });
+    f.dialogs.messages.clear();
+
+    // Extract reads the call back into the rows; another statement asks before it is replaced.
+    f.assistant.rowValue(0)->clear();
+    f.assistant.extract();
+    EXPECT_EQ(f.assistant.rowValue(0)->text(), "400");
+    EXPECT_EQ(f.assistant.rowValue(2)->text(), "nom$");
+    EXPECT_EQ(f.assistant.rowValues(3)->currentText(), "plein");
+    EXPECT_EQ(f.panel->text1()->textCursor().selectedText(), "PAGE(A,400,\"Bonjour\",nom$,1)");
+    f.assistant.rowValue(3)->setText("5");
+    f.assistant.apply();
+    EXPECT_EQ(f.dialogs.messages.back(), "Erreur dans  : ModeN     ");
+}
+
+TEST(InstructionAssistant, ColourFontAndRangeRows)
+{
+    AssistantFixture f("assistant-kinds");
+    f.assistant.options()->setEditText("B");
+    f.assistant.chooseOption();
+    EXPECT_FALSE(f.assistant.colourBox(0)->isHidden());
+    EXPECT_TRUE(f.assistant.colourBox(1)->isHidden());
+    EXPECT_FALSE(f.assistant.fontList()->isHidden());
+    EXPECT_TRUE(f.assistant.rowValue(2)->isHidden());
+    EXPECT_EQ(f.assistant.rowValues(1)->count(), 5);
+    f.assistant.rowValues(1)->setCurrentIndex(2);
+    f.assistant.chooseValue(1);
+    EXPECT_EQ(f.assistant.rowValue(1)->text(), "3");
+    f.assistant.options()->setEditText("D");
+    f.assistant.chooseOption();
+    EXPECT_EQ(f.dialogs.messages.back(), "Fonction introuvable");
+
+    f.assistant.resetAssistant();
+    EXPECT_EQ(f.assistant.options()->count(), 0);
+    EXPECT_EQ(f.assistant.categories()->count(), 1);
+    EXPECT_TRUE(f.assistant.categories()->currentText().isEmpty());
+    EXPECT_TRUE(f.assistant.colourBox(0)->isHidden());
+    EXPECT_TRUE(f.assistant.applyButton()->isHidden());
+}
+
+TEST(NotesBook, NotesAreStoredOpenedAndDeleted)
+{
+    EditorFixture f("notes-book");
+    auto& notes = f.panel->assistant();
+    notes.listNoteCategories();
+    EXPECT_TRUE(fs::is_directory(f.install / "ressources" / "notes"));
+    f.dialogs.codes = { 6 };
+    notes.runNotesCommand();
+    EXPECT_EQ(f.dialogs.messages.back(), "Vous devez choisir un th\xE8me");
+
+    f.dialogs.codes = { 7, 6 };
+    f.dialogs.names = { std::string("Idees") };
+    notes.runNotesCommand();
+    ASSERT_TRUE(fs::is_directory(f.install / "ressources" / "notes" / "Idees"));
+    EXPECT_EQ(notes.noteCategories()->currentText(), "Idees");
+
+    notes.workText()->setPlainText("premiere ligne\nseconde");
+    f.dialogs.codes = { 6, 6 };
+    f.dialogs.names = { std::string("MaNote") };
+    notes.runNotesCommand();
+    const auto file = f.install / "ressources" / "notes" / "Idees" / "MaNote.txt";
+    std::string bytes;
+    ASSERT_TRUE(base::readWholeFile(file, bytes));
+    EXPECT_EQ(bytes, "premiere ligne\r\nseconde\r\n");
+    ASSERT_EQ(notes.notes()->count(), 1);
+    EXPECT_EQ(notes.notes()->itemText(0), "Manote");
+
+    for (const auto& [size, opens] : { std::pair { 65000, true }, std::pair { 65001, false }, std::pair { 1, false } }) {
+        notes.workText()->setPlainText("avant");
+        ASSERT_TRUE(base::writeWholeFile(file, std::string(size, 'x')));
+        notes.notes()->setEditText("Manote");
+        notes.openNote();
+        EXPECT_EQ(notes.workText()->toPlainText().size() == size - 2, opens) << size;
+    }
+    notes.notes()->setEditText("absente");
+    notes.openNote();
+    EXPECT_EQ(notes.workText()->toPlainText(), "Fichier introuvable");
+
+    notes.notes()->setEditText("Manote");
+    f.dialogs.codes = { 6, 9 };
+    f.dialogs.choices = { true };
+    notes.runNotesCommand();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(f.dialogs.questions.back(), "Supprimer : Manote");
+}
+
+}
