@@ -4,6 +4,7 @@
 #include "kiv/engine/system_host.h"
 #include "kiv/statements/engine_statements.h"
 
+#include "common/colour_chooser.h"
 #include "common/host_window.h"
 #include "common/internet_session.h"
 #include "common/web_server.h"
@@ -61,6 +62,7 @@ void DesktopSession::startEngine(StartupState& state)
     common::HostWindowEnabled = 1;
     common::VersionTitle = state.versionTitle;
     common::WindowTitle = "QAR OS ZEZIV - " + std::to_string(QDate::currentDate().year());
+    common::Frmcoul::instance().installFolder = state.installFolder.root();
     common::frmTol::instance();
     QCoreApplication::processEvents();
 

@@ -141,6 +141,8 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts)
     if (const auto colours = folder.find("couleur.dat"); colours && fs::exists(*colours))
         s.colourMemory.read(*colours);
     base::createFolderIfMissing(folder, "temp");
+    if (m_startEngine)
+        m_startEngine(s);
 
     s.webServerRunning = 0;
     s.localWebFolder = base::prepareWebServerFiles(folder, s.iisWebRoot);

@@ -1,5 +1,8 @@
 #include "common/colour_chooser.h"
 
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "common/choice_dialog.h"
 #include "common/common_dialog.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
@@ -8,6 +11,11 @@
 #include "forms/scroll_bar.h"
 #include "forms/text_box.h"
 
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QString>
 
 #include <algorithm>
@@ -39,6 +47,40 @@ int level(const std::string& text)
         value = 0;
     }
     return std::clamp(static_cast<int>(std::nearbyint(value)), 0, 255);
+}
+
+constexpr int SwatchCount = 111;
+constexpr std::int32_t MemoryDefault = 16777215;
+
+// Column left, first row top and swatches from top to bottom; rows 240 twips apart.
+struct SwatchColumn {
+    int left;
+    int top;
+    std::vector<int> swatches;
+};
+
+const std::vector<SwatchColumn>& swatchColumns()
+{
+    static const std::vector<SwatchColumn> columns = [] {
+        std::vector<SwatchColumn> c {
+            { 4080, 1005, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 14 } },
+            { 4440, 1005, { 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27 } },
+            { 4800, 2685, { 87, 9, 11, 13, 15 } },
+            { 5160, 2685, { 88, 28, 29, 30, 31 } },
+            { 8040, 2685, { 69, 70, 32, 33, 71 } },
+            { 9480, 1245, { 89, 91, 93, 95, 97 } },
+            { 9480, 2685, { 99, 101, 103, 105, 107 } },
+            { 9840, 1245, { 90, 92, 94, 96, 98 } },
+            { 9840, 2685, { 100, 102, 104, 106, 108 } },
+        };
+        // Columns of five in a run: 5520 (34 to 38) ... 7680 (64 to 68), 8400 (72 to 76) ... 9120 (82 to 86).
+        for (int x = 5520, first = 34; x <= 7680; x += 360, first += 5)
+            c.push_back({ x, 2685, { first, first + 1, first + 2, first + 3, first + 4 } });
+        for (int x = 8400, first = 72; x <= 9120; x += 360, first += 5)
+            c.push_back({ x, 2685, { first, first + 1, first + 2, first + 3, first + 4 } });
+        return c;
+    }();
+    return columns;
 }
 
 class ColourWindow : public CommonDialog {
@@ -103,6 +145,73 @@ public:
         auto* lighter = addButton("Command2", 4800, 2445, 615, 210);
         lighter->setCaption("+");
         lighter->on("Click", [this](forms::Event&) { step(1); });
+        // In the numeric fields' panel, at 2180, 0 of it.
+        m_order = addButton("FlatBtn2", 600 + 2180, 3030, 1110, 285);
+        m_order->setButtonForeColor(3158064);
+        m_order->setBcouleur(7631988);
+        m_order->setCaption("RVB");
+        m_order->on("Click", [this](forms::Event&) { toggleOrder(); });
+
+        m_strip = new QLabel(this);
+        m_strip->setObjectName("p1");
+        m_strip->setGeometry(5520 / 15, 1245 / 15, 3900 / 15, 1170 / 15);
+        m_strip->installEventFilter(this);
+        for (const auto& column : swatchColumns())
+            for (std::size_t row = 0; row < column.swatches.size(); ++row)
+                addSwatch(column.swatches[row], column.left, column.top + 240 * static_cast<int>(row), 300, 210);
+        addSwatch(109, 5640, 1340, 420, 210);
+        addSwatch(110, 6120, 1340, 420, 210);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_strip && event->type() == QEvent::MouseButtonPress) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            pickFromStrip(at.x(), at.y());
+            return true;
+        }
+        return CommonDialog::eventFilter(watched, event);
+    }
+
+    // The strip's pick at (x, y) pixels, as a mouse press makes it.
+    void pickFromStrip(int x, int y)
+    {
+        if (m_stripPicture.isNull() || !m_stripPicture.rect().contains(x, y))
+            return;
+        const QColor picked = m_stripPicture.pixelColor(x, y);
+        const std::int32_t colour = picked.red() | picked.green() << 8 | picked.blue() << 16;
+        for (int i = 0; i < 3; ++i)
+            m_bars[i]->setProperty("Value", channelOf(colour, i));
+        m_fields.Colr = colour;
+        showColour();
+    }
+
+    void clickSwatch(int k)
+    {
+        auto& choice = Frmopt1::instance();
+        choice.typ = 2;
+        choice.Bouton2 = LanguageTexts().text(41);
+        choice.bouton5 = LanguageTexts().text(42);
+        choice.bouton3 = LanguageTexts().text(18);
+        choice.Show();
+        const int result = choice.result9;
+        if (result == 0 || result == 8)
+            return;
+        auto& entry = m_fields.memory.entry(k + 2);
+        if (result == 6) {
+            for (int i = 0; i < 3; ++i) {
+                entry.channels[i].scroll = barValue(i);
+                entry.channels[i].level = static_cast<std::int32_t>(base::leadingNumber(m_levels[i]->caption()));
+                entry.channels[i].text = base::trimBlanks(m_entries[i]->text());
+            }
+            entry.colour = static_cast<std::int32_t>(m_preview->backColor());
+            m_swatches[k]->setBackColor(static_cast<gfx::Rgb>(entry.colour));
+            m_fields.memory.write(m_fields.colourFilePath());
+            if (k == 109 || k == 110)
+                drawGradientStrip();
+            return;
+        }
+        adoptEntry(entry);
     }
 
     void load()
@@ -111,18 +220,98 @@ public:
         m_confirm->setCaption(CapitalizeFirst(LanguageTexts().text(3)));
         for (int i = 0; i < 3; ++i)
             m_names[i]->setCaption(CapitalizeFirst(LanguageTexts().text(4 + i)));
-        const std::int32_t start = m_fields.colr1 != 0 ? m_fields.Colr : m_fields.lastConfirmed;
-        for (int i = 0; i < 3; ++i)
-            m_bars[i]->setProperty("Value", channelOf(start, i));
-        m_fields.Colr = start & 0xFFFFFF;
-        showColour();
+        m_fields.memory.clear(MemoryDefault);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(m_fields.colourFilePath(), error))
+            m_fields.memory.read(m_fields.colourFilePath());
+        if (m_fields.colr1 != 0) {
+            // Each bar's change rewrites Colr: the start colour is taken first.
+            const std::int32_t start = m_fields.Colr & 0xFFFFFF;
+            for (int i = 0; i < 3; ++i)
+                m_bars[i]->setProperty("Value", channelOf(start, i));
+            m_fields.Colr = start;
+            showColour();
+        } else {
+            adoptEntry(m_fields.memory.entry(1));
+        }
+        for (int k = 0; k < SwatchCount; ++k)
+            m_swatches[k]->setBackColor(static_cast<gfx::Rgb>(m_fields.memory.entry(k + 2).colour & 0xFFFFFF));
         m_fields.flour = 0;
         runPendingMessages();
+        drawGradientStrip();
         roundCorners();
     }
 
+    const QImage& stripPicture() const { return m_stripPicture; }
+
 private:
     int barValue(int i) const { return m_bars[i]->property("Value").toInt(); }
+
+    void addSwatch(int k, int left, int top, int width, int height)
+    {
+        auto* swatch = add<forms::PictureBox>("Label8", k);
+        place(*swatch, left, top, width, height);
+        swatch->on("Click", [this, k](forms::Event&) { clickSwatch(k); });
+        m_swatches[k] = swatch;
+    }
+
+    // The channels of a memory entry; a scroll position the bar cannot take is left out.
+    void adoptEntry(const base::ColourMemoryEntry& entry)
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (entry.channels[i].scroll >= 0 && entry.channels[i].scroll <= 255)
+                m_bars[i]->setProperty("Value", entry.channels[i].scroll);
+        }
+        m_fields.Colr = entry.colour & 0xFFFFFF;
+        showColour();
+        m_preview->setBackColor(static_cast<gfx::Rgb>(m_fields.Colr));
+    }
+
+    void drawGradientStrip()
+    {
+        const std::int32_t start = static_cast<std::int32_t>(m_swatches[109]->backColor());
+        const std::int32_t end = static_cast<std::int32_t>(m_swatches[110]->backColor());
+        QImage picture(m_strip->size(), QImage::Format_RGB32);
+        picture.fill(QColor(channelOf(end, 0), channelOf(end, 1), channelOf(end, 2)));
+        std::array<double, 3> running {}, steps {};
+        for (int i = 0; i < 3; ++i) {
+            running[i] = channelOf(start, i);
+            steps[i] = (channelOf(end, i) - channelOf(start, i)) / 256.0;
+        }
+        QColor current(channelOf(start, 0), channelOf(start, 1), channelOf(start, 2));
+        for (int x = 0; x < 256 && x < picture.width(); ++x) {
+            for (int y = 0; y < picture.height(); ++y)
+                picture.setPixelColor(x, y, current);
+            for (int i = 0; i < 3; ++i)
+                running[i] += steps[i];
+            current = QColor(static_cast<int>(std::nearbyint(running[0])), static_cast<int>(std::nearbyint(running[1])),
+                static_cast<int>(std::nearbyint(running[2])));
+        }
+        m_stripPicture = picture;
+        m_strip->setPixmap(QPixmap::fromImage(picture));
+    }
+
+    void showFields()
+    {
+        const int r = level(m_entries[0]->text()), g = level(m_entries[1]->text()), b = level(m_entries[2]->text());
+        const bool rvb = m_order->caption() == "RVB";
+        m_value->setCaption(std::to_string(rvb ? r + 256 * g + 65536 * b : b + 256 * g + 65536 * r));
+        m_hexValue->setCaption(rvb ? twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r) : twoDigitHex(r) + twoDigitHex(g) + twoDigitHex(b));
+    }
+
+    void toggleOrder()
+    {
+        const int r = level(m_entries[0]->text()), g = level(m_entries[1]->text()), b = level(m_entries[2]->text());
+        if (m_order->caption() == "RVB") {
+            m_order->setCaption("BVR");
+            m_value->setCaption(std::to_string(r + 256 * g + 65536 * b));
+            m_hexValue->setCaption(twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r));
+        } else {
+            m_order->setCaption("RVB");
+            m_value->setCaption(std::to_string(b + 256 * g + 65536 * r));
+            m_hexValue->setCaption(twoDigitHex(r) + twoDigitHex(g) + twoDigitHex(b));
+        }
+    }
 
     void showColour()
     {
@@ -131,15 +320,13 @@ private:
             const int v = barValue(i);
             m_levels[i]->setCaption(std::to_string(v));
             m_hex[i]->setCaption(twoDigitHex(v));
-            if (level(m_entries[i]->text()) != v) {
+            if (m_entries[i]->text() != std::to_string(v)) {
                 m_syncing = true;
                 m_entries[i]->setText(std::to_string(v));
                 m_syncing = false;
             }
         }
-        const int r = barValue(0), g = barValue(1), b = barValue(2);
-        m_value->setCaption(std::to_string(r + 256 * g + 65536 * b));
-        m_hexValue->setCaption(twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r));
+        showFields();
     }
 
     void barChanged(int)
@@ -157,13 +344,23 @@ private:
 
     void step(int direction)
     {
-        for (int i = 0; i < 3; ++i)
-            m_bars[i]->setProperty("Value", std::clamp(barValue(i) + direction, 0, 255));
+        for (int i = 0; i < 3; ++i) {
+            const int v = std::clamp(level(m_entries[i]->text()) + direction, 0, 255);
+            m_entries[i]->setText(std::to_string(v));
+            m_bars[i]->setProperty("Value", v);
+        }
     }
 
     void confirm()
     {
-        m_fields.lastConfirmed = m_fields.Colr;
+        auto& entry = m_fields.memory.entry(1);
+        for (int i = 0; i < 3; ++i) {
+            entry.channels[i].scroll = barValue(i);
+            entry.channels[i].level = static_cast<std::int32_t>(base::leadingNumber(m_levels[i]->caption()));
+            entry.channels[i].text = base::trimBlanks(m_entries[i]->text());
+        }
+        entry.colour = static_cast<std::int32_t>(m_preview->backColor());
+        m_fields.memory.write(m_fields.colourFilePath());
         m_fields.flour = 1;
         closeDialog();
     }
@@ -179,6 +376,10 @@ private:
     forms::Label* m_value = nullptr;
     forms::Label* m_hexValue = nullptr;
     forms::PictureBox* m_preview = nullptr;
+    controls::FlatBtn* m_order = nullptr;
+    QLabel* m_strip = nullptr;
+    QImage m_stripPicture;
+    std::array<forms::PictureBox*, SwatchCount> m_swatches {};
     bool m_syncing = false;
 };
 
@@ -188,6 +389,14 @@ Frmcoul& Frmcoul::instance()
 {
     static Frmcoul chooser;
     return chooser;
+}
+
+std::filesystem::path Frmcoul::colourFilePath() const
+{
+    const auto folder = base::trimBlanks(aflour);
+    if (folder.empty())
+        return installFolder / "couleur.dat";
+    return base::fileNamePath(folder) / "couleur.dat";
 }
 
 void Frmcoul::Show()

@@ -1,10 +1,14 @@
 #pragma once
 
 // Frmcoul: the colour chooser. The user builds a colour from its red, green and blue levels with
-// three scroll bars and three entry boxes, one step darker or lighter, and confirms it. The
-// caller sets colr1 and Colr, shows it, and takes Colr when flour is 1.
+// three scroll bars and three entry boxes, one step darker or lighter, a strip graded between
+// two swatches and 111 swatches kept with the colour confirmed last in "couleur.dat". The
+// caller sets aflour, colr1 and Colr, shows it, and takes Colr when flour is 1.
+
+#include "base/colour_memory.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace common {
@@ -23,8 +27,14 @@ public:
     // Shows the chooser modally; returns when it has closed.
     void Show();
 
-    // The colour confirmed last in this session, where colr1 0 starts.
-    std::int32_t lastConfirmed = 0xFFFFFF;
+    // The install folder, whose "couleur.dat" an empty aflour names.
+    std::filesystem::path installFolder;
+    // The colour memory as the chooser read it at its last opening: entry 1
+    // the colour confirmed last, entries 2 to 112 the swatches 0 to 110.
+    base::ColourMemory memory;
+
+    // The colour memory file of an opening with aflour.
+    std::filesystem::path colourFilePath() const;
 };
 
 }

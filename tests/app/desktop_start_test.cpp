@@ -50,7 +50,7 @@ void startOn(const fs::path& folder, bool expectPrepared)
     EXPECT_TRUE(session.window()->isVisible());
     EXPECT_EQ(session.window()->editorPanel().combo4()->currentText(), "Divers");
     EXPECT_FALSE(QApplication::overrideCursor());
-    for (const char* file : { "fond.jpg", "ani1.gif", "ani3.gif", "mes documents", "documentation", "temp" })
+    for (const char* file : { "fond.jpg", "ani1.gif", "ani3.gif", "mes documents", "documentation", "temp", "tarvel/116.bmp", "ressources/instructions/fenetre/PAGE.rtf" })
         EXPECT_TRUE(fs::exists(folder / file)) << file;
 }
 

@@ -3,9 +3,11 @@
 
 #include "desktop/desktop_window.h"
 #include "desktop/run_window_runner.h"
+#include "desktop/side_bar.h"
 
 #include "base/keyword_table.h"
 #include "editor/editor_dialogs.h"
+#include "editor/instruction_assistant.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
 #include "runwindow/engine_link.h"
@@ -15,6 +17,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -133,6 +137,31 @@ TEST(Screens, BankProgramRunsModallyAndTheEngineIsResetAfter)
     EXPECT_TRUE(seen);
     EXPECT_FALSE(s.engine.holdsProgram());
     EXPECT_FALSE(s.window->bankLaunchBusy());
+}
+
+TEST(Screens, SideBarAndInstructionAssistant)
+{
+    Screens s("screens-assistant");
+    s.window->clickStartBarIcon(3);
+    QApplication::processEvents();
+    EXPECT_FALSE(s.window->sideBar().isHidden());
+    EXPECT_GE(s.window->sideBar().themeList()->count(), 1);
+    saveScreen(*s.window, "screen-side-bar.png");
+
+    s.window->clickStartBarIcon(6);
+    auto& assistant = s.window->editorPanel().assistant();
+    ASSERT_GE(assistant.categories()->findText("Fenetre"), 0);
+    assistant.categories()->setEditText("Fenetre");
+    assistant.chooseCategory();
+    ASSERT_GE(assistant.instructions()->findText("PAGE"), 0);
+    assistant.instructions()->setEditText("PAGE");
+    assistant.openInstruction();
+    assistant.options()->setEditText("A");
+    assistant.chooseOption();
+    EXPECT_TRUE(s.dialogs.messages.empty()) << s.dialogs.messages.front();
+    EXPECT_FALSE(assistant.rowLabel(0)->isHidden());
+    QApplication::processEvents();
+    saveScreen(*s.window, "screen-assistant.png");
 }
 
 }

@@ -1,0 +1,117 @@
+#include "common/colour_chooser.h"
+
+#include "common/choice_dialog.h"
+#include "controls/flat_button.h"
+#include "dialog_driver.h"
+#include "forms/label.h"
+#include "forms/picture_box.h"
+#include "forms/scroll_bar.h"
+#include "forms/text_box.h"
+#include "support/test_output.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using common::test::click;
+using common::test::whenModal;
+
+std::string caption(forms::Form& window, const char* name, int index = -1)
+{
+    return static_cast<forms::Label*>(window.control(name, index))->caption();
+}
+
+forms::TextBox& entry(forms::Form& window, int i)
+{
+    return *static_cast<forms::TextBox*>(window.control("Exlbl", i));
+}
+
+common::Frmcoul& chooserIn(const fs::path& folder, std::int16_t colr1, std::int32_t colour)
+{
+    auto& chooser = common::Frmcoul::instance();
+    chooser.installFolder = folder;
+    chooser.aflour.clear();
+    chooser.colr1 = colr1;
+    chooser.Colr = colour;
+    return chooser;
+}
+
+TEST(ColourChooser, ChannelsFieldsAndTheOrderToggle)
+{
+    const auto folder = qaros::test::scratchFolder("colour-fields");
+    auto& chooser = chooserIn(folder, 1, 255);
+    std::vector<std::string> seen;
+    whenModal("Frmcoul", [&](forms::Form& window) {
+        for (int i = 0; i < 3; ++i)
+            seen.push_back(entry(window, i).text() + "/" + caption(window, "Label4", i));
+        seen.push_back(caption(window, "Label4", 3) + " " + caption(window, "Label4", 4));
+        auto& order = *static_cast<controls::FlatBtn*>(window.control("FlatBtn2"));
+        order.raiseEvent("Click");
+        seen.push_back(order.caption() + " " + caption(window, "Label4", 3) + " " + caption(window, "Label4", 4));
+        entry(window, 1).setText("1");
+        seen.push_back(caption(window, "Label4", 3) + " " + caption(window, "Label4", 4));
+        order.raiseEvent("Click");
+        entry(window, 1).setText("2");
+        seen.push_back(order.caption() + " " + caption(window, "Label4", 3) + " " + caption(window, "Label4", 4));
+        entry(window, 0).setText("300");
+        seen.push_back(caption(window, "Label4", 0));
+        window.control("FlatBtn1")->raiseEvent("Click");
+    });
+    chooser.Show();
+    EXPECT_EQ(seen, (std::vector<std::string> { "255/FF", "0/00", "0/00", "255 0000FF", "BVR 255 0000FF", "16711936 FF0100",
+                        "RVB 767 0002FF", "FF" }));
+    EXPECT_EQ(chooser.flour, 0);
+    EXPECT_FALSE(fs::exists(folder / "couleur.dat"));
+}
+
+TEST(ColourChooser, SwatchesAndTheConfirmedColourAreKeptInTheColourFile)
+{
+    const auto folder = qaros::test::scratchFolder("colour-memory");
+    auto& chooser = chooserIn(folder, 1, 0x0A00FE);
+    QImage stripBefore, stripAfter;
+    whenModal("Frmcoul", [&](forms::Form& window) {
+        window.control("Command2")->raiseEvent("Click");
+        stripBefore = window.findChild<QLabel*>("p1")->pixmap().toImage();
+        // Store the shown colour into swatch 109, the strip's start.
+        whenModal("Frmopt1", [](forms::Form& choice) { click(*choice.control("Command4")); });
+        window.control("Label8", 109)->raiseEvent("Click");
+        stripAfter = window.findChild<QLabel*>("p1")->pixmap().toImage();
+        window.control("Label5")->raiseEvent("Click");
+    });
+    chooser.Show();
+    EXPECT_EQ(chooser.flour, 1);
+    EXPECT_EQ(chooser.Colr, 0x0B01FF);
+    EXPECT_EQ(stripBefore.pixelColor(0, 5), QColor(255, 255, 255));
+    EXPECT_EQ(stripAfter.pixelColor(0, 5), QColor(0xFF, 0x01, 0x0B));
+
+    base::ColourMemory stored;
+    ASSERT_TRUE(stored.read(folder / "couleur.dat"));
+    EXPECT_EQ(stored.entry(1).colour, 0x0B01FF);
+    EXPECT_EQ(stored.entry(111).colour, 0x0B01FF);
+    EXPECT_EQ(stored.entry(1).channels[0].text, "255");
+
+    // Opening from the memory takes the confirmed colour; adopting a swatch takes its colour.
+    auto& again = chooserIn(folder, 0, 0);
+    std::int32_t opened = -1;
+    whenModal("Frmcoul", [&](forms::Form& window) {
+        opened = again.Colr;
+        whenModal("Frmopt1", [](forms::Form& choice) { click(*choice.control("Command5")); });
+        window.control("Label8", 0)->raiseEvent("Click");
+        window.control("FlatBtn1")->raiseEvent("Click");
+    });
+    again.Show();
+    EXPECT_EQ(opened, 0x0B01FF);
+    EXPECT_EQ(again.Colr, 0xFFFFFF);
+
+    auto& elsewhere = chooserIn(folder, 1, 5);
+    for (const std::string path : { folder.string(), folder.string() + "/" }) {
+        elsewhere.aflour = path;
+        EXPECT_EQ(elsewhere.colourFilePath(), folder / "couleur.dat") << path;
+    }
+    elsewhere.aflour.clear();
+}
+
+}
