@@ -115,7 +115,6 @@ void DesktopIcon::place(const DesktopIconPlace& place)
     // The widget spans the outer frame (540 high) and the caption frame (660 high).
     setGeometry(px(place.left), px(place.top), px(place.width), px(660));
     m_caption->setGeometry(px(660), px(90), px(place.width - 790), px(375));
-    raise();
     show();
 }
 

@@ -185,6 +185,11 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_wallpaper = new QLabel(this);
     m_wallpaper->setScaledContents(true);
     m_wallpaper->setPixmap(QPixmap::fromImage(builtWallpaper()));
+    // The desktop icons lie on the wallpaper, under the start bar and the panels.
+    for (int i = 0; i < DesktopIconCount; ++i) {
+        m_desktopIcons[i] = new DesktopIcon(this);
+        connect(m_desktopIcons[i], &DesktopIcon::clicked, this, [this, i] { clickDesktopIcon(i); });
+    }
     for (auto& strip : m_strips)
         strip = makeStrip(this);
     const int tips[StartBarIconCount] = { 8, 640, 0, 15, 200, 321, 12, 322, 7, 354, 645, -1, 368, 557, 664 };
@@ -207,12 +212,6 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_editor = new editor::ProgramEditorPanel(editorContext, m_engine, m_dialogs, this);
     m_editor->hide();
     connect(m_editor, &editor::ProgramEditorPanel::closed, this, [this] { afterEditorClosed(); });
-    for (auto& icon : m_desktopIcons) {
-        icon = new DesktopIcon(this);
-        connect(icon, &DesktopIcon::clicked, this, [this, &icon] {
-            clickDesktopIcon(static_cast<int>(&icon - m_desktopIcons.data()));
-        });
-    }
     m_sideBar = new SideBar(m_context.installFolder, *m_context.currentDesktopFolder, *m_editor, this);
     connect(m_sideBar, &SideBar::wallpaperChosen, this, [this] { showNextWallpaper(); });
     connect(m_editor, &editor::ProgramEditorPanel::sideBarThemesWanted, m_sideBar, &SideBar::collectThemes);

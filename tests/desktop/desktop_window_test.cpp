@@ -233,6 +233,12 @@ TEST(DesktopWindow, DesktopIconsRunTheProgramsOfTheIconBank)
     EXPECT_TRUE(second.caption()->alignment() & Qt::AlignLeft);
     EXPECT_FALSE(f.window->iconLaunchBusy());
     f.save("desktop-icons.png");
+
+    // The icons lie under the panels.
+    EXPECT_EQ(f.window->childAt(second.geometry().center()), &second);
+    f.window->clickStartBarIcon(6);
+    QWidget* over = f.window->childAt(second.geometry().center());
+    EXPECT_TRUE(over != &second && over != second.caption());
 }
 
 TEST(DesktopWindow, TheWallpaperButtonCyclesThroughTheWallpapers)
