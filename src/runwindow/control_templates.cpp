@@ -1,9 +1,13 @@
 #include "runwindow/control_templates.h"
 
 #include "controls/cadres.h"
+#include "controls/cool_list.h"
+#include "controls/image_combo.h"
 #include "controls/isbutton.h"
 #include "controls/klbtab.h"
+#include "controls/list_view.h"
 #include "controls/toolbar.h"
+#include "controls/toolbox_bar.h"
 #include "controls/xp_progress_bar.h"
 #include "forms/check_box.h"
 #include "forms/file_lists.h"
@@ -52,6 +56,10 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::ListBox: control = new forms::ListBox(container); break;
     case ControlClass::Grid: control = new forms::Grid(container); break;
     case ControlClass::TreeView: control = new forms::TreeView(container); break;
+    case ControlClass::ImageCombo: control = new controls::ImageCombo(container); break;
+    case ControlClass::ListView: control = new controls::ListView(container); break;
+    case ControlClass::CoolList: control = new controls::CoolList(container); break;
+    case ControlClass::ToolboxBar: control = new controls::ToolboxBar(container); break;
     case ControlClass::DriveList: control = new forms::ComboBox(container); break;
     case ControlClass::FolderList: control = new forms::DirListBox(container); break;
     case ControlClass::FileList: control = new forms::FileListBox(container); break;
@@ -115,6 +123,21 @@ void applyDesignSettings(int kind, forms::Control& element)
     case kind::DirFF: element.setTag("0:0:0"); return;
     case kind::File:
     case kind::FileF: element.setTag(""); return;
+    case kind::Cool:
+    case kind::Coolf:
+        // Flat, Arial 9 rows of the font's height.
+        element.setProperty("Appearance", 0);
+        element.setProperty("FontName", std::string("Arial"));
+        element.setProperty("FontSize", 9);
+        element.setProperty("ItemHeight", 15);
+        element.setProperty("SelectModeStyle", kind == kind::Cool ? 4 : 0);
+        return;
+    case kind::ListV:
+    case kind::ListVF:
+        // A report of columns whose items carry check marks.
+        element.setProperty("Checkboxes", true);
+        element.setProperty("View", 3);
+        return;
     default: return;
     }
     if (kind >= kind::VScroll1 && kind <= kind::VVScroll1)

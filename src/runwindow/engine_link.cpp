@@ -18,6 +18,8 @@
 #include "runwindow/statements/text/label_statements.h"
 #include "runwindow/statements/text/text_box_statements.h"
 #include "runwindow/statements/lists/combo_statements.h"
+#include "runwindow/statements/lists/image_combo_statements.h"
+#include "runwindow/statements/lists/styled_list_statements.h"
 #include "runwindow/statements/lists/list_box_statements.h"
 #include "runwindow/statements/lists/checklist_statements.h"
 #include "runwindow/statements/lists/colist_statements.h"
@@ -26,6 +28,9 @@
 #include "runwindow/statements/lists/folder_statements.h"
 #include "runwindow/statements/views/grid_statements.h"
 #include "runwindow/statements/views/tree_statements.h"
+#include "runwindow/statements/views/list_view_statements.h"
+#include "runwindow/statements/views/icon_view_statements.h"
+#include "runwindow/statements/views/toolbox_bar_statements.h"
 #include "runwindow/statements/window/box_statement.h"
 #include "runwindow/statements/window/calculator_statement.h"
 #include "runwindow/statements/window/menu_statement.h"
@@ -279,6 +284,10 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFTEXTE, [](StatementIo& io, RunWindow& w) { execTextBox(io, w, Layer::Fixed); });
     on(opcodeCOMBO, [](StatementIo& io, RunWindow& w) { execCombo(io, w, Layer::Sheet); });
     on(opcodeFCOMBO, [](StatementIo& io, RunWindow& w) { execCombo(io, w, Layer::Fixed); });
+    on(opcodeIMAGEL, [](StatementIo& io, RunWindow& w) { execImageCombo(io, w, Layer::Sheet); });
+    on(opcodeLISTE2, [](StatementIo& io, RunWindow& w) { execStyledList(io, w, Layer::Sheet); });
+    on(opcodeFLISTE2, [](StatementIo& io, RunWindow& w) { execStyledList(io, w, Layer::Fixed); });
+    on(opcodeFIMAGEL, [](StatementIo& io, RunWindow& w) { execImageCombo(io, w, Layer::Fixed); });
     on(opcodeLISTE, [](StatementIo& io, RunWindow& w) { execListBox(io, w, Layer::Sheet); });
     on(opcodeFLISTE, [](StatementIo& io, RunWindow& w) { execListBox(io, w, Layer::Fixed); });
     on(opcodeLSTCASE, [](StatementIo& io, RunWindow& w) { execCheckList(io, w, Layer::Sheet); });
@@ -293,6 +302,12 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFCOLISTE, [](StatementIo& io, RunWindow& w) { execMultiColumnList(io, w, Layer::Fixed); });
     on(opcodeCOLLECTION, [](StatementIo& io, RunWindow& w) { execTreeView(io, w, Layer::Sheet); });
     on(opcodeFCOLLECTION, [](StatementIo& io, RunWindow& w) { execTreeView(io, w, Layer::Fixed); });
+    on(opcodeCLASSEUR, [](StatementIo& io, RunWindow& w) { execListView(io, w, Layer::Sheet); });
+    on(opcodeBARRE, [](StatementIo& io, RunWindow& w) { execToolboxBar(io, w, Layer::Sheet); });
+    on(opcodeFBARRE, [](StatementIo& io, RunWindow& w) { execToolboxBar(io, w, Layer::Fixed); });
+    on(opcodeFCLASSEUR, [](StatementIo& io, RunWindow& w) { execListView(io, w, Layer::Fixed); });
+    on(opcodeBUREAU, [](StatementIo& io, RunWindow& w) { execIconView(io, w, Layer::Sheet); });
+    on(opcodeFBUREAU, [](StatementIo& io, RunWindow& w) { execIconView(io, w, Layer::Fixed); });
     on(opcodeGRILLE, [](StatementIo& io, RunWindow& w) { execGrid(io, w, Layer::Sheet); });
     on(opcodeFGRILLE, [](StatementIo& io, RunWindow& w) { execGrid(io, w, Layer::Fixed); });
     on(opcodeCOMMANDE, [](StatementIo& io, RunWindow& w) { execButton(io, w, Layer::Sheet); });

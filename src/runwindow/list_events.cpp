@@ -5,6 +5,7 @@
 #include "runwindow/statements/lists/drives.h"
 #include "runwindow/statements/lists/linked_tag.h"
 #include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/views/toolbox_bar_statements.h"
 #include "runwindow/statements/views/tree_statements.h"
 
 #include "forms/control.h"
@@ -84,6 +85,11 @@ bool handleListEvent(RunWindow& window, forms::Control& source, int kind, const 
     case kind::FTree:
         if (event.name == "Click")
             window.session().forwardTag(treeClickTag(window, kind, source));
+        return true;
+    case kind::ListB:
+    case kind::FlistB:
+        if (event.name == "BarClick" || event.name == "ItemClick")
+            toolboxBarClicked(window, kind, source, event);
         return true;
     case kind::File:
     case kind::FileF:

@@ -241,3 +241,34 @@ TEST_F(Grids, WritingIsRefusedInRestrictedMode)
 }
 
 }
+
+namespace {
+
+TEST_F(Grids, CellPicturesComeFromFilesAndCanFitTheirCell)
+{
+    fill(3, 3);
+    const auto folder = qaros::test::scratchFolder("grid_pictures");
+    const auto file = folder / "case.png";
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
+    forms::Grid& g = element();
+    grid('R', { 1.0, 1.0, 2.0 });
+    const double width = g.indexedProperty("ColWidth", 1).toNumber();
+    grid('N', { 1.0, 0.0, (folder / "absent.png").string() });
+    EXPECT_FALSE(g.property("CellPicture").toBool());
+    grid('N', { 1.0, 0.0, " " + file.string() + " " });
+    EXPECT_TRUE(g.property("CellPicture").toBool());
+    EXPECT_EQ(g.indexedProperty("ColWidth", 1).toNumber(), width); // which 0 keeps the size
+    EXPECT_EQ(cell(2, 1), "21"); // the text stays beside the picture
+    grid('R', { 1.0, 2.0, 1.0 });
+    grid('N', { 1.0, 7.0, file.string() }); // which clamped to 1 fits the cell
+    EXPECT_EQ(g.indexedProperty("ColWidth", 2).toNumber(), 40 * forms::twipsPerPixel);
+    EXPECT_EQ(g.indexedProperty("RowHeight", 1).toNumber(), 30 * forms::twipsPerPixel);
+    auto* table = g.findChild<QTableWidget*>();
+    ASSERT_TRUE(table);
+    const QPixmap shown = table->item(1, 2)->data(Qt::DecorationRole).value<QPixmap>();
+    EXPECT_EQ(shown.size(), QSize(40, 30)); // shown at its own size
+}
+
+}

@@ -97,6 +97,36 @@ TEST_F(ListPrograms, ListsAndGridsOnTheSheetAndTheWindow)
     EXPECT_EQ(run.global("c"), "4");
 }
 
+// The image combos, list and icon views, styled lists and toolbox bars, from a program.
+const std::vector<std::string> viewProgram = { block({ "!\tKIV", "n=0", "PAGE(A,660,480)",
+                                                   "IMAGEL(A,1,10,10,150,Arial,9,16777215,0,0,20,1)", "IMAGEL(B,1,3,Paris,p)",
+                                                   "IMAGEL(B,1,4,Lyon,l)", "IMAGEL(C,1,villes)", "IMAGEL(F,1,2,image,ville$,cle$)",
+                                                   "CLASSEUR(A,1,10,40,300,120,1,0,Arial,9,20,2)", "CLASSEUR(P,1,0,100,0,Ville)",
+                                                   "CLASSEUR(P,1,1,80,0,Pays)", "CLASSEUR(Q,1,1,Paris)", "CLASSEUR(Q,1,2,Berlin)",
+                                                   "CLASSEUR(R,1,2,1,Allemagne)", "CLASSEUR(U,1,2,1,pays$)", "CLASSEUR(G,1,lignes)",
+                                                   "BUREAU(A,1,320,40,300,120,1,1,1,Arial,9,20,3)", "BUREAU(P,1,1,Poste,p)",
+                                                   "BUREAU(P,1,2,Dossier,d)", "BUREAU(S,1,2,nom$,clef$)",
+                                                   "LISTE2(A,1,10,170,200,120,0,1,Arial,9,0,16777215,20,4)", "LISTE2(E,1,Un,1,2)",
+                                                   "LISTE2(E,1,Deux,3,4)", "LISTE2(F,1,0,Zero,5,6,mis)", "LISTE2(G,1,styles)",
+                                                   "FBARRE(A,1,420,170,200,200,16777215,0,1,0)", "FBARRE(J,1,0,b,Outils,20,5,barre)",
+                                                   "FBARRE(K,1,1,3,o,Ouvrir,20,6,outil)" }),
+    eventProcedure };
+
+TEST_F(ListPrograms, ViewsStyledListsAndToolboxBars)
+{
+    ASSERT_TRUE(start(viewProgram));
+    for (const auto& [name, value] : { std::pair { "villes", "2" }, { "image", "4" }, { "ville$", "Lyon" }, { "cle$", "l" },
+             { "pays$", "Allemagne" }, { "lignes", "2" }, { "nom$", "Dossier" }, { "clef$", "d" }, { "mis", "1" },
+             { "styles", "3" }, { "barre", "1" }, { "outil", "1" } })
+        EXPECT_EQ(run.global(name), value) << name;
+    for (const auto& [k, n] : { std::pair { kind::ImageCombo2, 1 }, { kind::ListV, 1 }, { kind::BureauV, 1 }, { kind::Cool, 1 },
+             { kind::FlistB, 1 } }) {
+        const forms::Control* c = window->element(k, n);
+        ASSERT_TRUE(c) << k;
+        EXPECT_TRUE(c->isVisible()) << k;
+    }
+}
+
 // Under a real X server: a run window holding one of each list and grid, captured.
 TEST(ListsCapture, ARunWindowWithEveryListAndGrid)
 {
@@ -135,6 +165,25 @@ TEST(ListsCapture, ARunWindowWithEveryListAndGrid)
     const forms::Control* grid = window.element(kind::Grid, 1);
     const QPoint origin = grid->mapTo(&window, QPoint(0, 0));
     EXPECT_NE(shot.pixelColor(origin + QPoint(150, 8)), shot.pixelColor(origin + QPoint(150, 40)));
+}
+
+TEST(ListsCapture, ARunWindowWithViewsStyledListsAndToolboxBars)
+{
+    test::KivRun run;
+    ASSERT_TRUE(run.load(viewProgram));
+    RunWindow window(run.interpreter);
+    run.engine.RunWindow = &window;
+    ASSERT_TRUE(window.start());
+    window.show();
+    QApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    const auto capture = qaros::test::outputFolder() / "run_window_views.png";
+    std::filesystem::create_directories(capture.parent_path());
+    ASSERT_TRUE(shot.save(QString::fromStdString(capture.string())));
+    // The styled list paints its rows on its own background, white here.
+    const forms::Control* styled = window.element(kind::Cool, 1);
+    const QPoint origin = styled->mapTo(&window, QPoint(0, 0));
+    EXPECT_EQ(shot.pixelColor(origin + QPoint(100, 5)), QColor(Qt::white));
 }
 
 }

@@ -1,0 +1,195 @@
+#include "controls/toolbox_bar.h"
+
+#include "base/text.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace controls {
+
+namespace {
+
+constexpr int captionHeight = 22;
+constexpr int largeItemHeight = 56;
+constexpr int smallItemHeight = 22;
+
+}
+
+ToolboxBar::ToolboxBar(QWidget* parent)
+    : Control(parent)
+{
+    setBackColor(gfx::systemColorValue(gfx::ButtonFace));
+    setForeColor(gfx::systemColorValue(gfx::ButtonText));
+    resize(150, 200);
+    setClickOnRelease(false);
+}
+
+void ToolboxBar::setPictures(PictureSource pictures)
+{
+    m_pictures = std::move(pictures);
+    update();
+}
+
+ToolboxBarEntry* ToolboxBar::bar(int b) { return b >= 1 && b <= barCount() ? &m_bars[std::size_t(b - 1)] : nullptr; }
+
+const ToolboxBarEntry* ToolboxBar::bar(int b) const { return b >= 1 && b <= barCount() ? &m_bars[std::size_t(b - 1)] : nullptr; }
+
+ToolboxItem* ToolboxBar::item(int b, int i)
+{
+    ToolboxBarEntry* entry = bar(b);
+    return entry && i >= 1 && i <= int(entry->items.size()) ? &entry->items[std::size_t(i - 1)] : nullptr;
+}
+
+void ToolboxBar::addBar(const std::string& key, const std::string& caption)
+{
+    m_bars.push_back({ key, caption, {}, 0, {} });
+    if (m_selected == 0)
+        m_selected = 1;
+    update();
+}
+
+void ToolboxBar::removeBar(int b)
+{
+    if (!bar(b))
+        return;
+    m_bars.erase(m_bars.begin() + (b - 1));
+    // The open bar stays open; when it went, the one now in its place opens.
+    if (m_selected > b)
+        --m_selected;
+    m_selected = std::min(m_selected, barCount());
+    update();
+}
+
+void ToolboxBar::addItem(int b, const std::string& key, const std::string& caption, int icon)
+{
+    if (ToolboxBarEntry* entry = bar(b)) {
+        entry->items.push_back({ key, caption, icon, {}, true });
+        update();
+    }
+}
+
+void ToolboxBar::removeItem(int b, int i)
+{
+    ToolboxBarEntry* entry = bar(b);
+    if (entry && i >= 1 && i <= int(entry->items.size())) {
+        entry->items.erase(entry->items.begin() + (i - 1));
+        update();
+    }
+}
+
+void ToolboxBar::selectBar(int b)
+{
+    if (bar(b)) {
+        m_selected = b;
+        update();
+    }
+}
+
+int ToolboxBar::itemHeight(const ToolboxBarEntry& entry) const { return entry.listStyle == 0 ? largeItemHeight : smallItemHeight; }
+
+QRect ToolboxBar::areaOf(int b, int i) const
+{
+    // The captions of the bars down to the open one stand at the top, the others at the bottom;
+    // the open bar's items fill the space between.
+    const int below = barCount() - m_selected;
+    for (int n = 1; n <= barCount(); ++n) {
+        const int top = n <= m_selected ? (n - 1) * captionHeight : height() - (barCount() - n + 1) * captionHeight;
+        if (n != b)
+            continue;
+        if (i == 0)
+            return QRect(0, top, width(), captionHeight);
+        if (n != m_selected)
+            return {};
+        const ToolboxBarEntry& entry = m_bars[std::size_t(n - 1)];
+        const int itemTop = top + captionHeight + (i - 1) * itemHeight(entry);
+        const QRect area(0, itemTop, width(), itemHeight(entry));
+        return area.bottom() < height() - below * captionHeight ? area : QRect();
+    }
+    return {};
+}
+
+std::optional<ToolboxBar::Hit> ToolboxBar::hitAt(QPoint point) const
+{
+    for (int b = 1; b <= barCount(); ++b) {
+        if (areaOf(b).contains(point))
+            return Hit { b, 0 };
+        if (b == m_selected)
+            for (int i = 1; i <= int(m_bars[std::size_t(b - 1)].items.size()); ++i)
+                if (areaOf(b, i).contains(point))
+                    return Hit { b, i };
+    }
+    return std::nullopt;
+}
+
+void ToolboxBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), gfx::toQColor(gfx::resolveColor(backColor())));
+    const QColor text = gfx::toQColor(gfx::resolveColor(foreColor()));
+    for (int b = 1; b <= barCount(); ++b) {
+        const ToolboxBarEntry& entry = m_bars[std::size_t(b - 1)];
+        const QRect caption = areaOf(b);
+        painter.fillRect(caption, palette().button());
+        painter.setPen(palette().buttonText().color());
+        painter.drawRect(caption.adjusted(0, 0, -1, -1));
+        painter.drawText(caption, Qt::AlignCenter, forms::toQString(entry.caption));
+        if (b != m_selected)
+            continue;
+        for (int i = 1; i <= int(entry.items.size()); ++i) {
+            const QRect area = areaOf(b, i);
+            if (area.isNull())
+                break;
+            const ToolboxItem& it = entry.items[std::size_t(i - 1)];
+            const QPixmap picture = m_pictures.at(it.icon);
+            painter.setPen(it.enabled ? text : palette().color(QPalette::Disabled, QPalette::Text));
+            if (entry.listStyle == 0) {
+                if (!picture.isNull())
+                    painter.drawPixmap(area.center().x() - picture.width() / 2, area.top() + 4, picture);
+                painter.drawText(area.adjusted(2, 0, -2, -2), Qt::AlignHCenter | Qt::AlignBottom, forms::toQString(it.caption));
+            } else {
+                if (!picture.isNull())
+                    painter.drawPixmap(4, area.center().y() - picture.height() / 2, picture);
+                painter.drawText(area.adjusted(24, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, forms::toQString(it.caption));
+            }
+        }
+    }
+    if (m_borderStyle == 1) {
+        painter.setPen(text);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ToolboxBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    Control::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const auto hit = hitAt(event->position().toPoint());
+    if (!hit)
+        return;
+    if (hit->item == 0) {
+        selectBar(hit->bar);
+        raiseEvent("BarClick", { hit->bar });
+    } else if (item(hit->bar, hit->item)->enabled) {
+        raiseEvent("ItemClick", { hit->bar, hit->item });
+    }
+}
+
+bool ToolboxBar::getOwnProperty(std::string_view name, forms::Value& out) const
+{
+    if (!base::equalsIgnoringCase(name, "BorderStyle"))
+        return false;
+    out = m_borderStyle;
+    return true;
+}
+
+bool ToolboxBar::setOwnProperty(std::string_view name, const forms::Value& v)
+{
+    if (!base::equalsIgnoringCase(name, "BorderStyle"))
+        return false;
+    m_borderStyle = std::clamp(v.toInt(), 0, 1);
+    update();
+    return true;
+}
+
+}

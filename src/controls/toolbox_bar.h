@@ -1,0 +1,83 @@
+#pragma once
+
+// ToolboxBar: a column of bars, each a caption over a list of items; an item shows a picture of
+// the bound picture source and a caption. The selected bar is open and shows its items, the
+// others show their captions only. Bars and items are numbered from 1 in the order they were
+// added. A click on a bar opens it and raises BarClick (bar); a click on an enabled item raises
+// ItemClick (bar, item).
+//
+// Properties by name: BorderStyle (0 none, 1 single line), plus the common ones.
+
+#include "controls/picture_source.h"
+#include "forms/control.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace controls {
+
+struct ToolboxItem {
+    std::string key;
+    std::string caption;
+    int icon = 0;
+    std::string tag;
+    bool enabled = true;
+};
+
+struct ToolboxBarEntry {
+    std::string key;
+    std::string caption;
+    std::string tag;
+    int listStyle = 0; // 0 large pictures over their captions, 1 small pictures beside them
+    std::vector<ToolboxItem> items;
+};
+
+class ToolboxBar : public forms::Control {
+    Q_OBJECT
+public:
+    explicit ToolboxBar(QWidget* parent = nullptr);
+
+    std::string typeName() const override { return "ToolboxBar"; }
+    forms::Control* createSibling(QWidget* parent) const override { return new ToolboxBar(parent); }
+
+    void setPictures(PictureSource pictures);
+
+    int barCount() const { return static_cast<int>(m_bars.size()); }
+    // Bar b, 1..barCount(); null for another number.
+    ToolboxBarEntry* bar(int b);
+    const ToolboxBarEntry* bar(int b) const;
+    ToolboxItem* item(int b, int i);
+    void addBar(const std::string& key, const std::string& caption);
+    void removeBar(int b);
+    void addItem(int b, const std::string& key, const std::string& caption, int icon);
+    void removeItem(int b, int i);
+    // The open bar, 0 when none.
+    int selectedBar() const { return m_selected; }
+    void selectBar(int b);
+
+    // What a point of the control shows: a bar's caption (item 0) or an item of the open bar.
+    struct Hit {
+        int bar = 0;
+        int item = 0;
+    };
+    std::optional<Hit> hitAt(QPoint point) const;
+    // Where bar b's caption, or its item i, is drawn.
+    QRect areaOf(int b, int i = 0) const;
+
+protected:
+    bool getOwnProperty(std::string_view name, forms::Value& out) const override;
+    bool setOwnProperty(std::string_view name, const forms::Value& value) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int itemHeight(const ToolboxBarEntry& entry) const;
+
+    std::vector<ToolboxBarEntry> m_bars;
+    PictureSource m_pictures;
+    int m_selected = 0;
+    int m_borderStyle = 1;
+};
+
+}

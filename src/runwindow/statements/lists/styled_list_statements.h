@@ -1,0 +1,17 @@
+#pragma once
+
+// LISTE2 (styled owner-drawn lists on the sheet) and FLISTE2 (on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeFLISTE2 = 189;
+constexpr int opcodeLISTE2 = 190;
+
+void execStyledList(StatementIo& io, RunWindow& window, Layer layer);
+
+}

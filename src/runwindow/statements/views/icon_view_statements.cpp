@@ -1,0 +1,209 @@
+#include "runwindow/statements/views/icon_view_statements.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/views/view_pictures.h"
+
+#include "controls/list_view.h"
+
+namespace runwindow {
+
+namespace {
+
+constexpr int largeIcons = 0;
+constexpr int listView = 2;
+
+int clampedInt(double value, double low, double high) { return static_cast<int>(kiv::ClampValue(value, low, high)); }
+
+struct IconViewStatement : SheetStatement {
+    controls::ListView* view(forms::Control* element) { return dynamic_cast<controls::ListView*>(element); }
+
+    void create()
+    {
+        const auto p = io.numbers(8, true);
+        if (!p)
+            return;
+        forms::Control* found = element((*p)[0]);
+        controls::ListView* v = view(found);
+        if (v) {
+            v->clearColumns();
+            v->clearItems();
+        }
+        place(window, layer, found, *p, 1);
+        setProperty(found, "Appearance", clampedInt((*p)[5], 0, 1));
+        setProperty(found, "BorderStyle", clampedInt((*p)[6], 0, 1));
+        bindViewImages(window, v, (*p)[7]);
+        const auto font = io.text();
+        if (!font)
+            return;
+        setProperty(found, "FontName", std::string(trimSpaces(*font)));
+        const auto rest = io.numbers(3, true);
+        if (!rest)
+            return;
+        setProperty(found, "FontSize", (*rest)[0]);
+        bindHandlerTag(found, (*rest)[1], (*rest)[2]);
+        zOrder(found, 0);
+        setProperty(found, "Visible", true);
+    }
+
+    void addItem()
+    {
+        const auto p = io.numbers(2, true);
+        if (!p)
+            return;
+        controls::ListView* v = view(element((*p)[0]));
+        const auto caption = io.text();
+        if (!caption)
+            return;
+        const auto key = io.text();
+        if (key && v)
+            v->addItem(std::string(trimSpaces(*key)), std::string(trimSpaces(*caption)), std::max(0, toInt32((*p)[1])));
+    }
+
+    // Stores item i's caption, then its key, trimmed; empty texts for an item that does not exist.
+    void storeItemTexts(const controls::ListView* v, int i)
+    {
+        const auto caption = v ? v->itemText(i) : std::nullopt;
+        const auto key = v ? v->itemKey(i) : std::nullopt;
+        io.storeText(std::string(trimSpaces(caption.value_or(std::string()))))
+            && io.storeText(std::string(trimSpaces(key.value_or(std::string()))));
+    }
+
+    void storeCount()
+    {
+        if (const auto found = elementAlone()) {
+            const controls::ListView* v = view(*found);
+            io.storeNumber(v ? v->itemCount() : 0);
+        }
+    }
+
+    template <typename Act>
+    void onItem(int count, Act act)
+    {
+        if (const auto p = io.numbers(count, true))
+            if (controls::ListView* v = view(element((*p)[0])))
+                act(*v, toInt32((*p)[1]), *p);
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': create(); return;
+        case 'B': setNonZero("Enabled"); return;
+        case 'C': setNonZero("Visible"); return;
+        case 'D': setZOrder(); return;
+        case 'E': placeElement(); return;
+        case 'F': storeElementPlace(); return;
+        case 'G':
+        case 'W': storeCount(); return;
+        case 'H':
+            if (const auto p = io.numbers(2, true))
+                setProperty(element((*p)[0]), "View", clampedInt((*p)[1], 0, 1) == 1 ? listView : largeIcons);
+            return;
+        case 'I': storeShown(); return;
+        case 'J':
+            if (const auto p = io.numbers(2, true))
+                bindViewImages(window, view(element((*p)[0])), (*p)[1]);
+            return;
+        case 'K':
+            if (const auto p = io.numbers(2, true))
+                setProperty(element((*p)[0]), "Sorted", clampedInt((*p)[1], 0, 1) == 1);
+            return;
+        case 'L':
+            onItem(3, [](controls::ListView& v, int i, const std::vector<double>& p) {
+                v.setItemSelected(i, clampedInt(p[2], 0, 1) == 1);
+            });
+            return;
+        case 'M':
+            if (const auto p = io.numbers(2, true)) {
+                const controls::ListView* v = view(element((*p)[0]));
+                const auto state = v ? v->itemState(toInt32((*p)[1])) : std::nullopt;
+                // A read that fails counts as met.
+                io.storeNumber(!state || state->selected ? 1 : 0);
+            }
+            return;
+        case 'N': setFont(); return;
+        case 'O':
+            if (const auto found = elementAlone())
+                if (controls::ListView* v = view(*found)) {
+                    v->clearColumns();
+                    v->clearItems();
+                }
+            return;
+        case 'P': addItem(); return;
+        case 'Q':
+            if (const auto found = elementAlone())
+                refresh(*found);
+            return;
+        case 'R':
+            if (const auto found = elementAlone()) {
+                const controls::ListView* v = view(*found);
+                const int selected = v ? v->selectedItem().value_or(0) : 0;
+                if (io.storeNumber(selected))
+                    storeItemTexts(v, selected);
+            }
+            return;
+        case 'S':
+            if (const auto p = io.numbers(2, true))
+                storeItemTexts(view(element((*p)[0])), toInt32((*p)[1]));
+            return;
+        case 'T':
+            if (const auto p = io.numbers(2, true)) {
+                controls::ListView* v = view(element((*p)[0]));
+                const int alignment = clampedInt((*p)[1], 0, 5);
+                if (const auto path = io.text())
+                    setViewPictureFile(window, v, alignment, *path);
+            }
+            return;
+        case 'U':
+            if (const auto p = io.numbers(3, true)) {
+                forms::Control* found = element((*p)[0]);
+                setProperty(found, "BackColor", toInt32((*p)[1]));
+                setProperty(found, "ForeColor", toInt32((*p)[2]));
+            }
+            return;
+        case 'V':
+            if (const auto p = io.numbers(2, true)) {
+                controls::ListView* v = view(element((*p)[0]));
+                const int i = toInt32((*p)[1]);
+                const auto caption = io.text();
+                if (!caption)
+                    return;
+                const auto key = io.text();
+                if (!key || !v)
+                    return;
+                v->setItemText(i, 0, *caption);
+                v->setItemKey(i, *key);
+            }
+            return;
+        case 'X':
+            onItem(5, [](controls::ListView& v, int i, const std::vector<double>& p) {
+                v.setItemPlace(i, toInt32(p[2]), toInt32(p[3]), toInt32(p[4]));
+            });
+            return;
+        case 'Y':
+            if (const auto p = io.numbers(2, true))
+                setProperty(element((*p)[0]), "Arrange", clampedInt((*p)[1], 0, 2));
+            return;
+        case 'Z':
+            onItem(3, [](controls::ListView& v, int i, const std::vector<double>& p) {
+                v.setItemForeColor(i, static_cast<gfx::Rgb>(toInt32(p[2])));
+            });
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execIconView(StatementIo& io, RunWindow& window, Layer layer)
+{
+    IconViewStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::BureauV : kind::BureauVF } };
+    statement.run(io.option());
+}
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// BUREAU (icon views on the sheet) and FBUREAU (on the window): items with a caption, a key and
+// an icon, shown as large icons or as a list over a background picture.
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeBUREAU = 104;
+constexpr int opcodeFBUREAU = 108;
+
+void execIconView(StatementIo& io, RunWindow& window, Layer layer);
+
+}

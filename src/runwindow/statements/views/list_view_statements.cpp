@@ -1,0 +1,229 @@
+#include "runwindow/statements/views/list_view_statements.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/views/view_pictures.h"
+
+#include "controls/list_view.h"
+#include "forms/picture_box.h"
+
+namespace runwindow {
+
+namespace {
+
+int clampedInt(double value, double low, double high) { return static_cast<int>(kiv::ClampValue(value, low, high)); }
+
+struct ListViewStatement : SheetStatement {
+    controls::ListView* view(forms::Control* element) { return dynamic_cast<controls::ListView*>(element); }
+
+    void create()
+    {
+        const auto p = io.numbers(7, true);
+        if (!p)
+            return;
+        forms::Control* found = element((*p)[0]);
+        controls::ListView* v = view(found);
+        if (v) {
+            v->clearColumns();
+            v->clearItems();
+        }
+        place(window, layer, found, *p, 1);
+        setProperty(found, "BorderStyle", clampedInt((*p)[5], 0, 1));
+        bindViewImages(window, v, (*p)[6]);
+        const auto font = io.text();
+        if (!font)
+            return;
+        setProperty(found, "FontName", std::string(trimSpaces(*font)));
+        const auto rest = io.numbers(3, true);
+        if (!rest)
+            return;
+        setProperty(found, "FontSize", (*rest)[0]);
+        bindHandlerTag(found, (*rest)[1], (*rest)[2]);
+        zOrder(found, 0);
+        setProperty(found, "Visible", true);
+    }
+
+    void key()
+    {
+        const auto p = io.numbers(3, true);
+        if (!p)
+            return;
+        controls::ListView* v = view(element((*p)[0]));
+        const int i = toInt32((*p)[1]);
+        if (clampedInt((*p)[2], 0, 1) == 0) {
+            if (const auto text = io.text(); text && v)
+                v->setItemKey(i, std::string(trimSpaces(*text)));
+            return;
+        }
+        const auto keyText = v ? v->itemKey(i) : std::nullopt;
+        io.storeText(std::string(trimSpaces(keyText.value_or(std::string()))));
+    }
+
+    void addColumn()
+    {
+        const auto p = io.numbers(4, true);
+        if (!p)
+            return;
+        controls::ListView* v = view(element((*p)[0]));
+        const int position = clampedInt((*p)[1], 0, 65535) + 1;
+        const auto text = io.text();
+        if (!text || !v)
+            return;
+        v->addColumn(position, std::string(trimSpaces(*text)), toInt32((*p)[2]), std::max(0, toInt32((*p)[3])));
+        refresh(v);
+    }
+
+    void addItem()
+    {
+        const auto p = io.numbers(2, true);
+        if (!p)
+            return;
+        controls::ListView* v = view(element((*p)[0]));
+        const auto text = io.text();
+        if (text && v)
+            v->addItem({}, std::string(trimSpaces(*text)), std::max(0, toInt32((*p)[1])));
+    }
+
+    void framePicture()
+    {
+        const auto p = io.numbers(3, true);
+        if (!p)
+            return;
+        controls::ListView* v = view(element((*p)[0]));
+        forms::PictureBox* frame = pictureFrame(window, clampedInt((*p)[1], 0, pictureFrameCount - 1));
+        setProperty(v, "PictureAlignment", clampedInt((*p)[2], 0, 5));
+        if (!frame || !v)
+            return;
+        // On the window the frame's drawing comes along; on the sheet its stored picture only.
+        if (layer == Layer::Fixed)
+            frame->setPicture(frame->surface().image());
+        v->setBackgroundPicture(QPixmap::fromImage(frame->picture()));
+        refresh(v);
+    }
+
+    // n, i, ...: item i of element n with the rest of the group.
+    template <typename Act>
+    void onItem(int count, Act act)
+    {
+        if (const auto p = io.numbers(count, true))
+            if (controls::ListView* v = view(element((*p)[0])))
+                act(*v, toInt32((*p)[1]), *p);
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': create(); return;
+        case 'B': setNonZero("Enabled"); return;
+        case 'C': setNonZero("Visible"); return;
+        case 'D': setZOrder(); return;
+        case 'E': placeElement(); return;
+        case 'F': storeElementPlace(); return;
+        case 'G':
+            if (const auto found = elementAlone()) {
+                const controls::ListView* v = view(*found);
+                io.storeNumber(v ? v->itemCount() : 0);
+            }
+            return;
+        case 'H': setFont(); return;
+        case 'I': storeShown(); return;
+        case 'J': storeEnabled(); return;
+        case 'K':
+            if (const auto p = io.numbers(2, true))
+                setProperty(element((*p)[0]), "Sorted", clampedInt((*p)[1], 0, 1) == 1);
+            return;
+        case 'L':
+            onItem(3, [](controls::ListView& v, int i, const std::vector<double>& p) {
+                v.setItemSelected(i, clampedInt(p[2], 0, 1) == 1);
+            });
+            return;
+        case 'M':
+            if (const auto p = io.numbers(2, true)) {
+                const controls::ListView* v = view(element((*p)[0]));
+                const auto state = v ? v->itemState(toInt32((*p)[1])) : std::nullopt;
+                io.storeNumber(state && state->selected ? 1 : 0);
+            }
+            return;
+        case 'N': key(); return;
+        case 'O':
+            if (const auto found = elementAlone())
+                if (controls::ListView* v = view(*found)) {
+                    v->clearItems();
+                    v->clearColumns();
+                }
+            return;
+        case 'P': addColumn(); return;
+        case 'Q': addItem(); return;
+        case 'R':
+            if (const auto p = io.numbers(3, true)) {
+                controls::ListView* v = view(element((*p)[0]));
+                if (const auto text = io.text(); text && v)
+                    v->setItemText(toInt32((*p)[1]), toInt32((*p)[2]), std::string(trimSpaces(*text)));
+            }
+            return;
+        case 'S':
+            if (const auto found = elementAlone())
+                refresh(*found);
+            return;
+        case 'T':
+            if (const auto found = elementAlone()) {
+                const controls::ListView* v = view(*found);
+                io.storeNumber(v ? v->selectedItem().value_or(0) : 0);
+            }
+            return;
+        case 'U':
+            if (const auto p = io.numbers(3, true)) {
+                const controls::ListView* v = view(element((*p)[0]));
+                const auto text = v ? v->itemText(toInt32((*p)[1]), toInt32((*p)[2])) : std::nullopt;
+                io.storeText(std::string(trimSpaces(text.value_or(std::string()))));
+            }
+            return;
+        case 'V':
+            onItem(4, [](controls::ListView& v, int i, const std::vector<double>& p) {
+                const bool on = clampedInt(p[3], 0, 1) == 1;
+                switch (clampedInt(p[2], 0, 2)) {
+                case 0: v.setItemBold(i, on); return;
+                case 1: v.setItemGhosted(i, on); return;
+                default: v.setItemChecked(i, on); return;
+                }
+            });
+            return;
+        case 'W':
+            onItem(3, [](controls::ListView& v, int i, const std::vector<double>& p) {
+                v.setItemForeColor(i, static_cast<gfx::Rgb>(toInt32(p[2])));
+            });
+            return;
+        case 'X':
+            if (const auto p = io.numbers(2, true)) {
+                controls::ListView* v = view(element((*p)[0]));
+                const int alignment = clampedInt((*p)[1], 0, 5);
+                if (const auto path = io.text())
+                    setViewPictureFile(window, v, alignment, *path);
+            }
+            return;
+        case 'Y': framePicture(); return;
+        case 'Z':
+            onItem(5, [](controls::ListView& v, int i, const std::vector<double>& p) {
+                v.setItemForeColor(i, static_cast<gfx::Rgb>(toInt32(p[2])));
+                v.setItemBold(i, clampedInt(p[3], 0, 1) == 1);
+                v.setItemGhosted(i, clampedInt(p[4], 0, 1) == 1);
+            });
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execListView(StatementIo& io, RunWindow& window, Layer layer)
+{
+    ListViewStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::ListV : kind::ListVF } };
+    statement.run(io.option());
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// BARRE (toolbox bars on the sheet) and FBARRE (on the window): bars of items with icons, and the
+// record of the bar and item clicked last.
+
+#include "runwindow/control_kind.h"
+
+namespace forms {
+class Control;
+struct Event;
+}
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeBARRE = 136;
+constexpr int opcodeFBARRE = 137;
+
+void execToolboxBar(StatementIo& io, RunWindow& window, Layer layer);
+
+// A click on a bar or an item of element `source` of ListB or FlistB: records it, then runs the
+// bar's or the item's procedure.
+void toolboxBarClicked(RunWindow& window, int kind, forms::Control& source, const forms::Event& event);
+
+}

@@ -1,0 +1,35 @@
+#include "runwindow/statements/views/view_pictures.h"
+
+#include "kiv/engine/script_path.h"
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/lists/image_list_choice.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "controls/list_view.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
+
+namespace runwindow {
+
+void bindViewImages(const RunWindow& window, controls::ListView* view, double number)
+{
+    const int choice = imageListChoice(window, number);
+    setProperty(view, "ImageList", choice);
+    if (view)
+        view->setPictures(imageListPictures(choice));
+}
+
+void setViewPictureFile(RunWindow& window, controls::ListView* view, int alignment, const std::string& path)
+{
+    const std::filesystem::path file = kiv::scriptPath(std::string(trimSpaces(path)));
+    if (!kiv::scriptFileExists(file))
+        return;
+    setProperty(view, "PictureAlignment", alignment);
+    const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
+    if (view && !picture.isNull())
+        view->setBackgroundPicture(QPixmap::fromImage(picture));
+    refresh(view);
+}
+
+}

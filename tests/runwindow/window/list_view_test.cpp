@@ -1,0 +1,309 @@
+#include "fake_interpreter.h"
+#include "scripted_io.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/views/icon_view_statements.h"
+#include "runwindow/statements/views/list_view_statements.h"
+#include "runwindow/statements/window/page_statement.h"
+
+#include "controls/list_view.h"
+#include "forms/picture_box.h"
+
+#include "support/test_output.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+using runwindow::test::FakeInterpreter;
+using runwindow::test::Operand;
+using runwindow::test::ScriptedIo;
+using Exec = void (*)(StatementIo&, RunWindow&, Layer);
+
+std::string S(const char* text) { return text; }
+
+struct Views : ::testing::Test {
+    FakeInterpreter interpreter;
+    RunWindow window { interpreter };
+
+    ScriptedIo run(Exec exec, char letter, std::vector<Operand> operands, Layer layer)
+    {
+        ScriptedIo io(letter, std::move(operands));
+        exec(io, window, layer);
+        EXPECT_TRUE(io.allRead()) << letter;
+        return io;
+    }
+    ScriptedIo list(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
+    {
+        return run(execListView, letter, std::move(operands), layer);
+    }
+    ScriptedIo icons(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
+    {
+        return run(execIconView, letter, std::move(operands), layer);
+    }
+    controls::ListView& element(int kind, int n = 1) { return *dynamic_cast<controls::ListView*>(window.element(kind, n)); }
+
+    void SetUp() override
+    {
+        interpreter.procedures[10] = [this](int) {
+            ScriptedIo io('A', { 640.0, 480.0 });
+            execPage(io, window);
+        };
+        ASSERT_TRUE(window.start());
+        window.show();
+        interpreter.calls.clear();
+    }
+    void showSecondPage()
+    {
+        ScriptedIo pages('L', { 3.0 });
+        execPage(pages, window);
+        ScriptedIo show('M', { 2.0, 0.0 });
+        execPage(show, window);
+    }
+    // A list view of two columns and three towns.
+    void createTowns(Layer layer = Layer::Sheet)
+    {
+        list('A', { 1.0, 10.0, 20.0, 300.0, 200.0, 1.0, 0.0, S(" Arial "), 9.0, 30.0, 7.0 }, layer);
+        list('P', { 1.0, 0.0, 120.0, 0.0, S(" Ville ") }, layer);
+        list('P', { 1.0, 1.0, 80.0, 2.0, S("Pays") }, layer);
+        list('Q', { 1.0, 3.0, S(" Paris ") }, layer);
+        list('Q', { 1.0, 0.0, S("Berlin") }, layer);
+        list('Q', { 1.0, 1.0, S("Athènes") }, layer);
+    }
+};
+
+TEST_F(Views, ListViewColumnsItemsAndStates)
+{
+    showSecondPage();
+    list('A', { 200.0, 10.0, 20.0, 300.0, 200.0, 1.0, 0.0, S("Arial"), 9.0, 0.0, 0.0 });
+    EXPECT_TRUE(element(kind::ListV, 127).isShownFlag()); // element 200 is element 127
+    createTowns();
+    controls::ListView& v = element(kind::ListV);
+    EXPECT_EQ(v.x(), 640 + 10);
+    EXPECT_EQ(v.tag(), "30:7");
+    EXPECT_EQ(v.property("FontName").toText(), "Arial");
+    EXPECT_EQ(v.property("View").toNumber(), 3);
+    const auto place = list('F', { 1.0 });
+    EXPECT_EQ(place.result(0), 10);
+    EXPECT_EQ(place.result(3), 200);
+    EXPECT_EQ(list('G', { 1.0 }).result(0), 3);
+    EXPECT_EQ(v.columnCount(), 2);
+    EXPECT_EQ(v.columnText(1), "Ville");
+    list('P', { 1.0, 0.0, 50.0, 0.0, S("Rang") }); // c 0 puts the column first
+    EXPECT_EQ(v.columnText(1), "Rang");
+    list('P', { 1.0, 70000.0, 50.0, 0.0, S("Loin") }); // position 65536 does not exist
+    EXPECT_EQ(v.columnCount(), 3);
+    EXPECT_EQ(v.itemState(1)->icon, 3);
+    EXPECT_EQ(v.itemState(2)->icon, 0);
+
+    list('R', { 1.0, 2.0, 1.0, S(" Allemagne ") });
+    list('R', { 1.0, 2.0, 0.0, S("Bonn") }); // sub-item 0 is the item's own text
+    list('R', { 1.0, 2.0, 9.0, S("nulle part") }); // no such sub-item
+    EXPECT_EQ(list('U', { 1.0, 2.0, 1.0 }).textResult(0), "Allemagne");
+    EXPECT_EQ(list('U', { 1.0, 2.0, 0.0 }).textResult(0), "Bonn");
+    EXPECT_EQ(list('U', { 1.0, 9.0, 0.0 }).textResult(0), "");
+
+    list('N', { 1.0, 1.0, 0.0, S(" fr ") });
+    EXPECT_EQ(list('N', { 1.0, 1.0, 1.0 }).textResult(0), "fr");
+    auto literal = ScriptedIo('N', { 1.0, 1.0, 1.0 });
+    literal.literalTarget = true;
+    execListView(literal, window, Layer::Sheet);
+    EXPECT_EQ(literal.error, 1);
+    EXPECT_TRUE(literal.results.empty());
+
+    EXPECT_EQ(list('T', { 1.0 }).result(0), 0);
+    list('L', { 1.0, 2.0, 7.0 }); // flag 7 selects
+    EXPECT_EQ(list('T', { 1.0 }).result(0), 2);
+    EXPECT_EQ(list('M', { 1.0, 2.0 }).result(0), 1);
+    EXPECT_EQ(list('M', { 1.0, 1.0 }).result(0), 0);
+    list('L', { 1.0, 2.0, 0.0 });
+    EXPECT_EQ(list('T', { 1.0 }).result(0), 0);
+
+    list('V', { 1.0, 1.0, 0.0, 1.0 });
+    list('V', { 1.0, 1.0, 3.0, 1.0 }); // which 3 sets the check mark
+    list('Z', { 1.0, 3.0, 255.0, 1.0, 1.0 });
+    list('W', { 1.0, 2.0, 65280.0 });
+    EXPECT_TRUE(v.itemState(1)->bold);
+    EXPECT_TRUE(v.itemState(1)->checked);
+    EXPECT_FALSE(v.itemState(1)->ghosted);
+    EXPECT_TRUE(v.itemState(3)->ghosted);
+    EXPECT_EQ(v.itemState(3)->foreColor, 255u);
+    EXPECT_EQ(v.itemState(2)->foreColor, 65280u);
+
+    list('K', { 1.0, 0.9 }); // truncated to 0: not sorted
+    EXPECT_EQ(v.itemText(1), "Paris");
+    list('K', { 1.0, 2.0 });
+    EXPECT_EQ(v.itemText(1), "Athènes");
+    EXPECT_EQ(v.itemText(2), "Bonn");
+
+    list('O', { 1.0 });
+    EXPECT_EQ(list('G', { 1.0 }).result(0), 0);
+    EXPECT_EQ(v.columnCount(), 0);
+}
+
+TEST_F(Views, ListViewFontPlaceAndLayers)
+{
+    createTowns(Layer::Fixed);
+    controls::ListView& v = element(kind::ListVF);
+    list('E', { 1.0, 5.0, 6.0, 100.0, 90.0 }, Layer::Fixed);
+    EXPECT_EQ(v.x(), 5);
+    EXPECT_EQ(list('F', { 1.0 }, Layer::Fixed).result(0), 5);
+    list('H', { 1.0, S(" Courier "), 12.0, 2.0, 1.0 }, Layer::Fixed);
+    list('H', { 1.0, S("Courier"), 12.0, 3.0, 1.0 }, Layer::Fixed);
+    EXPECT_TRUE(v.property("FontBold").toBool());
+    list('H', { 1.0, S("Courier"), 12.0, 0.0, 1.0 }, Layer::Fixed); // style 0 clears all four
+    EXPECT_FALSE(v.property("FontBold").toBool());
+    EXPECT_FALSE(v.property("FontItalic").toBool());
+    list('B', { 1.0, 0.0 }, Layer::Fixed);
+    EXPECT_EQ(list('J', { 1.0 }, Layer::Fixed).result(0), 0);
+    list('C', { 1.0, 0.0 }, Layer::Fixed);
+    EXPECT_EQ(list('I', { 1.0 }, Layer::Fixed).result(0), 0);
+    // Image list 99 while only ImageL(0) exists binds ImageL(0); a negative number the small icons.
+    list('A', { 2.0, 0.0, 0.0, 100.0, 100.0, 0.0, 99.0, S("Arial"), 9.0, 0.0, 0.0 }, Layer::Fixed);
+    EXPECT_EQ(element(kind::ListVF, 2).property("ImageList").toNumber(), 2);
+    list('A', { 2.0, 0.0, 0.0, 100.0, 100.0, 0.0, -4.0, S("Arial"), 9.0, 0.0, 0.0 }, Layer::Fixed);
+    EXPECT_EQ(element(kind::ListVF, 2).property("ImageList").toNumber(), 0);
+}
+
+TEST_F(Views, BackgroundPicturesComeFromFilesAndFrames)
+{
+    createTowns();
+    controls::ListView& v = element(kind::ListV);
+    const auto folder = qaros::test::scratchFolder("view_pictures");
+    const auto file = folder / "fond.png";
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(file.string())));
+
+    list('X', { 1.0, 4.0, (folder / "absent.png").string() });
+    EXPECT_EQ(v.property("PictureAlignment").toNumber(), 0);
+    EXPECT_TRUE(v.backgroundPicture().isNull());
+    list('X', { 1.0, 9.0, " " + file.string() + " " });
+    EXPECT_EQ(v.property("PictureAlignment").toNumber(), 5);
+    EXPECT_EQ(v.backgroundPicture().size(), QSize(8, 6));
+
+    // A frame drawn on after its picture was set: the sheet's view takes the stored picture,
+    // the window's the drawing.
+    forms::PictureBox* frame = pictureFrame(window, 3);
+    ASSERT_TRUE(frame);
+    QImage blue(4, 4, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    frame->setPicture(blue);
+    QImage green(4, 4, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    frame->surface().image() = green;
+    list('Y', { 1.0, 3.0, 2.0 });
+    EXPECT_EQ(v.property("PictureAlignment").toNumber(), 2);
+    EXPECT_EQ(v.backgroundPicture().toImage().pixelColor(0, 0), QColor(Qt::blue));
+    createTowns(Layer::Fixed);
+    list('Y', { 1.0, 3.0, 0.0 }, Layer::Fixed);
+    EXPECT_EQ(element(kind::ListVF).backgroundPicture().toImage().pixelColor(0, 0), QColor(Qt::green));
+
+    icons('A', { 1.0, 0.0, 0.0, 200.0, 200.0, 0.0, 0.0, 1.0, S("Arial"), 9.0, 0.0, 0.0 });
+    icons('T', { 1.0, 1.0, (folder / "absent.png").string() });
+    EXPECT_EQ(element(kind::BureauV).property("PictureAlignment").toNumber(), 0);
+    icons('T', { 1.0, 3.0, file.string() });
+    EXPECT_EQ(element(kind::BureauV).property("PictureAlignment").toNumber(), 3);
+    EXPECT_FALSE(element(kind::BureauV).backgroundPicture().isNull());
+}
+
+TEST_F(Views, DoubleClickRunsTheViewsProcedure)
+{
+    createTowns();
+    icons('A', { 1.0, 0.0, 300.0, 200.0, 150.0, 1.0, 1.0, 0.0, S("Arial"), 9.0, 125.0, 3.0 });
+    icons('P', { 1.0, 1.0, S("Poste"), S("p") });
+    for (int kind : { kind::ListV, kind::BureauV }) {
+        controls::ListView& v = element(kind);
+        v.setItemSelected(1, true);
+        const auto views = v.findChildren<QAbstractItemView*>();
+        QAbstractItemView* shown = nullptr;
+        for (QAbstractItemView* view : views)
+            if (view->isVisible() && !qobject_cast<QHeaderView*>(view))
+                shown = view;
+        ASSERT_TRUE(shown);
+        const QPoint at = shown->visualRect(shown->model()->index(0, 0)).center();
+        QTest::mouseDClick(shown->viewport(), Qt::LeftButton, {}, at);
+    }
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "30:7", "120:3" }));
+}
+
+TEST_F(Views, IconViewItemsAndSettings)
+{
+    showSecondPage();
+    icons('A', { 1.0, 50.0, 20.0, 300.0, 200.0, 5.0, 0.0, 0.0, S(" Arial "), 9.0, 125.0, 3.0 });
+    controls::ListView& v = element(kind::BureauV);
+    EXPECT_EQ(v.x(), 640 + 50);
+    EXPECT_EQ(v.property("Appearance").toNumber(), 1);
+    EXPECT_EQ(v.property("BorderStyle").toNumber(), 0);
+    EXPECT_EQ(v.property("View").toNumber(), 0);
+    EXPECT_EQ(icons('F', { 1.0 }).result(0), 50);
+    icons('P', { 1.0, 0.0, S(" Lettre "), S(" l ") });
+    icons('P', { 1.0, 3.0, S("Dossier"), S("d") });
+    icons('P', { 1.0, -2.0, S("Autre"), S("d") }); // key taken: refused
+    EXPECT_EQ(icons('G', { 1.0 }).result(0), 2);
+    EXPECT_EQ(icons('W', { 1.0 }).result(0), 2);
+    EXPECT_EQ(v.itemState(1)->icon, 0);
+    EXPECT_EQ(v.itemState(2)->icon, 3);
+    const auto first = icons('S', { 1.0, 1.0 });
+    EXPECT_EQ(first.textResult(0), "Lettre");
+    EXPECT_EQ(first.textResult(1), "l");
+    for (double i : { 0.0, 9.0 }) {
+        const auto none = icons('S', { 1.0, i });
+        EXPECT_EQ(none.textResult(0), "");
+        EXPECT_EQ(none.textResult(1), "");
+    }
+    icons('V', { 1.0, 1.0, S(" Note "), S(" n ") });
+    EXPECT_EQ(v.itemText(1), " Note ");
+    EXPECT_EQ(v.itemKey(1), " n ");
+
+    const auto none = icons('R', { 1.0 });
+    EXPECT_EQ(none.result(0), 0);
+    EXPECT_EQ(none.textResult(1), "");
+    icons('L', { 1.0, 2.0, 1.0 });
+    const auto picked = icons('R', { 1.0 });
+    EXPECT_EQ(picked.result(0), 2);
+    EXPECT_EQ(picked.textResult(1), "Dossier");
+    EXPECT_EQ(picked.textResult(2), "d");
+    EXPECT_EQ(icons('M', { 1.0, 2.0 }).result(0), 1);
+    EXPECT_EQ(icons('M', { 1.0, 1.0 }).result(0), 0);
+    EXPECT_EQ(icons('M', { 1.0, 9.0 }).result(0), 1); // a failed read counts as met
+    auto literal = ScriptedIo('R', { 1.0 });
+    literal.literalTarget = true;
+    execIconView(literal, window, Layer::Sheet);
+    EXPECT_EQ(literal.error, 1);
+    EXPECT_EQ(literal.results.size(), 1u);
+
+    icons('H', { 1.0, 5.0 });
+    EXPECT_EQ(v.property("View").toNumber(), 2);
+    icons('H', { 1.0, -1.0 });
+    EXPECT_EQ(v.property("View").toNumber(), 0);
+    icons('Y', { 1.0, 7.0 });
+    EXPECT_EQ(v.property("Arrange").toNumber(), 2);
+    icons('K', { 1.0, 3.0 });
+    EXPECT_EQ(v.itemText(1), " Note "); // a blank sorts first
+    EXPECT_EQ(v.itemText(2), "Dossier");
+    icons('Z', { 1.0, 2.0, 255.0 });
+    EXPECT_EQ(v.itemState(2)->foreColor, 255u);
+    icons('U', { 1.0, 255.0, 65280.0 });
+    EXPECT_EQ(v.backColor(), 255u);
+    EXPECT_EQ(v.foreColor(), 65280u);
+    icons('Y', { 1.0, 0.0 });
+    icons('X', { 1.0, 1.0, 50.0, 40.0, 0.0 });
+    EXPECT_EQ(v.itemState(1)->left, 50);
+    EXPECT_EQ(v.itemState(1)->top, 40);
+    icons('J', { 1.0, 1.0 });
+    EXPECT_EQ(v.property("ImageList").toNumber(), 1);
+
+    icons('O', { 1.0 });
+    EXPECT_EQ(icons('G', { 1.0 }).result(0), 0);
+    icons('E', { 1.0, 50.0, 20.0, 100.0, 100.0 }, Layer::Fixed);
+    EXPECT_EQ(element(kind::BureauVF).x(), 50);
+}
+
+}
