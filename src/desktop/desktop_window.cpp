@@ -25,6 +25,11 @@
 #include "help/help_viewer.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
+#include "base/system_facts.h"
+#include "media/media_panel.h"
+#include "media/optical_drives.h"
+#include "media/panel_dialogs.h"
+#include "organiser/organiser_panel.h"
 #include "tarvel/factory.h"
 
 #include <QApplication>
@@ -223,6 +228,14 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
             [this, bank](int n) { runBankMenuProgram(bank, bankMenuPlaces(bank).firstProgram + n - 1); });
         m_bankPanels[bank] = panel;
     }
+    m_panelDialogs = std::make_unique<media::CommonDialogs>(m_context.installFolder);
+    media::MediaContext mediaContext { m_context.installFolder, m_panelDialogs.get() };
+    mediaContext.powerOff = [] { base::SessionControl().end(base::SessionEnd::PowerOff, false); };
+    m_mediaPanel = new media::MediaPanel(mediaContext, m_bankPanels[0]);
+    m_mediaPanel->addMenuEntries(m_bankPanels[0]->menu(), m_bankPanels[0]->programEntry(1));
+    connect(m_bankPanels[0], &BankPanel::closeChosen, m_mediaPanel, &media::MediaPanel::closePanel);
+    m_organiserPanel = new organiser::OrganiserPanel({ m_context.installFolder, m_panelDialogs.get(), {} }, m_bankPanels[2]);
+    m_organiserPanel->addMenuEntries(m_bankPanels[2]->menu(), m_bankPanels[2]->programEntry(1));
 }
 
 DesktopWindow::~DesktopWindow()
@@ -305,6 +318,7 @@ void DesktopWindow::load()
         m_wallpaper->setPixmap(QPixmap::fromImage(picture));
     m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani1.gif").string()), {}, this);
     m_animat1->setMovie(m_busyMovie);
+    m_mediaPanel->setCdWriterPresent(!media::listOpticalDrives(2).empty() && !media::listOpticalDrives(0).empty());
 }
 
 void DesktopWindow::attachSkins()
@@ -357,6 +371,8 @@ void DesktopWindow::layOut()
         place(panel, l.panel);
         place(panel->closeButton(), l.editor.closeButton);
     }
+    for (QWidget* content : { static_cast<QWidget*>(m_mediaPanel), static_cast<QWidget*>(m_organiserPanel) })
+        content->setGeometry(0, 44, pixels(l.panel).width(), std::max(0, pixels(l.panel).height() - 44));
 
     const auto& e = l.editor;
     auto& p = *m_editor;
@@ -410,6 +426,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         m_quitInProgress = true;
         QCoreApplication::processEvents();
         common::LocalWebServer::instance().StopWebServer();
+        m_mediaPanel->stopPlayback();
         emit quitConfirmed();
         close();
         return;
@@ -465,8 +482,10 @@ void DesktopWindow::clickStartBarIcon(int index)
         showPanel(m_bankPanels[0]);
         enableStartBarIcons(0);
         listBankMenuPrograms(0);
+        m_mediaPanel->openPanel();
         return;
     case 9:
+        m_organiserPanel->openPanel();
         showPanel(m_bankPanels[2]);
         enableStartBarIcons(0);
         listBankMenuPrograms(2);

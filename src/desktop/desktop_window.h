@@ -40,6 +40,15 @@ class ProgramEngine;
 class ProgramRunner;
 }
 
+namespace media {
+class CommonDialogs;
+class MediaPanel;
+}
+
+namespace organiser {
+class OrganiserPanel;
+}
+
 namespace desktop {
 
 struct DesktopContext {
@@ -127,6 +136,8 @@ public:
 
     editor::ProgramEditorPanel& editorPanel() const { return *m_editor; }
     BankPanel& bankPanel(int bank) const { return *m_bankPanels[bank]; }
+    media::MediaPanel& mediaPanel() const { return *m_mediaPanel; }
+    organiser::OrganiserPanel& organiserPanel() const { return *m_organiserPanel; }
     QWidget* startBarIcon(int index) const { return m_icons[index]; }
     QLabel* busyAnimation() const { return m_animat1; }
     QLabel* wallpaper() const { return m_wallpaper; }
@@ -179,6 +190,9 @@ private:
     std::array<BankPanel*, 3> m_bankPanels {};
     std::array<DesktopIcon*, DesktopIconCount> m_desktopIcons {};
     SideBar* m_sideBar = nullptr;
+    std::unique_ptr<media::CommonDialogs> m_panelDialogs;
+    media::MediaPanel* m_mediaPanel = nullptr;
+    organiser::OrganiserPanel* m_organiserPanel = nullptr;
 
     std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     std::unique_ptr<tarvel::_clsRCMSlider> m_sliderSkin;

@@ -1,0 +1,48 @@
+#include "media/media_folder_list.h"
+
+#include "base/data_file.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "media/text_lines.h"
+
+namespace media {
+
+namespace fs = std::filesystem;
+
+std::vector<MediaFolder> readMediaFolderList(const fs::path& file)
+{
+    std::string bytes;
+    if (!base::readWholeFile(file, bytes))
+        return {};
+    const auto lines = splitTextLines(bytes);
+    std::vector<MediaFolder> entries;
+    for (std::size_t i = 0; i < lines.size() && entries.size() < MaxMediaFolders; ++i) {
+        std::string path = base::trimBlanks(lines[i]);
+        if (path.empty())
+            continue;
+        std::string name = i + 1 < lines.size() ? base::trimBlanks(lines[++i]) : path;
+        entries.push_back({ std::move(path), std::move(name) });
+    }
+    return entries;
+}
+
+bool writeMediaFolderList(const fs::path& file, const std::vector<MediaFolder>& entries)
+{
+    base::DataFileWriter writer;
+    std::size_t written = 0;
+    for (const auto& entry : entries) {
+        if (entry.path == RemovedFolder || written == MaxMediaFolders)
+            continue;
+        writer.write(entry.path);
+        writer.write(entry.name);
+        ++written;
+    }
+    std::error_code error;
+    if (written == 0) {
+        fs::remove(file, error);
+        return !error;
+    }
+    return writer.commit(file);
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The media folder lists "adrmp3.dat", "adrvideo.dat" and "adrimage.dat"
+// (Windows-1252, CR LF): two lines per entry, the folder's path and its
+// display name.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace media {
+
+inline constexpr std::size_t MaxMediaFolders = 65;
+// The path of an entry being removed; never written.
+inline constexpr std::string_view RemovedFolder = "--";
+
+struct MediaFolder {
+    std::string path;
+    std::string name;
+};
+
+// The entries of a list, at most MaxMediaFolders (later ones are not read).
+// Blank path lines are skipped; the line after a path is its name, even when
+// blank; a path on the last line is its own name. Nothing for a missing file.
+std::vector<MediaFolder> readMediaFolderList(const std::filesystem::path& file);
+
+// Writes the entries whose path is not RemovedFolder; a list left empty has no
+// file. False when the new file could not be written (the old one is kept).
+bool writeMediaFolderList(const std::filesystem::path& file, const std::vector<MediaFolder>& entries);
+
+}

@@ -1,0 +1,451 @@
+#include "media/media_panel.h"
+
+#include "media/panel_dialogs.h"
+
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
+#include "forms/control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMovie>
+#include <QProgressBar>
+#include <QSlider>
+#include <QStorageInfo>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVideoWidget>
+
+namespace media {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The caption of each button: a language text, or the literal "ECR" (-1).
+constexpr std::array<int, CommandCount> CommandTexts = {
+    564, 565, 567, 566, 563, 564, 565, 571, 25, 139, 25, 572, 25, 575, 577, 576, 2, 582, 172, 172, 172,
+    632, 327, 329, 578, 10, 591, 600, 608, 25, 37, 611, 43, 615, 616, 43, 139, -1, 370, 370, 172, 25
+};
+
+enum class Pane { Music, Video, Picture, Config };
+
+// Which pane holds each button.
+constexpr Pane paneOf(int index)
+{
+    switch (index) {
+    case 13: case 14: case 15: case 37: case 38:
+        return Pane::Video;
+    case 17: case 22: case 23: case 24: case 25: case 32: case 39: case 40: case 41:
+        return Pane::Picture;
+    case 16: case 18: case 19: case 20:
+        return Pane::Config;
+    default:
+        return Pane::Music;
+    }
+}
+
+QTableWidget* makeGrid(QWidget* parent, int columns)
+{
+    auto* grid = new QTableWidget(0, columns, parent);
+    grid->verticalHeader()->hide();
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return grid;
+}
+
+QTreeWidget* makeToolbox(QWidget* parent)
+{
+    auto* tree = new QTreeWidget(parent);
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated(true);
+    return tree;
+}
+
+}
+
+bool isDrivePresent(const fs::path& path)
+{
+    if (path.empty() || !path.is_absolute())
+        return false;
+    fs::path existing = path;
+    std::error_code error;
+    while (!existing.empty() && !fs::exists(existing, error) && existing != existing.root_path())
+        existing = existing.parent_path();
+    const QStorageInfo storage(QString::fromStdString(existing.string()));
+    return storage.isValid() && storage.isReady();
+}
+
+MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(std::move(context))
+    , m_player(m_context.output)
+{
+    setObjectName("Picture22");
+    setAutoFillBackground(true);
+    m_timer1.setInterval(1000);
+    connect(&m_timer1, &QTimer::timeout, this, &MediaPanel::statusStep);
+    for (int i = 0; i < CommandCount; ++i) {
+        m_scom[i] = new controls::FlatBtn(this);
+        m_scom[i]->setObjectName(QString("Scom%1").arg(i));
+        m_scom[i]->setCaption(CommandTexts[i] < 0 ? std::string("ECR") : text(CommandTexts[i]));
+        m_scom[i]->on("Click", [this, i](forms::Event&) { clickCommand(i); });
+    }
+    buildMusicPane();
+    buildVideoPane();
+    buildPicturePane();
+    buildConfigPane();
+    for (int i = 0; i < CommandCount; ++i) {
+        switch (paneOf(i)) {
+        case Pane::Video: m_scom[i]->setParent(m_videoPane); break;
+        case Pane::Picture: m_scom[i]->setParent(m_picturePane); break;
+        case Pane::Config: m_scom[i]->setParent(m_configPane); break;
+        case Pane::Music: break;
+        }
+        m_scom[i]->show();
+    }
+    m_busy = new QLabel(this);
+    m_busy->setObjectName("Picture32");
+    m_busy->hide();
+    m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani3.gif").string()), {}, this);
+    m_busy->setMovie(m_busyMovie);
+    m_videoPane->hide();
+    m_picturePane->hide();
+    m_configPane->hide();
+    layOutPanes();
+}
+
+MediaPanel::~MediaPanel() = default;
+
+std::string MediaPanel::text(int n) const
+{
+    return common::CapitalizeFirst(common::LanguageTexts().text(n));
+}
+
+void MediaPanel::showBusy(bool shown)
+{
+    m_busyMovie->stop();
+    if (shown) {
+        m_busy->move((width() - m_busy->width()) / 2, (height() - m_busy->height()) / 2);
+        m_busy->raise();
+        m_busy->show();
+        m_busyMovie->start();
+    } else {
+        m_busy->hide();
+    }
+}
+
+void MediaPanel::buildMusicPane()
+{
+    m_listemp3 = makeGrid(this, 5);
+    m_listemp3->setObjectName("Listemp3");
+    connect(m_listemp3, &QTableWidget::cellDoubleClicked, this, [this](int row) { playListRow(Grid::Music, row + 1); });
+    m_lstmp3 = new QTabBar(this);
+    m_lstmp3->setObjectName("Lstmp3");
+    m_lstmp3->setExpanding(false);
+    m_lstmp3->setUsesScrollButtons(false);
+    for (int tab = 0; tab <= DigitTab; ++tab)
+        m_lstmp3->addTab(QString::fromStdString(tabCaption(tab)));
+    connect(m_lstmp3, &QTabBar::tabBarClicked, this, [this](int tab) { chooseLetterTab(tab); });
+    m_text13 = new QLineEdit(this);
+    m_text13->setObjectName("Text13");
+    connect(m_text13, &QLineEdit::returnPressed, this, &MediaPanel::searchMusicList);
+    m_combo27 = new QListWidget(this);
+    m_combo27->setObjectName("Combo27");
+    connect(m_combo27, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem* item) { chooseName(forms::fromQString(item->text())); });
+    m_listlec = makeToolbox(this);
+    m_listlec->setObjectName("Listlec");
+    connect(m_listlec, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (auto* group = item->parent())
+            choosePlaylist(m_listlec->indexOfTopLevelItem(group) + 1, group->indexOfChild(item) + 1);
+        else
+            choosePlaylistGroup(m_listlec->indexOfTopLevelItem(item) + 1);
+    });
+    m_lstlecture = makeGrid(this, 4);
+    m_lstlecture->setObjectName("lstlecture");
+    connect(m_lstlecture, &QTableWidget::cellDoubleClicked, this, [this](int row) { playListRow(Grid::Playlist, row + 1); });
+    m_capmp3 = new QProgressBar(this);
+    m_capmp3->setObjectName("capmp3");
+    m_capmp3->setRange(0, 4800);
+    m_capmp3->setValue(0);
+    m_capmp3->setTextVisible(false);
+    m_label23 = new QLabel(this);
+    m_label23->setObjectName("Label23");
+    m_label24 = new QLabel(this);
+    m_label24->setObjectName("Label24");
+    m_slider1 = new QSlider(Qt::Horizontal, this);
+    m_slider1->setObjectName("Slider1");
+    m_slider1->setRange(0, 100);
+    connect(m_slider1, &QSlider::valueChanged, this, [this](int value) { m_player.setVolume(value); });
+    m_choosers[0] = new QComboBox(this);
+    m_choosers[0]->setObjectName("Combo21");
+    resetMusicGrid();
+    clearPlaylistGrid();
+}
+
+void MediaPanel::buildVideoPane()
+{
+    m_videoPane = new QWidget(this);
+    m_videoPane->setObjectName("Picture23");
+    m_videoPane->setAutoFillBackground(true);
+    m_choosers[1] = new QComboBox(m_videoPane);
+    m_choosers[1]->setObjectName("Combo22");
+    m_listvid = makeToolbox(m_videoPane);
+    m_listvid->setObjectName("Listvid");
+    connect(m_listvid, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (auto* group = item->parent())
+            clickVideo(m_listvid->indexOfTopLevelItem(group) + 1, group->indexOfChild(item) + 1);
+        else
+            clickVideoGroup(m_listvid->indexOfTopLevelItem(item) + 1);
+    });
+    m_screenBox = new QWidget(m_videoPane);
+    m_screenBox->setObjectName("Picture25");
+    m_player.screen(m_screenBox)->hide();
+    m_check1 = new QCheckBox(forms::toQString(text(651)), m_videoPane);
+    m_check1->setObjectName("Check1");
+    m_check2 = new QCheckBox(forms::toQString(text(652)), m_videoPane);
+    m_check2->setObjectName("Check2");
+    connect(m_check1, &QCheckBox::clicked, this, &MediaPanel::endOfPlaybackBox);
+    connect(m_check2, &QCheckBox::clicked, this, &MediaPanel::endOfPlaybackBox);
+    m_text8 = new QLineEdit("0", m_videoPane);
+    m_text8->setObjectName("Text8");
+}
+
+void MediaPanel::buildConfigPane()
+{
+    m_configPane = new QWidget(this);
+    m_configPane->setObjectName("Picture28");
+    m_configPane->setAutoFillBackground(true);
+    const int labels[3] = { 579, 580, 581 };
+    for (int kind = 0; kind < 3; ++kind) {
+        auto* label = new QLabel(forms::toQString(text(labels[kind])), m_configPane);
+        label->setObjectName(QString("Label%1").arg(25 + kind));
+        label->setGeometry(20, 20 + kind * 60, 300, 20);
+        m_configCombos[kind] = new QComboBox(m_configPane);
+        m_configCombos[kind]->setObjectName(QString("Combo%1").arg(24 + kind));
+        m_configCombos[kind]->setGeometry(20, 42 + kind * 60, 300, 24);
+        connect(m_choosers[kind], &QComboBox::activated, this, [this, kind](int entry) { chooseFolder(kind, entry); });
+    }
+}
+
+void MediaPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutPanes();
+}
+
+void MediaPanel::layOutPanes()
+{
+    const int w = std::max(width(), 900);
+    const int h = std::max(height(), 560);
+    const int pane = h - 40;
+    // The music pane: the letter tabs across, the list on the left, the playlists on the right.
+    m_choosers[0]->setGeometry(10, 10, 260, 24);
+    m_lstmp3->setGeometry(280, 10, w - 290, 26);
+    m_listemp3->setGeometry(10, 44, w / 2 - 10, pane - 154);
+    m_listemp3->setColumnWidth(0, 34);
+    m_listemp3->setColumnWidth(1, 133);
+    m_listemp3->setColumnWidth(2, std::max(60, w / 2 - 10 - 233));
+    m_listemp3->setColumnWidth(3, 47);
+    m_listemp3->setColumnHidden(4, true);
+    m_text13->setGeometry(10, pane - 100, 180, 24);
+    m_combo27->setGeometry(10, pane - 70, 180, 100);
+    const int musicButtons[] = { 0, 1, 2, 3, 4, 21, 29, 30, 36, 26, 27, 28, 31, 35 };
+    for (int n = 0; n < 14; ++n)
+        m_scom[musicButtons[n]]->setGeometry(200 + (n % 5) * 82, pane - 100 + (n / 5) * 30, 78, 24);
+    const int right = w / 2 + 10;
+    m_listlec->setGeometry(right, 44, 200, pane - 234);
+    m_lstlecture->setGeometry(right + 210, 44, w - right - 220, pane - 234);
+    m_lstlecture->setColumnHidden(0, true);
+    m_lstlecture->setColumnHidden(3, true);
+    m_lstlecture->setColumnWidth(1, 133);
+    m_capmp3->setGeometry(right + 210, pane - 185, w - right - 220, 12);
+    m_label23->setGeometry(right, pane - 165, w - right - 10, 18);
+    m_label24->setGeometry(right, pane - 145, 120, 18);
+    m_slider1->setGeometry(right + 130, pane - 145, 160, 18);
+    const int listButtons[] = { 5, 6, 7, 8, 9, 10, 11, 12, 33, 34 };
+    for (int n = 0; n < 10; ++n)
+        m_scom[listButtons[n]]->setGeometry(right + (n % 5) * 82, pane - 115 + (n / 5) * 30, 78, 24);
+    // The video pane: the list on the left, the player's screen on the right.
+    for (auto* p : { m_videoPane, m_picturePane, m_configPane })
+        p->setGeometry(0, 0, w, h);
+    m_choosers[1]->setGeometry(10, 10, 240, 24);
+    m_listvid->setGeometry(10, 40, 240, pane - 50);
+    m_screenBox->setGeometry(260, 10, w - 270, pane - 67);
+    if (m_player.screen())
+        m_player.screen()->setGeometry(m_screenBox->rect());
+    const int videoButtons[] = { 13, 14, 15, 37, 38 };
+    for (int n = 0; n < 5; ++n)
+        m_scom[videoButtons[n]]->setGeometry(260 + n * 82, pane - 50, 78, 24);
+    m_check1->setGeometry(680, pane - 50, 220, 20);
+    m_check2->setGeometry(680, pane - 28, 120, 20);
+    m_text8->setGeometry(680 + 220, pane - 28, 40, 20);
+    m_scom[16]->setGeometry(20, 210, 78, 24);
+    for (int kind = 0; kind < 3; ++kind)
+        m_scom[18 + kind]->setGeometry(330, 42 + kind * 60, 90, 24);
+    layOutPicturePane(w, pane);
+}
+
+void MediaPanel::addMenuEntries(QMenu* menu, QAction* before)
+{
+    auto add = [&](const char* key, int n) {
+        auto* entry = new QAction(forms::toQString(common::LanguageTexts().text(n)), menu);
+        entry->setObjectName(key);
+        connect(entry, &QAction::triggered, this, [this, key] { chooseMenuKey(key); });
+        menu->insertAction(before, entry);
+    };
+    auto separator = [&] { menu->insertSeparator(before); };
+    add("musique", 559);
+    add("video", 560);
+    add("photo", 561);
+    separator();
+    add("config", 562);
+    separator();
+    add("fichier", 189);
+    separator();
+}
+
+void MediaPanel::openPanel()
+{
+    listPlaylists();
+    m_slider1->blockSignals(true);
+    m_slider1->setValue(m_player.volume());
+    m_slider1->blockSignals(false);
+    if (m_mediaListsLoaded)
+        return;
+    showBusy(true);
+    readFolderList(2);
+    readFolderList(1);
+    readFolderList(0);
+    showBusy(false);
+    m_mediaListsLoaded = true;
+}
+
+void MediaPanel::closePanel()
+{
+    resetPicture();
+    stopPlayback();
+    m_configPane->hide();
+    m_videoPane->hide();
+    m_picturePane->hide();
+}
+
+void MediaPanel::resetPicture()
+{
+    m_znimage->clear();
+    m_znimage->setProperty("Tag", QString());
+    m_znimage->hide();
+    showPictureThumbnails(0);
+    m_currentPictureItem = 0;
+}
+
+void MediaPanel::chooseMenuKey(const std::string& key)
+{
+    if (key == "fermer") {
+        closePanel();
+    } else if (key == "musique") {
+        resetPicture();
+        stopPlayback();
+        m_configPane->hide();
+        m_videoPane->hide();
+        m_picturePane->hide();
+    } else if (key == "video") {
+        resetPicture();
+        m_check1->setChecked(false);
+        m_check2->setChecked(false);
+        m_fullScreenState = 0;
+        m_text8->setText("1");
+        stopPlayback();
+        m_configPane->hide();
+        m_videoPane->raise();
+        m_videoPane->show();
+        m_picturePane->hide();
+        if (m_listvid->topLevelItemCount() == 0) {
+            m_listvid->hide();
+            listVideos();
+            m_listvid->show();
+        }
+    } else if (key == "photo") {
+        resetPicture();
+        stopPlayback();
+        m_configPane->hide();
+        m_picturePane->raise();
+        m_picturePane->show();
+        m_videoPane->hide();
+        if (m_lstimage->topLevelItemCount() == 0) {
+            m_lstimage->hide();
+            listPictures();
+            m_lstimage->show();
+        }
+    } else if (key == "config") {
+        stopPlayback();
+        m_configPane->raise();
+        m_configPane->show();
+    } else if (key == "fichier") {
+        stopPlayback();
+        openToolWindow("fichier", {});
+    }
+}
+
+void MediaPanel::clickCommand(int index)
+{
+    switch (index) {
+    case 0: playListRow(Grid::Music, m_listemp3->currentRow() + 1); return;
+    case 1: case 6: stopPlayback(); return;
+    case 2: {
+        const int row = m_listemp3->currentRow() + 1;
+        if (row >= 2) {
+            m_listemp3->setCurrentCell(row - 2, 0);
+            playListRow(Grid::Music, row - 1);
+        }
+        return;
+    }
+    case 3: {
+        const int row = m_listemp3->currentRow() + 1;
+        if (m_listemp3->rowCount() > 0 && row >= 1 && row < m_listemp3->rowCount()) {
+            m_listemp3->setCurrentCell(row, 0);
+            playListRow(Grid::Music, row + 1);
+        }
+        return;
+    }
+    case 4: searchMusicList(); return;
+    case 5: playListRow(Grid::Playlist, m_lstlecture->currentRow() + 1); return;
+    case 7: createPlaylistGroup(); return;
+    case 8: deletePlaylistGroup(); return;
+    case 9: importIntoPlaylist(); return;
+    case 10: removePlaylistEntry(); return;
+    case 11: createPlaylist(); return;
+    case 12: deletePlaylist(); return;
+    case 13: m_player.pause(); return;
+    case 14: m_player.play(); return;
+    case 15: closePlayer(); return;
+    case 16: m_configPane->hide(); return;
+    case 17: collectPictures(); return;
+    case 18: case 19: case 20: addOrRemoveFolder(index - 18); return;
+    case 21: case 26: case 27: case 28: case 31: case 36: launchTool(index); return;
+    case 22: stepPicture(-1); return;
+    case 23: stepPicture(1); return;
+    case 24: switchThumbnailGrid(); return;
+    case 25: openPictureEditor(); return;
+    case 29: deleteMusicFile(); return;
+    case 30: renameMusicFile(); return;
+    case 33: movePlaylistEntry(-1); return;
+    case 34: movePlaylistEntry(1); return;
+    case 37: toggleFullScreen(); return;
+    case 38: openVideoLibrary(); return;
+    case 39: openPictureLibrary(); return;
+    case 40: createPictureSubfolder(); return;
+    case 41: deletePictureSubfolder(); return;
+    default: return;
+    }
+}
+
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+// The embedded media player of the media centre and of the run window: one
+// file at a time, loaded by setUrl and started at once. It reports its state
+// as 1 stopped, 2 paused and 3 playing, and its position as text ("01:05"),
+// empty while nothing plays.
+//
+// The device output plays through the machine's default audio output; with
+// no audio output on the machine a file with sound cannot play (the player
+// stays stopped with an empty position). The null output plays into nothing
+// at the media's own pace, for machines without a sound device.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVideoWidget>
+
+#include <memory>
+#include <string>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QWidget;
+
+namespace media {
+
+class MediaPlayer : public QObject {
+    Q_OBJECT
+public:
+    enum class Output { Device, Null };
+    enum PlayState { Stopped = 1, Paused = 2, Playing = 3 };
+
+    explicit MediaPlayer(Output output = Output::Device, QObject* parent = nullptr);
+    ~MediaPlayer() override;
+
+    // The screen videos show on, made on the first call as a child of parent.
+    QVideoWidget* screen(QWidget* parent);
+    QVideoWidget* screen() const { return m_screen; }
+
+    // Loads the file (a UTF-8 path) and starts it; an empty path closes.
+    void setUrl(const std::string& path);
+    const std::string& url() const { return m_url; }
+    // Lets go of the current media.
+    void close();
+
+    void play();
+    void pause();
+    void stop();
+
+    int playState() const;
+    std::string currentPositionString() const;
+    // Milliseconds from the start of the media, and its length (0 while unknown).
+    qint64 position() const;
+    qint64 duration() const;
+
+    bool fullScreen() const;
+    void setFullScreen(bool on);
+
+    // 0 to 100.
+    int volume() const { return m_volume; }
+    void setVolume(int volume);
+
+signals:
+    void playStateChanged(int state);
+    // The media played to its end.
+    void ended();
+    // The file could not be opened or played.
+    void failed();
+
+private:
+    void mediaStatusChanged(int status);
+    void setState(PlayState state);
+    void startWhenLoaded();
+    void nullTick();
+    bool usesOwnClock() const;
+
+    Output m_output;
+    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<QAudioOutput> m_audio;
+    QPointer<QVideoWidget> m_screen;
+    std::string m_url;
+    PlayState m_state = Stopped;
+    bool m_loaded = false;
+    bool m_startWanted = false;
+    int m_volume = 100;
+    // The null output's clock.
+    bool m_clockMode = false;
+    QElapsedTimer m_clock;
+    qint64 m_clockBase = 0;
+    QTimer m_nullTimer;
+};
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// The modal questions and messages of the media centre and the desktop
+// organiser, so that a panel can be driven without a person in front of it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace media {
+
+class PanelDialogs {
+public:
+    virtual ~PanelDialogs() = default;
+
+    // Interface text n in the message box.
+    virtual void showLanguageText(int n) = 0;
+    // Two buttons (the choice dialog's layout 0): true for the first.
+    virtual bool confirm(const std::string& firstButton, const std::string& secondButton) = 0;
+    // Three buttons (layout 2): 6, 7 or 8 for the button pressed, 0 when closed.
+    virtual int chooseOfThree(const std::string& first, const std::string& second, const std::string& third) = 0;
+    // A text to enter; nullopt when not validated with Enter.
+    virtual std::optional<std::string> ask(const std::string& label, const std::string& initial) = 0;
+    // A folder chosen from start; nullopt when the chooser was not accepted.
+    virtual std::optional<std::string> chooseFolder(const std::string& start) = 0;
+    // A file of the pattern chosen from start; nullopt when none was.
+    virtual std::optional<std::filesystem::path> chooseFile(const std::string& start, const std::string& pattern) = 0;
+};
+
+// The dialogs as the common dialogs of the system.
+class CommonDialogs : public PanelDialogs {
+public:
+    explicit CommonDialogs(std::filesystem::path installFolder) : m_installFolder(std::move(installFolder)) { }
+
+    void showLanguageText(int n) override;
+    bool confirm(const std::string& firstButton, const std::string& secondButton) override;
+    int chooseOfThree(const std::string& first, const std::string& second, const std::string& third) override;
+    std::optional<std::string> ask(const std::string& label, const std::string& initial) override;
+    std::optional<std::string> chooseFolder(const std::string& start) override;
+    std::optional<std::filesystem::path> chooseFile(const std::string& start, const std::string& pattern) override;
+
+private:
+    std::filesystem::path m_installFolder;
+};
+
+}

@@ -1,0 +1,386 @@
+// The picture browser: the pictures of the chosen album by first-level
+// sub-folder, one shown large, fitted and centred, or 25 a page as thumbnails.
+
+#include "media/media_panel.h"
+
+#include "media/panel_dialogs.h"
+#include "media/picture_fit.h"
+
+#include "base/folder_walk.h"
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
+#include "forms/control.h"
+#include "gfx/picture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QComboBox>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace media {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ThumbnailsAPage = 25;
+constexpr int CellGap = 8;
+
+bool isPictureName(const std::string& lowerName)
+{
+    if (lowerName.size() < 4)
+        return false;
+    const std::string ending = lowerName.substr(lowerName.size() - 4);
+    return ending == ".gif" || ending == ".jpg" || ending == ".bmp" || ending == ".png" || ending == ".cbm";
+}
+
+// A picture label that reports a click.
+class ClickLabel : public QLabel {
+public:
+    ClickLabel(QWidget* parent, std::function<void()> clicked) : QLabel(parent), m_clicked(std::move(clicked)) { }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_clicked();
+    }
+
+private:
+    std::function<void()> m_clicked;
+};
+
+QString tagOf(const QLabel* label)
+{
+    return label->property("Tag").toString();
+}
+
+}
+
+void MediaPanel::buildPicturePane()
+{
+    m_picturePane = new QWidget(this);
+    m_picturePane->setObjectName("Picture26");
+    m_picturePane->setAutoFillBackground(true);
+    m_choosers[2] = new QComboBox(m_picturePane);
+    m_choosers[2]->setObjectName("Combo23");
+    m_picliste = new QListWidget(m_picturePane);
+    m_picliste->setObjectName("Picliste");
+    connect(m_picliste, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choosePictureSubfolder(m_picliste->row(item)); });
+    m_lstimage = new QTreeWidget(m_picturePane);
+    m_lstimage->setObjectName("lstimage");
+    m_lstimage->setHeaderHidden(true);
+    connect(m_lstimage, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (auto* group = item->parent())
+            clickPicture(m_lstimage->indexOfTopLevelItem(group) + 1, group->indexOfChild(item) + 1);
+        else
+            clickPictureGroup(m_lstimage->indexOfTopLevelItem(item) + 1);
+    });
+    m_displayArea = new QWidget(m_picturePane);
+    m_displayArea->setObjectName("Picture27");
+    m_displayArea->setAutoFillBackground(true);
+    QPalette black = m_displayArea->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_displayArea->setPalette(black);
+    m_znimage = new ClickLabel(m_displayArea, [this] { clickBigPicture(); });
+    m_znimage->setObjectName("znimage");
+    m_znimage->setScaledContents(true);
+    m_znimage->hide();
+    for (int c = 0; c < ThumbnailsAPage; ++c) {
+        m_imagez[c] = new ClickLabel(m_displayArea, [this, c] { clickThumbnail(c); });
+        m_imagez[c]->setObjectName(QString("Imagez%1").arg(c));
+        m_imagez[c]->setScaledContents(true);
+        m_imagez[c]->hide();
+    }
+}
+
+void MediaPanel::layOutPicturePane(int width, int height)
+{
+    m_choosers[2]->setGeometry(10, 10, 240, 24);
+    m_picliste->setGeometry(10, 40, 240, 120);
+    m_lstimage->setGeometry(10, 170, 240, height - 180);
+    m_displayArea->setGeometry(260, 10, width - 270, height - 60);
+    const int buttons[] = { 17, 22, 23, 24, 25, 32, 39, 40, 41 };
+    int x = 260;
+    for (const int i : buttons) {
+        m_scom[i]->setGeometry(x, height - 40, 78, 24);
+        x += 82;
+    }
+}
+
+QTreeWidgetItem* MediaPanel::pictureItem(int group, int item) const
+{
+    auto* bar = m_lstimage->topLevelItem(group - 1);
+    return bar ? bar->child(item - 1) : nullptr;
+}
+
+int MediaPanel::pictureCount(int group) const
+{
+    auto* bar = m_lstimage->topLevelItem(group - 1);
+    return bar ? bar->childCount() : 0;
+}
+
+void MediaPanel::listPictures()
+{
+    m_lstimage->clear();
+    m_currentPictureItem = 0;
+    m_currentPictureGroup = 1;
+    const fs::path folder = base::fileNamePath(m_currentFolders[2]);
+    if (m_currentFolders[2].empty() || !isDrivePresent(folder) || m_currentPictureSubfolder == "\\")
+        return;
+    const fs::path album = folder / base::fileNamePath(m_currentPictureSubfolder.substr(1));
+    if (m_mediaListsLoaded)
+        showBusy(true);
+    QApplication::processEvents();
+    std::vector<fs::path> files;
+    base::collectFiles(album, "*.*", files);
+    m_lstimage->hide();
+    std::vector<std::string> groups;
+    std::vector<std::pair<std::string, fs::path>> pictures;
+    for (const auto& file : files) {
+        const fs::path relative = file.lexically_relative(album);
+        if (std::distance(relative.begin(), relative.end()) < 2
+            || !isPictureName(base::lowerCase(base::trimBlanks(base::fileNameText(file.filename())))))
+            continue;
+        const std::string group = base::fileNameText(*relative.begin());
+        if (std::find(groups.begin(), groups.end(), group) == groups.end())
+            groups.push_back(group);
+        pictures.emplace_back(group, file);
+    }
+    for (const auto& group : groups) {
+        auto* bar = new QTreeWidgetItem(m_lstimage, { forms::toQString(common::CapitalizeFirst(group)) });
+        bar->setData(0, Qt::UserRole, forms::toQString(base::lowerCase(group) + "\\"));
+        for (const auto& [owner, file] : pictures) {
+            if (owner != group)
+                continue;
+            const std::string name = base::fileNameText(file.filename());
+            auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(name.substr(0, name.size() - 4))) });
+            item->setData(0, Qt::UserRole, forms::toQString(base::fileNameText(file)));
+        }
+    }
+    m_lstimage->expandAll();
+    m_lstimage->show();
+    showBusy(false);
+}
+
+void MediaPanel::reloadPictures()
+{
+    resetPicture();
+    m_lstimage->hide();
+    listPictures();
+    m_lstimage->show();
+}
+
+void MediaPanel::clickPictureGroup(int group)
+{
+    m_znimage->clear();
+    m_znimage->setProperty("Tag", QString());
+    m_znimage->hide();
+    showPictureThumbnails(0);
+    m_currentPictureItem = 0;
+    m_currentPictureGroup = group;
+}
+
+void MediaPanel::clickPicture(int group, int item)
+{
+    const auto* entry = pictureItem(group, item);
+    if (!entry)
+        return;
+    m_currentPictureItem = item;
+    m_currentPictureGroup = group;
+    showPicture(forms::fromQString(entry->data(0, Qt::UserRole).toString()));
+}
+
+void MediaPanel::showPicture(const std::string& pathText)
+{
+    m_znimage->hide();
+    m_znimage->clear();
+    m_znimage->setProperty("Tag", QString());
+    for (auto* cell : m_imagez)
+        cell->hide();
+    m_pictureGridShown = false;
+    const fs::path path = base::fileNamePath(pathText);
+    std::error_code error;
+    if (!isDrivePresent(path) || !fs::is_regular_file(path, error))
+        return;
+    m_znimage->setProperty("Tag", forms::toQString(pathText));
+    const QImage picture = gfx::loadPicture(path);
+    if (picture.isNull())
+        return;
+    const Size area { m_displayArea->width(), m_displayArea->height() };
+    const Size shown = fitPicture({ picture.width(), picture.height() }, area);
+    m_znimage->setPixmap(QPixmap::fromImage(picture));
+    m_znimage->setGeometry((area.width - shown.width) / 2, (area.height - shown.height) / 2, shown.width, shown.height);
+    m_znimage->show();
+}
+
+void MediaPanel::stepPicture(int by)
+{
+    if (m_pictureGridShown) {
+        if (by < 0) {
+            if (m_thumbnailPage != 0 && m_currentPictureGroup != 0)
+                showPictureThumbnails(m_thumbnailPage + 1);
+            return;
+        }
+        if (m_currentPictureGroup == 0)
+            return;
+        const int count = pictureCount(m_currentPictureGroup);
+        const int pages = count / ThumbnailsAPage + (count % ThumbnailsAPage >= 1 ? 1 : 0);
+        if ((m_thumbnailPage + 1) * ThumbnailsAPage > pages * ThumbnailsAPage)
+            return;
+        showPictureThumbnails(m_thumbnailPage + 3);
+        return;
+    }
+    if (m_currentPictureGroup == 0) {
+        if (m_lstimage->topLevelItemCount() == 0)
+            return;
+        m_currentPictureGroup = 1;
+    }
+    const int count = pictureCount(m_currentPictureGroup);
+    if (by < 0 && m_currentPictureItem >= 2)
+        clickPicture(m_currentPictureGroup, m_currentPictureItem - 1);
+    else if (by > 0 && m_currentPictureItem != 0 && m_currentPictureItem != count)
+        clickPicture(m_currentPictureGroup, m_currentPictureItem + 1);
+}
+
+void MediaPanel::showPictureThumbnails(int n)
+{
+    if (n == 0 || n == 1) {
+        for (auto* cell : m_imagez) {
+            cell->hide();
+            cell->clear();
+            cell->setProperty("Tag", QString());
+        }
+        if (n == 0) {
+            m_pictureGridShown = false;
+            return;
+        }
+    }
+    m_znimage->hide();
+    m_znimage->clear();
+    m_znimage->setProperty("Tag", QString());
+    const int cellWidth = m_displayArea->width() / 5 - CellGap;
+    const int cellHeight = m_displayArea->height() / 5 - CellGap;
+    if (m_currentPictureGroup == 0) {
+        if (m_lstimage->topLevelItemCount() == 0) {
+            m_currentPictureItem = 0;
+            return;
+        }
+        m_currentPictureGroup = 1;
+    }
+    int probe = n == 1 ? m_currentPictureItem : (n - 2) * ThumbnailsAPage + 1;
+    if (probe == 0)
+        probe = 1;
+    const int count = pictureCount(m_currentPictureGroup);
+    if (count < probe)
+        return;
+    if (n >= 2) {
+        for (auto* cell : m_imagez) {
+            cell->hide();
+            cell->clear();
+            cell->setProperty("Tag", QString());
+        }
+    }
+    m_currentPictureItem = probe;
+    m_thumbnailPage = probe / ThumbnailsAPage;
+    const int first = m_thumbnailPage == 0 ? 1 : ThumbnailsAPage * m_thumbnailPage;
+    const int last = std::min(first + ThumbnailsAPage - 1, count);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int c = 0;
+    for (int k = first; k <= last; ++k, ++c) {
+        const auto* entry = pictureItem(m_currentPictureGroup, k);
+        const std::string pathText = forms::fromQString(entry->data(0, Qt::UserRole).toString());
+        const fs::path path = base::fileNamePath(pathText);
+        std::error_code error;
+        if (!isDrivePresent(path) || !fs::is_regular_file(path, error))
+            continue;
+        QLabel* cell = m_imagez[c];
+        cell->setProperty("Tag", forms::toQString(pathText));
+        cell->setToolTip(forms::toQString(common::CapitalizeFirst(forms::fromQString(entry->text(0)))));
+        const QImage picture = gfx::loadPicture(path);
+        Size shown { picture.width(), picture.height() };
+        if (!picture.isNull()) {
+            cell->setPixmap(QPixmap::fromImage(picture));
+            shown = fitPicture(shown, { cellWidth, cellHeight });
+        }
+        cell->setGeometry((cellWidth - shown.width) / 2 + (c % 5) * (cellWidth + CellGap),
+            (cellHeight - shown.height) / 2 + (c / 5) * (cellHeight + CellGap), shown.width, shown.height);
+    }
+    for (int used = 0; used < c; ++used)
+        m_imagez[used]->show();
+    QApplication::restoreOverrideCursor();
+}
+
+void MediaPanel::switchThumbnailGrid()
+{
+    if (m_currentPictureGroup == 0) {
+        if (m_lstimage->topLevelItemCount() == 0) {
+            resetPicture();
+            return;
+        }
+        m_currentPictureGroup = 1;
+    }
+    const int item = m_currentPictureItem;
+    const int count = pictureCount(m_currentPictureGroup);
+    m_pictureGridShown = !m_pictureGridShown;
+    if (m_pictureGridShown) {
+        showPictureThumbnails(1);
+        return;
+    }
+    m_znimage->clear();
+    m_znimage->setProperty("Tag", QString());
+    m_znimage->hide();
+    if (item != 0 && item <= count) {
+        showPicture(forms::fromQString(pictureItem(m_currentPictureGroup, item)->data(0, Qt::UserRole).toString()));
+    } else {
+        showPictureThumbnails(0);
+        m_currentPictureItem = 0;
+    }
+}
+
+void MediaPanel::clickThumbnail(int cell)
+{
+    m_currentPictureItem = m_thumbnailPage * ThumbnailsAPage + cell + (m_thumbnailPage == 0 ? 1 : 0);
+    showPicture(forms::fromQString(tagOf(m_imagez[cell])));
+}
+
+void MediaPanel::clickBigPicture()
+{
+    m_znimage->hide();
+    for (auto* cell : m_imagez)
+        if (!tagOf(cell).isEmpty())
+            cell->show();
+    m_pictureGridShown = true;
+}
+
+void MediaPanel::collectPictures()
+{
+    if (m_context.dialogs->confirm(text(582), text(18)))
+        reloadPictures();
+}
+
+void MediaPanel::openPictureLibrary()
+{
+    openToolWindow("images", {});
+    reloadPictures();
+}
+
+void MediaPanel::openPictureEditor()
+{
+    const std::string path = forms::fromQString(tagOf(m_znimage));
+    if (path.empty())
+        return;
+    std::error_code error;
+    if (!fs::is_regular_file(base::fileNamePath(path), error) || !m_context.openTool)
+        return;
+    m_context.openTool("editeur", path);
+    showPicture(path);
+}
+
+}

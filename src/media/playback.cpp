@@ -1,0 +1,235 @@
+// The media panel's player: playing a row of the music list or the playlist,
+// stopping, the status step that follows playback and the video pane's boxes.
+
+#include "media/media_panel.h"
+
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "forms/control.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVideoWidget>
+
+#include <cmath>
+
+namespace media {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string cellText(const QTableWidget* grid, int row, int column)
+{
+    const auto* item = grid->item(row - 1, column);
+    return item ? forms::fromQString(item->text()) : std::string();
+}
+
+bool fileExists(const fs::path& path)
+{
+    std::error_code error;
+    return !path.empty() && fs::is_regular_file(path, error);
+}
+
+void letPendingMessagesRun()
+{
+    QApplication::processEvents();
+}
+
+}
+
+void MediaPanel::stopPlayback()
+{
+    m_timer1.stop();
+    m_statusTimerBusy = false;
+    m_label24->clear();
+    m_label23->clear();
+    closePlayer();
+}
+
+void MediaPanel::closePlayer()
+{
+    m_player.stop();
+    m_player.close();
+    if (auto* screen = m_player.screen())
+        screen->hide();
+}
+
+void MediaPanel::playListRow(Grid grid, int row)
+{
+    if (row < 1)
+        return;
+    const QTableWidget* table = grid == Grid::Music ? m_listemp3 : m_lstlecture;
+    if (row > table->rowCount())
+        return;
+    const fs::path path = base::fileNamePath(base::trimBlanks(cellText(table, row, grid == Grid::Music ? 4 : 3)));
+    if (!fileExists(path))
+        return;
+    stopPlayback();
+    if (!isDrivePresent(path))
+        return;
+    m_player.setUrl(path.string());
+    m_label23->setText(forms::toQString(base::upperCase(cellText(table, row, 1)) + " - " + base::upperCase(cellText(table, row, 2))));
+    m_playingList = grid == Grid::Music ? 0 : 1;
+    m_timer1.start();
+}
+
+void MediaPanel::statusStep()
+{
+    if (m_statusTimerBusy)
+        return;
+    m_statusTimerBusy = true;
+    const std::string position = base::trimBlanks(m_player.currentPositionString());
+    if (m_playingList == 2)
+        stepVideo(position);
+    else
+        stepMusic(position);
+    m_statusTimerBusy = false;
+}
+
+bool MediaPanel::stepMusic(const std::string& position)
+{
+    if (!position.empty()) {
+        m_label24->setText(forms::toQString(position));
+        return true;
+    }
+    m_label24->clear();
+    m_label23->clear();
+    QTableWidget* table = m_playingList == 0 ? m_listemp3 : m_lstlecture;
+    const int row = table->currentRow() + 1;
+    if (table->rowCount() == 0 || row < 1 || row >= table->rowCount()) {
+        closePlayer();
+        m_timer1.stop();
+        return false;
+    }
+    table->setCurrentCell(row, 0);
+    const int next = row + 1;
+    const fs::path path = base::fileNamePath(base::trimBlanks(cellText(table, next, m_playingList == 0 ? 4 : 3)));
+    if (!fileExists(path)) {
+        m_timer1.stop();
+        return false;
+    }
+    closePlayer();
+    if (!isDrivePresent(path)) {
+        m_timer1.stop();
+        return false;
+    }
+    m_player.setUrl(path.string());
+    m_label23->setText(forms::toQString(base::upperCase(cellText(table, next, 1)) + " - " + base::upperCase(cellText(table, next, 2))));
+    return true;
+}
+
+int MediaPanel::videoCountValue() const
+{
+    return base::roundToInt32(base::leadingNumber(forms::fromQString(m_text8->text())));
+}
+
+void MediaPanel::stepVideo(const std::string& position)
+{
+    auto powerOff = [this] {
+        closePlayer();
+        letPendingMessagesRun();
+        if (m_context.powerOff)
+            m_context.powerOff();
+    };
+    if (m_player.playState() == MediaPlayer::Stopped && position.empty()) {
+        const int count = videoCountValue();
+        if (m_check2->isChecked() && count > 1) {
+            closePlayer();
+            QTreeWidgetItem* current = m_listvid->currentItem();
+            QTreeWidgetItem* group = current ? (current->parent() ? current->parent() : current) : nullptr;
+            const int index = current && current->parent() ? group->indexOfChild(current) + 1 : 0;
+            if (group && group->childCount() > index) {
+                QTreeWidgetItem* next = group->child(index);
+                m_listvid->setCurrentItem(next);
+                const std::string key = forms::fromQString(next->data(0, Qt::UserRole).toString());
+                const fs::path path = base::fileNamePath(key);
+                if (key.empty())
+                    return;
+                if (!isDrivePresent(path)) {
+                    m_check2->setChecked(false);
+                    m_text8->setText("1");
+                    m_timer1.stop();
+                    return;
+                }
+                if (!fileExists(path))
+                    return;
+                m_timer1.stop();
+                m_text8->setText(QString::number(std::max(0, videoCountValue() - 1)));
+                closePlayer();
+                m_player.setUrl(path.string());
+                m_player.screen()->show();
+                letPendingMessagesRun();
+                if (m_fullScreenState == 2)
+                    m_fullScreenState = 1;
+                m_timer1.start();
+                return;
+            }
+            m_timer1.stop();
+            if (m_check1->isChecked()) {
+                powerOff();
+                return;
+            }
+            m_check2->setChecked(false);
+            m_text8->setText("1");
+            m_fullScreenState = 0;
+            return;
+        }
+        if (m_check2->isChecked()) {
+            m_text8->setText("1");
+            m_check2->setChecked(false);
+            m_fullScreenState = 0;
+            m_timer1.stop();
+            letPendingMessagesRun();
+            if (m_check1->isChecked())
+                powerOff();
+            return;
+        }
+        if (m_check1->isChecked()) {
+            m_timer1.stop();
+            powerOff();
+        } else {
+            m_fullScreenState = 0;
+            m_timer1.stop();
+        }
+        return;
+    }
+    if (m_player.playState() == MediaPlayer::Playing && !position.empty() && m_fullScreenState == 1 && !m_player.fullScreen()) {
+        m_player.setFullScreen(true);
+        letPendingMessagesRun();
+        m_fullScreenState = 2;
+    }
+}
+
+void MediaPanel::endOfPlaybackBox()
+{
+    if (!m_check1->isChecked() && !m_check2->isChecked()) {
+        m_timer1.stop();
+        m_statusTimerBusy = false;
+        return;
+    }
+    auto* clicked = qobject_cast<QCheckBox*>(sender());
+    QCheckBox* other = clicked == m_check1 ? m_check2 : m_check1;
+    if (m_player.playState() == MediaPlayer::Playing && !other->isChecked()) {
+        m_playingList = 2;
+        m_statusTimerBusy = false;
+        m_timer1.start();
+    }
+}
+
+void MediaPanel::toggleFullScreen()
+{
+    if (m_player.fullScreen()) {
+        m_player.setFullScreen(false);
+        m_fullScreenState = 0;
+    } else {
+        m_player.setFullScreen(true);
+        m_fullScreenState = 1;
+    }
+}
+
+}

@@ -1,0 +1,60 @@
+#include "media/playlist_file.h"
+
+#include "base/data_file.h"
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "media/text_lines.h"
+
+namespace media {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isVisibleFile(const fs::path& file)
+{
+    std::error_code error;
+    return fs::is_regular_file(file, error) && !file.filename().string().starts_with('.');
+}
+
+}
+
+fs::path mediaPath(const std::string& text)
+{
+    return base::fileNamePath(base::trimBlanks(text));
+}
+
+std::vector<PlaylistEntry> readPlaylist(const fs::path& file)
+{
+    std::string bytes;
+    if (!base::readWholeFile(file, bytes))
+        return {};
+    const auto lines = splitTextLines(bytes);
+    if (lines.empty())
+        return {};
+    const double count = base::leadingNumber(base::trimBlanks(lines[0]));
+    std::vector<PlaylistEntry> entries;
+    for (std::size_t i = 1; i < lines.size() && double(i) <= count; ++i) {
+        const auto fields = splitFields(lines[i], '|');
+        if (fields.size() != 3 || !isVisibleFile(mediaPath(fields[2])))
+            continue;
+        entries.push_back({ fields[0], fields[1], fields[2] });
+    }
+    return entries;
+}
+
+bool writePlaylist(const fs::path& file, const std::vector<PlaylistEntry>& entries)
+{
+    std::vector<const PlaylistEntry*> kept;
+    for (const auto& entry : entries)
+        if (!base::trimBlanks(entry.path).empty())
+            kept.push_back(&entry);
+    base::DataFileWriter writer;
+    writer.write(std::to_string(kept.size()));
+    for (const auto* entry : kept)
+        writer.write(entry->name + "|" + entry->title + "|" + entry->path);
+    return writer.commit(file);
+}
+
+}

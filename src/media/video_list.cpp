@@ -1,0 +1,139 @@
+// The video list: one group per first-level sub-folder of the current video
+// folder holding videos at any depth, one item per video; a click on an item
+// plays it.
+
+#include "media/media_panel.h"
+
+#include "base/folder_walk.h"
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "common/user_messages.h"
+#include "forms/control.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QVideoWidget>
+
+#include <algorithm>
+
+namespace media {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isVideoName(const std::string& lowerName)
+{
+    if (lowerName.size() < 4)
+        return false;
+    const std::string ending = lowerName.substr(lowerName.size() - 4);
+    return ending == ".avi" || ending == ".asf" || ending == ".mpg" || ending == ".flv" || ending == ".mp4";
+}
+
+}
+
+void MediaPanel::listVideos()
+{
+    m_listvid->clear();
+    const fs::path folder = base::fileNamePath(m_currentFolders[1]);
+    if (m_currentFolders[1].empty() || !isDrivePresent(folder))
+        return;
+    if (m_mediaListsLoaded)
+        showBusy(true);
+    QApplication::processEvents();
+    std::vector<fs::path> files;
+    base::collectFiles(folder, "*.*", files);
+    if (files.empty()) {
+        showBusy(false);
+        return;
+    }
+    m_listvid->hide();
+    struct Video {
+        std::string group;    // the first sub-folder, as on disk
+        fs::path relative;
+        fs::path path;
+    };
+    std::vector<std::string> groups;
+    std::vector<Video> videos;
+    for (const auto& file : files) {
+        const fs::path relative = file.lexically_relative(folder);
+        if (std::distance(relative.begin(), relative.end()) < 2)
+            continue;
+        if (!isVideoName(base::lowerCase(base::trimBlanks(base::fileNameText(file.filename())))))
+            continue;
+        const std::string group = base::fileNameText(*relative.begin());
+        if (std::find(groups.begin(), groups.end(), group) == groups.end())
+            groups.push_back(group);
+        videos.push_back({ group, relative, file });
+    }
+    for (const auto& group : groups) {
+        auto* bar = new QTreeWidgetItem(m_listvid, { forms::toQString(common::CapitalizeFirst(group)) });
+        bar->setData(0, Qt::UserRole, forms::toQString(base::lowerCase(group) + "\\"));
+        for (const auto& video : videos) {
+            if (video.group != group)
+                continue;
+            const std::string name = base::fileNameText(video.path.filename());
+            auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(name.substr(0, name.size() - 4))) });
+            // The key is the file's own path: Linux file names are case-sensitive.
+            item->setData(0, Qt::UserRole, forms::toQString(base::fileNameText(video.path)));
+        }
+    }
+    m_listvid->expandAll();
+    m_listvid->show();
+    showBusy(false);
+}
+
+void MediaPanel::clickVideoGroup(int)
+{
+    m_statusTimerBusy = true;
+    m_timer1.stop();
+    closePlayer();
+}
+
+void MediaPanel::clickVideo(int group, int item)
+{
+    auto* bar = m_listvid->topLevelItem(group - 1);
+    auto* entry = bar ? bar->child(item - 1) : nullptr;
+    if (!entry)
+        return;
+    m_listvid->setCurrentItem(entry);
+    m_timer1.stop();
+    m_statusTimerBusy = false;
+    m_fullScreenState = 0;
+    closePlayer();
+    const fs::path path = base::fileNamePath(forms::fromQString(entry->data(0, Qt::UserRole).toString()));
+    if (!isDrivePresent(path))
+        return;
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return;
+    m_player.setUrl(path.string());
+    m_player.screen()->setGeometry(m_player.screen()->parentWidget()->rect());
+    m_player.screen()->show();
+    if (!m_check1->isChecked() && !m_check2->isChecked())
+        return;
+    if (m_check2->isChecked() && videoCountValue() <= 0)
+        m_text8->setText("1");
+    m_playingList = 2;
+    m_statusTimerBusy = false;
+    m_timer1.start();
+}
+
+void MediaPanel::openVideoLibrary()
+{
+    stopPlayback();
+    openToolWindow("videos", {});
+    readFolderList(1);
+    if (m_choosers[1]->count() == 0)
+        m_currentFolders[1].clear();
+    else
+        m_currentFolders[1] = m_folders[1].front();
+    m_listvid->hide();
+    listVideos();
+    m_listvid->show();
+}
+
+}

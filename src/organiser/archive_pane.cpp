@@ -1,0 +1,469 @@
+// The organiser's archive pane: the archives by kind with the details of the
+// one chosen, the desktops with their themes and programs, and the commands
+// that make, rename, delete, install, describe and import archives.
+
+#include "organiser/organiser_panel.h"
+
+#include "organiser/desktop_archives.h"
+#include "organiser/desktop_folders.h"
+
+#include "base/bare_name.h"
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
+#include "forms/control.h"
+#include "media/panel_dialogs.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+namespace organiser {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<int, 8> CommandTexts = { 37, 25, 9, 172, 185, 395, 143, 139 };
+constexpr const char* NoDetail = "----";
+
+std::string dataText(const QTreeWidgetItem* item, int role = Qt::UserRole)
+{
+    return item ? forms::fromQString(item->data(0, role).toString()) : std::string();
+}
+
+}
+
+void OrganiserPanel::buildArchivePane()
+{
+    m_picture13 = new QWidget(this);
+    m_picture13->setObjectName("Picture13");
+    m_picture13->setAutoFillBackground(true);
+    m_bur3 = new QTreeWidget(m_picture13);
+    m_bur3->setObjectName("Bur3");
+    m_bur3->setHeaderHidden(true);
+    for (int kind = 0; kind < 3; ++kind) {
+        const auto& info = kindInfo(static_cast<ArchiveKind>(kind));
+        auto* bar = new QTreeWidgetItem(m_bur3, { forms::toQString(text(info.caption)) });
+        bar->setData(0, Qt::UserRole, QString(info.folder));
+    }
+    connect(m_bur3, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (auto* bar = item->parent())
+            clickArchive(m_bur3->indexOfTopLevelItem(bar), bar->indexOfChild(item));
+        else
+            clickArchiveKind(m_bur3->indexOfTopLevelItem(item));
+    });
+    m_bur4 = new QListWidget(m_picture13);
+    m_bur4->setObjectName("Bur4");
+    connect(m_bur4, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { clickArchiveDesktop(m_bur4->row(item)); });
+    m_bur5 = new QTreeWidget(m_picture13);
+    m_bur5->setObjectName("Bur5");
+    m_bur5->setHeaderHidden(true);
+    connect(m_bur5, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (auto* bar = item->parent())
+            clickArchiveProgram(m_bur5->indexOfTopLevelItem(bar), bar->indexOfChild(item));
+        else
+            clickArchiveTheme(m_bur5->indexOfTopLevelItem(item));
+    });
+    m_text7 = new QPlainTextEdit(m_picture13);
+    m_text7->setObjectName("Text7");
+    const int captions[4] = { 391, 392, 393, 394 };
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(forms::toQString(text(captions[i])), m_picture13);
+        label->setGeometry(10, 10 + i * 24, 130, 20);
+        m_label13[i] = new QLabel(NoDetail, m_picture13);
+        m_label13[i]->setObjectName(QString("Label13_%1").arg(i));
+    }
+    for (int i = 0; i < 8; ++i) {
+        m_xLabel2[i] = new controls::FlatBtn(m_picture13);
+        m_xLabel2[i]->setObjectName(QString("xLabel2_%1").arg(i));
+        m_xLabel2[i]->setCaption(text(CommandTexts[i]));
+        m_xLabel2[i]->on("Click", [this, i](forms::Event&) { clickArchiveCommand(i); });
+    }
+    clearArchiveDetails();
+    m_picture13->hide();
+}
+
+void OrganiserPanel::layOutArchivePane(int width, int height)
+{
+    m_picture13->setGeometry(0, 0, width, height);
+    for (int i = 0; i < 4; ++i)
+        m_label13[i]->setGeometry(140, 10 + i * 24, 260, 20);
+    m_text7->setGeometry(10, 110, 390, 120);
+    for (int i = 0; i < 8; ++i)
+        m_xLabel2[i]->setGeometry(10 + (i % 4) * 98, 240 + (i / 4) * 30, 94, 24);
+    const int listsTop = 310;
+    const int listHeight = height - listsTop - 10;
+    m_bur3->setGeometry(10, listsTop, 390, listHeight);
+    m_bur4->setGeometry(410, 10, 200, height - 20);
+    m_bur5->setGeometry(620, 10, width - 630, height - 20);
+}
+
+void OrganiserPanel::clearArchiveDetails()
+{
+    m_text7->setPlainText(NoDetail);
+    for (auto* label : m_label13)
+        label->setText(NoDetail);
+}
+
+void OrganiserPanel::listArchives()
+{
+    clearArchiveDetails();
+    m_archiveKind = "bureau";
+    m_archiveName.clear();
+    for (int kind = 0; kind < 3; ++kind) {
+        auto* bar = m_bur3->topLevelItem(kind);
+        qDeleteAll(bar->takeChildren());
+        for (const auto& archive : organiser::listArchives(m_context.installFolder, static_cast<ArchiveKind>(kind))) {
+            auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(archive.name.substr(4))) });
+            item->setData(0, Qt::UserRole, forms::toQString(archive.key));
+            item->setData(0, Qt::UserRole + 1, forms::toQString(archive.name));
+        }
+    }
+    m_bur3->expandAll();
+}
+
+void OrganiserPanel::fillArchiveDesktopList()
+{
+    m_bur4->clear();
+    for (const auto& desktop : listDesktops(m_context.installFolder)) {
+        auto* item = new QListWidgetItem(forms::toQString(desktopCaption(desktop.number)), m_bur4);
+        item->setData(Qt::UserRole, forms::toQString(desktop.key));
+    }
+    m_archiveDesktop.clear();
+    m_bur5->clear();
+    m_archiveTheme.clear();
+    m_archiveProgram.clear();
+}
+
+void OrganiserPanel::fillArchiveThemeList()
+{
+    if (m_archiveDesktop.empty())
+        return;
+    m_archiveProgram.clear();
+    m_bur5->clear();
+    m_archiveTheme = text(17);
+    const auto desktop = desktopFolder(m_context.installFolder, m_archiveDesktop);
+    if (!desktop)
+        return;
+    auto addBar = [this](const std::string& key, const std::string& caption, const std::string& name, const fs::path& folder) {
+        auto* bar = new QTreeWidgetItem(m_bur5, { forms::toQString(caption) });
+        bar->setData(0, Qt::UserRole, forms::toQString(key));
+        bar->setData(0, Qt::UserRole + 1, forms::toQString(name));
+        for (const auto& program : organiser::listPrograms(folder)) {
+            auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(program.name)) });
+            item->setData(0, Qt::UserRole, forms::toQString(base::lowerCase(program.name)));
+            item->setData(0, Qt::UserRole + 1, forms::toQString(program.name));
+        }
+    };
+    addBar(DesktopOwnTheme, text(17), {}, *desktop);
+    for (const auto& theme : organiser::listThemes(*desktop))
+        addBar(theme.key, common::CapitalizeFirst(theme.name), theme.name, *desktop / base::fileNamePath(theme.name));
+    m_bur5->expandAll();
+}
+
+void OrganiserPanel::clickArchiveKind(int kind)
+{
+    const auto* bar = m_bur3->topLevelItem(kind);
+    if (!bar)
+        return;
+    m_archiveKind = dataText(bar);
+    m_archiveName.clear();
+    clearArchiveDetails();
+}
+
+void OrganiserPanel::clickArchive(int kind, int index)
+{
+    const auto* bar = m_bur3->topLevelItem(kind);
+    const auto* item = bar ? bar->child(index) : nullptr;
+    if (!item)
+        return;
+    m_archiveName = dataText(item, Qt::UserRole + 1);
+    m_archiveKind = dataText(bar);
+    clearArchiveDetails();
+    const fs::path archive = selectedArchivePath();
+    std::error_code error;
+    if (fs::exists(fs::path(archive).replace_extension(".txt"), error)) {
+        const auto description = readDescription(archive);
+        if (!description)
+            return;
+        m_text7->setPlainText(forms::toQString(*description));
+    }
+    m_label13[0]->setText(forms::toQString(common::CapitalizeFirst(m_archiveKind)));
+    m_label13[1]->setText(forms::toQString(common::CapitalizeFirst(m_archiveName.substr(4))));
+    const auto size = fs::file_size(archive, error);
+    m_label13[2]->setText(QString::fromStdString(archiveSizeText(error ? 0 : size)));
+    const QFileInfo info(QString::fromStdString(archive.string()));
+    if (info.exists())
+        m_label13[3]->setText(QLocale().toString(info.lastModified(), QLocale::ShortFormat));
+}
+
+void OrganiserPanel::clickArchiveDesktop(int row)
+{
+    const auto* item = m_bur4->item(row);
+    if (!item)
+        return;
+    m_bur4->setCurrentRow(row);
+    m_archiveDesktop = forms::fromQString(item->data(Qt::UserRole).toString());
+    fillArchiveThemeList();
+}
+
+void OrganiserPanel::clickArchiveTheme(int theme)
+{
+    const auto* bar = m_bur5->topLevelItem(theme);
+    if (!bar)
+        return;
+    m_archiveTheme = forms::fromQString(bar->text(0));
+    m_archiveThemeName = dataText(bar, Qt::UserRole + 1);
+    m_archiveProgram.clear();
+}
+
+void OrganiserPanel::clickArchiveProgram(int theme, int index)
+{
+    const auto* bar = m_bur5->topLevelItem(theme);
+    const auto* item = bar ? bar->child(index) : nullptr;
+    if (!item)
+        return;
+    m_archiveProgram = dataText(item, Qt::UserRole + 1);
+    m_archiveTheme = forms::fromQString(bar->text(0));
+    m_archiveThemeName = dataText(bar, Qt::UserRole + 1);
+}
+
+fs::path OrganiserPanel::selectedArchivePath() const
+{
+    const auto kind = kindOfKey(base::trimBlanks(m_archiveKind));
+    if (!kind)
+        return {};
+    return archiveFolder(m_context.installFolder, *kind) / base::fileNamePath(base::trimBlanks(m_archiveName) + ".kkg");
+}
+
+fs::path OrganiserPanel::archiveThemeFolder() const
+{
+    const auto desktop = desktopFolder(m_context.installFolder, m_archiveDesktop);
+    if (!desktop)
+        return {};
+    if (base::equalsIgnoringCase(m_archiveTheme, common::LanguageTexts().text(17)) || m_archiveThemeName.empty())
+        return *desktop;
+    return *desktop / base::fileNamePath(m_archiveThemeName);
+}
+
+void OrganiserPanel::clickArchiveCommand(int index)
+{
+    const bool archiveChosen = !m_archiveKind.empty() && !m_archiveName.empty();
+    switch (index) {
+    case 0: if (archiveChosen) renameArchive(); return;
+    case 1: if (archiveChosen) deleteArchive(); return;
+    case 2: if (!m_archiveDesktop.empty()) exportDesktop(); return;
+    case 3: if (!m_archiveDesktop.empty() && !m_archiveTheme.empty()) exportTheme(); return;
+    case 4: if (!m_archiveDesktop.empty() && !m_archiveTheme.empty() && !m_archiveProgram.empty()) exportProgram(); return;
+    case 5: if (archiveChosen && !m_archiveDesktop.empty()) installArchive(); return;
+    case 6: if (archiveChosen) updateDescription(); return;
+    case 7: importArchive(); return;
+    default: return;
+    }
+}
+
+void OrganiserPanel::renameArchive()
+{
+    const std::string bare = m_archiveName.substr(4);
+    if (!confirmed(37, bare))
+        return;
+    const auto typed = askName(common::LanguageTexts().text(37), bare);
+    if (!typed)
+        return;
+    const std::string newName = m_archiveName.substr(0, 4) + *typed;
+    // An archive is one file of its kind's folder.
+    if (base::equalsIgnoringCase(newName, m_archiveName) || !base::isBareName(newName + ".kkg"))
+        return;
+    if (!organiser::renameArchive(selectedArchivePath(), newName)) {
+        m_context.dialogs->showLanguageText(183);
+        return;
+    }
+    listArchives();
+}
+
+void OrganiserPanel::deleteArchive()
+{
+    if (!confirmed(25, m_archiveName.substr(4)))
+        return;
+    organiser::deleteArchive(selectedArchivePath());
+    listArchives();
+}
+
+namespace {
+
+// The archive a name typed for an export makes, or nothing when the name is no plain name.
+std::optional<fs::path> newArchivePath(const fs::path& installFolder, ArchiveKind kind, const std::string& name)
+{
+    const std::string file = base::lowerCase(std::string(kindInfo(kind).prefix) + name + ".kkg");
+    if (!base::isBareName(file))
+        return std::nullopt;
+    return archiveFolder(installFolder, kind) / base::fileNamePath(file);
+}
+
+}
+
+void OrganiserPanel::exportDesktop()
+{
+    const std::string caption = m_archiveDesktop == "projets"
+        ? common::LanguageTexts().text(9) + " " + common::LanguageTexts().text(17)
+        : common::LanguageTexts().text(9) + " " + m_archiveDesktop.substr(6);
+    if (!confirmed(396, caption))
+        return;
+    const auto name = askName(common::LanguageTexts().text(392), {});
+    const auto archive = name ? newArchivePath(m_context.installFolder, ArchiveKind::Desktop, *name) : std::nullopt;
+    if (!archive)
+        return;
+    std::error_code error;
+    if (fs::exists(*archive, error)) {
+        m_context.dialogs->showLanguageText(183);
+        return;
+    }
+    fs::create_directories(archive->parent_path(), error);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    exportFolder(*desktopFolder(m_context.installFolder, m_archiveDesktop), *archive);
+    QApplication::restoreOverrideCursor();
+    listArchives();
+    m_context.dialogs->showLanguageText(117);
+}
+
+void OrganiserPanel::exportTheme()
+{
+    if (base::equalsIgnoringCase(m_archiveTheme, common::LanguageTexts().text(17))) {
+        m_context.dialogs->showLanguageText(397);
+        return;
+    }
+    if (!confirmed(396, m_archiveTheme))
+        return;
+    const auto name = askName(common::LanguageTexts().text(392), m_archiveTheme);
+    const auto archive = name ? newArchivePath(m_context.installFolder, ArchiveKind::Theme, *name) : std::nullopt;
+    if (!archive)
+        return;
+    std::error_code error;
+    if (fs::exists(*archive, error)) {
+        m_context.dialogs->showLanguageText(183);
+        return;
+    }
+    fs::create_directories(archive->parent_path(), error);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    exportFolder(archiveThemeFolder(), *archive);
+    QApplication::restoreOverrideCursor();
+    listArchives();
+    m_context.dialogs->showLanguageText(117);
+}
+
+void OrganiserPanel::exportProgram()
+{
+    if (!confirmed(396, m_archiveProgram))
+        return;
+    const auto name = askName(common::LanguageTexts().text(392), base::lowerCase(m_archiveProgram));
+    const auto archive = name ? newArchivePath(m_context.installFolder, ArchiveKind::Program, *name) : std::nullopt;
+    if (!archive)
+        return;
+    std::error_code error;
+    if (fs::exists(*archive, error)) {
+        m_context.dialogs->showLanguageText(183);
+        return;
+    }
+    fs::create_directories(archive->parent_path(), error);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    organiser::exportProgram(archiveThemeFolder(), m_archiveProgram, *archive, m_context.installFolder / "temp");
+    QApplication::restoreOverrideCursor();
+    listArchives();
+    m_context.dialogs->showLanguageText(117);
+}
+
+void OrganiserPanel::installArchive()
+{
+    if (!confirmed(395, m_archiveName.substr(4)))
+        return;
+    const std::string prefix = base::lowerCase(m_archiveName.substr(0, 4));
+    const auto kind = kindOfKey(m_archiveKind);
+    if (!kind || prefix != kindInfo(*kind).prefix) {
+        m_context.dialogs->showLanguageText(589);
+        return;
+    }
+    const fs::path archive = selectedArchivePath();
+    const fs::path desktop = *desktopFolder(m_context.installFolder, m_archiveDesktop);
+    fs::path target;
+    if (*kind == ArchiveKind::Desktop) {
+        if (base::equalsIgnoringCase(m_archiveDesktop, "projets")) {
+            m_context.dialogs->showLanguageText(399);
+            return;
+        }
+        target = desktop;
+    } else if (*kind == ArchiveKind::Theme) {
+        const auto name = askName(common::LanguageTexts().text(392), m_archiveName.substr(4));
+        if (!name || !base::isBareName(*name))
+            return;
+        target = desktop / base::fileNamePath(*name);
+        std::error_code error;
+        if (fs::exists(target, error)) {
+            m_context.dialogs->showLanguageText(400);
+            return;
+        }
+    } else {
+        if (m_archiveTheme.empty())
+            return;
+        target = archiveThemeFolder();
+    }
+    // Archives come from anywhere (the import takes any file): their programs
+    // never go into the add-on banks, whose menus run programs unrestricted.
+    if (isAddOnBankFolder(m_context.installFolder, target)) {
+        m_context.dialogs->showLanguageText(589);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (*kind == ArchiveKind::Program)
+        installProgramArchive(archive, target, base::lowerCase(m_archiveName.substr(4)));
+    else
+        installFolderArchive(archive, target);
+    fillArchiveThemeList();
+    QApplication::restoreOverrideCursor();
+    m_context.dialogs->showLanguageText(401);
+}
+
+void OrganiserPanel::updateDescription()
+{
+    if (!confirmed(143, m_archiveName.substr(4)))
+        return;
+    writeDescription(selectedArchivePath(), forms::fromQString(m_text7->toPlainText()));
+    m_context.dialogs->showLanguageText(398);
+}
+
+void OrganiserPanel::importArchive()
+{
+    QApplication::processEvents();
+    if (const auto chosen = m_context.dialogs->chooseFile(base::fileNameText(m_context.installFolder), "*.kkg")) {
+        const std::string fileName = base::lowerCase(base::fileNameText(chosen->filename()));
+        const auto kind = kindOfArchiveName(fileName);
+        std::error_code error;
+        if (kind && fs::is_regular_file(*chosen, error)
+            && confirmed(139, fileName.substr(4, fileName.size() - 8))) {
+            const fs::path target = archiveFolder(m_context.installFolder, *kind) / base::fileNamePath(fileName);
+            bool copy = true;
+            if (fs::exists(target, error)) {
+                m_context.dialogs->showLanguageText(183);
+                copy = confirmed(32, fileName.substr(4, fileName.size() - 8));
+            }
+            if (copy) {
+                fs::create_directories(target.parent_path(), error);
+                std::string bytes;
+                if (base::readWholeFile(*chosen, bytes) && base::writeWholeFile(target, bytes))
+                    m_context.dialogs->showLanguageText(401);
+            }
+        }
+    }
+    QApplication::processEvents();
+    listArchives();
+    fillArchiveDesktopList();
+}
+
+}

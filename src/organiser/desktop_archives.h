@@ -1,0 +1,68 @@
+#pragma once
+
+// The organiser's archives of a desktop, a theme or a program: folder archives
+// "<prefix><name>.kkg" in the folders "bureau", "theme" and "logiciel" of the
+// install folder's "archive" folder, each with an optional description
+// "<prefix><name>.txt" beside it.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace organiser {
+
+enum class ArchiveKind { Desktop, Theme, Program };
+
+struct ArchiveKindInfo {
+    const char* folder; // also the kind's key
+    const char* prefix;
+    int caption;        // language text
+};
+const ArchiveKindInfo& kindInfo(ArchiveKind kind);
+std::optional<ArchiveKind> kindOfKey(const std::string& key);
+
+std::filesystem::path archiveFolder(const std::filesystem::path& installFolder, ArchiveKind kind);
+
+struct ArchiveEntry {
+    std::string key;  // the file name without ".kkg", lower case
+    std::string name; // the file name without ".kkg", as on disk
+};
+
+// The archives of a kind, in name order; names shorter than a prefix are left out.
+std::vector<ArchiveEntry> listArchives(const std::filesystem::path& installFolder, ArchiveKind kind);
+
+// The description text, when the file is 2 to 65000 bytes long (its final line end dropped).
+std::optional<std::string> readDescription(const std::filesystem::path& archive);
+// Writes the description with a final line end, replacing the old one only when complete.
+bool writeDescription(const std::filesystem::path& archive, const std::string& text);
+
+// Whole kilobytes of the archive file and " KO".
+std::string archiveSizeText(std::uint64_t bytes);
+
+// Packs folder into archive (nothing is written for a folder without files).
+bool exportFolder(const std::filesystem::path& folder, const std::filesystem::path& archive);
+// Packs a program (its three parts) into archive through the work folder.
+bool exportProgram(const std::filesystem::path& theme, const std::string& name, const std::filesystem::path& archive,
+    const std::filesystem::path& workFolder);
+
+// Installs an archive into target, which then holds exactly what the archive
+// holds. The archive is unpacked beside target first; target is replaced only
+// when that worked, so a damaged or vanished archive changes nothing.
+bool installFolderArchive(const std::filesystem::path& archive, const std::filesystem::path& target);
+// Installs a program archive into a theme: the program named name is replaced
+// by the archive's files once they have been unpacked whole.
+bool installProgramArchive(const std::filesystem::path& archive, const std::filesystem::path& theme, const std::string& name);
+
+// Renames an archive and its description; false when the new name is taken.
+bool renameArchive(const std::filesystem::path& archive, const std::string& newName);
+void deleteArchive(const std::filesystem::path& archive);
+
+// The kind an imported archive's file name belongs to by its prefix.
+std::optional<ArchiveKind> kindOfArchiveName(const std::string& fileName);
+
+// True for the folders of the add-on banks, whose programs the desktop's menus run.
+bool isAddOnBankFolder(const std::filesystem::path& installFolder, const std::filesystem::path& folder);
+
+}

@@ -1,0 +1,412 @@
+#include "organiser/organiser_panel.h"
+
+#include "organiser/desktop_folders.h"
+
+#include "base/bare_name.h"
+#include "base/file_operations.h"
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
+#include "forms/control.h"
+#include "media/panel_dialogs.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace organiser {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<int, 8> CommandTexts = { 381, 37, 25, 381, 37, 25, 383, 382 };
+
+QListWidgetItem* addItem(QListWidget* list, const std::string& key, const std::string& caption, const std::string& name = {})
+{
+    auto* item = new QListWidgetItem(forms::toQString(caption), list);
+    item->setData(Qt::UserRole, forms::toQString(key));
+    item->setData(Qt::UserRole + 1, forms::toQString(name.empty() ? key : name));
+    return item;
+}
+
+std::string keyOf(const QListWidgetItem* item, int role = Qt::UserRole)
+{
+    return item ? forms::fromQString(item->data(role).toString()) : std::string();
+}
+
+}
+
+OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(std::move(context))
+{
+    setObjectName("Picture11");
+    setAutoFillBackground(true);
+    for (int pane = 0; pane < 2; ++pane) {
+        m_bur[pane] = new QListWidget(this);
+        m_bur[pane]->setObjectName(QString("Bur%1").arg(pane + 1));
+        connect(m_bur[pane], &QListWidget::itemClicked, this, [this, pane](QListWidgetItem* item) { chooseDesktop(pane, m_bur[pane]->row(item)); });
+        m_thm[pane] = new QListWidget(this);
+        m_thm[pane]->setObjectName(QString("Thm%1").arg(pane + 1));
+        connect(m_thm[pane], &QListWidget::itemClicked, this, [this, pane](QListWidgetItem* item) { chooseTheme(pane, m_thm[pane]->row(item)); });
+        m_listbur[pane] = new QTableWidget(0, 3, this);
+        m_listbur[pane]->setObjectName(QString("Listbur%1").arg(pane + 1));
+        m_listbur[pane]->verticalHeader()->hide();
+        m_listbur[pane]->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_listbur[pane]->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_listbur[pane]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        resetProgramGrid(pane);
+    }
+    for (int i = 0; i < 8; ++i) {
+        m_xLabel1[i] = new controls::FlatBtn(this);
+        m_xLabel1[i]->setObjectName(QString("xLabel1_%1").arg(i));
+        m_xLabel1[i]->setCaption(text(CommandTexts[i]));
+        m_xLabel1[i]->on("Click", [this, i](forms::Event&) { clickCommand(i); });
+    }
+    buildArchivePane();
+    layOut();
+}
+
+std::string OrganiserPanel::text(int n) const
+{
+    return common::CapitalizeFirst(common::LanguageTexts().text(n));
+}
+
+std::string OrganiserPanel::desktopCaption(int number) const
+{
+    return number == 0 ? text(17) : text(9) + " " + std::to_string(number);
+}
+
+void OrganiserPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void OrganiserPanel::layOut()
+{
+    const int w = std::max(width(), 900);
+    const int h = std::max(height(), 560);
+    const int paneHeight = (h - 90) / 2;
+    for (int pane = 0; pane < 2; ++pane) {
+        const int top = 10 + pane * (paneHeight + 60);
+        m_bur[pane]->setGeometry(10, top, 180, paneHeight);
+        m_thm[pane]->setGeometry(200, top, 220, paneHeight);
+        m_listbur[pane]->setGeometry(430, top, w - 440, paneHeight);
+        m_listbur[pane]->setColumnHidden(0, true);
+        m_listbur[pane]->setColumnWidth(1, std::max(100, w - 440 - 110));
+        m_listbur[pane]->setColumnWidth(2, 100);
+    }
+    const int buttonsTop = 10 + paneHeight + 18;
+    const int themeButtons[] = { 0, 1, 2, 7 };
+    for (int n = 0; n < 4; ++n)
+        m_xLabel1[themeButtons[n]]->setGeometry(200 + n * 80, buttonsTop, 76, 24);
+    const int third = (w - 440 - 16) / 3;
+    for (int n = 0; n < 3; ++n)
+        m_xLabel1[3 + n]->setGeometry(430 + n * (third + 8), buttonsTop, third, 24);
+    m_xLabel1[6]->setGeometry(10, buttonsTop, 120, 24);
+    layOutArchivePane(w, h);
+}
+
+void OrganiserPanel::addMenuEntries(QMenu* menu, QAction* before)
+{
+    auto add = [&](const char* key, int n) {
+        auto* entry = new QAction(forms::toQString(common::LanguageTexts().text(n)), menu);
+        entry->setObjectName(key);
+        connect(entry, &QAction::triggered, this, [this, key] { chooseMenuKey(key); });
+        menu->insertAction(before, entry);
+    };
+    add("kiv", 15);
+    add("archive", 388);
+    menu->insertSeparator(before);
+    add("fichier", 189);
+    menu->insertSeparator(before);
+}
+
+void OrganiserPanel::openPanel()
+{
+    m_picture13->hide();
+    fillDesktopLists();
+}
+
+void OrganiserPanel::chooseMenuKey(const std::string& key)
+{
+    if (key == "kiv") {
+        m_picture13->hide();
+        fillDesktopLists();
+    } else if (key == "archive") {
+        m_picture13->raise();
+        m_picture13->show();
+        listArchives();
+        fillArchiveDesktopList();
+    } else if (key == "fichier") {
+        if (m_context.openFileManager)
+            m_context.openFileManager();
+        QApplication::processEvents();
+    }
+}
+
+void OrganiserPanel::resetProgramGrid(int pane)
+{
+    auto* grid = m_listbur[pane];
+    grid->clearContents();
+    grid->setRowCount(0);
+    grid->setColumnCount(3);
+    grid->setHorizontalHeaderLabels({ QString(), forms::toQString(" " + common::LanguageTexts().text(384)),
+        forms::toQString(" " + common::LanguageTexts().text(385)) });
+    grid->setColumnHidden(0, true);
+    grid->setCurrentCell(-1, -1);
+}
+
+void OrganiserPanel::fillDesktopLists()
+{
+    for (int pane = 0; pane < 2; ++pane) {
+        m_bur[pane]->clear();
+        for (const auto& desktop : listDesktops(m_context.installFolder))
+            addItem(m_bur[pane], desktop.key, desktopCaption(desktop.number));
+        m_desktopKeys[pane].clear();
+        m_thm[pane]->clear();
+        m_themeKeys[pane].clear();
+    }
+    resetProgramGrid(0);
+    resetProgramGrid(1);
+}
+
+void OrganiserPanel::chooseDesktop(int pane, int row)
+{
+    const auto* item = m_bur[pane]->item(row);
+    if (!item)
+        return;
+    m_bur[pane]->setCurrentRow(row);
+    m_desktopKeys[pane] = keyOf(item);
+    listThemes(pane);
+}
+
+void OrganiserPanel::chooseTheme(int pane, int row)
+{
+    const auto* item = m_thm[pane]->item(row);
+    if (!item)
+        return;
+    m_thm[pane]->setCurrentRow(row);
+    m_themeKeys[pane] = keyOf(item);
+    m_themeNames[pane] = keyOf(item, Qt::UserRole + 1);
+    listPrograms(pane);
+}
+
+fs::path OrganiserPanel::themeFolder(int pane) const
+{
+    const auto desktop = desktopFolder(m_context.installFolder, m_desktopKeys[pane]);
+    if (!desktop || m_themeKeys[pane].empty())
+        return {};
+    if (m_themeKeys[pane] == DesktopOwnTheme)
+        return *desktop;
+    return *desktop / base::fileNamePath(m_themeNames[pane]);
+}
+
+void OrganiserPanel::listThemes(int pane)
+{
+    if (m_desktopKeys[pane].empty())
+        return;
+    m_themeKeys[pane].clear();
+    m_themeNames[pane].clear();
+    resetProgramGrid(pane);
+    m_thm[pane]->clear();
+    addItem(m_thm[pane], DesktopOwnTheme, text(17));
+    const auto desktop = desktopFolder(m_context.installFolder, m_desktopKeys[pane]);
+    if (!desktop)
+        return;
+    for (const auto& theme : organiser::listThemes(*desktop))
+        addItem(m_thm[pane], theme.key, common::CapitalizeFirst(theme.name), theme.name);
+}
+
+void OrganiserPanel::listPrograms(int pane)
+{
+    resetProgramGrid(pane);
+    if (m_desktopKeys[pane].empty() || m_themeKeys[pane].empty())
+        return;
+    auto* grid = m_listbur[pane];
+    const auto programs = organiser::listPrograms(themeFolder(pane));
+    grid->setRowCount(static_cast<int>(programs.size()));
+    for (int row = 0; row < static_cast<int>(programs.size()); ++row) {
+        auto* name = new QTableWidgetItem(forms::toQString(common::CapitalizeFirst(programs[row].name)));
+        // The name as on disk: Linux file names are case-sensitive.
+        name->setData(Qt::UserRole, forms::toQString(programs[row].name));
+        grid->setItem(row, 1, name);
+        grid->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(sizeText(programs[row].bytes))));
+    }
+    grid->setCurrentCell(-1, -1);
+}
+
+std::string OrganiserPanel::selectedProgram() const
+{
+    const auto* item = m_listbur[0]->item(m_listbur[0]->currentRow(), 1);
+    return item ? forms::fromQString(item->data(Qt::UserRole).toString()) : std::string();
+}
+
+bool OrganiserPanel::confirmed(int action, const std::string& object)
+{
+    return m_context.dialogs->confirm(common::LanguageTexts().text(action) + " : " + common::CapitalizeFirst(object),
+        common::LanguageTexts().text(18));
+}
+
+std::optional<std::string> OrganiserPanel::askName(const std::string& label, const std::string& initial)
+{
+    const auto answer = m_context.dialogs->ask(label, initial);
+    if (!answer)
+        return std::nullopt;
+    std::string name = base::trimBlanks(*answer);
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
+void OrganiserPanel::clickCommand(int index)
+{
+    if (m_desktopKeys[0].empty())
+        return;
+    switch (index) {
+    case 0: copyTheme(); return;
+    case 1: renameTheme(); return;
+    case 2: deleteTheme(); return;
+    case 3: copyProgram(); return;
+    case 4: renameProgram(); return;
+    case 5: deleteProgram(); return;
+    case 6: emptyDesktop(); return;
+    case 7: createTheme(); return;
+    default: return;
+    }
+}
+
+void OrganiserPanel::copyTheme()
+{
+    const auto target = desktopFolder(m_context.installFolder, m_desktopKeys[1]);
+    if (!target || m_themeKeys[0].empty() || m_themeKeys[0] == DesktopOwnTheme)
+        return;
+    if (!confirmed(381, m_themeKeys[0]))
+        return;
+    const fs::path source = themeFolder(0);
+    std::error_code error;
+    if (fs::is_directory(source, error))
+        copyFolderTree(source, *target / base::fileNamePath(m_themeKeys[0]));
+    listThemes(0);
+    listThemes(1);
+}
+
+void OrganiserPanel::renameTheme()
+{
+    if (m_themeKeys[0].empty() || m_themeKeys[0] == DesktopOwnTheme)
+        return;
+    if (!confirmed(37, m_themeKeys[0]))
+        return;
+    const auto name = askName(common::LanguageTexts().text(37) + " : " + common::CapitalizeFirst(m_themeKeys[0]), m_themeKeys[0]);
+    // A theme is one folder of its desktop.
+    if (!name || base::lowerCase(*name) == m_themeKeys[0] || !base::isBareName(*name))
+        return;
+    const fs::path target = themeFolder(0).parent_path() / base::fileNamePath(*name);
+    std::error_code error;
+    if (fs::exists(target, error))
+        return;
+    base::renameWithShell(themeFolder(0), target);
+    listThemes(0);
+    listThemes(1);
+}
+
+void OrganiserPanel::deleteTheme()
+{
+    if (m_themeKeys[0].empty() || m_themeKeys[0] == DesktopOwnTheme)
+        return;
+    if (!confirmed(25, m_themeKeys[0]))
+        return;
+    deleteFolderTree(themeFolder(0));
+    QApplication::processEvents();
+    listThemes(0);
+    listThemes(1);
+}
+
+void OrganiserPanel::copyProgram()
+{
+    if (m_desktopKeys[1].empty() || m_themeKeys[0].empty() || m_themeKeys[1].empty())
+        return;
+    const std::string name = selectedProgram();
+    if (name.empty() || !confirmed(381, name))
+        return;
+    if (!organiser::copyProgram(themeFolder(0), themeFolder(1), name)) {
+        m_context.dialogs->showLanguageText(183);
+        return;
+    }
+    QApplication::processEvents();
+    listPrograms(1);
+}
+
+void OrganiserPanel::renameProgram()
+{
+    if (m_themeKeys[0].empty())
+        return;
+    const std::string name = selectedProgram();
+    if (name.empty() || !confirmed(37, name))
+        return;
+    const auto newName = askName(common::LanguageTexts().text(37) + " : " + common::CapitalizeFirst(name), name);
+    // A program's parts are files of its theme.
+    if (!newName || base::lowerCase(*newName) == base::lowerCase(name) || !base::isBareName(*newName + "-rla.bin"))
+        return;
+    organiser::renameProgram(themeFolder(0), name, *newName);
+    listPrograms(0);
+    listPrograms(1);
+}
+
+void OrganiserPanel::deleteProgram()
+{
+    if (m_themeKeys[0].empty())
+        return;
+    const std::string name = selectedProgram();
+    if (name.empty() || !confirmed(25, name))
+        return;
+    organiser::deleteProgram(themeFolder(0), name);
+    listPrograms(0);
+    listPrograms(1);
+}
+
+void OrganiserPanel::emptyDesktop()
+{
+    const auto folder = desktopFolder(m_context.installFolder, m_desktopKeys[0]);
+    if (!folder)
+        return;
+    const std::string caption = m_desktopKeys[0] == "projets"
+        ? common::LanguageTexts().text(17)
+        : common::LanguageTexts().text(9) + " " + m_desktopKeys[0].substr(6);
+    if (!confirmed(383, caption))
+        return;
+    deleteFolderTree(*folder);
+    QApplication::processEvents();
+    std::error_code error;
+    fs::create_directories(*folder, error);
+    listThemes(0);
+    listThemes(1);
+}
+
+void OrganiserPanel::createTheme()
+{
+    const auto name = askName(common::LanguageTexts().text(23), {});
+    if (!name || !base::isBareName(*name))
+        return;
+    const auto desktop = desktopFolder(m_context.installFolder, m_desktopKeys[0]);
+    if (!desktop)
+        return;
+    const fs::path folder = *desktop / base::fileNamePath(*name);
+    std::error_code error;
+    if (fs::exists(folder, error))
+        return;
+    fs::create_directories(folder, error);
+    QApplication::processEvents();
+    listThemes(0);
+    listThemes(1);
+}
+
+}

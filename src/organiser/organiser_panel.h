@@ -1,0 +1,147 @@
+#pragma once
+
+// The desktop organiser panel: two panes of desktops, themes and programs
+// with the eight commands between them, and the archive pane laid over them.
+
+#include <QWidget>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTableWidget;
+class QTreeWidget;
+
+namespace controls {
+class FlatBtn;
+}
+
+namespace media {
+class PanelDialogs;
+}
+
+namespace organiser {
+
+struct OrganiserContext {
+    std::filesystem::path installFolder;
+    media::PanelDialogs* dialogs = nullptr;
+    // Shows the file manager modally.
+    std::function<void()> openFileManager;
+};
+
+class OrganiserPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit OrganiserPanel(OrganiserContext context, QWidget* parent = nullptr);
+
+    // The panel's opening from the start bar: the organiser panes, filled afresh.
+    void openPanel();
+    // The organiser menu's entries by key ("kiv", "archive", "fichier").
+    void chooseMenuKey(const std::string& key);
+    void addMenuEntries(QMenu* menu, QAction* before);
+
+    // The organiser panes; pane 0 is the source, 1 the target.
+    void fillDesktopLists();
+    void chooseDesktop(int pane, int row);
+    void chooseTheme(int pane, int row);
+    void listThemes(int pane);
+    void listPrograms(int pane);
+    // The command of button index (0 to 7).
+    void clickCommand(int index);
+
+    // The archive pane.
+    void listArchives();
+    void fillArchiveDesktopList();
+    void fillArchiveThemeList();
+    void clickArchiveKind(int kind);
+    void clickArchive(int kind, int item);
+    void clickArchiveDesktop(int row);
+    void clickArchiveTheme(int theme);
+    void clickArchiveProgram(int theme, int item);
+    void clickArchiveCommand(int index);
+
+    QListWidget* desktopList(int pane) const { return m_bur[pane]; }
+    QListWidget* themeList(int pane) const { return m_thm[pane]; }
+    QTableWidget* programGrid(int pane) const { return m_listbur[pane]; }
+    QWidget* archivePane() const { return m_picture13; }
+    QTreeWidget* archiveList() const { return m_bur3; }
+    QListWidget* archiveDesktopList() const { return m_bur4; }
+    QTreeWidget* archiveThemeList() const { return m_bur5; }
+    QPlainTextEdit* description() const { return m_text7; }
+    QLabel* detail(int i) const { return m_label13[i]; }
+    const std::string& desktopKey(int pane) const { return m_desktopKeys[pane]; }
+    const std::string& themeKey(int pane) const { return m_themeKeys[pane]; }
+    const std::string& selectedArchiveKind() const { return m_archiveKind; }
+    const std::string& selectedArchiveName() const { return m_archiveName; }
+    const std::string& selectedArchiveTheme() const { return m_archiveTheme; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layOut();
+    void buildArchivePane();
+    void layOutArchivePane(int width, int height);
+    std::string text(int n) const;
+    std::string desktopCaption(int number) const;
+    std::filesystem::path themeFolder(int pane) const;
+    void resetProgramGrid(int pane);
+    std::string selectedProgram() const;
+    bool confirmed(int action, const std::string& object);
+    std::optional<std::string> askName(const std::string& label, const std::string& initial);
+
+    void copyTheme();
+    void renameTheme();
+    void deleteTheme();
+    void copyProgram();
+    void renameProgram();
+    void deleteProgram();
+    void emptyDesktop();
+    void createTheme();
+
+    void clearArchiveDetails();
+    std::filesystem::path selectedArchivePath() const;
+    std::filesystem::path archiveThemeFolder() const;
+    void renameArchive();
+    void deleteArchive();
+    void exportDesktop();
+    void exportTheme();
+    void exportProgram();
+    void installArchive();
+    void updateDescription();
+    void importArchive();
+
+    OrganiserContext m_context;
+    std::array<std::string, 2> m_desktopKeys;
+    std::array<std::string, 2> m_themeKeys;
+    // The chosen themes' folder names as on disk.
+    std::array<std::string, 2> m_themeNames;
+    std::string m_archiveDesktop;
+    std::string m_archiveTheme;
+    std::string m_archiveThemeName; // the chosen theme's folder as on disk
+
+    std::string m_archiveProgram;
+    std::string m_archiveKind;
+    std::string m_archiveName;
+
+    std::array<QListWidget*, 2> m_bur {};
+    std::array<QListWidget*, 2> m_thm {};
+    std::array<QTableWidget*, 2> m_listbur {};
+    std::array<controls::FlatBtn*, 8> m_xLabel1 {};
+    QWidget* m_picture13 = nullptr;
+    QTreeWidget* m_bur3 = nullptr;
+    QListWidget* m_bur4 = nullptr;
+    QTreeWidget* m_bur5 = nullptr;
+    QPlainTextEdit* m_text7 = nullptr;
+    std::array<QLabel*, 4> m_label13 {};
+    std::array<controls::FlatBtn*, 8> m_xLabel2 {};
+};
+
+}

@@ -1,0 +1,200 @@
+#include "made_media.h"
+#include "panel_fixture.h"
+
+#include "media/picture_fit.h"
+
+#include "base/file_operations.h"
+#include "base/install_folder.h"
+#include "support/test_output.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QVideoWidget>
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using media::MediaPlayer;
+using media::test::PanelFixture;
+
+const fs::path& madeVideo()
+{
+    static const fs::path video = [] {
+        const auto folder = qaros::test::scratchFolder("media_panes_video");
+        EXPECT_TRUE(media::test::makeVideo(folder / "clip.mp4", 0.3));
+        return folder / "clip.mp4";
+    }();
+    return video;
+}
+
+void waitForEnd(MediaPlayer& player)
+{
+    QSignalSpy ended(&player, &MediaPlayer::ended);
+    ASSERT_TRUE(player.playState() == MediaPlayer::Stopped || ended.wait(3000));
+}
+
+TEST(VideoPane, ListsVideosBySubFolderAndChainsThemToTheEnd)
+{
+    PanelFixture pane("video_pane");
+    for (const char* name : { "films/a.mp4", "films/b/Film.MP4", "films/c.avi", "films/d.mpeg", "direct.mp4", "autres/x.flv" }) {
+        fs::create_directories((pane.video / name).parent_path());
+        fs::copy_file(madeVideo(), pane.video / name);
+    }
+    fs::create_directories(pane.video / "vide");
+    auto& panel = *pane.panel;
+    panel.openPanel();
+    panel.chooseMenuKey("video");
+    EXPECT_EQ(panel.videoCount()->text(), "1");
+    auto* list = panel.videoList();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "Autres");
+    auto* films = list->topLevelItem(1);
+    ASSERT_EQ(films->childCount(), 3);
+    EXPECT_EQ(films->child(0)->text(0), "A");
+    EXPECT_EQ(films->child(1)->text(0), "C");
+    EXPECT_EQ(films->child(2)->text(0), "Film");
+
+    // Neither box ticked: the video plays and nothing follows it.
+    panel.clickVideo(2, 1);
+    EXPECT_TRUE(panel.player().screen()->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.statusTimer().isActive());
+    waitForEnd(panel.player());
+
+    // "Lire suivant" with 2: the video and the next one play, then the chain ends.
+    panel.playNextBox()->setChecked(true);
+    panel.videoCount()->setText("2");
+    panel.clickVideo(2, 1);
+    EXPECT_TRUE(panel.statusTimer().isActive());
+    EXPECT_EQ(panel.playingList(), 2);
+    waitForEnd(panel.player());
+    panel.statusStep();
+    EXPECT_EQ(panel.player().url(), (pane.video / "films" / "c.avi").string());
+    EXPECT_EQ(panel.videoCount()->text(), "1");
+    QSignalSpy started(&panel.player(), &MediaPlayer::playStateChanged);
+    ASSERT_TRUE(panel.player().playState() == MediaPlayer::Playing || started.wait(3000));
+    waitForEnd(panel.player());
+    panel.statusStep();
+    EXPECT_FALSE(panel.playNextBox()->isChecked());
+    EXPECT_FALSE(panel.statusTimer().isActive());
+    EXPECT_EQ(pane.powerOffs, 0);
+
+    // The end of the group with "Arret du pc" ticked asks to power off.
+    panel.powerOffBox()->setChecked(true);
+    panel.clickVideo(2, 3);
+    waitForEnd(panel.player());
+    panel.statusStep();
+    EXPECT_EQ(pane.powerOffs, 1);
+
+    // A group click stops the player.
+    panel.clickVideo(2, 1);
+    panel.clickVideoGroup(2);
+    EXPECT_EQ(panel.player().url(), "");
+}
+
+TEST(PicturePane, ShowsPicturesFittedAndThumbnailsPageByPage)
+{
+    PanelFixture pane("picture_pane");
+    const fs::path album = pane.pictures / "vacances";
+    fs::create_directories(album / "plage" / "loin");
+    fs::create_directories(album / "vide");
+    ASSERT_TRUE(media::test::makePicture(album / "plage" / "large.jpg", 3000, 1000, "red"));
+    ASSERT_TRUE(media::test::makePicture(album / "plage" / "petit.PNG", 100, 100, "blue"));
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(Qt::green);
+    for (int i = 0; i < 28; ++i)
+        ASSERT_TRUE(small.save(QString::fromStdString((album / "plage" / "loin" / ("p" + std::to_string(10 + i) + ".bmp")).string())));
+    std::ofstream(album / "plage" / "photo.jpeg") << "x";
+    std::ofstream(album / "top.jpg") << "x";
+    auto& panel = *pane.panel;
+    panel.openPanel();
+    ASSERT_EQ(panel.pictureSubfolders()->count(), 1);
+    EXPECT_EQ(panel.currentPictureSubfolder(), "\\");
+    panel.chooseMenuKey("photo");
+    panel.choosePictureSubfolder(0);
+    EXPECT_EQ(panel.currentPictureSubfolder(), "\\vacances");
+    ASSERT_EQ(panel.pictureList()->topLevelItemCount(), 1);
+    auto* group = panel.pictureList()->topLevelItem(0);
+    EXPECT_EQ(group->text(0), "Plage");
+    ASSERT_EQ(group->childCount(), 30);
+
+    panel.displayArea()->resize(600, 400);
+    int large = 0;
+    for (int i = 0; i < group->childCount(); ++i)
+        if (group->child(i)->text(0) == "Large")
+            large = i + 1;
+    panel.clickPicture(1, large);
+    EXPECT_EQ(panel.bigPicture()->geometry(), QRect(0, 100, 600, 200));
+
+    // "Quadrillage": page 0 holds items 1 to 25, "Suivant" items 25 to 30.
+    panel.clickCommand(24);
+    EXPECT_TRUE(panel.pictureGridShown());
+    EXPECT_EQ(panel.thumbnailPage(), 0);
+    EXPECT_EQ(panel.thumbnail(0)->size(), QSize(112, 37));
+    EXPECT_EQ(panel.thumbnail(1)->geometry(), QRect(140, 0, 72, 72));
+    EXPECT_EQ(panel.thumbnail(2)->geometry(), QRect(36 + 240, 21, 40, 30));
+    EXPECT_TRUE(panel.thumbnail(24)->isVisibleTo(&panel));
+    panel.clickCommand(23);
+    EXPECT_EQ(panel.thumbnailPage(), 1);
+    EXPECT_EQ(panel.currentPictureItem(), 26);
+    EXPECT_TRUE(panel.thumbnail(5)->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.thumbnail(6)->isVisibleTo(&panel));
+    panel.clickCommand(23);
+    EXPECT_EQ(panel.thumbnailPage(), 1);
+    panel.clickThumbnail(0);
+    EXPECT_EQ(panel.currentPictureItem(), 25);
+    EXPECT_FALSE(panel.pictureGridShown());
+    panel.clickCommand(22);
+    EXPECT_EQ(panel.currentPictureItem(), 24);
+    panel.clickBigPicture();
+    EXPECT_TRUE(panel.pictureGridShown());
+    panel.clickCommand(22);
+    EXPECT_EQ(panel.thumbnailPage(), 0);
+
+    panel.chooseMenuKey("musique");
+    EXPECT_FALSE(panel.picturePane()->isVisibleTo(&panel));
+    EXPECT_EQ(panel.currentPictureItem(), 0);
+}
+
+TEST(PicturePane, SubFoldersAreMadeAndDeletedInsideThePictureFolder)
+{
+    PanelFixture pane("picture_subfolders");
+    auto& panel = *pane.panel;
+    panel.openPanel();
+    pane.dialogs.answers = { std::string("../dehors") };
+    panel.clickCommand(40);
+    EXPECT_FALSE(fs::exists(pane.install / "dehors"));
+    pane.dialogs.answers = { std::string("Album") };
+    panel.clickCommand(40);
+    ASSERT_TRUE(fs::is_directory(pane.pictures / "Album"));
+    ASSERT_EQ(panel.pictureSubfolders()->count(), 1);
+    // Right after the list is read no sub-folder is current: nothing is deleted.
+    panel.readFolderList(2);
+    panel.clickCommand(41);
+    EXPECT_TRUE(fs::exists(pane.pictures / "Album"));
+    panel.choosePictureSubfolder(0);
+    panel.clickCommand(41);
+    EXPECT_FALSE(fs::exists(pane.pictures / "Album"));
+    EXPECT_TRUE(fs::is_directory(pane.pictures));
+}
+
+TEST(PictureFit, ShrinksUniformlyAndNeverEnlarges)
+{
+    using media::fitPicture;
+    EXPECT_EQ(fitPicture({ 3000, 1000 }, { 600, 400 }).width, 600);
+    EXPECT_EQ(fitPicture({ 3000, 1000 }, { 600, 400 }).height, 200);
+    EXPECT_EQ(fitPicture({ 400, 300 }, { 112, 72 }).width, 96);
+    EXPECT_EQ(fitPicture({ 400, 300 }, { 112, 72 }).height, 72);
+    EXPECT_EQ(fitPicture({ 100, 100 }, { 600, 400 }).width, 100);
+    EXPECT_EQ(fitPicture({ 1000, 3000 }, { 600, 400 }).height, 400);
+}
+
+}

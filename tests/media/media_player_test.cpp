@@ -1,0 +1,137 @@
+#include "media/media_player.h"
+
+#include "made_media.h"
+#include "support/test_output.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSignalSpy>
+#include <QVideoWidget>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using media::MediaPlayer;
+
+struct MadeMedia {
+    fs::path folder = qaros::test::scratchFolder("media_player");
+    fs::path sound = folder / "son.wav";
+    fs::path music = folder / "orion - soleil.mp3";
+    fs::path video = folder / "film.mp4";
+    MadeMedia()
+    {
+        EXPECT_TRUE(media::test::makeWav(sound, 0.3));
+        EXPECT_TRUE(media::test::makeMp3(music, 0.4));
+        EXPECT_TRUE(media::test::makeVideo(video, 0.4));
+    }
+};
+
+const MadeMedia& madeMedia()
+{
+    static const MadeMedia made;
+    return made;
+}
+
+TEST(MediaPlayer, PlaysToTheEndAndReportsItsState)
+{
+    for (const auto& file : { madeMedia().sound, madeMedia().music }) {
+        MediaPlayer player(MediaPlayer::Output::Null);
+        QSignalSpy ended(&player, &MediaPlayer::ended);
+        EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+        EXPECT_EQ(player.currentPositionString(), "");
+        player.setUrl(file.string());
+        QSignalSpy state(&player, &MediaPlayer::playStateChanged);
+        ASSERT_TRUE(player.playState() == MediaPlayer::Playing || state.wait(3000)) << file;
+        EXPECT_EQ(player.playState(), MediaPlayer::Playing);
+        EXPECT_EQ(player.currentPositionString(), "00:00");
+        EXPECT_EQ(player.url(), file.string());
+        ASSERT_TRUE(ended.wait(3000)) << file;
+        EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+        EXPECT_EQ(player.currentPositionString(), "");
+    }
+}
+
+TEST(MediaPlayer, PauseHoldsThePositionAndPlayGoesOn)
+{
+    MediaPlayer player(MediaPlayer::Output::Null);
+    QSignalSpy state(&player, &MediaPlayer::playStateChanged);
+    player.setUrl(madeMedia().music.string());
+    ASSERT_TRUE(player.playState() == MediaPlayer::Playing || state.wait(3000));
+    player.pause();
+    EXPECT_EQ(player.playState(), MediaPlayer::Paused);
+    const qint64 held = player.position();
+    QSignalSpy ended(&player, &MediaPlayer::ended);
+    EXPECT_FALSE(ended.wait(500));
+    EXPECT_EQ(player.position(), held);
+    EXPECT_EQ(player.currentPositionString(), "00:00");
+    player.play();
+    EXPECT_EQ(player.playState(), MediaPlayer::Playing);
+    EXPECT_TRUE(ended.wait(3000));
+
+    player.stop();
+    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+    player.close();
+    EXPECT_EQ(player.url(), "");
+    player.play();
+    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+}
+
+TEST(MediaPlayer, VideoPlaysOnItsScreenToTheEnd)
+{
+    QWidget pane;
+    MediaPlayer player(MediaPlayer::Output::Null);
+    QVideoWidget* screen = player.screen(&pane);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(player.screen(&pane), screen);
+    EXPECT_EQ(screen->parentWidget(), &pane);
+    QSignalSpy ended(&player, &MediaPlayer::ended);
+    player.setUrl(madeMedia().video.string());
+    EXPECT_TRUE(ended.wait(4000));
+    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+    EXPECT_FALSE(player.fullScreen());
+}
+
+TEST(MediaPlayer, FileThatCannotPlayFails)
+{
+    const auto folder = qaros::test::scratchFolder("media_player_bad");
+    std::FILE* junk = std::fopen((folder / "faux.mp3").c_str(), "wb");
+    std::fputs("ceci n'est pas un son", junk);
+    std::fclose(junk);
+    for (const auto& file : { folder / "absent.mp3", folder / "faux.mp3" }) {
+        MediaPlayer player(MediaPlayer::Output::Null);
+        QSignalSpy failed(&player, &MediaPlayer::failed);
+        player.setUrl(file.string());
+        EXPECT_TRUE(!failed.isEmpty() || failed.wait(3000)) << file;
+        EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+        EXPECT_EQ(player.currentPositionString(), "");
+    }
+}
+
+TEST(MediaPlayer, WithoutSoundDeviceSoundCannotPlay)
+{
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "this machine has a sound output";
+    MediaPlayer player(MediaPlayer::Output::Device);
+    QSignalSpy failed(&player, &MediaPlayer::failed);
+    player.setUrl(madeMedia().sound.string());
+    EXPECT_TRUE(!failed.isEmpty() || failed.wait(3000));
+    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
+    EXPECT_EQ(player.currentPositionString(), "");
+}
+
+TEST(MediaPlayer, VolumeIsKeptWithinRange)
+{
+    MediaPlayer player(MediaPlayer::Output::Null);
+    EXPECT_EQ(player.volume(), 100);
+    player.setVolume(40);
+    EXPECT_EQ(player.volume(), 40);
+    player.setVolume(140);
+    EXPECT_EQ(player.volume(), 100);
+    player.setVolume(-3);
+    EXPECT_EQ(player.volume(), 0);
+}
+
+}

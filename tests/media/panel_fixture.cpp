@@ -1,0 +1,43 @@
+#include "panel_fixture.h"
+
+#include "base/file_operations.h"
+#include "base/install_folder.h"
+#include "support/test_output.h"
+
+#include <fstream>
+
+namespace media::test {
+
+namespace fs = std::filesystem;
+
+void writeFolderList(const fs::path& file, const fs::path& folder, const std::string& name)
+{
+    std::ofstream(file, std::ios::binary) << base::fileNameText(folder) << "\r\n" << name << "\r\n";
+}
+
+PanelFixture::PanelFixture(const std::string& name)
+    : install(qaros::test::scratchFolder(name))
+    , music(install / "musique")
+    , video(install / "video")
+    , pictures(install / "image")
+{
+    base::setDeletableRoots({ install });
+    for (const auto& folder : { music, video, pictures, install / "media" / "son" })
+        fs::create_directories(folder);
+    writeFolderList(install / "adrmp3.dat", music, "Musique");
+    writeFolderList(install / "adrvideo.dat", video, "Video");
+    writeFolderList(install / "adrimage.dat", pictures, "Images");
+    MediaContext context;
+    context.installFolder = install;
+    context.dialogs = &dialogs;
+    context.output = MediaPlayer::Output::Null;
+    context.powerOff = [this] { ++powerOffs; };
+    context.openTool = [this](const std::string& tool, const std::string&) {
+        toolsOpened.push_back(tool);
+        return false;
+    };
+    panel = std::make_unique<MediaPanel>(context);
+    panel->resize(1200, 700);
+}
+
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// A media panel over a scratch install folder, with dialogs answered by the test.
+
+#include "media/media_panel.h"
+#include "media/panel_dialogs.h"
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace media::test {
+
+struct ScriptedDialogs : PanelDialogs {
+    std::vector<int> texts;              // language texts shown
+    std::vector<std::string> questions;  // first buttons of the confirmations
+    bool confirmAnswer = true;
+    int threeAnswer = 6;
+    std::deque<std::optional<std::string>> answers;
+    std::optional<std::string> folder;
+
+    void showLanguageText(int n) override { texts.push_back(n); }
+    bool confirm(const std::string& first, const std::string&) override
+    {
+        questions.push_back(first);
+        return confirmAnswer;
+    }
+    int chooseOfThree(const std::string&, const std::string&, const std::string&) override { return threeAnswer; }
+    std::optional<std::string> ask(const std::string&, const std::string&) override
+    {
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> chooseFolder(const std::string&) override { return folder; }
+    std::optional<std::filesystem::path> chooseFile(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+struct PanelFixture {
+    explicit PanelFixture(const std::string& name);
+
+    std::filesystem::path install;
+    std::filesystem::path music;
+    std::filesystem::path video;
+    std::filesystem::path pictures;
+    ScriptedDialogs dialogs;
+    std::vector<std::string> toolsOpened;
+    int powerOffs = 0;
+    std::unique_ptr<MediaPanel> panel;
+};
+
+// Writes a media folder list of one entry.
+void writeFolderList(const std::filesystem::path& file, const std::filesystem::path& folder, const std::string& name);
+
+}

@@ -1,0 +1,389 @@
+#include "organiser/desktop_archives.h"
+#include "organiser/desktop_folders.h"
+#include "organiser/organiser_panel.h"
+
+#include "base/file_operations.h"
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "base/zim_archive.h"
+#include "media/panel_dialogs.h"
+#include "support/test_output.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <deque>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace organiser;
+
+struct ScriptedDialogs : media::PanelDialogs {
+    std::vector<int> texts;
+    std::vector<std::string> questions;
+    bool confirmAnswer = true;
+    std::deque<std::optional<std::string>> answers;
+    std::optional<fs::path> file;
+
+    void showLanguageText(int n) override { texts.push_back(n); }
+    bool confirm(const std::string& first, const std::string&) override
+    {
+        questions.push_back(first);
+        return confirmAnswer;
+    }
+    int chooseOfThree(const std::string&, const std::string&, const std::string&) override { return 0; }
+    std::optional<std::string> ask(const std::string&, const std::string&) override
+    {
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
+    std::optional<fs::path> chooseFile(const std::string&, const std::string&) override { return file; }
+};
+
+void writeBytes(const fs::path& file, const std::string& bytes)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+// Every file below folder with its bytes, by relative path in lower case
+// (archives keep their entry names in lower case).
+std::map<std::string, std::string> treeOf(const fs::path& folder)
+{
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            tree[base::lowerCase(entry.path().lexically_relative(folder).string())] = readBytes(entry.path());
+    return tree;
+}
+
+struct Organiser {
+    fs::path install;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<OrganiserPanel> panel;
+
+    explicit Organiser(const std::string& name)
+        : install(qaros::test::scratchFolder(name))
+    {
+        base::setDeletableRoots({ install });
+        for (const char* folder : { "archive/bureau", "archive/theme", "archive/logiciel", "temp", "projets/Bank-E" })
+            fs::create_directories(install / folder);
+        writeBytes(install / "projets" / "Jeux" / "Pong.bin", std::string(3000, 'p'));
+        writeBytes(install / "projets" / "Jeux" / "Pong-rla.bin", "packed");
+        writeBytes(install / "projets" / "Jeux" / "Pong-rla" / "images" / "balle.bmp", "ball");
+        writeBytes(install / "projets" / "Jeux" / "notes.txt", "not a program");
+        writeBytes(install / "projets" / "direct.bin", "d");
+        writeBytes(install / "Projet3" / "Outils" / "calc.bin", "calc");
+        fs::create_directories(install / "projets" / ".cache");
+        fs::create_directories(install / "projets" / "Jeux-rla");
+        panel = std::make_unique<OrganiserPanel>(OrganiserContext { install, &dialogs, {} });
+        panel->resize(1200, 700);
+        panel->openPanel();
+    }
+
+    int themeRow(int pane, const std::string& key) const
+    {
+        auto* list = panel->themeList(pane);
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->data(Qt::UserRole).toString().toStdString() == key)
+                return row;
+        return -1;
+    }
+};
+
+TEST(DesktopFolders, ListsDesktopsThemesAndProgramsWithSizes)
+{
+    Organiser o("organiser_lists");
+    fs::create_directories(o.install / "Projet12");
+    fs::create_directories(o.install / "Projet16");
+    const auto desktops = listDesktops(o.install);
+    ASSERT_EQ(desktops.size(), 3u);
+    EXPECT_EQ(desktops[1].key, "projet3");
+    EXPECT_EQ(desktops[2].key, "projet12");
+
+    const auto themes = listThemes(o.install / "projets");
+    ASSERT_EQ(themes.size(), 2u);
+    EXPECT_EQ(themes[0].name, "Bank-E");
+    EXPECT_EQ(themes[1].key, "jeux");
+
+    const auto programs = listPrograms(o.install / "projets" / "Jeux");
+    ASSERT_EQ(programs.size(), 1u);
+    EXPECT_EQ(programs[0].name, "Pong");
+    EXPECT_EQ(programs[0].bytes, 3000u + 6 + 4);
+    EXPECT_EQ(sizeText(0), "1 KO");
+    EXPECT_EQ(sizeText(2047), "1 KO");
+    EXPECT_EQ(sizeText(2048), "2 KO");
+    EXPECT_EQ(sizeText(5ull << 32), "20971520 KO");
+}
+
+TEST(OrganiserPanel, PanesBrowseIndependently)
+{
+    Organiser o("organiser_panes");
+    auto& panel = *o.panel;
+    ASSERT_EQ(panel.desktopList(0)->count(), 2);
+    EXPECT_EQ(panel.desktopList(0)->item(0)->text(), "Divers");
+    EXPECT_EQ(panel.desktopList(0)->item(1)->text(), "Bureau 3");
+    panel.chooseDesktop(0, 0);
+    ASSERT_EQ(panel.themeList(0)->count(), 3);
+    EXPECT_EQ(panel.themeList(0)->item(0)->data(Qt::UserRole).toString(), "sys");
+    panel.chooseTheme(0, o.themeRow(0, "jeux"));
+    ASSERT_EQ(panel.programGrid(0)->rowCount(), 1);
+    EXPECT_EQ(panel.programGrid(0)->item(0, 1)->text(), "Pong");
+    EXPECT_EQ(panel.programGrid(0)->item(0, 2)->text(), "2 KO");
+    EXPECT_EQ(panel.themeList(1)->count(), 0);
+    panel.chooseTheme(0, 0);
+    ASSERT_EQ(panel.programGrid(0)->rowCount(), 1);
+    EXPECT_EQ(panel.programGrid(0)->item(0, 1)->text(), "Direct");
+}
+
+TEST(OrganiserPanel, ThemesAndProgramsAreCopiedRenamedAndDeleted)
+{
+    Organiser o("organiser_commands");
+    auto& panel = *o.panel;
+    const fs::path jeux = o.install / "projets" / "Jeux";
+    const auto before = treeOf(jeux);
+    panel.clickCommand(7);
+    EXPECT_TRUE(o.dialogs.questions.empty()) << "no desktop chosen: nothing is asked";
+
+    panel.chooseDesktop(0, 0);
+    panel.chooseDesktop(1, 1);
+    panel.chooseTheme(0, o.themeRow(0, "jeux"));
+    panel.clickCommand(0);
+    EXPECT_EQ(o.dialogs.questions.back(), "Copier : Jeux");
+    EXPECT_EQ(treeOf(o.install / "Projet3" / "jeux"), before);
+
+    // A program copied into a theme that has it already copies nothing.
+    panel.chooseTheme(0, o.themeRow(0, "jeux"));
+    panel.chooseTheme(1, o.themeRow(1, "jeux"));
+    panel.programGrid(0)->setCurrentCell(0, 1);
+    panel.clickCommand(3);
+    EXPECT_EQ(o.dialogs.texts.back(), 183);
+    panel.chooseTheme(1, o.themeRow(1, "outils"));
+    panel.programGrid(0)->setCurrentCell(0, 1);
+    panel.clickCommand(3);
+    EXPECT_EQ(readBytes(o.install / "Projet3" / "Outils" / "Pong-rla" / "images" / "balle.bmp"), "ball");
+    EXPECT_EQ(panel.programGrid(1)->rowCount(), 2);
+
+    panel.programGrid(0)->setCurrentCell(0, 1);
+    o.dialogs.answers = { std::string("Tennis") };
+    panel.clickCommand(4);
+    EXPECT_TRUE(fs::exists(jeux / "Tennis.bin"));
+    EXPECT_TRUE(fs::exists(jeux / "Tennis-rla.bin"));
+    EXPECT_TRUE(fs::exists(jeux / "Tennis-rla" / "images" / "balle.bmp"));
+    EXPECT_FALSE(fs::exists(jeux / "Pong.bin"));
+    // A name leading elsewhere renames nothing.
+    panel.programGrid(0)->setCurrentCell(0, 1);
+    o.dialogs.answers = { std::string("../evade") };
+    panel.clickCommand(4);
+    EXPECT_TRUE(fs::exists(jeux / "Tennis.bin"));
+
+    panel.programGrid(0)->setCurrentCell(0, 1);
+    panel.clickCommand(5);
+    EXPECT_FALSE(fs::exists(jeux / "Tennis.bin"));
+    EXPECT_FALSE(fs::exists(jeux / "Tennis-rla"));
+    EXPECT_TRUE(fs::exists(jeux / "notes.txt"));
+
+    o.dialogs.answers = { std::string("  Nouveau ") };
+    panel.clickCommand(7);
+    EXPECT_TRUE(fs::is_directory(o.install / "projets" / "Nouveau"));
+    panel.chooseTheme(0, o.themeRow(0, "nouveau"));
+    o.dialogs.answers = { std::string("Ancien") };
+    panel.clickCommand(1);
+    EXPECT_TRUE(fs::is_directory(o.install / "projets" / "Ancien"));
+    panel.chooseTheme(0, o.themeRow(0, "ancien"));
+    panel.clickCommand(2);
+    EXPECT_FALSE(fs::exists(o.install / "projets" / "Ancien"));
+
+    panel.chooseDesktop(0, 1);
+    panel.clickCommand(6);
+    EXPECT_EQ(o.dialogs.questions.back(), "Vider : Bureau 3");
+    EXPECT_TRUE(fs::is_directory(o.install / "Projet3"));
+    EXPECT_TRUE(fs::is_empty(o.install / "Projet3"));
+}
+
+TEST(OrganiserArchives, DesktopThemeAndProgramAreArchivedAndRestoredByteForByte)
+{
+    Organiser o("organiser_archives");
+    auto& panel = *o.panel;
+    const fs::path jeux = o.install / "projets" / "Jeux";
+    const auto desktopBefore = treeOf(o.install / "Projet3");
+    panel.chooseMenuKey("archive");
+    EXPECT_TRUE(panel.archivePane()->isVisibleTo(&panel));
+
+    // The desktop Bureau 3.
+    panel.clickArchiveDesktop(1);
+    o.dialogs.answers = { std::string("Sauve") };
+    panel.clickArchiveCommand(2);
+    EXPECT_EQ(o.dialogs.questions.back(), "Archiver : Bureau 3");
+    EXPECT_EQ(o.dialogs.texts.back(), 117);
+    const fs::path desktopArchive = o.install / "archive" / "bureau" / "bur-sauve.kkg";
+    ASSERT_TRUE(fs::exists(desktopArchive));
+
+    // The theme Jeux and the program Pong of the main desktop.
+    panel.clickArchiveDesktop(0);
+    panel.clickArchiveCommand(3);
+    EXPECT_EQ(o.dialogs.texts.back(), 397) << "the desktop folder itself is no theme";
+    const auto* bars = panel.archiveThemeList();
+    int jeuxBar = -1;
+    for (int i = 0; i < bars->topLevelItemCount(); ++i)
+        if (bars->topLevelItem(i)->text(0) == "Jeux")
+            jeuxBar = i;
+    ASSERT_GE(jeuxBar, 0);
+    panel.clickArchiveTheme(jeuxBar);
+    o.dialogs.answers = { std::string("Jeux") };
+    panel.clickArchiveCommand(3);
+    panel.clickArchiveProgram(jeuxBar, 0);
+    o.dialogs.answers = { std::string("pong") };
+    panel.clickArchiveCommand(4);
+    const fs::path programArchive = o.install / "archive" / "logiciel" / "log-pong.kkg";
+    ASSERT_TRUE(fs::exists(programArchive));
+    const auto index = base::zim::readIndex(programArchive);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->entries.size(), 3u);
+
+    // Listed, described, renamed.
+    panel.listArchives();
+    ASSERT_EQ(panel.archiveList()->topLevelItem(0)->childCount(), 1);
+    panel.clickArchive(0, 0);
+    EXPECT_EQ(panel.detail(0)->text(), "Bureau");
+    EXPECT_EQ(panel.detail(1)->text(), "Sauve");
+    panel.description()->setPlainText("Notes\nde sauvegarde");
+    panel.clickArchiveCommand(6);
+    EXPECT_EQ(readBytes(o.install / "archive" / "bureau" / "bur-sauve.txt"), "Notes\nde sauvegarde\r\n");
+    o.dialogs.answers = { std::string("Maison") };
+    panel.clickArchiveCommand(0);
+    EXPECT_TRUE(fs::exists(o.install / "archive" / "bureau" / "bur-Maison.kkg"));
+    EXPECT_TRUE(fs::exists(o.install / "archive" / "bureau" / "bur-Maison.txt"));
+    panel.clickArchive(0, 0);
+    EXPECT_EQ(panel.selectedArchiveName(), "bur-Maison");
+    EXPECT_EQ(panel.description()->toPlainText(), "Notes\nde sauvegarde");
+
+    // Deleted, then restored: the desktop holds exactly what the archive held.
+    fs::remove_all(o.install / "Projet3" / "Outils");
+    writeBytes(o.install / "Projet3" / "extra.bin", "x");
+    panel.clickArchiveDesktop(1);
+    panel.clickArchive(0, 0);
+    panel.clickArchiveCommand(5);
+    EXPECT_EQ(o.dialogs.texts.back(), 401);
+    EXPECT_EQ(treeOf(o.install / "Projet3"), desktopBefore);
+
+    // The program, deleted with an extra file in its package, comes back as archived.
+    const auto jeuxBefore = treeOf(jeux);
+    writeBytes(jeux / "Pong-rla" / "extra.txt", "extra");
+    fs::remove(jeux / "Pong.bin");
+    panel.listArchives();
+    panel.clickArchiveDesktop(0);
+    panel.clickArchiveTheme(jeuxBar);
+    panel.clickArchive(2, 0);
+    panel.clickArchiveCommand(5);
+    auto restored = treeOf(jeux);
+    EXPECT_FALSE(restored.contains("pong-rla/extra.txt"));
+    EXPECT_FALSE(fs::exists(jeux / "Pong-rla"));
+    EXPECT_EQ(restored["pong.bin"], std::string(3000, 'p'));
+    EXPECT_EQ(restored["pong-rla/images/balle.bmp"], "ball");
+
+    // The theme under a new name; under an existing one it is refused.
+    panel.clickArchive(1, 0);
+    o.dialogs.answers = { std::string("Jeux") };
+    panel.clickArchiveCommand(5);
+    EXPECT_EQ(o.dialogs.texts.back(), 400);
+    o.dialogs.answers = { std::string("Jeux2") };
+    panel.clickArchiveCommand(5);
+    EXPECT_EQ(treeOf(o.install / "projets" / "Jeux2").size(), jeuxBefore.size());
+
+    panel.clickArchive(0, 0);
+    panel.clickArchiveCommand(1);
+    EXPECT_FALSE(fs::exists(o.install / "archive" / "bureau" / "bur-Maison.kkg"));
+    EXPECT_FALSE(fs::exists(o.install / "archive" / "bureau" / "bur-Maison.txt"));
+}
+
+TEST(OrganiserArchives, InstallationRefusesWhatWouldHarm)
+{
+    Organiser o("organiser_install_refusals");
+    auto& panel = *o.panel;
+    const fs::path jeux = o.install / "projets" / "Jeux";
+    ASSERT_TRUE(exportFolder(jeux, o.install / "archive" / "bureau" / "rep-mauvais.kkg"));
+    ASSERT_TRUE(exportFolder(o.install / "Projet3", o.install / "archive" / "bureau" / "bur-trois.kkg"));
+    ASSERT_TRUE(exportProgram(jeux, "Pong", o.install / "archive" / "logiciel" / "log-pong.kkg", o.install / "temp"));
+    // A damaged archive: its table claims more than the file holds.
+    writeBytes(o.install / "archive" / "bureau" / "bur-casse.kkg", std::string("\x03\x00\x05\x00\x10\x00", 6));
+    panel.chooseMenuKey("archive");
+    panel.clickArchiveDesktop(0);
+    ASSERT_EQ(panel.archiveList()->topLevelItem(0)->childCount(), 3);
+
+    // Wrong prefix for its folder; a desktop archive into the main desktop.
+    panel.clickArchive(0, 2);
+    EXPECT_EQ(panel.selectedArchiveName(), "rep-mauvais");
+    panel.clickArchiveCommand(5);
+    EXPECT_EQ(o.dialogs.texts.back(), 589);
+    panel.clickArchive(0, 1);
+    panel.clickArchiveCommand(5);
+    EXPECT_EQ(o.dialogs.texts.back(), 399);
+
+    // A damaged archive leaves the desktop as it was.
+    const auto before = treeOf(o.install / "Projet3");
+    panel.clickArchiveDesktop(1);
+    panel.clickArchive(0, 0);
+    EXPECT_EQ(panel.selectedArchiveName(), "bur-casse");
+    panel.clickArchiveCommand(5);
+    EXPECT_EQ(treeOf(o.install / "Projet3"), before);
+
+    // Programs from an archive never go into an add-on bank.
+    panel.clickArchiveDesktop(0);
+    const auto* bars = panel.archiveThemeList();
+    for (int i = 0; i < bars->topLevelItemCount(); ++i)
+        if (bars->topLevelItem(i)->text(0) == "Bank-E")
+            panel.clickArchiveTheme(i);
+    EXPECT_EQ(panel.selectedArchiveTheme(), "Bank-E");
+    panel.clickArchive(2, 0);
+    panel.clickArchiveCommand(5);
+    EXPECT_EQ(o.dialogs.texts.back(), 589);
+    EXPECT_TRUE(fs::is_empty(o.install / "projets" / "Bank-E"));
+}
+
+TEST(OrganiserArchives, ImportCopiesByPrefixAndDescriptionsHaveLimits)
+{
+    Organiser o("organiser_import");
+    auto& panel = *o.panel;
+    const fs::path outside = qaros::test::scratchFolder("organiser_import_outside");
+    ASSERT_TRUE(exportFolder(o.install / "Projet3", outside / "BUR-Ailleurs.kkg"));
+    o.dialogs.file = outside / "BUR-Ailleurs.kkg";
+    panel.chooseMenuKey("archive");
+    panel.clickArchiveCommand(7);
+    EXPECT_EQ(o.dialogs.texts.back(), 401);
+    EXPECT_EQ(readBytes(o.install / "archive" / "bureau" / "bur-ailleurs.kkg"), readBytes(outside / "BUR-Ailleurs.kkg"));
+    writeBytes(outside / "x-rien.kkg", "x");
+    o.dialogs.file = outside / "x-rien.kkg";
+    panel.clickArchiveCommand(7);
+    EXPECT_FALSE(fs::exists(o.install / "archive" / "theme" / "x-rien.kkg"));
+
+    writeBytes(o.install / "archive" / "bureau" / "bur-ailleurs.txt", "x");
+    panel.listArchives();
+    panel.clickArchive(0, 0);
+    EXPECT_EQ(panel.description()->toPlainText(), "----");
+    EXPECT_EQ(panel.detail(0)->text(), "----");
+    writeBytes(o.install / "archive" / "bureau" / "bur-ailleurs.txt", "\r\n");
+    panel.clickArchive(0, 0);
+    EXPECT_EQ(panel.description()->toPlainText(), "");
+    EXPECT_EQ(panel.detail(0)->text(), "Bureau");
+    EXPECT_EQ(archiveSizeText(1023), "0 KO");
+    EXPECT_EQ(archiveSizeText(2048), "2 KO");
+}
+
+}
