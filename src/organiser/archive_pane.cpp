@@ -328,10 +328,12 @@ void OrganiserPanel::exportDesktop()
     }
     fs::create_directories(archive->parent_path(), error);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    exportFolder(*desktopFolder(m_context.installFolder, m_archiveDesktop), *archive);
+    const bool written = exportFolder(*desktopFolder(m_context.installFolder, m_archiveDesktop), *archive);
     QApplication::restoreOverrideCursor();
     listArchives();
-    m_context.dialogs->showLanguageText(117);
+    // A folder without files makes no archive, and is not reported as made.
+    if (written)
+        m_context.dialogs->showLanguageText(117);
 }
 
 void OrganiserPanel::exportTheme()
@@ -353,10 +355,11 @@ void OrganiserPanel::exportTheme()
     }
     fs::create_directories(archive->parent_path(), error);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    exportFolder(archiveThemeFolder(), *archive);
+    const bool written = exportFolder(archiveThemeFolder(), *archive);
     QApplication::restoreOverrideCursor();
     listArchives();
-    m_context.dialogs->showLanguageText(117);
+    if (written)
+        m_context.dialogs->showLanguageText(117);
 }
 
 void OrganiserPanel::exportProgram()
@@ -374,10 +377,11 @@ void OrganiserPanel::exportProgram()
     }
     fs::create_directories(archive->parent_path(), error);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    organiser::exportProgram(archiveThemeFolder(), m_archiveProgram, *archive, m_context.installFolder / "temp");
+    const bool written = organiser::exportProgram(archiveThemeFolder(), m_archiveProgram, *archive, m_context.installFolder / "temp");
     QApplication::restoreOverrideCursor();
     listArchives();
-    m_context.dialogs->showLanguageText(117);
+    if (written)
+        m_context.dialogs->showLanguageText(117);
 }
 
 void OrganiserPanel::installArchive()

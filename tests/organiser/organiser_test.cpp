@@ -383,6 +383,16 @@ TEST(OrganiserArchives, ImportCopiesByPrefixAndDescriptionsHaveLimits)
     EXPECT_EQ(panel.description()->toPlainText(), "");
     EXPECT_EQ(panel.detail(0)->text(), "Bureau");
     EXPECT_EQ(archiveSizeText(1023), "0 KO");
+
+    // A desktop without files makes no archive and is not reported as archived.
+    fs::create_directories(o.install / "Projet5");
+    panel.fillArchiveDesktopList();
+    panel.clickArchiveDesktop(2);
+    o.dialogs.texts.clear();
+    o.dialogs.answers = { std::string("vide") };
+    panel.clickArchiveCommand(2);
+    EXPECT_FALSE(fs::exists(o.install / "archive" / "bureau" / "bur-vide.kkg"));
+    EXPECT_TRUE(o.dialogs.texts.empty());
     EXPECT_EQ(archiveSizeText(2048), "2 KO");
 }
 
