@@ -1,6 +1,9 @@
 #include "controls/cool_list.h"
 
 #include "base/text.h"
+#include "controls/mouse_pointer.h"
+
+#include <QPainter>
 
 #include <QEvent>
 #include <QScrollBar>
@@ -53,7 +56,11 @@ CoolList::CoolList(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setClickOnRelease(false);
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) { scrolled(value); });
-    connect(m_scroll, &QScrollBar::sliderMoved, this, [this] { raiseEvent("Scroll"); });
+    // A drag of the thumb moves the list, then tells of the drag once more.
+    connect(m_scroll, &QScrollBar::sliderMoved, this, [this](int value) {
+        m_scroll->setValue(value);
+        raiseEvent("Scroll");
+    });
     m_autoScroll.setSingleShot(false);
     connect(&m_autoScroll, &QTimer::timeout, this, [this] { autoScrollStep(); });
     initProperties();
@@ -103,6 +110,8 @@ void CoolList::readProperties(const forms::PropertyBag& bag)
     m_selectMode = bag.read("SelectMode", 0).toInt();
     m_selectModeStyle = bag.read("SelectModeStyle", 0).toInt();
     m_mousePointer = bag.read("MousePointer", 0).toInt();
+    m_mouseIcon = bag.readPicture("MouseIcon");
+    applyCursor();
     // A stored row height below the font's is the font's.
     const double stored = bag.contains("ItemHeight") ? bag.read("ItemHeight", 0).toNumber() : 0;
     m_itemHeight = stored >= textHeight() ? static_cast<int>(stored) : textHeight();
@@ -142,6 +151,8 @@ void CoolList::writeProperties(forms::PropertyBag& bag) const
     bag.write("SelectMode", m_selectMode, 0);
     bag.write("SelectModeStyle", m_selectModeStyle, 0);
     bag.write("MousePointer", m_mousePointer, 0);
+    if (!m_mouseIcon.isNull())
+        bag.writePicture("MouseIcon", m_mouseIcon);
 }
 
 void CoolList::refreshResolvedColours()
@@ -251,7 +262,7 @@ void CoolList::clear()
         m_scroll->setRange(0, 0);
     }
     m_lastScrollValue = 0;
-    m_surface->setGeometry(0, 0, width(), height());
+    m_surface->setGeometry(contentsRect());
     m_items.clear();
     m_selected.clear();
     m_listIndex = -1;
@@ -294,10 +305,45 @@ void CoolList::order()
 
 int CoolList::selectedCount() const { return static_cast<int>(std::count(m_selected.begin(), m_selected.end(), true)); }
 
+int CoolList::frameWidth() const { return m_borderStyle == 1 ? (m_appearance == 1 ? 2 : 1) : 0; }
+
 void CoolList::applyFrame()
 {
     // The frame of the control window itself: none, a flat line or a sunken border.
+    const int m = frameWidth();
+    setContentsMargins(m, m, m, m);
+    layoutList();
     update();
+}
+
+void CoolList::paintEvent(QPaintEvent* event)
+{
+    UserControl::paintEvent(event);
+    if (frameWidth() == 0)
+        return;
+    QPainter painter(this);
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    if (m_appearance == 1) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(outer.topLeft(), outer.topRight());
+        painter.drawLine(outer.topLeft(), outer.bottomLeft());
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+        painter.drawLine(outer.topRight(), outer.bottomRight());
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(outer.adjusted(1, 1, -1, -1));
+    } else {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(outer);
+    }
+}
+
+void CoolList::applyCursor()
+{
+    if (m_mousePointer == 99 && !m_mouseIcon.isNull())
+        m_surface->setCursor(QCursor(QPixmap::fromImage(m_mouseIcon)));
+    else
+        m_surface->setCursor(cursorOf(m_mousePointer));
 }
 
 forms::Value CoolList::indexedProperty(std::string_view name, int index) const
@@ -459,12 +505,13 @@ bool CoolList::setOwnProperty(std::string_view name, const forms::Value& v)
         setListIndex(v.toInt());
     } else if (is("MousePointer")) {
         m_mousePointer = v.toInt();
+        applyCursor();
     } else if (is("OrderType")) {
         m_orderType = v.toInt();
     } else if (is("ScrollBarWidth")) {
         m_scrollBarWidth = std::max(v.toInt(), 9);
-        if (m_scrollBarWidth > width() / 2)
-            m_scrollBarWidth = width() / 2;
+        if (m_scrollBarWidth > contentsRect().width() / 2)
+            m_scrollBarWidth = contentsRect().width() / 2;
         m_scroll->setFixedWidth(m_scrollBarWidth);
         m_scroll->hide();
         updateScrollBar();

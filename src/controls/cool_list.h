@@ -8,7 +8,7 @@
 // Properties by name: Alignment, Appearance, BackNormal, BackSelected, BackSelectedG1,
 // BackSelectedG2, BorderStyle, BoxBorder, BoxOffset, BoxRadius, Focus, FontNormal, FontSelected,
 // HoverSelection, ItemHeight, ItemHeightAuto, ItemOffset, ItemTextLeft, ListCount, ListIndex,
-// MousePointer, OrderType, ScrollBarWidth, SelectedCount, SelectMode, SelectModeStyle, TopIndex,
+// MouseIcon (a picture), MousePointer, OrderType, ScrollBarWidth, SelectedCount, SelectMode, SelectModeStyle, TopIndex,
 // WordWrap; indexed ItemText, ItemIcon, ItemIconSelected, ItemSelected. Methods: AddItem,
 // InsertItem, ModifyItem, RemoveItem, FindFirst, Clear, order, StartEdit, EndEdit. A refused call
 // or setting reports error 381 (a bad item index) or 380 (a bad value) and changes nothing.
@@ -101,6 +101,7 @@ protected:
     bool getOwnProperty(std::string_view name, forms::Value& out) const override;
     bool setOwnProperty(std::string_view name, const forms::Value& value) override;
     void resized() override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -127,6 +128,8 @@ private:
     bool inView(int index) const;
     void refreshResolvedColours();
     void applyFrame();
+    void applyCursor();
+    int frameWidth() const;
 
     // Input.
     void scrolled(int value);
@@ -181,6 +184,7 @@ private:
     int m_itemOffset = 0;
     int m_itemTextLeft = 2;
     int m_mousePointer = 0;
+    QImage m_mouseIcon;
     int m_orderType = 0;
     int m_scrollBarWidth = 13;
     QImage m_selectionPicture;

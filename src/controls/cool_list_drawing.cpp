@@ -76,9 +76,9 @@ void CoolList::layoutList()
     }
     m_resizing = true;
     const int barWidth = scrollBarShown() ? m_scroll->width() : 0;
-    m_surface->setGeometry(0, 0, std::max(0, width() - barWidth), height());
+    m_surface->setGeometry(inner.left(), inner.top(), std::max(0, inner.width() - barWidth), inner.height());
     m_scroll->setFixedWidth(m_scrollBarWidth);
-    m_scroll->setGeometry(width() - m_scrollBarWidth, 0, m_scrollBarWidth, height());
+    m_scroll->setGeometry(inner.right() + 1 - m_scrollBarWidth, inner.top(), m_scrollBarWidth, inner.height());
     m_scroll->hide();
     m_rowRects.assign(std::size_t(m_visibleRows), QRect());
     m_textRects.assign(std::size_t(m_visibleRows), QRect());
@@ -92,7 +92,7 @@ void CoolList::computeItemRects()
 {
     const int h = m_rowHeight;
     const int o = m_itemOffset;
-    const int w = width();
+    const int w = contentsRect().width();
     for (int r = 0; r < m_visibleRows; ++r) {
         m_rowRects[std::size_t(r)] = QRect(QPoint(0, r * h), QPoint(w, r * h + h));
         m_textRects[std::size_t(r)] = QRect(QPoint(o + m_itemTextLeft, r * h + o), QPoint(w - o, r * h + h - o));
@@ -102,8 +102,8 @@ void CoolList::computeItemRects()
 void CoolList::setItemRightEdges(int barWidth)
 {
     for (int r = 0; r < m_visibleRows; ++r) {
-        m_rowRects[std::size_t(r)].setRight(width() - barWidth);
-        m_textRects[std::size_t(r)].setRight(width() - m_itemOffset - barWidth);
+        m_rowRects[std::size_t(r)].setRight(contentsRect().width() - barWidth);
+        m_textRects[std::size_t(r)].setRight(contentsRect().width() - m_itemOffset - barWidth);
     }
 }
 
@@ -114,13 +114,14 @@ void CoolList::updateScrollBar()
             m_scroll->show();
             m_scroll->setPageStep(std::max(1, m_visibleRows));
             setItemRightEdges(m_scroll->width());
-            m_surface->setGeometry(0, 0, std::max(0, width() - m_scroll->width()), height());
+            const QRect inner = contentsRect();
+            m_surface->setGeometry(inner.left(), inner.top(), std::max(0, inner.width() - m_scroll->width()), inner.height());
             repaintList();
         }
     } else {
         m_scroll->hide();
         setItemRightEdges(0);
-        m_surface->setGeometry(0, 0, width(), height());
+        m_surface->setGeometry(contentsRect());
     }
     // A maximum below the position moves the position, with its change handling.
     m_scroll->setMaximum(std::max(0, listCount() - m_visibleRows));
@@ -149,8 +150,8 @@ void CoolList::paintSurface(QPainter& painter) const
         const QString caption = forms::toQString(name());
         const int captionWidth = QFontMetrics(font()).horizontalAdvance(caption);
         const int x = m_alignment == 0 ? m_itemTextLeft + m_itemOffset
-            : m_alignment == 1          ? (width() - captionWidth) / 2
-            : m_alignment == 2          ? width() - captionWidth - m_itemOffset
+            : m_alignment == 1          ? (contentsRect().width() - captionWidth) / 2
+            : m_alignment == 2          ? contentsRect().width() - captionWidth - m_itemOffset
                                         : 0;
         painter.drawText(QPoint(x, m_itemOffset + QFontMetrics(font()).ascent()), caption);
         return;

@@ -274,17 +274,17 @@ void CoolList::startEdit()
     p.setColor(QPalette::Text, gfx::toQColor(selectedLook ? m_resolved.fontSelected : m_resolved.fontNormal));
     m_edit->setPalette(p);
     const int row = m_listIndex - topIndex();
-    const int rowRight = row >= 0 && row < m_visibleRows ? m_rowRects[std::size_t(row)].right() : width();
+    const int rowRight = row >= 0 && row < m_visibleRows ? m_rowRects[std::size_t(row)].right() : contentsRect().width();
     const int left = m_itemTextLeft + m_itemOffset;
     const int editWidth = rowRight - m_itemTextLeft - 2 * m_itemOffset;
     m_edit->setPlainText(forms::toQString(m_items[std::size_t(m_listIndex)].text));
     if (m_wordWrap) {
         m_edit->setLineWrapMode(QTextEdit::WidgetWidth);
-        m_edit->setGeometry(left, row * m_rowHeight + m_itemOffset, editWidth, m_rowHeight - 2 * m_itemOffset);
+        m_edit->setGeometry(contentsRect().left() + left, contentsRect().top() + row * m_rowHeight + m_itemOffset, editWidth, m_rowHeight - 2 * m_itemOffset);
     } else {
         m_edit->setLineWrapMode(QTextEdit::NoWrap);
         const int t = textHeight();
-        m_edit->setGeometry(left, roundedHalfEven(row * m_rowHeight + (m_rowHeight - t) * 0.5), editWidth, t);
+        m_edit->setGeometry(contentsRect().left() + left, contentsRect().top() + roundedHalfEven(row * m_rowHeight + (m_rowHeight - t) * 0.5), editWidth, t);
     }
     m_edit->selectAll();
     m_edit->setAlignment(m_wordWrap ? (m_alignment == 1 ? Qt::AlignHCenter : m_alignment == 2 ? Qt::AlignRight : Qt::AlignLeft)

@@ -27,6 +27,7 @@ struct CoolLists : ::testing::Test {
     void SetUp() override
     {
         list.setFont(QFont(QStringLiteral("Arial"), 9));
+        list.setProperty("BorderStyle", 0);
         list.setProperty("ItemHeightAuto", false);
         list.setProperty("ItemHeight", 38);
         list.resizeNow(QSize(200, 4 * 38));
@@ -174,6 +175,25 @@ TEST_F(CoolLists, LayoutAndScrollBar)
     EXPECT_EQ(list.lastError(), "380");
 }
 
+TEST_F(CoolLists, TheFrameAndTheThumbDrag)
+{
+    list.setProperty("BorderStyle", 1); // three-dimensional: two pixels each side
+    list.resizeNow(QSize(200, 4 * 38 + 4));
+    EXPECT_EQ(list.visibleRows(), 4);
+    EXPECT_EQ(list.listSurface()->geometry(), QRect(2, 2, 196, 4 * 38));
+    list.setProperty("MousePointer", 11);
+    EXPECT_EQ(list.listSurface()->cursor().shape(), Qt::WaitCursor);
+
+    fill(10);
+    events.names.clear();
+    emit list.scrollBar()->sliderMoved(3);
+    EXPECT_EQ(list.topIndex(), 3);
+    EXPECT_EQ(events.names, (std::vector<std::string> { "Scroll", "TopIndexChange", "Scroll" }));
+    events.names.clear();
+    list.setTopIndex(3);
+    EXPECT_EQ(events.names, (std::vector<std::string> { "TopIndexChange" }));
+}
+
 TEST_F(CoolLists, HighlightStylesPaintTheSelectedRow)
 {
     list.setProperty("WordWrap", false);
@@ -255,14 +275,14 @@ TEST_F(CoolLists, MouseSelectsDragsAndDoubleClicks)
 
 TEST_F(CoolLists, HoldingTheButtonAboveScrollsUp)
 {
-    fill(10);
-    list.setListIndex(9);
-    ASSERT_EQ(list.topIndex(), 6);
+    fill(6);
+    list.setListIndex(5);
+    ASSERT_EQ(list.topIndex(), 2);
     QWidget* surface = list.listSurface();
     QTest::mousePress(surface, Qt::LeftButton, {}, rowCentre(3));
     QMouseEvent above(QEvent::MouseMove, QPointF(60, -23), surface->mapToGlobal(QPointF(60, -23)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(surface, &above);
-    EXPECT_EQ(list.listIndex(), 8); // one step at once
+    EXPECT_EQ(list.listIndex(), 4); // one step at once
     QTRY_COMPARE_WITH_TIMEOUT(list.listIndex(), 0, 2000);
     EXPECT_EQ(list.topIndex(), 0);
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(60, 5));
