@@ -96,7 +96,10 @@ public:
     void listPictures();
     void clickPictureGroup(int group);
     void clickPicture(int group, int item);
-    void showPicture(const std::string& path);
+    // Shows a picture large, sliding it in (from the left, the right, the top
+    // or the bottom) over the one shown, or at once.
+    enum Slide { NoSlide = 0, SlideRight = 1, SlideLeft = 2, SlideDown = 3, SlideUp = 4 };
+    void showPicture(const std::string& path, int direction = NoSlide);
     // 0 clears the grid, 1 shows the page of the current picture, n >= 2 page n - 2.
     void showPictureThumbnails(int n);
     void clickThumbnail(int cell);
@@ -197,6 +200,7 @@ private:
     int pictureCount(int group) const;
     void reloadPictures();
     void stepPicture(int by);
+    void slidePicture(int direction);
     void switchThumbnailGrid();
     void collectPictures();
     void openPictureLibrary();
@@ -260,6 +264,8 @@ private:
     QTreeWidget* m_lstimage = nullptr;
     QWidget* m_displayArea = nullptr;
     QLabel* m_znimage = nullptr;
+    QLabel* m_picture36 = nullptr; // the outgoing picture of a slide
+    QLabel* m_picture37 = nullptr; // the incoming one
     std::array<QLabel*, 25> m_imagez {};
     QLabel* m_busy = nullptr;
     QMovie* m_busyMovie = nullptr;

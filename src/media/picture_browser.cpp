@@ -92,6 +92,13 @@ void MediaPanel::buildPicturePane()
     m_znimage->setObjectName("znimage");
     m_znimage->setScaledContents(true);
     m_znimage->hide();
+    for (auto** buffer : { &m_picture36, &m_picture37 }) {
+        *buffer = new QLabel(m_displayArea);
+        (*buffer)->setScaledContents(true);
+        (*buffer)->hide();
+    }
+    m_picture36->setObjectName("Picture36");
+    m_picture37->setObjectName("Picture37");
     for (int c = 0; c < ThumbnailsAPage; ++c) {
         m_imagez[c] = new ClickLabel(m_displayArea, [this, c] { clickThumbnail(c); });
         m_imagez[c]->setObjectName(QString("Imagez%1").arg(c));
@@ -192,13 +199,24 @@ void MediaPanel::clickPicture(int group, int item)
     const auto* entry = pictureItem(group, item);
     if (!entry)
         return;
+    const int direction = m_currentPictureItem < item ? SlideUp : SlideDown;
     m_currentPictureItem = item;
     m_currentPictureGroup = group;
-    showPicture(forms::fromQString(entry->data(0, Qt::UserRole).toString()));
+    showPicture(forms::fromQString(entry->data(0, Qt::UserRole).toString()), direction);
 }
 
-void MediaPanel::showPicture(const std::string& pathText)
+void MediaPanel::showPicture(const std::string& pathText, int direction)
 {
+    // The picture shown stays in the outgoing buffer while the new one slides in.
+    if (m_znimage->isVisible() && direction != NoSlide && !m_znimage->pixmap().isNull()) {
+        m_picture36->setPixmap(m_znimage->pixmap());
+        m_picture36->setGeometry(m_znimage->geometry());
+        m_picture37->raise();
+        m_picture36->raise();
+        m_picture36->show();
+    } else {
+        direction = NoSlide;
+    }
     m_znimage->hide();
     m_znimage->clear();
     m_znimage->setProperty("Tag", QString());
@@ -211,13 +229,56 @@ void MediaPanel::showPicture(const std::string& pathText)
         return;
     m_znimage->setProperty("Tag", forms::toQString(pathText));
     const QImage picture = gfx::loadPicture(path);
-    if (picture.isNull())
+    if (picture.isNull()) {
+        m_picture36->hide();
         return;
+    }
     const Size area { m_displayArea->width(), m_displayArea->height() };
     const Size shown = fitPicture({ picture.width(), picture.height() }, area);
     m_znimage->setPixmap(QPixmap::fromImage(picture));
     m_znimage->setGeometry((area.width - shown.width) / 2, (area.height - shown.height) / 2, shown.width, shown.height);
+    if (direction != NoSlide)
+        slidePicture(direction);
     m_znimage->show();
+    m_picture36->hide();
+    m_picture37->hide();
+}
+
+void MediaPanel::slidePicture(int direction)
+{
+    const QRect place = m_znimage->geometry();
+    const int areaWidth = m_displayArea->width();
+    const int areaHeight = m_displayArea->height();
+    m_picture37->setPixmap(m_znimage->pixmap().scaled(place.size()));
+    m_picture37->resize(place.size());
+    const bool across = direction == SlideRight || direction == SlideLeft;
+    const int step = direction == SlideRight || direction == SlideDown ? 4 : -4;
+    int at = direction == SlideRight ? -place.width()
+        : direction == SlideLeft     ? areaWidth
+        : direction == SlideDown     ? -place.height()
+                                     : areaHeight;
+    const int stop = across ? place.left() : place.top();
+    auto moveBy = [across](QLabel* label, int by) { label->move(label->pos() + (across ? QPoint(by, 0) : QPoint(0, by))); };
+    m_picture37->move(across ? QPoint(at, place.top()) : QPoint(place.left(), at));
+    m_picture37->show();
+    m_picture36->show();
+    QApplication::processEvents();
+    // First leg: the new picture runs to its place and pushes the old one along.
+    for (; step > 0 ? at + step <= stop : at + step >= stop; at += step) {
+        moveBy(m_picture37, step);
+        moveBy(m_picture36, step);
+        QApplication::processEvents();
+    }
+    // Second leg: the old picture leaves the area.
+    const int outStep = direction == SlideRight ? 2 : step;
+    auto outside = [&] {
+        const QRect r = m_picture36->geometry();
+        return across ? (outStep > 0 ? r.left() >= areaWidth : r.right() < 0) : (outStep > 0 ? r.top() >= areaHeight : r.bottom() < 0);
+    };
+    while (!outside()) {
+        moveBy(m_picture36, outStep);
+        QApplication::processEvents();
+    }
 }
 
 void MediaPanel::stepPicture(int by)
@@ -243,10 +304,12 @@ void MediaPanel::stepPicture(int by)
         m_currentPictureGroup = 1;
     }
     const int count = pictureCount(m_currentPictureGroup);
-    if (by < 0 && m_currentPictureItem >= 2)
-        clickPicture(m_currentPictureGroup, m_currentPictureItem - 1);
-    else if (by > 0 && m_currentPictureItem != 0 && m_currentPictureItem != count)
-        clickPicture(m_currentPictureGroup, m_currentPictureItem + 1);
+    const int item = m_currentPictureItem + by;
+    if ((by < 0 && m_currentPictureItem >= 2) || (by > 0 && m_currentPictureItem != 0 && m_currentPictureItem != count)) {
+        m_currentPictureItem = item;
+        showPicture(forms::fromQString(pictureItem(m_currentPictureGroup, item)->data(0, Qt::UserRole).toString()),
+            by > 0 ? SlideRight : SlideLeft);
+    }
 }
 
 void MediaPanel::showPictureThumbnails(int n)

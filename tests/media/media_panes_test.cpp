@@ -126,6 +126,7 @@ TEST(PicturePane, ShowsPicturesFittedAndThumbnailsPageByPage)
     EXPECT_EQ(group->text(0), "Plage");
     ASSERT_EQ(group->childCount(), 30);
 
+    panel.show();
     panel.displayArea()->resize(600, 400);
     int large = 0;
     for (int i = 0; i < group->childCount(); ++i)
@@ -133,6 +134,17 @@ TEST(PicturePane, ShowsPicturesFittedAndThumbnailsPageByPage)
             large = i + 1;
     panel.clickPicture(1, large);
     EXPECT_EQ(panel.bigPicture()->geometry(), QRect(0, 100, 600, 200));
+    // The next picture slides in over it and rests at its own place, centred.
+    panel.clickCommand(23);
+    EXPECT_EQ(panel.currentPictureItem(), 2);
+    EXPECT_EQ(panel.bigPicture()->geometry(), QRect(250, 150, 100, 100));
+    EXPECT_FALSE(panel.displayArea()->findChild<QLabel*>("Picture36")->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.displayArea()->findChild<QLabel*>("Picture37")->isVisibleTo(&panel));
+    panel.clickCommand(23);
+    EXPECT_EQ(panel.currentPictureItem(), 3);
+    panel.clickPicture(1, large);
+    EXPECT_EQ(panel.currentPictureItem(), 1);
+    EXPECT_TRUE(panel.bigPicture()->isVisibleTo(&panel));
 
     // "Quadrillage": page 0 holds items 1 to 25, "Suivant" items 25 to 30.
     panel.clickCommand(24);
