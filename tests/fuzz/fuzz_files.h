@@ -15,7 +15,11 @@ class ScratchFolder {
 public:
     ScratchFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qaros-fuzz-XXXXXX").string();
+        // Memory-backed when the machine has it: the readers' rewrites sync their files.
+        std::error_code error;
+        const std::filesystem::path memory = "/dev/shm";
+        const auto parent = std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "qaros-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
         m_path = pattern;

@@ -129,6 +129,8 @@ struct Image {
 
     void save()
     {
+        if (io.refusedInRestrictedMode())
+            return;
         const auto v = io.numbers(2, true);
         if (!v)
             return;

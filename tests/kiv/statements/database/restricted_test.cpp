@@ -1,6 +1,5 @@
-// In restricted mode a program reaches only its own package root: the common
-// root and the options that delete bases, tables and archives or copy files
-// in and out are refused, and the run stops before anything changes.
+// In restricted mode a program reaches only its own package root (the options
+// refused there are in the one table of every family, tests/runwindow/restricted).
 
 #include "run_report.h"
 
@@ -13,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -69,7 +67,6 @@ protected:
         engine.RestrictedMode = static_cast<std::int16_t>(restricted);
         engine.RunProcedure(10, 1);
         m_notices = host.notices;
-        m_stopped = engine.StopFlag;
         const std::string report = kivdriver::runReport(engine);
         engine.closeRunResources();
         return report;
@@ -77,7 +74,6 @@ protected:
 
     std::filesystem::path m_folder;
     int m_notices = 0;
-    int m_stopped = 0;
 };
 
 const char* const SetupProgram = R"(BASEKIV(A,1,n)
@@ -87,29 +83,6 @@ BASEKIV(Q,0,base,table,son,q)
 ENRBASE(A,1,base,table,cle,a)
 GESBASE(A,base,r)
 )";
-
-TEST_F(RestrictedDatabase, RefusedOptionsStopTheRunAndChangeNothing)
-{
-    const std::string setup = run(SetupProgram, 0);
-    ASSERT_NE(setup.find("r=1\n"), std::string::npos) << setup;
-    std::ofstream(m_folder / "son.wav") << "RIFF";
-    const auto root = m_folder / "jeu-rla" / "basekiv";
-    const char* const refused[] = {
-        "BASEKIV(A,0,x)", "BASEKIV(B,1,base,x)", "BASEKIV(B,2,base,x)", "BASEKIV(G,1,base,table,40,x)",
-        "BASEKIV(G,2,base,table,40,x)", "GESBASE(D,base,x)", "GESBASE(G,base,x)", "GESBASE(I,base,sortie,x)",
-        "GESBASE(J,entree,autre,x)", "OBJBASE(L,base,table,son,cle,son.wav,x)",
-    };
-    for (const char* statement : refused) {
-        const std::string report = run(std::string("BASEKIV(A,1,n)\nGESBASE(B,l)\n") + statement + "\nafter=1\n", 1);
-        EXPECT_NE(report.find("after=0\n"), std::string::npos) << statement << "\n" << report;
-        EXPECT_EQ(m_notices, 1) << statement;
-        EXPECT_EQ(m_stopped, 1) << statement;
-        EXPECT_TRUE(std::filesystem::exists(root / "base.bkv")) << statement;
-        EXPECT_TRUE(std::filesystem::exists(root / "base" / "table.tab")) << statement;
-        EXPECT_TRUE(std::filesystem::exists(root / "-Archives-" / "base.zim")) << statement;
-        EXPECT_FALSE(std::filesystem::exists(m_folder / "sortie.zim")) << statement;
-    }
-}
 
 TEST_F(RestrictedDatabase, TheProgramsOwnRootStaysOpen)
 {

@@ -1,0 +1,262 @@
+// Restricted mode, statement by statement: every option of every family that writes a file,
+// runs a program, reaches the network or changes the system is run once in restricted mode in
+// the run window, and must stop the run before it acts. The run ends at the statement (the line
+// after it never runs), the user is told once, the install folder is left as it was, no download
+// is asked for and no loopback connection is made. A family that adds such an option adds its row.
+
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/compiler/program.h"
+#include "kiv/engine/download_service.h"
+#include "kiv/engine/engine.h"
+#include "kiv/engine/engine_host.h"
+#include "kiv/statements/engine_statements.h"
+#include "kiv/driver/run_report.h"
+
+#include "base/file_operations.h"
+#include "base/keyword_table.h"
+#include "runwindow/engine_link.h"
+#include "runwindow/run_window.h"
+
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Row {
+    const char* family;
+    const char* statement; // "{url}" stands for an address on the loopback server
+};
+
+const Row refusedRows[] = {
+    // Files and folders.
+    { "files", "OUVRE(A,1,0,neuf.txt,r)" }, { "files", "OUVRE(A,1,1,old.txt,r)" }, { "files", "STOCKE(A,1,texte)" },
+    { "files", "RFICHIER(E,old.txt,0)" }, { "files", "RFICHIER(O,old.txt)" },
+    { "files", "GFICHIER(B,old.txt,neuf.txt,x)" }, { "files", "GFICHIER(C,old.txt,copie.txt,x)" },
+    { "files", "GFICHIER(D,autre)" }, { "files", "GFICHIER(E,dossier,x)" },
+    { "files", "GFICHIER(G,old.txt,neuf.txt,x)" }, { "files", "GFICHIER(H,old.txt,copie.txt,x)" },
+    { "files", "GFICHIER(I,old.txt,neuf.txt,x)" }, { "files", "GFICHIER(J,old.txt,x)" },
+    { "files", "GFICHIER(K,.,dossier,txt,x)" }, { "files", "GFICHIER(L,.,txt,x)" },
+    { "files", "GFICHIER(M,.,n,txt,x)" }, { "files", "GFICHIER(N,.,dossier,txt,x)" },
+    { "files", "GFICHIER(O,old.txt,old.txt,x)" }, { "files", "GFICHIER(P,old.txt,old.txt,x)" },
+    { "files", "COMPRESSER(C,dossier,paquet.zim,x)" }, { "files", "CRYPTER(A,old.txt,chiffre.txt,cle,x)" },
+    // Tables and memory banks kept in files.
+    { "tables", "MICROBASE(M,0,0,base,x)" }, { "tables", "MICROBASE(N,0,1,0,base,x)" },
+    { "tables", "MICROBASE(U,0,texte,x$)" }, { "tables", "VARTABLE(N,1,1,table.txt,x)" },
+    { "tables", "VARTABLE(U,1,cases.txt,x)" }, { "tables", "PILE(R,0,pile.txt)" }, { "memory", "MEMOIRE(J,0,1,banque.bin)" },
+    // The system, programs and the network.
+    { "system", "SYSTEME(A,x$,y$,z$)" }, { "system", "SYSTEME(D,x$)" }, { "system", "SYSTEME(F)" },
+    { "system", "SYSTEME(H,1,x$)" }, { "system", "SYSTEME(I,0)" }, { "system", "SYSTEME(J,x$)" },
+    { "system", "INFOSKIV(C,x)" }, { "system", "INFOSKIV(E)" }, { "system", "INFOSKIV(J,1)" },
+    { "system", "INFOSKIV(J,0)" }, { "system", "EXECUTE(A,0,0,touch cree.txt,x$)" },
+    // Packages and their pages.
+    { "packages", "RLC(A,x$)" }, { "packages", "RLC(C,autre)" }, { "packages", "RLC(D,images)" },
+    { "packages", "RLC(E,images)" }, { "packages", "RLC(F,0,images,x)" },
+    { "packages", "RLA(A)" }, { "packages", "RLA(B)" }, { "packages", "RLA(D,0,x)" }, { "packages", "RLA(D,1,x)" },
+    { "packages", "RLA(G,x)" }, { "packages", "RLA(H,{url}x.bin,x)" },
+    { "packages", "DSCRIPT(A,0,2,0,x)\n#\ntexte\n#" },
+    { "packages", "ESCRIPT(A,0,1,x)" }, { "packages", "ESCRIPT(B,0,1)" }, { "packages", "ESCRIPT(C,0,1,x$)" },
+    { "packages", "ESCRIPT(D,0,1,autre)" }, { "packages", "ESCRIPT(E,0,1,x$)" },
+    // Databases: the common root, deleting and copying in and out.
+    { "database", "BASEKIV(A,0,x)" }, { "database", "BASEKIV(B,1,base,x)" }, { "database", "BASEKIV(B,2,base,x)" },
+    { "database", "BASEKIV(G,1,base,table,40,x)" }, { "database", "BASEKIV(G,2,base,table,40,x)" },
+    { "database", "GESBASE(D,base,x)" }, { "database", "GESBASE(G,base,x)" },
+    { "database", "GESBASE(I,base,sortie,x)" }, { "database", "GESBASE(J,entree,autre,x)" },
+    { "database", "OBJBASE(L,base,table,son,cle,son.wav,x)" },
+    // Run-window families that save what they show.
+    { "text boxes", "TEXTE(Z,1,0,sortie.txt,x)" },
+    { "rich text", "RTF(F,1,0,sortie.rtf)" },
+    { "grids", "GRILLE(W,1,1,sortie.grd)" },
+    { "pictures", "IMAGE(L,0,0,sortie.bmp)" },
+    { "pictures", "IMAGE(L,0,5,sortie.cbm)" },
+};
+
+class CountingHost : public kiv::EngineHost {
+public:
+    std::string languageText(int number) const override { return "texte " + std::to_string(number); }
+    std::string defaultCipherKey() const override { return {}; }
+    void tellScriptNotAllowed() const override { ++notices; }
+    void endSession(int how) const override { sessionEnds.push_back(how); }
+    mutable int notices = 0;
+    mutable std::vector<int> sessionEnds;
+};
+
+class CountingDownloads : public kiv::DownloadService {
+public:
+    bool downloadToFile(std::string_view, const std::filesystem::path&) override { return ++asked, false; }
+    int asked = 0;
+};
+
+// Takes the run's variables as the teardown begins, before it resets them.
+class ReportingInterpreter : public runwindow::EngineInterpreter {
+public:
+    explicit ReportingInterpreter(kiv::Engine& engine)
+        : EngineInterpreter(engine)
+        , m_engine(engine)
+    {
+    }
+    void closeRunResources() override
+    {
+        if (report.empty())
+            report = kivdriver::runReport(m_engine);
+        EngineInterpreter::closeRunResources();
+    }
+    std::string report;
+
+private:
+    kiv::Engine& m_engine;
+};
+
+std::vector<std::string> startBlock(const std::string& source)
+{
+    std::string body = "!\tKIV\r\n";
+    std::istringstream lines(source);
+    for (std::string line; std::getline(lines, line);)
+        body += line + "\r\n";
+    return { body + "TERMINE(B)\r\n" };
+}
+
+class RestrictedMode : public ::testing::Test {
+protected:
+    RestrictedMode()
+    {
+        base::setDeletableRoots({ m_folder });
+        std::ofstream(m_folder / "old.txt") << "ancien\r\n";
+        std::ofstream(m_folder / "son.wav") << "RIFF";
+        std::filesystem::create_directories(m_folder / "dossier");
+        std::ofstream(m_folder / "dossier" / "dedans.txt") << "x";
+        m_server.listen(QHostAddress::LocalHost);
+        // Relative paths of the statements are taken from the current folder.
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_folder);
+    }
+    ~RestrictedMode() override
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(m_previous, ignored);
+    }
+
+    struct Outcome {
+        std::string report;
+        int notices = 0;
+    };
+
+    // Runs source as the start procedure of a program in the run window; the window is closed
+    // at once when the run goes on, and every message box as soon as it shows.
+    Outcome run(const std::string& source, int restricted)
+    {
+        kiv::Engine engine(&m_host);
+        engine.InstallFolder = m_folder;
+        engine.RunningProgramPath = (m_folder / "jeu.bin").string();
+        engine.Downloads = &m_downloads;
+        kiv::registerEngineStatements(engine);
+        runwindow::registerRunWindowStatements(engine);
+        engine.InitRuntime();
+        engine.ResetScriptMemory();
+        const base::KeywordTable keywords;
+        kiv::Compiler compiler(engine.memory(), keywords);
+        EXPECT_TRUE(kiv::compileProgram(compiler, engine.memory(), keywords, startBlock(source)).ok()) << source;
+
+        ReportingInterpreter interpreter(engine);
+        runwindow::RunWindow window(interpreter, { {}, m_folder });
+        engine.RunWindow = &window;
+        const int noticesBefore = m_host.notices;
+        int boxes = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                ++boxes;
+                box->close();
+            }
+        });
+        closer.start(5);
+        engine.RestrictedMode = static_cast<std::int16_t>(restricted);
+        if (window.start())
+            window.close();
+        closer.stop();
+        Outcome outcome { interpreter.report, m_host.notices - noticesBefore + boxes };
+        engine.RunWindow = nullptr;
+        return outcome;
+    }
+
+    // Every file and folder below the install folder, with each file's size and content hash.
+    std::string tree() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder)) {
+            std::string line = entry.path().lexically_relative(m_folder).string();
+            if (entry.is_regular_file()) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+                line += " " + std::to_string(std::hash<std::string> {}(bytes));
+            }
+            lines.push_back(line);
+        }
+        std::sort(lines.begin(), lines.end());
+        std::string listing;
+        for (const auto& line : lines)
+            listing += line + "\n";
+        return listing;
+    }
+
+    std::string withAddress(std::string statement) const
+    {
+        const std::string url = "http://127.0.0.1:" + std::to_string(m_server.serverPort()) + "/";
+        for (auto at = statement.find("{url}"); at != std::string::npos; at = statement.find("{url}"))
+            statement.replace(at, 5, url);
+        return statement;
+    }
+
+    std::filesystem::path m_folder = qaros::test::scratchFolder("restricted_mode");
+    std::filesystem::path m_previous;
+    CountingHost m_host;
+    CountingDownloads m_downloads;
+    QTcpServer m_server;
+};
+
+// What the rows act on: a base with a table and an archive, a package page, a grid and a picture.
+const char* const Fixtures = "BASEKIV(A,1,n)\nBASEKIV(B,0,base,b)\nBASEKIV(G,0,base,table,40,g)\n"
+                             "BASEKIV(Q,0,base,table,son,q)\nENRBASE(A,1,base,table,cle,a)\nGESBASE(A,base,r)\n"
+                             "ESCRIPT(D,0,1,page)\nRLA(A)\nRLC(C,images)\nMEMOIRE(B,0,16,b)\n";
+
+TEST_F(RestrictedMode, EveryWritingRunningOrNetworkOptionIsRefusedBeforeItActs)
+{
+    const Outcome setup = run(Fixtures, 0);
+    ASSERT_NE(setup.report.find("\nr=1\n"), std::string::npos) << setup.report;
+    const std::string before = tree();
+    for (const Row& row : refusedRows) {
+        const std::string statement = withAddress(row.statement);
+        const Outcome outcome = run("x$(X,)\ny$(X,)\nz$(X,)\nBASEKIV(A,1,n)\n" + statement + "\napres=1\n", 1);
+        const std::string where = std::string(row.family) + ": " + statement + "\n" + outcome.report;
+        EXPECT_EQ(outcome.report.find("\napres=1\n"), std::string::npos) << where;
+        EXPECT_EQ(outcome.notices, 1) << where;
+        EXPECT_EQ(tree(), before) << where;
+        EXPECT_TRUE(m_host.sessionEnds.empty()) << where;
+        EXPECT_EQ(m_downloads.asked, 0) << where;
+        EXPECT_FALSE(m_server.hasPendingConnections()) << where;
+    }
+}
+
+// The same statements with their reading options, and unrestricted, still run: the table's
+// refusals come from restricted mode, not from a broken row.
+TEST_F(RestrictedMode, TheRowsRunWhenTheModeIsOff)
+{
+    run(Fixtures, 0);
+    for (const char* statement : { "TEXTE(A,1,10,10,100,20,Arial,9,x,0,1,1,16777215,0,0,0)\nTEXTE(Z,1,0,sortie.txt,x)",
+             "IMAGE(L,0,0,sortie.bmp)", "GFICHIER(J,old.txt,x)" }) {
+        const Outcome outcome = run(std::string("PAGE(A,200,100)\n") + statement + "\napres=1\n", 0);
+        EXPECT_NE(outcome.report.find("\napres=1\n"), std::string::npos) << statement << "\n" << outcome.report;
+        EXPECT_EQ(outcome.notices, 0) << statement;
+    }
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "sortie.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "sortie.txt"));
+}
+
+}
