@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include <cmath>
+
 namespace organiser {
 
 namespace fs = std::filesystem;
@@ -76,8 +78,7 @@ void OrganiserPanel::buildArchivePane()
     m_text7->setObjectName("Text7");
     const int captions[4] = { 391, 392, 393, 394 };
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(forms::toQString(text(captions[i])), m_picture13);
-        label->setGeometry(10, 10 + i * 24, 130, 20);
+        m_captions13[i] = new QLabel(forms::toQString(text(captions[i])), m_picture13);
         m_label13[i] = new QLabel(NoDetail, m_picture13);
         m_label13[i]->setObjectName(QString("Label13_%1").arg(i));
     }
@@ -91,19 +92,29 @@ void OrganiserPanel::buildArchivePane()
     m_picture13->hide();
 }
 
-void OrganiserPanel::layOutArchivePane(int width, int height)
+void OrganiserPanel::layOutArchivePane(int w, int h)
 {
-    m_picture13->setGeometry(0, 0, width, height);
-    for (int i = 0; i < 4; ++i)
-        m_label13[i]->setGeometry(140, 10 + i * 24, 260, 20);
-    m_text7->setGeometry(10, 110, 390, 120);
-    for (int i = 0; i < 8; ++i)
-        m_xLabel2[i]->setGeometry(10 + (i % 4) * 98, 240 + (i / 4) * 30, 94, 24);
-    const int listsTop = 310;
-    const int listHeight = height - listsTop - 10;
-    m_bur3->setGeometry(10, listsTop, 390, listHeight);
-    m_bur4->setGeometry(410, 10, 200, height - 20);
-    m_bur5->setGeometry(620, 10, width - 630, height - 20);
+    m_picture13->setGeometry(rect());
+    const int c = static_cast<int>(std::nearbyint((w - 9320) / 2.0));
+    auto put = [this](QWidget* widget, int left, int top, int width, int height) {
+        widget->setParent(m_picture13);
+        place(widget, left, top, width, height);
+    };
+    put(m_xLabel2[0], 360, h - 700, 1785, 330);
+    put(m_xLabel2[1], 2280, h - 700, 1785, 330);
+    put(m_xLabel2[7], 360, 795, 3720, 330);
+    put(m_bur3, 360, 1245, 3720, h - 2095);
+    for (int i = 0; i < 4; ++i) {
+        put(m_captions13[i], 4700, 795 + 30 + i * 285, 1900, 255);
+        put(m_label13[i], 4700 + 1920, 795 + 30 + i * 285, w - 12945, 255);
+    }
+    put(m_text7, 4680, 2540, w - 9200, h - 3390);
+    put(m_xLabel2[6], 4680, h - 700, c, 330);
+    put(m_xLabel2[5], 4800 + c, h - 700, c, 330);
+    put(m_bur4, w - 3880, 800, 3675, 3465);
+    put(m_bur5, w - 3880, 4320, 3675, h - 5140);
+    for (int n = 0; n < 3; ++n)
+        put(m_xLabel2[2 + n], w - 3880 + n * 1260, h - 700, 1185, 330);
 }
 
 void OrganiserPanel::clearArchiveDetails()

@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <cmath>
+
 namespace organiser {
 
 namespace fs = std::filesystem;
@@ -27,6 +29,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<int, 8> CommandTexts = { 381, 37, 25, 381, 37, 25, 383, 382 };
+
+int roundHalfEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
 
 QListWidgetItem* addItem(QListWidget* list, const std::string& key, const std::string& caption, const std::string& name = {})
 {
@@ -92,27 +99,36 @@ void OrganiserPanel::resizeEvent(QResizeEvent* event)
 
 void OrganiserPanel::layOut()
 {
-    const int w = std::max(width(), 900);
-    const int h = std::max(height(), 560);
-    const int paneHeight = (h - 90) / 2;
+    // Twips of the whole desktop panel, whose top this panel leaves to the panel's menu.
+    const int w = std::max(width(), 900) * TwipsPerPixel;
+    const int h = std::max(height(), 560) * TwipsPerPixel + MenuTwips;
+    const int b = roundHalfEven((w - 10330) / 3.0);
+    const int r = roundHalfEven((h - 1700) / 2.0);
+    const int y = r + 920;
+    place(m_bur[0], 360, 800, 3720, r);
+    place(m_bur[1], 360, y + 450, 3720, r);
+    place(m_listbur[0], 4640, 800, w - 10090, r);
+    place(m_listbur[1], 4640, y + 450, w - 10090, r);
+    place(m_thm[0], w - 4880, 800, 4695, r);
+    place(m_thm[1], w - 4880, y + 450, 4695, r);
     for (int pane = 0; pane < 2; ++pane) {
-        const int top = 10 + pane * (paneHeight + 60);
-        m_bur[pane]->setGeometry(10, top, 180, paneHeight);
-        m_thm[pane]->setGeometry(200, top, 220, paneHeight);
-        m_listbur[pane]->setGeometry(430, top, w - 440, paneHeight);
         m_listbur[pane]->setColumnHidden(0, true);
-        m_listbur[pane]->setColumnWidth(1, std::max(100, w - 440 - 110));
-        m_listbur[pane]->setColumnWidth(2, 100);
+        m_listbur[pane]->setColumnWidth(1, std::max(0, (w - 10090 - 1500) / TwipsPerPixel - 4));
+        m_listbur[pane]->setColumnWidth(2, 1500 / TwipsPerPixel);
     }
-    const int buttonsTop = 10 + paneHeight + 18;
-    const int themeButtons[] = { 0, 1, 2, 7 };
+    place(m_xLabel1[6], 360, y, 3720, 330);
+    place(m_xLabel1[3], 4640, y, b, 330);
+    place(m_xLabel1[4], 4760 + b, y, b, 330);
+    place(m_xLabel1[5], 4880 + 2 * b, y, b, 330);
     for (int n = 0; n < 4; ++n)
-        m_xLabel1[themeButtons[n]]->setGeometry(200 + n * 80, buttonsTop, 76, 24);
-    const int third = (w - 440 - 16) / 3;
-    for (int n = 0; n < 3; ++n)
-        m_xLabel1[3 + n]->setGeometry(430 + n * (third + 8), buttonsTop, third, 24);
-    m_xLabel1[6]->setGeometry(10, buttonsTop, 120, 24);
+        place(m_xLabel1[n == 3 ? 7 : n], w - 4880 + n * 1200, y, 1095, 330);
     layOutArchivePane(w, h);
+}
+
+void OrganiserPanel::place(QWidget* widget, int left, int top, int width, int height) const
+{
+    widget->setGeometry(left / TwipsPerPixel, (top - MenuTwips) / TwipsPerPixel, std::max(0, width / TwipsPerPixel),
+        std::max(0, height / TwipsPerPixel));
 }
 
 void OrganiserPanel::addMenuEntries(QMenu* menu, QAction* before)

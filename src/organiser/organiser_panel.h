@@ -36,6 +36,10 @@ struct OrganiserContext {
     std::function<void()> openFileManager;
 };
 
+inline constexpr int TwipsPerPixel = 15;
+// The height of the desktop panel's menu strip above the organiser, in twips.
+inline constexpr int MenuTwips = 660;
+
 class OrganiserPanel : public QWidget {
     Q_OBJECT
 public:
@@ -88,7 +92,10 @@ protected:
 private:
     void layOut();
     void buildArchivePane();
-    void layOutArchivePane(int width, int height);
+    // w and h in twips.
+    void layOutArchivePane(int w, int h);
+    // Places a control by its rectangle in twips of the desktop panel.
+    void place(QWidget* widget, int left, int top, int width, int height) const;
     std::string text(int n) const;
     std::string desktopCaption(int number) const;
     std::filesystem::path themeFolder(int pane) const;
@@ -141,6 +148,7 @@ private:
     QTreeWidget* m_bur5 = nullptr;
     QPlainTextEdit* m_text7 = nullptr;
     std::array<QLabel*, 4> m_label13 {};
+    std::array<QLabel*, 4> m_captions13 {};
     std::array<controls::FlatBtn*, 8> m_xLabel2 {};
 };
 
