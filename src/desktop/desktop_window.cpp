@@ -12,6 +12,7 @@
 #include "base/trash.h"
 #include "base/windows1252.h"
 #include "common/host_window.h"
+#include "common/print_preview.h"
 #include "common/user_messages.h"
 #include "common/web_server.h"
 #include "common/window_shape.h"
@@ -45,6 +46,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace desktop {
@@ -217,6 +219,7 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_editor = new editor::ProgramEditorPanel(editorContext, m_engine, m_dialogs, this);
     m_editor->hide();
     connect(m_editor, &editor::ProgramEditorPanel::closed, this, [this] { afterEditorClosed(); });
+    m_editor->setBusyAnimation([this](bool shown) { showBusyAnimation(shown); });
     m_sideBar = new SideBar(m_context.installFolder, *m_context.currentDesktopFolder, *m_editor, this);
     connect(m_sideBar, &SideBar::wallpaperChosen, this, [this] { showNextWallpaper(); });
     connect(m_editor, &editor::ProgramEditorPanel::sideBarThemesWanted, m_sideBar, &SideBar::collectThemes);
@@ -268,6 +271,11 @@ void DesktopWindow::load()
     m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
     m_sliderSkin = tarvel::CreateInstance<tarvel::_clsRCMSlider>(tarvel::CLSID_clsRCMSlider);
     m_documentKey = m_context.documentKey;
+    common::PrintMarginLeft = common::PrintMarginRight = common::PrintMarginTop = common::PrintMarginBottom = 1;
+    common::Frmimp::instance().setSource(5, [this](std::int16_t, QTextDocument& document, QColor& back) {
+        back = Qt::white;
+        document.setPlainText(m_editor->text1()->toPlainText());
+    });
     std::error_code error;
     for (const char* folder : { "mes documents", "documentation" })
         if (!fs::exists(m_context.installFolder / folder, error))

@@ -687,7 +687,13 @@ void ProgramEditorPanel::testRunProgram()
     request.originCode = 114;
     const int lastKey = m_engine.lastProcedureKey();
     const int count = m_engine.compiledProcedureCount();
+    if (m_busyAnimation) {
+        m_busyAnimation(true);
+        request.windowLoaded = [this] { m_busyAnimation(false); };
+    }
     const int error = m_runner ? m_runner->runModal(request) : -1;
+    if (m_busyAnimation)
+        m_busyAnimation(false);
     m_engine.setLastProcedureKey(lastKey);
     m_engine.setCompiledProcedureCount(count);
     if (error != 0)

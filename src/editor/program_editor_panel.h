@@ -61,6 +61,8 @@ public:
     // Without a runner the test run reports that it cannot run.
     void setRunner(ProgramRunner* runner) { m_runner = runner; }
     void setTools(EditorTools tools) { m_tools = std::move(tools); }
+    // Shows (true) or hides the desktop's busy animation around a test run.
+    void setBusyAnimation(std::function<void(bool)> show) { m_busyAnimation = std::move(show); }
 
     // Resets: empty editor; new program from the built-in text; new program from Text1.
     void razlpa0();
@@ -189,6 +191,7 @@ private:
     EditorDialogs& m_dialogs;
     ProgramRunner* m_runner = nullptr;
     EditorTools m_tools;
+    std::function<void(bool)> m_busyAnimation;
     std::filesystem::path m_programFolder;
     std::optional<Selection> m_errorSelection; // ErrorLineLength and where it starts
 

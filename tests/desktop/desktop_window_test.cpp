@@ -197,6 +197,20 @@ TEST(DesktopWindow, EditorWithAProgram)
     EXPECT_EQ(editor.combo1()->currentText(), "10");
     EXPECT_TRUE(f.dialogs.messages.empty());
     f.save("editor.png");
+
+    // The test run shows the busy animation until the run window has loaded.
+    bool shownDuringRun = false;
+    f.runner.during = [&](const editor::RunRequest& request) {
+        shownDuringRun = !f.window->busyAnimation()->isHidden();
+        ASSERT_TRUE(request.windowLoaded);
+        request.windowLoaded();
+        EXPECT_TRUE(f.window->busyAnimation()->isHidden());
+    };
+    editor.combo2()->setEditText("Bonjour");
+    editor.testRunProgram();
+    ASSERT_EQ(f.runner.runs.size(), 1u);
+    EXPECT_TRUE(shownDuringRun);
+    EXPECT_TRUE(f.window->busyAnimation()->isHidden());
 }
 
 TEST(DesktopWindow, DesktopIconsRunTheProgramsOfTheIconBank)
