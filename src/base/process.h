@@ -39,4 +39,17 @@ ProcessOutput runProgram(const std::vector<std::string>& arguments, int timeoutM
 // the program could not be started.
 bool runCapturingOutput(const std::vector<std::string>& arguments, const std::function<void(std::string_view)>& onOutput);
 
+struct CapturedRun {
+    bool started = false;
+    bool finished = false; // ended within the time allowed
+    int exitCode = -1;
+};
+
+// Runs a program found on PATH in workingFolder (this process keeps its own
+// current folder), with its standard output and standard error on one pipe,
+// handing every piece read (at most 256 bytes) to onOutput. A program still
+// running after timeoutMs is killed.
+CapturedRun runCapturingOutputIn(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
+    int timeoutMs, const std::function<void(std::string_view)>& onOutput);
+
 }

@@ -32,6 +32,7 @@
 #include "media/panel_dialogs.h"
 #include "organiser/organiser_panel.h"
 #include "tarvel/factory.h"
+#include "workshop/workshop.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -407,6 +408,8 @@ void DesktopWindow::layOut()
     place(p.combo18(), e.siteChooser);
     place(p.combo19(), e.projectChooser);
     place(p.combo20(), e.webProgramChooser);
+    const auto twips = [](const TwipRect& r) { return workshop::Twips { r.left, r.top, r.width, r.height }; };
+    p.workshop().layOut(twips(e.workshopMenu), twips(e.calculator), e.text.width, l.panel.height);
     p.splitToggle()->raise();
 }
 

@@ -15,6 +15,7 @@
 #include "editor/program_runner.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
+#include "workshop/workshop.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -221,6 +222,16 @@ void ProgramEditorPanel::buildControls()
     connect(m_combo18, &QComboBox::activated, this, [this] { onWebSiteChosen(); });
     connect(m_combo19, &QComboBox::activated, this, [this] { onWebProjectChosen(); });
     connect(m_combo20, &QComboBox::activated, this, [this] { onWebProgramChosen(); });
+
+    workshop::WorkshopHost host;
+    host.installFolder = m_context.installFolder;
+    host.programName = [this] { return programChooserText(); };
+    host.themeProgramName = [this] { return w1252(m_combo2->currentText()); };
+    host.webMode = [this] { return webProjectMode; };
+    host.programFolder = [this] { return m_programFolder; };
+    host.block.get = [this] { return blockText(); };
+    host.block.set = [this](const std::string& text) { setBlockText(text); };
+    m_workshop = new workshop::Workshop(std::move(host), this);
 }
 
 std::string ProgramEditorPanel::languageText(int n) const
@@ -741,6 +752,7 @@ void ProgramEditorPanel::closePanel()
         silentBlockKey = 1;
         storeProgramFile();
     }
+    m_workshop->panelClosed();
     hide();
     emit closed();
 }
@@ -754,6 +766,7 @@ void ProgramEditorPanel::prepareForShow()
     else
         m_label14->setText(qt(base::upperCase(removeAll(base::lowerCase(desktop), "projet")).insert(0, bureau) + " :"));
     hideBlockToolsIfNoProgram();
+    m_workshop->panelOpened();
 }
 
 }

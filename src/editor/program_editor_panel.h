@@ -31,6 +31,10 @@ namespace controls {
 class FlatBtn;
 }
 
+namespace workshop {
+class Workshop;
+}
+
 namespace editor {
 
 class EditorDialogs;
@@ -158,6 +162,8 @@ public:
     QWidget* leftFrame() const { return m_leftFrame; }
     InstructionAssistant& assistant() const { return *m_assistant; }
     QWidget* rightFrame() const { return m_rightFrame; }
+    // The workshop menu, its sub-panels and the calculator.
+    workshop::Workshop& workshop() const { return *m_workshop; }
 
 signals:
     // The panel was closed by its menu or its close button.
@@ -221,6 +227,7 @@ private:
     controls::FlatBtn* m_closeButton = nullptr;
     controls::FlatBtn* m_splitToggle = nullptr;
     InstructionAssistant* m_assistant = nullptr;
+    workshop::Workshop* m_workshop = nullptr;
 };
 
 }

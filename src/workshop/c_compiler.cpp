@@ -1,0 +1,125 @@
+#include "workshop/c_compiler.h"
+
+#include "base/process.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+
+#include <system_error>
+
+namespace workshop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int CompileTimeoutMs = 60000;
+constexpr std::uintmax_t LargestViewedFile = 65000;
+
+bool isFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+void removeFile(const fs::path& path)
+{
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+std::string trimSpaces(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}
+
+fs::path compileFolder(const fs::path& installFolder)
+{
+    return installFolder / "ressources" / "compile";
+}
+
+fs::path includeFolder(const fs::path& installFolder)
+{
+    return compileFolder(installFolder) / "include";
+}
+
+std::optional<fs::path> findCCompiler(const fs::path& installFolder)
+{
+    if (auto own = base::findProgram((compileFolder(installFolder) / "tcc").string()))
+        return own;
+    return base::findProgram("tcc");
+}
+
+std::string runAndCaptureOutput(const std::vector<std::string>& arguments, const fs::path& workingFolder)
+{
+    std::string output;
+    const auto run = base::runCapturingOutputIn(arguments, workingFolder, CompileTimeoutMs, [&output](std::string_view piece) {
+        output += "\r\n";
+        output += piece;
+    });
+    if (!run.started)
+        return {};
+    return output + "\r\n";
+}
+
+std::string newCSourceText()
+{
+    return "#include <stdio.h>\r\nint main(void)\r\n{\r\nreturn 0;\r\n}";
+}
+
+CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolder, const fs::path& folder,
+    const std::optional<fs::path>& compiler)
+{
+    CompileResult result;
+    std::string name = base::lowerCase(source.filename().string());
+    for (char& c : name)
+        if (c == ' ')
+            c = '_';
+    const fs::path copy = folder / name;
+    std::error_code error;
+    fs::copy_file(source, copy, fs::copy_options::overwrite_existing, error);
+    const std::string program = (name.size() > 2 && name.ends_with(".c") ? name.substr(0, name.size() - 2) : name) + ".exe";
+    std::string output;
+    if (compiler)
+        output = runAndCaptureOutput({ compiler->string(), "-o", program, name }, folder);
+    output = trimSpaces(output);
+    if (output.size() < 3)
+        output.clear();
+    removeFile(copy);
+    if (!output.empty()) {
+        result.outcome = CompileResult::Outcome::CompilerSaid;
+        result.output = output;
+        return result;
+    }
+    const fs::path built = folder / program;
+    if (!isFile(built))
+        return result;
+    const fs::path target = sourceFolder / program;
+    removeFile(target);
+    fs::copy_file(built, target, fs::copy_options::overwrite_existing, error);
+    removeFile(built);
+    result.outcome = isFile(target) ? CompileResult::Outcome::Built : CompileResult::Outcome::NotBuilt;
+    return result;
+}
+
+std::optional<std::string> readViewedFile(const fs::path& file)
+{
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error || size < 2 || size > LargestViewedFile)
+        return std::nullopt;
+    std::string bytes;
+    if (!base::readWholeFile(file, bytes))
+        return std::nullopt;
+    if (bytes.ends_with("\r\n"))
+        bytes.resize(bytes.size() - 2);
+    else if (bytes.ends_with('\n'))
+        bytes.pop_back();
+    return bytes;
+}
+
+}

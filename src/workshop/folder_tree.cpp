@@ -1,0 +1,44 @@
+#include "workshop/folder_tree.h"
+
+#include "base/bare_name.h"
+#include "base/text.h"
+#include "common/user_messages.h"
+#include "workshop/toolbox_tree.h"
+#include "workshop/workshop_state.h"
+
+namespace workshop {
+
+std::string entryCaption(const std::string& fileName)
+{
+    return common::CapitalizeFirst(fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string());
+}
+
+bool isTypedName(const std::string& name)
+{
+    return !base::trimBlanks(name).empty() && base::isBareName(name);
+}
+
+std::string fillFolderTree(ToolboxTree& tree, const std::filesystem::path& root, FolderTreeKind kind)
+{
+    const bool models = kind == FolderTreeKind::SourceModels;
+    for (const auto& folder : listFolders(root)) {
+        const std::string name = base::trimBlanks(folder);
+        tree.addGroup(base::upperCase(name), common::CapitalizeFirst(models ? name : base::lowerCase(name)), -1);
+    }
+    if (tree.groupCount() == 0)
+        return {};
+    for (int group = 1; group <= tree.groupCount(); ++group) {
+        const std::string key = base::trimBlanks(tree.groupKey(group));
+        if (key.empty())
+            continue;
+        const auto folder = findIgnoringCase(root, base::lowerCase(key));
+        for (const auto& file : listFiles(folder, models ? "*.txt" : "*.*")) {
+            const std::string name = base::trimBlanks(file);
+            const std::string part = models ? base::trimBlanks(name.substr(0, name.size() >= 4 ? name.size() - 4 : 0)) : name;
+            tree.addEntry(group, key + ":" + base::upperCase(part), models ? common::CapitalizeFirst(part) : entryCaption(name), 1);
+        }
+    }
+    return tree.groupKey(1);
+}
+
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// Picture2: the library of source models, text files filed by group under
+// "ressources/Sources", to store, reuse and add to the program's block.
+
+#include <QWidget>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QPlainTextEdit;
+
+namespace controls {
+class FlatBtn;
+}
+
+namespace workshop {
+
+class ToolboxTree;
+struct TreePanelLayout;
+struct WorkshopState;
+
+// The program block on screen (FrmLPA.Text1), as Windows-1252 text with CR LF.
+struct ProgramBlockText {
+    std::function<std::string()> get;
+    std::function<void(const std::string&)> set;
+};
+
+class SourceModelsPanel : public QWidget {
+    Q_OBJECT
+public:
+    SourceModelsPanel(WorkshopState& state, ProgramBlockText block, QWidget* parent);
+
+    void layOut(const TreePanelLayout& layout);
+
+    std::filesystem::path library() const;
+    void reload();
+
+    void chooseGroup(int group);
+    void openModel(int group, int entry);
+
+    // btoolbar7(0) to (6).
+    void deleteModel();
+    void resetModel();
+    void importBlock();
+    void exportToBlock();
+    void newGroup();
+    void deleteGroup();
+    void storeModel();
+
+    ToolboxTree* tree() const { return m_tree; }
+    QPlainTextEdit* text() const { return m_text; }
+    controls::FlatBtn* button(int index) const { return m_buttons[index]; }
+    const std::string& selectedGroupKey() const { return m_groupKey; }
+    int selectedGroupNumber() const { return m_groupNumber; }
+    const std::string& selectedModelKey() const { return m_modelKey; }
+
+private:
+    std::filesystem::path modelPath(const std::string& key) const;
+    void clearSelection();
+    void clearModel();
+
+    WorkshopState& m_state;
+    ProgramBlockText m_block;
+    ToolboxTree* m_tree = nullptr;
+    QPlainTextEdit* m_text = nullptr;
+    std::array<controls::FlatBtn*, 7> m_buttons {};
+    std::array<QWidget*, 3> m_rules {};
+    std::string m_groupKey;   // SelectedModelGroupKey
+    int m_groupNumber = 0;    // SelectedModelGroupNumber
+    std::string m_modelKey;   // SelectedModelKey
+    std::string m_modelCaption;
+    int m_modelNumber = 0;
+};
+
+// A text box in the fixed-pitch bold font of the workshop's text viewers.
+QPlainTextEdit* makeTextViewer(QWidget* parent, const char* name);
+
+// The rules of a tree panel: its top line, the divider and the line above the bottom buttons.
+std::array<QWidget*, 3> makeTreePanelRules(QWidget* parent);
+void placeTreePanelRules(const std::array<QWidget*, 3>& rules, const TreePanelLayout& layout);
+
+}

@@ -1,0 +1,59 @@
+#include "workshop/texts.h"
+
+#include "common/choice_dialog.h"
+#include "common/message_box.h"
+#include "common/prompt_dialog.h"
+#include "common/user_messages.h"
+
+namespace workshop {
+
+namespace {
+constexpr int CancelText = 18;
+}
+
+std::string languageText(int n)
+{
+    return common::LanguageTexts().text(n);
+}
+
+std::string captionText(int n)
+{
+    return common::CapitalizeFirst(languageText(n));
+}
+
+bool confirmAction(const std::string& caption)
+{
+    auto& choice = common::Frmopt1::instance();
+    choice.typ = 0;
+    choice.Bouton2 = caption;
+    choice.bouton3 = languageText(CancelText);
+    choice.Show();
+    return choice.result9 == 7;
+}
+
+std::optional<std::string> askText(const std::string& label, const std::string& initial)
+{
+    auto& prompt = common::Frmrequete::instance();
+    prompt.legende1 = label;
+    prompt.leno = initial;
+    prompt.pas.clear();
+    prompt.cod = 0;
+    prompt.Show();
+    if (prompt.cod == 0)
+        return std::nullopt;
+    return prompt.Chaine;
+}
+
+void showLanguageText(int n)
+{
+    common::ShowLanguageText(static_cast<std::int16_t>(n));
+}
+
+void showMessage(const std::string& text)
+{
+    auto& box = common::fmsgbox::instance();
+    box.lemes = text;
+    box.Show();
+}
+
+}

@@ -1,0 +1,185 @@
+#include "workshop/translation_editor.h"
+
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "common/pending_messages.h"
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
+#include "forms/control.h"
+#include "workshop/texts.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace workshop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum Text {
+    Close = 2,
+    Store = 40,
+    EndedOnError = 110,
+    NotFound = 112,
+    Updated = 120,
+    Restore = 153,
+    Language = 557,
+    Search = 563,
+};
+
+constexpr int TwipsPerPixel = 15;
+
+// Texts 1 to 664 from the lines of a language file, each line whole (commas
+// and quotes belong to the text), blanks at both ends dropped; texts past the
+// last line keep what they hold. False when the file has no line.
+bool readTextLines(base::LanguageTable& table, std::string_view bytes)
+{
+    if (bytes.empty())
+        return false;
+    std::size_t start = 0;
+    for (int n = 1; n <= base::LanguageTextCount && start < bytes.size(); ++n) {
+        auto end = bytes.find('\n', start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        auto line = bytes.substr(start, end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        table.setText(n, base::trimBlanks(line));
+        start = end + 1;
+    }
+    return true;
+}
+
+}
+
+Frmlocal::Frmlocal(fs::path installFolder, std::string systemLanguageName)
+    : CommonDialog("Frmlocal", 12885, 8355, 12405, 7875)
+    , m_installFolder(std::move(installFolder))
+{
+    const int lefts[4] = { 480, 2040, 3600, 5160 };
+    const char* names[4] = { "command0", "command1", "command2", "command3" };
+    for (int i = 0; i < 4; ++i) {
+        m_commands[i] = addButton(names[i], lefts[i], 360, 1440, 360);
+        m_commands[i]->on("Click", [this, i](forms::Event&) {
+            switch (i) {
+            case 0: closeDialog(); break;
+            case 1: storeTexts(); break;
+            case 2: restoreTexts(); break;
+            case 3: findText(); break;
+            }
+        });
+    }
+    m_search = new QLineEdit(QStringLiteral("---"), this);
+    m_search->setObjectName("Text1");
+    m_search->setAlignment(Qt::AlignCenter);
+    m_search->setFrame(false);
+    QFont small("Arial");
+    small.setPointSize(9);
+    small.setBold(true);
+    m_search->setFont(small);
+    m_search->setGeometry(6780 / TwipsPerPixel, 380 / TwipsPerPixel, 2640 / TwipsPerPixel, 320 / TwipsPerPixel);
+    m_language = new QLabel(forms::toQString(base::upperCase(systemLanguageName)), this);
+    m_language->setObjectName("Label1");
+    QFont large("Arial");
+    large.setPointSizeF(14.25);
+    large.setBold(true);
+    m_language->setFont(large);
+    m_language->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_language->setGeometry(9600 / TwipsPerPixel, 300 / TwipsPerPixel, 2800 / TwipsPerPixel, 480 / TwipsPerPixel);
+    m_grid = new QTableWidget(this);
+    m_grid->setObjectName("Listbur1");
+    m_grid->setGeometry(480 / TwipsPerPixel, 960 / TwipsPerPixel, 11925 / TwipsPerPixel, 6960 / TwipsPerPixel);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { editText(row); });
+
+    resultat = 0;
+    setCaptions();
+    fillTextGrid();
+    roundCorners();
+}
+
+void Frmlocal::setCaptions()
+{
+    const int captions[4] = { Close, Store, Restore, Search };
+    for (int i = 0; i < 4; ++i)
+        m_commands[i]->setCaption(languageText(captions[i]));
+}
+
+void Frmlocal::fillTextGrid()
+{
+    m_grid->hide();
+    m_grid->clear();
+    m_grid->setRowCount(base::LanguageTextCount);
+    m_grid->setColumnCount(2);
+    m_grid->setColumnWidth(0, 500 / TwipsPerPixel);
+    m_grid->setColumnWidth(1, m_grid->width() - 500 / TwipsPerPixel - 20);
+    for (int row = 0; row < base::LanguageTextCount; ++row) {
+        auto* number = new QTableWidgetItem(QString::asprintf("%03d", row + 1));
+        number->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        number->setBackground(QColor(0xE0, 0xE0, 0xE0));
+        m_grid->setItem(row, 0, number);
+        auto* text = new QTableWidgetItem(forms::toQString(languageText(row + 1)));
+        text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_grid->setItem(row, 1, text);
+    }
+    m_grid->show();
+}
+
+void Frmlocal::editText(int row)
+{
+    if (row < 0 || row >= base::LanguageTextCount)
+        return;
+    m_grid->setCurrentCell(row, 1);
+    const std::string old = base::trimBlanks(forms::fromQString(m_grid->item(row, 1)->text()));
+    const auto typed = askText(languageText(Language), old);
+    if (!typed)
+        return;
+    const std::string text = base::trimBlanks(*typed);
+    if (text == old)
+        return;
+    m_grid->item(row, 1)->setText(forms::toQString(text));
+    common::LanguageTexts().setText(row + 1, text);
+    resultat = 1;
+    setCaptions();
+}
+
+void Frmlocal::storeTexts()
+{
+    const bool stored = common::LanguageTexts().save(m_installFolder / "lang.dat");
+    fillTextGrid();
+    showLanguageText(stored ? Updated : EndedOnError);
+}
+
+void Frmlocal::restoreTexts()
+{
+    std::string bytes;
+    if (!base::readWholeFile(m_installFolder / "lang.dat", bytes) || !readTextLines(common::LanguageTexts(), bytes))
+        return;
+    resultat = 1;
+    setCaptions();
+    fillTextGrid();
+}
+
+void Frmlocal::findText()
+{
+    const std::string wording = base::trimBlanks(forms::fromQString(m_search->text()));
+    if (wording.empty() || wording == "---")
+        return;
+    for (int row = 0; row < base::LanguageTextCount; ++row) {
+        m_grid->setCurrentCell(row, 1);
+        if (base::equalsIgnoringCase(forms::fromQString(m_grid->item(row, 1)->text()), wording)) {
+            showMessage(languageText(Language) + " : " + std::to_string(row + 1));
+            common::runPendingMessages();
+            return;
+        }
+    }
+    showLanguageText(NotFound);
+}
+
+}

@@ -1,0 +1,72 @@
+#include "workshop/workshop_state.h"
+
+#include "base/folder_walk.h"
+#include "base/text.h"
+#include "workshop/workshop_layout.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace workshop {
+
+namespace fs = std::filesystem;
+
+constexpr int TwipsPerPixel = 15;
+
+void place(QWidget* widget, const Twips& twips)
+{
+    if (twips.width < 0 || twips.height < 0)
+        return;
+    widget->setGeometry(twips.left / TwipsPerPixel, twips.top / TwipsPerPixel, twips.width / TwipsPerPixel,
+        twips.height / TwipsPerPixel);
+}
+
+fs::path findIgnoringCase(const fs::path& folder, const std::string& name)
+{
+    const fs::path exact = folder / name;
+    std::error_code error;
+    if (fs::exists(exact, error))
+        return exact;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (base::equalsIgnoringCase(it->path().filename().string(), name))
+            return it->path();
+    return exact;
+}
+
+
+std::vector<std::string> listFolders(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (name.empty() || name.front() == '.' || it->is_symlink(kind) || !it->is_directory(kind))
+            continue;
+        if (access(it->path().c_str(), W_OK) != 0)
+            continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> listFiles(const fs::path& folder, std::string_view mask)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (name.empty() || name.front() == '.' || !it->is_regular_file(kind) || !base::matchesFileMask(name, mask))
+            continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}
