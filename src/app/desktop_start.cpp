@@ -14,9 +14,12 @@
 #include "desktop/run_window_runner.h"
 #include "desktop/splash_window.h"
 #include "editor/editor_dialogs.h"
+#include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/restricted_stop.h"
+#include "workshop/instruction_help_editor.h"
+#include "workshop/translation_editor.h"
 
 #include <QApplication>
 #include <QDate>
@@ -106,6 +109,20 @@ void DesktopSession::showDesktop(StartupState& state)
     m_parts->window = std::make_unique<desktop::DesktopWindow>(context, m_parts->programs, m_parts->dialogs);
     auto& window = *m_parts->window;
     window.setRunner(&m_parts->runner);
+    desktop::DesktopTools tools;
+    tools.translationEditor = [&state] {
+        workshop::Frmlocal editor(state.installFolder.root(), state.systemLanguageName);
+        editor.showModal();
+        return static_cast<int>(editor.resultat);
+    };
+    window.setTools(std::move(tools));
+    editor::EditorTools editorTools;
+    editorTools.statementEditor = [&state] {
+        workshop::Frmlocal1 editor(state.installFolder.root(), state.keywordTable);
+        editor.showModal();
+        return static_cast<int>(editor.resultat);
+    };
+    window.editorPanel().setTools(std::move(editorTools));
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.load();
     QCoreApplication::processEvents();
