@@ -1,6 +1,7 @@
 #include "forms/shapes.h"
 
 #include "gfx/picture.h"
+#include "gfx/raster_op.h"
 
 #include <QPainter>
 
@@ -138,10 +139,9 @@ std::vector<std::string_view> Shape::ownPropertyNames() const
     return { "Shape", "BorderColor", "BorderWidth", "BorderStyle", "FillColor", "FillStyle", "BackStyle", "DrawMode" };
 }
 
-void Shape::paintEvent(QPaintEvent*)
+void Shape::paintFigure(QPainter& p, bool smooth) const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, m_shape >= 2);
+    p.setRenderHint(QPainter::Antialiasing, smooth && m_shape >= 2);
     QRectF r = QRectF(rect()).adjusted(m_borderWidth / 2.0, m_borderWidth / 2.0, -m_borderWidth / 2.0, -m_borderWidth / 2.0);
     if (m_shape == 1 || m_shape == 3 || m_shape == 5) {
         const double side = std::min(r.width(), r.height());
@@ -168,6 +168,58 @@ void Shape::paintEvent(QPaintEvent*)
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     outline(p);
+}
+
+QImage Shape::grabBeneath()
+{
+    QImage beneath(size(), QImage::Format_RGB32);
+    QWidget* const parent = parentWidget();
+    beneath.fill(parent ? parent->palette().color(parent->backgroundRole()) : Qt::white);
+    if (!parent)
+        return beneath;
+    // A lower sibling in a raster mode grabs in turn; this shape skips its own paint meanwhile.
+    m_grabbing = true;
+    QPainter p(&beneath);
+    parent->render(&p, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+    for (QObject* child : parent->children()) {
+        if (child == this)
+            break;
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (!sibling || sibling->isWindow() || sibling->isHidden() || !sibling->geometry().intersects(geometry()))
+            continue;
+        sibling->render(&p, sibling->pos() - pos(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    m_grabbing = false;
+    return beneath;
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    if (m_grabbing || m_drawMode == gfx::Nop)
+        return;
+    QPainter p(this);
+    if (m_drawMode == gfx::CopyPen) {
+        paintFigure(p, true);
+        return;
+    }
+    // Other modes combine each inked pixel with what lies beneath; edges stay hard so
+    // every pixel is either inked or not.
+    QImage ink(size(), QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    {
+        QPainter inkPainter(&ink);
+        paintFigure(inkPainter, false);
+    }
+    QImage result = grabBeneath();
+    gfx::composeInk(result, ink, m_drawMode);
+    result = result.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        const auto* mask = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            out[x] = qAlpha(mask[x]) ? (out[x] | 0xFF000000u) : 0;
+    }
+    p.drawImage(0, 0, result);
 }
 
 Line::Line(QWidget* parent)

@@ -5,14 +5,16 @@
 // rectangle, 5 rounded square), BorderColor, BorderWidth, BorderStyle
 // (0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot,
 // 6 inside solid), FillColor, FillStyle (0 solid, 1 transparent, 2 to 7
-// hatches), BackStyle (0 transparent, 1 opaque), DrawMode (1 to 16, kept;
-// drawn as 13, the plain pen). Line: X1, Y1, X2, Y2 in the window's scale, BorderColor, BorderWidth, BorderStyle. Shapes and lines
+// hatches), BackStyle (0 transparent, 1 opaque), DrawMode (1 to 16: the
+// figure's pixels are combined with what lies beneath by that raster mode). Line: X1, Y1, X2, Y2 in the window's scale, BorderColor, BorderWidth, BorderStyle. Shapes and lines
 // take no input. Image: Picture (a file path by name; setPicture() from
 // code), Stretch, BorderStyle; events Click, DblClick, Mouse*.
 
 #include "forms/control.h"
 
 #include <QImage>
+
+class QPainter;
 
 namespace forms {
 
@@ -49,6 +51,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintFigure(QPainter& painter, bool smooth) const;
+    // The parent and the lower siblings as they are drawn under this shape.
+    QImage grabBeneath();
+
+    bool m_grabbing = false;
     int m_shape = 0;
     gfx::Rgb m_borderColor = gfx::systemColorValue(gfx::WindowText);
     int m_borderWidth = 1;
