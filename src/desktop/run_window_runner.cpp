@@ -1,5 +1,7 @@
 #include "desktop/run_window_runner.h"
 
+#include "base/windows1252.h"
+#include "help/help_viewer.h"
 #include "kiv/engine/engine.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
@@ -20,6 +22,10 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     m_engine.ProgramWebAddress = request.webAddress;
     runwindow::EngineInterpreter interpreter(m_engine);
     runwindow::RunWindow window(interpreter, m_settings);
+    // The title bar's help button of the desktop look opens the viewer on the program's help folder.
+    window.setLookTools({ {}, {}, [this, &window](const std::string& helpFolder) {
+        help::showHelpViewer({ m_settings.installFolder, base::windows1252ToUtf8(helpFolder), {} }, &window);
+    } });
     m_engine.RunWindow = &window;
     const bool started = window.start();
     if (request.windowLoaded)
