@@ -1,0 +1,79 @@
+// The controls that record-field attachments are stored from and loaded into: rich-text boxes,
+// picture frames, picture boxes and images.
+
+#include "runwindow/run_window.h"
+
+#include "runwindow/statements/pictures/picture_frames.h"
+
+#include "base/text.h"
+#include "forms/picture_box.h"
+#include "forms/shapes.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
+#include "richtext/rich_text_box.h"
+
+#include <QPainter>
+
+namespace runwindow {
+
+namespace {
+
+bool isArray(std::string_view array, const char* name)
+{
+    return base::equalsIgnoringCase(array, name);
+}
+
+}
+
+bool RunWindow::saveRichText(std::string_view array, int element, const std::filesystem::path& file)
+{
+    auto* box = dynamic_cast<richtext::RichTextBox*>(control(array, element));
+    return box && box->saveFile(file.string());
+}
+
+bool RunWindow::loadRichText(std::string_view array, int element, const std::filesystem::path& file)
+{
+    auto* box = dynamic_cast<richtext::RichTextBox*>(control(array, element));
+    return box && box->loadFile(file.string());
+}
+
+bool RunWindow::savePictureFrame(int frame, const std::filesystem::path& file, int width, int height)
+{
+    forms::PictureBox* source = pictureFrame(*this, frame);
+    if (!source || width <= 0 || height <= 0)
+        return false;
+    const QImage& image = source->surface().image();
+    if (width == source->width() && height == source->height())
+        return gfx::savePicture(image, file, gfx::Jpeg, 75);
+    // Reduced: the frame's visible rectangle stretched onto the stored size.
+    QImage reduced(width, height, QImage::Format_RGB32);
+    reduced.fill(Qt::white);
+    {
+        QPainter painter(&reduced);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(0, 0, width, height), image, QRect(0, 0, source->width(), source->height()));
+    }
+    return gfx::savePicture(reduced, file, gfx::Jpeg, 75);
+}
+
+bool RunWindow::setControlPicture(std::string_view array, int element, const std::filesystem::path& file)
+{
+    forms::Control* target = isArray(array, "OPicture") ? pictureFrame(*this, element) : control(array, element);
+    auto* box = dynamic_cast<forms::PictureBox*>(target);
+    auto* image = dynamic_cast<forms::Image*>(target);
+    if (!box && !image)
+        return false;
+    QImage picture;
+    if (!file.empty()) {
+        picture = gfx::loadPicture(gfx::resolvePicturePath(file, installFolder() / "temp"));
+        if (picture.isNull())
+            return false;
+    }
+    if (box)
+        box->setPicture(picture);
+    else
+        image->setPicture(picture);
+    return true;
+}
+
+}

@@ -1,0 +1,122 @@
+#include "kiv_run.h"
+
+#include "kiv/statements/database/database_statements.h"
+
+#include "runwindow/run_window.h"
+
+#include "forms/picture_box.h"
+#include "richtext/rich_text_box.h"
+#include "support/test_output.h"
+
+#include <QImage>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace runwindow;
+
+std::string block(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+// The attached files of one extension anywhere under folder.
+std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& folder, const std::string& extension)
+{
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            found.push_back(entry.path());
+    return found;
+}
+
+// A base with a text, a rich-text and a picture field (at most 40 x 30) and one record, a text box,
+// a rich-text box and two picture frames; procedure 20 stores the controls into the record's
+// fields, procedure 30 loads them back.
+struct RecordAttachments : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+    std::filesystem::path folder = qaros::test::scratchFolder("record_attachments");
+
+    void SetUp() override
+    {
+        kiv::registerDatabaseStatements(run.engine);
+        run.engine.RunningProgramPath = (folder / "fiches.bin").string();
+        run.engine.InstallFolder = folder;
+        ASSERT_TRUE(run.load({
+            block({ "!\tKIV", "PAGE(A,640,480)", "TEXTE(A,1,10,10,200,60,Arial,9,Premier texte,0,1,1,16777215,0,0,0)",
+                "EDITEUR(A,1,220,10,300,120,Arial,10,1,16777215,0,0)", "IMAGE(A,3,10,150,80,60,0,0,0,255,0,0)",
+                "IMAGE(A,5,100,150,20,20,0,0,0,16777215,0,0)", "BASEKIV(A,1,n)", "BASEKIV(B,0,b,x)",
+                "BASEKIV(G,0,b,t,60,x)", "BASEKIV(O,0,b,t,texte,x)", "BASEKIV(O,1,b,t,riche,x)",
+                "BASEKIV(P,b,t,photo,40,30,x)", "ENRBASE(A,1,b,t,k,x)", "OBJBASE(D,b,t,texte,k,0,1,vide)" }),
+            block({ "!\tStocke", "OBJBASE(B,b,t,texte,k,0,1,rb)", "OBJBASE(F,b,t,riche,k,0,1,rf)",
+                "OBJBASE(I,b,t,photo,k,3,ri)" }),
+            block({ "!\tRelit", "OBJBASE(D,b,t,texte,k,0,1,rd)", "OBJBASE(G,b,t,riche,k,0,1,rg)",
+                "OBJBASE(J,b,t,photo,k,0,5,rj)" }),
+        }));
+        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
+        run.engine.RunWindow = window.get();
+        ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
+    }
+
+    richtext::RichTextBox* richBox() const { return qobject_cast<richtext::RichTextBox*>(window->element(kind::TextBox, 1)); }
+    forms::Control* textBox() const { return window->element(kind::Text, 1); }
+    forms::PictureBox* frame(int n) const { return qobject_cast<forms::PictureBox*>(window->control("OPicture", n)); }
+};
+
+TEST_F(RecordAttachments, ControlsAreStoredInRecordFieldsAndLoadedBack)
+{
+    EXPECT_EQ(run.global("vide"), "0") << "an empty slot loads nothing";
+    EXPECT_EQ(textBox()->property("Text").toText(), "") << "and empties the box";
+    ASSERT_TRUE(richBox() && frame(3) && frame(5));
+    textBox()->setProperty("Text", std::string("Premier texte"));
+    richBox()->setRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Un mot \\b gras\\b0 .\\par}");
+
+    run.engine.RunProcedure(20, 0);
+    for (const char* name : { "rb", "rf", "ri" })
+        EXPECT_EQ(run.global(name), "1") << name;
+    const auto pictures = filesEndingIn(folder, ".jpg");
+    ASSERT_EQ(pictures.size(), 1u);
+    const QImage stored(QString::fromStdString(pictures.front().string()));
+    EXPECT_EQ(stored.size(), QSize(40, 30)) << "reduced to the field's limits, proportions kept";
+    EXPECT_GT(qRed(stored.pixel(20, 15)), 200);
+    EXPECT_LT(qBlue(stored.pixel(20, 15)), 60);
+    ASSERT_EQ(filesEndingIn(folder, ".rtf").size(), 1u);
+
+    textBox()->setProperty("Text", std::string("change"));
+    richBox()->setText("autre chose");
+    run.engine.RunProcedure(30, 0);
+    for (const char* name : { "rd", "rg", "rj" })
+        EXPECT_EQ(run.global(name), "1") << name;
+    EXPECT_EQ(textBox()->property("Text").toText(), "Premier texte");
+    EXPECT_EQ(richBox()->text(), "Un mot gras.");
+    QTextCursor cursor(richBox()->editor()->document());
+    cursor.setPosition(9);
+    EXPECT_TRUE(cursor.charFormat().fontWeight() >= QFont::Bold) << "the formats come back too";
+    EXPECT_EQ(frame(5)->picture().size(), QSize(40, 30));
+}
+
+TEST_F(RecordAttachments, AMissingOrBrokenFileLoadsNothingAndStoresZero)
+{
+    run.engine.RunProcedure(20, 0);
+    for (const auto& file : filesEndingIn(folder, ".rtf"))
+        std::filesystem::remove(file);
+    for (const auto& file : filesEndingIn(folder, ".jpg"))
+        std::ofstream(file, std::ios::trunc) << "pas une image";
+    richBox()->setText("reste");
+    run.engine.RunProcedure(30, 0);
+    EXPECT_EQ(run.global("rg"), "0");
+    EXPECT_EQ(run.global("rj"), "0");
+    EXPECT_EQ(richBox()->text(), "reste");
+    EXPECT_TRUE(frame(5)->picture().isNull());
+}
+
+}
