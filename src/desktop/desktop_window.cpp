@@ -17,6 +17,7 @@
 #include "common/web_server.h"
 #include "common/window_shape.h"
 #include "controls/flat_button.h"
+#include "documents/panel/documents_panel.h"
 #include "editor/editor_dialogs.h"
 #include "editor/instruction_assistant.h"
 #include "editor/program_lists.h"
@@ -231,6 +232,8 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
         connect(panel, &BankPanel::programChosen, this,
             [this, bank](int n) { runBankMenuProgram(bank, bankMenuPlaces(bank).firstProgram + n - 1); });
         m_bankPanels[bank] = panel;
+        if (QAction* documentation = panel->menu()->findChild<QAction*>("doc"))
+            connect(documentation, &QAction::triggered, this, [this] { openDocumentation(); });
     }
     m_panelDialogs = std::make_unique<media::CommonDialogs>(m_context.installFolder);
     media::MediaContext mediaContext { m_context.installFolder, m_panelDialogs.get() };
@@ -240,6 +243,18 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     connect(m_bankPanels[0], &BankPanel::closeChosen, m_mediaPanel, &media::MediaPanel::closePanel);
     m_organiserPanel = new organiser::OrganiserPanel({ m_context.installFolder, m_panelDialogs.get(), {} }, m_bankPanels[2]);
     m_organiserPanel->addMenuEntries(m_bankPanels[2]->menu(), m_bankPanels[2]->programEntry(1));
+    documents::DocumentsPanelSettings documentsSettings { m_context.installFolder, m_context.documentKey, {}, [this] { openDocumentation(); } };
+    m_documents = new documents::DocumentsPanel(std::move(documentsSettings), m_bankPanels[1]);
+    m_documents->attachMenu(m_bankPanels[1]->menu());
+    connect(m_bankPanels[1], &BankPanel::closeChosen, m_documents, [this] { m_documents->runCommand("fermer"); });
+    m_bankPanels[1]->menuButton()->raise();
+}
+
+void DesktopWindow::openDocumentation()
+{
+    QApplication::processEvents();
+    help::showHelpViewer({ m_context.installFolder, {}, rect() }, this);
+    QApplication::processEvents();
 }
 
 DesktopWindow::~DesktopWindow()
@@ -458,6 +473,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         }
         return;
     case 5:
+        m_documents->openFromStartBar();
         showPanel(m_bankPanels[1]);
         enableStartBarIcons(0);
         listBankMenuPrograms(1);

@@ -33,6 +33,10 @@ class _clsRCMCombo;
 class _clsRCMSlider;
 }
 
+namespace documents {
+class DocumentsPanel;
+}
+
 namespace editor {
 class EditorDialogs;
 class ProgramEditorPanel;
@@ -138,6 +142,10 @@ public:
     BankPanel& bankPanel(int bank) const { return *m_bankPanels[bank]; }
     media::MediaPanel& mediaPanel() const { return *m_mediaPanel; }
     organiser::OrganiserPanel& organiserPanel() const { return *m_organiserPanel; }
+    // The documents panel, inside the panel of bank 1.
+    documents::DocumentsPanel& documentsPanel() const { return *m_documents; }
+    // The documentation viewer on the install folder's documentation, shown modally.
+    void openDocumentation();
     QWidget* startBarIcon(int index) const { return m_icons[index]; }
     QLabel* busyAnimation() const { return m_animat1; }
     QLabel* wallpaper() const { return m_wallpaper; }
@@ -193,6 +201,7 @@ private:
     std::unique_ptr<media::CommonDialogs> m_panelDialogs;
     media::MediaPanel* m_mediaPanel = nullptr;
     organiser::OrganiserPanel* m_organiserPanel = nullptr;
+    documents::DocumentsPanel* m_documents = nullptr;
 
     std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     std::unique_ptr<tarvel::_clsRCMSlider> m_sliderSkin;

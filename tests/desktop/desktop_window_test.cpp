@@ -9,6 +9,8 @@
 #include "common/user_messages.h"
 #include "common/web_server.h"
 #include "controls/flat_button.h"
+#include "documents/panel/documents_panel.h"
+#include "documents/panel/favourites_pane.h"
 #include "editor/editor_dialogs.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
@@ -17,12 +19,14 @@
 #include "kiv/compiler/program_file.h"
 #include "support/test_output.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -137,6 +141,48 @@ TEST(DesktopWindow, PanelsSwitchTheStartBarIcons)
     EXPECT_TRUE(f.window->bankPanel(1).isHidden());
     for (int icon : { 0, 1, 4 })
         EXPECT_TRUE(f.window->startBarIcon(icon)->isEnabled()) << icon;
+}
+
+// Closes the documentation viewer once it is up, counting it.
+void closeViewerWhenShown(int& shown)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != "Frmdoc")
+            return;
+        ++shown;
+        modal->close();
+        poll->deleteLater();
+    });
+    poll->start(5);
+}
+
+TEST(DesktopWindow, TheDocumentsIconOpensTheDocumentsPanelAndTheDocumentationEntriesTheViewer)
+{
+    DesktopFixture f("desktop-documents");
+    f.window->clickStartBarIcon(5);
+    documents::DocumentsPanel& panel = f.window->documentsPanel();
+    EXPECT_FALSE(panel.isHidden());
+    EXPECT_FALSE(panel.favourites()->isHidden()) << "the panel opens on the favourites";
+    EXPECT_EQ(panel.rootFolder(), f.install / "documentation");
+    EXPECT_EQ(panel.size(), f.window->bankPanel(1).size());
+    EXPECT_TRUE(fs::is_directory(f.install / "mes documents"));
+    QMenu* menu = f.window->bankPanel(1).menu();
+    ASSERT_TRUE(panel.menuEntry("stocker"));
+    EXPECT_FALSE(panel.menuEntry("stocker")->isVisible());
+
+    int viewers = 0;
+    closeViewerWhenShown(viewers);
+    f.window->clickStartBarIcon(12);
+    closeViewerWhenShown(viewers);
+    menu->actions().back()->trigger();
+    EXPECT_EQ(viewers, 2);
+
+    menu->findChild<QAction*>("fermer")->trigger();
+    EXPECT_TRUE(f.window->bankPanel(1).isHidden());
+    EXPECT_TRUE(panel.favourites()->isHidden());
+    EXPECT_TRUE(panel.menuEntry("stocker")->isVisible());
 }
 
 TEST(DesktopWindow, StoredProgramRunsFromAPanelMenu)

@@ -1,0 +1,117 @@
+#include "documents/document_tree.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace documents {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && sameName(text.substr(text.size() - end.size()), end);
+}
+
+char asciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}
+
+bool isListedFolder(const fs::directory_entry& entry)
+{
+    std::error_code error;
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.front() == '.' || entry.is_symlink(error) || !entry.is_directory(error))
+        return false;
+    return (entry.status(error).permissions() & fs::perms::owner_write) != fs::perms::none;
+}
+
+std::vector<std::string> listedFolders(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (isListedFolder(entry))
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+std::string capitalizeFirst(std::string_view name)
+{
+    std::string text = base::trimBlanks(name);
+    if (!text.empty())
+        text.front() = asciiUpper(text.front());
+    return text;
+}
+
+std::string keyOf(std::string_view name)
+{
+    std::string key(name);
+    std::transform(key.begin(), key.end(), key.begin(), asciiUpper);
+    return key;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return keyOf(a) == keyOf(b);
+}
+
+fs::path childNamed(const fs::path& folder, std::string_view name)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (sameName(entry.path().filename().string(), name))
+            return entry.path();
+    return folder / std::string(name);
+}
+
+fs::path groupFolder(const fs::path& root, FolderMode mode, std::string_view group, std::string_view miscellany)
+{
+    if (mode == FolderMode::Favourites && sameName(group, miscellany))
+        return root;
+    return childNamed(root, group);
+}
+
+std::vector<TreeGroup> readDocumentTree(const fs::path& root, FolderMode mode, std::string_view miscellany)
+{
+    std::vector<TreeGroup> groups;
+    for (const std::string& name : listedFolders(root)) {
+        if (mode == FolderMode::Favourites && endsWithIgnoringCase(base::trimBlanks(name), "-rla"))
+            continue;
+        groups.push_back({ keyOf(name), capitalizeFirst(name), name, {} });
+    }
+    const std::string_view extension = mode == FolderMode::Library ? ".rtf" : ".bin";
+    for (TreeGroup& group : groups) {
+        if (base::trimBlanks(group.name).empty())
+            continue;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(groupFolder(root, mode, group.name, miscellany), error)) {
+            const std::string file = entry.path().filename().string();
+            if (!entry.is_regular_file(error) || !endsWithIgnoringCase(file, extension) || endsWithIgnoringCase(file, "-rla.bin"))
+                continue;
+            const std::string name = base::trimBlanks(file.substr(0, file.size() - 4));
+            group.entries.push_back({ group.key + ":" + keyOf(name), capitalizeFirst(name), name });
+        }
+    }
+    return groups;
+}
+
+fs::path entryDocument(const fs::path& root, FolderMode mode, std::string_view group, std::string_view entry, std::string_view miscellany)
+{
+    if (mode == FolderMode::Library)
+        return childNamed(childNamed(root, group), std::string(entry) + ".rtf");
+    return childNamed(groupFolder(root, mode, group, miscellany), std::string(entry) + "-rla") / "Doc.rtf";
+}
+
+fs::path companionDocument(const fs::path& root, std::string_view group, std::string_view name)
+{
+    return childNamed(childNamed(root, group), std::string(name) + ".rtf");
+}
+
+}

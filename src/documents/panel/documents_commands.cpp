@@ -1,0 +1,277 @@
+// The commands of the documents panel's two menus.
+
+#include "documents/panel/documents_panel.h"
+
+#include "documents/panel/favourites_pane.h"
+#include "documents/panel/format_bar.h"
+#include "documents/panel/panel_dialogs.h"
+#include "documents/panel/panel_texts.h"
+#include "documents/protected_document.h"
+
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "controls/flat_button.h"
+#include "forms/control.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
+#include "richtext/rich_text_box.h"
+
+#include <QListWidget>
+#include <QStorageInfo>
+#include <QTextEdit>
+#include <QToolBox>
+
+namespace documents {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int SavedText = 120;
+constexpr int FailedText = 359;
+
+}
+
+void DocumentsPanel::runCommand(const QString& key, bool management)
+{
+    if (key == "fermer") {
+        closePanel();
+    } else if (key == "doc") {
+        m_favourites->hide();
+        showDocumentCommandEntries(true);
+        showDecipherEntries(false);
+        m_root = m_settings.installFolder / "documentation";
+        m_mode = FolderMode::Library;
+        resetDocumentEditor();
+    } else if (key == "mesdoc") {
+        m_favourites->show();
+        m_favourites->raise();
+        m_close->raise();
+        showDocumentCommandEntries(false);
+    } else if (key == "decrypte") {
+        decipher();
+    } else if (key == "stocker") {
+        store(management);
+    } else if (key == "supprimer") {
+        remove();
+    } else if (key == "ctheme") {
+        createGroup();
+    } else if (key == "eftheme") {
+        removeGroup();
+    } else if (key == "imprime") {
+        print();
+    } else if (key == "image") {
+        insertPicture();
+    } else if (key == "docu") {
+        if (m_settings.openDocumentation)
+            m_settings.openDocumentation();
+    }
+}
+
+void DocumentsPanel::closePanel()
+{
+    m_favourites->hide();
+    showDocumentCommandEntries(true);
+    showDecipherEntries(false);
+    if (!m_documentsMenu)
+        hide();
+}
+
+void DocumentsPanel::decipher()
+{
+    const TreeGroup* group = selectedGroup();
+    if (m_mode != FolderMode::Favourites || !group)
+        return;
+    const std::string name = base::trimBlanks(selectedEntryName());
+    if (name.empty())
+        return;
+    const fs::path path = companionDocument(m_root, group->name, name);
+    std::error_code error;
+    if (fs::is_regular_file(path, error))
+        openProtected(path);
+}
+
+void DocumentsPanel::store(bool management)
+{
+    const TreeGroup* group = selectedGroup();
+    if (!group)
+        return;
+    std::string name;
+    if (m_mode == FolderMode::Favourites) {
+        name = selectedEntryName();
+    } else {
+        const auto typed = m_dialogs->prompt(languageText(39), m_selection.caption, false, false);
+        if (!typed)
+            return;
+        name = fileName(*typed);
+    }
+    name = base::trimBlanks(name);
+    if (name.empty())
+        return;
+    const int groupNumber = m_selection.groupNumber;
+    const auto addEntry = [&] {
+        TreeGroup& g = m_groups[static_cast<std::size_t>(groupNumber - 1)];
+        const TreeEntry entry { g.key + ":" + keyOf(name), capitalizeFirst(name), name };
+        for (const TreeEntry& held : g.entries)
+            if (held.key == entry.key)
+                return;
+        g.entries.push_back(entry);
+        addEntryWidget(groupNumber, entry);
+    };
+    bool saved = false;
+    if (!management && m_mode == FolderMode::Favourites) {
+        const fs::path package = childNamed(groupFolder(m_root, m_mode, group->name, languageText(17)), name + "-rla");
+        saved = m_document->saveFile((package / "Doc.rtf").string());
+    } else if (!management) {
+        const fs::path path = childNamed(childNamed(m_root, group->name), name + ".rtf");
+        std::error_code error;
+        if (!fs::exists(path, error))
+            addEntry();
+        saved = m_document->saveFile(path.string());
+    } else {
+        const fs::path path = companionDocument(m_root, group->name, name);
+        std::error_code error;
+        const bool isNew = !fs::exists(path, error);
+        int choice = 6;
+        if (m_mode == FolderMode::Favourites) {
+            choice = m_dialogs->choose(0, languageText(198), languageText(199), {});
+            if (choice == 0) {
+                m_document->editor()->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+        if (choice == 7) {
+            // A cancelled password writes nothing and says nothing.
+            if (!protect(path))
+                return;
+            saved = true;
+        } else {
+            saved = m_document->saveFile(path.string());
+        }
+        if (isNew)
+            addEntry();
+    }
+    m_dialogs->showText(saved ? SavedText : FailedText);
+}
+
+std::string DocumentsPanel::selectedEntryName() const
+{
+    const TreeGroup* group = selectedGroup();
+    if (group && m_selection.number >= 1 && m_selection.number <= static_cast<int>(group->entries.size()))
+        return group->entries[static_cast<std::size_t>(m_selection.number - 1)].name;
+    return fileName(forms::fromQString(screenName(m_selection.caption)));
+}
+
+void DocumentsPanel::remove()
+{
+    const TreeGroup* group = selectedGroup();
+    if (!group || m_selection.number < 1 || m_selection.number > static_cast<int>(group->entries.size()))
+        return;
+    const TreeEntry& entry = group->entries[static_cast<std::size_t>(m_selection.number - 1)];
+    // In a favourites folder only the companion document goes; the program stays.
+    const fs::path path = m_mode == FolderMode::Library ? entryDocument(m_root, m_mode, group->name, entry.name, {})
+                                                        : companionDocument(m_root, group->name, entry.name);
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return;
+    if (m_dialogs->choose(0, languageText(25) + " : " + forms::fromQString(screenName(m_selection.caption)), languageText(18), {}) != 7)
+        return;
+    fs::remove(path, error);
+    const int groupNumber = m_selection.groupNumber;
+    const int number = m_selection.number;
+    auto& entries = m_groups[static_cast<std::size_t>(groupNumber - 1)].entries;
+    entries.erase(entries.begin() + (number - 1));
+    delete static_cast<QListWidget*>(m_tree->widget(groupNumber - 1))->takeItem(number - 1);
+    m_selection.key.clear();
+    m_selection.caption.clear();
+    m_selection.number = 0;
+}
+
+void DocumentsPanel::createGroup()
+{
+    const auto typed = m_dialogs->prompt(languageText(23), {}, false, false);
+    if (!typed)
+        return;
+    const std::string name = fileName(base::trimBlanks(*typed));
+    std::error_code error;
+    if (name.empty() || fs::exists(childNamed(m_root, name), error) || !fs::create_directory(m_root / name, error))
+        return;
+    m_groups.push_back({ keyOf(name), capitalizeFirst(name), name, {} });
+    addGroupWidget(m_groups.back());
+    clearSelection();
+}
+
+void DocumentsPanel::removeGroup()
+{
+    const TreeGroup* group = selectedGroup();
+    if (!group)
+        return;
+    if (m_dialogs->choose(0, languageText(25) + " : " + forms::fromQString(screenName(group->caption)), languageText(18), {}) != 7)
+        return;
+    deleteFolder(childNamed(m_root, group->name));
+    const int number = m_selection.groupNumber;
+    QWidget* page = m_tree->widget(number - 1);
+    m_filling = true;
+    m_tree->removeItem(number - 1);
+    m_filling = false;
+    delete page;
+    m_groups.erase(m_groups.begin() + (number - 1));
+    clearSelection();
+}
+
+void DocumentsPanel::print()
+{
+    if (base::trimBlanks(m_document->text()).empty())
+        m_dialogs->showText(118);
+}
+
+void DocumentsPanel::insertPicture()
+{
+    if (m_dialogs->choose(2, languageText(171), languageText(18), languageText(200)) != 6)
+        return;
+    const QString drive = QStorageInfo(QString::fromStdString(m_settings.installFolder.string())).rootPath();
+    const auto chosen = m_dialogs->choosePicture(drive.isEmpty() ? m_settings.installFolder : fs::path(drive.toStdString()),
+        "*.cbm;*.jpg;*.bmp;*.gif;*.wmf");
+    m_document->editor()->setFocus(Qt::OtherFocusReason);
+    std::error_code error;
+    if (!chosen || !fs::is_regular_file(*chosen, error))
+        return;
+    // A file that is no picture inserts nothing.
+    const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(*chosen, m_settings.installFolder / "temp"));
+    if (!picture.isNull())
+        m_document->insertPicture(picture);
+}
+
+bool DocumentsPanel::protect(const fs::path& path)
+{
+    const auto typed = m_dialogs->prompt(languageText(196), m_lastPassword, true, true);
+    if (!typed || base::trimBlanks(*typed).empty())
+        return false;
+    m_lastPassword = base::trimBlanks(*typed);
+    const std::string bytes = protectDocument(m_document->rtf(), transformedPassword(m_lastPassword), m_cipher);
+    return base::writeWholeFile(path, bytes);
+}
+
+void DocumentsPanel::openProtected(const fs::path& path)
+{
+    std::string bytes;
+    if (!base::readWholeFile(path, bytes) || isPlainDocument(bytes))
+        return;
+    const auto typed = m_dialogs->prompt(languageText(196), m_lastPassword, true, false);
+    if (!typed || base::trimBlanks(*typed).empty())
+        return;
+    m_lastPassword = base::trimBlanks(*typed);
+    const OpenedDocument opened = openProtectedDocument(bytes, transformedPassword(m_lastPassword), m_cipher);
+    if (opened.status == OpenStatus::Refused) {
+        m_dialogs->showText(197);
+        m_lastPassword.clear();
+        return;
+    }
+    if (opened.status == OpenStatus::Empty)
+        return;
+    m_document->editor()->setFocus(Qt::OtherFocusReason);
+    m_document->select(0, 0);
+    m_document->setRtf(opened.rtf);
+}
+
+}

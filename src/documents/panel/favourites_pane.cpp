@@ -1,0 +1,294 @@
+#include "documents/panel/favourites_pane.h"
+
+#include "documents/document_tree.h"
+#include "documents/panel/panel_dialogs.h"
+#include "documents/panel/panel_texts.h"
+
+#include "base/text.h"
+#include "controls/cadres.h"
+#include "forms/control.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QToolBox>
+#include <QToolButton>
+
+#include <optional>
+
+namespace documents {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QListWidget* categoriesOf(QToolBox* tree, int theme)
+{
+    return theme >= 1 && theme <= tree->count() ? static_cast<QListWidget*>(tree->widget(theme - 1)) : nullptr;
+}
+
+}
+
+FavouritesPane::FavouritesPane(fs::path root, PanelDialogs*& dialogs, QWidget* parent)
+    : QWidget(parent)
+    , m_root(std::move(root))
+    , m_dialogs(dialogs)
+{
+    setObjectName("Picture10");
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xED, 0xED, 0xED));
+    setPalette(back);
+
+    m_folderFrame = new controls::Cadres(this);
+    m_folderFrame->setObjectName("Cadres9");
+    m_folderFrame->setCaption(base::upperCase(languageText(321)));
+    m_folderFrame->setALCap(2);
+    m_folderFrame->setTitre(6000);
+    m_folderFrame->setMDCad(1);
+    m_treeFrame = new controls::Cadres(this);
+    m_treeFrame->setObjectName("Cadres12");
+    m_treeFrame->setTypeCadre(29);
+    m_treeFrame->setMDCad(1);
+
+    m_tree = new QToolBox(this);
+    m_tree->setObjectName("Docfav");
+    m_tree->setStyleSheet("QToolBox { background: white; color: #303030; font: bold 9pt Arial; }");
+    connect(m_tree, &QToolBox::currentChanged, this, [this](int index) {
+        if (!m_filling && index >= 0)
+            clickTheme(index + 1);
+    });
+
+    m_folders = new QListWidget(this);
+    m_folders->setObjectName("Bbureau3");
+    m_folders->setFrameShape(QFrame::NoFrame);
+    m_folders->setStyleSheet("QListWidget { background: white; color: #303030; font: bold 12pt Arial; }"
+                             "QListWidget::item { height: 38px; padding-left: 30px; }"
+                             "QListWidget::item:selected { background: #A0A0A0; }");
+    connect(m_folders, &QListWidget::itemDoubleClicked, this, [this] { openSelectedFolder(); });
+
+    m_menuButton = new QToolButton(this);
+    m_menuButton->setObjectName("MMenub5");
+    m_menuButton->setText(QStringLiteral("Gestion    "));
+    m_menuButton->setToolTip(screenText(370));
+    m_menuButton->setPopupMode(QToolButton::InstantPopup);
+    m_menu = new QMenu(m_menuButton);
+    const std::pair<const char*, int> entries[] = { { "creertheme", 23 }, { "suptheme", 36 }, { nullptr, 0 }, { "creercat", 373 },
+        { "supcat", 374 }, { nullptr, 0 }, { "creerrep", 375 }, { "suprep", 376 } };
+    for (const auto& [key, text] : entries) {
+        if (!key) {
+            m_menu->addSeparator();
+            continue;
+        }
+        QAction* entry = m_menu->addAction(screenText(text));
+        entry->setObjectName(key);
+        connect(entry, &QAction::triggered, this, [this, name = QString(key)] { runCommand(name); });
+    }
+    m_menuButton->setMenu(m_menu);
+    hide();
+}
+
+void FavouritesPane::place(const DocumentsPanelLayout& l)
+{
+    documents::place(this, l.favourites);
+    documents::place(m_menuButton, l.favouritesMenu);
+    documents::place(m_folders, l.folderList);
+    documents::place(m_tree, l.favouritesTree);
+    documents::place(m_treeFrame, l.favouritesTreeFrame);
+    documents::place(m_folderFrame, l.folderFrame);
+    m_folderFrame->lower();
+    m_treeFrame->lower();
+}
+
+void FavouritesPane::addTheme(const std::string& name)
+{
+    auto* categories = new QListWidget;
+    categories->setObjectName(QString::fromStdString(keyOf(name)));
+    categories->setFrameShape(QFrame::NoFrame);
+    connect(categories, &QListWidget::itemClicked, this, [this, categories](QListWidgetItem* item) {
+        clickCategory(m_tree->indexOf(categories) + 1, categories->row(item) + 1);
+    });
+    m_filling = true;
+    m_tree->addItem(categories, screenName(capitalizeFirst(name)));
+    m_filling = false;
+}
+
+void FavouritesPane::addCategory(int theme, const fs::path& folder)
+{
+    QListWidget* categories = categoriesOf(m_tree, theme);
+    if (!categories)
+        return;
+    auto* item = new QListWidgetItem(screenName(capitalizeFirst(folder.filename().string())), categories);
+    item->setData(Qt::UserRole, QString::fromStdString(folder.string()));
+}
+
+void FavouritesPane::removeTheme(int index)
+{
+    QListWidget* categories = categoriesOf(m_tree, index);
+    if (!categories)
+        return;
+    m_filling = true;
+    m_tree->removeItem(index - 1);
+    m_filling = false;
+    delete categories;
+}
+
+void FavouritesPane::fillTree()
+{
+    while (m_tree->count() > 0)
+        removeTheme(m_tree->count());
+    for (const std::string& name : listedFolders(m_root))
+        addTheme(name);
+    if (m_tree->count() > 0) {
+        m_selection.themeKey = m_tree->widget(0)->objectName().toStdString();
+        m_selection.themeIndex = 1;
+    }
+    const auto themes = listedFolders(m_root);
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        const fs::path folder = m_root / themes[i];
+        for (const std::string& category : listedFolders(folder))
+            addCategory(static_cast<int>(i) + 1, folder / category);
+    }
+}
+
+void FavouritesPane::clickTheme(int index)
+{
+    QListWidget* categories = categoriesOf(m_tree, index);
+    if (!categories)
+        return;
+    m_selection.themeKey = categories->objectName().toStdString();
+    m_selection.themeIndex = index;
+    // A category of another theme is no longer chosen.
+    m_selection.categoryKey.clear();
+    m_selection.categoryCaption.clear();
+    m_selection.categoryIndex = 0;
+    m_folders->clear();
+}
+
+void FavouritesPane::clickCategory(int theme, int index)
+{
+    QListWidget* categories = categoriesOf(m_tree, theme);
+    if (!categories || index < 1 || index > categories->count())
+        return;
+    const QListWidgetItem* item = categories->item(index - 1);
+    m_selection.categoryKey = item->data(Qt::UserRole).toString().toStdString();
+    m_selection.categoryCaption = forms::fromQString(item->text());
+    m_selection.categoryIndex = index;
+    m_selection.themeKey = categories->objectName().toStdString();
+    m_selection.themeIndex = theme;
+    listFolders();
+}
+
+void FavouritesPane::listFolders()
+{
+    m_folders->clear();
+    std::error_code error;
+    if (m_selection.themeIndex == 0 || m_selection.categoryIndex == 0 || !fs::is_directory(categoryFolder(), error))
+        return;
+    for (const std::string& name : listedFolders(categoryFolder())) {
+        auto* item = new QListWidgetItem(screenName(capitalizeFirst(name)), m_folders);
+        item->setData(Qt::UserRole, QString::fromStdString(name));
+    }
+}
+
+void FavouritesPane::openSelectedFolder()
+{
+    const QListWidgetItem* item = m_folders->currentItem();
+    if (!item || !item->isSelected() || m_selection.categoryIndex == 0)
+        return;
+    const std::string name = item->data(Qt::UserRole).toString().toStdString();
+    if (base::trimBlanks(name).empty())
+        return;
+    emit folderOpened(categoryFolder() / name);
+}
+
+void FavouritesPane::clearSelection()
+{
+    m_selection = {};
+}
+
+fs::path FavouritesPane::themeFolder() const
+{
+    return childNamed(m_root, m_selection.themeKey);
+}
+
+fs::path FavouritesPane::categoryFolder() const
+{
+    return fs::path(m_selection.categoryKey);
+}
+
+bool FavouritesPane::confirmDeletion(const std::string& name)
+{
+    return m_dialogs->choose(0, languageText(25) + " : " + name, languageText(18), {}) == 7;
+}
+
+void FavouritesPane::runCommand(const QString& key)
+{
+    std::error_code error;
+    const auto ask = [this](int label) -> std::optional<std::string> {
+        const auto entry = m_dialogs->prompt(languageText(label), {}, false, false);
+        if (!entry || base::trimBlanks(*entry).empty())
+            return std::nullopt;
+        return base::trimBlanks(*entry);
+    };
+    const bool themeChosen = m_selection.themeIndex != 0 && !m_selection.themeKey.empty();
+    const bool categoryChosen = themeChosen && m_selection.categoryIndex != 0 && fs::is_directory(categoryFolder(), error);
+    if (key == "creertheme") {
+        const auto typed = ask(23);
+        const auto name = typed ? std::optional(fileName(*typed)) : std::nullopt;
+        if (!name || fs::exists(childNamed(m_root, *name), error) || !fs::create_directory(m_root / *name, error))
+            return;
+        addTheme(*name);
+        clearSelection();
+        m_folders->clear();
+    } else if (key == "suptheme") {
+        if (!themeChosen || !confirmDeletion(forms::fromQString(m_tree->itemText(m_selection.themeIndex - 1))))
+            return;
+        deleteFolder(themeFolder());
+        removeTheme(m_selection.themeIndex);
+        clearSelection();
+        m_folders->clear();
+    } else if (key == "creercat") {
+        if (!themeChosen)
+            return;
+        const auto typed = ask(178);
+        const auto name = typed ? std::optional(fileName(*typed)) : std::nullopt;
+        if (!name || fs::exists(childNamed(themeFolder(), *name), error) || !fs::create_directory(themeFolder() / *name, error))
+            return;
+        addCategory(m_selection.themeIndex, themeFolder() / *name);
+        m_folders->clear();
+    } else if (key == "supcat") {
+        if (!categoryChosen || !confirmDeletion(m_selection.categoryCaption))
+            return;
+        deleteFolder(categoryFolder());
+        if (QListWidget* categories = categoriesOf(m_tree, m_selection.themeIndex))
+            delete categories->takeItem(m_selection.categoryIndex - 1);
+        m_selection.categoryKey.clear();
+        m_selection.categoryCaption.clear();
+        m_selection.categoryIndex = 0;
+        m_folders->clear();
+    } else if (key == "creerrep") {
+        if (!categoryChosen)
+            return;
+        const auto typed = ask(375);
+        if (!typed)
+            return;
+        const std::string name = fileName(capitalizeFirst(base::lowerCase(*typed)));
+        if (fs::exists(childNamed(categoryFolder(), name), error) || !fs::create_directory(categoryFolder() / name, error))
+            return;
+        listFolders();
+    } else if (key == "suprep") {
+        const QListWidgetItem* item = m_folders->currentItem();
+        if (!categoryChosen || !item || !item->isSelected())
+            return;
+        const std::string name = item->data(Qt::UserRole).toString().toStdString();
+        if (!confirmDeletion(forms::fromQString(item->text())))
+            return;
+        const fs::path folder = childNamed(categoryFolder(), name);
+        if (!fs::exists(folder, error))
+            return;
+        deleteFolder(folder);
+        listFolders();
+    }
+}
+
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// The favourites pane of the documents panel: folders of the user's own work under "mes documents",
+// sorted in themes and categories (the tree, one bar per theme, one item per category), the
+// favourite folders of the chosen category (the list) and the menu of the six commands. A double
+// click on a folder opens it in the documents panel.
+
+#include "documents/documents_layout.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+
+class QListWidget;
+class QMenu;
+class QToolBox;
+class QToolButton;
+
+namespace controls {
+class Cadres;
+}
+
+namespace documents {
+
+class PanelDialogs;
+
+struct FavouriteSelection {
+    std::string themeKey;
+    int themeIndex = 0; // 1-based; 0 none
+    std::string categoryKey; // the category folder's path
+    std::string categoryCaption;
+    int categoryIndex = 0;
+};
+
+class FavouritesPane : public QWidget {
+    Q_OBJECT
+public:
+    FavouritesPane(std::filesystem::path root, PanelDialogs*& dialogs, QWidget* parent);
+
+    const std::filesystem::path& root() const { return m_root; }
+    QToolBox* tree() const { return m_tree; }
+    QListWidget* folders() const { return m_folders; }
+    QMenu* menu() const { return m_menu; }
+    const FavouriteSelection& selection() const { return m_selection; }
+
+    void fillTree();
+    void clickTheme(int index);
+    void clickCategory(int theme, int index);
+    void listFolders();
+    // The chosen favourite folder, opened; nothing when none is chosen.
+    void openSelectedFolder();
+    // Runs the command of a menu key.
+    void runCommand(const QString& key);
+    void place(const DocumentsPanelLayout& layout);
+
+signals:
+    void folderOpened(const std::filesystem::path& folder);
+
+private:
+    void addTheme(const std::string& name);
+    void addCategory(int theme, const std::filesystem::path& folder);
+    void removeTheme(int index);
+    void clearSelection();
+    std::filesystem::path themeFolder() const;
+    std::filesystem::path categoryFolder() const;
+    bool confirmDeletion(const std::string& name);
+
+    std::filesystem::path m_root;
+    PanelDialogs*& m_dialogs;
+    QToolButton* m_menuButton = nullptr;
+    QMenu* m_menu = nullptr;
+    QListWidget* m_folders = nullptr;
+    QToolBox* m_tree = nullptr;
+    controls::Cadres* m_treeFrame = nullptr;
+    controls::Cadres* m_folderFrame = nullptr;
+    FavouriteSelection m_selection;
+    bool m_filling = false;
+};
+
+}

@@ -1,0 +1,74 @@
+#include "documents/panel/panel_dialogs.h"
+
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/choice_dialog.h"
+#include "common/colour_chooser.h"
+#include "common/picture_chooser.h"
+#include "common/prompt_dialog.h"
+#include "common/user_messages.h"
+
+namespace documents {
+
+CommonPanelDialogs::CommonPanelDialogs(std::filesystem::path installFolder)
+    : m_installFolder(std::move(installFolder))
+{
+}
+
+std::optional<std::string> CommonPanelDialogs::prompt(const std::string& label, const std::string& initial, bool masked, bool twice)
+{
+    common::Frmrequete& dialog = common::Frmrequete::instance();
+    dialog.legende1 = label;
+    dialog.leno = initial;
+    dialog.pas.assign(masked ? 1 : 0, '*');
+    dialog.cod = twice ? 1 : 0;
+    dialog.Show();
+    if (dialog.cod == 0)
+        return std::nullopt;
+    return dialog.Chaine;
+}
+
+int CommonPanelDialogs::choose(int typ, const std::string& button2, const std::string& button3, const std::string& button5)
+{
+    common::Frmopt1& dialog = common::Frmopt1::instance();
+    dialog.typ = static_cast<std::int16_t>(typ);
+    dialog.Bouton2 = button2;
+    dialog.bouton3 = button3;
+    dialog.bouton5 = button5;
+    dialog.Show();
+    return dialog.result9;
+}
+
+std::optional<std::uint32_t> CommonPanelDialogs::chooseColour(std::uint32_t start)
+{
+    common::Frmcoul& dialog = common::Frmcoul::instance();
+    dialog.aflour.clear();
+    dialog.colr1 = 1;
+    dialog.Colr = static_cast<std::int32_t>(start);
+    dialog.Show();
+    if (dialog.flour == 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(dialog.Colr);
+}
+
+std::optional<std::filesystem::path> CommonPanelDialogs::choosePicture(const std::filesystem::path& folder, const std::string& patterns)
+{
+    common::Frmfichier2& dialog = common::Frmfichier2::instance();
+    dialog.installFolder = m_installFolder;
+    dialog.fchemin = base::utf8ToWindows1252(folder.string());
+    dialog.ffichier.clear();
+    dialog.ffiltre = patterns;
+    dialog.fopt = 0;
+    dialog.Show();
+    if (dialog.fopt == 0)
+        return std::nullopt;
+    return std::filesystem::path(base::windows1252ToUtf8(base::trimBlanks(dialog.fchemin)))
+        / base::windows1252ToUtf8(base::trimBlanks(dialog.ffichier));
+}
+
+void CommonPanelDialogs::showText(int n)
+{
+    common::ShowLanguageText(static_cast<std::int16_t>(n));
+}
+
+}

@@ -1,0 +1,64 @@
+#include "documents/panel/panel_texts.h"
+
+#include "base/file_operations.h"
+#include "base/windows1252.h"
+#include "common/user_messages.h"
+#include "forms/control.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace documents {
+
+namespace {
+
+constexpr double TwipsPerPixel = 15.0;
+
+int px(int twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+}
+
+std::string languageText(int n)
+{
+    return common::LanguageTexts().text(n);
+}
+
+QString screenText(int n)
+{
+    return forms::toQString(languageText(n));
+}
+
+QString screenName(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+std::string fileName(const std::string& typed)
+{
+    return base::windows1252ToUtf8(typed);
+}
+
+QRect pixels(const TwipRect& r)
+{
+    return QRect(px(r.left), px(r.top), px(r.width), px(r.height));
+}
+
+void place(QWidget* widget, const TwipRect& r)
+{
+    widget->setGeometry(pixels(r));
+}
+
+bool deleteFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    base::emptyFolder(folder);
+    if (std::filesystem::exists(folder, error))
+        base::removeFolderTree(folder);
+    return !std::filesystem::exists(folder, error);
+}
+
+}

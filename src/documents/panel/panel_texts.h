@@ -1,0 +1,32 @@
+#pragma once
+
+// Shared helpers of the documents panel's widgets: interface texts, names between the file
+// system (UTF-8) and the screen, pixels of twips, and deleting a folder with what it holds.
+
+#include "documents/documents_layout.h"
+
+#include <QRect>
+#include <QString>
+
+#include <filesystem>
+#include <string>
+
+class QWidget;
+
+namespace documents {
+
+// Interface text n (Windows-1252).
+std::string languageText(int n);
+// Interface text n for the screen.
+QString screenText(int n);
+// A file-system name for the screen, and a typed name (Windows-1252) for the file system.
+QString screenName(const std::string& utf8);
+std::string fileName(const std::string& typed);
+
+QRect pixels(const TwipRect& r);
+void place(QWidget* widget, const TwipRect& r);
+
+// The folder emptied, then removed when it is still there. True when it is gone.
+bool deleteFolder(const std::filesystem::path& folder);
+
+}

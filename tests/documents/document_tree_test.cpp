@@ -1,0 +1,98 @@
+#include "documents/document_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+
+namespace documents {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+    fs::path root;
+    Folder()
+    {
+        std::random_device random;
+        root = fs::temp_directory_path() / ("qaros-tree-" + std::to_string(random()));
+        fs::create_directories(root);
+    }
+    ~Folder()
+    {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    void file(const fs::path& relative) const
+    {
+        fs::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative) << "x";
+    }
+};
+
+std::vector<std::string> flattened(const std::vector<TreeGroup>& groups)
+{
+    std::vector<std::string> keys;
+    for (const TreeGroup& g : groups) {
+        keys.push_back(g.key + "=" + g.caption);
+        for (const TreeEntry& e : g.entries)
+            keys.push_back(e.key + "=" + e.caption);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+TEST(DocumentTree, TheLibraryListsThemesAndTheirDocuments)
+{
+    Folder f;
+    f.file("kiv/premiers pas.rtf");
+    f.file("kiv/notes.txt");
+    f.file("sans texte/.gitkeep");
+    f.file("perdu.rtf");
+    f.file(".cache/cache.rtf");
+    EXPECT_EQ(flattened(readDocumentTree(f.root, FolderMode::Library, "Divers")),
+        (std::vector<std::string> { "KIV:PREMIERS PAS=Premiers pas", "KIV=Kiv", "SANS TEXTE=Sans texte" }));
+    EXPECT_EQ(entryDocument(f.root, FolderMode::Library, "KIV", "PREMIERS PAS", "Divers"), f.root / "kiv" / "premiers pas.rtf")
+        << "names are found whatever their letter case";
+    EXPECT_TRUE(readDocumentTree(f.root / "nowhere", FolderMode::Library, "Divers").empty());
+}
+
+TEST(DocumentTree, AFavouritesFolderListsProgramsAndTheMiscellanyStandsForItself)
+{
+    Folder f;
+    f.file("jeux/morpion.bin");
+    f.file("jeux/morpion-rla/Doc.rtf");
+    f.file("jeux/outil-rla.bin");
+    f.file("calcul.bin");
+    f.file("Divers/ailleurs.bin");
+    f.file("paquet-rla/dedans.bin");
+    EXPECT_EQ(flattened(readDocumentTree(f.root, FolderMode::Favourites, "divers")),
+        (std::vector<std::string> { "DIVERS:CALCUL=Calcul", "DIVERS=Divers", "JEUX:MORPION=Morpion", "JEUX=Jeux" }));
+    EXPECT_EQ(entryDocument(f.root, FolderMode::Favourites, "jeux", "morpion", "Divers"), f.root / "jeux" / "morpion-rla" / "Doc.rtf");
+    EXPECT_EQ(entryDocument(f.root, FolderMode::Favourites, "Divers", "calcul", "Divers"), f.root / "calcul-rla" / "Doc.rtf");
+    EXPECT_EQ(companionDocument(f.root, "Divers", "calcul"), f.root / "Divers" / "calcul.rtf");
+}
+
+TEST(DocumentTree, ReadOnlyAndHiddenFoldersAreNoGroups)
+{
+    Folder f;
+    f.file("ouvert/a.rtf");
+    f.file("ferme/b.rtf");
+    f.file(".cache/c.rtf");
+    fs::permissions(f.root / "ferme", fs::perms::owner_write, fs::perm_options::remove);
+    fs::create_directory_symlink(f.root / "ouvert", f.root / "lien");
+    EXPECT_EQ(listedFolders(f.root), std::vector<std::string> { "ouvert" });
+    fs::permissions(f.root / "ferme", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST(DocumentTree, NamesAndKeys)
+{
+    EXPECT_EQ(capitalizeFirst("  mes jeux "), "Mes jeux");
+    EXPECT_EQ(keyOf("Mes jeux"), "MES JEUX");
+    EXPECT_TRUE(sameName("Divers", "DIVERS"));
+    EXPECT_FALSE(sameName("Divers", "Diver"));
+}
+
+}
+}

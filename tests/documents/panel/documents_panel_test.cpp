@@ -1,0 +1,455 @@
+#include "documents/panel/documents_panel.h"
+#include "documents/panel/favourites_pane.h"
+#include "documents/panel/format_bar.h"
+#include "documents/panel/panel_dialogs.h"
+
+#include "base/file_operations.h"
+#include "base/replacing_file.h"
+#include "richtext/rich_text_box.h"
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBox>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+
+namespace documents {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the panel's questions from queues and records what it showed.
+struct ScriptedDialogs : PanelDialogs {
+    std::deque<std::optional<std::string>> entries;
+    std::deque<int> choices;
+    std::optional<std::uint32_t> colour;
+    std::optional<fs::path> picture;
+    std::vector<std::string> labels;
+    std::vector<bool> askedTwice;
+    std::vector<std::string> initials;
+    std::vector<int> texts;
+
+    std::optional<std::string> prompt(const std::string& label, const std::string& initial, bool, bool twice) override
+    {
+        labels.push_back(label);
+        initials.push_back(initial);
+        askedTwice.push_back(twice);
+        if (entries.empty())
+            return std::nullopt;
+        auto entry = entries.front();
+        entries.pop_front();
+        return entry;
+    }
+    int choose(int, const std::string& button2, const std::string&, const std::string&) override
+    {
+        labels.push_back(button2);
+        if (choices.empty())
+            return 0;
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
+    std::optional<std::uint32_t> chooseColour(std::uint32_t) override { return colour; }
+    std::optional<fs::path> choosePicture(const fs::path&, const std::string&) override { return picture; }
+    void showText(int n) override { texts.push_back(n); }
+};
+
+std::string read(const fs::path& file)
+{
+    std::string bytes;
+    base::readWholeFile(file, bytes);
+    return bytes;
+}
+
+struct Panel : ::testing::Test {
+    fs::path install = qaros::test::scratchFolder("documents_panel");
+    ScriptedDialogs dialogs;
+    QWidget host;
+    QMenu menu;
+    std::unique_ptr<DocumentsPanel> panel;
+    int documentationShown = 0;
+
+    void SetUp() override
+    {
+        base::setDeletableRoots({ install });
+        fs::create_directories(install / "documentation" / "kiv");
+        std::ofstream(install / "documentation" / "kiv" / "premiers pas.rtf") << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Bonjour\\par}";
+        fs::create_directories(install / "documentation" / "vide");
+        menu.addAction("Fermer")->setObjectName("fermer");
+        menu.addSeparator();
+        menu.addAction("Documentation")->setObjectName("docu");
+        host.resize(1280, 768);
+        panel = std::make_unique<DocumentsPanel>(
+            DocumentsPanelSettings { install, "0123456789", { "Arial", "Courier New" }, [this] { ++documentationShown; } }, &host);
+        panel->setDialogs(dialogs);
+        panel->attachMenu(&menu);
+        host.show();
+        panel->openFromStartBar();
+    }
+
+    void TearDown() override { base::setDeletableRoots({}); }
+
+    std::vector<std::string> groupKeys() const
+    {
+        std::vector<std::string> keys;
+        for (const TreeGroup& g : panel->groups()) {
+            keys.push_back(g.key);
+            for (const TreeEntry& e : g.entries)
+                keys.push_back(e.key);
+        }
+        return keys;
+    }
+
+    int groupNumber(const std::string& key) const
+    {
+        for (std::size_t i = 0; i < panel->groups().size(); ++i)
+            if (panel->groups()[i].key == key)
+                return static_cast<int>(i) + 1;
+        return 0;
+    }
+
+    int entryNumber(const std::string& group, const std::string& key) const
+    {
+        const int g = groupNumber(group);
+        const auto& entries = panel->groups()[static_cast<std::size_t>(g - 1)].entries;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].key == key)
+                return static_cast<int>(i) + 1;
+        return 0;
+    }
+
+    bool visibleEntry(const char* key) const { return panel->menuEntry(key) && panel->menuEntry(key)->isVisible(); }
+
+    // A favourites folder "mes documents/Jeux/Cartes/Belote" with a program in a group and one in the folder itself.
+    fs::path favouritesFolder()
+    {
+        const fs::path folder = install / "mes documents" / "Jeux" / "Cartes" / "Belote";
+        fs::create_directories(folder / "regles");
+        fs::create_directories(folder / "divers");
+        std::ofstream(folder / "regles" / "atout.bin") << "programme";
+        std::ofstream(folder / "points.bin") << "programme";
+        return folder;
+    }
+};
+
+TEST_F(Panel, TheStartBarOpensTheLibraryBehindTheFavourites)
+{
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->favourites()->isVisible());
+    EXPECT_EQ(panel->mode(), FolderMode::Library);
+    EXPECT_EQ(panel->rootFolder(), install / "documentation");
+    const auto keys = groupKeys();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "KIV:PREMIERS PAS"), keys.end());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "VIDE"), keys.end());
+    EXPECT_EQ(panel->selection().groupNumber, 1);
+    EXPECT_FALSE(visibleEntry("stocker")) << "the document commands wait behind the favourites";
+    EXPECT_FALSE(visibleEntry("decrypte"));
+    EXPECT_TRUE(visibleEntry("doc"));
+    EXPECT_EQ(menu.actions().back()->objectName(), "docu") << "the panel's entries go before the menu's own";
+
+    panel->runCommand("mesdoc");
+    EXPECT_TRUE(panel->favourites()->isVisible());
+    panel->runCommand("doc");
+    EXPECT_FALSE(panel->favourites()->isVisible());
+    EXPECT_TRUE(visibleEntry("stocker"));
+    menu.findChild<QAction*>("fermer")->trigger();
+    EXPECT_TRUE(visibleEntry("stocker"));
+    EXPECT_FALSE(visibleEntry("decrypte"));
+    panel->runCommand("docu");
+    EXPECT_EQ(documentationShown, 1);
+}
+
+TEST_F(Panel, EntriesOpenTheirDocumentAndAMissingOneBlanksTheEditor)
+{
+    panel->runCommand("doc");
+    const int kiv = groupNumber("KIV");
+    panel->clickEntry(kiv, entryNumber("KIV", "KIV:PREMIERS PAS"));
+    EXPECT_EQ(panel->document()->text(), "Bonjour");
+    EXPECT_EQ(panel->selection().key, "KIV:PREMIERS PAS");
+    EXPECT_EQ(panel->selection().caption, "Premiers pas");
+    fs::remove(install / "documentation" / "kiv" / "premiers pas.rtf");
+    panel->document()->setText("reste");
+    panel->clickEntry(kiv, 1);
+    EXPECT_EQ(panel->document()->text(), "");
+    EXPECT_EQ(panel->formatBar()->fontList()->currentText(), "Arial");
+    EXPECT_EQ(panel->formatBar()->sizeList()->currentText(), "10");
+}
+
+TEST_F(Panel, StoringInTheLibraryAddsOneEntryAndOverwrites)
+{
+    panel->runCommand("doc");
+    const int kiv = groupNumber("KIV");
+    panel->clickEntry(kiv, 1);
+    panel->document()->setText("Nouveau");
+    dialogs.entries = { std::string("  Deuxieme  "), std::string("deuxieme") };
+    panel->runCommand("stocker");
+    panel->document()->setText("Encore");
+    panel->runCommand("stocker");
+    const auto keys = groupKeys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "KIV:DEUXIEME"), 1);
+    EXPECT_NE(read(install / "documentation" / "kiv" / "Deuxieme.rtf").find("Encore"), std::string::npos);
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 120, 120 }));
+    EXPECT_EQ(dialogs.initials, (std::vector<std::string> { "Premiers pas", "Premiers pas" }))
+        << "the prompt starts from the last clicked entry";
+
+    // Deleting asks, then removes the file and the entry; the group stays chosen.
+    panel->clickEntry(kiv, 1);
+    dialogs.choices = { 6, 7 };
+    panel->runCommand("supprimer");
+    EXPECT_TRUE(fs::exists(install / "documentation" / "kiv" / "premiers pas.rtf"));
+    panel->runCommand("supprimer");
+    EXPECT_FALSE(fs::exists(install / "documentation" / "kiv" / "premiers pas.rtf"));
+    EXPECT_EQ(panel->selection().number, 0);
+    EXPECT_EQ(panel->selection().groupNumber, kiv);
+    EXPECT_EQ(panel->groups()[static_cast<std::size_t>(kiv - 1)].entries.size(), 1u);
+}
+
+TEST_F(Panel, GroupsAreMadeAndRemovedWithTheirFolders)
+{
+    panel->runCommand("doc");
+    dialogs.entries = { std::string("Kiv"), std::string("Exemples"), std::string("  ") };
+    panel->runCommand("ctheme");
+    const auto keys = groupKeys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "KIV"), 1) << "an existing folder in any case changes nothing";
+    panel->runCommand("ctheme");
+    EXPECT_TRUE(fs::is_directory(install / "documentation" / "Exemples"));
+    EXPECT_EQ(panel->selection().groupNumber, 0);
+    panel->runCommand("ctheme");
+    EXPECT_EQ(panel->groups().size(), 3u);
+
+    panel->runCommand("eftheme");
+    EXPECT_TRUE(dialogs.labels.size() == 3) << "no group chosen: nothing asked";
+    panel->clickGroup(groupNumber("KIV"));
+    dialogs.choices = { 7 };
+    panel->runCommand("eftheme");
+    EXPECT_FALSE(fs::exists(install / "documentation" / "kiv"));
+    EXPECT_EQ(groupNumber("KIV"), 0);
+    EXPECT_EQ(panel->tree()->count(), 2);
+}
+
+TEST_F(Panel, AFormattedDocumentWithAPictureComesBackEqual)
+{
+    panel->runCommand("doc");
+    richtext::RichTextBox& box = *panel->document();
+    FormatBar& bar = *panel->formatBar();
+    box.setText("Titre\r\nGras italique souligne\r\nPuce\r\nDroite");
+    box.select(0, 5);
+    bar.pressButton(6);
+    bar.applySize("16");
+    bar.applyFont("Courier New");
+    dialogs.colour = 0x0000FF;
+    bar.chooseColour();
+    box.select(7, 4);
+    bar.pressButton(1);
+    box.select(12, 8);
+    bar.pressButton(2);
+    box.select(21, 8);
+    bar.pressButton(3);
+    box.select(31, 4);
+    bar.pressButton(4);
+    box.select(37, 6);
+    bar.pressButton(7);
+    QImage image(12, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    const fs::path picture = install / "carre.png";
+    image.save(QString::fromStdString(picture.string()));
+    dialogs.picture = picture;
+    dialogs.choices = { 6 };
+    box.select(static_cast<int>(box.text().size()), 0);
+    panel->runCommand("image");
+    const std::string written = box.rtf();
+    EXPECT_NE(written.find("\\pict"), std::string::npos);
+
+    panel->clickGroup(groupNumber("KIV"));
+    dialogs.entries = { std::string("formats") };
+    panel->runCommand("stocker");
+    panel->runCommand("doc");
+    box.setText("");
+    panel->clickEntry(groupNumber("KIV"), entryNumber("KIV", "KIV:FORMATS"));
+    EXPECT_EQ(panel->selection().key, "KIV:FORMATS");
+    EXPECT_EQ(box.rtf(), written);
+
+    QTextCursor cursor(box.editor()->document());
+    cursor.setPosition(9);
+    EXPECT_GE(cursor.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(box.editor()->document()->findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(box.editor()->document()->findBlockByNumber(3).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+TEST_F(Panel, BoldOnAPartlyBoldSelectionSwitchesItOffAndTheListsFollowTheCaret)
+{
+    richtext::RichTextBox& box = *panel->document();
+    FormatBar& bar = *panel->formatBar();
+    box.setRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0\\fs21 un \\b deux\\b0\\f1\\fs23  trois\\par}");
+    box.select(0, 7);
+    bar.pressButton(1);
+    EXPECT_EQ(box.selectionStyle(richtext::RichTextBox::Style::Bold), false);
+    bar.pressButton(1);
+    EXPECT_EQ(box.selectionStyle(richtext::RichTextBox::Style::Bold), true);
+    box.select(1, 0);
+    bar.followSelection();
+    EXPECT_EQ(bar.sizeList()->currentText(), "10") << "10.5 shows as 10";
+    box.select(10, 0);
+    bar.followSelection();
+    EXPECT_EQ(bar.sizeList()->currentText(), "12") << "11.5 shows as 12";
+    EXPECT_EQ(bar.fontList()->currentText(), "Courier New");
+    box.select(0, 12);
+    bar.followSelection();
+    EXPECT_EQ(bar.fontList()->currentText(), "Courier New") << "two fonts: the list keeps what it shows";
+    dialogs.colour.reset();
+    const QColor before = bar.swatch()->palette().color(QPalette::Window);
+    bar.chooseColour();
+    EXPECT_EQ(bar.swatch()->palette().color(QPalette::Window), before) << "a cancelled colour changes nothing";
+}
+
+TEST_F(Panel, FavouritesAreSortedInThemesAndCategoriesAndOpenAFolder)
+{
+    FavouritesPane& pane = *panel->favourites();
+    dialogs.entries = { std::string("Jeux"), std::string("Cartes"), std::string("BELOTE") };
+    pane.runCommand("creertheme");
+    pane.clickTheme(1);
+    pane.runCommand("creercat");
+    pane.clickCategory(1, 1);
+    pane.runCommand("creerrep");
+    EXPECT_TRUE(fs::is_directory(install / "mes documents" / "Jeux" / "Cartes" / "Belote")) << "a folder keeps one capital";
+    ASSERT_EQ(pane.folders()->count(), 1);
+    EXPECT_EQ(pane.folders()->item(0)->text(), "Belote");
+    const fs::path folder = favouritesFolder();
+
+    // Double-clicking nothing does nothing; the chosen folder opens in the panel.
+    pane.openSelectedFolder();
+    EXPECT_EQ(panel->mode(), FolderMode::Library);
+    pane.folders()->setCurrentRow(0);
+    pane.openSelectedFolder();
+    EXPECT_EQ(panel->mode(), FolderMode::Favourites);
+    EXPECT_EQ(panel->rootFolder(), folder);
+    EXPECT_FALSE(pane.isVisible());
+    EXPECT_TRUE(visibleEntry("stocker"));
+    EXPECT_TRUE(visibleEntry("decrypte"));
+    const auto keys = groupKeys();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "REGLES:ATOUT"), keys.end());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "DIVERS:POINTS"), keys.end());
+
+    // Clicking a program makes its package folder; its documentation is stored there.
+    panel->clickEntry(groupNumber("REGLES"), 1);
+    EXPECT_TRUE(fs::is_directory(folder / "regles" / "atout-rla"));
+    panel->document()->setText("Regles de l'atout");
+    panel->runCommand("stocker");
+    EXPECT_NE(read(folder / "regles" / "atout-rla" / "Doc.rtf").find("Regles"), std::string::npos);
+
+    // Removing the theme takes every category and folder with it.
+    pane.fillTree();
+    dialogs.choices = { 7 };
+    pane.clickTheme(1);
+    pane.runCommand("suptheme");
+    EXPECT_FALSE(fs::exists(install / "mes documents" / "Jeux"));
+    EXPECT_EQ(pane.tree()->count(), 0);
+}
+
+TEST_F(Panel, ACompanionDocumentStoredProtectedOpensOnlyWithItsPassword)
+{
+    const fs::path folder = favouritesFolder();
+    panel->openFavouritesFolder(folder);
+    panel->clickEntry(groupNumber("REGLES"), 1);
+    panel->document()->setRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Le \\b secret\\b0  du jeu\\par}");
+    const std::string secret = panel->document()->rtf();
+
+    // Closing the choice writes nothing; the encoded file asks the password twice.
+    dialogs.choices = { 0, 7 };
+    panel->runCommand("stocker", true);
+    EXPECT_FALSE(fs::exists(folder / "regles" / "atout.rtf"));
+    dialogs.entries = { std::string(" Mot de passe ") };
+    panel->runCommand("stocker", true);
+    const fs::path companion = folder / "regles" / "atout.rtf";
+    ASSERT_TRUE(fs::exists(companion));
+    EXPECT_TRUE(dialogs.askedTwice.back());
+    const std::string stored = read(companion);
+    EXPECT_NE(stored.substr(0, 5), "{\\rtf");
+
+    // A wrong password: the message, the editor unchanged, the next prompt empty.
+    panel->document()->setText("autre");
+    dialogs.entries = { std::string("faux") };
+    panel->runCommand("decrypte");
+    EXPECT_EQ(dialogs.texts.back(), 197);
+    EXPECT_EQ(panel->document()->text(), "autre");
+    dialogs.entries = { std::string("MOT DE PASSE") };
+    panel->runCommand("decrypte");
+    EXPECT_EQ(dialogs.initials.back(), "");
+    EXPECT_EQ(panel->document()->rtf(), secret);
+    EXPECT_EQ(read(companion), stored) << "opening overwrites nothing";
+
+    // The same file on another machine is refused.
+    DocumentsPanel elsewhere({ install, "9999999999", {}, {} }, nullptr);
+    elsewhere.setDialogs(dialogs);
+    elsewhere.openFavouritesFolder(folder);
+    for (std::size_t g = 0; g < elsewhere.groups().size(); ++g)
+        if (elsewhere.groups()[g].key == "REGLES")
+            elsewhere.clickEntry(static_cast<int>(g) + 1, 1);
+    elsewhere.document()->setText("ici");
+    dialogs.entries = { std::string("Mot de passe") };
+    elsewhere.runCommand("decrypte");
+    EXPECT_EQ(dialogs.texts.back(), 197);
+    EXPECT_EQ(elsewhere.document()->text(), "ici");
+}
+
+TEST_F(Panel, ThePanelIsLaidOutForItsSize)
+{
+    host.resize(1280, 768);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->size(), host.size());
+    const DocumentsPanelLayout expected = layOutDocumentsPanel(1280 * 15, 768 * 15);
+    EXPECT_EQ(panel->placement(), expected);
+    EXPECT_EQ(panel->document()->geometry(), QRect(32, 53, 1280 - 4520 / 15, expected.document.height / 15));
+    EXPECT_EQ(panel->favourites()->size(), panel->size());
+}
+
+TEST_F(Panel, PrintingAnEmptyDocumentSaysSo)
+{
+    panel->document()->setText("   ");
+    panel->runCommand("imprime");
+    EXPECT_EQ(dialogs.texts, std::vector<int> { 118 });
+}
+
+// Under a real X server: the panel with a formatted document, as a person sees it.
+TEST(DocumentsScreens, ThePanelWithAFormattedDocument)
+{
+    const fs::path install = qaros::test::scratchFolder("documents_screen");
+    fs::create_directories(install / "documentation" / "kiv");
+    std::ofstream(install / "documentation" / "kiv" / "premiers pas.rtf")
+        << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue160;}\\f0\\fs36\\qc\\cf1\\b Premiers pas\\b0\\cf0\\par"
+           "\\ql\\fs22 Un programme Kiv est une suite de \\i lignes\\i0 , chacune une instruction.\\par"
+           "\\ul Exemple\\ulnone : TERMINE(B)\\par}";
+    fs::create_directories(install / "documentation" / "exemples");
+    QWidget host;
+    host.resize(QGuiApplication::primaryScreen()->availableGeometry().size());
+    QMenu menu;
+    menu.addAction("Fermer")->setObjectName("fermer");
+    menu.addSeparator();
+    DocumentsPanel panel({ install, "0123456789", {}, {} }, &host);
+    panel.attachMenu(&menu);
+    host.show();
+    panel.openFromStartBar();
+    panel.runCommand("doc");
+    for (std::size_t g = 0; g < panel.groups().size(); ++g)
+        if (panel.groups()[g].key == "KIV")
+            panel.clickEntry(static_cast<int>(g) + 1, 1);
+    QApplication::processEvents();
+    QImage shot = host.grab().toImage();
+    if (QGuiApplication::platformName() == "xcb")
+        shot = host.screen()->grabWindow(0).toImage();
+    EXPECT_NE(panel.document()->text().find("Premiers pas"), std::string::npos);
+    EXPECT_TRUE(shot.save(QString::fromStdString((qaros::test::outputFolder() / "documents_panel.png").string())));
+}
+
+}
+}
