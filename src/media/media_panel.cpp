@@ -226,12 +226,10 @@ void MediaPanel::buildConfigPane()
     m_configPane->setAutoFillBackground(true);
     const int labels[3] = { 579, 580, 581 };
     for (int kind = 0; kind < 3; ++kind) {
-        auto* label = new QLabel(forms::toQString(text(labels[kind])), m_configPane);
-        label->setObjectName(QString("Label%1").arg(25 + kind));
-        label->setGeometry(20, 20 + kind * 60, 300, 20);
+        m_configLabels[kind] = new QLabel(forms::toQString(text(labels[kind])), m_configPane);
+        m_configLabels[kind]->setObjectName(QString("Label%1").arg(25 + kind));
         m_configCombos[kind] = new QComboBox(m_configPane);
         m_configCombos[kind]->setObjectName(QString("Combo%1").arg(24 + kind));
-        m_configCombos[kind]->setGeometry(20, 42 + kind * 60, 300, 24);
         connect(m_choosers[kind], &QComboBox::activated, this, [this, kind](int entry) { chooseFolder(kind, entry); });
     }
 }
@@ -242,40 +240,96 @@ void MediaPanel::resizeEvent(QResizeEvent* event)
     layOutPanes();
 }
 
+void MediaPanel::place(QWidget* widget, int left, int top, int width, int height) const
+{
+    const int offset = widget->parentWidget() == this ? MenuTwips : 0;
+    widget->setGeometry(left / TwipsPerPixel, (top - offset) / TwipsPerPixel, std::max(0, width / TwipsPerPixel),
+        std::max(0, height / TwipsPerPixel));
+}
+
 void MediaPanel::layOutPanes()
 {
+    // The music pane, in twips of the whole desktop panel (whose top strip holds the panel's menu).
+    const int w22 = std::max(width(), 900) * TwipsPerPixel;
+    const int h22 = std::max(height(), 560) * TwipsPerPixel + MenuTwips;
+    const int k = w22 - 70;
+    int left = k / 2;
+    int right = left;
+    if (left < 10000) {
+        left = 10000;
+        right = k - 10000;
+    }
+    const int rightLeft = w22 - right;
+    const int u = (left - 810) / 5;
+    const int bottom = h22 - 680;
+    place(m_lstmp3, 360, 800, left - 580, 495);
+    // The 27 tabs share the strip's width.
+    const int tabWidth = std::max(12, (left - 580) / TwipsPerPixel / (DigitTab + 1) - 6);
+    m_lstmp3->setStyleSheet(QString("QTabBar::tab { width: %1px; padding: 3px 1px; }").arg(tabWidth));
+    place(m_choosers[0], 360, 1440, 2370, 345);
+    place(m_scom[4], 2850, 1440, 1290, 345);
+    for (int i = 0; i < 4; ++i)
+        place(m_scom[i], 360 + i * (u + 60), bottom, u, 330);
+    const int tools = 360 + 4 * (u + 60);
+    place(m_slider1, tools, bottom, u, 330);
+    place(m_listemp3, 360, 5200, 4 * u + 120, bottom - 5200 - 120);
+    place(m_combo27, 360, 1900, 4 * u + 120, 2730);
+    const std::pair<int, int> toolColumn[] = { { 28, 1440 }, { 27, 1920 }, { 31, 2400 }, { 36, 4260 }, { 29, 5200 }, { 30, 5680 }, { 21, 6160 } };
+    for (const auto& [index, top] : toolColumn)
+        place(m_scom[index], tools, top, u, 330);
+    place(m_text13, 4240, 1440, tools - 4240 - 120, 330);
+    m_listemp3->setColumnWidth(0, 500 / TwipsPerPixel);
+    m_listemp3->setColumnWidth(1, 2000 / TwipsPerPixel);
+    m_listemp3->setColumnWidth(2, std::max(0, (4 * u + 120 - 3500) / TwipsPerPixel));
+    m_listemp3->setColumnWidth(3, 700 / TwipsPerPixel);
+    m_listemp3->setColumnHidden(4, true);
+
+    const int treeLeft = rightLeft + 260;
+    const int gridLeft = treeLeft + 3060;
+    const int gridWidth = w22 - gridLeft - 200;
+    const int v = (gridWidth - 60) / 2;
+    place(m_scom[5], gridLeft, bottom, v, 330);
+    place(m_scom[6], gridLeft + v + 60, bottom, v, 330);
+    place(m_scom[9], gridLeft, 1440, v, 330);
+    place(m_scom[10], gridLeft + v + 60, 1440, v, 330);
+    place(m_scom[7], treeLeft, 1440, 1470, 330);
+    place(m_scom[8], treeLeft + 1530, 1440, 1470, 330);
+    const int rowAbove = m_cdWriterPresent ? bottom - 420 : bottom;
+    place(m_scom[11], treeLeft, rowAbove, 1470, 330);
+    place(m_scom[12], treeLeft + 1530, rowAbove, 1470, 330);
+    place(m_scom[35], treeLeft, bottom, 1470, 330);
+    place(m_scom[26], treeLeft + 1530, bottom, 1470, 330);
+    // Without a CD writer "Monter" and "Decendre" keep their row above the playing buttons,
+    // and the gauge goes above them.
+    const int moveRow = bottom - 420;
+    place(m_scom[33], gridLeft, moveRow, v, 330);
+    place(m_scom[34], gridLeft + v + 60, moveRow, v, 330);
+    const int gaugeTop = moveRow - 380;
+    place(m_capmp3, gridLeft, gaugeTop, 2 * v + 60, 285);
+    place(m_listlec, treeLeft, 1920, 3000, rowAbove - 1920 - 80);
+    place(m_lstlecture, gridLeft, 1920, gridWidth, gaugeTop - 1920 - 80);
+    m_lstlecture->setColumnHidden(0, true);
+    m_lstlecture->setColumnHidden(3, true);
+    m_lstlecture->setColumnWidth(1, 2000 / TwipsPerPixel);
+    m_lstlecture->setColumnWidth(2, std::max(0, (gridWidth - 2000) / TwipsPerPixel - 4));
+    const int stripWidth = right - 500;
+    place(m_label23, treeLeft, 840, stripWidth - 855, 375);
+    place(m_label24, treeLeft + stripWidth - 855, 840, 855, 375);
+
+    // The media folder box, centred.
+    place(m_configPane, (w22 - 10140) / 2, (h22 - 3000) / 2 - 1020, 10140, 3000);
+    place(m_scom[16], 2520, 600, 4815, 330);
+    for (int kind = 0; kind < 3; ++kind) {
+        place(m_configLabels[kind], 640, 1120 + kind * 480, 2775, 255);
+        place(m_configCombos[kind], 2520, 1080 + kind * 480, 4815, 345);
+        place(m_scom[18 + kind], 7485, 1080 + kind * 480, 2115, 330);
+    }
+
     const int w = std::max(width(), 900);
     const int h = std::max(height(), 560);
     const int pane = h - 40;
-    // The music pane: the letter tabs across, the list on the left, the playlists on the right.
-    m_choosers[0]->setGeometry(10, 10, 260, 24);
-    m_lstmp3->setGeometry(280, 10, w - 290, 26);
-    m_listemp3->setGeometry(10, 44, w / 2 - 10, pane - 154);
-    m_listemp3->setColumnWidth(0, 34);
-    m_listemp3->setColumnWidth(1, 133);
-    m_listemp3->setColumnWidth(2, std::max(60, w / 2 - 10 - 233));
-    m_listemp3->setColumnWidth(3, 47);
-    m_listemp3->setColumnHidden(4, true);
-    m_text13->setGeometry(10, pane - 100, 180, 24);
-    m_combo27->setGeometry(10, pane - 70, 180, 100);
-    const int musicButtons[] = { 0, 1, 2, 3, 4, 21, 29, 30, 36, 26, 27, 28, 31, 35 };
-    for (int n = 0; n < 14; ++n)
-        m_scom[musicButtons[n]]->setGeometry(200 + (n % 5) * 82, pane - 100 + (n / 5) * 30, 78, 24);
-    const int right = w / 2 + 10;
-    m_listlec->setGeometry(right, 44, 200, pane - 234);
-    m_lstlecture->setGeometry(right + 210, 44, w - right - 220, pane - 234);
-    m_lstlecture->setColumnHidden(0, true);
-    m_lstlecture->setColumnHidden(3, true);
-    m_lstlecture->setColumnWidth(1, 133);
-    m_capmp3->setGeometry(right + 210, pane - 185, w - right - 220, 12);
-    m_label23->setGeometry(right, pane - 165, w - right - 10, 18);
-    m_label24->setGeometry(right, pane - 145, 120, 18);
-    m_slider1->setGeometry(right + 130, pane - 145, 160, 18);
-    const int listButtons[] = { 5, 6, 7, 8, 9, 10, 11, 12, 33, 34 };
-    for (int n = 0; n < 10; ++n)
-        m_scom[listButtons[n]]->setGeometry(right + (n % 5) * 82, pane - 115 + (n / 5) * 30, 78, 24);
     // The video pane: the list on the left, the player's screen on the right.
-    for (auto* p : { m_videoPane, m_picturePane, m_configPane })
+    for (auto* p : { m_videoPane, m_picturePane })
         p->setGeometry(0, 0, w, h);
     m_choosers[1]->setGeometry(10, 10, 240, 24);
     m_listvid->setGeometry(10, 40, 240, pane - 50);
@@ -288,9 +342,6 @@ void MediaPanel::layOutPanes()
     m_check1->setGeometry(680, pane - 50, 220, 20);
     m_check2->setGeometry(680, pane - 28, 120, 20);
     m_text8->setGeometry(680 + 220, pane - 28, 40, 20);
-    m_scom[16]->setGeometry(20, 210, 78, 24);
-    for (int kind = 0; kind < 3; ++kind)
-        m_scom[18 + kind]->setGeometry(330, 42 + kind * 60, 90, 24);
     layOutPicturePane(w, pane);
 }
 

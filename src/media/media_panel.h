@@ -54,6 +54,9 @@ struct MediaContext {
 };
 
 inline constexpr int CommandCount = 42;
+inline constexpr int TwipsPerPixel = 15;
+// The height of the desktop panel's menu strip above the media panel, in twips.
+inline constexpr int MenuTwips = 660;
 
 class MediaPanel : public QWidget {
     Q_OBJECT
@@ -157,6 +160,8 @@ private:
     void buildPicturePane();
     void buildConfigPane();
     void layOutPanes();
+    // Places a control by its rectangle in twips (of the desktop panel for the panel's own controls).
+    void place(QWidget* widget, int left, int top, int width, int height) const;
     void layOutPicturePane(int width, int height);
     void resetPicture();
 
@@ -250,6 +255,8 @@ private:
     QListWidget* m_combo27 = nullptr;
     std::array<QComboBox*, 3> m_choosers {};
     std::array<QComboBox*, 3> m_configCombos {};
+    std::array<QLabel*, 3> m_configLabels {};
+    bool m_cdWriterPresent = true;
     QTreeWidget* m_listlec = nullptr;
     QTableWidget* m_lstlecture = nullptr;
     QProgressBar* m_capmp3 = nullptr;

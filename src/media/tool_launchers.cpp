@@ -80,8 +80,10 @@ void MediaPanel::launchTool(int index)
 
 void MediaPanel::setCdWriterPresent(bool present)
 {
+    m_cdWriterPresent = present;
     for (const int i : { 26, 27, 31, 35 })
         m_scom[i]->setVisible(present);
+    layOutPanes();
 }
 
 }
