@@ -3,11 +3,13 @@
 #include "base/compression.h"
 #include "base/replacing_file.h"
 #include "kiv/compiler/program_file.h"
+#include "support/expansion_bomb.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +154,25 @@ TEST(ProgramEditor, DamagedProgramFilesAreRefusedAndKept)
         ASSERT_TRUE(base::readWholeFile(f.programs() / c.name, after));
         EXPECT_EQ(after, c.bytes) << c.name;
     }
+}
+
+TEST(ProgramEditor, AFileThatExpandsPastAnyProgramIsRefusedQuicklyWithLittleMemory)
+{
+    EditorFixture f("editor-bomb");
+    const std::string bomb = qaros::test::zeroStream(2048);
+    ASSERT_LT(bomb.size(), std::size_t { 3 } << 20);
+    ASSERT_TRUE(base::writeWholeFile(f.programs() / "bombe.bin", bomb));
+    f.panel->combo4()->setEditText("Divers");
+    f.panel->combo2()->setEditText("bombe");
+    f.panel->silentBlockKey = 0;
+
+    const long before = qaros::test::peakMemoryKilobytes();
+    const auto start = std::chrono::steady_clock::now();
+    f.panel->openProgramFile();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Impossible a charger" });
+    EXPECT_LT(qaros::test::peakMemoryKilobytes() - before, 100 * 1024);
+    EXPECT_LT(took, std::chrono::seconds(1));
 }
 
 TEST(ProgramEditor, StoringAsksBeforeReplacing)

@@ -2,48 +2,17 @@
 
 #include "base/compression.h"
 #include "base/replacing_file.h"
+#include "support/expansion_bomb.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
-#include <zlib.h>
 
 namespace {
 
 using namespace kiv;
 
-// A valid zlib stream of mebibytes MiB of zeros, about a thousandth of that in
-// size: one flushed MiB repeated (a full flush leaves nothing to refer back to).
-std::string zeroStream(int mebibytes)
-{
-    z_stream stream {};
-    deflateInit(&stream, Z_BEST_COMPRESSION);
-    std::string input(1 << 20, '\0');
-    std::string output(deflateBound(&stream, input.size()) + 64, '\0');
-    const auto run = [&](int flush, std::string_view in) {
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-        stream.avail_in = static_cast<uInt>(in.size());
-        stream.next_out = reinterpret_cast<Bytef*>(output.data());
-        stream.avail_out = static_cast<uInt>(output.size());
-        deflate(&stream, flush);
-        return output.substr(0, output.size() - stream.avail_out);
-    };
-    std::string result = run(Z_FULL_FLUSH, input);
-    const std::string unit = run(Z_FULL_FLUSH, input);
-    for (int i = 1; i < mebibytes; ++i)
-        result += unit;
-    result += run(Z_FINISH, {});
-    deflateEnd(&stream);
-    return result;
-}
-
-long peakMemoryKilobytes()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+using qaros::test::peakMemoryKilobytes;
+using qaros::test::zeroStream;
 
 TEST(ProgramFile, TextLayout)
 {
