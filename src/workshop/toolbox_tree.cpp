@@ -1,103 +1,66 @@
 #include "workshop/toolbox_tree.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QStyle>
 
 namespace workshop {
 
-namespace {
-constexpr int KeyRole = Qt::UserRole;
-
-QIcon imageOf(int image)
-{
-    if (image == -1)
-        return QApplication::style()->standardIcon(QStyle::SP_DirIcon);
-    if (image == 1)
-        return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-    return {};
-}
-}
-
 ToolboxTree::ToolboxTree(QWidget* parent)
-    : QTreeWidget(parent)
+    : controls::ToolboxBar(parent)
 {
-    setHeaderHidden(true);
-    setRootIsDecorated(false);
-    setColumnCount(1);
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (!item->parent()) {
-            item->setExpanded(true);
-            emit groupClicked(indexOfTopLevelItem(item) + 1);
-        } else {
-            emit entryClicked(indexOfTopLevelItem(item->parent()) + 1, item->parent()->indexOfChild(item) + 1);
-        }
+    controls::PictureSource pictures;
+    pictures.count = [] { return 1; };
+    pictures.picture = [](int) { return QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16); };
+    setPictures(std::move(pictures));
+    on("BarClick", [this](forms::Event& event) { emit groupClicked(static_cast<int>(event.args.at(0).toNumber())); });
+    on("ItemClick", [this](forms::Event& event) {
+        emit entryClicked(static_cast<int>(event.args.at(0).toNumber()), static_cast<int>(event.args.at(1).toNumber()));
     });
 }
 
-QTreeWidgetItem* ToolboxTree::group(int n) const
+std::string ToolboxTree::groupKey(int group) const
 {
-    return n >= 1 && n <= groupCount() ? topLevelItem(n - 1) : nullptr;
+    const auto* entry = bar(group);
+    return entry ? entry->key : std::string();
 }
 
-std::string ToolboxTree::groupKey(int n) const
+void ToolboxTree::addGroup(const std::string& key, const std::string& caption, int)
 {
-    const auto* item = group(n);
-    return item ? item->data(0, KeyRole).toString().toStdString() : std::string();
+    addBar(key, caption);
+    bar(barCount())->listStyle = 1;
 }
 
-void ToolboxTree::addGroup(const std::string& key, const std::string& caption, int image)
+void ToolboxTree::removeGroup(int group)
 {
-    auto* item = new QTreeWidgetItem(this, QStringList(QString::fromStdString(caption)));
-    item->setData(0, KeyRole, QString::fromStdString(key));
-    item->setIcon(0, imageOf(image));
-    QFont font = item->font(0);
-    font.setBold(true);
-    item->setFont(0, font);
-    item->setExpanded(true);
+    removeBar(group);
 }
 
-void ToolboxTree::removeGroup(int n)
+int ToolboxTree::entryCount(int group) const
 {
-    delete group(n);
+    const auto* entry = bar(group);
+    return entry ? static_cast<int>(entry->items.size()) : 0;
 }
 
-int ToolboxTree::entryCount(int n) const
+std::string ToolboxTree::entryKey(int group, int entry) const
 {
-    const auto* item = group(n);
-    return item ? item->childCount() : 0;
+    const auto* b = bar(group);
+    return b && entry >= 1 && entry <= entryCount(group) ? b->items[static_cast<std::size_t>(entry - 1)].key : std::string();
 }
 
-std::string ToolboxTree::entryKey(int n, int entry) const
+std::string ToolboxTree::entryCaption(int group, int entry) const
 {
-    const auto* item = group(n);
-    const auto* child = item && entry >= 1 && entry <= item->childCount() ? item->child(entry - 1) : nullptr;
-    return child ? child->data(0, KeyRole).toString().toStdString() : std::string();
+    const auto* b = bar(group);
+    return b && entry >= 1 && entry <= entryCount(group) ? b->items[static_cast<std::size_t>(entry - 1)].caption : std::string();
 }
 
-std::string ToolboxTree::entryCaption(int n, int entry) const
+void ToolboxTree::addEntry(int group, const std::string& key, const std::string& caption, int image)
 {
-    const auto* item = group(n);
-    const auto* child = item && entry >= 1 && entry <= item->childCount() ? item->child(entry - 1) : nullptr;
-    return child ? child->text(0).toStdString() : std::string();
+    addItem(group, key, caption, image == 1 ? 1 : 0);
 }
 
-void ToolboxTree::addEntry(int n, const std::string& key, const std::string& caption, int image)
+void ToolboxTree::removeEntry(int group, int entry)
 {
-    auto* item = group(n);
-    if (!item)
-        return;
-    auto* child = new QTreeWidgetItem(item, QStringList(QString::fromStdString(caption)));
-    child->setData(0, KeyRole, QString::fromStdString(key));
-    child->setIcon(0, imageOf(image));
-    item->setExpanded(true);
-}
-
-void ToolboxTree::removeEntry(int n, int entry)
-{
-    auto* item = group(n);
-    if (item && entry >= 1 && entry <= item->childCount())
-        delete item->child(entry - 1);
+    removeItem(group, entry);
 }
 
 std::pair<int, int> ToolboxTree::findEntry(const std::string& key) const

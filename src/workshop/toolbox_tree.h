@@ -1,22 +1,24 @@
 #pragma once
 
-// The toolbox bar of the tree panels: groups, each with its entries, every
-// one with a key and a caption. Groups and entries count from 1.
+// The toolbox bar of the tree panels, seen by group and entry: groups, each
+// with its entries, every one with a key and a caption. Groups and entries
+// count from 1; a click on a group opens it.
 
-#include <QTreeWidget>
+#include "controls/toolbox_bar.h"
 
 #include <string>
+#include <utility>
 
 namespace workshop {
 
-class ToolboxTree : public QTreeWidget {
+class ToolboxTree : public controls::ToolboxBar {
     Q_OBJECT
 public:
     explicit ToolboxTree(QWidget* parent = nullptr);
 
-    int groupCount() const { return topLevelItemCount(); }
+    int groupCount() const { return barCount(); }
     std::string groupKey(int group) const;
-    // Image -1 draws a folder, 1 a file.
+    // Image -1 is a group's, 1 a file's picture.
     void addGroup(const std::string& key, const std::string& caption, int image);
     void removeGroup(int group);
 
@@ -34,9 +36,6 @@ public:
 signals:
     void groupClicked(int group);
     void entryClicked(int group, int entry);
-
-private:
-    QTreeWidgetItem* group(int group) const;
 };
 
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,8 @@ TEST(Resources, AreAddedViewedRemovedPackedAndRestoredInThePackageFolder)
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     picture.save(QString::fromStdString((outside / "ciel.png").string()));
-    r.chooseGroup(2);
+    QTest::mouseClick(r.tree(), Qt::LeftButton, {}, r.tree()->areaOf(2).center());
+    EXPECT_EQ(r.selectedGroupNumber(), 2);
     r.importFile(outside / "ciel.png");
     ASSERT_TRUE(fs::exists(f.package() / "Images" / "ciel.png"));
     EXPECT_EQ(tree.entryKey(2, 1), "IMAGES:CIEL.PNG");
@@ -66,7 +68,8 @@ TEST(Resources, AreAddedViewedRemovedPackedAndRestoredInThePackageFolder)
     EXPECT_TRUE(r.pictureViewer()->isVisibleTo(&r));
     EXPECT_EQ(r.pictureViewer()->picture()->size(), QSize(40, 30));
 
-    r.openEntry(1, 1);
+    QTest::mouseClick(r.tree(), Qt::LeftButton, {}, r.tree()->areaOf(1).center());
+    QTest::mouseClick(r.tree(), Qt::LeftButton, {}, r.tree()->areaOf(1, 1).center());
     EXPECT_TRUE(r.textViewer()->isVisibleTo(&r));
     EXPECT_EQ(r.textViewer()->toPlainText(), "bip");
 
