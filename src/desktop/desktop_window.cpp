@@ -222,6 +222,13 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_editor->hide();
     connect(m_editor, &editor::ProgramEditorPanel::closed, this, [this] { afterEditorClosed(); });
     m_editor->setBusyAnimation([this](bool shown) { showBusyAnimation(shown); });
+    editor::EditorTools editorTools;
+    editorTools.documentation = [this] {
+        QCoreApplication::processEvents();
+        showDocumentation();
+        QCoreApplication::processEvents();
+    };
+    m_editor->setTools(std::move(editorTools));
     m_sideBar = new SideBar(m_context.installFolder, *m_context.currentDesktopFolder, *m_editor, this);
     connect(m_sideBar, &SideBar::wallpaperChosen, this, [this] { showNextWallpaper(); });
     connect(m_editor, &editor::ProgramEditorPanel::sideBarThemesWanted, m_sideBar, &SideBar::collectThemes);
@@ -535,13 +542,11 @@ void DesktopWindow::clickStartBarIcon(int index)
         m_label3->setText(state);
         return;
     }
-    case 12: {
+    case 12:
         QCoreApplication::processEvents();
-        help::HelpViewer viewer({ m_context.installFolder, {}, rect() }, this);
-        viewer.exec();
+        showDocumentation();
         QCoreApplication::processEvents();
         return;
-    }
     case 13:
         QCoreApplication::processEvents();
         if (m_tools.translationEditor && m_tools.translationEditor() != 0)
@@ -589,6 +594,12 @@ void DesktopWindow::runBankMenuProgram(int bank, int entry)
         ? base::utf8ToWindows1252(m_bankPanels[bank]->programEntry(n)->data().toString().toStdString())
         : std::string();
     runBankProgram(bank, tag);
+}
+
+void DesktopWindow::showDocumentation()
+{
+    help::HelpViewer viewer({ m_context.installFolder, {}, rect() }, this);
+    viewer.exec();
 }
 
 void DesktopWindow::showBusyAnimation(bool shown)

@@ -129,6 +129,7 @@ public:
     void showNextWallpaper();
     // Applies the language texts again after a language change.
     void retranslate();
+
     void enableStartBarIcons(int state);
 
     // The program entries of panel bank 0, 1 or 2 from its folder.
@@ -176,6 +177,8 @@ protected:
 
 private:
     void showBusyAnimation(bool shown);
+    // The documentation viewer, shown modally.
+    void showDocumentation();
     void showPanel(QWidget* panel);
     void afterEditorClosed();
     std::filesystem::path bankFolder(int bank) const;
@@ -186,6 +189,7 @@ private:
     editor::EditorDialogs& m_dialogs;
     editor::ProgramRunner* m_runner = nullptr;
     DesktopTools m_tools;
+
     DesktopLayout m_layout;
 
     QLabel* m_wallpaper = nullptr;

@@ -15,12 +15,14 @@
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
+#include "help/help_viewer.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
 #include "support/test_output.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -359,6 +361,27 @@ TEST(DesktopWindow, StartBarIconsOfTheSideBarTrashAndWebServer)
     EXPECT_EQ(launched[0].last(), "start");
     EXPECT_EQ(launched[1].last(), "stop");
     server.LocalWebFolder.clear();
+}
+
+TEST(DesktopWindow, TheDocumentationOpensFromTheStartBarAndTheEditorMenu)
+{
+    DesktopFixture f("desktop-documentation");
+    std::vector<std::string> shown;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* viewer = qobject_cast<help::HelpViewer*>(QApplication::activeModalWidget())) {
+            shown.push_back(viewer->objectName().toStdString());
+            viewer->reject();
+        }
+    });
+    auto closeWhenShown = [&] { poll.start(); };
+    closeWhenShown();
+    f.window->clickStartBarIcon(12);
+    closeWhenShown();
+    f.window->editorPanel().menuEntry("doc")->trigger();
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(fs::is_directory(f.install / "documentation"));
 }
 
 TEST(DesktopWindow, ClosingTheEditorStoresItsProgramAndFollowsTheDesktopFolder)
