@@ -208,6 +208,10 @@ void MediaPanel::buildVideoPane()
     });
     m_screenBox = new QWidget(m_videoPane);
     m_screenBox->setObjectName("Picture25");
+    m_screenBox->setAutoFillBackground(true);
+    QPalette black = m_screenBox->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_screenBox->setPalette(black);
     m_player.screen(m_screenBox)->hide();
     m_check1 = new QCheckBox(forms::toQString(text(651)), m_videoPane);
     m_check1->setObjectName("Check1");
@@ -242,7 +246,9 @@ void MediaPanel::resizeEvent(QResizeEvent* event)
 
 void MediaPanel::place(QWidget* widget, int left, int top, int width, int height) const
 {
-    const int offset = widget->parentWidget() == this ? MenuTwips : 0;
+    const QWidget* parent = widget->parentWidget();
+    const bool onPanel = parent == this || parent == m_videoPane || parent == m_picturePane;
+    const int offset = onPanel ? MenuTwips : 0;
     widget->setGeometry(left / TwipsPerPixel, (top - offset) / TwipsPerPixel, std::max(0, width / TwipsPerPixel),
         std::max(0, height / TwipsPerPixel));
 }
@@ -325,24 +331,26 @@ void MediaPanel::layOutPanes()
         place(m_scom[18 + kind], 7485, 1080 + kind * 480, 2115, 330);
     }
 
-    const int w = std::max(width(), 900);
-    const int h = std::max(height(), 560);
-    const int pane = h - 40;
-    // The video pane: the list on the left, the player's screen on the right.
+    // The video pane covers the panel: the player's frame on the left, the list on the right.
     for (auto* p : { m_videoPane, m_picturePane })
-        p->setGeometry(0, 0, w, h);
-    m_choosers[1]->setGeometry(10, 10, 240, 24);
-    m_listvid->setGeometry(10, 40, 240, pane - 50);
-    m_screenBox->setGeometry(260, 10, w - 270, pane - 67);
+        place(p, 0, MenuTwips, w22, h22 - MenuTwips);
+    const int column = w22 - 4500;
+    place(m_check1, column + 300, 720, 4095, 255);
+    place(m_check2, column + 300, 1080, 2655, 255);
+    place(m_text8, column + 3600, 1080, 735, 330);
+    place(m_scom[37], column + 3600, 720, 735, 330);
+    const int listLeft = column + 300;
+    place(m_scom[13], listLeft, 1880, 1290, 330);
+    place(m_scom[14], listLeft + 1350, 1880, 1290, 330);
+    place(m_scom[15], listLeft + 2700, 1880, 1290, 330);
+    const int listHeight = h22 - 2280 - 800;
+    place(m_listvid, listLeft, 2280, 4005, listHeight);
+    place(m_choosers[1], listLeft, 2280 + listHeight + 100, 2565, 345);
+    place(m_scom[38], listLeft + 2700, 2280 + listHeight + 100, 1290, 330);
+    place(m_screenBox, 300, 700, column - 300 - 220, h22 - 1000);
     if (m_player.screen())
         m_player.screen()->setGeometry(m_screenBox->rect());
-    const int videoButtons[] = { 13, 14, 15, 37, 38 };
-    for (int n = 0; n < 5; ++n)
-        m_scom[videoButtons[n]]->setGeometry(260 + n * 82, pane - 50, 78, 24);
-    m_check1->setGeometry(680, pane - 50, 220, 20);
-    m_check2->setGeometry(680, pane - 28, 120, 20);
-    m_text8->setGeometry(680 + 220, pane - 28, 40, 20);
-    layOutPicturePane(w, pane);
+    layOutPicturePane(w22, h22);
 }
 
 void MediaPanel::addMenuEntries(QMenu* menu, QAction* before)

@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace media {
 
@@ -85,9 +86,9 @@ void MediaPanel::buildPicturePane()
     m_displayArea = new QWidget(m_picturePane);
     m_displayArea->setObjectName("Picture27");
     m_displayArea->setAutoFillBackground(true);
-    QPalette black = m_displayArea->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    m_displayArea->setPalette(black);
+    QPalette white = m_displayArea->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_displayArea->setPalette(white);
     m_znimage = new ClickLabel(m_displayArea, [this] { clickBigPicture(); });
     m_znimage->setObjectName("znimage");
     m_znimage->setScaledContents(true);
@@ -107,18 +108,27 @@ void MediaPanel::buildPicturePane()
     }
 }
 
-void MediaPanel::layOutPicturePane(int width, int height)
+void MediaPanel::layOutPicturePane(int w26, int h26)
 {
-    m_choosers[2]->setGeometry(10, 10, 240, 24);
-    m_picliste->setGeometry(10, 40, 240, 120);
-    m_lstimage->setGeometry(10, 170, 240, height - 180);
-    m_displayArea->setGeometry(260, 10, width - 270, height - 60);
-    const int buttons[] = { 17, 22, 23, 24, 25, 32, 39, 40, 41 };
-    int x = 260;
-    for (const int i : buttons) {
-        m_scom[i]->setGeometry(x, height - 40, 78, 24);
-        x += 82;
-    }
+    const int column = w26 - 4480;
+    const int listLeft = column + 300;
+    const int areaWidth = column - 440 - 340;
+    const int rowTop = h26 - 700;
+    const int t = static_cast<int>(std::nearbyint((areaWidth - 240) / 5.0));
+    const int row[] = { 22, 24, 25, 32, 23 };
+    for (int n = 0; n < 5; ++n)
+        place(m_scom[row[n]], 440 + n * (t + 60), rowTop, t, 330);
+    place(m_displayArea, 440, 800, areaWidth, rowTop - 220 - 800 - 80);
+    place(m_scom[17], listLeft, 800, 1965, 330);
+    place(m_scom[39], listLeft + 2025, 800, 1965, 330);
+    constexpr int FolderListHeight = 2030;
+    const int listHeight = h26 - 1245 - FolderListHeight - 1810;
+    place(m_lstimage, listLeft, 1245, 4005, listHeight);
+    const int frameTop = (1245 + listHeight - 480 + 320) + 480;
+    place(m_scom[40], listLeft, frameTop + 320, 1965, 330);
+    place(m_scom[41], listLeft + 2025, frameTop + 320, 1965, 330);
+    place(m_picliste, listLeft, frameTop + 720, 4005, FolderListHeight);
+    place(m_choosers[2], listLeft, frameTop + 720 + FolderListHeight + 60, 4005, 345);
 }
 
 QTreeWidgetItem* MediaPanel::pictureItem(int group, int item) const
