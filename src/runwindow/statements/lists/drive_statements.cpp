@@ -3,11 +3,11 @@
 #include "kiv/engine/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
+#include "runwindow/statements/lists/disk_list_statement.h"
 #include "runwindow/statements/lists/drives.h"
 #include "runwindow/statements/lists/linked_tag.h"
 #include "runwindow/statements/lists/list_items.h"
 #include "runwindow/statements/sheet_protocol.h"
-#include "runwindow/statements/sheet_statement.h"
 
 #include "forms/control.h"
 
@@ -27,7 +27,7 @@ void fill(forms::Control* list)
     setProperty(list, "Text", itemText(list, 1));
 }
 
-struct DriveList : SheetStatement {
+struct DriveList : DiskListStatement {
     // Both layers place by the sheet's page offset.
     double left(double x) const { return x + window.pages().pageOffset; }
 
@@ -41,17 +41,9 @@ struct DriveList : SheetStatement {
         setProperty(list, "Top", (*p)[2]);
         setProperty(list, "Width", (*p)[3]);
         setProperty(list, "Height", driveListHeight);
-        const auto font = io.text();
-        if (!font)
-            return;
-        setProperty(list, "FontName", *font);
-        const auto rest = io.numbers(6, true);
+        const auto rest = createLook(list);
         if (!rest)
             return;
-        setProperty(list, "FontSize", (*rest)[0]);
-        applyAppearance(list, (*rest)[1]);
-        setProperty(list, "BackColor", toInt32((*rest)[2]));
-        setProperty(list, "ForeColor", toInt32((*rest)[3]));
         writeUnlinkedTag(list, (*rest)[4], (*rest)[5]);
         zOrder(list, 0);
         fill(list);
@@ -61,6 +53,8 @@ struct DriveList : SheetStatement {
     void run(char option)
     {
         const int folderKind = layer == Layer::Sheet ? kind::DirF : kind::DirFF;
+        if (runLook(option) || runLinkedTag(option))
+            return;
         switch (option) {
         case 'A': create(); return;
         case 'B':
@@ -82,30 +76,6 @@ struct DriveList : SheetStatement {
         case 'F': setNonZero("Enabled"); return;
         case 'G': storeEnabled(); return;
         case 'H': setZOrder(); return;
-        case 'I':
-            if (const auto a = io.numbers(3, true))
-                writeLinkedKey(element((*a)[0]), (*a)[1], (*a)[2]);
-            return;
-        case 'J':
-            if (const auto list = elementAlone())
-                storeLinkedTag(io, *list);
-            return;
-        case 'K':
-            if (const auto a = io.numbers(3, true)) {
-                forms::Control* list = element((*a)[0]);
-                setProperty(list, "ForeColor", toInt32((*a)[2]));
-                setProperty(list, "BackColor", toInt32((*a)[1]));
-            }
-            return;
-        case 'L': setFont(); return;
-        case 'M': setClamped("Appearance", 1); return;
-        case 'N':
-            if (const auto a = io.numbers(2, true)) {
-                forms::Control* list = element((*a)[0]);
-                if (kiv::ClampValue((*a)[1], 0, 1) == 1)
-                    runLinkedTag(io, list);
-            }
-            return;
         case 'O':
             if (const auto list = elementAlone())
                 if (const auto text = io.text()) {
@@ -123,23 +93,8 @@ struct DriveList : SheetStatement {
                 io.storeText(label);
             }
             return;
-        case 'R':
-            if (const auto a = io.numbers(2, true))
-                setLink(element((*a)[0]), (*a)[1], window.pool().upperBoundOfKind(folderKind));
-            return;
-        case 'S':
-            if (const auto a = io.numbers(2, true)) {
-                const int start = static_cast<int>(kiv::ClampValue((*a)[0], 0, 1));
-                const bool visible = kiv::ClampValue((*a)[1], 0, 1) == 1;
-                const int last = window.pool().upperBoundOfKind(kind);
-                for (int i = start; i <= last; ++i)
-                    if (const forms::Control* list = window.element(kind, i); list && list->isShownFlag() == visible) {
-                        io.storeNumber(i);
-                        return;
-                    }
-                io.storeNumber(-1);
-            }
-            return;
+        case 'R': setLinkTo(folderKind); return;
+        case 'S': findShown(); return;
         case 'T':
             if (const auto list = elementAlone())
                 fill(*list);
@@ -178,7 +133,7 @@ struct DriveList : SheetStatement {
 
 void execDriveList(StatementIo& io, RunWindow& window, Layer layer)
 {
-    DriveList list { { io, window, layer, layer == Layer::Sheet ? kind::Drive : kind::DriveF } };
+    DriveList list { { { io, window, layer, layer == Layer::Sheet ? kind::Drive : kind::DriveF } } };
     list.run(io.option());
 }
 

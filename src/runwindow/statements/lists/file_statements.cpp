@@ -4,10 +4,10 @@
 #include "kiv/engine/script_path.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
+#include "runwindow/statements/lists/disk_list_statement.h"
 #include "runwindow/statements/lists/folder_listing.h"
 #include "runwindow/statements/lists/list_items.h"
 #include "runwindow/statements/sheet_protocol.h"
-#include "runwindow/statements/sheet_statement.h"
 
 #include "common/user_messages.h"
 #include "forms/control.h"
@@ -40,24 +40,16 @@ Search searchFor(std::string_view extension)
     return { pattern, pattern == "*.*" ? 0 : pattern.size() - 1 };
 }
 
-struct FileList : SheetStatement {
+struct FileList : DiskListStatement {
     void create()
     {
         const auto p = io.numbers(5, true);
         if (!p)
             return;
         forms::Control* list = element((*p)[0]);
-        const auto font = io.text();
-        if (!font)
-            return;
-        setProperty(list, "FontName", *font);
-        const auto rest = io.numbers(6, true);
+        const auto rest = createLook(list);
         if (!rest)
             return;
-        setProperty(list, "FontSize", (*rest)[0]);
-        applyAppearance(list, (*rest)[1]);
-        setProperty(list, "BackColor", toInt32((*rest)[2]));
-        setProperty(list, "ForeColor", toInt32((*rest)[3]));
         place(window, layer, list, *p, 1);
         bindHandlerTag(list, (*rest)[4], (*rest)[5]);
         setProperty(list, "Visible", true);
@@ -76,14 +68,9 @@ struct FileList : SheetStatement {
         const auto extension = io.text();
         if (!extension)
             return;
-        const int index = static_cast<int>(kiv::ClampValue(truncated(*m), 0, window.pool().upperBoundOfKind(targetKind)));
-        forms::Control* target = window.element(targetKind, index);
+        forms::Control* target = clearedTarget(targetKind, *m);
         const Search search = searchFor(*extension);
-        clearItems(target);
-        std::string path(trimSpaces(*folder));
-        if (path.empty() || (path.back() != '\\' && path.back() != '/'))
-            path += '/';
-        for (std::string name : matchingFiles(path, search.pattern)) {
+        for (std::string name : matchingFiles(folderWithSeparator(*folder), search.pattern)) {
             if (search.cut > 0)
                 name.resize(name.size() > search.cut ? name.size() - search.cut : 0);
             appendItem(target, common::CapitalizeFirst(name));
@@ -93,6 +80,8 @@ struct FileList : SheetStatement {
     void run(char option)
     {
         const bool sheet = layer == Layer::Sheet;
+        if (runLook(option))
+            return;
         switch (option) {
         case 'A': create(); return;
         case 'B': placeElement(); return;
@@ -104,15 +93,6 @@ struct FileList : SheetStatement {
         case 'H': setZOrder(); return;
         case 'I': bindTag(); return;
         case 'J': storeTag(); return;
-        case 'K':
-            if (const auto a = io.numbers(3, true)) {
-                forms::Control* list = element((*a)[0]);
-                setProperty(list, "ForeColor", toInt32((*a)[2]));
-                setProperty(list, "BackColor", toInt32((*a)[1]));
-            }
-            return;
-        case 'L': setFont(); return;
-        case 'M': setClamped("Appearance", 1); return;
         case 'N': runTagWhenSet(); return;
         case 'O':
             if (const auto list = elementAlone())
@@ -168,7 +148,7 @@ struct FileList : SheetStatement {
 
 void execFileList(StatementIo& io, RunWindow& window, Layer layer)
 {
-    FileList list { { io, window, layer, layer == Layer::Sheet ? kind::File : kind::FileF } };
+    FileList list { { { io, window, layer, layer == Layer::Sheet ? kind::File : kind::FileF } } };
     list.run(io.option());
 }
 

@@ -4,11 +4,11 @@
 #include "kiv/engine/script_path.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
+#include "runwindow/statements/lists/disk_list_statement.h"
 #include "runwindow/statements/lists/folder_listing.h"
 #include "runwindow/statements/lists/linked_tag.h"
 #include "runwindow/statements/lists/list_items.h"
 #include "runwindow/statements/sheet_protocol.h"
-#include "runwindow/statements/sheet_statement.h"
 
 #include "forms/control.h"
 
@@ -16,24 +16,16 @@ namespace runwindow {
 
 namespace {
 
-struct FolderList : SheetStatement {
+struct FolderList : DiskListStatement {
     void create()
     {
         const auto p = io.numbers(5, true);
         if (!p)
             return;
         forms::Control* list = element((*p)[0]);
-        const auto font = io.text();
-        if (!font)
-            return;
-        setProperty(list, "FontName", *font);
-        const auto rest = io.numbers(6, true);
+        const auto rest = createLook(list);
         if (!rest)
             return;
-        setProperty(list, "FontSize", (*rest)[0]);
-        applyAppearance(list, (*rest)[1]);
-        setProperty(list, "BackColor", toInt32((*rest)[2]));
-        setProperty(list, "ForeColor", toInt32((*rest)[3]));
         place(window, layer, list, *p, 1);
         writeUnlinkedTag(list, (*rest)[4], (*rest)[5]);
         zOrder(list, 0);
@@ -49,13 +41,8 @@ struct FolderList : SheetStatement {
         const auto m = io.number();
         if (!m)
             return;
-        const int index = static_cast<int>(kiv::ClampValue(truncated(*m), 0, window.pool().upperBoundOfKind(targetKind)));
-        forms::Control* target = window.element(targetKind, index);
-        clearItems(target);
-        std::string path(trimSpaces(*folder));
-        if (path.empty() || (path.back() != '\\' && path.back() != '/'))
-            path += '/';
-        for (const std::string& name : subFolders(path))
+        forms::Control* target = clearedTarget(targetKind, *m);
+        for (const std::string& name : subFolders(folderWithSeparator(*folder)))
             appendItem(target, name);
     }
 
@@ -78,6 +65,8 @@ struct FolderList : SheetStatement {
     void run(char option)
     {
         const bool sheet = layer == Layer::Sheet;
+        if (runLook(option) || runLinkedTag(option))
+            return;
         switch (option) {
         case 'A': create(); return;
         case 'B': placeElement(); return;
@@ -87,53 +76,14 @@ struct FolderList : SheetStatement {
         case 'F': setNonZero("Enabled"); return;
         case 'G': storeEnabled(); return;
         case 'H': setZOrder(); return;
-        case 'I':
-            if (const auto a = io.numbers(3, true))
-                writeLinkedKey(element((*a)[0]), (*a)[1], (*a)[2]);
-            return;
-        case 'J':
-            if (const auto list = elementAlone())
-                storeLinkedTag(io, *list);
-            return;
-        case 'K':
-            if (const auto a = io.numbers(3, true)) {
-                forms::Control* list = element((*a)[0]);
-                setProperty(list, "ForeColor", toInt32((*a)[2]));
-                setProperty(list, "BackColor", toInt32((*a)[1]));
-            }
-            return;
-        case 'L': setFont(); return;
-        case 'M': setClamped("Appearance", 1); return;
-        case 'N':
-            if (const auto a = io.numbers(2, true)) {
-                forms::Control* list = element((*a)[0]);
-                if (kiv::ClampValue((*a)[1], 0, 1) == 1)
-                    runLinkedTag(io, list);
-            }
-            return;
         case 'O':
             if (const auto list = elementAlone())
                 if (const auto text = io.text())
                     setProperty(*list, "Path", kiv::pathText(kiv::scriptPath(std::string(trimSpaces(*text)))));
             return;
         case 'P': storeText("Path"); return;
-        case 'Q':
-            if (const auto a = io.numbers(2, true))
-                setLink(element((*a)[0]), (*a)[1], window.pool().upperBoundOfKind(sheet ? kind::File : kind::FileF));
-            return;
-        case 'R':
-            if (const auto a = io.numbers(2, true)) {
-                const int start = static_cast<int>(kiv::ClampValue((*a)[0], 0, 1));
-                const bool visible = kiv::ClampValue((*a)[1], 0, 1) == 1;
-                const int last = window.pool().upperBoundOfKind(kind);
-                for (int i = start; i <= last; ++i)
-                    if (const forms::Control* list = window.element(kind, i); list && list->isShownFlag() == visible) {
-                        io.storeNumber(i);
-                        return;
-                    }
-                io.storeNumber(-1);
-            }
-            return;
+        case 'Q': setLinkTo(sheet ? kind::File : kind::FileF); return;
+        case 'R': findShown(); return;
         case 'S':
             if (const auto list = elementAlone())
                 refresh(*list);
@@ -159,7 +109,7 @@ struct FolderList : SheetStatement {
 
 void execFolderList(StatementIo& io, RunWindow& window, Layer layer)
 {
-    FolderList list { { io, window, layer, layer == Layer::Sheet ? kind::DirF : kind::DirFF } };
+    FolderList list { { { io, window, layer, layer == Layer::Sheet ? kind::DirF : kind::DirFF } } };
     list.run(io.option());
 }
 

@@ -1,0 +1,106 @@
+#include "runwindow/statements/lists/disk_list_statement.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/handler_tag.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/lists/linked_tag.h"
+#include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "forms/control.h"
+
+namespace runwindow {
+
+std::optional<std::vector<double>> DiskListStatement::createLook(forms::Control* list)
+{
+    const auto font = io.text();
+    if (!font)
+        return std::nullopt;
+    setProperty(list, "FontName", *font);
+    auto rest = io.numbers(6, true);
+    if (!rest)
+        return std::nullopt;
+    setProperty(list, "FontSize", (*rest)[0]);
+    applyAppearance(list, (*rest)[1]);
+    setProperty(list, "BackColor", toInt32((*rest)[2]));
+    setProperty(list, "ForeColor", toInt32((*rest)[3]));
+    return rest;
+}
+
+bool DiskListStatement::runLook(char option)
+{
+    switch (option) {
+    case 'K':
+        if (const auto a = io.numbers(3, true)) {
+            forms::Control* list = element((*a)[0]);
+            setProperty(list, "ForeColor", toInt32((*a)[2]));
+            setProperty(list, "BackColor", toInt32((*a)[1]));
+        }
+        return true;
+    case 'L': setFont(); return true;
+    case 'M': setClamped("Appearance", 1); return true;
+    default: return false;
+    }
+}
+
+bool DiskListStatement::runLinkedTag(char option)
+{
+    switch (option) {
+    case 'I':
+        if (const auto a = io.numbers(3, true))
+            writeLinkedKey(element((*a)[0]), (*a)[1], (*a)[2]);
+        return true;
+    case 'J':
+        if (const auto list = elementAlone())
+            storeLinkedTag(io, *list);
+        return true;
+    case 'N':
+        if (const auto a = io.numbers(2, true)) {
+            forms::Control* list = element((*a)[0]);
+            if (kiv::ClampValue((*a)[1], 0, 1) == 1)
+                runwindow::runLinkedTag(io, list);
+        }
+        return true;
+    default: return false;
+    }
+}
+
+void DiskListStatement::setLinkTo(int linkedKind)
+{
+    if (const auto a = io.numbers(2, true))
+        setLink(element((*a)[0]), (*a)[1], window.pool().upperBoundOfKind(linkedKind));
+}
+
+void DiskListStatement::findShown()
+{
+    const auto a = io.numbers(2, true);
+    if (!a)
+        return;
+    const int start = static_cast<int>(kiv::ClampValue((*a)[0], 0, 1));
+    const bool visible = kiv::ClampValue((*a)[1], 0, 1) == 1;
+    const int last = window.pool().upperBoundOfKind(kind);
+    for (int i = start; i <= last; ++i)
+        if (const forms::Control* list = window.element(kind, i); list && list->isShownFlag() == visible) {
+            io.storeNumber(i);
+            return;
+        }
+    io.storeNumber(-1);
+}
+
+forms::Control* DiskListStatement::clearedTarget(int targetKind, double m)
+{
+    const int index = static_cast<int>(kiv::ClampValue(truncated(m), 0, window.pool().upperBoundOfKind(targetKind)));
+    forms::Control* target = window.element(targetKind, index);
+    clearItems(target);
+    return target;
+}
+
+std::string folderWithSeparator(std::string_view folder)
+{
+    std::string path(trimSpaces(folder));
+    if (path.empty() || (path.back() != '\\' && path.back() != '/'))
+        path += '/';
+    return path;
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The look and linking options the drive, folder and file lists share.
+
+#include "runwindow/statements/sheet_statement.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runwindow {
+
+struct DiskListStatement : SheetStatement {
+    // The rest of a create: font name; size, appearance, back colour, fore colour, key, argument.
+    // Sets the font and the look and returns the six numbers; nothing after an operand error.
+    std::optional<std::vector<double>> createLook(forms::Control* list);
+    // K (n, back colour, fore colour), L (font) and M (appearance); false for any other option.
+    bool runLook(char option);
+    // I (n, key, argument), J (n: key, argument) and N (n, flag: runs the procedure when 1) on the
+    // linked tag; false for any other option.
+    bool runLinkedTag(char option);
+    // n, link: the link to an element of the linked array.
+    void setLinkTo(int linkedKind);
+    // start 0..1, mode: stores the first element from start on whose visibility is mode, or -1.
+    void findShown();
+    // Element m of a combo or list box array, emptied; it is not made when missing.
+    forms::Control* clearedTarget(int targetKind, double m);
+};
+
+// The folder, trimmed, ending in a separator.
+std::string folderWithSeparator(std::string_view folder);
+
+}
