@@ -24,6 +24,23 @@ std::optional<std::string> nameOperand(Engine& engine)
     return text;
 }
 
+// A class name, then a member letter, both trimmed and upper case.
+struct MemberName {
+    std::string name;
+    std::string letter;
+};
+
+std::optional<MemberName> memberNameOperands(Engine& engine)
+{
+    auto name = nameOperand(engine);
+    if (!name)
+        return std::nullopt;
+    auto letter = nameOperand(engine);
+    if (!letter)
+        return std::nullopt;
+    return MemberName { std::move(*name), std::move(*letter) };
+}
+
 bool used(const ClassSlot& slot) { return !slot[0].empty(); }
 
 // The class and member entry of C, D, H and I; nothing when refused.
@@ -55,39 +72,33 @@ void create(Engine& engine, ClassTable& table)
 
 void defineMember(Engine& engine, ClassTable& table)
 {
-    const auto name = nameOperand(engine);
-    if (!name)
-        return;
-    const auto letter = nameOperand(engine);
-    if (!letter)
+    const auto operands = memberNameOperands(engine);
+    if (!operands)
         return;
     engine.EvalNumArgs(2, 1);
     if (engine.ScriptError != 0)
         return;
     const int key = wholeInRange(engine.ArgValues[0], 10, 640);
     const int argument = wholeInRange(engine.ArgValues[1], 1, 65535);
-    std::string* entry = memberEntry(table, *name, *letter);
+    std::string* entry = memberEntry(table, operands->name, operands->letter);
     if (entry)
-        *entry = *letter + "|" + std::to_string(key) + "|" + std::to_string(argument);
+        *entry = operands->letter + "|" + std::to_string(key) + "|" + std::to_string(argument);
     engine.StoreNumResult(entry ? 1 : 0);
 }
 
 void addParameter(Engine& engine, ClassTable& table)
 {
-    const auto name = nameOperand(engine);
-    if (!name)
-        return;
-    const auto letter = nameOperand(engine);
-    if (!letter)
+    const auto operands = memberNameOperands(engine);
+    if (!operands)
         return;
     const auto kind = numberOperand(engine);
     if (!kind)
         return;
-    const auto member = memberNumber(*letter);
+    const auto member = memberNumber(operands->letter);
     bool done = false;
-    if (!name->empty() && member) {
+    if (!operands->name.empty() && member) {
         for (ClassSlot& slot : table) {
-            if (slot[0] == *name && !slot[*member].empty()) {
+            if (slot[0] == operands->name && !slot[*member].empty()) {
                 slot[*member] += wholeInRange(*kind, 0, 1) == 0 ? "|0" : "|1";
                 done = true;
                 break;
@@ -99,13 +110,10 @@ void addParameter(Engine& engine, ClassTable& table)
 
 void readMember(Engine& engine, ClassTable& table)
 {
-    const auto name = nameOperand(engine);
-    if (!name)
+    const auto operands = memberNameOperands(engine);
+    if (!operands)
         return;
-    const auto letter = nameOperand(engine);
-    if (!letter)
-        return;
-    const std::string* entry = memberEntry(table, *name, *letter);
+    const std::string* entry = memberEntry(table, operands->name, operands->letter);
     engine.EvalOperand(3);
     if (engine.ScriptError != 0)
         return;
@@ -118,16 +126,13 @@ void readMember(Engine& engine, ClassTable& table)
 
 void setMember(Engine& engine, ClassTable& table)
 {
-    const auto name = nameOperand(engine);
-    if (!name)
-        return;
-    const auto letter = nameOperand(engine);
-    if (!letter)
+    const auto operands = memberNameOperands(engine);
+    if (!operands)
         return;
     const auto value = textOperand(engine);
     if (!value)
         return;
-    std::string* entry = memberEntry(table, *name, *letter);
+    std::string* entry = memberEntry(table, operands->name, operands->letter);
     if (!entry || value->empty()) {
         engine.fail(error::BadArgument);
         return;

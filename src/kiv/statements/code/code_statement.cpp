@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace kiv {
 
@@ -171,6 +172,42 @@ std::optional<std::pair<int, int>> textVariable(Engine& engine)
     return std::pair { static_cast<int>(engine.StrSlotIndex), static_cast<int>(engine.StrVarAlias) };
 }
 
+// A number operand, then a text operand; nothing after an operand error.
+std::optional<std::pair<double, std::string>> numberAndText(Engine& engine)
+{
+    const auto number = numberOperand(engine);
+    if (!number)
+        return std::nullopt;
+    auto text = textOperand(engine);
+    if (!text)
+        return std::nullopt;
+    return std::pair { *number, std::move(*text) };
+}
+
+// A number operand, then a text variable operand; nothing after an operand error.
+std::optional<std::pair<double, std::pair<int, int>>> numberAndVariable(Engine& engine)
+{
+    const auto number = numberOperand(engine);
+    if (!number)
+        return std::nullopt;
+    const auto variable = textVariable(engine);
+    if (!variable)
+        return std::nullopt;
+    return std::pair { *number, *variable };
+}
+
+// A path operand, then a text variable operand; nothing after an operand error.
+std::optional<std::pair<std::string, std::pair<int, int>>> pathAndVariable(Engine& engine)
+{
+    auto path = textOperand(engine);
+    if (!path)
+        return std::nullopt;
+    const auto variable = textVariable(engine);
+    if (!variable)
+        return std::nullopt;
+    return std::pair { std::move(*path), *variable };
+}
+
 void result(Engine& engine, double value) { engine.StoreNumResult(value); }
 
 void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
@@ -207,14 +244,11 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         return;
     }
     case 'E': {
-        const auto key = numberOperand(engine);
-        if (!key)
+        const auto operands = numberAndText(engine);
+        if (!operands)
             return;
-        const auto source = textOperand(engine);
-        if (!source)
-            return;
-        const int k = keyOf(*key);
-        const std::string text = trimSpaces(*source);
+        const int k = keyOf(operands->first);
+        const std::string text = trimSpaces(operands->second);
         result(engine, mayReplace(engine, k) && !text.empty() && compile(engine, text, k) != 0 ? 1 : 0);
         return;
     }
@@ -225,16 +259,14 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         return;
     }
     case 'G': {
-        const auto key = numberOperand(engine);
-        if (!key)
+        const auto operands = numberAndVariable(engine);
+        if (!operands)
             return;
-        const auto variable = textVariable(engine);
-        if (!variable)
-            return;
-        auto text = listing(engine, keyOf(*key));
+        auto text = listing(engine, keyOf(operands->first));
         if (text && text->size() >= 2)
             text->resize(text->size() - 2);
-        engine.SetStrVar(variable->first, variable->second, text.value_or(std::string()));
+        const auto [slot, binding] = operands->second;
+        engine.SetStrVar(slot, binding, text.value_or(std::string()));
         result(engine, text ? 1 : 0);
         return;
     }
@@ -243,14 +275,11 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
             result(engine, 0);
         return;
     case 'I': {
-        const auto key = numberOperand(engine);
-        if (!key)
+        const auto operands = numberAndText(engine);
+        if (!operands)
             return;
-        const auto path = textOperand(engine);
-        if (!path)
-            return;
-        const auto text = listing(engine, keyOf(*key));
-        result(engine, text && writeBlock(engine, *path, *text) ? 1 : 0);
+        const auto text = listing(engine, keyOf(operands->first));
+        result(engine, text && writeBlock(engine, operands->second, *text) ? 1 : 0);
         return;
     }
     case 'J': {
@@ -262,26 +291,21 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         return;
     }
     case 'K': {
-        const auto key = numberOperand(engine);
-        if (!key)
+        const auto operands = numberAndText(engine);
+        if (!operands)
             return;
-        const auto path = textOperand(engine);
-        if (!path)
-            return;
-        const int k = keyOf(*key);
-        const auto text = readBlock(engine, *path);
+        const int k = keyOf(operands->first);
+        const auto text = readBlock(engine, operands->second);
         result(engine, text && !text->empty() && mayReplace(engine, k) && compile(engine, *text, k) != 0 ? 1 : 0);
         return;
     }
     case 'L': {
-        const auto path = textOperand(engine);
-        if (!path)
+        const auto operands = pathAndVariable(engine);
+        if (!operands)
             return;
-        const auto variable = textVariable(engine);
-        if (!variable)
-            return;
-        const auto text = readBlock(engine, *path);
-        engine.SetStrVar(variable->first, variable->second, text.value_or(std::string()));
+        const auto text = readBlock(engine, operands->first);
+        const auto [slot, binding] = operands->second;
+        engine.SetStrVar(slot, binding, text.value_or(std::string()));
         result(engine, text ? 1 : 0);
         return;
     }
@@ -305,22 +329,16 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
             state.blockTexts[n].clear();
         return;
     }
-    case 'Q': {
-        const auto number = numberOperand(engine);
-        if (!number)
-            return;
-        if (const auto text = textOperand(engine))
-            state.blockTexts[wholeInRange(*number, 1, 64)] = trimSpaces(*text);
+    case 'Q':
+        if (const auto operands = numberAndText(engine))
+            state.blockTexts[wholeInRange(operands->first, 1, 64)] = trimSpaces(operands->second);
         return;
-    }
-    case 'R': {
-        const auto number = numberOperand(engine);
-        if (!number)
-            return;
-        if (const auto variable = textVariable(engine))
-            engine.SetStrVar(variable->first, variable->second, state.blockTexts[wholeInRange(*number, 1, 64)]);
+    case 'R':
+        if (const auto operands = numberAndVariable(engine)) {
+            const auto [slot, binding] = operands->second;
+            engine.SetStrVar(slot, binding, state.blockTexts[wholeInRange(operands->first, 1, 64)]);
+        }
         return;
-    }
     default: { // S
         const auto path = textOperand(engine);
         if (!path)
@@ -346,14 +364,12 @@ void execCode(Engine& engine, CodeState& state)
     case 'O':
         engine.StoreNumResult(engine.CurrentProcKey);
         return;
-    case 'T': {
-        const auto number = numberOperand(engine);
-        if (!number)
-            return;
-        if (const auto variable = textVariable(engine))
-            engine.SetStrVar(variable->first, variable->second, engine.memory().ProcedureNames[wholeInRange(*number, 10, 640) / 10]);
+    case 'T':
+        if (const auto operands = numberAndVariable(engine)) {
+            const auto [slot, binding] = operands->second;
+            engine.SetStrVar(slot, binding, engine.memory().ProcedureNames[wholeInRange(operands->first, 10, 640) / 10]);
+        }
         return;
-    }
     case 'U': {
         const auto name = textOperand(engine);
         if (!name)

@@ -50,6 +50,27 @@ std::optional<int> code(Engine& engine, int high)
     return wholeInRange(*n, 0, high);
 }
 
+// Two lowered texts and the code 0..2 that compares them, read as a, code, b.
+struct TextComparison {
+    std::string a;
+    int code = 0;
+    std::string b;
+};
+
+std::optional<TextComparison> textComparison(Engine& engine)
+{
+    auto a = lowerText(engine);
+    if (!a)
+        return std::nullopt;
+    const auto c = code(engine, 2);
+    if (!c)
+        return std::nullopt;
+    auto b = lowerText(engine);
+    if (!b)
+        return std::nullopt;
+    return TextComparison { std::move(*a), *c, std::move(*b) };
+}
+
 // The operator code of two comparisons joined by link.
 int operatorCode(double link, int first, int second) { return 100 * wholeInRange(link, 0, 1) + 10 * (1 + first) + second; }
 
@@ -95,16 +116,10 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
     }
     case 'M':
     case 'N': {
-        const auto a = lowerText(engine);
-        if (!a)
+        const auto t = textComparison(engine);
+        if (!t)
             return;
-        const auto c = code(engine, 2);
-        if (!c)
-            return;
-        const auto b = lowerText(engine);
-        if (!b)
-            return;
-        holds = compareTexts(*c, *a, *b);
+        holds = compareTexts(t->code, t->a, t->b);
         break;
     }
     case 'O':
@@ -119,45 +134,27 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
     }
     case 'Q':
     case 'R': {
-        const auto a = lowerText(engine);
-        if (!a)
-            return;
-        const auto c1 = code(engine, 2);
-        if (!c1)
-            return;
-        const auto b = lowerText(engine);
-        if (!b)
+        const auto t = textComparison(engine);
+        if (!t)
             return;
         engine.EvalNumArgs(4, 0);
         if (engine.ScriptError != 0)
             return;
         const auto& v = engine.ArgValues;
-        holds = ConditionTestStrNum(operatorCode(v[0], *c1, wholeInRange(v[2], 0, 5)), *a, *b, v[1], v[3]) == 1;
+        holds = ConditionTestStrNum(operatorCode(v[0], t->code, wholeInRange(v[2], 0, 5)), t->a, t->b, v[1], v[3]) == 1;
         break;
     }
     default: { // S, T
-        const auto a = lowerText(engine);
-        if (!a)
-            return;
-        const auto c1 = code(engine, 2);
-        if (!c1)
-            return;
-        const auto b = lowerText(engine);
-        if (!b)
+        const auto first = textComparison(engine);
+        if (!first)
             return;
         const auto link = numberOperand(engine);
         if (!link)
             return;
-        const auto c = lowerText(engine);
-        if (!c)
+        const auto second = textComparison(engine);
+        if (!second)
             return;
-        const auto c2 = code(engine, 2);
-        if (!c2)
-            return;
-        const auto d = lowerText(engine);
-        if (!d)
-            return;
-        holds = ConditionTestStrStr(operatorCode(*link, *c1, *c2), *a, *b, *c, *d) == 1;
+        holds = ConditionTestStrStr(operatorCode(*link, first->code, second->code), first->a, first->b, second->a, second->b) == 1;
         break;
     }
     }
