@@ -143,20 +143,44 @@ struct Patches {
     Rgb leftFromOuter(int j) const { return face.left[std::size_t(std::min(j, 17))]; }
     Rgb rightFromOuter(int j) const { return face.right[std::size_t(16 - std::min(j, 16))]; }
     Rgb bottomFromOuter(int i) const { return face.bottom[std::size_t(10 - std::min(i, 10))]; }
+    // The row where a top patch meets its bottom one: the edge colour, then the top's last row.
+    Rgb leftSeam(int j) const { return j < 12 ? face.left[std::size_t(j)] : face.top[11]; }
+    Rgb rightSeam(int j) const { return j < 12 ? rightFromOuter(j) : face.top[11]; }
+
+    // The edge bands of the patches, counted from the outer side.
+    std::array<Rgb, 18> leftBand() const
+    {
+        std::array<Rgb, 18> band {};
+        for (int j = 0; j < 18; ++j)
+            band[std::size_t(j)] = leftFromOuter(j);
+        return band;
+    }
+    std::array<Rgb, 17> rightBand() const
+    {
+        std::array<Rgb, 17> band {};
+        for (int j = 0; j < 17; ++j)
+            band[std::size_t(j)] = rightFromOuter(j);
+        return band;
+    }
+    std::array<Rgb, 11> bottomBand() const
+    {
+        std::array<Rgb, 11> band {};
+        for (int i = 0; i < 11; ++i)
+            band[std::size_t(i)] = bottomFromOuter(i);
+        return band;
+    }
 
     std::optional<Rgb> topLeft(int x, int y) const
     {
         if (y == 10)
             return face.left[std::size_t(x)];
         if (y > 10)
-            return y == 11 ? (x < 12 ? face.left[std::size_t(x)] : face.top[11]) : bottomLeft(x, H - 10);
+            return y == 11 ? leftSeam(x) : bottomLeft(x, H - 10);
         if (y == 0 && x >= 6)
             return face.topLeftRow0[std::size_t(x - 6)];
         if (x == 0 && y >= 8)
             return rimTop[std::size_t(y - 8)];
-        std::array<Rgb, 18> side {};
-        for (int j = 0; j < 18; ++j)
-            side[std::size_t(j)] = leftFromOuter(j);
+        const auto side = leftBand();
         return patchPixel(unsetTopLeft, x, y, side.data(), 18, face.top.data(), 11);
     }
 
@@ -166,14 +190,12 @@ struct Patches {
         if (y == 10)
             return face.right[std::size_t(x - (W - 17))];
         if (y > 10)
-            return y == 11 ? (j < 12 ? rightFromOuter(j) : face.top[11]) : bottomRight(x, H - 10);
+            return y == 11 ? rightSeam(j) : bottomRight(x, H - 10);
         if (x == W - 17)
             return face.top[std::size_t(y)];
         if (y == 0 && j >= 7)
             return face.topRightRow0[std::size_t(x - (W - 17))];
-        std::array<Rgb, 17> side {};
-        for (int k = 0; k < 17; ++k)
-            side[std::size_t(k)] = rightFromOuter(k);
+        const auto side = rightBand();
         return patchPixel(unsetTopRight, j, y, side.data(), 17, face.top.data(), 11);
     }
 
@@ -181,19 +203,15 @@ struct Patches {
     {
         const int i = H - 1 - y;
         if (i >= 10)
-            return i == 10 ? (x < 12 ? face.left[std::size_t(x)] : face.top[11]) : *topLeft(x, 10);
+            return i == 10 ? leftSeam(x) : *topLeft(x, 10);
         if (i == 0 && x >= 5)
             return shadowBottomLeft[std::size_t(x - 5)];
         if (i == 1 && x >= 3)
             return face.bottomLeftOutline[std::size_t(x - 3)];
         if (x == 0 && i >= 6)
             return rimBottom[std::size_t(9 - i)];
-        std::array<Rgb, 18> side {};
-        for (int j = 0; j < 18; ++j)
-            side[std::size_t(j)] = leftFromOuter(j);
-        std::array<Rgb, 11> end {};
-        for (int k = 0; k < 11; ++k)
-            end[std::size_t(k)] = bottomFromOuter(k);
+        const auto side = leftBand();
+        const auto end = bottomBand();
         return patchPixel(unsetBottomLeft, x, i, side.data(), 18, end.data(), 10);
     }
 
@@ -202,19 +220,15 @@ struct Patches {
         const int i = H - 1 - y;
         const int j = W - 1 - x;
         if (i >= 10)
-            return i == 10 ? (j < 12 ? rightFromOuter(j) : face.top[11]) : *topRight(x, 10);
+            return i == 10 ? rightSeam(j) : *topRight(x, 10);
         if (i == 0 && x <= W - 6)
             return shadowBottomRight[std::size_t(x - (W - 17))];
         if (i == 1 && x <= W - 5)
             return face.bottomRightOutline[std::size_t(x - (W - 17))];
         if (x == W - 17)
             return face.bottom[std::size_t(10 - i)];
-        std::array<Rgb, 17> side {};
-        for (int k = 0; k < 17; ++k)
-            side[std::size_t(k)] = rightFromOuter(k);
-        std::array<Rgb, 11> end {};
-        for (int k = 0; k < 11; ++k)
-            end[std::size_t(k)] = bottomFromOuter(k);
+        const auto side = rightBand();
+        const auto end = bottomBand();
         return patchPixel(unsetBottomRight, j, i, side.data(), 17, end.data(), 10);
     }
 };
