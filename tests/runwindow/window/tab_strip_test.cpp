@@ -1,7 +1,6 @@
-#include "kiv_run.h"
+#include "window_program.h"
 
 #include "runwindow/message_panel.h"
-#include "runwindow/run_window.h"
 
 #include "controls/klbtab.h"
 
@@ -15,32 +14,7 @@ using namespace runwindow;
 constexpr int sheetStrips = 21;
 constexpr int fixedStrips = 22;
 
-std::string lines(std::vector<const char*> text)
-{
-    std::string out;
-    for (const char* l : text)
-        out += std::string(l) + "\r\n";
-    return out + "TERMINE(B)\r\n";
-}
-
-// Procedure 10 opens the window and runs the lines given; 20 records its argument and counts
-// calls; 30 runs the lines given.
-struct TabStrips : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
-
-    bool start(std::vector<const char*> first, std::vector<const char*> third = { "x=0" })
-    {
-        first.insert(first.begin(), { "!\tKIV", "n=0", "c=0", "PAGE(A,800,600)" });
-        EXPECT_TRUE(run.load({ lines(first), lines({ "!\tAppel", "n=V0", "c=c+1" }), lines(third) }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        if (!window->start())
-            return false;
-        window->show();
-        return true;
-    }
-
+struct TabStrips : test::WindowProgram {
     controls::KLBTab* strip(int kind, int n) { return dynamic_cast<controls::KLBTab*>(window->element(kind, n)); }
     void clickTab(int kind, int n, int tab)
     {

@@ -1,0 +1,44 @@
+#pragma once
+
+// A run window started by a three-procedure Kiv program: procedure 10 opens the window and runs
+// the lines given; 20 records its argument in n and counts calls in c; 30 runs the lines given.
+
+#include "kiv_run.h"
+
+#include "runwindow/run_window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace runwindow::test {
+
+// The lines as one procedure block, CR LF after each, closed by TERMINE(B).
+inline std::string procedureLines(const std::vector<const char*>& text)
+{
+    std::string out;
+    for (const char* l : text)
+        out += std::string(l) + "\r\n";
+    return out + "TERMINE(B)\r\n";
+}
+
+struct WindowProgram : ::testing::Test {
+    KivRun run;
+    std::unique_ptr<RunWindow> window;
+
+    bool start(std::vector<const char*> first, std::vector<const char*> third = { "x=0" })
+    {
+        first.insert(first.begin(), { "!\tKIV", "n=0", "c=0", "PAGE(A,800,600)" });
+        EXPECT_TRUE(run.load({ procedureLines(first), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }), procedureLines(third) }));
+        window = std::make_unique<RunWindow>(run.interpreter);
+        run.engine.RunWindow = window.get();
+        if (!window->start())
+            return false;
+        window->show();
+        return true;
+    }
+};
+
+}
