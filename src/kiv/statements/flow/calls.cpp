@@ -7,6 +7,7 @@
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/flow/records.h"
+#include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
 
@@ -15,21 +16,6 @@ namespace kiv {
 namespace {
 
 constexpr int MaxCallDepth = 30;
-
-bool atStatementEnd(Engine& engine)
-{
-    switch (engine.blocks().peekByte(engine.ProgramCounter)) {
-    case statement::Statement:
-    case statement::Assignment:
-    case statement::ProcedureEnd:
-    case header::Mark1:
-    case statement::Indent:
-    case statement::Comment:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Evaluates the value list; stores the values into the locals at frame when
 // frame is not 0.
