@@ -5,6 +5,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/views/view_create.h"
 #include "runwindow/statements/views/view_pictures.h"
 
 #include "controls/list_view.h"
@@ -36,17 +37,7 @@ struct IconViewStatement : SheetStatement {
         setProperty(found, "Appearance", clampedInt((*p)[5], 0, 1));
         setProperty(found, "BorderStyle", clampedInt((*p)[6], 0, 1));
         bindViewImages(window, v, (*p)[7]);
-        const auto font = io.text();
-        if (!font)
-            return;
-        setProperty(found, "FontName", std::string(trimSpaces(*font)));
-        const auto rest = io.numbers(3, true);
-        if (!rest)
-            return;
-        setProperty(found, "FontSize", (*rest)[0]);
-        bindHandlerTag(found, (*rest)[1], (*rest)[2]);
-        zOrder(found, 0);
-        setProperty(found, "Visible", true);
+        finishViewCreate(io, found);
     }
 
     void addItem()

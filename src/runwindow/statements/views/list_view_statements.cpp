@@ -6,6 +6,7 @@
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/views/view_create.h"
 #include "runwindow/statements/views/view_pictures.h"
 
 #include "controls/list_view.h"
@@ -34,17 +35,7 @@ struct ListViewStatement : SheetStatement {
         place(window, layer, found, *p, 1);
         setProperty(found, "BorderStyle", clampedInt((*p)[5], 0, 1));
         bindViewImages(window, v, (*p)[6]);
-        const auto font = io.text();
-        if (!font)
-            return;
-        setProperty(found, "FontName", std::string(trimSpaces(*font)));
-        const auto rest = io.numbers(3, true);
-        if (!rest)
-            return;
-        setProperty(found, "FontSize", (*rest)[0]);
-        bindHandlerTag(found, (*rest)[1], (*rest)[2]);
-        zOrder(found, 0);
-        setProperty(found, "Visible", true);
+        finishViewCreate(io, found);
     }
 
     void key()

@@ -5,6 +5,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/views/view_create.h"
 
 #include "forms/tree_view.h"
 
@@ -45,17 +46,8 @@ struct TreeView : SheetStatement {
             t->clearNodes();
         place(window, layer, found, *p, 1);
         setProperty(found, "ImageList", imageList((*p)[5]));
-        const auto font = io.text();
-        if (!font)
+        if (!finishViewCreate(io, found))
             return;
-        setProperty(found, "FontName", std::string(trimSpaces(*font)));
-        const auto rest = io.numbers(3, true);
-        if (!rest)
-            return;
-        setProperty(found, "FontSize", (*rest)[0]);
-        bindHandlerTag(found, (*rest)[1], (*rest)[2]);
-        zOrder(found, 0);
-        setProperty(found, "Visible", true);
         if (TreeSide* side = sideOf(window, kind, index))
             side->nodeTagMode = 0;
         setProperty(found, "LabelEdit", 1);
