@@ -11,7 +11,10 @@
 #include "forms/control.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace runwindow {
 
@@ -63,6 +66,27 @@ struct ToolbarStatement {
     }
 
     int count() const { return bar ? bar->count() : 0; }
+
+    // A button's caption and tool tip, then the key and argument of its handler tag; nothing after
+    // an operand error.
+    struct ButtonTexts {
+        std::string caption;
+        std::string tip;
+        std::string tag;
+    };
+    std::optional<ButtonTexts> buttonTexts()
+    {
+        auto caption = io.text();
+        if (!caption)
+            return std::nullopt;
+        auto tip = io.text();
+        if (!tip)
+            return std::nullopt;
+        const auto tag = io.numbers(2, true);
+        if (!tag)
+            return std::nullopt;
+        return ButtonTexts { std::move(*caption), std::move(*tip), tagText((*tag)[0], (*tag)[1]) };
+    }
 
     void bindImageList(double number) { bindToolbarImageList(window, bar, number); }
 
@@ -142,14 +166,8 @@ struct ToolbarStatement {
         const auto a = io.numbers(4, true);
         if (!a)
             return;
-        const auto caption = io.text();
-        if (!caption)
-            return;
-        const auto tip = io.text();
-        if (!tip)
-            return;
-        const auto tag = io.numbers(2, true);
-        if (!tag)
+        const auto texts = buttonTexts();
+        if (!texts)
             return;
         select((*a)[0]);
         const int b = clampedInt((*a)[1], 1, 255);
@@ -157,9 +175,9 @@ struct ToolbarStatement {
             return;
         controls::Toolbar::Button& button = bar->button(b);
         button.image = clampedInt((*a)[2], 1, 255);
-        button.caption = *caption;
-        button.toolTipText = *tip;
-        button.tag = tagText((*tag)[0], (*tag)[1]);
+        button.caption = texts->caption;
+        button.toolTipText = texts->tip;
+        button.tag = texts->tag;
         button.visible = clampedInt((*a)[3], 0, 1) == 1;
         bar->refreshButtons();
     }
@@ -270,21 +288,15 @@ struct ToolbarStatement {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        const auto caption = io.text();
-        if (!caption)
-            return;
-        const auto tip = io.text();
-        if (!tip)
-            return;
-        const auto tag = io.numbers(2, true);
-        if (!tag)
+        const auto texts = buttonTexts();
+        if (!texts)
             return;
         select((*a)[0]);
         if (!bar)
             return;
         const int i = count() + 1;
-        bar->add(i, { "Ic" + std::to_string(i), *caption, *tip, clampedInt((*a)[1], 1, 255),
-                        tagText((*tag)[0], (*tag)[1]), true, true });
+        bar->add(i, { "Ic" + std::to_string(i), texts->caption, texts->tip, clampedInt((*a)[1], 1, 255), texts->tag,
+                        true, true });
     }
 
     void flag(std::string_view property)
