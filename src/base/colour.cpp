@@ -89,4 +89,19 @@ Rgb convertHlsToRgb(float hue, float saturation, float lightness)
     return { scaled(r), scaled(g), scaled(b) };
 }
 
+std::string colorToHex(std::int32_t colour)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    auto value = static_cast<std::uint32_t>(colour);
+    std::string hex;
+    do {
+        hex.insert(hex.begin(), digits[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    if (hex.size() < 6)
+        hex.insert(0, 6 - hex.size(), '0');
+    const std::size_t n = hex.size();
+    return hex.substr(n - 2, 2) + hex.substr(2, 2) + hex.substr(0, 2);
+}
+
 }

@@ -5,8 +5,15 @@
 // and blue, lies between -1 and 5; saturation and lightness lie in 0 to 1.
 
 #include <cstdint>
+#include <string>
 
 namespace base {
+
+// The colour as HTML writes it, without "#": the value's upper-case hex
+// digits, padded with "0" in front to six, then the last pair, the third and
+// fourth digits and the first pair. Red first for ordinary colours (0x0080FF gives
+// "FF8000"); 0x8000000F gives "0F0080".
+std::string colorToHex(std::int32_t colour);
 
 // Byte which of colour: 1 red, 2 green, 3 blue; 0 for any other which.
 std::uint8_t colourComponent(std::int32_t colour, int which);

@@ -1,5 +1,9 @@
 #include "base/colour.h"
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +77,38 @@ TEST(Colour, TakesComponentsAndBlends)
     EXPECT_EQ(base::minOfThree(2, 2, 2), 2);
     EXPECT_EQ(base::maxOfThree(1, 3, 2), 3);
     EXPECT_EQ(base::minOfThree(1, -3, 2), -3);
+}
+
+}
+
+namespace {
+
+TEST(Colour, WritesHtmlHexRedFirst)
+{
+    const std::pair<std::int32_t, const char*> cases[] = {
+        { 0, "000000" }, { 255, "FF0000" }, { 0xFF8000, "0080FF" }, { 0xFFFFFF, "FFFFFF" },
+        { 0xC0C0C0, "C0C0C0" }, { static_cast<std::int32_t>(0x8000000F), "0F0080" }, { 0x0800000F, "0F0080" },
+    };
+    for (const auto& [colour, expected] : cases)
+        EXPECT_EQ(base::colorToHex(colour), expected) << colour;
+}
+
+TEST(Colour, HtmlHexMatchesTheNamedColoursOfX11)
+{
+    std::ifstream names("/usr/share/X11/rgb.txt");
+    if (!names)
+        GTEST_SKIP() << "no rgb.txt (x11-common)";
+    int checked = 0;
+    for (std::string line; std::getline(names, line);) {
+        int red = 0, green = 0, blue = 0;
+        if (line.starts_with('!') || std::sscanf(line.c_str(), "%d %d %d", &red, &green, &blue) != 3)
+            continue;
+        char expected[8];
+        std::snprintf(expected, sizeof expected, "%02X%02X%02X", red, green, blue);
+        EXPECT_EQ(base::colorToHex(red + 256 * green + 65536 * blue), expected) << line;
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
 }
 
 }

@@ -1,0 +1,101 @@
+#include "tablebuilder/picture_names.h"
+
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "common/folder_lists.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tablebuilder {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> splitPatterns(std::string_view patterns)
+{
+    std::vector<std::string> list;
+    std::size_t start = 0;
+    while (start <= patterns.size()) {
+        std::size_t end = patterns.find(';', start);
+        if (end == std::string_view::npos)
+            end = patterns.size();
+        if (end > start)
+            list.emplace_back(patterns.substr(start, end - start));
+        start = end + 1;
+    }
+    return list;
+}
+
+}
+
+std::string_view pictureFilter(int index)
+{
+    static constexpr std::array<std::string_view, 4> filters { "*.jpg", "*.gif", "*.png", "*.gif;*.jpg;*.png" };
+    return filters[static_cast<std::size_t>(std::clamp(index, 0, 3))];
+}
+
+std::vector<std::string> listPictures(const fs::path& folder, std::string_view patterns)
+{
+    const auto list = splitPatterns(patterns);
+    std::vector<std::string> names;
+    std::error_code error;
+    for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error))
+            continue;
+        const std::string name = base::fileNameText(it->path().filename());
+        if (name.starts_with('.'))
+            continue;
+        if (std::any_of(list.begin(), list.end(), [&](const std::string& p) { return common::matchesPattern(name, p); }))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return base::lowerCase(a) < base::lowerCase(b);
+    });
+    return names;
+}
+
+int pictureNumber(std::string_view name)
+{
+    if (name.size() < 5 || base::lowerCase(name.substr(0, 5)) != "objet")
+        return 0;
+    const std::string digits(name.substr(5, name.size() >= 12 ? 3 : 2));
+    const double value = std::nearbyint(base::leadingNumber(digits));
+    return static_cast<int>(std::clamp(value, 1.0, double(MaxPictureNumber)));
+}
+
+std::string numberedPictureName(int number, std::string_view extension)
+{
+    return "objet" + std::string(number < 10 ? "0" : "") + std::to_string(number) + std::string(extension);
+}
+
+int freePictureNumber(const fs::path& folder, std::string_view extension)
+{
+    std::array<bool, MaxPictureNumber + 1> taken {};
+    for (const std::string& name : listPictures(folder, pictureFilter(3)))
+        taken[static_cast<std::size_t>(pictureNumber(name))] = true;
+    for (int n = 1; n <= MaxPictureNumber; ++n) {
+        std::error_code error;
+        if (!taken[static_cast<std::size_t>(n)] && !fs::exists(folder / numberedPictureName(n, extension), error))
+            return n;
+    }
+    return 0;
+}
+
+PreviewScrollBars fitPreviewScrollBars(int innerWidth, int innerHeight, int pictureWidth, int pictureHeight, int barThickness)
+{
+    PreviewScrollBars bars;
+    bars.horizontal = innerWidth - barThickness < pictureWidth;
+    bars.vertical = innerHeight - barThickness < pictureHeight;
+    const int hBar = bars.horizontal ? barThickness : 0;
+    const int vBar = bars.vertical ? barThickness : 0;
+    bars.horizontalMax = std::max(0, pictureWidth - innerWidth + vBar);
+    bars.verticalMax = std::max(0, pictureHeight - innerHeight + hBar);
+    bars.horizontalWidth = innerWidth - vBar;
+    bars.verticalHeight = innerHeight - hBar;
+    return bars;
+}
+
+}

@@ -1,0 +1,141 @@
+#include "tablebuilder/table_template.h"
+
+#include "base/bare_name.h"
+#include "base/data_file.h"
+#include "base/text.h"
+#include "base/install_folder.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace tablebuilder {
+
+namespace {
+
+std::string number(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
+std::int32_t readNumber(const std::string& value)
+{
+    return base::roundToInt32(base::leadingNumber(value));
+}
+
+}
+
+bool isTemplateName(const std::string& name)
+{
+    return !name.empty() && base::isBareName(name);
+}
+
+std::filesystem::path templatePath(const std::filesystem::path& siteFolder, const std::string& name)
+{
+    return siteFolder / base::fileNamePath(name + ".tbl");
+}
+
+std::vector<std::string> templateLines(const TableSettings& s)
+{
+    auto t = [](const std::string& text) { return base::trimBlanks(text); };
+    return {
+        number(s.layout),
+        s.titleSwitches[0], s.titleSwitches[1], s.titleSwitches[2], s.titleSwitches[3],
+        t(s.layoutName), t(s.rows), t(s.width), t(s.height),
+        number(s.tableColour),
+        t(s.border), t(s.alignment), t(s.spacing), t(s.padding),
+        number(s.cellColours[0]), number(s.titleColour), number(s.borderColour),
+        t(s.columnWidths[0]), number(s.cellColours[1]), t(s.columnWidths[1]),
+        number(s.cellColours[2]), t(s.columnWidths[2]), number(s.cellColours[3]), t(s.columnWidths[3]),
+        t(s.repeatTitle), t(s.titleHeight), t(s.rowHeight),
+        s.pictures[0], s.pictures[1], s.pictures[2], s.pictures[3], s.pictures[4], s.pictures[5],
+        t(s.tableKind), t(s.columnKinds[0]), t(s.columnKinds[1]), t(s.columnKinds[2]), t(s.columnKinds[3]),
+    };
+}
+
+TableSettings settingsFromTemplateLines(const std::vector<std::string>& lines)
+{
+    TableSettings s;
+    auto line = [&](int n) -> const std::string& { return lines[static_cast<std::size_t>(n - 1)]; };
+    auto t = [&](int n) { return base::trimBlanks(line(n)); };
+    s.layout = readNumber(line(1));
+    for (int k = 0; k < 4; ++k)
+        s.titleSwitches[static_cast<std::size_t>(k)] = t(2 + k);
+    s.layoutName = t(6);
+    s.rows = t(7);
+    s.width = t(8);
+    s.height = t(9);
+    s.tableColour = readNumber(line(10));
+    s.border = t(11);
+    s.alignment = t(12);
+    s.spacing = t(13);
+    s.padding = t(14);
+    s.cellColours[0] = readNumber(line(15));
+    s.titleColour = readNumber(line(16));
+    s.borderColour = readNumber(line(17));
+    s.columnWidths[0] = t(18);
+    s.cellColours[1] = readNumber(line(19));
+    s.columnWidths[1] = t(20);
+    s.cellColours[2] = readNumber(line(21));
+    s.columnWidths[2] = t(22);
+    s.cellColours[3] = readNumber(line(23));
+    s.columnWidths[3] = t(24);
+    s.repeatTitle = t(25);
+    s.titleHeight = t(26);
+    s.rowHeight = t(27);
+    for (int k = 0; k < 6; ++k)
+        s.pictures[static_cast<std::size_t>(k)] = t(28 + k);
+    s.tableKind = t(34);
+    for (int k = 0; k < 4; ++k)
+        s.columnKinds[static_cast<std::size_t>(k)] = t(35 + k);
+    s.titleKind.clear();
+    return s;
+}
+
+bool writeTableTemplate(const std::filesystem::path& file, const TableSettings& settings)
+{
+    base::DataFileWriter writer;
+    for (const std::string& line : templateLines(settings))
+        writer.write(line);
+    return writer.commit(file);
+}
+
+std::optional<std::vector<std::string>> readTemplateLines(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size() && static_cast<int>(lines.size()) < TemplateLineCount) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    if (static_cast<int>(lines.size()) < TemplateLineCount)
+        return std::nullopt;
+    return lines;
+}
+
+std::vector<std::string> listTableTemplates(const std::filesystem::path& siteFolder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(siteFolder, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error))
+            continue;
+        const std::string name = base::trimBlanks(base::fileNameText(it->path().filename()));
+        if (name.size() <= 4 || name.starts_with('.') || !base::equalsIgnoringCase(name.substr(name.size() - 4), ".tbl"))
+            continue;
+        names.push_back(name.substr(0, name.size() - 4));
+    }
+    return names;
+}
+
+}
