@@ -16,6 +16,10 @@
 #include "editor/editor_dialogs.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
+#include "editor/program_editor_panel.h"
+#include "filemanager/file_manager.h"
+#include "gadget/gadget_window.h"
+#include "help/help_viewer.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/restricted_stop.h"
 #include "workshop/instruction_help_editor.h"
@@ -109,7 +113,7 @@ void DesktopSession::showDesktop(StartupState& state)
     m_parts->window = std::make_unique<desktop::DesktopWindow>(context, m_parts->programs, m_parts->dialogs);
     auto& window = *m_parts->window;
     window.setRunner(&m_parts->runner);
-    desktop::DesktopTools tools;
+    desktop::DesktopTools tools = toolWindows(state);
     tools.translationEditor = [&state] {
         workshop::Frmlocal editor(state.installFolder.root(), state.systemLanguageName);
         editor.showModal();
@@ -132,6 +136,34 @@ void DesktopSession::showDesktop(StartupState& state)
     window.show();
     QCoreApplication::processEvents();
     QObject::connect(&window, &desktop::DesktopWindow::quitConfirmed, [] { QCoreApplication::quit(); });
+}
+
+desktop::DesktopTools DesktopSession::toolWindows(StartupState& state)
+{
+    auto& window = *m_parts->window;
+    const std::filesystem::path installFolder = state.installFolder.root();
+    const launcher::LaunchContext launch { &m_parts->programs, &m_parts->runner, &state.keywordTable, &state.currentDesktopFolder,
+        &m_parts->engine.RestrictedMode, [&window] { window.editorPanel().razlpa0(); } };
+    auto workArea = [&window] {
+        const auto& panel = window.layout().panel;
+        constexpr int twips = 15;
+        return QRect(window.mapToGlobal(QPoint(panel.left / twips, panel.top / twips)), QSize(panel.width / twips, panel.height / twips));
+    };
+    auto documentation = [&window, installFolder, workArea] {
+        help::HelpViewer viewer({ installFolder, {}, workArea() }, &window);
+        viewer.exec();
+    };
+    desktop::DesktopTools tools;
+    tools.gadgetWindow = [installFolder, launch, documentation] { gadget::showGadgetWindow({ installFolder, launch, documentation }); };
+    tools.fileManager = [installFolder, launch, documentation, workArea] {
+        filemanager::FileManagerServices services;
+        services.installFolder = installFolder;
+        services.workArea = workArea();
+        services.launch = launch;
+        services.showDocumentation = documentation;
+        filemanager::showFileManager(std::move(services));
+    };
+    return tools;
 }
 
 desktop::DesktopWindow* DesktopSession::window() const

@@ -10,6 +10,7 @@
 namespace desktop {
 class DesktopWindow;
 class SplashWindow;
+struct DesktopTools;
 }
 
 namespace app {
@@ -36,6 +37,8 @@ public:
 
 private:
     struct Parts;
+    // The start bar's tools that live outside the desktop: the gadget window and the file manager.
+    desktop::DesktopTools toolWindows(StartupState& state);
     std::unique_ptr<desktop::SplashWindow> m_splash;
     std::unique_ptr<Parts> m_parts;
 };

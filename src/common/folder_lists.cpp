@@ -59,7 +59,13 @@ FolderLists::FolderLists(forms::ComboBox& drives, forms::ListBox& folders, forms
     , m_folders(folders)
     , m_files(files)
 {
+    reloadDrives();
+}
+
+void FolderLists::reloadDrives()
+{
     m_drives.clear();
+    m_driveRoots.clear();
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady())
             continue;
@@ -68,6 +74,8 @@ FolderLists::FolderLists(forms::ComboBox& drives, forms::ListBox& folders, forms
         m_driveRoots.push_back(root);
         m_drives.addItem(name.empty() || name == root ? root : root + " [" + name + "]");
     }
+    if (!m_folder.empty())
+        showDriveOfFolder();
 }
 
 void FolderLists::setPatterns(const std::string& patterns)

@@ -31,6 +31,8 @@ class FolderLists {
 public:
     FolderLists(forms::ComboBox& drives, forms::ListBox& folders, forms::ListBox& files);
 
+    // Lists the mounted volumes again.
+    void reloadDrives();
     // ";"-separated patterns applied together.
     void setPatterns(const std::string& patterns);
     // Opens a folder; false (nothing changes) when it is not one.

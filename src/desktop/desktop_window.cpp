@@ -524,6 +524,13 @@ void DesktopWindow::clickStartBarIcon(int index)
         enableStartBarIcons(0);
         listBankMenuPrograms(2);
         return;
+    case 10:
+        if (!m_tools.fileManager)
+            return;
+        QCoreApplication::processEvents();
+        m_tools.fileManager();
+        QCoreApplication::processEvents();
+        return;
     case 11: {
         if (!m_localWebServerAvailable)
             return;

@@ -74,6 +74,7 @@ struct DesktopContext {
 struct DesktopTools {
     std::function<void()> gadgetWindow;        // shown modally while the desktop hides
     std::function<int()> translationEditor;    // not 0 when a language table was loaded
+    std::function<void()> fileManager;         // shown modally
 };
 
 class SideBar;

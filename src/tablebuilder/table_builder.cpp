@@ -312,6 +312,9 @@ void TableBuilderWindow::loadDialog()
     fillCombos();
     listTemplates();
     text("Text11").setText(layoutButton(0).caption());
+    // A picture the generator would use is shown, the title's kept from the last use included.
+    for (int n = 1; n <= 6; ++n)
+        showPicture(n);
     roundCorners();
 }
 

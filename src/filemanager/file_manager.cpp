@@ -1,0 +1,596 @@
+#include "filemanager/file_manager.h"
+
+#include "base/install_folder.h"
+#include "base/process.h"
+#include "base/file_operations.h"
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/choice_dialog.h"
+#include "common/folder_lists.h"
+#include "common/message_box.h"
+#include "common/prompt_dialog.h"
+#include "common/user_messages.h"
+#include "controls/cadres.h"
+#include "controls/flat_button.h"
+#include "editor/display_names.h"
+#include "editor/program_lists.h"
+#include "filemanager/file_commands.h"
+#include "forms/label.h"
+#include "forms/list_box.h"
+#include "forms/picture_box.h"
+#include "forms/progress_bar.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMovie>
+#include <QToolButton>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <sys/stat.h>
+
+namespace filemanager {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int LeftPane = 1;
+constexpr int RightPane = 0;
+constexpr int ButtonStep = 1380;
+
+const std::string& languageText(int n)
+{
+    return common::LanguageTexts().text(n);
+}
+
+bool confirm(const std::string& action)
+{
+    common::Frmopt1& choice = common::Frmopt1::instance();
+    choice.typ = 0;
+    choice.Bouton2 = action;
+    choice.bouton3 = languageText(18);
+    choice.Show();
+    return choice.result9 == 7;
+}
+
+std::optional<std::string> askName(int label, const std::string& initial)
+{
+    common::Frmrequete& prompt = common::Frmrequete::instance();
+    prompt.legende1 = common::CapitalizeFirst(languageText(label));
+    prompt.leno = initial;
+    prompt.pas.clear();
+    prompt.cod = 0;
+    prompt.Show();
+    if (prompt.cod == 0)
+        return std::nullopt;
+    return base::trimBlanks(prompt.Chaine);
+}
+
+void showText(int n)
+{
+    common::fmsgbox& box = common::fmsgbox::instance();
+    box.lemes = languageText(n);
+    box.Show();
+}
+
+fs::path pathOf(const std::string& folderText)
+{
+    return base::fileNamePath(folderText);
+}
+
+std::string nameOf(const std::string& folderText)
+{
+    return base::fileNameText(pathOf(folderText).filename());
+}
+
+bool isExecutableFile(const fs::path& file)
+{
+    struct stat info {};
+    return stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
+
+std::string utf8(const std::string& windows1252)
+{
+    return base::windows1252ToUtf8(windows1252);
+}
+
+}
+
+FileManagerWindow::FileManagerWindow(FileManagerServices services)
+    : CommonDialog("FrmGfic", 22725, 12255, 22725, 12255)
+    , m_services(std::move(services))
+{
+    frame().hide();
+    const std::array<const char*, 4> frameNames { "Cadres4", "Cadres1", "Cadres2", "Cadres3" };
+    for (std::size_t k = 0; k < frameNames.size(); ++k) {
+        auto* cadre = add<controls::Cadres>(frameNames[k]);
+        cadre->setMDCad(1);
+        cadre->lower();
+        m_frames[k] = cadre;
+    }
+    buildPane(LeftPane);
+    buildPane(RightPane);
+    const std::array<int, 5> topCaptions { 382, 25, 37, 381, 144 };
+    const std::array<int, 3> bottomCaptions { 25, 37, 381 };
+    for (int index = 0; index < 16; ++index) {
+        auto* button = add<controls::FlatBtn>("Commande1a", index);
+        button->setObjectName(QStringLiteral("Commande1a_%1").arg(index));
+        button->setColor(0xFFFFFF);
+        button->setMouseOnColor(0xFFFFFF);
+        button->setButtonBackColor(0xFFFFFF);
+        button->setButtonForeColor(0);
+        button->setBcouleur(0xC0C0C0);
+        button->setHColor(1);
+        const int caption = index < 10 ? topCaptions[static_cast<std::size_t>(index % 5)] : bottomCaptions[static_cast<std::size_t>((index - 10) % 3)];
+        button->setCaption("!" + std::to_string(caption));
+        button->on("Click", [this, index](forms::Event&) { pressCommand(index); });
+        m_commands[static_cast<std::size_t>(index)] = button;
+    }
+    m_close = add<controls::FlatBtn>("TTCom2");
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    tahoma.setBold(true);
+    m_close->setCaptionFont(tahoma);
+    m_close->setColor(0xFFFFFF);
+    m_close->setMouseOnColor(0xFFFFFF);
+    m_close->setButtonBackColor(0xFFFFFF);
+    m_close->setBcouleur(0xC0C0C0);
+    m_close->setCaption("X");
+    m_close->on("Click", [this](forms::Event&) { close(); });
+
+    m_menuButton = new QToolButton(client());
+    m_menuButton->setObjectName(QStringLiteral("MMenub"));
+    m_menuButton->setText(QStringLiteral("Menu    "));
+    m_menuButton->setPopupMode(QToolButton::InstantPopup);
+    m_menu = new QMenu(m_menuButton);
+    m_menuButton->setMenu(m_menu);
+    auto addEntry = [this](int position, const QString& key) {
+        QAction* entry = m_menu->addAction(QString());
+        entry->setObjectName(key);
+        connect(entry, &QAction::triggered, this, [this, key] { chooseMenuEntry(key.toStdString()); });
+        m_entries[static_cast<std::size_t>(position - 1)] = entry;
+    };
+    addEntry(1, QStringLiteral("fermer"));
+    m_entries[1] = m_menu->addSeparator();
+    for (int k = 1; k <= AddOnEntryCount; ++k) {
+        addEntry(k + 2, QStringLiteral("n%1").arg(k));
+        m_entries[static_cast<std::size_t>(k + 1)]->setVisible(false);
+    }
+    m_entries[32] = m_menu->addSeparator();
+    m_entries[32]->setVisible(false);
+    addEntry(34, QStringLiteral("doc"));
+
+    m_animation = new QLabel(client());
+    m_animation->setObjectName(QStringLiteral("Animat1"));
+    m_animation->setAlignment(Qt::AlignCenter);
+    m_animation->setAttribute(Qt::WA_TranslucentBackground);
+    m_animation->resize(toPixels(1965), toPixels(1965));
+    m_animation->hide();
+}
+
+FileManagerWindow::~FileManagerWindow() = default;
+
+void FileManagerWindow::buildPane(int p)
+{
+    const auto i = static_cast<std::size_t>(p);
+    const bool left = p == LeftPane;
+    const std::array<const char*, 5> boxNames = left ? std::array<const char*, 5> { "Picture1", "Picture2", "Picture3", "Picture4", "Picture5" }
+                                                     : std::array<const char*, 5> { "Picture8", "Picture9", "Picture10", "Picture11", "Picture6" };
+    for (std::size_t k = 0; k < boxNames.size(); ++k) {
+        auto* box = add<forms::PictureBox>(boxNames[k]);
+        box->setProperty("BorderStyle", 0);
+        box->setBackColor(0xFFFFFF);
+        m_boxes[i][k] = box;
+    }
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(12);
+    titleFont.setBold(true);
+    m_titles[i] = add<forms::Label>(left ? "Label1" : "Label2", -1, m_boxes[i][0]);
+    m_titles[i]->setCaption(left ? "Lecteur 1" : "Lecteur 2");
+    m_titles[i]->setFont(titleFont);
+    m_titles[i]->setProperty("BackStyle", 0);
+    m_bars[i] = add<forms::ProgressBar>("Bar1", p, m_boxes[i][0]);
+    m_driveLists[i] = add<forms::ComboBox>("Drive1", p, m_boxes[i][1]);
+    m_driveLists[i]->setProperty("Style", 2);
+    m_folderLists[i] = add<forms::ListBox>("Dir1", p, m_boxes[i][2]);
+    m_fileLists[i] = add<forms::ListBox>("File1", p, m_boxes[i][3]);
+    m_fileLists[i]->setProperty("MultiSelect", 2);
+    QFont statusFont(QStringLiteral("Arial"));
+    statusFont.setPointSizeF(11.25);
+    statusFont.setBold(true);
+    m_status[i] = add<forms::Label>("Label3", p, m_boxes[i][4]);
+    m_status[i]->setFont(statusFont);
+    m_status[i]->setProperty("Alignment", 2);
+    m_status[i]->setProperty("BackStyle", 0);
+    m_panes[i] = std::make_unique<common::FolderLists>(*m_driveLists[i], *m_folderLists[i], *m_fileLists[i]);
+
+    m_driveLists[i]->on("Click", [this, p](forms::Event&) {
+        auto& lists = pane(p);
+        if (lists.settingDrive())
+            return;
+        if (lists.openChosenDrive())
+            updateDriveSpace(p);
+    });
+    common::onItemDoubleClick(*m_folderLists[i], [this, p] {
+        if (pane(p).openEntry(folderList(p).listIndex()))
+            updateDriveSpace(p);
+    });
+    common::onItemDoubleClick(*m_fileLists[i], [this, p] {
+        const int index = fileList(p).listIndex();
+        if (index >= 0)
+            openFile(p, fileList(p).item(index));
+    });
+}
+
+void FileManagerWindow::loadWindow()
+{
+    m_addOnRunBusy = false;
+    if (!m_services.workArea.isEmpty()) {
+        setFixedSize(m_services.workArea.size());
+        move(m_services.workArea.topLeft());
+    }
+    common::ApplyLanguageCaptions(*this);
+    m_menuButton->setToolTip(QString::fromStdString(utf8(common::CapitalizeFirst(languageText(212)))));
+    m_entries[0]->setText(QString::fromStdString(utf8(common::CapitalizeFirst(languageText(2)))));
+    m_entries[33]->setText(QString::fromStdString(utf8(common::CapitalizeFirst(languageText(160)))));
+    m_frames[0]->setCaption(base::upperCase(languageText(645)));
+    m_movie = new QMovie(QString::fromStdString((m_services.installFolder / "ani1.gif").string()), {}, m_animation);
+    m_animation->setMovie(m_movie);
+    listAddOns();
+    common::runPendingMessages();
+    const std::string start = m_services.startFolder.empty() ? base::fileNameText(fs::current_path()) : m_services.startFolder;
+    for (int p : { RightPane, LeftPane }) {
+        pane(p).setFolder(start);
+        pane(p).showDriveOfFolder();
+    }
+    layOut();
+    updateDriveSpace(RightPane);
+    updateDriveSpace(LeftPane);
+    roundCorners();
+}
+
+void FileManagerWindow::layOut()
+{
+    const int w = toScale(width());
+    const int h = toScale(height());
+    place(*m_close, w - 400, 60, 360, 345);
+    m_menuButton->setGeometry(toPixels(w - 2000), toPixels(60), toPixels(1500), toPixels(345));
+    m_animation->move((width() - m_animation->width()) / 2, (height() - m_animation->height()) / 2);
+    const int half = static_cast<int>(std::nearbyint((w - 140) / 2.0));
+    place(*m_frames[0], 60, 60, half, 5460);
+    place(*m_frames[1], half + 70, 60, half, 5460);
+    place(*m_frames[2], 60, 5580, half, h - 5580 - 60);
+    place(*m_frames[3], half + 70, 5580, half, h - 5580 - 60);
+    const int y = h - 680;
+    const int inner = half - 660;
+    for (int p : { LeftPane, RightPane }) {
+        const auto i = static_cast<std::size_t>(p);
+        const int x = (p == LeftPane ? 60 : half + 70) + 330;
+        place(*m_boxes[i][0], x, 480, inner, 600);
+        place(*m_titles[i], 0, 120, 2000, 400);
+        place(*m_bars[i], 2100, 150, inner - 2100, 300);
+        place(*m_boxes[i][1], x, 1680, inner, 330);
+        place(*m_driveLists[i], -30, -30, inner + 60, 390);
+        place(*m_boxes[i][2], x, 2100, inner, 3240);
+        place(*m_folderLists[i], -10, -10, inner + 30, 3270);
+        const int filesTop = 5940;
+        const int filesHeight = y - filesTop - 60;
+        place(*m_boxes[i][3], x, filesTop, inner, filesHeight - 30);
+        place(*m_fileLists[i], -10, -10, inner, filesHeight);
+        const int firstTop = p == LeftPane ? 0 : 5;
+        const int firstBottom = p == LeftPane ? 10 : 13;
+        for (int k = 0; k < 5; ++k)
+            place(*m_commands[static_cast<std::size_t>(firstTop + k)], x + k * ButtonStep, 1200, 1320, 330);
+        for (int k = 0; k < 3; ++k)
+            place(*m_commands[static_cast<std::size_t>(firstBottom + k)], x + k * ButtonStep, y, 1320, 330);
+        place(*m_boxes[i][4], x + 3 * ButtonStep, y, std::max(0, inner - 4240), 330);
+        place(*m_status[i], 0, 0, std::max(0, inner - 4240), 330);
+    }
+}
+
+std::uint64_t FileManagerWindow::updateDriveSpace(int p)
+{
+    const DiskSpace space = diskSpace(pathOf(pane(p).folder()));
+    auto& bar = usageBar(p);
+    constexpr double MiB = 1024.0 * 1024.0;
+    if (space.total > 0)
+        bar.setProperty("Max", std::floor(space.total / MiB));
+    bar.setProperty("Value", std::floor((space.total - space.free) / MiB));
+    return space.available;
+}
+
+void FileManagerWindow::listAddOns()
+{
+    const fs::path bank = m_services.installFolder / AddOnBankFolder;
+    std::error_code error;
+    if (!fs::exists(bank, error)) {
+        fs::create_directories(bank, error);
+        return;
+    }
+    int position = 3;
+    for (const std::string& name : editor::listFolderNames(bank)) {
+        if (position > 32)
+            break;
+        if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(name), error))
+            continue;
+        QAction* entry = menuEntry(position);
+        entry->setText(QString::fromStdString(utf8(editor::bankProgramDisplayName(name))));
+        entry->setData(QString::fromStdString(utf8(name)));
+        entry->setVisible(true);
+        ++position;
+    }
+    if (position > 3)
+        menuEntry(33)->setVisible(true);
+}
+
+void FileManagerWindow::chooseMenuEntry(const std::string& key)
+{
+    if (key == "fermer") {
+        common::runPendingMessages();
+        close();
+    } else if (key == "doc") {
+        common::runPendingMessages();
+        if (m_services.showDocumentation)
+            m_services.showDocumentation();
+        common::runPendingMessages();
+    } else if (key.size() > 1 && key[0] == 'n') {
+        const int k = std::atoi(key.c_str() + 1);
+        if (k >= 1 && k <= AddOnEntryCount)
+            runMenuAddOn(k + 2);
+    }
+}
+
+void FileManagerWindow::runMenuAddOn(int position)
+{
+    if (m_addOnRunBusy)
+        return;
+    m_addOnRunBusy = true;
+    const std::string name = base::utf8ToWindows1252(menuEntry(position)->data().toString().toStdString());
+    launcher::LaunchRequest request;
+    request.programPath = m_services.installFolder / AddOnBankFolder / base::fileNamePath(name);
+    request.desktopFolder = "projets";
+    request.originCode = 113;
+    request.starting = [this] {
+        m_movie->stop();
+        m_animation->raise();
+        m_animation->show();
+        m_movie->start();
+        common::runPendingMessages();
+    };
+    request.windowLoaded = [this] {
+        m_animation->hide();
+        m_movie->stop();
+    };
+    if (editor::isPlainName(name))
+        launcher::launchStoredProgram(m_services.launch, request);
+    else if (m_services.launch.resetEditor)
+        m_services.launch.resetEditor();
+    m_animation->hide();
+    m_addOnRunBusy = false;
+}
+
+void FileManagerWindow::openFile(int p, const std::string& name)
+{
+    const fs::path file = pathOf(pane(p).pathOf(name));
+    auto start = m_services.startProgram ? m_services.startProgram
+                                         : [](const std::vector<std::string>& arguments) { return base::startDetached(arguments); };
+    if (isExecutableFile(file)) {
+        start({ file.string() });
+        return;
+    }
+    const std::string program = m_services.associatedProgram ? m_services.associatedProgram(file)
+                                                             : base::findAssociatedProgram(base::fileNameText(file), {});
+    if (program.empty()) {
+        showText(650);
+        common::runPendingMessages();
+        return;
+    }
+    start({ utf8(program), file.string() });
+}
+
+void FileManagerWindow::refreshFolders()
+{
+    pane(RightPane).refreshFolders();
+    pane(LeftPane).refreshFolders();
+}
+
+void FileManagerWindow::refreshFiles()
+{
+    pane(RightPane).refreshFiles();
+    pane(LeftPane).refreshFiles();
+}
+
+std::vector<std::string> FileManagerWindow::selectedFiles(int p) const
+{
+    std::vector<std::string> names;
+    const auto& list = fileList(p);
+    for (int k = 0; k < list.count(); ++k)
+        if (list.indexedProperty("Selected", k).toBool())
+            names.push_back(list.item(k));
+    return names;
+}
+
+void FileManagerWindow::setStatus(int p, const std::string& text)
+{
+    m_status[static_cast<std::size_t>(p)]->setCaption(text);
+    m_status[static_cast<std::size_t>(p)]->repaint();
+    common::runPendingMessages();
+}
+
+void FileManagerWindow::pressCommand(int index)
+{
+    if (index < 0 || index > 15)
+        return;
+    if (index == 4 || index == 9) {
+        pane(LeftPane).reloadDrives();
+        pane(RightPane).reloadDrives();
+        common::runPendingMessages();
+        return;
+    }
+    const int p = index < 5 || (index >= 10 && index <= 12) ? LeftPane : RightPane;
+    switch (index < 10 ? index % 5 : 5 + (index - 10) % 3) {
+    case 0: createFolder(p); return;
+    case 1: deleteFolder(p); return;
+    case 2: renameFolder(p); return;
+    case 3: copyFolder(p); return;
+    case 5: deleteFiles(p); return;
+    case 6: renameFile(p); return;
+    case 7: copyFiles(p); return;
+    default: return;
+    }
+}
+
+void FileManagerWindow::createFolder(int p)
+{
+    if (!confirm(languageText(375)))
+        return;
+    const fs::path folder = pathOf(pane(p).folder());
+    const auto name = askName(375, {});
+    if (!name || name->empty())
+        return;
+    if (filemanager::createFolder(folder, *name)) {
+        refreshFolders();
+        common::runPendingMessages();
+    }
+}
+
+void FileManagerWindow::deleteFolder(int p)
+{
+    const std::string selected = base::trimBlanks(pane(p).highlightedFolder());
+    if (selected.empty())
+        return;
+    const fs::path folder = pathOf(selected);
+    std::vector<fs::path> kept = m_services.keptFolders;
+    kept.push_back(m_services.installFolder);
+    // The roots, mount points, home and the system's own folders are never deleted.
+    if (isProtectedFolder(folder, kept))
+        return;
+    if (!confirm(languageText(376) + " : " + selected))
+        return;
+    setCursor(Qt::WaitCursor);
+    common::runPendingMessages();
+    filemanager::moveToTrash(folder);
+    common::runPendingMessages();
+    pane(p).setFolder(base::fileNameText(parentOf(folder)));
+    refreshFolders();
+    unsetCursor();
+    common::runPendingMessages();
+    updateDriveSpace(p);
+}
+
+void FileManagerWindow::renameFolder(int p)
+{
+    const std::string selected = base::trimBlanks(pane(p).highlightedFolder());
+    if (selected.empty() || !confirm(languageText(21)))
+        return;
+    const fs::path folder = pathOf(selected);
+    const std::string name = nameOf(selected);
+    const auto newName = askName(37, name);
+    if (!newName || newName->empty() || *newName == name)
+        return;
+    if (holdsEntryNamed(folder.parent_path(), *newName))
+        return;
+    renameEntry(folder, *newName);
+    common::runPendingMessages();
+    pane(p).setFolder(base::fileNameText(parentOf(folder)));
+    refreshFolders();
+}
+
+void FileManagerWindow::copyFolder(int p)
+{
+    const std::string source = base::trimBlanks(pane(p).highlightedFolder());
+    const std::string target = base::trimBlanks(pane(1 - p).highlightedFolder());
+    if (base::equalsIgnoringCase(source, target))
+        return;
+    if (!confirm(languageText(646)))
+        return;
+    setCursor(Qt::WaitCursor);
+    common::runPendingMessages();
+    copyFolderInto(pathOf(source), pathOf(target));
+    common::runPendingMessages();
+    refreshFolders();
+    unsetCursor();
+    updateDriveSpace(1 - p);
+}
+
+void FileManagerWindow::deleteFiles(int p)
+{
+    if (!confirm(languageText(647)) || fileList(p).count() == 0)
+        return;
+    setCursor(Qt::WaitCursor);
+    const fs::path folder = pathOf(pane(p).folder());
+    for (const std::string& name : selectedFiles(p)) {
+        setStatus(p, name);
+        filemanager::moveToTrash(folder / base::fileNamePath(name));
+    }
+    setStatus(p, {});
+    refreshFiles();
+    unsetCursor();
+    updateDriveSpace(p);
+}
+
+void FileManagerWindow::renameFile(int p)
+{
+    if (!confirm(languageText(22)))
+        return;
+    const fs::path folder = pathOf(pane(p).folder());
+    const std::string name = base::trimBlanks(pane(p).selectedFile());
+    if (name.empty())
+        return;
+    const auto newName = askName(37, name);
+    if (!newName || newName->empty() || base::equalsIgnoringCase(*newName, name))
+        return;
+    renameEntry(folder / base::fileNamePath(name), *newName);
+    common::runPendingMessages();
+    refreshFiles();
+}
+
+void FileManagerWindow::copyFiles(int p)
+{
+    std::uint64_t freeSpace = updateDriveSpace(1 - p);
+    const std::string targetText = base::trimBlanks(pane(1 - p).folder());
+    if (!confirm(languageText(648)) || fileList(p).count() == 0)
+        return;
+    const std::string sourceText = base::trimBlanks(pane(p).folder());
+    if (base::equalsIgnoringCase(sourceText, targetText))
+        return;
+    setCursor(Qt::WaitCursor);
+    common::runPendingMessages();
+    const fs::path source = pathOf(sourceText);
+    const fs::path target = pathOf(targetText);
+    for (const std::string& name : selectedFiles(p)) {
+        setStatus(p, name);
+        std::error_code error;
+        const auto size = fs::file_size(source / base::fileNamePath(name), error);
+        if (error)
+            continue;
+        if (size >= freeSpace) {
+            setStatus(p, {});
+            unsetCursor();
+            common::runPendingMessages();
+            showText(649);
+            break;
+        }
+        const fs::path destination = target / base::fileNamePath(name);
+        // An existing file is replaced only when the user says so.
+        if (fs::exists(destination, error) && !confirm(languageText(33) + " : " + name))
+            continue;
+        if (copyFileReplacing(source / base::fileNamePath(name), destination))
+            freeSpace -= size;
+    }
+    setStatus(p, {});
+    refreshFiles();
+    unsetCursor();
+    updateDriveSpace(1 - p);
+}
+
+void showFileManager(FileManagerServices services)
+{
+    FileManagerWindow window(std::move(services));
+    window.loadWindow();
+    window.showModal();
+}
+
+}

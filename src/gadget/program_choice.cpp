@@ -1,0 +1,64 @@
+#include "gadget/program_choice.h"
+
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "common/user_messages.h"
+#include "editor/display_names.h"
+#include "editor/program_lists.h"
+
+#include <algorithm>
+
+namespace gadget {
+
+namespace fs = std::filesystem;
+
+std::string desktopFolderName(int index)
+{
+    return index <= 0 ? "projets" : "projet" + std::to_string(index);
+}
+
+std::vector<std::string> listThemes(const fs::path& desktopFolder)
+{
+    std::vector<std::string> themes;
+    for (const std::string& entry : editor::listFolderNames(desktopFolder)) {
+        if (static_cast<int>(themes.size()) >= MaxListedEntries)
+            break;
+        const std::string name = base::lowerCase(base::trimBlanks(entry));
+        if (name.starts_with("bank-") || name.ends_with("-rla") || name == "." || name == "..")
+            continue;
+        if (!editor::isListableFolder(desktopFolder / base::fileNamePath(entry)))
+            continue;
+        themes.push_back(common::CapitalizeFirst(name));
+    }
+    return themes;
+}
+
+std::vector<std::string> listPrograms(const fs::path& folder)
+{
+    std::vector<std::string> programs;
+    std::error_code error;
+    for (const std::string& entry : editor::listFolderNames(folder)) {
+        if (static_cast<int>(programs.size()) >= MaxListedEntries)
+            break;
+        const std::string name = base::trimBlanks(entry);
+        if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name))
+            continue;
+        if (!fs::is_regular_file(folder / base::fileNamePath(entry), error))
+            continue;
+        programs.push_back(editor::themeProgramDisplayName(name));
+    }
+    return programs;
+}
+
+Page listPage(int count, int page, int rows)
+{
+    Page view;
+    view.first = page * rows;
+    view.last = std::min(view.first + rows - 1, count);
+    view.toolbarShown = count >= rows;
+    view.backShown = page > 0;
+    view.forwardShown = view.first + rows - 1 < count;
+    return view;
+}
+
+}

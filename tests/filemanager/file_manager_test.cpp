@@ -1,0 +1,304 @@
+#include "filemanager/file_manager.h"
+
+#include "base/keyword_table.h"
+#include "common/folder_lists.h"
+#include "controls/flat_button.h"
+#include "dialog_driver.h"
+#include "editor/program_engine.h"
+#include "editor/program_runner.h"
+#include "filemanager/file_commands.h"
+#include "forms/list_box.h"
+#include "forms/progress_bar.h"
+#include "kiv/compiler/program_file.h"
+#include "kiv/engine/engine.h"
+#include "support/test_output.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using common::test::click;
+using common::test::whenModal;
+using filemanager::FileManagerWindow;
+
+constexpr int Left = 1;
+constexpr int Right = 0;
+
+std::string contentOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Answers the next choice dialogs in turn: true presses the action, false closes it.
+void answerChoices(std::vector<bool> answers)
+{
+    if (answers.empty())
+        return;
+    whenModal("Frmopt1", [answers](forms::Form& window) {
+        const std::vector<bool> rest(answers.begin() + 1, answers.end());
+        if (answers.front())
+            click(*window.control("Command1"));
+        else
+            window.close();
+        answerChoices(rest);
+    });
+}
+
+void answerPrompt(const QString& text)
+{
+    whenModal("Frmrequete", [text](forms::Form& window) {
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+}
+
+struct RecordingRunner : editor::ProgramRunner {
+    std::vector<editor::RunRequest> runs;
+    std::string* desktopFolder = nullptr;
+    std::string folderDuringRun;
+    int runModal(const editor::RunRequest& request) override
+    {
+        runs.push_back(request);
+        folderDuringRun = *desktopFolder;
+        if (request.windowLoaded)
+            request.windowLoaded();
+        return 0;
+    }
+};
+
+void select(forms::ListBox& list, const std::string& item)
+{
+    for (int k = 0; k < list.count(); ++k)
+        if (list.item(k) == item)
+            list.setIndexedProperty("Selected", k, true);
+}
+
+struct Manager {
+    fs::path root = qaros::test::scratchFolder("file_manager");
+    fs::path install = root / "qaros";
+    fs::path a = root / "a";
+    fs::path b = root / "b";
+    base::KeywordTable keywords;
+    kiv::Engine kivEngine;
+    editor::CompilerEngine engine { kivEngine, keywords };
+    RecordingRunner runner;
+    std::string desktopFolder = "projet3";
+    int resets = 0;
+    std::vector<std::vector<std::string>> started;
+    std::unique_ptr<FileManagerWindow> window;
+
+    Manager()
+    {
+        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        for (const fs::path& folder : { install / "projets" / "Bank-D", a / "sous", b })
+            fs::create_directories(folder);
+        std::ofstream(a / "lettre.txt") << "lettre";
+        std::ofstream(a / "meme.txt") << "nouveau";
+        std::ofstream(b / "meme.txt") << "ancien";
+        EXPECT_TRUE(kiv::writeProgramFile(install / "projets" / "Bank-D" / "Mon Outil.BIN", { "n=1\r\n" }));
+        EXPECT_TRUE(kiv::writeProgramFile(install / "projets" / "Bank-D" / "paquet-rla.bin", { "n=1\r\n" }));
+        runner.desktopFolder = &desktopFolder;
+        filemanager::FileManagerServices services;
+        services.installFolder = install;
+        services.workArea = QRect(0, 0, 1400, 800);
+        services.startFolder = a.string();
+        services.launch = { &engine, &runner, &keywords, &desktopFolder, &kivEngine.RestrictedMode, [this] { ++resets; } };
+        services.startProgram = [this](const std::vector<std::string>& arguments) {
+            started.push_back(arguments);
+            return true;
+        };
+        services.associatedProgram = [](const fs::path& file) { return file.extension() == ".txt" ? std::string("/usr/bin/editeur") : std::string(); };
+        window = std::make_unique<FileManagerWindow>(services);
+        window->loadWindow();
+        window->show();
+        window->pane(Right).setFolder(b.string());
+    }
+};
+
+TEST(FileManager, ShowsTwoFoldersWithTheirDriveUsage)
+{
+    Manager m;
+    auto& w = *m.window;
+    EXPECT_EQ(w.pane(Left).folder(), m.a.string());
+    EXPECT_EQ(w.fileList(Left).count(), 2);
+    EXPECT_EQ(w.fileList(Right).count(), 1);
+    EXPECT_EQ(w.command(0).caption(), "Creer");
+    EXPECT_EQ(w.command(12).caption(), "Copier");
+    const auto space = filemanager::diskSpace(m.a);
+    EXPECT_GT(space.total, 0u);
+    EXPECT_LE(space.available, space.free);
+    EXPECT_EQ(w.updateDriveSpace(Left), filemanager::diskSpace(m.a).available);
+    EXPECT_GT(w.usageBar(Left).property("Max").toNumber(), 0);
+}
+
+TEST(FileManager, CopiesFilesAndAsksBeforeReplacingOne)
+{
+    Manager m;
+    auto& w = *m.window;
+    select(w.fileList(Left), "lettre.txt");
+    select(w.fileList(Left), "meme.txt");
+    answerChoices({ true, false });
+    w.pressCommand(12);
+    EXPECT_EQ(contentOf(m.b / "lettre.txt"), "lettre");
+    EXPECT_EQ(contentOf(m.b / "meme.txt"), "ancien");
+    EXPECT_EQ(w.fileList(Right).count(), 2);
+
+    select(w.fileList(Left), "meme.txt");
+    answerChoices({ true, true });
+    w.pressCommand(12);
+    EXPECT_EQ(contentOf(m.b / "meme.txt"), "nouveau");
+
+    // Declined: nothing is copied.
+    std::ofstream(m.a / "autre.txt") << "x";
+    w.pane(Left).refreshFiles();
+    select(w.fileList(Left), "autre.txt");
+    answerChoices({ false });
+    w.pressCommand(12);
+    EXPECT_FALSE(fs::exists(m.b / "autre.txt"));
+}
+
+TEST(FileManager, MovesRenamesAndDeletesFilesToTheTrash)
+{
+    Manager m;
+    auto& w = *m.window;
+    // A move: copied into the other pane, then deleted from this one.
+    select(w.fileList(Left), "lettre.txt");
+    answerChoices({ true });
+    w.pressCommand(12);
+    select(w.fileList(Left), "lettre.txt");
+    answerChoices({ true });
+    w.pressCommand(10);
+    EXPECT_FALSE(fs::exists(m.a / "lettre.txt"));
+    EXPECT_TRUE(fs::exists(m.b / "lettre.txt"));
+    EXPECT_TRUE(fs::exists(m.root / "data" / "Trash" / "files" / "lettre.txt"));
+
+    w.fileList(Right).setListIndex(0);
+    ASSERT_EQ(w.pane(Right).selectedFile(), "lettre.txt");
+    answerChoices({ true });
+    answerPrompt("courrier.txt");
+    w.pressCommand(14);
+    EXPECT_TRUE(fs::exists(m.b / "courrier.txt"));
+    EXPECT_FALSE(fs::exists(m.b / "lettre.txt"));
+
+    // A rename onto an existing name replaces nothing.
+    w.pane(Right).refreshFiles();
+    w.fileList(Right).setListIndex(0);
+    answerChoices({ true });
+    answerPrompt("meme.txt");
+    w.pressCommand(14);
+    EXPECT_TRUE(fs::exists(m.b / "courrier.txt"));
+    EXPECT_EQ(contentOf(m.b / "meme.txt"), "ancien");
+}
+
+TEST(FileManager, CreatesCopiesAndDeletesFoldersButNeverTheSystemsOwn)
+{
+    Manager m;
+    auto& w = *m.window;
+    answerChoices({ true });
+    answerPrompt("nouveau");
+    w.pressCommand(5);
+    EXPECT_TRUE(fs::is_directory(m.b / "nouveau"));
+
+    // The left pane's highlighted folder "sous" is copied into the right pane's folder.
+    auto highlightSous = [&] {
+        auto& folders = w.folderList(Left);
+        for (int k = 0; k < folders.count(); ++k)
+            if (folders.item(k) == "sous")
+                folders.setListIndex(k);
+        ASSERT_EQ(w.pane(Left).highlightedFolder(), (m.a / "sous").string());
+    };
+    highlightSous();
+    std::ofstream(m.a / "sous" / "f.txt") << "f";
+    answerChoices({ true });
+    w.pressCommand(3);
+    EXPECT_TRUE(fs::exists(m.b / "sous" / "f.txt"));
+
+    highlightSous();
+    answerChoices({ true });
+    w.pressCommand(1);
+    EXPECT_FALSE(fs::exists(m.a / "sous"));
+    EXPECT_TRUE(fs::exists(m.a / "lettre.txt"));
+    EXPECT_EQ(w.pane(Left).folder(), m.a.string());
+    EXPECT_TRUE(fs::exists(m.root / "data" / "Trash" / "files" / "sous" / "f.txt"));
+
+    // The install folder and the roots are refused before any question.
+    int asked = 0;
+    whenModal("Frmopt1", [&](forms::Form& window) {
+        ++asked;
+        window.close();
+    });
+    std::vector<fs::path> refused { m.install, m.root.root_path() };
+    if (const char* home = std::getenv("HOME"))
+        refused.emplace_back(home);
+    for (const fs::path& folder : refused) {
+        w.pane(Left).setFolder(folder.string());
+        w.pressCommand(1);
+        EXPECT_TRUE(fs::exists(folder));
+    }
+    QTest::qWait(30);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(filemanager::isProtectedFolder(m.root, { m.install }));
+    EXPECT_FALSE(filemanager::isProtectedFolder(m.a, { m.install }));
+}
+
+TEST(FileManager, OpensFilesWithTheirProgramThroughAnArgumentList)
+{
+    Manager m;
+    auto& w = *m.window;
+    std::ofstream(m.a / "mon \"nom\"; rm.txt") << "x";
+    w.openFile(Left, "mon \"nom\"; rm.txt");
+    ASSERT_EQ(m.started.size(), 1u);
+    EXPECT_EQ(m.started[0], (std::vector<std::string> { "/usr/bin/editeur", (m.a / "mon \"nom\"; rm.txt").string() }));
+
+    std::ofstream(m.a / "outil.sh") << "#!/bin/sh\n";
+    fs::permissions(m.a / "outil.sh", fs::perms::owner_exec, fs::perm_options::add);
+    w.openFile(Left, "outil.sh");
+    ASSERT_EQ(m.started.size(), 2u);
+    EXPECT_EQ(m.started[1], (std::vector<std::string> { (m.a / "outil.sh").string() }));
+
+    std::ofstream(m.a / "image.xyz") << "x";
+    std::string shown;
+    whenModal("fmsgbox", [&](forms::Form& box) {
+        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
+        box.close();
+    });
+    w.openFile(Left, "image.xyz");
+    EXPECT_EQ(shown, "L'application par d\xE9" "faut est inconnue");
+    EXPECT_EQ(m.started.size(), 2u);
+}
+
+TEST(FileManager, ListsTheAddOnBankAndRunsTheChosenProgram)
+{
+    Manager m;
+    auto& w = *m.window;
+    EXPECT_TRUE(w.menuEntry(3)->isVisible());
+    EXPECT_EQ(w.menuEntry(3)->text(), "Mon outil");
+    EXPECT_FALSE(w.menuEntry(4)->isVisible());
+    EXPECT_TRUE(w.menuEntry(33)->isVisible());
+    select(w.fileList(Left), "lettre.txt");
+    m.kivEngine.RestrictedMode = 1;
+    w.chooseMenuEntry("n1");
+    ASSERT_EQ(m.runner.runs.size(), 1u);
+    EXPECT_EQ(m.runner.runs[0].originCode, 113);
+    EXPECT_EQ(m.runner.runs[0].programPath, m.install / "projets" / "Bank-D" / "Mon Outil.BIN");
+    EXPECT_EQ(m.runner.folderDuringRun, "projets");
+    EXPECT_EQ(m.desktopFolder, "projet3");
+    EXPECT_EQ(m.kivEngine.RestrictedMode, 1);
+    EXPECT_EQ(m.resets, 1);
+    EXPECT_FALSE(w.addOnRunBusy());
+    EXPECT_FALSE(w.busyAnimation()->isVisible());
+}
+
+}

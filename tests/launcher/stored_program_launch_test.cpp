@@ -1,0 +1,109 @@
+#include "launcher/stored_program_launch.h"
+
+#include "base/keyword_table.h"
+#include "editor/program_engine.h"
+#include "editor/program_runner.h"
+#include "kiv/compiler/program_file.h"
+#include "kiv/engine/engine.h"
+#include "support/test_output.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace launcher;
+
+// Stands for the run window: records what the run saw.
+struct RecordingRunner : editor::ProgramRunner {
+    std::int16_t* restrictedMode = nullptr;
+    std::string* desktopFolder = nullptr;
+    editor::ProgramEngine* engine = nullptr;
+    int runs = 0;
+    editor::RunRequest request;
+    std::string folderDuringRun;
+    bool programInstalled = false;
+
+    int runModal(const editor::RunRequest& r) override
+    {
+        ++runs;
+        request = r;
+        folderDuringRun = *desktopFolder;
+        programInstalled = engine->holdsProgram();
+        *restrictedMode = 0; // as the run window does
+        if (r.windowLoaded)
+            r.windowLoaded();
+        return 0;
+    }
+};
+
+struct Launch {
+    fs::path folder;
+    base::KeywordTable keywords;
+    kiv::Engine kivEngine;
+    editor::CompilerEngine engine { kivEngine, keywords };
+    RecordingRunner runner;
+    std::string desktopFolder = "projet3";
+    int resets = 0;
+    LaunchContext context;
+
+    explicit Launch(std::string_view name)
+        : folder(qaros::test::scratchFolder(name))
+    {
+        kivEngine.RestrictedMode = 1;
+        runner.restrictedMode = &kivEngine.RestrictedMode;
+        runner.desktopFolder = &desktopFolder;
+        runner.engine = &engine;
+        context = { &engine, &runner, &keywords, &desktopFolder, &kivEngine.RestrictedMode, [this] { ++resets; } };
+    }
+
+    fs::path program(const char* name, const std::vector<std::string>& blocks)
+    {
+        const fs::path path = folder / name;
+        EXPECT_TRUE(kiv::writeProgramFile(path, blocks));
+        return path;
+    }
+};
+
+TEST(StoredProgramLaunch, CompilesRunsAndPutsTheSharedStateBack)
+{
+    Launch l("launch_runs");
+    bool loaded = false;
+    bool started = false;
+    LaunchRequest request { l.program("outil.bin", { "n=1\r\n", "m=2\r\n" }), "projets", 113, [&] { started = true; }, [&] { loaded = true; } };
+    EXPECT_EQ(launchStoredProgram(l.context, request), LaunchOutcome::Ran);
+    EXPECT_EQ(l.runner.runs, 1);
+    EXPECT_EQ(l.runner.request.originCode, 113);
+    EXPECT_EQ(l.runner.request.programPath, request.programPath);
+    EXPECT_TRUE(l.runner.programInstalled);
+    EXPECT_EQ(l.runner.folderDuringRun, "projets");
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(l.desktopFolder, "projet3");
+    EXPECT_EQ(l.kivEngine.RestrictedMode, 1);
+    EXPECT_EQ(l.resets, 1);
+}
+
+TEST(StoredProgramLaunch, AMissingFileAForeignFileOrABadBlockRunsNothing)
+{
+    Launch l("launch_fails");
+    std::ofstream(l.folder / "texte.bin") << "ceci n'est pas un programme";
+    const std::pair<fs::path, LaunchOutcome> cases[] = {
+        { l.folder / "absent.bin", LaunchOutcome::Missing },
+        { l.folder / "texte.bin", LaunchOutcome::Unreadable },
+        { l.program("faux.bin", { "n=1\r\n", "m=2\r\n", "n=(\r\n" }), LaunchOutcome::CompileError },
+    };
+    int resets = 0;
+    for (const auto& [path, outcome] : cases) {
+        LaunchRequest request { path, "projets", 117, {}, {} };
+        EXPECT_EQ(launchStoredProgram(l.context, request), outcome) << path;
+        EXPECT_EQ(l.resets, ++resets);
+    }
+    EXPECT_EQ(l.runner.runs, 0);
+    EXPECT_FALSE(l.engine.holdsProgram());
+    EXPECT_EQ(l.desktopFolder, "projet3");
+}
+
+}
