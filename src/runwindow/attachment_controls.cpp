@@ -1,5 +1,5 @@
 // The controls that record-field attachments are stored from and loaded into: rich-text boxes,
-// picture frames, picture boxes and images.
+// picture frames, picture boxes and images; and the media player that plays attached sounds and videos.
 
 #include "runwindow/run_window.h"
 
@@ -10,6 +10,7 @@
 #include "forms/shapes.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
+#include "media/media_player.h"
 #include "richtext/rich_text_box.h"
 
 #include <QPainter>
@@ -74,6 +75,20 @@ bool RunWindow::setControlPicture(std::string_view array, int element, const std
     else
         image->setPicture(picture);
     return true;
+}
+
+void RunWindow::playMedia(const std::filesystem::path& file)
+{
+    // video1 is made on first use and goes with the window.
+    auto* player = findChild<media::MediaPlayer*>("video1", Qt::FindDirectChildrenOnly);
+    if (!player) {
+        player = new media::MediaPlayer(media::MediaPlayer::Output::Device, this);
+        player->setObjectName("video1");
+    }
+    player->stop();
+    player->close();
+    if (!file.empty())
+        player->setUrl(file.string());
 }
 
 }

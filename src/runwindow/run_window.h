@@ -191,6 +191,8 @@ public:
     bool loadRichText(std::string_view array, int element, const std::filesystem::path& file) override;
     bool savePictureFrame(int frame, const std::filesystem::path& file, int width, int height) override;
     bool setControlPicture(std::string_view array, int element, const std::filesystem::path& file) override;
+    // The window's media player video1 stopped and closed, then given file when there is one.
+    void playMedia(const std::filesystem::path& file) override;
 
 signals:
     void unloaded();

@@ -5,6 +5,7 @@
 #include "runwindow/run_window.h"
 
 #include "forms/picture_box.h"
+#include "media/media_player.h"
 #include "richtext/rich_text_box.h"
 #include "support/test_output.h"
 
@@ -49,6 +50,23 @@ struct RecordAttachments : ::testing::Test {
     void SetUp() override
     {
         kiv::registerDatabaseStatements(run.engine);
+        // A tenth of a second of silence, 8 kHz mono.
+        std::string wav = "RIFF";
+        const auto put32 = [&wav](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>(v >> (8 * i) & 0xFF); };
+        const auto put16 = [&wav](std::uint16_t v) { wav += static_cast<char>(v & 0xFF); wav += static_cast<char>(v >> 8); };
+        put32(36 + 800);
+        wav += "WAVEfmt ";
+        put32(16);
+        put16(1);
+        put16(1);
+        put32(8000);
+        put32(8000);
+        put16(1);
+        put16(8);
+        wav += "data";
+        put32(800);
+        wav += std::string(800, '\x80');
+        std::ofstream(folder / "cri.wav", std::ios::binary) << wav;
         run.engine.RunningProgramPath = (folder / "fiches.bin").string();
         run.engine.InstallFolder = folder;
         ASSERT_TRUE(run.load({
@@ -56,11 +74,13 @@ struct RecordAttachments : ::testing::Test {
                 "EDITEUR(A,1,220,10,300,120,Arial,10,1,16777215,0,0)", "IMAGE(A,3,10,150,80,60,0,0,0,255,0,0)",
                 "IMAGE(A,5,100,150,20,20,0,0,0,16777215,0,0)", "BASEKIV(A,1,n)", "BASEKIV(B,0,b,x)",
                 "BASEKIV(G,0,b,t,60,x)", "BASEKIV(O,0,b,t,texte,x)", "BASEKIV(O,1,b,t,riche,x)",
-                "BASEKIV(P,b,t,photo,40,30,x)", "ENRBASE(A,1,b,t,k,x)", "OBJBASE(D,b,t,texte,k,0,1,vide)" }),
+                "BASEKIV(P,b,t,photo,40,30,x)", "BASEKIV(Q,0,b,t,son,x)", "ENRBASE(A,1,b,t,k,x)", "OBJBASE(D,b,t,texte,k,0,1,vide)" }),
             block({ "!\tStocke", "OBJBASE(B,b,t,texte,k,0,1,rb)", "OBJBASE(F,b,t,riche,k,0,1,rf)",
                 "OBJBASE(I,b,t,photo,k,3,ri)" }),
             block({ "!\tRelit", "OBJBASE(D,b,t,texte,k,0,1,rd)", "OBJBASE(G,b,t,riche,k,0,1,rg)",
                 "OBJBASE(J,b,t,photo,k,0,5,rj)" }),
+            block({ "!\tJoue", "OBJBASE(L,b,t,son,k,cri.wav,rl)", "OBJBASE(M,b,t,son,k,rm)" }),
+            block({ "!\tEfface", "OBJBASE(N,b,t,son,k,rn)", "OBJBASE(M,b,t,son,k,rm2)" }),
         }));
         window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
         run.engine.RunWindow = window.get();
@@ -102,6 +122,22 @@ TEST_F(RecordAttachments, ControlsAreStoredInRecordFieldsAndLoadedBack)
     cursor.setPosition(9);
     EXPECT_TRUE(cursor.charFormat().fontWeight() >= QFont::Bold) << "the formats come back too";
     EXPECT_EQ(frame(5)->picture().size(), QSize(40, 30));
+}
+
+TEST_F(RecordAttachments, AttachedSoundsGoToTheWindowsPlayer)
+{
+    run.engine.RunProcedure(40, 0);
+    EXPECT_EQ(run.global("rl"), "1");
+    EXPECT_EQ(run.global("rm"), "1");
+    auto* player = window->findChild<media::MediaPlayer*>("video1");
+    ASSERT_TRUE(player);
+    const auto sounds = filesEndingIn(folder / "fiches-rla", ".wav");
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(player->url(), sounds.front().string());
+    run.engine.RunProcedure(50, 0);
+    EXPECT_EQ(run.global("rn"), "1");
+    EXPECT_EQ(run.global("rm2"), "1") << "an empty field stops the player";
+    EXPECT_EQ(player->url(), "");
 }
 
 TEST_F(RecordAttachments, AMissingOrBrokenFileLoadsNothingAndStoresZero)
