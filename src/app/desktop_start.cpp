@@ -127,6 +127,7 @@ void DesktopSession::showDesktop(StartupState& state)
         return static_cast<int>(editor.resultat);
     };
     window.editorPanel().setTools(std::move(editorTools));
+    m_parts->runner.setLookTools({ {}, [&window] { window.openImageEditor(); }, {} });
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.load();
     QCoreApplication::processEvents();

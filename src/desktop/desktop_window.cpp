@@ -25,6 +25,7 @@
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 #include "help/help_viewer.h"
+#include "imageeditor/opener.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
 #include "base/system_facts.h"
@@ -479,6 +480,9 @@ void DesktopWindow::clickStartBarIcon(int index)
             m_sideBar->showThemePage();
         }
         return;
+    case 4:
+        openImageEditor();
+        return;
     case 5:
         m_documents->openFromStartBar();
         showPanel(m_bankPanels[1]);
@@ -573,6 +577,15 @@ void DesktopWindow::clickStartBarIcon(int index)
         // The tools of the other icons open windows this desktop does not have yet.
         return;
     }
+}
+
+void DesktopWindow::openImageEditor()
+{
+    imageeditor::ImageEditorSettings settings;
+    settings.launch = { m_context.installFolder, &m_engine, m_runner, m_context.keywords, m_context.currentDesktopFolder,
+        [this] { m_editor->razlpa0(); } };
+    settings.workArea = geometry();
+    imageeditor::openImageEditorOnNewSheet(settings, this);
 }
 
 void DesktopWindow::listBankMenuPrograms(int bank)

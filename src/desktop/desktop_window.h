@@ -130,6 +130,8 @@ public:
     void showNextWallpaper();
     // Applies the language texts again after a language change.
     void retranslate();
+    // The image editor on a new sheet, modally: the start bar's icon 4 and the run window's button.
+    void openImageEditor();
 
     void enableStartBarIcons(int state);
 

@@ -22,10 +22,12 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     m_engine.ProgramWebAddress = request.webAddress;
     runwindow::EngineInterpreter interpreter(m_engine);
     runwindow::RunWindow window(interpreter, m_settings);
+    runwindow::LookTools tools = m_lookTools;
     // The title bar's help button of the desktop look opens the viewer on the program's help folder.
-    window.setLookTools({ {}, {}, [this, &window](const std::string& helpFolder) {
+    tools.openHelp = [this, &window](const std::string& helpFolder) {
         help::showHelpViewer({ m_settings.installFolder, base::windows1252ToUtf8(helpFolder), {} }, &window);
-    } });
+    };
+    window.setLookTools(std::move(tools));
     m_engine.RunWindow = &window;
     const bool started = window.start();
     if (request.windowLoaded)

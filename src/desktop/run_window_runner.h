@@ -16,10 +16,13 @@ public:
     RunWindowRunner(kiv::Engine& engine, runwindow::RunWindowSettings settings);
 
     int runModal(const editor::RunRequest& request) override;
+    // The tools the run window's title-bar buttons open.
+    void setLookTools(runwindow::LookTools tools) { m_lookTools = std::move(tools); }
 
 private:
     kiv::Engine& m_engine;
     runwindow::RunWindowSettings m_settings;
+    runwindow::LookTools m_lookTools;
 };
 
 }

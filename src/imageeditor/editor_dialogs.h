@@ -1,0 +1,76 @@
+#pragma once
+
+// The modal questions the image editor asks: the choice dialog, the one-line
+// prompt, the picture chooser, the gradient colours, the text-art designer,
+// the file manager and the documentation. The common dialogs by default; a
+// test gives its own answers.
+
+#include <QImage>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace imageeditor {
+
+struct ChoiceButtons {
+    // The captions in the order button2, button3, button5, button6, button7, button8.
+    ChoiceButtons(int typ, std::initializer_list<std::string> captions);
+
+    int layout = 0; // the choice dialog's typ
+    std::string button2, button3, button5, button6, button7, button8;
+};
+
+struct ChosenFile {
+    std::string folder; // as the chooser gives it, without a closing "/"
+    std::string name;
+};
+
+struct GradientColours {
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+};
+
+class EditorDialogs {
+public:
+    virtual ~EditorDialogs() = default;
+
+    // The code of the button pressed (6 to 11); 0 when closed without one.
+    virtual int choose(const ChoiceButtons& buttons) = 0;
+    // The validated entry, trimmed; nullopt when the prompt was closed.
+    virtual std::optional<std::string> prompt(const std::string& label, const std::string& initial) = 0;
+    // A picture file; nullopt when not confirmed.
+    virtual std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) = 0;
+    // The two colours of a gradient; nullopt when cancelled.
+    virtual std::optional<GradientColours> chooseGradientColours(const GradientColours& start) = 0;
+    // The text-art designer drawing on the canvas at (x, y).
+    virtual void designTextArt(QImage& canvas, int x, int y) = 0;
+    virtual void showFileManager() = 0;
+    virtual void showDocumentation() = 0;
+    // A message, as it stands.
+    virtual void showMessage(const std::string& text) = 0;
+};
+
+// The system's own dialogs.
+class CommonEditorDialogs : public EditorDialogs {
+public:
+    CommonEditorDialogs(std::string installFolder, QWidget* owner);
+
+    int choose(const ChoiceButtons& buttons) override;
+    std::optional<std::string> prompt(const std::string& label, const std::string& initial) override;
+    std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) override;
+    std::optional<GradientColours> chooseGradientColours(const GradientColours& start) override;
+    void designTextArt(QImage& canvas, int x, int y) override;
+    void showFileManager() override;
+    void showDocumentation() override;
+    void showMessage(const std::string& text) override;
+
+private:
+    std::string m_installFolder;
+    QWidget* m_owner;
+};
+
+}

@@ -1,0 +1,267 @@
+// The main menu: open, reload, store, new sheet, print, the file manager, the
+// documentation and the add-on programs.
+
+#include "imageeditor/canvas_widget.h"
+#include "imageeditor/image_editor_window.h"
+#include "imageeditor/number_entry.h"
+#include "imageeditor/picture_saving.h"
+
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/pending_messages.h"
+#include "common/user_messages.h"
+#include "gfx/color.h"
+#include "gfx/picture.h"
+#include "runwindow/statements/pictures/print_picture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+
+#include <array>
+
+namespace imageeditor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string boxText(const QLineEdit* box)
+{
+    return base::trimBlanks(base::utf8ToWindows1252(box->text().toStdString()));
+}
+
+std::string withClosingSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+// The file of that name in the folder, or the one whose name differs from it only by case.
+std::string existingFile(const std::string& folder, const std::string& name)
+{
+    std::error_code error;
+    const fs::path exact = base::fileNamePath(folder + name);
+    if (fs::exists(exact, error))
+        return folder + name;
+    for (const auto& entry : fs::directory_iterator(base::fileNamePath(folder), error)) {
+        const std::string found = base::fileNameText(entry.path().filename());
+        if (base::equalsIgnoringCase(found, name))
+            return folder + found;
+    }
+    return folder + name;
+}
+
+bool isPictureExtension(const std::string& extension)
+{
+    static constexpr std::array<std::string_view, 5> known { ".cbm", ".bmp", ".jpg", ".gif", ".png" };
+    return std::find(known.begin(), known.end(), extension) != known.end();
+}
+
+std::string fileBytes(const fs::path& path)
+{
+    std::string bytes;
+    if (!base::readWholeFile(path, bytes))
+        bytes.clear();
+    return bytes;
+}
+
+}
+
+void ImageEditorWindow::fileMenuClick(const std::string& key)
+{
+    if ((key == "charge" || key == "recharge") && m_state.PictureLoaded == 0)
+        return;
+    if (key == "fermer") {
+        common::runPendingMessages();
+        close();
+    } else if (key == "charge") {
+        openEditorPicture();
+    } else if (key == "recharge") {
+        reloadEditorPicture();
+    } else if (key == "stocke") {
+        saveEditorPicture();
+    } else if (key == "nouveau") {
+        newEditorSheet();
+    } else if (key == "imprimer") {
+        printEditorPicture();
+    } else if (key == "fichier" || key == "documentation") {
+        common::runPendingMessages();
+        key == "fichier" ? dialogs().showFileManager() : dialogs().showDocumentation();
+        common::runPendingMessages();
+    } else if (key.size() >= 2 && key[0] == 'n') {
+        const int k = typedNumber(key.substr(1));
+        if (k >= 1 && k <= ExtensionEntryCount && key == "n" + std::to_string(k))
+            runEditorMenuExtension(k);
+    }
+}
+
+void ImageEditorWindow::openEditorPicture()
+{
+    resetSelection();
+    unsetCursor();
+    if (m_state.CurrentPictureFolder.empty()) {
+        m_state.CurrentPictureFolder = withClosingSlash(base::fileNameText(m_settings.launch.installFolder / "image"));
+        m_state.CurrentPictureName.clear();
+    }
+    const auto chosen = dialogs().choosePicture(m_state.CurrentPictureFolder, m_state.CurrentPictureName, "*.cbm;*.jpg;*.bmp;*.gif;*.png");
+    if (!chosen)
+        return;
+    const std::string name = base::lowerCase(base::trimBlanks(chosen->name));
+    if (name.empty() || !isPictureExtension(pictureExtension(name)))
+        return;
+    m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder));
+    m_state.CurrentPictureName = name;
+    m_state.CurrentPicturePath = base::trimBlanks(m_state.CurrentPictureFolder + name);
+    resetScrollBars();
+    m_canvasVisible = true;
+    loadEditorPicture(existingFile(m_state.CurrentPictureFolder, name));
+    saveUndoSnapshot();
+    placeCentreGuides();
+}
+
+void ImageEditorWindow::reloadEditorPicture()
+{
+    resetSelection();
+    unsetCursor();
+    if (m_state.CurrentPicturePath.empty())
+        return;
+    if (dialogs().choose({ 0, { text(302), text(18) } }) != 7)
+        return;
+    resetScrollBars();
+    loadEditorPicture(m_state.CurrentPicturePath);
+    saveUndoSnapshot();
+    placeCentreGuides();
+}
+
+void ImageEditorWindow::newEditorSheet()
+{
+    unsetCursor();
+    const std::string width = boxText(m_text1), height = boxText(m_text2);
+    if (width.empty() || height.empty())
+        return;
+    if (m_state.NewSheetNoPrompt != 1 && dialogs().choose({ 0, { text(305), text(18) } }) != 7)
+        return;
+    const std::uint32_t colour = m_state.BackgroundColour;
+    m_surfaces.freeAll();
+    m_surfaces[1].create(typedNumber(width), typedNumber(height));
+    m_surfaces[2].create(m_surfaces[1].width(), m_surfaces[1].height());
+    m_canvasVisible = true;
+    refreshCanvas();
+    m_canvas.fill(gfx::toQColor(colour));
+    commitCanvas();
+    m_state.PictureLoaded = 1;
+    showSize();
+    resizeView();
+    saveUndoSnapshot();
+    placeCentreGuides();
+}
+
+void ImageEditorWindow::printEditorPicture()
+{
+    const int orientation = dialogs().choose({ 2, { text(612), text(18), text(613) } });
+    if (orientation == 0 || orientation == 8)
+        return;
+    const fs::path printFile = tempFolder() / "imp.bmp";
+    std::error_code error;
+    fs::remove(printFile, error);
+    gfx::savePicture(m_canvas.copy(0, 0, m_surfaces[1].width(), m_surfaces[1].height()), printFile, gfx::Bmp);
+    common::runPendingMessages();
+    if (!fs::exists(printFile, error))
+        return;
+    setCursor(Qt::WaitCursor);
+    runwindow::printPictureOnDefaultPrinter(gfx::loadPicture(printFile), orientation - 5);
+    unsetCursor();
+    fs::remove(printFile, error);
+}
+
+void ImageEditorWindow::saveEditorPicture()
+{
+    resetSelection();
+    unsetCursor();
+    const int choice = dialogs().choose({ 0, { text(303), text(304) } });
+    if (choice == 0)
+        return;
+    if (m_state.CurrentPicturePath.empty()) {
+        m_state.CurrentPictureFolder = withClosingSlash(base::fileNameText(m_settings.launch.installFolder / "image"));
+        m_state.CurrentPictureName = "image.jpg";
+        m_state.CurrentPicturePath = m_state.CurrentPictureFolder + m_state.CurrentPictureName;
+        std::error_code error;
+        fs::create_directories(m_settings.launch.installFolder / "image", error);
+    }
+    if (choice == 6) {
+        const auto chosen = dialogs().choosePicture(m_state.CurrentPictureFolder, m_state.CurrentPictureName, "*.cbm;*.jpg;*.bmp;*.png;*.gif");
+        if (!chosen)
+            return;
+        const std::string name = base::trimBlanks(chosen->name);
+        if (name.empty())
+            return;
+        m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder));
+        m_state.CurrentPictureName = name;
+        m_state.CurrentPicturePath = base::trimBlanks(m_state.CurrentPictureFolder + name);
+    }
+    setCursor(Qt::WaitCursor);
+    const std::string target = withLowerCaseExtension(m_state.CurrentPicturePath);
+    const SaveOutcome outcome = savePictureFile(m_surfaces[1].image(), base::fileNamePath(target));
+    unsetCursor();
+    if (outcome == SaveOutcome::Failed)
+        dialogs().showMessage(text(359) + " : " + target);
+}
+
+void ImageEditorWindow::listEditorExtensions()
+{
+    const auto entries = imageeditor::listEditorExtensions(m_settings.launch.installFolder);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QAction* entry = m_extensionEntries[i];
+        entry->setText(QString::fromStdString(base::windows1252ToUtf8(common::CapitalizeFirst(entries[i].text))));
+        entry->setProperty("tag", QString::fromStdString(base::windows1252ToUtf8(entries[i].tag)));
+        entry->setVisible(true);
+    }
+    m_extensionSeparator->setVisible(!entries.empty());
+}
+
+void ImageEditorWindow::runEditorMenuExtension(int k)
+{
+    if (m_state.ExtensionRunBusy == 1)
+        return;
+    m_state.ExtensionRunBusy = 1;
+    const QAction* entry = m_extensionEntries[static_cast<std::size_t>(k - 1)];
+    exchangeWithExtension(base::utf8ToWindows1252(entry->property("tag").toString().toStdString()));
+    m_state.ExtensionRunBusy = 0;
+}
+
+void ImageEditorWindow::exchangeWithExtension(const std::string& fileName)
+{
+    const fs::path handOver = handOverPicturePath(m_settings.launch.installFolder);
+    std::error_code error;
+    fs::create_directories(handOver.parent_path(), error);
+    const bool handed = m_state.PictureLoaded == 1 && gfx::savePicture(m_surfaces[1].image(), handOver, gfx::Bmp);
+    const std::string before = handed ? fileBytes(handOver) : std::string();
+    m_state.SavedDesktopFolder = m_settings.launch.currentDesktopFolder ? *m_settings.launch.currentDesktopFolder : std::string();
+    auto showBusy = [this](bool shown) {
+        if (QMovie* movie = m_busy->movie())
+            shown ? movie->start() : movie->stop();
+        m_busy->setVisible(shown);
+        if (shown)
+            m_busy->raise();
+    };
+    showBusy(true);
+    common::runPendingMessages();
+    const bool ran = runEditorExtension(m_settings.launch, fileName, [&] { showBusy(false); });
+    showBusy(false);
+    if (ran && handed) {
+        const std::string after = fileBytes(handOver);
+        if (!after.empty() && after != before) {
+            saveUndoSnapshot();
+            loadEditorPicture(base::fileNameText(handOver));
+            placeCentreGuides();
+        }
+    }
+    fs::remove(handOver, error);
+}
+
+}

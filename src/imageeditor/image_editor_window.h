@@ -1,0 +1,219 @@
+#pragma once
+
+// Frmvoir, the image editor: a borderless window over the desktop's work area
+// on one picture, a picture file or a new blank sheet. The canvas shows a copy
+// of work surface 1, the picture; the tools and filters draw on the canvas and
+// copy it back into surface 1. Its main menu (MMenub) holds the file commands
+// and the add-on programs, its tool bar (Toolbar2) the tools, transforms and
+// effects, both dispatched by the key of the entry chosen.
+
+#include "imageeditor/editor_dialogs.h"
+#include "imageeditor/editor_state.h"
+#include "imageeditor/extension_programs.h"
+#include "imageeditor/work_surfaces.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QComboBox;
+class QMenu;
+class QScrollBar;
+class QToolButton;
+
+namespace controls {
+class Cadres;
+class FlatBtn;
+}
+
+namespace imageeditor {
+
+class CanvasWidget;
+
+// Twips per screen pixel, both ways.
+constexpr int TwipsPerPixel = 15;
+
+struct ImageEditorSettings {
+    LaunchContext launch;
+    // The desktop's work area in pixels; the screen's available area when empty.
+    QRect workArea;
+    // The dialogs; the common ones when absent.
+    EditorDialogs* dialogs = nullptr;
+};
+
+class ImageEditorWindow : public QDialog {
+    Q_OBJECT
+public:
+    // osas not 0: a new white 640 x 480 sheet; 0: the picture of EditorPicturePath.
+    ImageEditorWindow(ImageEditorSettings settings, int osas, QWidget* parent = nullptr);
+    ~ImageEditorWindow() override;
+
+    // The variables that outlive the window.
+    static EditorState& state();
+
+    // The two menus' handlers, by entry key.
+    void toolMenuClick(const std::string& key);
+    void fileMenuClick(const std::string& key);
+    // The buttons Init (0) and Undo (1).
+    void undoButtonClick(int index);
+
+    // The picture: surface 1, and the canvas that shows it.
+    const WorkSurfaces& surfaces() const { return m_surfaces; }
+    const QImage& canvas() const { return m_canvas; }
+    const QImage& undoPicture() const { return m_undoPicture; }
+
+    // Canvas gestures of the effect tool and the double click, in picture pixels.
+    void canvasPress(int button, int x, int y);
+    void canvasMove(int button, int x, int y);
+    void canvasRelease(int button, int x, int y);
+    void canvasDoubleClick();
+
+    // A typed selection coordinate validated with Enter: box 0 left, 1 top, 2 width, 3 height.
+    void typeSelection(int box, const std::string& text);
+    bool selectionShown() const { return m_selectionShown; }
+    bool selectionPanelShown() const;
+    bool rubberBandShown() const { return m_rubberBandShown; }
+    QRect rubberBand() const { return m_rubberBand; }
+
+    // The controls the Parts name, for the tests and the layout.
+    QToolButton* mainMenuButton() const { return m_menuButton; }
+    QToolButton* toolButton(int n) const { return m_toolButtons[static_cast<std::size_t>(n - 1)]; }
+    QMenu* mainMenu() const { return m_mainMenu; }
+    QMenu* toolMenu(int n) const { return m_toolMenus[static_cast<std::size_t>(n - 1)]; }
+    QAction* mainMenuEntry(const std::string& key) const;
+    QAction* toolMenuEntry(int button, const std::string& key) const;
+    QLineEdit* sizeBox(int n) const; // 1 width, 2 height, 3 percentage
+    QLineEdit* selectionBox(int n) const { return m_selectionBoxes[static_cast<std::size_t>(n)]; }
+    QComboBox* penWidthBox() const { return m_penWidths; }
+    QComboBox* penModeBox() const { return m_penModes; }
+    QLabel* centreX() const { return m_label8; }
+    QLabel* centreY() const { return m_label9; }
+    QScrollBar* horizontalBar() const { return m_hScroll; }
+    QScrollBar* verticalBar() const { return m_vScroll; }
+    CanvasWidget* canvasWidget() const { return m_canvasWidget; }
+    int guideX() const { return m_guideX; }
+    int guideY() const { return m_guideY; }
+
+    // Lays the view out: scroll bars, the canvas centred when smaller than the viewport.
+    void resizeView();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+public:
+    void done(int result) override;
+
+private:
+    friend class CanvasWidget;
+
+    void buildControls();
+    void buildMenus();
+    void load(int osas);
+    void layOut();
+    std::string text(int n) const;
+
+    // Picture buffers.
+    void loadEditorPicture(const std::string& path);
+    void refreshCanvas();
+    void replacePictureFromSurface3();
+    void commitCanvas();
+    void createBlankPicture();
+    void showSize();
+
+    // View and selection.
+    void resetScrollBars();
+    void placeCentreGuides();
+    void resetSelection();
+    void showSelectionBoxes();
+    void cancelTool();
+    void percentageChanged();
+    void scrollCanvas(Qt::Orientation bar);
+
+    // Undo and redo.
+    void saveUndoSnapshot();
+    void undoCanvas();
+    void redoCanvas();
+
+    // Tool menu.
+    void startAreaTool(int kind, bool oval = false);
+    void chooseGradient();
+    void chooseGrid();
+    void chooseRectangle();
+    void chooseEllipse();
+    void chooseFadingFrame();
+    void memorise();
+    void resizeToTypedSize();
+    void sizeAfterChange();
+    void applyCurrentEffect(int button, int x, int y);
+
+    // File menu.
+    void openEditorPicture();
+    void reloadEditorPicture();
+    void newEditorSheet();
+    void printEditorPicture();
+    void saveEditorPicture();
+    void listEditorExtensions();
+    void runEditorMenuExtension(int k);
+    void exchangeWithExtension(const std::string& fileName);
+
+    std::filesystem::path tempFolder() const;
+    EditorDialogs& dialogs();
+
+    ImageEditorSettings m_settings;
+    std::unique_ptr<CommonEditorDialogs> m_commonDialogs;
+    EditorState& m_state;
+    WorkSurfaces m_surfaces;
+    QImage m_canvas;
+    QImage m_undoPicture;
+    QImage m_redoPicture;
+
+    bool m_selectionShown = false;
+    QRect m_selection { 0, 0, 15, 15 };
+    bool m_rubberBandShown = false;
+    QRect m_rubberBand { 0, 0, 10, 10 };
+    bool m_rubberBandOval = false;
+    int m_guideX = 0;
+    int m_guideY = 0;
+    int m_pressButton = 0;
+    bool m_canvasVisible = true;
+    bool m_activated = false;
+
+    controls::FlatBtn* m_close = nullptr;
+    controls::Cadres* m_frame1 = nullptr; // Cadres2
+    controls::Cadres* m_frame3 = nullptr;
+    controls::Cadres* m_frameCentre = nullptr;
+    QToolButton* m_menuButton = nullptr;
+    QMenu* m_mainMenu = nullptr;
+    std::array<QToolButton*, 5> m_toolButtons {};
+    std::array<QMenu*, 5> m_toolMenus {};
+    std::array<QAction*, ExtensionEntryCount> m_extensionEntries {};
+    QAction* m_extensionSeparator = nullptr;
+    QWidget* m_viewport = nullptr;
+    CanvasWidget* m_canvasWidget = nullptr;
+    QScrollBar* m_hScroll = nullptr;
+    QScrollBar* m_vScroll = nullptr;
+    QWidget* m_selectionPanel = nullptr; // Frame1
+    std::array<QLineEdit*, 4> m_selectionBoxes {};
+    QLineEdit* m_text1 = nullptr;
+    QLineEdit* m_text2 = nullptr;
+    QLineEdit* m_text3 = nullptr;
+    QComboBox* m_penWidths = nullptr;
+    QComboBox* m_penModes = nullptr;
+    QLabel* m_foreSwatch = nullptr;
+    QLabel* m_backSwatch = nullptr;
+    std::array<controls::FlatBtn*, 2> m_undoButtons {};
+    QWidget* m_centrePanel = nullptr;
+    QLabel* m_label8 = nullptr;
+    QLabel* m_label9 = nullptr;
+    QLabel* m_busy = nullptr; // Animat1
+};
+
+}

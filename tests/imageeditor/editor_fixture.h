@@ -1,0 +1,58 @@
+#pragma once
+
+// An image editor over a scratch install folder, with dialogs that give the
+// answers a test queued.
+
+#include "imageeditor/image_editor_window.h"
+
+#include <QImage>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace imageeditor::test {
+
+struct ScriptedDialogs : EditorDialogs {
+    std::deque<int> choices;
+    std::deque<std::optional<std::string>> entries;
+    std::deque<std::optional<ChosenFile>> files;
+    std::optional<GradientColours> colours;
+    std::vector<ChoiceButtons> asked;
+    std::vector<std::string> prompts;
+    std::vector<std::string> messages;
+    std::string chooserFolder;
+
+    int choose(const ChoiceButtons& buttons) override;
+    std::optional<std::string> prompt(const std::string& label, const std::string& initial) override;
+    std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) override;
+    std::optional<GradientColours> chooseGradientColours(const GradientColours& start) override { return colours; }
+    void designTextArt(QImage& canvas, int x, int y) override;
+    void showFileManager() override { }
+    void showDocumentation() override { }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+};
+
+struct EditorFixture {
+    explicit EditorFixture(std::string_view name);
+
+    // Opens the editor on a new sheet (osas 1) or on a picture file.
+    ImageEditorWindow& openNewSheet(LaunchContext launch = {});
+    ImageEditorWindow& openPicture(const std::filesystem::path& file, LaunchContext launch = {});
+
+    // A picture of pixels that differ from their neighbours, saved under the install folder.
+    std::filesystem::path writePicture(const std::string& name, const QImage& picture);
+
+    std::filesystem::path install;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<ImageEditorWindow> window;
+};
+
+// A w x h picture of many colours: every filter changes some of its pixels.
+QImage patternPicture(int width, int height);
+// The picture as RGB32 for comparisons.
+QImage rgb(const QImage& image);
+
+}

@@ -1,0 +1,175 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+#include "kiv/statements/flow/flow_statements.h"
+
+#include "editor_fixture.h"
+
+#include "imageeditor/extension_programs.h"
+
+#include "base/install_folder.h"
+#include "base/keyword_table.h"
+#include "desktop/run_window_runner.h"
+#include "editor/program_engine.h"
+#include "editor/program_runner.h"
+#include "gfx/picture.h"
+#include "kiv/compiler/keyword_tokens.h"
+#include "kiv/compiler/program_file.h"
+#include "runwindow/engine_link.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace imageeditor;
+using imageeditor::test::EditorFixture;
+namespace fs = std::filesystem;
+
+struct Runner : editor::ProgramRunner {
+    std::function<void(const editor::RunRequest&)> during;
+    std::vector<editor::RunRequest> runs;
+    int runModal(const editor::RunRequest& request) override
+    {
+        runs.push_back(request);
+        if (during)
+            during(request);
+        return 0;
+    }
+};
+
+struct Bank {
+    base::KeywordTable keywords;
+    kiv::Engine kivEngine;
+    editor::CompilerEngine engine { kivEngine, keywords };
+    std::string desktopFolder = "mon bureau";
+    int editorResets = 0;
+
+    Bank()
+    {
+        kiv::registerFlowStatements(kivEngine);
+        runwindow::registerRunWindowStatements(kivEngine);
+        kivEngine.InitRuntime();
+    }
+
+    LaunchContext launch(editor::ProgramRunner& runner)
+    {
+        LaunchContext context;
+        context.engine = &engine;
+        context.runner = &runner;
+        context.keywords = &keywords;
+        context.currentDesktopFolder = &desktopFolder;
+        context.resetProgramEditor = [this] {
+            ++editorResets;
+            engine.reset();
+        };
+        return context;
+    }
+
+    void store(const fs::path& install, const std::string& name, std::vector<std::string> blocks)
+    {
+        for (auto& block : blocks)
+            kiv::keywordNamesToNumbers(block, keywords);
+        fs::create_directories(install / "projets" / "Bank-H");
+        ASSERT_TRUE(kiv::writeProgramFile(install / "projets" / "Bank-H" / name, blocks));
+    }
+};
+
+std::string block(std::initializer_list<std::string> lines)
+{
+    std::string text = "!\tKIV\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+TEST(EditorExtensions, TheBankFillsTheMenuWithAtMostThirtyPrograms)
+{
+    EditorFixture f("editor-bank-list");
+    Bank bank;
+    for (int i = 0; i < 31; ++i)
+        bank.store(f.install, "prog" + std::to_string(i) + ".bin", { block({}) });
+    bank.store(f.install, "paquet-RLA.BIN", { block({}) });
+    bank.store(f.install, "FLOU.BIN", { block({}) });
+    const auto entries = listEditorExtensions(f.install);
+    ASSERT_EQ(entries.size(), 30u);
+    for (const auto& entry : entries)
+        EXPECT_NE(entry.tag, "paquet-RLA.BIN");
+    Runner runner;
+    auto& w = f.openNewSheet(bank.launch(runner));
+    EXPECT_TRUE(w.mainMenuEntry("n30")->isVisible());
+    EXPECT_TRUE(w.mainMenuEntry("lg3")->isVisible());
+    bool flou = false;
+    for (int k = 1; k <= 30; ++k)
+        flou |= w.mainMenuEntry("n" + std::to_string(k))->text() == "Flou";
+    EXPECT_EQ(flou, std::any_of(entries.begin(), entries.end(), [](const ExtensionEntry& e) { return e.tag == "FLOU.BIN"; }));
+}
+
+TEST(EditorExtensions, AnAddOnRunsOnTheOpenPictureAndTheEditorShowsWhatItChanged)
+{
+    EditorFixture f("editor-bank-run");
+    Bank bank;
+    QImage red(6, 6, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(gfx::savePicture(red, f.install / "tampon.png", gfx::Png));
+    const std::string handOver = base::fileNameText(handOverPicturePath(f.install));
+    bank.store(f.install, "tampon.bin",
+        { block({ "IMAGE(W,5,1)", "IMAGE(M,5," + handOver + ")",
+            "IMAGE(P,5,10,10,0,0,100,0," + base::fileNameText(f.install / "tampon.png") + ")", "IMAGE(L,5,5," + handOver + ")" }) });
+    desktop::RunWindowRunner runner(bank.kivEngine, { {}, f.install });
+    const QImage original = imageeditor::test::patternPicture(40, 30);
+    auto& w = f.openPicture(f.writePicture("photo.png", original), bank.launch(runner));
+    QAction* entry = w.mainMenuEntry("n1");
+    ASSERT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->text(), "Tampon");
+    entry->trigger();
+    const QImage shown = imageeditor::test::rgb(w.surfaces()[1].image());
+    ASSERT_EQ(shown.size(), original.size());
+    EXPECT_EQ(shown.pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(30, 25), original.pixel(30, 25));
+    EXPECT_EQ(imageeditor::test::rgb(w.canvas()).pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_FALSE(fs::exists(handOverPicturePath(f.install)));
+    EXPECT_EQ(bank.engine.bytesUsed(), 0);
+    // The change can be undone.
+    w.toolMenuClick("undo");
+    EXPECT_EQ(imageeditor::test::rgb(w.surfaces()[1].image()), original);
+}
+
+TEST(EditorExtensions, ARunIsLaunchedOnceFromTheEditorAndAFaultyProgramDoesNotRun)
+{
+    EditorFixture f("editor-bank-launch");
+    Bank bank;
+    bank.store(f.install, "a.bin", { block({ "x=1" }) });
+    bank.store(f.install, "b.bin", { block({ "x=1" }), block({ "x=(((" }) });
+    Runner runner;
+    auto& w = f.openNewSheet(bank.launch(runner));
+    std::string folderDuring;
+    runner.during = [&](const editor::RunRequest& request) {
+        folderDuring = bank.desktopFolder;
+        EXPECT_EQ(request.originCode, 115);
+        EXPECT_GT(bank.engine.bytesUsed(), 0);
+        w.fileMenuClick("n1"); // a second choice while the first runs starts nothing
+        w.fileMenuClick("n2");
+    };
+    int a = 0;
+    for (int k = 1; k <= 2; ++k)
+        if (w.mainMenuEntry("n" + std::to_string(k))->property("tag").toString() == "a.bin")
+            a = k;
+    ASSERT_NE(a, 0);
+    w.fileMenuClick("n" + std::to_string(a));
+    ASSERT_EQ(runner.runs.size(), 1u);
+    EXPECT_EQ(runner.runs[0].programPath, f.install / "projets" / "Bank-H" / "a.bin");
+    EXPECT_EQ(folderDuring, "projets");
+    EXPECT_EQ(bank.desktopFolder, "mon bureau");
+    EXPECT_EQ(bank.engine.bytesUsed(), 0);
+    const int resets = bank.editorResets;
+    w.fileMenuClick("n" + std::to_string(3 - a));
+    EXPECT_EQ(runner.runs.size(), 1u);
+    EXPECT_EQ(bank.engine.bytesUsed(), 0);
+    EXPECT_GT(bank.editorResets, resets);
+    EXPECT_EQ(ImageEditorWindow::state().ExtensionRunBusy, 0);
+}
+
+}

@@ -1,0 +1,108 @@
+#include "kiv/engine/engine.h"
+
+#include "editor_fixture.h"
+
+#include "imageeditor/canvas_widget.h"
+#include "imageeditor/opener.h"
+
+#include "base/keyword_table.h"
+#include "desktop/desktop_window.h"
+#include "editor/editor_dialogs.h"
+#include "editor/program_engine.h"
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace imageeditor;
+namespace fs = std::filesystem;
+
+QImage screenOf(QWidget& window)
+{
+    if (QGuiApplication::platformName() == "xcb")
+        return window.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void waitUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 200 && !done(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST(EditorScreens, TheEditorWithAPictureAndAnOpenMenu)
+{
+    test::EditorFixture f("editor-screen");
+    auto& w = f.openPicture(f.writePicture("paysage.png", test::patternPicture(320, 200)));
+    w.setGeometry(0, 0, 1920, 1040);
+    w.show();
+    waitUntil([&] { return w.isVisible() && w.canvasWidget()->isVisible(); });
+    QMenu* menu = w.toolMenu(5);
+    menu->popup(w.toolButton(5)->mapToGlobal(QPoint(0, w.toolButton(5)->height())));
+    waitUntil([&] { return menu->isVisible(); });
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(menu->isVisible());
+    const QImage shot = screenOf(w);
+    shot.save(QString::fromStdString((qaros::test::outputFolder() / "image_editor.png").string()));
+    // The picture shows in the canvas, at its place on the screen.
+    const QPoint corner = w.canvasWidget()->mapToGlobal(QPoint(0, 0)) - w.mapToGlobal(QPoint(0, 0));
+    const QImage picture = test::patternPicture(320, 200);
+    EXPECT_EQ(shot.pixel(corner + QPoint(101, 57)) & 0xFFFFFF, picture.pixel(101, 57) & 0xFFFFFF);
+    if (QGuiApplication::platformName() == "xcb") {
+        // The open menu covers what lies under it.
+        const QImage menuShot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = menu->geometry().topLeft() + QPoint(menu->width() / 2, 12);
+        EXPECT_EQ(shot.pixel(at), menuShot.pixel(menu->width() / 2, 12));
+    }
+    menu->hide();
+    w.fileMenuClick("fermer");
+}
+
+struct NoDialogs : editor::EditorDialogs {
+    void showMessage(const std::string&) override { }
+    bool choose(const std::string&, const std::string&) override { return true; }
+    std::optional<std::string> askName(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+TEST(StartBar, IconFourOpensTheEditorOnANewSheet)
+{
+    const fs::path install = qaros::test::scratchFolder("editor-start-bar");
+    const fs::path resources = fs::path(QAROS_SOURCE_DIR) / "resources" / "install";
+    for (const char* file : { "fond.jpg", "ani1.gif" })
+        fs::copy_file(resources / file, install / file);
+    std::string desktopFolder = "projets";
+    base::KeywordTable keywords;
+    kiv::Engine kivEngine;
+    editor::CompilerEngine engine(kivEngine, keywords);
+    NoDialogs dialogs;
+    desktop::DesktopWindow desktop(desktop::DesktopContext { install, &desktopFolder, &keywords, {}, {} }, engine, dialogs);
+    desktop.load();
+    editorPicture() = { "old.png", "/old/", "old.png" };
+    bool seen = false;
+    QString width;
+    QTimer::singleShot(0, [&] {
+        waitUntil([] { return QApplication::activeModalWidget() != nullptr; });
+        auto* editor = qobject_cast<ImageEditorWindow*>(QApplication::activeModalWidget());
+        seen = editor != nullptr;
+        if (editor) {
+            width = editor->sizeBox(1)->text();
+            editor->fileMenuClick("fermer");
+        }
+    });
+    desktop.clickStartBarIcon(4);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(width, "640");
+    EXPECT_EQ(editorPicture().EditorPicturePath, "");
+}
+
+}
