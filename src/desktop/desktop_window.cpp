@@ -585,6 +585,7 @@ void DesktopWindow::openImageEditor()
     settings.launch = { m_context.installFolder, &m_engine, m_runner, m_context.keywords, m_context.currentDesktopFolder,
         [this] { m_editor->razlpa0(); } };
     settings.workArea = geometry();
+    settings.skinPictureFolder = m_context.skinPictureFolder;
     imageeditor::openImageEditorOnNewSheet(settings, this);
 }
 

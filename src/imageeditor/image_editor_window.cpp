@@ -10,6 +10,7 @@
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "gfx/color.h"
+#include "tarvel/factory.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -162,7 +163,25 @@ ImageEditorWindow::ImageEditorWindow(ImageEditorSettings settings, int osas, QWi
     load(osas);
 }
 
-ImageEditorWindow::~ImageEditorWindow() = default;
+ImageEditorWindow::~ImageEditorWindow()
+{
+    // The skin lets go of the combo boxes before they go.
+    m_comboSkin.reset();
+}
+
+void ImageEditorWindow::attachComboSkin()
+{
+    m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
+    if (!m_comboSkin)
+        return;
+    const auto folder = m_settings.skinPictureFolder.empty() ? m_settings.launch.installFolder / "tarvel" : m_settings.skinPictureFolder;
+    m_comboSkin->p_OParentObj(this);
+    m_comboSkin->p_IComboImg(QImage(QString::fromStdString((folder / "116.bmp").string())));
+    m_comboSkin->p_FrameColor(0x808080);
+    m_comboSkin->p_FrameHighLite(0x808080);
+    m_comboSkin->p_FrameStyle(1);
+    m_comboSkin->Attatch_ComboBox();
+}
 
 EditorDialogs& ImageEditorWindow::dialogs()
 {
@@ -446,6 +465,8 @@ void ImageEditorWindow::load(int osas)
         loadEditorPicture(m_state.CurrentPicturePath);
     }
     listEditorExtensions();
+    unsetCursor();
+    attachComboSkin();
 }
 
 void ImageEditorWindow::layOut()

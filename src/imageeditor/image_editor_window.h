@@ -32,6 +32,10 @@ class Cadres;
 class FlatBtn;
 }
 
+namespace tarvel {
+class _clsRCMCombo;
+}
+
 namespace imageeditor {
 
 class CanvasWidget;
@@ -45,6 +49,8 @@ struct ImageEditorSettings {
     QRect workArea;
     // The dialogs; the common ones when absent.
     EditorDialogs* dialogs = nullptr;
+    // The skin pictures "<number>.bmp"; the install folder's "tarvel" folder when empty.
+    std::filesystem::path skinPictureFolder;
 };
 
 class ImageEditorWindow : public QDialog {
@@ -118,6 +124,7 @@ private:
     void buildMenus();
     void load(int osas);
     void layOut();
+    void attachComboSkin();
     std::string text(int n) const;
 
     // Picture buffers.
@@ -169,6 +176,7 @@ private:
 
     ImageEditorSettings m_settings;
     std::unique_ptr<CommonEditorDialogs> m_commonDialogs;
+    std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     EditorState& m_state;
     WorkSurfaces m_surfaces;
     QImage m_canvas;

@@ -28,7 +28,7 @@ struct ScriptedDialogs : EditorDialogs {
     int choose(const ChoiceButtons& buttons) override;
     std::optional<std::string> prompt(const std::string& label, const std::string& initial) override;
     std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) override;
-    std::optional<GradientColours> chooseGradientColours(const GradientColours& start) override { return colours; }
+    std::optional<GradientColours> chooseGradientColours(const GradientColours&) override { return colours; }
     void designTextArt(QImage& canvas, int x, int y) override;
     void showFileManager() override { }
     void showDocumentation() override { }

@@ -137,10 +137,12 @@ TEST(ImageEditor, EveryToolEntrySetsItsToolAndOptions)
         f.dialogs.colours = GradientColours { 0xFF, 0xFF0000 };
         trigger(w, 1, c.key);
         EXPECT_EQ(state().ToolKind, c.toolKind) << c.key;
-        if (c.option >= 0)
+        if (c.option >= 0) {
             EXPECT_EQ(state().ToolOption, c.option) << c.key;
-        if (c.parameter >= 0)
+        }
+        if (c.parameter >= 0) {
             EXPECT_EQ(state().ToolParameter, c.parameter) << c.key;
+        }
         EXPECT_TRUE(w.cursor().shape() == Qt::ArrowCursor) << c.key;
     }
     EXPECT_EQ(state().GridSpacing, 256);

@@ -67,6 +67,10 @@ TEST(EditorEffects, EveryEffectWorksOnTheWholePictureAndOnTheDraggedRectangleOnl
         EXPECT_TRUE(changed.isValid()) << key;
         EXPECT_TRUE(QRect(10, 8, 20, 16).contains(changed)) << key << " changed " << changed.x() << "," << changed.y() << " "
                                                                << changed.width() << "x" << changed.height();
+        // The blend and the negative change every pixel: they show the rectangle whole.
+        if (key == "coloriser" || key == "negat1") {
+            EXPECT_EQ(changed, QRect(10, 8, 20, 16)) << key;
+        }
         EXPECT_EQ(ImageEditorWindow::state().AwaitingPress, 1);
         EXPECT_EQ(ImageEditorWindow::state().ToolKind, EffectTool) << key;
         w.toolMenuClick("undo");

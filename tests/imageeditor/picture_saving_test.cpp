@@ -143,10 +143,11 @@ TEST(PictureSaving, FilesMadeHereReadInOtherToolsAndTheirFilesOpenHere)
         ASSERT_EQ(QProcess::execute(convert, { QString::fromStdString((f.install / name).string()), ppm }), 0) << name;
         const QImage read = imageeditor::test::rgb(QImage(ppm));
         ASSERT_EQ(read.size(), original.size()) << name;
-        if (lossy)
+        if (lossy) {
             EXPECT_LE(meanDifference(read, original), 3) << name;
-        else
+        } else {
             EXPECT_EQ(read, imageeditor::test::rgb(original)) << name;
+        }
     }
     auto& w = *f.window;
     // A GIF made by ImageMagick opens in the editor.
