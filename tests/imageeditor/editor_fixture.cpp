@@ -53,7 +53,7 @@ ImageEditorWindow& EditorFixture::openNewSheet(LaunchContext launch)
 {
     launch.installFolder = install;
     editorPicture() = {};
-    window = std::make_unique<ImageEditorWindow>(ImageEditorSettings { launch, QRect(0, 0, 1280, 800), &dialogs }, 1);
+    window = std::make_unique<ImageEditorWindow>(ImageEditorSettings { launch, QRect(0, 0, 1280, 800), &dialogs, {} }, 1);
     return *window;
 }
 
@@ -61,7 +61,7 @@ ImageEditorWindow& EditorFixture::openPicture(const std::filesystem::path& file,
 {
     launch.installFolder = install;
     editorPicture() = { file.string(), file.parent_path().string() + "/", file.filename().string() };
-    window = std::make_unique<ImageEditorWindow>(ImageEditorSettings { launch, QRect(0, 0, 1280, 800), &dialogs }, 0);
+    window = std::make_unique<ImageEditorWindow>(ImageEditorSettings { launch, QRect(0, 0, 1280, 800), &dialogs, {} }, 0);
     return *window;
 }
 

@@ -85,7 +85,11 @@ TEST(StartBar, IconFourOpensTheEditorOnANewSheet)
     kiv::Engine kivEngine;
     editor::CompilerEngine engine(kivEngine, keywords);
     NoDialogs dialogs;
-    desktop::DesktopWindow desktop(desktop::DesktopContext { install, &desktopFolder, &keywords, {}, {} }, engine, dialogs);
+    desktop::DesktopContext context;
+    context.installFolder = install;
+    context.currentDesktopFolder = &desktopFolder;
+    context.keywords = &keywords;
+    desktop::DesktopWindow desktop(context, engine, dialogs);
     desktop.load();
     editorPicture() = { "old.png", "/old/", "old.png" };
     bool seen = false;
