@@ -5,6 +5,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/views/list_view_family.h"
 #include "runwindow/statements/views/view_create.h"
 #include "runwindow/statements/views/view_pictures.h"
 
@@ -19,20 +20,14 @@ constexpr int listView = 2;
 
 int clampedInt(double value, double low, double high) { return static_cast<int>(kiv::ClampValue(value, low, high)); }
 
-struct IconViewStatement : SheetStatement {
-    controls::ListView* view(forms::Control* element) { return dynamic_cast<controls::ListView*>(element); }
-
+struct IconViewStatement : ListViewFamily {
     void create()
     {
         const auto p = io.numbers(8, true);
         if (!p)
             return;
         forms::Control* found = element((*p)[0]);
-        controls::ListView* v = view(found);
-        if (v) {
-            v->clearColumns();
-            v->clearItems();
-        }
+        controls::ListView* v = clearedView(found);
         place(window, layer, found, *p, 1);
         setProperty(found, "Appearance", clampedInt((*p)[5], 0, 1));
         setProperty(found, "BorderStyle", clampedInt((*p)[6], 0, 1));
@@ -69,14 +64,6 @@ struct IconViewStatement : SheetStatement {
             const controls::ListView* v = view(*found);
             io.storeNumber(v ? v->itemCount() : 0);
         }
-    }
-
-    template <typename Act>
-    void onItem(int count, Act act)
-    {
-        if (const auto p = io.numbers(count, true))
-            if (controls::ListView* v = view(element((*p)[0])))
-                act(*v, toInt32((*p)[1]), *p);
     }
 
     void run(char option)
@@ -193,7 +180,7 @@ struct IconViewStatement : SheetStatement {
 
 void execIconView(StatementIo& io, RunWindow& window, Layer layer)
 {
-    IconViewStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::BureauV : kind::BureauVF } };
+    IconViewStatement statement { { { io, window, layer, layer == Layer::Sheet ? kind::BureauV : kind::BureauVF } } };
     statement.run(io.option());
 }
 

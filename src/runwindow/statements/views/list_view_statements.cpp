@@ -6,6 +6,7 @@
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/views/list_view_family.h"
 #include "runwindow/statements/views/view_create.h"
 #include "runwindow/statements/views/view_pictures.h"
 
@@ -18,20 +19,14 @@ namespace {
 
 int clampedInt(double value, double low, double high) { return static_cast<int>(kiv::ClampValue(value, low, high)); }
 
-struct ListViewStatement : SheetStatement {
-    controls::ListView* view(forms::Control* element) { return dynamic_cast<controls::ListView*>(element); }
-
+struct ListViewStatement : ListViewFamily {
     void create()
     {
         const auto p = io.numbers(7, true);
         if (!p)
             return;
         forms::Control* found = element((*p)[0]);
-        controls::ListView* v = view(found);
-        if (v) {
-            v->clearColumns();
-            v->clearItems();
-        }
+        controls::ListView* v = clearedView(found);
         place(window, layer, found, *p, 1);
         setProperty(found, "BorderStyle", clampedInt((*p)[5], 0, 1));
         bindViewImages(window, v, (*p)[6]);
@@ -94,15 +89,6 @@ struct ListViewStatement : SheetStatement {
             frame->setPicture(frame->surface().image());
         v->setBackgroundPicture(QPixmap::fromImage(frame->picture()));
         refresh(v);
-    }
-
-    // n, i, ...: item i of element n with the rest of the group.
-    template <typename Act>
-    void onItem(int count, Act act)
-    {
-        if (const auto p = io.numbers(count, true))
-            if (controls::ListView* v = view(element((*p)[0])))
-                act(*v, toInt32((*p)[1]), *p);
     }
 
     void run(char option)
@@ -213,7 +199,7 @@ struct ListViewStatement : SheetStatement {
 
 void execListView(StatementIo& io, RunWindow& window, Layer layer)
 {
-    ListViewStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::ListV : kind::ListVF } };
+    ListViewStatement statement { { { io, window, layer, layer == Layer::Sheet ? kind::ListV : kind::ListVF } } };
     statement.run(io.option());
 }
 
