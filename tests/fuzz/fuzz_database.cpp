@@ -18,13 +18,14 @@
 
 namespace {
 
-void writeBytes(const std::filesystem::path& file, const std::string& bytes)
+// False when the name cannot be a file here (too long, say).
+bool writeBytes(const std::filesystem::path& file, const std::string& bytes)
 {
-    std::filesystem::create_directories(file.parent_path());
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        std::abort();
+    return !error && out.good();
 }
 
 std::size_t entriesBelow(const std::filesystem::path& folder)
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const fuzz::ScratchFolder outside;
     const std::filesystem::path root = outside.path() / "basekiv";
-    writeBytes(root / "b.bkv", schema);
+    if (!writeBytes(root / "b.bkv", schema))
+        std::abort();
 
     database::Database db;
     db.DatabaseRoot = root.string() + "/";
@@ -58,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& name = base.TableCount() > 0 ? base.Tables[0].Name : std::string();
     if (name.empty() || !base::isBareName(name) || name.find('\0') != std::string::npos)
         return 0;
-    writeBytes(db.tableFile(0, 0), table);
-    writeBytes(db.attachmentFolder(0, 0) / "s.dtl", columns);
-    writeBytes(db.attachmentFolder(0, 0) / "s.tbl", rows);
+    if (!writeBytes(db.tableFile(0, 0), table) || !writeBytes(db.attachmentFolder(0, 0) / "s.dtl", columns)
+        || !writeBytes(db.attachmentFolder(0, 0) / "s.tbl", rows))
+        return 0;
 
     const std::int16_t count = db.LoadTableKeys(1, 0, 0);
     const auto& loaded = db.table(0, 0);
