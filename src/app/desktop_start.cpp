@@ -24,6 +24,7 @@
 #include "runwindow/restricted_stop.h"
 #include "workshop/instruction_help_editor.h"
 #include "workshop/translation_editor.h"
+#include "web/local_web_server.h"
 
 #include <QApplication>
 #include <QDate>
@@ -53,7 +54,10 @@ struct DesktopSession::Parts {
 };
 
 DesktopSession::DesktopSession() = default;
-DesktopSession::~DesktopSession() = default;
+DesktopSession::~DesktopSession()
+{
+    web::TheLocalWebServer().stop();
+}
 
 void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 {
@@ -74,6 +78,8 @@ void DesktopSession::startEngine(StartupState& state)
     QCoreApplication::processEvents();
 
     m_parts = std::make_unique<Parts>(state);
+    if (!state.localWebFolder.empty())
+        web::TheLocalWebServer().setWebFolder(state.installFolder.root() / "web");
     m_parts->host.setNotAllowedNotice(runwindow::tellScriptNotAllowed);
     m_parts->host.setCurrentDesktopFolder(&state.currentDesktopFolder);
     m_parts->session.setLogOffHandler([] { QCoreApplication::quit(); });

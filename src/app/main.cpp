@@ -2,6 +2,7 @@
 #include "app/desktop_start.h"
 #include "app/startup.h"
 #include "common/message_box.h"
+#include "web/web_view.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    web::prepareWebEngine();
     QApplication application(argc, argv);
     std::vector<std::string> arguments;
     for (const auto& argument : QApplication::arguments().mid(1))

@@ -1,6 +1,10 @@
 #include "common/internet_session.h"
 
 #include "base/replacing_file.h"
+#include "base/text.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -80,6 +84,57 @@ InternetSession& TheInternetSession()
 {
     static InternetSession session;
     return session;
+}
+
+std::string& HostName()
+{
+    static std::string name;
+    return name;
+}
+
+std::string& HostAddress()
+{
+    static std::string address;
+    return address;
+}
+
+std::string& IntranetAddress()
+{
+    static std::string address;
+    return address;
+}
+
+void InitIntranetAddress()
+{
+    const QString name = QHostInfo::localHostName();
+    if (name.isEmpty())
+        return;
+    HostName() = name.toStdString();
+    HostAddress().clear();
+    for (const QHostAddress& address : QHostInfo::fromName(name).addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            HostAddress() = address.toString().toStdString();
+            break;
+        }
+    }
+    IntranetAddress() = "http://" + base::trimBlanks(HostName());
+}
+
+std::string CompleteFolderUrl(std::string_view url)
+{
+    std::string address = base::trimBlanks(url);
+    if (address.empty() || address.back() == '/')
+        return address;
+    const auto slash = address.rfind('/');
+    const std::size_t first = slash == std::string::npos ? 0 : slash;
+    for (std::size_t at = address.size(); at-- > first;) {
+        if (address[at] != '.')
+            continue;
+        const std::string suffix = base::lowerCase(std::string_view(address).substr(at, 4));
+        if (suffix == ".php" || suffix == ".htm" || suffix == ".rtf" || suffix == ".pdf")
+            return address;
+    }
+    return address + "/";
 }
 
 }

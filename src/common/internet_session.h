@@ -54,4 +54,19 @@ private:
 // The one session of the system.
 InternetSession& TheInternetSession();
 
+// The machine's host name, its IPv4 address as dotted text and the base
+// address of the local pages ("http://" and the host name); empty until
+// InitIntranetAddress has read a host name.
+std::string& HostName();
+std::string& HostAddress();
+std::string& IntranetAddress();
+
+// Reads the host name and address again; keeps the old values when the
+// name cannot be read.
+void InitIntranetAddress();
+
+// The address trimmed, with "/" appended unless it is empty, ends in "/" or
+// its last element names a page (".php", ".htm", ".rtf" or ".pdf").
+std::string CompleteFolderUrl(std::string_view url);
+
 }

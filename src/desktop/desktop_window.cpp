@@ -35,6 +35,9 @@
 #include "organiser/organiser_panel.h"
 #include "tarvel/factory.h"
 #include "workshop/workshop.h"
+#include "web/browser_window.h"
+#include "web/local_web_server.h"
+#include "common/internet_session.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -505,8 +508,24 @@ void DesktopWindow::clickStartBarIcon(int index)
         m_editor->listWebSites();
         enableStartBarIcons(0);
         return;
-    case 7:
-        // The web browser is not part of this desktop yet; what follows its close still runs.
+    case 7: {
+        web::BrowserContext browserContext;
+        browserContext.installFolder = m_context.installFolder;
+        browserContext.keywords = m_context.keywords;
+        browserContext.engine = &m_engine;
+        browserContext.runner = m_runner;
+        browserContext.downloads = &common::TheInternetSession();
+        browserContext.currentDesktopFolder = m_context.currentDesktopFolder;
+        browserContext.iisWebRoot = m_context.iisWebRoot;
+        browserContext.resetProgramEditor = [this] { m_editor->razlpa0(); };
+        web::BrowserWindow browser(std::move(browserContext), this);
+        common::InitIntranetAddress();
+        if (web::TheLocalWebServer().running())
+            browser.adresse = web::TheLocalWebServer().rootAddress();
+        else
+            browser.adresse = m_context.iisWebRoot.empty() ? "about:blank" : base::trimBlanks(common::IntranetAddress());
+        browser.load();
+        browser.exec();
         m_engine.reset();
         m_editor->text1()->clear();
         m_editor->combo4()->setEditText({});
@@ -516,6 +535,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         m_editor->bar1()->setValue(0);
         m_editor->bar1()->setToolTip("0%");
         return;
+    }
     case 8:
         showPanel(m_bankPanels[0]);
         enableStartBarIcons(0);

@@ -17,7 +17,7 @@ RunWindowRunner::RunWindowRunner(kiv::Engine& engine, runwindow::RunWindowSettin
 int RunWindowRunner::runModal(const editor::RunRequest& request)
 {
     // Programs started from the desktop and its editor run unrestricted.
-    m_engine.RestrictedMode = 0;
+    m_engine.RestrictedMode = static_cast<std::int16_t>(request.restrictedMode);
     m_engine.RunningProgramPath = request.programPath.string();
     m_engine.ProgramWebAddress = request.webAddress;
     runwindow::EngineInterpreter interpreter(m_engine);
@@ -30,6 +30,8 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     window.setLookTools(std::move(tools));
     m_engine.RunWindow = &window;
     const bool started = window.start();
+    if (started && !request.captionNote.empty())
+        window.setCaption(window.caption() + " - " + request.captionNote);
     if (request.windowLoaded)
         request.windowLoaded();
     if (started)

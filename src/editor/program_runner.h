@@ -12,6 +12,10 @@ struct RunRequest {
     std::filesystem::path programPath; // RunningProgramPath
     std::string webAddress;            // ProgramWebAddress, web programs only
     int originCode = 114;
+    // RestrictedMode during the run; 1 for programs that come from outside.
+    int restrictedMode = 0;
+    // Added to the run window's caption once the program has opened it.
+    std::string captionNote;
     // Called once the run window has loaded (the launcher then hides its busy animation).
     std::function<void()> windowLoaded;
 };

@@ -1,4 +1,5 @@
 #include "runwindow/control_templates.h"
+#include "runwindow/statements/web/web_controls.h"
 
 #include "controls/cadres.h"
 #include "controls/cool_list.h"
@@ -78,6 +79,8 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::ProgressBar: control = new forms::ProgressBar(container); break;
     case ControlClass::UpDown: control = new forms::UpDown(container); break;
     case ControlClass::Slider: control = new forms::Slider(container); break;
+    case ControlClass::WebBrowser: control = new WebBrowserControl(container); break;
+    case ControlClass::HtmlEditor: control = new HtmlEditorControl(container); break;
     default: return nullptr;
     }
     control->setVisible(false);

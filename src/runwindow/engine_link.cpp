@@ -7,6 +7,8 @@
 
 #include "runwindow/run_window.h"
 #include "common/message_box.h"
+#include "runwindow/statements/web/browser_statements.h"
+#include "runwindow/statements/web/html_editor_statement.h"
 #include "runwindow/statements/buttons/button_statements.h"
 #include "runwindow/statements/buttons/frame_statements.h"
 #include "runwindow/statements/buttons/menu_toolbar_statements.h"
@@ -278,6 +280,9 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeINTERRUPTION, [](StatementIo& io, RunWindow& w) { execInterruption(io, w); });
     on(opcodeLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Sheet); });
     on(opcodeFLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Fixed); });
+    on(opcodeNAVIGATEUR, [](StatementIo& io, RunWindow& w) { execBrowser(io, w, Layer::Sheet); });
+    on(opcodeFNAVIGATEUR, [](StatementIo& io, RunWindow& w) { execBrowser(io, w, Layer::Fixed); });
+    on(opcodeWYSIWYG, [](StatementIo& io, RunWindow& w) { execWysiwyg(io, w); });
     on(opcodeSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Sheet); });
     on(opcodeFSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Fixed); });
     on(opcodeTEXTE, [](StatementIo& io, RunWindow& w) { execTextBox(io, w, Layer::Sheet); });

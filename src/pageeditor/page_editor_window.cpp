@@ -1,0 +1,696 @@
+#include "pageeditor/page_editor_window.h"
+
+#include "pageeditor/php_blocks.h"
+#include "pageeditor/site_tree.h"
+
+#include "base/bare_name.h"
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/user_messages.h"
+#include "controls/cadres.h"
+#include "controls/flat_button.h"
+#include "forms/control.h"
+#include "web/page_skeleton.h"
+#include "web/program_marker.h"
+#include "web/web_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <tuple>
+#include <system_error>
+
+namespace pageeditor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int px(double twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+std::string languageText(int n)
+{
+    return common::LanguageTexts().text(n);
+}
+
+QString qt(const std::string& windows1252)
+{
+    return forms::toQString(windows1252);
+}
+
+std::string fromQt(const QString& text)
+{
+    return base::utf8ToWindows1252(text.toStdString());
+}
+
+QString pathText(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+fs::path pathOf(const QVariant& value)
+{
+    return fs::path(value.toString().toStdString());
+}
+
+// The folder as a base address: relative links of the page resolve there.
+QUrl baseAddress(const fs::path& folder)
+{
+    return QUrl::fromLocalFile(pathText(folder) + '/');
+}
+
+std::string withBlanks(std::string name)
+{
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return name;
+}
+
+}
+
+PageEditorWindow::PageEditorWindow(PageEditorContext context, QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint)
+    , m_context(std::move(context))
+{
+    setObjectName("FrmDhtml");
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xED, 0xED, 0xED));
+    setPalette(palette);
+    buildControls();
+}
+
+PageEditorWindow::~PageEditorWindow() = default;
+
+fs::path PageEditorWindow::webRoot() const
+{
+    if (!m_context.iisWebRoot.empty())
+        return base::fileNamePath(m_context.iisWebRoot);
+    return m_context.installFolder / "web" / "htdocs";
+}
+
+void PageEditorWindow::buildControls()
+{
+    m_frame = new controls::Cadres(this);
+    m_frame->setGeometry(px(4720), px(60), px(10980), px(8775));
+    m_frame->setALCap(2);
+    m_frame->setTitre(6000);
+    m_frame->setTypeCadre(29);
+    m_frame->setMDCad(1);
+
+    m_close = new controls::FlatBtn(this);
+    m_close->setObjectName("TTCom2");
+    m_close->setCaption("X");
+    m_close->setColor(0xE0E0E0);
+    m_close->setMouseOnColor(0xF0F0F0);
+    m_close->on("Click", [this](forms::Event&) { close(); });
+
+    m_menuButton = new QToolButton(this);
+    m_menuButton->setObjectName("MMenub");
+    m_menuButton->setText("Menu    ");
+    m_menuButton->setPopupMode(QToolButton::InstantPopup);
+    m_menuButton->setGeometry(px(4880), px(200), px(1380), px(330));
+    m_menu = new QMenu(m_menuButton);
+    m_menuButton->setMenu(m_menu);
+
+    m_managementButton = new QToolButton(this);
+    m_managementButton->setObjectName("MMenub1");
+    m_managementButton->setText("Gestion    ");
+    m_managementButton->setPopupMode(QToolButton::InstantPopup);
+    m_managementButton->setGeometry(px(200), px(800), px(1380), px(330));
+    m_management = new QMenu(m_managementButton);
+    const std::pair<const char*, int> managementItems[] = { { "crtheme", 23 }, { "suptheme", 36 }, { "lg1", 0 },
+        { "crsite", 402 }, { "supsite", 414 }, { "lg2", 0 }, { "crpage", 415 }, { "renpage", 416 }, { "suppage", 417 } };
+    for (const auto& [key, text] : managementItems) {
+        QAction* item = text == 0 ? m_management->addSeparator() : m_management->addAction(QString());
+        item->setObjectName(key);
+        item->setData(text);
+        if (text != 0)
+            connect(item, &QAction::triggered, this, [this, key = QString(key)] { manage(key); });
+    }
+    m_managementButton->setMenu(m_management);
+
+    const int viewLefts[4] = { 10800, 12120, 13440, 5040 };
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new controls::FlatBtn(this);
+        button->setGeometry(px(viewLefts[i]), px(720), px(1200), px(360));
+        button->setButtonBackColor(0xFFFFFF);
+        button->on("Click", [this, i](forms::Event&) {
+            if (i == 3)
+                storePage();
+            else
+                setEditorView(i);
+        });
+        m_viewButtons.push_back(button);
+    }
+
+    m_sites = new QTreeWidget(this);
+    m_sites->setObjectName("Bur1");
+    m_sites->setHeaderHidden(true);
+    m_sites->setGeometry(px(390), px(1200), px(4020), px(3375));
+    connect(m_sites, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        const fs::path path = pathOf(item->data(0, Qt::UserRole));
+        if (item->parent())
+            chooseSite(path);
+        else
+            chooseTheme(path);
+    });
+    m_pages = new QListWidget(this);
+    m_pages->setObjectName("Bur2");
+    m_pages->setGeometry(px(390), px(4560), px(4020), px(5295));
+    connect(m_pages, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choosePage(pathOf(item->data(Qt::UserRole))); });
+
+    m_designFrame = new QWidget(this);
+    m_designFrame->setObjectName("Picture2");
+    m_design = new web::WebView(m_designFrame);
+    m_design->setObjectName("DHTMLEdit1");
+    m_design->setEditing(true);
+    m_source = new QPlainTextEdit(this);
+    m_source->setObjectName("Text1");
+    m_source->setFont(QFont("Courier New", 11, QFont::Bold));
+    m_source->hide();
+    m_previewFrame = new QWidget(this);
+    m_previewFrame->setObjectName("Picture3");
+    m_preview = new web::WebView(m_previewFrame);
+    m_preview->setObjectName("Web1");
+    m_previewFrame->hide();
+
+    buildProgramsPanel();
+}
+
+void PageEditorWindow::buildProgramsPanel()
+{
+    m_programsPanel = new QWidget(this);
+    m_programsPanel->setObjectName("Picture4");
+    m_programsPanel->setAutoFillBackground(true);
+    m_programsPanel->hide();
+    auto list = [this](const char* name, int left, int top, int height) {
+        auto* widget = new QListWidget(m_programsPanel);
+        widget->setObjectName(name);
+        widget->setGeometry(px(left), px(top), px(4030), px(height));
+        return widget;
+    };
+    m_desktops = new QComboBox(m_programsPanel);
+    m_desktops->setObjectName("Combo1");
+    m_desktops->setGeometry(px(560), px(960), px(4030), px(330));
+    connect(m_desktops, &QComboBox::activated, this, [this] { listDesktopThemes(); });
+    m_themes = list("List2", 560, 1380, 2250);
+    connect(m_themes, &QListWidget::itemClicked, this, [this] { listThemePrograms(); });
+    m_themePrograms = list("List4", 560, 3720, 2250);
+    m_sitePrograms = list("List3", 4680, 1000, 4950);
+    m_pagePrograms = list("List1", 8800, 1000, 4950);
+    const std::tuple<int, int, int, std::function<void()>> buttons[] = {
+        { 560, 520, 2, [this] {
+             m_programsPanel->hide();
+             m_pagePrograms->clear();
+             reloadPage();
+         } },
+        { 560, 6090, 3, [this] { exportProgramToSite(); } },
+        { 8800, 6090, 151, [this] { cleanPagePrograms(); } },
+        { 8800, 520, 25, [this] { detachPageProgram(); } },
+        { 4680, 6090, 3, [this] { attachSiteProgram(); } },
+        { 4680, 520, 25, [this] { deleteSiteProgram(); } },
+    };
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const auto& [left, top, text, action] = buttons[i];
+        auto* button = new controls::FlatBtn(m_programsPanel);
+        button->setObjectName(QString("Xcomm1_%1").arg(i));
+        button->setGeometry(px(left), px(top), px(4030), px(330));
+        button->setButtonBackColor(0xFFFFFF);
+        button->setCaption(common::CapitalizeFirst(languageText(text)) + (text == 3 ? "  >>>" : ""));
+        button->on("Click", [action](forms::Event&) { action(); });
+    }
+}
+
+void PageEditorWindow::load()
+{
+    if (const auto* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    m_frame->setCaption(base::upperCase(languageText(558)));
+    const int viewTexts[4] = { 403, 404, 405, 40 };
+    for (int i = 0; i < 4; ++i)
+        m_viewButtons[i]->setCaption(common::CapitalizeFirst(languageText(viewTexts[i])));
+    m_menu->clear();
+    m_menu->addAction(qt(languageText(2)), this, [this] { close(); });
+    m_menu->addSeparator();
+    m_menu->addAction(qt(languageText(351)), this, [this] { openProgramsPanel(); });
+    m_menuButton->setToolTip(qt(languageText(212)));
+    m_managementButton->setToolTip(qt(languageText(212)));
+    for (QAction* item : m_management->actions()) {
+        const int text = item->data().toInt();
+        if (text != 0)
+            item->setText(qt(languageText(text)));
+        // Home-page mode offers the page commands only.
+        const int position = static_cast<int>(m_management->actions().indexOf(item));
+        item->setVisible(tpediteur != 1 || position >= 6);
+    }
+    m_desktops->clear();
+    m_desktops->addItem(qt(common::CapitalizeFirst(languageText(17))));
+    std::error_code error;
+    for (int n = 1; n <= 15; ++n)
+        if (fs::is_directory(m_context.installFolder / ("projet" + std::to_string(n)), error))
+            m_desktops->addItem(qt(languageText(9) + " " + std::to_string(n)));
+
+    const fs::path root = webRoot();
+    fs::create_directories(root, error);
+    writePage(root / "index.php", web::pageSkeleton());
+    m_viewMode = 0;
+    layOutEditor();
+    if (tpediteur == 1) {
+        m_sites->hide();
+        m_siteFolder = root;
+        m_pageFolder.clear();
+        m_pageFileName.clear();
+        setEditorView(Source);
+        listPages();
+    } else {
+        m_sites->show();
+        setEditorView(Design);
+        listSites();
+        loadDesign(web::pageSkeleton());
+    }
+}
+
+void PageEditorWindow::layOutEditor()
+{
+    const double w = width() * 15.0;
+    const double h = height() * 15.0;
+    m_close->setGeometry(px(w - 400), px(40), px(360), px(345));
+    m_frame->resize(px(w - 4720 - 150), px(h - 60 - 60));
+    const QRect area(px(5040), px(1380), px(w - 5040 - 450), px(h - 1380 - 600));
+    m_designFrame->setGeometry(area);
+    m_design->setGeometry(-2, -2, area.width() + 4, area.height() + 4);
+    m_source->setGeometry(area);
+    m_previewFrame->setGeometry(area);
+    m_preview->setGeometry(-2, -2, area.width() + 4, area.height() + 4);
+    m_pages->resize(m_pages->width(), px(h - 4560 - 600));
+    m_programsPanel->setGeometry(px(3840), px(1380), px(13360), px(6930));
+}
+
+void PageEditorWindow::listSites()
+{
+    m_themeFolder.clear();
+    m_siteFolder.clear();
+    m_sites->clear();
+    listPages();
+    for (const auto& theme : listSiteFolders(webRoot())) {
+        auto* bar = new QTreeWidgetItem(m_sites, { qt(theme.title) });
+        bar->setData(0, Qt::UserRole, pathText(theme.path));
+        for (const auto& site : listSiteFolders(theme.path)) {
+            auto* item = new QTreeWidgetItem(bar, { qt(site.title) });
+            item->setData(0, Qt::UserRole, pathText(site.path));
+        }
+    }
+    m_sites->expandAll();
+}
+
+void PageEditorWindow::chooseTheme(const fs::path& theme)
+{
+    m_programsPanel->hide();
+    m_themeFolder = theme;
+    setEditorView(Design);
+    loadBlankPage();
+    m_pages->clear();
+    m_pageFolder.clear();
+    m_pageFileName.clear();
+}
+
+void PageEditorWindow::chooseSite(const fs::path& site)
+{
+    m_programsPanel->hide();
+    m_siteFolder = site;
+    m_themeFolder = site.parent_path();
+    setEditorView(Design);
+    loadBlankPage();
+    listPages();
+}
+
+void PageEditorWindow::listPages()
+{
+    m_pages->clear();
+    m_pageFolder.clear();
+    m_pageFileName.clear();
+    if (m_siteFolder.empty())
+        return;
+    for (const auto& page : pageeditor::listPages(m_siteFolder)) {
+        auto* item = new QListWidgetItem(qt(page.title), m_pages);
+        item->setData(Qt::UserRole, pathText(page.path));
+    }
+}
+
+void PageEditorWindow::choosePage(const fs::path& page)
+{
+    m_programsPanel->hide();
+    m_pageFileName = page.filename().string();
+    m_pageFolder = page.parent_path();
+    setEditorView(tpediteur == 1 ? Source : Design);
+    reloadPage();
+    if (m_viewMode == 1)
+        m_design->setFocus();
+    else
+        m_source->setFocus();
+}
+
+void PageEditorWindow::reloadPage()
+{
+    if (m_pageFileName.empty())
+        return;
+    std::string text;
+    base::readWholeFile(m_pageFolder / base::fileNamePath(m_pageFileName), text);
+    if (tpediteur == 1 || m_viewMode == 2)
+        m_source->setPlainText(qt(text));
+    else
+        loadDesign(text);
+}
+
+void PageEditorWindow::loadBlankPage()
+{
+    if (m_pageFileName.empty())
+        return;
+    m_pageFolder.clear();
+    m_pageFileName.clear();
+    m_source->clear();
+    if (tpediteur != 1)
+        loadDesign(web::pageSkeleton());
+}
+
+bool PageEditorWindow::loadDesign(const std::string& text)
+{
+    ProtectedPage page = protectPhpBlocks(base::trimBlanks(text));
+    m_phpBlocks = std::move(page.blocks);
+    return m_design->setHtmlAndWait(qt(page.html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
+}
+
+std::string PageEditorWindow::designText()
+{
+    const auto html = m_design->documentHtml();
+    return html ? restorePhpBlocks(fromQt(*html), m_phpBlocks) : std::string();
+}
+
+std::string PageEditorWindow::pageText()
+{
+    return m_viewMode == 2 ? fromQt(m_source->toPlainText()) : designText();
+}
+
+void PageEditorWindow::setEditorView(int index)
+{
+    const int view = index + 1;
+    if (view == m_viewMode || view < 1 || view > 3)
+        return;
+    const int previous = m_viewMode;
+    const std::string text = previous == 0 ? std::string() : pageText();
+    m_preview->stop();
+    m_source->setVisible(view == 2);
+    m_designFrame->setVisible(view == 1);
+    m_previewFrame->setVisible(view == 3);
+    m_viewMode = view;
+    if (view == 1 && previous == 2)
+        loadDesign(text);
+    else if (view == 2 && previous != 0)
+        m_source->setPlainText(qt(text));
+    else if (view == 3) {
+        // The preview shows the text of the view left, without writing any file.
+        if (previous == 2 && tpediteur != 1)
+            loadDesign(text);
+        m_preview->setHtml(qt(protectPhpBlocks(text).html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
+    }
+}
+
+bool PageEditorWindow::storePage()
+{
+    if (m_pageFileName.empty())
+        return false;
+    return writePage(m_pageFolder / base::fileNamePath(m_pageFileName), pageText());
+}
+
+void PageEditorWindow::manage(const QString& key)
+{
+    m_programsPanel->hide();
+    auto& dialogs = *m_context.dialogs;
+    auto report = [&dialogs](CreateResult result, int existsText) {
+        if (result == CreateResult::Exists)
+            dialogs.showText(existsText);
+    };
+    if (key == "crtheme") {
+        if (!dialogs.confirm(languageText(23)))
+            return;
+        if (const auto name = dialogs.askName(languageText(23), {})) {
+            report(createSiteFolder(webRoot(), *name), 400);
+            listSites();
+        }
+    } else if (key == "suptheme" || key == "supsite") {
+        const fs::path folder = key == "suptheme" ? m_themeFolder : m_siteFolder;
+        if (folder.empty())
+            return;
+        if (!dialogs.confirm(languageText(25) + " : " + displayName(folder.filename().string())))
+            return;
+        deleteSiteFolder(webRoot(), folder);
+        listSites();
+    } else if (key == "crsite") {
+        if (m_themeFolder.empty())
+            return;
+        const int kind = dialogs.chooseSiteKind();
+        if (kind != 6)
+            return;
+        if (const auto name = dialogs.askName(languageText(402), {})) {
+            report(createSiteFolder(m_themeFolder, *name), 400);
+            listSites();
+        }
+    } else if (key == "crpage") {
+        if (m_siteFolder.empty() || !dialogs.confirm(languageText(415)))
+            return;
+        std::error_code error;
+        if (!fs::is_directory(m_siteFolder, error))
+            return;
+        if (const auto name = dialogs.askName(languageText(415), {})) {
+            const auto result = createPage(m_siteFolder, *name);
+            report(result, 183);
+            if (result == CreateResult::Created) {
+                m_pageFileName.clear();
+                listPages();
+            }
+        }
+    } else if (key == "renpage" || key == "suppage") {
+        if (m_pageFileName.empty())
+            return;
+        std::string current = base::lowerCase(m_pageFileName);
+        current = base::trimBlanks(current.substr(0, current.size() - 4));
+        const int verb = key == "renpage" ? 37 : 25;
+        if (!dialogs.confirm(languageText(verb) + " : " + common::CapitalizeFirst(withBlanks(current))))
+            return;
+        const fs::path page = m_pageFolder / base::fileNamePath(m_pageFileName);
+        std::error_code error;
+        if (!fs::is_regular_file(page, error))
+            return;
+        if (key == "renpage") {
+            const auto name = dialogs.askName(languageText(37), current);
+            if (!name)
+                return;
+            const auto result = renamePage(page, *name);
+            report(result, 183);
+            if (result != CreateResult::Created)
+                return;
+        } else {
+            fs::remove(page, error);
+        }
+        loadBlankPage();
+        listPages();
+    }
+}
+
+fs::path PageEditorWindow::desktopFolder() const
+{
+    const std::string shown = base::lowerCase(fromQt(m_desktops->currentText()));
+    if (shown == base::lowerCase(common::CapitalizeFirst(languageText(17))) || shown == base::lowerCase(languageText(17)))
+        return m_context.installFolder / "projets";
+    const std::string prefix = base::lowerCase(languageText(9)) + " ";
+    if (shown.starts_with(prefix)) {
+        const std::string number = base::trimBlanks(shown.substr(prefix.size()));
+        if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
+            return m_context.installFolder / ("projet" + number);
+    }
+    return {};
+}
+
+fs::path PageEditorWindow::themeProgramFolder() const
+{
+    const fs::path desktop = desktopFolder();
+    const QListWidgetItem* item = m_themes->currentItem();
+    if (desktop.empty() || !item)
+        return {};
+    const std::string theme = base::trimBlanks(fromQt(item->text()));
+    if (base::equalsIgnoringCase(theme, languageText(17)))
+        return desktop;
+    const auto name = typedEntryName(theme);
+    return name ? desktop / base::fileNamePath(*name) : fs::path();
+}
+
+void PageEditorWindow::openProgramsPanel()
+{
+    if (m_pageFileName.empty() || m_viewMode != 1)
+        return;
+    m_programsPanel->show();
+    m_programsPanel->raise();
+    m_desktops->setCurrentIndex(0);
+    listPagePrograms();
+    listDesktopThemes();
+    listSitePrograms();
+}
+
+void PageEditorWindow::listPagePrograms()
+{
+    m_pagePrograms->clear();
+    for (const auto& name : web::readProgramMarker(designText()))
+        m_pagePrograms->addItem(qt(common::CapitalizeFirst(withBlanks(name))));
+}
+
+void PageEditorWindow::listDesktopThemes()
+{
+    m_themes->clear();
+    m_themePrograms->clear();
+    const fs::path desktop = desktopFolder();
+    std::error_code error;
+    if (desktop.empty() || !fs::is_directory(desktop, error))
+        return;
+    m_themes->addItem(qt(common::CapitalizeFirst(languageText(17))));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(desktop, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory(error) && !entry.is_symlink(error) && !name.starts_with('.') && !base::lowerCase(name).ends_with("-rla"))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names)
+        m_themes->addItem(qt(common::CapitalizeFirst(name)));
+}
+
+void PageEditorWindow::listThemePrograms()
+{
+    m_themePrograms->clear();
+    const fs::path folder = themeProgramFolder();
+    std::error_code error;
+    if (folder.empty() || !fs::is_directory(folder, error))
+        return;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string lower = base::lowerCase(name);
+        if (entry.is_regular_file(error) && lower.ends_with(".bin") && !lower.ends_with("-rla.bin"))
+            names.push_back(name.substr(0, name.size() - 4));
+    }
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names)
+        m_themePrograms->addItem(qt(common::CapitalizeFirst(name)));
+}
+
+void PageEditorWindow::listSitePrograms()
+{
+    m_sitePrograms->clear();
+    for (const auto& name : pageeditor::listSitePrograms(m_pageFolder))
+        m_sitePrograms->addItem(qt(common::CapitalizeFirst(withBlanks(name))));
+}
+
+void PageEditorWindow::exportProgramToSite()
+{
+    const QListWidgetItem* item = m_themePrograms->currentItem();
+    const fs::path folder = themeProgramFolder();
+    if (!item || folder.empty() || m_pageFolder.empty())
+        return;
+    const std::string program = base::trimBlanks(fromQt(item->text()));
+    if (!m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(program)))
+        return;
+    // The program files are named in lower case on disk; the list shows them capitalised.
+    std::string onDisk = program;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (base::equalsIgnoringCase(name, program + ".bin"))
+            onDisk = name.substr(0, name.size() - 4);
+    }
+    copyProgramToSite(folder, onDisk, m_pageFolder);
+    listSitePrograms();
+}
+
+void PageEditorWindow::writeAndReload(const std::string& text)
+{
+    writePage(m_pageFolder / base::fileNamePath(m_pageFileName), text);
+    reloadPage();
+    listPagePrograms();
+}
+
+void PageEditorWindow::attachSiteProgram()
+{
+    const QListWidgetItem* item = m_sitePrograms->currentItem();
+    if (!item || m_pageFileName.empty())
+        return;
+    const std::string name = base::lowerCase(base::trimBlanks(fromQt(item->text())));
+    if (name.empty() || !m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(name)))
+        return;
+    if (const auto page = web::attachProgram(designText(), name))
+        writeAndReload(*page);
+}
+
+void PageEditorWindow::detachPageProgram()
+{
+    const QListWidgetItem* item = m_pagePrograms->currentItem();
+    std::string text = designText();
+    if (item) {
+        const std::string name = base::trimBlanks(fromQt(item->text()));
+        if (!name.empty() && m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
+            text = web::detachProgram(text, name);
+    }
+    writeAndReload(text);
+}
+
+void PageEditorWindow::cleanPagePrograms()
+{
+    if (m_pagePrograms->count() == 0)
+        return;
+    std::vector<std::string> kept;
+    std::error_code error;
+    for (int i = 0; i < m_pagePrograms->count(); ++i) {
+        const std::string name = web::markerProgramName(fromQt(m_pagePrograms->item(i)->text()));
+        if (!name.empty() && base::isBareName(name) && fs::exists(m_pageFolder / base::fileNamePath(name + ".bin"), error))
+            kept.push_back(name);
+    }
+    if (const auto page = web::rewriteProgramMarker(designText(), kept))
+        writeAndReload(*page);
+}
+
+void PageEditorWindow::deleteSiteProgram()
+{
+    const QListWidgetItem* item = m_sitePrograms->currentItem();
+    if (!item)
+        return;
+    const std::string name = base::trimBlanks(fromQt(item->text()));
+    if (name.empty() || !m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
+        return;
+    pageeditor::deleteSiteProgram(m_pageFolder, name);
+    listSitePrograms();
+    reloadPage();
+}
+
+void PageEditorWindow::closeEvent(QCloseEvent* event)
+{
+    m_preview->stop();
+    event->accept();
+    QDialog::closeEvent(event);
+}
+
+}

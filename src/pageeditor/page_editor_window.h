@@ -1,0 +1,149 @@
+#pragma once
+
+// FrmDhtml, the page editor: the themes and sites of the local web root
+// with the pages of the chosen site, the open page in a design, source or
+// preview view, the management menu, and the attached-programs panel that
+// copies programs into a site and names them in the page's marker.
+
+#include "pageeditor/page_editor_dialogs.h"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace controls {
+class Cadres;
+class FlatBtn;
+}
+
+namespace web {
+class WebView;
+}
+
+namespace pageeditor {
+
+struct PageEditorContext {
+    std::filesystem::path installFolder;
+    std::string iisWebRoot;
+    PageEditorDialogs* dialogs = nullptr;
+};
+
+class PageEditorWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum View { Design = 0, Source = 1, Preview = 2 };
+
+    explicit PageEditorWindow(PageEditorContext context, QWidget* parent = nullptr);
+    ~PageEditorWindow() override;
+
+    // 1 home-page mode (the pages of the web root, in the source view), 0 site mode.
+    int tpediteur = 0;
+
+    void load();
+    std::filesystem::path webRoot() const;
+
+    // The lists and the open page.
+    void listSites();
+    void chooseTheme(const std::filesystem::path& theme);
+    void chooseSite(const std::filesystem::path& site);
+    void listPages();
+    void choosePage(const std::filesystem::path& page);
+    void loadBlankPage();
+    void setEditorView(int index);
+    int editorViewMode() const { return m_viewMode; }
+    // Writes the open page from the view shown.
+    bool storePage();
+    // The page text of the view shown (design: PHP blocks restored).
+    std::string pageText();
+    // Puts text into the design surface; true once the engine has it.
+    bool loadDesign(const std::string& text);
+
+    // The management menu by key.
+    void manage(const QString& key);
+
+    // The attached-programs panel.
+    void openProgramsPanel();
+    void listPagePrograms();
+    void listDesktopThemes();
+    void listThemePrograms();
+    void listSitePrograms();
+    void exportProgramToSite();
+    void attachSiteProgram();
+    void detachPageProgram();
+    void cleanPagePrograms();
+    void deleteSiteProgram();
+
+    const std::filesystem::path& themeFolder() const { return m_themeFolder; }
+    const std::filesystem::path& siteFolder() const { return m_siteFolder; }
+    const std::filesystem::path& pageFolder() const { return m_pageFolder; }
+    const std::string& pageFileName() const { return m_pageFileName; }
+
+    QTreeWidget* siteList() const { return m_sites; }
+    QListWidget* pageList() const { return m_pages; }
+    web::WebView* designView() const { return m_design; }
+    QPlainTextEdit* sourceView() const { return m_source; }
+    web::WebView* previewView() const { return m_preview; }
+    QWidget* programsPanel() const { return m_programsPanel; }
+    QComboBox* desktopBox() const { return m_desktops; }
+    QListWidget* themeProgramsList() const { return m_themes; }
+    QListWidget* programsOfThemeList() const { return m_themePrograms; }
+    QListWidget* siteProgramsList() const { return m_sitePrograms; }
+    QListWidget* pageProgramsList() const { return m_pagePrograms; }
+    QMenu* managementMenu() const { return m_management; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildProgramsPanel();
+    void layOutEditor();
+    std::filesystem::path desktopFolder() const;
+    std::filesystem::path themeProgramFolder() const;
+    // Writes text as the open page and loads it again.
+    void writeAndReload(const std::string& text);
+    void reloadPage();
+    std::string designText();
+
+    PageEditorContext m_context;
+    controls::Cadres* m_frame = nullptr;
+    controls::FlatBtn* m_close = nullptr;
+    QToolButton* m_menuButton = nullptr;
+    QMenu* m_menu = nullptr;
+    QToolButton* m_managementButton = nullptr;
+    QMenu* m_management = nullptr;
+    std::vector<controls::FlatBtn*> m_viewButtons;
+    QTreeWidget* m_sites = nullptr;
+    QListWidget* m_pages = nullptr;
+    QWidget* m_designFrame = nullptr;
+    web::WebView* m_design = nullptr;
+    QPlainTextEdit* m_source = nullptr;
+    QWidget* m_previewFrame = nullptr;
+    web::WebView* m_preview = nullptr;
+
+    QWidget* m_programsPanel = nullptr;
+    QComboBox* m_desktops = nullptr;
+    QListWidget* m_themes = nullptr;
+    QListWidget* m_themePrograms = nullptr;
+    QListWidget* m_sitePrograms = nullptr;
+    QListWidget* m_pagePrograms = nullptr;
+
+    std::filesystem::path m_themeFolder;
+    std::filesystem::path m_siteFolder;
+    std::filesystem::path m_pageFolder;
+    std::string m_pageFileName;
+    std::vector<std::string> m_phpBlocks;
+    int m_viewMode = 0;
+};
+
+}

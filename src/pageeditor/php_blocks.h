@@ -1,0 +1,21 @@
+#pragma once
+
+// PHP code survives the design surface: before a page goes into the web
+// engine each "<?…?>" block becomes a comment the engine keeps as it is,
+// and the blocks come back when the page is read out.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pageeditor {
+
+struct ProtectedPage {
+    std::string html;                // the page with a comment for each block
+    std::vector<std::string> blocks; // the blocks, in order
+};
+
+ProtectedPage protectPhpBlocks(std::string_view page);
+std::string restorePhpBlocks(std::string_view html, const std::vector<std::string>& blocks);
+
+}

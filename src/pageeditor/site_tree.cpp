@@ -1,0 +1,229 @@
+#include "pageeditor/site_tree.h"
+
+#include "base/bare_name.h"
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "web/page_skeleton.h"
+#include "web/program_marker.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace pageeditor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string entryName(const fs::path& path)
+{
+    return path.filename().string();
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && base::lowerCase(text.substr(text.size() - suffix.size())) == suffix;
+}
+
+// Entries of a folder that a list may show: not hidden, not links.
+std::vector<fs::directory_entry> visibleEntries(const fs::path& folder)
+{
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entryName(entry.path());
+        if (name.starts_with('.') || entry.is_symlink(error))
+            continue;
+        entries.push_back(entry);
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return base::lowerCase(entryName(a.path())) < base::lowerCase(entryName(b.path()));
+    });
+    return entries;
+}
+
+bool present(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+}
+
+std::string displayName(std::string_view name)
+{
+    std::string shown(name);
+    for (const std::string_view suffix : { "-qar", ".php", ".bin" }) {
+        if (endsWithIgnoringCase(shown, suffix)) {
+            shown.resize(shown.size() - suffix.size());
+            break;
+        }
+    }
+    shown = base::trimBlanks(shown);
+    std::replace(shown.begin(), shown.end(), '_', ' ');
+    if (!shown.empty())
+        shown[0] = base::upperCase(shown[0]);
+    return shown;
+}
+
+std::optional<std::string> typedEntryName(std::string_view typed, bool lowerCase)
+{
+    std::string name = base::trimBlanks(typed);
+    if (lowerCase)
+        name = base::lowerCase(name);
+    std::replace(name.begin(), name.end(), ' ', '_');
+    if (name.empty() || !base::isBareName(name) || name.starts_with('.'))
+        return std::nullopt;
+    return name;
+}
+
+std::vector<SiteEntry> listSiteFolders(const fs::path& folder)
+{
+    std::vector<SiteEntry> folders;
+    std::error_code error;
+    for (const auto& entry : visibleEntries(folder)) {
+        const std::string name = entryName(entry.path());
+        if (entry.is_directory(error) && endsWithIgnoringCase(name, "-qar"))
+            folders.push_back({ entry.path(), displayName(name) });
+    }
+    return folders;
+}
+
+std::vector<SiteEntry> listPages(const fs::path& site)
+{
+    std::vector<SiteEntry> pages;
+    std::error_code error;
+    for (const auto& entry : visibleEntries(site)) {
+        const std::string name = entryName(entry.path());
+        if (entry.is_regular_file(error) && endsWithIgnoringCase(name, ".php") && base::lowerCase(name) != PageModelName)
+            pages.push_back({ entry.path(), displayName(name) });
+    }
+    return pages;
+}
+
+CreateResult createSiteFolder(const fs::path& parent, std::string_view typed, fs::path* created)
+{
+    const auto name = typedEntryName(typed);
+    if (!name)
+        return CreateResult::BadName;
+    const fs::path folder = parent / base::fileNamePath(*name + "-qar");
+    if (present(folder))
+        return CreateResult::Exists;
+    std::error_code error;
+    if (!fs::create_directories(folder, error) || !writePage(folder / "index.php", web::pageSkeleton()))
+        return CreateResult::Failed;
+    if (created)
+        *created = folder;
+    return CreateResult::Created;
+}
+
+CreateResult createPage(const fs::path& site, std::string_view typed, fs::path* created)
+{
+    const auto name = typedEntryName(typed);
+    if (!name)
+        return CreateResult::BadName;
+    const fs::path page = site / base::fileNamePath(*name + ".php");
+    if (present(page))
+        return CreateResult::Exists;
+    std::error_code error;
+    const fs::path model = site / std::string(PageModelName);
+    const bool made = fs::is_regular_file(model, error) ? fs::copy_file(model, page, error) : writePage(page, web::pageSkeleton());
+    if (!made)
+        return CreateResult::Failed;
+    if (created)
+        *created = page;
+    return CreateResult::Created;
+}
+
+CreateResult createSiteFromModel(const fs::path& theme, const fs::path& model, std::string_view typed)
+{
+    const auto name = typedEntryName(typed, false);
+    if (!name)
+        return CreateResult::BadName;
+    const fs::path folder = theme / base::fileNamePath(*name + "-qar");
+    if (present(folder))
+        return CreateResult::Exists;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    fs::copy(model, folder, fs::copy_options::recursive | fs::copy_options::skip_symlinks, error);
+    return error ? CreateResult::Failed : CreateResult::Created;
+}
+
+CreateResult renamePage(const fs::path& page, std::string_view typed)
+{
+    const auto name = typedEntryName(typed);
+    if (!name)
+        return CreateResult::BadName;
+    const fs::path renamed = page.parent_path() / base::fileNamePath(*name + ".php");
+    if (base::lowerCase(entryName(renamed)) == base::lowerCase(entryName(page)))
+        return CreateResult::BadName;
+    if (present(renamed))
+        return CreateResult::Exists;
+    std::error_code error;
+    fs::rename(page, renamed, error);
+    return error ? CreateResult::Failed : CreateResult::Created;
+}
+
+bool deleteSiteFolder(const fs::path& root, const fs::path& folder)
+{
+    std::error_code error;
+    const fs::path base = fs::weakly_canonical(root, error);
+    const fs::path target = fs::weakly_canonical(folder, error);
+    const auto relative = target.lexically_relative(base);
+    if (error || relative.empty() || *relative.begin() == ".." || relative == "." || !endsWithIgnoringCase(entryName(target), "-qar"))
+        return false;
+    if (fs::is_symlink(folder, error))
+        return false;
+    return fs::remove_all(target, error) > 0 && !error;
+}
+
+std::vector<std::string> listSitePrograms(const fs::path& site)
+{
+    std::vector<std::string> programs;
+    std::error_code error;
+    for (const auto& entry : visibleEntries(site)) {
+        const std::string name = base::lowerCase(entryName(entry.path()));
+        if (entry.is_regular_file(error) && name.ends_with(".bin") && !name.ends_with("-rla.bin"))
+            programs.push_back(name.substr(0, name.size() - 4));
+    }
+    return programs;
+}
+
+bool copyProgramToSite(const fs::path& folder, std::string_view programName, const fs::path& site)
+{
+    const std::string name = base::trimBlanks(programName);
+    const std::string target = web::markerProgramName(name);
+    if (!base::isBareName(name) || name.empty() || !base::isBareName(target))
+        return false;
+    std::error_code error;
+    const fs::path source = folder / base::fileNamePath(name + ".bin");
+    if (!fs::is_regular_file(source, error))
+        return false;
+    if (!fs::copy_file(source, site / base::fileNamePath(target + ".bin"), fs::copy_options::overwrite_existing, error))
+        return false;
+    const fs::path package = folder / base::fileNamePath(name + "-rla.bin");
+    if (fs::is_regular_file(package, error))
+        fs::copy_file(package, site / base::fileNamePath(target + "-rla.bin"), fs::copy_options::overwrite_existing, error);
+    return true;
+}
+
+void deleteSiteProgram(const fs::path& site, std::string_view markerName)
+{
+    const std::string name = web::markerProgramName(markerName);
+    if (name.empty() || !base::isBareName(name))
+        return;
+    std::error_code error;
+    fs::remove(site / base::fileNamePath(name + ".bin"), error);
+    fs::remove(site / base::fileNamePath(name + "-rla.bin"), error);
+    const fs::path package = site / base::fileNamePath(name + "-rla");
+    if (!fs::is_symlink(package, error))
+        fs::remove_all(package, error);
+}
+
+bool writePage(const fs::path& page, std::string_view text)
+{
+    return base::writeWholeFile(page, base::trimBlanks(text) + "\r\n");
+}
+
+}

@@ -1,0 +1,244 @@
+#include "runwindow/statements/web/browser_statements.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/family_state.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/web/web_controls.h"
+
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/internet_session.h"
+#include "common/window_shape.h"
+#include "forms/control.h"
+#include "kiv/engine/number_text.h"
+#include "web/web_view.h"
+
+#include <QApplication>
+
+namespace runwindow {
+
+namespace {
+
+constexpr int WebKind = 76;
+constexpr int WWebKind = 77;
+
+// The address every script browser shares, for the run.
+struct SharedAddress {
+    bool set = false;
+    std::string address;
+};
+
+std::string& sharedAddress(RunWindow& window)
+{
+    auto& state = familyState<SharedAddress>(window, "browser-address");
+    if (!state.set) {
+        common::InitIntranetAddress();
+        state.address = "HTTP://" + common::HostName();
+        state.set = true;
+    }
+    return state.address;
+}
+
+QString qt(const std::string& windows1252)
+{
+    return forms::toQString(windows1252);
+}
+
+std::string fromQt(const QString& text)
+{
+    return base::utf8ToWindows1252(text.toStdString());
+}
+
+web::WebView* viewOf(forms::Control* element)
+{
+    auto* browser = dynamic_cast<WebBrowserControl*>(element);
+    return browser ? &browser->view() : nullptr;
+}
+
+struct BrowserStatement : SheetStatement {
+    web::WebView* viewAlone()
+    {
+        const auto found = elementAlone();
+        return found ? viewOf(*found) : nullptr;
+    }
+
+    void create()
+    {
+        const auto a = io.numbers(5, true);
+        if (!a)
+            return;
+        forms::Control* e = element((*a)[0]);
+        if (e)
+            common::ClipWindowBorder(*e, 3);
+        place(window, layer, e, *a, 1);
+        common::InitIntranetAddress();
+        if (e)
+            e->setTag("http://" + common::HostName());
+        zOrder(e, 0);
+        setProperty(e, "Visible", true);
+    }
+
+    void show()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        forms::Control* e = element((*a)[0]);
+        const double flag = layer == Layer::Sheet ? kiv::ClampValue((*a)[1], 0, 1) : (*a)[1];
+        setProperty(e, "Visible", flag != 0);
+    }
+
+    void storeVisible()
+    {
+        if (const auto found = elementAlone())
+            io.storeNumber(!*found || (*found)->isShownFlag() ? 1 : 0);
+    }
+
+    void openAddress()
+    {
+        const auto found = elementAlone();
+        if (!found)
+            return;
+        const auto address = io.text();
+        if (!address || !*found)
+            return;
+        (*found)->setTag(*address);
+        viewOf(*found)->navigate(qt(*address));
+    }
+
+    void openShared()
+    {
+        const auto found = elementAlone();
+        if (!found || !*found)
+            return;
+        const std::string& address = sharedAddress(window);
+        (*found)->setTag(address);
+        viewOf(*found)->navigate(qt(address));
+    }
+
+    void save()
+    {
+        if (io.refusedInRestrictedMode())
+            return;
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        if (auto* view = viewOf(element((*a)[0])))
+            view->saveAs(kiv::ClampValue((*a)[1], 0, 1) == 1);
+    }
+
+    void print()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        auto* view = viewOf(element((*a)[0]));
+        if (!view)
+            return;
+        switch (static_cast<int>(kiv::ClampValue((*a)[1], 0, 2))) {
+        case 0:
+        case 2: view->printPage(); return;
+        default: view->printPreview(); return;
+        }
+    }
+
+    void zoom()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        if (auto* view = viewOf(element((*a)[0])))
+            view->setTextZoomLevel(static_cast<int>(kiv::ClampValue((*a)[1], 0, 3)) + 1);
+    }
+
+    void pageHtml()
+    {
+        web::WebView* view = viewAlone();
+        const auto html = view ? view->innerHtml() : std::nullopt;
+        if (html)
+            io.storeText(fromQt(*html));
+        else
+            io.storeTextAppended({});
+    }
+
+    void frameValue(const char* member)
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        web::WebView* view = viewOf(element((*a)[0]));
+        std::optional<QString> value;
+        if (view) {
+            const int frames = view->frameCount();
+            if (frames > 0)
+                value = view->frameValue(static_cast<int>(kiv::ClampValue((*a)[1], 0, frames - 1)), member);
+        }
+        if (value)
+            io.storeText(fromQt(*value));
+        else
+            io.storeTextAppended({});
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': create(); return;
+        case 'B': placeElement(); return;
+        case 'C': storeElementPlace(); return;
+        case 'D': show(); return;
+        case 'E': storeVisible(); return;
+        case 'F': setZOrder(); return;
+        case 'G':
+            if (auto* view = viewAlone())
+                view->stop();
+            return;
+        case 'H':
+            if (auto* view = viewAlone())
+                view->reload();
+            return;
+        case 'I':
+            if (auto* view = viewAlone())
+                view->back();
+            return;
+        case 'J':
+            if (auto* view = viewAlone())
+                view->forward();
+            return;
+        case 'K': openAddress(); return;
+        case 'L':
+            if (const auto found = elementAlone(); found && *found)
+                viewOf(*found)->navigate(qt((*found)->tag()));
+            return;
+        case 'M':
+            if (const auto address = io.text())
+                sharedAddress(window) = base::trimBlanks(*address);
+            return;
+        case 'N': openShared(); return;
+        case 'O': save(); return;
+        case 'P': print(); return;
+        case 'Q': zoom(); return;
+        case 'R': pageHtml(); return;
+        case 'S':
+            if (const auto found = elementAlone()) {
+                web::WebView* view = viewOf(*found);
+                io.storeNumber(view ? view->frameCount() : 0);
+            }
+            return;
+        case 'T': frameValue("title"); return;
+        case 'U': frameValue("url"); return;
+        case 'V': frameValue("html"); return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execBrowser(StatementIo& io, RunWindow& window, Layer layer)
+{
+    const char option = io.option();
+    BrowserStatement { { io, window, layer, layer == Layer::Sheet ? WebKind : WWebKind } }.run(option);
+}
+
+}

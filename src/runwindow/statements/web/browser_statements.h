@@ -1,0 +1,17 @@
+#pragma once
+
+// NAVIGATEUR (browsers on the sheet) and FNAVIGATEUR (browsers on the window).
+
+#include "runwindow/control_kind.h"
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeNAVIGATEUR = 56;
+constexpr int opcodeFNAVIGATEUR = 144;
+
+void execBrowser(StatementIo& io, RunWindow& window, Layer layer);
+
+}

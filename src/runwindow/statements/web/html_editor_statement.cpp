@@ -1,0 +1,257 @@
+#include "runwindow/statements/web/html_editor_statement.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/family_state.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/web/web_controls.h"
+
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "base/windows1252.h"
+#include "common/window_shape.h"
+#include "forms/control.h"
+#include "kiv/engine/number_text.h"
+#include "web/html_text.h"
+#include "web/web_view.h"
+
+#include <QUrl>
+
+#include <map>
+#include <system_error>
+
+namespace runwindow {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int DhtmlKind = 78;
+
+const char* const EmptyPage = "<HTML>\r\n<HEAD>\r\n<TITLE>Titre de la page</TITLE>\r\n</HEAD>\r\n"
+                              "<BODY leftMargin=0 topMargin=0 rightmargin=0 bottommargin=0>\r\n\r\n</BODY>\r\n</HTML>";
+
+// The site folder of each editor, relative to the web root, for the run.
+struct EditorFolders {
+    std::map<int, std::string> folders;
+};
+
+std::string fromQt(const QString& text)
+{
+    return base::utf8ToWindows1252(text.toStdString());
+}
+
+struct HtmlEditorStatement : SheetStatement {
+    std::map<int, std::string>& folders() { return familyState<EditorFolders>(window, "wysiwyg-folders").folders; }
+
+    fs::path webRoot() const { return window.installFolder() / "web" / "htdocs"; }
+
+    // The web root, the folder and "/": relative links of the page resolve there.
+    QUrl baseAddress(int n)
+    {
+        const std::string folder = base::trimBlanks(folders()[n]);
+        fs::path path = webRoot();
+        if (!folder.empty())
+            path /= base::fileNamePath(folder);
+        return QUrl::fromLocalFile(forms::toQString(path.string()) + '/');
+    }
+
+    static web::WebView* viewOf(forms::Control* element)
+    {
+        auto* editor = dynamic_cast<HtmlEditorControl*>(element);
+        return editor ? &editor->view() : nullptr;
+    }
+
+    // Element 2 is placed without the sheet's page offset.
+    Layer placeLayer(int n) const { return n == 2 ? Layer::Fixed : layer; }
+
+    // The engine loads a document in the background: the statement waits for
+    // it, so that the next option finds the document it gave.
+    void load(int n, forms::Control* e, const std::string& html)
+    {
+        if (auto* view = viewOf(e))
+            view->setHtmlAndWait(forms::toQString(base::trimBlanks(html)), baseAddress(n));
+    }
+
+    void create()
+    {
+        const auto a = io.numbers(6, true);
+        if (!a)
+            return;
+        const int n = static_cast<int>((*a)[0]);
+        forms::Control* e = element(n);
+        if (e && kiv::ClampValue((*a)[5], 0, 2) == 2)
+            common::ClipWindowBorder(*e, 3);
+        const auto folder = io.text();
+        if (!folder)
+            return;
+        folders()[n] = base::trimBlanks(*folder);
+        place(window, placeLayer(n), e, *a, 1);
+        zOrder(e, 0);
+        load(n, e, EmptyPage);
+        setProperty(e, "Visible", true);
+    }
+
+    void placeEditor()
+    {
+        const auto a = io.numbers(5, true);
+        if (!a)
+            return;
+        const int n = static_cast<int>((*a)[0]);
+        place(window, placeLayer(n), element(n), *a, 1);
+    }
+
+    void storeEditorPlace()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        const int number = static_cast<int>(truncated(*n));
+        storePlace(io, window, placeLayer(number), element(number));
+    }
+
+    void setFolder()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        const int number = static_cast<int>(truncated(*n));
+        forms::Control* e = element(number);
+        const auto folder = io.text();
+        if (!folder)
+            return;
+        const std::string trimmed = base::trimBlanks(*folder);
+        std::error_code error;
+        const fs::path path = trimmed.empty() ? webRoot() : webRoot() / base::fileNamePath(trimmed);
+        if (!fs::exists(path, error)) {
+            io.storeNumber(0);
+            return;
+        }
+        folders()[number] = trimmed;
+        if (auto* view = viewOf(e)) {
+            const auto html = view->documentHtml();
+            view->setHtmlAndWait(html ? *html : QString(), baseAddress(number));
+        }
+        io.storeNumber(1);
+    }
+
+    void storeFolder()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        const int number = static_cast<int>(truncated(*n));
+        element(number);
+        io.storeText(base::trimBlanks(folders()[number]));
+    }
+
+    void storeDocument()
+    {
+        const auto found = elementAlone();
+        if (!found)
+            return;
+        web::WebView* view = viewOf(*found);
+        const auto html = view ? view->documentHtml() : std::nullopt;
+        io.storeText(html ? fromQt(*html) : std::string());
+    }
+
+    void loadDocument()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        const int number = static_cast<int>(truncated(*n));
+        forms::Control* e = element(number);
+        if (const auto html = io.text())
+            load(number, e, *html);
+    }
+
+    void format()
+    {
+        static constexpr const char* commands[] = { "bold", "italic", "underline", "justifyLeft", "justifyCenter", "justifyRight" };
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        if (auto* view = viewOf(element((*a)[0])))
+            view->execCommand(commands[static_cast<int>(kiv::ClampValue((*a)[1], 0, 5))]);
+    }
+
+    void fontSize()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        if (auto* view = viewOf(element((*a)[0])))
+            view->execCommand("fontSize", QString::number(static_cast<int>(kiv::ClampValue((*a)[1], 0, 6)) + 1));
+    }
+
+    void fontName()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        forms::Control* e = element(truncated(*n));
+        const auto name = io.text();
+        if (!name)
+            return;
+        web::WebView* view = viewOf(e);
+        if (view && view->commandEnabled("fontName"))
+            view->execCommand("fontName", forms::toQString(*name));
+    }
+
+    void colour()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        if (auto* view = viewOf(element((*a)[0])))
+            view->execCommand("foreColor", forms::toQString("#" + web::colourToHtmlHex(toInt32((*a)[1]))));
+    }
+
+    void insertHtml()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        forms::Control* e = element(truncated(*n));
+        const auto html = io.text();
+        if (!html)
+            return;
+        if (auto* view = viewOf(e))
+            view->insertHtml(forms::toQString(*html));
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': create(); return;
+        case 'B': placeEditor(); return;
+        case 'C': storeEditorPlace(); return;
+        case 'D': setClamped("Visible", 1); return;
+        case 'E': storeShown(); return;
+        case 'F': setClamped("Enabled", 1); return;
+        case 'G': storeEnabled(); return;
+        case 'H': setZOrder(); return;
+        case 'I': setFolder(); return;
+        case 'J': storeFolder(); return;
+        case 'K': storeDocument(); return;
+        case 'L': loadDocument(); return;
+        case 'M': format(); return;
+        case 'N': fontSize(); return;
+        case 'O': fontName(); return;
+        case 'P': colour(); return;
+        case 'Q': insertHtml(); return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execWysiwyg(StatementIo& io, RunWindow& window)
+{
+    const char option = io.option();
+    HtmlEditorStatement { { io, window, Layer::Sheet, DhtmlKind } }.run(option);
+}
+
+}

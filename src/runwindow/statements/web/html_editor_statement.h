@@ -1,0 +1,14 @@
+#pragma once
+
+// WYSIWYG: HTML editors on the sheet, with a base folder under the local web root.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeWYSIWYG = 80;
+
+void execWysiwyg(StatementIo& io, RunWindow& window);
+
+}

@@ -1,0 +1,179 @@
+#include "web/local_web_server.h"
+
+#include "base/process.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+
+#include <charconv>
+#include <chrono>
+#include <thread>
+#include <system_error>
+
+namespace web {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int CommandTimeoutMs = 15000;
+
+std::string listenPortOf(std::string_view configuration)
+{
+    std::size_t start = 0;
+    while (start < configuration.size()) {
+        auto end = configuration.find('\n', start);
+        if (end == std::string_view::npos)
+            end = configuration.size();
+        const std::string line = base::trimBlanks(configuration.substr(start, end - start));
+        if (base::lowerCase(line).starts_with("listen ")) {
+            const std::string value = base::trimBlanks(std::string_view(line).substr(7));
+            const auto colon = value.rfind(':');
+            return colon == std::string::npos ? value : value.substr(colon + 1);
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+// The configuration with its Listen, PidFile and DefaultRuntimeDir lines
+// replaced by the run's own.
+std::string runConfigurationText(std::string_view configuration, int port, const fs::path& runFolder)
+{
+    std::string result;
+    std::size_t start = 0;
+    while (start < configuration.size()) {
+        auto end = configuration.find('\n', start);
+        if (end == std::string_view::npos)
+            end = configuration.size();
+        std::string_view line = configuration.substr(start, end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        const std::string word = base::lowerCase(base::trimBlanks(line).substr(0, base::trimBlanks(line).find(' ')));
+        if (word != "listen" && word != "pidfile" && word != "defaultruntimedir") {
+            result += line;
+            result += '\n';
+        }
+        start = end + 1;
+    }
+    result += "Listen 127.0.0.1:" + std::to_string(port) + "\n";
+    result += "PidFile \"" + (runFolder / "httpd.pid").string() + "\"\n";
+    result += "DefaultRuntimeDir \"" + runFolder.string() + "\"\n";
+    return result;
+}
+
+std::string hostOf(std::string_view address, int& port)
+{
+    port = 80;
+    const auto scheme = address.find("://");
+    if (scheme == std::string_view::npos || base::lowerCase(address.substr(0, scheme)) != "http")
+        return {};
+    std::string_view rest = address.substr(scheme + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    const auto at = rest.rfind('@');
+    if (at != std::string_view::npos)
+        rest = rest.substr(at + 1);
+    const auto colon = rest.rfind(':');
+    if (colon != std::string_view::npos) {
+        int value = 0;
+        const auto digits = rest.substr(colon + 1);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size())
+            return {};
+        port = value;
+        rest = rest.substr(0, colon);
+    }
+    return base::lowerCase(rest);
+}
+
+}
+
+LocalWebServer::LocalWebServer(fs::path webFolder)
+    : m_webFolder(std::move(webFolder))
+{
+}
+
+int LocalWebServer::port() const
+{
+    if (m_port > 0)
+        return m_port;
+    std::string configuration;
+    if (!m_webFolder.empty() && base::readWholeFile(m_webFolder / "conf" / "httpd.conf", configuration)) {
+        int value = 0;
+        const std::string text = listenPortOf(configuration);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size() && value > 0 && value < 65536)
+            return value;
+    }
+    return 80;
+}
+
+fs::path LocalWebServer::runConfiguration() const
+{
+    return m_webFolder / "run" / "httpd.conf";
+}
+
+bool LocalWebServer::writeRunConfiguration() const
+{
+    std::string configuration;
+    if (!base::readWholeFile(m_webFolder / "conf" / "httpd.conf", configuration))
+        return false;
+    std::error_code error;
+    const fs::path runFolder = m_webFolder / "run";
+    fs::create_directories(runFolder, error);
+    fs::create_directories(m_webFolder / "logs", error);
+    return base::writeWholeFile(runConfiguration(), runConfigurationText(configuration, port(), runFolder));
+}
+
+bool LocalWebServer::start()
+{
+    if (m_webFolder.empty() || m_running)
+        return m_running;
+    const auto program = base::findProgram("apache2");
+    const fs::path system = "/usr/sbin/apache2";
+    std::error_code error;
+    const fs::path server = program ? *program : system;
+    if (!fs::exists(server, error) || !writeRunConfiguration())
+        return false;
+    const auto result = base::runProgram({ server.string(), "-f", runConfiguration().string(), "-k", "start" }, CommandTimeoutMs);
+    m_running = result.finished && result.exitCode == 0;
+    return m_running;
+}
+
+void LocalWebServer::stop()
+{
+    if (m_webFolder.empty() || !m_running)
+        return;
+    m_running = false;
+    const auto program = base::findProgram("apache2");
+    const fs::path server = program ? *program : fs::path("/usr/sbin/apache2");
+    const fs::path pidFile = m_webFolder / "run" / "httpd.pid";
+    base::runProgram({ server.string(), "-f", runConfiguration().string(), "-k", "stop" }, CommandTimeoutMs);
+    // The stop command returns at once; the server is gone with its process id file.
+    std::error_code error;
+    for (int i = 0; i < 300 && fs::exists(pidFile, error); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+std::string LocalWebServer::rootAddress() const
+{
+    return "http://localhost:" + std::to_string(port()) + "/";
+}
+
+bool LocalWebServer::serves(std::string_view address) const
+{
+    if (!m_running)
+        return false;
+    int addressPort = 0;
+    const std::string host = hostOf(address, addressPort);
+    if (addressPort != port())
+        return false;
+    return host == "localhost" || host == "127.0.0.1";
+}
+
+LocalWebServer& TheLocalWebServer()
+{
+    static LocalWebServer server;
+    return server;
+}
+
+}

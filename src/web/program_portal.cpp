@@ -1,0 +1,128 @@
+#include "web/program_portal.h"
+
+#include "base/text.h"
+#include "editor/program_engine.h"
+#include "editor/program_runner.h"
+#include "kiv/compiler/keyword_tokens.h"
+#include "kiv/compiler/program_file.h"
+#include "kiv/engine/download_service.h"
+
+#include <system_error>
+
+namespace web {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void removeQuietly(const fs::path& path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+}
+
+bool nonEmptyFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error;
+}
+
+}
+
+std::string portalProgramAddress(std::string_view pageAddress, std::string_view listedName)
+{
+    std::string name = base::lowerCase(base::trimBlanks(listedName));
+    for (char& c : name)
+        if (c == ' ')
+            c = '_';
+    std::string folder = base::lowerCase(pageAddress);
+    const auto cut = folder.find_last_of("/\\");
+    if (cut != std::string::npos)
+        folder.resize(cut + 1);
+    folder = base::trimBlanks(folder);
+    if (!folder.ends_with('/'))
+        folder += '/';
+    std::string address = base::lowerCase(folder + name + ".bin");
+    for (char& c : address)
+        if (c == '\\')
+            c = '/';
+    return address;
+}
+
+PortalRun runPortalProgram(const PortalServices& services, std::string_view pageAddress, std::string_view listedName, int restrictedSwitch)
+{
+    PortalRun run;
+    const std::string name = base::trimBlanks(listedName);
+    if (name.empty() || pageAddress.empty())
+        return run;
+    auto& engine = *services.engine;
+    auto giveUp = [&](int text) {
+        services.showBusy(false);
+        services.showText(text);
+        run.text = text;
+        return run;
+    };
+
+    const fs::path temp = services.installFolder / "temp";
+    std::error_code error;
+    fs::create_directories(temp, error);
+    const fs::path target = temp / "kiv.bin";
+    engine.reset();
+    services.showBusy(true);
+
+    const std::string address = portalProgramAddress(pageAddress, name);
+    const bool fetched = services.downloads->downloadToFile(address, target);
+    if (!fetched || !nonEmptyFile(target)) {
+        removeQuietly(target);
+        return giveUp(DownloadFailedText);
+    }
+
+    // A truncated or foreign file, or counts and lengths that leave the file,
+    // are refused before anything of it is compiled.
+    const kiv::ProgramFileResult file = kiv::readProgramFile(target);
+    removeQuietly(target);
+    if (!file || file.program.blockCount < 1 || file.program.blockCount > kiv::MaxProgramBlocks)
+        return giveUp(LoadFailedText);
+
+    engine.reset();
+    engine.setCompiledProcedureCount(0);
+    for (std::size_t k = 0; k < file.program.blocks.size(); ++k) {
+        std::string source = file.program.blocks[k];
+        kiv::keywordNumbersToNames(source, *services.keywords);
+        engine.setLastProcedureKey(0);
+        const auto outcome = engine.compile(std::move(source), 0, static_cast<int>(k));
+        if (outcome.error != 0 || outcome.blockFull || !outcome.installed) {
+            engine.reset();
+            const bool memoryFull = outcome.error == 2 || outcome.blockFull;
+            return giveUp(file.program.version != kiv::ProgramFileVersion ? VersionText
+                    : memoryFull                                         ? MemoryFullText
+                                                                         : ProgramErrorText);
+        }
+    }
+
+    run.restricted = restrictedSwitch != 0 || !services.isLocalSite || !services.isLocalSite(pageAddress);
+    editor::RunRequest request;
+    request.programPath = target;
+    request.webAddress = address;
+    request.originCode = 0;
+    request.restrictedMode = run.restricted ? 1 : 0;
+    if (services.languageText)
+        request.captionNote = services.languageText(run.restricted ? RestrictedOnText : RestrictedOffText);
+    request.windowLoaded = [&services] { services.showBusy(false); };
+    engine.setLastProcedureKey(10);
+    if (services.runner) {
+        run.runError = services.runner->runModal(request);
+        run.ran = true;
+    }
+    services.showBusy(false);
+    if (run.runError != 0) {
+        services.showText(ProgramErrorText);
+        run.text = ProgramErrorText;
+    }
+    // The package the program may have unpacked beside its file.
+    removeQuietly(temp / "kiv-rla");
+    removeQuietly(temp / "kiv-rla.bin");
+    return run;
+}
+
+}

@@ -1,0 +1,379 @@
+// The browser over a real apache2: a local site's page offers a program,
+// the browser lists it, downloads and runs it; the same page served from
+// another loopback port runs the program restricted.
+
+#include "web/browser_window.h"
+#include "pageeditor/page_editor_window.h"
+#include "web/local_web_server.h"
+#include "web/program_marker.h"
+#include "web/web_view.h"
+
+#include "base/keyword_table.h"
+#include "base/replacing_file.h"
+#include "base/web_config.h"
+#include "common/message_box.h"
+#include "common/user_messages.h"
+#include "desktop/run_window_runner.h"
+#include "editor/program_engine.h"
+#include "kiv/compiler/keyword_tokens.h"
+#include "kiv/compiler/program_file.h"
+#include "kiv/engine/engine.h"
+#include "kiv/engine/engine_host.h"
+#include "kiv/statements/engine_statements.h"
+#include "common/internet_session.h"
+#include "runwindow/engine_link.h"
+#include "runwindow/run_window.h"
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void saveScreen(QWidget& window, const char* name)
+{
+    QApplication::processEvents();
+    QImage shot = window.grab().toImage();
+    if (QGuiApplication::platformName() == "xcb")
+        shot = window.screen()->grabWindow(0).toImage();
+    shot.save(QString::fromStdString((qaros::test::outputFolder() / name).string()));
+}
+
+int freeLoopbackPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+struct Host : kiv::EngineHost {
+    std::string languageText(int n) const override { return common::LanguageTexts().text(n); }
+    std::string defaultCipherKey() const override { return "kiv"; }
+};
+
+// Closes what opens modally while a run goes on: the run window once it
+// shows (its caption kept) and the message boxes (their texts kept).
+struct ModalWatcher {
+    std::vector<QString> runCaptions;
+    std::vector<std::string> messages;
+    QTimer timer;
+
+    ModalWatcher()
+    {
+        timer.setInterval(100);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            for (auto* widget : QApplication::topLevelWidgets()) {
+                if (!widget->isVisible())
+                    continue;
+                if (auto* run = qobject_cast<runwindow::RunWindow*>(widget)) {
+                    runCaptions.push_back(run->windowTitle());
+                    run->close();
+                } else if (widget->objectName() == "fmsgbox") {
+                    messages.push_back(common::fmsgbox::instance().lemes);
+                    widget->close();
+                }
+            }
+        });
+        timer.start();
+    }
+};
+
+struct Answers : pageeditor::PageEditorDialogs {
+    std::vector<std::string> names;
+    std::vector<int> texts;
+    bool confirm(const std::string&) override { return true; }
+    int chooseSiteKind() override { return 6; }
+    std::optional<std::string> askName(const std::string&, const std::string&) override
+    {
+        if (names.empty())
+            return std::nullopt;
+        std::string name = names.front();
+        names.erase(names.begin());
+        return name;
+    }
+    void showText(int n) override { texts.push_back(n); }
+};
+
+const std::string ProgramBlock = "!\t---\r\n!\tCarte\r\n!\t---\r\nBLOC(1)\r\n\tPAGE(A,380,200)\r\n\tPAGE(D,Carte)\r\n"
+                                 "\tOUVRE(A,1,0,carte.txt,r)\r\n\tPAGE(D,Ecrit)\r\nTERMINE(B)";
+
+struct Browsing {
+    fs::path install = qaros::test::scratchFolder("web-browser");
+    std::string desktopFolder = "projets";
+    base::KeywordTable keywords;
+    Host host;
+    kiv::Engine kivEngine { &host };
+    editor::CompilerEngine engine { kivEngine, keywords };
+    desktop::RunWindowRunner runner { kivEngine, { fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel", install } };
+    web::LocalWebServer other;
+    fs::path workingFolder = fs::current_path();
+
+    Browsing()
+    {
+        // What the programs write with a relative name lands in the scratch folder.
+        fs::current_path(install);
+        kiv::registerEngineStatements(kivEngine);
+        runwindow::registerRunWindowStatements(kivEngine);
+        kivEngine.InitRuntime();
+        fs::copy_file(fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "ani1.gif", install / "ani1.gif");
+        // The local web server of the install folder, and a second server on
+        // another port serving the same pages, which is no local site.
+        std::string conf;
+        base::readWholeFile(fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "web" / "conf" / "httpd.dat", conf);
+        fs::create_directories(install / "web" / "conf");
+        fs::create_directories(install / "web" / "htdocs");
+        base::writeWholeFile(install / "web" / "conf" / "httpd.conf", base::replaceInstallMarker(conf, install.string()));
+        const fs::path second = install / "second";
+        fs::create_directories(second / "web" / "conf");
+        std::string secondConf = base::replaceInstallMarker(conf, second.string());
+        const std::string root = (second / "web" / "htdocs").string();
+        for (auto at = secondConf.find(root); at != std::string::npos; at = secondConf.find(root))
+            secondConf.replace(at, root.size(), (install / "web" / "htdocs").string());
+        base::writeWholeFile(second / "web" / "conf" / "httpd.conf", secondConf);
+
+        auto& server = web::TheLocalWebServer();
+        server.setWebFolder(install / "web");
+        server.setPort(freeLoopbackPort());
+        other.setWebFolder(second / "web");
+        other.setPort(freeLoopbackPort());
+    }
+    ~Browsing()
+    {
+        fs::current_path(workingFolder);
+        web::TheLocalWebServer().stop();
+        other.stop();
+    }
+
+    web::BrowserContext context()
+    {
+        web::BrowserContext c;
+        c.installFolder = install;
+        c.keywords = &keywords;
+        c.engine = &engine;
+        c.runner = &runner;
+        c.downloads = &common::TheInternetSession();
+        c.currentDesktopFolder = &desktopFolder;
+        return c;
+    }
+
+    // Makes the site with the page editor: a theme, a site and a page edited
+    // in the design and the source view, with the program attached.
+    void makeSiteInThePageEditor()
+    {
+        std::string block = ProgramBlock;
+        kiv::keywordNamesToNumbers(block, keywords);
+        fs::create_directories(install / "projets");
+        ASSERT_TRUE(kiv::writeProgramFile(install / "projets" / "carte.bin", { block + "\r\n" }));
+
+        Answers answers;
+        answers.names = { "Jeux", "Cartes", "Accueil" };
+        pageeditor::PageEditorWindow editor({ install, {}, &answers });
+        editor.load();
+        editor.setGeometry(0, 0, 1280, 800);
+        editor.show();
+        const fs::path root = install / "web" / "htdocs";
+        editor.manage("crtheme");
+        editor.chooseTheme(root / "jeux-qar");
+        editor.manage("crsite");
+        editor.chooseSite(root / "jeux-qar" / "cartes-qar");
+        editor.manage("crpage");
+        ASSERT_TRUE(answers.texts.empty());
+        ASSERT_EQ(editor.pageList()->count(), 2);
+        const fs::path page = root / "jeux-qar" / "cartes-qar" / "accueil.php";
+        editor.choosePage(page);
+        ASSERT_EQ(editor.editorViewMode(), 1);
+
+        // Design view: an edit of the document itself.
+        editor.designView()->evaluate("document.body.insertAdjacentHTML('beforeend', '<h1>Les cartes</h1>')");
+        saveScreen(editor, "pageeditor-design.png");
+        // Source view: the edit is there; PHP is added as text.
+        editor.setEditorView(pageeditor::PageEditorWindow::Source);
+        QString source = editor.sourceView()->toPlainText();
+        ASSERT_TRUE(source.contains("<h1>Les cartes</h1>"));
+        source.replace("</body>", "<p><?php echo 'Servi par PHP'; ?></p></body>");
+        editor.sourceView()->setPlainText(source);
+        saveScreen(editor, "pageeditor-source.png");
+        editor.setEditorView(pageeditor::PageEditorWindow::Preview);
+        QTest::qWait(300);
+        saveScreen(editor, "pageeditor-preview.png");
+        editor.setEditorView(pageeditor::PageEditorWindow::Design);
+        ASSERT_TRUE(editor.storePage());
+        std::string stored;
+        base::readWholeFile(page, stored);
+        EXPECT_NE(stored.find("<?php echo 'Servi par PHP'; ?>"), std::string::npos) << "the design view keeps PHP";
+
+        // The program is copied into the site and attached to the page.
+        editor.openProgramsPanel();
+        ASSERT_TRUE(editor.programsPanel()->isVisible());
+        ASSERT_GE(editor.themeProgramsList()->count(), 1);
+        editor.themeProgramsList()->setCurrentRow(0);
+        editor.listThemePrograms();
+        ASSERT_EQ(editor.programsOfThemeList()->count(), 1);
+        editor.programsOfThemeList()->setCurrentRow(0);
+        editor.exportProgramToSite();
+        ASSERT_TRUE(fs::exists(page.parent_path() / "carte.bin"));
+        ASSERT_EQ(editor.siteProgramsList()->count(), 1);
+        editor.siteProgramsList()->setCurrentRow(0);
+        editor.attachSiteProgram();
+        ASSERT_EQ(editor.pageProgramsList()->count(), 1);
+        EXPECT_EQ(editor.pageProgramsList()->item(0)->text(), "Carte");
+        saveScreen(editor, "pageeditor-programs.png");
+        base::readWholeFile(page, stored);
+        EXPECT_EQ(web::readProgramMarker(stored), std::vector<std::string> { "carte" });
+        editor.close();
+    }
+};
+
+bool waitForProgramButton(web::BrowserWindow& browser)
+{
+    return QTest::qWaitFor([&] { return browser.programButton()->isVisible(); }, 20000);
+}
+
+TEST(Browser, LoadsWithTheStartAddressCompleted)
+{
+    Browsing b;
+    const struct {
+        const char* start;
+        const char* shown;
+        const char* home;
+    } cases[] = {
+        { "about:BLANK", "about:BLANK", "about:BLANK" },
+        { "", "", "" },
+        { "http:\\\\serveur\\site", "http://serveur/site/", "http://serveur/site/" },
+        { "http://serveur/mon%20site/index.php", "http://serveur/mon%20site/index.php", "http://serveur/mon site/index.php" },
+    };
+    for (const auto& c : cases) {
+        web::BrowserWindow browser(b.context());
+        browser.adresse = c.start;
+        browser.load();
+        EXPECT_EQ(browser.addressBar()->text().toStdString(), c.shown) << c.start;
+        EXPECT_EQ(browser.homeAddress(), c.home) << c.start;
+        EXPECT_TRUE(browser.programButton()->isHidden());
+        EXPECT_TRUE(browser.programPanel()->isHidden());
+        EXPECT_EQ(browser.menuEntry(1)->text(), "Fermer");
+        EXPECT_FALSE(browser.menuEntry(13)->isVisible()) << "no local server runs";
+        browser.webView()->stop();
+    }
+}
+
+TEST(Browser, MenusZoomPopupsAndTheAddressMenu)
+{
+    Browsing b;
+    web::BrowserWindow browser(b.context());
+    browser.adresse = "about:blank";
+    browser.load();
+
+    std::vector<int> levels;
+    for (int i = 0; i < 5; ++i) {
+        browser.clickMenuKey("taille");
+        levels.push_back(browser.webView()->textZoomLevel());
+    }
+    EXPECT_EQ(levels, (std::vector<int> { 2, 3, 4, 1, 2 }));
+
+    ASSERT_EQ(web::PopupBlockOn, 0);
+    browser.clickMenuKey("antipop");
+    EXPECT_EQ(web::PopupBlockOn, 1);
+    EXPECT_EQ(browser.menuEntry(21)->text(), "Antipop ON");
+    {
+        web::BrowserWindow again(b.context());
+        again.load();
+        EXPECT_EQ(again.menuEntry(21)->text(), "Antipop ON") << "the blocker outlives the window";
+    }
+    browser.clickMenuKey("antipop");
+    EXPECT_EQ(web::PopupBlockOn, 0);
+
+    // Twenty slots; the 21st page added drops the oldest.
+    for (int i = 1; i <= 21; ++i) {
+        browser.addressBar()->setText(QString("http://serveur/%1/").arg(i));
+        browser.clickAddressMenu(1);
+    }
+    EXPECT_EQ(browser.addressMenuItem(2)->data().toString(), "http://serveur/2/");
+    EXPECT_EQ(browser.addressMenuItem(21)->data().toString(), "http://serveur/21/");
+    EXPECT_TRUE(browser.addressMenuItem(21)->isVisible());
+
+    // The restricted-mode switch is kept from one window to the next.
+    ASSERT_EQ(web::BrowserRestrictedMode, 0);
+    browser.toggleRestrictedMode();
+    {
+        web::BrowserWindow again(b.context());
+        again.load();
+        EXPECT_EQ(again.restrictedSwitch()->toolTip().toStdString(), "KIV Securis\u00e9");
+    }
+    browser.toggleRestrictedMode();
+    EXPECT_EQ(browser.restrictedSwitch()->toolTip(), "KIV Natif");
+}
+
+TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
+{
+    if (!fs::exists("/usr/sbin/apache2"))
+        GTEST_SKIP() << "apache2 is not installed";
+    Browsing b;
+    b.makeSiteInThePageEditor();
+    auto& server = web::TheLocalWebServer();
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(b.other.start());
+
+    web::BrowserWindow browser(b.context());
+    browser.adresse = server.rootAddress() + "jeux-qar/cartes-qar/accueil.php";
+    browser.load();
+    browser.setGeometry(0, 0, 1280, 800);
+    browser.layOutBrowser();
+    browser.show();
+    EXPECT_TRUE(browser.menuEntry(13)->isVisible()) << "the local server runs";
+    ASSERT_TRUE(waitForProgramButton(browser));
+    EXPECT_TRUE(browser.webView()->innerHtml().value_or("").contains("Servi par PHP")) << "the local server ran the page";
+    ASSERT_EQ(browser.programNames(), std::vector<std::string> { "Carte" });
+    QTest::qWait(300);
+    saveScreen(browser, "browser-page.png");
+
+    browser.programButton()->click();
+    ASSERT_TRUE(browser.programPanel()->isVisible());
+    ASSERT_EQ(browser.programList()->count(), 1);
+    EXPECT_EQ(browser.programList()->item(0)->text(), "Carte");
+    browser.programList()->setCurrentRow(0);
+    saveScreen(browser, "browser-programs.png");
+
+    {
+        ModalWatcher watcher;
+        const auto run = browser.runChosenProgram();
+        EXPECT_TRUE(run.ran);
+        EXPECT_FALSE(run.restricted);
+        EXPECT_TRUE(watcher.messages.empty());
+        ASSERT_EQ(watcher.runCaptions.size(), 1u);
+        EXPECT_EQ(watcher.runCaptions[0].toStdString(), "Ecrit - KIV Natif") << "the file statement ran";
+        EXPECT_TRUE(fs::exists(b.install / "carte.txt"));
+    }
+
+    // The same page from the other port is no local site.
+    browser.openAddress("http://127.0.0.1:" + std::to_string(b.other.port()) + "/jeux-qar/cartes-qar/accueil.php");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.pageAddress().find(std::to_string(b.other.port())) != std::string::npos; }, 20000));
+    ASSERT_TRUE(browser.programButton()->isVisible());
+    browser.openProgramPanel();
+    browser.programList()->setCurrentRow(0);
+    {
+        ModalWatcher watcher;
+        const auto run = browser.runChosenProgram();
+        EXPECT_TRUE(run.ran);
+        EXPECT_TRUE(run.restricted);
+        // The start procedure stopped before its window showed: the run ends in error.
+        EXPECT_EQ(run.runError, 1);
+        EXPECT_EQ(watcher.messages, (std::vector<std::string> { common::LanguageTexts().text(352), common::LanguageTexts().text(113) }))
+            << "the refused statement stopped the run";
+        EXPECT_TRUE(watcher.runCaptions.empty()) << "the run ended before its window showed";
+    }
+    EXPECT_EQ(web::BrowserRestrictedMode, 0) << "the switch is left as it was";
+}
+
+}

@@ -1,0 +1,136 @@
+// NAVIGATEUR, FNAVIGATEUR and WYSIWYG on real web views in a run window.
+
+#include "kiv_run.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/web/web_controls.h"
+
+#include "base/replacing_file.h"
+#include "common/internet_session.h"
+#include "common/message_box.h"
+#include "support/test_output.h"
+#include "web/web_view.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace runwindow;
+
+std::string block(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+struct WebStatements {
+    fs::path install = qaros::test::scratchFolder("web-statements");
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+
+    void start(const std::vector<std::string>& first, const std::vector<std::string>& second = {})
+    {
+        std::vector<std::string> opening { "!\tKIV", "PAGE(A,800,600)" };
+        opening.insert(opening.end(), first.begin(), first.end());
+        std::vector<std::string> blocks { block(opening) };
+        if (!second.empty())
+            blocks.push_back(block(second));
+        ASSERT_TRUE(run.load(blocks));
+        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, install });
+        run.engine.RunWindow = window.get();
+        ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
+    }
+
+    // Runs block 2 as an event of the window would.
+    void runSecond()
+    {
+        run.interpreter.runProcedure(20, 0);
+    }
+
+    web::WebView& view(int kind, int n) const
+    {
+        if (auto* browser = dynamic_cast<WebBrowserControl*>(window->element(kind, n)))
+            return browser->view();
+        return dynamic_cast<HtmlEditorControl*>(window->element(kind, n))->view();
+    }
+};
+
+TEST(WebStatements, BrowsersOpenTheirAddressesAndReadThePage)
+{
+    WebStatements s;
+    const fs::path page = s.install / "page.html";
+    base::writeWholeFile(page, "<html><head><title>Cadres</title></head><body>Bonjour"
+                               "<iframe srcdoc=\"<title>Un</title>premier\"></iframe>"
+                               "<iframe srcdoc=\"<title>Deux</title>second\"></iframe></body></html>");
+    const std::string address = "file://" + page.string();
+    s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "NAVIGATEUR(E,1,v)", "FNAVIGATEUR(A,2,320,10,300,200)",
+                "NAVIGATEUR(M,   http://exemple.fr/   )", "FNAVIGATEUR(N,2)", "NAVIGATEUR(K,1," + address + ")",
+                "FNAVIGATEUR(D,2,-1)", "FNAVIGATEUR(E,2,w)", "NAVIGATEUR(D,1,-1)", "NAVIGATEUR(E,1,h)",
+                "NAVIGATEUR(Q,1,7)" },
+        { "NAVIGATEUR(S,1,f)", "NAVIGATEUR(R,1,p$)", "NAVIGATEUR(T,1,5,t$)", "NAVIGATEUR(T,1,-1,u$)" });
+    common::InitIntranetAddress();
+    EXPECT_EQ(s.run.global("v"), "1");
+    EXPECT_EQ(s.run.global("w"), "1") << "a window browser shown by -1";
+    EXPECT_EQ(s.run.global("h"), "0") << "a sheet browser hidden by -1";
+    EXPECT_EQ(s.window->element(77, 2)->tag(), "http://exemple.fr/");
+    EXPECT_EQ(s.window->element(76, 1)->tag(), address);
+    EXPECT_EQ(s.view(76, 1).textZoomLevel(), 4);
+
+    auto& view = s.view(76, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000));
+    s.runSecond();
+    EXPECT_EQ(s.run.global("f"), "2");
+    EXPECT_NE(s.run.global("p$").find("Bonjour"), std::string::npos);
+    EXPECT_EQ(s.run.global("t$"), "Deux") << "the frame number is held to the frames there are";
+    EXPECT_EQ(s.run.global("u$"), "Un");
+}
+
+TEST(WebStatements, SavingIsRefusedInRestrictedMode)
+{
+    WebStatements s;
+    s.run.engine.RestrictedMode = 1;
+    s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "x=1" }, { "NAVIGATEUR(O,1,1)", "x=2" });
+    // The user is told in the message box, which is closed once it shows.
+    std::vector<std::string> told;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&told] {
+        for (auto* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->objectName() == "fmsgbox") {
+                told.push_back(common::fmsgbox::instance().lemes);
+                widget->close();
+            }
+    });
+    closer.start(50);
+    s.runSecond();
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(s.run.global("x"), "1") << "the run stopped at the refused option";
+    EXPECT_EQ(s.run.engine.StopFlag, 1);
+}
+
+TEST(WebStatements, HtmlEditorsLoadEditAndHandBackTheirPage)
+{
+    WebStatements s;
+    fs::create_directories(s.install / "web" / "htdocs" / "site1");
+    s.start({ "WYSIWYG(A,2,40,30,400,300,2,site1)", "WYSIWYG(C,2,x,y,w,h)", "WYSIWYG(I,2,absent,r0)",
+        "WYSIWYG(J,2,d$)", "WYSIWYG(I,2,site1,r1)", "WYSIWYG(J,1,e$)" },
+        { "WYSIWYG(K,2,k$)" });
+    EXPECT_EQ(s.run.global("x"), "40") << "element 2 is placed without the page offset";
+    EXPECT_EQ(s.run.global("r0"), "0");
+    EXPECT_EQ(s.run.global("d$"), "site1") << "a missing folder keeps the earlier one";
+    EXPECT_EQ(s.run.global("r1"), "1");
+    EXPECT_EQ(s.run.global("e$"), "");
+    auto& editor = s.view(78, 2);
+    EXPECT_TRUE(editor.isEditing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.documentHtml().value_or("").contains("Titre de la page"); }, 15000));
+    s.runSecond();
+    EXPECT_NE(s.run.global("k$").find("Titre de la page"), std::string::npos);
+}
+
+}
