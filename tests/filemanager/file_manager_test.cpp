@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,7 +140,12 @@ TEST(FileManager, ShowsTwoFoldersWithTheirDriveUsage)
     const auto space = filemanager::diskSpace(m.a);
     EXPECT_GT(space.total, 0u);
     EXPECT_LE(space.available, space.free);
-    EXPECT_EQ(w.updateDriveSpace(Left), filemanager::diskSpace(m.a).available);
+    // Other programs write to the drive meanwhile: what the pane shows lies between two readings.
+    const auto before = filemanager::diskSpace(m.a).available;
+    const auto shown = w.updateDriveSpace(Left);
+    const auto after = filemanager::diskSpace(m.a).available;
+    EXPECT_GE(shown, std::min(before, after));
+    EXPECT_LE(shown, std::max(before, after));
     EXPECT_GT(w.usageBar(Left).property("Max").toNumber(), 0);
 }
 
