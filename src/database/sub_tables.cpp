@@ -141,7 +141,6 @@ std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t,
     cache.RecordLength = database.table(b, t).SlotLength;
     const auto lines = fileLines(bytes);
     const std::int16_t count = lines.empty() ? 0 : wholeItem(lines[0]);
-    cache.ColumnCount = count;
     for (int c = 0; c < count; ++c) {
         const std::size_t at = 2 + 4 * static_cast<std::size_t>(c);
         if (at + 3 >= lines.size())
@@ -153,8 +152,8 @@ std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t,
         column.Minimum = readLimit(lines[at + 3]);
         cache.Columns.push_back(std::move(column));
     }
-    // A file cut short holds the columns read whole.
-    cache.ColumnCount = static_cast<std::int16_t>(std::min<int>(count, static_cast<int>(cache.Columns.size())));
+    // A file cut short holds the columns read whole; a negative count holds none.
+    cache.ColumnCount = static_cast<std::int16_t>(std::clamp<int>(count, 0, static_cast<int>(cache.Columns.size())));
     return count <= 0 ? count : cache.ColumnCount;
 }
 

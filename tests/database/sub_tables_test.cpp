@@ -53,4 +53,15 @@ TEST_F(SubTableTest, RowsFollowTheirColumns)
     EXPECT_EQ(bytesOf(rows()), count(1, 40) + text("R2", 40) + text("y", 40) + number(0, 40));
 }
 
+TEST_F(SubTableTest, ANegativeColumnCountHoldsNoColumn)
+{
+    writeBytes(columns(), "-1\r\n40\r\n");
+    writeBytes(rows(), count(2, 40) + text("r1", 40) + text("r2", 40));
+    EXPECT_EQ(LoadSubTableDescription(m_db, 0, 0, 0, "s1"), -1);
+    EXPECT_EQ(m_db.SubTables.ColumnCount, 0);
+    EXPECT_EQ(LoadSubTableRows(m_db, 0, 0, "s1"), 2);
+    ASSERT_TRUE(RemoveSubTableRow(m_db, "r1", 0, 0, "s1"));
+    EXPECT_EQ(bytesOf(rows()), count(1, 40) + text("r2", 40));
+}
+
 }

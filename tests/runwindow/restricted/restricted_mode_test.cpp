@@ -71,8 +71,11 @@ const Row refusedRows[] = {
     { "database", "GESBASE(I,base,sortie,x)" }, { "database", "GESBASE(J,entree,autre,x)" },
     { "database", "OBJBASE(L,base,table,son,cle,son.wav,x)" },
     // Run-window families that save what they show.
-    { "text boxes", "TEXTE(Z,1,0,sortie.txt,x)" },
-    { "rich text", "RTF(F,1,0,sortie.rtf)" },
+    { "text boxes", "TEXTE(Z,1,0,sortie.txt,x)" }, { "text boxes", "FTEXTE(Z,1,0,sortie.txt,x)" },
+    { "rich text", "RTF(F,1,0,sortie.rtf)" }, { "rich text", "EDITEUR(W,1,sortie.txt)" },
+    { "rich text", "FEDITEUR(W,1,sortie.txt)" }, { "code editors", "SCRIPT(R,1,sortie.txt)" },
+    { "code editors", "FSCRIPT(R,1,sortie.txt)" },
+    { "web", "NAVIGATEUR(O,1,0)" }, { "web", "FNAVIGATEUR(O,1,1)" },
     { "grids", "GRILLE(W,1,1,sortie.grd)" },
     { "pictures", "IMAGE(L,0,0,sortie.bmp)" },
     { "pictures", "IMAGE(L,0,5,sortie.cbm)" },
