@@ -1,6 +1,9 @@
 #include "pageeditor/page_editor_dialogs.h"
 
+#include "pageeditor/element_dialogs.h"
+
 #include "common/choice_dialog.h"
+#include "common/colour_chooser.h"
 #include "common/prompt_dialog.h"
 #include "common/user_messages.h"
 
@@ -52,6 +55,28 @@ std::optional<std::string> CommonPageEditorDialogs::askName(const std::string& l
 void CommonPageEditorDialogs::showText(int n)
 {
     common::ShowLanguageText(static_cast<std::int16_t>(n));
+}
+
+std::optional<std::int32_t> CommonPageEditorDialogs::chooseColour(const std::string& folder, std::int32_t initial)
+{
+    auto& chooser = common::Frmcoul::instance();
+    chooser.aflour = folder;
+    chooser.colr1 = 1;
+    chooser.Colr = initial;
+    chooser.Show();
+    if (chooser.flour == 0)
+        return std::nullopt;
+    return chooser.Colr;
+}
+
+std::string CommonPageEditorDialogs::paragraphHtml()
+{
+    return buildParagraph(true);
+}
+
+std::string CommonPageEditorDialogs::specialCharacter()
+{
+    return chooseSpecialCharacter();
 }
 
 }

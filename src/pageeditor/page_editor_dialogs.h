@@ -4,6 +4,7 @@
 // a new site, and its messages. The common dialogs answer them; tests give
 // their own answers.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,18 @@ public:
     virtual std::optional<std::string> askName(const std::string& label, const std::string& initial) = 0;
     // Interface text n in the message box.
     virtual void showText(int n) = 0;
+    // A colour chosen from initial, the chooser's memory kept in folder;
+    // nothing when the chooser was closed without one.
+    virtual std::optional<std::int32_t> chooseColour(const std::string& folder, std::int32_t initial)
+    {
+        (void)folder;
+        (void)initial;
+        return std::nullopt;
+    }
+    // The HTML of a paragraph built by the paragraph dialog, empty for none.
+    virtual std::string paragraphHtml() { return {}; }
+    // The character reference of a chosen special character, empty for none.
+    virtual std::string specialCharacter() { return {}; }
 };
 
 // The system's own dialogs.
@@ -29,6 +42,9 @@ public:
     int chooseSiteKind() override;
     std::optional<std::string> askName(const std::string& label, const std::string& initial) override;
     void showText(int n) override;
+    std::optional<std::int32_t> chooseColour(const std::string& folder, std::int32_t initial) override;
+    std::string paragraphHtml() override;
+    std::string specialCharacter() override;
 };
 
 }

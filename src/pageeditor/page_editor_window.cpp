@@ -19,8 +19,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMovie>
+#include <QToolBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
@@ -121,13 +124,7 @@ void PageEditorWindow::buildControls()
     m_close->setMouseOnColor(0xF0F0F0);
     m_close->on("Click", [this](forms::Event&) { close(); });
 
-    m_menuButton = new QToolButton(this);
-    m_menuButton->setObjectName("MMenub");
-    m_menuButton->setText("Menu    ");
-    m_menuButton->setPopupMode(QToolButton::InstantPopup);
-    m_menuButton->setGeometry(px(4880), px(200), px(1380), px(330));
-    m_menu = new QMenu(m_menuButton);
-    m_menuButton->setMenu(m_menu);
+    buildMainMenu();
 
     m_managementButton = new QToolButton(this);
     m_managementButton->setObjectName("MMenub1");
@@ -146,17 +143,13 @@ void PageEditorWindow::buildControls()
     }
     m_managementButton->setMenu(m_management);
 
-    const int viewLefts[4] = { 10800, 12120, 13440, 5040 };
-    for (int i = 0; i < 4; ++i) {
+    const int viewLefts[6] = { 10800, 12120, 13440, 5040, 6300, 7560 };
+    for (int i = 0; i < 6; ++i) {
         auto* button = new controls::FlatBtn(this);
+        button->setObjectName(QString("Xcomm2_%1").arg(i));
         button->setGeometry(px(viewLefts[i]), px(720), px(1200), px(360));
         button->setButtonBackColor(0xFFFFFF);
-        button->on("Click", [this, i](forms::Event&) {
-            if (i == 3)
-                storePage();
-            else
-                setEditorView(i);
-        });
+        button->on("Click", [this, i](forms::Event&) { clickViewButton(i); });
         m_viewButtons.push_back(button);
     }
 
@@ -191,7 +184,18 @@ void PageEditorWindow::buildControls()
     m_preview->setObjectName("Web1");
     m_previewFrame->hide();
 
+    buildFormattingControls();
     buildProgramsPanel();
+    buildSiteModelPanel();
+
+    m_animation = new QLabel(this);
+    m_animation->setObjectName("Animat1");
+    m_animation->setAlignment(Qt::AlignCenter);
+    m_animation->setAttribute(Qt::WA_TranslucentBackground);
+    m_animation->resize(px(1965), px(1965));
+    m_animation->hide();
+    m_movie = new QMovie(m_animation);
+    m_animation->setMovie(m_movie);
 }
 
 void PageEditorWindow::buildProgramsPanel()
@@ -199,6 +203,7 @@ void PageEditorWindow::buildProgramsPanel()
     m_programsPanel = new QWidget(this);
     m_programsPanel->setObjectName("Picture4");
     m_programsPanel->setAutoFillBackground(true);
+    m_programsPanel->resize(px(13360), px(6930));
     m_programsPanel->hide();
     auto list = [this](const char* name, int left, int top, int height) {
         auto* widget = new QListWidget(m_programsPanel);
@@ -217,9 +222,10 @@ void PageEditorWindow::buildProgramsPanel()
     m_pagePrograms = list("List1", 8800, 1000, 4950);
     const std::tuple<int, int, int, std::function<void()>> buttons[] = {
         { 560, 520, 2, [this] {
-             m_programsPanel->hide();
+             hidePanels();
              m_pagePrograms->clear();
              reloadPage();
+             focusEditingView();
          } },
         { 560, 6090, 3, [this] { exportProgramToSite(); } },
         { 8800, 6090, 151, [this] { cleanPagePrograms(); } },
@@ -240,17 +246,11 @@ void PageEditorWindow::buildProgramsPanel()
 
 void PageEditorWindow::load()
 {
+    m_addOnRunBusy = false;
     if (const auto* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     m_frame->setCaption(base::upperCase(languageText(558)));
-    const int viewTexts[4] = { 403, 404, 405, 40 };
-    for (int i = 0; i < 4; ++i)
-        m_viewButtons[i]->setCaption(common::CapitalizeFirst(languageText(viewTexts[i])));
-    m_menu->clear();
-    m_menu->addAction(qt(languageText(2)), this, [this] { close(); });
-    m_menu->addSeparator();
-    m_menu->addAction(qt(languageText(351)), this, [this] { openProgramsPanel(); });
-    m_menuButton->setToolTip(qt(languageText(212)));
+    fillMainMenu();
     m_managementButton->setToolTip(qt(languageText(212)));
     for (QAction* item : m_management->actions()) {
         const int text = item->data().toInt();
@@ -260,47 +260,97 @@ void PageEditorWindow::load()
         const int position = static_cast<int>(m_management->actions().indexOf(item));
         item->setVisible(tpediteur != 1 || position >= 6);
     }
-    m_desktops->clear();
-    m_desktops->addItem(qt(common::CapitalizeFirst(languageText(17))));
-    std::error_code error;
-    for (int n = 1; n <= 15; ++n)
-        if (fs::is_directory(m_context.installFolder / ("projet" + std::to_string(n)), error))
-            m_desktops->addItem(qt(languageText(9) + " " + std::to_string(n)));
-
-    const fs::path root = webRoot();
-    fs::create_directories(root, error);
-    writePage(root / "index.php", web::pageSkeleton());
-    m_viewMode = 0;
-    layOutEditor();
     if (tpediteur == 1) {
         m_sites->hide();
-        m_siteFolder = root;
-        m_pageFolder.clear();
-        m_pageFileName.clear();
+        m_pages->move(m_pages->x(), m_sites->y());
+        for (const int i : { 0, 4, 5 })
+            m_viewButtons[static_cast<std::size_t>(i)]->hide();
+        m_toolbar->hide();
+        m_fontBox->hide();
+        m_fontSizeBox->hide();
+    }
+    layOutEditor();
+    m_documentReady = false;
+    fillFontBoxes();
+    const int viewTexts[6] = { 403, 404, 405, 40, 482, 483 };
+    for (int i = 0; i < 6; ++i) {
+        const std::string caption = languageText(viewTexts[i]);
+        m_viewButtons[static_cast<std::size_t>(i)]->setCaption(i < 3 ? base::upperCase(caption) : common::CapitalizeFirst(caption));
+    }
+
+    const fs::path root = webRoot();
+    std::error_code error;
+    fs::create_directories(root, error);
+    if (!fs::exists(root / "index.php", error))
+        writePage(root / "index.php", web::pageSkeleton());
+    m_viewMode = 0;
+    m_pageFolder.clear();
+    m_pageFileName.clear();
+    m_source->setPlainText(qt(web::pageSkeleton()));
+    if (tpediteur == 1) {
+        m_sites->hide();
         setEditorView(Source);
-        listPages();
     } else {
         m_sites->show();
         setEditorView(Design);
-        listSites();
         loadDesign(web::pageSkeleton());
+    }
+
+    m_desktops->clear();
+    m_desktops->addItem(qt(common::CapitalizeFirst(languageText(17))));
+    for (int n = 1; n <= 15; ++n)
+        if (fs::is_directory(m_context.installFolder / ("projet" + std::to_string(n)), error))
+            m_desktops->addItem(qt(common::CapitalizeFirst(languageText(9)) + " " + std::to_string(n)));
+    m_movie->setFileName(pathText(m_context.installFolder / "ani1.gif"));
+    listPageEditorAddOns();
+    QApplication::processEvents();
+
+    if (tpediteur == 1) {
+        m_siteFolder = root;
+        listPages();
+    } else {
+        listSites();
     }
 }
 
 void PageEditorWindow::layOutEditor()
 {
-    const double w = width() * 15.0;
-    const double h = height() * 15.0;
-    m_close->setGeometry(px(w - 400), px(40), px(360), px(345));
-    m_frame->resize(px(w - 4720 - 150), px(h - 60 - 60));
-    const QRect area(px(5040), px(1380), px(w - 5040 - 450), px(h - 1380 - 600));
-    m_designFrame->setGeometry(area);
-    m_design->setGeometry(-2, -2, area.width() + 4, area.height() + 4);
-    m_source->setGeometry(area);
-    m_previewFrame->setGeometry(area);
-    m_preview->setGeometry(-2, -2, area.width() + 4, area.height() + 4);
-    m_pages->resize(m_pages->width(), px(h - 4560 - 600));
-    m_programsPanel->setGeometry(px(3840), px(1380), px(13360), px(6930));
+    const double w = std::round(width() * 15.0);
+    const double h = std::round(height() * 15.0);
+    auto place = [](QWidget* widget, double left, double top, double width, double height) {
+        widget->setGeometry(px(left), px(top), px(width), px(height));
+    };
+    m_close->move(px(w - 400), px(40));
+    m_animation->move(px(std::floor((w - 1965) / 2)), px(std::floor((h - 1965) / 2)));
+    const double frameWidth = w - 4720;
+    m_frame->resize(px(frameWidth), px(h - 120));
+    const double toolbarTop = h - 820;
+    m_toolbar->move(px(4960), px(toolbarTop));
+    const double viewWidth = frameWidth - 540;
+    const double viewTop = 1380;
+    const double designHeight = toolbarTop - viewTop - 80;
+    const double sourceHeight = tpediteur == 1 ? h - viewTop - 320 : designHeight;
+    place(m_designFrame, 5040, viewTop, viewWidth, designHeight);
+    m_design->setGeometry(-2, -2, px(viewWidth + 60), px(designHeight + 60));
+    place(m_source, 5040, viewTop, viewWidth, sourceHeight);
+    place(m_previewFrame, 5040, viewTop, viewWidth, sourceHeight);
+    m_preview->setGeometry(-2, -2, px(viewWidth + 60), px(sourceHeight + 60));
+    m_pages->resize(m_pages->width(), std::max(0, px(h - m_pages->y() * 15.0 - 300)));
+    const double sizeLeft = 5040 + viewWidth - 840;
+    place(m_fontSizeBox, sizeLeft, toolbarTop + 120, 840, 330);
+    place(m_fontBox, 13200, toolbarTop + 120, std::max(0.0, sizeLeft - 13200 - 120), 330);
+    for (QWidget* panel : { m_programsPanel, m_modelPanel })
+        panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+    auto moveButton = [this](int i, double left) { m_viewButtons[static_cast<std::size_t>(i)]->move(px(left), px(720)); };
+    if (tpediteur == 1) {
+        moveButton(2, 7560);
+        moveButton(1, 6300);
+    } else {
+        const double sourceLeft = 5040 + viewWidth - 1100;
+        moveButton(2, sourceLeft);
+        moveButton(1, sourceLeft - 1260);
+        moveButton(0, sourceLeft - 2520);
+    }
 }
 
 void PageEditorWindow::listSites()
@@ -322,7 +372,7 @@ void PageEditorWindow::listSites()
 
 void PageEditorWindow::chooseTheme(const fs::path& theme)
 {
-    m_programsPanel->hide();
+    hidePanels();
     m_themeFolder = theme;
     setEditorView(Design);
     loadBlankPage();
@@ -333,7 +383,7 @@ void PageEditorWindow::chooseTheme(const fs::path& theme)
 
 void PageEditorWindow::chooseSite(const fs::path& site)
 {
-    m_programsPanel->hide();
+    hidePanels();
     m_siteFolder = site;
     m_themeFolder = site.parent_path();
     setEditorView(Design);
@@ -356,15 +406,12 @@ void PageEditorWindow::listPages()
 
 void PageEditorWindow::choosePage(const fs::path& page)
 {
-    m_programsPanel->hide();
+    hidePanels();
     m_pageFileName = page.filename().string();
     m_pageFolder = page.parent_path();
     setEditorView(tpediteur == 1 ? Source : Design);
     reloadPage();
-    if (m_viewMode == 1)
-        m_design->setFocus();
-    else
-        m_source->setFocus();
+    focusEditingView();
 }
 
 void PageEditorWindow::reloadPage()
@@ -416,6 +463,8 @@ void PageEditorWindow::setEditorView(int index)
     const int previous = m_viewMode;
     const std::string text = previous == 0 ? std::string() : pageText();
     m_preview->stop();
+    m_fontBox->setEnabled(view == 1);
+    m_fontSizeBox->setEnabled(view == 1);
     m_source->setVisible(view == 2);
     m_designFrame->setVisible(view == 1);
     m_previewFrame->setVisible(view == 3);
@@ -441,7 +490,7 @@ bool PageEditorWindow::storePage()
 
 void PageEditorWindow::manage(const QString& key)
 {
-    m_programsPanel->hide();
+    hidePanels();
     auto& dialogs = *m_context.dialogs;
     auto report = [&dialogs](CreateResult result, int existsText) {
         if (result == CreateResult::Exists)
@@ -466,6 +515,8 @@ void PageEditorWindow::manage(const QString& key)
         if (m_themeFolder.empty())
             return;
         const int kind = dialogs.chooseSiteKind();
+        if (kind == 7)
+            openSiteModelPanel();
         if (kind != 6)
             return;
         if (const auto name = dialogs.askName(languageText(402), {})) {

@@ -3,20 +3,29 @@
 // FrmDhtml, the page editor: the themes and sites of the local web root
 // with the pages of the chosen site, the open page in a design, source or
 // preview view, the management menu, and the attached-programs panel that
-// copies programs into a site and names them in the page's marker.
+// copies programs into a site and names them in the page's marker. The main
+// menu opens the tools and runs the add-on programs of the editor's bank; the
+// formatting toolbar and the font boxes edit the design view's selection.
 
+#include "launcher/stored_program_launch.h"
 #include "pageeditor/page_editor_dialogs.h"
 
 #include <QDialog>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+class QAction;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QMenu;
+class QMovie;
 class QPlainTextEdit;
+class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -36,12 +45,24 @@ struct PageEditorContext {
     std::filesystem::path installFolder;
     std::string iisWebRoot;
     PageEditorDialogs* dialogs = nullptr;
+    // How the add-on programs of the editor's bank run.
+    launcher::LaunchContext launch;
+    // The tools of the main menu, shown modally; an entry whose tool is not
+    // set does nothing.
+    std::function<void()> openImageEditor;
+    std::function<void()> openFileManager;
+    std::function<void()> openDocumentation;
 };
 
 class PageEditorWindow : public QDialog {
     Q_OBJECT
 public:
     enum View { Design = 0, Source = 1, Preview = 2 };
+    // The add-on bank under the install folder and its menu entries 16 to 45.
+    static constexpr const char* AddOnBankFolder = "projets/Bank-B";
+    static constexpr int AddOnEntries = 30;
+    static constexpr int MenuEntries = 47;
+    static constexpr int ToolbarButtons = 14;
 
     explicit PageEditorWindow(PageEditorContext context, QWidget* parent = nullptr);
     ~PageEditorWindow() override;
@@ -70,6 +91,38 @@ public:
 
     // The management menu by key.
     void manage(const QString& key);
+
+    // The main menu: entry n (1 to 47) and the click of an entry by its key.
+    QMenu* mainMenu() const { return m_menu; }
+    QAction* mainMenuEntry(int n) const;
+    void chooseMenuEntry(const QString& key);
+    // The add-on programs of the bank: listed into entries 16 to 45; an entry
+    // runs its program unless a run is being prepared or goes on.
+    void listPageEditorAddOns();
+    void runPageEditorMenuAddOn(int entry);
+    void runPageEditorAddOn(const std::string& fileName);
+    bool addOnRunBusy() const { return m_addOnRunBusy; }
+
+    // The view and store buttons 0 to 5.
+    void clickViewButton(int index);
+    // The formatting toolbar, button 1 to 14, and the font boxes.
+    void clickToolbarButton(int index);
+    void chooseFont();
+    void chooseFontSize();
+    void focusEditingView();
+    bool documentReady() const { return m_documentReady; }
+    std::int32_t textColour() const { return m_textColour; }
+    QToolBar* formattingToolbar() const { return m_toolbar; }
+    QComboBox* fontBox() const { return m_fontBox; }
+    QComboBox* fontSizeBox() const { return m_fontSizeBox; }
+    bool showsBorders() const { return m_showBorders; }
+    bool showsDetails() const { return m_showDetails; }
+
+    // The site-model panel: the models of the archive, one installed as a new site.
+    void openSiteModelPanel();
+    void installSiteModel();
+    QWidget* siteModelPanel() const { return m_modelPanel; }
+    QListWidget* siteModelList() const { return m_models; }
 
     // The attached-programs panel.
     void openProgramsPanel();
@@ -106,7 +159,17 @@ protected:
 
 private:
     void buildControls();
+    void buildMainMenu();
+    void buildFormattingControls();
     void buildProgramsPanel();
+    void buildSiteModelPanel();
+    void fillMainMenu();
+    void fillFontBoxes();
+    void refreshFontBoxes();
+    void applyDesignMarks();
+    void hidePanels();
+    bool pageNotEditable() const;
+    void pasteHtml(const std::string& html);
     void layOutEditor();
     std::filesystem::path desktopFolder() const;
     std::filesystem::path themeProgramFolder() const;
@@ -131,6 +194,15 @@ private:
     QWidget* m_previewFrame = nullptr;
     web::WebView* m_preview = nullptr;
 
+    std::vector<QAction*> m_menuEntries;
+    QLabel* m_animation = nullptr;
+    QMovie* m_movie = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QComboBox* m_fontBox = nullptr;
+    QComboBox* m_fontSizeBox = nullptr;
+    QWidget* m_modelPanel = nullptr;
+    QListWidget* m_models = nullptr;
+
     QWidget* m_programsPanel = nullptr;
     QComboBox* m_desktops = nullptr;
     QListWidget* m_themes = nullptr;
@@ -144,6 +216,11 @@ private:
     std::string m_pageFileName;
     std::vector<std::string> m_phpBlocks;
     int m_viewMode = 0;
+    bool m_documentReady = false;
+    bool m_addOnRunBusy = false;
+    bool m_showBorders = false;
+    bool m_showDetails = false;
+    std::int32_t m_textColour = 0;
 };
 
 }

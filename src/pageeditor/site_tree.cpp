@@ -90,6 +90,20 @@ std::vector<SiteEntry> listSiteFolders(const fs::path& folder)
     return folders;
 }
 
+std::vector<SiteEntry> listSiteModels(const fs::path& folder)
+{
+    std::vector<SiteEntry> models;
+    std::error_code error;
+    for (const auto& entry : visibleEntries(folder)) {
+        std::string title = base::trimBlanks(entryName(entry.path()));
+        if (!entry.is_directory(error) || title.empty())
+            continue;
+        title[0] = base::upperCase(title[0]);
+        models.push_back({ entry.path(), title });
+    }
+    return models;
+}
+
 std::vector<SiteEntry> listPages(const fs::path& site)
 {
     std::vector<SiteEntry> pages;

@@ -31,6 +31,9 @@ std::optional<std::string> typedEntryName(std::string_view typed, bool lowerCase
 
 // The "*-qar" folders of a folder, hidden ones left out, by name.
 std::vector<SiteEntry> listSiteFolders(const std::filesystem::path& folder);
+// The site models of a folder: its sub-folders, hidden ones left out, by
+// name, each titled by its name with a capital first letter.
+std::vector<SiteEntry> listSiteModels(const std::filesystem::path& folder);
 // The pages of a site, the page model left out.
 std::vector<SiteEntry> listPages(const std::filesystem::path& site);
 

@@ -500,7 +500,12 @@ void BrowserWindow::openPageEditor(int mode)
         m_context.openPageEditor(mode);
     } else {
         pageeditor::CommonPageEditorDialogs dialogs;
-        pageeditor::PageEditorWindow editor({ m_context.installFolder, m_context.iisWebRoot, &dialogs }, this);
+        pageeditor::PageEditorContext editorContext { m_context.installFolder, m_context.iisWebRoot, &dialogs };
+        editorContext.launch = { m_context.engine, m_context.runner, m_context.keywords, m_context.currentDesktopFolder, nullptr,
+            m_context.resetProgramEditor };
+        editorContext.openFileManager = m_context.openFileManager;
+        editorContext.openDocumentation = m_context.openDocumentation;
+        pageeditor::PageEditorWindow editor(std::move(editorContext), this);
         editor.tpediteur = mode;
         editor.load();
         editor.exec();

@@ -1,0 +1,358 @@
+// The page editor window over the web engine: the formatting toolbar and the
+// font boxes edit the design view's markup, a site is made from a model of
+// the archive, and the add-on programs of the editor's bank run on the page.
+
+#include "pageeditor/page_editor_window.h"
+
+#include "base/keyword_table.h"
+#include "base/replacing_file.h"
+#include "editor/program_engine.h"
+#include "editor/program_runner.h"
+#include "kiv/compiler/program_file.h"
+#include "kiv/engine/engine.h"
+#include "support/test_output.h"
+#include "web/web_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using pageeditor::PageEditorWindow;
+
+struct Answers : pageeditor::PageEditorDialogs {
+    std::vector<std::string> names;
+    std::vector<std::string> confirmations;
+    std::vector<int> texts;
+    int siteKind = 6;
+    std::optional<std::int32_t> colour;
+    std::vector<std::pair<std::string, std::int32_t>> colourQuestions;
+    std::string paragraph;
+    std::string special;
+
+    bool confirm(const std::string& caption) override
+    {
+        confirmations.push_back(caption);
+        return true;
+    }
+    int chooseSiteKind() override { return siteKind; }
+    std::optional<std::string> askName(const std::string&, const std::string&) override
+    {
+        if (names.empty())
+            return std::nullopt;
+        std::string name = names.front();
+        names.erase(names.begin());
+        return name;
+    }
+    void showText(int n) override { texts.push_back(n); }
+    std::optional<std::int32_t> chooseColour(const std::string& folder, std::int32_t initial) override
+    {
+        colourQuestions.emplace_back(folder, initial);
+        return colour;
+    }
+    std::string paragraphHtml() override { return paragraph; }
+    std::string specialCharacter() override { return special; }
+};
+
+// Stands for the run window: what the add-on saw while it ran.
+struct RecordingRunner : editor::ProgramRunner {
+    std::function<void(const editor::RunRequest&)> during;
+    int runs = 0;
+    int runModal(const editor::RunRequest& request) override
+    {
+        ++runs;
+        if (request.windowLoaded)
+            request.windowLoaded();
+        if (during)
+            during(request);
+        return 0;
+    }
+};
+
+const char* const PageText = "<HTML>\r\n<HEAD>\r\n<TITLE>Cartes</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<P id=t>Texte</P>\r\n</BODY>\r\n</HTML>";
+
+struct Editing {
+    fs::path install;
+    fs::path site;
+    fs::path page;
+    Answers answers;
+    base::KeywordTable keywords;
+    kiv::Engine kivEngine;
+    editor::CompilerEngine engine { kivEngine, keywords };
+    RecordingRunner runner;
+    std::string desktopFolder = "projet2";
+    int resets = 0;
+    std::unique_ptr<PageEditorWindow> editor;
+
+    explicit Editing(std::string_view name, int mode = 0)
+        : install(qaros::test::scratchFolder(name))
+    {
+        site = install / "web" / "htdocs" / "jeux-qar" / "cartes-qar";
+        page = site / "accueil.php";
+        fs::create_directories(site);
+        base::writeWholeFile(page, PageText);
+        base::writeWholeFile(install / "listefonte.txt", "Verdana, Arial\r\n\"Courier New\"\r\n");
+        pageeditor::PageEditorContext context { install, {}, &answers };
+        kivEngine.RestrictedMode = 1;
+        context.launch = { &engine, &runner, &keywords, &desktopFolder, &kivEngine.RestrictedMode, [this] { ++resets; } };
+        editor = std::make_unique<PageEditorWindow>(std::move(context));
+        editor->tpediteur = mode;
+    }
+
+    void open()
+    {
+        editor->load();
+        editor->setGeometry(0, 0, 1280, 800);
+        editor->show();
+        editor->chooseSite(site);
+        editor->choosePage(page);
+        ASSERT_EQ(editor->editorViewMode(), 1);
+    }
+
+    std::string markup() { return editor->designView()->documentHtml().value_or(QString()).toStdString(); }
+
+    // Selects the text of the paragraph, as the user would before a command.
+    void selectParagraph()
+    {
+        editor->designView()->evaluate("(function(){var r=document.createRange();r.selectNodeContents(document.getElementById('t'));"
+                                       "var s=window.getSelection();s.removeAllRanges();s.addRange(r);return 1;})()");
+    }
+};
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(PageEditorWindow, FormattingCommandsChangeThePageMarkup)
+{
+    Editing e("pageeditor-formatting");
+    e.open();
+    EXPECT_TRUE(e.editor->documentReady());
+    EXPECT_EQ(e.editor->formattingToolbar()->actions().size(), PageEditorWindow::ToolbarButtons);
+    EXPECT_EQ(e.editor->formattingToolbar()->actions()[7]->toolTip(), "Gras");
+    EXPECT_EQ(e.editor->formattingToolbar()->actions()[13]->toolTip(), "Couleur");
+    QStringList fonts;
+    for (int i = 0; i < e.editor->fontBox()->count(); ++i)
+        fonts << e.editor->fontBox()->itemText(i);
+    EXPECT_EQ(fonts, (QStringList { "Arial", "Courier New", "Verdana" })) << "the font list file, sorted";
+    ASSERT_EQ(e.editor->fontSizeBox()->count(), 7);
+
+    e.answers.colour = 255;
+    e.answers.paragraph = "<DIV align=center id=p1>Paragraphe</DIV>";
+    e.answers.special = "&laquo;";
+    const std::pair<int, const char*> cases[] = {
+        { 8, "<b>Texte</b>" },
+        { 9, "<i>Texte</i>" },
+        { 10, "<u>Texte</u>" },
+        { 2, "text-align: center" },
+        { 3, "text-align: right" },
+        { 5, "<blockquote" },
+        { 6, "<ol><li>Texte" },
+        { 7, "<ul><li>Texte" },
+        { 11, "<br>" },
+        { 12, "id=\"p1\">Paragraphe</div>" },
+        { 13, "\u00ab" },
+        { 14, "color=\"#ff0000\"" },
+    };
+    for (const auto& [button, expected] : cases) {
+        e.editor->choosePage(e.page);
+        e.selectParagraph();
+        e.editor->clickToolbarButton(button);
+        EXPECT_TRUE(contains(e.markup(), expected)) << "button " << button << ": " << e.markup();
+    }
+    EXPECT_EQ(e.editor->textColour(), 255);
+    ASSERT_EQ(e.answers.colourQuestions.size(), 1u);
+    EXPECT_EQ(e.answers.colourQuestions[0].first, e.site.string() + "/") << "the colour memory of the site";
+
+    e.editor->choosePage(e.page);
+    e.selectParagraph();
+    e.editor->fontSizeBox()->setCurrentIndex(4);
+    e.editor->chooseFontSize();
+    EXPECT_TRUE(contains(e.markup(), "<font size=\"5\">Texte</font>")) << e.markup();
+    e.editor->fontBox()->setCurrentIndex(1);
+    e.selectParagraph();
+    e.editor->chooseFont();
+    EXPECT_TRUE(contains(e.markup(), "face=\"Courier New\"")) << e.markup();
+
+    // Stored, the page file holds the formatting.
+    e.editor->clickViewButton(3);
+    std::string stored;
+    base::readWholeFile(e.page, stored);
+    EXPECT_TRUE(contains(stored, "face=\"Courier New\"")) << stored;
+    EXPECT_EQ(e.answers.confirmations.back(), "Stocker : Accueil");
+
+    // Outside the design view, or with no page open, the buttons change nothing.
+    e.editor->choosePage(e.page);
+    e.editor->setEditorView(PageEditorWindow::Source);
+    EXPECT_FALSE(e.editor->fontBox()->isEnabled());
+    e.editor->clickToolbarButton(8);
+    e.editor->setEditorView(PageEditorWindow::Design);
+    e.selectParagraph();
+    EXPECT_FALSE(contains(e.markup(), "<b>"));
+    e.editor->chooseSite(e.site);
+    e.editor->clickToolbarButton(8);
+    EXPECT_FALSE(contains(e.markup(), "<b>"));
+    e.editor->clickViewButton(3);
+    EXPECT_EQ(e.answers.texts, std::vector<int> { 406 }) << "no page to store";
+    base::readWholeFile(e.page, stored);
+    EXPECT_TRUE(contains(stored, "face=\"Courier New\"")) << "the stored page is kept";
+}
+
+TEST(PageEditorWindow, ASiteMadeFromAModelHasTheModelsFiles)
+{
+    Editing e("pageeditor-models");
+    const fs::path models = e.install / "archive" / "modweb";
+    fs::create_directories(models / "vitrine" / "images");
+    base::writeWholeFile(models / "vitrine" / "index.php", "<HTML>vitrine</HTML>");
+    base::writeWholeFile(models / "vitrine" / "images" / "logo.gif", "GIF89a");
+    fs::create_directories(models / ".cachee");
+    base::writeWholeFile(models / "notes.txt", "pas un modele");
+    e.open();
+    const fs::path theme = e.site.parent_path();
+    e.editor->chooseTheme(theme);
+    e.answers.siteKind = 7;
+    e.editor->manage("crsite");
+    ASSERT_TRUE(e.editor->siteModelPanel()->isVisible());
+    ASSERT_EQ(e.editor->siteModelList()->count(), 1) << "folders only, hidden ones left out";
+    EXPECT_EQ(e.editor->siteModelList()->item(0)->text(), "Vitrine");
+
+    e.answers.names = { "Ma Vitrine" };
+    e.editor->installSiteModel();
+    EXPECT_EQ(e.answers.names.size(), 1u) << "no model chosen: no name asked";
+    e.editor->siteModelList()->setCurrentRow(0);
+    e.editor->installSiteModel();
+    const fs::path made = theme / "Ma_Vitrine-qar";
+    std::string text;
+    EXPECT_TRUE(base::readWholeFile(made / "index.php", text));
+    EXPECT_EQ(text, "<HTML>vitrine</HTML>");
+    EXPECT_TRUE(fs::exists(made / "images" / "logo.gif"));
+    EXPECT_FALSE(e.editor->siteModelPanel()->isVisible());
+    EXPECT_TRUE(e.editor->themeFolder().empty()) << "the lists were rebuilt";
+    EXPECT_EQ(e.editor->siteList()->topLevelItem(0)->childCount(), 2);
+
+    // An existing site, a name leading outside and a cancelled prompt make nothing.
+    e.editor->chooseTheme(theme);
+    e.editor->manage("crsite");
+    e.editor->siteModelList()->setCurrentRow(0);
+    base::writeWholeFile(made / "index.php", "changed");
+    e.answers.names = { "Ma Vitrine", "../../dehors" };
+    e.editor->installSiteModel();
+    EXPECT_EQ(e.answers.texts, std::vector<int> { 400 });
+    e.editor->installSiteModel();
+    e.editor->installSiteModel();
+    base::readWholeFile(made / "index.php", text);
+    EXPECT_EQ(text, "changed");
+    EXPECT_FALSE(fs::exists(e.install / "web" / "dehors-qar"));
+    EXPECT_FALSE(fs::exists(theme.parent_path().parent_path() / "dehors-qar"));
+    EXPECT_TRUE(e.editor->siteModelPanel()->isVisible());
+    e.editor->manage("crpage");
+    EXPECT_FALSE(e.editor->siteModelPanel()->isVisible()) << "a management command closes the panel";
+}
+
+TEST(PageEditorWindow, AnAddOnOfItsBankRunsAndSeesThePage)
+{
+    Editing e("pageeditor-addons");
+    const fs::path bank = e.install / "projets" / "Bank-B";
+    fs::create_directories(bank);
+    ASSERT_TRUE(kiv::writeProgramFile(bank / "compteur.bin", { "n=1\r\n" }));
+    ASSERT_TRUE(kiv::writeProgramFile(bank / "compteur-rla.bin", { "n=1\r\n" }));
+    base::writeWholeFile(bank / "notes.txt", "pas un programme");
+    e.open();
+    QAction* entry = e.editor->mainMenuEntry(16);
+    ASSERT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->text(), "Compteur");
+    EXPECT_FALSE(e.editor->mainMenuEntry(17)->isVisible()) << "the package is not listed";
+    EXPECT_TRUE(e.editor->mainMenuEntry(46)->isVisible());
+    EXPECT_EQ(e.editor->mainMenuEntry(1)->text(), "Fermer");
+    EXPECT_EQ(e.editor->mainMenuEntry(11)->text(), "Logiciels KIV");
+    EXPECT_EQ(e.editor->mainMenuEntry(47)->text(), "Documentation");
+
+    std::string seenPage;
+    std::string seenFolder;
+    int seenOrigin = 0;
+    int restrictionDuring = -1;
+    e.runner.during = [&](const editor::RunRequest& request) {
+        seenOrigin = request.originCode;
+        restrictionDuring = request.restrictedMode;
+        seenFolder = e.desktopFolder;
+        seenPage = e.editor->pageText();
+        EXPECT_TRUE(e.editor->addOnRunBusy());
+        e.editor->runPageEditorMenuAddOn(16);
+    };
+    entry->trigger();
+    EXPECT_EQ(e.runner.runs, 1) << "a second entry during the run does nothing";
+    EXPECT_EQ(seenOrigin, 116);
+    EXPECT_EQ(restrictionDuring, 0);
+    EXPECT_EQ(seenFolder, "projets");
+    EXPECT_TRUE(contains(seenPage, "Texte")) << "the open page stays in the editor during the run";
+    EXPECT_EQ(e.kivEngine.RestrictedMode, 1) << "the mode found before the run";
+    EXPECT_EQ(e.desktopFolder, "projet2");
+    EXPECT_EQ(e.resets, 1);
+    EXPECT_FALSE(e.editor->addOnRunBusy());
+    EXPECT_EQ(e.editor->pageFileName(), "accueil.php");
+
+    // The program has gone: nothing runs, the editor is reset.
+    fs::remove(bank / "compteur.bin");
+    entry->trigger();
+    EXPECT_EQ(e.runner.runs, 1);
+    EXPECT_EQ(e.resets, 2);
+}
+
+TEST(PageEditorWindow, MenuEntriesNeedTheDesignViewAndAnOpenPage)
+{
+    Editing e("pageeditor-menu");
+    e.open();
+    // No bank: it is made, no add-on is listed.
+    EXPECT_TRUE(fs::is_directory(e.install / "projets" / "Bank-B"));
+    EXPECT_FALSE(e.editor->mainMenuEntry(16)->isVisible());
+    EXPECT_FALSE(e.editor->mainMenuEntry(46)->isVisible());
+
+    e.editor->setEditorView(PageEditorWindow::Source);
+    e.editor->chooseMenuEntry("xkiv");
+    EXPECT_EQ(e.editor->editorViewMode(), 1) << "an element entry shows the design view";
+    EXPECT_FALSE(e.editor->programsPanel()->isVisible());
+    e.editor->chooseMenuEntry("xkiv");
+    EXPECT_TRUE(e.editor->programsPanel()->isVisible());
+    e.editor->chooseSite(e.site);
+    for (const char* key : { "ecran", "image", "liaison", "xkiv" })
+        e.editor->chooseMenuEntry(key);
+    EXPECT_EQ(e.answers.texts, std::vector<int>(4, 406));
+    EXPECT_FALSE(e.editor->programsPanel()->isVisible());
+}
+
+TEST(PageEditorWindow, HomePageModeEditsTheWebRootsSourceText)
+{
+    Editing e("pageeditor-home", 1);
+    const fs::path root = e.install / "web" / "htdocs";
+    base::writeWholeFile(root / "index.php", "<HTML>accueil</HTML>");
+    e.editor->load();
+    std::string text;
+    base::readWholeFile(root / "index.php", text);
+    EXPECT_EQ(text, "<HTML>accueil</HTML>") << "an existing home page is kept";
+    EXPECT_EQ(e.editor->editorViewMode(), 2);
+    EXPECT_TRUE(e.editor->formattingToolbar()->isHidden());
+    EXPECT_TRUE(e.editor->fontBox()->isHidden());
+    for (int n = 3; n <= 12; ++n)
+        EXPECT_FALSE(e.editor->mainMenuEntry(n)->isVisible()) << n;
+    EXPECT_TRUE(e.editor->mainMenuEntry(13)->isVisible());
+    ASSERT_EQ(e.editor->pageList()->count(), 1);
+
+    e.editor->choosePage(root / "index.php");
+    e.editor->sourceView()->setPlainText("<HTML>nouvel accueil</HTML>");
+    e.editor->clickViewButton(3);
+    base::readWholeFile(root / "index.php", text);
+    EXPECT_EQ(text, "<HTML>nouvel accueil</HTML>\r\n") << "stored from the source view";
+    EXPECT_EQ(e.editor->editorViewMode(), 2);
+}
+
+}
