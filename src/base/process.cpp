@@ -136,125 +136,30 @@ bool startDetached(const std::vector<std::string>& arguments, const fs::path& wo
     return got == 0;
 }
 
-ProcessOutput runProgram(const std::vector<std::string>& arguments, int timeoutMs)
-{
-    ProcessOutput result;
-    if (arguments.empty())
-        return result;
-    const auto program = findProgram(arguments.front());
-    if (!program)
-        return result;
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0)
-        return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    ArgumentVector argv(arguments);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program->c_str(), &actions, nullptr, argv.pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    if (spawned != 0) {
-        close(output[0]);
-        return result;
-    }
-
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    bool timedOut = false;
-    char buffer[4096];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0) {
-            timedOut = true;
-            break;
-        }
-        pollfd waiting { output[0], POLLIN, 0 };
-        const int ready = poll(&waiting, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0) {
-            timedOut = ready == 0;
-            break;
-        }
-        const ssize_t got = read(output[0], buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        result.output.append(buffer, static_cast<size_t>(got));
-    }
-    close(output[0]);
-    if (timedOut)
-        kill(pid, SIGKILL);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
-    result.finished = !timedOut && WIFEXITED(status);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-bool runCapturingOutput(const std::vector<std::string>& arguments, const std::function<void(std::string_view)>& onOutput)
-{
-    if (arguments.empty())
-        return false;
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], 2);
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (spawned != 0) {
-        close(ends[0]);
-        return false;
-    }
-    std::array<char, 256> buffer;
-    for (;;) {
-        const ssize_t count = read(ends[0], buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        onOutput({ buffer.data(), static_cast<std::size_t>(count) });
-    }
-    close(ends[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return true;
-}
-
-CapturedRun runCapturingOutputIn(const std::vector<std::string>& arguments, const fs::path& workingFolder, int timeoutMs,
+CapturedRun runCapturingOutput(const std::vector<std::string>& arguments, const RunSettings& settings,
     const std::function<void(std::string_view)>& onOutput)
 {
     CapturedRun result;
-    if (arguments.empty())
-        return result;
-    const auto program = findProgram(arguments.front());
-    if (!program)
-        return result;
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return result;
+    result.pipeMade = true;
+    const auto program = arguments.empty() ? std::nullopt : findProgram(arguments.front());
+    if (!program) {
+        close(ends[0]);
+        close(ends[1]);
+        return result;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], 2);
-    if (!workingFolder.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    if (settings.errorsToo)
+        posix_spawn_file_actions_adddup2(&actions, ends[1], 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (!settings.workingFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, settings.workingFolder.c_str());
     ArgumentVector argv(arguments);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program->c_str(), &actions, nullptr, argv.pointers.data(), environ);
@@ -265,12 +170,16 @@ CapturedRun runCapturingOutputIn(const std::vector<std::string>& arguments, cons
         return result;
     }
     result.started = true;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+
+    const bool limited = settings.timeoutMs != NoTimeLimit;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limited ? settings.timeoutMs : 0);
     bool timedOut = false;
     std::array<char, 256> buffer;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0) {
+        const auto left = limited
+            ? std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count()
+            : -1;
+        if (limited && left <= 0) {
             timedOut = true;
             break;
         }
@@ -293,10 +202,19 @@ CapturedRun runCapturingOutputIn(const std::vector<std::string>& arguments, cons
     if (timedOut)
         kill(child, SIGKILL);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     result.finished = !timedOut && WIFEXITED(status);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+ProcessOutput runProgram(const std::vector<std::string>& arguments, int timeoutMs)
+{
+    ProcessOutput result;
+    const auto run = runCapturingOutput(arguments, { {}, timeoutMs, false },
+        [&result](std::string_view piece) { result.output += piece; });
+    result.finished = run.finished;
+    result.exitCode = run.exitCode;
     return result;
 }
 

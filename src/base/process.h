@@ -23,6 +23,28 @@ std::optional<std::filesystem::path> findProgram(std::string_view name);
 // returns without waiting for it. False when the program could not be run.
 bool startDetached(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder = {});
 
+constexpr int NoTimeLimit = -1;
+
+struct RunSettings {
+    std::filesystem::path workingFolder; // empty: this process's current folder
+    int timeoutMs = NoTimeLimit;         // a program still running then is killed
+    bool errorsToo = true;               // standard error on the pipe too, else dropped
+};
+
+struct CapturedRun {
+    bool pipeMade = false; // false: no pipe could be made and nothing ran
+    bool started = false;
+    bool finished = false; // ended within the time allowed
+    int exitCode = -1;
+};
+
+// Runs a program found on PATH with its standard output on a pipe (this
+// process keeps its own current folder) and hands every piece read (at most
+// 256 bytes) to onOutput until the pipe ends: the program and every process
+// that inherited the pipe have closed it, or the time allowed has passed.
+CapturedRun runCapturingOutput(const std::vector<std::string>& arguments, const RunSettings& settings,
+    const std::function<void(std::string_view)>& onOutput);
+
 struct ProcessOutput {
     bool finished = false; // ran to its end within the time allowed
     int exitCode = -1;
@@ -32,24 +54,5 @@ struct ProcessOutput {
 // Runs a program and waits for it at most timeoutMs; a program still running
 // then is killed.
 ProcessOutput runProgram(const std::vector<std::string>& arguments, int timeoutMs);
-
-// Runs a program found on PATH with its standard output and standard error on
-// one pipe and hands every piece read to onOutput until the pipe ends: the
-// program and every process that inherited the pipe have closed it. False when
-// the program could not be started.
-bool runCapturingOutput(const std::vector<std::string>& arguments, const std::function<void(std::string_view)>& onOutput);
-
-struct CapturedRun {
-    bool started = false;
-    bool finished = false; // ended within the time allowed
-    int exitCode = -1;
-};
-
-// Runs a program found on PATH in workingFolder (this process keeps its own
-// current folder), with its standard output and standard error on one pipe,
-// handing every piece read (at most 256 bytes) to onOutput. A program still
-// running after timeoutMs is killed.
-CapturedRun runCapturingOutputIn(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
-    int timeoutMs, const std::function<void(std::string_view)>& onOutput);
 
 }

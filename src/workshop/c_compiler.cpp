@@ -57,7 +57,7 @@ std::optional<fs::path> findCCompiler(const fs::path& installFolder)
 std::string runAndCaptureOutput(const std::vector<std::string>& arguments, const fs::path& workingFolder)
 {
     std::string output;
-    const auto run = base::runCapturingOutputIn(arguments, workingFolder, CompileTimeoutMs, [&output](std::string_view piece) {
+    const auto run = base::runCapturingOutput(arguments, { workingFolder, CompileTimeoutMs, true }, [&output](std::string_view piece) {
         output += "\r\n";
         output += piece;
     });

@@ -1,5 +1,7 @@
 #include "base/process.h"
 
+#include "support/descriptors_used_up.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,26 @@ TEST(Process, RunsAndWaits)
     const auto slow = base::runProgram({ "sleep", "10" }, 100);
     EXPECT_FALSE(slow.finished);
     EXPECT_FALSE(base::runProgram({ "no-such-program-qaros" }, 100).finished);
+}
+
+TEST(Process, CapturesIntoAFolderAndTellsNoPipeFromNoStart)
+{
+    const auto folder = std::filesystem::temp_directory_path();
+    std::string output;
+    const auto collect = [&output](std::string_view piece) { output += piece; };
+    const auto run = base::runCapturingOutput({ "sh", "-c", "pwd; printf err >&2" }, { folder, base::NoTimeLimit, true }, collect);
+    EXPECT_TRUE(run.pipeMade && run.started && run.finished);
+    EXPECT_EQ(output, std::filesystem::canonical(folder).string() + "\nerr");
+
+    const auto missing = base::runCapturingOutput({ "no-such-program-qaros" }, {}, collect);
+    EXPECT_TRUE(missing.pipeMade);
+    EXPECT_FALSE(missing.started);
+    EXPECT_FALSE(base::runCapturingOutput({}, {}, collect).started);
+
+    const qaros::test::DescriptorsUsedUp usedUp;
+    const auto noPipe = base::runCapturingOutput({ "sh", "-c", "true" }, {}, collect);
+    EXPECT_FALSE(noPipe.pipeMade);
+    EXPECT_FALSE(noPipe.started);
 }
 
 }

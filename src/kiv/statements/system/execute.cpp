@@ -34,12 +34,14 @@ std::string runCaptured(Engine& engine, const std::vector<std::string>& argument
         if (kind > 0 && engine.RunWindow)
             engine.RunWindow->setControlText(outputArrays[static_cast<std::size_t>(kind)], element, "Text", shown);
     };
-    const bool started = !arguments.empty() && base::runCapturingOutput(arguments, [&](std::string_view bytes) {
+    const auto run = base::runCapturingOutput(arguments, {}, [&](std::string_view bytes) {
         const std::string piece = base::utf8ToWindows1252(bytes);
         output += piece;
         show(kind <= 4 ? std::string_view(output) : std::string_view(piece));
     });
-    if (!started)
+    if (!run.pipeMade)
+        return engine.host() ? engine.host()->languageText(cannotRunText) : std::string();
+    if (!run.started)
         return {};
     show(kind <= 4 ? std::string_view(output) : std::string_view());
     return output;
