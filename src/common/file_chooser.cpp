@@ -2,15 +2,13 @@
 
 #include "base/install_folder.h"
 #include "base/trash.h"
-#include "common/choice_dialog.h"
+#include "common/chooser_steps.h"
 #include "common/common_dialog.h"
 #include "common/favourite_folders.h"
 #include "common/folder_lists.h"
-#include "common/prompt_dialog.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/list_box.h"
-#include "forms/picture_box.h"
 #include "forms/text_box.h"
 
 #include <array>
@@ -26,55 +24,6 @@ constexpr int RenameText = 37;
 constexpr int DeleteText = 25;
 constexpr int TrashText = 16;
 
-// Asks with the two-button choice dialog: 1 for the first button, 2 for the second, 0 for none.
-int askTwo(const std::string& first, const std::string& second)
-{
-    Frmopt1& choice = Frmopt1::instance();
-    choice.typ = 0;
-    choice.Bouton2 = first;
-    choice.bouton3 = second;
-    choice.Show();
-    return choice.result9 == 7 ? 1 : choice.result9 == 6 ? 2 : 0;
-}
-
-// Prompts for a name; the trimmed entry, or empty when it was not validated.
-std::string askName(int label, const std::string& initial)
-{
-    Frmrequete& prompt = Frmrequete::instance();
-    prompt.legende1 = LanguageTexts().text(label);
-    prompt.leno = initial;
-    prompt.pas.clear();
-    prompt.cod = 0;
-    prompt.Show();
-    return prompt.cod != 0 ? trimBlanks(prompt.Chaine) : std::string();
-}
-
-// True when the folder holds an entry carrying exactly that name.
-bool holdsExactly(const std::string& folder, const std::string& name)
-{
-    std::error_code failed;
-    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(folder), failed);
-         !failed && it != std::filesystem::directory_iterator(); it.increment(failed))
-        if (base::fileNameText(it->path().filename()) == name)
-            return true;
-    return false;
-}
-
-// Places a white borderless box holding a list 10 twips up and left inside it, 30 twips larger.
-template <class List>
-List* boxedList(CommonDialog& window, const char* box, const char* list, int left, int top, int width, int height)
-{
-    auto* picture = window.add<forms::PictureBox>(box);
-    CommonDialog::place(*picture, left, top, width, height);
-    picture->setProperty("BorderStyle", 0);
-    picture->setBackColor(0xFFFFFF);
-    auto* inner = window.add<List>(list, -1, picture);
-    CommonDialog::place(*inner, -10, -10, width + 30, height + 30);
-    inner->setBackColor(0xFFFFFF);
-    inner->setForeColor(0x303030);
-    return inner;
-}
-
 class FileChooserWindow : public CommonDialog {
 public:
     explicit FileChooserWindow(Frmchfichier& fields)
@@ -87,7 +36,7 @@ public:
         for (int i = 0; i < 5; ++i) {
             auto* button = add<controls::FlatBtn>("Label1", i);
             place(*button, buttons[i].first, i == 4 ? 6600 : 600, i == 4 ? 1575 : 1605, i == 4 ? 330 : 315);
-            styleButton(*button);
+            styleChooserButton(*button);
             button->setCaption(buttons[i].second);
             button->on("Click", [this, i](forms::Event&) { pressed(i); });
         }
@@ -103,11 +52,11 @@ public:
         m_favouriteBox->setProperty("Style", 2);
         auto* menu = add<controls::FlatBtn>("Command4");
         place(*menu, 6795, 1080, 435, 315);
-        styleButton(*menu);
+        styleChooserButton(*menu);
         menu->setCaption("F");
         menu->on("Click", [this](forms::Event&) { m_favourites.edit(*m_favouriteBox, m_lists->folder()); });
-        m_folders = boxedList<forms::ListBox>(*this, "Picture1", "Dir1", 830, 1560, 6390, 2100);
-        m_files = boxedList<forms::ListBox>(*this, "Picture2", "File1", 840, 3720, 6390, 2700);
+        m_folders = boxedList(*this, "Picture1", "Dir1", 830, 1560, 6390, 2100, 2130);
+        m_files = boxedList(*this, "Picture2", "File1", 840, 3720, 6390, 2700, 2730);
         m_name = add<forms::TextBox>("Text1");
         place(*m_name, 600, 6600, 4940, 330);
         m_name->setProperty("Alignment", 2);
@@ -166,15 +115,6 @@ public:
     bool confirmed() const { return m_confirmed; }
 
 private:
-    static void styleButton(controls::FlatBtn& button)
-    {
-        button.setColor(0xFFFFFF);
-        button.setMouseOnColor(0xFFFFFF);
-        button.setButtonBackColor(0xFFFFFF);
-        button.setButtonForeColor(0);
-        button.setBcouleur(12632256);
-    }
-
     void emptyNameInFolderMode()
     {
         if (m_fields.fopt == 1)
@@ -245,33 +185,10 @@ private:
     {
         const int what = askTwo(LanguageTexts().text(FileText), LanguageTexts().text(FolderText));
         if (what == 1) {
-            const std::string old = trimBlanks(m_lists->selectedFile());
-            if (old.empty())
-                return;
-            const std::string name = askName(RenameText, old);
-            if (name.empty() || name == old || holdsExactly(m_lists->folder(), name))
-                return;
-            std::error_code ignored;
-            std::filesystem::rename(base::fileNamePath(m_lists->pathOf(old)), base::fileNamePath(m_lists->pathOf(name)), ignored);
-            m_lists->refreshFiles();
-            m_name->setText("");
+            if (renameSelectedFile(*m_lists, RenameText).renamed)
+                m_name->setText("");
         } else if (what == 2) {
-            const std::string folder = m_lists->highlightedFolder();
-            const auto slash = folder.find_last_of('/');
-            if (slash == std::string::npos || folder == "/")
-                return;
-            const std::string parent = folder.substr(0, slash + 1);
-            const std::string old = trimBlanks(folder.substr(slash + 1));
-            const std::string name = askName(RenameText, old);
-            if (name.empty() || name == old || holdsExactly(parent, name))
-                return;
-            std::error_code ignored;
-            std::filesystem::rename(base::fileNamePath(folder), base::fileNamePath(parent + name), ignored);
-            if (folder == m_lists->folder())
-                m_lists->setFolder(parent + name);
-            else
-                m_lists->refreshFolders();
-            m_lists->refreshFiles();
+            renameHighlightedFolder(*m_lists, RenameText);
         }
     }
 

@@ -1,11 +1,10 @@
 #include "common/picture_chooser.h"
 
 #include "base/install_folder.h"
-#include "common/choice_dialog.h"
+#include "common/chooser_steps.h"
 #include "common/common_dialog.h"
 #include "common/favourite_folders.h"
 #include "common/folder_lists.h"
-#include "common/prompt_dialog.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/list_box.h"
@@ -34,41 +33,9 @@ constexpr int CreateText = 19;
 constexpr int RenameFolderText = 21;
 constexpr int RenameFileText = 22;
 constexpr int DeleteText = 25;
-constexpr int RenameText = 37;
 constexpr int FolderNameText = 179;
 constexpr int FileNameText = 182;
 constexpr int ExistsText = 183;
-
-int askTwo(const std::string& first, const std::string& second)
-{
-    Frmopt1& choice = Frmopt1::instance();
-    choice.typ = 0;
-    choice.Bouton2 = first;
-    choice.bouton3 = second;
-    choice.Show();
-    return choice.result9 == 7 ? 1 : choice.result9 == 6 ? 2 : 0;
-}
-
-std::string askName(int label, const std::string& initial)
-{
-    Frmrequete& prompt = Frmrequete::instance();
-    prompt.legende1 = LanguageTexts().text(label);
-    prompt.leno = initial;
-    prompt.pas.clear();
-    prompt.cod = 0;
-    prompt.Show();
-    return prompt.cod != 0 ? trimBlanks(prompt.Chaine) : std::string();
-}
-
-bool holdsExactly(const std::string& folder, const std::string& name)
-{
-    std::error_code failed;
-    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(folder), failed);
-         !failed && it != std::filesystem::directory_iterator(); it.increment(failed))
-        if (base::fileNameText(it->path().filename()) == name)
-            return true;
-    return false;
-}
 
 std::string lowerCase(std::string text)
 {
@@ -76,29 +43,6 @@ std::string lowerCase(std::string text)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return text;
-}
-
-template <class List>
-List* boxedList(CommonDialog& window, const char* box, const char* list, int left, int top, int width, int height, int listHeight)
-{
-    auto* picture = window.add<forms::PictureBox>(box);
-    CommonDialog::place(*picture, left, top, width, height);
-    picture->setProperty("BorderStyle", 0);
-    picture->setBackColor(0xFFFFFF);
-    auto* inner = window.add<List>(list, -1, picture);
-    CommonDialog::place(*inner, -10, -10, width + 30, listHeight);
-    inner->setBackColor(0xFFFFFF);
-    inner->setForeColor(0x303030);
-    return inner;
-}
-
-void styleButton(controls::FlatBtn& button)
-{
-    button.setColor(0xFFFFFF);
-    button.setMouseOnColor(0xFFFFFF);
-    button.setButtonBackColor(0xFFFFFF);
-    button.setButtonForeColor(0);
-    button.setBcouleur(12632256);
 }
 
 class PictureChooserWindow : public CommonDialog {
@@ -117,13 +61,13 @@ public:
         for (const Button& b : buttons) {
             auto* button = add<controls::FlatBtn>("Label1", b.index);
             place(*button, b.left, b.top, b.width, 330);
-            styleButton(*button);
+            styleChooserButton(*button);
             button->setCaption(b.caption);
             button->on("Click", [this, i = b.index](forms::Event&) { pressed(i); });
         }
         auto* memo = add<controls::FlatBtn>("label2");
         place(*memo, 600, 960, 1455, 330);
-        styleButton(*memo);
+        styleChooserButton(*memo);
         memo->setCaption("!173");
         memo->on("Click", [this](forms::Event&) { m_favourites.edit(*m_favouriteBox, m_lists->folder()); });
         m_favouriteBox = add<forms::ComboBox>("Combo1");
@@ -132,14 +76,14 @@ public:
         m_favouriteBox->setProperty("Style", 2);
         auto* base = add<controls::FlatBtn>("Label3");
         place(*base, 600, 1320, 1455, 330);
-        styleButton(*base);
+        styleChooserButton(*base);
         base->setCaption("!174");
         base->on("Click", [this](forms::Event&) { goToPictureFolder(); });
         m_drives = add<forms::ComboBox>("Drive1");
         place(*m_drives, 2160, 1320, 4600, 330);
         m_drives->setProperty("Style", 2);
-        m_folders = boxedList<forms::ListBox>(*this, "Picture1", "Dir1", 2380, 1740, 4370, 2100, 2130);
-        m_files = boxedList<forms::ListBox>(*this, "Picture2", "File1", 2380, 3900, 4370, 2480, 2505);
+        m_folders = boxedList(*this, "Picture1", "Dir1", 2380, 1740, 4370, 2100, 2130);
+        m_files = boxedList(*this, "Picture2", "File1", 2380, 3900, 4370, 2480, 2505);
         m_name = add<forms::TextBox>("Text1");
         place(*m_name, 2160, 6480, 2190, 330);
         m_name->setProperty("Alignment", 2);
@@ -154,7 +98,7 @@ public:
         for (int k = 0; k < 5; ++k) {
             auto* button = add<controls::FlatBtn>("FlatBtn1", formats[k].index);
             place(*button, formats[k].left, 6480, 450, 330);
-            styleButton(*button);
+            styleChooserButton(*button);
             QFont small(QStringLiteral("Arial"));
             small.setPointSizeF(6.75);
             button->setCaptionFont(small);
@@ -311,37 +255,13 @@ private:
     {
         const int what = askTwo(LanguageTexts().text(RenameFolderText), LanguageTexts().text(RenameFileText));
         if (what == 2) {
-            const std::string old = trimBlanks(m_lists->selectedFile());
-            if (old.empty())
-                return;
-            const std::string name = askName(FileNameText, old);
-            if (name.empty() || name == old)
-                return;
-            if (holdsExactly(m_lists->folder(), name)) {
-                ShowMessageText(name + " : " + LanguageTexts().text(ExistsText));
-                return;
-            }
-            std::error_code ignored;
-            std::filesystem::rename(base::fileNamePath(m_lists->pathOf(old)), base::fileNamePath(m_lists->pathOf(name)), ignored);
-            m_lists->refreshFiles();
-            m_name->setText("");
+            const FileRenaming renaming = renameSelectedFile(*m_lists, FileNameText);
+            if (!renaming.takenName.empty())
+                ShowMessageText(renaming.takenName + " : " + LanguageTexts().text(ExistsText));
+            else if (renaming.renamed)
+                m_name->setText("");
         } else if (what == 1) {
-            const std::string folder = m_lists->highlightedFolder();
-            const auto slash = folder.find_last_of('/');
-            if (slash == std::string::npos || folder == "/")
-                return;
-            const std::string parent = folder.substr(0, slash + 1);
-            const std::string old = trimBlanks(folder.substr(slash + 1));
-            const std::string name = askName(FolderNameText, old);
-            if (name.empty() || name == old || holdsExactly(parent, name))
-                return;
-            std::error_code ignored;
-            std::filesystem::rename(base::fileNamePath(folder), base::fileNamePath(parent + name), ignored);
-            if (folder == m_lists->folder())
-                m_lists->setFolder(parent + name);
-            else
-                m_lists->refreshFolders();
-            m_lists->refreshFiles();
+            renameHighlightedFolder(*m_lists, FolderNameText);
         }
     }
 

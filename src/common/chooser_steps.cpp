@@ -1,0 +1,107 @@
+#include "common/chooser_steps.h"
+
+#include "base/install_folder.h"
+#include "common/choice_dialog.h"
+#include "common/common_dialog.h"
+#include "common/folder_lists.h"
+#include "common/prompt_dialog.h"
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
+#include "forms/list_box.h"
+#include "forms/picture_box.h"
+
+#include <filesystem>
+
+namespace common {
+
+int askTwo(const std::string& first, const std::string& second)
+{
+    Frmopt1& choice = Frmopt1::instance();
+    choice.typ = 0;
+    choice.Bouton2 = first;
+    choice.bouton3 = second;
+    choice.Show();
+    return choice.result9 == 7 ? 1 : choice.result9 == 6 ? 2 : 0;
+}
+
+std::string askName(int label, const std::string& initial)
+{
+    Frmrequete& prompt = Frmrequete::instance();
+    prompt.legende1 = LanguageTexts().text(label);
+    prompt.leno = initial;
+    prompt.pas.clear();
+    prompt.cod = 0;
+    prompt.Show();
+    return prompt.cod != 0 ? trimBlanks(prompt.Chaine) : std::string();
+}
+
+bool holdsExactly(const std::string& folder, const std::string& name)
+{
+    std::error_code failed;
+    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(folder), failed);
+         !failed && it != std::filesystem::directory_iterator(); it.increment(failed))
+        if (base::fileNameText(it->path().filename()) == name)
+            return true;
+    return false;
+}
+
+forms::ListBox* boxedList(CommonDialog& window, const char* box, const char* list, int left, int top, int width,
+    int height, int listHeight)
+{
+    auto* picture = window.add<forms::PictureBox>(box);
+    CommonDialog::place(*picture, left, top, width, height);
+    picture->setProperty("BorderStyle", 0);
+    picture->setBackColor(0xFFFFFF);
+    auto* inner = window.add<forms::ListBox>(list, -1, picture);
+    CommonDialog::place(*inner, -10, -10, width + 30, listHeight);
+    inner->setBackColor(0xFFFFFF);
+    inner->setForeColor(0x303030);
+    return inner;
+}
+
+void styleChooserButton(controls::FlatBtn& button)
+{
+    button.setColor(0xFFFFFF);
+    button.setMouseOnColor(0xFFFFFF);
+    button.setButtonBackColor(0xFFFFFF);
+    button.setButtonForeColor(0);
+    button.setBcouleur(12632256);
+}
+
+FileRenaming renameSelectedFile(FolderLists& lists, int label)
+{
+    const std::string old = trimBlanks(lists.selectedFile());
+    if (old.empty())
+        return {};
+    const std::string name = askName(label, old);
+    if (name.empty() || name == old)
+        return {};
+    if (holdsExactly(lists.folder(), name))
+        return { false, name };
+    std::error_code ignored;
+    std::filesystem::rename(base::fileNamePath(lists.pathOf(old)), base::fileNamePath(lists.pathOf(name)), ignored);
+    lists.refreshFiles();
+    return { true, {} };
+}
+
+void renameHighlightedFolder(FolderLists& lists, int label)
+{
+    const std::string folder = lists.highlightedFolder();
+    const auto slash = folder.find_last_of('/');
+    if (slash == std::string::npos || folder == "/")
+        return;
+    const std::string parent = folder.substr(0, slash + 1);
+    const std::string old = trimBlanks(folder.substr(slash + 1));
+    const std::string name = askName(label, old);
+    if (name.empty() || name == old || holdsExactly(parent, name))
+        return;
+    std::error_code ignored;
+    std::filesystem::rename(base::fileNamePath(folder), base::fileNamePath(parent + name), ignored);
+    if (folder == lists.folder())
+        lists.setFolder(parent + name);
+    else
+        lists.refreshFolders();
+    lists.refreshFiles();
+}
+
+}
