@@ -28,15 +28,8 @@ QStringList nameFilters(const std::string& pattern)
 }
 
 DirListBox::DirListBox(QWidget* parent)
-    : Control(parent)
-    , m_list(new QListWidget(this))
+    : ListWidgetControl(parent)
 {
-    setBackColor(gfx::systemColorValue(gfx::Window));
-    setForeColor(gfx::systemColorValue(gfx::WindowText));
-    resize(120, 97);
-    setClickOnRelease(false);
-    setInner(m_list);
-    setInnerViewport(m_list->viewport());
     connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { open(m_list->row(item)); });
     setPath(fromQString(QDir::currentPath()));
 }
@@ -133,15 +126,8 @@ std::vector<std::string_view> DirListBox::ownPropertyNames() const
 }
 
 FileListBox::FileListBox(QWidget* parent)
-    : Control(parent)
-    , m_list(new QListWidget(this))
+    : ListWidgetControl(parent)
 {
-    setBackColor(gfx::systemColorValue(gfx::Window));
-    setForeColor(gfx::systemColorValue(gfx::WindowText));
-    resize(120, 97);
-    setClickOnRelease(false);
-    setInner(m_list);
-    setInnerViewport(m_list->viewport());
     connect(m_list, &QListWidget::itemClicked, this, [this] { raiseEvent("Click"); });
     setPath(fromQString(QDir::currentPath()));
 }

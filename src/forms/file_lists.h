@@ -12,13 +12,11 @@
 // Path, Pattern, FileName (the entry chosen, "" when none), ListCount, ListIndex, List(i),
 // Selected(i); Refresh. Click when the user picks an entry, DblClick.
 
-#include "forms/control.h"
-
-class QListWidget;
+#include "forms/list_widget_control.h"
 
 namespace forms {
 
-class DirListBox : public Control {
+class DirListBox : public ListWidgetControl {
     Q_OBJECT
 public:
     explicit DirListBox(QWidget* parent = nullptr);
@@ -42,12 +40,11 @@ protected:
 private:
     void open(int row);
 
-    QListWidget* m_list;
     std::string m_path;
     std::vector<std::string> m_entryPaths;
 };
 
-class FileListBox : public Control {
+class FileListBox : public ListWidgetControl {
     Q_OBJECT
 public:
     explicit FileListBox(QWidget* parent = nullptr);
@@ -70,7 +67,6 @@ protected:
     std::vector<std::string_view> ownPropertyNames() const override;
 
 private:
-    QListWidget* m_list;
     std::string m_path;
     std::string m_pattern = "*.*";
 };

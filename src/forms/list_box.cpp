@@ -61,18 +61,23 @@ void writeItems(PropertyBag& bag, int count, const std::function<std::string(int
     }
 }
 
+// The items and their data written by writeItems, in place of those the list holds.
+template <class List>
+void readItems(const PropertyBag& bag, List& list)
+{
+    list.clear();
+    const int n = bag.read("ListCount", 0).toInt();
+    for (int i = 0; i < n; ++i) {
+        list.addItem(bag.read("List" + std::to_string(i), "").toText());
+        list.setIndexedProperty("ItemData", i, bag.read("ItemData" + std::to_string(i), 0));
+    }
+}
+
 }
 
 ListBox::ListBox(QWidget* parent)
-    : Control(parent)
-    , m_list(new QListWidget(this))
+    : ListWidgetControl(parent)
 {
-    setBackColor(gfx::systemColorValue(gfx::Window));
-    setForeColor(gfx::systemColorValue(gfx::WindowText));
-    resize(120, 97);
-    setClickOnRelease(false);
-    setInner(m_list);
-    setInnerViewport(m_list->viewport());
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { raiseEvent("Click"); });
 }
 
@@ -241,12 +246,7 @@ void ListBox::readState(const PropertyBag& bag)
     setOwnProperty("MultiSelect", bag.read("MultiSelect", 0));
     setOwnProperty("Style", bag.read("Style", 0));
     m_sorted = false;
-    clear();
-    const int n = bag.read("ListCount", 0).toInt();
-    for (int i = 0; i < n; ++i) {
-        addItem(bag.read("List" + std::to_string(i), "").toText());
-        setIndexedProperty("ItemData", i, bag.read("ItemData" + std::to_string(i), 0));
-    }
+    readItems(bag, *this);
     m_sorted = bag.read("Sorted", false).toBool();
 }
 
@@ -413,12 +413,7 @@ void ComboBox::readState(const PropertyBag& bag)
 {
     setOwnProperty("Style", bag.read("Style", 0));
     m_sorted = false;
-    clear();
-    const int n = bag.read("ListCount", 0).toInt();
-    for (int i = 0; i < n; ++i) {
-        addItem(bag.read("List" + std::to_string(i), "").toText());
-        setIndexedProperty("ItemData", i, bag.read("ItemData" + std::to_string(i), 0));
-    }
+    readItems(bag, *this);
     m_sorted = bag.read("Sorted", false).toBool();
     setOwnProperty("Text", bag.read("Text", ""));
 }

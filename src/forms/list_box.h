@@ -9,18 +9,17 @@
 // with text, 1 simple, 2 drop-down list). Events: Click when the selection
 // changes, DblClick, Change (text typed in a combo box), DropDown.
 
-#include "forms/control.h"
+#include "forms/list_widget_control.h"
 
 #include <QLineEdit>
 #include <QPointer>
 
 class QComboBox;
-class QListWidget;
 class QListWidgetItem;
 
 namespace forms {
 
-class ListBox : public Control {
+class ListBox : public ListWidgetControl {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
@@ -56,7 +55,6 @@ private:
     void applyStyle(QListWidgetItem* item) const;
     void applyColumns();
 
-    QListWidget* m_list;
     bool m_sorted = false;
     int m_multiSelect = 0;
     int m_style = 0;
