@@ -115,6 +115,38 @@ bool onlyDigits(std::string_view text)
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// A colour box painted with a colour 0x00BBGGRR.
+void paintBox(QLabel* box, std::int32_t colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    box->setPalette(palette);
+}
+
+// The statement at the caret: from after the nearest line break before it (or TAB, when tabEnds)
+// up to the line's end, without the blanks at both ends; first >= last when it is blank.
+struct StatementPlace {
+    int first = 0;
+    int last = 0;
+};
+
+StatementPlace statementAt(const QString& all, int caret, bool tabEnds)
+{
+    int lineStart = caret;
+    while (lineStart > 0 && all[lineStart - 1] != '\n' && !(tabEnds && all[lineStart - 1] == '\t'))
+        --lineStart;
+    int lineEnd = all.indexOf('\n', lineStart);
+    if (lineEnd < 0)
+        lineEnd = all.size();
+    auto blank = [](QChar c) { return c == '\n' || c == '\r' || c == '\t' || c == ' '; };
+    StatementPlace place { lineStart, lineEnd - 1 };
+    while (place.first < lineEnd && blank(all[place.first]))
+        ++place.first;
+    while (place.last > place.first && blank(all[place.last]))
+        --place.last;
+    return place;
+}
+
 }
 
 InstructionAssistant::InstructionAssistant(fs::path installFolder, EditorDialogs& dialogs, ProgramEditorPanel& editor, QWidget* parent)
@@ -246,6 +278,15 @@ void InstructionAssistant::placeWorkText(int top)
         m_doc2->resize(m_doc2->width(), px(height));
 }
 
+void InstructionAssistant::layOutWithoutRows()
+{
+    m_command8->setGeometry(m_command8->x(), 0, px(4810), m_command8->height());
+    m_command7->move(m_command7->x(), 0);
+    m_command7->hide();
+    placeSelectors(460);
+    placeWorkText(880);
+}
+
 void InstructionAssistant::resetAssistant()
 {
     const int notesTop = height() - px(360);
@@ -253,11 +294,7 @@ void InstructionAssistant::resetAssistant()
     m_combo6->move(m_combo6->x(), notesTop);
     m_commnote->move(m_commnote->x(), notesTop);
     hideRows(false);
-    m_command8->setGeometry(m_command8->x(), 0, px(4810), m_command8->height());
-    m_command7->move(m_command7->x(), 0);
-    m_command7->hide();
-    placeWorkText(880);
-    placeSelectors(460);
+    layOutWithoutRows();
     m_command8->setCaption(languageText(Extract));
     m_combo8->setEditText({});
     m_combo7->setEditText({});
@@ -298,9 +335,7 @@ void InstructionAssistant::chooseCategory()
         }
     }
     hideRows(true);
-    m_command8->setGeometry(m_command8->x(), 0, px(4810), m_command8->height());
-    placeSelectors(460);
-    placeWorkText(880);
+    layOutWithoutRows();
     m_doc2->clear();
 }
 
@@ -334,13 +369,9 @@ void InstructionAssistant::openInstruction()
     for (const char letter : optionLetters(m_page, name))
         m_combo9->addItem(QString(QChar(letter)));
     hideRows(false);
-    m_command8->setGeometry(m_command8->x(), 0, px(4810), m_command8->height());
-    m_command7->move(m_command7->x(), 0);
-    m_command7->hide();
-    placeSelectors(460);
+    layOutWithoutRows();
     if (const auto summary = instructionSummary(m_page, name, name))
         m_doc2->setPlainText(qt(*summary));
-    placeWorkText(880);
 }
 
 void InstructionAssistant::chooseOption()
@@ -369,17 +400,19 @@ void InstructionAssistant::chooseOption()
         if (row.label.empty())
             continue;
         auto* value = m_text10[r];
+        const auto showValue = [value](int width) {
+            value->resize(px(width), value->height());
+            value->show();
+        };
         switch (row.kind) {
         case 'A':
         case 'B':
         case 'C':
         case 'D':
-            value->resize(px(2370), value->height());
-            value->show();
+            showValue(2370);
             break;
         case 'G':
-            value->resize(px(900), value->height());
-            value->show();
+            showValue(900);
             for (const auto& entry : row.values)
                 m_combo11[r]->addItem(qt(entry));
             m_combo11[r]->setProperty("numbered", !row.rangeValues);
@@ -387,7 +420,6 @@ void InstructionAssistant::chooseOption()
             m_combo11[r]->show();
             break;
         case 'F':
-            value->resize(px(2080), value->height());
             for (auto* box : m_label20) {
                 if (box->isHidden()) {
                     box->setProperty("row", QString::number(r));
@@ -396,7 +428,7 @@ void InstructionAssistant::chooseOption()
                     break;
                 }
             }
-            value->show();
+            showValue(2080);
             break;
         case 'E':
             m_combo10->move(m_combo10->x(), value->y());
@@ -440,9 +472,7 @@ void InstructionAssistant::chooseColour(int box)
     if (chooser.flour == 0)
         return;
     const std::int32_t c = chooser.Colr;
-    QPalette palette = m_label20[box]->palette();
-    palette.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-    m_label20[box]->setPalette(palette);
+    paintBox(m_label20[box], c);
     const int row = static_cast<int>(std::nearbyint(base::leadingNumber(w1252(m_label20[box]->property("row").toString()))));
     if (row >= 0 && row < MaxParameterRows)
         m_text10[row]->setText(QString::number(c));
@@ -492,21 +522,8 @@ void InstructionAssistant::apply()
     }
     call += ")";
 
-    // The caret's statement: after the nearest line break or TAB before it, up to the line's end.
     const QString all = text1->toPlainText();
-    int lineStart = caret;
-    while (lineStart > 0 && all[lineStart - 1] != '\n' && all[lineStart - 1] != '\t')
-        --lineStart;
-    int lineEnd = all.indexOf('\n', lineStart);
-    if (lineEnd < 0)
-        lineEnd = all.size();
-    auto blank = [](QChar c) { return c == '\n' || c == '\r' || c == '\t' || c == ' '; };
-    int first = lineStart;
-    int last = lineEnd - 1;
-    while (first < lineEnd && blank(all[first]))
-        ++first;
-    while (last > first && blank(all[last]))
-        --last;
+    const auto [first, last] = statementAt(all, caret, true);
     QTextCursor cursor = text1->textCursor();
     if (first >= last) {
         cursor.setPosition(std::min<int>(first, all.size()));
@@ -537,20 +554,7 @@ void InstructionAssistant::extract()
         m_dialogs.showMessage(common::CapitalizeFirst(languageText(PlaceCaret)));
         return;
     }
-    const QString all = text1->toPlainText();
-    int lineStart = caret;
-    while (lineStart > 0 && all[lineStart - 1] != '\n')
-        --lineStart;
-    int lineEnd = all.indexOf('\n', lineStart);
-    if (lineEnd < 0)
-        lineEnd = all.size();
-    auto blank = [](QChar c) { return c == '\n' || c == '\r' || c == '\t' || c == ' '; };
-    int first = lineStart;
-    int last = lineEnd - 1;
-    while (first < lineEnd && blank(all[first]))
-        ++first;
-    while (last > first && blank(all[last]))
-        --last;
+    const auto [first, last] = statementAt(text1->toPlainText(), caret, false);
     QTextCursor cursor = text1->textCursor();
     cursor.setPosition(first);
     cursor.setPosition(std::max(first, last + 1), QTextCursor::KeepAnchor);
@@ -614,12 +618,8 @@ void InstructionAssistant::extract()
             for (auto* box : m_label20) {
                 if (box->property("row").toString() != QString::number(r))
                     continue;
-                if (std::none_of(trimmed.begin(), trimmed.end(), [](unsigned char c) { return std::isalpha(c) && c < 128; })) {
-                    const auto c = static_cast<std::int32_t>(base::leadingNumber(trimmed));
-                    QPalette palette = box->palette();
-                    palette.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-                    box->setPalette(palette);
-                }
+                if (std::none_of(trimmed.begin(), trimmed.end(), [](unsigned char c) { return std::isalpha(c) && c < 128; }))
+                    paintBox(box, static_cast<std::int32_t>(base::leadingNumber(trimmed)));
             }
         } else if (kind == "G") {
             auto* list = m_combo11[r];

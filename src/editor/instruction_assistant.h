@@ -75,6 +75,8 @@ private:
     void hideRows(bool emptyLists);
     void placeSelectors(int top);
     void placeWorkText(int top);
+    // Extract across the top, Apply hidden, the choosers and the work text under them.
+    void layOutWithoutRows();
     std::string rowKind(int row) const;
     std::filesystem::path instructionsFolder() const;
     std::filesystem::path notesFolder() const;
