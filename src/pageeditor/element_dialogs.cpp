@@ -1,9 +1,9 @@
 #include "pageeditor/element_dialogs.h"
 
+#include "base/html_text.h"
 #include "base/text.h"
 #include "base/windows1252.h"
 #include "common/user_messages.h"
-#include "web/html_text.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -79,7 +79,7 @@ std::string chooseSpecialCharacter(QWidget* parent)
 
 std::string paragraphMarkup(const std::string& alignment, const std::string& identifier, const int* margins)
 {
-    std::string markup = "<DIV align=" + alignment + " id=\"" + web::escapeHtml(identifier) + "\"";
+    std::string markup = "<DIV align=" + alignment + " id=\"" + base::htmlValue(identifier) + "\"";
     if (margins)
         markup += " STYLE=\"margin-left:" + std::to_string(margins[0]) + "px;margin-top:" + std::to_string(margins[1])
             + "px;margin-right:" + std::to_string(margins[2]) + "px;margin-bottom:" + std::to_string(margins[3]) + "px\"";

@@ -5,12 +5,12 @@
 
 #include "pageeditor/font_list.h"
 
+#include "base/colour.h"
 #include "base/text.h"
 #include "base/windows1252.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
-#include "web/html_text.h"
 #include "web/web_view.h"
 
 #include <QComboBox>
@@ -237,7 +237,7 @@ void PageEditorWindow::clickToolbarButton(int index)
             folder += '/';
         if (const auto colour = m_context.dialogs->chooseColour(folder, m_textColour)) {
             m_textColour = *colour;
-            m_design->execCommand("foreColor", QString::fromStdString("#" + web::colourToHtmlHex(m_textColour)));
+            m_design->execCommand("foreColor", QString::fromStdString("#" + base::colorToHex(m_textColour)));
         }
         break;
     }

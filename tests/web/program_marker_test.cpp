@@ -1,4 +1,3 @@
-#include "web/html_text.h"
 #include "web/page_skeleton.h"
 #include "web/program_marker.h"
 
@@ -89,14 +88,6 @@ TEST(ProgramMarker, RewritingKeepsOnlyTheGivenNames)
     EXPECT_EQ(*cleaned, "<HEAD>\r\n<meta content=kiv-b->\r\n</HEAD>");
     EXPECT_EQ(web::rewriteProgramMarker("<HEAD>\r\n<meta content=kiv-a->\r\n</HEAD>", {}), "<HEAD>\r\n<meta content=kiv>\r\n</HEAD>");
     EXPECT_EQ(web::rewriteProgramMarker("<head></head>", { "x_y" }), "<head>\r\n<meta content=kiv-x_y-></head>");
-}
-
-TEST(HtmlText, EscapesMarkupAndWritesColours)
-{
-    EXPECT_EQ(web::escapeHtml("a<b>&\"c\"'d'"), "a&lt;b&gt;&amp;&quot;c&quot;&#39;d&#39;");
-    EXPECT_EQ(web::colourToHtmlHex(255), "FF0000");
-    EXPECT_EQ(web::colourToHtmlHex(0x00FF8000), "0080FF");
-    EXPECT_EQ(web::colourToHtmlHex(0), "000000");
 }
 
 }

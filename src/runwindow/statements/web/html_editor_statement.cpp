@@ -6,13 +6,13 @@
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/web/web_controls.h"
 
+#include "base/colour.h"
 #include "base/install_folder.h"
 #include "base/text.h"
 #include "base/windows1252.h"
 #include "common/window_shape.h"
 #include "forms/control.h"
 #include "kiv/engine/number_text.h"
-#include "web/html_text.h"
 #include "web/web_view.h"
 
 #include <QUrl>
@@ -205,7 +205,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!a)
             return;
         if (auto* view = viewOf(element((*a)[0])))
-            view->execCommand("foreColor", forms::toQString("#" + web::colourToHtmlHex(toInt32((*a)[1]))));
+            view->execCommand("foreColor", forms::toQString("#" + base::colorToHex(toInt32((*a)[1]))));
     }
 
     void insertHtml()
