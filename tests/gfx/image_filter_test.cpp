@@ -155,7 +155,7 @@ std::vector<Case> neighbourhoodCases()
               return p.at(x, y)[c] - b9(p, c, x, y, false); }); } },
         { gfx::Watercolour, 0, [](const Ref& s, Box r) { return fromSource(s, inner(r, 2), [](const Ref& p, int c, int x, int y) {
               int best = 99999, mean = 0;
-              for (const auto [qx, qy] : { std::pair(-2, -2), std::pair(0, -2), std::pair(-2, 0), std::pair(0, 0) }) {
+              for (const auto& [qx, qy] : { std::pair(-2, -2), std::pair(0, -2), std::pair(-2, 0), std::pair(0, 0) }) {
                   int sum = 0;
                   for (int j = 0; j < 9; ++j) sum += p.at(x + qx + j % 3, y + qy + j / 3)[c];
                   int spread = 0;

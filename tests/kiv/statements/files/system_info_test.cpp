@@ -42,8 +42,9 @@ TEST_F(SystemInformation, DatesMemoryAndTheEnvironment)
     EXPECT_EQ(report.find("m=0\n"), std::string::npos) << "at least 1";
     EXPECT_TRUE(holds(report, "e1$=" + entries)) << report;
     EXPECT_TRUE(holds(report, "e0$=")) << report;
-    if (n < 255)
+    if (n < 255) {
         EXPECT_TRUE(holds(report, "e2$=")) << report;
+    }
 }
 
 TEST_F(SystemInformation, ALiteralTargetStopsAfterTheEarlierStores)
