@@ -249,12 +249,15 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_panelDialogs = std::make_unique<media::CommonDialogs>(m_context.installFolder);
     media::MediaContext mediaContext { m_context.installFolder, m_panelDialogs.get() };
     mediaContext.powerOff = [] { base::SessionControl().end(base::SessionEnd::PowerOff, false); };
+    mediaContext.openTool = [this](const std::string& tool, const std::string& input) { return openPanelTool(tool, input); };
     m_mediaPanel = new media::MediaPanel(mediaContext, m_bankPanels[0]);
     m_mediaPanel->addMenuEntries(m_bankPanels[0]->menu(), m_bankPanels[0]->programEntry(1));
     connect(m_bankPanels[0], &BankPanel::closeChosen, m_mediaPanel, &media::MediaPanel::closePanel);
-    m_organiserPanel = new organiser::OrganiserPanel({ m_context.installFolder, m_panelDialogs.get(), {} }, m_bankPanels[2]);
+    m_organiserPanel = new organiser::OrganiserPanel(
+        { m_context.installFolder, m_panelDialogs.get(), [this] { openPanelTool("fichier", {}); } }, m_bankPanels[2]);
     m_organiserPanel->addMenuEntries(m_bankPanels[2]->menu(), m_bankPanels[2]->programEntry(1));
     documents::DocumentsPanelSettings documentsSettings { m_context.installFolder, m_context.documentKey, {}, [this] { openDocumentation(); } };
+    documentsSettings.openFileManager = [this] { openPanelTool("fichier", {}); };
     m_documents = new documents::DocumentsPanel(std::move(documentsSettings), m_bankPanels[1]);
     m_documents->attachMenu(m_bankPanels[1]->menu());
     connect(m_bankPanels[1], &BankPanel::closeChosen, m_documents, [this] { m_documents->runCommand("fermer"); });
@@ -601,12 +604,7 @@ void DesktopWindow::clickStartBarIcon(int index)
 
 void DesktopWindow::openImageEditor()
 {
-    imageeditor::ImageEditorSettings settings;
-    settings.launch = { m_context.installFolder, &m_engine, m_runner, m_context.keywords, m_context.currentDesktopFolder,
-        [this] { m_editor->razlpa0(); } };
-    settings.workArea = geometry();
-    settings.skinPictureFolder = m_context.skinPictureFolder;
-    imageeditor::openImageEditorOnNewSheet(settings, this);
+    imageeditor::openImageEditorOnNewSheet(imageEditorSettings(), this);
 }
 
 void DesktopWindow::listBankMenuPrograms(int bank)

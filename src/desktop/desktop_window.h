@@ -44,6 +44,10 @@ class ProgramEngine;
 class ProgramRunner;
 }
 
+namespace imageeditor {
+struct ImageEditorSettings;
+}
+
 namespace media {
 class CommonDialogs;
 class MediaPanel;
@@ -132,6 +136,9 @@ public:
     void retranslate();
     // The image editor on a new sheet, modally: the start bar's icon 4 and the run window's button.
     void openImageEditor();
+    // The tools the panels open by name ("fichier" the file manager, "editeur" the image
+    // editor on the picture input), modally; false for a tool this desktop does not have.
+    bool openPanelTool(const std::string& tool, const std::string& input);
 
     void enableStartBarIcons(int state);
 
@@ -186,6 +193,7 @@ private:
     void afterEditorClosed();
     std::filesystem::path bankFolder(int bank) const;
     void attachSkins();
+    imageeditor::ImageEditorSettings imageEditorSettings() const;
 
     DesktopContext m_context;
     editor::ProgramEngine& m_engine;

@@ -27,6 +27,7 @@ void DesktopWindow::closePanelButton(int index)
     case 1:
         m_bankPanels[2]->hide();
         m_editor->hide();
+        m_sideBar->followDesktopFolder();
         m_sideBar->closeProgramList();
         m_sideBar->collectThemes();
         m_editor->razlpa0();

@@ -1,5 +1,9 @@
 #include "imageeditor/opener.h"
 
+#include "base/install_folder.h"
+
+#include <filesystem>
+
 namespace imageeditor {
 
 namespace {
@@ -29,6 +33,19 @@ bool openImageEditorOnNewSheet(const ImageEditorSettings& settings, QWidget* par
 {
     editorPicture() = {};
     return showImageEditor(settings, 1, parent);
+}
+
+bool openImageEditorOnPicture(const ImageEditorSettings& settings, const std::string& path, QWidget* parent)
+{
+    EditorPicture& picture = editorPicture();
+    picture.EditorPicturePath = path;
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(base::fileNamePath(path), error))
+        return false;
+    const std::size_t slash = path.find_last_of('/');
+    picture.EditorPictureFolder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    picture.EditorPictureName = slash == std::string::npos ? path : path.substr(slash + 1);
+    return showImageEditor(settings, 0, parent);
 }
 
 }

@@ -27,4 +27,9 @@ bool showImageEditor(const ImageEditorSettings& settings, int osas, QWidget* par
 // The openers of a new sheet: the three picture texts emptied, osas 1.
 bool openImageEditorOnNewSheet(const ImageEditorSettings& settings, QWidget* parent);
 
+// The opener of a picture file: path becomes EditorPicturePath; when a file is there, its
+// folder (up to the last "/") and name are set too and the editor opens on it (osas 0).
+// False when no file is there or the editor did not open.
+bool openImageEditorOnPicture(const ImageEditorSettings& settings, const std::string& path, QWidget* parent);
+
 }

@@ -447,13 +447,11 @@ void MediaPanel::openPictureLibrary()
 void MediaPanel::openPictureEditor()
 {
     const std::string path = forms::fromQString(tagOf(m_znimage));
-    if (path.empty())
+    if (path.empty() || !m_context.openTool)
         return;
-    std::error_code error;
-    if (!fs::is_regular_file(base::fileNamePath(path), error) || !m_context.openTool)
-        return;
-    m_context.openTool("editeur", path);
-    showPicture(path);
+    // The editor opens only on a file that is there; what it saved shows afterwards.
+    if (m_context.openTool("editeur", path))
+        showPicture(path);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "base/trash.h"
 #include "common/choice_dialog.h"
+#include "common/host_window.h"
 #include "common/picture_chooser.h"
 #include "common/user_messages.h"
 #include "controls/cadres.h"
@@ -16,6 +17,8 @@
 #include "gfx/picture_path.h"
 #include "tablebuilder/picture_names.h"
 
+#include <QListWidget>
+
 #include <array>
 
 namespace tablebuilder {
@@ -25,6 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int BarThickness = 12; // 180 twips
+// The picture of the large icon list that every listed picture carries.
+constexpr int PictureIcon = 8;
 
 }
 
@@ -140,6 +145,12 @@ void PicturePickerWindow::fillList()
     m_names = listPictures(folder(), m_patterns);
     for (const std::string& name : m_names)
         m_list->addItem(common::CapitalizeFirst(name));
+    if (auto* items = m_list->findChild<QListWidget*>()) {
+        const QIcon icon(common::frmTol::instance().ImageList3.ListImages(PictureIcon));
+        items->setIconSize(common::frmTol::instance().ImageList3.imageSize());
+        for (int i = 0; i < items->count(); ++i)
+            items->item(i)->setIcon(icon);
+    }
     m_list->setVisible(true);
 }
 

@@ -14,6 +14,7 @@
 #include "forms/text_box.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
+#include "imageeditor/opener.h"
 #include "tablebuilder/column_layout.h"
 #include "tablebuilder/picture_picker.h"
 #include "tablebuilder/table_template.h"
@@ -487,16 +488,28 @@ void TableBuilderWindow::pressPictureButton(int picture, int index)
         pictureBox(picture).update();
         field.clear();
     } else if (index == 2) {
-        std::error_code error;
-        if (field.empty() || !base::isBareName(field) || !fs::is_regular_file(sitePath(field), error))
+        if (field.empty() || !base::isBareName(field))
             return;
-        if (m_fields.services.editPicture) {
-            setCursor(Qt::WaitCursor);
-            m_fields.services.editPicture(sitePath(field));
-            unsetCursor();
-        }
-        showPicture(picture);
+        setCursor(Qt::WaitCursor);
+        const bool edited = editPicture(sitePath(field));
+        unsetCursor();
+        if (edited)
+            showPicture(picture);
     }
+}
+
+bool TableBuilderWindow::editPicture(const fs::path& path)
+{
+    if (!m_fields.services.editPicture) {
+        imageeditor::ImageEditorSettings settings;
+        settings.launch.installFolder = m_fields.services.installFolder;
+        return imageeditor::openImageEditorOnPicture(settings, base::fileNameText(path), this);
+    }
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return false;
+    m_fields.services.editPicture(path);
+    return true;
 }
 
 void TableBuilderWindow::pressColourButton(int which)

@@ -32,7 +32,8 @@ struct TableBuilderServices {
     std::filesystem::path installFolder;
     // Shows an address in the preview browser over the whole screen, modally.
     std::function<void(const std::string& address)> preview;
-    // Opens a picture of the site in the image editor, modally.
+    // Opens a picture of the site in the image editor, modally; when unset, the image
+    // editor opens on it without the desktop's program runner.
     std::function<void(const std::filesystem::path& picture)> editPicture;
 };
 
@@ -101,6 +102,8 @@ private:
     void enableTitleControls(bool on);
     void dropPicture(int picture);
     void showPicture(int picture);
+    // The image editor on a picture of the site, modally; false when it did not open.
+    bool editPicture(const std::filesystem::path& path);
     std::filesystem::path sitePath(const std::string& name) const;
     void generate(int mode);
     void exportTable();

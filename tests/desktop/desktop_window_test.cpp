@@ -16,6 +16,10 @@
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 #include "help/help_viewer.h"
+#include "imageeditor/image_editor_window.h"
+#include "imageeditor/opener.h"
+#include "media/media_panel.h"
+#include "organiser/organiser_panel.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
 #include "support/test_output.h"
@@ -434,6 +438,78 @@ TEST(DesktopWindow, ALanguageChangeRetranslatesThePanelMenus)
     EXPECT_EQ(f.window->bankPanel(1).menu()->findChild<QAction*>("fermer")->text(), "Close");
     EXPECT_EQ(f.window->editorPanel().menuEntry("bur1")->text(), desktopEntry);
     common::LanguageTexts().setText(2, "Fermer");
+}
+
+
+TEST(DesktopWindow, ClosingTheOrganiserFollowsTheDesktopFolderAndRefreshesTheIcons)
+{
+    DesktopFixture f("desktop-close-organiser-desktop");
+    fs::create_directories(f.install / "projet12");
+    QAction* close = f.window->bankPanel(2).menu()->findChild<QAction*>("fermer");
+    ASSERT_NE(close, nullptr);
+    f.window->clickStartBarIcon(9);
+    f.storeBankProgram("Bank-A", "jeu.bin", Program);
+    f.desktopFolder = "projet12";
+    close->trigger();
+    EXPECT_TRUE(f.window->bankPanel(2).isHidden());
+    EXPECT_EQ(f.window->sideBar().desktopBox()->text(), "12");
+    EXPECT_EQ(f.window->sideBar().desktopNumber(), 12);
+    EXPECT_EQ(f.window->desktopIcon(0)->caption()->text(), "Jeu");
+    for (int icon : { 0, 1, 4 })
+        EXPECT_TRUE(f.window->startBarIcon(icon)->isEnabled()) << icon;
+
+    f.window->clickStartBarIcon(9);
+    f.desktopFolder = "projets";
+    f.window->bankPanel(2).closeButton()->raiseEvent("Click");
+    EXPECT_EQ(f.window->sideBar().desktopBox()->text(), "S");
+    EXPECT_EQ(f.window->sideBar().desktopNumber(), 0);
+}
+
+TEST(DesktopWindow, ThePanelsOpenTheFileManagerAndThePictureBrowserTheImageEditor)
+{
+    DesktopFixture f("desktop-panel-tools");
+    EXPECT_FALSE(f.window->openPanelTool("fichier", {})) << "a desktop without the file manager";
+    int fileManagers = 0;
+    f.window->setTools({ {}, {}, [&] { ++fileManagers; } });
+    f.window->mediaPanel().chooseMenuKey("fichier");
+    f.window->organiserPanel().chooseMenuKey("fichier");
+    f.window->documentsPanel().runCommand("fichier");
+    EXPECT_EQ(fileManagers, 3);
+    // The libraries and the sound and CD tools are not there: they cannot open.
+    for (const char* tool : { "videos", "images", "wave", "burner", "ripper", "recorder", "cdplayer", "importer" })
+        EXPECT_FALSE(f.window->openPanelTool(tool, "x")) << tool;
+
+    const fs::path folder = f.install / "image" / "vacances";
+    fs::create_directories(folder);
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(QString::fromStdString((folder / "Plage.png").string())));
+    const std::string path = (folder / "Plage.png").string();
+    auto& media = f.window->mediaPanel();
+    media.showPicture(path);
+    QString width;
+    QTimer editorCloser;
+    QObject::connect(&editorCloser, &QTimer::timeout, [&] {
+        if (auto* editor = qobject_cast<imageeditor::ImageEditorWindow*>(QApplication::activeModalWidget())) {
+            width = editor->sizeBox(1)->text();
+            editor->fileMenuClick("fermer");
+        }
+    });
+    editorCloser.start(5);
+    media.clickCommand(25);
+    editorCloser.stop();
+    EXPECT_EQ(width, "120");
+    const auto& opened = imageeditor::editorPicture();
+    EXPECT_EQ(opened.EditorPicturePath, path);
+    EXPECT_EQ(opened.EditorPictureFolder, folder.string() + "/");
+    EXPECT_EQ(opened.EditorPictureName, "Plage.png");
+
+    // A picture whose file went meanwhile sets only the path and opens nothing.
+    fs::remove(folder / "Plage.png");
+    imageeditor::editorPicture() = {};
+    media.clickCommand(25);
+    EXPECT_EQ(imageeditor::editorPicture().EditorPicturePath, path);
+    EXPECT_EQ(imageeditor::editorPicture().EditorPictureName, "");
 }
 
 }

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <QListWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +112,10 @@ TEST(PicturePicker, ListsTheSitesPicturesAndReturnsTheChosenNameUnchanged)
     EXPECT_EQ(w.listedNames(), (std::vector<std::string> { "b.gif", "c.png", "D.JPG", "photo.jpg" }));
     ASSERT_EQ(w.list().count(), 4);
     EXPECT_EQ(w.list().item(3), "Photo.jpg");
+    const auto* items = w.list().findChild<QListWidget*>();
+    ASSERT_NE(items, nullptr);
+    for (int i = 0; i < items->count(); ++i)
+        EXPECT_FALSE(items->item(i)->icon().isNull()) << i;
 
     w.previewItem(p.indexOf("photo.jpg"));
     EXPECT_EQ(w.preview().width(), 900);

@@ -6,10 +6,15 @@
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
 #include "forms/text_box.h"
+#include "imageeditor/image_editor_window.h"
+#include "imageeditor/opener.h"
 #include "support/test_output.h"
 #include "tablebuilder/table_template.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <fstream>
 
@@ -77,6 +82,42 @@ TEST(TableBuilder, OpensWithItsDefaults)
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(w.titleSwitch(k).caption(), text(515));
     EXPECT_EQ(b.fields.okk4, 0);
+}
+
+TEST(TableBuilder, APictureOpensInTheImageEditorAndShowsAgainAsSaved)
+{
+    Builder b("table_builder_edit_picture");
+    auto& w = *b.window;
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_TRUE(picture.save(QString::fromStdString((b.site / "Fond.png").string())));
+    b.fields.picture(1) = "Fond.png";
+    QString width;
+    QTimer editorCloser;
+    QObject::connect(&editorCloser, &QTimer::timeout, [&] {
+        if (auto* editor = qobject_cast<imageeditor::ImageEditorWindow*>(QApplication::activeModalWidget())) {
+            width = editor->sizeBox(1)->text();
+            // What the editor saves under the same name shows once it has closed.
+            ASSERT_TRUE(picture.scaled(90, 30).save(QString::fromStdString((b.site / "Fond.png").string())));
+            editor->fileMenuClick("fermer");
+        }
+    });
+    editorCloser.start(5);
+    w.pressPictureButton(1, 2);
+    editorCloser.stop();
+    EXPECT_EQ(width, "60");
+    const auto& opened = imageeditor::editorPicture();
+    EXPECT_EQ(opened.EditorPicturePath, (b.site / "Fond.png").string());
+    EXPECT_EQ(opened.EditorPictureFolder, b.site.string() + "/");
+    EXPECT_EQ(opened.EditorPictureName, "Fond.png");
+    EXPECT_EQ(w.pictureBox(1).picture().size(), QSize(90, 30));
+
+    // A name with no file behind it names the picture to the editor and opens nothing.
+    b.fields.picture(1) = "absent.png";
+    imageeditor::editorPicture() = {};
+    w.pressPictureButton(1, 2);
+    EXPECT_EQ(imageeditor::editorPicture().EditorPicturePath, (b.site / "absent.png").string());
+    EXPECT_EQ(imageeditor::editorPicture().EditorPictureName, "");
 }
 
 TEST(TableBuilder, ColumnLayoutsSetWidthsEnableColumnsAndDropPictures)

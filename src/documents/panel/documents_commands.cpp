@@ -10,12 +10,15 @@
 
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "common/print_preview.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
 #include "richtext/rich_text_box.h"
+#include "richtext/text_document.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QStorageInfo>
 #include <QTextEdit>
@@ -28,6 +31,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int SavedText = 120;
+// The print preview's number for the documents panel's text.
+constexpr std::int16_t PreviewSource = 6;
 constexpr int FailedText = 359;
 
 }
@@ -65,6 +70,11 @@ void DocumentsPanel::runCommand(const QString& key, bool management)
     } else if (key == "docu") {
         if (m_settings.openDocumentation)
             m_settings.openDocumentation();
+    } else if (key == "fichier") {
+        QApplication::processEvents();
+        if (m_settings.openFileManager)
+            m_settings.openFileManager();
+        QApplication::processEvents();
     }
 }
 
@@ -221,8 +231,22 @@ void DocumentsPanel::removeGroup()
 
 void DocumentsPanel::print()
 {
-    if (base::trimBlanks(m_document->text()).empty())
+    if (base::trimBlanks(m_document->text()).empty()) {
         m_dialogs->showText(118);
+        return;
+    }
+    common::Frmimp& preview = common::Frmimp::instance();
+    preview.setSource(PreviewSource, [this](std::int16_t, QTextDocument& document, QColor& back) {
+        back = Qt::white;
+        // The section marks of program documentation are not printed.
+        std::string rtf = m_document->rtf();
+        for (std::size_t at = 0; (at = rtf.find("[doc]", at)) != std::string::npos;)
+            rtf.erase(at, 5);
+        richtext::setRtf(document, rtf);
+    });
+    preview.oui = PreviewSource;
+    preview.Show();
+    preview.setSource(PreviewSource, {});
 }
 
 void DocumentsPanel::insertPicture()

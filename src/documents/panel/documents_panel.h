@@ -47,6 +47,8 @@ struct DocumentsPanelSettings {
     std::vector<std::string> fontNames;
     // The documentation viewer, shown modally.
     std::function<void()> openDocumentation;
+    // The file manager, shown modally.
+    std::function<void()> openFileManager;
 };
 
 struct DocumentSelection {

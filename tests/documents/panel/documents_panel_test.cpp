@@ -7,13 +7,16 @@
 #include "base/replacing_file.h"
 #include "richtext/rich_text_box.h"
 #include "support/test_output.h"
+#include "dialog_driver.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -78,6 +81,7 @@ struct Panel : ::testing::Test {
     QMenu menu;
     std::unique_ptr<DocumentsPanel> panel;
     int documentationShown = 0;
+    int fileManagersShown = 0;
 
     void SetUp() override
     {
@@ -89,8 +93,9 @@ struct Panel : ::testing::Test {
         menu.addSeparator();
         menu.addAction("Documentation")->setObjectName("docu");
         host.resize(1280, 768);
-        panel = std::make_unique<DocumentsPanel>(
-            DocumentsPanelSettings { install, "0123456789", { "Arial", "Courier New" }, [this] { ++documentationShown; } }, &host);
+        DocumentsPanelSettings settings { install, "0123456789", { "Arial", "Courier New" }, [this] { ++documentationShown; } };
+        settings.openFileManager = [this] { ++fileManagersShown; };
+        panel = std::make_unique<DocumentsPanel>(std::move(settings), &host);
         panel->setDialogs(dialogs);
         panel->attachMenu(&menu);
         host.show();
@@ -418,6 +423,52 @@ TEST_F(Panel, PrintingAnEmptyDocumentSaysSo)
     panel->document()->setText("   ");
     panel->runCommand("imprime");
     EXPECT_EQ(dialogs.texts, std::vector<int> { 118 });
+}
+
+// The first page the print preview shows of the panel's document, and its page count.
+std::pair<QImage, int> previewed(DocumentsPanel& panel)
+{
+    std::pair<QImage, int> shown;
+    common::test::whenModal("Frmimp", [&](forms::Form& window) {
+        shown.second = window.findChild<QComboBox*>("CboPageNo")->count();
+        shown.first = qobject_cast<QLabel*>(window.findChild<QScrollArea*>("PicZ")->widget())->pixmap().toImage();
+        window.control("Label1_0")->raiseEvent("Click");
+    });
+    panel.runCommand("imprime");
+    return shown;
+}
+
+bool hasInk(const QImage& page)
+{
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+TEST_F(Panel, ThePrintPreviewShowsTheDocumentWithoutItsSectionMarks)
+{
+    panel->document()->setRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 Titre[doc] et suite\\par}");
+    const auto [marked, markedPages] = previewed(*panel);
+    panel->document()->setRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 Titre et suite\\par}");
+    const auto [plain, plainPages] = previewed(*panel);
+    EXPECT_EQ(markedPages, 1);
+    EXPECT_TRUE(hasInk(plain));
+    EXPECT_EQ(marked, plain);
+
+    std::string lines = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0";
+    for (int i = 1; i <= 200; ++i)
+        lines += " Ligne " + std::to_string(i) + "\\par";
+    panel->document()->setRtf(lines + "}");
+    EXPECT_GT(previewed(*panel).second, 2);
+    EXPECT_TRUE(dialogs.texts.empty());
+}
+
+TEST_F(Panel, TheFileEntryOpensTheFileManager)
+{
+    panel->runCommand("fichier");
+    EXPECT_EQ(fileManagersShown, 1);
 }
 
 // Under a real X server: the panel with a formatted document, as a person sees it.

@@ -2,13 +2,18 @@
 
 #include "runwindow/run_window.h"
 
+#include "common/print_preview.h"
 #include "forms/control.h"
+#include "forms/form.h"
 #include "richtext/rich_text_box.h"
 #include "richtext/rtf_reader.h"
 #include "support/test_output.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QTextEdit>
@@ -165,6 +170,36 @@ TEST_F(RichText, RtfFormatsSavesAndLoads)
     EXPECT_FALSE(runs[1].format.bold);
     EXPECT_EQ(runs[2].text, "t");
     EXPECT_TRUE(runs[2].format.bold);
+}
+
+TEST_F(RichText, ThePrintPreviewShowsTheBoxOnItsBackColourBetweenInchMargins)
+{
+    common::PrintMarginLeft = common::PrintMarginTop = 3;
+    int pages = 0;
+    QRgb corner = 0;
+    bool inked = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
+        if (!preview || preview->objectName() != "Frmimp")
+            return;
+        pages = preview->findChild<QComboBox*>("CboPageNo")->count();
+        const QImage page = qobject_cast<QLabel*>(preview->findChild<QScrollArea*>("PicZ")->widget())->pixmap().toImage();
+        corner = page.pixel(5, 5);
+        for (int y = 0; y < page.height() && !inked; ++y)
+            for (int x = 0; x < page.width() && !inked; ++x)
+                inked = qGray(page.pixel(x, y)) < 100;
+        preview->control("Label1_0")->raiseEvent("Click");
+    });
+    closer.start(5);
+    start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,65280,0,0)", "EDITEUR(L,1,0,Bonjour le monde)", "RTF(D,1,0)", "x=1" });
+    closer.stop();
+    EXPECT_EQ(run.global("x"), "1") << "the statement returns once the preview is closed";
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(QColor(corner), QColor(Qt::green));
+    EXPECT_TRUE(inked);
+    EXPECT_EQ(common::PrintMarginLeft, 1);
+    EXPECT_EQ(common::PrintMarginTop, 1);
 }
 
 TEST_F(RichText, SavingIsRefusedInRestrictedMode)

@@ -6,6 +6,7 @@
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/replacing_file.h"
+#include "common/print_preview.h"
 #include "forms/control.h"
 #include "forms/picture_box.h"
 #include "gfx/color.h"
@@ -13,11 +14,13 @@
 #include "gfx/picture_path.h"
 #include "kiv/engine/number_text.h"
 #include "richtext/rich_text_box.h"
+#include "richtext/text_document.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <filesystem>
@@ -29,6 +32,8 @@ namespace {
 using Style = richtext::RichTextBox::Style;
 
 constexpr char workPicture[] = "richtextWorkPicture";
+// The print preview's numbers of the text boxes and of the fixed-layer boxes.
+constexpr int PreviewSources = 8;
 
 constexpr Style styles[] = { Style::Italic, Style::Bold, Style::Underline, Style::Strike, Style::Bullet };
 
@@ -131,6 +136,31 @@ struct RtfStatement {
         if (!loaded.isNull())
             window.QObject::setProperty(workPicture, loaded);
         pasteLater(a->first, window.QObject::property(workPicture).value<QImage>());
+    }
+
+    // The element's rich text in the print preview, modally, between margins of an inch.
+    void printPreview()
+    {
+        const auto a = io.numbers(2, true);
+        if (!a)
+            return;
+        const int layer = static_cast<int>(kiv::ClampValue((*a)[1], 0, 1));
+        const int kind = layer == 1 ? kind::FTextBox : kind::TextBox;
+        const auto element = static_cast<std::int16_t>(kiv::ClampValue((*a)[0], 0, window.pool().upperBoundOfKind(kind)));
+        common::PrintMarginLeft = common::PrintMarginRight = common::PrintMarginTop = common::PrintMarginBottom = 1;
+        const auto source = static_cast<std::int16_t>(PreviewSources + layer);
+        common::Frmimp& preview = common::Frmimp::instance();
+        preview.setSource(source, [this, kind](std::int16_t n, QTextDocument& document, QColor& back) {
+            const richtext::RichTextBox* shown = richTextBox(window.element(kind, n));
+            if (!shown)
+                return;
+            back = gfx::toQColor(static_cast<gfx::Rgb>(numberProperty(shown, "BackColor")));
+            richtext::setRtf(document, shown->rtf());
+        });
+        preview.oui = source;
+        preview.oui1 = element;
+        preview.Show();
+        preview.setSource(source, {});
     }
 
     void load()
@@ -361,7 +391,7 @@ struct RtfStatement {
         case 'A': align(); return;
         case 'B': style(); return;
         case 'C': pastePictureFile(); return;
-        case 'D': operands(2); return;
+        case 'D': printPreview(); return;
         case 'E': load(); return;
         case 'F': save(); return;
         case 'G': fontName(); return;

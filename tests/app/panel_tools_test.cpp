@@ -1,0 +1,59 @@
+#include "app/desktop_start.h"
+#include "app/startup.h"
+
+#include "base/install_folder.h"
+#include "desktop/desktop_window.h"
+#include "documents/panel/documents_panel.h"
+#include "filemanager/file_manager.h"
+#include "common/folder_lists.h"
+#include "media/media_panel.h"
+#include "organiser/organiser_panel.h"
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PanelTools, EachPanelsFileEntryOpensTheFileManagerOnTheWorkingFolder)
+{
+    const auto folder = qaros::test::scratchFolder("panel-tools") / "qaros";
+    app::Startup startup(folder, [](const std::string&) { }, [](const fs::path&) {
+        app::PlatformFacts facts;
+        facts.screenWidthPixels = 1920;
+        facts.screenHeightPixels = 1080;
+        facts.systemLanguageName = "French";
+        facts.userName = "alice";
+        return facts;
+    });
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    app::DesktopSession session;
+    session.showDesktop(startup.state());
+    auto& window = *session.window();
+
+    std::vector<std::pair<std::string, std::string>> shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* manager = qobject_cast<filemanager::FileManagerWindow*>(QApplication::activeModalWidget())) {
+            shown.emplace_back(manager->pane(0).folder(), manager->pane(1).folder());
+            manager->chooseMenuEntry("fermer");
+        }
+    });
+    closer.start(5);
+    window.mediaPanel().chooseMenuKey("fichier");
+    window.organiserPanel().chooseMenuKey("fichier");
+    window.documentsPanel().runCommand("fichier");
+    closer.stop();
+    const std::string working = base::fileNameText(fs::current_path());
+    ASSERT_EQ(shown.size(), 3u);
+    for (const auto& [left, right] : shown) {
+        EXPECT_EQ(left, working);
+        EXPECT_EQ(right, working);
+    }
+}
+
+}
