@@ -6,6 +6,7 @@
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
+#include "workshop/language_lines.h"
 #include "workshop/texts.h"
 
 #include <QHeaderView>
@@ -31,27 +32,6 @@ enum Text {
 };
 
 constexpr int TwipsPerPixel = 15;
-
-// Texts 1 to 664 from the lines of a language file, each line whole (commas
-// and quotes belong to the text), blanks at both ends dropped; texts past the
-// last line keep what they hold. False when the file has no line.
-bool readTextLines(base::LanguageTable& table, std::string_view bytes)
-{
-    if (bytes.empty())
-        return false;
-    std::size_t start = 0;
-    for (int n = 1; n <= base::LanguageTextCount && start < bytes.size(); ++n) {
-        auto end = bytes.find('\n', start);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        auto line = bytes.substr(start, end - start);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        table.setText(n, base::trimBlanks(line));
-        start = end + 1;
-    }
-    return true;
-}
 
 }
 
@@ -159,7 +139,7 @@ void Frmlocal::storeTexts()
 void Frmlocal::restoreTexts()
 {
     std::string bytes;
-    if (!base::readWholeFile(m_installFolder / "lang.dat", bytes) || !readTextLines(common::LanguageTexts(), bytes))
+    if (!base::readWholeFile(m_installFolder / "lang.dat", bytes) || !readLanguageLines(common::LanguageTexts(), bytes))
         return;
     resultat = 1;
     setCaptions();

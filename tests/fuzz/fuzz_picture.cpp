@@ -26,6 +26,9 @@ void checkLimits(const QImage& image)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt takes this over the readers' own allocation limit: decoding the 256 MB a header may
+    // claim runs the code of a small picture, at a few inputs a second.
+    qputenv("QT_IMAGEIO_MAXALLOC", "16");
     static QGuiApplication app(*argc, *argv);
     return 0;
 }
@@ -39,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkLimits(gfx::decodePicture(bytes));
         return 0;
     }
-    const fuzz::ScratchFolder folder;
+    static const fuzz::ScratchFolder folder;
     const auto file = folder.write("image.cbm", data + 1, size - 1);
     const QImage image = gfx::loadPicture(file);
     checkLimits(image);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const base::SystemSettings settings;
     static const kiv::SystemHost host(texts, settings);
 
-    // One engine for every input, reset before each run as a launcher resets it.
+    // One engine for every input; its runtime is reset before each run as the run window resets it.
     static kiv::Engine engine(&host);
     static kiv::Compiler compiler(engine.memory(), keywords);
     static const bool registered = [] {
@@ -30,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)registered;
-    engine.InitRuntime();
     engine.ResetScriptMemory();
     if (!kiv::compileProgram(compiler, engine.memory(), keywords, fuzz::programBlocks(data, size)).ok())
         return 0;
+    engine.InitRuntime();
     engine.RestrictedMode = 1;
     engine.StepBudget = 20000;
     engine.startRun();
