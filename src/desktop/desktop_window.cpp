@@ -244,7 +244,12 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
             [this, bank](int n) { runBankMenuProgram(bank, bankMenuPlaces(bank).firstProgram + n - 1); });
         m_bankPanels[bank] = panel;
         if (QAction* documentation = panel->menu()->findChild<QAction*>("doc"))
-            connect(documentation, &QAction::triggered, this, [this] { openDocumentation(); });
+            connect(documentation, &QAction::triggered, this, [this, bank] {
+                // The media and documents menus stop the player before the viewer shows.
+                if (bank != 2)
+                    m_mediaPanel->stopPlayback();
+                openDocumentation();
+            });
     }
     m_panelDialogs = std::make_unique<media::CommonDialogs>(m_context.installFolder);
     media::MediaContext mediaContext { m_context.installFolder, m_panelDialogs.get() };
@@ -256,7 +261,10 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_organiserPanel = new organiser::OrganiserPanel(
         { m_context.installFolder, m_panelDialogs.get(), [this] { openPanelTool("fichier", {}); } }, m_bankPanels[2]);
     m_organiserPanel->addMenuEntries(m_bankPanels[2]->menu(), m_bankPanels[2]->programEntry(1));
-    documents::DocumentsPanelSettings documentsSettings { m_context.installFolder, m_context.documentKey, {}, [this] { openDocumentation(); } };
+    documents::DocumentsPanelSettings documentsSettings { m_context.installFolder, m_context.documentKey, {}, [this] {
+        m_mediaPanel->stopPlayback();
+        openDocumentation();
+    } };
     documentsSettings.openFileManager = [this] { openPanelTool("fichier", {}); };
     m_documents = new documents::DocumentsPanel(std::move(documentsSettings), m_bankPanels[1]);
     m_documents->attachMenu(m_bankPanels[1]->menu());

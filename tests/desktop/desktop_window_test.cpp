@@ -386,6 +386,20 @@ TEST(DesktopWindow, TheDocumentationOpensFromTheStartBarAndTheEditorMenu)
     f.window->editorPanel().menuEntry("doc")->trigger();
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(fs::is_directory(f.install / "documentation"));
+
+    // The media and documents menus stop the player first; the organiser's leaves it.
+    QLabel* playing = f.window->mediaPanel().statusName();
+    for (const int bank : { 0, 1, 2 }) {
+        playing->setText("Chanson");
+        closeWhenShown();
+        f.window->bankPanel(bank).menu()->findChild<QAction*>("doc")->trigger();
+        EXPECT_EQ(playing->text().isEmpty(), bank != 2) << bank;
+    }
+    playing->setText("Chanson");
+    closeWhenShown();
+    f.window->documentsPanel().runCommand("docu");
+    EXPECT_TRUE(playing->text().isEmpty());
+    EXPECT_EQ(shown.size(), 6u);
 }
 
 TEST(DesktopWindow, ClosingTheEditorStoresItsProgramAndFollowsTheDesktopFolder)
