@@ -479,6 +479,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         close();
         return;
     case 1:
+        m_mediaPanel->stopPlayback();
         QCoreApplication::processEvents();
         common::frmTol::instance().ainvisible(*this, m_tools.gadgetWindow ? m_tools.gadgetWindow : std::function<void()>([] { }),
             [this] { m_editor->razlpa0(); });
@@ -585,6 +586,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         return;
     }
     case 12:
+        m_mediaPanel->stopPlayback();
         QCoreApplication::processEvents();
         showDocumentation();
         QCoreApplication::processEvents();

@@ -400,6 +400,15 @@ TEST(DesktopWindow, TheDocumentationOpensFromTheStartBarAndTheEditorMenu)
     f.window->documentsPanel().runCommand("docu");
     EXPECT_TRUE(playing->text().isEmpty());
     EXPECT_EQ(shown.size(), 6u);
+
+    // So do the start bar's help and hide icons, whether the media centre is open or not.
+    playing->setText("Chanson");
+    closeWhenShown();
+    f.window->clickStartBarIcon(12);
+    EXPECT_TRUE(playing->text().isEmpty());
+    playing->setText("Chanson");
+    f.window->clickStartBarIcon(1);
+    EXPECT_TRUE(playing->text().isEmpty());
 }
 
 TEST(DesktopWindow, ClosingTheEditorStoresItsProgramAndFollowsTheDesktopFolder)
