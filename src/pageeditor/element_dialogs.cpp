@@ -5,17 +5,25 @@
 #include "base/windows1252.h"
 #include "common/user_messages.h"
 
+#include "base/colour.h"
+#include "common/colour_chooser.h"
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 namespace pageeditor {
 
@@ -120,6 +128,196 @@ std::string buildParagraph(bool withMargins, QWidget* parent)
     for (std::size_t i = 0; i < margins.size(); ++i)
         values[i] = margins[i] ? margins[i]->value() : 0;
     return paragraphMarkup(alignment->currentData().toString().toStdString(), id, withMargins ? values : nullptr);
+}
+
+
+namespace {
+
+std::string typed(const QLineEdit* edit)
+{
+    return base::trimBlanks(base::utf8ToWindows1252(edit->text().toStdString()));
+}
+
+QString shown(const std::string& windows1252)
+{
+    return QString::fromStdString(base::windows1252ToUtf8(windows1252));
+}
+
+// The buttons that close an element dialog; true when it was confirmed.
+bool runConfirmed(QDialog& dialog, QFormLayout* form)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText(text(18));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The names of folder's files whose extension is one of extensions, by name.
+QStringList filesOf(const std::string& folder, const QStringList& extensions)
+{
+    QStringList names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder), error)) {
+        const QString name = QString::fromStdString(base::windows1252ToUtf8(entry.path().filename().string()));
+        const QString extension = name.section('.', -1).toLower();
+        if (entry.is_regular_file(error) && !name.startsWith('.') && name.contains('.') && extensions.contains(extension))
+            names << name;
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QStringList pagesOf(const std::string& folder, const QString& type)
+{
+    QStringList extensions { type.toLower() };
+    if (type == "HTM")
+        extensions << "html";
+    QStringList pages = filesOf(folder, extensions);
+    pages.removeIf([](const QString& name) { return name.compare("editions.htm", Qt::CaseInsensitive) == 0 || name.compare("editions.php", Qt::CaseInsensitive) == 0; });
+    return pages;
+}
+
+}
+
+std::optional<PictureAttributes> askPictureAttributes(const std::string& path, QWidget* parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName("FrmDim");
+    dialog.setWindowTitle(text(472));
+    auto* form = new QFormLayout(&dialog);
+    auto* preview = new QLabel(&dialog);
+    const QPixmap picture(shown(path));
+    if (!picture.isNull())
+        preview->setPixmap(picture.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    form->addRow(preview);
+    auto field = [&](const char* label, const QString& initial = {}) {
+        auto* edit = new QLineEdit(initial, &dialog);
+        form->addRow(label, edit);
+        return edit;
+    };
+    QLineEdit* width = field("width", picture.isNull() ? QString() : QString::number(picture.width()));
+    QLineEdit* height = field("height", picture.isNull() ? QString() : QString::number(picture.height()));
+    auto* alignment = new QComboBox(&dialog);
+    alignment->addItem(text(473));
+    for (const char* value : { "Left", "Right", "Top", "Texttop", "Middle", "Absmiddle", "Baseline", "Bottom", "Absbottom" })
+        alignment->addItem(value);
+    form->addRow("align", alignment);
+    QLineEdit* alternative = field("alt");
+    QLineEdit* border = field("border");
+    QLineEdit* vertical = field("vspace");
+    QLineEdit* horizontal = field("hspace");
+    if (!runConfirmed(dialog, form))
+        return std::nullopt;
+    PictureAttributes attributes { typed(width), typed(height), {}, typed(alternative), typed(border), typed(vertical), typed(horizontal) };
+    if (alignment->currentIndex() > 0)
+        attributes.alignment = alignment->currentText().toStdString();
+    for (char& c : attributes.alternative)
+        if (c == ',' || c == '"')
+            c = ' ';
+    return attributes;
+}
+
+std::string askPage(const std::string& folder, QWidget* parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName("Frmtexte2");
+    dialog.setWindowTitle(text(485));
+    auto* form = new QFormLayout(&dialog);
+    auto* type = new QComboBox(&dialog);
+    type->addItems({ "PHP", "HTM", "ASP", "RTF" });
+    auto* pages = new QListWidget(&dialog);
+    auto fill = [&] {
+        pages->clear();
+        pages->addItems(pagesOf(folder, type->currentText()));
+    };
+    QObject::connect(type, &QComboBox::currentIndexChanged, &dialog, fill);
+    fill();
+    form->addRow(type);
+    form->addRow(pages);
+    if (!runConfirmed(dialog, form) || !pages->currentItem())
+        return {};
+    return base::utf8ToWindows1252(pages->currentItem()->text().toStdString());
+}
+
+std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName("Frmtexte3");
+    dialog.setWindowTitle(text(325));
+    auto* form = new QFormLayout(&dialog);
+    auto* name = new QLineEdit("frame1", &dialog);
+    auto* width = new QLineEdit("400", &dialog);
+    auto* height = new QLineEdit("300", &dialog);
+    auto* border = new QCheckBox(&dialog);
+    auto* source = new QComboBox(&dialog);
+    source->setEditable(true);
+    source->addItems(pagesOf(folder, "PHP") + pagesOf(folder, "HTM"));
+    form->addRow("name", name);
+    form->addRow("width", width);
+    form->addRow("height", height);
+    form->addRow("border", border);
+    form->addRow("src", source);
+    if (!runConfirmed(dialog, form))
+        return std::nullopt;
+    return InlineFrame { typed(name), typed(width), typed(height), border->isChecked() ? "1" : "0",
+        base::trimBlanks(base::utf8ToWindows1252(source->currentText().toStdString())) };
+}
+
+std::optional<PageProperties> askPageProperties(const std::string& folder, QWidget* parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName("Frmecran");
+    dialog.setWindowTitle(text(458));
+    auto* form = new QFormLayout(&dialog);
+    PageProperties properties;
+    std::int32_t* colours[] = { &properties.background, &properties.link, &properties.text, &properties.visitedLink, &properties.activeLink };
+    const char* labels[] = { "BGCOLOR", "LINK", "TEXT", "VLINK", "ALINK" };
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        auto* swatch = new QToolButton(&dialog);
+        swatch->setFixedSize(48, 20);
+        auto paint = [swatch](std::int32_t colour) {
+            swatch->setStyleSheet(QString("background:#%1;").arg(QString::fromStdString(base::colorToHex(colour))));
+        };
+        paint(0);
+        QObject::connect(swatch, &QToolButton::clicked, &dialog, [&folder, colour = colours[i], paint] {
+            auto& chooser = common::Frmcoul::instance();
+            chooser.aflour = folder;
+            chooser.colr1 = 1;
+            chooser.Colr = *colour;
+            chooser.Show();
+            if (chooser.flour != 0) {
+                *colour = chooser.Colr;
+                paint(*colour);
+            }
+        });
+        form->addRow(labels[i], swatch);
+    }
+    auto* margins = new QCheckBox(&dialog);
+    form->addRow("margin", margins);
+    std::array<QLineEdit*, 4> edges {};
+    const char* edgeNames[] = { "leftMargin", "topMargin", "rightmargin", "bottommargin" };
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        edges[i] = new QLineEdit("0", &dialog);
+        form->addRow(edgeNames[i], edges[i]);
+    }
+    auto* picture = new QComboBox(&dialog);
+    picture->addItem(QString());
+    picture->addItems(filesOf(folder, { "jpg", "jpeg", "gif", "png" }));
+    form->addRow("BACKGROUND", picture);
+    auto* fixed = new QCheckBox(&dialog);
+    form->addRow("FIXED", fixed);
+    if (!runConfirmed(dialog, form))
+        return std::nullopt;
+    properties.margins = margins->isChecked();
+    properties.left = typed(edges[0]);
+    properties.top = typed(edges[1]);
+    properties.right = typed(edges[2]);
+    properties.bottom = typed(edges[3]);
+    properties.backgroundPicture = base::utf8ToWindows1252(picture->currentText().toStdString());
+    properties.fixedBackground = fixed->isChecked();
+    return properties;
 }
 
 }

@@ -2,6 +2,9 @@
 
 // The element dialogs of the formatting toolbar, shown modally.
 
+#include "pageeditor/element_markup.h"
+
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -15,6 +18,20 @@ std::string chooseSpecialCharacter(QWidget* parent = nullptr);
 // Frmtexte7: a DIV paragraph of the chosen alignment and identifier, with
 // margins given as a style when withMargins; empty when closed without one.
 std::string buildParagraph(bool withMargins, QWidget* parent = nullptr);
+
+// FrmDim: the attributes of the picture at path, which it previews.
+std::optional<PictureAttributes> askPictureAttributes(const std::string& path, QWidget* parent = nullptr);
+
+// Frmtexte2: a page of folder of the chosen type, by its file name; empty
+// for none. The preview copy "editions" is not offered.
+std::string askPage(const std::string& folder, QWidget* parent = nullptr);
+
+// Frmtexte3: an inline frame, its source offered from the pages of folder.
+std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* parent = nullptr);
+
+// Frmecran: the page's colours, margins and background picture of folder,
+// the colour chooser's memory kept in folder.
+std::optional<PageProperties> askPageProperties(const std::string& folder, QWidget* parent = nullptr);
 
 // The markup of such a paragraph; the identifier is escaped.
 std::string paragraphMarkup(const std::string& alignment, const std::string& identifier, const int* margins);

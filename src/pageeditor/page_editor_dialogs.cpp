@@ -6,6 +6,8 @@
 #include "common/colour_chooser.h"
 #include "common/prompt_dialog.h"
 #include "common/user_messages.h"
+#include "tablebuilder/picture_picker.h"
+#include "tablebuilder/table_builder.h"
 
 namespace pageeditor {
 
@@ -77,6 +79,63 @@ std::string CommonPageEditorDialogs::paragraphHtml()
 std::string CommonPageEditorDialogs::specialCharacter()
 {
     return chooseSpecialCharacter();
+}
+
+int CommonPageEditorDialogs::choose(int typ, const std::vector<std::string>& captions)
+{
+    auto& dialog = common::Frmopt1::instance();
+    dialog.typ = static_cast<std::int16_t>(typ);
+    // The fields of the buttons answering 6, 7, 8 and 9 in each layout.
+    std::string* layout1[] = { &dialog.Bouton2, &dialog.bouton3, &dialog.bouton5, &dialog.bouton6 };
+    std::string* layout2[] = { &dialog.Bouton2, &dialog.bouton5, &dialog.bouton3 };
+    std::string* const* fields = typ == 2 ? layout2 : layout1;
+    const std::size_t count = typ == 2 ? std::size(layout2) : std::size(layout1);
+    for (std::size_t i = 0; i < count; ++i)
+        *fields[i] = i < captions.size() ? captions[i] : std::string();
+    dialog.Show();
+    return dialog.result9;
+}
+
+std::optional<PageProperties> CommonPageEditorDialogs::pageProperties(const std::string& folder)
+{
+    return askPageProperties(folder);
+}
+
+std::optional<std::string> CommonPageEditorDialogs::choosePicture(const std::string& folder)
+{
+    auto& picker = tablebuilder::Frmedi::instance();
+    picker.jkk1 = 1000;
+    picker.ochemin = folder;
+    picker.Show();
+    if (picker.okk5 != 1)
+        return std::nullopt;
+    return picker.ochemin;
+}
+
+std::optional<PictureAttributes> CommonPageEditorDialogs::pictureAttributes(const std::string& picture)
+{
+    return askPictureAttributes(picture);
+}
+
+std::string CommonPageEditorDialogs::choosePage(const std::string& folder)
+{
+    return askPage(folder);
+}
+
+bool CommonPageEditorDialogs::buildTable(const std::string& folder)
+{
+    auto& builder = tablebuilder::Frmtb1::instance();
+    for (int n = 1; n <= 5; ++n)
+        builder.picture(n).clear();
+    builder.arlin2 = folder;
+    builder.okk4 = 0;
+    builder.Show();
+    return builder.okk4 == 1;
+}
+
+std::optional<InlineFrame> CommonPageEditorDialogs::inlineFrame(const std::string& folder)
+{
+    return askInlineFrame(folder);
 }
 
 }

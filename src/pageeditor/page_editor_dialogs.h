@@ -4,9 +4,12 @@
 // a new site, and its messages. The common dialogs answer them; tests give
 // their own answers.
 
+#include "pageeditor/element_markup.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pageeditor {
 
@@ -33,6 +36,49 @@ public:
     virtual std::string paragraphHtml() { return {}; }
     // The character reference of a chosen special character, empty for none.
     virtual std::string specialCharacter() { return {}; }
+    // The choice dialog in layout typ, captions[i] on the button that answers
+    // 6 + i; the answer, 0 when closed without one.
+    virtual int choose(int typ, const std::vector<std::string>& captions)
+    {
+        (void)typ;
+        (void)captions;
+        return 0;
+    }
+    // The element dialogs, their colour memory and pictures in folder; nothing
+    // when closed without confirming.
+    virtual std::optional<PageProperties> pageProperties(const std::string& folder)
+    {
+        (void)folder;
+        return std::nullopt;
+    }
+    // A picture of folder, by its file name.
+    virtual std::optional<std::string> choosePicture(const std::string& folder)
+    {
+        (void)folder;
+        return std::nullopt;
+    }
+    virtual std::optional<PictureAttributes> pictureAttributes(const std::string& picture)
+    {
+        (void)picture;
+        return std::nullopt;
+    }
+    // A page of folder, by its file name; empty for none.
+    virtual std::string choosePage(const std::string& folder)
+    {
+        (void)folder;
+        return {};
+    }
+    // The table builder, exporting "tableau.tab" into folder; true when it did.
+    virtual bool buildTable(const std::string& folder)
+    {
+        (void)folder;
+        return false;
+    }
+    virtual std::optional<InlineFrame> inlineFrame(const std::string& folder)
+    {
+        (void)folder;
+        return std::nullopt;
+    }
 };
 
 // The system's own dialogs.
@@ -45,6 +91,13 @@ public:
     std::optional<std::int32_t> chooseColour(const std::string& folder, std::int32_t initial) override;
     std::string paragraphHtml() override;
     std::string specialCharacter() override;
+    int choose(int typ, const std::vector<std::string>& captions) override;
+    std::optional<PageProperties> pageProperties(const std::string& folder) override;
+    std::optional<std::string> choosePicture(const std::string& folder) override;
+    std::optional<PictureAttributes> pictureAttributes(const std::string& picture) override;
+    std::string choosePage(const std::string& folder) override;
+    bool buildTable(const std::string& folder) override;
+    std::optional<InlineFrame> inlineFrame(const std::string& folder) override;
 };
 
 }

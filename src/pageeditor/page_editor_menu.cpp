@@ -131,6 +131,16 @@ void PageEditorWindow::chooseMenuEntry(const QString& key)
     }
     if (key == "fermer") {
         close();
+    } else if (key == "ecran") {
+        insertPageProperties();
+    } else if (key == "image") {
+        insertPicture();
+    } else if (key == "liaison") {
+        insertLink();
+    } else if (key == "tableau") {
+        insertTable();
+    } else if (key == "frame") {
+        insertInlineFrame();
     } else if (key == "xkiv") {
         openProgramsPanel();
     } else if (key == "graphisme") {
@@ -146,6 +156,8 @@ void PageEditorWindow::chooseMenuEntry(const QString& key)
         if (number && k >= 1 && k <= AddOnEntries)
             runPageEditorMenuAddOn(FirstAddOnEntry - 1 + k);
     }
+    if (!isToolKey(key) && key != "xkiv")
+        focusEditingView();
 }
 
 void PageEditorWindow::listPageEditorAddOns()

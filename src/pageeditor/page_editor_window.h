@@ -46,12 +46,12 @@ struct PageEditorContext {
     std::string iisWebRoot;
     PageEditorDialogs* dialogs = nullptr;
     // How the add-on programs of the editor's bank run.
-    launcher::LaunchContext launch;
+    launcher::LaunchContext launch {};
     // The tools of the main menu, shown modally; an entry whose tool is not
     // set does nothing.
-    std::function<void()> openImageEditor;
-    std::function<void()> openFileManager;
-    std::function<void()> openDocumentation;
+    std::function<void()> openImageEditor {};
+    std::function<void()> openFileManager {};
+    std::function<void()> openDocumentation {};
 };
 
 class PageEditorWindow : public QDialog {
@@ -170,6 +170,11 @@ private:
     void hidePanels();
     bool pageNotEditable() const;
     void pasteHtml(const std::string& html);
+    void insertPageProperties();
+    void insertPicture();
+    void insertLink();
+    void insertTable();
+    void insertInlineFrame();
     void layOutEditor();
     std::filesystem::path desktopFolder() const;
     std::filesystem::path themeProgramFolder() const;

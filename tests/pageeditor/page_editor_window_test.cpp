@@ -61,6 +61,40 @@ struct Answers : pageeditor::PageEditorDialogs {
     }
     std::string paragraphHtml() override { return paragraph; }
     std::string specialCharacter() override { return special; }
+
+    std::vector<int> choices;
+    std::optional<pageeditor::PageProperties> properties;
+    std::optional<std::string> picture;
+    std::optional<pageeditor::PictureAttributes> attributes;
+    std::vector<std::string> pictureQuestions;
+    std::string page;
+    std::string table;
+    std::optional<pageeditor::InlineFrame> frame;
+    int choose(int, const std::vector<std::string>&) override
+    {
+        if (choices.empty())
+            return 0;
+        const int answer = choices.front();
+        choices.erase(choices.begin());
+        return answer;
+    }
+    std::optional<pageeditor::PageProperties> pageProperties(const std::string&) override { return properties; }
+    std::optional<std::string> choosePicture(const std::string&) override { return picture; }
+    std::optional<pageeditor::PictureAttributes> pictureAttributes(const std::string& path) override
+    {
+        pictureQuestions.push_back(path);
+        return attributes;
+    }
+    std::string choosePage(const std::string&) override { return page; }
+    // The table builder writes its exchange file into the page's folder.
+    bool buildTable(const std::string& folder) override
+    {
+        if (table.empty())
+            return false;
+        base::writeWholeFile(std::filesystem::path(folder) / "tableau.tab", table);
+        return true;
+    }
+    std::optional<pageeditor::InlineFrame> inlineFrame(const std::string&) override { return frame; }
 };
 
 // Stands for the run window: what the add-on saw while it ran.
@@ -206,6 +240,64 @@ TEST(PageEditorWindow, FormattingCommandsChangeThePageMarkup)
     EXPECT_EQ(e.answers.texts, std::vector<int> { 406 }) << "no page to store";
     base::readWholeFile(e.page, stored);
     EXPECT_TRUE(contains(stored, "face=\"Courier New\"")) << "the stored page is kept";
+}
+
+TEST(PageEditorWindow, TheElementEntriesInsertTheirMarkup)
+{
+    Editing e("pageeditor-elements");
+    e.open();
+    auto& a = e.answers;
+    a.properties = pageeditor::PageProperties {};
+    a.properties->background = 0xFFFFFF;
+    a.properties->text = 255;
+    a.properties->margins = true;
+    a.properties->left = "5";
+    a.picture = "logo.gif";
+    a.attributes = pageeditor::PictureAttributes { "20", "", "", "Le \"logo\"", "", "", "" };
+    a.table = "  <table><tr><td>Case</td></tr></table>\r\n";
+    a.frame = pageeditor::InlineFrame { "f1", "100", "50", "1", "index.php" };
+    a.page = "Index.PHP";
+    const struct {
+        const char* key;
+        std::vector<int> choices;
+        std::vector<std::string> names;
+        std::vector<const char*> expected;
+    } cases[] = {
+        { "ecran", {}, {}, { "bgcolor=\"#FFFFFF\"", "leftmargin=\"5\"", "text=\"#FF0000\"", "link=\"#000000\"" } },
+        { "image", {}, {}, { "<img src=\"logo.gif\" alt=\"Le &quot;logo&quot;\" width=\"20\">" } },
+        { "liaison", { 7, 8 }, { "Autre Page.PHP" }, { "<a href=\"autre page.php\" target=\"_blank\">Liaison</a>" } },
+        { "liaison", { 6, 9 }, {}, { "<a href=\"index.php\">Liaison</a>" } },
+        { "liaison", { 9, 8 }, {}, { "<form><input type=\"button\" value=\"Liaison\"", "window.location.href='javascript:history.go(-1)'" } },
+        { "tableau", {}, {}, { "<table><tbody><tr><td>Case</td></tr></tbody></table>" } },
+        { "frame", {}, {}, { "<iframe name=\"f1\" width=\"100\" height=\"50\" border=\"1\" frameborder=\"1\" src=\"index.php\">" } },
+    };
+    for (const auto& c : cases) {
+        e.editor->choosePage(e.page);
+        e.selectParagraph();
+        a.choices = c.choices;
+        a.names = c.names;
+        e.editor->chooseMenuEntry(c.key);
+        const std::string markup = e.markup();
+        for (const char* part : c.expected)
+            EXPECT_TRUE(contains(markup, part)) << c.key << " " << part << ": " << markup;
+    }
+    EXPECT_EQ(a.pictureQuestions, std::vector<std::string> { e.site.string() + "/logo.gif" });
+    EXPECT_FALSE(fs::exists(e.site / "tableau.tab")) << "the exchange file is read and deleted";
+
+    // Dialogs closed without an answer insert nothing.
+    a.properties.reset();
+    a.picture.reset();
+    a.table.clear();
+    a.frame.reset();
+    for (const char* key : { "ecran", "image", "liaison", "tableau", "frame" }) {
+        e.editor->choosePage(e.page);
+        const std::string before = e.markup();
+        e.selectParagraph();
+        a.choices.clear();
+        e.editor->chooseMenuEntry(key);
+        EXPECT_EQ(e.markup(), before) << key;
+    }
+    EXPECT_TRUE(a.texts.empty());
 }
 
 TEST(PageEditorWindow, ASiteMadeFromAModelHasTheModelsFiles)

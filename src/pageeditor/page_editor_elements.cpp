@@ -1,0 +1,110 @@
+// The elements the main menu inserts into the page of the design view: the
+// page properties, pictures, links, tables and inline frames.
+
+#include "pageeditor/page_editor_window.h"
+
+#include "pageeditor/element_markup.h"
+
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "common/user_messages.h"
+
+#include <system_error>
+
+namespace pageeditor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string text(int n)
+{
+    return common::LanguageTexts().text(n);
+}
+
+std::string withSeparator(const fs::path& folder)
+{
+    std::string path = folder.string();
+    if (!path.ends_with('/'))
+        path += '/';
+    return path;
+}
+
+}
+
+void PageEditorWindow::insertPageProperties()
+{
+    const auto properties = m_context.dialogs->pageProperties(m_pageFolder.string());
+    if (!properties)
+        return;
+    const auto page = replaceBodyTag(base::trimBlanks(designText()), bodyTag(*properties));
+    if (page)
+        loadDesign(*page);
+}
+
+void PageEditorWindow::insertPicture()
+{
+    const auto name = m_context.dialogs->choosePicture(m_pageFolder.string());
+    if (!name || base::trimBlanks(*name).empty())
+        return;
+    const auto attributes = m_context.dialogs->pictureAttributes(withSeparator(m_pageFolder) + *name);
+    if (attributes)
+        pasteHtml(pictureTag(*name, *attributes));
+}
+
+void PageEditorWindow::insertLink()
+{
+    auto& dialogs = *m_context.dialogs;
+    int kind = dialogs.choose(1, { text(485), text(486), text(487), text(488) });
+    const bool button = kind == 9;
+    if (button)
+        kind = dialogs.choose(2, { text(485), text(486), text(487) });
+    std::string address;
+    if (kind == 6) {
+        address = dialogs.choosePage(m_pageFolder.string());
+    } else if (kind == 7) {
+        const auto typed = dialogs.askName(text(490), {});
+        if (!typed)
+            return;
+        address = *typed;
+    } else if (kind == 8) {
+        address = "javascript:history.go(-1)";
+    } else {
+        return;
+    }
+    address = base::lowerCase(base::trimBlanks(address));
+    if (address.empty())
+        return;
+    if (button) {
+        pasteHtml(linkButton(address));
+        return;
+    }
+    static const char* const targets[] = { "_self", "_top", "_blank", "" };
+    const int target = dialogs.choose(1, { text(491), text(492), text(493), text(494) });
+    if (target < 6 || target > 9)
+        return;
+    pasteHtml(linkTag(address, targets[target - 6]));
+}
+
+void PageEditorWindow::insertTable()
+{
+    const std::string folder = withSeparator(m_pageFolder);
+    if (!m_context.dialogs->buildTable(folder))
+        return;
+    const fs::path exchange = m_pageFolder / "tableau.tab";
+    std::string table;
+    std::error_code error;
+    if (!fs::is_regular_file(exchange, error) || !base::readWholeFile(exchange, table))
+        return;
+    fs::remove(exchange, error);
+    pasteHtml(base::trimBlanks(table));
+}
+
+void PageEditorWindow::insertInlineFrame()
+{
+    if (const auto frame = m_context.dialogs->inlineFrame(m_pageFolder.string()))
+        pasteHtml(inlineFrameTag(*frame));
+}
+
+}
