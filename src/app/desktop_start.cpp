@@ -114,7 +114,8 @@ void DesktopSession::showDesktop(StartupState& state)
         startEngine(state);
     QCoreApplication::processEvents();
     desktop::DesktopContext context { state.installFolder.root(), &state.currentDesktopFolder, &state.keywordTable, state.iisWebRoot, {},
-        state.machineId.empty() ? state.settings.defaultDocumentKey : state.machineId, state.screenHeightTwips, state.desktopHeightTwips };
+        state.machineId.empty() ? state.settings.defaultDocumentKey : state.machineId, state.screenHeightTwips, state.desktopHeightTwips,
+        &m_parts->engine.RestrictedMode };
     common::LocalWebServer::instance().LocalWebFolder = state.localWebFolder;
     m_parts->window = std::make_unique<desktop::DesktopWindow>(context, m_parts->programs, m_parts->dialogs);
     auto& window = *m_parts->window;

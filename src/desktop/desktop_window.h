@@ -71,6 +71,7 @@ struct DesktopContext {
     // Window heights in twips: the screen's and the one above the panels.
     int screenHeightTwips = 0;
     int desktopHeightTwips = 0;
+    std::int16_t* restrictedMode = nullptr; // RestrictedMode of the engine
 };
 
 // The tools of the start bar that live outside the desktop; a tool left empty

@@ -7,10 +7,10 @@
 #include "common/picture_chooser.h"
 #include "common/prompt_dialog.h"
 #include "common/user_messages.h"
-#include "gfx/extruded_text.h"
+#include "filemanager/file_manager.h"
 #include "help/help_viewer.h"
+#include "textart/text_art_designer.h"
 
-#include <QFont>
 #include <QWidget>
 
 namespace imageeditor {
@@ -25,8 +25,9 @@ ChoiceButtons::ChoiceButtons(int typ, std::initializer_list<std::string> caption
             *fields[i++] = caption;
 }
 
-CommonEditorDialogs::CommonEditorDialogs(std::string installFolder, QWidget* owner)
-    : m_installFolder(std::move(installFolder))
+CommonEditorDialogs::CommonEditorDialogs(LaunchContext launch, QWidget* owner)
+    : m_launch(std::move(launch))
+    , m_installFolder(m_launch.installFolder.string())
     , m_owner(owner)
 {
 }
@@ -88,24 +89,30 @@ std::optional<GradientColours> CommonEditorDialogs::chooseGradientColours(const 
     return colours;
 }
 
-void CommonEditorDialogs::designTextArt(QImage& canvas, int x, int y)
+void CommonEditorDialogs::designTextArt(QImage& canvas, QFont& canvasFont, int x, int y)
 {
-    const auto text = prompt(common::LanguageTexts().text(241), {});
-    if (!text || text->empty())
-        return;
-    gfx::ExtrudedText art;
-    art.text = *text;
-    art.x = x;
-    art.y = y;
-    art.startColour = 0x808080;
-    QFont font("Arial");
-    font.setPointSize(22);
-    gfx::drawExtrudedText(canvas, font, art);
+    auto& designer = textart::Frmedit1::instance();
+    designer.installFolder = m_launch.installFolder;
+    designer.chemin.clear();
+    designer.tmpx = x;
+    designer.tmpy = y;
+    designer.mode = 1;
+    designer.editorPicture = &canvas;
+    designer.editorFont = &canvasFont;
+    designer.Show();
+    designer.editorPicture = nullptr;
+    designer.editorFont = nullptr;
 }
 
 void CommonEditorDialogs::showFileManager()
 {
-    // The file manager is not part of this system yet.
+    filemanager::FileManagerServices services;
+    services.installFolder = m_launch.installFolder;
+    if (m_owner)
+        services.workArea = m_owner->geometry();
+    services.launch = programLaunch(m_launch);
+    services.showDocumentation = [this] { showDocumentation(); };
+    filemanager::showFileManager(std::move(services));
 }
 
 void CommonEditorDialogs::showDocumentation()

@@ -5,6 +5,9 @@
 // the file manager and the documentation. The common dialogs by default; a
 // test gives its own answers.
 
+#include "imageeditor/extension_programs.h"
+
+#include <QFont>
 #include <QImage>
 
 #include <cstdint>
@@ -46,8 +49,8 @@ public:
     virtual std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) = 0;
     // The two colours of a gradient; nullopt when cancelled.
     virtual std::optional<GradientColours> chooseGradientColours(const GradientColours& start) = 0;
-    // The text-art designer drawing on the canvas at (x, y).
-    virtual void designTextArt(QImage& canvas, int x, int y) = 0;
+    // The text-art designer drawing on the canvas at (x, y) in the canvas's font, which it keeps in step.
+    virtual void designTextArt(QImage& canvas, QFont& canvasFont, int x, int y) = 0;
     virtual void showFileManager() = 0;
     virtual void showDocumentation() = 0;
     // A message, as it stands.
@@ -57,18 +60,19 @@ public:
 // The system's own dialogs.
 class CommonEditorDialogs : public EditorDialogs {
 public:
-    CommonEditorDialogs(std::string installFolder, QWidget* owner);
+    CommonEditorDialogs(LaunchContext launch, QWidget* owner);
 
     int choose(const ChoiceButtons& buttons) override;
     std::optional<std::string> prompt(const std::string& label, const std::string& initial) override;
     std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) override;
     std::optional<GradientColours> chooseGradientColours(const GradientColours& start) override;
-    void designTextArt(QImage& canvas, int x, int y) override;
+    void designTextArt(QImage& canvas, QFont& canvasFont, int x, int y) override;
     void showFileManager() override;
     void showDocumentation() override;
     void showMessage(const std::string& text) override;
 
 private:
+    LaunchContext m_launch;
     std::string m_installFolder;
     QWidget* m_owner;
 };

@@ -4,9 +4,6 @@
 #include "editor/display_names.h"
 #include "editor/program_engine.h"
 #include "editor/program_lists.h"
-#include "editor/program_runner.h"
-#include "kiv/compiler/keyword_tokens.h"
-#include "kiv/compiler/program_file.h"
 
 namespace imageeditor {
 
@@ -54,46 +51,27 @@ fs::path handOverPicturePath(const fs::path& installFolder)
     return installFolder / "temp" / "editeur.bmp";
 }
 
+launcher::LaunchContext programLaunch(const LaunchContext& context)
+{
+    launcher::LaunchContext programs { context.engine, context.runner, context.keywords, context.currentDesktopFolder,
+        context.restrictedMode, context.resetProgramEditor };
+    if (!programs.resetEditor && context.engine)
+        programs.resetEditor = [engine = context.engine] { engine->reset(); };
+    return programs;
+}
+
 bool runEditorExtension(const LaunchContext& context, const std::string& fileName, const std::function<void()>& windowLoaded)
 {
-    std::error_code error;
-    const fs::path path = bankFolder(context.installFolder) / base::fileNamePath(fileName);
-    if (!context.engine || !context.keywords || !editor::isPlainName(fileName) || !fs::is_regular_file(path, error)) {
+    if (!context.engine || !context.keywords || !editor::isPlainName(fileName)) {
         resetAll(context);
         return false;
     }
-    auto& engine = *context.engine;
-    const auto file = kiv::readProgramFile(path);
-    engine.setCompiledProcedureCount(0);
-    engine.reset();
-    engine.setCompiledProcedureCount(0);
-    if (!file)
-        return false;
-    for (std::size_t k = 0; k < file.program.blocks.size(); ++k) {
-        std::string source = file.program.blocks[k];
-        kiv::keywordNumbersToNames(source, *context.keywords);
-        engine.setLastProcedureKey(0);
-        const auto outcome = engine.compile(source, 0, static_cast<int>(k));
-        if (outcome.error != 0 || outcome.blockFull || !outcome.installed) {
-            engine.reset();
-            resetAll(context);
-            return false;
-        }
-    }
-    const std::string saved = context.currentDesktopFolder ? *context.currentDesktopFolder : std::string();
-    if (context.currentDesktopFolder)
-        *context.currentDesktopFolder = "projets";
-    engine.setLastProcedureKey(10);
-    editor::RunRequest request;
-    request.programPath = path;
+    launcher::LaunchRequest request;
+    request.programPath = bankFolder(context.installFolder) / base::fileNamePath(fileName);
+    request.desktopFolder = "projets";
     request.originCode = ImageEditorOrigin;
     request.windowLoaded = windowLoaded;
-    if (context.runner)
-        context.runner->runModal(request);
-    if (context.currentDesktopFolder)
-        *context.currentDesktopFolder = saved;
-    resetAll(context);
-    return true;
+    return launcher::launchStoredProgram(programLaunch(context), request) == launcher::LaunchOutcome::Ran;
 }
 
 }

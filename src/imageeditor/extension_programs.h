@@ -6,19 +6,13 @@
 // file "editeur.bmp" of the install folder's "temp" folder: the editor writes
 // it before the run and takes back what the program left in it.
 
+#include "launcher/stored_program_launch.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace base {
-class KeywordTable;
-}
-
-namespace editor {
-class ProgramEngine;
-class ProgramRunner;
-}
 
 namespace imageeditor {
 
@@ -46,7 +40,11 @@ struct LaunchContext {
     std::string* currentDesktopFolder = nullptr;
     // Resets the engine and empties the program editor; the engine's reset when absent.
     std::function<void()> resetProgramEditor;
+    std::int16_t* restrictedMode = nullptr; // RestrictedMode, put back as found once a run ends
 };
+
+// The same system as the shared launcher takes it.
+launcher::LaunchContext programLaunch(const LaunchContext& context);
 
 // Compiles the bank's program fileName and runs it modally; false when it did not run
 // (no such program, unreadable, a block that does not compile). The engine is left empty.

@@ -157,7 +157,7 @@ ImageEditorWindow::ImageEditorWindow(ImageEditorSettings settings, int osas, QWi
     setPalette(palette);
     setFont(QFont("Arial", 8));
     if (!m_settings.dialogs)
-        m_commonDialogs = std::make_unique<CommonEditorDialogs>(m_settings.launch.installFolder.string(), this);
+        m_commonDialogs = std::make_unique<CommonEditorDialogs>(m_settings.launch, this);
     buildControls();
     buildMenus();
     load(osas);

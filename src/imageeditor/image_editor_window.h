@@ -13,6 +13,7 @@
 #include "imageeditor/work_surfaces.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QImage>
 
 #include <array>
@@ -73,6 +74,8 @@ public:
     const WorkSurfaces& surfaces() const { return m_surfaces; }
     const QImage& canvas() const { return m_canvas; }
     const QImage& undoPicture() const { return m_undoPicture; }
+    // The font the canvas prints text in.
+    const QFont& canvasFont() const { return m_canvasFont; }
 
     // Canvas gestures of the effect tool and the double click, in picture pixels.
     void canvasPress(int button, int x, int y);
@@ -146,6 +149,8 @@ private:
 
     // Undo and redo.
     void saveUndoSnapshot();
+    // Surface 1 and the canvas re-made at the picture's size, showing it.
+    void showPictureAtItsSize(const QImage& picture);
     void undoCanvas();
     void redoCanvas();
 
@@ -182,6 +187,7 @@ private:
     QImage m_canvas;
     QImage m_undoPicture;
     QImage m_redoPicture;
+    QFont m_canvasFont;
 
     bool m_selectionShown = false;
     QRect m_selection { 0, 0, 15, 15 };

@@ -101,9 +101,25 @@ void ImageEditorWindow::saveUndoSnapshot()
     m_undoPicture = m_canvas;
 }
 
+void ImageEditorWindow::showPictureAtItsSize(const QImage& picture)
+{
+    if (m_surfaces[1].create(picture.width(), picture.height()))
+        m_surfaces[1].copyFrom(picture);
+    m_surfaces[2].create(m_surfaces[1].width(), m_surfaces[1].height());
+    resetScrollBars();
+    refreshCanvas();
+    showSize();
+}
+
 void ImageEditorWindow::undoCanvas()
 {
     m_redoPicture = m_canvas;
+    // A picture taken before a change of size brings its own size back.
+    if (!m_undoPicture.isNull() && m_undoPicture.size() != m_canvas.size()) {
+        resetSelection();
+        showPictureAtItsSize(m_undoPicture);
+        return;
+    }
     m_canvas = pictureOnCanvas(m_undoPicture, m_canvas.width(), m_canvas.height());
     commitCanvas();
 }
@@ -111,6 +127,11 @@ void ImageEditorWindow::undoCanvas()
 void ImageEditorWindow::redoCanvas()
 {
     saveUndoSnapshot();
+    if (!m_redoPicture.isNull() && m_redoPicture.size() != m_canvas.size()) {
+        resetSelection();
+        showPictureAtItsSize(m_redoPicture);
+        return;
+    }
     m_canvas = pictureOnCanvas(m_redoPicture, m_canvas.width(), m_canvas.height());
     commitCanvas();
     // The canvas takes surface 1's size, without being redrawn from it.

@@ -97,7 +97,7 @@ void ImageEditorWindow::toolMenuClick(const std::string& key)
         if (!m_selectionShown)
             return;
         saveUndoSnapshot();
-        dialogs().designTextArt(m_canvas, m_selection.x(), m_selection.y());
+        dialogs().designTextArt(m_canvas, m_canvasFont, m_selection.x(), m_selection.y());
         common::runPendingMessages();
         commitCanvas();
     } else if (key == "remplacer") {
@@ -113,23 +113,23 @@ void ImageEditorWindow::toolMenuClick(const std::string& key)
     } else if (key == "memoriser") {
         memorise();
     } else if (key == "pivoter a gauche") {
+        saveUndoSnapshot();
         resetSelection();
         resetScrollBars();
         if (rotateLeft(m_surfaces[1], m_surfaces[3]))
             replacePictureFromSurface3();
         sizeAfterChange();
-        saveUndoSnapshot();
         placeCentreGuides();
     } else if (key == "extraire") {
         if (!m_selectionShown)
             return;
+        saveUndoSnapshot();
         resetScrollBars();
         if (cropInto(m_surfaces[1], m_surfaces[3], m_selection.x(), m_selection.y(), m_selection.width(), m_selection.height())) {
             resetSelection();
             replacePictureFromSurface3();
         }
         sizeAfterChange();
-        saveUndoSnapshot();
         m_selectionPanel->hide();
         placeCentreGuides();
     } else if (key == "dimentions") {
@@ -260,10 +260,10 @@ void ImageEditorWindow::memorise()
         std::error_code error;
         if (!std::filesystem::is_regular_file(memo, error))
             return;
+        saveUndoSnapshot();
         resetScrollBars();
         m_canvasVisible = true;
         loadEditorPicture(base::fileNameText(memo));
-        saveUndoSnapshot();
         placeCentreGuides();
     }
 }
@@ -282,12 +282,12 @@ void ImageEditorWindow::resizeToTypedSize()
         m_text1->setText(QString::number(width));
     if (typedNumber(boxText(m_text2)) != height)
         m_text2->setText(QString::number(height));
+    saveUndoSnapshot();
     resetScrollBars();
     if (width != m_surfaces[1].width() || height != m_surfaces[1].height()) {
         if (scaleInto(m_surfaces[1], m_surfaces[3], width, height))
             replacePictureFromSurface3();
     }
-    saveUndoSnapshot();
     placeCentreGuides();
 }
 

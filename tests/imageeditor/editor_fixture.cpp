@@ -39,8 +39,10 @@ std::optional<ChosenFile> ScriptedDialogs::choosePicture(const std::string& fold
     return answer;
 }
 
-void ScriptedDialogs::designTextArt(QImage& canvas, int x, int y)
+void ScriptedDialogs::designTextArt(QImage& canvas, QFont& canvasFont, int x, int y)
 {
+    if (textArt)
+        return textArt(canvas, canvasFont, x, y);
     QPainter(&canvas).fillRect(x, y, 4, 4, Qt::red);
 }
 

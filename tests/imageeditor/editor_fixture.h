@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,9 @@ struct ScriptedDialogs : EditorDialogs {
     std::optional<std::string> prompt(const std::string& label, const std::string& initial) override;
     std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) override;
     std::optional<GradientColours> chooseGradientColours(const GradientColours&) override { return colours; }
-    void designTextArt(QImage& canvas, int x, int y) override;
+    // The designer's part; four red pixels at (x, y) when unset.
+    std::function<void(QImage&, QFont&, int, int)> textArt;
+    void designTextArt(QImage& canvas, QFont& canvasFont, int x, int y) override;
     void showFileManager() override { }
     void showDocumentation() override { }
     void showMessage(const std::string& text) override { messages.push_back(text); }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace imageeditor;
@@ -286,9 +288,58 @@ TEST(ImageEditor, UndoAndRedoRestoreTheExactPixels)
     trigger(w, 1, "spray");
     w.undoButtonClick(0);
     EXPECT_EQ(state().ToolKind, NoTool);
-    // An undo right after a size change shows the changed picture: its undo picture was taken after it.
+}
+
+TEST(ImageEditor, UndoAfterASizeChangeBringsBackTheEarlierPixelsAndSize)
+{
+    EditorFixture f("editor-undo-size");
+    const QImage original = imageeditor::test::patternPicture(40, 30);
+    auto& w = f.openPicture(f.writePicture("s.png", original));
+    f.dialogs.choices = { 7 };
+    w.fileMenuClick("recharge");
+    f.dialogs.choices = { 6 };
+    trigger(w, 2, "memoriser"); // keeps the picture for the fetch below
+    struct Case {
+        const char* key;
+        std::function<void()> prepare;
+        QSize changed;
+    };
+    const Case cases[] = {
+        { "pivoter a gauche", [] {}, QSize(30, 40) },
+        { "extraire", [&] {
+             w.canvasDoubleClick();
+             w.typeSelection(0, "3");
+             w.typeSelection(1, "4");
+             w.typeSelection(2, "10");
+             w.typeSelection(3, "12");
+         }, QSize(10, 12) },
+        { "dimentions", [&] {
+             w.sizeBox(1)->setText("64");
+             w.sizeBox(2)->setText("20");
+             f.dialogs.choices = { 7 };
+         }, QSize(64, 20) },
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        trigger(w, 2, c.key);
+        const QImage changed = surface1(w);
+        ASSERT_EQ(changed.size(), c.changed) << c.key;
+        trigger(w, 2, "undo");
+        EXPECT_EQ(surface1(w), original) << c.key;
+        EXPECT_EQ(imageeditor::test::rgb(w.canvas()), original) << c.key;
+        EXPECT_EQ(w.sizeBox(1)->text(), "40") << c.key;
+        EXPECT_EQ(w.canvasWidget()->size(), QSize(40, 30)) << c.key;
+        trigger(w, 2, "redo");
+        EXPECT_EQ(surface1(w), changed) << c.key;
+        trigger(w, 2, "undo");
+        ASSERT_EQ(surface1(w), original) << c.key;
+    }
+    // Fetching the memorised picture over a rotated one is undone too.
     trigger(w, 2, "pivoter a gauche");
     const QImage turned = surface1(w);
+    f.dialogs.choices = { 7 };
+    trigger(w, 2, "memoriser");
+    ASSERT_EQ(surface1(w).size(), QSize(40, 30));
     trigger(w, 2, "undo");
     EXPECT_EQ(surface1(w), turned);
 }

@@ -17,6 +17,7 @@
 #include "gfx/picture_path.h"
 #include "richtext/rich_text_box.h"
 #include "richtext/text_document.h"
+#include "textart/text_art_designer.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -67,6 +68,17 @@ void DocumentsPanel::runCommand(const QString& key, bool management)
         print();
     } else if (key == "image") {
         insertPicture();
+    } else if (key == "titre") {
+        auto& designer = textart::Frmedit1::instance();
+        designer.chemin.clear();
+        designer.tmpx = 0;
+        designer.tmpy = 0;
+        designer.mode = 0;
+        designer.installFolder = m_settings.installFolder;
+        designer.document = m_document;
+        designer.Show();
+        designer.document = nullptr;
+        m_document->editor()->setFocus(Qt::OtherFocusReason);
     } else if (key == "docu") {
         if (m_settings.openDocumentation)
             m_settings.openDocumentation();
