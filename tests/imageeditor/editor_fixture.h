@@ -33,7 +33,8 @@ struct ScriptedDialogs : EditorDialogs {
     // The designer's part; four red pixels at (x, y) when unset.
     std::function<void(QImage&, QFont&, int, int)> textArt;
     void designTextArt(QImage& canvas, QFont& canvasFont, int x, int y) override;
-    void showFileManager() override { }
+    int fileManagerShown = 0;
+    void showFileManager() override { ++fileManagerShown; }
     void showDocumentation() override { }
     void showMessage(const std::string& text) override { messages.push_back(text); }
 };

@@ -4,6 +4,8 @@
 
 #include "editor_fixture.h"
 
+#include "../common/dialog_driver.h"
+
 #include "imageeditor/extension_programs.h"
 
 #include "base/install_folder.h"
@@ -45,6 +47,7 @@ struct Bank {
     kiv::Engine kivEngine;
     editor::CompilerEngine engine { kivEngine, keywords };
     std::string desktopFolder = "mon bureau";
+    std::int16_t restrictedMode = 0;
     int editorResets = 0;
 
     Bank()
@@ -61,6 +64,7 @@ struct Bank {
         context.runner = &runner;
         context.keywords = &keywords;
         context.currentDesktopFolder = &desktopFolder;
+        context.restrictedMode = &restrictedMode;
         context.resetProgramEditor = [this] {
             ++editorResets;
             engine.reset();
@@ -170,6 +174,48 @@ TEST(EditorExtensions, ARunIsLaunchedOnceFromTheEditorAndAFaultyProgramDoesNotRu
     EXPECT_EQ(bank.engine.bytesUsed(), 0);
     EXPECT_GT(bank.editorResets, resets);
     EXPECT_EQ(ImageEditorWindow::state().ExtensionRunBusy, 0);
+}
+
+TEST(EditorExtensions, ARunLeavesTheRestrictionTheFolderAndTheProcedureCountAsItFoundThem)
+{
+    EditorFixture f("editor-bank-state");
+    Bank bank;
+    bank.store(f.install, "a.bin", { block({ "x=1" }) });
+    Runner runner;
+    auto& w = f.openNewSheet(bank.launch(runner));
+    const int count = bank.engine.compiledProcedureCount();
+    runner.during = [&](const editor::RunRequest&) {
+        // What a run may change: the restriction, the folder, the procedures compiled since.
+        bank.restrictedMode = 1;
+        bank.desktopFolder = "ailleurs";
+        bank.engine.setCompiledProcedureCount(count + 7);
+    };
+    w.fileMenuClick("n1");
+    ASSERT_EQ(runner.runs.size(), 1u);
+    EXPECT_EQ(bank.restrictedMode, 0);
+    EXPECT_EQ(bank.desktopFolder, "mon bureau");
+    EXPECT_EQ(bank.engine.compiledProcedureCount(), count);
+}
+
+// The menu's "Fichier" shows the file manager modally and the editor goes on once it is closed.
+TEST(EditorExtensions, TheFileEntryShowsTheFileManager)
+{
+    EditorFixture f("editor-file-manager");
+    Bank bank;
+    Runner runner;
+    auto& w = f.openNewSheet(bank.launch(runner));
+    LaunchContext launch = bank.launch(runner);
+    launch.installFolder = f.install;
+    CommonEditorDialogs dialogs(launch, &w);
+    bool shown = false;
+    common::test::whenModal("FrmGfic", [&](forms::Form& form) {
+        shown = form.isVisible();
+        form.close();
+    });
+    dialogs.showFileManager();
+    EXPECT_TRUE(shown);
+    w.fileMenuClick("fichier");
+    EXPECT_EQ(f.dialogs.fileManagerShown, 1);
 }
 
 }
