@@ -186,4 +186,9 @@ void frmTol::setProgressDisplay(std::int16_t target, std::function<void(int)> sh
         m_progressDisplays[target] = std::move(show);
 }
 
+QIcon largeIcon(int n)
+{
+    return QIcon(frmTol::instance().ImageList3.ListImages(n));
+}
+
 }

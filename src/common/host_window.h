@@ -116,4 +116,7 @@ private:
     std::array<std::function<void(int)>, 5> m_progressDisplays;
 };
 
+// Picture n of the host window's large icons, for the items of the tools' lists.
+QIcon largeIcon(int n);
+
 }

@@ -9,6 +9,7 @@
 #include "base/folder_walk.h"
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "common/host_window.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
@@ -179,6 +180,7 @@ void MediaPanel::listPictures()
             const std::string name = base::fileNameText(file.filename());
             auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(name.substr(0, name.size() - 4))) });
             item->setData(0, Qt::UserRole, forms::toQString(base::fileNameText(file)));
+            item->setIcon(0, common::largeIcon(PictureItemIcon));
         }
     }
     m_lstimage->expandAll();

@@ -13,6 +13,7 @@
 #include "base/folder_walk.h"
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "common/host_window.h"
 #include "common/user_messages.h"
 #include "forms/control.h"
 
@@ -125,6 +126,7 @@ void MediaPanel::listPlaylists()
             auto* item = new QTreeWidgetItem(group, { forms::toQString(common::CapitalizeFirst(playlist)) });
             item->setData(0, Qt::UserRole, forms::toQString(base::lowerCase(name + "\\" + playlist)));
             item->setData(0, Qt::UserRole + 1, forms::toQString(playlist));
+            item->setIcon(0, common::largeIcon(PlaylistItemIcon));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "base/folder_walk.h"
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "common/host_window.h"
 #include "common/user_messages.h"
 #include "forms/control.h"
 
@@ -79,6 +80,7 @@ void MediaPanel::listVideos()
             auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(name.substr(0, name.size() - 4))) });
             // The key is the file's own path: Linux file names are case-sensitive.
             item->setData(0, Qt::UserRole, forms::toQString(base::fileNameText(video.path)));
+            item->setIcon(0, common::largeIcon(VideoItemIcon));
         }
     }
     m_listvid->expandAll();

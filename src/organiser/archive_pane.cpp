@@ -11,6 +11,7 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "common/host_window.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
@@ -136,6 +137,7 @@ void OrganiserPanel::listArchives()
             auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(archive.name.substr(4))) });
             item->setData(0, Qt::UserRole, forms::toQString(archive.key));
             item->setData(0, Qt::UserRole + 1, forms::toQString(archive.name));
+            item->setIcon(0, common::largeIcon(ArchiveItemIcon));
         }
     }
     m_bur3->expandAll();
@@ -147,6 +149,7 @@ void OrganiserPanel::fillArchiveDesktopList()
     for (const auto& desktop : listDesktops(m_context.installFolder)) {
         auto* item = new QListWidgetItem(forms::toQString(desktopCaption(desktop.number)), m_bur4);
         item->setData(Qt::UserRole, forms::toQString(desktop.key));
+        item->setIcon(common::largeIcon(DesktopItemIcon));
     }
     m_archiveDesktop.clear();
     m_bur5->clear();
@@ -172,6 +175,7 @@ void OrganiserPanel::fillArchiveThemeList()
             auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(program.name)) });
             item->setData(0, Qt::UserRole, forms::toQString(base::lowerCase(program.name)));
             item->setData(0, Qt::UserRole + 1, forms::toQString(program.name));
+            item->setIcon(0, common::largeIcon(ProgramItemIcon));
         }
     };
     addBar(DesktopOwnTheme, text(17), {}, *desktop);

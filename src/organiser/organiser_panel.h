@@ -39,6 +39,10 @@ struct OrganiserContext {
 inline constexpr int TwipsPerPixel = 15;
 // The height of the desktop panel's menu strip above the organiser, in twips.
 inline constexpr int MenuTwips = 660;
+// The large icons of the archive pane's items: archives, desktops and programs.
+inline constexpr int ArchiveItemIcon = 3;
+inline constexpr int DesktopItemIcon = 29;
+inline constexpr int ProgramItemIcon = 4;
 
 class OrganiserPanel : public QWidget {
     Q_OBJECT

@@ -146,7 +146,7 @@ void PicturePickerWindow::fillList()
     for (const std::string& name : m_names)
         m_list->addItem(common::CapitalizeFirst(name));
     if (auto* items = m_list->findChild<QListWidget*>()) {
-        const QIcon icon(common::frmTol::instance().ImageList3.ListImages(PictureIcon));
+        const QIcon icon = common::largeIcon(PictureIcon);
         items->setIconSize(common::frmTol::instance().ImageList3.imageSize());
         for (int i = 0; i < items->count(); ++i)
             items->item(i)->setIcon(icon);

@@ -62,6 +62,8 @@ TEST(VideoPane, ListsVideosBySubFolderAndChainsThemToTheEnd)
     EXPECT_EQ(films->child(0)->text(0), "A");
     EXPECT_EQ(films->child(1)->text(0), "C");
     EXPECT_EQ(films->child(2)->text(0), "Film");
+    EXPECT_FALSE(films->child(0)->icon(0).isNull());
+    EXPECT_TRUE(films->icon(0).isNull()) << "groups carry no icon";
 
     // Neither box ticked: the video plays and nothing follows it.
     panel.clickVideo(2, 1);
@@ -125,6 +127,7 @@ TEST(PicturePane, ShowsPicturesFittedAndThumbnailsPageByPage)
     auto* group = panel.pictureList()->topLevelItem(0);
     EXPECT_EQ(group->text(0), "Plage");
     ASSERT_EQ(group->childCount(), 30);
+    EXPECT_FALSE(group->child(0)->icon(0).isNull());
 
     panel.show();
     panel.displayArea()->resize(600, 400);

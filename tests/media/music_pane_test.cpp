@@ -233,6 +233,7 @@ TEST(MusicPane, PlaylistIsMadeStoredReloadedAndPlayedInOrder)
     EXPECT_EQ(readBytes(file), "0\r\n");
     ASSERT_EQ(panel.playlistTree()->topLevelItem(0)->childCount(), 1);
     EXPECT_EQ(panel.playlistTree()->topLevelItem(0)->child(0)->text(0), "Ma Liste");
+    EXPECT_FALSE(panel.playlistTree()->topLevelItem(0)->child(0)->icon(0).isNull());
 
     panel.choosePlaylist(1, 1);
     EXPECT_EQ(panel.selectedPlaylistName(), "Ma Liste");

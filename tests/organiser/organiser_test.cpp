@@ -245,6 +245,10 @@ TEST(OrganiserArchives, DesktopThemeAndProgramAreArchivedAndRestoredByteForByte)
         if (bars->topLevelItem(i)->text(0) == "Jeux")
             jeuxBar = i;
     ASSERT_GE(jeuxBar, 0);
+    ASSERT_GT(bars->topLevelItem(jeuxBar)->childCount(), 0);
+    EXPECT_FALSE(bars->topLevelItem(jeuxBar)->child(0)->icon(0).isNull());
+    ASSERT_GT(panel.archiveDesktopList()->count(), 0);
+    EXPECT_FALSE(panel.archiveDesktopList()->item(0)->icon().isNull());
     panel.clickArchiveTheme(jeuxBar);
     o.dialogs.answers = { std::string("Jeux") };
     panel.clickArchiveCommand(3);
@@ -260,6 +264,7 @@ TEST(OrganiserArchives, DesktopThemeAndProgramAreArchivedAndRestoredByteForByte)
     // Listed, described, renamed.
     panel.listArchives();
     ASSERT_EQ(panel.archiveList()->topLevelItem(0)->childCount(), 1);
+    EXPECT_FALSE(panel.archiveList()->topLevelItem(0)->child(0)->icon(0).isNull());
     panel.clickArchive(0, 0);
     EXPECT_EQ(panel.detail(0)->text(), "Bureau");
     EXPECT_EQ(panel.detail(1)->text(), "Sauve");
