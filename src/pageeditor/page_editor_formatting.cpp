@@ -161,16 +161,16 @@ void PageEditorWindow::fillFontBoxes()
 
 void PageEditorWindow::refreshFontBoxes()
 {
+    // The engine reports the font commands disabled while nothing is selected,
+    // as in a document just loaded: the boxes then stay usable and empty.
     const QString script = "[document.queryCommandEnabled('fontName'),document.queryCommandValue('fontName'),"
                            "document.queryCommandEnabled('fontSize'),document.queryCommandValue('fontSize')]";
     m_design->page()->runJavaScript(script, [this](const QVariant& value) {
         const QVariantList answers = value.toList();
         if (answers.size() != 4)
             return;
-        m_fontBox->setEnabled(answers[0].toBool());
         m_fontBox->setEditText(answers[0].toBool() ? answers[1].toString().remove('"').remove('\'') : QString());
         const int size = answers[3].toInt();
-        m_fontSizeBox->setEnabled(answers[2].toBool());
         m_fontSizeBox->setEditText(answers[2].toBool() && size > 0 ? QString::number(size) : QString());
     });
 }

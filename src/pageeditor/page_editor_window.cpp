@@ -12,6 +12,7 @@
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
+#include "tarvel/factory.h"
 #include "web/page_skeleton.h"
 #include "web/program_marker.h"
 #include "web/web_view.h"
@@ -99,7 +100,35 @@ PageEditorWindow::PageEditorWindow(PageEditorContext context, QWidget* parent)
     buildControls();
 }
 
-PageEditorWindow::~PageEditorWindow() = default;
+PageEditorWindow::~PageEditorWindow()
+{
+    // The skin lets go of the combo boxes before they go.
+    m_comboSkin.reset();
+}
+
+void PageEditorWindow::attachComboSkin()
+{
+    m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
+    if (!m_comboSkin)
+        return;
+    m_comboSkin->p_OParentObj(this);
+    m_comboSkin->p_IComboImg(QImage(pathText(m_context.installFolder / "tarvel" / "116.bmp")));
+    m_comboSkin->p_FrameColor(0x808080);
+    m_comboSkin->p_FrameHighLite(0x808080);
+    m_comboSkin->p_FrameStyle(tarvel::FrameFlat);
+    m_comboSkin->Attatch_ComboBox();
+}
+
+void PageEditorWindow::dropTabStops()
+{
+    // Only the preview keeps its place in the tab order.
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget == m_preview || m_preview->isAncestorOf(widget))
+            continue;
+        if (widget->focusPolicy() & Qt::TabFocus)
+            widget->setFocusPolicy(widget->focusPolicy() == Qt::StrongFocus || widget->focusPolicy() == Qt::WheelFocus ? Qt::ClickFocus : Qt::NoFocus);
+    }
+}
 
 fs::path PageEditorWindow::webRoot() const
 {
@@ -110,7 +139,12 @@ fs::path PageEditorWindow::webRoot() const
 
 void PageEditorWindow::buildControls()
 {
+    m_listFrame = new controls::Cadres(this);
+    m_listFrame->setObjectName("Cadres4");
+    m_listFrame->setGeometry(px(70), px(480), px(4660), px(10815));
+    m_listFrame->setMDCad(1);
     m_frame = new controls::Cadres(this);
+    m_frame->setObjectName("Cadres2");
     m_frame->setGeometry(px(4720), px(60), px(10980), px(8775));
     m_frame->setALCap(2);
     m_frame->setTitre(6000);
@@ -125,6 +159,13 @@ void PageEditorWindow::buildControls()
     m_close->on("Click", [this](forms::Event&) { close(); });
 
     buildMainMenu();
+
+    // The dotted rule under the view buttons.
+    m_rule = new QWidget(this);
+    m_rule->setObjectName("Picture1");
+    m_rule->setGeometry(px(5000), px(1230), px(13695), px(90));
+    m_rule->setStyleSheet("border-top: 1px dotted #8E8E8E;");
+    m_rule->setAttribute(Qt::WA_StyledBackground);
 
     m_managementButton = new QToolButton(this);
     m_managementButton->setObjectName("MMenub1");
@@ -303,6 +344,7 @@ void PageEditorWindow::load()
             m_desktops->addItem(qt(common::CapitalizeFirst(languageText(9)) + " " + std::to_string(n)));
     m_movie->setFileName(pathText(m_context.installFolder / "ani1.gif"));
     listPageEditorAddOns();
+    dropTabStops();
     QApplication::processEvents();
 
     if (tpediteur == 1) {
@@ -311,6 +353,7 @@ void PageEditorWindow::load()
     } else {
         listSites();
     }
+    attachComboSkin();
 }
 
 void PageEditorWindow::layOutEditor()
@@ -321,9 +364,11 @@ void PageEditorWindow::layOutEditor()
         widget->setGeometry(px(left), px(top), px(width), px(height));
     };
     m_close->move(px(w - 400), px(40));
+    m_listFrame->resize(m_listFrame->width(), px(h - 480 - 60));
     m_animation->move(px(std::floor((w - 1965) / 2)), px(std::floor((h - 1965) / 2)));
     const double frameWidth = w - 4720;
     m_frame->resize(px(frameWidth), px(h - 120));
+    m_rule->resize(px(frameWidth - 460), m_rule->height());
     const double toolbarTop = h - 820;
     m_toolbar->move(px(4960), px(toolbarTop));
     const double viewWidth = frameWidth - 540;
@@ -740,6 +785,8 @@ void PageEditorWindow::deleteSiteProgram()
 void PageEditorWindow::closeEvent(QCloseEvent* event)
 {
     m_preview->stop();
+    m_comboSkin.reset();
+    QApplication::processEvents();
     event->accept();
     QDialog::closeEvent(event);
 }

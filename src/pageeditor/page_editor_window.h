@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ class QTreeWidgetItem;
 namespace controls {
 class Cadres;
 class FlatBtn;
+}
+
+namespace tarvel {
+class _clsRCMCombo;
 }
 
 namespace web {
@@ -168,6 +173,8 @@ private:
     void refreshFontBoxes();
     void applyDesignMarks();
     void hidePanels();
+    void attachComboSkin();
+    void dropTabStops();
     bool pageNotEditable() const;
     void pasteHtml(const std::string& html);
     void insertPageProperties();
@@ -185,6 +192,9 @@ private:
 
     PageEditorContext m_context;
     controls::Cadres* m_frame = nullptr;
+    controls::Cadres* m_listFrame = nullptr;
+    QWidget* m_rule = nullptr;
+    std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     controls::FlatBtn* m_close = nullptr;
     QToolButton* m_menuButton = nullptr;
     QMenu* m_menu = nullptr;

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -162,6 +163,15 @@ struct Editing {
     }
 };
 
+void saveScreen(QWidget& window, const char* name)
+{
+    QApplication::processEvents();
+    QImage shot = window.grab().toImage();
+    if (QGuiApplication::platformName() == "xcb")
+        shot = window.screen()->grabWindow(0).toImage();
+    shot.save(QString::fromStdString((qaros::test::outputFolder() / name).string()));
+}
+
 bool contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
@@ -180,6 +190,7 @@ TEST(PageEditorWindow, FormattingCommandsChangeThePageMarkup)
         fonts << e.editor->fontBox()->itemText(i);
     EXPECT_EQ(fonts, (QStringList { "Arial", "Courier New", "Verdana" })) << "the font list file, sorted";
     ASSERT_EQ(e.editor->fontSizeBox()->count(), 7);
+    EXPECT_TRUE(e.editor->fontBox()->isEnabled()) << "usable on the design view of a new document";
 
     e.answers.colour = 255;
     e.answers.paragraph = "<DIV align=center id=p1>Paragraphe</DIV>";
@@ -217,6 +228,7 @@ TEST(PageEditorWindow, FormattingCommandsChangeThePageMarkup)
     e.selectParagraph();
     e.editor->chooseFont();
     EXPECT_TRUE(contains(e.markup(), "face=\"Courier New\"")) << e.markup();
+    saveScreen(*e.editor, "pageeditor-formatting.png");
 
     // Stored, the page file holds the formatting.
     e.editor->clickViewButton(3);
@@ -317,6 +329,7 @@ TEST(PageEditorWindow, ASiteMadeFromAModelHasTheModelsFiles)
     ASSERT_TRUE(e.editor->siteModelPanel()->isVisible());
     ASSERT_EQ(e.editor->siteModelList()->count(), 1) << "folders only, hidden ones left out";
     EXPECT_EQ(e.editor->siteModelList()->item(0)->text(), "Vitrine");
+    saveScreen(*e.editor, "pageeditor-site-models.png");
 
     e.answers.names = { "Ma Vitrine" };
     e.editor->installSiteModel();
