@@ -220,6 +220,9 @@ void TextArtDesigner::buildControls()
     m_pic2->setObjectName(QStringLiteral("Pic2"));
     m_pic2->setProperty("BorderStyle", 0);
     placeTwips(m_pic2, 840, 8400, 8040, 2010);
+    // The drawing surfaces take their size now: a hidden box gets its resize only when shown.
+    for (forms::PictureBox* box : { m_pic1, m_pic2 })
+        box->surface().resize(box->width(), box->height());
     m_font = fontOf("Times New Roman", 8.25);
     setBackground(0xFFFFFF);
 
@@ -266,7 +269,10 @@ void TextArtDesigner::buildControls()
     for (const auto& [text, top] : rows) {
         auto* label = new QLabel(qt(languageText(text)), captions);
         label->setFont(fontOf("Arial", 9, true));
-        placeTwips(label, 0, top, 1815, 225);
+        // Room for a second line where the face is wider than the one designed for.
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        placeTwips(label, 0, top, 1815, 480);
     }
 
     m_fonts = new QComboBox(area);
@@ -495,6 +501,7 @@ void TextArtDesigner::exportTextArt()
         if (!bounds)
             return;
         m_pic2->resize(bounds->width() + 6, bounds->height() + 6);
+        m_pic2->surface().resize(m_pic2->width(), m_pic2->height());
         m_pic2->cls();
         drawInto(m_pic2->surface().image(), 0, 0);
         m_pic2->surface().keepImageAsPicture();

@@ -97,7 +97,14 @@ TEST_F(Designer, ItLoadsWithTheDesignedValuesAndPreviewsEveryChange)
     EXPECT_EQ(d.swatchColour(1), 0xFFFFFFu);
     EXPECT_EQ(d.swatchColour(2), 0x323232u);
     const QImage first = d.preview().surface().image().copy();
-    EXPECT_GT(differingPixels(first, white(first.width(), first.height())), 0);
+    // The preview is drawn centred on the whole box from the start.
+    const auto drawn = drawnBounds(first, 0xFFFFFF);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(first.size(), QSize(680, 158));
+    EXPECT_NEAR(drawn->center().x(), 340, 12);
+    EXPECT_NEAR(drawn->center().y(), 79, 12);
+    d.show();
+    common::test::shownPixels(d, "textart-designer.png");
 
     d.stepBar(0).setValue(-10);
     d.depthBar().setValue(5);
