@@ -7,9 +7,12 @@
 #include "common/colour_chooser.h"
 #include "common/host_window.h"
 #include "common/internet_session.h"
+#include "common/message_box.h"
+#include "common/print_preview.h"
 #include "common/web_server.h"
 #include "common/user_messages.h"
 #include "common/window_shape.h"
+#include "controls/klbtab.h"
 #include "desktop/desktop_window.h"
 #include "desktop/run_window_runner.h"
 #include "desktop/splash_window.h"
@@ -74,7 +77,14 @@ void DesktopSession::startEngine(StartupState& state)
     common::VersionTitle = state.versionTitle;
     common::WindowTitle = "QAR OS ZEZIV - " + std::to_string(QDate::currentDate().year());
     common::Frmcoul::instance().installFolder = state.installFolder.root();
+    common::Frmcoul::instance().memory = state.colourMemory;
+    common::Frmimp::instance().skinPictureFolder = state.installFolder.root() / "tarvel";
     common::frmTol::instance();
+    controls::KLBTab::refusalPresenter() = [](QWidget*, const std::string& text) {
+        auto& box = common::fmsgbox::instance();
+        box.lemes = text;
+        box.Show();
+    };
     QCoreApplication::processEvents();
 
     m_parts = std::make_unique<Parts>(state);
@@ -126,8 +136,10 @@ void DesktopSession::showDesktop(StartupState& state)
         editor.showModal();
         return static_cast<int>(editor.resultat);
     };
+    // The editor's menu keeps the documentation the desktop gave it and opens the same file manager.
+    editor::EditorTools editorTools = window.editorPanel().tools();
+    editorTools.fileManager = tools.fileManager;
     window.setTools(std::move(tools));
-    editor::EditorTools editorTools;
     editorTools.statementEditor = [&state] {
         workshop::Frmlocal1 editor(state.installFolder.root(), state.keywordTable);
         editor.showModal();

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/desktop_start.h"
 #include "app/startup.h"
+#include "app/stock_texts.h"
 #include "common/message_box.h"
 #include "web/web_view.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
 {
     web::prepareWebEngine();
     QApplication application(argc, argv);
+    app::useFrenchStockTexts();
     std::vector<std::string> arguments;
     for (const auto& argument : QApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());

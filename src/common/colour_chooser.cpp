@@ -92,6 +92,7 @@ public:
         m_close = addButton("FlatBtn1", 600, 600, 3285, 330);
         m_close->on("Click", [this](forms::Event&) { closeDialog(); });
         m_confirm = addButton("Label5", 8400, 600, 1755, 330);
+        m_confirm->setPicone(2);
         m_confirm->on("Click", [this](forms::Event&) { confirm(); });
         auto* names = add<forms::PictureBox>("Picture2");
         place(*names, 540, 1035, 3375, 255);
@@ -112,6 +113,7 @@ public:
         for (int i = 0; i < 3; ++i) {
             m_names[i] = add<forms::Label>(i == 0 ? "Label1" : i == 1 ? "Label2" : "Label3", -1, names);
             place(*m_names[i], nameLefts[i], 0, i == 0 ? 615 : 495, 255);
+            styleStripLabel(*m_names[i]);
             m_bars[i] = add<forms::VScrollBar>("VScroll", i);
             place(*m_bars[i], barLefts[i], 1365, 280, 1290);
             m_bars[i]->setProperty("Min", 0);
@@ -119,6 +121,7 @@ public:
             m_bars[i]->on("Change", [this, i](forms::Event&) { barChanged(i); });
             m_levels[i] = add<forms::Label>("lbl", i, levels);
             place(*m_levels[i], levelLefts[i], 0, 495, 255);
+            styleStripLabel(*m_levels[i]);
             m_levels[i]->setCaption("000");
             m_entries[i] = add<forms::TextBox>("Exlbl", i, panel);
             place(*m_entries[i], fieldLefts[i], 270, 1110, 285);
@@ -137,12 +140,14 @@ public:
         place(*m_hexValue, 1080, 0, 1110, 285);
         m_hexValue->setProperty("BorderStyle", 1);
         auto* darker = addButton("Command1", 4800, 1005, 615, 210);
+        styleStepButton(*darker);
         darker->setCaption("-");
         darker->on("Click", [this](forms::Event&) { step(-1); });
         m_preview = add<forms::PictureBox>("Picture1");
         place(*m_preview, 4800, 1245, 615, 1170);
         m_preview->setBackColor(0);
         auto* lighter = addButton("Command2", 4800, 2445, 615, 210);
+        styleStepButton(*lighter);
         lighter->setCaption("+");
         lighter->on("Click", [this](forms::Event&) { step(1); });
         // In the numeric fields' panel, at 2180, 0 of it.
@@ -255,15 +260,37 @@ private:
         m_swatches[k] = swatch;
     }
 
-    // The channels of a memory entry; a scroll position the bar cannot take is left out.
+    // The labels of the white strips: Arial 9, dark grey, centred.
+    static void styleStripLabel(forms::Label& label)
+    {
+        label.setProperty("FontName", "Arial");
+        label.setProperty("FontSize", 9);
+        label.setProperty("ForeColor", 0x303030);
+        label.setProperty("Alignment", 2);
+    }
+
+    static void styleStepButton(controls::FlatBtn& button)
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(6.75);
+        button.setCaptionFont(font);
+        button.setTforme(1);
+    }
+
+    // Each channel of a memory entry as it was stored: the scroll position (left
+    // out when the bar cannot take it), the level, then the text, whose change
+    // moves the bar as typing does; then the entry's colour.
     void adoptEntry(const base::ColourMemoryEntry& entry)
     {
         for (int i = 0; i < 3; ++i) {
-            if (entry.channels[i].scroll >= 0 && entry.channels[i].scroll <= 255)
-                m_bars[i]->setProperty("Value", entry.channels[i].scroll);
+            const auto& channel = entry.channels[i];
+            if (channel.scroll >= 0 && channel.scroll <= 255)
+                m_bars[i]->setProperty("Value", channel.scroll);
+            m_levels[i]->setCaption(std::to_string(channel.level));
+            m_entries[i]->setText(channel.text);
+            m_hex[i]->setCaption(twoDigitHex(level(m_entries[i]->text())));
         }
         m_fields.Colr = entry.colour & 0xFFFFFF;
-        showColour();
         m_preview->setBackColor(static_cast<gfx::Rgb>(m_fields.Colr));
     }
 
@@ -335,11 +362,16 @@ private:
         showColour();
     }
 
+    // The box itself keeps what was typed; the bar, its level and the fields follow.
     void entryChanged(int i)
     {
         if (m_syncing)
             return;
-        m_bars[i]->setProperty("Value", level(m_entries[i]->text()));
+        const int v = level(m_entries[i]->text());
+        m_bars[i]->setProperty("Value", v);
+        m_levels[i]->setCaption(std::to_string(barValue(i)));
+        m_hex[i]->setCaption(twoDigitHex(v));
+        showFields();
     }
 
     void step(int direction)

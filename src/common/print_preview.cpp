@@ -3,6 +3,8 @@
 #include "common/common_dialog.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
+#include "richtext/text_document.h"
+#include "tarvel/factory.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -63,10 +65,9 @@ void drawPage(QTextDocument& document, QPainter& painter, const QRectF& text, in
 
 class PreviewWindow : public CommonDialog {
 public:
-    PreviewWindow(QTextDocument& document, const QColor& back)
+    explicit PreviewWindow(const Frmimp& fields)
         : CommonDialog("Frmimp", 13575, 8655, 13140, 8190)
-        , m_document(document)
-        , m_back(back)
+        , m_fields(fields)
     {
         const int texts[4] = { 2, 43, 138, 137 };
         for (int i = 0; i < 4; ++i) {
@@ -88,22 +89,37 @@ public:
         m_picture = new QLabel;
         m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_viewport->setWidget(m_picture);
+        // The window's own copy of the document.
+        m_text1 = new QTextDocument(this);
+        m_text1->setObjectName("Text1");
+    }
 
+    ~PreviewWindow() override
+    {
+        // The skin lets go of the page list before it goes.
+        m_comboSkin.reset();
+    }
+
+    // The load: the copy of the caller's text, its pages, page 1 at level 2, the skin.
+    void load(const Frmimp::Source& source)
+    {
+        if (source)
+            source(m_fields.oui1, *m_text1, m_back);
         QPrinter printer;
         m_pageTwips = printableTwips(printer);
-        m_text = textRectPixels(m_document, m_pageTwips);
-        const int count = pageCountOf(m_document);
+        m_text = textRectPixels(document(), m_pageTwips);
+        const int count = pageCountOf(document());
         for (int n = 1; n <= count; ++n)
             m_pages->addItem(QString::number(n));
         m_pages->setCurrentIndex(0);
         showPage(1);
         roundCorners();
+        attachComboSkin();
     }
 
     int pageCount() const { return m_pages->count(); }
+    QTextDocument& document() const { return *m_text1; }
     int zoomLevel() const { return m_level; }
-    QLabel* picture() const { return m_picture; }
-    QScrollArea* viewport() const { return m_viewport; }
 
     void showPage(int page)
     {
@@ -112,7 +128,7 @@ public:
         m_master = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         m_master.fill(m_back);
         QPainter painter(&m_master);
-        drawPage(m_document, painter, m_text, std::clamp(page, 1, pageCountOf(m_document)));
+        drawPage(document(), painter, m_text, std::clamp(page, 1, pageCountOf(document())));
         painter.end();
         layOutLevel();
         QApplication::restoreOverrideCursor();
@@ -128,6 +144,19 @@ public:
     }
 
 private:
+    void attachComboSkin()
+    {
+        m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
+        if (!m_comboSkin)
+            return;
+        m_comboSkin->p_OParentObj(this);
+        m_comboSkin->p_IComboImg(QImage(QString::fromStdString((m_fields.skinPictureFolder / "116.bmp").string())));
+        m_comboSkin->p_FrameColor(0x808080);
+        m_comboSkin->p_FrameHighLite(0x808080);
+        m_comboSkin->p_FrameStyle(tarvel::FrameFlat);
+        m_comboSkin->Attatch_ComboBox();
+    }
+
     void layOutLevel()
     {
         const double factor = Zooms[m_level - 1];
@@ -147,12 +176,14 @@ private:
         dialog.setMinMax(1, pageCount());
         if (dialog.exec() != QDialog::Accepted)
             return;
-        Frmimp::printPages(m_document, printer, printer.fromPage(), printer.toPage());
-        m_text = textRectPixels(m_document, m_pageTwips);
+        Frmimp::printPages(document(), printer, printer.fromPage(), printer.toPage());
+        m_text = textRectPixels(document(), m_pageTwips);
     }
 
-    QTextDocument& m_document;
-    QColor m_back;
+    const Frmimp& m_fields;
+    QTextDocument* m_text1 = nullptr;
+    QColor m_back = Qt::white;
+    std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     std::array<controls::FlatBtn*, 4> m_buttons {};
     QComboBox* m_pages = nullptr;
     QScrollArea* m_viewport = nullptr;
@@ -199,14 +230,23 @@ int Frmimp::printPages(QTextDocument& document, QPrinter& printer, int from, int
     return printed;
 }
 
+Frmimp::Source Frmimp::rtfSource(std::function<std::string()> rtf, bool dropDocMarks)
+{
+    return [rtf = std::move(rtf), dropDocMarks](std::int16_t, QTextDocument& document, QColor& back) {
+        back = Qt::white;
+        std::string source = rtf ? rtf() : std::string();
+        if (dropDocMarks)
+            for (auto at = source.find("[doc]"); at != std::string::npos; at = source.find("[doc]", at))
+                source.erase(at, 5);
+        richtext::setRtf(document, source);
+    };
+}
+
 void Frmimp::Show()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QTextDocument document;
-    QColor back = Qt::white;
-    if (oui >= 0 && oui < static_cast<int>(m_sources.size()) && m_sources[oui])
-        m_sources[oui](oui1, document, back);
-    PreviewWindow window(document, back);
+    PreviewWindow window(*this);
+    window.load(oui >= 0 && oui < static_cast<int>(m_sources.size()) ? m_sources[oui] : Source());
     QApplication::restoreOverrideCursor();
     window.showModal();
 }

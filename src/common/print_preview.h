@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 class QPrinter;
 class QTextDocument;
@@ -32,6 +34,12 @@ public:
     // Fills document (and its back colour) with the text source oui names, for element oui1.
     using Source = std::function<void(std::int16_t oui1, QTextDocument& document, QColor& back)>;
     void setSource(std::int16_t number, Source source);
+    // A source reading the RTF of a rich-text box, on white; dropDocMarks
+    // removes every "[doc]" (in that letter case) from it first.
+    static Source rtfSource(std::function<std::string()> rtf, bool dropDocMarks = false);
+
+    // The skin pictures "<number>.bmp" of the page list's combo box.
+    std::filesystem::path skinPictureFolder;
 
     // Shows the preview modally; returns when it has closed.
     void Show();

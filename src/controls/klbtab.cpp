@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -20,7 +19,8 @@ using forms::equalsIgnoringCase;
 namespace {
 
 constexpr gfx::Rgb storedBackDefault = gfx::systemColorValue(gfx::ButtonFace);
-constexpr const char* refusal = "Impossible de supprimer un Tab contenant des contôles";
+// Windows-1252, as every text the controls show.
+constexpr const char* refusal = "Impossible de supprimer un Tab contenant des cont\xF4les";
 
 std::string indexed(const char* head, int i, const char* tail = "")
 {
@@ -31,9 +31,7 @@ std::string indexed(const char* head, int i, const char* tail = "")
 
 KLBTab::RefusalPresenter& KLBTab::refusalPresenter()
 {
-    static RefusalPresenter presenter = [](QWidget* parent, const std::string& text) {
-        QMessageBox::critical(parent, QString(), forms::toQString(text));
-    };
+    static RefusalPresenter presenter;
     return presenter;
 }
 
@@ -144,7 +142,8 @@ void KLBTab::setTabs(int count)
     count = std::max(1, count);
     for (int i = count; i < tabs(); ++i) {
         if (!m_tabs[std::size_t(i)].controls.empty()) {
-            refusalPresenter()(this, refusal);
+            if (refusalPresenter())
+                refusalPresenter()(this, refusal);
             return;
         }
     }

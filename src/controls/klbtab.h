@@ -62,7 +62,8 @@ public:
     // Draws the panel and every tab on the surface and records where the tabs lie.
     void drawStrip();
 
-    // The message shown when fewer tabs would drop one holding controls; a test replaces it.
+    // Shows the message (Windows-1252) when fewer tabs would drop one holding
+    // controls; the application sets it to its message box.
     using RefusalPresenter = std::function<void(QWidget*, const std::string&)>;
     static RefusalPresenter& refusalPresenter();
 

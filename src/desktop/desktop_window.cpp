@@ -26,13 +26,13 @@
 #include "editor/program_runner.h"
 #include "help/help_viewer.h"
 #include "imageeditor/opener.h"
-#include "kiv/compiler/keyword_tokens.h"
-#include "kiv/compiler/program_file.h"
+#include "launcher/stored_program_launch.h"
 #include "base/system_facts.h"
 #include "media/media_panel.h"
 #include "media/optical_drives.h"
 #include "media/panel_dialogs.h"
 #include "organiser/organiser_panel.h"
+#include "richtext/rich_text_box.h"
 #include "tarvel/factory.h"
 #include "workshop/workshop.h"
 #include "web/browser_window.h"
@@ -301,6 +301,7 @@ fs::path DesktopWindow::bankFolder(int bank) const
 void DesktopWindow::load()
 {
     applyDesktopCaptions(*this);
+    applyFrameCaptions(*this);
     for (auto* icon : m_icons) {
         const std::string tip = base::utf8ToWindows1252(icon->toolTip().toStdString());
         if (tip.starts_with('!'))
@@ -314,6 +315,7 @@ void DesktopWindow::load()
         back = Qt::white;
         document.setPlainText(m_editor->text1()->toPlainText());
     });
+    common::Frmimp::instance().setSource(6, common::Frmimp::rtfSource([this] { return m_documents->document()->rtf(); }, true));
     std::error_code error;
     for (const char* folder : { "mes documents", "documentation" })
         if (!fs::exists(m_context.installFolder / folder, error))
@@ -668,46 +670,22 @@ void DesktopWindow::showBusyAnimation(bool shown)
 void DesktopWindow::runBankProgram(int bank, const std::string& fileName)
 {
     m_bankLaunchBusy = true;
-    auto finish = [this] {
+    if (!editor::isPlainName(fileName)) {
         m_editor->razlpa0();
         m_bankLaunchBusy = false;
-    };
-    std::error_code error;
-    const auto path = bankFolder(bank) / base::fileNamePath(fileName);
-    if (!editor::isPlainName(fileName) || !fs::is_regular_file(path, error)) {
-        finish();
         return;
     }
-    const auto file = kiv::readProgramFile(path);
-    m_engine.reset();
-    if (!file) {
-        finish();
-        return;
-    }
-    for (std::size_t k = 0; k < file.program.blocks.size(); ++k) {
-        std::string source = file.program.blocks[k];
-        kiv::keywordNumbersToNames(source, *m_context.keywords);
-        m_engine.setLastProcedureKey(0);
-        const auto result = m_engine.compile(source, 0, static_cast<int>(k));
-        if (result.error != 0 || result.blockFull || !result.installed) {
-            m_engine.reset();
-            finish();
-            return;
-        }
-    }
-    const std::string saved = *m_context.currentDesktopFolder;
-    *m_context.currentDesktopFolder = "projets";
-    showBusyAnimation(true);
-    m_engine.setLastProcedureKey(10);
-    editor::RunRequest request;
-    request.programPath = path;
+    const launcher::LaunchContext context { &m_engine, m_runner, m_context.keywords, m_context.currentDesktopFolder,
+        m_context.restrictedMode, [this] { m_editor->razlpa0(); } };
+    launcher::LaunchRequest request;
+    request.programPath = bankFolder(bank) / base::fileNamePath(fileName);
+    request.desktopFolder = "projets";
     request.originCode = 114;
+    request.starting = [this] { showBusyAnimation(true); };
     request.windowLoaded = [this] { showBusyAnimation(false); };
-    if (m_runner)
-        m_runner->runModal(request);
+    launcher::launchStoredProgram(context, request);
     showBusyAnimation(false);
-    *m_context.currentDesktopFolder = saved;
-    finish();
+    m_bankLaunchBusy = false;
 }
 
 }

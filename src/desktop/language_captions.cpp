@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "base/windows1252.h"
 #include "common/user_messages.h"
+#include "controls/cadres.h"
 #include "forms/control.h"
 
 #include <QAbstractButton>
@@ -93,6 +94,22 @@ void applyDesktopCaptions(QWidget& window)
         if (changes(caption))
             item->setText(toQt(desktopCaption(caption)));
     }
+}
+
+void applyFrameCaptions(QWidget& window)
+{
+    struct FrameText {
+        const char* frame;
+        int text;
+    };
+    static constexpr std::array<FrameText, 8> frames { { { "Cadres4", 12 }, { "Cadres9", 321 }, { "Cadres1", 321 },
+        { "Cadres22", 637 }, { "Cadres17", 637 }, { "Cadres35", 7 }, { "Cadres38", 7 }, { "Cadres37", 7 } } };
+    auto capitals = [](int n) { return base::upperCase(common::LanguageTexts().text(n)); };
+    for (const auto& [name, text] : frames)
+        for (auto* frame : window.findChildren<controls::Cadres*>(name))
+            frame->setCaption(capitals(text));
+    for (auto* notice : window.findChildren<QLabel*>("Label28"))
+        notice->setText(toQt(capitals(635)));
 }
 
 }

@@ -20,4 +20,8 @@ std::string desktopCaption(std::string_view caption);
 // menus out of the Tab order.
 void applyDesktopCaptions(QWidget& window);
 
+// The frames' captions and the media centre's scan notice, each a language
+// text in capitals; the load and a language change set them.
+void applyFrameCaptions(QWidget& window);
+
 }

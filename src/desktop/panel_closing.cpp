@@ -67,6 +67,7 @@ void DesktopWindow::retranslate()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     applyDesktopCaptions(*this);
+    applyFrameCaptions(*this);
     for (int i = 0; i < StartBarIconCount - 1; ++i) {
         const std::string tip = base::utf8ToWindows1252(m_icons[i]->toolTip().toStdString());
         if (tip.starts_with('!'))

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "base/windows1252.h"
 #include "common/user_messages.h"
+#include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "editor/display_names.h"
 #include "editor/editor_dialogs.h"
@@ -114,9 +115,11 @@ void ProgramEditorPanel::buildControls()
     back.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFA));
     setPalette(back);
 
-    m_leftFrame = new QFrame(this);
-    m_leftFrame->setObjectName("Cadres4");
-    m_leftFrame->setStyleSheet("#Cadres4 { border: 1px solid #B0B0B0; border-radius: 6px; background: white; }");
+    auto* leftFrame = new controls::Cadres(this);
+    leftFrame->setObjectName("Cadres4");
+    leftFrame->setMDCad(1);
+    leftFrame->setCaption(base::upperCase(common::LanguageTexts().text(12)));
+    m_leftFrame = leftFrame;
     m_rightFrame = new QFrame(this);
     m_rightFrame->setObjectName("Cadres2");
     m_rightFrame->setStyleSheet("#Cadres2 { border: 1px solid #B0B0B0; border-radius: 6px; background: white; }");

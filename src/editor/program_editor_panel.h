@@ -65,6 +65,7 @@ public:
     // Without a runner the test run reports that it cannot run.
     void setRunner(ProgramRunner* runner) { m_runner = runner; }
     void setTools(EditorTools tools) { m_tools = std::move(tools); }
+    const EditorTools& tools() const { return m_tools; }
     // Shows (true) or hides the desktop's busy animation around a test run.
     void setBusyAnimation(std::function<void(bool)> show) { m_busyAnimation = std::move(show); }
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "common/message_box.h"
+#include "common/print_preview.h"
 #include "common/user_messages.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
@@ -214,8 +215,16 @@ void HelpViewer::openTopic(const QString& key)
 
 void HelpViewer::print()
 {
-    if (base::trimBlanks(m_text->text()).empty())
+    if (base::trimBlanks(m_text->text()).empty()) {
         common::ShowLanguageText(118);
+        return;
+    }
+    auto& preview = common::Frmimp::instance();
+    preview.setSource(7, common::Frmimp::rtfSource([this] { return m_text->rtf(); }));
+    preview.oui = 7;
+    preview.Show();
+    // The viewer goes when it closes: the preview keeps no way back to it.
+    preview.setSource(7, {});
 }
 
 void showHelpViewer(const HelpViewerSettings& settings, QWidget* parent)

@@ -45,6 +45,8 @@ public:
     QStringList topicKeys() const;
     // Shows the document of an item key; a missing document empties the box.
     void openTopic(const QString& key);
+    // The menu's print entry: the shown document in the print preview.
+    void print();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,7 +56,6 @@ private:
     void resetViewer();
     void fillTopics();
     void emptyText(bool withSize);
-    void print();
 
     std::filesystem::path m_folder;
     controls::FlatBtn* m_close = nullptr;

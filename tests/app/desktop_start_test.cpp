@@ -2,6 +2,9 @@
 #include "app/startup.h"
 
 #include "base/replacing_file.h"
+#include "controls/flat_button.h"
+#include "controls/klbtab.h"
+#include "dialog_driver.h"
 #include "desktop/desktop_window.h"
 #include "editor/program_editor_panel.h"
 #include "support/test_output.h"
@@ -59,6 +62,17 @@ TEST(DesktopStart, SplashComesBeforeTheFolderIsPreparedAndTheDesktopAfter)
     const auto folder = qaros::test::scratchFolder("desktop-start") / "qaros";
     startOn(folder, false);
     startOn(folder, true);
+
+    // The controls' own refusals show in the system's message box.
+    std::string shown;
+    common::test::whenModal("fmsgbox", [&](forms::Form& box) {
+        auto& button = *static_cast<controls::FlatBtn*>(box.control("Command1"));
+        shown = button.caption();
+        common::test::click(button);
+    });
+    ASSERT_TRUE(controls::KLBTab::refusalPresenter());
+    controls::KLBTab::refusalPresenter()(nullptr, "impossible de supprimer un Tab");
+    EXPECT_EQ(shown, "Impossible de supprimer un Tab");
 }
 
 }

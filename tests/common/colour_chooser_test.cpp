@@ -67,6 +67,51 @@ TEST(ColourChooser, ChannelsFieldsAndTheOrderToggle)
     EXPECT_FALSE(fs::exists(folder / "couleur.dat"));
 }
 
+TEST(ColourChooser, StepsStopAtTheEndsOfEveryChannel)
+{
+    const auto folder = qaros::test::scratchFolder("colour-steps");
+    struct Case {
+        std::int32_t start;
+        const char* button;
+        std::string shown;
+    } cases[] = {
+        { 254 | 10 << 16, "Command2", "255 1 11" },
+        { 0xFFFFFF, "Command2", "255 255 255" },
+        { 0, "Command1", "0 0 0" },
+        { 1 | 200 << 8, "Command1", "0 199 0" },
+    };
+    for (const auto& c : cases) {
+        auto& chooser = chooserIn(folder, 1, c.start);
+        std::string shown;
+        whenModal("Frmcoul", [&](forms::Form& window) {
+            window.control(c.button)->raiseEvent("Click");
+            shown = entry(window, 0).text() + " " + entry(window, 1).text() + " " + entry(window, 2).text();
+            window.control("FlatBtn1")->raiseEvent("Click");
+        });
+        chooser.Show();
+        EXPECT_EQ(shown, c.shown) << c.start << c.button;
+    }
+}
+
+TEST(ColourChooser, AFirstOpeningShowsTheEmptyMemory)
+{
+    // No colour file yet: the confirmed colour is white and its channel texts are empty.
+    auto& chooser = chooserIn(qaros::test::scratchFolder("colour-first"), 0, 0x123456);
+    std::vector<std::string> seen;
+    gfx::Rgb preview = 0;
+    whenModal("Frmcoul", [&](forms::Form& window) {
+        for (int i = 0; i < 3; ++i)
+            seen.push_back("[" + entry(window, i).text() + "] " + caption(window, "lbl", i) + " " + caption(window, "Label4", i));
+        preview = static_cast<forms::PictureBox*>(window.control("Picture1"))->backColor();
+        window.control("FlatBtn1")->raiseEvent("Click");
+    });
+    chooser.Show();
+    EXPECT_EQ(seen, (std::vector<std::string> { "[] 0 00", "[] 0 00", "[] 0 00" }));
+    EXPECT_EQ(preview, 0xFFFFFFu);
+    EXPECT_EQ(chooser.Colr, 0xFFFFFF);
+    EXPECT_EQ(chooser.flour, 0);
+}
+
 TEST(ColourChooser, SwatchesAndTheConfirmedColourAreKeptInTheColourFile)
 {
     const auto folder = qaros::test::scratchFolder("colour-memory");

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,33 @@ TEST(PrintPreview, PagesTheTextAndZoomsInFiveLevels)
     });
     preview.Show();
     EXPECT_EQ(pages, 1);
+}
+
+TEST(PrintPreview, RichTextSourcesAreCopiedOnWhiteWithoutTheirDocumentMarks)
+{
+    auto& preview = common::Frmimp::instance();
+    const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Un [doc]{\\b texte} [DOC] fin[doc]\\par}";
+    struct Case {
+        bool dropMarks;
+        QString text;
+    } cases[] = { { true, "Un texte [DOC] fin" }, { false, "Un [doc]texte [DOC] fin[doc]" } };
+    for (const auto& c : cases) {
+        preview.setSource(6, common::Frmimp::rtfSource([&] { return rtf; }, c.dropMarks));
+        preview.oui = 6;
+        QString copied;
+        bool bold = false;
+        whenModal("Frmimp", [&](forms::Form& window) {
+            auto* text1 = window.findChild<QTextDocument*>("Text1");
+            copied = text1->toPlainText();
+            const QTextCursor at = text1->find("texte");
+            bold = at.charFormat().fontWeight() == QFont::Bold;
+            window.control("Label1_0")->raiseEvent("Click");
+        });
+        preview.Show();
+        EXPECT_EQ(copied, c.text);
+        EXPECT_TRUE(bold);
+    }
+    preview.setSource(6, {});
 }
 
 TEST(PrintPreview, PrintsAPageRange)

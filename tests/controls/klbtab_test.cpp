@@ -173,7 +173,7 @@ TEST_F(StripWindow, FewerTabsAreRefusedWhileADroppedTabHoldsControls)
     strip->setCurrentTab(0);
     strip->setProperty("Tabs", 2);
     ASSERT_EQ(refusals.shown.size(), 1u);
-    EXPECT_EQ(refusals.shown[0], "Impossible de supprimer un Tab contenant des contôles");
+    EXPECT_EQ(refusals.shown[0], "Impossible de supprimer un Tab contenant des cont\xF4les");
     EXPECT_EQ(strip->tabs(), 3);
     EXPECT_EQ(strip->currentTab(), 0);
 }

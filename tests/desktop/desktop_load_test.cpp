@@ -1,5 +1,6 @@
 #include "kiv/engine/engine.h"
 
+#include "controls/cadres.h"
 #include "desktop/desktop_window.h"
 #include "desktop/language_captions.h"
 #include "desktop/load_lists.h"
@@ -94,7 +95,20 @@ TEST(DesktopLoad, CaptionsTipsAndTabOrder)
     auto* menu = new QMenu(&window);
     auto* entry = menu->addAction("!2");
     auto* combo = new QComboBox(&window);
+    auto* mediaFrame = new controls::Cadres(&window);
+    mediaFrame->setObjectName("Cadres35");
+    auto* notice = new QLabel(&window);
+    notice->setObjectName("Label28");
     window.load();
+
+    // The frames and the scan notice take their texts in capitals.
+    const auto frameCaption = [&window](const char* name) {
+        return window.findChild<controls::Cadres*>(name)->property("Caption").toText();
+    };
+    EXPECT_EQ(frameCaption("Cadres4"), "EDITEUR KIV");
+    EXPECT_EQ(frameCaption("Cadres1"), "EDITEUR DE TEXTE");
+    EXPECT_EQ(frameCaption("Cadres35"), "MULTIMEDIA");
+    EXPECT_EQ(notice->text(), "SCAN DES REPERTOIRES");
 
     EXPECT_EQ(label->text(), qt(text(108)));
     EXPECT_EQ(capitals->text(), "EDITEUR DE TEXTE");

@@ -6,6 +6,7 @@
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
 #include "base/trash.h"
+#include "common/print_preview.h"
 #include "common/user_messages.h"
 #include "common/web_server.h"
 #include "controls/flat_button.h"
@@ -22,6 +23,8 @@
 #include "organiser/organiser_panel.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
+#include "dialog_driver.h"
+#include "richtext/rich_text_box.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -32,6 +35,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -82,7 +86,9 @@ struct DesktopFixture {
         for (const char* file : { "fond.jpg", "ani1.gif" })
             fs::copy_file(resources / file, install / file);
         fs::create_directories(install / "projets");
-        window = std::make_unique<desktop::DesktopWindow>(desktop::DesktopContext { install, &desktopFolder, &keywords, {}, {} }, engine, dialogs);
+        desktop::DesktopContext context { install, &desktopFolder, &keywords, {}, {} };
+        context.restrictedMode = &kivEngine.RestrictedMode;
+        window = std::make_unique<desktop::DesktopWindow>(context, engine, dialogs);
         window->setRunner(&runner);
         window->load();
         window->resize(1920, 1080);
@@ -178,6 +184,18 @@ TEST(DesktopWindow, TheDocumentsIconOpensTheDocumentsPanelAndTheDocumentationEnt
     ASSERT_TRUE(panel.menuEntry("stocker"));
     EXPECT_FALSE(panel.menuEntry("stocker")->isVisible());
 
+    // Its text is what the print preview of the documents takes, without the "[doc]" marks.
+    panel.document()->setText("Un [doc]texte [DOC]");
+    auto& preview = common::Frmimp::instance();
+    preview.oui = 6;
+    QString previewed;
+    common::test::whenModal("Frmimp", [&](forms::Form& window) {
+        previewed = window.findChild<QTextDocument*>("Text1")->toPlainText();
+        window.control("Label1_0")->raiseEvent("Click");
+    });
+    preview.Show();
+    EXPECT_EQ(previewed, "Un texte [DOC]");
+
     int viewers = 0;
     closeViewerWhenShown(viewers);
     f.window->clickStartBarIcon(12);
@@ -198,9 +216,13 @@ TEST(DesktopWindow, StoredProgramRunsFromAPanelMenu)
     f.storeBankProgram("Bank-F", "mon bonjour-rla.bin", Program);
     f.desktopFolder = "projet3";
     f.window->editorPanel().razlpa1();
+    f.kivEngine.RestrictedMode = 1;
     bool heldDuringRun = false;
-    f.runner.during = [&](const editor::RunRequest&) {
-        heldDuringRun = f.engine.holdsProgram() && f.engine.lastProcedureKey() == 10 && f.desktopFolder == "projets";
+    f.runner.during = [&](const editor::RunRequest& request) {
+        heldDuringRun = f.engine.holdsProgram() && f.engine.lastProcedureKey() == 10 && f.desktopFolder == "projets"
+            && request.restrictedMode == 0 && !f.window->busyAnimation()->isHidden();
+        // The run window clears RestrictedMode for a desktop program; the launch puts it back.
+        f.kivEngine.RestrictedMode = 0;
         // A second click while the first launch runs is ignored.
         f.window->bankPanel(1).programEntry(1)->trigger();
     };
@@ -218,6 +240,8 @@ TEST(DesktopWindow, StoredProgramRunsFromAPanelMenu)
     EXPECT_FALSE(f.engine.holdsProgram());
     EXPECT_EQ(f.window->editorPanel().combo1()->count(), 0);
     EXPECT_EQ(f.desktopFolder, "projet3");
+    EXPECT_EQ(f.kivEngine.RestrictedMode, 1);
+    EXPECT_TRUE(f.window->busyAnimation()->isHidden());
     EXPECT_FALSE(f.window->bankLaunchBusy());
     EXPECT_TRUE(f.dialogs.messages.empty());
 }

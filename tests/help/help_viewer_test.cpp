@@ -1,11 +1,14 @@
 #include "help/help_viewer.h"
 
+#include "common/print_preview.h"
+#include "dialog_driver.h"
 #include "richtext/rich_text_box.h"
 #include "support/test_output.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBox>
 
@@ -47,6 +50,21 @@ TEST(HelpViewer, ListsTheGuideAndShowsADocument)
     EXPECT_TRUE(shown.contains("PAGE(A,480,320)"));
     viewer.openTopic("KIV:ABSENT");
     EXPECT_TRUE(viewer.textBox()->editor()->toPlainText().isEmpty());
+}
+
+TEST(HelpViewer, PrintsTheShownDocumentThroughThePreview)
+{
+    const fs::path install = installWithGuide("help_viewer_print");
+    HelpViewer viewer({ install, {}, QRect(0, 0, 1024, 700) });
+    viewer.openTopic("KIV:3 - UN PREMIER PROGRAMME");
+    QString previewed;
+    common::test::whenModal("Frmimp", [&](forms::Form& window) {
+        previewed = window.findChild<QTextDocument*>("Text1")->toPlainText();
+        window.control("Label1_0")->raiseEvent("Click");
+    });
+    viewer.print();
+    EXPECT_TRUE(previewed.startsWith("Un premier programme")) << previewed.toStdString();
+    EXPECT_TRUE(previewed.contains("PAGE(A,480,320)"));
 }
 
 TEST(HelpViewer, ProgramHelpFolderWhenItExists)
