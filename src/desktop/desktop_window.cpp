@@ -315,7 +315,6 @@ void DesktopWindow::load()
         back = Qt::white;
         document.setPlainText(m_editor->text1()->toPlainText());
     });
-    common::Frmimp::instance().setSource(6, common::Frmimp::rtfSource([this] { return m_documents->document()->rtf(); }, true));
     std::error_code error;
     for (const char* folder : { "mes documents", "documentation" })
         if (!fs::exists(m_context.installFolder / folder, error))

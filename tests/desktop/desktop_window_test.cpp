@@ -6,7 +6,6 @@
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
 #include "base/trash.h"
-#include "common/print_preview.h"
 #include "common/user_messages.h"
 #include "common/web_server.h"
 #include "controls/flat_button.h"
@@ -23,8 +22,6 @@
 #include "organiser/organiser_panel.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
-#include "dialog_driver.h"
-#include "richtext/rich_text_box.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -35,7 +32,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -183,18 +179,6 @@ TEST(DesktopWindow, TheDocumentsIconOpensTheDocumentsPanelAndTheDocumentationEnt
     QMenu* menu = f.window->bankPanel(1).menu();
     ASSERT_TRUE(panel.menuEntry("stocker"));
     EXPECT_FALSE(panel.menuEntry("stocker")->isVisible());
-
-    // Its text is what the print preview of the documents takes, without the "[doc]" marks.
-    panel.document()->setText("Un [doc]texte [DOC]");
-    auto& preview = common::Frmimp::instance();
-    preview.oui = 6;
-    QString previewed;
-    common::test::whenModal("Frmimp", [&](forms::Form& window) {
-        previewed = window.findChild<QTextDocument*>("Text1")->toPlainText();
-        window.control("Label1_0")->raiseEvent("Click");
-    });
-    preview.Show();
-    EXPECT_EQ(previewed, "Un texte [DOC]");
 
     int viewers = 0;
     closeViewerWhenShown(viewers);

@@ -16,7 +16,6 @@
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
 #include "richtext/rich_text_box.h"
-#include "richtext/text_document.h"
 #include "textart/text_art_designer.h"
 
 #include <QApplication>
@@ -248,14 +247,8 @@ void DocumentsPanel::print()
         return;
     }
     common::Frmimp& preview = common::Frmimp::instance();
-    preview.setSource(PreviewSource, [this](std::int16_t, QTextDocument& document, QColor& back) {
-        back = Qt::white;
-        // The section marks of program documentation are not printed.
-        std::string rtf = m_document->rtf();
-        for (std::size_t at = 0; (at = rtf.find("[doc]", at)) != std::string::npos;)
-            rtf.erase(at, 5);
-        richtext::setRtf(document, rtf);
-    });
+    // The section marks of program documentation are not printed.
+    preview.setSource(PreviewSource, common::Frmimp::rtfSource([this] { return m_document->rtf(); }, true));
     preview.oui = PreviewSource;
     preview.Show();
     preview.setSource(PreviewSource, {});
