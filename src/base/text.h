@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
 
@@ -23,6 +24,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // The decimal number written at the start of a value (blanks before it
 // skipped, an optional sign, digits, a fraction); 0 when there is none.
 double leadingNumber(std::string_view value);
+
+// The lines of a text, each without its line break (LF or CR LF); a break at the very end
+// starts no further line.
+std::vector<std::string> splitLines(std::string_view bytes);
 
 // The whole number nearest to value, halves to even, held within 32 bits.
 std::int32_t roundToInt32(double value);

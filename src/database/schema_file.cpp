@@ -35,23 +35,6 @@ void addLine(std::string& bytes, const std::string& line)
     bytes += "\r\n";
 }
 
-std::vector<std::string> splitLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < bytes.size()) {
-        auto end = bytes.find('\n', from);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(from, end - from);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        from = end + 1;
-    }
-    return lines;
-}
-
 // One comma-separated item of a line: blanks around it dropped, quotes removed.
 std::string textItem(const std::string& line)
 {
@@ -139,7 +122,7 @@ std::string schemaBytes(const DatabaseBase& base)
 SchemaContent parseSchema(const std::string& bytes)
 {
     SchemaContent content;
-    LineCursor lines(splitLines(bytes));
+    LineCursor lines(base::splitLines(bytes));
     std::string line;
     if (!lines.next(line) || !lines.next(line))
         return content;

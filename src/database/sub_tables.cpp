@@ -18,24 +18,7 @@ namespace {
 
 bool sameName(const std::string& a, const std::string& b)
 {
-    return base::lowerCase(kiv::trimSpaces(a)) == base::lowerCase(kiv::trimSpaces(b));
-}
-
-std::vector<std::string> fileLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < bytes.size()) {
-        auto end = bytes.find('\n', from);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(from, end - from);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        from = end + 1;
-    }
-    return lines;
+    return comparableName(a) == comparableName(b);
 }
 
 // A value read the comma-separated way: to the first comma, or within quotes.
@@ -139,7 +122,7 @@ std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t,
         return NotFound;
     cache.DescriptionName = kiv::trimSpaces(name);
     cache.RecordLength = database.table(b, t).SlotLength;
-    const auto lines = fileLines(bytes);
+    const auto lines = base::splitLines(bytes);
     const std::int16_t count = lines.empty() ? 0 : wholeItem(lines[0]);
     for (int c = 0; c < count; ++c) {
         const std::size_t at = 2 + 4 * static_cast<std::size_t>(c);

@@ -20,4 +20,13 @@ TEST(Text, ChangesTheCaseOfWindows1252Letters)
     EXPECT_FALSE(base::equalsIgnoringCase("abc", "ab"));
 }
 
+TEST(Text, SplitsLinesEndedEitherWay)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(base::splitLines(""), Lines {});
+    EXPECT_EQ(base::splitLines("a\r\nb\nc"), (Lines { "a", "b", "c" }));
+    EXPECT_EQ(base::splitLines("a\r\n\r\n"), (Lines { "a", "" }));
+    EXPECT_EQ(base::splitLines("\r\rx\r"), (Lines { "\r\rx" }));
+}
+
 }
