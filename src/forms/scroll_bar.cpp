@@ -24,10 +24,10 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     applyRange();
     // With Min above Max the bar runs the other way; Qt holds it as min <= max.
     connect(m_bar, &QScrollBar::valueChanged, this, [this](int v) {
-        const int value = m_min <= m_max ? v : m_min + m_max - v;
-        if (value == m_value)
+        const int value = m_range.shown(v);
+        if (value == m_range.value)
             return;
-        m_value = value;
+        m_range.value = value;
         raiseEvent(m_bar->isSliderDown() ? "Scroll" : "Change");
     });
     connect(m_bar, &QScrollBar::sliderReleased, this, [this] { raiseEvent("Change"); });
@@ -36,19 +36,19 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
 void ScrollBar::applyRange()
 {
     QSignalBlocker block(m_bar);
-    m_bar->setRange(std::min(m_min, m_max), std::max(m_min, m_max));
-    m_value = std::clamp(m_value, std::min(m_min, m_max), std::max(m_min, m_max));
-    m_bar->setValue(m_min <= m_max ? m_value : m_min + m_max - m_value);
+    m_bar->setRange(m_range.low(), m_range.high());
+    m_range.value = m_range.held(m_range.value);
+    m_bar->setValue(m_range.shown(m_range.value));
 }
 
-int ScrollBar::value() const { return m_value; }
+int ScrollBar::value() const { return m_range.value; }
 
 void ScrollBar::setValue(int value)
 {
-    const int v = std::clamp(value, std::min(m_min, m_max), std::max(m_min, m_max));
-    if (v == m_value)
+    const int v = m_range.held(value);
+    if (v == m_range.value)
         return;
-    m_value = v;
+    m_range.value = v;
     applyRange();
     raiseEvent("Change");
 }
@@ -56,9 +56,9 @@ void ScrollBar::setValue(int value)
 bool ScrollBar::getOwnProperty(std::string_view name, Value& out) const
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
-    if (is("Min")) out = m_min;
-    else if (is("Max")) out = m_max;
-    else if (is("Value")) out = m_value;
+    if (is("Min")) out = m_range.min;
+    else if (is("Max")) out = m_range.max;
+    else if (is("Value")) out = m_range.value;
     else if (is("SmallChange")) out = m_bar->singleStep();
     else if (is("LargeChange")) out = m_bar->pageStep();
     else return false;
@@ -68,8 +68,8 @@ bool ScrollBar::getOwnProperty(std::string_view name, Value& out) const
 bool ScrollBar::setOwnProperty(std::string_view name, const Value& v)
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
-    if (is("Min")) { m_min = to16(v); applyRange(); }
-    else if (is("Max")) { m_max = to16(v); applyRange(); }
+    if (is("Min")) { m_range.min = to16(v); applyRange(); }
+    else if (is("Max")) { m_range.max = to16(v); applyRange(); }
     else if (is("Value")) setValue(to16(v));
     else if (is("SmallChange")) m_bar->setSingleStep(std::clamp(v.toInt(), 1, 32767));
     else if (is("LargeChange")) m_bar->setPageStep(std::clamp(v.toInt(), 1, 32767));

@@ -5,6 +5,7 @@
 // Events: Change when Value changes, Scroll while the thumb is dragged.
 
 #include "forms/control.h"
+#include "forms/reversible_range.h"
 
 class QScrollBar;
 
@@ -27,9 +28,7 @@ private:
     void applyRange();
 
     QScrollBar* m_bar;
-    int m_min = 0;
-    int m_max = 32767;
-    int m_value = 0;
+    ReversibleRange m_range { 0, 32767, 0 };
 };
 
 class HScrollBar : public ScrollBar {

@@ -2,8 +2,6 @@
 
 #include <QSpinBox>
 
-#include <algorithm>
-
 namespace forms {
 
 UpDown::UpDown(QWidget* parent)
@@ -16,10 +14,10 @@ UpDown::UpDown(QWidget* parent)
     applyRange();
     // With min above max the arrows run the other way; Qt holds the range as low <= high.
     connect(m_box, &QSpinBox::valueChanged, this, [this](int v) {
-        const int value = m_min <= m_max ? v : m_min + m_max - v;
-        if (value == m_value)
+        const int value = m_range.shown(v);
+        if (value == m_range.value)
             return;
-        m_value = value;
+        m_range.value = value;
         raiseEvent("Change");
     });
 }
@@ -27,20 +25,18 @@ UpDown::UpDown(QWidget* parent)
 void UpDown::applyRange()
 {
     const QSignalBlocker block(m_box);
-    const int low = std::min(m_min, m_max);
-    const int high = std::max(m_min, m_max);
-    m_box->setRange(low, high);
+    m_box->setRange(m_range.low(), m_range.high());
     m_box->setSingleStep(m_increment);
-    m_value = std::clamp(m_value, low, high);
-    m_box->setValue(m_min <= m_max ? m_value : m_min + m_max - m_value);
+    m_range.value = m_range.held(m_range.value);
+    m_box->setValue(m_range.shown(m_range.value));
 }
 
 void UpDown::setValue(int value)
 {
-    const int v = std::clamp(value, std::min(m_min, m_max), std::max(m_min, m_max));
-    if (v == m_value)
+    const int v = m_range.held(value);
+    if (v == m_range.value)
         return;
-    m_value = v;
+    m_range.value = v;
     applyRange();
     raiseEvent("Change");
 }
@@ -48,9 +44,9 @@ void UpDown::setValue(int value)
 bool UpDown::getOwnProperty(std::string_view name, Value& out) const
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
-    if (is("Min")) out = m_min;
-    else if (is("Max")) out = m_max;
-    else if (is("Value")) out = m_value;
+    if (is("Min")) out = m_range.min;
+    else if (is("Max")) out = m_range.max;
+    else if (is("Value")) out = m_range.value;
     else if (is("Increment")) out = m_increment;
     else return false;
     return true;
@@ -59,8 +55,8 @@ bool UpDown::getOwnProperty(std::string_view name, Value& out) const
 bool UpDown::setOwnProperty(std::string_view name, const Value& v)
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
-    if (is("Min")) { m_min = v.toInt(); applyRange(); }
-    else if (is("Max")) { m_max = v.toInt(); applyRange(); }
+    if (is("Min")) { m_range.min = v.toInt(); applyRange(); }
+    else if (is("Max")) { m_range.max = v.toInt(); applyRange(); }
     else if (is("Value")) setValue(v.toInt());
     else if (is("Increment")) {
         if (v.toInt() < 0) {

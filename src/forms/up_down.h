@@ -5,6 +5,7 @@
 // range. Event: Change whenever Value changes.
 
 #include "forms/control.h"
+#include "forms/reversible_range.h"
 
 class QSpinBox;
 
@@ -19,7 +20,7 @@ public:
     Control* createSibling(QWidget* parent) const override { return new UpDown(parent); }
 
     QSpinBox* spinBox() const { return m_box; }
-    int value() const { return m_value; }
+    int value() const { return m_range.value; }
     void setValue(int value);
 
 protected:
@@ -31,9 +32,7 @@ private:
     void applyRange();
 
     QSpinBox* m_box;
-    int m_min = 0;
-    int m_max = 10;
-    int m_value = 0;
+    ReversibleRange m_range { 0, 10, 0 };
     int m_increment = 1;
 };
 
