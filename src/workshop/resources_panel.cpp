@@ -173,18 +173,9 @@ ResourcesPanel::ResourcesPanel(WorkshopState& state, QWidget* parent)
     m_richTextViewer = new richtext::RichTextBox(this);
     m_richTextViewer->setObjectName("Text3");
     m_rules = makeTreePanelRules(this);
-    const int captions[7] = { Delete, Clean, Update, Restore, NewTheme, Delete, Import };
-    for (int i = 0; i < 7; ++i) {
-        m_buttons[i] = new controls::FlatBtn(this);
-        m_buttons[i]->setCaption(captionText(captions[i]));
-    }
-    m_buttons[0]->on("Click", [this](forms::Event&) { deleteFile(); });
-    m_buttons[1]->on("Click", [this](forms::Event&) { emptyGroup(); });
-    m_buttons[2]->on("Click", [this](forms::Event&) { pack(); });
-    m_buttons[3]->on("Click", [this](forms::Event&) { restore(); });
-    m_buttons[4]->on("Click", [this](forms::Event&) { newGroup(); });
-    m_buttons[5]->on("Click", [this](forms::Event&) { deleteGroup(); });
-    m_buttons[6]->on("Click", [this](forms::Event&) { importChosenFile(); });
+    m_buttons = makeTreePanelButtons(this, { { { Delete, [this] { deleteFile(); } }, { Clean, [this] { emptyGroup(); } },
+        { Update, [this] { pack(); } }, { Restore, [this] { restore(); } }, { NewTheme, [this] { newGroup(); } },
+        { Delete, [this] { deleteGroup(); } }, { Import, [this] { importChosenFile(); } } } });
     connect(m_tree, &ToolboxTree::groupClicked, this, [this](int group) { chooseGroup(group); });
     connect(m_tree, &ToolboxTree::entryClicked, this, [this](int group, int entry) { openEntry(group, entry); });
     showViewer(0);
@@ -192,14 +183,10 @@ ResourcesPanel::ResourcesPanel(WorkshopState& state, QWidget* parent)
 
 void ResourcesPanel::layOut(const TreePanelLayout& l)
 {
-    place(this, l.panel);
-    place(m_tree, l.tree);
+    placeTreePanel(this, m_tree, m_buttons, m_rules, l);
     place(m_pictureViewer, l.viewer);
     place(m_textViewer, l.viewer);
     place(m_richTextViewer, l.viewer);
-    for (int i = 0; i < 7; ++i)
-        place(m_buttons[i], l.buttons[i]);
-    placeTreePanelRules(m_rules, l);
 }
 
 void ResourcesPanel::showViewer(int mode)

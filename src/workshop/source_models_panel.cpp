@@ -68,8 +68,24 @@ std::array<QWidget*, 3> makeTreePanelRules(QWidget* parent)
     return rules;
 }
 
-void placeTreePanelRules(const std::array<QWidget*, 3>& rules, const TreePanelLayout& l)
+std::array<controls::FlatBtn*, 7> makeTreePanelButtons(QWidget* parent, const std::array<TreePanelButton, 7>& buttons)
 {
+    std::array<controls::FlatBtn*, 7> made {};
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        made[i] = new controls::FlatBtn(parent);
+        made[i]->setCaption(captionText(buttons[i].caption));
+        made[i]->on("Click", [click = buttons[i].click](forms::Event&) { click(); });
+    }
+    return made;
+}
+
+void placeTreePanel(QWidget* panel, QWidget* tree, const std::array<controls::FlatBtn*, 7>& buttons,
+    const std::array<QWidget*, 3>& rules, const TreePanelLayout& l)
+{
+    place(panel, l.panel);
+    place(tree, l.tree);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        place(buttons[i], l.buttons[i]);
     place(rules[0], { 0, l.topRuleY, l.panel.width, 15 });
     place(rules[1], { l.dividerX, 0, 15, l.dividerBottom });
     place(rules[2], { 0, l.bottomRuleY, 3190, 15 });
@@ -86,30 +102,17 @@ SourceModelsPanel::SourceModelsPanel(WorkshopState& state, ProgramBlockText bloc
     m_tree->setObjectName("Docmodele");
     m_text = makeTextViewer(this, "Text25");
     m_rules = makeTreePanelRules(this);
-    const int captions[7] = { Delete, Reset, Import, ExportText, NewTheme, Delete, Store };
-    for (int i = 0; i < 7; ++i) {
-        m_buttons[i] = new controls::FlatBtn(this);
-        m_buttons[i]->setCaption(captionText(captions[i]));
-    }
-    m_buttons[0]->on("Click", [this](forms::Event&) { deleteModel(); });
-    m_buttons[1]->on("Click", [this](forms::Event&) { resetModel(); });
-    m_buttons[2]->on("Click", [this](forms::Event&) { importBlock(); });
-    m_buttons[3]->on("Click", [this](forms::Event&) { exportToBlock(); });
-    m_buttons[4]->on("Click", [this](forms::Event&) { newGroup(); });
-    m_buttons[5]->on("Click", [this](forms::Event&) { deleteGroup(); });
-    m_buttons[6]->on("Click", [this](forms::Event&) { storeModel(); });
+    m_buttons = makeTreePanelButtons(this, { { { Delete, [this] { deleteModel(); } }, { Reset, [this] { resetModel(); } },
+        { Import, [this] { importBlock(); } }, { ExportText, [this] { exportToBlock(); } },
+        { NewTheme, [this] { newGroup(); } }, { Delete, [this] { deleteGroup(); } }, { Store, [this] { storeModel(); } } } });
     connect(m_tree, &ToolboxTree::groupClicked, this, [this](int group) { chooseGroup(group); });
     connect(m_tree, &ToolboxTree::entryClicked, this, [this](int group, int entry) { openModel(group, entry); });
 }
 
 void SourceModelsPanel::layOut(const TreePanelLayout& l)
 {
-    place(this, l.panel);
-    place(m_tree, l.tree);
+    placeTreePanel(this, m_tree, m_buttons, m_rules, l);
     place(m_text, l.viewer);
-    for (int i = 0; i < 7; ++i)
-        place(m_buttons[i], l.buttons[i]);
-    placeTreePanelRules(m_rules, l);
 }
 
 fs::path SourceModelsPanel::library() const

@@ -80,6 +80,17 @@ QPlainTextEdit* makeTextViewer(QWidget* parent, const char* name);
 
 // The rules of a tree panel: its top line, the divider and the line above the bottom buttons.
 std::array<QWidget*, 3> makeTreePanelRules(QWidget* parent);
-void placeTreePanelRules(const std::array<QWidget*, 3>& rules, const TreePanelLayout& layout);
+
+// The seven bottom buttons of a tree panel: the interface text of each caption, and what its
+// click runs.
+struct TreePanelButton {
+    int caption;
+    std::function<void()> click;
+};
+std::array<controls::FlatBtn*, 7> makeTreePanelButtons(QWidget* parent, const std::array<TreePanelButton, 7>& buttons);
+
+// The panel, its tree, its bottom buttons and its rules where the layout puts them.
+void placeTreePanel(QWidget* panel, QWidget* tree, const std::array<controls::FlatBtn*, 7>& buttons,
+    const std::array<QWidget*, 3>& rules, const TreePanelLayout& layout);
 
 }
