@@ -3,6 +3,7 @@
 #include "kiv/engine/number_text.h"
 #include "runwindow/statements/lists/item_options.h"
 #include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/lists/list_look.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
@@ -21,17 +22,8 @@ struct CheckList : SheetStatement {
         if (!p)
             return;
         forms::Control* list = element((*p)[0]);
-        const auto font = io.text();
-        if (!font)
+        if (!readListLook(io, list, 4))
             return;
-        setProperty(list, "FontName", *font);
-        const auto look = io.numbers(4, true);
-        if (!look)
-            return;
-        setProperty(list, "FontSize", (*look)[0]);
-        applyAppearance(list, (*look)[1]);
-        setProperty(list, "BackColor", toInt32((*look)[2]));
-        setProperty(list, "ForeColor", toInt32((*look)[3]));
         place(window, layer, list, *p, 1);
         bindHandlerTag(list, 0, 0);
         zOrder(list, 0);

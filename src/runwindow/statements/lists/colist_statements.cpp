@@ -4,6 +4,7 @@
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/lists/list_look.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/text.h"
@@ -47,17 +48,9 @@ struct MultiColumnList {
         if (!p)
             return;
         forms::Control* element = list((*p)[0]);
-        const auto font = io.text();
-        if (!font)
-            return;
-        setProperty(element, "FontName", *font);
-        const auto rest = io.numbers(7, true);
+        const auto rest = readListLook(io, element, 7);
         if (!rest)
             return;
-        setProperty(element, "FontSize", (*rest)[0]);
-        applyAppearance(element, (*rest)[1]);
-        setProperty(element, "BackColor", toInt32((*rest)[2]));
-        setProperty(element, "ForeColor", toInt32((*rest)[3]));
         bindHandlerTag(element, (*rest)[4], (*rest)[5]);
         place(window, layer, element, *p, 1);
         setProperty(element, "Columns", (*rest)[6]);

@@ -11,22 +11,6 @@
 
 namespace runwindow {
 
-std::optional<std::vector<double>> DiskListStatement::createLook(forms::Control* list)
-{
-    const auto font = io.text();
-    if (!font)
-        return std::nullopt;
-    setProperty(list, "FontName", *font);
-    auto rest = io.numbers(6, true);
-    if (!rest)
-        return std::nullopt;
-    setProperty(list, "FontSize", (*rest)[0]);
-    applyAppearance(list, (*rest)[1]);
-    setProperty(list, "BackColor", toInt32((*rest)[2]));
-    setProperty(list, "ForeColor", toInt32((*rest)[3]));
-    return rest;
-}
-
 bool DiskListStatement::runLook(char option)
 {
     switch (option) {

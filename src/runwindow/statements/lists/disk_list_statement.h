@@ -12,9 +12,6 @@
 namespace runwindow {
 
 struct DiskListStatement : SheetStatement {
-    // The rest of a create: font name; size, appearance, back colour, fore colour, key, argument.
-    // Sets the font and the look and returns the six numbers; nothing after an operand error.
-    std::optional<std::vector<double>> createLook(forms::Control* list);
     // K (n, back colour, fore colour), L (font) and M (appearance); false for any other option.
     bool runLook(char option);
     // I (n, key, argument), J (n: key, argument) and N (n, flag: runs the procedure when 1) on the

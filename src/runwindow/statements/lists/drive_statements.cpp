@@ -7,6 +7,7 @@
 #include "runwindow/statements/lists/drives.h"
 #include "runwindow/statements/lists/linked_tag.h"
 #include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/lists/list_look.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "forms/control.h"
@@ -41,7 +42,7 @@ struct DriveList : DiskListStatement {
         setProperty(list, "Top", (*p)[2]);
         setProperty(list, "Width", (*p)[3]);
         setProperty(list, "Height", driveListHeight);
-        const auto rest = createLook(list);
+        const auto rest = readListLook(io, list, 6); // size, appearance, back, fore, key, argument
         if (!rest)
             return;
         writeUnlinkedTag(list, (*rest)[4], (*rest)[5]);

@@ -7,6 +7,7 @@
 #include "runwindow/statements/lists/disk_list_statement.h"
 #include "runwindow/statements/lists/folder_listing.h"
 #include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/lists/list_look.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "common/user_messages.h"
@@ -47,7 +48,7 @@ struct FileList : DiskListStatement {
         if (!p)
             return;
         forms::Control* list = element((*p)[0]);
-        const auto rest = createLook(list);
+        const auto rest = readListLook(io, list, 6); // size, appearance, back, fore, key, argument
         if (!rest)
             return;
         place(window, layer, list, *p, 1);

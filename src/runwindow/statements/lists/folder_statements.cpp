@@ -8,6 +8,7 @@
 #include "runwindow/statements/lists/folder_listing.h"
 #include "runwindow/statements/lists/linked_tag.h"
 #include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/lists/list_look.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "forms/control.h"
@@ -23,7 +24,7 @@ struct FolderList : DiskListStatement {
         if (!p)
             return;
         forms::Control* list = element((*p)[0]);
-        const auto rest = createLook(list);
+        const auto rest = readListLook(io, list, 6); // size, appearance, back, fore, key, argument
         if (!rest)
             return;
         place(window, layer, list, *p, 1);
