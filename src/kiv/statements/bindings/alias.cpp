@@ -35,15 +35,11 @@ int highestElement(Engine& engine, int kind)
 
 void exchange(Engine& engine, int mode)
 {
-    engine.EvalOperand(3);
-    if (engine.ScriptError != 0)
+    const auto variable = textVariableOperand(engine);
+    if (!variable)
         return;
-    if (engine.OperandKind == 254 && engine.StrSlotIndex == 0) {
-        engine.fail(error::BadArgument);
-        return;
-    }
-    const int slot = engine.StrSlotIndex;
-    const int alias = engine.StrVarAlias;
+    const int slot = variable->slot;
+    const int alias = variable->alias;
     if (slot < 1 || slot > 254) {
         engine.fail(error::BadArgument);
         return;

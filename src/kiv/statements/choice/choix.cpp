@@ -143,15 +143,9 @@ void execChoix(Engine& engine, std::mt19937& random)
         first = wholeInRange(*n, 0, 31);
     }
     if (letter == 'A') {
-        engine.EvalOperand(3);
-        if (engine.ScriptError != 0)
+        const auto variable = textVariableOperand(engine);
+        if (!variable)
             return;
-        if (engine.OperandKind == 254 && engine.StrSlotIndex == 0) {
-            engine.fail(error::BadArgument);
-            return;
-        }
-        const int slot = engine.StrSlotIndex;
-        const int alias = engine.StrVarAlias;
         std::vector<std::string> texts;
         if (!readList(engine, [&] {
                 const auto text = textOperand(engine);
@@ -160,7 +154,7 @@ void execChoix(Engine& engine, std::mt19937& random)
                 return text.has_value();
             }))
             return;
-        engine.SetStrVar(slot, alias, static_cast<std::size_t>(first) < texts.size() ? texts[first] : std::string());
+        engine.SetStrVar(variable->slot, variable->alias, static_cast<std::size_t>(first) < texts.size() ? texts[first] : std::string());
         return;
     }
 

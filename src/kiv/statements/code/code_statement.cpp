@@ -159,19 +159,6 @@ bool dropRuntimeCode(Engine& engine)
     return true;
 }
 
-// A text variable operand: its slot and binding, or nothing (error 1 for a literal).
-std::optional<std::pair<int, int>> textVariable(Engine& engine)
-{
-    engine.EvalOperand(3);
-    if (engine.ScriptError != 0)
-        return std::nullopt;
-    if (engine.OperandKind == 254 && engine.StrSlotIndex == 0) {
-        engine.fail(error::BadArgument);
-        return std::nullopt;
-    }
-    return std::pair { static_cast<int>(engine.StrSlotIndex), static_cast<int>(engine.StrVarAlias) };
-}
-
 // A number operand, then a text operand; nothing after an operand error.
 std::optional<std::pair<double, std::string>> numberAndText(Engine& engine)
 {
@@ -185,24 +172,24 @@ std::optional<std::pair<double, std::string>> numberAndText(Engine& engine)
 }
 
 // A number operand, then a text variable operand; nothing after an operand error.
-std::optional<std::pair<double, std::pair<int, int>>> numberAndVariable(Engine& engine)
+std::optional<std::pair<double, TextTarget>> numberAndVariable(Engine& engine)
 {
     const auto number = numberOperand(engine);
     if (!number)
         return std::nullopt;
-    const auto variable = textVariable(engine);
+    const auto variable = textVariableOperand(engine);
     if (!variable)
         return std::nullopt;
     return std::pair { *number, *variable };
 }
 
 // A path operand, then a text variable operand; nothing after an operand error.
-std::optional<std::pair<std::string, std::pair<int, int>>> pathAndVariable(Engine& engine)
+std::optional<std::pair<std::string, TextTarget>> pathAndVariable(Engine& engine)
 {
     auto path = textOperand(engine);
     if (!path)
         return std::nullopt;
-    const auto variable = textVariable(engine);
+    const auto variable = textVariableOperand(engine);
     if (!variable)
         return std::nullopt;
     return std::pair { std::move(*path), *variable };

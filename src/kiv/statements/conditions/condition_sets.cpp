@@ -74,14 +74,8 @@ void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
         return;
     }
     case 'I':
-        engine.EvalOperand(3);
-        if (engine.ScriptError != 0)
-            return;
-        if (engine.OperandKind == 254 && engine.StrSlotIndex == 0) {
-            engine.fail(error::BadArgument);
-            return;
-        }
-        engine.StringSlots[engine.StrSlotIndex] = own[wholeInRange(*number, 0, lastSet)];
+        if (const auto variable = textVariableOperand(engine))
+            engine.StringSlots[variable->slot] = own[wholeInRange(*number, 0, lastSet)];
         return;
     case 'J':
         if (const auto text = textOperand(engine))

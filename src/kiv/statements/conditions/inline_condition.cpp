@@ -89,14 +89,8 @@ void storeChoice(Engine& engine, bool textResult, bool holds)
     const auto otherwise = textOperand(engine);
     if (!otherwise)
         return;
-    engine.EvalOperand(3);
-    if (engine.ScriptError != 0)
-        return;
-    if (engine.OperandKind == 254 && engine.StrSlotIndex == 0) {
-        engine.fail(error::BadArgument);
-        return;
-    }
-    engine.StringSlots[engine.StrSlotIndex] = holds ? *then : *otherwise;
+    if (const auto variable = textVariableOperand(engine))
+        engine.StringSlots[variable->slot] = holds ? *then : *otherwise;
 }
 
 }

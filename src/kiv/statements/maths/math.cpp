@@ -79,23 +79,11 @@ void inWords(Engine& engine)
     std::string prefix = v < 0 && !(whole == 0 && fraction == 0) ? languageText(engine, minusWord) + " " : std::string();
     const auto texts = [&engine](int n) { return languageText(engine, n); };
 
-    engine.EvalOperand(3);
-    if (engine.ScriptError != 0)
+    // The whole part's variable, then the fraction's, which StoreStrResult fills last.
+    const auto variable = textVariableOperand(engine);
+    if (!variable || !textVariableOperand(engine))
         return;
-    if (engine.OperandKind == 254 && engine.StrSlotIndex == 0) {
-        engine.fail(error::BadArgument);
-        return;
-    }
-    const int slot = engine.StrSlotIndex;
-    const int alias = engine.StrVarAlias;
-    engine.EvalOperand(3);
-    if (engine.ScriptError != 0)
-        return;
-    if (engine.OperandKind == 254 && engine.StrSlotIndex == 0) {
-        engine.fail(error::BadArgument);
-        return;
-    }
-    engine.SetStrVar(slot, alias, prefix + (whole != 0 ? trimSpaces(NumberToWords(whole, texts)) : languageText(engine, zeroWord)));
+    engine.SetStrVar(variable->slot, variable->alias, prefix + (whole != 0 ? trimSpaces(NumberToWords(whole, texts)) : languageText(engine, zeroWord)));
     engine.StoreStrResult(fraction != 0 ? trimSpaces(NumberToWords(fraction, texts)) : std::string());
 }
 

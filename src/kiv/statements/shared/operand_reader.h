@@ -3,6 +3,8 @@
 // checked, results into variables. Every read answers nothing once ScriptError
 // is set, so a handler reads all its operands and returns at the first nothing.
 
+#include "kiv/statements/shared/statement_operands.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,12 +12,6 @@
 namespace kiv {
 
 class Engine;
-
-// A text variable that receives a result.
-struct TextTarget {
-    std::int32_t slot = 0;
-    std::int16_t alias = 0;
-};
 
 class StatementOperands {
 public:

@@ -50,15 +50,22 @@ std::optional<std::string> textOperand(Engine& engine)
     return engine.StrAccumulator;
 }
 
-bool storeTextTarget(Engine& engine, const std::string& text)
+std::optional<TextTarget> textVariableOperand(Engine& engine)
 {
     engine.EvalOperand(3);
     if (engine.ScriptError != 0)
-        return false;
+        return std::nullopt;
     if (engine.OperandKind == literalKind && engine.StrSlotIndex == 0) {
         engine.fail(error::BadArgument);
-        return false;
+        return std::nullopt;
     }
+    return TextTarget { engine.StrSlotIndex, engine.StrVarAlias };
+}
+
+bool storeTextTarget(Engine& engine, const std::string& text)
+{
+    if (!textVariableOperand(engine))
+        return false;
     engine.StoreStrResult(text);
     return engine.ScriptError == 0;
 }

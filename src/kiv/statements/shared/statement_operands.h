@@ -25,6 +25,16 @@ std::optional<double> numberOperand(Engine& engine);
 // One text operand; nothing when its evaluation set ScriptError.
 std::optional<std::string> textOperand(Engine& engine);
 
+// A text variable that receives a result.
+struct TextTarget {
+    std::int32_t slot = 0;
+    std::int16_t alias = 0;
+};
+
+// Reads the next operand as a text variable: its slot and binding; a text literal in its place
+// is error 1. Nothing on an error.
+std::optional<TextTarget> textVariableOperand(Engine& engine);
+
 // Reads the next operand as a text variable and stores the text there; a text
 // literal in its place is error 1 and nothing is stored. False on an error.
 bool storeTextTarget(Engine& engine, const std::string& text);
