@@ -1,5 +1,6 @@
 #include "runwindow/statements/pictures/image_statement.h"
 
+#include "kiv/engine/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/frame_edit.h"
 #include "runwindow/statements/pictures/picture_frames.h"
@@ -24,14 +25,6 @@ namespace {
 int clamped(double v, int low, int high)
 {
     return static_cast<int>(std::clamp(v, static_cast<double>(low), static_cast<double>(high)));
-}
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string lowerEnding(const std::string& path)
@@ -139,7 +132,7 @@ struct Image {
             return;
         const int n = clamped((*v)[0], 0, 25);
         int format = clamped((*v)[1], 0, 5);
-        const std::string path = trimmed(*text);
+        const std::string path = kiv::trimSpaces(*text);
         if (path.empty())
             return;
         bool compressed = false;
@@ -180,7 +173,7 @@ struct Image {
             t->setProperty("BorderStyle", 0);
             t->setVisible(true);
         }
-        const QImage picture = loadResolved(trimmed(*text));
+        const QImage picture = loadResolved(kiv::trimSpaces(*text));
         if (!picture.isNull())
             t->setPicture(picture);
     }
@@ -218,7 +211,7 @@ struct Image {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = trimmed(*text);
+        const std::string path = kiv::trimSpaces(*text);
         const std::filesystem::path file = base::fileNamePath(path);
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
@@ -238,7 +231,7 @@ struct Image {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = trimmed(*text);
+        const std::string path = kiv::trimSpaces(*text);
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(base::fileNamePath(path), ignored))
             return;

@@ -1,5 +1,6 @@
 #include "runwindow/statements/pictures/objetx_statement.h"
 
+#include "kiv/engine/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/images/memory_dcs.h"
 #include "runwindow/statements/pictures/image_objects.h"
@@ -27,14 +28,6 @@ constexpr int vignetteKind = 2;
 int clamped(double v, int low, int high)
 {
     return static_cast<int>(std::clamp(v, static_cast<double>(low), static_cast<double>(high)));
-}
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 int whole(const forms::Control* c, const char* name)
@@ -116,7 +109,7 @@ struct ObjetX {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = trimmed(*text);
+        const std::string path = kiv::trimSpaces(*text);
         if (path.empty()) {
             (*o)->setPicture(QImage());
             return;
@@ -135,7 +128,7 @@ struct ObjetX {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = trimmed(*text);
+        const std::string path = kiv::trimSpaces(*text);
         const std::filesystem::path file = base::fileNamePath(path);
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))

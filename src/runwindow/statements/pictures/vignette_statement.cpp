@@ -1,5 +1,6 @@
 #include "runwindow/statements/pictures/vignette_statement.h"
 
+#include "kiv/engine/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -22,14 +23,6 @@ constexpr int vignetteKind = 2;
 int clamped(double v, double low, double high)
 {
     return static_cast<int>(std::clamp(v, low, high));
-}
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 struct Vignette {
@@ -56,9 +49,9 @@ struct Vignette {
     // The picture of a trimmed path, through the resolver; null when no such file exists.
     QImage pictureOf(const std::string& text) const
     {
-        const std::filesystem::path file = base::fileNamePath(trimmed(text));
+        const std::filesystem::path file = base::fileNamePath(kiv::trimSpaces(text));
         std::error_code ignored;
-        if (trimmed(text).empty() || !std::filesystem::is_regular_file(file, ignored))
+        if (kiv::trimSpaces(text).empty() || !std::filesystem::is_regular_file(file, ignored))
             return {};
         return gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
     }
