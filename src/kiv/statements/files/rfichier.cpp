@@ -52,7 +52,7 @@ std::string changeDateText(const fs::path& path)
     const std::time_t t = facts.st_mtime;
     std::tm local {};
     localtime_r(&t, &local);
-    char text[32];
+    char text[80]; // room for any int the fields may hold
     if (local.tm_hour == 0 && local.tm_min == 0 && local.tm_sec == 0)
         std::snprintf(text, sizeof text, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
     else
