@@ -3,6 +3,7 @@
 #include "kiv/engine/number_text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace database {
 
@@ -137,7 +138,7 @@ std::optional<MicroBasesFile> readMicroBases(const std::string& bytes)
 {
     MicroReader reader(bytes);
     MicroBasesFile file;
-    file.flag = static_cast<int>(std::trunc(reader.number()));
+    file.flag = static_cast<int>(kiv::clampedWhole(reader.number(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (file.flag > 1)
         return std::nullopt;
     file.first = static_cast<int>(kiv::ClampValue(std::trunc(reader.number()), 0, 255));
@@ -171,7 +172,7 @@ MicroArrayFile readMicroArray(const std::string& bytes)
 {
     MicroReader reader(bytes);
     MicroArrayFile file;
-    file.kind = static_cast<int>(std::trunc(reader.number()));
+    file.kind = static_cast<int>(kiv::clampedWhole(reader.number(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     const std::size_t count = reader.count();
     if (count == 0)
         return file;

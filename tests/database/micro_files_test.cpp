@@ -39,6 +39,15 @@ TEST(MicroFiles, WholeBasesRoundTripAndRefuseOtherKinds)
     EXPECT_EQ(cut->bases.at(0).texts[0], (std::vector<std::string> { "", "ab" }));
 }
 
+TEST(MicroFiles, AKindOrFlagPastTheWholeNumbersIsAnotherKind)
+{
+    EXPECT_FALSE(readMicroBases(" 1111111111111 \r\n 0 \r\n 1 \r\n"));
+    for (const char* kind : { " 2222222222222 ", "-3333333333333 " }) {
+        const MicroArrayFile file = readMicroArray(std::string(kind) + "\r\n 1 \r\n 3 \r\nab\r\n");
+        EXPECT_TRUE(file.texts.empty() && file.numbers.empty()) << kind;
+    }
+}
+
 TEST(MicroFiles, VariableTablesAreOneElementALine)
 {
     EXPECT_EQ(varTableBytes({ "un", "", "trois" }), "un\r\n\r\ntrois\r\n");
