@@ -1,8 +1,10 @@
-// The media centre's readers on any bytes: an MP3 file's facts, a playlist and a media folder
-// list. What they give stays within its format, and a list written back reads the same.
+// The media centre's readers on any bytes: an MP3 file's facts, a playlist, a media folder
+// list and the name of a music file. What they give stays within its format, and a list
+// written back reads the same.
 
 #include "media/media_folder_list.h"
 #include "media/mp3_info.h"
+#include "media/music_names.h"
 #include "media/playlist_file.h"
 
 #include "fuzz_files.h"
@@ -48,18 +50,38 @@ void checkFolderList(const fuzz::ScratchFolder& folder, const std::filesystem::p
             std::abort();
 }
 
+// A music file's name cut into name and title: neither is longer than the name, and the list's
+// choices by tab, search and artist take any text.
+void checkMusicName(std::string_view fileName)
+{
+    const std::string shown = media::musicDisplayText(fileName);
+    for (const media::MusicName& cut : { media::splitMusicName(shown), media::splitRenamedMusicName(shown) })
+        if (cut.name.size() > shown.size() || cut.title.size() > shown.size())
+            std::abort();
+    const media::MusicName cut = media::splitMusicName(shown);
+    if (const auto tab = media::tabForText(shown); tab && (*tab < 0 || *tab > media::DigitTab))
+        std::abort();
+    for (int tab = 0; tab <= media::DigitTab; ++tab)
+        (void)media::selectedByTab(fileName, tab);
+    (void)media::selectedBySearch(fileName, cut.title);
+    (void)media::selectedByArtist(fileName, cut.name);
+    (void)media::nameRuns({ cut.name, cut.name, cut.title });
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const fuzz::ScratchFolder folder;
+    static const fuzz::ScratchFolder folder;
+    folder.clear();
     const auto file = folder.write("media.dat", data + 1, size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
     case 0: checkMp3(file); break;
     case 1: checkPlaylist(folder, file); break;
-    default: checkFolderList(folder, file); break;
+    case 2: checkFolderList(folder, file); break;
+    default: checkMusicName(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)); break;
     }
     return 0;
 }
