@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QToolBar>
@@ -121,6 +122,12 @@ void PageEditorWindow::buildFormattingControls()
     m_fontSizeBox->setFont(font);
     m_fontSizeBox->setGeometry(15600 / 15, 8880 / 15, 840 / 15, 330 / 15);
     connect(m_fontSizeBox, &QComboBox::activated, this, [this] { chooseFontSize(); });
+
+    m_design->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_design, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (m_viewMode == 1)
+            buildDesignContextMenu()->popup(m_design->mapToGlobal(at));
+    });
 
     // The first document of the design view fills the font boxes.
     connect(m_design, &QWebEngineView::loadFinished, this, [this] {

@@ -120,6 +120,8 @@ public:
     QToolBar* formattingToolbar() const { return m_toolbar; }
     QComboBox* fontBox() const { return m_fontBox; }
     QComboBox* fontSizeBox() const { return m_fontSizeBox; }
+    // The context menu of the design view for the selection it holds now.
+    QMenu* buildDesignContextMenu();
     bool showsBorders() const { return m_showBorders; }
     bool showsDetails() const { return m_showDetails; }
 

@@ -254,6 +254,68 @@ TEST(PageEditorWindow, FormattingCommandsChangeThePageMarkup)
     EXPECT_TRUE(contains(stored, "face=\"Courier New\"")) << "the stored page is kept";
 }
 
+TEST(PageEditorWindow, TheDesignContextMenuFollowsTheSelection)
+{
+    Editing e("pageeditor-context");
+    base::writeWholeFile(e.page, "<HTML><HEAD></HEAD><BODY><P id=t>Texte</P>"
+                                 "<TABLE id=g><TR><TD id=c>A</TD><TD>B</TD></TR></TABLE></BODY></HTML>");
+    e.open();
+    auto select = [&](const char* id, bool whole) {
+        e.editor->designView()->evaluate(QString("(function(){var n=document.getElementById('%1'),r=document.createRange();"
+                                                 "if(%2)r.selectNode(n);else{r.setStart(n.firstChild,0);r.collapse(true);}"
+                                                 "var s=getSelection();s.removeAllRanges();s.addRange(r);return 1;})()")
+                                             .arg(id, whole ? "true" : "false"));
+    };
+    auto entries = [&] {
+        std::unique_ptr<QMenu> menu(e.editor->buildDesignContextMenu());
+        QStringList texts;
+        for (const QAction* entry : menu->actions())
+            texts << entry->text();
+        return texts;
+    };
+    auto choose = [&](const QString& text) {
+        std::unique_ptr<QMenu> menu(e.editor->buildDesignContextMenu());
+        for (QAction* entry : menu->actions())
+            if (entry->text() == text)
+                entry->trigger();
+    };
+    auto count = [&](const char* part) {
+        const std::string markup = e.markup();
+        int n = 0;
+        for (auto at = markup.find(part); at != std::string::npos; at = markup.find(part, at + 1))
+            ++n;
+        return n;
+    };
+
+    select("t", false);
+    EXPECT_EQ(entries(), (QStringList { "Couper", "Copier", "Coller", "", "Tout selectionner", "", "Fonte" }));
+    select("c", false);
+    QStringList texts = entries();
+    ASSERT_EQ(texts.size(), 13);
+    EXPECT_EQ(texts[8], "Insert Row");
+    choose("Insert Row");
+    EXPECT_EQ(count("<tr>"), 2);
+    select("c", false);
+    choose("Insert Column");
+    EXPECT_EQ(count("<td"), 6);
+    select("c", false);
+    choose("Delete Row");
+    EXPECT_EQ(count("<tr>"), 1);
+    EXPECT_EQ(count("<td"), 3);
+    select("c", false);
+    choose("Delete Column");
+    EXPECT_EQ(count("<td"), 2);
+
+    select("g", true);
+    texts = entries();
+    ASSERT_EQ(texts.size(), 9);
+    EXPECT_EQ(texts[8], "Make 2D");
+    choose("Make 2D");
+    EXPECT_EQ(count("position: absolute"), 1) << e.markup();
+    select("g", true);
+    EXPECT_EQ(entries().value(8), "Make 1D");
+}
+
 TEST(PageEditorWindow, TheElementEntriesInsertTheirMarkup)
 {
     Editing e("pageeditor-elements");
