@@ -11,12 +11,15 @@
 #include "common/user_messages.h"
 #include "desktop/desktop_window.h"
 #include "desktop/side_bar.h"
+#include "documents/panel/documents_panel.h"
 #include "editor/program_editor_panel.h"
 #include "forms/control.h"
 #include "forms/form.h"
 #include "help/help_viewer.h"
+#include "richtext/rich_text_box.h"
 #include "support/test_output.h"
 #include "web/web_view.h"
+#include "workshop/workshop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -305,6 +308,11 @@ TEST(Tour, ANewUserMeetsNoEnglishTextAndNoBlankWindow)
             tour.look(*menu, step + "-menu");
             menu->hide();
         }
+        if (panel.icon == 5) {
+            // The documents' print entry shows the preview.
+            desk.documentsPanel().document()->setText("Un texte \xE0 imprimer");
+            EXPECT_GE(tour.throughWindows(step + "-imprime", [&] { desk.documentsPanel().runCommand("imprime"); }), 1);
+        }
         if (panel.closing >= 0)
             tour.throughWindows(step + "-close", [&] { desk.closePanelButton(panel.closing); });
         else
@@ -330,6 +338,11 @@ TEST(Tour, ANewUserMeetsNoEnglishTextAndNoBlankWindow)
             EXPECT_GE(met, 1) << key.toStdString();
         if (editor.isHidden())
             desk.clickStartBarIcon(6);
+    }
+    // The workshop's sub-panels over the editor.
+    for (const char* key : { "aide", "ressources", "codesource", "tinyc", "icones" }) {
+        tour.throughWindows(std::string("workshop-") + key, [&] { editor.workshop().chooseEntry(key); });
+        tour.look(desk, std::string("workshop-") + key);
     }
     tour.throughWindows("editor-close", [&] { desk.closePanelButton(2); });
 
