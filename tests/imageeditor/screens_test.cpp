@@ -2,6 +2,8 @@
 
 #include "editor_fixture.h"
 
+#include "../common/dialog_driver.h"
+
 #include "imageeditor/canvas_widget.h"
 #include "imageeditor/opener.h"
 
@@ -10,6 +12,9 @@
 #include "editor/editor_dialogs.h"
 #include "editor/program_engine.h"
 #include "support/test_output.h"
+#include "textart/text_art_crop.h"
+#include "textart/text_art_designer.h"
+#include "forms/picture_box.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -65,6 +70,48 @@ TEST(EditorScreens, TheEditorWithAPictureAndAnOpenMenu)
         EXPECT_EQ(shot.pixel(at), menuShot.pixel(menu->width() / 2, 12));
     }
     menu->hide();
+    w.fileMenuClick("fermer");
+}
+
+TEST(EditorScreens, TheTextArtDesignerOverTheEditor)
+{
+    test::EditorFixture f("editor-textart-screen");
+    auto& w = f.openPicture(f.writePicture("paysage.png", test::patternPicture(320, 200)));
+    w.setGeometry(0, 0, 1920, 1040);
+    w.show();
+    waitUntil([&] { return w.isVisible() && w.canvasWidget()->isVisible(); });
+    CommonEditorDialogs dialogs({ f.install }, &w);
+    f.dialogs.textArt = [&](QImage& canvas, QFont& font, int x, int y) { dialogs.designTextArt(canvas, font, x, y); };
+    QImage shot;
+    QImage preview;
+    QPoint previewAt;
+    common::test::whenModal("Frmedit1", [&](forms::Form& form) {
+        auto* designer = dynamic_cast<textart::TextArtDesigner*>(&form);
+        if (!designer) {
+            form.close();
+            return;
+        }
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        shot = screenOf(w);
+        preview = designer->preview().surface().image();
+        previewAt = designer->preview().mapToGlobal(QPoint(0, 0)) - w.mapToGlobal(QPoint(0, 0));
+        designer->close();
+    });
+    w.canvasDoubleClick();
+    w.toolMenuClick("texte3d");
+    ASSERT_FALSE(shot.isNull());
+    shot.save(QString::fromStdString((qaros::test::outputFolder() / "text_art_designer.png").string()));
+    if (QGuiApplication::platformName() == "xcb") {
+        // The preview's text shows on the screen where the designer stands.
+        const auto drawn = textart::drawnBounds(preview, 0xFFFFFF);
+        ASSERT_TRUE(drawn);
+        int same = 0;
+        for (int y = drawn->top(); y <= drawn->bottom(); ++y)
+            for (int x = drawn->left(); x <= drawn->right(); ++x)
+                same += (shot.pixel(previewAt + QPoint(x, y)) & 0xFFFFFF) == (preview.pixel(x, y) & 0xFFFFFF);
+        EXPECT_GT(same, drawn->width() * drawn->height() * 9 / 10);
+    }
     w.fileMenuClick("fermer");
 }
 
