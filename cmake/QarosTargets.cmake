@@ -1,3 +1,13 @@
+# A library's sources compile in batches: most of a file's compile time is the
+# headers it includes and the templates they instantiate, which a batch pays
+# once. Names local to a file must therefore differ from those of the other
+# files of its library.
+function(qaros_unity_build name)
+  if(QAROS_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # qaros_library(name SOURCES ... [QT] [LIBS ...])
 #   A library of one area. QT links Qt Widgets; the engine and formats leave it off.
 function(qaros_library name)
@@ -12,6 +22,7 @@ function(qaros_library name)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  qaros_unity_build(${name})
 endfunction()
 
 # qaros_test(name SOURCES ... [QT] [LIBS ...])

@@ -2,6 +2,7 @@
 
 #include "base/data_file.h"
 #include "base/install_folder.h"
+#include "base/path_checks.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -17,18 +18,6 @@ namespace base {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool isFolder(const fs::path& path)
-{
-    std::error_code error;
-    return fs::is_directory(path, error);
-}
-
-bool present(const fs::path& path)
-{
-    std::error_code error;
-    return fs::exists(path, error);
-}
 
 std::optional<std::string> firstValue(const fs::path& file)
 {
@@ -54,7 +43,7 @@ fs::path driveRootOf(const fs::path& path)
 {
     std::error_code error;
     auto current = fs::absolute(path, error).lexically_normal();
-    while (!present(current) && current.has_relative_path())
+    while (!pathExists(current) && current.has_relative_path())
         current = current.parent_path();
     struct stat status {};
     if (stat(current.c_str(), &status) != 0)
@@ -75,12 +64,12 @@ std::string iisWebRoot(const InstallFolder& folder, const fs::path& driveRoot)
     const auto settingFile = *folder.find("iis.dat");
     const auto inetpub = driveRoot / "inetpub";
     if (isFolder(inetpub)) {
-        const auto setting = present(settingFile) ? lowerCase(firstValue(settingFile).value_or("")) : std::string();
+        const auto setting = pathExists(settingFile) ? lowerCase(firstValue(settingFile).value_or("")) : std::string();
         if (setting != "inactif" && isFolder(inetpub / "wwwroot"))
             return fileNameText(inetpub / "wwwroot");
         return {};
     }
-    if (!present(settingFile))
+    if (!pathExists(settingFile))
         return {};
     const auto setting = firstValue(settingFile).value_or("");
     if (setting.empty() || lowerCase(setting) == "inactif")
@@ -149,7 +138,7 @@ void createMediaFolderLists(const InstallFolder& folder)
         { "adrvideo.dat", "video", "Video" },
     };
     for (const auto& list : lists) {
-        if (present(*folder.find(list.file)))
+        if (pathExists(*folder.find(list.file)))
             continue;
         DataFileWriter writer;
         writer.write(fileNameText(folder.root() / list.subfolder));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cctype>
 #include <limits>
+#include <utility>
 
 namespace base {
 
@@ -117,6 +118,28 @@ std::vector<std::string> splitLines(std::string_view bytes)
         from = end + 1;
     }
     return lines;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    if (from.empty() || text.find(from) == std::string::npos)
+        return;
+    std::string result;
+    result.reserve(text.size());
+    std::size_t start = 0;
+    for (auto found = text.find(from); found != std::string::npos; found = text.find(from, start)) {
+        result.append(text, start, found - start);
+        result.append(to);
+        start = found + from.size();
+    }
+    result.append(text, start, std::string::npos);
+    text = std::move(result);
+}
+
+void appendLine(std::string& bytes, std::string_view line)
+{
+    bytes += line;
+    bytes += "\r\n";
 }
 
 }

@@ -32,4 +32,11 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // The whole number nearest to value, halves to even, held within 32 bits.
 std::int32_t roundToInt32(double value);
 
+// Replaces every occurrence of from, left to right and without overlaps; an
+// empty from changes nothing.
+void replaceAll(std::string& text, std::string_view from, std::string_view to);
+
+// Appends line and a CR LF.
+void appendLine(std::string& bytes, std::string_view line);
+
 }

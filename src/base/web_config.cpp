@@ -2,6 +2,7 @@
 
 #include "base/data_folders.h"
 #include "base/install_folder.h"
+#include "base/path_checks.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 
@@ -13,12 +14,6 @@ namespace base {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool present(const fs::path& path)
-{
-    std::error_code error;
-    return fs::exists(path, error);
-}
 
 // A folder name that a quoted configuration value can hold as it stands.
 bool fitsInConfiguration(std::string_view folder)
@@ -33,7 +28,7 @@ bool fitsInConfiguration(std::string_view folder)
 void writeFromTemplate(const InstallFolder& folder, std::string_view templateName,
     std::string_view configurationName, std::string_view installFolderText)
 {
-    if (present(*folder.find(configurationName)))
+    if (pathExists(*folder.find(configurationName)))
         return;
     std::string bytes;
     if (!readWholeFile(*folder.find(templateName), bytes))

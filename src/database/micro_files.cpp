@@ -1,11 +1,14 @@
 #include "database/micro_files.h"
 
+#include "base/text.h"
 #include "kiv/engine/number_text.h"
 
 #include <cmath>
 #include <limits>
 
 namespace database {
+
+using ::base::appendLine;
 
 namespace {
 
@@ -54,21 +57,15 @@ private:
     std::size_t m_at = 0;
 };
 
-void addLine(std::string& bytes, const std::string& line)
-{
-    bytes += line;
-    bytes += "\r\n";
-}
-
 // A text as its length plus 2 and the text; the empty text as the single line 0.
 void addText(std::string& bytes, const std::string& text)
 {
     if (text.empty()) {
-        addLine(bytes, printNumber(0));
+        appendLine(bytes, printNumber(0));
         return;
     }
-    addLine(bytes, printNumber(static_cast<double>(text.size()) + 2));
-    addLine(bytes, text);
+    appendLine(bytes, printNumber(static_cast<double>(text.size()) + 2));
+    appendLine(bytes, text);
 }
 
 // Elements 1 to the upper bound of an array whose element 0 is unused.
@@ -81,14 +78,14 @@ std::size_t upperBound(const std::vector<T>& elements)
 void addBase(std::string& bytes, const MicroBaseData& base)
 {
     for (const auto& texts : base.texts) {
-        addLine(bytes, printNumber(static_cast<double>(upperBound(texts))));
+        appendLine(bytes, printNumber(static_cast<double>(upperBound(texts))));
         for (std::size_t i = 1; i < texts.size(); ++i)
             addText(bytes, texts[i]);
     }
     for (const auto& numbers : base.numbers) {
-        addLine(bytes, printNumber(static_cast<double>(upperBound(numbers))));
+        appendLine(bytes, printNumber(static_cast<double>(upperBound(numbers))));
         for (std::size_t i = 1; i < numbers.size(); ++i)
-            addLine(bytes, printNumber(numbers[i]));
+            appendLine(bytes, printNumber(numbers[i]));
     }
 }
 
@@ -126,9 +123,9 @@ std::string printNumber(double value)
 std::string microBasesBytes(int flag, int first, int count, const std::vector<MicroBaseData>& bases)
 {
     std::string bytes;
-    addLine(bytes, printNumber(flag));
-    addLine(bytes, printNumber(first));
-    addLine(bytes, printNumber(count));
+    appendLine(bytes, printNumber(flag));
+    appendLine(bytes, printNumber(first));
+    appendLine(bytes, printNumber(count));
     for (int n = first + 1; n <= count && n < static_cast<int>(bases.size()); ++n)
         addBase(bytes, bases[static_cast<std::size_t>(n)]);
     return bytes;
@@ -151,8 +148,8 @@ std::optional<MicroBasesFile> readMicroBases(const std::string& bytes)
 std::string textArrayBytes(const std::vector<std::string>& elements)
 {
     std::string bytes;
-    addLine(bytes, printNumber(2));
-    addLine(bytes, printNumber(static_cast<double>(upperBound(elements))));
+    appendLine(bytes, printNumber(2));
+    appendLine(bytes, printNumber(static_cast<double>(upperBound(elements))));
     for (std::size_t i = 1; i < elements.size(); ++i)
         addText(bytes, elements[i]);
     return bytes;
@@ -161,10 +158,10 @@ std::string textArrayBytes(const std::vector<std::string>& elements)
 std::string numberArrayBytes(const std::vector<double>& elements)
 {
     std::string bytes;
-    addLine(bytes, printNumber(3));
-    addLine(bytes, printNumber(static_cast<double>(upperBound(elements))));
+    appendLine(bytes, printNumber(3));
+    appendLine(bytes, printNumber(static_cast<double>(upperBound(elements))));
     for (std::size_t i = 1; i < elements.size(); ++i)
-        addLine(bytes, printNumber(elements[i]));
+        appendLine(bytes, printNumber(elements[i]));
     return bytes;
 }
 
@@ -192,7 +189,7 @@ std::string varTableBytes(const std::vector<std::string>& elements)
 {
     std::string bytes;
     for (const auto& element : elements)
-        addLine(bytes, element);
+        appendLine(bytes, element);
     return bytes;
 }
 

@@ -27,13 +27,9 @@ double readLimit(const std::string& line)
     return kiv::leadingNumber(kiv::replaceAll(line, ",", "."));
 }
 
-namespace {
+using ::base::appendLine;
 
-void addLine(std::string& bytes, const std::string& line)
-{
-    bytes += line;
-    bytes += "\r\n";
-}
+namespace {
 
 // One comma-separated item of a line: blanks around it dropped, quotes removed.
 std::string textItem(const std::string& line)
@@ -92,28 +88,28 @@ bool readField(LineCursor& lines, DatabaseField& field)
 std::string schemaBytes(const DatabaseBase& base)
 {
     std::string bytes;
-    addLine(bytes, kiv::trimSpaces(base.Name));
-    addLine(bytes, kiv::trimSpaces(base.CreationDate));
+    appendLine(bytes, kiv::trimSpaces(base.Name));
+    appendLine(bytes, kiv::trimSpaces(base.CreationDate));
     int tables = 0;
     for (const auto& table : base.Tables)
         tables += table.Name != DeletedTableMark;
-    addLine(bytes, std::to_string(tables));
+    appendLine(bytes, std::to_string(tables));
     for (const auto& table : base.Tables) {
         if (table.Name == DeletedTableMark)
             continue;
-        addLine(bytes, table.Name);
-        addLine(bytes, std::to_string(table.SlotLength));
+        appendLine(bytes, table.Name);
+        appendLine(bytes, std::to_string(table.SlotLength));
         int fields = 0;
         for (const auto& field : table.Fields)
             fields += field.Name != RemovedFieldMark;
-        addLine(bytes, std::to_string(fields));
+        appendLine(bytes, std::to_string(fields));
         for (const auto& field : table.Fields) {
             if (field.Name == RemovedFieldMark)
                 continue;
-            addLine(bytes, field.Name);
-            addLine(bytes, std::to_string(field.FieldType));
-            addLine(bytes, limitText(field.Limit1));
-            addLine(bytes, limitText(field.Limit2));
+            appendLine(bytes, field.Name);
+            appendLine(bytes, std::to_string(field.FieldType));
+            appendLine(bytes, limitText(field.Limit1));
+            appendLine(bytes, limitText(field.Limit2));
         }
     }
     return bytes;

@@ -10,7 +10,7 @@ namespace disc {
 
 namespace {
 
-constexpr std::uint64_t SectorSize = 2048;
+constexpr std::uint64_t LogicalSectorSize = 2048;
 constexpr int MaximumDepth = 64;
 constexpr int MaximumDescriptors = 64;
 
@@ -69,7 +69,7 @@ bool IsoReader::open(const std::string& path)
     std::string descriptor;
     bool found = false;
     for (int n = 0; n < MaximumDescriptors && !found; ++n) {
-        if (!readAt((16 + std::uint64_t(n)) * SectorSize, SectorSize, descriptor) || descriptor.compare(1, 5, "CD001") != 0)
+        if (!readAt((16 + std::uint64_t(n)) * LogicalSectorSize, LogicalSectorSize, descriptor) || descriptor.compare(1, 5, "CD001") != 0)
             return fail("no primary volume descriptor");
         const std::uint8_t type = std::uint8_t(descriptor[0]);
         if (type == 1)
@@ -80,7 +80,7 @@ bool IsoReader::open(const std::string& path)
     if (!found)
         return fail("no primary volume descriptor");
     const std::uint8_t* p = bytesOf(descriptor);
-    if (le16(p + 128) != SectorSize)
+    if (le16(p + 128) != LogicalSectorSize)
         return fail("the logical block size is not 2048");
     m_volumeId = trimmed(descriptor.substr(40, 32));
     const std::uint8_t* root = p + 156;
@@ -103,7 +103,7 @@ bool IsoReader::walk(const std::string& path, std::uint32_t extent, std::uint32_
     if (!walked.insert(extent).second)
         return fail("a directory is listed twice: " + path);
     std::string directory;
-    if (length == 0 || !readAt(std::uint64_t(extent) * SectorSize, length, directory))
+    if (length == 0 || !readAt(std::uint64_t(extent) * LogicalSectorSize, length, directory))
         return fail("a directory lies outside the image: " + (path.empty() ? "/" : path));
     open.push_back(extent);
 
@@ -113,7 +113,7 @@ bool IsoReader::walk(const std::string& path, std::uint32_t extent, std::uint32_
         const std::uint8_t* r = bytesOf(directory) + at;
         const std::size_t recordLength = r[0];
         if (recordLength == 0) {
-            at = (at / SectorSize + 1) * SectorSize; // the rest of the sector is padding
+            at = (at / LogicalSectorSize + 1) * LogicalSectorSize; // the rest of the sector is padding
             continue;
         }
         if (recordLength < 34 || at + recordLength > directory.size() || 33 + std::size_t(r[32]) > recordLength)
@@ -129,7 +129,7 @@ bool IsoReader::walk(const std::string& path, std::uint32_t extent, std::uint32_
         if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
             return fail("a record holds a name that leads elsewhere in " + (path.empty() ? "/" : path));
         IsoEntry entry { path + "/" + name, isDirectory, childExtent, childSize };
-        if (!isDirectory && std::uint64_t(childExtent) * SectorSize + childSize > m_imageSize)
+        if (!isDirectory && std::uint64_t(childExtent) * LogicalSectorSize + childSize > m_imageSize)
             return fail("a file lies outside the image: " + entry.path);
         m_entries.push_back(entry);
         if (isDirectory && !walk(entry.path, childExtent, childSize, open, walked, depth + 1))
@@ -141,7 +141,7 @@ bool IsoReader::walk(const std::string& path, std::uint32_t extent, std::uint32_
 
 bool IsoReader::read(const IsoEntry& entry, std::string& bytes)
 {
-    return !entry.isDirectory && readAt(std::uint64_t(entry.extent) * SectorSize, entry.size, bytes);
+    return !entry.isDirectory && readAt(std::uint64_t(entry.extent) * LogicalSectorSize, entry.size, bytes);
 }
 
 }

@@ -15,9 +15,6 @@ namespace gfx {
 
 namespace {
 
-// A BMP of the largest picture, 32-bit, with its headers.
-constexpr std::size_t maxBmpBytes = static_cast<std::size_t>(maxPicturePixels) * 4 + 4096;
-
 bool endsWithCbm(const std::filesystem::path& path)
 {
     std::string ext = path.extension().string();

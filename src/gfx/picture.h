@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,8 @@ namespace gfx {
 
 constexpr int maxPictureSide = 32767;
 constexpr long long maxPicturePixels = 1LL << 26;
+// A BMP of the largest picture, 32-bit, with its headers.
+constexpr std::size_t maxBmpBytes = static_cast<std::size_t>(maxPicturePixels) * 4 + 4096;
 
 // A null image when the file is missing, cannot be decoded or is too large.
 QImage loadPicture(const std::filesystem::path& path);

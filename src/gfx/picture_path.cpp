@@ -12,8 +12,6 @@ namespace gfx {
 
 namespace {
 
-constexpr std::size_t maxBmpBytes = static_cast<std::size_t>(maxPicturePixels) * 4 + 4096;
-
 bool endsWith(const std::filesystem::path& path, std::string_view ending)
 {
     std::string text = path.string();

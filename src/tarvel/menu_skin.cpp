@@ -30,9 +30,6 @@ constexpr std::array<QEvent::Type, 3> BarEvents { QEvent::ActionAdded, QEvent::A
 
 constexpr std::int32_t MenuTextSystemColour = std::int32_t(0x80000007u);
 constexpr std::int32_t HighlightTextSystemColour = std::int32_t(0x8000000Eu);
-constexpr int EdgeSunkenOuter = 2;
-constexpr int EdgeRaisedInner = 4;
-constexpr int FlagsRect = 15;
 constexpr int BarTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
 
 QString BarItemText(const QAction* action)

@@ -23,6 +23,11 @@ class QStyleOptionMenuItem;
 
 namespace tarvel {
 
+// Edge kinds and the all-sides flags that DrawMenuEdge takes.
+constexpr int EdgeSunkenOuter = 2;
+constexpr int EdgeRaisedInner = 4;
+constexpr int FlagsRect = 15;
+
 class ContextMenus;
 class ToolbarMenu;
 

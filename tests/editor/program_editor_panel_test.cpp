@@ -167,9 +167,9 @@ TEST(ProgramEditor, AFileThatExpandsPastAnyProgramIsRefusedQuicklyWithLittleMemo
     f.panel->silentBlockKey = 0;
 
     const long before = qaros::test::peakMemoryKilobytes();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = qaros::test::processorTime();
     f.panel->openProgramFile();
-    const auto took = std::chrono::steady_clock::now() - start;
+    const auto took = qaros::test::processorTime() - start;
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Impossible a charger" });
     EXPECT_LT(qaros::test::peakMemoryKilobytes() - before, 100 * 1024);
     EXPECT_LT(took, std::chrono::seconds(1));

@@ -1,11 +1,14 @@
 #pragma once
 
-// A program file that expands past anything the system holds, and the peak memory of this
-// process: for the tests that show such a file is refused quickly and with little memory.
+// A program file that expands past anything the system holds, and the processor time and
+// peak memory of this process: for the tests that show such a file is refused quickly and
+// with little memory.
 
 #include <sys/resource.h>
 #include <zlib.h>
 
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -34,6 +37,15 @@ inline std::string zeroStream(int mebibytes)
     result += run(Z_FINISH, {});
     deflateEnd(&stream);
     return result;
+}
+
+// The processor time this process has used: the work a refusal takes, which a
+// loaded machine does not stretch as it stretches the clock on the wall.
+inline std::chrono::nanoseconds processorTime()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 // The largest resident size this process has had, in KiB.

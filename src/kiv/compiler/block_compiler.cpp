@@ -27,12 +27,6 @@ std::string trimSpaces(std::string_view text)
     return std::string(text.substr(first, last - first + 1));
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    for (size_t found = text.find(from); found != std::string::npos; found = text.find(from, found + to.size()))
-        text.replace(found, from.size(), to);
-}
-
 std::string procedureNameOf(std::string_view line)
 {
     std::string name;
@@ -72,7 +66,7 @@ CompileResult Compiler::compileProcedure(std::string& source, int procKey, int b
     m_bufferFull = false;
     bool lineCompiled = false;
 
-    replaceAll(source, "\t\r\n", "\r\n");
+    base::replaceAll(source, "\t\r\n", "\r\n");
     std::erase(source, '\r');
     if (source.empty() || source.back() != '\n')
         source += '\n';
@@ -308,7 +302,7 @@ void Compiler::copyRawText(const std::string& source, size_t& readPosition, cons
         text = rawLine;
     }
     ++m_pc;
-    replaceAll(text, "\n", "\r\n");
+    base::replaceAll(text, "\n", "\r\n");
     m_line = text;
     for (char c : text)
         emit(static_cast<std::uint8_t>(c));

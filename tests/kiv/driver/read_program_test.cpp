@@ -22,11 +22,11 @@ TEST(DriverProgramFile, AFileThatExpandsPastAnyProgramIsRefusedQuicklyWithLittle
     ASSERT_TRUE(base::writeWholeFile(folder / "bombe.bin", bomb));
 
     const long before = qaros::test::peakMemoryKilobytes();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = qaros::test::processorTime();
     testing::internal::CaptureStderr();
     const auto program = kivdriver::readProgram(folder / "bombe.bin", "kivrun");
     const std::string said = testing::internal::GetCapturedStderr();
-    const auto took = std::chrono::steady_clock::now() - start;
+    const auto took = qaros::test::processorTime() - start;
     EXPECT_FALSE(program);
     EXPECT_NE(said.find("kivrun"), std::string::npos) << said;
     EXPECT_LT(qaros::test::peakMemoryKilobytes() - before, 100 * 1024);

@@ -9,7 +9,6 @@ namespace kiv {
 
 namespace {
 
-constexpr int dataItemHeader = 3;
 constexpr int literalKind = 254;
 
 enum class Target { Number, Text, NumericLocal, TextLocal, None };

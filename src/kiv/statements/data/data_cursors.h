@@ -19,6 +19,9 @@ struct DataCursor {
 
 using DataCursors = std::array<DataCursor, 65>;
 
+// Bytes before an item's value: its kind and its length.
+constexpr int dataItemHeader = 3;
+
 void execTampon(Engine& engine, DataCursors& cursors);
 void execCollecter(Engine& engine, DataCursors& cursors);
 

@@ -14,7 +14,6 @@ namespace kiv {
 namespace {
 
 constexpr int opcodeRessource = 111;
-constexpr int dataItemHeader = 3;
 
 // The address of item m counted from the first item of the n-th RESSOURCE
 // statement of the procedure at header; nothing (error 6) when the data ends first.

@@ -9,6 +9,7 @@
 #include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/package_folder.h"
 
+#include "base/path_checks.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "base/zim_archive.h"
@@ -24,22 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool isRefused(char option)
+bool rlaOptionIsRefused(char option)
 {
     return option == 'A' || option == 'B' || option == 'D' || option == 'G' || option == 'H';
-}
-
-bool isFolder(const fs::path& path)
-{
-    std::error_code error;
-    return fs::is_directory(path, error);
-}
-
-void makeFolder(const fs::path& folder)
-{
-    std::error_code error;
-    if (!isFolder(folder))
-        fs::create_directories(folder, error);
 }
 
 void removeFile(const fs::path& file)
@@ -80,7 +68,7 @@ void execRla(Engine& engine)
 {
     StatementOperands in(engine);
     const char option = in.option();
-    if (isRefused(option) && refusedInRestrictedMode(engine))
+    if (rlaOptionIsRefused(option) && refusedInRestrictedMode(engine))
         return;
     // Without a program file no package exists: nothing is made, removed or changed.
     const auto folder = packageFolder(engine);
@@ -88,12 +76,12 @@ void execRla(Engine& engine)
     switch (option) {
     case 'A':
         if (folder)
-            makeFolder(*folder);
+            base::makeFolder(*folder);
         break;
     case 'B':
         if (folder) {
             removeWholeFolder(engine, *folder);
-            makeFolder(*folder);
+            base::makeFolder(*folder);
         }
         break;
     case 'C':
@@ -107,14 +95,14 @@ void execRla(Engine& engine)
         int count = 0;
         if (!folder) {
         } else if (std::trunc(*mode) < 1) {
-            if (engine.ProgramWebAddress.empty() && isFolder(*folder)) {
+            if (engine.ProgramWebAddress.empty() && base::isFolder(*folder)) {
                 removeFile(*archive);
                 count = base::zim::writeArchive(*folder, *archive).written;
             }
         } else if (scriptFileExists(*archive)) {
             removeWholeFolder(engine, *folder);
-            makeFolder(*folder);
-            if (isFolder(*folder))
+            base::makeFolder(*folder);
+            if (base::isFolder(*folder))
                 count = base::zim::extractArchive(*archive, *folder).unpacked;
         }
         in.storeNumber(count);
@@ -124,7 +112,7 @@ void execRla(Engine& engine)
         const auto mode = in.number();
         if (!mode)
             return;
-        const bool found = folder && (std::trunc(*mode) < 1 ? isFolder(*folder) : scriptFileExists(*archive));
+        const bool found = folder && (std::trunc(*mode) < 1 ? base::isFolder(*folder) : scriptFileExists(*archive));
         in.storeNumber(found ? 1 : 0);
         break;
     }

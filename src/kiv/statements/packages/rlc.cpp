@@ -11,6 +11,7 @@
 
 #include "base/bare_name.h"
 #include "base/install_folder.h"
+#include "base/path_checks.h"
 #include "base/zim_archive.h"
 
 #include <system_error>
@@ -40,20 +41,7 @@ fs::path archiveOf(const fs::path& folder)
     return scriptPath(pathText(folder) + ".rlc");
 }
 
-bool pathExists(const fs::path& path)
-{
-    std::error_code error;
-    return fs::exists(path, error);
-}
-
-void makeFolder(const fs::path& folder)
-{
-    std::error_code error;
-    if (!pathExists(folder))
-        fs::create_directories(folder, error);
-}
-
-bool isRefused(char option)
+bool rlcOptionIsRefused(char option)
 {
     return option == 'A' || (option >= 'C' && option <= 'F');
 }
@@ -64,13 +52,13 @@ void execRlc(Engine& engine, PackagesState& state)
 {
     StatementOperands in(engine);
     const char option = in.option();
-    if (isRefused(option) && refusedInRestrictedMode(engine))
+    if (rlcOptionIsRefused(option) && refusedInRestrictedMode(engine))
         return;
     switch (option) {
     case 'A':
         if (const auto target = in.textVariable()) {
             const auto common = commonFolder(engine);
-            makeFolder(common);
+            base::makeFolder(common);
             in.storeText(*target, pathText(common));
         }
         break;
@@ -79,7 +67,7 @@ void execRlc(Engine& engine, PackagesState& state)
         if (!name)
             return;
         const auto folder = resourceFolder(engine, *name);
-        const bool found = folder && pathExists(*folder);
+        const bool found = folder && base::pathExists(*folder);
         if (option == 'G')
             state.selectedResourceFolder = found ? pathText(*folder) : std::string();
         in.storeNumber(found ? 1 : 0);
@@ -93,16 +81,16 @@ void execRlc(Engine& engine, PackagesState& state)
         if (!folder)
             return;
         if (option == 'C') {
-            makeFolder(*folder);
+            base::makeFolder(*folder);
         } else if (option == 'D') {
             removeWholeFolder(engine, *folder);
             std::error_code error;
             const auto archive = archiveOf(*folder);
             if (fs::is_regular_file(archive, error))
                 fs::remove(archive, error);
-        } else if (pathExists(*folder)) {
+        } else if (base::pathExists(*folder)) {
             removeWholeFolder(engine, *folder);
-            makeFolder(*folder);
+            base::makeFolder(*folder);
         }
         break;
     }
@@ -113,14 +101,14 @@ void execRlc(Engine& engine, PackagesState& state)
             return;
         const auto folder = resourceFolder(engine, *name);
         int count = 0;
-        if (folder && *mode == 0 && pathExists(*folder)) {
+        if (folder && *mode == 0 && base::pathExists(*folder)) {
             std::error_code error;
             fs::remove(archiveOf(*folder), error);
             count = base::zim::writeArchive(*folder, archiveOf(*folder)).written;
         } else if (folder && *mode == 1 && scriptFileExists(archiveOf(*folder))) {
             const auto archive = archiveOf(*folder);
             removeWholeFolder(engine, *folder);
-            makeFolder(*folder);
+            base::makeFolder(*folder);
             std::error_code error;
             if (fs::is_directory(*folder, error))
                 count = base::zim::extractArchive(archive, *folder).unpacked;

@@ -5,6 +5,8 @@
 
 #include "kiv/engine/micro_base.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,11 @@ namespace kiv {
 class Engine;
 
 namespace micro {
+
+// The highest base number a program can name.
+constexpr std::int64_t lastBase = 255;
+// A record number that stands for every record.
+constexpr std::int64_t anyRecord = std::numeric_limits<std::int32_t>::max();
 
 int baseCount(const std::vector<MicroBase>& bases);
 // The base numbered n, or nothing when n is not 1 to count.

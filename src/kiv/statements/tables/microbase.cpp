@@ -50,10 +50,8 @@ namespace {
 
 using namespace micro;
 
-constexpr std::int64_t lastBase = 255;
 // The most records one array can be given at once; a larger size cannot be had.
 constexpr std::int64_t maxRecords = 1 << 20;
-constexpr std::int64_t anyRecord = std::numeric_limits<std::int32_t>::max();
 
 template <typename T>
 void recreate(std::vector<T>& records, std::int64_t size)

@@ -21,7 +21,6 @@ namespace {
 
 using namespace micro;
 
-constexpr std::int64_t lastBase = 255;
 // A compressed text expands to at most what a text of the engine can hold.
 constexpr std::size_t maxExpandedText = 1 << 26;
 

@@ -16,8 +16,6 @@ namespace {
 
 using namespace micro;
 
-constexpr std::int64_t lastBase = 255;
-constexpr std::int64_t anyRecord = std::numeric_limits<std::int32_t>::max();
 
 // Records 1 to n in order; equal records keep their order in both directions.
 void sortTexts(std::vector<std::string>& records, bool descending)

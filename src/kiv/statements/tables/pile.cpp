@@ -84,7 +84,7 @@ void setCount(PileState& pile, List<T> list, int n)
     list.count = n;
 }
 
-bool textMatches(int mode, const std::string& slot, const std::string& sought)
+bool slotTextMatches(int mode, const std::string& slot, const std::string& sought)
 {
     const bool fold = mode == 2 || mode == 3 || mode == 5 || mode == 7;
     const std::string a = fold ? base::lowerCase(slot) : slot;
@@ -97,7 +97,7 @@ bool textMatches(int mode, const std::string& slot, const std::string& sought)
     }
 }
 
-bool numberMatches(int mode, double slot, double value)
+bool slotNumberMatches(int mode, double slot, double value)
 {
     switch (mode) {
     case 0: return slot == value;
@@ -306,7 +306,7 @@ void execPile(Engine& engine, TablesState& state)
         int found = 0;
         if (pile.capacity > 0 && pile.numberCount > 0)
             for (std::int64_t p = *start; p <= pile.numberCount && found == 0; ++p)
-                if (numberMatches(static_cast<int>(*mode), at(pile.numbers, p), *value))
+                if (slotNumberMatches(static_cast<int>(*mode), at(pile.numbers, p), *value))
                     found = static_cast<int>(p);
         in.storeNumber(found);
         break;
@@ -320,7 +320,7 @@ void execPile(Engine& engine, TablesState& state)
         int found = 0;
         if (pile.capacity > 0 && pile.textCount > 0)
             for (std::int64_t p = *start; p <= pile.textCount && found == 0; ++p)
-                if (textMatches(static_cast<int>(*mode), at(pile.texts, p), *sought))
+                if (slotTextMatches(static_cast<int>(*mode), at(pile.texts, p), *sought))
                     found = static_cast<int>(p);
         in.storeNumber(found);
         break;
