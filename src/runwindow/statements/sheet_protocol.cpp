@@ -210,4 +210,9 @@ std::int32_t toInt32(double value)
     return static_cast<std::int32_t>(whole);
 }
 
+int clampedInt(double value, double low, double high)
+{
+    return static_cast<int>(kiv::ClampValue(value, low, high));
+}
+
 }

@@ -81,5 +81,7 @@ double truncated(double value);
 double rounded(double value);
 // A 32-bit integer: a value outside the signed 32-bit range gives 0.
 std::int32_t toInt32(double value);
+// A whole number held between whole bounds, truncated toward zero; NaN gives low.
+int clampedInt(double value, double low, double high);
 
 }

@@ -17,11 +17,6 @@ namespace runwindow {
 namespace {
 
 // A number as a 32-bit integer after its clamp.
-double clamped(double value, double low, double high)
-{
-    return toInt32(kiv::ClampValue(value, low, high));
-}
-
 struct Button : SheetStatement {
     // The icon of an image list: 0 the host window's small icons, 1 its large ones, 2 and up the
     // run window's image lists ImageL, which hold no pictures here. An empty list changes nothing.
@@ -32,17 +27,17 @@ struct Button : SheetStatement {
             return;
         forms::Control* button = element((*a)[0]);
         const int highest = window.controlUpperBound("ImageL");
-        const int source = static_cast<int>(clamped((*a)[1], 0, highest + 2));
+        const int source = static_cast<int>(clampedInt((*a)[1], 0, highest + 2));
         const common::ImageList* list = source == 0 ? &common::frmTol::instance().ImageList1
             : source == 1                         ? &common::frmTol::instance().ImageList3
                                                   : nullptr;
         if (!list || list->count() == 0)
             return;
-        const int index = std::min(static_cast<int>(clamped((*a)[2], 1, 65535)), list->count());
+        const int index = std::min(static_cast<int>(clampedInt((*a)[2], 1, 65535)), list->count());
         setProperty(button, "IconSize", list->imageSize().height());
         if (auto* b = dynamic_cast<controls::IsButton*>(button))
             b->setIcon(list->ListImages(index).toImage());
-        setProperty(button, "IconAlign", clamped((*a)[3], 0, 4));
+        setProperty(button, "IconAlign", clampedInt((*a)[3], 0, 4));
     }
 
     void create()
@@ -52,7 +47,7 @@ struct Button : SheetStatement {
             return;
         const auto& p = *a;
         forms::Control* button = element(p[0]);
-        const double style = clamped(p[5], 0, 10);
+        const double style = clampedInt(p[5], 0, 10);
         setProperty(button, "Left", toInt32(placedX(window, layer, p[1])));
         setProperty(button, "Top", toInt32(p[2]));
         setProperty(button, "Width", toInt32(p[3]));
@@ -70,7 +65,7 @@ struct Button : SheetStatement {
             return;
         setProperty(button, "FontColor", toInt32((*colours)[0]));
         setProperty(button, "FontHighlightColor", toInt32((*colours)[1]));
-        setProperty(button, "FontSize", clamped((*colours)[2], 6, 200));
+        setProperty(button, "FontSize", clampedInt((*colours)[2], 6, 200));
         const auto caption = io.text();
         if (!caption)
             return;
@@ -99,7 +94,7 @@ struct Button : SheetStatement {
     void setFlag(std::string_view property)
     {
         if (const auto a = io.numbers(2, true))
-            setProperty(element((*a)[0]), property, clamped((*a)[1], 0, 1) == 1);
+            setProperty(element((*a)[0]), property, clampedInt((*a)[1], 0, 1) == 1);
     }
 
     void run(char option)
@@ -112,7 +107,7 @@ struct Button : SheetStatement {
         case 'E': storeFlag("Enabled"); return;
         case 'F':
             if (const auto a = io.numbers(2, true))
-                zOrder(element((*a)[0]), clamped((*a)[1], 0, 1) == 1 ? 0 : 1);
+                zOrder(element((*a)[0]), clampedInt((*a)[1], 0, 1) == 1 ? 0 : 1);
             return;
         case 'G': placeElement(); return;
         case 'H': storeElementPlace(); return;

@@ -14,11 +14,6 @@ namespace {
 constexpr int sheetFrames = 71;
 constexpr int fixedFrames = 72;
 
-double clamped(double value, double low, double high)
-{
-    return kiv::ClampValue(value, low, high);
-}
-
 struct FrameStatement : SheetStatement {
     void create()
     {
@@ -28,8 +23,8 @@ struct FrameStatement : SheetStatement {
         const auto& p = *a;
         forms::Control* frame = element(p[0]);
         place(window, layer, frame, p, 1);
-        setProperty(frame, "BorderStyle", clamped(p[5], 0, 1));
-        setProperty(frame, "Appearance", clamped(p[6], 0, 1));
+        setProperty(frame, "BorderStyle", kiv::ClampValue(p[5], 0, 1));
+        setProperty(frame, "Appearance", kiv::ClampValue(p[6], 0, 1));
         setProperty(frame, "BackColor", toInt32(p[7]));
         setProperty(frame, "ForeColor", toInt32(p[8]));
         const auto font = io.text();
@@ -39,7 +34,7 @@ struct FrameStatement : SheetStatement {
         const auto size = io.number();
         if (!size)
             return;
-        setProperty(frame, "FontSize", clamped(truncated(*size), 6, 30));
+        setProperty(frame, "FontSize", kiv::ClampValue(truncated(*size), 6, 30));
         const auto caption = io.text();
         if (!caption)
             return;

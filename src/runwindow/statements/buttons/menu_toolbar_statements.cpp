@@ -20,11 +20,6 @@ constexpr int fixedMenuToolbars = kind::LLToolb;
 constexpr int buttonCount = 20;
 constexpr int entryCount = 20;
 
-int clampedInt(double value, int low, int high)
-{
-    return static_cast<int>(kiv::ClampValue(truncated(value), low, high));
-}
-
 controls::Toolbar::Entry clearedEntry()
 {
     return { "a", "0:0", false, true };

@@ -20,11 +20,6 @@ constexpr int fixedPanels = 74;
 constexpr int borderTwips = 270;
 constexpr double panelColour = 15658734; // 0xEEEEEE
 
-double clamped(double value, double low, double high)
-{
-    return kiv::ClampValue(value, low, high);
-}
-
 struct PanelStatement : SheetStatement {
     void create()
     {
@@ -33,10 +28,10 @@ struct PanelStatement : SheetStatement {
             return;
         const auto& p = *a;
         forms::Control* panel = element(p[0]);
-        setProperty(panel, "MDCad", clamped(p[2], 0, 2));
-        setProperty(panel, "Transparence", clamped(p[3], 0, 1));
+        setProperty(panel, "MDCad", kiv::ClampValue(p[2], 0, 2));
+        setProperty(panel, "Transparence", kiv::ClampValue(p[3], 0, 1));
         place(window, layer, panel, p, 4);
-        setProperty(panel, "TypeCadre", clamped(p[1], 0, 39));
+        setProperty(panel, "TypeCadre", kiv::ClampValue(p[1], 0, 39));
         zOrder(panel, 0);
         setProperty(panel, "Visible", true);
     }
@@ -44,7 +39,7 @@ struct PanelStatement : SheetStatement {
     void show()
     {
         if (const auto a = io.numbers(2, true))
-            setProperty(element((*a)[0]), "Visible", clamped((*a)[1], 0, 1) == 1);
+            setProperty(element((*a)[0]), "Visible", kiv::ClampValue((*a)[1], 0, 1) == 1);
     }
 
     void innerArea()
@@ -68,8 +63,8 @@ struct PanelStatement : SheetStatement {
             return;
         forms::Control* panel = element((*a)[0]);
         const double high = numberProperty(panel, "Width") - 30;
-        const double tab = high < 40 ? ((*a)[1] < 40 ? 40 : high) : clamped((*a)[1], 40, high);
-        const double align = clamped((*a)[2], 0, 2);
+        const double tab = high < 40 ? ((*a)[1] < 40 ? 40 : high) : kiv::ClampValue((*a)[1], 40, high);
+        const double align = kiv::ClampValue((*a)[2], 0, 2);
         const auto caption = io.text();
         if (!caption)
             return;

@@ -25,11 +25,6 @@ constexpr int maxTabs = 32;
 constexpr std::array<std::string_view, 8> colourNames { "BackColor", "DarkColor3D", "HighlightColor3D",
     "LowlightColor3D", "SelectedTabColor", "SelectedTextColor", "TabColor", "TextColor" };
 
-int clampedInt(double value, int low, int high)
-{
-    return static_cast<int>(kiv::ClampValue(truncated(value), low, high));
-}
-
 std::vector<TabHandlerTable>& handlerTables(RunWindow& window, int kind)
 {
     ControlSideArrays& sides = window.pool().sideArrays();

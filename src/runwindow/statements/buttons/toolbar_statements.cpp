@@ -24,11 +24,6 @@ constexpr int sheetToolbars = kind::Toolb;
 constexpr int fixedToolbars = kind::fToolb;
 constexpr int imageListKind = 78; // ImageL
 
-int clampedInt(double value, int low, int high)
-{
-    return static_cast<int>(kiv::ClampValue(truncated(value), low, high));
-}
-
 std::string tagText(double key, double argument)
 {
     return formatHandlerTag(static_cast<std::int64_t>(truncated(key)), static_cast<std::int64_t>(truncated(argument)));

@@ -16,8 +16,6 @@ namespace {
 
 constexpr double highestPosition = 65535;
 
-int clampedInt(double value, double low, double high) { return static_cast<int>(kiv::ClampValue(value, low, high)); }
-
 // An icon number the list holds: a 16-bit one.
 std::optional<std::int16_t> iconNumber(double value)
 {

@@ -22,11 +22,6 @@ namespace runwindow {
 
 namespace {
 
-int clamped(double v, int low, int high)
-{
-    return static_cast<int>(std::clamp(v, static_cast<double>(low), static_cast<double>(high)));
-}
-
 std::string lowerEnding(const std::string& path)
 {
     std::string end = path.size() < 4 ? path : path.substr(path.size() - 4);
@@ -48,7 +43,7 @@ struct Image {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return clamped(*n, 0, high);
+        return clampedInt(*n, 0, high);
     }
 
     // A picture file's path as the statements give it: trimmed; the path to load through the resolver.
@@ -62,10 +57,10 @@ struct Image {
         const auto v = io.numbers(9, true);
         if (!v)
             return;
-        const int n = clamped((*v)[0], 0, 19);
+        const int n = clampedInt((*v)[0], 0, 19);
         forms::PictureBox* frame = pictureFrame(window, n);
-        frame->setProperty("Appearance", clamped((*v)[5], 0, 1));
-        frame->setProperty("BorderStyle", clamped((*v)[6], 0, 1));
+        frame->setProperty("Appearance", clampedInt((*v)[5], 0, 1));
+        frame->setProperty("BorderStyle", clampedInt((*v)[6], 0, 1));
         frame->setProperty("AutoSize", (*v)[7] == 1);
         frame->setBackColor(static_cast<gfx::Rgb>(toInt32((*v)[8])));
         frame->setProperty("Left", (*v)[1] + pageOffset(n));
@@ -89,7 +84,7 @@ struct Image {
         const auto v = io.numbers(5, true);
         if (!v)
             return;
-        const int n = clamped((*v)[0], 0, 24);
+        const int n = clampedInt((*v)[0], 0, 24);
         forms::PictureBox* frame = pictureFrame(window, n);
         if (frame->property("Width").toInt() != static_cast<int>((*v)[3]) || frame->property("Height").toInt() != static_cast<int>((*v)[4]))
             frame->setPicture(QImage());
@@ -117,7 +112,7 @@ struct Image {
         const auto v = io.numbers(2, true);
         if (!v)
             return std::nullopt;
-        return std::pair(pictureTarget(window, clamped((*v)[0], 0, highTarget)), (*v)[1]);
+        return std::pair(pictureTarget(window, clampedInt((*v)[0], 0, highTarget)), (*v)[1]);
     }
 
     void save()
@@ -130,8 +125,8 @@ struct Image {
         const auto text = io.text();
         if (!text)
             return;
-        const int n = clamped((*v)[0], 0, 25);
-        int format = clamped((*v)[1], 0, 5);
+        const int n = clampedInt((*v)[0], 0, 25);
+        int format = clampedInt((*v)[1], 0, 5);
         const std::string path = kiv::trimSpaces(*text);
         if (path.empty())
             return;
@@ -194,8 +189,8 @@ struct Image {
         const auto v = io.numbers(2, true);
         if (!v)
             return;
-        const bool shown = clamped((*v)[1], 0, 1) == 1;
-        for (int n = clamped((*v)[0], 0, 19); n <= 19; ++n)
+        const bool shown = clampedInt((*v)[1], 0, 1) == 1;
+        for (int n = clampedInt((*v)[0], 0, 19); n <= 19; ++n)
             if (pictureFrame(window, n)->isShownFlag() == shown) {
                 io.storeNumber(n);
                 return;
@@ -216,10 +211,10 @@ struct Image {
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
-        forms::PictureBox* t = pictureTarget(window, clamped((*v)[0], 0, 25));
+        forms::PictureBox* t = pictureTarget(window, clampedInt((*v)[0], 0, 25));
         gfx::drawImageFile(t->surface().image(), gfx::resolvePicturePath(file, tempFolder()), static_cast<int>((*v)[1]),
-            static_cast<int>((*v)[2]), static_cast<int>((*v)[3]), static_cast<int>((*v)[4]), clamped((*v)[5], 0, 100) / 100.0,
-            clamped((*v)[6], 0, 360));
+            static_cast<int>((*v)[2]), static_cast<int>((*v)[3]), static_cast<int>((*v)[4]), clampedInt((*v)[5], 0, 100) / 100.0,
+            clampedInt((*v)[6], 0, 360));
         t->update();
     }
 
@@ -243,7 +238,7 @@ struct Image {
         const auto v = io.numbers(2, true);
         if (!v)
             return;
-        const int n = clamped((*v)[0], 0, 24), m = clamped((*v)[1], 0, 24);
+        const int n = clampedInt((*v)[0], 0, 24), m = clampedInt((*v)[1], 0, 24);
         if (m == n)
             return;
         forms::PictureBox* from = pictureFrame(window, n);
@@ -267,7 +262,7 @@ struct Image {
             return;
         case 'F':
             if (const auto v = targetAndValue(24))
-                zOrder(v->first, clamped(v->second, 0, 1));
+                zOrder(v->first, clampedInt(v->second, 0, 1));
             return;
         case 'G':
             if (const auto v = targetAndValue(25))
@@ -279,18 +274,17 @@ struct Image {
             return;
         case 'I':
             if (const auto v = targetAndValue(25))
-                v->first->setProperty("Appearance", clamped(v->second, 0, 1));
+                v->first->setProperty("Appearance", clampedInt(v->second, 0, 1));
             return;
         case 'J':
             if (const auto v = targetAndValue(25))
-                v->first->setProperty("BorderStyle", clamped(v->second, 0, 1));
+                v->first->setProperty("BorderStyle", clampedInt(v->second, 0, 1));
             return;
         case 'K':
             if (const auto v = io.numbers(2, true)) {
-                constexpr int vignetteKind = 2;
-                const int m = clamped((*v)[1], 0, std::max<int>(window.pool().upperBoundOfKind(vignetteKind), 0));
-                if (const auto* thumbnail = qobject_cast<const forms::Image*>(window.element(vignetteKind, m)))
-                    pictureFrame(window, clamped((*v)[0], 0, 24))->setPicture(thumbnail->picture());
+                const int m = clampedInt((*v)[1], 0, std::max<int>(window.pool().upperBoundOfKind(kind::Vignette), 0));
+                if (const auto* thumbnail = qobject_cast<const forms::Image*>(window.element(kind::Vignette, m)))
+                    pictureFrame(window, clampedInt((*v)[0], 0, 24))->setPicture(thumbnail->picture());
             }
             return;
         case 'L': save(); return;
@@ -301,14 +295,14 @@ struct Image {
         case 'Q': copyImage(); return;
         case 'R':
             if (const auto v = io.numbers(3, true))
-                bindHandlerTag(pictureFrame(window, clamped((*v)[0], 0, 24)), (*v)[1], (*v)[2]);
+                bindHandlerTag(pictureFrame(window, clampedInt((*v)[0], 0, 24)), (*v)[1], (*v)[2]);
             return;
         case 'S':
             if (const auto n = target(24))
                 storeHandlerTag(io, pictureFrame(window, *n));
             return;
         case 'T':
-            if (const auto v = targetAndValue(24); v && clamped(v->second, 0, 1) == 1)
+            if (const auto v = targetAndValue(24); v && clampedInt(v->second, 0, 1) == 1)
                 runHandlerTag(io, v->first);
             return;
         case 'U': print(); return;
@@ -321,7 +315,7 @@ struct Image {
             return;
         case 'W':
             if (const auto v = targetAndValue(24))
-                v->first->setProperty("AutoSize", clamped(v->second, 0, 1) == 1);
+                v->first->setProperty("AutoSize", clampedInt(v->second, 0, 1) == 1);
             return;
         case 'X':
             if (const auto n = target(24))
@@ -329,7 +323,7 @@ struct Image {
             return;
         case 'Y':
             if (const auto v = targetAndValue(24))
-                v->first->setProperty("AutoRedraw", clamped(v->second, 0, 1) == 1);
+                v->first->setProperty("AutoRedraw", clampedInt(v->second, 0, 1) == 1);
             return;
         case 'Z':
             if (const auto n = target(24))

@@ -16,11 +16,6 @@ namespace runwindow {
 
 namespace {
 
-int clamped(double v, int low, int high)
-{
-    return static_cast<int>(std::clamp(v, static_cast<double>(low), static_cast<double>(high)));
-}
-
 // Decoration lines: Line1 and Line2 the cross-hair, Line3 to Line6 the guides.
 constexpr int crossLines[] = { 1, 2 };
 constexpr int guideLines[] = { 3, 4, 5, 6 };
@@ -39,7 +34,7 @@ struct ImageX {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return clamped(std::trunc(*n), low, high);
+        return clampedInt(std::trunc(*n), low, high);
     }
 
     void store(std::initializer_list<double> values)
@@ -63,7 +58,7 @@ struct ImageX {
         const auto v = operands(3);
         if (!v)
             return;
-        const int f = clamped((*v)[0], 0, 25);
+        const int f = clampedInt((*v)[0], 0, 25);
         forms::Control* s = shape(f);
         const auto [w, h] = room(f);
         const double left = numberProperty(s, "Left") - (f == sheetTarget ? pageOffset() : 0);
@@ -78,7 +73,7 @@ struct ImageX {
         const auto v = operands(3);
         if (!v)
             return;
-        const int f = clamped((*v)[0], 0, 25);
+        const int f = clampedInt((*v)[0], 0, 25);
         forms::Control* s = shape(f);
         const auto [w, h] = room(f);
         const double x = kiv::ClampValue((*v)[1], 0, w - numberProperty(s, "Width"));
@@ -106,10 +101,10 @@ struct ImageX {
         const auto v = operands(3);
         if (!v)
             return;
-        const auto f = static_cast<std::size_t>(clamped((*v)[0], 0, 25));
-        state.endHandlers[f] = static_cast<std::int16_t>(clamped((*v)[1], 10, 640) / 10 * 10);
+        const auto f = static_cast<std::size_t>(clampedInt((*v)[0], 0, 25));
+        state.endHandlers[f] = static_cast<std::int16_t>(clampedInt((*v)[1], 10, 640) / 10 * 10);
         // Arguments above 32767 wrap to 16 bits, as the run window passes them on.
-        state.endHandlers[f + selectionCount] = static_cast<std::int16_t>(clamped((*v)[2], 0, 65535));
+        state.endHandlers[f + selectionCount] = static_cast<std::int16_t>(clampedInt((*v)[2], 0, 65535));
     }
 
     // f 0..24 and one more operand.
@@ -118,7 +113,7 @@ struct ImageX {
         const auto v = operands(2);
         if (!v)
             return std::nullopt;
-        return std::pair(clamped((*v)[0], 0, 24), (*v)[1]);
+        return std::pair(clampedInt((*v)[0], 0, 24), (*v)[1]);
     }
 
     template <std::size_t N>
@@ -134,7 +129,7 @@ struct ImageX {
         if (!v)
             return;
         const auto [f, flag] = *v;
-        if (clamped(flag, 0, 1) == 0) {
+        if (clampedInt(flag, 0, 1) == 0) {
             setOnLines(f, crossLines, "Visible", false);
             return;
         }
@@ -150,7 +145,7 @@ struct ImageX {
         const auto v = operands(3);
         if (!v)
             return;
-        const int f = clamped((*v)[0], 0, 24);
+        const int f = clampedInt((*v)[0], 0, 24);
         const auto [w, h] = room(f);
         const double width = std::trunc(w), height = std::trunc(h);
         const double x = kiv::ClampValue((*v)[1], 0, width), y = kiv::ClampValue((*v)[2], 0, height);
@@ -164,7 +159,7 @@ struct ImageX {
         if (!v)
             return;
         const auto [f, value] = *v;
-        const int mode = clamped(value, 0, 2);
+        const int mode = clampedInt(value, 0, 2);
         state.guidesFollow = mode == 2 ? 1 : 0;
         if (mode == 2)
             layGuidesAlongSelection(window, f);
@@ -176,7 +171,7 @@ struct ImageX {
         const auto v = io.numbers(6, false);
         if (!v)
             return;
-        const int f = clamped(std::trunc((*v)[0]), 0, 24), k = clamped(std::trunc((*v)[1]), 0, 3);
+        const int f = clampedInt(std::trunc((*v)[0]), 0, 24), k = clampedInt(std::trunc((*v)[1]), 0, 3);
         setLine(frameLine(window, k + 3, f), (*v)[2], (*v)[3], (*v)[4], (*v)[5]);
     }
 
@@ -193,7 +188,7 @@ struct ImageX {
         switch (option) {
         case 'A':
             if (const auto v = operands(2))
-                setProperty(shape(clamped((*v)[0], 0, 25)), "Visible", clamped((*v)[1], 0, 1) == 1);
+                setProperty(shape(clampedInt((*v)[0], 0, 25)), "Visible", clampedInt((*v)[1], 0, 1) == 1);
             return;
         case 'B':
             if (const auto f = single(0, 25))
@@ -212,7 +207,7 @@ struct ImageX {
             return;
         case 'G':
             if (const auto v = operands(2))
-                setProperty(shape(clamped((*v)[0], 0, 25)), "FillStyle", clamped((*v)[1], 0, 1) == 1 ? 0 : 1);
+                setProperty(shape(clampedInt((*v)[0], 0, 25)), "FillStyle", clampedInt((*v)[1], 0, 1) == 1 ? 0 : 1);
             return;
         case 'H':
             if (const auto f = single(0, 25))
@@ -253,7 +248,7 @@ struct ImageX {
         case 'S': moveCrossHair(); return;
         case 'T':
             if (const auto v = frameAndValue()) {
-                const int style = clamped(v->second, 0, 6);
+                const int style = clampedInt(v->second, 0, 6);
                 setOnLines(v->first, crossLines, "BorderStyle", style);
                 setProperty(shape(v->first), "BorderStyle", style);
             }
@@ -265,12 +260,12 @@ struct ImageX {
             return;
         case 'W':
             if (const auto v = frameAndValue())
-                setOnLines(v->first, guideLines, "BorderStyle", clamped(v->second, 0, 6));
+                setOnLines(v->first, guideLines, "BorderStyle", clampedInt(v->second, 0, 6));
             return;
         case 'X': setGuide(); return;
         case 'Y':
             if (const auto v = operands(2)) {
-                const forms::Control* line = frameLine(window, clamped((*v)[1], 0, 3) + 3, clamped((*v)[0], 0, 24));
+                const forms::Control* line = frameLine(window, clampedInt((*v)[1], 0, 3) + 3, clampedInt((*v)[0], 0, 24));
                 store({ numberProperty(line, "X1"), numberProperty(line, "Y1"), numberProperty(line, "X2"),
                     numberProperty(line, "Y2") });
             }

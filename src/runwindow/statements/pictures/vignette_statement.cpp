@@ -18,13 +18,6 @@ namespace runwindow {
 
 namespace {
 
-constexpr int vignetteKind = 2;
-
-int clamped(double v, double low, double high)
-{
-    return static_cast<int>(std::clamp(v, low, high));
-}
-
 struct Vignette {
     StatementIo& io;
     RunWindow& window;
@@ -34,8 +27,8 @@ struct Vignette {
     // Thumbnail n made to exist (n clamped to 0..127).
     forms::Image* thumbnail(double n)
     {
-        const int index = window.ensureElement(vignetteKind, static_cast<int>(n));
-        return qobject_cast<forms::Image*>(window.element(vignetteKind, index));
+        const int index = window.ensureElement(kind::Vignette, static_cast<int>(n));
+        return qobject_cast<forms::Image*>(window.element(kind::Vignette, index));
     }
 
     std::optional<forms::Image*> alone()
@@ -138,7 +131,7 @@ struct Vignette {
         case 'F': case 'G': case 'H': case 'I':
             if (const auto v = io.numbers(2, true))
                 if (forms::Image* t = thumbnail((*v)[0])) {
-                    const int value = clamped((*v)[1], 0, 1);
+                    const int value = clampedInt((*v)[1], 0, 1);
                     if (option == 'F') zOrder(t, value);
                     else if (option == 'G') t->setProperty("Appearance", value);
                     else if (option == 'H') t->setProperty("BorderStyle", value);
@@ -162,11 +155,11 @@ struct Vignette {
             return;
         case 'M':
             if (const auto v = io.numbers(2, true)) {
-                const int start = window.ensureElement(vignetteKind, static_cast<int>((*v)[0]));
-                const bool shown = clamped((*v)[1], 0, 1) == 1;
-                const int last = window.pool().upperBoundOfKind(vignetteKind);
+                const int start = window.ensureElement(kind::Vignette, static_cast<int>((*v)[0]));
+                const bool shown = clampedInt((*v)[1], 0, 1) == 1;
+                const int last = window.pool().upperBoundOfKind(kind::Vignette);
                 for (int n = start; n <= last; ++n)
-                    if (const forms::Control* t = window.element(vignetteKind, n); t && t->isShownFlag() == shown) {
+                    if (const forms::Control* t = window.element(kind::Vignette, n); t && t->isShownFlag() == shown) {
                         io.storeNumber(n);
                         return;
                     }
@@ -184,7 +177,7 @@ struct Vignette {
         case 'O':
             if (const auto v = io.numbers(2, true)) {
                 forms::Image* t = thumbnail((*v)[0]);
-                forms::PictureBox* frame = pictureFrame(window, clamped((*v)[1], 0, 24));
+                forms::PictureBox* frame = pictureFrame(window, clampedInt((*v)[1], 0, 24));
                 frame->surface().keepImageAsPicture();
                 if (t)
                     t->setPicture(frame->picture());

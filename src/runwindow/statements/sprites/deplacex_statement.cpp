@@ -13,11 +13,6 @@ namespace runwindow {
 
 namespace {
 
-int clamped(double v, double low, double high)
-{
-    return static_cast<int>(std::clamp(v, low, high));
-}
-
 struct Deplacex {
     StatementIo& io;
     RunWindow& window;
@@ -37,16 +32,16 @@ struct Deplacex {
         if (!v)
             return;
         const auto& a = *v;
-        const bool commit = clamped(a[0], 0, 1) == 1;
-        const int kind = clamped(a[1], 0, 2);
-        const int index = clamped(a[2], 0, kind == 1 ? 24 : std::max(objectCount(window, kind) - 1, 0));
+        const bool commit = clampedInt(a[0], 0, 1) == 1;
+        const int kind = clampedInt(a[1], 0, 2);
+        const int index = clampedInt(a[2], 0, kind == 1 ? 24 : std::max(objectCount(window, kind) - 1, 0));
         const int dx = toInt32(a[3]), dy = toInt32(a[4]);
         const std::size_t k = repeated ? 6 : 5;
-        const int key = clamped(a[k], 0, 640) / 10 * 10;
-        const int argument = clamped(a[k + 1], 0, 65535);
+        const int key = clampedInt(a[k], 0, 640) / 10 * 10;
+        const int argument = clampedInt(a[k + 1], 0, 65535);
         int result = moveObject(window, false, kind, commit, index, dx, dy);
         if (repeated) {
-            const int delay = clamped(a[5], 1, 1000);
+            const int delay = clampedInt(a[5], 1, 1000);
             // Until a move is blocked, or the run has ended meanwhile.
             while (result == 0 && !window.runFailedOrStopped()) {
                 window.pumpMessages();
@@ -84,21 +79,21 @@ struct Deplacex {
         switch (option) {
         case 'A':
             if (const auto on = io.number())
-                m.dragEnabled = clamped(*on, 0, 1);
+                m.dragEnabled = clampedInt(*on, 0, 1);
             return;
         case 'B': io.storeNumber(m.dragEnabled); return;
         case 'C':
             if (const auto mode = io.number())
-                m.dragMode = clamped(*mode, 0, 2);
+                m.dragMode = clampedInt(*mode, 0, 2);
             return;
         case 'D': io.storeNumber(m.dragMode); return;
         case 'E':
             if (const auto v = io.numbers(5, true))
-                setMoveBounds(window, clamped((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
+                setMoveBounds(window, clampedInt((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
             return;
         case 'F':
             if (const auto which = io.number()) {
-                const bool sprites = clamped(*which, 0, 1) == 1;
+                const bool sprites = clampedInt(*which, 0, 1) == 1;
                 const int offset = sprites ? 0 : window.pages().pageOffset;
                 const DragSetting first = sprites ? SpriteBoundsLeft : BoundsLeft;
                 const auto at = [&](int i) { return double(m.values[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)]); };
@@ -114,7 +109,7 @@ struct Deplacex {
         case 'H': store({ double(m[SnapX]), double(m[SnapY]) }); return;
         case 'I':
             if (const auto mode = io.number())
-                m[CollisionMode] = clamped(*mode, 0, 2);
+                m[CollisionMode] = clampedInt(*mode, 0, 2);
             return;
         case 'J': io.storeNumber(m[CollisionMode]); return;
         case 'K': store({ double(m[LastMovedCode]), double(m[LastMovedIndex]) }); return;

@@ -15,11 +15,6 @@ namespace runwindow {
 
 namespace {
 
-int clamped(double v, double low, double high)
-{
-    return static_cast<int>(std::clamp(v, low, high));
-}
-
 struct Interruption {
     StatementIo& io;
     RunWindow& window;
@@ -40,7 +35,7 @@ struct Interruption {
         const auto v = io.numbers(count, true);
         if (!v)
             return std::nullopt;
-        return std::pair(clamped((*v)[0], 0, 31), *v);
+        return std::pair(clampedInt((*v)[0], 0, 31), *v);
     }
 
     // The sprite of slot s when the slot moves a usable sprite.
@@ -59,19 +54,19 @@ struct Interruption {
         const auto& [s, a] = *v;
         p.at(s, SlotEnabled) = 0;
         p.at(s, AlternateFlag) = 0;
-        const int kind = clamped(a[1], 0, 3);
+        const int kind = clampedInt(a[1], 0, 3);
         p.at(s, TargetKind) = kind;
         if (kind == 3) {
-            const int n = clamped(a[2], 1, 255);
+            const int n = clampedInt(a[2], 1, 255);
             if (n > objectCount(window, 3))
                 return;
             p.at(s, TargetIndex) = n;
         } else {
-            p.at(s, TargetIndex) = clamped(a[2], 0, kind == 1 ? 24 : std::max(objectCount(window, kind) - 1, 0));
+            p.at(s, TargetIndex) = clampedInt(a[2], 0, kind == 1 ? 24 : std::max(objectCount(window, kind) - 1, 0));
         }
         p.at(s, StepX) = toInt32(a[3]);
         p.at(s, StepY) = toInt32(a[4]);
-        p.at(s, StopAction) = clamped(a[5], 0, 6);
+        p.at(s, StopAction) = clampedInt(a[5], 0, 6);
         p.at(s, SlotProcedureKey) = toInt32(a[6]);
         p.at(s, SlotProcedureArgument) = toInt32(a[7]);
     }
@@ -86,15 +81,15 @@ struct Interruption {
         if (!sprite)
             return;
         const int count = spriteFamily(window).entries[static_cast<std::size_t>(p.at(s, TargetIndex))].cellCount;
-        const int first = clamped(a[1], 0, count);
-        const int last = clamped(a[2], first, std::max(first, count));
+        const int first = clampedInt(a[1], 0, count);
+        const int last = clampedInt(a[2], first, std::max(first, count));
         if (first == last) {
             p.at(s, FirstCell) = p.at(s, LastCell) = p.at(s, CurrentCell) = p.at(s, CellMode) = 0;
         } else {
             p.at(s, FirstCell) = first + 1;
             p.at(s, LastCell) = last + 1;
             p.at(s, CurrentCell) = first + 1;
-            p.at(s, CellMode) = clamped(a[3], 0, 1);
+            p.at(s, CellMode) = clampedInt(a[3], 0, 1);
         }
         sprite->setCell(first);
     }
@@ -104,12 +99,12 @@ struct Interruption {
         switch (option) {
         case 'A':
             if (const auto on = io.number())
-                timer().setProperty("Enabled", clamped(*on, 0, 1) == 1);
+                timer().setProperty("Enabled", clampedInt(*on, 0, 1) == 1);
             return;
         case 'B': io.storeNumber(timer().property("Enabled").toBool() ? 1 : 0); return;
         case 'C':
             if (const auto ms = io.number())
-                timer().setProperty("Interval", clamped(*ms, 1, 1000));
+                timer().setProperty("Interval", clampedInt(*ms, 1, 1000));
             return;
         case 'D': io.storeNumber(timer().interval()); return;
         case 'E':
@@ -124,7 +119,7 @@ struct Interruption {
         case 'G': define(); return;
         case 'H':
             if (const auto v = slot(2))
-                p.at(v->first, SlotEnabled) = clamped(v->second[1], 0, 1);
+                p.at(v->first, SlotEnabled) = clampedInt(v->second[1], 0, 1);
             return;
         case 'I':
             if (const auto v = slot(3)) {
@@ -148,7 +143,7 @@ struct Interruption {
             return;
         case 'M':
             if (const auto v = slot(2))
-                p.at(v->first, StopAction) = clamped(v->second[1], 0, 6);
+                p.at(v->first, StopAction) = clampedInt(v->second[1], 0, 6);
             return;
         case 'N':
             if (const auto v = slot(1))
@@ -156,7 +151,7 @@ struct Interruption {
             return;
         case 'O':
             if (const auto v = slot(2))
-                p.at(v->first, TickDivider) = clamped(v->second[1], 0, 1000);
+                p.at(v->first, TickDivider) = clampedInt(v->second[1], 0, 1000);
             return;
         case 'P':
             if (const auto v = slot(1))
@@ -204,11 +199,11 @@ struct Interruption {
             return;
         case 'Y':
             if (const auto v = io.numbers(5, true))
-                setMoveBounds(window, clamped((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
+                setMoveBounds(window, clampedInt((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
             return;
         case 'Z':
             if (const auto mode = io.number())
-                moveSettings(window)[CollisionMode] = clamped(*mode, 0, 2);
+                moveSettings(window)[CollisionMode] = clampedInt(*mode, 0, 2);
             return;
         default: return;
         }

@@ -17,8 +17,6 @@ namespace runwindow {
 
 namespace {
 
-constexpr int vignetteKind = 2;
-constexpr int obimageKind = 1;
 
 struct Rect {
     int left, top, width, height;
@@ -32,14 +30,14 @@ forms::Control* controlOf(RunWindow& window, int kind, int index)
 {
     if (kind == 1)
         return pictureFrame(window, index);
-    return window.element(kind == 0 ? vignetteKind : obimageKind, index);
+    return window.element(kind == 0 ? kind::Vignette : kind::Obimage, index);
 }
 
 int familySize(RunWindow& window, int kind)
 {
     if (kind == 1)
         return pictureFrameCount;
-    const int arrayKind = kind == 0 ? vignetteKind : obimageKind;
+    const int arrayKind = kind == 0 ? kind::Vignette : kind::Obimage;
     int n = 0;
     while (window.element(arrayKind, n))
         ++n;

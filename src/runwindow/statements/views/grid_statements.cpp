@@ -30,11 +30,6 @@ constexpr std::array<std::array<const char*, 2>, 5> colourPairs { { { "BackColor
     { "BackColorFixed", "ForeColorFixed" }, { "BackColorSel", "ForeColorSel" }, { "GridColor", "GridColorFixed" },
     { "BackColorBkg", "BackColor" } } };
 
-int clampedInt(double value, double low, double high)
-{
-    return static_cast<int>(kiv::ClampValue(value, low, high));
-}
-
 // Row p deleted (which 0) or an empty row inserted at p (which 1); only the texts move.
 void moveRows(forms::Grid& grid, bool insert, int p)
 {

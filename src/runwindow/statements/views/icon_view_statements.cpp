@@ -18,8 +18,6 @@ namespace {
 constexpr int largeIcons = 0;
 constexpr int listView = 2;
 
-int clampedInt(double value, double low, double high) { return static_cast<int>(kiv::ClampValue(value, low, high)); }
-
 struct IconViewStatement : ListViewFamily {
     void create()
     {

@@ -17,8 +17,6 @@ namespace runwindow {
 
 namespace {
 
-int clampedInt(double value, double low, double high) { return static_cast<int>(kiv::ClampValue(value, low, high)); }
-
 struct ListViewStatement : ListViewFamily {
     void create()
     {

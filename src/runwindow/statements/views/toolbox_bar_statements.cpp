@@ -17,8 +17,6 @@ namespace runwindow {
 
 namespace {
 
-int clampedInt(double value, double low, double high) { return static_cast<int>(kiv::ClampValue(value, low, high)); }
-
 std::vector<ToolboxRecord>& recordsOf(RunWindow& window, int kind)
 {
     return kind == kind::ListB ? window.pool().sideArrays().listB : window.pool().sideArrays().flistB;

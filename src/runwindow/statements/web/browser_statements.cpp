@@ -7,7 +7,6 @@
 #include "runwindow/statements/web/web_controls.h"
 
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/internet_session.h"
 #include "common/window_shape.h"
 #include "forms/control.h"
@@ -43,11 +42,6 @@ std::string& sharedAddress(RunWindow& window)
 QString qt(const std::string& windows1252)
 {
     return forms::toQString(windows1252);
-}
-
-std::string fromQt(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
 }
 
 web::WebView* viewOf(forms::Control* element)
@@ -157,7 +151,7 @@ struct BrowserStatement : SheetStatement {
         web::WebView* view = viewAlone();
         const auto html = view ? view->innerHtml() : std::nullopt;
         if (html)
-            io.storeText(fromQt(*html));
+            io.storeText(forms::fromQString(*html));
         else
             io.storeTextAppended({});
     }
@@ -175,7 +169,7 @@ struct BrowserStatement : SheetStatement {
                 value = view->frameValue(static_cast<int>(kiv::ClampValue((*a)[1], 0, frames - 1)), member);
         }
         if (value)
-            io.storeText(fromQt(*value));
+            io.storeText(forms::fromQString(*value));
         else
             io.storeTextAppended({});
     }

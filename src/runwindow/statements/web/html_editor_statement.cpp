@@ -9,7 +9,6 @@
 #include "base/colour.h"
 #include "base/install_folder.h"
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/window_shape.h"
 #include "forms/control.h"
 #include "kiv/engine/number_text.h"
@@ -35,11 +34,6 @@ const char* const EmptyPage = "<HTML>\r\n<HEAD>\r\n<TITLE>Titre de la page</TITL
 struct EditorFolders {
     std::map<int, std::string> folders;
 };
-
-std::string fromQt(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
-}
 
 struct HtmlEditorStatement : SheetStatement {
     std::map<int, std::string>& folders() { return familyState<EditorFolders>(window, "wysiwyg-folders").folders; }
@@ -152,7 +146,7 @@ struct HtmlEditorStatement : SheetStatement {
             return;
         web::WebView* view = viewOf(*found);
         const auto html = view ? view->documentHtml() : std::nullopt;
-        io.storeText(html ? fromQt(*html) : std::string());
+        io.storeText(html ? forms::fromQString(*html) : std::string());
     }
 
     void loadDocument()

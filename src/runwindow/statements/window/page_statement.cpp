@@ -28,11 +28,6 @@ constexpr int plainBackColour = 0xEDEDED;
 // across runs.
 bool taskbarHidden = false;
 
-int clampedInt(double value, double low, double high)
-{
-    return static_cast<int>(truncated(kiv::ClampValue(truncated(value), low, high)));
-}
-
 QRect screenArea(bool available)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

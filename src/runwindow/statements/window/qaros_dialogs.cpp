@@ -5,6 +5,7 @@
 #include "runwindow/statements/statement_io.h"
 
 #include "base/install_folder.h"
+#include "kiv/engine/number_text.h"
 #include "common/choice_dialog.h"
 #include "common/colour_chooser.h"
 #include "common/file_chooser.h"
@@ -18,11 +19,6 @@
 namespace runwindow {
 
 namespace {
-
-std::string trimmed(const std::string& text)
-{
-    return std::string(trimSpaces(text));
-}
 
 std::string lowerCase(std::string text)
 {
@@ -44,7 +40,7 @@ struct Dialogs {
             const auto t = io.text();
             if (!t)
                 return std::nullopt;
-            values.push_back(trimmed(*t));
+            values.push_back(kiv::trimSpaces(*t));
         }
         return values;
     }
@@ -55,7 +51,7 @@ struct Dialogs {
         if (!text)
             return;
         common::fmsgbox& box = common::fmsgbox::instance();
-        box.lemes = trimmed(*text);
+        box.lemes = kiv::trimSpaces(*text);
         window.pumpMessages();
         box.Show();
         window.pumpMessages();
@@ -130,7 +126,7 @@ struct Dialogs {
         window.pumpMessages();
         const bool confirmed = chooser.fopt != 0;
         const std::string folder = confirmed ? chooser.fchemin : std::string();
-        const std::string file = confirmed ? lowerCase(trimmed(chooser.ffichier)) : std::string();
+        const std::string file = confirmed ? lowerCase(kiv::trimSpaces(chooser.ffichier)) : std::string();
         if (io.storeNumber(chooser.fopt) && io.storeText(folder))
             io.storeText(file);
     }

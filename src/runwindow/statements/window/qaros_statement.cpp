@@ -25,16 +25,6 @@ namespace runwindow {
 
 namespace {
 
-int clamped(double v, double low, double high)
-{
-    return static_cast<int>(kiv::ClampValue(std::trunc(v), low, high));
-}
-
-std::string trimmed(const std::string& text)
-{
-    return std::string(trimSpaces(text));
-}
-
 // Slot of option N to its title-bar button.
 constexpr int slotButtons[] = { 0, 1, 2, 6, 7, 3, 4 };
 
@@ -61,21 +51,21 @@ struct Look {
         const auto v = io.numbers(2, true);
         if (!v)
             return;
-        const int style = clamped((*v)[0], 0, 7);
+        const int style = clampedInt((*v)[0], 0, 7);
         c("Label3")->setProperty("ForeColor", 0);
         for (const char* name : { "Label4", "Label6", "Label2" })
             c(name)->setProperty("ForeColor", 0xDFDFDF);
         c("Label1")->setProperty("ForeColor", 0xBFBFBF);
         c("Shape1")->setProperty("BackColor", 0);
         look.loadPictures();
-        const int strip = clamped((*v)[1], 0, 320);
+        const int strip = clampedInt((*v)[1], 0, 320);
         const auto line = io.text();
         if (!line)
             return;
 
         window.setCaption("");
         c("Image3")->setTag(std::to_string(style));
-        c("Label2")->setProperty("Caption", trimmed(*line));
+        c("Label2")->setProperty("Caption", kiv::trimSpaces(*line));
         c("Label3")->setProperty("Caption", QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString());
         c("Label4")->setProperty("Caption", common::VersionTitle);
         c("Label1")->setProperty("Caption", common::WindowTitle);
@@ -196,9 +186,9 @@ struct Look {
         const auto title = io.text();
         if (!title)
             return;
-        const int a = clamped(*alignment, 0, 2);
+        const int a = clampedInt(*alignment, 0, 2);
         c("Label5")->setProperty("Alignment", a);
-        c("Label5")->setProperty("Caption", trimmed(*title));
+        c("Label5")->setProperty("Caption", kiv::trimSpaces(*title));
     }
 
     void titleButton()
@@ -206,8 +196,8 @@ struct Look {
         const auto v = io.numbers(3, true);
         if (!v)
             return;
-        const int slot = clamped((*v)[0], 0, 6);
-        const std::string tag = formatHandlerTag(clamped((*v)[1], 0, 65535), clamped((*v)[2], 0, 65535));
+        const int slot = clampedInt((*v)[0], 0, 6);
+        const std::string tag = formatHandlerTag(clampedInt((*v)[1], 0, 65535), clampedInt((*v)[2], 0, 65535));
         const auto tip = io.text();
         if (!tip)
             return;
@@ -219,10 +209,10 @@ struct Look {
         auto* button = look.image("Image7", slotButtons[slot]);
         if (slot <= 4)
             button->setPicture(look.image("Image7", 5)->picture());
-        button->setToolTipText(trimmed(*tip));
+        button->setToolTipText(kiv::trimSpaces(*tip));
         button->setTag(tag);
         if (slot <= 4)
-            if (const QImage picture = pictureFile(trimmed(*file)); !picture.isNull())
+            if (const QImage picture = pictureFile(kiv::trimSpaces(*file)); !picture.isNull())
                 button->setPicture(picture);
     }
 
@@ -232,7 +222,7 @@ struct Look {
         if (!n || look.style() > 3)
             return;
         static constexpr int lefts[] = { 383, 488, 576, 663 };
-        c("Image1")->move(lefts[clamped(*n, 2, 5) - 2], c("Image1")->y());
+        c("Image1")->move(lefts[clampedInt(*n, 2, 5) - 2], c("Image1")->y());
         fitFiller();
     }
 
@@ -241,7 +231,7 @@ struct Look {
         const auto n = io.number();
         if (!n)
             return;
-        const bool cover = clamped(*n, 0, 1) == 1;
+        const bool cover = clampedInt(*n, 0, 1) == 1;
         c("Image8")->setVisible(cover);
         c("Image7", 4)->setVisible(!cover);
         if (cover)
@@ -255,7 +245,7 @@ struct Look {
             const auto name = io.text();
             if (!name)
                 return;
-            path += "/" + trimmed(*name);
+            path += "/" + kiv::trimSpaces(*name);
         }
         std::error_code ignored;
         const bool found = std::filesystem::exists(base::fileNamePath(path), ignored);
@@ -268,7 +258,7 @@ struct Look {
         const auto n = io.number();
         if (!n || look.style() < 4)
             return;
-        for (int i = 0; i < clamped(*n, 1, 8); ++i) {
+        for (int i = 0; i < clampedInt(*n, 1, 8); ++i) {
             show("Image15", i);
             show("Image16", i);
         }
@@ -292,7 +282,7 @@ struct Look {
         const auto tip = io.text();
         if (!tip || look.style() < 4)
             return;
-        forms::Control* button = c("Image16", clamped((*v)[0], 1, 8) - 1);
+        forms::Control* button = c("Image16", clampedInt((*v)[0], 1, 8) - 1);
         button->setTag(formatHandlerTag(static_cast<std::int64_t>((*v)[1]), static_cast<std::int64_t>((*v)[2])));
         button->setToolTipText(*tip);
     }
@@ -305,8 +295,8 @@ struct Look {
         const auto file = io.text();
         if (!file || look.style() < 4)
             return;
-        if (const QImage picture = pictureFile(trimmed(*file)); !picture.isNull())
-            look.image("Image16", clamped(*n, 1, 8) - 1)->setPicture(picture);
+        if (const QImage picture = pictureFile(kiv::trimSpaces(*file)); !picture.isNull())
+            look.image("Image16", clampedInt(*n, 1, 8) - 1)->setPicture(picture);
     }
 
     void divider()
@@ -315,7 +305,7 @@ struct Look {
         if (!n)
             return;
         const int height = window.clientHeight();
-        const int position = clamped(*n, 0, height);
+        const int position = clampedInt(*n, 0, height);
         if (position > 0) {
             c("Image17")->move(c("Image17")->x(), position);
             c("Image17")->setVisible(true);
