@@ -1,5 +1,6 @@
 #include "base/compression.h"
 
+#include "base/c_file.h"
 #include "base/replacing_file.h"
 
 #include <array>
@@ -77,10 +78,6 @@ private:
     bool m_ended = false;
 };
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 CompressionResult tooLarge(const std::string& what, std::uintmax_t limit)
 {
     return { CompressionStatus::TooLarge, what + " expands to more than " + std::to_string(limit) + " bytes" };
@@ -88,7 +85,7 @@ CompressionResult tooLarge(const std::string& what, std::uintmax_t limit)
 
 CompressionResult transform(Direction direction, const std::filesystem::path& source, const std::filesystem::path& target, std::uintmax_t limit)
 {
-    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(source.c_str(), "rb"));
+    const CFile in(std::fopen(source.c_str(), "rb"));
     if (!in)
         return { CompressionStatus::SourceUnreadable, "cannot read " + source.string() };
     ReplacingFile out(target);

@@ -1,5 +1,6 @@
 #include "base/zim_archive.h"
 
+#include "base/c_file.h"
 #include "base/compression.h"
 #include "base/folder_walk.h"
 #include "base/install_folder.h"
@@ -14,11 +15,6 @@
 namespace base::zim {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string int16Bytes(int value)
 {
@@ -165,7 +161,7 @@ std::optional<Index> readIndex(const std::filesystem::path& archive, std::string
     const auto size = std::filesystem::file_size(archive, sizeError);
     if (sizeError || !std::filesystem::is_regular_file(archive, sizeError))
         return fail(error, "cannot read " + archive.string());
-    const File file(std::fopen(archive.c_str(), "rb"));
+    const CFile file(std::fopen(archive.c_str(), "rb"));
     if (!file)
         return fail(error, "cannot read " + archive.string());
 
@@ -204,7 +200,7 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
         return result;
     result.readable = true;
     result.entries = static_cast<int>(index->entries.size());
-    const File file(std::fopen(archive.c_str(), "rb"));
+    const CFile file(std::fopen(archive.c_str(), "rb"));
     if (!file) {
         result.error = "cannot read " + archive.string();
         return result;
@@ -238,7 +234,7 @@ bool extractEntry(const std::filesystem::path& archive, std::string_view name, c
     for (const EntryInfo& entry : index->entries) {
         if (!equalsIgnoringCase(entry.name, name))
             continue;
-        const File file(std::fopen(archive.c_str(), "rb"));
+        const CFile file(std::fopen(archive.c_str(), "rb"));
         return file && unpack(file.get(), entry, target);
     }
     return false;

@@ -26,7 +26,7 @@ gfx::Rgb defaultColor() { return blendColor(buttonFace(), white, 50); }
 gfx::Rgb defaultMouseOnColor() { return blendColor(highlight(), white, 50); }
 gfx::Rgb defaultSelectedColor() { return blendColor(buttonFace(), white, 70); }
 
-QFont initialFont()
+QFont flatButtonFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(6.75);
@@ -55,7 +55,7 @@ FlatBtn::FlatBtn(QWidget* parent)
     : UserControl(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setFont(initialFont());
+    setFont(flatButtonFont());
     m_surfaceBack = buttonFace();
     initProperties();
 }

@@ -9,7 +9,7 @@ namespace controls {
 
 namespace {
 
-enum ItemRole { KeyRole = Qt::UserRole, PictureRole };
+enum ComboItemRole { ComboKeyRole = Qt::UserRole, ComboPictureRole };
 
 }
 
@@ -45,7 +45,7 @@ void ImageCombo::setPictures(PictureSource pictures)
 {
     m_pictures = std::move(pictures);
     for (int i = 0; i < m_combo->count(); ++i)
-        m_combo->setItemIcon(i, QIcon(m_pictures.at(m_combo->itemData(i, PictureRole).toInt())));
+        m_combo->setItemIcon(i, QIcon(m_pictures.at(m_combo->itemData(i, ComboPictureRole).toInt())));
 }
 
 int ImageCombo::itemCount() const { return m_combo->count(); }
@@ -55,8 +55,8 @@ void ImageCombo::addItem(const ComboItem& item)
     keepingSelection([&] {
         m_combo->addItem(QIcon(m_pictures.at(item.picture)), forms::toQString(item.text));
         const int added = m_combo->count() - 1;
-        m_combo->setItemData(added, forms::toQString(item.key), KeyRole);
-        m_combo->setItemData(added, item.picture, PictureRole);
+        m_combo->setItemData(added, forms::toQString(item.key), ComboKeyRole);
+        m_combo->setItemData(added, item.picture, ComboPictureRole);
     });
 }
 
@@ -65,8 +65,8 @@ std::optional<ComboItem> ImageCombo::item(int number) const
     if (number < 1 || number > itemCount())
         return std::nullopt;
     const int i = number - 1;
-    return ComboItem { forms::fromQString(m_combo->itemText(i)), forms::fromQString(m_combo->itemData(i, KeyRole).toString()),
-        m_combo->itemData(i, PictureRole).toInt() };
+    return ComboItem { forms::fromQString(m_combo->itemText(i)), forms::fromQString(m_combo->itemData(i, ComboKeyRole).toString()),
+        m_combo->itemData(i, ComboPictureRole).toInt() };
 }
 
 bool ImageCombo::removeItem(int number)

@@ -28,9 +28,7 @@ using namespace isbutton;
 
 namespace {
 
-gfx::Rgb sys(gfx::SystemColorIndex index) { return gfx::systemColor(index); }
-
-QFont initialFont()
+QFont isButtonFont()
 {
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(8.25);
@@ -77,17 +75,17 @@ void IsButton::initProperties()
     m_enabled = true;
     m_showFocus = false;
     m_useCustomColors = false;
-    m_backColor = sys(gfx::ButtonFace);
-    m_highlightColor = sys(gfx::Highlight);
-    m_fontColor = sys(gfx::ButtonText);
-    m_fontHighlightColor = sys(gfx::ButtonText);
+    m_backColor = gfx::systemColor(gfx::ButtonFace);
+    m_highlightColor = gfx::systemColor(gfx::Highlight);
+    m_fontColor = gfx::systemColor(gfx::ButtonText);
+    m_fontHighlightColor = gfx::systemColor(gfx::ButtonText);
     setToolTipText("");
     m_toolTipTitle.clear();
     m_toolTipIcon = 0;
     m_toolTipType = 1;
     m_toolTipBackColor = 0;
     m_toolTipForeColor = 0;
-    setFont(initialFont());
+    setFont(isButtonFont());
     m_buttonType = 0;
     m_mousePointer = 0;
     m_value = false;
@@ -124,17 +122,17 @@ void IsButton::readProperties(const forms::PropertyBag& bag)
     QWidget::setEnabled(m_enabled);
     m_showFocus = bag.read("ShowFocus", false).toBool();
     m_useCustomColors = bag.read("USeCustomColors", false).toBool();
-    m_backColor = bag.read("BackColor", sys(gfx::ButtonFace)).toColor();
-    m_highlightColor = bag.read("HighlightColor", sys(gfx::Highlight)).toColor();
-    m_fontColor = bag.read("FontColor", sys(gfx::ButtonText)).toColor();
-    m_fontHighlightColor = bag.read("FontHighlightColor", sys(gfx::ButtonText)).toColor();
+    m_backColor = bag.read("BackColor", gfx::systemColor(gfx::ButtonFace)).toColor();
+    m_highlightColor = bag.read("HighlightColor", gfx::systemColor(gfx::Highlight)).toColor();
+    m_fontColor = bag.read("FontColor", gfx::systemColor(gfx::ButtonText)).toColor();
+    m_fontHighlightColor = bag.read("FontHighlightColor", gfx::systemColor(gfx::ButtonText)).toColor();
     // The container's tip text and the control's own are one text here.
     setToolTipText(bag.read("ToolTipText", toolTipText()).toText());
     m_toolTipTitle = bag.read("Tooltiptitle", "").toText();
     m_toolTipIcon = bag.read("ToolTipIcon", 0).toInt();
     m_toolTipType = bag.read("ToolTipType", 1).toInt();
-    m_toolTipBackColor = bag.read("ttBackColor", sys(gfx::InfoText)).toColor();
-    m_toolTipForeColor = bag.read("ttForeColor", sys(gfx::InfoBackground)).toColor();
+    m_toolTipBackColor = bag.read("ttBackColor", gfx::systemColor(gfx::InfoText)).toColor();
+    m_toolTipForeColor = bag.read("ttForeColor", gfx::systemColor(gfx::InfoBackground)).toColor();
     setFont(bag.readFont("Font", font()));
     m_buttonType = bag.read("ButtonType", 0).toInt();
     m_value = bag.read("Value", false).toBool();
@@ -158,17 +156,17 @@ void IsButton::writeProperties(forms::PropertyBag& bag) const
     bag.write("Enabled", m_enabled, true);
     bag.write("ShowFocus", m_showFocus, false);
     bag.write("USeCustomColors", m_useCustomColors, false);
-    bag.write("BackColor", m_backColor, sys(gfx::ButtonFace));
-    bag.write("HighlightColor", m_highlightColor, sys(gfx::Highlight));
-    bag.write("FontColor", m_fontColor, sys(gfx::ButtonText));
-    bag.write("FontHighlightColor", m_fontHighlightColor, sys(gfx::ButtonText));
+    bag.write("BackColor", m_backColor, gfx::systemColor(gfx::ButtonFace));
+    bag.write("HighlightColor", m_highlightColor, gfx::systemColor(gfx::Highlight));
+    bag.write("FontColor", m_fontColor, gfx::systemColor(gfx::ButtonText));
+    bag.write("FontHighlightColor", m_fontHighlightColor, gfx::systemColor(gfx::ButtonText));
     const std::string tip = m_toolTipHeld ? m_heldToolTip : toolTipText();
     bag.write("ToolTipText", tip, toolTipText());
     bag.write("Tooltiptitle", m_toolTipTitle);
     bag.write("ToolTipIcon", m_toolTipIcon);
     bag.write("ToolTipType", m_toolTipType);
-    bag.write("ttBackColor", m_toolTipBackColor, sys(gfx::InfoText));
-    bag.write("ttForeColor", m_toolTipForeColor, sys(gfx::InfoBackground));
+    bag.write("ttBackColor", m_toolTipBackColor, gfx::systemColor(gfx::InfoText));
+    bag.write("ttForeColor", m_toolTipForeColor, gfx::systemColor(gfx::InfoBackground));
     bag.writeFont("Font", font());
     bag.write("ButtonType", m_buttonType, 0);
     bag.write("Value", m_value, false);
@@ -324,7 +322,7 @@ void IsButton::refresh()
         m_buttonState = 3;
     if (!m_enabled) {
         m_buttonState = 4;
-        setBackground(sys(gfx::ButtonFace));
+        setBackground(gfx::systemColor(gfx::ButtonFace));
     }
     drawFace();
     drawIcon();
@@ -339,10 +337,10 @@ void IsButton::drawFace()
     const double SH = height();
     const int W = width();
     const int H = height();
-    const gfx::Rgb FACE = sys(gfx::ButtonFace);
-    const gfx::Rgb SHADOW = sys(gfx::ButtonShadow);
-    const gfx::Rgb HIGHLIGHT = sys(gfx::Highlight);
-    const gfx::Rgb WINDOW = sys(gfx::Window);
+    const gfx::Rgb FACE = gfx::systemColor(gfx::ButtonFace);
+    const gfx::Rgb SHADOW = gfx::systemColor(gfx::ButtonShadow);
+    const gfx::Rgb HIGHLIGHT = gfx::systemColor(gfx::Highlight);
+    const gfx::Rgb WINDOW = gfx::systemColor(gfx::Window);
     const int state = m_buttonState;
     switch (m_style) {
     case 0:
@@ -510,7 +508,7 @@ void IsButton::drawCaption()
     if (m_useCustomColors)
         color = m_buttonState == 1 ? m_fontColor : m_buttonState == 4 ? grey : m_fontHighlightColor;
     else
-        color = m_buttonState == 4 ? grey : sys(gfx::ButtonText);
+        color = m_buttonState == 4 ? grey : gfx::systemColor(gfx::ButtonText);
     gfx::Box box = m_captionRect;
     surface().drawText(forms::toQString(m_caption), box, m_captionFormat, font(), color);
 }

@@ -17,8 +17,6 @@ constexpr const char* link = "www.qaros.fr";
 // The Close button's box.
 constexpr int closeLeft = 290, closeTop = 80, closeRight = 360, closeHeight = 26;
 
-gfx::Rgb sys(gfx::SystemColorIndex index) { return gfx::systemColor(index); }
-
 // A single line, left-aligned, centred between the two vertical values of the box as given.
 void drawLine(gfx::Canvas& canvas, const QString& text, int left, int top, int right, int bottom, const QFont& font,
     gfx::Rgb colour, unsigned align = gfx::TextLeft)
@@ -55,9 +53,9 @@ void IsButtonAbout::showPanel()
 
 void IsButtonAbout::drawPanel()
 {
-    m_canvas.resize(panelWidth, panelHeight, sys(gfx::ButtonFace));
-    m_canvas.clear(sys(gfx::ButtonFace));
-    const gfx::Rgb text = sys(gfx::ButtonText);
+    m_canvas.resize(panelWidth, panelHeight, gfx::systemColor(gfx::ButtonFace));
+    m_canvas.clear(gfx::systemColor(gfx::ButtonFace));
+    const gfx::Rgb text = gfx::systemColor(gfx::ButtonText);
     drawLine(m_canvas, QStringLiteral("isButton"), 20, 10, 220, 40, panelFont(18), text);
     drawLine(m_canvas, QStringLiteral("Version ") + QString::fromLatin1(IsButton::version), 160, 70, 300, 20,
         panelFont(10), text);
@@ -68,12 +66,12 @@ void IsButtonAbout::drawPanel()
 
 void IsButtonAbout::drawCloseButton(bool pressed)
 {
-    const gfx::Rgb face = sys(gfx::ButtonFace);
+    const gfx::Rgb face = gfx::systemColor(gfx::ButtonFace);
     const gfx::Rgb light = shiftColor(face, 15);
     const gfx::Rgb dark = shiftColor(face, -15);
     const int L = closeLeft, T = closeTop, R = closeRight, H = closeHeight;
     drawVerticalGradient(m_canvas, pressed ? dark : light, pressed ? light : dark, L, T, R, H);
-    const gfx::Rgb shadow = sys(gfx::ButtonShadow);
+    const gfx::Rgb shadow = gfx::systemColor(gfx::ButtonShadow);
     const int lines[][4] = { { 292, 80, 358, 80 }, { 292, 80, 290, 82 }, { 358, 80, 360, 82 }, { 290, 82, 290, 104 },
         { 360, 82, 360, 106 }, { 290, 104, 292, 106 }, { 360, 104, 357, 107 }, { 292, 106, 358, 106 } };
     for (const auto& l : lines)

@@ -12,7 +12,7 @@ namespace {
 
 const QDate dateZero(1899, 12, 30);
 
-constexpr const char* invalidValue = "Valeur de propri\xE9t\xE9 non valide";
+constexpr const char* invalidDateValue = "Valeur de propri\xE9t\xE9 non valide";
 
 }
 
@@ -89,12 +89,12 @@ bool DateControl::setOwnProperty(std::string_view name, const Value& v)
     std::string error;
     auto withPart = [&](int year, int month, int day) {
         if (!setDate(QDate(year, month, day)))
-            error = invalidValue;
+            error = invalidDateValue;
     };
     const int whole = v.toInt();
     if (is("Value")) {
         if (!setDate(dateOfNumber(v.toNumber())))
-            error = invalidValue;
+            error = invalidDateValue;
     } else if (is("Day")) withPart(m_date.year(), m_date.month(), whole);
     else if (is("Month")) withPart(m_date.year(), whole, m_date.day());
     else if (is("Year")) withPart(whole, m_date.month(), m_date.day());
@@ -163,7 +163,7 @@ bool MonthView::setOwnProperty(std::string_view name, const Value& v)
         return DateControl::setOwnProperty(name, v);
     const int value = v.toInt();
     if (value != 0 && value != 1)
-        reportError(invalidValue);
+        reportError(invalidDateValue);
     else
         (look ? m_appearance : m_borderStyle) = value;
     return true;

@@ -17,7 +17,7 @@ namespace forms {
 
 namespace {
 
-constexpr const char* invalidValue = "Invalid property value";
+constexpr const char* invalidPictureValue = "Invalid property value";
 constexpr int maxSide = 32767;
 constexpr long long maxArea = 1LL << 26;
 
@@ -483,7 +483,7 @@ bool PictureSurface::setProperty(std::string_view name, const Value& v, std::str
     auto ranged = [&](int& field, int low, int high) {
         const double n = v.toNumber();
         if (n < low || n > high)
-            error = invalidValue;
+            error = invalidPictureValue;
         else
             field = v.toInt();
     };
@@ -511,7 +511,7 @@ bool PictureSurface::setProperty(std::string_view name, const Value& v, std::str
     else if (is("ScaleTop")) { toUser(); m_scaleTop = v.toNumber(); }
     else if (is("ScaleWidth") || is("ScaleHeight")) {
         if (v.toNumber() == 0) {
-            error = invalidValue;
+            error = invalidPictureValue;
         } else {
             toUser();
             (is("ScaleWidth") ? m_userWidth : m_userHeight) = v.toNumber();

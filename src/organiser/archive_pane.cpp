@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<int, 8> CommandTexts = { 37, 25, 9, 172, 185, 395, 143, 139 };
+constexpr std::array<int, 8> ArchiveCommandTexts = { 37, 25, 9, 172, 185, 395, 143, 139 };
 constexpr const char* NoDetail = "----";
 
 std::string dataText(const QTreeWidgetItem* item, int role = Qt::UserRole)
@@ -86,7 +86,7 @@ void OrganiserPanel::buildArchivePane()
     for (int i = 0; i < 8; ++i) {
         m_xLabel2[i] = new controls::FlatBtn(m_picture13);
         m_xLabel2[i]->setObjectName(QString("xLabel2_%1").arg(i));
-        m_xLabel2[i]->setCaption(text(CommandTexts[i]));
+        m_xLabel2[i]->setCaption(text(ArchiveCommandTexts[i]));
         m_xLabel2[i]->on("Click", [this, i](forms::Event&) { clickArchiveCommand(i); });
     }
     clearArchiveDetails();

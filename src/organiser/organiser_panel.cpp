@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<int, 8> CommandTexts = { 381, 37, 25, 381, 37, 25, 383, 382 };
+constexpr std::array<int, 8> PanelCommandTexts = { 381, 37, 25, 381, 37, 25, 383, 382 };
 
 int roundHalfEven(double value)
 {
@@ -74,7 +74,7 @@ OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
     for (int i = 0; i < 8; ++i) {
         m_xLabel1[i] = new controls::FlatBtn(this);
         m_xLabel1[i]->setObjectName(QString("xLabel1_%1").arg(i));
-        m_xLabel1[i]->setCaption(text(CommandTexts[i]));
+        m_xLabel1[i]->setCaption(text(PanelCommandTexts[i]));
         m_xLabel1[i]->on("Click", [this, i](forms::Event&) { clickCommand(i); });
     }
     buildArchivePane();
