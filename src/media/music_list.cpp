@@ -5,6 +5,7 @@
 
 #include "media/mp3_info.h"
 #include "media/panel_dialogs.h"
+#include "media/table_cells.h"
 
 #include "base/bare_name.h"
 #include "base/file_operations.h"
@@ -34,12 +35,6 @@ QTableWidgetItem* cell(const std::string& text, Qt::Alignment alignment)
     auto* item = new QTableWidgetItem(forms::toQString(text));
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     return item;
-}
-
-std::string cellText(const QTableWidget* grid, int row, int column)
-{
-    const auto* item = grid->item(row - 1, column);
-    return item ? forms::fromQString(item->text()) : std::string();
 }
 
 struct MusicFile {

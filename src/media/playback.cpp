@@ -2,6 +2,7 @@
 // stopping, the status step that follows playback and the video pane's boxes.
 
 #include "media/media_panel.h"
+#include "media/table_cells.h"
 
 #include "base/install_folder.h"
 #include "base/text.h"
@@ -22,12 +23,6 @@ namespace media {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string cellText(const QTableWidget* grid, int row, int column)
-{
-    const auto* item = grid->item(row - 1, column);
-    return item ? forms::fromQString(item->text()) : std::string();
-}
 
 bool fileExists(const fs::path& path)
 {

@@ -7,6 +7,7 @@
 #include "media/mp3_info.h"
 #include "media/panel_dialogs.h"
 #include "media/playlist_file.h"
+#include "media/table_cells.h"
 
 #include "base/bare_name.h"
 #include "base/file_operations.h"
@@ -32,12 +33,6 @@ namespace {
 
 constexpr int GaugeLimit = 4680;    // 78 minutes: the most the gauge shows
 constexpr int CdCapacity = 4740;    // 79 minutes: the most a playlist takes
-
-std::string cellText(const QTableWidget* grid, int row, int column)
-{
-    const auto* item = grid->item(row - 1, column);
-    return item ? forms::fromQString(item->text()) : std::string();
-}
 
 void setCell(QTableWidget* grid, int row, int column, const std::string& text)
 {

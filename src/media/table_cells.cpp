@@ -1,0 +1,15 @@
+#include "media/table_cells.h"
+
+#include "forms/control.h"
+
+#include <QTableWidget>
+
+namespace media {
+
+std::string cellText(const QTableWidget* grid, int row, int column)
+{
+    const auto* item = grid->item(row - 1, column);
+    return item ? forms::fromQString(item->text()) : std::string();
+}
+
+}
