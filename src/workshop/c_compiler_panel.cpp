@@ -24,23 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Text {
-    Delete = 25,
-    Script = 27,
-    Rename = 37,
-    Store = 40,
-    FileTooLarge = 127,
-    FileExists = 183,
-    Create = 382,
-    Name = 551,
-    TinyC = 657,
-    Compile = 659,
-    Include = 660,
-    CreateProject = 661,
-    CompileSucceeded = 662,
-    CompileFailed = 663,
-};
-
 QString shown(const std::string& name)
 {
     return QString::fromStdString(common::CapitalizeFirst(name));

@@ -22,14 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Text {
-    EndedOnError = 110,
-    Updated = 120,
-    Store = 40,
-    Reload = 144,
-    Title = 324,
-};
-
 QColor qtColour(std::uint32_t bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);

@@ -41,4 +41,12 @@ std::string fillFolderTree(ToolboxTree& tree, const std::filesystem::path& root,
     return tree.groupKey(1);
 }
 
+std::string entryRelativePath(std::string key)
+{
+    for (char& c : key)
+        if (c == ':')
+            c = '/';
+    return key;
+}
+
 }

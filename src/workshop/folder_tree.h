@@ -18,6 +18,9 @@ enum class FolderTreeKind {
 // The tree must be empty. Returns the key of group 1, empty when the tree got no group.
 std::string fillFolderTree(ToolboxTree& tree, const std::filesystem::path& root, FolderTreeKind kind);
 
+// The path of an entry's file under the root: its key with ':' read as '/'.
+std::string entryRelativePath(std::string key);
+
 // The caption of a file: its name less the last four characters, capitalised.
 std::string entryCaption(const std::string& fileName);
 

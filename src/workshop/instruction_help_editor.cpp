@@ -22,21 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Text {
-    Close = 2,
-    Rename = 37,
-    Store = 40,
-    EndedOnError = 110,
-    Updated = 120,
-    GroupExists = 122,
-    ChooseTheme = 128,
-    Reload = 144,
-    FileExists = 183,
-    Error = 359,
-};
-
-constexpr int TwipsPerPixel = 15;
-
 std::string pageFileName(const std::string& statement)
 {
     return common::CapitalizeFirst(base::lowerCase(statement)) + ".rtf";
@@ -61,14 +46,14 @@ Frmlocal1::Frmlocal1(fs::path installFolder, base::KeywordTable& keywords)
     m_categories = new QListWidget(this);
     m_categories->setObjectName("List1");
     m_categories->setFont(listFont);
-    m_categories->setGeometry(480 / TwipsPerPixel, 960 / TwipsPerPixel, 2700 / TwipsPerPixel, 6420 / TwipsPerPixel);
+    m_categories->setGeometry(480 / forms::twipsPerPixel, 960 / forms::twipsPerPixel, 2700 / forms::twipsPerPixel, 6420 / forms::twipsPerPixel);
     m_statements = new QListWidget(this);
     m_statements->setObjectName("List2");
     m_statements->setFont(listFont);
-    m_statements->setGeometry(3300 / TwipsPerPixel, 960 / TwipsPerPixel, 2700 / TwipsPerPixel, 6420 / TwipsPerPixel);
+    m_statements->setGeometry(3300 / forms::twipsPerPixel, 960 / forms::twipsPerPixel, 2700 / forms::twipsPerPixel, 6420 / forms::twipsPerPixel);
     m_page = new richtext::RichTextBox(this);
     m_page->setObjectName("Text1");
-    m_page->setGeometry(6180 / TwipsPerPixel, 960 / TwipsPerPixel, 8800 / TwipsPerPixel, 6300 / TwipsPerPixel);
+    m_page->setGeometry(6180 / forms::twipsPerPixel, 960 / forms::twipsPerPixel, 8800 / forms::twipsPerPixel, 6300 / forms::twipsPerPixel);
 
     struct Place { const char* name; int left; int top; };
     const Place places[5] = { { "command0", 480, 420 }, { "command1", 480, 7500 }, { "command2", 3300, 7500 },

@@ -35,29 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Text {
-    CreateTheme = 23,
-    Delete = 25,
-    NewTheme = 108,
-    EndedOnError = 110,
-    ArchiveCreated = 117,
-    ArchiveExtracted = 119,
-    Import = 139,
-    Clean = 151,
-    Update = 152,
-    Restore = 153,
-};
-
 constexpr int BarThickness = 13; // 195 twips
 constexpr std::uint32_t ViewerGrey = 0xDFDFDF;
-
-std::string replaceColons(std::string key)
-{
-    for (char& c : key)
-        if (c == ':')
-            c = '/';
-    return key;
-}
 
 bool isFolder(const fs::path& path)
 {
@@ -215,7 +194,7 @@ void ResourcesPanel::reloadTree()
 
 fs::path ResourcesPanel::entryPath(const std::string& key) const
 {
-    const std::string relative = base::lowerCase(base::trimBlanks(replaceColons(key)));
+    const std::string relative = base::lowerCase(base::trimBlanks(entryRelativePath(key)));
     const auto slash = relative.find('/');
     if (slash == std::string::npos)
         return {};

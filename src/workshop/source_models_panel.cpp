@@ -21,29 +21,6 @@ namespace workshop {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-enum Text {
-    ExportText = 3,
-    CreateTheme = 23,
-    Delete = 25,
-    StoreText = 39,
-    Store = 40,
-    NewTheme = 108,
-    Import = 139,
-    Reset = 184,
-};
-
-std::string replaceColons(std::string key)
-{
-    for (char& c : key)
-        if (c == ':')
-            c = '/';
-    return key;
-}
-
-}
-
 QPlainTextEdit* makeTextViewer(QWidget* parent, const char* name)
 {
     auto* text = new QPlainTextEdit(parent);
@@ -122,7 +99,7 @@ fs::path SourceModelsPanel::library() const
 
 fs::path SourceModelsPanel::modelPath(const std::string& key) const
 {
-    const std::string relative = base::lowerCase(base::trimBlanks(replaceColons(key)));
+    const std::string relative = base::lowerCase(base::trimBlanks(entryRelativePath(key)));
     const auto slash = relative.find('/');
     if (slash == std::string::npos)
         return {};

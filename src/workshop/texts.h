@@ -8,6 +8,52 @@
 
 namespace workshop {
 
+// The numbers of the interface texts the workshop shows.
+enum Text {
+    Close = 2,
+    ExportText = 3,
+    KivPrograms = 15,
+    CreateTheme = 23,
+    Delete = 25,
+    Script = 27,
+    CodeSources = 28,
+    Resources = 29,
+    Rename = 37,
+    StoreText = 39,
+    Store = 40,
+    NewTheme = 108,
+    EndedOnError = 110,
+    NotFound = 112,
+    ArchiveCreated = 117,
+    ArchiveExtracted = 119,
+    Updated = 120,
+    GroupExists = 122,
+    FileTooLarge = 127,
+    ChooseTheme = 128,
+    Import = 139,
+    Reload = 144,
+    Clean = 151,
+    Update = 152,
+    Restore = 153,
+    FileExists = 183,
+    Reset = 184,
+    Icon = 187,
+    Edition = 212,
+    Title = 324,
+    Error = 359,
+    Create = 382,
+    Name = 551,
+    Language = 557,
+    Search = 563,
+    TinyC = 657,
+    Help = 658,
+    Compile = 659,
+    Include = 660,
+    CreateProject = 661,
+    CompileSucceeded = 662,
+    CompileFailed = 663,
+};
+
 // Interface text n as it stands, and capitalised as captions show it.
 std::string languageText(int n);
 std::string captionText(int n);

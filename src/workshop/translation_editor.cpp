@@ -18,23 +18,6 @@ namespace workshop {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-enum Text {
-    Close = 2,
-    Store = 40,
-    EndedOnError = 110,
-    NotFound = 112,
-    Updated = 120,
-    Restore = 153,
-    Language = 557,
-    Search = 563,
-};
-
-constexpr int TwipsPerPixel = 15;
-
-}
-
 Frmlocal::Frmlocal(fs::path installFolder, std::string systemLanguageName)
     : CommonDialog("Frmlocal", 12885, 8355, 12405, 7875)
     , m_installFolder(std::move(installFolder))
@@ -60,7 +43,7 @@ Frmlocal::Frmlocal(fs::path installFolder, std::string systemLanguageName)
     small.setPointSize(9);
     small.setBold(true);
     m_search->setFont(small);
-    m_search->setGeometry(6780 / TwipsPerPixel, 380 / TwipsPerPixel, 2640 / TwipsPerPixel, 320 / TwipsPerPixel);
+    m_search->setGeometry(6780 / forms::twipsPerPixel, 380 / forms::twipsPerPixel, 2640 / forms::twipsPerPixel, 320 / forms::twipsPerPixel);
     m_language = new QLabel(forms::toQString(base::upperCase(systemLanguageName)), this);
     m_language->setObjectName("Label1");
     QFont large("Arial");
@@ -68,10 +51,10 @@ Frmlocal::Frmlocal(fs::path installFolder, std::string systemLanguageName)
     large.setBold(true);
     m_language->setFont(large);
     m_language->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_language->setGeometry(9600 / TwipsPerPixel, 300 / TwipsPerPixel, 2800 / TwipsPerPixel, 480 / TwipsPerPixel);
+    m_language->setGeometry(9600 / forms::twipsPerPixel, 300 / forms::twipsPerPixel, 2800 / forms::twipsPerPixel, 480 / forms::twipsPerPixel);
     m_grid = new QTableWidget(this);
     m_grid->setObjectName("Listbur1");
-    m_grid->setGeometry(480 / TwipsPerPixel, 960 / TwipsPerPixel, 11925 / TwipsPerPixel, 6960 / TwipsPerPixel);
+    m_grid->setGeometry(480 / forms::twipsPerPixel, 960 / forms::twipsPerPixel, 11925 / forms::twipsPerPixel, 6960 / forms::twipsPerPixel);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,8 +80,8 @@ void Frmlocal::fillTextGrid()
     m_grid->clear();
     m_grid->setRowCount(base::LanguageTextCount);
     m_grid->setColumnCount(2);
-    m_grid->setColumnWidth(0, 500 / TwipsPerPixel);
-    m_grid->setColumnWidth(1, m_grid->width() - 500 / TwipsPerPixel - 20);
+    m_grid->setColumnWidth(0, 500 / forms::twipsPerPixel);
+    m_grid->setColumnWidth(1, m_grid->width() - 500 / forms::twipsPerPixel - 20);
     for (int row = 0; row < base::LanguageTextCount; ++row) {
         auto* number = new QTableWidgetItem(QString::asprintf("%03d", row + 1));
         number->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);

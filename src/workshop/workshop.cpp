@@ -19,20 +19,6 @@ namespace workshop {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-enum Text {
-    KivPrograms = 15,
-    CodeSources = 28,
-    Resources = 29,
-    Icon = 187,
-    Edition = 212,
-    TinyC = 657,
-    Help = 658,
-};
-
-}
-
 Workshop::Workshop(WorkshopHost host, QWidget* editorPanel)
     : QObject(editorPanel)
     , m_host(std::move(host))

@@ -2,6 +2,7 @@
 
 #include "base/folder_walk.h"
 #include "base/text.h"
+#include "forms/control.h"
 #include "workshop/workshop_layout.h"
 
 #include <QWidget>
@@ -14,14 +15,12 @@ namespace workshop {
 
 namespace fs = std::filesystem;
 
-constexpr int TwipsPerPixel = 15;
-
 void place(QWidget* widget, const Twips& twips)
 {
     if (twips.width < 0 || twips.height < 0)
         return;
-    widget->setGeometry(twips.left / TwipsPerPixel, twips.top / TwipsPerPixel, twips.width / TwipsPerPixel,
-        twips.height / TwipsPerPixel);
+    widget->setGeometry(twips.left / forms::twipsPerPixel, twips.top / forms::twipsPerPixel, twips.width / forms::twipsPerPixel,
+        twips.height / forms::twipsPerPixel);
 }
 
 fs::path findIgnoringCase(const fs::path& folder, const std::string& name)
@@ -35,7 +34,6 @@ fs::path findIgnoringCase(const fs::path& folder, const std::string& name)
             return it->path();
     return exact;
 }
-
 
 std::vector<std::string> listFolders(const fs::path& folder)
 {
