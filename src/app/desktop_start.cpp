@@ -9,7 +9,6 @@
 #include "common/internet_session.h"
 #include "common/message_box.h"
 #include "common/print_preview.h"
-#include "common/web_server.h"
 #include "common/user_messages.h"
 #include "common/window_shape.h"
 #include "controls/klbtab.h"
@@ -25,9 +24,12 @@
 #include "help/help_viewer.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/restricted_stop.h"
+#include "tablebuilder/table_builder.h"
 #include "workshop/instruction_help_editor.h"
 #include "workshop/translation_editor.h"
 #include "web/local_web_server.h"
+#include "web/preview_window.h"
+#include "web/script_web_server.h"
 
 #include <QApplication>
 #include <QDate>
@@ -44,6 +46,7 @@ struct DesktopSession::Parts {
         , engine(&host)
         , programs(engine, state.keywordTable)
         , runner(engine, { state.installFolder.root() / "tarvel", state.installFolder.root() })
+        , webServer(web::TheLocalWebServer(), state.iisWebRoot)
     {
     }
 
@@ -52,6 +55,7 @@ struct DesktopSession::Parts {
     kiv::Engine engine;
     editor::CompilerEngine programs;
     desktop::RunWindowRunner runner;
+    web::ScriptWebServer webServer;
     editor::SystemDialogs dialogs;
     std::unique_ptr<desktop::DesktopWindow> window;
 };
@@ -109,6 +113,7 @@ void DesktopSession::startEngine(StartupState& state)
     });
     auto& engine = m_parts->engine;
     engine.Downloads = &common::TheInternetSession();
+    engine.WebServer = &m_parts->webServer;
     kiv::registerEngineStatements(engine);
     runwindow::registerRunWindowStatements(engine);
     engine.EngineResetBusy = 1;
@@ -126,7 +131,6 @@ void DesktopSession::showDesktop(StartupState& state)
     desktop::DesktopContext context { state.installFolder.root(), &state.currentDesktopFolder, &state.keywordTable, state.iisWebRoot, {},
         state.machineId.empty() ? state.settings.defaultDocumentKey : state.machineId, state.screenHeightTwips, state.desktopHeightTwips,
         &m_parts->engine.RestrictedMode };
-    common::LocalWebServer::instance().LocalWebFolder = state.localWebFolder;
     m_parts->window = std::make_unique<desktop::DesktopWindow>(context, m_parts->programs, m_parts->dialogs);
     auto& window = *m_parts->window;
     window.setRunner(&m_parts->runner);
@@ -146,7 +150,16 @@ void DesktopSession::showDesktop(StartupState& state)
         return static_cast<int>(editor.resultat);
     };
     window.editorPanel().setTools(std::move(editorTools));
-    m_parts->runner.setLookTools({ {}, [&window] { window.openImageEditor(); }, {} });
+    // The table builder's preview covers the main window.
+    tablebuilder::Frmtb1::instance().services.preview = [&window](const std::string& address) {
+        web::PreviewWindow preview(&window);
+        preview.adresse = address;
+        preview.lg = window.width() * 15;
+        preview.ht = window.height() * 15;
+        preview.load();
+        preview.exec();
+    };
+    m_parts->runner.setLookTools({ [&window] { window.openBrowser(true); }, [&window] { window.openImageEditor(); }, {} });
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.load();
     QCoreApplication::processEvents();

@@ -14,7 +14,6 @@
 #include "common/host_window.h"
 #include "common/print_preview.h"
 #include "common/user_messages.h"
-#include "common/web_server.h"
 #include "common/window_shape.h"
 #include "controls/flat_button.h"
 #include "documents/panel/documents_panel.h"
@@ -474,7 +473,7 @@ void DesktopWindow::clickStartBarIcon(int index)
             return;
         m_quitInProgress = true;
         QCoreApplication::processEvents();
-        common::LocalWebServer::instance().StopWebServer();
+        web::TheLocalWebServer().stop();
         m_mediaPanel->stopPlayback();
         emit quitConfirmed();
         close();
@@ -522,23 +521,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         enableStartBarIcons(0);
         return;
     case 7: {
-        web::BrowserContext browserContext;
-        browserContext.installFolder = m_context.installFolder;
-        browserContext.keywords = m_context.keywords;
-        browserContext.engine = &m_engine;
-        browserContext.runner = m_runner;
-        browserContext.downloads = &common::TheInternetSession();
-        browserContext.currentDesktopFolder = m_context.currentDesktopFolder;
-        browserContext.iisWebRoot = m_context.iisWebRoot;
-        browserContext.resetProgramEditor = [this] { m_editor->razlpa0(); };
-        web::BrowserWindow browser(std::move(browserContext), this);
-        common::InitIntranetAddress();
-        if (web::TheLocalWebServer().running())
-            browser.adresse = web::TheLocalWebServer().rootAddress();
-        else
-            browser.adresse = m_context.iisWebRoot.empty() ? "about:blank" : base::trimBlanks(common::IntranetAddress());
-        browser.load();
-        browser.exec();
+        openBrowser(false);
         m_engine.reset();
         m_editor->text1()->clear();
         m_editor->combo4()->setEditText({});
@@ -571,17 +554,17 @@ void DesktopWindow::clickStartBarIcon(int index)
     case 11: {
         if (!m_localWebServerAvailable)
             return;
-        auto& server = common::LocalWebServer::instance();
+        auto& server = web::TheLocalWebServer();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (server.WebServerRunning == 1) {
+        if (server.running()) {
             QCoreApplication::processEvents();
-            server.StopWebServer();
+            server.stop();
         } else {
-            server.StartWebServer();
+            server.start();
             QCoreApplication::processEvents();
         }
         QApplication::restoreOverrideCursor();
-        const QString state = server.WebServerRunning == 1 ? "Apache ON" : "Apache OFF";
+        const QString state = server.running() ? "Apache ON" : "Apache OFF";
         m_icons[11]->setToolTip(state);
         m_label3->setText(state);
         return;
@@ -616,6 +599,30 @@ void DesktopWindow::clickStartBarIcon(int index)
 void DesktopWindow::openImageEditor()
 {
     imageeditor::openImageEditorOnNewSheet(imageEditorSettings(), this);
+}
+
+void DesktopWindow::openBrowser(bool fromRunWindow)
+{
+    web::BrowserContext browserContext;
+    browserContext.installFolder = m_context.installFolder;
+    browserContext.keywords = m_context.keywords;
+    browserContext.engine = &m_engine;
+    browserContext.runner = m_runner;
+    browserContext.downloads = &common::TheInternetSession();
+    browserContext.currentDesktopFolder = m_context.currentDesktopFolder;
+    browserContext.iisWebRoot = m_context.iisWebRoot;
+    browserContext.runWindowLoaded = fromRunWindow;
+    browserContext.resetProgramEditor = [this] { m_editor->razlpa0(); };
+    browserContext.openDocumentation = [this] { showDocumentation(); };
+    browserContext.openFileManager = m_tools.fileManager;
+    web::BrowserWindow browser(std::move(browserContext), this);
+    common::InitIntranetAddress();
+    if (web::TheLocalWebServer().running())
+        browser.adresse = web::TheLocalWebServer().rootAddress();
+    else
+        browser.adresse = m_context.iisWebRoot.empty() ? "about:blank" : base::trimBlanks(common::IntranetAddress());
+    browser.load();
+    browser.exec();
 }
 
 void DesktopWindow::listBankMenuPrograms(int bank)

@@ -672,7 +672,8 @@ void BrowserWindow::listBrowserExtensions()
 
 void BrowserWindow::runBrowserMenuExtension(int entry)
 {
-    if (m_addOnRunBusy || entry < 23 || entry > 52)
+    // Opened from a running program, the engine is that program's: no add-on runs.
+    if (m_addOnRunBusy || m_context.runWindowLoaded || entry < 23 || entry > 52)
         return;
     m_addOnRunBusy = true;
     m_view->stop();

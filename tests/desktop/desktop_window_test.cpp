@@ -6,8 +6,8 @@
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
 #include "base/trash.h"
+#include "base/web_config.h"
 #include "common/user_messages.h"
-#include "common/web_server.h"
 #include "controls/flat_button.h"
 #include "documents/panel/documents_panel.h"
 #include "documents/panel/favourites_pane.h"
@@ -23,6 +23,7 @@
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
 #include "support/test_output.h"
+#include "web/local_web_server.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTcpServer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -358,21 +360,30 @@ TEST(DesktopWindow, StartBarIconsOfTheSideBarTrashAndWebServer)
     EXPECT_TRUE(fs::is_empty(trash / "Trash" / "files"));
     qunsetenv("XDG_DATA_HOME");
 
-    auto& server = common::LocalWebServer::instance();
-    std::vector<QStringList> launched;
-    server.setLauncher([&](const QString&, const QStringList& arguments, const QString&) { launched.push_back(arguments); });
-    server.LocalWebFolder = (f.install / "web").string();
-    fs::create_directories(f.install / "web");
+    if (!fs::exists("/usr/sbin/apache2"))
+        GTEST_SKIP() << "apache2 is not installed";
+    // The install folder's web server as start-up configures it, on a free loopback port.
+    std::string conf;
+    base::readWholeFile(fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "web" / "conf" / "httpd.dat", conf);
+    fs::create_directories(f.install / "web" / "conf");
+    fs::create_directories(f.install / "web" / "htdocs");
+    base::writeWholeFile(f.install / "web" / "conf" / "httpd.conf", base::replaceInstallMarker(conf, f.install.string()));
+    auto& server = web::TheLocalWebServer();
+    server.setWebFolder(f.install / "web");
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    server.setPort(probe.serverPort());
+    probe.close();
     f.window->load();
     f.window->clickStartBarIcon(11);
+    EXPECT_TRUE(server.running());
     EXPECT_EQ(f.window->startBarIcon(11)->toolTip(), "Apache ON");
     EXPECT_EQ(f.window->webServerLabel()->text(), "Apache ON");
     f.window->clickStartBarIcon(11);
+    EXPECT_FALSE(server.running());
     EXPECT_EQ(f.window->webServerLabel()->text(), "Apache OFF");
-    ASSERT_EQ(launched.size(), 2u);
-    EXPECT_EQ(launched[0].last(), "start");
-    EXPECT_EQ(launched[1].last(), "stop");
-    server.LocalWebFolder.clear();
+    server.setWebFolder({});
+    server.setPort(0);
 }
 
 TEST(DesktopWindow, TheDocumentationOpensFromTheStartBarAndTheEditorMenu)

@@ -2,6 +2,7 @@
 // loopback port, with the configuration start-up writes.
 
 #include "web/local_web_server.h"
+#include "web/script_web_server.h"
 
 #include "base/replacing_file.h"
 #include "base/web_config.h"
@@ -72,6 +73,23 @@ TEST(LocalWebServer, ServesThePagesOfItsWebRootOnTheLoopbackAddress)
     EXPECT_FALSE(fs::exists(server.webFolder() / "run" / "httpd.pid"));
     EXPECT_FALSE(session.download(server.rootAddress())) << "nothing answers any more";
     EXPECT_FALSE(server.serves("http://localhost:" + std::to_string(port) + "/"));
+}
+
+TEST(LocalWebServer, RunningProgramsStartAndStopTheSystemsOwnServer)
+{
+    web::LocalWebServer server(webFolder("web-server-script"));
+    EXPECT_FALSE(web::ScriptWebServer(server, "/var/www").ownServer()) << "the machine's own server serves the pages";
+    web::ScriptWebServer script(server, "");
+    EXPECT_TRUE(script.ownServer());
+    if (!haveApache())
+        GTEST_SKIP() << "apache2 is not installed";
+    server.setPort(freeLoopbackPort());
+    script.start();
+    EXPECT_TRUE(script.running());
+    EXPECT_TRUE(common::TheInternetSession().download(server.rootAddress()));
+    script.stop();
+    EXPECT_FALSE(script.running());
+    EXPECT_FALSE(server.running());
 }
 
 TEST(LocalWebServer, WithoutAWebFolderOrConfigurationNothingStarts)

@@ -14,6 +14,7 @@
 #include "kiv/engine/menu_handler.h"
 #include "kiv/engine/micro_base.h"
 #include "kiv/engine/midi_notes.h"
+#include "kiv/engine/web_server_service.h"
 
 #include "base/text_cipher.h"
 
@@ -221,6 +222,8 @@ public:
     std::string ProgramWebAddress;
     // Where downloads go; none: every download fails.
     DownloadService* Downloads = nullptr;
+    // The local web server; none: the system has no server of its own.
+    WebServerService* WebServer = nullptr;
     std::int16_t ProgramProcedureCount = 0;
     Address ProgramCodeTop = 0;
     const EngineHost* host() const { return m_host; }

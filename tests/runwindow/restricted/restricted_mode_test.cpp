@@ -56,6 +56,7 @@ const Row refusedRows[] = {
     { "system", "SYSTEME(H,1,x$)" }, { "system", "SYSTEME(I,0)" }, { "system", "SYSTEME(J,x$)" },
     { "system", "INFOSKIV(C,x)" }, { "system", "INFOSKIV(E)" }, { "system", "INFOSKIV(J,1)" },
     { "system", "INFOSKIV(J,0)" }, { "system", "EXECUTE(A,0,0,touch cree.txt,x$)" },
+    { "system", "APACHE(C,1)" }, { "system", "APACHE(C,0)" },
     // Packages and their pages.
     { "packages", "RLC(A,x$)" }, { "packages", "RLC(C,autre)" }, { "packages", "RLC(D,images)" },
     { "packages", "RLC(E,images)" }, { "packages", "RLC(F,0,images,x)" },

@@ -183,14 +183,19 @@ TEST_F(Look, TitleBarButtonsTakeTheirTagTipAndPicture)
 TEST_F(Look, TitleBarClicksCallTheirProcedureOrBuiltInAction)
 {
     int editors = 0;
+    int browsers = 0;
     std::string helpShown = "none";
     tools.openImageEditor = [&editors] { ++editors; };
+    tools.openBrowser = [&browsers] { ++browsers; };
     tools.openHelp = [&helpShown](const std::string& folder) { helpShown = folder; };
     ASSERT_TRUE(start({ "QAROS(A,0,0,x,r)", "QAROS(N,3,20,3,t,x)" }));
     clickOn("Image7", 6);
     EXPECT_EQ(run.global("n"), "3");
     clickOn("Image7", 2);
     EXPECT_EQ(editors, 1);
+    clickOn("Image7", 1);
+    EXPECT_EQ(browsers, 1);
+    EXPECT_TRUE(window->session().loaded()) << "the run goes on";
     clickOn("Image7", 4);
     EXPECT_EQ(helpShown, "");
     clickOn("Image7", 7); // no built-in action

@@ -8,6 +8,7 @@ namespace {
 constexpr int opcodeSysteme = 82;
 constexpr int opcodeExecute = 94;
 constexpr int opcodeInfoskiv = 125;
+constexpr int opcodeApache = 231;
 }
 
 void registerSystemStatements(Engine& engine)
@@ -15,6 +16,7 @@ void registerSystemStatements(Engine& engine)
     engine.registerStatement(opcodeExecute, execExecute);
     engine.registerStatement(opcodeInfoskiv, execInfoskiv);
     engine.registerStatement(opcodeSysteme, execSysteme);
+    engine.registerStatement(opcodeApache, execApache);
 }
 
 } // namespace kiv

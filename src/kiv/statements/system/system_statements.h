@@ -1,6 +1,6 @@
 #pragma once
 
-// The statements of programs and the system: EXECUTE, INFOSKIV and SYSTEME.
+// The statements of programs and the system: APACHE, EXECUTE, INFOSKIV and SYSTEME.
 
 namespace kiv {
 
@@ -8,6 +8,7 @@ class Engine;
 
 void registerSystemStatements(Engine& engine);
 
+void execApache(Engine& engine);
 void execExecute(Engine& engine);
 void execInfoskiv(Engine& engine);
 void execSysteme(Engine& engine);
