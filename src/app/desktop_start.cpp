@@ -4,6 +4,7 @@
 #include "kiv/engine/system_host.h"
 #include "kiv/statements/engine_statements.h"
 
+#include "common/browser_caches.h"
 #include "common/colour_chooser.h"
 #include "common/host_window.h"
 #include "common/internet_session.h"
@@ -77,6 +78,7 @@ void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 void DesktopSession::startEngine(StartupState& state)
 {
     common::LanguageTexts() = state.languageTexts;
+    common::TheBrowserCaches() = { state.cacheList.folders, state.cacheList.cleanEnabled, state.installDriveRoot };
     common::HostWindowEnabled = 1;
     common::VersionTitle = state.versionTitle;
     common::WindowTitle = "QAR OS ZEZIV - " + std::to_string(QDate::currentDate().year());

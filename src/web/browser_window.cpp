@@ -9,6 +9,7 @@
 #include "base/install_folder.h"
 #include "base/text.h"
 #include "base/windows1252.h"
+#include "common/browser_caches.h"
 #include "common/internet_session.h"
 #include "common/user_messages.h"
 #include "controls/cadres.h"
@@ -470,7 +471,7 @@ void BrowserWindow::clickMenuKey(const QString& key)
         m_view->printPreview();
     } else if (key == "nettoyer") {
         m_view->page()->profile()->clearHttpCache();
-        common::ShowLanguageText(337);
+        common::CleanBrowserCaches(1);
     } else if (key == "fichier") {
         if (m_context.openFileManager)
             m_context.openFileManager();
@@ -492,9 +493,14 @@ void BrowserWindow::clickMenuKey(const QString& key)
 
 void BrowserWindow::openPageEditor(int mode)
 {
+    // The caches are emptied before the editor opens, whatever the list's own flag.
+    auto& caches = common::TheBrowserCaches();
+    const std::int16_t cleanEnabled = caches.cleanEnabled;
+    caches.cleanEnabled = 1;
     const QString saved = m_address->text();
     m_view->navigate("about:blank");
     m_view->page()->profile()->clearHttpCache();
+    common::CleanBrowserCaches(0);
     QApplication::processEvents();
     if (m_context.openPageEditor) {
         m_context.openPageEditor(mode);
@@ -512,6 +518,7 @@ void BrowserWindow::openPageEditor(int mode)
     }
     m_address->setText(saved);
     m_view->navigate(saved);
+    caches.cleanEnabled = cleanEnabled;
 }
 
 void BrowserWindow::finishLoading(bool)

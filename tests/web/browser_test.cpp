@@ -21,6 +21,8 @@
 #include "kiv/engine/engine_host.h"
 #include "kiv/statements/engine_statements.h"
 #include "common/internet_session.h"
+#include "common/browser_caches.h"
+#include "base/file_operations.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
 #include "support/test_output.h"
@@ -35,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -313,6 +316,45 @@ TEST(Browser, MenusZoomPopupsAndTheAddressMenu)
     }
     browser.toggleRestrictedMode();
     EXPECT_EQ(browser.restrictedSwitch()->toolTip(), "KIV Natif");
+}
+
+TEST(Browser, CleansTheListedCachesFromItsMenuAndBeforeThePageEditor)
+{
+    Browsing b;
+    base::setDeletableRoots({ b.install });
+    const fs::path cache = b.install / "cache";
+    fs::create_directories(cache);
+    base::writeWholeFile(cache / "a.tmp", "x");
+    base::writeWholeFile(b.install / "page.htm", "<html><body>page</body></html>");
+    auto& caches = common::TheBrowserCaches();
+    caches = {};
+    caches.folders = { cache.string() };
+
+    int cleanEnabledThen = -1;
+    bool cleanedBefore = false;
+    auto context = b.context();
+    context.openPageEditor = [&](int) {
+        cleanEnabledThen = caches.cleanEnabled;
+        cleanedBefore = !fs::exists(cache / "a.tmp");
+    };
+    web::BrowserWindow browser(std::move(context));
+    browser.adresse = "about:blank";
+    browser.load();
+    const QString page = QUrl::fromLocalFile(QString::fromStdString((b.install / "page.htm").string())).toString();
+    browser.addressBar()->setText(page);
+    browser.clickMenuKey("parc");
+    EXPECT_EQ(cleanEnabledThen, 1);
+    EXPECT_TRUE(cleanedBefore) << "the caches are emptied before the editor opens";
+    EXPECT_EQ(caches.cleanEnabled, 0) << "the list's own flag comes back";
+    EXPECT_EQ(browser.addressBar()->text(), page);
+
+    base::writeWholeFile(cache / "a.tmp", "x");
+    ModalWatcher watcher;
+    browser.clickMenuKey("nettoyer");
+    EXPECT_EQ(watcher.messages, std::vector<std::string> { common::CapitalizeFirst(common::LanguageTexts().text(338) + " : 1") });
+    EXPECT_FALSE(fs::exists(cache / "a.tmp"));
+    caches = {};
+    base::setDeletableRoots({});
 }
 
 TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
