@@ -160,6 +160,8 @@ CapturedRun runCapturingOutput(const std::vector<std::string>& arguments, const 
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     if (!settings.workingFolder.empty())
         posix_spawn_file_actions_addchdir_np(&actions, settings.workingFolder.c_str());
+    // The program (a server it starts among them) keeps none of this process's files.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     ArgumentVector argv(arguments);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program->c_str(), &actions, nullptr, argv.pointers.data(), environ);

@@ -134,8 +134,13 @@ bool LocalWebServer::start()
     const fs::path server = program ? *program : system;
     if (!fs::exists(server, error) || !writeRunConfiguration())
         return false;
+    const fs::path pidFile = m_webFolder / "run" / "httpd.pid";
     const auto result = base::runProgram({ server.string(), "-f", runConfiguration().string(), "-k", "start" }, CommandTimeoutMs);
     m_running = result.finished && result.exitCode == 0;
+    // The start command returns before the server has written its process id,
+    // which a stop needs to find it.
+    for (int i = 0; m_running && i < CommandTimeoutMs / 20 && !fs::exists(pidFile, error); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return m_running;
 }
 

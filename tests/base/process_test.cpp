@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(Process, SplitsCommandLines)
@@ -46,6 +49,16 @@ TEST(Process, RunsAndWaits)
     const auto slow = base::runProgram({ "sleep", "10" }, 100);
     EXPECT_FALSE(slow.finished);
     EXPECT_FALSE(base::runProgram({ "no-such-program-qaros" }, 100).finished);
+}
+
+TEST(Process, AProgramKeepsNoneOfTheCallersFiles)
+{
+    // A descriptor left open across exec, as a lock file held by a parent may be.
+    const int held = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(held, 3);
+    const auto listing = base::runProgram({ "sh", "-c", "[ -e /proc/self/fd/" + std::to_string(held) + " ] && echo held || echo free" }, 5000);
+    ::close(held);
+    EXPECT_EQ(listing.output, "free\n");
 }
 
 TEST(Process, CapturesIntoAFolderAndTellsNoPipeFromNoStart)
