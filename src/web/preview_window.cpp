@@ -11,11 +11,11 @@ namespace web {
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
+constexpr int PreviewTwipsPerPixel = 15;
 
-int px(std::int32_t twips)
+int previewPixels(std::int32_t twips)
 {
-    return twips / TwipsPerPixel;
+    return twips / PreviewTwipsPerPixel;
 }
 
 }
@@ -40,7 +40,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     m_frame = new QWidget(this);
     m_frame->setObjectName("Picture3");
     m_frame->setStyleSheet("background: black;");
-    m_frame->setGeometry(0, 0, px(15135), px(9165));
+    m_frame->setGeometry(0, 0, previewPixels(15135), previewPixels(9165));
     m_view = new WebView(m_frame);
     m_view->setObjectName("Web1");
     m_close = addButton("X", 60);
@@ -52,13 +52,13 @@ PreviewWindow::PreviewWindow(QWidget* parent)
         m_buttons[static_cast<std::size_t>(i)]->setObjectName(QString("FlatBtn1_%1").arg(i));
         m_buttons[static_cast<std::size_t>(i)]->on("Click", [this, i](forms::Event&) { clickButton(i); });
     }
-    resize(px(15135), px(9165));
+    resize(previewPixels(15135), previewPixels(9165));
 }
 
 controls::FlatBtn* PreviewWindow::addButton(const char* caption, int left)
 {
     auto* button = new controls::FlatBtn(this);
-    button->setGeometry(px(left), px(60), px(360), px(280));
+    button->setGeometry(previewPixels(left), previewPixels(60), previewPixels(360), previewPixels(280));
     button->setCaption(caption);
     button->setColor(0xFFFFFF);
     button->setButtonBackColor(0xFFFFFF);
@@ -74,10 +74,10 @@ controls::FlatBtn* PreviewWindow::addButton(const char* caption, int left)
 
 void PreviewWindow::load()
 {
-    setGeometry(px(Px), px(py), px(lg), px(ht));
-    m_frame->setGeometry(0, 0, px(lg), px(ht));
+    setGeometry(previewPixels(Px), previewPixels(py), previewPixels(lg), previewPixels(ht));
+    m_frame->setGeometry(0, 0, previewPixels(lg), previewPixels(ht));
     // The view overhangs its black frame by 30 twips on every side.
-    m_view->setGeometry(px(-30), px(-30), px(lg + 60), px(ht + 60));
+    m_view->setGeometry(previewPixels(-30), previewPixels(-30), previewPixels(lg + 60), previewPixels(ht + 60));
     m_close->raise();
     for (auto* button : m_buttons)
         button->raise();

@@ -10,6 +10,9 @@
 #include "dialog_driver.h"
 #include "support/test_output.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,6 +34,24 @@ std::string reportOf(int report)
     });
     common::CleanBrowserCaches(report);
     return shown;
+}
+
+// The message boxes a cleaning showed, each closed at once.
+int boxesShownBy(int report)
+{
+    int boxes = 0;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        auto* box = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
+        if (box && box->objectName() == "fmsgbox" && box->isVisible()) {
+            ++boxes;
+            click(*static_cast<controls::FlatBtn*>(box->control("Command1")));
+        }
+    });
+    closer.start();
+    common::CleanBrowserCaches(report);
+    return boxes;
 }
 
 struct Caches : ::testing::Test {
@@ -81,13 +102,13 @@ TEST_F(Caches, WithoutAReportOnlyAnEnabledListIsCleanedAndNothingIsShown)
     auto& caches = common::TheBrowserCaches();
     caches.folders = { "cache" };
     put(root / "cache" / "a.tmp");
-    EXPECT_EQ(reportOf(0), "");
+    EXPECT_EQ(boxesShownBy(0), 0);
     EXPECT_TRUE(fs::exists(root / "cache" / "a.tmp")) << "cleaning is not enabled";
     caches.cleanEnabled = 1;
-    EXPECT_EQ(reportOf(0), "");
+    EXPECT_EQ(boxesShownBy(0), 0);
     EXPECT_FALSE(fs::exists(root / "cache" / "a.tmp"));
     put(root / "cache" / "a.tmp");
-    EXPECT_EQ(reportOf(2), "") << "other reports clean without a message";
+    EXPECT_EQ(boxesShownBy(2), 0) << "other reports clean without a message";
     EXPECT_FALSE(fs::exists(root / "cache" / "a.tmp"));
 }
 
