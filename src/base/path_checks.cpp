@@ -18,6 +18,12 @@ bool isFolder(const fs::path& path)
     return fs::is_directory(path, error);
 }
 
+bool isFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
 bool makeFolder(const fs::path& folder)
 {
     if (isFolder(folder))

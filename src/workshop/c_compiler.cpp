@@ -3,6 +3,7 @@
 #include "base/process.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "base/path_checks.h"
 
 #include <system_error>
 
@@ -14,12 +15,6 @@ namespace {
 
 constexpr int CompileTimeoutMs = 60000;
 constexpr std::uintmax_t LargestViewedFile = 65000;
-
-bool isFile(const fs::path& path)
-{
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
 
 void removeFile(const fs::path& path)
 {
@@ -96,13 +91,13 @@ CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolde
         return result;
     }
     const fs::path built = folder / program;
-    if (!isFile(built))
+    if (!base::isFile(built))
         return result;
     const fs::path target = sourceFolder / program;
     removeFile(target);
     fs::copy_file(built, target, fs::copy_options::overwrite_existing, error);
     removeFile(built);
-    result.outcome = isFile(target) ? CompileResult::Outcome::Built : CompileResult::Outcome::NotBuilt;
+    result.outcome = base::isFile(target) ? CompileResult::Outcome::Built : CompileResult::Outcome::NotBuilt;
     return result;
 }
 

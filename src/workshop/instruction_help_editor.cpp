@@ -4,6 +4,7 @@
 #include "base/file_operations.h"
 #include "base/keyword_table.h"
 #include "base/text.h"
+#include "base/path_checks.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
@@ -25,12 +26,6 @@ namespace {
 std::string pageFileName(const std::string& statement)
 {
     return common::CapitalizeFirst(base::lowerCase(statement)) + ".rtf";
-}
-
-bool isFile(const fs::path& path)
-{
-    std::error_code error;
-    return fs::is_regular_file(path, error);
 }
 
 }
@@ -160,7 +155,7 @@ void Frmlocal1::chooseStatement()
     if (category.empty() || statement.empty())
         return;
     const fs::path file = findIgnoringCase(categoryFolder(category), statement + ".rtf");
-    if (isFile(file))
+    if (base::isFile(file))
         m_page->loadFile(file.string());
     else
         m_page->setRtf({});

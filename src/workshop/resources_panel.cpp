@@ -4,6 +4,7 @@
 #include "base/file_operations.h"
 #include "base/text.h"
 #include "base/zim_archive.h"
+#include "base/path_checks.h"
 #include "common/file_chooser.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
@@ -38,23 +39,11 @@ namespace {
 constexpr int BarThickness = 13; // 195 twips
 constexpr std::uint32_t ViewerGrey = 0xDFDFDF;
 
-bool isFolder(const fs::path& path)
-{
-    std::error_code error;
-    return fs::is_directory(path, error);
-}
-
-bool isFile(const fs::path& path)
-{
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
-
 // The package folder is emptied and removed only inside the install folder's deletable roots.
 void wipeFolder(const fs::path& folder)
 {
     base::emptyFolder(folder);
-    if (isFolder(folder))
+    if (base::isFolder(folder))
         base::removeFolderTree(folder);
 }
 
@@ -230,20 +219,20 @@ void ResourcesPanel::openEntry(int group, int entry)
     const std::string kind = name.size() >= 3 ? name.substr(name.size() - 3) : name;
     if (kind == "jpg" || kind == "bmp" || kind == "gif" || kind == "png") {
         showViewer(1);
-        if (isFile(path))
+        if (base::isFile(path))
             m_pictureViewer->showPicture(gfx::resolvePicturePath(path, m_state.installFolder / "temp"));
         else
             m_pictureViewer->showNothing();
     } else if (kind == "txt" || kind == "dat" || kind == "php" || kind == "htm" || kind == "tml" || kind == ".js"
         || kind == "asm" || kind == "mic") {
         showViewer(2);
-        const auto text = isFile(path) ? readViewedFile(path) : std::nullopt;
+        const auto text = base::isFile(path) ? readViewedFile(path) : std::nullopt;
         m_textViewer->setPlainText(text ? forms::toQString(*text) : QString());
     } else if (kind == "rtf") {
         showViewer(3);
         auto* editor = m_richTextViewer->editor();
         editor->setFocus();
-        if (isFile(path)) {
+        if (base::isFile(path)) {
             m_richTextViewer->loadFile(path.string());
             m_richTextViewer->select(0, static_cast<int>(m_richTextViewer->text().size()));
             m_richTextViewer->setSelectionColour(ViewerGrey);
@@ -267,7 +256,7 @@ void ResourcesPanel::deleteFile()
     if (m_groupNumber == 0 || m_entryNumber == 0)
         return;
     const fs::path path = entryPath(m_entryKey);
-    if (path.empty() || !isFile(path))
+    if (path.empty() || !base::isFile(path))
         return;
     if (!confirmAction(languageText(Delete) + " : " + m_entryCaption))
         return;
@@ -288,7 +277,7 @@ void ResourcesPanel::emptyGroup()
     if (m_groupNumber == 0)
         return;
     const fs::path folder = groupFolder();
-    if (folder.empty() || !isFolder(folder))
+    if (folder.empty() || !base::isFolder(folder))
         return;
     if (!confirmAction(languageText(Clean) + " : " + common::CapitalizeFirst(base::lowerCase(base::trimBlanks(m_groupKey)))))
         return;
@@ -305,7 +294,7 @@ void ResourcesPanel::emptyGroup()
 void ResourcesPanel::pack()
 {
     const fs::path folder = m_state.resourceFolder;
-    if (!isFolder(folder))
+    if (!base::isFolder(folder))
         return;
     const fs::path archive = folder.string() + ".bin";
     // The new pack replaces the old one only once it is whole; an empty folder writes none.
@@ -320,7 +309,7 @@ void ResourcesPanel::restore()
     showViewer(0);
     const fs::path folder = m_state.resourceFolder;
     const fs::path archive = folder.string() + ".bin";
-    if (!isFolder(folder) || !isFile(archive))
+    if (!base::isFolder(folder) || !base::isFile(archive))
         return;
     // The folder is wiped only for a pack that can be read whole.
     if (!base::zim::readIndex(archive)) {
@@ -402,7 +391,7 @@ void ResourcesPanel::importFile(const fs::path& source)
     if (!fs::equivalent(source, target, error))
         fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
     common::runPendingMessages();
-    if (!isFile(target))
+    if (!base::isFile(target))
         return;
     const std::string key = base::upperCase(m_groupKey) + ":" + base::upperCase(name);
     if (m_tree->findEntry(key).first == 0)
