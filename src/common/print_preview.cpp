@@ -3,6 +3,7 @@
 #include "common/common_dialog.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
+#include "forms/control.h"
 #include "richtext/text_document.h"
 #include "tarvel/factory.h"
 
@@ -24,7 +25,6 @@ namespace common {
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int TwipsPerInch = 1440;
 constexpr std::array<double, 5> Zooms = { 1.224744871391589, 1.0, 0.75, 0.5, 0.25 };
 
@@ -38,9 +38,9 @@ QSizeF printableTwips(const QPrinter& printer)
 // Pages the document on a page of pageTwips less the margins, in pixels of the screen.
 QRectF textRectPixels(QTextDocument& document, QSizeF pageTwips)
 {
-    const QRectF text(PrintMarginLeft * TwipsPerInch / double(TwipsPerPixel), PrintMarginTop * TwipsPerInch / double(TwipsPerPixel),
-        std::max(1.0, (pageTwips.width() - (PrintMarginLeft + PrintMarginRight) * TwipsPerInch) / TwipsPerPixel),
-        std::max(1.0, (pageTwips.height() - (PrintMarginTop + PrintMarginBottom) * TwipsPerInch) / TwipsPerPixel));
+    const QRectF text(PrintMarginLeft * TwipsPerInch / double(forms::twipsPerPixel), PrintMarginTop * TwipsPerInch / double(forms::twipsPerPixel),
+        std::max(1.0, (pageTwips.width() - (PrintMarginLeft + PrintMarginRight) * TwipsPerInch) / forms::twipsPerPixel),
+        std::max(1.0, (pageTwips.height() - (PrintMarginTop + PrintMarginBottom) * TwipsPerInch) / forms::twipsPerPixel));
     document.setPageSize(text.size());
     return text;
 }
@@ -80,11 +80,11 @@ public:
         m_buttons[3]->on("Click", [this](forms::Event&) { zoom(1); });
         m_pages = new QComboBox(this);
         m_pages->setObjectName("CboPageNo");
-        m_pages->setGeometry(6840 / TwipsPerPixel, 600 / TwipsPerPixel, 700 / TwipsPerPixel, 330 / TwipsPerPixel);
+        m_pages->setGeometry(6840 / forms::twipsPerPixel, 600 / forms::twipsPerPixel, 700 / forms::twipsPerPixel, 330 / forms::twipsPerPixel);
         connect(m_pages, &QComboBox::activated, this, [this](int index) { showPage(index + 1); });
         m_viewport = new QScrollArea(this);
         m_viewport->setObjectName("PicZ");
-        m_viewport->setGeometry(600 / TwipsPerPixel, 1020 / TwipsPerPixel, (12090 + 180) / TwipsPerPixel, (6825 + 180) / TwipsPerPixel);
+        m_viewport->setGeometry(600 / forms::twipsPerPixel, 1020 / forms::twipsPerPixel, (12090 + 180) / forms::twipsPerPixel, (6825 + 180) / forms::twipsPerPixel);
         m_viewport->setBackgroundRole(QPalette::Base);
         m_picture = new QLabel;
         m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -124,7 +124,7 @@ public:
     void showPage(int page)
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QSize size(static_cast<int>(m_pageTwips.width() / TwipsPerPixel), static_cast<int>(m_pageTwips.height() / TwipsPerPixel));
+        const QSize size(static_cast<int>(m_pageTwips.width() / forms::twipsPerPixel), static_cast<int>(m_pageTwips.height() / forms::twipsPerPixel));
         m_master = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         m_master.fill(m_back);
         QPainter painter(&m_master);

@@ -17,6 +17,11 @@ base::LanguageTable& LanguageTexts()
     return table;
 }
 
+const std::string& languageText(int n)
+{
+    return LanguageTexts().text(n);
+}
+
 std::string CapitalizeFirst(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');

@@ -19,6 +19,9 @@ namespace common {
 // loads the install folder's table into it.
 base::LanguageTable& LanguageTexts();
 
+// Interface text n of that table.
+const std::string& languageText(int n);
+
 // The text without the spaces at both ends (tabs stay), its first character
 // in capitals; empty for a text of spaces only.
 std::string CapitalizeFirst(std::string_view text);

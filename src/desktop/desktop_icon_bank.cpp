@@ -2,10 +2,11 @@
 
 #include "desktop/desktop_window.h"
 
-#include "desktop/add_on_banks.h"
-
 #include "base/install_folder.h"
 #include "base/windows1252.h"
+#include "desktop/add_on_banks.h"
+#include "forms/control.h"
+
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -17,7 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int IconBank = 3;
-constexpr int TwipsPerPixel = 15;
 constexpr int WallpaperCount = 30;
 
 }
@@ -32,7 +32,7 @@ void DesktopWindow::fillDesktopIcons()
     for (std::size_t j = 0; j < programs.size(); ++j)
         m_desktopIcons[j]->setProgram(programs[j].text, programs[j].tag);
     const int startBarTop = m_layout.startBar.bottomStrip.top;
-    const auto places = placeDesktopIcons(static_cast<int>(programs.size()), startBarTop, width() * TwipsPerPixel);
+    const auto places = placeDesktopIcons(static_cast<int>(programs.size()), startBarTop, width() * forms::twipsPerPixel);
     for (std::size_t i = 0; i < places.size(); ++i)
         m_desktopIcons[i]->place(places[i]);
 }

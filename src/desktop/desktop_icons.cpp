@@ -1,6 +1,8 @@
 #include "desktop/desktop_icons.h"
 
+#include "base/windows1252.h"
 #include "desktop/desktop_layout.h"
+#include "forms/control.h"
 
 namespace desktop {
 
@@ -49,7 +51,6 @@ std::vector<DesktopIconPlace> placeDesktopIcons(int count, int startBarTop, doub
 
 }
 
-#include "base/windows1252.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -59,11 +60,10 @@ namespace desktop {
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 
 int px(int twips)
 {
-    return twips / TwipsPerPixel;
+    return twips / forms::twipsPerPixel;
 }
 
 // The program picture: a small window with a blue ball.

@@ -1,42 +1,43 @@
 #include "desktop/desktop_window.h"
 
+#include "base/install_folder.h"
+#include "base/keyword_table.h"
+#include "base/system_facts.h"
+#include "base/text.h"
+#include "base/trash.h"
+#include "base/windows1252.h"
+#include "common/host_window.h"
+#include "common/internet_session.h"
+#include "common/print_preview.h"
+#include "common/user_messages.h"
+#include "common/window_shape.h"
+#include "controls/flat_button.h"
 #include "desktop/add_on_banks.h"
 #include "desktop/language_captions.h"
 #include "desktop/load_lists.h"
 #include "desktop/side_bar.h"
 #include "desktop/start_bar_icons.h"
-
-#include "base/install_folder.h"
-#include "base/keyword_table.h"
-#include "base/text.h"
-#include "base/trash.h"
-#include "base/windows1252.h"
-#include "common/host_window.h"
-#include "common/print_preview.h"
-#include "common/user_messages.h"
-#include "common/window_shape.h"
-#include "controls/flat_button.h"
 #include "documents/panel/documents_panel.h"
 #include "editor/editor_dialogs.h"
 #include "editor/instruction_assistant.h"
-#include "editor/program_lists.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
+#include "editor/program_lists.h"
 #include "editor/program_runner.h"
+#include "forms/control.h"
 #include "help/help_viewer.h"
 #include "imageeditor/opener.h"
 #include "launcher/stored_program_launch.h"
-#include "base/system_facts.h"
 #include "media/media_panel.h"
 #include "media/optical_drives.h"
 #include "media/panel_dialogs.h"
 #include "organiser/organiser_panel.h"
 #include "richtext/rich_text_box.h"
 #include "tarvel/factory.h"
-#include "workshop/workshop.h"
 #include "web/browser_window.h"
 #include "web/local_web_server.h"
-#include "common/internet_session.h"
+#include "workshop/workshop.h"
+
 
 #include <QApplication>
 #include <QComboBox>
@@ -60,12 +61,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-
-QString qt(std::string_view text)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(text));
-}
 
 std::string languageText(int n)
 {
@@ -74,7 +69,7 @@ std::string languageText(int n)
 
 QRect pixels(const TwipRect& r)
 {
-    return QRect(r.left / TwipsPerPixel, r.top / TwipsPerPixel, r.width / TwipsPerPixel, r.height / TwipsPerPixel);
+    return QRect(r.left / forms::twipsPerPixel, r.top / forms::twipsPerPixel, r.width / forms::twipsPerPixel, r.height / forms::twipsPerPixel);
 }
 
 void place(QWidget* widget, const TwipRect& r)
@@ -150,7 +145,7 @@ BankPanel::BankPanel(int bank, const std::string& title, QWidget* parent)
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFA));
     setPalette(back);
-    auto* caption = new QLabel(qt(base::upperCase(title)), this);
+    auto* caption = new QLabel(forms::toQString(base::upperCase(title)), this);
     QFont font("Arial");
     font.setPointSizeF(12);
     font.setBold(true);
@@ -158,12 +153,12 @@ BankPanel::BankPanel(int bank, const std::string& title, QWidget* parent)
     caption->move(120, 18);
     m_menuButton = new QToolButton(this);
     m_menuButton->setText(QStringLiteral("Menu    "));
-    m_menuButton->setToolTip(qt(languageText(212)));
+    m_menuButton->setToolTip(forms::toQString(languageText(212)));
     m_menuButton->setProperty("toolTipText", 212);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menuButton->setGeometry(12, 12, 92, 24);
     m_menu = new QMenu(m_menuButton);
-    auto* close = m_menu->addAction(qt(languageText(2)));
+    auto* close = m_menu->addAction(forms::toQString(languageText(2)));
     close->setObjectName("fermer");
     close->setProperty("languageText", 2);
     connect(close, &QAction::triggered, this, &BankPanel::closeChosen);
@@ -177,7 +172,7 @@ BankPanel::BankPanel(int bank, const std::string& title, QWidget* parent)
     }
     m_separator = m_menu->addSeparator();
     m_separator->setVisible(false);
-    auto* doc = m_menu->addAction(qt(languageText(160)));
+    auto* doc = m_menu->addAction(forms::toQString(languageText(160)));
     doc->setObjectName("doc");
     doc->setProperty("languageText", 160);
     m_menuButton->setMenu(m_menu);
@@ -304,7 +299,7 @@ void DesktopWindow::load()
     for (auto* icon : m_icons) {
         const std::string tip = base::utf8ToWindows1252(icon->toolTip().toStdString());
         if (tip.starts_with('!'))
-            icon->setToolTip(qt(common::LanguageCaption(tip)));
+            icon->setToolTip(forms::toQString(common::LanguageCaption(tip)));
     }
     m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
     m_sliderSkin = tarvel::CreateInstance<tarvel::_clsRCMSlider>(tarvel::CLSID_clsRCMSlider);
@@ -321,9 +316,9 @@ void DesktopWindow::load()
     if (const auto* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
         if (m_context.screenHeightTwips <= 0)
-            m_context.screenHeightTwips = screen->geometry().height() * TwipsPerPixel;
+            m_context.screenHeightTwips = screen->geometry().height() * forms::twipsPerPixel;
         if (m_context.desktopHeightTwips <= 0)
-            m_context.desktopHeightTwips = screen->availableGeometry().height() * TwipsPerPixel;
+            m_context.desktopHeightTwips = screen->availableGeometry().height() * forms::twipsPerPixel;
     }
     m_windowHeightTwips = m_context.screenHeightTwips;
     layOut();
@@ -337,7 +332,7 @@ void DesktopWindow::load()
     m_engine.setLastProcedureKey(0);
     m_editor->setProgramFolder(m_context.installFolder / base::fileNamePath(*m_context.currentDesktopFolder));
     m_editor->listThemeFolders();
-    m_editor->combo4()->setEditText(qt(common::CapitalizeFirst(languageText(17))));
+    m_editor->combo4()->setEditText(forms::toQString(common::CapitalizeFirst(languageText(17))));
     m_editor->listThemePrograms();
     std::vector<std::string> screenFonts;
     for (const QString& family : QFontDatabase::families())
@@ -403,7 +398,7 @@ void DesktopWindow::layOut()
     int screenHeight = height();
     if (const auto* screen = QGuiApplication::primaryScreen())
         screenHeight = std::max(screenHeight, screen->geometry().height());
-    m_layout = layOutDesktop(width() * TwipsPerPixel, height() * TwipsPerPixel, screenHeight * TwipsPerPixel);
+    m_layout = layOutDesktop(width() * forms::twipsPerPixel, height() * forms::twipsPerPixel, screenHeight * forms::twipsPerPixel);
     const auto& l = m_layout;
     place(m_wallpaper, l.wallpaper);
     place(m_animat1, l.busyAnimation);
@@ -584,7 +579,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         QCoreApplication::processEvents();
         m_windowHeightTwips = m_windowHeightTwips == m_context.screenHeightTwips ? m_context.desktopHeightTwips : m_context.screenHeightTwips;
         QCoreApplication::processEvents();
-        resize(width(), m_windowHeightTwips / TwipsPerPixel);
+        resize(width(), m_windowHeightTwips / forms::twipsPerPixel);
         QCoreApplication::processEvents();
         layOut();
         update();
@@ -634,8 +629,8 @@ void DesktopWindow::listBankMenuPrograms(int bank)
     const auto programs = listBankPrograms(bankFolder(bank));
     for (std::size_t i = 0; i < programs.size(); ++i) {
         auto* entry = panel.programEntry(static_cast<int>(i) + 1);
-        entry->setText(qt(programs[i].text));
-        entry->setData(qt(programs[i].tag));
+        entry->setText(forms::toQString(programs[i].text));
+        entry->setData(forms::toQString(programs[i].tag));
         entry->setVisible(true);
     }
     panel.programSeparator()->setVisible(!programs.empty());

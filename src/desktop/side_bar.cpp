@@ -8,6 +8,7 @@
 #include "editor/display_names.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_lists.h"
+#include "forms/control.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -23,18 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int EntryHeightTwips = 560;
-
-QString qt(std::string_view text)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(text));
-}
-
-std::string w1252(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
-}
 
 std::string languageText(int n)
 {
@@ -43,7 +33,7 @@ std::string languageText(int n)
 
 QRect pixels(int left, int top, int width, int height)
 {
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+    return QRect(left / forms::twipsPerPixel, top / forms::twipsPerPixel, width / forms::twipsPerPixel, height / forms::twipsPerPixel);
 }
 
 // A bar of three buttons whose middle place holds a text box.
@@ -147,14 +137,14 @@ void SideBar::collectThemes()
 void SideBar::showPage(QListWidget* list, const std::vector<std::string>& entries, int page, bool programs)
 {
     list->clear();
-    const int perPage = static_cast<int>(std::nearbyint(list->height() * TwipsPerPixel)) / EntryHeightTwips;
+    const int perPage = static_cast<int>(std::nearbyint(list->height() * forms::twipsPerPixel)) / EntryHeightTwips;
     const int count = static_cast<int>(entries.size()) - 1;
     const auto shown = sideBarPage(page, perPage, count);
     for (int i = shown.first; i <= shown.last; ++i) {
         auto text = common::CapitalizeFirst(entries[i]);
         if (programs)
             text = base::trimBlanks(text);
-        list->addItem(qt(text));
+        list->addItem(forms::toQString(text));
     }
     m_toolbar18->setVisible(shown.toolbarShown);
     m_pageButtons[0]->setVisible(shown.previousShown);
@@ -174,7 +164,7 @@ void SideBar::collectPrograms()
     m_programPage = 0;
     m_programs = { languageText(9) };
     const auto* chosen = m_themeList->currentItem();
-    const auto theme = chosen ? base::lowerCase(base::trimBlanks(w1252(chosen->text()))) : std::string();
+    const auto theme = chosen ? base::lowerCase(base::trimBlanks(forms::fromQString(chosen->text()))) : std::string();
     fs::path folder = desktopFolder();
     if (!theme.empty() && theme != base::lowerCase(languageText(17))) {
         if (!editor::isPlainName(theme)) {
@@ -227,7 +217,7 @@ void SideBar::followDesktopFolder()
     }
     const auto number = base::trimBlanks(editor::removeAll(base::lowerCase(m_currentDesktopFolder), "projet"));
     m_desktopNumber = std::atoi(number.c_str());
-    m_text6->setText(qt(number));
+    m_text6->setText(forms::toQString(number));
 }
 
 void SideBar::closeProgramList()
@@ -263,7 +253,7 @@ void SideBar::stepDesktop(int button)
 
 void SideBar::chooseTheme(int row)
 {
-    if (row < 0 || base::trimBlanks(w1252(m_themeList->item(row)->text())).empty())
+    if (row < 0 || base::trimBlanks(forms::fromQString(m_themeList->item(row)->text())).empty())
         return;
     m_themeList->setCurrentRow(row);
     m_programList->show();
@@ -275,7 +265,7 @@ void SideBar::chooseProgram(int row)
 {
     if (row < 0)
         return;
-    const auto name = base::lowerCase(base::trimBlanks(w1252(m_programList->item(row)->text())));
+    const auto name = base::lowerCase(base::trimBlanks(forms::fromQString(m_programList->item(row)->text())));
     if (name.empty())
         return;
     if (name == base::lowerCase(languageText(9))) {
@@ -288,7 +278,7 @@ void SideBar::chooseProgram(int row)
         return;
     m_runBusy = true;
     const auto* chosen = m_themeList->currentItem();
-    const auto theme = chosen ? base::lowerCase(base::trimBlanks(w1252(chosen->text()))) : std::string();
+    const auto theme = chosen ? base::lowerCase(base::trimBlanks(forms::fromQString(chosen->text()))) : std::string();
     fs::path folder = desktopFolder();
     if (theme != base::lowerCase(languageText(17)) && !theme.empty())
         folder = editor::isPlainName(theme) ? editor::foundEntry(folder, theme) : fs::path();
@@ -298,11 +288,11 @@ void SideBar::chooseProgram(int row)
         return;
     }
     hide();
-    m_editor.combo4()->setEditText(qt(theme));
+    m_editor.combo4()->setEditText(forms::toQString(theme));
     m_editor.onThemeChosen();
-    m_editor.combo2()->setEditText(qt(name));
+    m_editor.combo2()->setEditText(forms::toQString(name));
     m_editor.onProgramChosen();
-    if (!base::trimBlanks(w1252(m_editor.combo2()->currentText())).empty())
+    if (!base::trimBlanks(forms::fromQString(m_editor.combo2()->currentText())).empty())
         m_editor.testRunProgram();
     m_runBusy = false;
 }

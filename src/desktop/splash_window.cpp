@@ -1,6 +1,7 @@
 #include "desktop/splash_window.h"
 
 #include "common/window_shape.h"
+#include "forms/control.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,12 +15,11 @@ namespace desktop {
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, double points, QRgb colour)
 {
     auto* l = new QLabel(text, parent);
-    l->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+    l->setGeometry(left / forms::twipsPerPixel, top / forms::twipsPerPixel, width / forms::twipsPerPixel, height / forms::twipsPerPixel);
     QFont font("Arial");
     font.setPointSizeF(points);
     font.setBold(true);
@@ -41,7 +41,7 @@ SplashWindow::SplashWindow(const std::filesystem::path& installFolder, const QSt
     m_animationFile = std::filesystem::exists(installed, error) || shippedAnimation.isEmpty()
         ? QString::fromStdString(installed.string())
         : shippedAnimation;
-    setFixedSize(8070 / TwipsPerPixel, 3720 / TwipsPerPixel);
+    setFixedSize(8070 / forms::twipsPerPixel, 3720 / forms::twipsPerPixel);
     if (const auto* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     QCoreApplication::processEvents();
@@ -64,7 +64,7 @@ SplashWindow::SplashWindow(const std::filesystem::path& installFolder, const QSt
         label(this, QString::fromUtf8(notice[i]), 240, tops[i], widths[i] + 1200, 255, 8.25, 0x808080);
     label(this, QString::fromUtf8("Tous droits r\u00e9serv\u00e9s"), 1680, 3300, 1845 + 600, 255, 8.25, 0x101010);
     m_animat1 = new QLabel(this);
-    m_animat1->setGeometry(240 / TwipsPerPixel, 3315 / TwipsPerPixel, 1320 / TwipsPerPixel, 195 / TwipsPerPixel);
+    m_animat1->setGeometry(240 / forms::twipsPerPixel, 3315 / forms::twipsPerPixel, 1320 / forms::twipsPerPixel, 195 / forms::twipsPerPixel);
     m_movie = new QMovie(this);
     m_animat1->setMovie(m_movie);
     m_movie->setFileName(m_animationFile);

@@ -11,6 +11,7 @@
 #include "editor/program_engine.h"
 #include "editor/program_lists.h"
 #include "editor/template_library.h"
+#include "forms/control.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,30 +24,16 @@ namespace editor {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-QString qt(std::string_view text)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(text));
-}
-
-std::string w1252(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
-}
-
-}
-
 void ProgramEditorPanel::buildMenus()
 {
     m_menuButton = new QToolButton(this);
     m_menuButton->setText(QStringLiteral("Menu    "));
-    m_menuButton->setToolTip(qt(languageText(212)));
+    m_menuButton->setToolTip(forms::toQString(languageText(212)));
     m_menuButton->setProperty("toolTipText", 212);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menu = new QMenu(m_menuButton);
     auto entry = [this](const char* key, int text, auto action) {
-        auto* item = m_menu->addAction(qt(languageText(text)));
+        auto* item = m_menu->addAction(forms::toQString(languageText(text)));
         item->setObjectName(key);
         item->setProperty("languageText", text);
         connect(item, &QAction::triggered, this, action);
@@ -93,11 +80,11 @@ void ProgramEditorPanel::buildMenus()
     m_menuButton->setMenu(m_menu);
 
     m_desktopMenuButton = new QToolButton(this);
-    m_desktopMenuButton->setText(qt(common::CapitalizeFirst(languageText(9)) + "  "));
+    m_desktopMenuButton->setText(forms::toQString(common::CapitalizeFirst(languageText(9)) + "  "));
     m_desktopMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_desktopMenu = new QMenu(m_desktopMenuButton);
     auto desktopEntry = [this](const QString& key, const std::string& text) {
-        auto* item = m_desktopMenu->addAction(qt(text));
+        auto* item = m_desktopMenu->addAction(forms::toQString(text));
         item->setObjectName(key);
         connect(item, &QAction::triggered, this, [this, key] { chooseDesktopFolder(key.toStdString()); });
     };
@@ -140,7 +127,7 @@ void ProgramEditorPanel::newProgramFromTemplate()
         return;
     silentBlockKey = 0;
     storeProgramFile();
-    auto name = base::trimBlanks(w1252((webProjectMode ? m_combo20 : m_combo2)->currentText()));
+    auto name = base::trimBlanks(forms::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText()));
     if (webProjectMode)
         name = webStoredName(name);
     if (name.empty() || !isPlainName(name))
@@ -188,7 +175,7 @@ void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
     if (key != "intranet" && webProjectMode)
         leaveWebMode();
     if (key == "intranet") {
-        m_label14->setText(qt(base::upperCase(languageText(585)) + " :"));
+        m_label14->setText(forms::toQString(base::upperCase(languageText(585)) + " :"));
         showThemeEntries(false);
         m_combo4->hide();
         m_combo2->hide();
@@ -214,7 +201,7 @@ void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
     if (!m_context.currentDesktopFolder)
         return;
     *m_context.currentDesktopFolder = number ? "projet" + std::to_string(number) : "projets";
-    m_label14->setText(qt(number ? base::upperCase(languageText(9)) + " " + std::to_string(number) + " :"
+    m_label14->setText(forms::toQString(number ? base::upperCase(languageText(9)) + " " + std::to_string(number) + " :"
                                  : base::upperCase(languageText(641)) + " :"));
     reloadDesktopFolder();
 }

@@ -1,7 +1,7 @@
 #include "editor/instruction_assistant.h"
 
-#include "base/install_folder.h"
 #include "base/file_operations.h"
+#include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "base/windows1252.h"
@@ -9,8 +9,10 @@
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "editor/editor_dialogs.h"
+#include "editor/editor_texts.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_lists.h"
+#include "forms/control.h"
 #include "richtext/rtf_reader.h"
 
 #include <QApplication>
@@ -28,16 +30,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Text {
-    Delete = 25,
+enum AssistantText {
     Extract = 31,
-    Replace = 32,
+    ReplaceHelpPage = 32,
     Note = 34,
     Themes = 35,
     Rename = 37,
     NewFile = 38,
     StoreText = 39,
-    Store = 40,
     ErrorIn = 111,
     TooLarge = 127,
     ChooseTheme = 128,
@@ -47,33 +47,21 @@ enum Text {
     NotWithSelection = 132,
     Apply = 147,
     FileExists = 183,
-    Cancel = 18,
     CreateTheme = 23,
     DeleteTheme = 36,
 };
 
-constexpr int TwipsPerPixel = 15;
 constexpr int RowTops[MaxParameterRows] = { 0, 340, 690, 1030, 1380, 1720, 2070, 2420, 2760, 3110, 3450, 3790, 4140, 4480, 4830 };
 constexpr int NoteSizeLimit = 65000;
 
 int px(int twips)
 {
-    return twips / TwipsPerPixel;
+    return twips / forms::twipsPerPixel;
 }
 
 int twips(int pixels)
 {
-    return pixels * TwipsPerPixel;
-}
-
-QString qt(std::string_view text)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(text));
-}
-
-std::string w1252(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
+    return pixels * forms::twipsPerPixel;
 }
 
 std::string languageText(int n)
@@ -225,7 +213,7 @@ fs::path InstructionAssistant::notesFolder() const
 
 std::string InstructionAssistant::shownText(const QComboBox* combo) const
 {
-    return base::trimBlanks(w1252(combo->currentText()));
+    return base::trimBlanks(forms::fromQString(combo->currentText()));
 }
 
 void InstructionAssistant::setFontNames(const std::vector<std::string>& names)
@@ -233,7 +221,7 @@ void InstructionAssistant::setFontNames(const std::vector<std::string>& names)
     m_combo10->clear();
     QStringList sorted;
     for (const auto& name : names)
-        sorted << qt(name);
+        sorted << forms::toQString(name);
     sorted.sort(Qt::CaseInsensitive);
     m_combo10->addItems(sorted);
     m_combo10->setEditText("Arial");
@@ -312,7 +300,7 @@ void InstructionAssistant::listInstructionCategories()
     const auto folder = instructionsFolder();
     for (const auto& name : listFolderNames(folder))
         if (isListableFolder(folder / base::fileNamePath(name)))
-            m_combo8->addItem(qt(common::CapitalizeFirst(base::trimBlanks(name))));
+            m_combo8->addItem(forms::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
 }
 
 void InstructionAssistant::chooseCategory()
@@ -331,7 +319,7 @@ void InstructionAssistant::chooseCategory()
         for (const auto& name : listFolderNames(folder)) {
             std::error_code error;
             if (base::lowerCase(name).ends_with(".rtf") && fs::is_regular_file(folder / base::fileNamePath(name), error))
-                m_combo7->addItem(qt(base::upperCase(name.substr(0, name.size() - 4))));
+                m_combo7->addItem(forms::toQString(base::upperCase(name.substr(0, name.size() - 4))));
         }
     }
     hideRows(true);
@@ -371,7 +359,7 @@ void InstructionAssistant::openInstruction()
     hideRows(false);
     layOutWithoutRows();
     if (const auto summary = instructionSummary(m_page, name, name))
-        m_doc2->setPlainText(qt(*summary));
+        m_doc2->setPlainText(forms::toQString(*summary));
 }
 
 void InstructionAssistant::chooseOption()
@@ -394,7 +382,7 @@ void InstructionAssistant::chooseOption()
     for (std::size_t r = 0; r < section->rows.size(); ++r) {
         const auto& row = section->rows[r];
         auto* label = m_label19[r];
-        label->setText(qt(rowCaption(row)));
+        label->setText(forms::toQString(rowCaption(row)));
         label->show();
         lastShown = static_cast<int>(r);
         if (row.label.empty())
@@ -414,7 +402,7 @@ void InstructionAssistant::chooseOption()
         case 'G':
             showValue(900);
             for (const auto& entry : row.values)
-                m_combo11[r]->addItem(qt(entry));
+                m_combo11[r]->addItem(forms::toQString(entry));
             m_combo11[r]->setProperty("numbered", !row.rangeValues);
             m_combo11[r]->setEditText({});
             m_combo11[r]->show();
@@ -447,7 +435,7 @@ void InstructionAssistant::chooseOption()
     placeSelectors(top + 460);
     m_command8->setCaption(languageText(Extract));
     placeWorkText(top + 880);
-    m_doc2->setPlainText(qt(section->workText));
+    m_doc2->setPlainText(forms::toQString(section->workText));
 }
 
 void InstructionAssistant::chooseValue(int row)
@@ -473,14 +461,14 @@ void InstructionAssistant::chooseColour(int box)
         return;
     const std::int32_t c = chooser.Colr;
     paintBox(m_label20[box], c);
-    const int row = static_cast<int>(std::nearbyint(base::leadingNumber(w1252(m_label20[box]->property("row").toString()))));
+    const int row = static_cast<int>(std::nearbyint(base::leadingNumber(forms::fromQString(m_label20[box]->property("row").toString()))));
     if (row >= 0 && row < MaxParameterRows)
         m_text10[row]->setText(QString::number(c));
 }
 
 std::string InstructionAssistant::rowKind(int row) const
 {
-    return w1252(m_text10[row]->property("kind").toString());
+    return forms::fromQString(m_text10[row]->property("kind").toString());
 }
 
 void InstructionAssistant::apply()
@@ -497,9 +485,9 @@ void InstructionAssistant::apply()
         std::string value;
         bool valid = true;
         if (kind == "E") {
-            value = w1252(m_combo10->currentText());
+            value = forms::fromQString(m_combo10->currentText());
         } else {
-            value = w1252(m_text10[k]->text());
+            value = forms::fromQString(m_text10[k]->text());
             if (kind == "D")
                 valid = value.find('$') != std::string::npos;
             else if (kind == "A" || kind == "C")
@@ -515,7 +503,7 @@ void InstructionAssistant::apply()
             }
         }
         if (!valid) {
-            m_dialogs.showMessage(languageText(ErrorIn) + " : " + w1252(m_label19[k]->text()));
+            m_dialogs.showMessage(languageText(ErrorIn) + " : " + forms::fromQString(m_label19[k]->text()));
             return;
         }
         call += "," + value;
@@ -532,14 +520,14 @@ void InstructionAssistant::apply()
         cursor.setPosition(last + 1, QTextCursor::KeepAnchor);
     }
     text1->setTextCursor(cursor);
-    const auto selected = base::lowerCase(base::trimBlanks(w1252(cursor.selectedText())));
+    const auto selected = base::lowerCase(base::trimBlanks(forms::fromQString(cursor.selectedText())));
     const auto same = base::lowerCase(name) + "(" + base::lowerCase(letter);
     if (!selected.empty() && selected.find(same) == std::string::npos
-        && !m_dialogs.choose(languageText(Replace), languageText(Cancel))) {
+        && !m_dialogs.choose(languageText(ReplaceHelpPage), languageText(Cancel))) {
         text1->setFocus();
         return;
     }
-    cursor.insertText(qt(call));
+    cursor.insertText(forms::toQString(call));
     const QTextCursor after = cursor;
     m_editor.compileEditorBlock();
     text1->setFocus();
@@ -559,7 +547,7 @@ void InstructionAssistant::extract()
     cursor.setPosition(first);
     cursor.setPosition(std::max(first, last + 1), QTextCursor::KeepAnchor);
     text1->setTextCursor(cursor);
-    std::string selected = w1252(cursor.selectedText());
+    std::string selected = forms::fromQString(cursor.selectedText());
     if (selected.starts_with('!'))
         return;
     std::replace(selected.begin(), selected.end(), '\t', ' ');
@@ -573,7 +561,7 @@ void InstructionAssistant::extract()
     const std::string letter = open + 1 < statement.size() ? statement.substr(open + 1, 1) : std::string();
     std::string category;
     for (int i = 0; i < m_combo8->count() && category.empty(); ++i) {
-        const auto entry = base::trimBlanks(w1252(m_combo8->itemText(i)));
+        const auto entry = base::trimBlanks(forms::fromQString(m_combo8->itemText(i)));
         std::error_code error;
         if (isPlainName(entry) && isPlainName(keyword)
             && fs::is_regular_file(foundEntry(foundEntry(instructionsFolder(), entry), keyword + ".rtf"), error))
@@ -584,11 +572,11 @@ void InstructionAssistant::extract()
         return;
     }
     m_doc2->hide();
-    m_combo8->setEditText(qt(category));
+    m_combo8->setEditText(forms::toQString(category));
     chooseCategory();
-    m_combo7->setEditText(qt(base::upperCase(keyword)));
+    m_combo7->setEditText(forms::toQString(base::upperCase(keyword)));
     openInstruction();
-    m_combo9->setEditText(qt(base::upperCase(letter)));
+    m_combo9->setEditText(forms::toQString(base::upperCase(letter)));
     chooseOption();
     m_doc2->show();
 
@@ -609,10 +597,10 @@ void InstructionAssistant::extract()
         const auto& argument = arguments[r];
         const auto kind = rowKind(static_cast<int>(r));
         if (kind == "E") {
-            m_combo10->setEditText(qt(argument));
+            m_combo10->setEditText(forms::toQString(argument));
             continue;
         }
-        m_text10[r]->setText(qt(argument));
+        m_text10[r]->setText(forms::toQString(argument));
         const auto trimmed = base::trimBlanks(argument);
         if (kind == "F") {
             for (auto* box : m_label20) {
@@ -626,13 +614,13 @@ void InstructionAssistant::extract()
             list->setEditText({});
             const bool numbered = list->property("numbered").toBool();
             if (!numbered && onlyDigits(trimmed))
-                list->setEditText(qt(trimmed));
+                list->setEditText(forms::toQString(trimmed));
             else if (numbered && trimmed.size() == 1 && onlyDigits(trimmed) && trimmed[0] - '0' < list->count())
                 list->setEditText(list->itemText(trimmed[0] - '0'));
         }
     }
     cursor.setPosition(first);
-    cursor.setPosition(first + static_cast<int>(qt(statement).size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(first + static_cast<int>(forms::toQString(statement).size()), QTextCursor::KeepAnchor);
     text1->setTextCursor(cursor);
 }
 
@@ -650,7 +638,7 @@ void InstructionAssistant::listNoteCategories()
     }
     for (const auto& name : listFolderNames(root))
         if (isListableFolder(root / base::fileNamePath(name)))
-            m_combo6->addItem(qt(common::CapitalizeFirst(base::trimBlanks(name))));
+            m_combo6->addItem(forms::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
 }
 
 void InstructionAssistant::listNotes()
@@ -667,7 +655,7 @@ void InstructionAssistant::listNotes()
             std::string shown = lower;
             for (auto at = shown.find(".txt"); at != std::string::npos; at = shown.find(".txt"))
                 shown.erase(at, 4);
-            m_combo5->addItem(qt(common::CapitalizeFirst(shown)));
+            m_combo5->addItem(forms::toQString(common::CapitalizeFirst(shown)));
         }
     }
 }
@@ -697,19 +685,19 @@ void InstructionAssistant::openNote()
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
             plain += bytes[i];
-    m_doc2->setPlainText(qt(plain));
+    m_doc2->setPlainText(forms::toQString(plain));
 }
 
 void InstructionAssistant::reselectNoteCategory(const std::string& category)
 {
     listNoteCategories();
-    m_combo6->setEditText(qt(category));
+    m_combo6->setEditText(forms::toQString(category));
     listNotes();
 }
 
 void InstructionAssistant::openNoteNamed(const std::string& name)
 {
-    m_combo5->setEditText(qt(name));
+    m_combo5->setEditText(forms::toQString(name));
     openNote();
 }
 
@@ -717,7 +705,7 @@ void InstructionAssistant::runNotesCommand()
 {
     auto noteText = [this] {
         std::string text;
-        for (const char c : w1252(m_doc2->toPlainText())) {
+        for (const char c : forms::fromQString(m_doc2->toPlainText())) {
             if (c == '\n')
                 text += '\r';
             text += c;

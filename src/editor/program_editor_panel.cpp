@@ -9,11 +9,13 @@
 #include "controls/flat_button.h"
 #include "editor/display_names.h"
 #include "editor/editor_dialogs.h"
+#include "editor/editor_texts.h"
 #include "editor/instruction_assistant.h"
 #include "editor/new_program.h"
 #include "editor/program_engine.h"
 #include "editor/program_lists.h"
 #include "editor/program_runner.h"
+#include "forms/control.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
 #include "workshop/workshop.h"
@@ -36,13 +38,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Language texts the editor uses.
-enum Text {
-    Divers = 17,
-    Cancel = 18,
-    NewGroup = 20,
-    Delete = 25,
-    Replace = 33,
-    Store = 40,
+enum PanelText {
+    ReplaceProgram = 33,
     BlockFull = 109,
     EndedOnError = 110,
     ProgramError = 113,
@@ -62,16 +59,6 @@ enum Text {
     MemoryFull = 366,
     IntranetSite = 588,
 };
-
-QString qt(std::string_view text)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(text));
-}
-
-std::string w1252(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
-}
 
 std::string trimSpaces(std::string_view text)
 {
@@ -93,7 +80,7 @@ QComboBox* makeCombo(QWidget* parent, bool editable)
 void setItems(QComboBox* combo, const std::vector<std::string>& items)
 {
     for (const auto& item : items)
-        combo->addItem(qt(item));
+        combo->addItem(forms::toQString(item));
 }
 
 }
@@ -213,7 +200,7 @@ void ProgramEditorPanel::buildControls()
     connect(m_combo4, &QComboBox::activated, this, [this] { onThemeChosen(); });
     connect(m_combo2, &QComboBox::activated, this, [this] { onProgramChosen(); });
     connect(m_combo1, &QComboBox::activated, this, [this] {
-        if (base::trimBlanks(w1252(m_combo1->currentText())).empty())
+        if (base::trimBlanks(forms::fromQString(m_combo1->currentText())).empty())
             return;
         m_engine.setLastProcedureKey(chosenBlockKey());
         decoderbloc();
@@ -229,7 +216,7 @@ void ProgramEditorPanel::buildControls()
     workshop::WorkshopHost host;
     host.installFolder = m_context.installFolder;
     host.programName = [this] { return programChooserText(); };
-    host.themeProgramName = [this] { return w1252(m_combo2->currentText()); };
+    host.themeProgramName = [this] { return forms::fromQString(m_combo2->currentText()); };
     host.webMode = [this] { return webProjectMode; };
     host.programFolder = [this] { return m_programFolder; };
     host.block.get = [this] { return blockText(); };
@@ -249,7 +236,7 @@ void ProgramEditorPanel::showLanguageText(int n)
 
 std::string ProgramEditorPanel::blockText() const
 {
-    std::string text = w1252(m_text1->toPlainText());
+    std::string text = forms::fromQString(m_text1->toPlainText());
     std::string crlf;
     crlf.reserve(text.size() + text.size() / 16);
     for (const char c : text) {
@@ -267,7 +254,7 @@ void ProgramEditorPanel::setBlockText(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
             plain += text[i];
-    m_text1->setPlainText(qt(plain));
+    m_text1->setPlainText(forms::toQString(plain));
 }
 
 void ProgramEditorPanel::selectInText(int start, int length)
@@ -297,24 +284,24 @@ fs::path ProgramEditorPanel::desktopFolder() const
 std::optional<fs::path> ProgramEditorPanel::chosenProgramFolder() const
 {
     if (webProjectMode)
-        return webProgramFolder(webRoot(m_context.installFolder, m_context.iisWebRoot), w1252(m_combo18->currentText()),
-            w1252(m_combo19->currentText()), languageText(IntranetSite));
-    return themeProgramFolder(desktopFolder(), w1252(m_combo4->currentText()), languageText(Divers));
+        return webProgramFolder(webRoot(m_context.installFolder, m_context.iisWebRoot), forms::fromQString(m_combo18->currentText()),
+            forms::fromQString(m_combo19->currentText()), languageText(IntranetSite));
+    return themeProgramFolder(desktopFolder(), forms::fromQString(m_combo4->currentText()), languageText(Divers));
 }
 
 std::string ProgramEditorPanel::programChooserText() const
 {
-    return w1252((webProjectMode ? m_combo20 : m_combo2)->currentText());
+    return forms::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText());
 }
 
 void ProgramEditorPanel::setProgramChooserText(const std::string& text)
 {
-    (webProjectMode ? m_combo20 : m_combo2)->setEditText(qt(text));
+    (webProjectMode ? m_combo20 : m_combo2)->setEditText(forms::toQString(text));
 }
 
 int ProgramEditorPanel::chosenBlockKey() const
 {
-    const auto text = base::trimBlanks(w1252(m_combo1->currentText()));
+    const auto text = base::trimBlanks(forms::fromQString(m_combo1->currentText()));
     int key = 0;
     for (const char c : text) {
         if (c < '0' || c > '9')
@@ -330,7 +317,7 @@ void ProgramEditorPanel::updateGauge()
 {
     const int used = m_engine.bytesUsed();
     m_bar1->setValue(std::clamp(used, 0, CodeAreaSize));
-    m_bar1->setToolTip(qt(gaugeToolTip(used)));
+    m_bar1->setToolTip(forms::toQString(gaugeToolTip(used)));
 }
 
 void ProgramEditorPanel::compileEditorBlock()
@@ -385,7 +372,7 @@ void ProgramEditorPanel::pressCompileButton()
 void ProgramEditorPanel::decoderbloc()
 {
     m_combo3->clear();
-    if (base::trimBlanks(w1252(m_combo1->currentText())).empty()) {
+    if (base::trimBlanks(forms::fromQString(m_combo1->currentText())).empty()) {
         showLanguageText(ChooseBlock);
         return;
     }
@@ -414,7 +401,7 @@ void ProgramEditorPanel::decoderbloc()
 
 void ProgramEditorPanel::hideBlockToolsIfNoProgram()
 {
-    if (!base::trimBlanks(w1252(m_combo2->currentText())).empty())
+    if (!base::trimBlanks(forms::fromQString(m_combo2->currentText())).empty())
         return;
     m_combo3->hide();
     m_combo15->hide();
@@ -423,7 +410,7 @@ void ProgramEditorPanel::hideBlockToolsIfNoProgram()
 
 void ProgramEditorPanel::onBlockNameChosen(int index)
 {
-    if (index < 0 || base::trimBlanks(w1252(m_combo15->currentText())).empty())
+    if (index < 0 || base::trimBlanks(forms::fromQString(m_combo15->currentText())).empty())
         return;
     m_combo1->setEditText(QString::number(10 * index + 10));
     m_engine.setLastProcedureKey(chosenBlockKey());
@@ -433,7 +420,7 @@ void ProgramEditorPanel::onBlockNameChosen(int index)
 
 void ProgramEditorPanel::onBookmarkChosen()
 {
-    const auto mark = base::trimBlanks(w1252(m_combo3->currentText()));
+    const auto mark = base::trimBlanks(forms::fromQString(m_combo3->currentText()));
     m_text1->setFocus();
     if (mark.empty())
         return;
@@ -446,7 +433,7 @@ void ProgramEditorPanel::refreshBlockLists()
     m_combo15->clear();
     m_combo16->clear();
     for (int i = 1; i <= m_combo1->count(); ++i) {
-        const auto entry = qt(std::to_string(10 * i) + " - " + m_engine.procedureName(i));
+        const auto entry = forms::toQString(std::to_string(10 * i) + " - " + m_engine.procedureName(i));
         m_combo15->addItem(entry);
         m_combo16->addItem(entry);
     }
@@ -643,7 +630,7 @@ void ProgramEditorPanel::storeProgramFile()
     const auto target = foundEntry(m_programFolder, *fileName);
     std::error_code error;
     if (fs::exists(target, error) && !silentBlockKey
-        && !m_dialogs.choose(languageText(Replace), languageText(Cancel)))
+        && !m_dialogs.choose(languageText(ReplaceProgram), languageText(Cancel)))
         return;
 
     std::vector<std::string> blocks;
@@ -751,7 +738,7 @@ void ProgramEditorPanel::closePanel()
         razlpa0();
     webProjectMode = false;
     resetToOnePane();
-    if (!base::trimBlanks(w1252(m_combo2->currentText())).empty() && m_combo1->count() > 0) {
+    if (!base::trimBlanks(forms::fromQString(m_combo2->currentText())).empty() && m_combo1->count() > 0) {
         silentBlockKey = 1;
         storeProgramFile();
     }
@@ -765,9 +752,9 @@ void ProgramEditorPanel::prepareForShow()
     const std::string desktop = m_context.currentDesktopFolder ? *m_context.currentDesktopFolder : std::string("projets");
     const auto bureau = base::upperCase(languageText(9));
     if (desktop == "projets")
-        m_label14->setText(qt(bureau + " QAR OS :"));
+        m_label14->setText(forms::toQString(bureau + " QAR OS :"));
     else
-        m_label14->setText(qt(base::upperCase(removeAll(base::lowerCase(desktop), "projet")).insert(0, bureau) + " :"));
+        m_label14->setText(forms::toQString(base::upperCase(removeAll(base::lowerCase(desktop), "projet")).insert(0, bureau) + " :"));
     hideBlockToolsIfNoProgram();
     m_workshop->panelOpened();
 }

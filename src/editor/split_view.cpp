@@ -10,6 +10,7 @@
 #include "editor/editor_blocks.h"
 #include "editor/editor_dialogs.h"
 #include "editor/program_engine.h"
+#include "forms/control.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,11 +22,6 @@ namespace editor {
 namespace {
 
 constexpr int EndedOnError = 110;
-
-std::string w1252(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
-}
 
 QString plainText(std::string_view crlf)
 {
@@ -39,7 +35,7 @@ QString plainText(std::string_view crlf)
 std::string crlfText(const QPlainTextEdit& box)
 {
     std::string crlf;
-    for (const char c : w1252(box.toPlainText())) {
+    for (const char c : forms::fromQString(box.toPlainText())) {
         if (c == '\n')
             crlf += '\r';
         crlf += c;
@@ -77,7 +73,7 @@ void ProgramEditorPanel::toggleSplitView()
 
 void ProgramEditorPanel::showSecondPaneBlock(int index)
 {
-    if (base::trimBlanks(w1252(m_combo16->currentText())).empty())
+    if (base::trimBlanks(forms::fromQString(m_combo16->currentText())).empty())
         return;
     const int key = 10 * index + 10;
     m_combo17->clear();
@@ -103,7 +99,7 @@ void ProgramEditorPanel::showSecondPaneBlock(int index)
 
 void ProgramEditorPanel::jumpToSecondPaneBookmark()
 {
-    const auto mark = base::trimBlanks(w1252(m_combo17->currentText()));
+    const auto mark = base::trimBlanks(forms::fromQString(m_combo17->currentText()));
     m_text5->setFocus();
     if (mark.empty())
         return;

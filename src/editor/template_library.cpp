@@ -1,7 +1,7 @@
 #include "editor/template_library.h"
 
-#include "base/install_folder.h"
 #include "base/file_operations.h"
+#include "base/install_folder.h"
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
@@ -11,6 +11,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_lists.h"
+#include "forms/control.h"
 #include "kiv/compiler/keyword_tokens.h"
 
 #include <QListWidget>
@@ -21,12 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-
-QString qt(std::string_view text)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(text));
-}
 
 std::string trimSpaces(std::string_view text)
 {
@@ -87,7 +82,7 @@ FrmLpa3::FrmLpa3(fs::path installFolder, const base::KeywordTable& keywords, Pro
     auto list = [this](const char* name, int left, int width) {
         auto* box = new QListWidget(this);
         box->setObjectName(name);
-        box->setGeometry(left / TwipsPerPixel, 1090 / TwipsPerPixel, width / TwipsPerPixel, 4050 / TwipsPerPixel);
+        box->setGeometry(left / forms::twipsPerPixel, 1090 / forms::twipsPerPixel, width / forms::twipsPerPixel, 4050 / forms::twipsPerPixel);
         QFont font("Arial");
         font.setPointSize(9);
         box->setFont(font);
@@ -146,7 +141,7 @@ void FrmLpa3::listTemplateGroups()
     m_list2->clear();
     for (const auto& name : listFolderNames(visualFolder()))
         if (isListableFolder(visualFolder() / base::fileNamePath(name)))
-            m_list1->addItem(qt(common::CapitalizeFirst(base::trimBlanks(name))));
+            m_list1->addItem(forms::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
 }
 
 void FrmLpa3::listTemplates()
@@ -159,7 +154,7 @@ void FrmLpa3::listTemplates()
         const auto name = base::trimBlanks(entry);
         std::error_code error;
         if (base::lowerCase(name).ends_with(".dat") && fs::is_regular_file(*folder / base::fileNamePath(entry), error))
-            m_list2->addItem(qt(common::CapitalizeFirst(name.substr(0, name.size() - 4))));
+            m_list2->addItem(forms::toQString(common::CapitalizeFirst(name.substr(0, name.size() - 4))));
     }
 }
 

@@ -3,14 +3,16 @@
 
 #include "editor/program_editor_panel.h"
 
-#include "base/install_folder.h"
 #include "base/file_operations.h"
+#include "base/install_folder.h"
 #include "base/text.h"
 #include "base/windows1252.h"
 #include "common/user_messages.h"
 #include "editor/editor_dialogs.h"
+#include "editor/editor_texts.h"
 #include "editor/program_engine.h"
 #include "editor/program_lists.h"
+#include "forms/control.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -22,25 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Text {
-    Divers = 17,
-    Cancel = 18,
-    NewGroup = 20,
-    Delete = 25,
+enum ThemeFolderText {
     NeedGroupName = 121,
     GroupExists = 122,
     GroupCreated = 123,
 };
-
-std::string w1252(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
-}
-
-QString qt(std::string_view text)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(text));
-}
 
 }
 
@@ -67,7 +55,7 @@ void ProgramEditorPanel::createTheme()
 
 void ProgramEditorPanel::deleteTheme()
 {
-    const auto theme = base::lowerCase(base::trimBlanks(w1252(m_combo4->currentText())));
+    const auto theme = base::lowerCase(base::trimBlanks(forms::fromQString(m_combo4->currentText())));
     if (theme.empty() || theme == base::lowerCase(languageText(Divers)))
         return;
     // Only a theme of the list is deleted, never a typed path.
@@ -83,7 +71,7 @@ void ProgramEditorPanel::deleteTheme()
         if (fs::exists(folder, error))
             base::removeFolderTree(folder);
     }
-    m_combo4->setEditText(qt(common::CapitalizeFirst(languageText(Divers))));
+    m_combo4->setEditText(forms::toQString(common::CapitalizeFirst(languageText(Divers))));
     listThemeFolders();
     m_programFolder = desktopFolder();
     m_combo2->setEditText({});
@@ -108,7 +96,7 @@ void ProgramEditorPanel::reloadDesktopFolder()
     m_engine.setLastProcedureKey(0);
     m_programFolder = desktopFolder();
     listThemeFolders();
-    m_combo4->setEditText(qt(common::CapitalizeFirst(languageText(Divers))));
+    m_combo4->setEditText(forms::toQString(common::CapitalizeFirst(languageText(Divers))));
     m_combo2->setEditText({});
     listThemePrograms();
     emit sideBarThemesWanted();

@@ -8,6 +8,7 @@
 #include "common/user_messages.h"
 #include "editor/display_names.h"
 #include "editor/program_lists.h"
+#include "forms/control.h"
 
 #include <QComboBox>
 
@@ -17,21 +18,11 @@ namespace {
 
 constexpr int IntranetSite = 588;
 
-std::string w1252(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
-}
-
-QString qt(std::string_view text)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(text));
-}
-
 }
 
 bool ProgramEditorPanel::homeSiteChosen() const
 {
-    return base::lowerCase(base::trimBlanks(w1252(m_combo18->currentText()))) == base::lowerCase(languageText(IntranetSite));
+    return base::lowerCase(base::trimBlanks(forms::fromQString(m_combo18->currentText()))) == base::lowerCase(languageText(IntranetSite));
 }
 
 void ProgramEditorPanel::layOutWebChoosers()
@@ -55,9 +46,9 @@ void ProgramEditorPanel::listWebSites()
 {
     const QString shown = m_combo18->currentText();
     m_combo18->clear();
-    m_combo18->addItem(qt(languageText(IntranetSite)));
+    m_combo18->addItem(forms::toQString(languageText(IntranetSite)));
     for (const auto& site : listWebFolders(webRoot(m_context.installFolder, m_context.iisWebRoot)))
-        m_combo18->addItem(qt(site));
+        m_combo18->addItem(forms::toQString(site));
     m_combo18->setEditText(shown);
 }
 
@@ -69,10 +60,10 @@ void ProgramEditorPanel::onWebSiteChosen()
     if (!homeSiteChosen()) {
         m_combo19->clear();
         m_combo19->setEditText({});
-        const auto site = base::lowerCase(base::trimBlanks(w1252(m_combo18->currentText())));
+        const auto site = base::lowerCase(base::trimBlanks(forms::fromQString(m_combo18->currentText())));
         if (isPlainName(site))
             for (const auto& project : listWebFolders(foundEntry(root, webStoredName(site) + "-qar")))
-                m_combo19->addItem(qt(project));
+                m_combo19->addItem(forms::toQString(project));
         m_combo20->clear();
         m_combo20->setEditText({});
         return;
@@ -83,8 +74,8 @@ void ProgramEditorPanel::onWebSiteChosen()
 
 void ProgramEditorPanel::onWebProjectChosen()
 {
-    const auto site = base::trimBlanks(w1252(m_combo18->currentText()));
-    const auto project = base::trimBlanks(w1252(m_combo19->currentText()));
+    const auto site = base::trimBlanks(forms::fromQString(m_combo18->currentText()));
+    const auto project = base::trimBlanks(forms::fromQString(m_combo19->currentText()));
     if (site.empty() || project.empty())
         return;
     if (const auto folder = chosenProgramFolder())
@@ -95,7 +86,7 @@ void ProgramEditorPanel::onWebProjectChosen()
 void ProgramEditorPanel::onWebProgramChosen()
 {
     silentBlockKey = 0;
-    if (!base::trimBlanks(w1252(m_combo20->currentText())).empty())
+    if (!base::trimBlanks(forms::fromQString(m_combo20->currentText())).empty())
         openProgramFile();
 }
 

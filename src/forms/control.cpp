@@ -14,7 +14,7 @@
 
 namespace forms {
 
-QString toQString(const std::string& windows1252)
+QString toQString(std::string_view windows1252)
 {
     return QString::fromStdString(base::windows1252ToUtf8(windows1252));
 }

@@ -174,7 +174,7 @@ private:
 };
 
 // The text of a Value for Qt, and back.
-QString toQString(const std::string& windows1252);
+QString toQString(std::string_view windows1252);
 std::string fromQString(const QString& text);
 
 // The one map from Qt keys to the classic virtual-key codes (0 when none); keypad keys are told

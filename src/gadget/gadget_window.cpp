@@ -23,14 +23,7 @@ namespace gadget {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-const std::string& languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
-
-}
+using common::languageText;
 
 QImage gadgetIcon(int index, int size)
 {

@@ -17,15 +17,12 @@ namespace gadget {
 
 namespace fs = std::filesystem;
 
+using common::languageText;
+
 namespace {
 
 constexpr gfx::Rgb Grey = 0xCCCACC;
 constexpr int ListHeight = 5700;
-
-const std::string& languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
 
 std::string divers()
 {

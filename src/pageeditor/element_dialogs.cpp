@@ -56,7 +56,7 @@ QString shownCharacter(const char* reference)
     return QString::fromLatin1(reference);
 }
 
-QString text(int n)
+QString dialogText(int n)
 {
     return QString::fromStdString(base::windows1252ToUtf8(common::LanguageTexts().text(n)));
 }
@@ -67,7 +67,7 @@ std::string chooseSpecialCharacter(QWidget* parent)
 {
     QDialog dialog(parent);
     dialog.setObjectName("Frmtexte6");
-    dialog.setWindowTitle(text(413));
+    dialog.setWindowTitle(dialogText(413));
     auto* grid = new QGridLayout(&dialog);
     std::string chosen;
     for (std::size_t i = 0; i < References.size(); ++i) {
@@ -98,12 +98,12 @@ std::string buildParagraph(bool withMargins, QWidget* parent)
 {
     QDialog dialog(parent);
     dialog.setObjectName("Frmtexte7");
-    dialog.setWindowTitle(text(412));
+    dialog.setWindowTitle(dialogText(412));
     auto* form = new QFormLayout(&dialog);
     auto* alignment = new QComboBox(&dialog);
     const std::pair<int, const char*> alignments[] = { { 168, "left" }, { 167, "center" }, { 166, "right" } };
     for (const auto& [caption, value] : alignments)
-        alignment->addItem(text(caption), QString::fromLatin1(value));
+        alignment->addItem(dialogText(caption), QString::fromLatin1(value));
     form->addRow(alignment);
     auto* identifier = new QLineEdit("paragraphe1", &dialog);
     form->addRow("id", identifier);
@@ -117,7 +117,7 @@ std::string buildParagraph(bool withMargins, QWidget* parent)
         }
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Cancel)->setText(text(18));
+    buttons->button(QDialogButtonBox::Cancel)->setText(dialogText(18));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
@@ -147,7 +147,7 @@ QString shown(const std::string& windows1252)
 bool runConfirmed(QDialog& dialog, QFormLayout* form)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Cancel)->setText(text(18));
+    buttons->button(QDialogButtonBox::Cancel)->setText(dialogText(18));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
@@ -185,7 +185,7 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
 {
     QDialog dialog(parent);
     dialog.setObjectName("FrmDim");
-    dialog.setWindowTitle(text(472));
+    dialog.setWindowTitle(dialogText(472));
     auto* form = new QFormLayout(&dialog);
     auto* preview = new QLabel(&dialog);
     const QPixmap picture(shown(path));
@@ -200,7 +200,7 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
     QLineEdit* width = field("width", picture.isNull() ? QString() : QString::number(picture.width()));
     QLineEdit* height = field("height", picture.isNull() ? QString() : QString::number(picture.height()));
     auto* alignment = new QComboBox(&dialog);
-    alignment->addItem(text(473));
+    alignment->addItem(dialogText(473));
     for (const char* value : { "Left", "Right", "Top", "Texttop", "Middle", "Absmiddle", "Baseline", "Bottom", "Absbottom" })
         alignment->addItem(value);
     form->addRow("align", alignment);
@@ -223,7 +223,7 @@ std::string askPage(const std::string& folder, QWidget* parent)
 {
     QDialog dialog(parent);
     dialog.setObjectName("Frmtexte2");
-    dialog.setWindowTitle(text(485));
+    dialog.setWindowTitle(dialogText(485));
     auto* form = new QFormLayout(&dialog);
     auto* type = new QComboBox(&dialog);
     type->addItems({ "PHP", "HTM", "ASP", "RTF" });
@@ -245,7 +245,7 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
 {
     QDialog dialog(parent);
     dialog.setObjectName("Frmtexte3");
-    dialog.setWindowTitle(text(325));
+    dialog.setWindowTitle(dialogText(325));
     auto* form = new QFormLayout(&dialog);
     auto* name = new QLineEdit("frame1", &dialog);
     auto* width = new QLineEdit("400", &dialog);
@@ -269,7 +269,7 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, QWidg
 {
     QDialog dialog(parent);
     dialog.setObjectName("Frmecran");
-    dialog.setWindowTitle(text(458));
+    dialog.setWindowTitle(dialogText(458));
     auto* form = new QFormLayout(&dialog);
     PageProperties properties;
     std::int32_t* colours[] = { &properties.background, &properties.link, &properties.text, &properties.visitedLink, &properties.activeLink };

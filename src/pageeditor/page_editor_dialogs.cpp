@@ -11,14 +11,7 @@
 
 namespace pageeditor {
 
-namespace {
-
-std::string languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
-
-}
+using common::languageText;
 
 bool CommonPageEditorDialogs::confirm(const std::string& caption)
 {

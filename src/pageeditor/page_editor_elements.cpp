@@ -16,12 +16,9 @@ namespace pageeditor {
 
 namespace fs = std::filesystem;
 
-namespace {
+using common::languageText;
 
-std::string text(int n)
-{
-    return common::LanguageTexts().text(n);
-}
+namespace {
 
 std::string withSeparator(const fs::path& folder)
 {
@@ -56,15 +53,15 @@ void PageEditorWindow::insertPicture()
 void PageEditorWindow::insertLink()
 {
     auto& dialogs = *m_context.dialogs;
-    int kind = dialogs.choose(1, { text(485), text(486), text(487), text(488) });
+    int kind = dialogs.choose(1, { languageText(485), languageText(486), languageText(487), languageText(488) });
     const bool button = kind == 9;
     if (button)
-        kind = dialogs.choose(2, { text(485), text(486), text(487) });
+        kind = dialogs.choose(2, { languageText(485), languageText(486), languageText(487) });
     std::string address;
     if (kind == 6) {
         address = dialogs.choosePage(m_pageFolder.string());
     } else if (kind == 7) {
-        const auto typed = dialogs.askName(text(490), {});
+        const auto typed = dialogs.askName(languageText(490), {});
         if (!typed)
             return;
         address = *typed;
@@ -81,7 +78,7 @@ void PageEditorWindow::insertLink()
         return;
     }
     static const char* const targets[] = { "_self", "_top", "_blank", "" };
-    const int target = dialogs.choose(1, { text(491), text(492), text(493), text(494) });
+    const int target = dialogs.choose(1, { languageText(491), languageText(492), languageText(493), languageText(494) });
     if (target < 6 || target > 9)
         return;
     pasteHtml(linkTag(address, targets[target - 6]));

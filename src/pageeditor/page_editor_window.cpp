@@ -41,16 +41,13 @@ namespace pageeditor {
 
 namespace fs = std::filesystem;
 
+using common::languageText;
+
 namespace {
 
 int px(double twips)
 {
     return static_cast<int>(std::lround(twips / 15.0));
-}
-
-std::string languageText(int n)
-{
-    return common::LanguageTexts().text(n);
 }
 
 QString qt(const std::string& windows1252)

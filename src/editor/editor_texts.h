@@ -1,0 +1,15 @@
+#pragma once
+
+// Numbers of the interface texts that several parts of the editor show.
+
+namespace editor {
+
+enum SharedText {
+    Divers = 17,
+    Cancel = 18,
+    NewGroup = 20,
+    Delete = 25,
+    Store = 40,
+};
+
+}
