@@ -4,6 +4,7 @@
 
 #include "organiser/organiser_panel.h"
 
+#include "organiser/archive_import_dialog.h"
 #include "organiser/desktop_archives.h"
 #include "organiser/desktop_folders.h"
 
@@ -12,6 +13,7 @@
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "common/host_window.h"
+#include "common/pending_messages.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
@@ -459,28 +461,13 @@ void OrganiserPanel::updateDescription()
 
 void OrganiserPanel::importArchive()
 {
-    QApplication::processEvents();
-    if (const auto chosen = m_context.dialogs->chooseFile(base::fileNameText(m_context.installFolder), "*.kkg")) {
-        const std::string fileName = base::lowerCase(base::fileNameText(chosen->filename()));
-        const auto kind = kindOfArchiveName(fileName);
-        std::error_code error;
-        if (kind && fs::is_regular_file(*chosen, error)
-            && confirmed(139, fileName.substr(4, fileName.size() - 8))) {
-            const fs::path target = archiveFolder(m_context.installFolder, *kind) / base::fileNamePath(fileName);
-            bool copy = true;
-            if (fs::exists(target, error)) {
-                m_context.dialogs->showLanguageText(183);
-                copy = confirmed(32, fileName.substr(4, fileName.size() - 8));
-            }
-            if (copy) {
-                fs::create_directories(target.parent_path(), error);
-                std::string bytes;
-                if (base::readWholeFile(*chosen, bytes) && base::writeWholeFile(target, bytes))
-                    m_context.dialogs->showLanguageText(401);
-            }
-        }
+    common::runPendingMessages();
+    {
+        ArchiveImportDialog dialog(m_context.installFolder, *m_context.dialogs);
+        dialog.load(base::fileNameText(m_context.installFolder));
+        dialog.showModal();
     }
-    QApplication::processEvents();
+    common::runPendingMessages();
     listArchives();
     fillArchiveDesktopList();
 }

@@ -1,3 +1,4 @@
+#include "organiser/archive_import_dialog.h"
 #include "organiser/desktop_archives.h"
 #include "organiser/desktop_folders.h"
 #include "organiser/organiser_panel.h"
@@ -6,6 +7,10 @@
 #include "base/install_folder.h"
 #include "base/text.h"
 #include "base/zim_archive.h"
+#include "common/folder_lists.h"
+#include "controls/flat_button.h"
+#include "dialog_driver.h"
+#include "forms/list_box.h"
 #include "media/panel_dialogs.h"
 #include "support/test_output.h"
 
@@ -28,14 +33,18 @@ struct ScriptedDialogs : media::PanelDialogs {
     std::vector<int> texts;
     std::vector<std::string> questions;
     bool confirmAnswer = true;
+    std::deque<bool> confirmAnswers; // taken first, one a question
     std::deque<std::optional<std::string>> answers;
-    std::optional<fs::path> file;
 
     void showLanguageText(int n) override { texts.push_back(n); }
     bool confirm(const std::string& first, const std::string&) override
     {
         questions.push_back(first);
-        return confirmAnswer;
+        if (confirmAnswers.empty())
+            return confirmAnswer;
+        const bool answer = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return answer;
     }
     int chooseOfThree(const std::string&, const std::string&, const std::string&) override { return 0; }
     std::optional<std::string> ask(const std::string&, const std::string&) override
@@ -47,7 +56,7 @@ struct ScriptedDialogs : media::PanelDialogs {
         return answer;
     }
     std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
-    std::optional<fs::path> chooseFile(const std::string&, const std::string&) override { return file; }
+    std::optional<fs::path> chooseFile(const std::string&, const std::string&) override { return std::nullopt; }
 };
 
 void writeBytes(const fs::path& file, const std::string& bytes)
@@ -362,21 +371,108 @@ TEST(OrganiserArchives, InstallationRefusesWhatWouldHarm)
     EXPECT_TRUE(fs::is_empty(o.install / "projets" / "Bank-E"));
 }
 
+struct ImportDialog : ::testing::Test {
+    fs::path install = qaros::test::scratchFolder("organiser_import_dialog");
+    fs::path outside = qaros::test::scratchFolder("organiser_import_dialog_outside");
+    ScriptedDialogs dialogs;
+    ArchiveImportDialog dialog { install, dialogs };
+
+    void SetUp() override { dialog.load(outside.string()); }
+
+    void importFile(const std::string& name)
+    {
+        dialog.lists().refreshFiles();
+        auto& files = *static_cast<forms::ListBox*>(dialog.control("File1"));
+        for (int i = 0; i < files.count(); ++i)
+            if (files.item(i) == name)
+                files.setListIndex(i);
+        ASSERT_EQ(dialog.lists().selectedFile(), name);
+        dialog.importChosen();
+    }
+};
+
+TEST_F(ImportDialog, CopiesByPrefixAfterTheConfirmation)
+{
+    writeBytes(outside / "bur-x.kkg", "first");
+    writeBytes(outside / "notes.txt", "not an archive");
+    auto& files = *static_cast<forms::ListBox*>(dialog.control("File1"));
+    dialog.lists().refreshFiles();
+    EXPECT_EQ(files.count(), 1) << "only the archives are listed";
+
+    dialog.importChosen();
+    EXPECT_TRUE(dialogs.questions.empty()) << "no file chosen: nothing happens";
+
+    importFile("bur-x.kkg");
+    EXPECT_EQ(dialogs.questions, std::vector<std::string> { "Importer : X.kkg" });
+    EXPECT_EQ(dialogs.texts, std::vector<int> { 401 });
+    EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
+
+    for (const auto& [name, folder] : { std::pair { "REP-Fond.kkg", "theme" }, { "log-Outil.kkg", "logiciel" } }) {
+        writeBytes(outside / name, name);
+        importFile(name);
+        EXPECT_EQ(readBytes(install / "archive" / folder / base::lowerCase(name)), name);
+    }
+}
+
+TEST_F(ImportDialog, ReplacesAnExistingArchiveOnlyOnTheFirstButton)
+{
+    writeBytes(outside / "bur-x.kkg", "first");
+    importFile("bur-x.kkg");
+    writeBytes(outside / "bur-x.kkg", "second");
+    dialogs.texts.clear();
+    dialogs.questions.clear();
+
+    dialogs.confirmAnswers = { true, false };
+    importFile("bur-x.kkg");
+    EXPECT_EQ(dialogs.texts, std::vector<int> { 183 });
+    EXPECT_EQ(dialogs.questions.back(), "Remplacer : X.kkg");
+    EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
+
+    dialogs.texts.clear();
+    dialogs.confirmAnswers = { true, true };
+    importFile("bur-x.kkg");
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 183, 401 }));
+    EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "second");
+}
+
+TEST_F(ImportDialog, OtherPrefixesAndCancelImportNothing)
+{
+    writeBytes(outside / "abc-x.kkg", "a");
+    writeBytes(outside / "bur-y.kkg", "b");
+    importFile("abc-x.kkg");
+    dialogs.confirmAnswer = false;
+    importFile("bur-y.kkg");
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_TRUE(dialogs.texts.empty());
+    for (const char* folder : { "bureau", "theme", "logiciel" })
+        EXPECT_FALSE(fs::exists(install / "archive" / folder) && !fs::is_empty(install / "archive" / folder)) << folder;
+}
+
 TEST(OrganiserArchives, ImportCopiesByPrefixAndDescriptionsHaveLimits)
 {
     Organiser o("organiser_import");
     auto& panel = *o.panel;
     const fs::path outside = qaros::test::scratchFolder("organiser_import_outside");
     ASSERT_TRUE(exportFolder(o.install / "Projet3", outside / "BUR-Ailleurs.kkg"));
-    o.dialogs.file = outside / "BUR-Ailleurs.kkg";
     panel.chooseMenuKey("archive");
+    bool closed = false;
+    common::test::whenModal("Frmarcimport", [&](forms::Form& form) {
+        auto& dialog = static_cast<ArchiveImportDialog&>(form);
+        dialog.lists().setFolder(outside.string());
+        auto& files = *static_cast<forms::ListBox*>(form.control("File1"));
+        ASSERT_EQ(files.count(), 1);
+        files.setListIndex(0);
+        common::test::click(*form.control("Label1", 1));
+        EXPECT_TRUE(form.isVisible()) << "the dialog stays open for further imports";
+        common::test::click(*form.control("Label1", 0));
+        closed = !form.isVisible();
+    });
     panel.clickArchiveCommand(7);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(o.dialogs.questions.back(), "Importer : Ailleurs.kkg");
     EXPECT_EQ(o.dialogs.texts.back(), 401);
     EXPECT_EQ(readBytes(o.install / "archive" / "bureau" / "bur-ailleurs.kkg"), readBytes(outside / "BUR-Ailleurs.kkg"));
-    writeBytes(outside / "x-rien.kkg", "x");
-    o.dialogs.file = outside / "x-rien.kkg";
-    panel.clickArchiveCommand(7);
-    EXPECT_FALSE(fs::exists(o.install / "archive" / "theme" / "x-rien.kkg"));
+    ASSERT_NE(panel.archiveList()->topLevelItem(0)->childCount(), 0) << "the archive list is filled again";
 
     writeBytes(o.install / "archive" / "bureau" / "bur-ailleurs.txt", "x");
     panel.listArchives();

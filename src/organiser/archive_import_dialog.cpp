@@ -1,0 +1,100 @@
+#include "organiser/archive_import_dialog.h"
+
+#include "organiser/desktop_archives.h"
+
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "common/chooser_steps.h"
+#include "common/folder_lists.h"
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
+#include "forms/list_box.h"
+#include "media/panel_dialogs.h"
+
+namespace organiser {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int CloseText = 2;
+constexpr int ImportText = 139;
+constexpr int CancelText = 18;
+constexpr int ReplaceText = 32;
+constexpr int ExistsText = 183;
+constexpr int InstalledText = 401;
+
+}
+
+ArchiveImportDialog::ArchiveImportDialog(fs::path installFolder, media::PanelDialogs& dialogs)
+    : CommonDialog("Frmarcimport", 5400, 6300, 4920, 5820)
+    , m_installFolder(std::move(installFolder))
+    , m_dialogs(dialogs)
+{
+    m_drives = add<forms::ComboBox>("Drive1");
+    place(*m_drives, 600, 600, 4200, 315);
+    m_drives->setProperty("Style", 2);
+    m_folders = common::boxedList(*this, "Picture1", "Dir1", 600, 1080, 4200, 2100, 2130);
+    m_files = common::boxedList(*this, "Picture2", "File1", 600, 3300, 4200, 2100, 2130);
+    m_lists = std::make_unique<common::FolderLists>(*m_drives, *m_folders, *m_files);
+    m_lists->setPatterns("*.kkg");
+    const int captions[2] = { CloseText, ImportText };
+    for (int i = 0; i < 2; ++i) {
+        auto* button = add<controls::FlatBtn>("Label1", i);
+        place(*button, i == 0 ? 3225 : 600, 5550, 1575, 330);
+        common::styleChooserButton(*button);
+        button->setCaption("!" + std::to_string(captions[i]));
+        button->on("Click", [this, i](forms::Event&) {
+            if (i == 0)
+                closeDialog();
+            else
+                importChosen();
+        });
+    }
+    m_drives->on("Click", [this](forms::Event&) {
+        if (!m_lists->settingDrive())
+            m_lists->openChosenDrive();
+    });
+    common::onItemDoubleClick(*m_folders, [this] { m_lists->openEntry(m_folders->listIndex()); });
+}
+
+ArchiveImportDialog::~ArchiveImportDialog() = default;
+
+void ArchiveImportDialog::load(const std::string& startFolder)
+{
+    common::ApplyLanguageCaptions(*this);
+    m_lists->setFolder(startFolder);
+    m_lists->showDriveOfFolder();
+    roundCorners();
+}
+
+void ArchiveImportDialog::importChosen()
+{
+    const std::string chosen = m_lists->selectedFile();
+    if (chosen.empty())
+        return;
+    const std::string name = base::lowerCase(chosen);
+    const std::string shown = common::CapitalizeFirst(name.size() > 4 ? name.substr(4) : std::string());
+    const auto text = [](int n) { return common::LanguageTexts().text(n); };
+    if (!m_dialogs.confirm(text(ImportText) + " : " + shown, text(CancelText)))
+        return;
+    const auto kind = kindOfArchiveName(name);
+    if (!kind)
+        return;
+    const fs::path target = archiveFolder(m_installFolder, *kind) / base::fileNamePath(name);
+    std::error_code error;
+    if (fs::exists(target, error)) {
+        m_dialogs.showLanguageText(ExistsText);
+        if (!m_dialogs.confirm(text(ReplaceText) + " : " + shown, text(CancelText)))
+            return;
+    }
+    // The copy replaces the old archive only once it is whole.
+    fs::create_directories(target.parent_path(), error);
+    std::string bytes;
+    if (base::readWholeFile(base::fileNamePath(m_lists->pathOf(chosen)), bytes) && base::writeWholeFile(target, bytes))
+        m_dialogs.showLanguageText(InstalledText);
+    m_lists->refreshFiles();
+}
+
+}
