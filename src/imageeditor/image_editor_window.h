@@ -163,7 +163,6 @@ private:
     void chooseFadingFrame();
     void memorise();
     void resizeToTypedSize();
-    void sizeAfterChange();
     void applyCurrentEffect(int button, int x, int y);
 
     // File menu.

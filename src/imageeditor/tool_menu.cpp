@@ -118,7 +118,7 @@ void ImageEditorWindow::toolMenuClick(const std::string& key)
         resetScrollBars();
         if (rotateLeft(m_surfaces[1], m_surfaces[3]))
             replacePictureFromSurface3();
-        sizeAfterChange();
+        showSize();
         placeCentreGuides();
     } else if (key == "extraire") {
         if (!m_selectionShown)
@@ -129,7 +129,7 @@ void ImageEditorWindow::toolMenuClick(const std::string& key)
             resetSelection();
             replacePictureFromSurface3();
         }
-        sizeAfterChange();
+        showSize();
         m_selectionPanel->hide();
         placeCentreGuides();
     } else if (key == "dimentions") {
@@ -162,15 +162,6 @@ void ImageEditorWindow::startAreaTool(int kind, bool oval)
     m_state.AnchorX = 5;
     m_state.AnchorY = 5;
     m_state.AwaitingPress = 1;
-}
-
-void ImageEditorWindow::sizeAfterChange()
-{
-    m_state.PictureWidthPx = m_canvas.width();
-    m_state.PictureHeightPx = m_canvas.height();
-    m_text1->setText(QString::number(m_state.PictureWidthPx));
-    m_text2->setText(QString::number(m_state.PictureHeightPx));
-    m_text3->setText("100");
 }
 
 void ImageEditorWindow::chooseGradient()
