@@ -99,6 +99,7 @@ std::optional<std::string> CommonPageEditorDialogs::choosePicture(const std::str
     auto& picker = tablebuilder::Frmedi::instance();
     picker.jkk1 = 1000;
     picker.ochemin = folder;
+    picker.installFolder = m_installFolder;
     picker.Show();
     if (picker.okk5 != 1)
         return std::nullopt;
@@ -121,6 +122,7 @@ bool CommonPageEditorDialogs::buildTable(const std::string& folder)
     for (int n = 1; n <= 5; ++n)
         builder.picture(n).clear();
     builder.arlin2 = folder;
+    builder.services.installFolder = m_installFolder;
     builder.okk4 = 0;
     builder.Show();
     return builder.okk4 == 1;

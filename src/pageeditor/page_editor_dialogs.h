@@ -7,6 +7,7 @@
 #include "pageeditor/element_markup.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ public:
 // The system's own dialogs.
 class CommonPageEditorDialogs : public PageEditorDialogs {
 public:
+    // The picture picker and the table builder keep their work files under installFolder.
+    explicit CommonPageEditorDialogs(std::filesystem::path installFolder) : m_installFolder(std::move(installFolder)) { }
+
     bool confirm(const std::string& caption) override;
     int chooseSiteKind() override;
     std::optional<std::string> askName(const std::string& label, const std::string& initial) override;
@@ -98,6 +102,9 @@ public:
     std::string choosePage(const std::string& folder) override;
     bool buildTable(const std::string& folder) override;
     std::optional<InlineFrame> inlineFrame(const std::string& folder) override;
+
+private:
+    std::filesystem::path m_installFolder;
 };
 
 }

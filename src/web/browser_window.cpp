@@ -505,7 +505,7 @@ void BrowserWindow::openPageEditor(int mode)
     if (m_context.openPageEditor) {
         m_context.openPageEditor(mode);
     } else {
-        pageeditor::CommonPageEditorDialogs dialogs;
+        pageeditor::CommonPageEditorDialogs dialogs(m_context.installFolder);
         pageeditor::PageEditorContext editorContext { m_context.installFolder, m_context.iisWebRoot, &dialogs };
         editorContext.launch = { m_context.engine, m_context.runner, m_context.keywords, m_context.currentDesktopFolder, nullptr,
             m_context.resetProgramEditor };
