@@ -26,13 +26,7 @@ int askTwo(const std::string& first, const std::string& second)
 
 std::string askName(int label, const std::string& initial)
 {
-    Frmrequete& prompt = Frmrequete::instance();
-    prompt.legende1 = LanguageTexts().text(label);
-    prompt.leno = initial;
-    prompt.pas.clear();
-    prompt.cod = 0;
-    prompt.Show();
-    return prompt.cod != 0 ? trimBlanks(prompt.Chaine) : std::string();
+    return trimBlanks(Frmrequete::ask(languageText(label), initial).value_or(std::string()));
 }
 
 bool holdsExactly(const std::string& folder, const std::string& name)

@@ -104,14 +104,8 @@ void FavouriteFolders::edit(forms::ComboBox& box, const std::string& folder) con
     choice.bouton3 = LanguageTexts().text(EraseText);
     choice.Show();
     if (choice.result9 == 7) {
-        Frmrequete& prompt = Frmrequete::instance();
-        prompt.legende1 = LanguageTexts().text(NameText);
-        prompt.leno.clear();
-        prompt.pas.clear();
-        prompt.cod = 0;
-        prompt.Show();
-        const std::string label = trimmed(prompt.Chaine);
-        if (prompt.cod == 0 || label.empty())
+        const std::string label = trimmed(Frmrequete::ask(languageText(NameText), {}).value_or(std::string()));
+        if (label.empty())
             return;
         memorise(label, trimmed(folder));
         load(box);

@@ -147,4 +147,17 @@ void Frmrequete::Show()
     window.showModal();
 }
 
+std::optional<std::string> Frmrequete::ask(const std::string& caption, const std::string& initial, PromptEntry entry)
+{
+    Frmrequete& prompt = instance();
+    prompt.legende1 = caption;
+    prompt.leno = initial;
+    prompt.pas.assign(entry.masked ? 1 : 0, '*');
+    prompt.cod = entry.twice ? 1 : 0;
+    prompt.Show();
+    if (prompt.cod == 0)
+        return std::nullopt;
+    return prompt.Chaine;
+}
+
 }

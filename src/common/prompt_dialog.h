@@ -5,9 +5,15 @@
 // validated with Enter.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace common {
+
+struct PromptEntry {
+    bool masked = false; // the typed characters show as '*'
+    bool twice = false;  // the text is asked for twice
+};
 
 class Frmrequete {
 public:
@@ -21,6 +27,10 @@ public:
 
     // Shows the prompt modally; returns when it has closed.
     void Show();
+
+    // Shows the prompt with caption over boxes starting with initial; the
+    // validated text, or nothing when it closed without validation.
+    static std::optional<std::string> ask(const std::string& caption, const std::string& initial, PromptEntry entry = {});
 };
 
 }

@@ -26,15 +26,7 @@ bool SystemDialogs::choose(const std::string& firstButton, const std::string& se
 
 std::optional<std::string> SystemDialogs::askName(const std::string& caption, const std::string& initial)
 {
-    auto& prompt = common::Frmrequete::instance();
-    prompt.legende1 = caption;
-    prompt.leno = initial;
-    prompt.pas.clear();
-    prompt.cod = 0;
-    prompt.Show();
-    if (prompt.cod != 1)
-        return std::nullopt;
-    return prompt.Chaine;
+    return common::Frmrequete::ask(caption, initial);
 }
 
 std::int16_t SystemDialogs::chooseAmong(std::int16_t typ, const std::vector<std::string>& captions)

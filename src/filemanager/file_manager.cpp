@@ -57,15 +57,10 @@ bool confirm(const std::string& action)
 
 std::optional<std::string> askName(int label, const std::string& initial)
 {
-    common::Frmrequete& prompt = common::Frmrequete::instance();
-    prompt.legende1 = common::CapitalizeFirst(languageText(label));
-    prompt.leno = initial;
-    prompt.pas.clear();
-    prompt.cod = 0;
-    prompt.Show();
-    if (prompt.cod == 0)
+    const auto typed = common::Frmrequete::ask(common::CapitalizeFirst(languageText(label)), initial);
+    if (!typed)
         return std::nullopt;
-    return base::trimBlanks(prompt.Chaine);
+    return base::trimBlanks(*typed);
 }
 
 void showText(int n)

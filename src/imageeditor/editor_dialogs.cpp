@@ -48,15 +48,7 @@ int CommonEditorDialogs::choose(const ChoiceButtons& b)
 
 std::optional<std::string> CommonEditorDialogs::prompt(const std::string& label, const std::string& initial)
 {
-    auto& dialog = common::Frmrequete::instance();
-    dialog.legende1 = label;
-    dialog.leno = initial;
-    dialog.pas.clear();
-    dialog.cod = 0;
-    dialog.Show();
-    if (dialog.cod == 0)
-        return std::nullopt;
-    return dialog.Chaine;
+    return common::Frmrequete::ask(label, initial);
 }
 
 std::optional<ChosenFile> CommonEditorDialogs::choosePicture(const std::string& folder, const std::string& name, const std::string& patterns)

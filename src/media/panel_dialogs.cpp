@@ -37,15 +37,7 @@ int CommonDialogs::chooseOfThree(const std::string& first, const std::string& se
 
 std::optional<std::string> CommonDialogs::ask(const std::string& label, const std::string& initial)
 {
-    auto& prompt = common::Frmrequete::instance();
-    prompt.legende1 = label;
-    prompt.leno = initial;
-    prompt.pas.clear();
-    prompt.cod = 0;
-    prompt.Show();
-    if (prompt.cod == 0)
-        return std::nullopt;
-    return prompt.Chaine;
+    return common::Frmrequete::ask(label, initial);
 }
 
 std::optional<std::string> CommonDialogs::chooseFolder(const std::string& start)

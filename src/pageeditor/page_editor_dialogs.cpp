@@ -36,15 +36,7 @@ int CommonPageEditorDialogs::chooseSiteKind()
 
 std::optional<std::string> CommonPageEditorDialogs::askName(const std::string& label, const std::string& initial)
 {
-    auto& prompt = common::Frmrequete::instance();
-    prompt.legende1 = label;
-    prompt.leno = initial;
-    prompt.pas.clear();
-    prompt.cod = 0;
-    prompt.Show();
-    if (prompt.cod == 0)
-        return std::nullopt;
-    return prompt.Chaine;
+    return common::Frmrequete::ask(label, initial);
 }
 
 void CommonPageEditorDialogs::showText(int n)

@@ -33,15 +33,7 @@ bool confirmAction(const std::string& caption)
 
 std::optional<std::string> askText(const std::string& label, const std::string& initial)
 {
-    auto& prompt = common::Frmrequete::instance();
-    prompt.legende1 = label;
-    prompt.leno = initial;
-    prompt.pas.clear();
-    prompt.cod = 0;
-    prompt.Show();
-    if (prompt.cod == 0)
-        return std::nullopt;
-    return prompt.Chaine;
+    return common::Frmrequete::ask(label, initial);
 }
 
 void showLanguageText(int n)

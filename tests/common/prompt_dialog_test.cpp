@@ -177,6 +177,45 @@ TEST(Prompt, ClosedWithoutValidationKeepsTheLoadValues)
     EXPECT_EQ(prompt.Chaine, "");
 }
 
+TEST(Prompt, AskShowsCaptionAndStartTextAndGivesTheValidatedText)
+{
+    prepare("stale caption", "stale", "*", 1);
+    std::string label;
+    QString started;
+    bool plain = false;
+    whenModal("Frmrequete", [&](forms::Form& window) {
+        label = static_cast<forms::Label*>(window.control("Label1"))->caption();
+        started = entry(window, "Text1").text();
+        plain = entry(window, "Text1").echoMode() == QLineEdit::Normal && !entry(window, "Text2").isVisible();
+        typeInto(entry(window, "Text1"), " resultat ");
+        QTest::keyClick(&entry(window, "Text1"), Qt::Key_Return);
+    });
+    EXPECT_EQ(Frmrequete::ask("nom", "d\xE9" "but"), std::optional<std::string>("resultat"));
+    EXPECT_EQ(label, "nom");
+    EXPECT_EQ(started, QStringLiteral("d\u00E9but"));
+    EXPECT_TRUE(plain);
+}
+
+TEST(Prompt, AskMaskedTwiceAsksForTheTextTwiceBehindTheMask)
+{
+    bool maskedTwice = false;
+    whenModal("Frmrequete", [&](forms::Form& window) {
+        QLineEdit& text1 = entry(window, "Text1");
+        QLineEdit& text2 = entry(window, "Text2");
+        maskedTwice = text1.echoMode() == QLineEdit::Password && text2.echoMode() == QLineEdit::Password && text2.isVisible();
+        typeInto(text2, "secret");
+        QTest::keyClick(&text2, Qt::Key_Return);
+    });
+    EXPECT_EQ(Frmrequete::ask("mot de passe", "secret", { .masked = true, .twice = true }), std::optional<std::string>("secret"));
+    EXPECT_TRUE(maskedTwice);
+}
+
+TEST(Prompt, AskClosedWithoutValidationGivesNothing)
+{
+    whenModal("Frmrequete", [&](forms::Form& window) { window.close(); });
+    EXPECT_EQ(Frmrequete::ask("?", "abc"), std::nullopt);
+}
+
 TEST(Prompt, RendersRoundedOnItsBackgroundWithTheGreyBorder)
 {
     Frmrequete& prompt = prepare("Nom du nouveau dossier", "dossier", "", 0);

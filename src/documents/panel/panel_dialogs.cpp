@@ -17,15 +17,7 @@ CommonPanelDialogs::CommonPanelDialogs(std::filesystem::path installFolder)
 
 std::optional<std::string> CommonPanelDialogs::prompt(const std::string& label, const std::string& initial, bool masked, bool twice)
 {
-    common::Frmrequete& dialog = common::Frmrequete::instance();
-    dialog.legende1 = label;
-    dialog.leno = initial;
-    dialog.pas.assign(masked ? 1 : 0, '*');
-    dialog.cod = twice ? 1 : 0;
-    dialog.Show();
-    if (dialog.cod == 0)
-        return std::nullopt;
-    return dialog.Chaine;
+    return common::Frmrequete::ask(label, initial, { .masked = masked, .twice = twice });
 }
 
 int CommonPanelDialogs::choose(int typ, const std::string& button2, const std::string& button3, const std::string& button5)

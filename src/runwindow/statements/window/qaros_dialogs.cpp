@@ -59,19 +59,13 @@ struct Dialogs {
 
     void input()
     {
-        common::Frmrequete& prompt = common::Frmrequete::instance();
         const auto label = io.text();
         if (!label)
             return;
-        prompt.legende1 = *label;
         const auto initial = io.text();
         if (!initial)
             return;
-        prompt.leno = *initial;
-        prompt.pas.clear();
-        prompt.cod = 0;
-        prompt.Show();
-        io.storeText(prompt.cod != 0 ? prompt.Chaine : std::string());
+        io.storeText(common::Frmrequete::ask(*label, *initial).value_or(std::string()));
     }
 
     void files()
