@@ -14,6 +14,7 @@
 #include "controls/flat_button.h"
 #include "editor/display_names.h"
 #include "editor/program_lists.h"
+#include "launcher/busy_animation.h"
 #include "filemanager/file_commands.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
@@ -347,17 +348,7 @@ void FileManagerWindow::runMenuAddOn(int position)
     request.programPath = m_services.installFolder / AddOnBankFolder / base::fileNamePath(name);
     request.desktopFolder = "projets";
     request.originCode = 113;
-    request.starting = [this] {
-        m_movie->stop();
-        m_animation->raise();
-        m_animation->show();
-        m_movie->start();
-        common::runPendingMessages();
-    };
-    request.windowLoaded = [this] {
-        m_animation->hide();
-        m_movie->stop();
-    };
+    launcher::playBusyAnimation(request, *m_animation, *m_movie);
     if (editor::isPlainName(name))
         launcher::launchStoredProgram(m_services.launch, request);
     else if (m_services.launch.resetEditor)

@@ -6,6 +6,7 @@
 #include "common/window_shape.h"
 #include "controls/cadres.h"
 #include "editor/program_lists.h"
+#include "launcher/busy_animation.h"
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 #include "gadget/program_chooser.h"
@@ -152,19 +153,7 @@ void GadgetWindow::runChosenProgram()
     request.programPath = path ? *path : fs::path();
     request.desktopFolder = desktop;
     request.originCode = 117;
-    request.starting = [this] {
-        showIcons(false);
-        m_movie->stop();
-        m_animation->raise();
-        m_animation->show();
-        m_movie->start();
-        common::runPendingMessages();
-    };
-    request.windowLoaded = [this] {
-        showIcons(true);
-        m_animation->hide();
-        m_movie->stop();
-    };
+    launcher::playBusyAnimation(request, *m_animation, *m_movie, [this](bool busy) { showIcons(!busy); });
     launcher::launchStoredProgram(m_services.launch, request);
     showIcons(true);
     m_animation->hide();

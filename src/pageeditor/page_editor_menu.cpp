@@ -9,6 +9,7 @@
 #include "common/user_messages.h"
 #include "editor/display_names.h"
 #include "editor/program_lists.h"
+#include "launcher/busy_animation.h"
 #include "forms/control.h"
 
 #include <QLabel>
@@ -207,17 +208,7 @@ void PageEditorWindow::runPageEditorAddOn(const std::string& fileName)
     request.programPath = m_context.installFolder / AddOnBankFolder / base::fileNamePath(fileName);
     request.desktopFolder = "projets";
     request.originCode = 116;
-    request.starting = [this] {
-        m_movie->stop();
-        m_animation->raise();
-        m_animation->show();
-        m_movie->start();
-        common::runPendingMessages();
-    };
-    request.windowLoaded = [this] {
-        m_movie->stop();
-        m_animation->hide();
-    };
+    launcher::playBusyAnimation(request, *m_animation, *m_movie);
     launcher::launchStoredProgram(launch, request);
     m_movie->stop();
     m_animation->hide();
