@@ -39,7 +39,7 @@ void CleanBrowserCaches(int report)
     else if (base::deletedFileCount() == 0)
         ShowLanguageText(337);
     else
-        ShowMessageText(LanguageTexts().text(338) + " : " + std::to_string(base::deletedFileCount()));
+        ShowMessageText(languageText(338) + " : " + std::to_string(base::deletedFileCount()));
 }
 
 }

@@ -195,9 +195,9 @@ public:
     {
         auto& choice = Frmopt1::instance();
         choice.typ = 2;
-        choice.Bouton2 = LanguageTexts().text(41);
-        choice.bouton5 = LanguageTexts().text(42);
-        choice.bouton3 = LanguageTexts().text(18);
+        choice.Bouton2 = languageText(41);
+        choice.bouton5 = languageText(42);
+        choice.bouton3 = languageText(18);
         choice.Show();
         const int result = choice.result9;
         if (result == 0 || result == 8)
@@ -221,10 +221,10 @@ public:
 
     void load()
     {
-        m_close->setCaption(CapitalizeFirst(LanguageTexts().text(2)));
-        m_confirm->setCaption(CapitalizeFirst(LanguageTexts().text(3)));
+        m_close->setCaption(CapitalizeFirst(languageText(2)));
+        m_confirm->setCaption(CapitalizeFirst(languageText(3)));
         for (int i = 0; i < 3; ++i)
-            m_names[i]->setCaption(CapitalizeFirst(LanguageTexts().text(4 + i)));
+            m_names[i]->setCaption(CapitalizeFirst(languageText(4 + i)));
         m_fields.memory.clear(MemoryDefault);
         std::error_code error;
         if (std::filesystem::is_regular_file(m_fields.colourFilePath(), error))

@@ -100,8 +100,8 @@ void FavouriteFolders::edit(forms::ComboBox& box, const std::string& folder) con
 {
     Frmopt1& choice = Frmopt1::instance();
     choice.typ = 0;
-    choice.Bouton2 = LanguageTexts().text(MemoriseText);
-    choice.bouton3 = LanguageTexts().text(EraseText);
+    choice.Bouton2 = languageText(MemoriseText);
+    choice.bouton3 = languageText(EraseText);
     choice.Show();
     if (choice.result9 == 7) {
         const std::string label = trimmed(Frmrequete::ask(languageText(NameText), {}).value_or(std::string()));

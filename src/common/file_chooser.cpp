@@ -183,7 +183,7 @@ private:
 
     void renameEntry()
     {
-        const int what = askTwo(LanguageTexts().text(FileText), LanguageTexts().text(FolderText));
+        const int what = askTwo(languageText(FileText), languageText(FolderText));
         if (what == 1) {
             if (renameSelectedFile(*m_lists, RenameText).renamed)
                 m_name->setText("");
@@ -194,7 +194,7 @@ private:
 
     void deleteEntry()
     {
-        const int what = askTwo(LanguageTexts().text(FileText), LanguageTexts().text(FolderText));
+        const int what = askTwo(languageText(FileText), languageText(FolderText));
         if (what == 1) {
             if (const std::string name = trimBlanks(m_lists->selectedFile()); !name.empty()) {
                 std::error_code ignored;
@@ -204,7 +204,7 @@ private:
             m_lists->refreshFiles();
         } else if (what == 2) {
             const std::string folder = trimBlanks(m_lists->highlightedFolder());
-            const int how = askTwo(LanguageTexts().text(DeleteText), LanguageTexts().text(TrashText));
+            const int how = askTwo(languageText(DeleteText), languageText(TrashText));
             if (how == 0 || folder == "/")
                 return;
             std::error_code ignored;

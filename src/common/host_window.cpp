@@ -102,7 +102,7 @@ void frmTol::Load()
         return;
     m_encodingAllowed = true;
 
-    mnupopup->setTitle(QString::fromStdString(base::windows1252ToUtf8(LanguageTexts().text(1))));
+    mnupopup->setTitle(QString::fromStdString(base::windows1252ToUtf8(languageText(1))));
     Titre->setText(QStringLiteral("Qar OS Ziriz %1").arg(QDate::currentDate().year(), 4, 10, QChar('0')));
     runPendingMessages();
     setTag("QAR OS Ziriz");

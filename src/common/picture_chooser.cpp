@@ -226,7 +226,7 @@ private:
         const std::string name = trimBlanks(m_lists->selectedFile());
         if (name.empty())
             return;
-        if (askTwo(LanguageTexts().text(DeleteText) + " : " + name, LanguageTexts().text(AnnulerText)) != 1)
+        if (askTwo(languageText(DeleteText) + " : " + name, languageText(AnnulerText)) != 1)
             return;
         std::error_code ignored;
         std::filesystem::remove(base::fileNamePath(m_lists->pathOf(name)), ignored);
@@ -237,7 +237,7 @@ private:
 
     void createSubfolder()
     {
-        if (askTwo(LanguageTexts().text(CreateText), LanguageTexts().text(AnnulerText)) != 1)
+        if (askTwo(languageText(CreateText), languageText(AnnulerText)) != 1)
             return;
         const std::string name = askName(FolderNameText, "");
         if (name.empty())
@@ -253,11 +253,11 @@ private:
 
     void renameEntry()
     {
-        const int what = askTwo(LanguageTexts().text(RenameFolderText), LanguageTexts().text(RenameFileText));
+        const int what = askTwo(languageText(RenameFolderText), languageText(RenameFileText));
         if (what == 2) {
             const FileRenaming renaming = renameSelectedFile(*m_lists, FileNameText);
             if (!renaming.takenName.empty())
-                ShowMessageText(renaming.takenName + " : " + LanguageTexts().text(ExistsText));
+                ShowMessageText(renaming.takenName + " : " + languageText(ExistsText));
             else if (renaming.renamed)
                 m_name->setText("");
         } else if (what == 1) {

@@ -62,10 +62,7 @@ namespace fs = std::filesystem;
 namespace {
 
 
-std::string languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
+using common::languageText;
 
 QRect pixels(const TwipRect& r)
 {

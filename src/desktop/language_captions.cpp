@@ -104,7 +104,7 @@ void applyFrameCaptions(QWidget& window)
     };
     static constexpr std::array<FrameText, 8> frames { { { "Cadres4", 12 }, { "Cadres9", 321 }, { "Cadres1", 321 },
         { "Cadres22", 637 }, { "Cadres17", 637 }, { "Cadres35", 7 }, { "Cadres38", 7 }, { "Cadres37", 7 } } };
-    auto capitals = [](int n) { return base::upperCase(common::LanguageTexts().text(n)); };
+    auto capitals = [](int n) { return base::upperCase(common::languageText(n)); };
     for (const auto& [name, text] : frames)
         for (auto* frame : window.findChildren<controls::Cadres*>(name))
             frame->setCaption(capitals(text));

@@ -77,12 +77,12 @@ void DesktopWindow::retranslate()
     for (QAction* item : findChildren<QAction*>()) {
         const QVariant number = item->property("languageText");
         if (number.isValid())
-            item->setText(QString::fromStdString(base::windows1252ToUtf8(common::LanguageTexts().text(number.toInt()))));
+            item->setText(QString::fromStdString(base::windows1252ToUtf8(common::languageText(number.toInt()))));
     }
     for (QWidget* widget : findChildren<QWidget*>()) {
         const QVariant number = widget->property("toolTipText");
         if (number.isValid())
-            widget->setToolTip(QString::fromStdString(base::windows1252ToUtf8(common::LanguageTexts().text(number.toInt()))));
+            widget->setToolTip(QString::fromStdString(base::windows1252ToUtf8(common::languageText(number.toInt()))));
     }
     QApplication::restoreOverrideCursor();
 }

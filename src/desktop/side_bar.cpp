@@ -26,10 +26,7 @@ namespace {
 
 constexpr int EntryHeightTwips = 560;
 
-std::string languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
+using common::languageText;
 
 QRect pixels(int left, int top, int width, int height)
 {

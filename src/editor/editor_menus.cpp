@@ -22,6 +22,7 @@
 
 namespace editor {
 
+using common::languageText;
 namespace fs = std::filesystem;
 
 void ProgramEditorPanel::buildMenus()

@@ -64,10 +64,7 @@ int twips(int pixels)
     return pixels * forms::twipsPerPixel;
 }
 
-std::string languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
+using common::languageText;
 
 QComboBox* makeCombo(QWidget* parent, int left, int top, int width, int height)
 {

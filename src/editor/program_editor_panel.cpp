@@ -33,6 +33,7 @@
 
 namespace editor {
 
+using common::languageText;
 namespace fs = std::filesystem;
 
 namespace {
@@ -105,7 +106,7 @@ void ProgramEditorPanel::buildControls()
     auto* leftFrame = new controls::Cadres(this);
     leftFrame->setObjectName("Cadres4");
     leftFrame->setMDCad(1);
-    leftFrame->setCaption(base::upperCase(common::LanguageTexts().text(12)));
+    leftFrame->setCaption(base::upperCase(common::languageText(12)));
     m_leftFrame = leftFrame;
     m_rightFrame = new QFrame(this);
     m_rightFrame->setObjectName("Cadres2");
@@ -222,11 +223,6 @@ void ProgramEditorPanel::buildControls()
     host.block.get = [this] { return blockText(); };
     host.block.set = [this](const std::string& text) { setBlockText(text); };
     m_workshop = new workshop::Workshop(std::move(host), this);
-}
-
-std::string ProgramEditorPanel::languageText(int n) const
-{
-    return common::LanguageTexts().text(n);
 }
 
 void ProgramEditorPanel::showLanguageText(int n)

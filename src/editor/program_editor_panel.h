@@ -181,7 +181,6 @@ private:
     bool homeSiteChosen() const;
     void layOutWebChoosers();
     void showLanguageText(int n);
-    std::string languageText(int n) const;
     void updateGauge();
     void resetToOnePane();
     std::filesystem::path desktopFolder() const;

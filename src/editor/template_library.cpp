@@ -31,10 +31,7 @@ std::string trimSpaces(std::string_view text)
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-std::string languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
+using common::languageText;
 
 }
 

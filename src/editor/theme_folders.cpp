@@ -20,6 +20,7 @@
 
 namespace editor {
 
+using common::languageText;
 namespace fs = std::filesystem;
 
 namespace {

@@ -14,6 +14,8 @@
 
 namespace editor {
 
+using common::languageText;
+
 namespace {
 
 constexpr int IntranetSite = 588;

@@ -41,10 +41,7 @@ constexpr int LeftPane = 1;
 constexpr int RightPane = 0;
 constexpr int ButtonStep = 1380;
 
-const std::string& languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
+using common::languageText;
 
 bool confirm(const std::string& action)
 {

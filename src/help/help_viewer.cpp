@@ -35,10 +35,7 @@ QString caption(const std::string& name)
     return forms::toQString(common::CapitalizeFirst(name));
 }
 
-std::string languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
+using common::languageText;
 
 }
 

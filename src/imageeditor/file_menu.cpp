@@ -25,6 +25,7 @@
 
 namespace imageeditor {
 
+using common::languageText;
 namespace fs = std::filesystem;
 
 namespace {
@@ -130,7 +131,7 @@ void ImageEditorWindow::reloadEditorPicture()
     unsetCursor();
     if (m_state.CurrentPicturePath.empty())
         return;
-    if (dialogs().choose({ 0, { text(302), text(18) } }) != 7)
+    if (dialogs().choose({ 0, { languageText(302), languageText(18) } }) != 7)
         return;
     resetScrollBars();
     loadEditorPicture(m_state.CurrentPicturePath);
@@ -144,7 +145,7 @@ void ImageEditorWindow::newEditorSheet()
     const std::string width = boxText(m_text1), height = boxText(m_text2);
     if (width.empty() || height.empty())
         return;
-    if (m_state.NewSheetNoPrompt != 1 && dialogs().choose({ 0, { text(305), text(18) } }) != 7)
+    if (m_state.NewSheetNoPrompt != 1 && dialogs().choose({ 0, { languageText(305), languageText(18) } }) != 7)
         return;
     const std::uint32_t colour = m_state.BackgroundColour;
     m_surfaces.freeAll();
@@ -163,7 +164,7 @@ void ImageEditorWindow::newEditorSheet()
 
 void ImageEditorWindow::printEditorPicture()
 {
-    const int orientation = dialogs().choose({ 2, { text(612), text(18), text(613) } });
+    const int orientation = dialogs().choose({ 2, { languageText(612), languageText(18), languageText(613) } });
     if (orientation == 0 || orientation == 8)
         return;
     const fs::path printFile = tempFolder() / "imp.bmp";
@@ -183,7 +184,7 @@ void ImageEditorWindow::saveEditorPicture()
 {
     resetSelection();
     unsetCursor();
-    const int choice = dialogs().choose({ 0, { text(303), text(304) } });
+    const int choice = dialogs().choose({ 0, { languageText(303), languageText(304) } });
     if (choice == 0)
         return;
     if (m_state.CurrentPicturePath.empty()) {
@@ -209,7 +210,7 @@ void ImageEditorWindow::saveEditorPicture()
     const SaveOutcome outcome = savePictureFile(m_surfaces[1].image(), base::fileNamePath(target));
     unsetCursor();
     if (outcome == SaveOutcome::Failed)
-        dialogs().showMessage(text(359) + " : " + target);
+        dialogs().showMessage(languageText(359) + " : " + target);
 }
 
 void ImageEditorWindow::listEditorExtensions()

@@ -26,6 +26,8 @@
 
 namespace imageeditor {
 
+using common::languageText;
+
 namespace {
 
 QString qt(const std::string& text)
@@ -188,11 +190,6 @@ EditorDialogs& ImageEditorWindow::dialogs()
     return m_settings.dialogs ? *m_settings.dialogs : *m_commonDialogs;
 }
 
-std::string ImageEditorWindow::text(int n) const
-{
-    return common::LanguageTexts().text(n);
-}
-
 std::filesystem::path ImageEditorWindow::tempFolder() const
 {
     return m_settings.launch.installFolder / "temp";
@@ -329,7 +326,7 @@ void ImageEditorWindow::buildMenus()
 {
     auto addRows = [this](QMenu* menu, const auto& rows) {
         for (const MenuRow& row : rows) {
-            QAction* entry = row.text == 0 ? menu->addSeparator() : menu->addAction(qt(text(row.text) + row.suffix));
+            QAction* entry = row.text == 0 ? menu->addSeparator() : menu->addAction(qt(languageText(row.text) + row.suffix));
             entry->setData(qt(row.key));
             if (row.text != 0) {
                 const std::string key = row.key;
@@ -343,13 +340,13 @@ void ImageEditorWindow::buildMenus()
     addRows(m_toolMenus[3], ToolRows4);
     addRows(m_toolMenus[4], ToolRows5);
     for (int n = 0; n < 5; ++n)
-        m_toolButtons[static_cast<std::size_t>(n)]->setToolTip(qt(text(ToolTips[n])));
+        m_toolButtons[static_cast<std::size_t>(n)]->setToolTip(qt(languageText(ToolTips[n])));
 
-    m_menuButton->setToolTip(qt(text(212)));
+    m_menuButton->setToolTip(qt(languageText(212)));
     const MenuRow before[] = { { "fermer", 2 }, { "lg1", 0 }, { "charge", 209 }, { "recharge", 144 }, { "stocke", 40 },
         { "lg4", 0 }, { "nouveau", 305 }, { "imprimer", 43 }, { "pln", 0 }, { "fichier", 189 }, { "lg2", 0 } };
     auto addFileRow = [this](const MenuRow& row) {
-        QAction* entry = row.text == 0 ? m_mainMenu->addSeparator() : m_mainMenu->addAction(qt(text(row.text)));
+        QAction* entry = row.text == 0 ? m_mainMenu->addSeparator() : m_mainMenu->addAction(qt(languageText(row.text)));
         entry->setData(qt(row.key));
         if (row.text != 0) {
             const std::string key = row.key;
@@ -409,9 +406,9 @@ void ImageEditorWindow::load(int osas)
             area = screen->availableGeometry();
     setGeometry(area);
     layOut();
-    m_foreSwatch->setToolTip(qt(text(282)));
-    m_backSwatch->setToolTip(qt(text(283)));
-    m_frame1->setCaption(base::upperCase(text(200)));
+    m_foreSwatch->setToolTip(qt(languageText(282)));
+    m_backSwatch->setToolTip(qt(languageText(283)));
+    m_frame1->setCaption(base::upperCase(languageText(200)));
     const auto animation = m_settings.launch.installFolder / "ani1.gif";
     std::error_code error;
     if (std::filesystem::is_regular_file(animation, error)) {

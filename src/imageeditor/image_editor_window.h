@@ -128,7 +128,6 @@ private:
     void load(int osas);
     void layOut();
     void attachComboSkin();
-    std::string text(int n) const;
 
     // Picture buffers.
     void loadEditorPicture(const std::string& path);

@@ -11,10 +11,13 @@
 #include "base/install_folder.h"
 #include "base/windows1252.h"
 #include "common/pending_messages.h"
+#include "common/user_messages.h"
 
 #include <QLineEdit>
 
 namespace imageeditor {
+
+using common::languageText;
 
 namespace {
 
@@ -166,7 +169,7 @@ void ImageEditorWindow::startAreaTool(int kind, bool oval)
 
 void ImageEditorWindow::chooseGradient()
 {
-    m_state.ToolOption = dialogs().choose({ 4, { text(278), text(279), text(280), text(281), text(286), text(361) } });
+    m_state.ToolOption = dialogs().choose({ 4, { languageText(278), languageText(279), languageText(280), languageText(281), languageText(286), languageText(361) } });
     if (m_state.ToolOption == 0)
         return;
     const auto colours = dialogs().chooseGradientColours({ m_state.GradientColour1, m_state.GradientColour2 });
@@ -176,7 +179,7 @@ void ImageEditorWindow::chooseGradient()
     m_state.GradientColour2 = colours->second;
     m_state.ToolParameter = 8;
     if (m_state.ToolOption < 8 || m_state.ToolOption == 10) {
-        m_state.ToolParameter = dialogs().choose({ 2, { text(282), text(284), text(283) } });
+        m_state.ToolParameter = dialogs().choose({ 2, { languageText(282), languageText(284), languageText(283) } });
         if (m_state.ToolParameter == 0)
             return;
     }
@@ -185,14 +188,14 @@ void ImageEditorWindow::chooseGradient()
 
 void ImageEditorWindow::chooseGrid()
 {
-    m_state.ToolOption = dialogs().choose({ 4, { text(287), text(288), text(289), text(290), text(363), text(364) } });
+    m_state.ToolOption = dialogs().choose({ 4, { languageText(287), languageText(288), languageText(289), languageText(290), languageText(363), languageText(364) } });
     if (m_state.ToolOption == 0)
         return;
-    const auto rate = dialogs().prompt(text(291) + " (4 - 128)", "64");
+    const auto rate = dialogs().prompt(languageText(291) + " (4 - 128)", "64");
     if (!rate)
         return;
     m_state.ToolParameter = typedShortWithin(*rate, m_state.ToolParameter, 4, 128);
-    const auto distance = dialogs().prompt(text(285) + " (2 - 256)", std::to_string(m_state.GridSpacing));
+    const auto distance = dialogs().prompt(languageText(285) + " (2 - 256)", std::to_string(m_state.GridSpacing));
     if (!distance)
         return;
     m_state.GridSpacing = typedShortWithin(*distance, m_state.GridSpacing, 2, 256);
@@ -201,13 +204,13 @@ void ImageEditorWindow::chooseGrid()
 
 void ImageEditorWindow::chooseRectangle()
 {
-    const int choice = dialogs().choose({ 2, { text(292), text(294), text(293) } });
+    const int choice = dialogs().choose({ 2, { languageText(292), languageText(294), languageText(293) } });
     if (choice == 0)
         return;
     m_state.ShapeFilled = choice == 7 ? -1 : 0;
     if (choice == 8) {
         m_state.ToolKind = RoundedRectangleTool;
-        const auto radius = dialogs().prompt(text(291) + " (4-100)", std::to_string(m_state.CornerRadius));
+        const auto radius = dialogs().prompt(languageText(291) + " (4-100)", std::to_string(m_state.CornerRadius));
         if (!radius)
             return;
         m_state.CornerRadius = typedNumberWithin(*radius, 4, 100);
@@ -219,7 +222,7 @@ void ImageEditorWindow::chooseRectangle()
 
 void ImageEditorWindow::chooseEllipse()
 {
-    const int choice = dialogs().choose({ 0, { text(295), text(296) } });
+    const int choice = dialogs().choose({ 0, { languageText(295), languageText(296) } });
     if (choice == 0)
         return;
     m_state.ShapeFilled = choice == 6 ? -1 : 0;
@@ -229,10 +232,10 @@ void ImageEditorWindow::chooseEllipse()
 void ImageEditorWindow::chooseFadingFrame()
 {
     resetSelection();
-    m_state.ToolOption = dialogs().choose({ 0, { text(297), text(298) } });
+    m_state.ToolOption = dialogs().choose({ 0, { languageText(297), languageText(298) } });
     if (m_state.ToolOption == 0)
         return;
-    const auto width = dialogs().prompt(text(299) + " (4 - 100)", "8");
+    const auto width = dialogs().prompt(languageText(299) + " (4 - 100)", "8");
     if (!width)
         return;
     m_state.ToolParameter = typedShortWithin(*width, m_state.ToolParameter, 4, 100);
@@ -244,7 +247,7 @@ void ImageEditorWindow::memorise()
     unsetCursor();
     resetSelection();
     const auto memo = tempFolder() / "mtemp.jpg";
-    const int choice = dialogs().choose({ 2, { text(300), text(18), text(301) } });
+    const int choice = dialogs().choose({ 2, { languageText(300), languageText(18), languageText(301) } });
     if (choice == 6) {
         writeJpegFile(m_surfaces[1].image(), memo, 100);
     } else if (choice == 7) {
@@ -263,7 +266,7 @@ void ImageEditorWindow::resizeToTypedSize()
 {
     resetSelection();
     unsetCursor();
-    const int choice = dialogs().choose({ 0, { boxText(m_text1) + " x " + boxText(m_text2), text(18) } });
+    const int choice = dialogs().choose({ 0, { boxText(m_text1) + " x " + boxText(m_text2), languageText(18) } });
     if (choice != 7)
         return;
     setCursor(Qt::WaitCursor);

@@ -126,7 +126,7 @@ MediaPanel::~MediaPanel() = default;
 
 std::string MediaPanel::text(int n) const
 {
-    return common::CapitalizeFirst(common::LanguageTexts().text(n));
+    return common::CapitalizeFirst(common::languageText(n));
 }
 
 void MediaPanel::showBusy(bool shown)
@@ -356,7 +356,7 @@ void MediaPanel::layOutPanes()
 void MediaPanel::addMenuEntries(QMenu* menu, QAction* before)
 {
     auto add = [&](const char* key, int n) {
-        auto* entry = new QAction(forms::toQString(common::LanguageTexts().text(n)), menu);
+        auto* entry = new QAction(forms::toQString(common::languageText(n)), menu);
         entry->setObjectName(key);
         connect(entry, &QAction::triggered, this, [this, key] { chooseMenuKey(key); });
         menu->insertAction(before, entry);

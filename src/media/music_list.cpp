@@ -67,8 +67,8 @@ void MediaPanel::resetMusicGrid()
     m_listemp3->clearContents();
     m_listemp3->setRowCount(0);
     m_listemp3->setColumnCount(5);
-    m_listemp3->setHorizontalHeaderLabels({ QString(), forms::toQString("  " + common::LanguageTexts().text(568)),
-        forms::toQString("  " + common::LanguageTexts().text(569)), forms::toQString("  " + common::LanguageTexts().text(570)),
+    m_listemp3->setHorizontalHeaderLabels({ QString(), forms::toQString("  " + common::languageText(568)),
+        forms::toQString("  " + common::languageText(569)), forms::toQString("  " + common::languageText(570)),
         QString() });
     m_listemp3->setColumnHidden(4, true);
     m_listemp3->setCurrentCell(-1, -1);

@@ -94,8 +94,8 @@ void MediaPanel::clearPlaylistGrid()
     m_lstlecture->clearContents();
     m_lstlecture->setRowCount(0);
     m_lstlecture->setColumnCount(4);
-    m_lstlecture->setHorizontalHeaderLabels({ QString(), forms::toQString(common::LanguageTexts().text(568)),
-        forms::toQString("  " + common::LanguageTexts().text(569)), QString() });
+    m_lstlecture->setHorizontalHeaderLabels({ QString(), forms::toQString(common::languageText(568)),
+        forms::toQString("  " + common::languageText(569)), QString() });
     m_lstlecture->setColumnHidden(0, true);
     m_lstlecture->setColumnHidden(3, true);
     m_lstlecture->setCurrentCell(-1, -1);

@@ -29,9 +29,9 @@ bool MediaPanel::openToolWindow(const std::string& tool, const std::string& inpu
 
 void MediaPanel::launchTool(int index)
 {
-    const std::string cancel = common::LanguageTexts().text(18);
+    const std::string cancel = common::languageText(18);
     auto confirmed = [&](int n, const std::string& more = {}) {
-        return m_context.dialogs->confirm(common::LanguageTexts().text(n) + more, cancel);
+        return m_context.dialogs->confirm(common::languageText(n) + more, cancel);
     };
     switch (index) {
     case 21: {

@@ -58,7 +58,7 @@ QString shownCharacter(const char* reference)
 
 QString dialogText(int n)
 {
-    return QString::fromStdString(base::windows1252ToUtf8(common::LanguageTexts().text(n)));
+    return QString::fromStdString(base::windows1252ToUtf8(common::languageText(n)));
 }
 
 }

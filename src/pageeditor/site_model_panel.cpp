@@ -34,7 +34,7 @@ void PageEditorWindow::buildSiteModelPanel()
         button->setObjectName(QString("Xcomm1_%1").arg(6 + i));
         button->setGeometry(buttons[i].first / 15, 600 / 15, 2560 / 15, 330 / 15);
         button->setButtonBackColor(0xFFFFFF);
-        button->setCaption(common::CapitalizeFirst(common::LanguageTexts().text(buttons[i].second)));
+        button->setCaption(common::CapitalizeFirst(common::languageText(buttons[i].second)));
         button->on("Click", [this, i](forms::Event&) {
             if (i == 0)
                 m_modelPanel->hide();
@@ -65,7 +65,7 @@ void PageEditorWindow::installSiteModel()
     const QListWidgetItem* model = m_models->currentItem();
     if (!model || m_themeFolder.empty())
         return;
-    const auto typed = m_context.dialogs->askName(common::LanguageTexts().text(402), {});
+    const auto typed = m_context.dialogs->askName(common::languageText(402), {});
     if (!typed)
         return;
     const fs::path folder = fs::path(model->data(Qt::UserRole).toString().toStdString());

@@ -22,7 +22,7 @@ void tellScriptNotAllowed()
     common::runPendingMessages();
     common::runPendingMessages();
     common::fmsgbox& box = common::fmsgbox::instance();
-    box.lemes = common::LanguageTexts().text(notAllowedText);
+    box.lemes = common::languageText(notAllowedText);
     box.Show();
 }
 

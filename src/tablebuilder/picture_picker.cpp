@@ -141,7 +141,7 @@ void PicturePickerWindow::fillList()
     m_list->setVisible(false);
     m_list->clear();
     m_selected.clear();
-    m_bar->setCaption(" " + common::LanguageTexts().text(306));
+    m_bar->setCaption(" " + common::languageText(306));
     m_names = listPictures(folder(), m_patterns);
     for (const std::string& name : m_names)
         m_list->addItem(common::CapitalizeFirst(name));
@@ -267,8 +267,8 @@ void PicturePickerWindow::deletePicture()
         return;
     common::Frmopt1& choice = common::Frmopt1::instance();
     choice.typ = 0;
-    choice.Bouton2 = common::LanguageTexts().text(25) + " : " + common::CapitalizeFirst(name);
-    choice.bouton3 = common::LanguageTexts().text(18);
+    choice.Bouton2 = common::languageText(25) + " : " + common::CapitalizeFirst(name);
+    choice.bouton3 = common::languageText(18);
     choice.Show();
     if (choice.result9 != 7)
         return;

@@ -29,10 +29,7 @@ namespace {
 
 constexpr int ButtonHeight = 330;
 
-const std::string& languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
+using common::languageText;
 
 bool confirm(int firstText)
 {

@@ -45,10 +45,7 @@ std::string cp1252(const QString& text)
     return base::utf8ToWindows1252(text.toStdString());
 }
 
-std::string languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
+using common::languageText;
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height)
 {

@@ -53,10 +53,7 @@ int px(double twipsValue)
     return static_cast<int>(std::lround(twipsValue / twips));
 }
 
-std::string languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
+using common::languageText;
 
 QString text(int n)
 {

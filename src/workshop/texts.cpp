@@ -11,11 +11,6 @@ namespace {
 constexpr int CancelText = 18;
 }
 
-std::string languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
-
 std::string captionText(int n)
 {
     return common::CapitalizeFirst(languageText(n));

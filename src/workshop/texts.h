@@ -3,6 +3,8 @@
 // Interface texts and the questions the workshop asks, through the system's
 // own dialogs.
 
+#include "common/user_messages.h"
+
 #include <optional>
 #include <string>
 
@@ -55,7 +57,7 @@ enum Text {
 };
 
 // Interface text n as it stands, and capitalised as captions show it.
-std::string languageText(int n);
+using common::languageText;
 std::string captionText(int n);
 
 // Frmopt1 with the action's caption and "Annuler": true when the action was chosen.

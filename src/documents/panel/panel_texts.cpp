@@ -22,11 +22,6 @@ int px(int twips)
 
 }
 
-std::string languageText(int n)
-{
-    return common::LanguageTexts().text(n);
-}
-
 QString screenText(int n)
 {
     return forms::toQString(languageText(n));

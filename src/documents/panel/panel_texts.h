@@ -3,6 +3,7 @@
 // Shared helpers of the documents panel's widgets: interface texts, names between the file
 // system (UTF-8) and the screen, pixels of twips, and deleting a folder with what it holds.
 
+#include "common/user_messages.h"
 #include "documents/documents_layout.h"
 
 #include <QRect>
@@ -16,7 +17,7 @@ class QWidget;
 namespace documents {
 
 // Interface text n (Windows-1252).
-std::string languageText(int n);
+using common::languageText;
 // Interface text n for the screen.
 QString screenText(int n);
 // A file-system name for the screen, and a typed name (Windows-1252) for the file system.

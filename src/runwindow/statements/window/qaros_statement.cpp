@@ -71,7 +71,7 @@ struct Look {
         c("Label1")->setProperty("Caption", common::WindowTitle);
         const int tips[] = { 8, 322, 200, 8, 368 };
         for (int i = 0; i < 5; ++i)
-            c("Image7", i)->setToolTipText(common::LanguageTexts().text(tips[i]));
+            c("Image7", i)->setToolTipText(common::languageText(tips[i]));
 
         hide("Image9", 0);
         hide("Image9", 1);
