@@ -2,7 +2,7 @@
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
-#include "base/windows1252.h"
+#include "forms/control.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -17,7 +17,7 @@ void copySkeleton(const base::InstallFolder& folder)
     QDirIterator files(prefix, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const auto source = files.next();
-        const auto relative = base::utf8ToWindows1252(source.mid(prefix.size()).toStdString());
+        const auto relative = forms::fromQString(source.mid(prefix.size()));
         const auto target = folder.path(relative);
         std::error_code error;
         if (!target || std::filesystem::exists(*folder.find(relative), error))

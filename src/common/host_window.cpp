@@ -1,10 +1,10 @@
 #include "common/host_window.h"
 
-#include "base/windows1252.h"
 #include "common/pending_messages.h"
 #include "common/tray_icon.h"
 #include "common/user_messages.h"
 #include "controls/image_lists.h"
+#include "forms/control.h"
 #include "forms/picture_box.h"
 
 #include <QCursor>
@@ -102,7 +102,7 @@ void frmTol::Load()
         return;
     m_encodingAllowed = true;
 
-    mnupopup->setTitle(QString::fromStdString(base::windows1252ToUtf8(languageText(1))));
+    mnupopup->setTitle(forms::toQString(languageText(1)));
     Titre->setText(QStringLiteral("Qar OS Ziriz %1").arg(QDate::currentDate().year(), 4, 10, QChar('0')));
     runPendingMessages();
     setTag("QAR OS Ziriz");

@@ -1,7 +1,7 @@
 #include "common/tray_icon.h"
 
-#include "base/windows1252.h"
 #include "common/host_window.h"
+#include "forms/control.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -24,7 +24,7 @@ std::map<QWidget*, QMetaObject::Connection>& trayRoutes()
 QString tipText(const std::string& tip)
 {
     const auto end = tip.find_last_not_of(' ');
-    return QString::fromStdString(base::windows1252ToUtf8(tip.substr(0, end == std::string::npos ? 0 : end + 1)));
+    return forms::toQString(tip.substr(0, end == std::string::npos ? 0 : end + 1));
 }
 
 }

@@ -1,6 +1,6 @@
 #include "controls/velmo.h"
 
-#include "base/windows1252.h"
+#include "forms/control.h"
 #include "tarvel/factory.h"
 
 #include <QPalette>
@@ -170,7 +170,7 @@ void Velmo::ApplyStyle(tarvel::_clsRCM& skin, QWidget* window, int style) const
 void Velmo::Caption(const std::string& text)
 {
     if (frameSkin_)
-        frameSkin_->Change_Caption(QString::fromStdString(base::windows1252ToUtf8(text)));
+        frameSkin_->Change_Caption(forms::toQString(text));
 }
 
 void Velmo::Combo(std::int32_t colour, QWidget* window)

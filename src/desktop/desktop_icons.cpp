@@ -1,6 +1,5 @@
 #include "desktop/desktop_icons.h"
 
-#include "base/windows1252.h"
 #include "desktop/desktop_layout.h"
 #include "forms/control.h"
 
@@ -105,7 +104,7 @@ DesktopIcon::DesktopIcon(QWidget* parent)
 
 void DesktopIcon::setProgram(const std::string& caption, const std::string& fileName)
 {
-    m_caption->setText(QString::fromStdString(base::windows1252ToUtf8(caption)));
+    m_caption->setText(forms::toQString(caption));
     m_fileName = fileName;
 }
 

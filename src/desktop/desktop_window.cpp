@@ -5,7 +5,6 @@
 #include "base/system_facts.h"
 #include "base/text.h"
 #include "base/trash.h"
-#include "base/windows1252.h"
 #include "common/host_window.h"
 #include "common/internet_session.h"
 #include "common/print_preview.h"
@@ -294,7 +293,7 @@ void DesktopWindow::load()
     applyDesktopCaptions(*this);
     applyFrameCaptions(*this);
     for (auto* icon : m_icons) {
-        const std::string tip = base::utf8ToWindows1252(icon->toolTip().toStdString());
+        const std::string tip = forms::fromQString(icon->toolTip());
         if (tip.starts_with('!'))
             icon->setToolTip(forms::toQString(common::LanguageCaption(tip)));
     }
@@ -333,7 +332,7 @@ void DesktopWindow::load()
     m_editor->listThemePrograms();
     std::vector<std::string> screenFonts;
     for (const QString& family : QFontDatabase::families())
-        screenFonts.push_back(base::utf8ToWindows1252(family.toStdString()));
+        screenFonts.push_back(forms::fromQString(family));
     m_fontNames = loadFontList(m_context.installFolder / "listefonte.txt", screenFonts);
     m_editor->assistant().setFontNames(m_fontNames);
     m_fontSizes.clear();
@@ -640,7 +639,7 @@ void DesktopWindow::runBankMenuProgram(int bank, int entry)
     m_bankLaunchBusy = true;
     const int n = entry - bankMenuPlaces(bank).firstProgram + 1;
     const auto tag = n >= 1 && n <= BankMenuProgramCount
-        ? base::utf8ToWindows1252(m_bankPanels[bank]->programEntry(n)->data().toString().toStdString())
+        ? forms::fromQString(m_bankPanels[bank]->programEntry(n)->data().toString())
         : std::string();
     runBankProgram(bank, tag);
 }

@@ -1,7 +1,6 @@
 #include "desktop/language_captions.h"
 
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/user_messages.h"
 #include "controls/cadres.h"
 #include "forms/control.h"
@@ -23,16 +22,6 @@ std::string without(std::string_view text, char removed)
     std::string rest;
     std::copy_if(text.begin(), text.end(), std::back_inserter(rest), [removed](char c) { return c != removed; });
     return rest;
-}
-
-std::string fromQt(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
-}
-
-QString toQt(std::string_view text)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(text));
 }
 
 // Kinds that keep their place in the Tab order: the window's own containers,
@@ -78,21 +67,21 @@ void applyDesktopCaptions(QWidget& window)
                     control->setProperty("Caption", desktopCaption(caption));
             }
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            const std::string caption = fromQt(label->text());
+            const std::string caption = forms::fromQString(label->text());
             if (changes(caption))
-                label->setText(toQt(desktopCaption(caption)));
+                label->setText(forms::toQString(desktopCaption(caption)));
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            const std::string caption = fromQt(button->text());
+            const std::string caption = forms::fromQString(button->text());
             if (changes(caption))
-                button->setText(toQt(desktopCaption(caption)));
+                button->setText(forms::toQString(desktopCaption(caption)));
         }
         if (!keepsTabStop(*widget))
             widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
     }
     for (QAction* item : window.findChildren<QAction*>()) {
-        const std::string caption = fromQt(item->text());
+        const std::string caption = forms::fromQString(item->text());
         if (changes(caption))
-            item->setText(toQt(desktopCaption(caption)));
+            item->setText(forms::toQString(desktopCaption(caption)));
     }
 }
 
@@ -109,7 +98,7 @@ void applyFrameCaptions(QWidget& window)
         for (auto* frame : window.findChildren<controls::Cadres*>(name))
             frame->setCaption(capitals(text));
     for (auto* notice : window.findChildren<QLabel*>("Label28"))
-        notice->setText(toQt(capitals(635)));
+        notice->setText(forms::toQString(capitals(635)));
 }
 
 }

@@ -7,9 +7,9 @@
 #include "desktop/side_bar.h"
 
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/user_messages.h"
 #include "editor/program_editor_panel.h"
+#include "forms/control.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,20 +69,20 @@ void DesktopWindow::retranslate()
     applyDesktopCaptions(*this);
     applyFrameCaptions(*this);
     for (int i = 0; i < StartBarIconCount - 1; ++i) {
-        const std::string tip = base::utf8ToWindows1252(m_icons[i]->toolTip().toStdString());
+        const std::string tip = forms::fromQString(m_icons[i]->toolTip());
         if (tip.starts_with('!'))
-            m_icons[i]->setToolTip(QString::fromStdString(base::windows1252ToUtf8(common::LanguageCaption(tip))));
+            m_icons[i]->setToolTip(forms::toQString(common::LanguageCaption(tip)));
     }
     // The panel menus' first buttons and entries: those that carry the number of their text.
     for (QAction* item : findChildren<QAction*>()) {
         const QVariant number = item->property("languageText");
         if (number.isValid())
-            item->setText(QString::fromStdString(base::windows1252ToUtf8(common::languageText(number.toInt()))));
+            item->setText(forms::toQString(common::languageText(number.toInt())));
     }
     for (QWidget* widget : findChildren<QWidget*>()) {
         const QVariant number = widget->property("toolTipText");
         if (number.isValid())
-            widget->setToolTip(QString::fromStdString(base::windows1252ToUtf8(common::languageText(number.toInt()))));
+            widget->setToolTip(forms::toQString(common::languageText(number.toInt())));
     }
     QApplication::restoreOverrideCursor();
 }

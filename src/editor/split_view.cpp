@@ -4,7 +4,6 @@
 #include "editor/program_editor_panel.h"
 
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "editor/editor_blocks.h"
@@ -29,7 +28,7 @@ QString plainText(std::string_view crlf)
     for (std::size_t i = 0; i < crlf.size(); ++i)
         if (!(crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n'))
             plain += crlf[i];
-    return QString::fromStdString(base::windows1252ToUtf8(plain));
+    return forms::toQString(plain);
 }
 
 std::string crlfText(const QPlainTextEdit& box)
@@ -92,7 +91,7 @@ void ProgramEditorPanel::showSecondPaneBlock(int index)
     m_combo17->clear();
     const auto marks = bookmarkList(crlfText(*m_text5));
     for (const auto& mark : marks)
-        m_combo17->addItem(QString::fromStdString(base::windows1252ToUtf8(mark)));
+        m_combo17->addItem(forms::toQString(mark));
     m_combo17->setVisible(!marks.empty());
     m_text5->setFocus();
 }

@@ -5,7 +5,6 @@
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "editor/editor_dialogs.h"
@@ -121,7 +120,7 @@ fs::path FrmLpa3::visualFolder() const
 std::string FrmLpa3::chosen(const QListWidget* list) const
 {
     const auto* item = list->currentItem();
-    return item ? base::trimBlanks(base::utf8ToWindows1252(item->text().toStdString())) : std::string();
+    return item ? base::trimBlanks(forms::fromQString(item->text())) : std::string();
 }
 
 std::optional<fs::path> FrmLpa3::groupFolder() const

@@ -14,6 +14,7 @@
 #include "controls/flat_button.h"
 #include "editor/display_names.h"
 #include "editor/program_lists.h"
+#include "forms/control.h"
 #include "launcher/busy_animation.h"
 #include "filemanager/file_commands.h"
 #include "forms/label.h"
@@ -82,11 +83,6 @@ bool isExecutableFile(const fs::path& file)
 {
     struct stat info {};
     return stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
-}
-
-std::string utf8(const std::string& windows1252)
-{
-    return base::windows1252ToUtf8(windows1252);
 }
 
 }
@@ -225,9 +221,9 @@ void FileManagerWindow::loadWindow()
         move(m_services.workArea.topLeft());
     }
     common::ApplyLanguageCaptions(*this);
-    m_menuButton->setToolTip(QString::fromStdString(utf8(common::CapitalizeFirst(languageText(212)))));
-    m_entries[0]->setText(QString::fromStdString(utf8(common::CapitalizeFirst(languageText(2)))));
-    m_entries[33]->setText(QString::fromStdString(utf8(common::CapitalizeFirst(languageText(160)))));
+    m_menuButton->setToolTip(forms::toQString(common::CapitalizeFirst(languageText(212))));
+    m_entries[0]->setText(forms::toQString(common::CapitalizeFirst(languageText(2))));
+    m_entries[33]->setText(forms::toQString(common::CapitalizeFirst(languageText(160))));
     m_frames[0]->setCaption(base::upperCase(languageText(645)));
     m_movie = new QMovie(QString::fromStdString((m_services.installFolder / "ani1.gif").string()), {}, m_animation);
     m_animation->setMovie(m_movie);
@@ -309,8 +305,8 @@ void FileManagerWindow::listAddOns()
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(name), error))
             continue;
         QAction* entry = menuEntry(position);
-        entry->setText(QString::fromStdString(utf8(editor::bankProgramDisplayName(name))));
-        entry->setData(QString::fromStdString(utf8(name)));
+        entry->setText(forms::toQString(editor::bankProgramDisplayName(name)));
+        entry->setData(forms::toQString(name));
         entry->setVisible(true);
         ++position;
     }
@@ -340,7 +336,7 @@ void FileManagerWindow::runMenuAddOn(int position)
     if (m_addOnRunBusy)
         return;
     m_addOnRunBusy = true;
-    const std::string name = base::utf8ToWindows1252(menuEntry(position)->data().toString().toStdString());
+    const std::string name = forms::fromQString(menuEntry(position)->data().toString());
     launcher::LaunchRequest request;
     request.programPath = m_services.installFolder / AddOnBankFolder / base::fileNamePath(name);
     request.desktopFolder = "projets";
@@ -370,7 +366,7 @@ void FileManagerWindow::openFile(int p, const std::string& name)
         common::runPendingMessages();
         return;
     }
-    start({ utf8(program), file.string() });
+    start({ base::windows1252ToUtf8(program), file.string() });
 }
 
 void FileManagerWindow::refreshFolders()

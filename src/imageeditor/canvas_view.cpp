@@ -2,12 +2,12 @@
 // selection rectangle with its boxes, the end of a tool and the gestures of
 // the effect tool.
 
+#include "forms/control.h"
 #include "imageeditor/canvas_widget.h"
 #include "imageeditor/effects.h"
 #include "imageeditor/image_editor_window.h"
 #include "imageeditor/number_entry.h"
 
-#include "base/windows1252.h"
 #include "gfx/rounding.h"
 
 #include <QApplication>
@@ -157,7 +157,7 @@ void ImageEditorWindow::cancelTool()
 
 void ImageEditorWindow::percentageChanged()
 {
-    const int p = typedNumber(base::utf8ToWindows1252(m_text3->text().toStdString()));
+    const int p = typedNumber(forms::fromQString(m_text3->text()));
     m_text1->setText(QString::number(gfx::roundHalfEven(m_state.PictureWidthPx / 100.0 * p)));
     m_text2->setText(QString::number(gfx::roundHalfEven(m_state.PictureHeightPx / 100.0 * p)));
 }

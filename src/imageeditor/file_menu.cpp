@@ -1,6 +1,7 @@
 // The main menu: open, reload, store, new sheet, print, the file manager, the
 // documentation and the add-on programs.
 
+#include "forms/control.h"
 #include "imageeditor/canvas_widget.h"
 #include "imageeditor/image_editor_window.h"
 #include "imageeditor/number_entry.h"
@@ -9,7 +10,6 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
 #include "gfx/color.h"
@@ -32,7 +32,7 @@ namespace {
 
 std::string boxText(const QLineEdit* box)
 {
-    return base::trimBlanks(base::utf8ToWindows1252(box->text().toStdString()));
+    return base::trimBlanks(forms::fromQString(box->text()));
 }
 
 std::string withClosingSlash(std::string folder)
@@ -218,8 +218,8 @@ void ImageEditorWindow::listEditorExtensions()
     const auto entries = imageeditor::listEditorExtensions(m_settings.launch.installFolder);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         QAction* entry = m_extensionEntries[i];
-        entry->setText(QString::fromStdString(base::windows1252ToUtf8(common::CapitalizeFirst(entries[i].text))));
-        entry->setProperty("tag", QString::fromStdString(base::windows1252ToUtf8(entries[i].tag)));
+        entry->setText(forms::toQString(common::CapitalizeFirst(entries[i].text)));
+        entry->setProperty("tag", forms::toQString(entries[i].tag));
         entry->setVisible(true);
     }
     m_extensionSeparator->setVisible(!entries.empty());
@@ -231,7 +231,7 @@ void ImageEditorWindow::runEditorMenuExtension(int k)
         return;
     m_state.ExtensionRunBusy = 1;
     const QAction* entry = m_extensionEntries[static_cast<std::size_t>(k - 1)];
-    exchangeWithExtension(base::utf8ToWindows1252(entry->property("tag").toString().toStdString()));
+    exchangeWithExtension(forms::fromQString(entry->property("tag").toString()));
     m_state.ExtensionRunBusy = 0;
 }
 

@@ -1,11 +1,11 @@
 // The picture in the work surfaces and on the canvas, and the one-level undo and redo.
 
+#include "forms/control.h"
 #include "imageeditor/canvas_widget.h"
 #include "imageeditor/image_editor_window.h"
 
 #include "imageeditor/number_entry.h"
 
-#include "base/windows1252.h"
 #include "gfx/picture.h"
 
 #include <QLineEdit>
@@ -81,8 +81,8 @@ void ImageEditorWindow::replacePictureFromSurface3()
 void ImageEditorWindow::createBlankPicture()
 {
     m_surfaces.freeAll();
-    const int width = typedNumber(base::utf8ToWindows1252(m_text1->text().toStdString()));
-    const int height = typedNumber(base::utf8ToWindows1252(m_text2->text().toStdString()));
+    const int width = typedNumber(forms::fromQString(m_text1->text()));
+    const int height = typedNumber(forms::fromQString(m_text2->text()));
     m_surfaces[1].create(width, height);
     m_surfaces[2].create(m_surfaces[1].width(), m_surfaces[1].height());
     m_canvasVisible = true;

@@ -1,6 +1,7 @@
 // The tool bar's menus: every entry arrives here by its key and chooses a
 // canvas tool, an effect, or runs a transform or command at once.
 
+#include "forms/control.h"
 #include "imageeditor/canvas_widget.h"
 #include "imageeditor/effects.h"
 #include "imageeditor/image_editor_window.h"
@@ -9,7 +10,6 @@
 #include "imageeditor/pixel_transforms.h"
 
 #include "base/install_folder.h"
-#include "base/windows1252.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 std::string boxText(const QLineEdit* box)
 {
-    return base::utf8ToWindows1252(box->text().toStdString());
+    return forms::fromQString(box->text());
 }
 
 // The window's pointer is the hourglass while a command runs.

@@ -2,11 +2,11 @@
 
 #include "base/html_text.h"
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/user_messages.h"
 
 #include "base/colour.h"
 #include "common/colour_chooser.h"
+#include "forms/control.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +58,7 @@ QString shownCharacter(const char* reference)
 
 QString dialogText(int n)
 {
-    return QString::fromStdString(base::windows1252ToUtf8(common::languageText(n)));
+    return forms::toQString(common::languageText(n));
 }
 
 }
@@ -123,7 +123,7 @@ std::string buildParagraph(bool withMargins, QWidget* parent)
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const std::string id = base::trimBlanks(base::utf8ToWindows1252(identifier->text().toStdString()));
+    const std::string id = base::trimBlanks(forms::fromQString(identifier->text()));
     int values[4] = {};
     for (std::size_t i = 0; i < margins.size(); ++i)
         values[i] = margins[i] ? margins[i]->value() : 0;
@@ -135,12 +135,7 @@ namespace {
 
 std::string typed(const QLineEdit* edit)
 {
-    return base::trimBlanks(base::utf8ToWindows1252(edit->text().toStdString()));
-}
-
-QString shown(const std::string& windows1252)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(windows1252));
+    return base::trimBlanks(forms::fromQString(edit->text()));
 }
 
 // The buttons that close an element dialog; true when it was confirmed.
@@ -160,7 +155,7 @@ QStringList filesOf(const std::string& folder, const QStringList& extensions)
     QStringList names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder), error)) {
-        const QString name = QString::fromStdString(base::windows1252ToUtf8(entry.path().filename().string()));
+        const QString name = forms::toQString(entry.path().filename().string());
         const QString extension = name.section('.', -1).toLower();
         if (entry.is_regular_file(error) && !name.startsWith('.') && name.contains('.') && extensions.contains(extension))
             names << name;
@@ -188,7 +183,7 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
     dialog.setWindowTitle(dialogText(472));
     auto* form = new QFormLayout(&dialog);
     auto* preview = new QLabel(&dialog);
-    const QPixmap picture(shown(path));
+    const QPixmap picture(forms::toQString(path));
     if (!picture.isNull())
         preview->setPixmap(picture.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     form->addRow(preview);
@@ -238,7 +233,7 @@ std::string askPage(const std::string& folder, QWidget* parent)
     form->addRow(pages);
     if (!runConfirmed(dialog, form) || !pages->currentItem())
         return {};
-    return base::utf8ToWindows1252(pages->currentItem()->text().toStdString());
+    return forms::fromQString(pages->currentItem()->text());
 }
 
 std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* parent)
@@ -262,7 +257,7 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
     if (!runConfirmed(dialog, form))
         return std::nullopt;
     return InlineFrame { typed(name), typed(width), typed(height), border->isChecked() ? "1" : "0",
-        base::trimBlanks(base::utf8ToWindows1252(source->currentText().toStdString())) };
+        base::trimBlanks(forms::fromQString(source->currentText())) };
 }
 
 std::optional<PageProperties> askPageProperties(const std::string& folder, QWidget* parent)
@@ -315,7 +310,7 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, QWidg
     properties.top = typed(edges[1]);
     properties.right = typed(edges[2]);
     properties.bottom = typed(edges[3]);
-    properties.backgroundPicture = base::utf8ToWindows1252(picture->currentText().toStdString());
+    properties.backgroundPicture = forms::fromQString(picture->currentText());
     properties.fixedBackground = fixed->isChecked();
     return properties;
 }

@@ -4,7 +4,6 @@
 #include "pageeditor/page_editor_window.h"
 
 #include "base/install_folder.h"
-#include "base/windows1252.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
 #include "editor/display_names.h"
@@ -190,7 +189,7 @@ void PageEditorWindow::runPageEditorMenuAddOn(int entry)
     if (m_addOnRunBusy || entry < FirstAddOnEntry || entry >= FirstAddOnEntry + AddOnEntries)
         return;
     m_addOnRunBusy = true;
-    runPageEditorAddOn(base::utf8ToWindows1252(mainMenuEntry(entry)->data().toString().toStdString()));
+    runPageEditorAddOn(forms::fromQString(mainMenuEntry(entry)->data().toString()));
     m_addOnRunBusy = false;
 }
 

@@ -7,7 +7,6 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/user_messages.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
@@ -48,16 +47,6 @@ namespace {
 int px(double twips)
 {
     return static_cast<int>(std::lround(twips / 15.0));
-}
-
-QString qt(const std::string& windows1252)
-{
-    return forms::toQString(windows1252);
-}
-
-std::string fromQt(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
 }
 
 QString pathText(const fs::path& path)
@@ -289,11 +278,11 @@ void PageEditorWindow::load()
         setGeometry(screen->availableGeometry());
     m_frame->setCaption(base::upperCase(languageText(558)));
     fillMainMenu();
-    m_managementButton->setToolTip(qt(languageText(212)));
+    m_managementButton->setToolTip(forms::toQString(languageText(212)));
     for (QAction* item : m_management->actions()) {
         const int text = item->data().toInt();
         if (text != 0)
-            item->setText(qt(languageText(text)));
+            item->setText(forms::toQString(languageText(text)));
         // Home-page mode offers the page commands only.
         const int position = static_cast<int>(m_management->actions().indexOf(item));
         item->setVisible(tpediteur != 1 || position >= 6);
@@ -324,7 +313,7 @@ void PageEditorWindow::load()
     m_viewMode = 0;
     m_pageFolder.clear();
     m_pageFileName.clear();
-    m_source->setPlainText(qt(web::pageSkeleton()));
+    m_source->setPlainText(forms::toQString(web::pageSkeleton()));
     if (tpediteur == 1) {
         m_sites->hide();
         setEditorView(Source);
@@ -335,10 +324,10 @@ void PageEditorWindow::load()
     }
 
     m_desktops->clear();
-    m_desktops->addItem(qt(common::CapitalizeFirst(languageText(17))));
+    m_desktops->addItem(forms::toQString(common::CapitalizeFirst(languageText(17))));
     for (int n = 1; n <= 15; ++n)
         if (fs::is_directory(m_context.installFolder / ("projet" + std::to_string(n)), error))
-            m_desktops->addItem(qt(common::CapitalizeFirst(languageText(9)) + " " + std::to_string(n)));
+            m_desktops->addItem(forms::toQString(common::CapitalizeFirst(languageText(9)) + " " + std::to_string(n)));
     m_movie->setFileName(pathText(m_context.installFolder / "ani1.gif"));
     listPageEditorAddOns();
     dropTabStops();
@@ -402,10 +391,10 @@ void PageEditorWindow::listSites()
     m_sites->clear();
     listPages();
     for (const auto& theme : listSiteFolders(webRoot())) {
-        auto* bar = new QTreeWidgetItem(m_sites, { qt(theme.title) });
+        auto* bar = new QTreeWidgetItem(m_sites, { forms::toQString(theme.title) });
         bar->setData(0, Qt::UserRole, pathText(theme.path));
         for (const auto& site : listSiteFolders(theme.path)) {
-            auto* item = new QTreeWidgetItem(bar, { qt(site.title) });
+            auto* item = new QTreeWidgetItem(bar, { forms::toQString(site.title) });
             item->setData(0, Qt::UserRole, pathText(site.path));
         }
     }
@@ -441,7 +430,7 @@ void PageEditorWindow::listPages()
     if (m_siteFolder.empty())
         return;
     for (const auto& page : pageeditor::listPages(m_siteFolder)) {
-        auto* item = new QListWidgetItem(qt(page.title), m_pages);
+        auto* item = new QListWidgetItem(forms::toQString(page.title), m_pages);
         item->setData(Qt::UserRole, pathText(page.path));
     }
 }
@@ -463,7 +452,7 @@ void PageEditorWindow::reloadPage()
     std::string text;
     base::readWholeFile(m_pageFolder / base::fileNamePath(m_pageFileName), text);
     if (tpediteur == 1 || m_viewMode == 2)
-        m_source->setPlainText(qt(text));
+        m_source->setPlainText(forms::toQString(text));
     else
         loadDesign(text);
 }
@@ -483,18 +472,18 @@ bool PageEditorWindow::loadDesign(const std::string& text)
 {
     ProtectedPage page = protectPhpBlocks(base::trimBlanks(text));
     m_phpBlocks = std::move(page.blocks);
-    return m_design->setHtmlAndWait(qt(page.html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
+    return m_design->setHtmlAndWait(forms::toQString(page.html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
 }
 
 std::string PageEditorWindow::designText()
 {
     const auto html = m_design->documentHtml();
-    return html ? restorePhpBlocks(fromQt(*html), m_phpBlocks) : std::string();
+    return html ? restorePhpBlocks(forms::fromQString(*html), m_phpBlocks) : std::string();
 }
 
 std::string PageEditorWindow::pageText()
 {
-    return m_viewMode == 2 ? fromQt(m_source->toPlainText()) : designText();
+    return m_viewMode == 2 ? forms::fromQString(m_source->toPlainText()) : designText();
 }
 
 void PageEditorWindow::setEditorView(int index)
@@ -514,12 +503,12 @@ void PageEditorWindow::setEditorView(int index)
     if (view == 1 && previous == 2)
         loadDesign(text);
     else if (view == 2 && previous != 0)
-        m_source->setPlainText(qt(text));
+        m_source->setPlainText(forms::toQString(text));
     else if (view == 3) {
         // The preview shows the text of the view left, without writing any file.
         if (previous == 2 && tpediteur != 1)
             loadDesign(text);
-        m_preview->setHtml(qt(protectPhpBlocks(text).html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
+        m_preview->setHtml(forms::toQString(protectPhpBlocks(text).html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
     }
 }
 
@@ -609,7 +598,7 @@ void PageEditorWindow::manage(const QString& key)
 
 fs::path PageEditorWindow::desktopFolder() const
 {
-    const std::string shown = base::lowerCase(fromQt(m_desktops->currentText()));
+    const std::string shown = base::lowerCase(forms::fromQString(m_desktops->currentText()));
     if (shown == base::lowerCase(common::CapitalizeFirst(languageText(17))) || shown == base::lowerCase(languageText(17)))
         return m_context.installFolder / "projets";
     const std::string prefix = base::lowerCase(languageText(9)) + " ";
@@ -627,7 +616,7 @@ fs::path PageEditorWindow::themeProgramFolder() const
     const QListWidgetItem* item = m_themes->currentItem();
     if (desktop.empty() || !item)
         return {};
-    const std::string theme = base::trimBlanks(fromQt(item->text()));
+    const std::string theme = base::trimBlanks(forms::fromQString(item->text()));
     if (base::equalsIgnoringCase(theme, languageText(17)))
         return desktop;
     const auto name = typedEntryName(theme);
@@ -650,7 +639,7 @@ void PageEditorWindow::listPagePrograms()
 {
     m_pagePrograms->clear();
     for (const auto& name : web::readProgramMarker(designText()))
-        m_pagePrograms->addItem(qt(common::CapitalizeFirst(withBlanks(name))));
+        m_pagePrograms->addItem(forms::toQString(common::CapitalizeFirst(withBlanks(name))));
 }
 
 void PageEditorWindow::listDesktopThemes()
@@ -661,7 +650,7 @@ void PageEditorWindow::listDesktopThemes()
     std::error_code error;
     if (desktop.empty() || !fs::is_directory(desktop, error))
         return;
-    m_themes->addItem(qt(common::CapitalizeFirst(languageText(17))));
+    m_themes->addItem(forms::toQString(common::CapitalizeFirst(languageText(17))));
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(desktop, error)) {
         const std::string name = entry.path().filename().string();
@@ -670,7 +659,7 @@ void PageEditorWindow::listDesktopThemes()
     }
     std::sort(names.begin(), names.end());
     for (const auto& name : names)
-        m_themes->addItem(qt(common::CapitalizeFirst(name)));
+        m_themes->addItem(forms::toQString(common::CapitalizeFirst(name)));
 }
 
 void PageEditorWindow::listThemePrograms()
@@ -689,14 +678,14 @@ void PageEditorWindow::listThemePrograms()
     }
     std::sort(names.begin(), names.end());
     for (const auto& name : names)
-        m_themePrograms->addItem(qt(common::CapitalizeFirst(name)));
+        m_themePrograms->addItem(forms::toQString(common::CapitalizeFirst(name)));
 }
 
 void PageEditorWindow::listSitePrograms()
 {
     m_sitePrograms->clear();
     for (const auto& name : pageeditor::listSitePrograms(m_pageFolder))
-        m_sitePrograms->addItem(qt(common::CapitalizeFirst(withBlanks(name))));
+        m_sitePrograms->addItem(forms::toQString(common::CapitalizeFirst(withBlanks(name))));
 }
 
 void PageEditorWindow::exportProgramToSite()
@@ -705,7 +694,7 @@ void PageEditorWindow::exportProgramToSite()
     const fs::path folder = themeProgramFolder();
     if (!item || folder.empty() || m_pageFolder.empty())
         return;
-    const std::string program = base::trimBlanks(fromQt(item->text()));
+    const std::string program = base::trimBlanks(forms::fromQString(item->text()));
     if (!m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(program)))
         return;
     // The program files are named in lower case on disk; the list shows them capitalised.
@@ -732,7 +721,7 @@ void PageEditorWindow::attachSiteProgram()
     const QListWidgetItem* item = m_sitePrograms->currentItem();
     if (!item || m_pageFileName.empty())
         return;
-    const std::string name = base::lowerCase(base::trimBlanks(fromQt(item->text())));
+    const std::string name = base::lowerCase(base::trimBlanks(forms::fromQString(item->text())));
     if (name.empty() || !m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(name)))
         return;
     if (const auto page = web::attachProgram(designText(), name))
@@ -744,7 +733,7 @@ void PageEditorWindow::detachPageProgram()
     const QListWidgetItem* item = m_pagePrograms->currentItem();
     std::string text = designText();
     if (item) {
-        const std::string name = base::trimBlanks(fromQt(item->text()));
+        const std::string name = base::trimBlanks(forms::fromQString(item->text()));
         if (!name.empty() && m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
             text = web::detachProgram(text, name);
     }
@@ -758,7 +747,7 @@ void PageEditorWindow::cleanPagePrograms()
     std::vector<std::string> kept;
     std::error_code error;
     for (int i = 0; i < m_pagePrograms->count(); ++i) {
-        const std::string name = web::markerProgramName(fromQt(m_pagePrograms->item(i)->text()));
+        const std::string name = web::markerProgramName(forms::fromQString(m_pagePrograms->item(i)->text()));
         if (!name.empty() && base::isBareName(name) && fs::exists(m_pageFolder / base::fileNamePath(name + ".bin"), error))
             kept.push_back(name);
     }
@@ -771,7 +760,7 @@ void PageEditorWindow::deleteSiteProgram()
     const QListWidgetItem* item = m_sitePrograms->currentItem();
     if (!item)
         return;
-    const std::string name = base::trimBlanks(fromQt(item->text()));
+    const std::string name = base::trimBlanks(forms::fromQString(item->text()));
     if (name.empty() || !m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
         return;
     pageeditor::deleteSiteProgram(m_pageFolder, name);

@@ -1,6 +1,7 @@
 #include "richtext/text_document.h"
 
 #include "base/windows1252.h"
+#include "forms/control.h"
 #include "richtext/rtf_reader.h"
 #include "richtext/rtf_writer.h"
 
@@ -219,7 +220,7 @@ void setRtf(QTextDocument& target, const std::string& rtf)
     if (looksLikeRtf(rtf))
         toTextDocument(readRtf(rtf), target);
     else
-        target.setPlainText(QString::fromStdString(base::windows1252ToUtf8(rtf)));
+        target.setPlainText(forms::toQString(rtf));
 }
 
 std::string rtf(const QTextDocument& source)

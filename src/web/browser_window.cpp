@@ -8,7 +8,6 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/browser_caches.h"
 #include "common/internet_session.h"
 #include "common/user_messages.h"
@@ -60,16 +59,6 @@ QString text(int n)
     return forms::toQString(languageText(n));
 }
 
-QString qt(const std::string& windows1252)
-{
-    return forms::toQString(windows1252);
-}
-
-std::string fromQt(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
-}
-
 std::string withBlanks(std::string address)
 {
     for (auto at = address.find("%20"); at != std::string::npos; at = address.find("%20", at + 1))
@@ -104,7 +93,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            m_browser.openAddress(fromQt(text()));
+            m_browser.openAddress(forms::fromQString(text()));
         else
             QLineEdit::keyPressEvent(event);
         setFocus();
@@ -349,8 +338,8 @@ void BrowserWindow::load()
     if (base::lowerCase(start) != "about:blank")
         start = common::CompleteFolderUrl(start);
     m_homeAddress = withBlanks(start);
-    m_address->setText(qt(start));
-    m_view->navigate(qt(start));
+    m_address->setText(forms::toQString(start));
+    m_view->navigate(forms::toQString(start));
 }
 
 void BrowserWindow::layOutBrowser()
@@ -403,9 +392,9 @@ void BrowserWindow::openAddress(const std::string& typed)
     m_view->stop();
     if (base::lowerCase(address) != "about:blank")
         address = common::CompleteFolderUrl(address);
-    m_address->setText(qt(address));
+    m_address->setText(forms::toQString(address));
     QApplication::processEvents();
-    m_view->navigate(qt(address));
+    m_view->navigate(forms::toQString(address));
 }
 
 void BrowserWindow::clickNavigation(int button)
@@ -414,7 +403,7 @@ void BrowserWindow::clickNavigation(int button)
     case 1:
         QApplication::processEvents();
         m_view->stop();
-        m_view->navigate(qt(m_homeAddress));
+        m_view->navigate(forms::toQString(m_homeAddress));
         QApplication::processEvents();
         return;
     case 2: m_view->back(); return;
@@ -431,7 +420,7 @@ void BrowserWindow::clickNavigation(int button)
 void BrowserWindow::clickAddressMenu(int item)
 {
     if (item >= 2 && item <= 21) {
-        openAddress(fromQt(m_addressItems[item - 1]->data().toString()));
+        openAddress(forms::fromQString(m_addressItems[item - 1]->data().toString()));
         return;
     }
     if (item != 1)
@@ -528,15 +517,15 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
 {
     // The local server listens on the loopback address only, so "localhost"
     // stays in the address: the host name would not reach it.
-    std::string address = withBlanks(base::trimBlanks(fromQt(reported)));
+    std::string address = withBlanks(base::trimBlanks(forms::fromQString(reported)));
     if (base::lowerCase(address).find("localhost") != std::string::npos)
         address = base::lowerCase(address);
-    m_address->setText(qt(address));
+    m_address->setText(forms::toQString(address));
 
-    const std::string location = fromQt(reported);
+    const std::string location = forms::fromQString(reported);
     if (location != m_pageAddress) {
         m_pageAddress = location;
-        const std::string html = fromQt(pageText);
+        const std::string html = forms::fromQString(pageText);
         if (m_context.runWindowLoaded) {
             m_programButton->hide();
         } else if (hasProgramMarker(html)) {
@@ -576,7 +565,7 @@ void BrowserWindow::showProgramListPage()
         for (char& c : shown)
             if (c == '_')
                 c = ' ';
-        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), qt(common::CapitalizeFirst(shown)));
+        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), forms::toQString(common::CapitalizeFirst(shown)));
         item->setSizeHint(QSize(0, 49));
         m_programList->addItem(item);
     }
@@ -627,7 +616,7 @@ PortalRun BrowserWindow::runChosenProgram()
         return {};
     m_portalBusy = true;
     const QListWidgetItem* item = m_programList->currentItem();
-    const std::string name = item ? fromQt(item->text()) : std::string();
+    const std::string name = item ? forms::fromQString(item->text()) : std::string();
     PortalServices services;
     services.installFolder = m_context.installFolder;
     services.keywords = m_context.keywords;
@@ -665,8 +654,8 @@ void BrowserWindow::listBrowserExtensions()
         if (!fs::is_regular_file(folder / base::fileNamePath(name), error))
             continue;
         QAction* entry = m_menuEntries[22 + k];
-        entry->setText(qt(editor::bankProgramDisplayName(name)));
-        entry->setData(qt(name));
+        entry->setText(forms::toQString(editor::bankProgramDisplayName(name)));
+        entry->setData(forms::toQString(name));
         entry->setVisible(true);
         ++k;
     }
@@ -682,7 +671,7 @@ void BrowserWindow::runBrowserMenuExtension(int entry)
     m_addOnRunBusy = true;
     m_view->stop();
     QApplication::processEvents();
-    runBrowserExtension(fromQt(m_menuEntries[entry - 1]->data().toString()));
+    runBrowserExtension(forms::fromQString(m_menuEntries[entry - 1]->data().toString()));
     m_addOnRunBusy = false;
 }
 

@@ -1,9 +1,9 @@
 #include "web/preview_window.h"
 
+#include "forms/control.h"
 #include "web/web_view.h"
 
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "controls/flat_button.h"
 
 
@@ -82,7 +82,7 @@ void PreviewWindow::load()
     for (auto* button : m_buttons)
         button->raise();
     m_startAddress = previewAddress(adresse);
-    m_view->navigate(QString::fromStdString(base::windows1252ToUtf8(m_startAddress)));
+    m_view->navigate(forms::toQString(m_startAddress));
 }
 
 void PreviewWindow::clickButton(int index)
@@ -92,7 +92,7 @@ void PreviewWindow::clickButton(int index)
     case 1: m_view->forward(); break;
     case 2:
         m_view->stop();
-        m_view->navigate(QString::fromStdString(base::windows1252ToUtf8(m_startAddress)));
+        m_view->navigate(forms::toQString(m_startAddress));
         break;
     default: break;
     }

@@ -1,3 +1,4 @@
+#include "forms/control.h"
 #include "kiv/engine/engine.h"
 
 #include "controls/cadres.h"
@@ -8,7 +9,6 @@
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/user_messages.h"
 #include "editor/editor_dialogs.h"
 #include "editor/program_editor_panel.h"
@@ -39,11 +39,6 @@ struct NoDialogs : editor::EditorDialogs {
 std::string text(int n)
 {
     return common::LanguageTexts().text(n);
-}
-
-QString qt(const std::string& text)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(text));
 }
 
 // A desktop built, given extra controls by the test, then loaded.
@@ -110,12 +105,12 @@ TEST(DesktopLoad, CaptionsTipsAndTabOrder)
     EXPECT_EQ(frameCaption("Cadres35"), "MULTIMEDIA");
     EXPECT_EQ(notice->text(), "SCAN DES REPERTOIRES");
 
-    EXPECT_EQ(label->text(), qt(text(108)));
+    EXPECT_EQ(label->text(), forms::toQString(text(108)));
     EXPECT_EQ(capitals->text(), "EDITEUR DE TEXTE");
     EXPECT_EQ(plain->text(), "Plain text");
-    EXPECT_EQ(entry->text(), qt(text(2)));
-    EXPECT_EQ(window.startBarIcon(0)->toolTip(), qt(text(8)));
-    EXPECT_EQ(window.startBarIcon(5)->toolTip(), qt(text(321)));
+    EXPECT_EQ(entry->text(), forms::toQString(text(2)));
+    EXPECT_EQ(window.startBarIcon(0)->toolTip(), forms::toQString(text(8)));
+    EXPECT_EQ(window.startBarIcon(5)->toolTip(), forms::toQString(text(321)));
     EXPECT_EQ(window.startBarIcon(11)->toolTip(), "Apache OFF");
     // Clicking still focuses a control; Tab never reaches one.
     EXPECT_FALSE(combo->focusPolicy() & Qt::TabFocus);

@@ -39,11 +39,6 @@ std::string& sharedAddress(RunWindow& window)
     return state.address;
 }
 
-QString qt(const std::string& windows1252)
-{
-    return forms::toQString(windows1252);
-}
-
 web::WebView* viewOf(forms::Control* element)
 {
     auto* browser = dynamic_cast<WebBrowserControl*>(element);
@@ -98,7 +93,7 @@ struct BrowserStatement : SheetStatement {
         if (!address || !*found)
             return;
         (*found)->setTag(*address);
-        viewOf(*found)->navigate(qt(*address));
+        viewOf(*found)->navigate(forms::toQString(*address));
     }
 
     void openShared()
@@ -108,7 +103,7 @@ struct BrowserStatement : SheetStatement {
             return;
         const std::string& address = sharedAddress(window);
         (*found)->setTag(address);
-        viewOf(*found)->navigate(qt(address));
+        viewOf(*found)->navigate(forms::toQString(address));
     }
 
     void save()
@@ -202,7 +197,7 @@ struct BrowserStatement : SheetStatement {
         case 'K': openAddress(); return;
         case 'L':
             if (const auto found = elementAlone(); found && *found)
-                viewOf(*found)->navigate(qt((*found)->tag()));
+                viewOf(*found)->navigate(forms::toQString((*found)->tag()));
             return;
         case 'M':
             if (const auto address = io.text())
