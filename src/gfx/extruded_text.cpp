@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gfx {
@@ -15,6 +16,12 @@ namespace {
 float component(std::uint32_t colour, int shift)
 {
     return static_cast<float>((colour >> shift) & 0xFF);
+}
+
+QColor colourOf(float r, float g, float b)
+{
+    auto whole = [](float v) { return std::clamp(static_cast<int>(std::floor(v)), 0, 255); };
+    return QColor(whole(r), whole(g), whole(b));
 }
 
 }
@@ -35,24 +42,24 @@ void drawExtrudedText(QImage& target, const QFont& font, const ExtrudedText& p, 
     }
     x = static_cast<int>(roundHalfEven(x - stepX * p.depth / 2));
     y = static_cast<int>(roundHalfEven(y - stepY * p.depth / 2));
+    const int copies = static_cast<int>(roundHalfEven(p.depth - 1));
+    if (copies < 0)
+        return;
     const float dr = (r1 - r) / p.depth, dg = (g1 - g) / p.depth, db = (b1 - b) / p.depth;
     QPainter painter(&target);
     painter.setFont(font);
-    const int copies = static_cast<int>(roundHalfEven(p.depth - 1));
-    QColor front;
     for (int i = 0; i <= copies; ++i) {
         r = std::max(r + dr, 0.0f);
         g = std::max(g + dg, 0.0f);
         b = std::max(b + db, 0.0f);
-        front = QColor(std::min(255, static_cast<int>(std::floor(r))), std::min(255, static_cast<int>(std::floor(g))),
-            std::min(255, static_cast<int>(std::floor(b))));
-        painter.setPen(front);
+        painter.setPen(colourOf(r, g, b));
+        // The current position is the text's top left, as the target prints from there.
         painter.drawText(QPointF(x + i * stepX, y + i * stepY + metrics.ascent()), text);
     }
     painter.end();
     if (!texture || texture->width() < 2 || texture->height() < 2)
         return;
-    const QRgb c = front.rgb();
+    const QRgb c = colourOf(r, g, b).rgb();
     for (int px = 0, tx = 0; px < target.width(); ++px) {
         for (int py = 0, ty = 0; py < target.height(); ++py) {
             if ((target.pixel(px, py) & 0xFFFFFF) == (c & 0xFFFFFF))

@@ -8,6 +8,7 @@
 #include "common/choice_dialog.h"
 #include "common/colour_chooser.h"
 #include "common/pending_messages.h"
+#include "common/text_art_fonts.h"
 #include "common/user_messages.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
@@ -368,9 +369,9 @@ void TextArtDesigner::loadWindow()
     roundCorners();
 }
 
-common::ExtrudedText TextArtDesigner::params(std::int32_t x, std::int32_t y) const
+gfx::ExtrudedText TextArtDesigner::params(std::int32_t x, std::int32_t y) const
 {
-    common::ExtrudedText art;
+    gfx::ExtrudedText art;
     art.depth = static_cast<float>(m_depth->value());
     art.startColour = m_swatchColours[0];
     art.endColour = m_swatchColours[1];
@@ -384,7 +385,7 @@ common::ExtrudedText TextArtDesigner::params(std::int32_t x, std::int32_t y) con
 
 void TextArtDesigner::drawInto(QImage& target, std::int32_t x, std::int32_t y) const
 {
-    common::DrawExtrudedText(target, m_font, params(x, y));
+    gfx::drawExtrudedText(target, m_font, params(x, y));
 }
 
 void TextArtDesigner::redraw()
@@ -496,7 +497,7 @@ void TextArtDesigner::exportTextArt()
             m_fields.document->insertPicture(m_pic2->surface().image());
     } else if (m_fields.mode == 1 && m_fields.editorPicture) {
         const QFont pictureFont = m_fields.editorFont ? *m_fields.editorFont : m_font;
-        common::DrawExtrudedText(*m_fields.editorPicture, pictureFont, params(m_fields.tmpx, m_fields.tmpy));
+        gfx::drawExtrudedText(*m_fields.editorPicture, pictureFont, params(m_fields.tmpx, m_fields.tmpy));
         common::runPendingMessages();
     }
     close();

@@ -8,7 +8,7 @@
 // picture's font, which the designer keeps in step with its own.
 
 #include "common/common_dialog.h"
-#include "common/extruded_text.h"
+#include "gfx/extruded_text.h"
 
 #include <QFont>
 #include <QImage>
@@ -116,7 +116,7 @@ private:
     void fillStyleList();
     void redraw();
     void drawInto(QImage& target, std::int32_t x, std::int32_t y) const;
-    common::ExtrudedText params(std::int32_t x, std::int32_t y) const;
+    gfx::ExtrudedText params(std::int32_t x, std::int32_t y) const;
     void renderCroppedTextArt();
     void setBackground(std::uint32_t colour);
     void setSwatch(int swatch, std::uint32_t colour);

@@ -1,4 +1,4 @@
-#include "common/extruded_text.h"
+#include "gfx/extruded_text.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +34,14 @@ QFont boldFont()
 TEST(ExtrudedText, CopiesLeanFromTheStartColourToTheEndColour)
 {
     QImage image = blank();
-    common::ExtrudedText text;
+    gfx::ExtrudedText text;
     text.depth = 4;
     text.startColour = 0x000000;
     text.endColour = 0x0000FF; // red
     text.stepX = 20;
     text.stepY = 10;
     text.text = "Kiv";
-    common::DrawExtrudedText(image, boldFont(), text);
+    gfx::drawExtrudedText(image, boldFont(), text);
     const auto colours = coloursOf(image);
     // Copies at 1/4, 2/4, 3/4 and the whole way: the front copy is pure red.
     EXPECT_TRUE(colours.count(0xFF0000));
@@ -50,34 +50,41 @@ TEST(ExtrudedText, CopiesLeanFromTheStartColourToTheEndColour)
 
     QImage same = blank();
     text.startColour = text.endColour = 0x00FF00;
-    common::DrawExtrudedText(same, boldFont(), text);
+    gfx::drawExtrudedText(same, boldFont(), text);
     EXPECT_EQ(coloursOf(same), (std::set<QRgb> { 0xFFFFFF, 0x00FF00 }));
 }
 
 TEST(ExtrudedText, TheFrontFaceTakesTheTextureTiledByItsSizeLessOne)
 {
     QImage image = blank();
-    common::ExtrudedText text;
+    gfx::ExtrudedText text;
     text.depth = 1;
     text.endColour = 0x0000FF;
     text.text = "KIV";
     text.x = 10;
     text.y = 5;
-    text.textured = true;
     QImage texture(10, 10, QImage::Format_RGB32);
     texture.fill(Qt::blue);
     texture.setPixel(9, 0, qRgb(0, 255, 0)); // the last column is never used
-    common::DrawExtrudedText(image, boldFont(), text, texture);
+    gfx::drawExtrudedText(image, boldFont(), text, &texture);
     const auto colours = coloursOf(image);
     EXPECT_FALSE(colours.count(0xFF0000));
     EXPECT_TRUE(colours.count(0x0000FF));
     EXPECT_FALSE(colours.count(0x00FF00));
 }
 
-TEST(ExtrudedText, TheFontListHoldsEachFamilyOnce)
+TEST(ExtrudedText, NoDepthDrawsNothingAndLeavesTheTextureOff)
 {
-    const auto names = common::textArtFontNames();
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    QImage image = blank();
+    gfx::ExtrudedText text;
+    text.depth = 0;
+    text.startColour = 0xFFFFFF; // white, the colour the texture would replace
+    text.endColour = 0x0000FF;
+    text.text = "KIV";
+    QImage texture(10, 10, QImage::Format_RGB32);
+    texture.fill(Qt::blue);
+    gfx::drawExtrudedText(image, boldFont(), text, &texture);
+    EXPECT_EQ(coloursOf(image), (std::set<QRgb> { 0xFFFFFF }));
 }
 
 }

@@ -1,0 +1,22 @@
+#include "common/text_art_fonts.h"
+
+#include "forms/control.h"
+
+#include <QFontDatabase>
+
+#include <algorithm>
+
+namespace common {
+
+std::vector<std::string> textArtFontNames()
+{
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families()) {
+        auto name = forms::fromQString(family);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The font list of the text-art designer.
+
+#include <string>
+#include <vector>
+
+namespace common {
+
+// The font families of the screen, each once, for the designer's font list.
+std::vector<std::string> textArtFontNames();
+
+}
