@@ -138,17 +138,16 @@ bool ListWriteSpeeds(const std::string& drive, std::vector<std::int16_t>& list)
         list = SpeedStepsUpTo(GetDriveSpeeds(drive).WriteSpeedMax);
         return true;
     }
+    // Descriptors the reply does not hold stay empty entries.
     std::vector<std::int16_t> speeds(count + 1, 0);
-    for (std::uint32_t i = 1; i <= count; ++i) {
+    for (std::uint32_t i = 1; i <= count && 36 + 4 * std::size_t(i) + 4 <= reply.size(); ++i) {
         const std::size_t at = 36 + 4 * i;
-        if (at + 4 <= reply.size()) {
-            std::uint16_t speed = std::uint16_t(be16(&reply[at + 2]));
-            if (reply[at + 1] & 0x07)
-                speed |= 0x8000;
-            speeds[i - 1] = std::int16_t(speed);
-        }
-        pumpEvents();
+        std::uint16_t speed = std::uint16_t(be16(&reply[at + 2]));
+        if (reply[at + 1] & 0x07)
+            speed |= 0x8000;
+        speeds[i - 1] = std::int16_t(speed);
     }
+    pumpEvents();
     speeds[count] = GetDriveSpeeds(drive).WriteSpeedMax;
     list = std::move(speeds);
     return true;

@@ -48,6 +48,25 @@ TEST(DrivePages, WriteSpeedsFromDescriptors)
     EXPECT_EQ(list[6], 7056);
 }
 
+TEST(DrivePages, DescriptorsPastTheReplyAreEmptyEntries)
+{
+    SoftwareDrives drives;
+    Bytes& page = drives.drive().pages[0x2A];
+    page.resize(32 + 8, 0);
+    page[1] = std::uint8_t(page.size() - 2);
+    putBe16(&page[30], 0xFFFF);
+    putBe16(&page[32 + 2], 7056);
+    putBe16(&page[36 + 2], 5645);
+    std::vector<std::int16_t> list;
+    ASSERT_TRUE(ListWriteSpeeds(Drive, list));
+    ASSERT_EQ(list.size(), 0x10000u);
+    EXPECT_EQ(list[0], 7056);
+    EXPECT_EQ(list[1], 5645);
+    EXPECT_EQ(list[2], 0);
+    EXPECT_EQ(list[0xFFFE], 0);
+    EXPECT_EQ(list[0xFFFF], 7056);
+}
+
 TEST(DrivePages, WriteSpeedsWithoutDescriptorsAreStepsOfTheMaximum)
 {
     SoftwareDrives drives;
