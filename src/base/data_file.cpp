@@ -2,6 +2,8 @@
 
 #include "base/replacing_file.h"
 
+#include <algorithm>
+
 namespace base {
 
 namespace {
@@ -14,6 +16,13 @@ bool isBlank(char c)
 bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
+}
+
+bool readsBackAsItStands(std::string_view value)
+{
+    if (!value.empty() && (isBlank(value.front()) || value.front() == '"'))
+        return false;
+    return value.find_first_of(",\r\n") == std::string_view::npos;
 }
 
 }
@@ -42,10 +51,17 @@ bool DataFileReader::read(std::string& target)
 
     std::string value;
     if (at < size && m_bytes[at] == '"') {
-        const size_t close = m_bytes.find('"', at + 1);
-        const size_t end = close == std::string::npos ? size : close;
-        value = m_bytes.substr(at + 1, end - at - 1);
-        at = close == std::string::npos ? size : close + 1;
+        ++at;
+        while (at < size) {
+            const size_t quote = std::min(m_bytes.find('"', at), size);
+            value.append(m_bytes, at, quote - at);
+            at = quote + 1;
+            if (at >= size || m_bytes[at] != '"')
+                break;
+            value += '"';
+            ++at;
+        }
+        at = std::min(at, size);
         while (at < size && m_bytes[at] != ',' && !isLineEnd(m_bytes[at]))
             ++at;
     } else {
@@ -69,7 +85,22 @@ bool DataFileReader::read(std::string& target)
 
 void DataFileWriter::write(std::string_view value)
 {
-    m_bytes += value;
+    if (readsBackAsItStands(value)) {
+        writeLine(value);
+        return;
+    }
+    m_bytes += '"';
+    for (const char c : value) {
+        if (c == '"')
+            m_bytes += '"';
+        m_bytes += c;
+    }
+    m_bytes += "\"\r\n";
+}
+
+void DataFileWriter::writeLine(std::string_view text)
+{
+    m_bytes += text;
     m_bytes += "\r\n";
 }
 

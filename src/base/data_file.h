@@ -4,10 +4,15 @@
 // each line ended by CR LF, the whole file written at once.
 //
 // The reader takes one value at a time. Leading blanks are skipped; a value
-// that begins with a double quote runs to the next double quote (the quotes
-// are dropped, the rest of its line up to a comma is skipped); any other value
-// runs to the next comma or the end of the line. A read past the end of the
-// file fails and leaves the target as it was.
+// that begins with a double quote runs to the next lone double quote (the
+// quotes are dropped, a doubled quote inside stands for one, the rest of its
+// line up to a comma is skipped); any other value runs to the next comma or
+// the end of the line. A read past the end of the file fails and leaves the
+// target as it was.
+//
+// The writer puts a value between quotes only when the reader would not give
+// it back as it stands otherwise (a comma, a line break, a leading blank or
+// quote), so every other value is written exactly as it is.
 
 #include <filesystem>
 #include <optional>
@@ -35,8 +40,10 @@ private:
 
 class DataFileWriter {
 public:
-    // Adds one value and its CR LF.
+    // Adds one value and its CR LF, quoted when it needs to be.
     void write(std::string_view value);
+    // Adds text as it stands and its CR LF, for files read a whole line at a time.
+    void writeLine(std::string_view text);
 
     const std::string& bytes() const { return m_bytes; }
 

@@ -5,6 +5,7 @@
 #include "base/replacing_file.h"
 #include "base/text.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace base {
@@ -714,24 +715,26 @@ void LanguageTable::setText(int n, std::string text)
         m_texts[static_cast<std::size_t>(n)] = std::move(text);
 }
 
-bool LanguageTable::readTexts(DataFileReader& reader)
+bool LanguageTable::readLines(std::string_view bytes)
 {
-    std::string value;
-    for (int n = 1; n <= LanguageTextCount; ++n) {
-        if (!reader.read(value))
-            return n > 1;
-        m_texts[n] = trimBlanks(value);
+    if (bytes.empty())
+        return false;
+    std::size_t start = 0;
+    for (int n = 1; n <= LanguageTextCount && start < bytes.size(); ++n) {
+        const auto end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+        m_texts[n] = trimBlanks(bytes.substr(start, end - start));
+        start = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
     }
     return true;
 }
 
-namespace {
-
-bool readFile(LanguageTable& table, const std::filesystem::path& file)
+bool LanguageTable::read(const std::filesystem::path& file)
 {
-    auto reader = DataFileReader::open(file);
-    return reader && table.readTexts(*reader);
+    std::string bytes;
+    return readWholeFile(file, bytes) && readLines(bytes);
 }
+
+namespace {
 
 bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -747,11 +750,11 @@ LanguageSource LanguageTable::load(const InstallFolder& folder, std::string_view
     const auto languageFile = *folder.path("lang.dat");
     const auto existingLanguageFile = *folder.find("lang.dat");
     if (fileExists(existingLanguageFile))
-        return readFile(*this, existingLanguageFile) ? LanguageSource::LanguageFile : LanguageSource::BuiltIn;
+        return read(existingLanguageFile) ? LanguageSource::LanguageFile : LanguageSource::BuiltIn;
 
     const auto systemFile = folder.find("local\\" + std::string(systemLanguageName) + ".dat");
     if (systemFile && fileExists(*systemFile) && copyFile(*systemFile, languageFile)) {
-        if (readFile(*this, languageFile))
+        if (read(languageFile))
             return LanguageSource::CopiedFile;
         *this = LanguageTable();
         return LanguageSource::BuiltIn;
@@ -767,7 +770,7 @@ bool LanguageTable::save(const std::filesystem::path& file, std::string* error) 
 {
     DataFileWriter writer;
     for (int n = 1; n <= LanguageTextCount; ++n)
-        writer.write(m_texts[n]);
+        writer.writeLine(m_texts[n]);
     return writer.commit(file, error);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The 664 numbered interface texts. The install folder's "lang.dat" holds
-// them, one a line; without it the system language's file "local\<name>.dat"
+// them, one a line, each line whole (commas and quotes belong to the text);
+// without it the system language's file "local\<name>.dat"
 // is copied there, and without that the built-in French texts are used and
 // written out as "lang.dat" and "local\french.dat".
 
@@ -12,7 +13,6 @@
 
 namespace base {
 
-class DataFileReader;
 class InstallFolder;
 
 inline constexpr int LanguageTextCount = 664;
@@ -36,10 +36,12 @@ public:
     // Replaces text n (1 to 664); nothing outside.
     void setText(int n, std::string text);
 
-    // Takes texts 1 to 664 from a language file's values, blanks at both ends
-    // dropped. Texts past the end of the values keep their built-in text;
-    // false when there was no value at all (the table is then unchanged).
-    bool readTexts(DataFileReader& reader);
+    // Takes texts 1 to 664 from the lines of a language file, blanks at both
+    // ends dropped. Texts past the last line keep what they hold; false when
+    // there is no line at all (the table is then unchanged).
+    bool readLines(std::string_view bytes);
+    // readLines on a file's bytes; false when it cannot be read.
+    bool read(const std::filesystem::path& file);
 
     // Loads the table from the install folder as start-up does, writing the
     // files that are missing. systemLanguageName is the English name of the

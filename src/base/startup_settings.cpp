@@ -141,8 +141,8 @@ void createMediaFolderLists(const InstallFolder& folder)
         if (pathExists(*folder.find(list.file)))
             continue;
         DataFileWriter writer;
-        writer.write(fileNameText(folder.root() / list.subfolder));
-        writer.write(list.name);
+        writer.writeLine(fileNameText(folder.root() / list.subfolder));
+        writer.writeLine(list.name);
         writer.commit(*folder.path(list.file));
     }
 }

@@ -33,8 +33,8 @@ bool writeMediaFolderList(const fs::path& file, const std::vector<MediaFolder>& 
     for (const auto& entry : entries) {
         if (entry.path == RemovedFolder || written == MaxMediaFolders)
             continue;
-        writer.write(entry.path);
-        writer.write(entry.name);
+        writer.writeLine(entry.path);
+        writer.writeLine(entry.name);
         ++written;
     }
     std::error_code error;

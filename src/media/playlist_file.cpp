@@ -51,9 +51,9 @@ bool writePlaylist(const fs::path& file, const std::vector<PlaylistEntry>& entri
         if (!base::trimBlanks(entry.path).empty())
             kept.push_back(&entry);
     base::DataFileWriter writer;
-    writer.write(std::to_string(kept.size()));
+    writer.writeLine(std::to_string(kept.size()));
     for (const auto* entry : kept)
-        writer.write(entry->name + "|" + entry->title + "|" + entry->path);
+        writer.writeLine(entry->name + "|" + entry->title + "|" + entry->path);
     return writer.commit(file);
 }
 

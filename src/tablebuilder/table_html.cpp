@@ -145,7 +145,7 @@ std::string TableHtmlGenerator::page(const std::string& table)
 bool TableHtmlGenerator::write(const std::filesystem::path& file, const std::string& text)
 {
     base::DataFileWriter writer;
-    writer.write(text);
+    writer.writeLine(text);
     return writer.commit(file);
 }
 

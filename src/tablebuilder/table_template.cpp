@@ -95,7 +95,7 @@ bool writeTableTemplate(const std::filesystem::path& file, const TableSettings& 
 {
     base::DataFileWriter writer;
     for (const std::string& line : templateLines(settings))
-        writer.write(line);
+        writer.writeLine(line);
     return writer.commit(file);
 }
 

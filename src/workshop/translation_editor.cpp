@@ -6,7 +6,6 @@
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
-#include "workshop/language_lines.h"
 #include "workshop/texts.h"
 
 #include <QHeaderView>
@@ -121,8 +120,7 @@ void Frmlocal::storeTexts()
 
 void Frmlocal::restoreTexts()
 {
-    std::string bytes;
-    if (!base::readWholeFile(m_installFolder / "lang.dat", bytes) || !readLanguageLines(common::LanguageTexts(), bytes))
+    if (!common::LanguageTexts().read(m_installFolder / "lang.dat"))
         return;
     resultat = 1;
     setCaptions();

@@ -133,6 +133,41 @@ TEST(LanguageTable, ShortEmptyAndLongFiles)
     }
 }
 
+TEST(LanguageTable, ATextWithCommasAndQuotesOutlastsARestart)
+{
+    const auto root = freshInstallFolder("lang-commas");
+    const base::InstallFolder folder(root);
+    base::LanguageTable table;
+    table.load(folder, "French");
+    const std::string texts[] = { "Ouvrir, puis fermer", "\"Fermer\"", "a \"b\", c", ",", "  Bord, bord  " };
+    for (int i = 0; i < 5; ++i)
+        table.setText(20 + i, texts[i]);
+    ASSERT_TRUE(table.save(root / "lang.dat"));
+    EXPECT_NE(contentOf(root / "lang.dat").find("\r\nOuvrir, puis fermer\r\n\"Fermer\"\r\n"), std::string::npos)
+        << "a line is the text itself";
+
+    base::LanguageTable next;
+    EXPECT_EQ(next.load(folder, "French"), base::LanguageSource::LanguageFile);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(next.text(20 + i), texts[i]);
+    EXPECT_EQ(next.text(24), "Bord, bord");
+    EXPECT_EQ(next.text(25), table.text(25));
+    EXPECT_EQ(next.text(513), "Visualiser \"");
+}
+
+TEST(LanguageTable, ReadsEachLineWholeWhateverItsLineEnd)
+{
+    base::LanguageTable table;
+    EXPECT_FALSE(table.readLines(""));
+    EXPECT_EQ(table.text(1), "Commandes");
+    ASSERT_TRUE(table.readLines("un, deux\r\n\ttrois \rquatre\n\r\n\"cinq\" six"));
+    const std::pair<int, std::string> expected[] = {
+        { 1, "un, deux" }, { 2, "trois" }, { 3, "quatre" }, { 4, "" }, { 5, "\"cinq\" six" }, { 6, "Bleu" },
+    };
+    for (const auto& [n, text] : expected)
+        EXPECT_EQ(table.text(n), text) << n;
+}
+
 TEST(LanguageTable, AnInstallFolderThatCannotBeWrittenUsesTheBuiltInTexts)
 {
     const auto scratch = qaros::test::scratchFolder("lang-blocked");

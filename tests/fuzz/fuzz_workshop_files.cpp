@@ -4,9 +4,7 @@
 // read writes back to a file that reads the same, where the format can hold it.
 
 #include "workshop/c_compiler.h"
-#include "workshop/language_lines.h"
 
-#include "base/data_file.h"
 #include "base/install_folder.h"
 #include "base/keyword_table.h"
 #include "base/language_table.h"
@@ -20,39 +18,23 @@
 
 namespace {
 
-// A value a data file gives back as it was written: no comma or line end, no opening quote.
-bool plainValue(const std::string& value)
-{
-    return value.find_first_of(",\r\n") == std::string::npos && !value.starts_with('"');
-}
-
 void checkLanguageFile(const fuzz::ScratchFolder& folder, const std::string& bytes)
 {
+    const auto stored = folder.write("lang.dat", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     base::LanguageTable lines;
-    if (workshop::readLanguageLines(lines, bytes) == bytes.empty())
+    if (lines.readLines(bytes) == bytes.empty())
         std::abort();
-    const auto stored = folder.path() / "lang.dat";
-    std::string saved;
-    if (!lines.save(stored) || !base::readWholeFile(stored, saved))
-        std::abort();
-    // Each text reads back, less the blanks at its ends that a built-in text may have.
-    base::LanguageTable again;
-    workshop::readLanguageLines(again, saved);
-    for (int n = 1; n <= base::LanguageTextCount; ++n)
-        if (again.text(n) != base::trimBlanks(lines.text(n)))
-            std::abort();
-
-    // Start-up reads the same file as values.
-    folder.write("lang.dat", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    // Start-up reads the file as the translation editor does.
     base::LanguageTable start;
     const base::InstallFolder install(folder.path());
-    if (start.load(install, "French") != base::LanguageSource::LanguageFile)
-        return;
-    bool plain = true;
+    const auto source = start.load(install, "French");
+    if (source != (bytes.empty() ? base::LanguageSource::BuiltIn : base::LanguageSource::LanguageFile))
+        std::abort();
     for (int n = 1; n <= base::LanguageTextCount; ++n)
-        plain = plain && plainValue(start.text(n));
-    if (!plain)
-        return;
+        if (start.text(n) != lines.text(n))
+            std::abort();
+    // Each text reads back, less the blanks at its ends that a built-in text may have.
+    base::LanguageTable again;
     if (!start.save(stored) || again.load(install, "French") != base::LanguageSource::LanguageFile)
         std::abort();
     for (int n = 1; n <= base::LanguageTextCount; ++n)
@@ -67,7 +49,6 @@ void checkKeywordFile(const fuzz::ScratchFolder& folder, const std::string& byte
     base::KeywordTable keywords;
     if (keywords.loadOrCreate(file) != base::KeywordFileResult::Read)
         std::abort();
-    bool plain = true;
     std::string program;
     for (int n = base::FirstStatementKeyword; n <= base::LastStatementKeyword; ++n) {
         const std::string& name = keywords.name(n);
@@ -75,7 +56,6 @@ void checkKeywordFile(const fuzz::ScratchFolder& folder, const std::string& byte
         // a repeated one can be the one before it).
         if (name.empty())
             std::abort();
-        plain = plain && plainValue(name);
         if (n < base::FirstStatementKeyword + 40)
             program += name + "(1)\r\n";
     }
@@ -84,8 +64,6 @@ void checkKeywordFile(const fuzz::ScratchFolder& folder, const std::string& byte
     engine.ResetScriptMemory();
     (void)kiv::compileProgram(compiler, engine.memory(), keywords, { program });
 
-    if (!plain)
-        return;
     base::KeywordTable again;
     if (!keywords.save(file) || again.loadOrCreate(file) != base::KeywordFileResult::Read)
         std::abort();

@@ -3,6 +3,7 @@
 #include "base/data_file.h"
 #include "base/file_operations.h"
 #include "base/keyword_table.h"
+#include "base/text.h"
 #include "controls/flat_button.h"
 #include "dialog_answers.h"
 #include "richtext/rich_text_box.h"
@@ -74,13 +75,22 @@ TEST(InstructionHelpEditor, RenamingAStatementRewritesItsPageAndTheKeywordFile)
     editor.chooseStatement();
 
     const std::string taken = f.keywords.name(f.bloc + 1);
-    for (const std::string& refused : { std::string("bloc"), taken, std::string("deux mots"), std::string("A(B") }) {
+    const std::string takenAsTyped = "  " + base::lowerCase(taken) + " ";
+    for (const std::string& refused : { std::string("bloc"), taken, takenAsTyped, std::string("deux mots"), std::string("A(B") }) {
         DialogAnswers answers;
         answers.enter(refused).acknowledge();
         editor.renameStatement();
         EXPECT_EQ(f.keywords.name(f.bloc), "BLOC") << refused;
         EXPECT_EQ(editor.resultat, 0);
     }
+    {
+        DialogAnswers answers;
+        answers.enter(takenAsTyped).acknowledge();
+        editor.renameStatement();
+        EXPECT_EQ(answers.messages, std::vector<std::string> { "Ce fichier existe d\xE9ja" }) << "another statement bears the name";
+    }
+    EXPECT_FALSE(fs::exists(f.install / "kiv.dat"));
+    EXPECT_TRUE(fs::exists(f.install / "ressources" / "instructions" / "Controle" / "Bloc.rtf"));
 
     DialogAnswers answers;
     answers.enter("Blocage").acknowledge();

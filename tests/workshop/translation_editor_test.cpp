@@ -98,13 +98,15 @@ TEST(TranslationEditor, AStoredTextIsTheDesktopsAtTheNextStart)
     workshop::Frmlocal editor(install, "French");
     {
         DialogAnswers answers;
-        answers.enter("Atelier").acknowledge();
+        answers.enter("Atelier").enter("\"Quitter\", ou pas").acknowledge();
         editor.editText(211); // text 212, the caption of the workshop menu
+        editor.editText(1);
         editor.storeTexts();
     }
     base::LanguageTable started;
     started.load(base::InstallFolder(install), "French");
     EXPECT_EQ(started.text(212), "Atelier");
+    EXPECT_EQ(started.text(2), "\"Quitter\", ou pas") << "commas and quotes belong to the text";
 }
 
 }

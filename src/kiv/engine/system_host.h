@@ -6,7 +6,6 @@
 
 #include "kiv/engine/engine_host.h"
 
-#include "base/data_file.h"
 #include "base/language_table.h"
 #include "base/system_facts.h"
 #include "base/system_settings.h"
@@ -38,11 +37,7 @@ public:
 
     void setLanguageText(int number, const std::string& text) const override { m_texts.setText(number, text); }
     bool saveLanguageTexts(const std::filesystem::path& file) const override { return m_texts.save(file); }
-    bool reloadLanguageTexts(const std::filesystem::path& file) const override
-    {
-        auto reader = base::DataFileReader::open(file);
-        return reader && m_texts.readTexts(*reader);
-    }
+    bool reloadLanguageTexts(const std::filesystem::path& file) const override { return m_texts.read(file); }
 
     std::string currentDesktopFolder() const override { return m_desktopFolder ? *m_desktopFolder : std::string(); }
     void setCurrentDesktopFolder(const std::string* folder) { m_desktopFolder = folder; }

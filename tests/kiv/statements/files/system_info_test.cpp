@@ -69,11 +69,15 @@ TEST_F(SystemInformation, InterfaceTextsAreReplacedSavedAndReloaded)
     const base::SystemSettings settings;
     kiv::SystemHost system(texts, settings);
     engineHost = &system;
+    texts.setText(7, "\"sept\", huit");
     const std::string report = run("t$(X,)\nINFOSKIV(I,5,  cinq  )\nINFOSKIV(I,6,   )\nINFOSKIV(J,1)\nINFOSKIV(I,5,autre)\n"
                                    "INFOSKIV(H,5,t$)\nINFOSKIV(J,0)\n");
     EXPECT_TRUE(holds(report, "t$=autre")) << report;
     EXPECT_EQ(texts.text(5), "cinq") << "reloaded from the language file";
     EXPECT_EQ(texts.text(6), base::builtInLanguageText(6)) << "a blank text changes nothing";
+    texts.setText(7, "sept");
+    run("INFOSKIV(J,0)\n");
+    EXPECT_EQ(texts.text(7), "\"sept\", huit") << "a line of the language file is one whole text";
     EXPECT_TRUE(std::filesystem::exists(m_folder / "lang.dat"));
     std::filesystem::remove(m_folder / "lang.dat");
     run("INFOSKIV(I,5,autre)\nINFOSKIV(J,0)\n");
