@@ -191,4 +191,9 @@ QIcon largeIcon(int n)
     return QIcon(frmTol::instance().ImageList3.ListImages(n));
 }
 
+controls::PictureSource largeIconPictures()
+{
+    return { [] { return frmTol::instance().ImageList3.count(); }, [](int n) { return frmTol::instance().ImageList3.ListImages(n); } };
+}
+
 }

@@ -6,6 +6,7 @@
 
 #include "base/compression.h"
 #include "common/image_list.h"
+#include "controls/picture_source.h"
 #include "forms/form.h"
 
 #include <QIcon>
@@ -118,5 +119,7 @@ private:
 
 // Picture n of the host window's large icons, for the items of the tools' lists.
 QIcon largeIcon(int n);
+// The host window's large icons as the pictures of a list control.
+controls::PictureSource largeIconPictures();
 
 }

@@ -60,6 +60,13 @@ void ToolboxBar::removeBar(int b)
     update();
 }
 
+void ToolboxBar::removeBars()
+{
+    m_bars.clear();
+    m_selected = 0;
+    update();
+}
+
 void ToolboxBar::addItem(int b, const std::string& key, const std::string& caption, int icon)
 {
     if (ToolboxBarEntry* entry = bar(b)) {
@@ -73,6 +80,14 @@ void ToolboxBar::removeItem(int b, int i)
     ToolboxBarEntry* entry = bar(b);
     if (entry && i >= 1 && i <= int(entry->items.size())) {
         entry->items.erase(entry->items.begin() + (i - 1));
+        update();
+    }
+}
+
+void ToolboxBar::removeItems(int b)
+{
+    if (ToolboxBarEntry* entry = bar(b)) {
+        entry->items.clear();
         update();
     }
 }

@@ -50,8 +50,12 @@ public:
     ToolboxItem* item(int b, int i);
     void addBar(const std::string& key, const std::string& caption);
     void removeBar(int b);
+    // Removes every bar with its items.
+    void removeBars();
     void addItem(int b, const std::string& key, const std::string& caption, int icon);
     void removeItem(int b, int i);
+    // Removes every item of bar b; the bar stays.
+    void removeItems(int b);
     // The open bar, 0 when none.
     int selectedBar() const { return m_selected; }
     void selectBar(int b);

@@ -309,6 +309,7 @@ void DesktopWindow::load()
     for (const char* folder : { "mes documents", "documentation" })
         if (!fs::exists(m_context.installFolder / folder, error))
             fs::create_directories(m_context.installFolder / folder, error);
+    m_organiserPanel->setToolboxPictures(common::largeIconPictures());
     if (const auto* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
         if (m_context.screenHeightTwips <= 0)
@@ -338,6 +339,7 @@ void DesktopWindow::load()
     m_fontSizes.clear();
     for (int n = 6; n <= 120; ++n)
         m_fontSizes.push_back(std::to_string(n));
+    m_organiserPanel->addToolboxBars();
     fillDesktopIcons();
     attachSkins();
     m_sideBar->collectThemes();

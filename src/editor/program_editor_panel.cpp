@@ -106,6 +106,10 @@ void ProgramEditorPanel::buildControls()
     auto* leftFrame = new controls::Cadres(this);
     leftFrame->setObjectName("Cadres4");
     leftFrame->setMDCad(1);
+    leftFrame->setALCap(2);
+    // The title tab is never wider than the frame: the frame takes its built size first.
+    leftFrame->resize(12720 / forms::twipsPerPixel, 8895 / forms::twipsPerPixel);
+    leftFrame->setTitre(6000);
     leftFrame->setCaption(base::upperCase(common::languageText(12)));
     m_leftFrame = leftFrame;
     m_rightFrame = new QFrame(this);

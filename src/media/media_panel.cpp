@@ -2,12 +2,15 @@
 
 #include "media/panel_dialogs.h"
 
+#include "base/text.h"
 #include "common/user_messages.h"
+#include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +86,20 @@ bool isDrivePresent(const fs::path& path)
     return storage.isValid() && storage.isReady();
 }
 
+controls::Cadres* MediaPanel::makeFrame(QWidget* parent, const char* name, int type)
+{
+    auto* frame = new controls::Cadres(parent);
+    frame->setObjectName(name);
+    frame->setTypeCadre(type);
+    frame->setCaption(base::upperCase(common::languageText(7)));
+    frame->setALCap(2);
+    // The title tab is never wider than the frame: the frame takes its built size first.
+    frame->resize(10000 / TwipsPerPixel, 4875 / TwipsPerPixel);
+    frame->setTitre(6000);
+    frame->setMDCad(1);
+    return frame;
+}
+
 MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
     : QWidget(parent)
     , m_context(std::move(context))
@@ -111,11 +128,20 @@ MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
         }
         m_scom[i]->show();
     }
-    m_busy = new QLabel(this);
+    m_busy = new QWidget(this);
     m_busy->setObjectName("Picture32");
-    m_busy->hide();
+    m_busy->setAutoFillBackground(true);
+    auto* animation = new QLabel(m_busy);
+    animation->setObjectName("Animat2");
     m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani3.gif").string()), {}, this);
-    m_busy->setMovie(m_busyMovie);
+    animation->setMovie(m_busyMovie);
+    m_label28 = new QLabel(forms::toQString(base::upperCase(common::languageText(635))), m_busy);
+    m_label28->setObjectName("Label28");
+    auto* row = new QHBoxLayout(m_busy);
+    row->addWidget(animation);
+    row->addWidget(m_label28);
+    m_busy->adjustSize();
+    m_busy->hide();
     m_videoPane->hide();
     m_picturePane->hide();
     m_configPane->hide();
@@ -144,6 +170,7 @@ void MediaPanel::showBusy(bool shown)
 
 void MediaPanel::buildMusicPane()
 {
+    m_cadres35 = makeFrame(this, "Cadres35", 32);
     m_listemp3 = makeGrid(this, 5);
     m_listemp3->setObjectName("Listemp3");
     connect(m_listemp3, &QTableWidget::cellDoubleClicked, this, [this](int row) { playListRow(Grid::Music, row + 1); });
@@ -196,6 +223,7 @@ void MediaPanel::buildVideoPane()
     m_videoPane = new QWidget(this);
     m_videoPane->setObjectName("Picture23");
     m_videoPane->setAutoFillBackground(true);
+    m_cadres37 = makeFrame(m_videoPane, "Cadres37", 0);
     m_choosers[1] = new QComboBox(m_videoPane);
     m_choosers[1]->setObjectName("Combo22");
     m_listvid = makeToolbox(m_videoPane);
@@ -268,6 +296,8 @@ void MediaPanel::layOutPanes()
     const int rightLeft = w22 - right;
     const int u = (left - 810) / 5;
     const int bottom = h22 - 680;
+    place(m_cadres35, 75, 60, left, 4875);
+    m_cadres35->lower();
     place(m_lstmp3, 360, 800, left - 580, 495);
     // The 27 tabs share the strip's width.
     const int tabWidth = std::max(12, (left - 580) / TwipsPerPixel / (DigitTab + 1) - 6);
@@ -335,6 +365,8 @@ void MediaPanel::layOutPanes()
     for (auto* p : { m_videoPane, m_picturePane })
         place(p, 0, MenuTwips, w22, h22 - MenuTwips);
     const int column = w22 - 4500;
+    place(m_cadres37, 75, 60, column - 60, h22 - 120);
+    m_cadres37->lower();
     place(m_check1, column + 300, 720, 4095, 255);
     place(m_check2, column + 300, 1080, 2655, 255);
     place(m_text8, column + 3600, 1080, 735, 330);

@@ -33,6 +33,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace controls {
+class Cadres;
 class FlatBtn;
 }
 
@@ -220,6 +221,8 @@ private:
 
     std::string text(int n) const;
     void showBusy(bool shown);
+    // A pane's left frame of outline type, captioned in capitals.
+    static controls::Cadres* makeFrame(QWidget* parent, const char* name, int type);
 
     MediaContext m_context;
     MediaPlayer m_player;
@@ -278,7 +281,11 @@ private:
     QLabel* m_picture36 = nullptr; // the outgoing picture of a slide
     QLabel* m_picture37 = nullptr; // the incoming one
     std::array<QLabel*, 25> m_imagez {};
-    QLabel* m_busy = nullptr;
+    QWidget* m_busy = nullptr;
+    QLabel* m_label28 = nullptr;
+    controls::Cadres* m_cadres35 = nullptr;
+    controls::Cadres* m_cadres37 = nullptr;
+    controls::Cadres* m_cadres38 = nullptr;
     QMovie* m_busyMovie = nullptr;
 };
 

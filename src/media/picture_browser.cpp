@@ -70,6 +70,7 @@ void MediaPanel::buildPicturePane()
     m_picturePane = new QWidget(this);
     m_picturePane->setObjectName("Picture26");
     m_picturePane->setAutoFillBackground(true);
+    m_cadres38 = makeFrame(m_picturePane, "Cadres38", 0);
     m_choosers[2] = new QComboBox(m_picturePane);
     m_choosers[2]->setObjectName("Combo23");
     m_picliste = new QListWidget(m_picturePane);
@@ -112,6 +113,8 @@ void MediaPanel::buildPicturePane()
 void MediaPanel::layOutPicturePane(int w26, int h26)
 {
     const int column = w26 - 4480;
+    place(m_cadres38, 70, 60, column - 70, h26 - 120);
+    m_cadres38->lower();
     const int listLeft = column + 300;
     const int areaWidth = column - 440 - 340;
     const int rowTop = h26 - 700;

@@ -15,7 +15,9 @@
 #include "common/host_window.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
+#include "controls/cadres.h"
 #include "controls/flat_button.h"
+#include "controls/toolbox_bar.h"
 #include "forms/control.h"
 #include "media/panel_dialogs.h"
 
@@ -23,10 +25,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 
 #include <cmath>
 
@@ -39,9 +39,16 @@ namespace {
 constexpr std::array<int, 8> ArchiveCommandTexts = { 37, 25, 9, 172, 185, 395, 143, 139 };
 constexpr const char* NoDetail = "----";
 
-std::string dataText(const QTreeWidgetItem* item, int role = Qt::UserRole)
+void addArchiveItem(controls::ToolboxBar* list, int bar, const std::string& key, const std::string& caption, int icon, const std::string& name)
 {
-    return item ? forms::fromQString(item->data(0, role).toString()) : std::string();
+    list->addItem(bar, key, caption, icon);
+    if (auto* entry = list->bar(bar); entry && !entry->items.empty())
+        entry->items.back().tag = name;
+}
+
+int eventNumber(const forms::Event& event, std::size_t i)
+{
+    return event.args.at(i).toInt() - 1;
 }
 
 }
@@ -51,32 +58,15 @@ void OrganiserPanel::buildArchivePane()
     m_picture13 = new QWidget(this);
     m_picture13->setObjectName("Picture13");
     m_picture13->setAutoFillBackground(true);
-    m_bur3 = new QTreeWidget(m_picture13);
-    m_bur3->setObjectName("Bur3");
-    m_bur3->setHeaderHidden(true);
-    for (int kind = 0; kind < 3; ++kind) {
-        const auto& info = kindInfo(static_cast<ArchiveKind>(kind));
-        auto* bar = new QTreeWidgetItem(m_bur3, { forms::toQString(text(info.caption)) });
-        bar->setData(0, Qt::UserRole, QString(info.folder));
-    }
-    connect(m_bur3, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (auto* bar = item->parent())
-            clickArchive(m_bur3->indexOfTopLevelItem(bar), bar->indexOfChild(item));
-        else
-            clickArchiveKind(m_bur3->indexOfTopLevelItem(item));
-    });
-    m_bur4 = new QListWidget(m_picture13);
-    m_bur4->setObjectName("Bur4");
-    connect(m_bur4, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { clickArchiveDesktop(m_bur4->row(item)); });
-    m_bur5 = new QTreeWidget(m_picture13);
-    m_bur5->setObjectName("Bur5");
-    m_bur5->setHeaderHidden(true);
-    connect(m_bur5, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (auto* bar = item->parent())
-            clickArchiveProgram(m_bur5->indexOfTopLevelItem(bar), bar->indexOfChild(item));
-        else
-            clickArchiveTheme(m_bur5->indexOfTopLevelItem(item));
-    });
+    m_cadres22 = makeTitledFrame(m_picture13, "Cadres22", 7950, 2200);
+    m_bur3 = makeToolbox(m_picture13, "Bur3");
+    m_bur3->on("BarClick", [this](forms::Event& event) { clickArchiveKind(eventNumber(event, 0)); });
+    m_bur3->on("ItemClick", [this](forms::Event& event) { clickArchive(eventNumber(event, 0), eventNumber(event, 1)); });
+    m_bur4 = makeToolbox(m_picture13, "Bur4");
+    m_bur4->on("ItemClick", [this](forms::Event& event) { clickArchiveDesktop(eventNumber(event, 1)); });
+    m_bur5 = makeToolbox(m_picture13, "Bur5");
+    m_bur5->on("BarClick", [this](forms::Event& event) { clickArchiveTheme(eventNumber(event, 0)); });
+    m_bur5->on("ItemClick", [this](forms::Event& event) { clickArchiveProgram(eventNumber(event, 0), eventNumber(event, 1)); });
     m_text7 = new QPlainTextEdit(m_picture13);
     m_text7->setObjectName("Text7");
     const int captions[4] = { 391, 392, 393, 394 };
@@ -103,6 +93,8 @@ void OrganiserPanel::layOutArchivePane(int w, int h)
         widget->setParent(m_picture13);
         place(widget, left, top, width, height);
     };
+    put(m_cadres22, 4380, 60, w - 8560, 2200);
+    m_cadres22->lower();
     put(m_xLabel2[0], 360, h - 700, 1785, 330);
     put(m_xLabel2[1], 2280, h - 700, 1785, 330);
     put(m_xLabel2[7], 360, 795, 3720, 330);
@@ -133,28 +125,19 @@ void OrganiserPanel::listArchives()
     m_archiveKind = "bureau";
     m_archiveName.clear();
     for (int kind = 0; kind < 3; ++kind) {
-        auto* bar = m_bur3->topLevelItem(kind);
-        qDeleteAll(bar->takeChildren());
-        for (const auto& archive : organiser::listArchives(m_context.installFolder, static_cast<ArchiveKind>(kind))) {
-            auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(archive.name.substr(4))) });
-            item->setData(0, Qt::UserRole, forms::toQString(archive.key));
-            item->setData(0, Qt::UserRole + 1, forms::toQString(archive.name));
-            item->setIcon(0, common::largeIcon(ArchiveItemIcon));
-        }
+        m_bur3->removeItems(kind + 1);
+        for (const auto& archive : organiser::listArchives(m_context.installFolder, static_cast<ArchiveKind>(kind)))
+            addArchiveItem(m_bur3, kind + 1, archive.key, common::CapitalizeFirst(archive.name.substr(4)), ArchiveItemIcon, archive.name);
     }
-    m_bur3->expandAll();
 }
 
 void OrganiserPanel::fillArchiveDesktopList()
 {
-    m_bur4->clear();
-    for (const auto& desktop : listDesktops(m_context.installFolder)) {
-        auto* item = new QListWidgetItem(forms::toQString(desktopCaption(desktop.number)), m_bur4);
-        item->setData(Qt::UserRole, forms::toQString(desktop.key));
-        item->setIcon(common::largeIcon(DesktopItemIcon));
-    }
+    m_bur4->removeItems(1);
+    for (const auto& desktop : listDesktops(m_context.installFolder))
+        addArchiveItem(m_bur4, 1, desktop.key, desktopCaption(desktop.number), DesktopItemIcon, desktop.key);
     m_archiveDesktop.clear();
-    m_bur5->clear();
+    m_bur5->removeBars();
     m_archiveTheme.clear();
     m_archiveProgram.clear();
 }
@@ -164,46 +147,41 @@ void OrganiserPanel::fillArchiveThemeList()
     if (m_archiveDesktop.empty())
         return;
     m_archiveProgram.clear();
-    m_bur5->clear();
+    m_bur5->removeBars();
     m_archiveTheme = text(17);
     const auto desktop = desktopFolder(m_context.installFolder, m_archiveDesktop);
     if (!desktop)
         return;
     auto addBar = [this](const std::string& key, const std::string& caption, const std::string& name, const fs::path& folder) {
-        auto* bar = new QTreeWidgetItem(m_bur5, { forms::toQString(caption) });
-        bar->setData(0, Qt::UserRole, forms::toQString(key));
-        bar->setData(0, Qt::UserRole + 1, forms::toQString(name));
-        for (const auto& program : organiser::listPrograms(folder)) {
-            auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(program.name)) });
-            item->setData(0, Qt::UserRole, forms::toQString(base::lowerCase(program.name)));
-            item->setData(0, Qt::UserRole + 1, forms::toQString(program.name));
-            item->setIcon(0, common::largeIcon(ProgramItemIcon));
-        }
+        m_bur5->addBar(key, caption);
+        const int bar = m_bur5->barCount();
+        m_bur5->bar(bar)->tag = name;
+        for (const auto& program : organiser::listPrograms(folder))
+            addArchiveItem(m_bur5, bar, base::lowerCase(program.name), common::CapitalizeFirst(program.name), ProgramItemIcon, program.name);
     };
     addBar(DesktopOwnTheme, text(17), {}, *desktop);
     for (const auto& theme : organiser::listThemes(*desktop))
         addBar(theme.key, common::CapitalizeFirst(theme.name), theme.name, *desktop / base::fileNamePath(theme.name));
-    m_bur5->expandAll();
 }
 
 void OrganiserPanel::clickArchiveKind(int kind)
 {
-    const auto* bar = m_bur3->topLevelItem(kind);
+    const auto* bar = m_bur3->bar(kind + 1);
     if (!bar)
         return;
-    m_archiveKind = dataText(bar);
+    m_archiveKind = bar->key;
     m_archiveName.clear();
     clearArchiveDetails();
 }
 
 void OrganiserPanel::clickArchive(int kind, int index)
 {
-    const auto* bar = m_bur3->topLevelItem(kind);
-    const auto* item = bar ? bar->child(index) : nullptr;
+    const auto* bar = m_bur3->bar(kind + 1);
+    const auto* item = m_bur3->item(kind + 1, index + 1);
     if (!item)
         return;
-    m_archiveName = dataText(item, Qt::UserRole + 1);
-    m_archiveKind = dataText(bar);
+    m_archiveName = item->tag;
+    m_archiveKind = bar->key;
     clearArchiveDetails();
     const fs::path archive = selectedArchivePath();
     std::error_code error;
@@ -224,33 +202,32 @@ void OrganiserPanel::clickArchive(int kind, int index)
 
 void OrganiserPanel::clickArchiveDesktop(int row)
 {
-    const auto* item = m_bur4->item(row);
+    const auto* item = m_bur4->item(1, row + 1);
     if (!item)
         return;
-    m_bur4->setCurrentRow(row);
-    m_archiveDesktop = forms::fromQString(item->data(Qt::UserRole).toString());
+    m_archiveDesktop = item->key;
     fillArchiveThemeList();
 }
 
 void OrganiserPanel::clickArchiveTheme(int theme)
 {
-    const auto* bar = m_bur5->topLevelItem(theme);
+    const auto* bar = m_bur5->bar(theme + 1);
     if (!bar)
         return;
-    m_archiveTheme = forms::fromQString(bar->text(0));
-    m_archiveThemeName = dataText(bar, Qt::UserRole + 1);
+    m_archiveTheme = bar->caption;
+    m_archiveThemeName = bar->tag;
     m_archiveProgram.clear();
 }
 
 void OrganiserPanel::clickArchiveProgram(int theme, int index)
 {
-    const auto* bar = m_bur5->topLevelItem(theme);
-    const auto* item = bar ? bar->child(index) : nullptr;
+    const auto* bar = m_bur5->bar(theme + 1);
+    const auto* item = m_bur5->item(theme + 1, index + 1);
     if (!item)
         return;
-    m_archiveProgram = dataText(item, Qt::UserRole + 1);
-    m_archiveTheme = forms::fromQString(bar->text(0));
-    m_archiveThemeName = dataText(bar, Qt::UserRole + 1);
+    m_archiveProgram = item->tag;
+    m_archiveTheme = bar->caption;
+    m_archiveThemeName = bar->tag;
 }
 
 fs::path OrganiserPanel::selectedArchivePath() const

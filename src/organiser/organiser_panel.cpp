@@ -1,5 +1,6 @@
 #include "organiser/organiser_panel.h"
 
+#include "organiser/desktop_archives.h"
 #include "organiser/desktop_folders.h"
 
 #include "base/bare_name.h"
@@ -7,18 +8,18 @@
 #include "base/install_folder.h"
 #include "base/text.h"
 #include "common/user_messages.h"
+#include "controls/cadres.h"
 #include "controls/flat_button.h"
+#include "controls/toolbox_bar.h"
 #include "forms/control.h"
 #include "media/panel_dialogs.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include <cmath>
 
@@ -35,19 +36,47 @@ int roundHalfEven(double value)
     return static_cast<int>(std::nearbyint(value));
 }
 
-QListWidgetItem* addItem(QListWidget* list, const std::string& key, const std::string& caption, const std::string& name = {})
+// An item of the list's first bar; its tag keeps the name as on disk.
+void addItem(controls::ToolboxBar* list, const std::string& key, const std::string& caption, const std::string& name = {})
 {
-    auto* item = new QListWidgetItem(forms::toQString(caption), list);
-    item->setData(Qt::UserRole, forms::toQString(key));
-    item->setData(Qt::UserRole + 1, forms::toQString(name.empty() ? key : name));
-    return item;
+    if (auto* bar = list->bar(1)) {
+        list->addItem(1, key, caption, 0);
+        bar->items.back().tag = name.empty() ? key : name;
+    }
 }
 
-std::string keyOf(const QListWidgetItem* item, int role = Qt::UserRole)
+// Item row (from 0) of the list's first bar.
+const controls::ToolboxItem* itemAt(controls::ToolboxBar* list, int row)
 {
-    return item ? forms::fromQString(item->data(role).toString()) : std::string();
+    return list->item(1, row + 1);
 }
 
+}
+
+controls::ToolboxBar* OrganiserPanel::makeToolbox(QWidget* parent, const QString& name)
+{
+    auto* list = new controls::ToolboxBar(parent);
+    list->setObjectName(name);
+    list->setBackColor(0xFFFFFF);
+    list->setForeColor(0x303030);
+    QFont font("Arial");
+    font.setPointSizeF(9);
+    font.setBold(true);
+    list->setFont(font);
+    return list;
+}
+
+controls::Cadres* OrganiserPanel::makeTitledFrame(QWidget* parent, const QString& name, int width, int height)
+{
+    auto* frame = new controls::Cadres(parent);
+    frame->setObjectName(name);
+    frame->setCaption(base::upperCase(common::languageText(637)));
+    frame->setALCap(2);
+    // The title tab is never wider than the frame: the frame takes its built size first.
+    frame->resize(width / TwipsPerPixel, height / TwipsPerPixel);
+    frame->setTitre(6000);
+    frame->setMDCad(1);
+    return frame;
 }
 
 OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
@@ -56,13 +85,12 @@ OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
 {
     setObjectName("Picture11");
     setAutoFillBackground(true);
+    m_cadres17 = makeTitledFrame(this, "Cadres17", 7080, 7680);
     for (int pane = 0; pane < 2; ++pane) {
-        m_bur[pane] = new QListWidget(this);
-        m_bur[pane]->setObjectName(QString("Bur%1").arg(pane + 1));
-        connect(m_bur[pane], &QListWidget::itemClicked, this, [this, pane](QListWidgetItem* item) { chooseDesktop(pane, m_bur[pane]->row(item)); });
-        m_thm[pane] = new QListWidget(this);
-        m_thm[pane]->setObjectName(QString("Thm%1").arg(pane + 1));
-        connect(m_thm[pane], &QListWidget::itemClicked, this, [this, pane](QListWidgetItem* item) { chooseTheme(pane, m_thm[pane]->row(item)); });
+        m_bur[pane] = makeToolbox(this, QString("Bur%1").arg(pane + 1));
+        m_bur[pane]->on("ItemClick", [this, pane](forms::Event& event) { chooseDesktop(pane, event.args.at(1).toInt() - 1); });
+        m_thm[pane] = makeToolbox(this, QString("Thm%1").arg(pane + 1));
+        m_thm[pane]->on("ItemClick", [this, pane](forms::Event& event) { chooseTheme(pane, event.args.at(1).toInt() - 1); });
         m_listbur[pane] = new QTableWidget(0, 3, this);
         m_listbur[pane]->setObjectName(QString("Listbur%1").arg(pane + 1));
         m_listbur[pane]->verticalHeader()->hide();
@@ -105,6 +133,8 @@ void OrganiserPanel::layOut()
     const int b = roundHalfEven((w - 10330) / 3.0);
     const int r = roundHalfEven((h - 1700) / 2.0);
     const int y = r + 920;
+    place(m_cadres17, 4390, 60, w - 9570, h - 120);
+    m_cadres17->lower();
     place(m_bur[0], 360, 800, 3720, r);
     place(m_bur[1], 360, y + 450, 3720, r);
     place(m_listbur[0], 4640, 800, w - 10090, r);
@@ -146,6 +176,25 @@ void OrganiserPanel::addMenuEntries(QMenu* menu, QAction* before)
     menu->insertSeparator(before);
 }
 
+void OrganiserPanel::addToolboxBars()
+{
+    auto addBar = [this](controls::ToolboxBar* list, const char* key, int caption) { list->addBar(key, text(caption)); };
+    addBar(m_bur[0], "bureau", 379);
+    addBar(m_bur[1], "bureau", 380);
+    addBar(m_thm[0], "theme", 371);
+    addBar(m_thm[1], "theme", 372);
+    for (const ArchiveKind kind : { ArchiveKind::Desktop, ArchiveKind::Theme, ArchiveKind::Program })
+        addBar(m_bur3, kindInfo(kind).folder, kindInfo(kind).caption);
+    addBar(m_bur4, "bureau", 9);
+    addBar(m_bur5, DesktopOwnTheme, 17);
+}
+
+void OrganiserPanel::setToolboxPictures(const controls::PictureSource& pictures)
+{
+    for (auto* list : { m_bur[0], m_bur[1], m_thm[0], m_thm[1], m_bur3, m_bur4, m_bur5 })
+        list->setPictures(pictures);
+}
+
 void OrganiserPanel::openPanel()
 {
     m_picture13->hide();
@@ -184,11 +233,11 @@ void OrganiserPanel::resetProgramGrid(int pane)
 void OrganiserPanel::fillDesktopLists()
 {
     for (int pane = 0; pane < 2; ++pane) {
-        m_bur[pane]->clear();
+        m_bur[pane]->removeItems(1);
         for (const auto& desktop : listDesktops(m_context.installFolder))
             addItem(m_bur[pane], desktop.key, desktopCaption(desktop.number));
         m_desktopKeys[pane].clear();
-        m_thm[pane]->clear();
+        m_thm[pane]->removeItems(1);
         m_themeKeys[pane].clear();
     }
     resetProgramGrid(0);
@@ -197,22 +246,20 @@ void OrganiserPanel::fillDesktopLists()
 
 void OrganiserPanel::chooseDesktop(int pane, int row)
 {
-    const auto* item = m_bur[pane]->item(row);
+    const auto* item = itemAt(m_bur[pane], row);
     if (!item)
         return;
-    m_bur[pane]->setCurrentRow(row);
-    m_desktopKeys[pane] = keyOf(item);
+    m_desktopKeys[pane] = item->key;
     listThemes(pane);
 }
 
 void OrganiserPanel::chooseTheme(int pane, int row)
 {
-    const auto* item = m_thm[pane]->item(row);
+    const auto* item = itemAt(m_thm[pane], row);
     if (!item)
         return;
-    m_thm[pane]->setCurrentRow(row);
-    m_themeKeys[pane] = keyOf(item);
-    m_themeNames[pane] = keyOf(item, Qt::UserRole + 1);
+    m_themeKeys[pane] = item->key;
+    m_themeNames[pane] = item->tag;
     listPrograms(pane);
 }
 
@@ -233,7 +280,7 @@ void OrganiserPanel::listThemes(int pane)
     m_themeKeys[pane].clear();
     m_themeNames[pane].clear();
     resetProgramGrid(pane);
-    m_thm[pane]->clear();
+    m_thm[pane]->removeItems(1);
     addItem(m_thm[pane], DesktopOwnTheme, text(17));
     const auto desktop = desktopFolder(m_context.installFolder, m_desktopKeys[pane]);
     if (!desktop)

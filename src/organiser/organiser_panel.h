@@ -13,14 +13,15 @@
 
 class QAction;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QTableWidget;
-class QTreeWidget;
 
 namespace controls {
+class Cadres;
 class FlatBtn;
+class ToolboxBar;
+struct PictureSource;
 }
 
 namespace media {
@@ -54,6 +55,9 @@ public:
     // The organiser menu's entries by key ("kiv", "archive", "fichier").
     void chooseMenuKey(const std::string& key);
     void addMenuEntries(QMenu* menu, QAction* before);
+    // The bars of the seven toolbox lists, which the desktop's load adds, and their pictures.
+    void addToolboxBars();
+    void setToolboxPictures(const controls::PictureSource& pictures);
 
     // The organiser panes; pane 0 is the source, 1 the target.
     void fillDesktopLists();
@@ -75,13 +79,15 @@ public:
     void clickArchiveProgram(int theme, int item);
     void clickArchiveCommand(int index);
 
-    QListWidget* desktopList(int pane) const { return m_bur[pane]; }
-    QListWidget* themeList(int pane) const { return m_thm[pane]; }
+    // The desktops and the themes of a pane: the items of their one bar.
+    controls::ToolboxBar* desktopList(int pane) const { return m_bur[pane]; }
+    controls::ToolboxBar* themeList(int pane) const { return m_thm[pane]; }
     QTableWidget* programGrid(int pane) const { return m_listbur[pane]; }
     QWidget* archivePane() const { return m_picture13; }
-    QTreeWidget* archiveList() const { return m_bur3; }
-    QListWidget* archiveDesktopList() const { return m_bur4; }
-    QTreeWidget* archiveThemeList() const { return m_bur5; }
+    // The archives, a bar per kind; the desktops; the themes of the chosen desktop, a bar each.
+    controls::ToolboxBar* archiveList() const { return m_bur3; }
+    controls::ToolboxBar* archiveDesktopList() const { return m_bur4; }
+    controls::ToolboxBar* archiveThemeList() const { return m_bur5; }
     QPlainTextEdit* description() const { return m_text7; }
     QLabel* detail(int i) const { return m_label13[i]; }
     const std::string& desktopKey(int pane) const { return m_desktopKeys[pane]; }
@@ -94,6 +100,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A toolbox list or a frame with the look of the panel.
+    static controls::ToolboxBar* makeToolbox(QWidget* parent, const QString& name);
+    // width and height: the frame's built size in twips.
+    static controls::Cadres* makeTitledFrame(QWidget* parent, const QString& name, int width, int height);
     void layOut();
     void buildArchivePane();
     // w and h in twips.
@@ -142,14 +152,16 @@ private:
     std::string m_archiveKind;
     std::string m_archiveName;
 
-    std::array<QListWidget*, 2> m_bur {};
-    std::array<QListWidget*, 2> m_thm {};
+    std::array<controls::ToolboxBar*, 2> m_bur {};
+    std::array<controls::ToolboxBar*, 2> m_thm {};
     std::array<QTableWidget*, 2> m_listbur {};
     std::array<controls::FlatBtn*, 8> m_xLabel1 {};
+    controls::Cadres* m_cadres17 = nullptr;
     QWidget* m_picture13 = nullptr;
-    QTreeWidget* m_bur3 = nullptr;
-    QListWidget* m_bur4 = nullptr;
-    QTreeWidget* m_bur5 = nullptr;
+    controls::Cadres* m_cadres22 = nullptr;
+    controls::ToolboxBar* m_bur3 = nullptr;
+    controls::ToolboxBar* m_bur4 = nullptr;
+    controls::ToolboxBar* m_bur5 = nullptr;
     QPlainTextEdit* m_text7 = nullptr;
     std::array<QLabel*, 4> m_label13 {};
     std::array<QLabel*, 4> m_captions13 {};

@@ -2,6 +2,7 @@
 #include "kiv/engine/engine.h"
 
 #include "controls/cadres.h"
+#include "controls/toolbox_bar.h"
 #include "desktop/desktop_window.h"
 #include "desktop/language_captions.h"
 #include "desktop/load_lists.h"
@@ -13,12 +14,14 @@
 #include "editor/editor_dialogs.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
+#include "organiser/organiser_panel.h"
 #include "support/test_output.h"
 #include "tarvel/interfaces.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -90,20 +93,31 @@ TEST(DesktopLoad, CaptionsTipsAndTabOrder)
     auto* menu = new QMenu(&window);
     auto* entry = menu->addAction("!2");
     auto* combo = new QComboBox(&window);
-    auto* mediaFrame = new controls::Cadres(&window);
-    mediaFrame->setObjectName("Cadres35");
-    auto* notice = new QLabel(&window);
-    notice->setObjectName("Label28");
     window.load();
 
-    // The frames and the scan notice take their texts in capitals.
-    const auto frameCaption = [&window](const char* name) {
-        return window.findChild<controls::Cadres*>(name)->property("Caption").toText();
-    };
-    EXPECT_EQ(frameCaption("Cadres4"), "EDITEUR KIV");
-    EXPECT_EQ(frameCaption("Cadres1"), "EDITEUR DE TEXTE");
-    EXPECT_EQ(frameCaption("Cadres35"), "MULTIMEDIA");
-    EXPECT_EQ(notice->text(), "SCAN DES REPERTOIRES");
+    // The panels' eight frames and the media centre's scan notice take their texts in capitals.
+    const std::pair<const char*, const char*> frames[] = { { "Cadres4", "EDITEUR KIV" }, { "Cadres9", "EDITEUR DE TEXTE" },
+        { "Cadres1", "EDITEUR DE TEXTE" }, { "Cadres22", "GESTION" }, { "Cadres17", "GESTION" }, { "Cadres35", "MULTIMEDIA" },
+        { "Cadres38", "MULTIMEDIA" }, { "Cadres37", "MULTIMEDIA" } };
+    for (const auto& [name, caption] : frames) {
+        const auto found = window.findChildren<controls::Cadres*>(name);
+        ASSERT_EQ(found.size(), 1) << name;
+        const controls::Cadres& frame = *found[0];
+        EXPECT_EQ(frame.property("Caption").toText(), caption) << name;
+        // The title tab keeps its width, whatever size the frame had when it was built, and
+        // holds the caption whole (the caption starts 270 twips into the tab).
+        EXPECT_EQ(frame.fields().titre, 6000) << name;
+        EXPECT_LE(QFontMetrics(frame.font()).horizontalAdvance(caption), (6000 - 270) / forms::twipsPerPixel) << name;
+    }
+    const auto notices = window.findChildren<QLabel*>("Label28");
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0]->text(), "SCAN DES REPERTOIRES");
+    // The organiser's toolbox lists have the bars of the load.
+    auto& organiser = window.organiserPanel();
+    ASSERT_EQ(organiser.desktopList(0)->barCount(), 1);
+    EXPECT_EQ(organiser.desktopList(0)->bar(1)->caption, "Bureau Source");
+    EXPECT_EQ(organiser.archiveList()->barCount(), 3);
+    EXPECT_EQ(organiser.archiveThemeList()->bar(1)->key, "sys");
 
     EXPECT_EQ(label->text(), forms::toQString(text(108)));
     EXPECT_EQ(capitals->text(), "EDITEUR DE TEXTE");

@@ -8,6 +8,7 @@
 #include "base/trash.h"
 #include "base/web_config.h"
 #include "common/user_messages.h"
+#include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "documents/panel/documents_panel.h"
 #include "documents/panel/favourites_pane.h"
@@ -467,8 +468,15 @@ TEST(DesktopWindow, ClosingTheOrganiserDropsTheEditorProgram)
 TEST(DesktopWindow, ALanguageChangeRetranslatesThePanelMenus)
 {
     DesktopFixture f("desktop-language");
-    f.window->setTools({ {}, [] {
-                            common::LanguageTexts().setText(2, "Close");
+    // Close, Kiv editor, Text editor, Management, Media and the scan notice.
+    const std::pair<int, const char*> changed[] = { { 2, "Close" }, { 12, "Kiv editor" }, { 321, "Text editor" },
+        { 637, "Management" }, { 7, "Media" }, { 635, "Scanning folders" } };
+    std::vector<std::string> before;
+    for (const auto& [n, text] : changed)
+        before.push_back(common::LanguageTexts().text(n));
+    f.window->setTools({ {}, [&changed] {
+                            for (const auto& [n, text] : changed)
+                                common::LanguageTexts().setText(n, text);
                             return 1;
                         } });
     auto* entry = f.window->editorPanel().menuEntry("fermer");
@@ -479,7 +487,14 @@ TEST(DesktopWindow, ALanguageChangeRetranslatesThePanelMenus)
     EXPECT_EQ(entry->text(), "Close");
     EXPECT_EQ(f.window->bankPanel(1).menu()->findChild<QAction*>("fermer")->text(), "Close");
     EXPECT_EQ(f.window->editorPanel().menuEntry("bur1")->text(), desktopEntry);
-    common::LanguageTexts().setText(2, "Fermer");
+    const std::pair<const char*, const char*> frames[] = { { "Cadres4", "KIV EDITOR" }, { "Cadres9", "TEXT EDITOR" },
+        { "Cadres1", "TEXT EDITOR" }, { "Cadres22", "MANAGEMENT" }, { "Cadres17", "MANAGEMENT" }, { "Cadres35", "MEDIA" },
+        { "Cadres38", "MEDIA" }, { "Cadres37", "MEDIA" } };
+    for (const auto& [name, caption] : frames)
+        EXPECT_EQ(f.window->findChild<controls::Cadres*>(name)->property("Caption").toText(), caption) << name;
+    EXPECT_EQ(f.window->findChild<QLabel*>("Label28")->text(), "SCANNING FOLDERS");
+    for (std::size_t i = 0; i < std::size(changed); ++i)
+        common::LanguageTexts().setText(changed[i].first, before[i]);
 }
 
 

@@ -5,6 +5,7 @@
 #include "panel_fixture.h"
 
 #include "base/file_operations.h"
+#include "common/host_window.h"
 #include "organiser/desktop_archives.h"
 #include "organiser/organiser_panel.h"
 #include "support/test_output.h"
@@ -87,6 +88,8 @@ TEST(Screens, OrganiserArchivePane)
     std::ofstream(install / "archive" / "bureau" / "bur-travail.txt", std::ios::binary) << "Le bureau de travail\r\n";
     organiser::OrganiserPanel panel({ install, &dialogs, {} });
     panel.resize(1280, 720);
+    panel.setToolboxPictures(common::largeIconPictures());
+    panel.addToolboxBars();
     panel.openPanel();
     panel.chooseMenuKey("archive");
     panel.clickArchiveDesktop(0);

@@ -9,16 +9,16 @@
 #include "base/zim_archive.h"
 #include "common/folder_lists.h"
 #include "controls/flat_button.h"
+#include "controls/toolbox_bar.h"
 #include "dialog_driver.h"
 #include "forms/list_box.h"
 #include "media/panel_dialogs.h"
 #include "support/test_output.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <QTreeWidget>
+#include <QTest>
 
 #include <deque>
 #include <fstream>
@@ -103,14 +103,15 @@ struct Organiser {
         fs::create_directories(install / "projets" / "Jeux-rla");
         panel = std::make_unique<OrganiserPanel>(OrganiserContext { install, &dialogs, {} });
         panel->resize(1200, 700);
+        panel->addToolboxBars();
         panel->openPanel();
     }
 
     int themeRow(int pane, const std::string& key) const
     {
-        auto* list = panel->themeList(pane);
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->data(Qt::UserRole).toString().toStdString() == key)
+        const auto& items = panel->themeList(pane)->bar(1)->items;
+        for (int row = 0; row < static_cast<int>(items.size()); ++row)
+            if (items[row].key == key)
                 return row;
         return -1;
     }
@@ -145,20 +146,74 @@ TEST(OrganiserPanel, PanesBrowseIndependently)
 {
     Organiser o("organiser_panes");
     auto& panel = *o.panel;
-    ASSERT_EQ(panel.desktopList(0)->count(), 2);
-    EXPECT_EQ(panel.desktopList(0)->item(0)->text(), "Divers");
-    EXPECT_EQ(panel.desktopList(0)->item(1)->text(), "Bureau 3");
+    const auto& desktops = panel.desktopList(0)->bar(1)->items;
+    ASSERT_EQ(desktops.size(), 2u);
+    EXPECT_EQ(desktops[0].caption, "Divers");
+    EXPECT_EQ(desktops[1].caption, "Bureau 3");
     panel.chooseDesktop(0, 0);
-    ASSERT_EQ(panel.themeList(0)->count(), 3);
-    EXPECT_EQ(panel.themeList(0)->item(0)->data(Qt::UserRole).toString(), "sys");
+    const auto& themes = panel.themeList(0)->bar(1)->items;
+    ASSERT_EQ(themes.size(), 3u);
+    EXPECT_EQ(themes[0].key, "sys");
     panel.chooseTheme(0, o.themeRow(0, "jeux"));
     ASSERT_EQ(panel.programGrid(0)->rowCount(), 1);
     EXPECT_EQ(panel.programGrid(0)->item(0, 1)->text(), "Pong");
     EXPECT_EQ(panel.programGrid(0)->item(0, 2)->text(), "2 KO");
-    EXPECT_EQ(panel.themeList(1)->count(), 0);
+    EXPECT_TRUE(panel.themeList(1)->bar(1)->items.empty());
     panel.chooseTheme(0, 0);
     ASSERT_EQ(panel.programGrid(0)->rowCount(), 1);
     EXPECT_EQ(panel.programGrid(0)->item(0, 1)->text(), "Direct");
+}
+
+TEST(OrganiserPanel, ToolboxListsCarryTheLoadsBarsAndAreChosenByClicks)
+{
+    Organiser o("organiser_toolbox_lists");
+    auto& panel = *o.panel;
+    const struct {
+        const controls::ToolboxBar* list;
+        std::vector<std::pair<std::string, std::string>> bars;
+    } cases[] = {
+        { panel.desktopList(0), { { "bureau", "Bureau Source" } } },
+        { panel.desktopList(1), { { "bureau", "Bureau Cible" } } },
+        { panel.themeList(0), { { "theme", "Repertoire source" } } },
+        { panel.themeList(1), { { "theme", "Repertoire cible" } } },
+        { panel.archiveList(), { { "bureau", "Bureau" }, { "theme", "Repertoire" }, { "logiciel", "Logiciel" } } },
+        { panel.archiveDesktopList(), { { "bureau", "Bureau" } } },
+        { panel.archiveThemeList(), { { "sys", "Divers" } } },
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.list->objectName().toStdString();
+        ASSERT_EQ(c.list->barCount(), static_cast<int>(c.bars.size())) << name;
+        for (int b = 1; b <= c.list->barCount(); ++b) {
+            EXPECT_EQ(c.list->bar(b)->key, c.bars[b - 1].first) << name;
+            EXPECT_EQ(c.list->bar(b)->caption, c.bars[b - 1].second) << name;
+        }
+        EXPECT_EQ(c.list->backColor(), 0xFFFFFFu) << name;
+        EXPECT_EQ(c.list->foreColor(), 0x303030u) << name;
+        EXPECT_EQ(c.list->font().family(), "Arial") << name;
+        EXPECT_TRUE(c.list->font().bold()) << name;
+        EXPECT_EQ(c.list->font().pointSizeF(), 9.0) << name;
+    }
+
+    // A click on "Bureau 3" lists its themes, one on a theme its programs.
+    panel.show();
+    auto* desktops = panel.desktopList(0);
+    QTest::mouseClick(desktops, Qt::LeftButton, {}, desktops->areaOf(1, 2).center());
+    EXPECT_EQ(panel.desktopKey(0), "projet3");
+    auto* themes = panel.themeList(0);
+    const int outils = o.themeRow(0, "outils");
+    ASSERT_GE(outils, 0);
+    QTest::mouseClick(themes, Qt::LeftButton, {}, themes->areaOf(1, outils + 1).center());
+    EXPECT_EQ(panel.themeKey(0), "outils");
+    ASSERT_EQ(panel.programGrid(0)->rowCount(), 1);
+    EXPECT_EQ(panel.programGrid(0)->item(0, 1)->text(), "Calc");
+
+    // The archive view: the theme list has no bar until a desktop is clicked.
+    panel.chooseMenuKey("archive");
+    EXPECT_EQ(panel.archiveThemeList()->barCount(), 0);
+    auto* archiveDesktops = panel.archiveDesktopList();
+    QTest::mouseClick(archiveDesktops, Qt::LeftButton, {}, archiveDesktops->areaOf(1, 1).center());
+    ASSERT_GE(panel.archiveThemeList()->barCount(), 2);
+    EXPECT_EQ(panel.archiveThemeList()->bar(1)->key, "sys");
 }
 
 TEST(OrganiserPanel, ThemesAndProgramsAreCopiedRenamedAndDeleted)
@@ -250,14 +305,14 @@ TEST(OrganiserArchives, DesktopThemeAndProgramAreArchivedAndRestoredByteForByte)
     EXPECT_EQ(o.dialogs.texts.back(), 397) << "the desktop folder itself is no theme";
     const auto* bars = panel.archiveThemeList();
     int jeuxBar = -1;
-    for (int i = 0; i < bars->topLevelItemCount(); ++i)
-        if (bars->topLevelItem(i)->text(0) == "Jeux")
+    for (int i = 0; i < bars->barCount(); ++i)
+        if (bars->bar(i + 1)->caption == "Jeux")
             jeuxBar = i;
     ASSERT_GE(jeuxBar, 0);
-    ASSERT_GT(bars->topLevelItem(jeuxBar)->childCount(), 0);
-    EXPECT_FALSE(bars->topLevelItem(jeuxBar)->child(0)->icon(0).isNull());
-    ASSERT_GT(panel.archiveDesktopList()->count(), 0);
-    EXPECT_FALSE(panel.archiveDesktopList()->item(0)->icon().isNull());
+    ASSERT_FALSE(bars->bar(jeuxBar + 1)->items.empty());
+    EXPECT_EQ(bars->bar(jeuxBar + 1)->items[0].icon, ProgramItemIcon);
+    ASSERT_FALSE(panel.archiveDesktopList()->bar(1)->items.empty());
+    EXPECT_EQ(panel.archiveDesktopList()->bar(1)->items[0].icon, DesktopItemIcon);
     panel.clickArchiveTheme(jeuxBar);
     o.dialogs.answers = { std::string("Jeux") };
     panel.clickArchiveCommand(3);
@@ -272,8 +327,8 @@ TEST(OrganiserArchives, DesktopThemeAndProgramAreArchivedAndRestoredByteForByte)
 
     // Listed, described, renamed.
     panel.listArchives();
-    ASSERT_EQ(panel.archiveList()->topLevelItem(0)->childCount(), 1);
-    EXPECT_FALSE(panel.archiveList()->topLevelItem(0)->child(0)->icon(0).isNull());
+    ASSERT_EQ(panel.archiveList()->bar(1)->items.size(), 1u);
+    EXPECT_EQ(panel.archiveList()->bar(1)->items[0].icon, ArchiveItemIcon);
     panel.clickArchive(0, 0);
     EXPECT_EQ(panel.detail(0)->text(), "Bureau");
     EXPECT_EQ(panel.detail(1)->text(), "Sauve");
@@ -339,7 +394,7 @@ TEST(OrganiserArchives, InstallationRefusesWhatWouldHarm)
     writeBytes(o.install / "archive" / "bureau" / "bur-casse.kkg", std::string("\x03\x00\x05\x00\x10\x00", 6));
     panel.chooseMenuKey("archive");
     panel.clickArchiveDesktop(0);
-    ASSERT_EQ(panel.archiveList()->topLevelItem(0)->childCount(), 3);
+    ASSERT_EQ(panel.archiveList()->bar(1)->items.size(), 3u);
 
     // Wrong prefix for its folder; a desktop archive into the main desktop.
     panel.clickArchive(0, 2);
@@ -361,8 +416,8 @@ TEST(OrganiserArchives, InstallationRefusesWhatWouldHarm)
     // Programs from an archive never go into an add-on bank.
     panel.clickArchiveDesktop(0);
     const auto* bars = panel.archiveThemeList();
-    for (int i = 0; i < bars->topLevelItemCount(); ++i)
-        if (bars->topLevelItem(i)->text(0) == "Bank-E")
+    for (int i = 0; i < bars->barCount(); ++i)
+        if (bars->bar(i + 1)->caption == "Bank-E")
             panel.clickArchiveTheme(i);
     EXPECT_EQ(panel.selectedArchiveTheme(), "Bank-E");
     panel.clickArchive(2, 0);
@@ -472,7 +527,7 @@ TEST(OrganiserArchives, ImportCopiesByPrefixAndDescriptionsHaveLimits)
     EXPECT_EQ(o.dialogs.questions.back(), "Importer : Ailleurs.kkg");
     EXPECT_EQ(o.dialogs.texts.back(), 401);
     EXPECT_EQ(readBytes(o.install / "archive" / "bureau" / "bur-ailleurs.kkg"), readBytes(outside / "BUR-Ailleurs.kkg"));
-    ASSERT_NE(panel.archiveList()->topLevelItem(0)->childCount(), 0) << "the archive list is filled again";
+    ASSERT_FALSE(panel.archiveList()->bar(1)->items.empty()) << "the archive list is filled again";
 
     writeBytes(o.install / "archive" / "bureau" / "bur-ailleurs.txt", "x");
     panel.listArchives();
