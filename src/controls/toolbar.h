@@ -37,7 +37,7 @@ public:
         std::string tag;
         bool visible = true;
         bool enabled = true;
-        std::vector<Entry> entries;
+        std::vector<Entry> entries {};
     };
     // The picture of a number, null when the list has none.
     using ImageList = std::function<QPixmap(int)>;

@@ -68,7 +68,7 @@ struct DesktopContext {
     // The skin pictures "<number>.bmp"; empty for the install folder's "tarvel" folder.
     std::filesystem::path skinPictureFolder;
     // The key of protected documents: MachineId, else the default key setting.
-    std::string documentKey;
+    std::string documentKey {};
     // Window heights in twips: the screen's and the one above the panels.
     int screenHeightTwips = 0;
     int desktopHeightTwips = 0;
@@ -78,9 +78,9 @@ struct DesktopContext {
 // The tools of the start bar that live outside the desktop; a tool left empty
 // is not there.
 struct DesktopTools {
-    std::function<void()> gadgetWindow;        // shown modally while the desktop hides
-    std::function<int()> translationEditor;    // not 0 when a language table was loaded
-    std::function<void()> fileManager;         // shown modally
+    std::function<void()> gadgetWindow {};        // shown modally while the desktop hides
+    std::function<int()> translationEditor {};    // not 0 when a language table was loaded
+    std::function<void()> fileManager {};         // shown modally
 };
 
 class SideBar;

@@ -51,10 +51,10 @@ struct EditorContext {
 
 // The tools the editor's menu opens; a tool left empty is not there.
 struct EditorTools {
-    std::function<bool()> templateLibrary; // true when a template was put into the editor
-    std::function<int()> statementEditor;  // 0 nothing changed, 1 a help page, 2 a statement name
-    std::function<void()> fileManager;
-    std::function<void()> documentation;
+    std::function<bool()> templateLibrary {}; // true when a template was put into the editor
+    std::function<int()> statementEditor {};  // 0 nothing changed, 1 a help page, 2 a statement name
+    std::function<void()> fileManager {};
+    std::function<void()> documentation {};
 };
 
 class ProgramEditorPanel : public QWidget {

@@ -39,7 +39,7 @@ struct LaunchContext {
     const base::KeywordTable* keywords = nullptr;
     std::string* currentDesktopFolder = nullptr;
     // Resets the engine and empties the program editor; the engine's reset when absent.
-    std::function<void()> resetProgramEditor;
+    std::function<void()> resetProgramEditor {};
     std::int16_t* restrictedMode = nullptr; // RestrictedMode, put back as found once a run ends
 };
 

@@ -46,12 +46,12 @@ struct MediaContext {
     PanelDialogs* dialogs = nullptr;
     MediaPlayer::Output output = MediaPlayer::Output::Device;
     // Powers the computer off at the end of a video chain (never forced).
-    std::function<void()> powerOff;
+    std::function<void()> powerOff {};
     // Shows a tool window modally ("fichier" the file manager, "videos" and "images" the
     // libraries, "editeur" the image editor, "wave", "burner", "ripper", "recorder",
     // "cdplayer", "importer" the sound tools) with its input; true when the tool did its
     // work. A tool that cannot open answers false.
-    std::function<bool(const std::string& tool, const std::string& input)> openTool;
+    std::function<bool(const std::string& tool, const std::string& input)> openTool {};
 };
 
 inline constexpr int CommandCount = 42;

@@ -334,8 +334,9 @@ TEST(Tour, ANewUserMeetsNoEnglishTextAndNoBlankWindow)
         if (entry->isSeparator() || !entry->isVisible() || key == "fermer")
             continue;
         const int met = tour.throughWindows("editor-" + key.toStdString(), [entry] { entry->trigger(); });
-        if (key != "supptheme")
+        if (key != "supptheme") {
             EXPECT_GE(met, 1) << key.toStdString();
+        }
         if (editor.isHidden())
             desk.clickStartBarIcon(6);
     }

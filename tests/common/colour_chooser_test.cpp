@@ -152,7 +152,7 @@ TEST(ColourChooser, SwatchesAndTheConfirmedColourAreKeptInTheColourFile)
     EXPECT_EQ(again.Colr, 0xFFFFFF);
 
     auto& elsewhere = chooserIn(folder, 1, 5);
-    for (const std::string path : { folder.string(), folder.string() + "/" }) {
+    for (const std::string& path : { folder.string(), folder.string() + "/" }) {
         elsewhere.aflour = path;
         EXPECT_EQ(elsewhere.colourFilePath(), folder / "couleur.dat") << path;
     }

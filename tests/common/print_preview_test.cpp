@@ -109,8 +109,9 @@ TEST(PrintPreview, PrintsAPageRange)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(file.string()));
         EXPECT_EQ(common::Frmimp::printPages(document, printer, c.from, c.to), c.printed) << c.from << "-" << c.to;
-        if (c.printed > 0)
+        if (c.printed > 0) {
             EXPECT_EQ(pdfPages(file), c.printed);
+        }
     }
     QTextDocument empty;
     QPrinter printer;

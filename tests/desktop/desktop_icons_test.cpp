@@ -34,8 +34,9 @@ TEST(DesktopIcons, ColumnsAreTheFirstCountThatFitsAboveTheStartBar)
             EXPECT_EQ(places[i].top, 2480 + 800 * (i / c.columns)) << c.count << " icon " << i;
             EXPECT_EQ(places[i].left, places[i % c.columns].left) << c.count << " icon " << i;
         }
-        if (c.count > 1)
+        if (c.count > 1) {
             EXPECT_EQ(places[1].left != places[0].left, c.columns > 1) << c.count;
+        }
     }
 }
 

@@ -74,8 +74,9 @@ TEST(ProtectedDocument, DataLinesHoldAThousandBytes)
         }
         ASSERT_EQ(lines.size(), wanted == 1000 ? 2u : 3u);
         EXPECT_EQ(lines[1].size(), 2000u);
-        if (wanted == 1001)
+        if (wanted == 1001) {
             EXPECT_EQ(lines[2].size(), 2u);
+        }
         for (std::size_t i = 1; i < lines.size(); ++i)
             EXPECT_EQ(lines[i].find_first_of(std::string(" ,\"\r\n\0", 6)), std::string::npos);
         EXPECT_EQ(openProtectedDocument(protectDocument(rtf, "PW", cipher), "PW", cipher).rtf, rtf);

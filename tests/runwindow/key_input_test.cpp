@@ -22,8 +22,9 @@ TEST(KeyNumbers, VirtualKeysGiveTheirNumbers)
     };
     for (const auto& [virtualKey, number] : cases) {
         EXPECT_EQ(keyNumberOf(virtualKey), number) << virtualKey;
-        if (number != 0)
+        if (number != 0) {
             EXPECT_EQ(virtualKeyOf(number), virtualKey) << number;
+        }
     }
     EXPECT_EQ(virtualKeyOf(0), 0);
     EXPECT_EQ(virtualKeyOf(101), 0);

@@ -43,12 +43,12 @@ class PanelDialogs;
 struct DocumentsPanelSettings {
     std::filesystem::path installFolder;
     // The key of protected documents: the machine identifier, or the default key without one.
-    std::string documentKey;
-    std::vector<std::string> fontNames;
+    std::string documentKey {};
+    std::vector<std::string> fontNames {};
     // The documentation viewer, shown modally.
-    std::function<void()> openDocumentation;
+    std::function<void()> openDocumentation {};
     // The file manager, shown modally.
-    std::function<void()> openFileManager;
+    std::function<void()> openFileManager {};
 };
 
 struct DocumentSelection {
