@@ -43,6 +43,7 @@ ToolboxItem* ToolboxBar::item(int b, int i)
 void ToolboxBar::addBar(const std::string& key, const std::string& caption)
 {
     m_bars.push_back({ key, caption, {}, 0, {} });
+    m_selectedItem = 0;
     if (m_selected == 0)
         m_selected = 1;
     update();
@@ -53,6 +54,7 @@ void ToolboxBar::removeBar(int b)
     if (!bar(b))
         return;
     m_bars.erase(m_bars.begin() + (b - 1));
+    m_selectedItem = 0;
     // The open bar stays open; when it went, the one now in its place opens.
     if (m_selected > b)
         --m_selected;
@@ -64,6 +66,7 @@ void ToolboxBar::removeBars()
 {
     m_bars.clear();
     m_selected = 0;
+    m_selectedItem = 0;
     update();
 }
 
@@ -71,6 +74,7 @@ void ToolboxBar::addItem(int b, const std::string& key, const std::string& capti
 {
     if (ToolboxBarEntry* entry = bar(b)) {
         entry->items.push_back({ key, caption, icon, {}, true });
+        m_selectedItem = 0;
         update();
     }
 }
@@ -80,6 +84,7 @@ void ToolboxBar::removeItem(int b, int i)
     ToolboxBarEntry* entry = bar(b);
     if (entry && i >= 1 && i <= int(entry->items.size())) {
         entry->items.erase(entry->items.begin() + (i - 1));
+        m_selectedItem = 0;
         update();
     }
 }
@@ -88,6 +93,7 @@ void ToolboxBar::removeItems(int b)
 {
     if (ToolboxBarEntry* entry = bar(b)) {
         entry->items.clear();
+        m_selectedItem = 0;
         update();
     }
 }
@@ -96,6 +102,16 @@ void ToolboxBar::selectBar(int b)
 {
     if (bar(b)) {
         m_selected = b;
+        m_selectedItem = 0;
+        update();
+    }
+}
+
+void ToolboxBar::selectItem(int b, int i)
+{
+    if (item(b, i)) {
+        m_selected = b;
+        m_selectedItem = i;
         update();
     }
 }
@@ -155,6 +171,8 @@ void ToolboxBar::paintEvent(QPaintEvent*)
             if (area.isNull())
                 break;
             const ToolboxItem& it = entry.items[std::size_t(i - 1)];
+            if (i == m_selectedItem)
+                painter.fillRect(area.adjusted(1, 1, -1, -1), palette().color(QPalette::Inactive, QPalette::Highlight).lighter(150));
             const QPixmap picture = m_pictures.at(it.icon);
             painter.setPen(it.enabled ? text : palette().color(QPalette::Disabled, QPalette::Text));
             if (entry.listStyle == 0) {
@@ -186,6 +204,7 @@ void ToolboxBar::mouseReleaseEvent(QMouseEvent* event)
         selectBar(hit->bar);
         raiseEvent("BarClick", { hit->bar });
     } else if (item(hit->bar, hit->item)->enabled) {
+        selectItem(hit->bar, hit->item);
         raiseEvent("ItemClick", { hit->bar, hit->item });
     }
 }

@@ -3,8 +3,8 @@
 // ToolboxBar: a column of bars, each a caption over a list of items; an item shows a picture of
 // the bound picture source and a caption. The selected bar is open and shows its items, the
 // others show their captions only. Bars and items are numbered from 1 in the order they were
-// added. A click on a bar opens it and raises BarClick (bar); a click on an enabled item raises
-// ItemClick (bar, item).
+// added. A click on a bar opens it and raises BarClick (bar); a click on an enabled item selects
+// it and raises ItemClick (bar, item). Changing the bars or items drops the selected item.
 //
 // Properties by name: BorderStyle (0 none, 1 single line), plus the common ones.
 
@@ -59,6 +59,10 @@ public:
     // The open bar, 0 when none.
     int selectedBar() const { return m_selected; }
     void selectBar(int b);
+    // The selected item of the open bar, 0 when none.
+    int selectedItem() const { return m_selectedItem; }
+    // Opens bar b and selects its item i.
+    void selectItem(int b, int i);
 
     // What a point of the control shows: a bar's caption (item 0) or an item of the open bar.
     struct Hit {
@@ -81,6 +85,7 @@ private:
     std::vector<ToolboxBarEntry> m_bars;
     PictureSource m_pictures;
     int m_selected = 0;
+    int m_selectedItem = 0;
     int m_borderStyle = 1;
 };
 

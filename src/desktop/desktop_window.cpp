@@ -310,6 +310,7 @@ void DesktopWindow::load()
         if (!fs::exists(m_context.installFolder / folder, error))
             fs::create_directories(m_context.installFolder / folder, error);
     m_organiserPanel->setToolboxPictures(common::largeIconPictures());
+    m_mediaPanel->setToolboxPictures(common::largeIconPictures());
     if (const auto* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
         if (m_context.screenHeightTwips <= 0)

@@ -11,12 +11,12 @@
 #include "base/install_folder.h"
 #include "base/text.h"
 #include "common/user_messages.h"
+#include "controls/toolbox_bar.h"
 #include "forms/control.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
-#include <QTreeWidget>
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "common/user_messages.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
+#include "controls/toolbox_bar.h"
 #include "forms/control.h"
 
 #include <QCheckBox>
@@ -22,7 +23,6 @@
 #include <QStorageInfo>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <QVideoWidget>
 
 namespace media {
@@ -64,12 +64,14 @@ QTableWidget* makeGrid(QWidget* parent, int columns)
     return grid;
 }
 
-QTreeWidget* makeToolbox(QWidget* parent)
+// A toolbox list of groups and items: dark grey text on white.
+controls::ToolboxBar* makeToolbox(QWidget* parent, const char* name)
 {
-    auto* tree = new QTreeWidget(parent);
-    tree->setHeaderHidden(true);
-    tree->setRootIsDecorated(true);
-    return tree;
+    auto* list = new controls::ToolboxBar(parent);
+    list->setObjectName(name);
+    list->setBackColor(0xFFFFFF);
+    list->setForeColor(0x303030);
+    return list;
 }
 
 }
@@ -150,6 +152,12 @@ MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
 
 MediaPanel::~MediaPanel() = default;
 
+void MediaPanel::setToolboxPictures(const controls::PictureSource& pictures)
+{
+    for (auto* list : { m_listlec, m_listvid, m_lstimage })
+        list->setPictures(pictures);
+}
+
 std::string MediaPanel::text(int n) const
 {
     return common::CapitalizeFirst(common::languageText(n));
@@ -188,14 +196,9 @@ void MediaPanel::buildMusicPane()
     m_combo27->setObjectName("Combo27");
     connect(m_combo27, &QListWidget::itemClicked, this,
         [this](QListWidgetItem* item) { chooseName(forms::fromQString(item->text())); });
-    m_listlec = makeToolbox(this);
-    m_listlec->setObjectName("Listlec");
-    connect(m_listlec, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (auto* group = item->parent())
-            choosePlaylist(m_listlec->indexOfTopLevelItem(group) + 1, group->indexOfChild(item) + 1);
-        else
-            choosePlaylistGroup(m_listlec->indexOfTopLevelItem(item) + 1);
-    });
+    m_listlec = makeToolbox(this, "Listlec");
+    m_listlec->on("BarClick", [this](forms::Event& event) { choosePlaylistGroup(event.args.at(0).toInt()); });
+    m_listlec->on("ItemClick", [this](forms::Event& event) { choosePlaylist(event.args.at(0).toInt(), event.args.at(1).toInt()); });
     m_lstlecture = makeGrid(this, 4);
     m_lstlecture->setObjectName("lstlecture");
     connect(m_lstlecture, &QTableWidget::cellDoubleClicked, this, [this](int row) { playListRow(Grid::Playlist, row + 1); });
@@ -226,14 +229,9 @@ void MediaPanel::buildVideoPane()
     m_cadres37 = makeFrame(m_videoPane, "Cadres37", 0);
     m_choosers[1] = new QComboBox(m_videoPane);
     m_choosers[1]->setObjectName("Combo22");
-    m_listvid = makeToolbox(m_videoPane);
-    m_listvid->setObjectName("Listvid");
-    connect(m_listvid, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (auto* group = item->parent())
-            clickVideo(m_listvid->indexOfTopLevelItem(group) + 1, group->indexOfChild(item) + 1);
-        else
-            clickVideoGroup(m_listvid->indexOfTopLevelItem(item) + 1);
-    });
+    m_listvid = makeToolbox(m_videoPane, "Listvid");
+    m_listvid->on("BarClick", [this](forms::Event& event) { clickVideoGroup(event.args.at(0).toInt()); });
+    m_listvid->on("ItemClick", [this](forms::Event& event) { clickVideo(event.args.at(0).toInt(), event.args.at(1).toInt()); });
     m_screenBox = new QWidget(m_videoPane);
     m_screenBox->setObjectName("Picture25");
     m_screenBox->setAutoFillBackground(true);
@@ -459,7 +457,7 @@ void MediaPanel::chooseMenuKey(const std::string& key)
         m_videoPane->raise();
         m_videoPane->show();
         m_picturePane->hide();
-        if (m_listvid->topLevelItemCount() == 0) {
+        if (m_listvid->barCount() == 0) {
             m_listvid->hide();
             listVideos();
             m_listvid->show();
@@ -471,7 +469,7 @@ void MediaPanel::chooseMenuKey(const std::string& key)
         m_picturePane->raise();
         m_picturePane->show();
         m_videoPane->hide();
-        if (m_lstimage->topLevelItemCount() == 0) {
+        if (m_lstimage->barCount() == 0) {
             m_lstimage->hide();
             listPictures();
             m_lstimage->show();

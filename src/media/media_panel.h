@@ -29,12 +29,13 @@ class QProgressBar;
 class QSlider;
 class QTabBar;
 class QTableWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace controls {
 class Cadres;
 class FlatBtn;
+class ToolboxBar;
+struct PictureSource;
+struct ToolboxItem;
 }
 
 namespace media {
@@ -126,18 +127,20 @@ public:
     QListWidget* nameList() const { return m_combo27; }
     QComboBox* folderChooser(int kind) const { return m_choosers[kind]; }
     QComboBox* configCombo(int kind) const { return m_configCombos[kind]; }
-    QTreeWidget* playlistTree() const { return m_listlec; }
+    // The pictures of the three toolbox lists, which the desktop's load gives.
+    void setToolboxPictures(const controls::PictureSource& pictures);
+    controls::ToolboxBar* playlistTree() const { return m_listlec; }
     QTableWidget* playlistGrid() const { return m_lstlecture; }
     QProgressBar* durationGauge() const { return m_capmp3; }
     QLabel* statusName() const { return m_label23; }
     QLabel* statusPosition() const { return m_label24; }
     QSlider* volumeSlider() const { return m_slider1; }
-    QTreeWidget* videoList() const { return m_listvid; }
+    controls::ToolboxBar* videoList() const { return m_listvid; }
     QCheckBox* powerOffBox() const { return m_check1; }
     QCheckBox* playNextBox() const { return m_check2; }
     QLineEdit* videoCount() const { return m_text8; }
     QListWidget* pictureSubfolders() const { return m_picliste; }
-    QTreeWidget* pictureList() const { return m_lstimage; }
+    controls::ToolboxBar* pictureList() const { return m_lstimage; }
     QLabel* bigPicture() const { return m_znimage; }
     QWidget* displayArea() const { return m_displayArea; }
     QLabel* thumbnail(int i) const { return m_imagez[i]; }
@@ -206,7 +209,7 @@ private:
     void deletePictureSubfolder();
     void openVideoLibrary();
     // The picture browser.
-    QTreeWidgetItem* pictureItem(int group, int item) const;
+    const controls::ToolboxItem* pictureItem(int group, int item) const;
     int pictureCount(int group) const;
     void reloadPictures();
     void stepPicture(int by);
@@ -264,18 +267,18 @@ private:
     std::array<QComboBox*, 3> m_configCombos {};
     std::array<QLabel*, 3> m_configLabels {};
     bool m_cdWriterPresent = true;
-    QTreeWidget* m_listlec = nullptr;
+    controls::ToolboxBar* m_listlec = nullptr;
     QTableWidget* m_lstlecture = nullptr;
     QProgressBar* m_capmp3 = nullptr;
     QLabel* m_label23 = nullptr;
     QLabel* m_label24 = nullptr;
     QSlider* m_slider1 = nullptr;
-    QTreeWidget* m_listvid = nullptr;
+    controls::ToolboxBar* m_listvid = nullptr;
     QCheckBox* m_check1 = nullptr;
     QCheckBox* m_check2 = nullptr;
     QLineEdit* m_text8 = nullptr;
     QListWidget* m_picliste = nullptr;
-    QTreeWidget* m_lstimage = nullptr;
+    controls::ToolboxBar* m_lstimage = nullptr;
     QWidget* m_displayArea = nullptr;
     QLabel* m_znimage = nullptr;
     QLabel* m_picture36 = nullptr; // the outgoing picture of a slide

@@ -12,6 +12,7 @@
 #include "common/host_window.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
+#include "controls/toolbox_bar.h"
 #include "forms/control.h"
 #include "gfx/picture.h"
 
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QComboBox>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -76,15 +76,12 @@ void MediaPanel::buildPicturePane()
     m_picliste = new QListWidget(m_picturePane);
     m_picliste->setObjectName("Picliste");
     connect(m_picliste, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choosePictureSubfolder(m_picliste->row(item)); });
-    m_lstimage = new QTreeWidget(m_picturePane);
+    m_lstimage = new controls::ToolboxBar(m_picturePane);
     m_lstimage->setObjectName("lstimage");
-    m_lstimage->setHeaderHidden(true);
-    connect(m_lstimage, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (auto* group = item->parent())
-            clickPicture(m_lstimage->indexOfTopLevelItem(group) + 1, group->indexOfChild(item) + 1);
-        else
-            clickPictureGroup(m_lstimage->indexOfTopLevelItem(item) + 1);
-    });
+    m_lstimage->setBackColor(0xFFFFFF);
+    m_lstimage->setForeColor(0x303030);
+    m_lstimage->on("BarClick", [this](forms::Event& event) { clickPictureGroup(event.args.at(0).toInt()); });
+    m_lstimage->on("ItemClick", [this](forms::Event& event) { clickPicture(event.args.at(0).toInt(), event.args.at(1).toInt()); });
     m_displayArea = new QWidget(m_picturePane);
     m_displayArea->setObjectName("Picture27");
     m_displayArea->setAutoFillBackground(true);
@@ -135,21 +132,20 @@ void MediaPanel::layOutPicturePane(int w26, int h26)
     place(m_choosers[2], listLeft, frameTop + 720 + FolderListHeight + 60, 4005, 345);
 }
 
-QTreeWidgetItem* MediaPanel::pictureItem(int group, int item) const
+const controls::ToolboxItem* MediaPanel::pictureItem(int group, int item) const
 {
-    auto* bar = m_lstimage->topLevelItem(group - 1);
-    return bar ? bar->child(item - 1) : nullptr;
+    return m_lstimage->item(group, item);
 }
 
 int MediaPanel::pictureCount(int group) const
 {
-    auto* bar = m_lstimage->topLevelItem(group - 1);
-    return bar ? bar->childCount() : 0;
+    const auto* bar = m_lstimage->bar(group);
+    return bar ? static_cast<int>(bar->items.size()) : 0;
 }
 
 void MediaPanel::listPictures()
 {
-    m_lstimage->clear();
+    m_lstimage->removeBars();
     m_currentPictureItem = 0;
     m_currentPictureGroup = 1;
     const fs::path folder = base::fileNamePath(m_currentFolders[2]);
@@ -175,18 +171,16 @@ void MediaPanel::listPictures()
         pictures.emplace_back(group, file);
     }
     for (const auto& group : groups) {
-        auto* bar = new QTreeWidgetItem(m_lstimage, { forms::toQString(common::CapitalizeFirst(group)) });
-        bar->setData(0, Qt::UserRole, forms::toQString(base::lowerCase(group) + "\\"));
+        m_lstimage->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(group));
+        const int bar = m_lstimage->barCount();
         for (const auto& [owner, file] : pictures) {
             if (owner != group)
                 continue;
             const std::string name = base::fileNameText(file.filename());
-            auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(name.substr(0, name.size() - 4))) });
-            item->setData(0, Qt::UserRole, forms::toQString(base::fileNameText(file)));
-            item->setIcon(0, common::largeIcon(PictureItemIcon));
+            // The key is the file's own path: Linux file names are case-sensitive.
+            m_lstimage->addItem(bar, base::fileNameText(file), common::CapitalizeFirst(name.substr(0, name.size() - 4)), PictureItemIcon);
         }
     }
-    m_lstimage->expandAll();
     m_lstimage->show();
     showBusy(false);
 }
@@ -217,7 +211,7 @@ void MediaPanel::clickPicture(int group, int item)
     const int direction = m_currentPictureItem < item ? SlideUp : SlideDown;
     m_currentPictureItem = item;
     m_currentPictureGroup = group;
-    showPicture(forms::fromQString(entry->data(0, Qt::UserRole).toString()), direction);
+    showPicture(entry->key, direction);
 }
 
 void MediaPanel::showPicture(const std::string& pathText, int direction)
@@ -314,7 +308,7 @@ void MediaPanel::stepPicture(int by)
         return;
     }
     if (m_currentPictureGroup == 0) {
-        if (m_lstimage->topLevelItemCount() == 0)
+        if (m_lstimage->barCount() == 0)
             return;
         m_currentPictureGroup = 1;
     }
@@ -322,7 +316,7 @@ void MediaPanel::stepPicture(int by)
     const int item = m_currentPictureItem + by;
     if ((by < 0 && m_currentPictureItem >= 2) || (by > 0 && m_currentPictureItem != 0 && m_currentPictureItem != count)) {
         m_currentPictureItem = item;
-        showPicture(forms::fromQString(pictureItem(m_currentPictureGroup, item)->data(0, Qt::UserRole).toString()),
+        showPicture(pictureItem(m_currentPictureGroup, item)->key,
             by > 0 ? SlideRight : SlideLeft);
     }
 }
@@ -346,7 +340,7 @@ void MediaPanel::showPictureThumbnails(int n)
     const int cellWidth = m_displayArea->width() / 5 - CellGap;
     const int cellHeight = m_displayArea->height() / 5 - CellGap;
     if (m_currentPictureGroup == 0) {
-        if (m_lstimage->topLevelItemCount() == 0) {
+        if (m_lstimage->barCount() == 0) {
             m_currentPictureItem = 0;
             return;
         }
@@ -373,14 +367,14 @@ void MediaPanel::showPictureThumbnails(int n)
     int c = 0;
     for (int k = first; k <= last; ++k, ++c) {
         const auto* entry = pictureItem(m_currentPictureGroup, k);
-        const std::string pathText = forms::fromQString(entry->data(0, Qt::UserRole).toString());
+        const std::string pathText = entry->key;
         const fs::path path = base::fileNamePath(pathText);
         std::error_code error;
         if (!isDrivePresent(path) || !fs::is_regular_file(path, error))
             continue;
         QLabel* cell = m_imagez[c];
         cell->setProperty("Tag", forms::toQString(pathText));
-        cell->setToolTip(forms::toQString(common::CapitalizeFirst(forms::fromQString(entry->text(0)))));
+        cell->setToolTip(forms::toQString(common::CapitalizeFirst(entry->caption)));
         const QImage picture = gfx::loadPicture(path);
         Size shown { picture.width(), picture.height() };
         if (!picture.isNull()) {
@@ -398,7 +392,7 @@ void MediaPanel::showPictureThumbnails(int n)
 void MediaPanel::switchThumbnailGrid()
 {
     if (m_currentPictureGroup == 0) {
-        if (m_lstimage->topLevelItemCount() == 0) {
+        if (m_lstimage->barCount() == 0) {
             resetPicture();
             return;
         }
@@ -415,7 +409,7 @@ void MediaPanel::switchThumbnailGrid()
     m_znimage->setProperty("Tag", QString());
     m_znimage->hide();
     if (item != 0 && item <= count) {
-        showPicture(forms::fromQString(pictureItem(m_currentPictureGroup, item)->data(0, Qt::UserRole).toString()));
+        showPicture(pictureItem(m_currentPictureGroup, item)->key);
     } else {
         showPictureThumbnails(0);
         m_currentPictureItem = 0;

@@ -6,6 +6,7 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "controls/toolbox_bar.h"
 #include "forms/control.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <QVideoWidget>
 
 #include <cmath>
@@ -135,13 +135,12 @@ void MediaPanel::stepVideo(const std::string& position)
         const int count = videoCountValue();
         if (m_check2->isChecked() && count > 1) {
             closePlayer();
-            QTreeWidgetItem* current = m_listvid->currentItem();
-            QTreeWidgetItem* group = current ? (current->parent() ? current->parent() : current) : nullptr;
-            const int index = current && current->parent() ? group->indexOfChild(current) + 1 : 0;
-            if (group && group->childCount() > index) {
-                QTreeWidgetItem* next = group->child(index);
-                m_listvid->setCurrentItem(next);
-                const std::string key = forms::fromQString(next->data(0, Qt::UserRole).toString());
+            // The item after the selected one of the open group, or its first when none is selected.
+            const int group = m_listvid->selectedBar();
+            const int index = m_listvid->selectedItem();
+            if (const auto* next = m_listvid->item(group, index + 1)) {
+                const std::string key = next->key;
+                m_listvid->selectItem(group, index + 1);
                 const fs::path path = base::fileNamePath(key);
                 if (key.empty())
                     return;

@@ -16,12 +16,12 @@
 #include "base/text.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
+#include "controls/toolbox_bar.h"
 #include "forms/control.h"
 
 #include <QApplication>
 #include <QProgressBar>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -80,7 +80,7 @@ fs::path MediaPanel::playlistPath() const
 
 void MediaPanel::clearPlaylistTree()
 {
-    m_listlec->clear();
+    m_listlec->removeBars();
     m_selectedPlaylistGroup.clear();
     m_selectedPlaylistName.clear();
     m_selectedPlaylistKey.clear();
@@ -109,19 +109,18 @@ void MediaPanel::listPlaylists()
         if (!isWritableFolder(folder))
             continue;
         const std::string name = base::fileNameText(folder.filename());
-        auto* group = new QTreeWidgetItem(m_listlec, { forms::toQString(common::CapitalizeFirst(name)) });
-        group->setData(0, Qt::UserRole, forms::toQString(base::lowerCase(name)));
+        m_listlec->addBar(base::lowerCase(name), common::CapitalizeFirst(name));
+        auto& group = *m_listlec->bar(m_listlec->barCount());
         // The group folder as it is on disk, so that playlists are found whatever the case.
-        group->setData(0, Qt::UserRole + 1, forms::toQString(name));
+        group.tag = name;
         for (const auto& file : visibleEntries(folder, false)) {
             const std::string fileName = base::fileNameText(file.filename());
             if (!base::matchesFileMask(fileName, "*.dat"))
                 continue;
             const std::string playlist = fileName.substr(0, fileName.size() - 4);
-            auto* item = new QTreeWidgetItem(group, { forms::toQString(common::CapitalizeFirst(playlist)) });
-            item->setData(0, Qt::UserRole, forms::toQString(base::lowerCase(name + "\\" + playlist)));
-            item->setData(0, Qt::UserRole + 1, forms::toQString(playlist));
-            item->setIcon(0, common::largeIcon(PlaylistItemIcon));
+            m_listlec->addItem(m_listlec->barCount(), base::lowerCase(name + "\\" + playlist), common::CapitalizeFirst(playlist),
+                PlaylistItemIcon);
+            group.items.back().tag = playlist;
         }
     }
 }
@@ -129,10 +128,10 @@ void MediaPanel::listPlaylists()
 void MediaPanel::choosePlaylistGroup(int group)
 {
     stopPlayback();
-    const auto* item = m_listlec->topLevelItem(group - 1);
-    if (!item)
+    const auto* bar = m_listlec->bar(group);
+    if (!bar)
         return;
-    m_selectedPlaylistGroup = forms::fromQString(item->data(0, Qt::UserRole + 1).toString());
+    m_selectedPlaylistGroup = bar->tag;
     m_selectedPlaylistName.clear();
     m_selectedPlaylistKey.clear();
     clearPlaylistGrid();
@@ -141,13 +140,12 @@ void MediaPanel::choosePlaylistGroup(int group)
 void MediaPanel::choosePlaylist(int group, int playlist)
 {
     stopPlayback();
-    const auto* bar = m_listlec->topLevelItem(group - 1);
-    const auto* item = bar ? bar->child(playlist - 1) : nullptr;
+    const auto* item = m_listlec->item(group, playlist);
     if (!item)
         return;
-    m_selectedPlaylistKey = forms::fromQString(item->data(0, Qt::UserRole).toString());
-    m_selectedPlaylistName = forms::fromQString(item->data(0, Qt::UserRole + 1).toString());
-    m_selectedPlaylistGroup = forms::fromQString(bar->data(0, Qt::UserRole + 1).toString());
+    m_selectedPlaylistKey = item->key;
+    m_selectedPlaylistName = item->tag;
+    m_selectedPlaylistGroup = m_listlec->bar(group)->tag;
     readPlaylist();
 }
 

@@ -9,13 +9,13 @@
 #include "base/text.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
+#include "controls/toolbox_bar.h"
 #include "forms/control.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTreeWidget>
 #include <QVideoWidget>
 
 #include <algorithm>
@@ -38,7 +38,7 @@ bool isVideoName(const std::string& lowerName)
 
 void MediaPanel::listVideos()
 {
-    m_listvid->clear();
+    m_listvid->removeBars();
     const fs::path folder = base::fileNamePath(m_currentFolders[1]);
     if (m_currentFolders[1].empty() || !isDrivePresent(folder))
         return;
@@ -71,19 +71,16 @@ void MediaPanel::listVideos()
         videos.push_back({ group, relative, file });
     }
     for (const auto& group : groups) {
-        auto* bar = new QTreeWidgetItem(m_listvid, { forms::toQString(common::CapitalizeFirst(group)) });
-        bar->setData(0, Qt::UserRole, forms::toQString(base::lowerCase(group) + "\\"));
+        m_listvid->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(group));
+        const int bar = m_listvid->barCount();
         for (const auto& video : videos) {
             if (video.group != group)
                 continue;
             const std::string name = base::fileNameText(video.path.filename());
-            auto* item = new QTreeWidgetItem(bar, { forms::toQString(common::CapitalizeFirst(name.substr(0, name.size() - 4))) });
             // The key is the file's own path: Linux file names are case-sensitive.
-            item->setData(0, Qt::UserRole, forms::toQString(base::fileNameText(video.path)));
-            item->setIcon(0, common::largeIcon(VideoItemIcon));
+            m_listvid->addItem(bar, base::fileNameText(video.path), common::CapitalizeFirst(name.substr(0, name.size() - 4)), VideoItemIcon);
         }
     }
-    m_listvid->expandAll();
     m_listvid->show();
     showBusy(false);
 }
@@ -97,16 +94,15 @@ void MediaPanel::clickVideoGroup(int)
 
 void MediaPanel::clickVideo(int group, int item)
 {
-    auto* bar = m_listvid->topLevelItem(group - 1);
-    auto* entry = bar ? bar->child(item - 1) : nullptr;
+    const auto* entry = m_listvid->item(group, item);
     if (!entry)
         return;
-    m_listvid->setCurrentItem(entry);
+    m_listvid->selectItem(group, item);
     m_timer1.stop();
     m_statusTimerBusy = false;
     m_fullScreenState = 0;
     closePlayer();
-    const fs::path path = base::fileNamePath(forms::fromQString(entry->data(0, Qt::UserRole).toString()));
+    const fs::path path = base::fileNamePath(entry->key);
     if (!isDrivePresent(path))
         return;
     std::error_code error;

@@ -5,6 +5,7 @@
 
 #include "base/file_operations.h"
 #include "base/install_folder.h"
+#include "controls/toolbox_bar.h"
 #include "support/test_output.h"
 
 #include <QCheckBox>
@@ -14,7 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
-#include <QTreeWidget>
+#include <QTest>
 #include <QVideoWidget>
 
 #include <fstream>
@@ -55,15 +56,23 @@ TEST(VideoPane, ListsVideosBySubFolderAndChainsThemToTheEnd)
     panel.chooseMenuKey("video");
     EXPECT_EQ(panel.videoCount()->text(), "1");
     auto* list = panel.videoList();
-    ASSERT_EQ(list->topLevelItemCount(), 2);
-    EXPECT_EQ(list->topLevelItem(0)->text(0), "Autres");
-    auto* films = list->topLevelItem(1);
-    ASSERT_EQ(films->childCount(), 3);
-    EXPECT_EQ(films->child(0)->text(0), "A");
-    EXPECT_EQ(films->child(1)->text(0), "C");
-    EXPECT_EQ(films->child(2)->text(0), "Film");
-    EXPECT_FALSE(films->child(0)->icon(0).isNull());
-    EXPECT_TRUE(films->icon(0).isNull()) << "groups carry no icon";
+    ASSERT_EQ(list->barCount(), 2);
+    EXPECT_EQ(list->bar(1)->caption, "Autres");
+    const auto& films = list->bar(2)->items;
+    ASSERT_EQ(films.size(), 3u);
+    EXPECT_EQ(films[0].caption, "A");
+    EXPECT_EQ(films[1].caption, "C");
+    EXPECT_EQ(films[2].caption, "Film");
+    EXPECT_EQ(films[0].icon, media::VideoItemIcon);
+
+    // A click on the group "Films" opens it, one on its first item plays that video.
+    panel.show();
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(2).center());
+    ASSERT_EQ(list->selectedBar(), 2);
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(2, 1).center());
+    EXPECT_EQ(list->selectedItem(), 1);
+    EXPECT_EQ(panel.player().url(), (pane.video / "films" / "a.mp4").string());
+    waitForEnd(panel.player());
 
     // Neither box ticked: the video plays and nothing follows it.
     panel.clickVideo(2, 1);
@@ -123,18 +132,18 @@ TEST(PicturePane, ShowsPicturesFittedAndThumbnailsPageByPage)
     panel.chooseMenuKey("photo");
     panel.choosePictureSubfolder(0);
     EXPECT_EQ(panel.currentPictureSubfolder(), "\\vacances");
-    ASSERT_EQ(panel.pictureList()->topLevelItemCount(), 1);
-    auto* group = panel.pictureList()->topLevelItem(0);
-    EXPECT_EQ(group->text(0), "Plage");
-    ASSERT_EQ(group->childCount(), 30);
-    EXPECT_FALSE(group->child(0)->icon(0).isNull());
+    ASSERT_EQ(panel.pictureList()->barCount(), 1);
+    EXPECT_EQ(panel.pictureList()->bar(1)->caption, "Plage");
+    const auto& pictures = panel.pictureList()->bar(1)->items;
+    ASSERT_EQ(pictures.size(), 30u);
+    EXPECT_EQ(pictures[0].icon, media::PictureItemIcon);
 
     panel.show();
     panel.displayArea()->resize(600, 400);
     int large = 0;
-    for (int i = 0; i < group->childCount(); ++i)
-        if (group->child(i)->text(0) == "Large")
-            large = i + 1;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i].caption == "Large")
+            large = static_cast<int>(i) + 1;
     panel.clickPicture(1, large);
     EXPECT_EQ(panel.bigPicture()->geometry(), QRect(0, 100, 600, 200));
     // The next picture slides in over it and rests at its own place, centred.

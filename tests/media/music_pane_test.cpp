@@ -4,6 +4,7 @@
 #include "media/playlist_file.h"
 
 #include "base/install_folder.h"
+#include "controls/toolbox_bar.h"
 #include "support/test_output.h"
 
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -219,7 +219,7 @@ TEST(MusicPane, PlaylistIsMadeStoredReloadedAndPlayedInOrder)
     auto& panel = *pane.panel;
     pane.dialogs.answers = { std::string("Soir\xE9""es") };
     panel.clickCommand(7);
-    ASSERT_EQ(panel.playlistTree()->topLevelItemCount(), 1);
+    ASSERT_EQ(panel.playlistTree()->barCount(), 1);
     EXPECT_TRUE(fs::is_directory(pane.install / "media" / "son" / "Soir\xC3\xA9""es"));
     // A group name that leads outside "media/son" makes nothing.
     pane.dialogs.answers = { std::string("../dehors") };
@@ -231,9 +231,10 @@ TEST(MusicPane, PlaylistIsMadeStoredReloadedAndPlayedInOrder)
     panel.clickCommand(11);
     const fs::path file = pane.install / "media" / "son" / "Soir\xC3\xA9""es" / "Ma Liste.dat";
     EXPECT_EQ(readBytes(file), "0\r\n");
-    ASSERT_EQ(panel.playlistTree()->topLevelItem(0)->childCount(), 1);
-    EXPECT_EQ(panel.playlistTree()->topLevelItem(0)->child(0)->text(0), "Ma Liste");
-    EXPECT_FALSE(panel.playlistTree()->topLevelItem(0)->child(0)->icon(0).isNull());
+    const auto& playlists = panel.playlistTree()->bar(1)->items;
+    ASSERT_EQ(playlists.size(), 1u);
+    EXPECT_EQ(playlists[0].caption, "Ma Liste");
+    EXPECT_EQ(playlists[0].icon, media::PlaylistItemIcon);
 
     panel.choosePlaylist(1, 1);
     EXPECT_EQ(panel.selectedPlaylistName(), "Ma Liste");
@@ -281,7 +282,7 @@ TEST(MusicPane, PlaylistIsMadeStoredReloadedAndPlayedInOrder)
     panel.choosePlaylistGroup(1);
     panel.clickCommand(8);
     EXPECT_FALSE(fs::exists(pane.install / "media" / "son" / "Soir\xC3\xA9""es"));
-    EXPECT_EQ(panel.playlistTree()->topLevelItemCount(), 0);
+    EXPECT_EQ(panel.playlistTree()->barCount(), 0);
 }
 
 TEST(MusicPane, ImportStopsAtTheCdCapacity)

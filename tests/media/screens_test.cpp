@@ -6,6 +6,7 @@
 
 #include "base/file_operations.h"
 #include "common/host_window.h"
+#include "controls/toolbox_bar.h"
 #include "organiser/desktop_archives.h"
 #include "organiser/organiser_panel.h"
 #include "support/test_output.h"
@@ -16,7 +17,6 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <fstream>
 #include <set>
@@ -64,12 +64,12 @@ TEST(Screens, MediaCentrePanes)
     saveScreen(panel, "media_music.png");
 
     panel.chooseMenuKey("video");
-    ASSERT_EQ(panel.videoList()->topLevelItemCount(), 1);
+    ASSERT_EQ(panel.videoList()->barCount(), 1);
     saveScreen(panel, "media_video.png");
 
     panel.chooseMenuKey("photo");
     panel.choosePictureSubfolder(0);
-    ASSERT_EQ(panel.pictureList()->topLevelItemCount(), 1);
+    ASSERT_EQ(panel.pictureList()->barCount(), 1);
     panel.clickPicture(1, 2);
     saveScreen(panel, "media_picture.png");
     panel.clickCommand(24);
