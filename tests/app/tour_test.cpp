@@ -36,6 +36,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
+#include <QThread>
 #include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
@@ -154,8 +155,17 @@ public:
         const std::string name = std::to_string(windows.size() + 1) + "-" + step + "-" + window.objectName().toStdString();
         windows.push_back(name);
         QImage shot = window.grab().toImage();
-        if (QGuiApplication::platformName() == "xcb")
-            shot = window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height()).toImage();
+        if (QGuiApplication::platformName() == "xcb") {
+            // A loaded X server can show a window some time after it was painted.
+            const bool painted = !isBlank(shot);
+            for (int tries = 0; tries < 40; ++tries) {
+                shot = window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height()).toImage();
+                if (!painted || !isBlank(shot))
+                    break;
+                QThread::msleep(50);
+                QApplication::processEvents();
+            }
+        }
         const fs::path folder = qaros::test::outputFolder() / "tour";
         fs::create_directories(folder);
         shot.save(QString::fromStdString((folder / (name + ".png")).string()));
