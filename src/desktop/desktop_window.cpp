@@ -311,6 +311,7 @@ void DesktopWindow::load()
             fs::create_directories(m_context.installFolder / folder, error);
     m_organiserPanel->setToolboxPictures(common::largeIconPictures());
     m_mediaPanel->setToolboxPictures(common::largeIconPictures());
+    m_documents->setToolboxPictures(common::largeIconPictures());
     if (const auto* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
         if (m_context.screenHeightTwips <= 0)

@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "common/print_preview.h"
 #include "controls/flat_button.h"
+#include "controls/toolbox_bar.h"
 #include "forms/control.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
@@ -22,7 +23,6 @@
 #include <QListWidget>
 #include <QStorageInfo>
 #include <QTextEdit>
-#include <QToolBox>
 
 namespace documents {
 
@@ -202,7 +202,7 @@ void DocumentsPanel::remove()
     const int number = m_selection.number;
     auto& entries = m_groups[static_cast<std::size_t>(groupNumber - 1)].entries;
     entries.erase(entries.begin() + (number - 1));
-    delete static_cast<QListWidget*>(m_tree->widget(groupNumber - 1))->takeItem(number - 1);
+    m_tree->removeItem(groupNumber, number);
     m_selection.key.clear();
     m_selection.caption.clear();
     m_selection.number = 0;
@@ -231,11 +231,7 @@ void DocumentsPanel::removeGroup()
         return;
     deleteFolder(childNamed(m_root, group->name));
     const int number = m_selection.groupNumber;
-    QWidget* page = m_tree->widget(number - 1);
-    m_filling = true;
-    m_tree->removeItem(number - 1);
-    m_filling = false;
-    delete page;
+    m_tree->removeBar(number);
     m_groups.erase(m_groups.begin() + (number - 1));
     clearSelection();
 }

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
+#include "controls/toolbox_bar.h"
 #include "richtext/rich_text_box.h"
 
 #include <QEvent>
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTextEdit>
-#include <QToolBox>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -75,13 +75,9 @@ DocumentsPanel::DocumentsPanel(DocumentsPanelSettings settings, QWidget* parent)
     m_document->setObjectName("Textdoc");
     m_format = new FormatBar(*m_document, m_dialogs, m_settings.fontNames, this);
 
-    m_tree = new QToolBox(this);
-    m_tree->setObjectName("Docmenu");
-    m_tree->setStyleSheet("QToolBox { background: white; color: #303030; font: bold 9pt Arial; }");
-    connect(m_tree, &QToolBox::currentChanged, this, [this](int index) {
-        if (!m_filling && index >= 0)
-            clickGroup(index + 1);
-    });
+    m_tree = makeDocumentToolbox(this, "Docmenu");
+    m_tree->on("BarClick", [this](forms::Event& event) { clickGroup(event.args.at(0).toInt()); });
+    m_tree->on("ItemClick", [this](forms::Event& event) { clickEntry(event.args.at(0).toInt(), event.args.at(1).toInt()); });
 
     m_managementButton = new QToolButton(this);
     m_managementButton->setObjectName("MMenub6");
@@ -236,15 +232,15 @@ void DocumentsPanel::openFavouritesFolder(const fs::path& folder)
     showDecipherEntries(true);
 }
 
+void DocumentsPanel::setToolboxPictures(const controls::PictureSource& pictures)
+{
+    m_tree->setPictures(pictures);
+    m_favourites->tree()->setPictures(pictures);
+}
+
 void DocumentsPanel::resetDocumentEditor()
 {
-    m_filling = true;
-    while (m_tree->count() > 0) {
-        QWidget* page = m_tree->widget(m_tree->count() - 1);
-        m_tree->removeItem(m_tree->count() - 1);
-        delete page;
-    }
-    m_filling = false;
+    m_tree->removeBars();
     m_groups.clear();
     clearSelection();
     if (isVisible())
@@ -268,21 +264,14 @@ void DocumentsPanel::fillTree()
 
 void DocumentsPanel::addGroupWidget(const TreeGroup& group)
 {
-    auto* entries = new QListWidget;
-    entries->setObjectName(QString::fromStdString(group.key));
-    entries->setFrameShape(QFrame::NoFrame);
-    connect(entries, &QListWidget::itemClicked, this,
-        [this, entries](QListWidgetItem* item) { clickEntry(m_tree->indexOf(entries) + 1, entries->row(item) + 1); });
-    m_filling = true;
-    m_tree->addItem(entries, screenName(group.caption));
-    m_filling = false;
+    m_tree->addBar(group.key, forms::fromQString(screenName(group.caption)));
+    // A group's entries list small pictures beside their captions.
+    m_tree->bar(m_tree->barCount())->listStyle = 1;
 }
 
 void DocumentsPanel::addEntryWidget(int group, const TreeEntry& entry)
 {
-    auto* entries = static_cast<QListWidget*>(m_tree->widget(group - 1));
-    auto* item = new QListWidgetItem(screenName(entry.caption), entries);
-    item->setData(Qt::UserRole, QString::fromStdString(entry.key));
+    m_tree->addItem(group, entry.key, forms::fromQString(screenName(entry.caption)), 1);
 }
 
 void DocumentsPanel::clearSelection()

@@ -22,12 +22,13 @@
 class QAction;
 class QListWidget;
 class QMenu;
-class QToolBox;
 class QToolButton;
 
 namespace controls {
 class Cadres;
 class FlatBtn;
+class ToolboxBar;
+struct PictureSource;
 }
 
 namespace richtext {
@@ -91,7 +92,9 @@ public:
     const DocumentSelection& selection() const { return m_selection; }
     const std::vector<TreeGroup>& groups() const { return m_groups; }
     richtext::RichTextBox* document() const { return m_document; }
-    QToolBox* tree() const { return m_tree; }
+    controls::ToolboxBar* tree() const { return m_tree; }
+    // The pictures of the documents and favourites lists, which the desktop's load gives.
+    void setToolboxPictures(const controls::PictureSource& pictures);
     FavouritesPane* favourites() const { return m_favourites; }
     FormatBar* formatBar() const { return m_format; }
     QMenu* managementMenu() const { return m_managementMenu; }
@@ -142,13 +145,12 @@ private:
     QToolButton* m_managementButton = nullptr;
     QMenu* m_managementMenu = nullptr;
     QMenu* m_documentsMenu = nullptr;
-    QToolBox* m_tree = nullptr;
+    controls::ToolboxBar* m_tree = nullptr;
     richtext::RichTextBox* m_document = nullptr;
     FormatBar* m_format = nullptr;
     controls::Cadres* m_editorFrame = nullptr;
     controls::Cadres* m_treeFrame = nullptr;
     FavouritesPane* m_favourites = nullptr;
-    bool m_filling = false;
 };
 
 }

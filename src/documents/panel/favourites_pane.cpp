@@ -6,11 +6,11 @@
 
 #include "base/text.h"
 #include "controls/cadres.h"
+#include "controls/toolbox_bar.h"
 #include "forms/control.h"
 
 #include <QListWidget>
 #include <QMenu>
-#include <QToolBox>
 #include <QToolButton>
 
 #include <optional>
@@ -20,11 +20,6 @@ namespace documents {
 namespace fs = std::filesystem;
 
 namespace {
-
-QListWidget* categoriesOf(QToolBox* tree, int theme)
-{
-    return theme >= 1 && theme <= tree->count() ? static_cast<QListWidget*>(tree->widget(theme - 1)) : nullptr;
-}
 
 }
 
@@ -52,13 +47,9 @@ FavouritesPane::FavouritesPane(fs::path root, PanelDialogs*& dialogs, QWidget* p
     m_treeFrame->setTypeCadre(29);
     m_treeFrame->setMDCad(1);
 
-    m_tree = new QToolBox(this);
-    m_tree->setObjectName("Docfav");
-    m_tree->setStyleSheet("QToolBox { background: white; color: #303030; font: bold 9pt Arial; }");
-    connect(m_tree, &QToolBox::currentChanged, this, [this](int index) {
-        if (!m_filling && index >= 0)
-            clickTheme(index + 1);
-    });
+    m_tree = makeDocumentToolbox(this, "Docfav");
+    m_tree->on("BarClick", [this](forms::Event& event) { clickTheme(event.args.at(0).toInt()); });
+    m_tree->on("ItemClick", [this](forms::Event& event) { clickCategory(event.args.at(0).toInt(), event.args.at(1).toInt()); });
 
     m_folders = new QListWidget(this);
     m_folders->setObjectName("Bbureau3");
@@ -103,45 +94,27 @@ void FavouritesPane::place(const DocumentsPanelLayout& l)
 
 void FavouritesPane::addTheme(const std::string& name)
 {
-    auto* categories = new QListWidget;
-    categories->setObjectName(QString::fromStdString(keyOf(name)));
-    categories->setFrameShape(QFrame::NoFrame);
-    connect(categories, &QListWidget::itemClicked, this, [this, categories](QListWidgetItem* item) {
-        clickCategory(m_tree->indexOf(categories) + 1, categories->row(item) + 1);
-    });
-    m_filling = true;
-    m_tree->addItem(categories, screenName(capitalizeFirst(name)));
-    m_filling = false;
+    m_tree->addBar(keyOf(name), forms::fromQString(screenName(capitalizeFirst(name))));
+    m_tree->bar(m_tree->barCount())->listStyle = 1;
 }
 
 void FavouritesPane::addCategory(int theme, const fs::path& folder)
 {
-    QListWidget* categories = categoriesOf(m_tree, theme);
-    if (!categories)
-        return;
-    auto* item = new QListWidgetItem(screenName(capitalizeFirst(folder.filename().string())), categories);
-    item->setData(Qt::UserRole, QString::fromStdString(folder.string()));
+    m_tree->addItem(theme, folder.string(), forms::fromQString(screenName(capitalizeFirst(folder.filename().string()))), 1);
 }
 
 void FavouritesPane::removeTheme(int index)
 {
-    QListWidget* categories = categoriesOf(m_tree, index);
-    if (!categories)
-        return;
-    m_filling = true;
-    m_tree->removeItem(index - 1);
-    m_filling = false;
-    delete categories;
+    m_tree->removeBar(index);
 }
 
 void FavouritesPane::fillTree()
 {
-    while (m_tree->count() > 0)
-        removeTheme(m_tree->count());
+    m_tree->removeBars();
     for (const std::string& name : listedFolders(m_root))
         addTheme(name);
-    if (m_tree->count() > 0) {
-        m_selection.themeKey = m_tree->widget(0)->objectName().toStdString();
+    if (m_tree->barCount() > 0) {
+        m_selection.themeKey = m_tree->bar(1)->key;
         m_selection.themeIndex = 1;
     }
     const auto themes = listedFolders(m_root);
@@ -154,10 +127,10 @@ void FavouritesPane::fillTree()
 
 void FavouritesPane::clickTheme(int index)
 {
-    QListWidget* categories = categoriesOf(m_tree, index);
-    if (!categories)
+    const auto* theme = m_tree->bar(index);
+    if (!theme)
         return;
-    m_selection.themeKey = categories->objectName().toStdString();
+    m_selection.themeKey = theme->key;
     m_selection.themeIndex = index;
     // A category of another theme is no longer chosen.
     m_selection.categoryKey.clear();
@@ -168,14 +141,13 @@ void FavouritesPane::clickTheme(int index)
 
 void FavouritesPane::clickCategory(int theme, int index)
 {
-    QListWidget* categories = categoriesOf(m_tree, theme);
-    if (!categories || index < 1 || index > categories->count())
+    const auto* item = m_tree->item(theme, index);
+    if (!item)
         return;
-    const QListWidgetItem* item = categories->item(index - 1);
-    m_selection.categoryKey = item->data(Qt::UserRole).toString().toStdString();
-    m_selection.categoryCaption = forms::fromQString(item->text());
+    m_selection.categoryKey = item->key;
+    m_selection.categoryCaption = item->caption;
     m_selection.categoryIndex = index;
-    m_selection.themeKey = categories->objectName().toStdString();
+    m_selection.themeKey = m_tree->bar(theme)->key;
     m_selection.themeIndex = theme;
     listFolders();
 }
@@ -243,7 +215,7 @@ void FavouritesPane::runCommand(const QString& key)
         clearSelection();
         m_folders->clear();
     } else if (key == "suptheme") {
-        if (!themeChosen || !confirmDeletion(forms::fromQString(m_tree->itemText(m_selection.themeIndex - 1))))
+        if (!themeChosen || !confirmDeletion(m_tree->bar(m_selection.themeIndex)->caption))
             return;
         deleteFolder(themeFolder());
         removeTheme(m_selection.themeIndex);
@@ -262,8 +234,7 @@ void FavouritesPane::runCommand(const QString& key)
         if (!categoryChosen || !confirmDeletion(m_selection.categoryCaption))
             return;
         deleteFolder(categoryFolder());
-        if (QListWidget* categories = categoriesOf(m_tree, m_selection.themeIndex))
-            delete categories->takeItem(m_selection.categoryIndex - 1);
+        m_tree->removeItem(m_selection.themeIndex, m_selection.categoryIndex);
         m_selection.categoryKey.clear();
         m_selection.categoryCaption.clear();
         m_selection.categoryIndex = 0;

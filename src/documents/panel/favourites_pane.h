@@ -14,11 +14,11 @@
 
 class QListWidget;
 class QMenu;
-class QToolBox;
 class QToolButton;
 
 namespace controls {
 class Cadres;
+class ToolboxBar;
 }
 
 namespace documents {
@@ -39,7 +39,7 @@ public:
     FavouritesPane(std::filesystem::path root, PanelDialogs*& dialogs, QWidget* parent);
 
     const std::filesystem::path& root() const { return m_root; }
-    QToolBox* tree() const { return m_tree; }
+    controls::ToolboxBar* tree() const { return m_tree; }
     QListWidget* folders() const { return m_folders; }
     QMenu* menu() const { return m_menu; }
     const FavouriteSelection& selection() const { return m_selection; }
@@ -71,11 +71,10 @@ private:
     QToolButton* m_menuButton = nullptr;
     QMenu* m_menu = nullptr;
     QListWidget* m_folders = nullptr;
-    QToolBox* m_tree = nullptr;
+    controls::ToolboxBar* m_tree = nullptr;
     controls::Cadres* m_treeFrame = nullptr;
     controls::Cadres* m_folderFrame = nullptr;
     FavouriteSelection m_selection;
-    bool m_filling = false;
 };
 
 }

@@ -5,6 +5,7 @@
 
 #include "base/file_operations.h"
 #include "base/replacing_file.h"
+#include "controls/toolbox_bar.h"
 #include "richtext/rich_text_box.h"
 #include "support/test_output.h"
 #include "dialog_driver.h"
@@ -17,10 +18,10 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QToolBox>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -174,6 +175,31 @@ TEST_F(Panel, TheStartBarOpensTheLibraryBehindTheFavourites)
     EXPECT_EQ(documentationShown, 1);
 }
 
+TEST_F(Panel, TheDocumentsListIsAToolboxBarOfTheTreeChosenByClicks)
+{
+    panel->runCommand("doc");
+    auto* tree = panel->tree();
+    ASSERT_EQ(tree->barCount(), static_cast<int>(panel->groups().size()));
+    for (int b = 1; b <= tree->barCount(); ++b) {
+        const TreeGroup& group = panel->groups()[static_cast<std::size_t>(b - 1)];
+        EXPECT_EQ(tree->bar(b)->caption, group.caption);
+        ASSERT_EQ(tree->bar(b)->items.size(), group.entries.size());
+        for (std::size_t i = 0; i < group.entries.size(); ++i)
+            EXPECT_EQ(tree->bar(b)->items[i].caption, group.entries[i].caption);
+    }
+    EXPECT_EQ(tree->backColor(), 0xFFFFFFu);
+    EXPECT_EQ(tree->foreColor(), 0x303030u);
+    EXPECT_TRUE(tree->font().bold());
+
+    const int kiv = groupNumber("KIV");
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(kiv).center());
+    EXPECT_EQ(panel->selection().groupNumber, kiv);
+    const int first = entryNumber("KIV", "KIV:PREMIERS PAS");
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(kiv, first).center());
+    EXPECT_EQ(panel->selection().key, "KIV:PREMIERS PAS");
+    EXPECT_EQ(panel->document()->text(), "Bonjour");
+}
+
 TEST_F(Panel, EntriesOpenTheirDocumentAndAMissingOneBlanksTheEditor)
 {
     panel->runCommand("doc");
@@ -239,7 +265,7 @@ TEST_F(Panel, GroupsAreMadeAndRemovedWithTheirFolders)
     panel->runCommand("eftheme");
     EXPECT_FALSE(fs::exists(install / "documentation" / "kiv"));
     EXPECT_EQ(groupNumber("KIV"), 0);
-    EXPECT_EQ(panel->tree()->count(), 2);
+    EXPECT_EQ(panel->tree()->barCount(), 2);
 }
 
 TEST_F(Panel, AFormattedDocumentWithAPictureComesBackEqual)
@@ -358,7 +384,7 @@ TEST_F(Panel, FavouritesAreSortedInThemesAndCategoriesAndOpenAFolder)
     pane.clickTheme(1);
     pane.runCommand("suptheme");
     EXPECT_FALSE(fs::exists(install / "mes documents" / "Jeux"));
-    EXPECT_EQ(pane.tree()->count(), 0);
+    EXPECT_EQ(pane.tree()->barCount(), 0);
 }
 
 TEST_F(Panel, ACompanionDocumentStoredProtectedOpensOnlyWithItsPassword)
