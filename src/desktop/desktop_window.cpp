@@ -301,6 +301,7 @@ void DesktopWindow::load()
     m_sliderSkin = tarvel::CreateInstance<tarvel::_clsRCMSlider>(tarvel::CLSID_clsRCMSlider);
     m_documentKey = m_context.documentKey;
     common::PrintMarginLeft = common::PrintMarginRight = common::PrintMarginTop = common::PrintMarginBottom = 1;
+    common::SetToolbarClassBackground(common::ToolbarBackColor);
     common::Frmimp::instance().setSource(5, [this](std::int16_t, QTextDocument& document, QColor& back) {
         back = Qt::white;
         document.setPlainText(m_editor->text1()->toPlainText());

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,13 @@ TEST(DesktopLoad, CaptionsTipsAndTabOrder)
     auto* menu = new QMenu(&window);
     auto* entry = menu->addAction("!2");
     auto* combo = new QComboBox(&window);
+    auto* toolbar = new QToolBar(&window);
+    QPalette grey = toolbar->palette();
+    grey.setColor(QPalette::Window, Qt::darkGray);
+    toolbar->setPalette(grey);
     window.load();
+    // Every toolbar takes the white background.
+    EXPECT_EQ(toolbar->palette().color(QPalette::Window), QColor(Qt::white));
 
     // The panels' eight frames and the media centre's scan notice take their texts in capitals.
     const std::pair<const char*, const char*> frames[] = { { "Cadres4", "EDITEUR KIV" }, { "Cadres9", "EDITEUR DE TEXTE" },
