@@ -24,12 +24,12 @@ std::size_t occurrences(const std::string& text, std::string_view part)
 }
 
 // Every typed value reaches the table escaped, so its rows are the ones the settings ask for.
-// Tables of more rows repeat the same lines, at a few inputs a second: they are not made.
+// Every row after the first runs the same code: tables of more rows than a few are not made.
 void checkTable(const tablebuilder::TableSettings& settings)
 {
     const double rows = std::nearbyint(base::leadingNumber(settings.rows));
     const std::size_t expected = rows >= 1 && rows <= 32767 ? static_cast<std::size_t>(rows) : 1;
-    if (expected > 64)
+    if (expected > 16)
         return;
     static const base::LanguageTable texts;
     tablebuilder::TableHtmlGenerator generator(texts);

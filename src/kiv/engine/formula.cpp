@@ -4,6 +4,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -30,14 +31,6 @@ bool isOperatorAt(const std::string& s, std::size_t i)
     const bool exponentSign = (c == '+' || c == '-') && i >= 2 && (s[i - 1] == 'E' || s[i - 1] == 'D')
         && (isDigit(s[i - 2]) || s[i - 2] == '.');
     return !exponentSign;
-}
-
-std::size_t findOperator(const std::string& s, char op, std::size_t from)
-{
-    for (std::size_t i = s.find(op, from); i != npos; i = s.find(op, i + 1))
-        if (isOperatorAt(s, i))
-            return i;
-    return npos;
 }
 
 // A name stands on its own: no name character touches it on either side.
@@ -67,22 +60,13 @@ std::string replaceName(const std::string& s, const std::string& name, const std
 std::size_t matchingBracket(const std::string& s, std::size_t open)
 {
     int depth = 0;
-    std::size_t at = open;
-    for (;;) {
-        const std::size_t nextOpen = s.find('[', at + 1);
-        const std::size_t nextClose = s.find(']', at + 1);
-        if (nextOpen != npos && (nextClose == npos || nextOpen < nextClose)) {
+    for (std::size_t at = open + 1; at < s.size(); ++at) {
+        if (s[at] == '[')
             ++depth;
-            at = nextOpen;
-            continue;
-        }
-        if (nextClose == npos)
-            return npos;
-        --depth;
-        at = nextClose;
-        if (depth == -1)
+        else if (s[at] == ']' && depth-- == 0)
             return at;
     }
+    return npos;
 }
 
 std::optional<std::string> finite(double value, bool trimmed = true)
@@ -136,36 +120,34 @@ std::size_t operatorBefore(const std::string& s, std::size_t p)
     return npos;
 }
 
-std::string leftOperand(const std::string& s, std::size_t p, std::size_t& start)
+// End of the right operand of the operator at p: the next operator, where a
+// sign right after p (blanks between) belongs to the operand.
+std::size_t rightOperandEnd(const std::string& s, std::size_t p)
 {
-    start = operatorBefore(s, p);
-    const std::size_t from = start == npos ? 0 : start + 1;
-    return s.substr(from, p - from);
-}
-
-std::string rightOperand(std::string& s, std::size_t p, std::size_t& end)
-{
-    s = trimSpaces(s);
-    end = s.size();
-    for (char op : FormulaOperators) {
-        std::size_t o = findOperator(s, op, p + 1);
-        if (o == npos || o >= end)
+    bool signTaken = false;
+    for (std::size_t i = p + 1; i < s.size(); ++i) {
+        if (!isOperatorAt(s, i))
             continue;
-        if ((op == '+' || op == '-') && trimSpaces(std::string_view(s).substr(p + 1, o - p - 1)).empty()) {
-            o = findOperator(s, op, o + 1);
-            if (o != npos && o < end)
-                end = o;
+        const bool sign = s[i] == '+' || s[i] == '-';
+        if (!signTaken && sign && s.find_first_not_of(' ', p + 1) == i) {
+            signTaken = true;
             continue;
         }
-        end = o;
+        return i;
     }
-    return trimSpaces(std::string_view(s).substr(p + 1, end - p - 1));
+    return s.size();
 }
 
-bool leftOperandEmpty(const std::string& s, std::size_t p)
+// The left operand of an operator about to follow text: its tail after the last operator.
+std::size_t leftOperandStart(const std::string& text)
 {
-    std::size_t start;
-    return trimSpaces(leftOperand(s, p, start)).empty();
+    const std::size_t before = operatorBefore(text, text.size());
+    return before == npos ? 0 : before + 1;
+}
+
+bool leftOperandEmpty(const std::string& text)
+{
+    return text.find_first_not_of(' ', leftOperandStart(text)) == npos;
 }
 
 std::optional<std::string> compute(char op, double left, double right)
@@ -197,20 +179,113 @@ std::optional<std::string> compute(char op, double left, double right)
     }
 }
 
-// Replaces the operator at p and its operands by their result.
-bool reduceAt(std::string& s, std::size_t p)
+// Replaces the left operand at the end of text by the result of op with right.
+bool reduceInto(std::string& text, char op, const std::string& right)
 {
-    std::size_t start, end;
-    const std::string left = leftOperand(s, p, start);
-    const char op = s[p];
-    const std::string right = rightOperand(s, p, end);
-    if (trimSpaces(left).empty() || right.empty())
+    const std::size_t start = leftOperandStart(text);
+    const std::string_view left = std::string_view(text).substr(start);
+    if (left.find_first_not_of(' ') == npos || right.empty())
         return false;
     const auto result = compute(op, leadingNumber(left), leadingNumber(right));
     if (!result)
         return false;
-    const std::size_t keep = start == npos ? 0 : start + 1;
-    s = s.substr(0, keep) + trimSpaces(*result) + s.substr(end);
+    text.resize(start);
+    text += trimSpaces(*result);
+    return true;
+}
+
+// The first operator of ops at or after from; for the signs, one that is not
+// the sign of an exponent nor a "-" in the first place.
+std::size_t nextOperator(const std::string& s, std::string_view ops, std::size_t from)
+{
+    for (std::size_t p = s.find_first_of(ops, from); p != npos; p = s.find_first_of(ops, p + 1))
+        if (isOperatorAt(s, p) && !(p == 0 && s[p] == '-'))
+            return p;
+    return npos;
+}
+
+// Reduces the operators of ops from left to right, each with its operands, in
+// one pass: what precedes an operator is final text, a result being the left
+// operand of the operator after it. A sign whose left operand is empty stays
+// as the sign of what follows it. False when an operand is missing or a step fails.
+bool reduceStage(std::string& s, std::string_view ops)
+{
+    const bool signs = ops == "+-";
+    std::string out;
+    std::size_t cursor = 0;
+    std::size_t p = nextOperator(s, ops, 0);
+    if (p == npos)
+        return true;
+    for (; p != npos; p = nextOperator(s, ops, cursor)) {
+        out.append(s, cursor, p - cursor);
+        if (signs && leftOperandEmpty(out)) {
+            out += s[p];
+            cursor = p + 1;
+            continue;
+        }
+        const std::size_t end = rightOperandEnd(s, p);
+        if (!reduceInto(out, s[p], trimSpaces(std::string_view(s).substr(p + 1, end - p - 1))))
+            return false;
+        cursor = end;
+    }
+    out.append(s, cursor);
+    s.swap(out);
+    return true;
+}
+
+std::optional<std::string> evalText(std::string s, double angleFactor, int nesting);
+
+// Replaces each call of one function by its result, from left to right; the
+// text loses its outer blanks when a call was replaced. False when a call fails.
+bool replaceCalls(std::string& s, std::size_t function, double angleFactor, int nesting)
+{
+    const std::string_view name = FunctionNames[function];
+    std::string out;
+    std::size_t cursor = 0;
+    for (std::size_t p = s.find(name); p != npos; p = s.find(name, cursor)) {
+        std::size_t open = p + name.size();
+        while (open < s.size() && s[open] == ' ')
+            ++open;
+        if (open >= s.size() || s[open] != '[')
+            return false;
+        const std::size_t close = matchingBracket(s, open);
+        if (close == npos)
+            return false;
+        const auto argument = evalText(s.substr(open + 1, close - open - 1), angleFactor, nesting + 1);
+        const auto result = applyFunction(static_cast<int>(function), leadingNumber(argument.value_or("")), angleFactor);
+        if (!result)
+            return false;
+        out.append(s, cursor, p - cursor);
+        out += *result;
+        cursor = close + 1;
+    }
+    if (cursor != 0) {
+        out.append(s, cursor);
+        s = trimSpaces(out);
+    }
+    return true;
+}
+
+// Replaces each bracket group by its value (nothing when it fails), from left
+// to right; the text loses its outer blanks when a group was replaced. False
+// when a group is not closed.
+bool replaceGroups(std::string& s, double angleFactor, int nesting)
+{
+    std::string out;
+    std::size_t cursor = 0;
+    for (std::size_t open = s.find('['); open != npos; open = s.find('[', cursor)) {
+        const std::size_t close = matchingBracket(s, open);
+        if (close == npos)
+            return false;
+        const auto inner = evalText(s.substr(open + 1, close - open - 1), angleFactor, nesting + 1);
+        out.append(s, cursor, open - cursor);
+        out += inner.value_or("");
+        cursor = close + 1;
+    }
+    if (cursor != 0) {
+        out.append(s, cursor);
+        s = trimSpaces(out);
+    }
     return true;
 }
 
@@ -220,75 +295,60 @@ std::optional<std::string> evalText(std::string s, double angleFactor, int nesti
         return std::nullopt;
     if (!s.empty() && (s[0] == '+' || s[0] == '='))
         s.erase(0, 1);
-
-    for (std::size_t f = 0; f < FunctionNames.size(); ++f) {
-        const std::string_view name = FunctionNames[f];
-        for (std::size_t p = s.find(name); p != npos; p = s.find(name)) {
-            std::size_t open = p + name.size();
-            while (open < s.size() && s[open] == ' ')
-                ++open;
-            if (open >= s.size() || s[open] != '[')
-                return std::nullopt;
-            const std::size_t close = matchingBracket(s, open);
-            if (close == npos)
-                return std::nullopt;
-            const auto argument = evalText(s.substr(open + 1, close - open - 1), angleFactor, nesting + 1);
-            const auto result = applyFunction(static_cast<int>(f), leadingNumber(argument.value_or("")), angleFactor);
-            if (!result)
-                return std::nullopt;
-            s = trimSpaces(s.substr(0, p) + *result + s.substr(close + 1));
-        }
-    }
-
-    for (std::size_t open = s.find('['); open != npos; open = s.find('[')) {
-        const std::size_t close = matchingBracket(s, open);
-        if (close == npos)
+    for (std::size_t f = 0; f < FunctionNames.size(); ++f)
+        if (!replaceCalls(s, f, angleFactor, nesting))
             return std::nullopt;
-        const auto inner = evalText(s.substr(open + 1, close - open - 1), angleFactor, nesting + 1);
-        s = trimSpaces(s.substr(0, open) + inner.value_or("") + s.substr(close + 1));
-    }
+    if (!replaceGroups(s, angleFactor, nesting))
+        return std::nullopt;
     return EvalOperators(s);
 }
 
 } // namespace
 
+// Each pass gives what replacing its first pair until none is left gives.
 void FoldSignPairs(std::string& text)
 {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> pairs { {
-        { "--", "+" }, { "++", "+" }, { "-+", "-" }, { "+-", "-" },
-    } };
-    for (const auto& [pair, single] : pairs)
-        for (std::size_t at = text.find(pair); at != npos; at = text.find(pair))
-            text.replace(at, 2, single);
+    const auto sign = [](char c) { return c == '+' || c == '-'; };
+    if (std::adjacent_find(text.begin(), text.end(), [&](char a, char b) { return sign(a) && sign(b); }) == text.end())
+        return;
+    std::string out;
+    out.reserve(text.size());
+    // "--" to "+", pairs taken from the left.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '-' && i + 1 < text.size() && text[i + 1] == '-') {
+            out += '+';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    text.swap(out);
+    // "++" to "+" and "-+" to "-": a "+" after a "+" or a "-" goes.
+    for (const char wanted : { '+', '-' }) {
+        out.clear();
+        for (const char c : text)
+            if (!(c == '+' && !out.empty() && out.back() == wanted))
+                out += c;
+        text.swap(out);
+    }
+    // "+-" to "-": the "+" before a "-" goes.
+    out.clear();
+    for (const char c : text) {
+        while (c == '-' && !out.empty() && out.back() == '+')
+            out.pop_back();
+        out += c;
+    }
+    text.swap(out);
 }
 
 std::optional<std::string> EvalOperators(std::string_view formula)
 {
     std::string s = trimSpaces(formula);
-    static constexpr std::array<std::string_view, 7> stages { "^", "#", "&", "!", "\xA7", "*/", "\\" };
+    static constexpr std::array<std::string_view, 8> stages { "^", "#", "&", "!", "\xA7", "*/", "\\", "+-" };
     for (const std::string_view stage : stages) {
         FoldSignPairs(s);
-        for (std::size_t p = s.find_first_of(stage); p != npos; p = s.find_first_of(stage))
-            if (!reduceAt(s, p))
-                return std::nullopt;
-    }
-    FoldSignPairs(s);
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t plus = findOperator(s, '+', from);
-        std::size_t minus = findOperator(s, '-', from);
-        if (minus == 0)
-            minus = findOperator(s, '-', 1);
-        const std::size_t p = std::min(plus, minus);
-        if (p == npos)
-            break;
-        if (leftOperandEmpty(s, p)) {
-            from = p + 1;
-            continue;
-        }
-        if (!reduceAt(s, p))
+        if (!reduceStage(s, stage))
             return std::nullopt;
-        from = 0;
     }
     FoldSignPairs(s);
     return trimSpaces(s);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 using namespace kiv;
@@ -122,6 +123,47 @@ TEST(Formula, FoldSignPairs)
 {
     for (const auto& [in, out] : { std::pair { "1--2", "1+2" }, std::pair { "1+-2", "1-2" }, std::pair { "1-+-2", "1--2" },
              std::pair { "1++-2", "1-2" } }) {
+        std::string s = in;
+        FoldSignPairs(s);
+        EXPECT_EQ(s, out) << in;
+    }
+}
+
+// A program can build a formula of millions of characters: it must not hold
+// the run for minutes (each step once rebuilt the whole text).
+TEST(Formula, ALongFormulaTakesTimeInProportionToItsLength)
+{
+    struct Case {
+        std::string piece;
+        std::string last;
+        double expected;
+    };
+    const int count = 50000;
+    const Case cases[] = {
+        { "1+", "1", count + 1.0 },
+        { "2-", "1", 2.0 - 2.0 * (count - 1) - 1 },
+        { "1*", "7", 7 },
+        { "1^", "5", 1 },
+        { "[1]+ABS[-1]*", "1", count + 1.0 },
+        { "---", "3", 3 },
+    };
+    for (const auto& c : cases) {
+        std::string formula;
+        formula.reserve(c.piece.size() * count + c.last.size());
+        for (int i = 0; i < count; ++i)
+            formula += c.piece;
+        formula += c.last;
+        Machine m;
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(m.engine.EvalFormula(formula, 0), c.expected) << c.piece;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << c.piece;
+    }
+}
+
+TEST(Formula, ManyPairsFoldAsThePairsOneByOne)
+{
+    for (const auto& [in, out] : { std::pair { "-----1", "-1" }, std::pair { "1++++2", "1+2" }, std::pair { "1-+++2", "1-2" },
+             std::pair { "1+++-2", "1-2" }, std::pair { "1+-+-2", "1--2" } }) {
         std::string s = in;
         FoldSignPairs(s);
         EXPECT_EQ(s, out) << in;
