@@ -1,5 +1,6 @@
 #include "launcher/stored_program_launch.h"
 
+#include "common/window_shape.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 #include "kiv/compiler/keyword_tokens.h"
@@ -50,6 +51,8 @@ LaunchOutcome launchStoredProgram(const LaunchContext& context, const LaunchRequ
         context.runner->runModal(run);
     else if (request.windowLoaded)
         request.windowLoaded();
+    // The run may have recoloured the toolbars; they take the desktop's background back.
+    common::SetToolbarClassBackground(common::ToolbarBackColor);
     if (context.restrictedMode)
         *context.restrictedMode = savedRestriction;
     engine.setCompiledProcedureCount(savedCount);

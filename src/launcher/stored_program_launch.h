@@ -2,8 +2,9 @@
 
 // Runs a stored program file from a tool (the file manager's add-on menu, the
 // gadget window): compiles every block into the engine afresh, runs it in the
-// run window modally, then puts back the desktop folder, the procedure count
-// and RestrictedMode as it found them, and resets the engine and the editor.
+// run window modally, then puts back the toolbars' background, the desktop
+// folder, the procedure count and RestrictedMode as it found them, and resets
+// the engine and the editor.
 
 #include <cstdint>
 #include <filesystem>

@@ -8,6 +8,7 @@
 #include "base/trash.h"
 #include "base/web_config.h"
 #include "common/user_messages.h"
+#include "common/window_shape.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "documents/panel/documents_panel.h"
@@ -35,6 +36,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTcpServer>
+#include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -204,12 +206,15 @@ TEST(DesktopWindow, StoredProgramRunsFromAPanelMenu)
     f.desktopFolder = "projet3";
     f.window->editorPanel().razlpa1();
     f.kivEngine.RestrictedMode = 1;
+    const QToolBar toolbar;
     bool heldDuringRun = false;
     f.runner.during = [&](const editor::RunRequest& request) {
         heldDuringRun = f.engine.holdsProgram() && f.engine.lastProcedureKey() == 10 && f.desktopFolder == "projets"
             && request.restrictedMode == 0 && !f.window->busyAnimation()->isHidden();
         // The run window clears RestrictedMode for a desktop program; the launch puts it back.
         f.kivEngine.RestrictedMode = 0;
+        // The program recolours the toolbars; the launch gives them the desktop's white back.
+        common::SetToolbarClassBackground(0x3020F0);
         // A second click while the first launch runs is ignored.
         f.window->bankPanel(1).programEntry(1)->trigger();
     };
@@ -228,6 +233,7 @@ TEST(DesktopWindow, StoredProgramRunsFromAPanelMenu)
     EXPECT_EQ(f.window->editorPanel().combo1()->count(), 0);
     EXPECT_EQ(f.desktopFolder, "projet3");
     EXPECT_EQ(f.kivEngine.RestrictedMode, 1);
+    EXPECT_EQ(toolbar.palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(f.window->busyAnimation()->isHidden());
     EXPECT_FALSE(f.window->bankLaunchBusy());
     EXPECT_TRUE(f.dialogs.messages.empty());

@@ -1,6 +1,7 @@
 #include "launcher/stored_program_launch.h"
 
 #include "base/keyword_table.h"
+#include "common/window_shape.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 #include "kiv/compiler/program_file.h"
@@ -8,6 +9,8 @@
 #include "support/test_output.h"
 
 #include <fstream>
+
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,7 @@ struct RecordingRunner : editor::ProgramRunner {
         folderDuringRun = *desktopFolder;
         programInstalled = engine->holdsProgram();
         *restrictedMode = 0; // as the run window does
+        common::SetToolbarClassBackground(0x3020F0); // as a program's toolbar colour does
         if (r.windowLoaded)
             r.windowLoaded();
         return 0;
@@ -70,6 +74,7 @@ struct Launch {
 TEST(StoredProgramLaunch, CompilesRunsAndPutsTheSharedStateBack)
 {
     Launch l("launch_runs");
+    QToolBar toolbar;
     bool loaded = false;
     bool started = false;
     LaunchRequest request { l.program("outil.bin", { "n=1\r\n", "m=2\r\n" }), "projets", 113, [&] { started = true; }, [&] { loaded = true; } };
@@ -84,6 +89,7 @@ TEST(StoredProgramLaunch, CompilesRunsAndPutsTheSharedStateBack)
     EXPECT_EQ(l.desktopFolder, "projet3");
     EXPECT_EQ(l.kivEngine.RestrictedMode, 1);
     EXPECT_EQ(l.resets, 1);
+    EXPECT_EQ(toolbar.palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 TEST(StoredProgramLaunch, AMissingFileAForeignFileOrABadBlockRunsNothing)
