@@ -133,7 +133,7 @@ QImage builtWallpaper()
 
 }
 
-BankPanel::BankPanel(int bank, const std::string& title, QWidget* parent)
+BankPanel::BankPanel(int bank, QWidget* parent)
     : QWidget(parent)
     , m_bank(bank)
 {
@@ -141,18 +141,15 @@ BankPanel::BankPanel(int bank, const std::string& title, QWidget* parent)
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFA));
     setPalette(back);
-    auto* caption = new QLabel(forms::toQString(base::upperCase(title)), this);
-    QFont font("Arial");
-    font.setPointSizeF(12);
-    font.setBold(true);
-    caption->setFont(font);
-    caption->move(120, 18);
     m_menuButton = new QToolButton(this);
     m_menuButton->setText(QStringLiteral("Menu    "));
     m_menuButton->setToolTip(forms::toQString(languageText(212)));
     m_menuButton->setProperty("toolTipText", 212);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
-    m_menuButton->setGeometry(12, 12, 92, 24);
+    // The organiser's menu lies over the top of its middle frame, the others at the top left.
+    const int menuLeft = bank == 2 ? 4520 : 200;
+    m_menuButton->setGeometry(menuLeft / forms::twipsPerPixel, 200 / forms::twipsPerPixel, 1380 / forms::twipsPerPixel,
+        330 / forms::twipsPerPixel);
     m_menu = new QMenu(m_menuButton);
     auto* close = m_menu->addAction(forms::toQString(languageText(2)));
     close->setObjectName("fermer");
@@ -176,6 +173,12 @@ BankPanel::BankPanel(int bank, const std::string& title, QWidget* parent)
     m_closeButton->setCaption("X");
     m_closeButton->on("Click", [this](forms::Event&) { emit closeChosen(); });
     hide();
+}
+
+void BankPanel::raiseControls()
+{
+    m_menuButton->raise();
+    m_closeButton->raise();
 }
 
 DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engine, editor::EditorDialogs& dialogs, QWidget* parent)
@@ -226,9 +229,8 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_sideBar = new SideBar(m_context.installFolder, *m_context.currentDesktopFolder, *m_editor, this);
     connect(m_sideBar, &SideBar::wallpaperChosen, this, [this] { showNextWallpaper(); });
     connect(m_editor, &editor::ProgramEditorPanel::sideBarThemesWanted, m_sideBar, &SideBar::collectThemes);
-    const int titles[3] = { 7, 321, 354 };
     for (int bank = 0; bank < 3; ++bank) {
-        auto* panel = new BankPanel(bank, languageText(titles[bank]), this);
+        auto* panel = new BankPanel(bank, this);
         connect(panel, &BankPanel::closeChosen, this, [this, bank] { closePanelButton(bank == 2 ? 1 : bank == 1 ? 0 : 3); });
         connect(panel, &BankPanel::programChosen, this,
             [this, bank](int n) { runBankMenuProgram(bank, bankMenuPlaces(bank).firstProgram + n - 1); });
@@ -259,7 +261,8 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_documents = new documents::DocumentsPanel(std::move(documentsSettings), m_bankPanels[1]);
     m_documents->attachMenu(m_bankPanels[1]->menu());
     connect(m_bankPanels[1], &BankPanel::closeChosen, m_documents, [this] { m_documents->runCommand("fermer"); });
-    m_bankPanels[1]->menuButton()->raise();
+    for (auto* panel : m_bankPanels)
+        panel->raiseControls();
 }
 
 void DesktopWindow::openDocumentation()
@@ -414,7 +417,7 @@ void DesktopWindow::layOut()
         place(panel->closeButton(), l.editor.closeButton);
     }
     for (QWidget* content : { static_cast<QWidget*>(m_mediaPanel), static_cast<QWidget*>(m_organiserPanel) })
-        content->setGeometry(0, 44, pixels(l.panel).width(), std::max(0, pixels(l.panel).height() - 44));
+        content->setGeometry(QRect(QPoint(), pixels(l.panel).size()));
 
     const auto& e = l.editor;
     auto& p = *m_editor;

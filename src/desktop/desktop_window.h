@@ -89,7 +89,7 @@ class SideBar;
 class BankPanel : public QWidget {
     Q_OBJECT
 public:
-    BankPanel(int bank, const std::string& title, QWidget* parent);
+    BankPanel(int bank, QWidget* parent);
 
     int bank() const { return m_bank; }
     QToolButton* menuButton() const { return m_menuButton; }
@@ -98,6 +98,8 @@ public:
     // Program entry 1 to 30.
     QAction* programEntry(int n) const { return m_programs[n - 1]; }
     QAction* programSeparator() const { return m_separator; }
+    // The menu and the close button stay in front of the panel's content.
+    void raiseControls();
 
 signals:
     void closeChosen();

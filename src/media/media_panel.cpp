@@ -272,18 +272,15 @@ void MediaPanel::resizeEvent(QResizeEvent* event)
 
 void MediaPanel::place(QWidget* widget, int left, int top, int width, int height) const
 {
-    const QWidget* parent = widget->parentWidget();
-    const bool onPanel = parent == this || parent == m_videoPane || parent == m_picturePane;
-    const int offset = onPanel ? MenuTwips : 0;
-    widget->setGeometry(left / TwipsPerPixel, (top - offset) / TwipsPerPixel, std::max(0, width / TwipsPerPixel),
+    widget->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, std::max(0, width / TwipsPerPixel),
         std::max(0, height / TwipsPerPixel));
 }
 
 void MediaPanel::layOutPanes()
 {
-    // The music pane, in twips of the whole desktop panel (whose top strip holds the panel's menu).
+    // The music pane, in twips of the panel.
     const int w22 = std::max(width(), 900) * TwipsPerPixel;
-    const int h22 = std::max(height(), 560) * TwipsPerPixel + MenuTwips;
+    const int h22 = std::max(height(), 560) * TwipsPerPixel;
     const int k = w22 - 70;
     int left = k / 2;
     int right = left;
@@ -361,7 +358,7 @@ void MediaPanel::layOutPanes()
 
     // The video pane covers the panel: the player's frame on the left, the list on the right.
     for (auto* p : { m_videoPane, m_picturePane })
-        place(p, 0, MenuTwips, w22, h22 - MenuTwips);
+        place(p, 0, 0, w22, h22);
     const int column = w22 - 4500;
     place(m_cadres37, 75, 60, column - 60, h22 - 120);
     m_cadres37->lower();

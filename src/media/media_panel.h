@@ -57,8 +57,6 @@ struct MediaContext {
 
 inline constexpr int CommandCount = 42;
 inline constexpr int TwipsPerPixel = 15;
-// The height of the desktop panel's menu strip above the media panel, in twips.
-inline constexpr int MenuTwips = 660;
 // The large icons of the items of the picture, video and playlist lists.
 inline constexpr int PictureItemIcon = 8;
 inline constexpr int VideoItemIcon = 24;

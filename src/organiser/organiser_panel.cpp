@@ -127,9 +127,9 @@ void OrganiserPanel::resizeEvent(QResizeEvent* event)
 
 void OrganiserPanel::layOut()
 {
-    // Twips of the whole desktop panel, whose top this panel leaves to the panel's menu.
+    // Twips of the panel.
     const int w = std::max(width(), 900) * TwipsPerPixel;
-    const int h = std::max(height(), 560) * TwipsPerPixel + MenuTwips;
+    const int h = std::max(height(), 560) * TwipsPerPixel;
     const int b = roundHalfEven((w - 10330) / 3.0);
     const int r = roundHalfEven((h - 1700) / 2.0);
     const int y = r + 920;
@@ -157,7 +157,7 @@ void OrganiserPanel::layOut()
 
 void OrganiserPanel::place(QWidget* widget, int left, int top, int width, int height) const
 {
-    widget->setGeometry(left / TwipsPerPixel, (top - MenuTwips) / TwipsPerPixel, std::max(0, width / TwipsPerPixel),
+    widget->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, std::max(0, width / TwipsPerPixel),
         std::max(0, height / TwipsPerPixel));
 }
 

@@ -38,8 +38,6 @@ struct OrganiserContext {
 };
 
 inline constexpr int TwipsPerPixel = 15;
-// The height of the desktop panel's menu strip above the organiser, in twips.
-inline constexpr int MenuTwips = 660;
 // The large icons of the archive pane's items: archives, desktops and programs.
 inline constexpr int ArchiveItemIcon = 3;
 inline constexpr int DesktopItemIcon = 29;

@@ -503,6 +503,53 @@ TEST(DesktopWindow, ALanguageChangeRetranslatesThePanelMenus)
         common::LanguageTexts().setText(changed[i].first, before[i]);
 }
 
+TEST(DesktopWindow, TheMediaAndOrganiserMenusLieOverTheTopOfTheirFrames)
+{
+    DesktopFixture f("desktop-panel-menus");
+    const std::string before = common::LanguageTexts().text(212);
+    f.window->setTools({ {}, [] {
+                            common::LanguageTexts().setText(212, "Edit");
+                            return 1;
+                        } });
+    struct PanelCase {
+        int icon;
+        int bank;
+        QWidget* content;
+        const char* frame;
+        QPoint framePlace;
+        QRect menu;
+    };
+    const PanelCase cases[] = {
+        { 8, 0, &f.window->mediaPanel(), "Cadres35", QPoint(75 / 15, 60 / 15), QRect(200 / 15, 200 / 15, 1380 / 15, 330 / 15) },
+        { 9, 2, &f.window->organiserPanel(), "Cadres17", QPoint(4390 / 15, 60 / 15), QRect(4520 / 15, 200 / 15, 1380 / 15, 330 / 15) },
+    };
+    for (const auto& c : cases) {
+        f.window->clickStartBarIcon(c.icon);
+        desktop::BankPanel& panel = f.window->bankPanel(c.bank);
+        ASSERT_FALSE(panel.isHidden()) << c.frame;
+        // The content fills the panel; its frame's title tab starts 60 twips from the panel's top.
+        EXPECT_EQ(c.content->geometry(), panel.rect()) << c.frame;
+        const auto* frame = panel.findChild<controls::Cadres*>(c.frame);
+        ASSERT_NE(frame, nullptr) << c.frame;
+        EXPECT_EQ(frame->mapTo(&panel, QPoint()), c.framePlace) << c.frame;
+        // The menu and the close button stand in front of the content.
+        EXPECT_EQ(panel.menuButton()->geometry(), c.menu) << c.frame;
+        EXPECT_EQ(panel.childAt(c.menu.center()), panel.menuButton()) << c.frame;
+        const QRect close = panel.closeButton()->geometry();
+        EXPECT_EQ(close.left(), (28800 - 400) / 15) << c.frame;
+        QWidget* atClose = panel.childAt(close.center());
+        EXPECT_TRUE(atClose == panel.closeButton() || panel.closeButton()->isAncestorOf(atClose)) << c.frame;
+        // The panel has no title of its own besides its frames' captions.
+        EXPECT_TRUE(panel.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).isEmpty()) << c.frame;
+    }
+    // The menus' tool tip follows a language change.
+    f.window->clickStartBarIcon(13);
+    for (const auto& c : cases)
+        EXPECT_EQ(f.window->bankPanel(c.bank).menuButton()->toolTip(), "Edit") << c.frame;
+    common::LanguageTexts().setText(212, before);
+    f.save("desktop-organiser.png");
+}
+
 
 TEST(DesktopWindow, ClosingTheOrganiserFollowsTheDesktopFolderAndRefreshesTheIcons)
 {
