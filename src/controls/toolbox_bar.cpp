@@ -159,9 +159,9 @@ void ToolboxBar::paintEvent(QPaintEvent*)
     const QColor text = gfx::toQColor(gfx::resolveColor(foreColor()));
     for (int b = 1; b <= barCount(); ++b) {
         const ToolboxBarEntry& entry = m_bars[std::size_t(b - 1)];
+        // A bar's heading is framed in the control's own colours and font.
         const QRect caption = areaOf(b);
-        painter.fillRect(caption, palette().button());
-        painter.setPen(palette().buttonText().color());
+        painter.setPen(text);
         painter.drawRect(caption.adjusted(0, 0, -1, -1));
         painter.drawText(caption, Qt::AlignCenter, forms::toQString(entry.caption));
         if (b != m_selected)

@@ -1,5 +1,6 @@
 #include "controls/toolbox_bar.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,43 @@ TEST(ToolboxBar, ClicksSelectAndAnyChangeDropsTheSelectedItem)
     EXPECT_EQ(list.selectedBar(), 0);
     list.addBar("c", "C");
     EXPECT_EQ(list.selectedBar(), 1) << "the first bar added opens";
+}
+
+TEST(ToolboxBar, BarHeadingsTakeTheControlsColours)
+{
+    // Dark grey on white as the desktop's lists, and a colour of its own; the button colour plays no part.
+    const std::uint32_t backs[] = { 0xFFFFFF, 0x80FFC0 };
+    for (const std::uint32_t back : backs) {
+        ToolboxBar list;
+        QPalette loud = list.palette();
+        loud.setColor(QPalette::Button, Qt::red);
+        loud.setColor(QPalette::ButtonText, Qt::blue);
+        list.setPalette(loud);
+        list.setBackColor(back);
+        list.setForeColor(0x303030);
+        list.resize(150, 200);
+        list.addBar("a", "A");
+        list.addBar("b", "B");
+        const QImage shot = list.grab().toImage();
+        const QColor backColour(back & 0xFF, (back >> 8) & 0xFF, back >> 16);
+        for (int b = 1; b <= 2; ++b) {
+            const QRect heading = list.areaOf(b);
+            EXPECT_EQ(shot.pixelColor(heading.left() + 4, heading.center().y()), backColour) << b;
+            EXPECT_EQ(shot.pixelColor(heading.center().x(), heading.bottom()), QColor(0x30, 0x30, 0x30)) << b;
+            // The caption is drawn in the text colour.
+            bool dark = false;
+            for (int x = heading.center().x() - 6; x <= heading.center().x() + 6; ++x)
+                for (int y = heading.top() + 2; y < heading.bottom(); ++y)
+                    dark = dark || qGray(shot.pixel(x, y)) < 128;
+            EXPECT_TRUE(dark) << b;
+            for (int x = heading.left(); x <= heading.right(); ++x)
+                for (int y = heading.top(); y <= heading.bottom(); ++y) {
+                    const QColor c = shot.pixelColor(x, y);
+                    ASSERT_FALSE(c.red() > 200 && c.green() < 60 && c.blue() < 60) << x << "," << y;
+                    ASSERT_FALSE(c.blue() > 200 && c.red() < 60 && c.green() < 60) << x << "," << y;
+                }
+        }
+    }
 }
 
 }
