@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "base/windows1252.h"
 #include "common/user_messages.h"
+#include "common/window_shape.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "editor/display_names.h"
@@ -693,6 +694,7 @@ void ProgramEditorPanel::testRunProgram()
         request.windowLoaded = [this] { m_busyAnimation(false); };
     }
     const int error = m_runner ? m_runner->runModal(request) : -1;
+    common::SetToolbarClassBackground(common::ToolbarBackColor);
     if (m_busyAnimation)
         m_busyAnimation(false);
     m_engine.setLastProcedureKey(lastKey);

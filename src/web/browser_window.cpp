@@ -11,6 +11,7 @@
 #include "common/browser_caches.h"
 #include "common/internet_session.h"
 #include "common/user_messages.h"
+#include "common/window_shape.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "editor/display_names.h"
@@ -721,6 +722,7 @@ void BrowserWindow::runBrowserExtension(const std::string& fileName)
     request.windowLoaded = [this] { showBusy(false); };
     if (m_context.runner)
         m_context.runner->runModal(request);
+    common::SetToolbarClassBackground(common::ToolbarBackColor);
     showBusy(false);
     engine.setCompiledProcedureCount(count);
     if (m_context.currentDesktopFolder)

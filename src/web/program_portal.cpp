@@ -1,6 +1,7 @@
 #include "web/program_portal.h"
 
 #include "base/text.h"
+#include "common/window_shape.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 #include "kiv/compiler/keyword_tokens.h"
@@ -114,6 +115,7 @@ PortalRun runPortalProgram(const PortalServices& services, std::string_view page
         run.runError = services.runner->runModal(request);
         run.ran = true;
     }
+    common::SetToolbarClassBackground(common::ToolbarBackColor);
     services.showBusy(false);
     if (run.runError != 0) {
         services.showText(ProgramErrorText);

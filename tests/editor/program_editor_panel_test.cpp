@@ -2,12 +2,14 @@
 
 #include "base/compression.h"
 #include "base/replacing_file.h"
+#include "common/window_shape.h"
 #include "kiv/compiler/program_file.h"
 #include "support/expansion_bomb.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QToolBar>
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -92,8 +94,12 @@ TEST(ProgramEditor, TypedProgramIsStoredReopenedAndRun)
     EXPECT_EQ(items(f.panel->combo3()), std::vector<std::string> { "Retour" });
 
     f.runner.error = 0;
+    const QToolBar toolbar;
+    common::SetToolbarClassBackground(0x3020F0);
     f.panel->testRunProgram();
     ASSERT_EQ(f.runner.runs.size(), 1u);
+    // After the run the toolbars take the desktop's white background back.
+    EXPECT_EQ(toolbar.palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(f.runner.runs[0].programPath, file);
     EXPECT_EQ(f.runner.runs[0].originCode, 114);
     EXPECT_EQ(f.engine.lastProcedureKey(), 20);

@@ -13,6 +13,7 @@
 #include "base/web_config.h"
 #include "common/message_box.h"
 #include "common/user_messages.h"
+#include "common/window_shape.h"
 #include "desktop/run_window_runner.h"
 #include "editor/program_engine.h"
 #include "kiv/compiler/keyword_tokens.h"
@@ -36,6 +37,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -416,6 +418,27 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
         EXPECT_TRUE(watcher.runCaptions.empty()) << "the run ended before its window showed";
     }
     EXPECT_EQ(web::BrowserRestrictedMode, 0) << "the switch is left as it was";
+}
+
+TEST(Browser, AnAddOnProgramRunsAndTheToolbarsGetTheDesktopsBackgroundBack)
+{
+    Browsing b;
+    std::string block = ProgramBlock;
+    kiv::keywordNamesToNumbers(block, b.keywords);
+    fs::create_directories(b.install / "projets" / "Bank-C");
+    ASSERT_TRUE(kiv::writeProgramFile(b.install / "projets" / "Bank-C" / "carte.bin", { block + "\r\n" }));
+    web::BrowserWindow browser(b.context());
+    browser.listBrowserExtensions();
+    ASSERT_TRUE(browser.menuEntry(23)->isVisible());
+    const QToolBar toolbar;
+    common::SetToolbarClassBackground(0x3020F0);
+    {
+        ModalWatcher watcher;
+        browser.runBrowserMenuExtension(23);
+        EXPECT_EQ(watcher.runCaptions.size(), 1u);
+    }
+    EXPECT_TRUE(fs::exists(b.install / "carte.txt")) << "the program ran";
+    EXPECT_EQ(toolbar.palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 }

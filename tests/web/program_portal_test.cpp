@@ -6,6 +6,7 @@
 #include "base/compression.h"
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
+#include "common/window_shape.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 #include "kiv/compiler/keyword_tokens.h"
@@ -13,6 +14,8 @@
 #include "kiv/engine/download_service.h"
 #include "kiv/engine/engine.h"
 #include "support/test_output.h"
+
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -94,8 +97,12 @@ TEST(ProgramPortal, RunsAProgramOfALocalSiteUnrestricted)
 {
     Portal p;
     p.downloads.files[ProgramAddress] = p.programFile({ Block });
+    const QToolBar toolbar;
+    common::SetToolbarClassBackground(0x3020F0);
     const auto run = p.run();
     ASSERT_TRUE(run.ran);
+    // The run may recolour the toolbars; they take the desktop's white back.
+    EXPECT_EQ(toolbar.palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_FALSE(run.restricted);
     EXPECT_EQ(run.text, 0);
     ASSERT_EQ(p.runner.runs.size(), 1u);
