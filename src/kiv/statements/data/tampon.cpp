@@ -83,7 +83,7 @@ void execTampon(Engine& engine, DataCursors& cursors)
     const int number = wholeInRange(engine.ArgValues[0], 0, 64);
     const double key = withKey ? engine.ArgValues[1] : engine.CurrentProcKey;
     const int n = wholeInRange(engine.ArgValues[withKey ? 2 : 1], 0, 512);
-    if (key < 10) {
+    if (!(key >= 10)) { // NaN included
         engine.fail(error::BadArgument);
         return;
     }

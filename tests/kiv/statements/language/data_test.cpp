@@ -9,6 +9,7 @@ TEST(DataCursors, RefusedPlacesAndReads)
 {
     expectErrors({
         { "a key below 10", { "TAMPON(A,0,5,0)\n", data }, 1 },
+        { "a key that is no number", { "TAMPON(A,0,0/0,0)\n", data }, 1 },
         { "a procedure not installed", { "TAMPON(A,0,30,0)\n", data }, 5 },
         { "a statement past the data", { "TAMPON(A,0,20,2)\n", data }, 6 },
         { "an item past the data", { "TAMPON(B,0,20,0,4)\n", data }, 6 },
