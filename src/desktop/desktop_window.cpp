@@ -139,7 +139,7 @@ BankPanel::BankPanel(int bank, QWidget* parent)
 {
     setAutoFillBackground(true);
     QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFA));
+    back.setColor(QPalette::Window, QColor(0xED, 0xED, 0xED));
     setPalette(back);
     m_menuButton = new QToolButton(this);
     m_menuButton->setText(QStringLiteral("Menu    "));

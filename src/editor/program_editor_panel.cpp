@@ -101,7 +101,7 @@ void ProgramEditorPanel::buildControls()
 {
     setAutoFillBackground(true);
     QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFA));
+    back.setColor(QPalette::Window, QColor(0xED, 0xED, 0xED));
     setPalette(back);
 
     auto* leftFrame = new controls::Cadres(this);

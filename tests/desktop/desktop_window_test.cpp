@@ -551,6 +551,30 @@ TEST(DesktopWindow, TheMediaAndOrganiserMenusLieOverTheTopOfTheirFrames)
 }
 
 
+TEST(DesktopWindow, ThePanelsShowTheLightGreyBackground)
+{
+    DesktopFixture f("desktop-panel-backgrounds");
+    struct PanelCase {
+        int icon;
+        QWidget* panel;
+    };
+    const PanelCase cases[] = {
+        { 5, &f.window->bankPanel(1) },
+        { 6, &f.window->editorPanel() },
+        { 8, &f.window->bankPanel(0) },
+        { 9, &f.window->bankPanel(2) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        f.window->clickStartBarIcon(c.icon);
+        ASSERT_FALSE(c.panel->isHidden());
+        // The corners lie outside every frame of the panel.
+        const QImage shown = c.panel->grab().toImage();
+        for (const QPoint corner : { QPoint(1, 1), QPoint(1, shown.height() - 2) })
+            EXPECT_EQ(shown.pixelColor(corner), QColor(0xED, 0xED, 0xED)) << corner.x() << "," << corner.y();
+    }
+}
+
 TEST(DesktopWindow, ClosingTheOrganiserFollowsTheDesktopFolderAndRefreshesTheIcons)
 {
     DesktopFixture f("desktop-close-organiser-desktop");
