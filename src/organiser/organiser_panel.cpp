@@ -79,6 +79,15 @@ controls::Cadres* OrganiserPanel::makeTitledFrame(QWidget* parent, const QString
     return frame;
 }
 
+controls::Cadres* OrganiserPanel::makePlainFrame(QWidget* parent, const QString& name, int type)
+{
+    auto* frame = new controls::Cadres(parent);
+    frame->setObjectName(name);
+    frame->setTypeCadre(type);
+    frame->setMDCad(1);
+    return frame;
+}
+
 OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
     : QWidget(parent)
     , m_context(std::move(context))
@@ -86,6 +95,8 @@ OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
     setObjectName("Picture11");
     setAutoFillBackground(true);
     m_cadres17 = makeTitledFrame(this, "Cadres17", 7080, 7680);
+    m_cadres16 = makePlainFrame(this, "Cadres16", 0);
+    m_cadres25 = makePlainFrame(this, "Cadres25", 29);
     for (int pane = 0; pane < 2; ++pane) {
         m_bur[pane] = makeToolbox(this, QString("Bur%1").arg(pane + 1));
         m_bur[pane]->on("ItemClick", [this, pane](forms::Event& event) { chooseDesktop(pane, event.args.at(1).toInt() - 1); });
@@ -133,8 +144,12 @@ void OrganiserPanel::layOut()
     const int b = roundHalfEven((w - 10330) / 3.0);
     const int r = roundHalfEven((h - 1700) / 2.0);
     const int y = r + 920;
+    // The three column frames lie behind the lists and buttons they hold.
+    place(m_cadres16, 70, 480, 4300, h - 540);
     place(m_cadres17, 4390, 60, w - 9570, h - 120);
-    m_cadres17->lower();
+    place(m_cadres25, w - 5180, 480, 5180, h - 540);
+    for (auto* frame : { m_cadres25, m_cadres16, m_cadres17 })
+        frame->lower();
     place(m_bur[0], 360, 800, 3720, r);
     place(m_bur[1], 360, y + 450, 3720, r);
     place(m_listbur[0], 4640, 800, w - 10090, r);

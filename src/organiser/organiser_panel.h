@@ -102,6 +102,8 @@ private:
     static controls::ToolboxBar* makeToolbox(QWidget* parent, const QString& name);
     // width and height: the frame's built size in twips.
     static controls::Cadres* makeTitledFrame(QWidget* parent, const QString& name, int width, int height);
+    // A white frame of outline type `type` without caption.
+    static controls::Cadres* makePlainFrame(QWidget* parent, const QString& name, int type);
     void layOut();
     void buildArchivePane();
     // w and h in twips.
@@ -154,7 +156,9 @@ private:
     std::array<controls::ToolboxBar*, 2> m_thm {};
     std::array<QTableWidget*, 2> m_listbur {};
     std::array<controls::FlatBtn*, 8> m_xLabel1 {};
+    controls::Cadres* m_cadres16 = nullptr;
     controls::Cadres* m_cadres17 = nullptr;
+    controls::Cadres* m_cadres25 = nullptr;
     QWidget* m_picture13 = nullptr;
     controls::Cadres* m_cadres22 = nullptr;
     controls::ToolboxBar* m_bur3 = nullptr;

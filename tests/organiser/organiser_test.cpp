@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "base/zim_archive.h"
 #include "common/folder_lists.h"
+#include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "controls/toolbox_bar.h"
 #include "dialog_driver.h"
@@ -162,6 +163,43 @@ TEST(OrganiserPanel, PanesBrowseIndependently)
     panel.chooseTheme(0, 0);
     ASSERT_EQ(panel.programGrid(0)->rowCount(), 1);
     EXPECT_EQ(panel.programGrid(0)->item(0, 1)->text(), "Direct");
+}
+
+TEST(OrganiserPanel, ColumnFramesFollowThePanelBehindTheirLists)
+{
+    Organiser o("organiser_frames");
+    auto& panel = *o.panel;
+    struct Frame {
+        const char* name;
+        int typeCadre;
+        bool captioned;
+        const char* heldList;
+    };
+    for (const Frame frame : { Frame { "Cadres16", 0, false, "Bur1" }, Frame { "Cadres17", 0, true, "Listbur1" },
+             Frame { "Cadres25", 29, false, "Thm1" } }) {
+        SCOPED_TRACE(frame.name);
+        auto* cadres = panel.findChild<controls::Cadres*>(frame.name);
+        ASSERT_NE(cadres, nullptr);
+        EXPECT_EQ(cadres->fields().mdCad, 1);
+        EXPECT_EQ(cadres->fields().typeCadre, frame.typeCadre);
+        EXPECT_EQ(cadres->fields().caption.empty(), !frame.captioned);
+        auto* list = panel.findChild<QWidget*>(frame.heldList);
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(cadres->geometry().contains(list->geometry()));
+        EXPECT_LT(panel.children().indexOf(cadres), panel.children().indexOf(list));
+    }
+    struct Size {
+        int w;
+        int h;
+    };
+    panel.show();
+    for (const Size size : { Size { 19200, 11520 }, Size { 15000, 9000 } }) {
+        panel.resize(size.w / 15, size.h / 15);
+        auto rect = [&](const char* name) { return panel.findChild<controls::Cadres*>(name)->geometry(); };
+        EXPECT_EQ(rect("Cadres16"), QRect(70 / 15, 480 / 15, 4300 / 15, (size.h - 540) / 15));
+        EXPECT_EQ(rect("Cadres17"), QRect(4390 / 15, 60 / 15, (size.w - 9570) / 15, (size.h - 120) / 15));
+        EXPECT_EQ(rect("Cadres25"), QRect((size.w - 5180) / 15, 480 / 15, 5180 / 15, (size.h - 540) / 15));
+    }
 }
 
 TEST(OrganiserPanel, ToolboxListsCarryTheLoadsBarsAndAreChosenByClicks)
