@@ -23,7 +23,7 @@ LaunchOutcome launchStoredProgram(const LaunchContext& context, const LaunchRequ
     engine.reset();
     engine.setCompiledProcedureCount(0);
     if (!file)
-        return finish(LaunchOutcome::Unreadable);
+        return request.keepEditorWhenUnreadable ? LaunchOutcome::Unreadable : finish(LaunchOutcome::Unreadable);
     for (std::size_t k = 0; k < file.program.blocks.size(); ++k) {
         std::string source = file.program.blocks[k];
         kiv::keywordNumbersToNames(source, *context.keywords);

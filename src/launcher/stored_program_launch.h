@@ -42,6 +42,9 @@ struct LaunchRequest {
     std::function<void()> starting;
     // Called once the run window has loaded.
     std::function<void()> windowLoaded;
+    // A file that does not expand leaves the program editor as it is (the
+    // engine is reset all the same).
+    bool keepEditorWhenUnreadable = false;
 };
 
 enum class LaunchOutcome {

@@ -11,7 +11,6 @@
 #include "common/browser_caches.h"
 #include "common/internet_session.h"
 #include "common/user_messages.h"
-#include "common/window_shape.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "editor/display_names.h"
@@ -19,8 +18,7 @@
 #include "editor/program_lists.h"
 #include "editor/program_runner.h"
 #include "forms/control.h"
-#include "kiv/compiler/keyword_tokens.h"
-#include "kiv/compiler/program_file.h"
+#include "launcher/stored_program_launch.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -678,56 +676,24 @@ void BrowserWindow::runBrowserMenuExtension(int entry)
 
 void BrowserWindow::runBrowserExtension(const std::string& fileName)
 {
-    auto& engine = *m_context.engine;
-    auto resetEditor = [this, &engine] {
-        if (m_context.resetProgramEditor)
-            m_context.resetProgramEditor();
-        else
-            engine.reset();
-    };
-    std::error_code error;
-    const fs::path path = bankFolder() / base::fileNamePath(fileName);
-    if (!editor::isPlainName(fileName) || !fs::is_regular_file(path, error)) {
-        resetEditor();
+    launcher::LaunchContext launch { m_context.engine, m_context.runner, m_context.keywords, m_context.currentDesktopFolder,
+        nullptr, m_context.resetProgramEditor };
+    if (!launch.resetEditor)
+        launch.resetEditor = [engine = m_context.engine] { engine->reset(); };
+    if (!editor::isPlainName(fileName)) {
+        launch.resetEditor();
         return;
     }
-    const auto file = kiv::readProgramFile(path);
-    engine.reset();
-    engine.setCompiledProcedureCount(0);
-    if (!file || file.program.blockCount < 1 || file.program.blockCount > kiv::MaxProgramBlocks)
-        return;
-    for (std::size_t k = 0; k < file.program.blocks.size(); ++k) {
-        std::string source = file.program.blocks[k];
-        kiv::keywordNumbersToNames(source, *m_context.keywords);
-        engine.setLastProcedureKey(0);
-        const auto outcome = engine.compile(std::move(source), 0, static_cast<int>(k));
-        if (outcome.error != 0 || outcome.blockFull || !outcome.installed) {
-            engine.reset();
-            resetEditor();
-            return;
-        }
-    }
-    std::string savedFolder;
-    if (m_context.currentDesktopFolder) {
-        savedFolder = *m_context.currentDesktopFolder;
-        *m_context.currentDesktopFolder = "projets";
-    }
-    showBusy(true);
-    engine.setLastProcedureKey(10);
-    const int count = engine.compiledProcedureCount();
-    editor::RunRequest request;
-    request.programPath = path;
+    launcher::LaunchRequest request;
+    request.programPath = bankFolder() / base::fileNamePath(fileName);
+    request.desktopFolder = "projets";
     request.originCode = 112;
-    request.restrictedMode = 0;
+    request.keepEditorWhenUnreadable = true;
+    request.starting = [this] { showBusy(true); };
     request.windowLoaded = [this] { showBusy(false); };
-    if (m_context.runner)
-        m_context.runner->runModal(request);
-    common::SetToolbarClassBackground(common::ToolbarBackColor);
+    // RestrictedMode is not put back: add-ons leave it at 0.
+    launcher::launchStoredProgram(launch, request);
     showBusy(false);
-    engine.setCompiledProcedureCount(count);
-    if (m_context.currentDesktopFolder)
-        *m_context.currentDesktopFolder = savedFolder;
-    resetEditor();
 }
 
 void BrowserWindow::closeEvent(QCloseEvent* event)

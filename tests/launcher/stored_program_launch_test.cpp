@@ -112,4 +112,21 @@ TEST(StoredProgramLaunch, AMissingFileAForeignFileOrABadBlockRunsNothing)
     EXPECT_EQ(l.desktopFolder, "projet3");
 }
 
+TEST(StoredProgramLaunch, AFileThatDoesNotExpandCanLeaveTheEditorAsItIs)
+{
+    Launch l("launch_keeps_editor");
+    std::ofstream(l.folder / "texte.bin") << "ceci n'est pas un programme";
+    ASSERT_TRUE(l.engine.compile("n=1\r\n", 0, 0).installed);
+    LaunchRequest request { l.folder / "texte.bin", "projets", 112, {}, {} };
+    request.keepEditorWhenUnreadable = true;
+    EXPECT_EQ(launchStoredProgram(l.context, request), LaunchOutcome::Unreadable);
+    EXPECT_EQ(l.resets, 0);
+    EXPECT_FALSE(l.engine.holdsProgram()) << "the engine is reset all the same";
+    EXPECT_EQ(l.runner.runs, 0);
+    // A missing file still empties the editor.
+    request.programPath = l.folder / "absent.bin";
+    EXPECT_EQ(launchStoredProgram(l.context, request), LaunchOutcome::Missing);
+    EXPECT_EQ(l.resets, 1);
+}
+
 }

@@ -37,6 +37,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -427,11 +428,21 @@ TEST(Browser, AnAddOnProgramRunsAndTheToolbarsGetTheDesktopsBackgroundBack)
     kiv::keywordNamesToNumbers(block, b.keywords);
     fs::create_directories(b.install / "projets" / "Bank-C");
     ASSERT_TRUE(kiv::writeProgramFile(b.install / "projets" / "Bank-C" / "carte.bin", { block + "\r\n" }));
-    web::BrowserWindow browser(b.context());
+    base::writeWholeFile(b.install / "projets" / "Bank-C" / "casse.bin", "pas un programme");
+    int editorResets = 0;
+    web::BrowserContext context = b.context();
+    context.resetProgramEditor = [&] {
+        ++editorResets;
+        b.engine.reset();
+    };
+    web::BrowserWindow browser(context);
     browser.listBrowserExtensions();
-    ASSERT_TRUE(browser.menuEntry(23)->isVisible());
+    ASSERT_EQ(browser.menuEntry(23)->data().toString(), "carte.bin");
+    ASSERT_EQ(browser.menuEntry(24)->data().toString(), "casse.bin");
     const QToolBar toolbar;
     common::SetToolbarClassBackground(0x3020F0);
+    b.desktopFolder = "projet3";
+    b.kivEngine.RestrictedMode = 1;
     {
         ModalWatcher watcher;
         browser.runBrowserMenuExtension(23);
@@ -439,6 +450,22 @@ TEST(Browser, AnAddOnProgramRunsAndTheToolbarsGetTheDesktopsBackgroundBack)
     }
     EXPECT_TRUE(fs::exists(b.install / "carte.txt")) << "the program ran";
     EXPECT_EQ(toolbar.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(b.desktopFolder, "projet3");
+    EXPECT_EQ(b.kivEngine.RestrictedMode, 0) << "add-ons leave the mode unrestricted";
+    EXPECT_EQ(editorResets, 1);
+    EXPECT_FALSE(b.engine.holdsProgram());
+
+    // A file that does not expand runs nothing and leaves the program editor as it is.
+    ASSERT_TRUE(b.engine.compile("n=1\r\n", 0, 0).installed);
+    {
+        ModalWatcher watcher;
+        browser.runBrowserMenuExtension(24);
+        EXPECT_TRUE(watcher.runCaptions.empty());
+        EXPECT_TRUE(watcher.messages.empty());
+    }
+    EXPECT_EQ(editorResets, 1);
+    EXPECT_FALSE(b.engine.holdsProgram());
+    EXPECT_FALSE(browser.findChild<QLabel*>("Animat1")->isVisible());
 }
 
 }
