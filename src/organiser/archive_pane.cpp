@@ -59,6 +59,9 @@ void OrganiserPanel::buildArchivePane()
     m_picture13->setObjectName("Picture13");
     m_picture13->setAutoFillBackground(true);
     m_cadres22 = makeTitledFrame(m_picture13, "Cadres22", 7950, 2200);
+    m_cadres19 = makePlainFrame(m_picture13, "Cadres19", 0);
+    m_cadres20 = makePlainFrame(m_picture13, "Cadres20", 29);
+    m_cadres6 = makePlainFrame(m_picture13, "Cadres6", 0);
     m_bur3 = makeToolbox(m_picture13, "Bur3");
     m_bur3->on("BarClick", [this](forms::Event& event) { clickArchiveKind(eventNumber(event, 0)); });
     m_bur3->on("ItemClick", [this](forms::Event& event) { clickArchive(eventNumber(event, 0), eventNumber(event, 1)); });
@@ -93,8 +96,13 @@ void OrganiserPanel::layOutArchivePane(int w, int h)
         widget->setParent(m_picture13);
         place(widget, left, top, width, height);
     };
+    put(m_cadres19, 70, 480, 4300, h - 540);
     put(m_cadres22, 4380, 60, w - 8560, 2200);
-    m_cadres22->lower();
+    put(m_cadres20, w - 4180, 480, 4180, h - 540);
+    put(m_cadres6, 4380, 2240, w - 8560, h - 2300);
+    // The frames lie behind what they hold, the description's frame rearmost.
+    for (auto* frame : { m_cadres19, m_cadres22, m_cadres20, m_cadres6 })
+        frame->lower();
     put(m_xLabel2[0], 360, h - 700, 1785, 330);
     put(m_xLabel2[1], 2280, h - 700, 1785, 330);
     put(m_xLabel2[7], 360, 795, 3720, 330);

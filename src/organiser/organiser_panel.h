@@ -160,7 +160,10 @@ private:
     controls::Cadres* m_cadres17 = nullptr;
     controls::Cadres* m_cadres25 = nullptr;
     QWidget* m_picture13 = nullptr;
+    controls::Cadres* m_cadres19 = nullptr;
+    controls::Cadres* m_cadres20 = nullptr;
     controls::Cadres* m_cadres22 = nullptr;
+    controls::Cadres* m_cadres6 = nullptr;
     controls::ToolboxBar* m_bur3 = nullptr;
     controls::ToolboxBar* m_bur4 = nullptr;
     controls::ToolboxBar* m_bur5 = nullptr;

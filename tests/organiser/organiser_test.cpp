@@ -165,7 +165,7 @@ TEST(OrganiserPanel, PanesBrowseIndependently)
     EXPECT_EQ(panel.programGrid(0)->item(0, 1)->text(), "Direct");
 }
 
-TEST(OrganiserPanel, ColumnFramesFollowThePanelBehindTheirLists)
+TEST(OrganiserPanel, FramesFollowThePanelBehindWhatTheyHold)
 {
     Organiser o("organiser_frames");
     auto& panel = *o.panel;
@@ -173,20 +173,30 @@ TEST(OrganiserPanel, ColumnFramesFollowThePanelBehindTheirLists)
         const char* name;
         int typeCadre;
         bool captioned;
-        const char* heldList;
+        const char* held;
     };
-    for (const Frame frame : { Frame { "Cadres16", 0, false, "Bur1" }, Frame { "Cadres17", 0, true, "Listbur1" },
-             Frame { "Cadres25", 29, false, "Thm1" } }) {
+    const Frame frames[] = {
+        { "Cadres16", 0, false, "Bur1" },
+        { "Cadres17", 0, true, "Listbur1" },
+        { "Cadres25", 29, false, "Thm1" },
+        { "Cadres19", 0, false, "Bur3" },
+        { "Cadres22", 0, true, "Label13_0" },
+        { "Cadres20", 29, false, "Bur4" },
+        { "Cadres6", 0, false, "Text7" },
+    };
+    for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.name);
         auto* cadres = panel.findChild<controls::Cadres*>(frame.name);
         ASSERT_NE(cadres, nullptr);
         EXPECT_EQ(cadres->fields().mdCad, 1);
         EXPECT_EQ(cadres->fields().typeCadre, frame.typeCadre);
         EXPECT_EQ(cadres->fields().caption.empty(), !frame.captioned);
-        auto* list = panel.findChild<QWidget*>(frame.heldList);
-        ASSERT_NE(list, nullptr);
-        EXPECT_TRUE(cadres->geometry().contains(list->geometry()));
-        EXPECT_LT(panel.children().indexOf(cadres), panel.children().indexOf(list));
+        auto* held = panel.findChild<QWidget*>(frame.held);
+        ASSERT_NE(held, nullptr);
+        ASSERT_EQ(held->parentWidget(), cadres->parentWidget());
+        EXPECT_TRUE(cadres->geometry().contains(held->geometry()));
+        const auto& stacking = cadres->parentWidget()->children();
+        EXPECT_LT(stacking.indexOf(cadres), stacking.indexOf(held));
     }
     struct Size {
         int w;
@@ -199,7 +209,15 @@ TEST(OrganiserPanel, ColumnFramesFollowThePanelBehindTheirLists)
         EXPECT_EQ(rect("Cadres16"), QRect(70 / 15, 480 / 15, 4300 / 15, (size.h - 540) / 15));
         EXPECT_EQ(rect("Cadres17"), QRect(4390 / 15, 60 / 15, (size.w - 9570) / 15, (size.h - 120) / 15));
         EXPECT_EQ(rect("Cadres25"), QRect((size.w - 5180) / 15, 480 / 15, 5180 / 15, (size.h - 540) / 15));
+        EXPECT_EQ(rect("Cadres19"), rect("Cadres16"));
+        EXPECT_EQ(rect("Cadres22"), QRect(4380 / 15, 60 / 15, (size.w - 8560) / 15, 2200 / 15));
+        EXPECT_EQ(rect("Cadres20"), QRect((size.w - 4180) / 15, 480 / 15, 4180 / 15, (size.h - 540) / 15));
+        EXPECT_EQ(rect("Cadres6"), QRect(4380 / 15, 2240 / 15, (size.w - 8560) / 15, (size.h - 2300) / 15));
     }
+    // The description's frame lies behind the details' frame where they meet.
+    const auto& archiveView = panel.findChild<QWidget*>("Picture13")->children();
+    EXPECT_LT(archiveView.indexOf(panel.findChild<controls::Cadres*>("Cadres6")),
+        archiveView.indexOf(panel.findChild<controls::Cadres*>("Cadres22")));
 }
 
 TEST(OrganiserPanel, ToolboxListsCarryTheLoadsBarsAndAreChosenByClicks)
