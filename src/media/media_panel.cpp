@@ -109,6 +109,9 @@ MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
 {
     setObjectName("Picture22");
     setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xED, 0xED, 0xED));
+    setPalette(back);
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, &MediaPanel::statusStep);
     for (int i = 0; i < CommandCount; ++i) {

@@ -94,6 +94,9 @@ OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
 {
     setObjectName("Picture11");
     setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xED, 0xED, 0xED));
+    setPalette(back);
     m_cadres17 = makeTitledFrame(this, "Cadres17", 7080, 7680);
     m_cadres16 = makePlainFrame(this, "Cadres16", 0);
     m_cadres25 = makePlainFrame(this, "Cadres25", 29);

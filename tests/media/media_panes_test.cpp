@@ -43,6 +43,18 @@ void waitForEnd(MediaPlayer& player)
     ASSERT_TRUE(player.playState() == MediaPlayer::Stopped || ended.wait(3000));
 }
 
+TEST(MediaPanel, ThePanelAndItsSubPanelsHaveTheLightGreyBackground)
+{
+    PanelFixture pane("media_backgrounds");
+    QWidget* panel = pane.panel.get();
+    for (const char* name : { "Picture22", "Picture23", "Picture26", "Picture28" }) {
+        QWidget* shown = panel->objectName() == name ? panel : panel->findChild<QWidget*>(name);
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_TRUE(shown->autoFillBackground()) << name;
+        EXPECT_EQ(shown->palette().color(QPalette::Window), QColor(0xED, 0xED, 0xED)) << name;
+    }
+}
+
 TEST(VideoPane, ListsVideosBySubFolderAndChainsThemToTheEnd)
 {
     PanelFixture pane("video_pane");

@@ -220,6 +220,19 @@ TEST(OrganiserPanel, FramesFollowThePanelBehindWhatTheyHold)
         archiveView.indexOf(panel.findChild<controls::Cadres*>("Cadres22")));
 }
 
+TEST(OrganiserPanel, ThePanelAndTheArchiveViewHaveTheLightGreyBackground)
+{
+    Organiser o("organiser_background");
+    auto& panel = *o.panel;
+    panel.show();
+    // The top right corner lies above the right column's frame.
+    EXPECT_EQ(panel.grab().toImage().pixelColor(panel.width() - 2, 2), QColor(0xED, 0xED, 0xED));
+    auto* archiveView = panel.findChild<QWidget*>("Picture13");
+    ASSERT_NE(archiveView, nullptr);
+    archiveView->show();
+    EXPECT_EQ(archiveView->grab().toImage().pixelColor(archiveView->width() - 2, 2), QColor(0xED, 0xED, 0xED));
+}
+
 TEST(OrganiserPanel, ToolboxListsCarryTheLoadsBarsAndAreChosenByClicks)
 {
     Organiser o("organiser_toolbox_lists");
