@@ -203,4 +203,13 @@ void Cadres::paintEvent(QPaintEvent*)
     }
 }
 
+Cadres* makeWhiteFrame(QWidget* parent, const QString& name, int type)
+{
+    auto* frame = new Cadres(parent);
+    frame->setObjectName(name);
+    frame->setTypeCadre(type);
+    frame->setMDCad(1);
+    return frame;
+}
+
 }

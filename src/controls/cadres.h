@@ -52,4 +52,7 @@ private:
     CadresScene m_scene;
 };
 
+// A frame named `name` on white, of outline type `type`, without caption.
+Cadres* makeWhiteFrame(QWidget* parent, const QString& name, int type);
+
 }

@@ -59,9 +59,9 @@ void OrganiserPanel::buildArchivePane()
     m_picture13->setObjectName("Picture13");
     m_picture13->setAutoFillBackground(true);
     m_cadres22 = makeTitledFrame(m_picture13, "Cadres22", 7950, 2200);
-    m_cadres19 = makePlainFrame(m_picture13, "Cadres19", 0);
-    m_cadres20 = makePlainFrame(m_picture13, "Cadres20", 29);
-    m_cadres6 = makePlainFrame(m_picture13, "Cadres6", 0);
+    m_cadres19 = controls::makeWhiteFrame(m_picture13, "Cadres19", 0);
+    m_cadres20 = controls::makeWhiteFrame(m_picture13, "Cadres20", 29);
+    m_cadres6 = controls::makeWhiteFrame(m_picture13, "Cadres6", 0);
     m_bur3 = makeToolbox(m_picture13, "Bur3");
     m_bur3->on("BarClick", [this](forms::Event& event) { clickArchiveKind(eventNumber(event, 0)); });
     m_bur3->on("ItemClick", [this](forms::Event& event) { clickArchive(eventNumber(event, 0), eventNumber(event, 1)); });

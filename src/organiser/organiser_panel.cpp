@@ -79,15 +79,6 @@ controls::Cadres* OrganiserPanel::makeTitledFrame(QWidget* parent, const QString
     return frame;
 }
 
-controls::Cadres* OrganiserPanel::makePlainFrame(QWidget* parent, const QString& name, int type)
-{
-    auto* frame = new controls::Cadres(parent);
-    frame->setObjectName(name);
-    frame->setTypeCadre(type);
-    frame->setMDCad(1);
-    return frame;
-}
-
 OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
     : QWidget(parent)
     , m_context(std::move(context))
@@ -98,8 +89,8 @@ OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
     back.setColor(QPalette::Window, QColor(0xED, 0xED, 0xED));
     setPalette(back);
     m_cadres17 = makeTitledFrame(this, "Cadres17", 7080, 7680);
-    m_cadres16 = makePlainFrame(this, "Cadres16", 0);
-    m_cadres25 = makePlainFrame(this, "Cadres25", 29);
+    m_cadres16 = controls::makeWhiteFrame(this, "Cadres16", 0);
+    m_cadres25 = controls::makeWhiteFrame(this, "Cadres25", 29);
     for (int pane = 0; pane < 2; ++pane) {
         m_bur[pane] = makeToolbox(this, QString("Bur%1").arg(pane + 1));
         m_bur[pane]->on("ItemClick", [this, pane](forms::Event& event) { chooseDesktop(pane, event.args.at(1).toInt() - 1); });

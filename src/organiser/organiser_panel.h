@@ -102,8 +102,6 @@ private:
     static controls::ToolboxBar* makeToolbox(QWidget* parent, const QString& name);
     // width and height: the frame's built size in twips.
     static controls::Cadres* makeTitledFrame(QWidget* parent, const QString& name, int width, int height);
-    // A white frame of outline type `type` without caption.
-    static controls::Cadres* makePlainFrame(QWidget* parent, const QString& name, int type);
     void layOut();
     void buildArchivePane();
     // w and h in twips.
