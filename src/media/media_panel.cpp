@@ -182,6 +182,8 @@ void MediaPanel::showBusy(bool shown)
 void MediaPanel::buildMusicPane()
 {
     m_cadres35 = makeFrame(this, "Cadres35", 32);
+    m_cadres13 = controls::makeWhiteFrame(this, "Cadres13", 0);
+    m_cadres36 = controls::makeWhiteFrame(this, "Cadres36", 29);
     m_listemp3 = makeGrid(this, 5);
     m_listemp3->setObjectName("Listemp3");
     connect(m_listemp3, &QTableWidget::cellDoubleClicked, this, [this](int row) { playListRow(Grid::Music, row + 1); });
@@ -230,6 +232,8 @@ void MediaPanel::buildVideoPane()
     m_videoPane->setObjectName("Picture23");
     m_videoPane->setAutoFillBackground(true);
     m_cadres37 = makeFrame(m_videoPane, "Cadres37", 0);
+    m_cadres23 = controls::makeWhiteFrame(m_videoPane, "Cadres23", 29);
+    m_cadres15 = controls::makeWhiteFrame(m_videoPane, "Cadres15", 29);
     m_choosers[1] = new QComboBox(m_videoPane);
     m_choosers[1]->setObjectName("Combo22");
     m_listvid = makeToolbox(m_videoPane, "Listvid");
@@ -295,7 +299,10 @@ void MediaPanel::layOutPanes()
     const int u = (left - 810) / 5;
     const int bottom = h22 - 680;
     place(m_cadres35, 75, 60, left, 4875);
-    m_cadres35->lower();
+    place(m_cadres13, 75, 4920, left, h22 - 4980);
+    place(m_cadres36, rightLeft, 480, right, h22 - 540);
+    for (auto* frame : { m_cadres35, m_cadres13, m_cadres36 })
+        frame->lower();
     place(m_lstmp3, 360, 800, left - 580, 495);
     // The 27 tabs share the strip's width.
     const int tabWidth = std::max(12, (left - 580) / TwipsPerPixel / (DigitTab + 1) - 6);
@@ -364,7 +371,10 @@ void MediaPanel::layOutPanes()
         place(p, 0, 0, w22, h22);
     const int column = w22 - 4500;
     place(m_cadres37, 75, 60, column - 60, h22 - 120);
-    m_cadres37->lower();
+    place(m_cadres23, column, 480, 4500, 1125);
+    place(m_cadres15, column, 1580, 4500, h22 - 1640);
+    for (auto* frame : { m_cadres37, m_cadres23, m_cadres15 })
+        frame->lower();
     place(m_check1, column + 300, 720, 4095, 255);
     place(m_check2, column + 300, 1080, 2655, 255);
     place(m_text8, column + 3600, 1080, 735, 330);

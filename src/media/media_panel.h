@@ -285,8 +285,14 @@ private:
     QWidget* m_busy = nullptr;
     QLabel* m_label28 = nullptr;
     controls::Cadres* m_cadres35 = nullptr;
+    controls::Cadres* m_cadres13 = nullptr;
+    controls::Cadres* m_cadres36 = nullptr;
     controls::Cadres* m_cadres37 = nullptr;
+    controls::Cadres* m_cadres23 = nullptr;
+    controls::Cadres* m_cadres15 = nullptr;
     controls::Cadres* m_cadres38 = nullptr;
+    controls::Cadres* m_cadres14 = nullptr;
+    controls::Cadres* m_cadres5 = nullptr;
     QMovie* m_busyMovie = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
+#include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "controls/toolbox_bar.h"
 #include "forms/control.h"
@@ -71,6 +72,8 @@ void MediaPanel::buildPicturePane()
     m_picturePane->setObjectName("Picture26");
     m_picturePane->setAutoFillBackground(true);
     m_cadres38 = makeFrame(m_picturePane, "Cadres38", 0);
+    m_cadres14 = controls::makeWhiteFrame(m_picturePane, "Cadres14", 29);
+    m_cadres5 = controls::makeWhiteFrame(m_picturePane, "Cadres5", 29);
     m_choosers[2] = new QComboBox(m_picturePane);
     m_choosers[2]->setObjectName("Combo23");
     m_picliste = new QListWidget(m_picturePane);
@@ -111,7 +114,6 @@ void MediaPanel::layOutPicturePane(int w26, int h26)
 {
     const int column = w26 - 4480;
     place(m_cadres38, 70, 60, column - 70, h26 - 120);
-    m_cadres38->lower();
     const int listLeft = column + 300;
     const int areaWidth = column - 440 - 340;
     const int rowTop = h26 - 700;
@@ -125,7 +127,13 @@ void MediaPanel::layOutPicturePane(int w26, int h26)
     constexpr int FolderListHeight = 2030;
     const int listHeight = h26 - 1245 - FolderListHeight - 1810;
     place(m_lstimage, listLeft, 1245, 4005, listHeight);
-    const int frameTop = (1245 + listHeight - 480 + 320) + 480;
+    // The upper frame ends 320 below the list; the lower one starts there.
+    const int upperFrameHeight = 1245 + listHeight - 480 + 320;
+    place(m_cadres14, column, 480, 4480, upperFrameHeight);
+    const int frameTop = upperFrameHeight + 480;
+    place(m_cadres5, column, frameTop, 4480, h26 - frameTop - 60);
+    for (auto* frame : { m_cadres38, m_cadres14, m_cadres5 })
+        frame->lower();
     place(m_scom[40], listLeft, frameTop + 320, 1965, 330);
     place(m_scom[41], listLeft + 2025, frameTop + 320, 1965, 330);
     place(m_picliste, listLeft, frameTop + 720, 4005, FolderListHeight);

@@ -5,6 +5,7 @@
 
 #include "base/file_operations.h"
 #include "base/install_folder.h"
+#include "controls/cadres.h"
 #include "controls/toolbox_bar.h"
 #include "support/test_output.h"
 
@@ -52,6 +53,44 @@ TEST(MediaPanel, ThePanelAndItsSubPanelsHaveTheLightGreyBackground)
         ASSERT_NE(shown, nullptr) << name;
         EXPECT_TRUE(shown->autoFillBackground()) << name;
         EXPECT_EQ(shown->palette().color(QPalette::Window), QColor(0xED, 0xED, 0xED)) << name;
+    }
+}
+
+TEST(MediaPanel, TheFramesOfThePanelAndItsSubPanelsLieBehindWhatTheyHold)
+{
+    PanelFixture pane("media_frames");
+    auto& panel = *pane.panel;
+    panel.show();
+    panel.resize(19200 / 15, 11520 / 15);
+    struct Frame {
+        const char* name;
+        int typeCadre;
+        const char* held;
+        QRect place; // twips, at 19200 x 11520
+    };
+    const Frame frames[] = {
+        { "Cadres13", 0, "Listemp3", QRect(75, 4920, 10000, 11520 - 4980) },
+        { "Cadres36", 29, "Listlec", QRect(19200 - 9130, 480, 9130, 11520 - 540) },
+        { "Cadres23", 29, "Check1", QRect(14700, 480, 4500, 1125) },
+        { "Cadres15", 29, "Listvid", QRect(14700, 1580, 4500, 11520 - 1640) },
+        { "Cadres14", 29, "lstimage", QRect(14720, 480, 4480, 7520) },
+        { "Cadres5", 29, "Picliste", QRect(14720, 8000, 4480, 3460) },
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.name);
+        auto* cadres = panel.findChild<controls::Cadres*>(frame.name);
+        ASSERT_NE(cadres, nullptr);
+        EXPECT_EQ(cadres->fields().mdCad, 1);
+        EXPECT_EQ(cadres->fields().typeCadre, frame.typeCadre);
+        EXPECT_TRUE(cadres->fields().caption.empty());
+        const QRect& t = frame.place;
+        EXPECT_EQ(cadres->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15));
+        auto* held = panel.findChild<QWidget*>(frame.held);
+        ASSERT_NE(held, nullptr);
+        ASSERT_EQ(held->parentWidget(), cadres->parentWidget());
+        EXPECT_TRUE(cadres->geometry().contains(held->geometry()));
+        const auto& stacking = cadres->parentWidget()->children();
+        EXPECT_LT(stacking.indexOf(cadres), stacking.indexOf(held));
     }
 }
 
