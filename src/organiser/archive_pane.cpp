@@ -70,14 +70,9 @@ void OrganiserPanel::buildArchivePane()
     m_bur5 = makeToolbox(m_picture13, "Bur5");
     m_bur5->on("BarClick", [this](forms::Event& event) { clickArchiveTheme(eventNumber(event, 0)); });
     m_bur5->on("ItemClick", [this](forms::Event& event) { clickArchiveProgram(eventNumber(event, 0), eventNumber(event, 1)); });
+    buildDetailsBox();
     m_text7 = new QPlainTextEdit(m_picture13);
     m_text7->setObjectName("Text7");
-    const int captions[4] = { 391, 392, 393, 394 };
-    for (int i = 0; i < 4; ++i) {
-        m_captions13[i] = new QLabel(forms::toQString(text(captions[i])), m_picture13);
-        m_label13[i] = new QLabel(NoDetail, m_picture13);
-        m_label13[i]->setObjectName(QString("Label13_%1").arg(i));
-    }
     for (int i = 0; i < 8; ++i) {
         m_xLabel2[i] = new controls::FlatBtn(m_picture13);
         m_xLabel2[i]->setObjectName(QString("xLabel2_%1").arg(i));
@@ -86,6 +81,45 @@ void OrganiserPanel::buildArchivePane()
     }
     clearArchiveDetails();
     m_picture13->hide();
+}
+
+void OrganiserPanel::buildDetailsBox()
+{
+    m_picture14 = new QWidget(m_picture13);
+    m_picture14->setObjectName("Picture14");
+    m_picture14->setAutoFillBackground(true);
+    QPalette white = m_picture14->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    m_picture14->setPalette(white);
+    QFont valueFont("Arial");
+    valueFont.setPointSizeF(9);
+    QFont captionFont = valueFont;
+    captionFont.setBold(true);
+    // Each value stands in front of the caption of its line.
+    const int captions[4] = { 391, 392, 393, 394 };
+    for (int i = 0; i < 4; ++i) {
+        m_captions13[i] = new QLabel(forms::toQString(text(captions[i])), m_picture14);
+        m_captions13[i]->setObjectName(QString("Label%1").arg(9 + i));
+        m_captions13[i]->setFont(captionFont);
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_label13[i] = new QLabel(NoDetail, m_picture14);
+        m_label13[i]->setObjectName(QString("Label13_%1").arg(i));
+        m_label13[i]->setFont(valueFont);
+    }
+}
+
+void OrganiserPanel::layOutDetailsBox(int boxWidth)
+{
+    constexpr int CaptionTops[4] = { 30, 320, 600, 880 };
+    constexpr int CaptionWidths[4] = { 2415, 2535, 2415, 2535 };
+    constexpr int ValueTops[4] = { 30, 315, 600, 885 };
+    const int valueWidth = boxWidth - 1920;
+    for (int i = 0; i < 4; ++i) {
+        place(m_captions13[i], 0, CaptionTops[i], CaptionWidths[i], 255);
+        place(m_label13[i], 1920, ValueTops[i], valueWidth, 255);
+    }
 }
 
 void OrganiserPanel::layOutArchivePane(int w, int h)
@@ -107,10 +141,9 @@ void OrganiserPanel::layOutArchivePane(int w, int h)
     put(m_xLabel2[1], 2280, h - 700, 1785, 330);
     put(m_xLabel2[7], 360, 795, 3720, 330);
     put(m_bur3, 360, 1245, 3720, h - 2095);
-    for (int i = 0; i < 4; ++i) {
-        put(m_captions13[i], 4700, 795 + 30 + i * 285, 1900, 255);
-        put(m_label13[i], 4700 + 1920, 795 + 30 + i * 285, w - 12945, 255);
-    }
+    const int boxWidth = w - 11025;
+    put(m_picture14, 4700, 795, boxWidth, 1215);
+    layOutDetailsBox(boxWidth);
     put(m_text7, 4680, 2540, w - 9200, h - 3390);
     put(m_xLabel2[6], 4680, h - 700, c, 330);
     put(m_xLabel2[5], 4800 + c, h - 700, c, 330);

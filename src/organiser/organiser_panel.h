@@ -106,6 +106,9 @@ private:
     void buildArchivePane();
     // w and h in twips.
     void layOutArchivePane(int w, int h);
+    // The white box of the chosen archive's details, in the archive pane.
+    void buildDetailsBox();
+    void layOutDetailsBox(int boxWidth);
     // Places a control by its rectangle in twips of the desktop panel.
     void place(QWidget* widget, int left, int top, int width, int height) const;
     std::string text(int n) const;
@@ -166,6 +169,7 @@ private:
     controls::ToolboxBar* m_bur4 = nullptr;
     controls::ToolboxBar* m_bur5 = nullptr;
     QPlainTextEdit* m_text7 = nullptr;
+    QWidget* m_picture14 = nullptr;
     std::array<QLabel*, 4> m_label13 {};
     std::array<QLabel*, 4> m_captions13 {};
     std::array<controls::FlatBtn*, 8> m_xLabel2 {};

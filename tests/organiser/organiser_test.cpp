@@ -180,7 +180,7 @@ TEST(OrganiserPanel, FramesFollowThePanelBehindWhatTheyHold)
         { "Cadres17", 0, true, "Listbur1" },
         { "Cadres25", 29, false, "Thm1" },
         { "Cadres19", 0, false, "Bur3" },
-        { "Cadres22", 0, true, "Label13_0" },
+        { "Cadres22", 0, true, "Picture14" },
         { "Cadres20", 29, false, "Bur4" },
         { "Cadres6", 0, false, "Text7" },
     };
@@ -231,6 +231,58 @@ TEST(OrganiserPanel, ThePanelAndTheArchiveViewHaveTheLightGreyBackground)
     ASSERT_NE(archiveView, nullptr);
     archiveView->show();
     EXPECT_EQ(archiveView->grab().toImage().pixelColor(archiveView->width() - 2, 2), QColor(0xED, 0xED, 0xED));
+}
+
+TEST(OrganiserPanel, TheDetailsBoxIsWhiteAndHoldsEachValueBesideItsCaption)
+{
+    Organiser o("organiser_details_box");
+    auto& panel = *o.panel;
+    auto* archiveView = panel.findChild<QWidget*>("Picture13");
+    auto* box = panel.findChild<QWidget*>("Picture14");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->parentWidget(), archiveView);
+    const struct {
+        const char* caption;
+        const char* text;
+        QRect captionRect;
+        int valueTop;
+    } lines[] = {
+        { "Label9", "Type archive", QRect(0, 30 / 15, 2415 / 15, 255 / 15), 30 / 15 },
+        { "Label10", "Nom archive", QRect(0, 320 / 15, 2535 / 15, 255 / 15), 315 / 15 },
+        { "Label11", "Taille archive", QRect(0, 600 / 15, 2415 / 15, 255 / 15), 600 / 15 },
+        { "Label12", "Date archive", QRect(0, 880 / 15, 2535 / 15, 255 / 15), 885 / 15 },
+    };
+    panel.show();
+    archiveView->show();
+    for (const int w : { 19200, 15000 }) {
+        panel.resize(w / 15, 11520 / 15);
+        SCOPED_TRACE(w);
+        EXPECT_EQ(box->geometry(), QRect(4700 / 15, 795 / 15, (w - 11025) / 15, 1215 / 15));
+        EXPECT_TRUE(box->isVisible());
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(lines[i].caption);
+            auto* caption = box->findChild<QLabel*>(lines[i].caption, Qt::FindDirectChildrenOnly);
+            auto* value = box->findChild<QLabel*>(QString("Label13_%1").arg(i), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(caption, nullptr);
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value, panel.detail(i));
+            EXPECT_EQ(caption->text(), lines[i].text);
+            EXPECT_TRUE(caption->font().bold());
+            EXPECT_FALSE(value->font().bold());
+            EXPECT_EQ(caption->geometry(), lines[i].captionRect);
+            // The value reaches from 1920 to the box's right edge, in front of its caption.
+            EXPECT_EQ(value->geometry(), QRect(1920 / 15, lines[i].valueTop, (w - 12945) / 15, 255 / 15));
+            EXPECT_EQ(value->geometry().right(), box->rect().right());
+            EXPECT_GT(box->children().indexOf(value), box->children().indexOf(caption));
+        }
+    }
+    // The box lies in front of the details' frame and shows white inside the grey view.
+    const auto& stacking = archiveView->children();
+    EXPECT_GT(stacking.indexOf(box), stacking.indexOf(panel.findChild<controls::Cadres*>("Cadres22")));
+    EXPECT_TRUE(box->autoFillBackground());
+    const QImage view = archiveView->grab().toImage();
+    EXPECT_EQ(view.pixelColor(box->geometry().right() - 1, box->geometry().bottom() - 1), QColor(Qt::white));
+    EXPECT_EQ(view.pixelColor(box->geometry().left() + 100, box->geometry().top() + 2), QColor(Qt::white));
 }
 
 TEST(OrganiserPanel, ToolboxListsCarryTheLoadsBarsAndAreChosenByClicks)
