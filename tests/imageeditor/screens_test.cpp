@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <QThread>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,19 @@ void waitUntil(const std::function<bool()>& done)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// The screen as soon as shown(screen) holds, at the latest after 4 s: a loaded X server shows a
+// window some time after it was painted.
+QImage screenWhen(QWidget& window, const std::function<bool(const QImage&)>& shown)
+{
+    QImage shot = screenOf(window);
+    for (int i = 0; i < 80 && !shown(shot); ++i) {
+        QThread::msleep(50);
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        shot = screenOf(window);
+    }
+    return shot;
+}
+
 TEST(EditorScreens, TheEditorWithAPictureAndAnOpenMenu)
 {
     test::EditorFixture f("editor-screen");
@@ -57,20 +71,36 @@ TEST(EditorScreens, TheEditorWithAPictureAndAnOpenMenu)
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(menu->isVisible());
-    const QImage shot = screenOf(w);
-    shot.save(QString::fromStdString((qaros::test::outputFolder() / "image_editor.png").string()));
     // The picture shows in the canvas, at its place on the screen.
     const QPoint corner = w.canvasWidget()->mapToGlobal(QPoint(0, 0)) - w.mapToGlobal(QPoint(0, 0));
     const QImage picture = test::patternPicture(320, 200);
+    const QImage menuShot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = menu->geometry().topLeft() + QPoint(menu->width() / 2, 12);
+    const bool onScreen = QGuiApplication::platformName() == "xcb";
+    const QImage shot = screenWhen(w, [&](const QImage& screen) {
+        return (screen.pixel(corner + QPoint(101, 57)) & 0xFFFFFF) == (picture.pixel(101, 57) & 0xFFFFFF)
+            && (!onScreen || screen.pixel(at) == menuShot.pixel(menu->width() / 2, 12));
+    });
+    shot.save(QString::fromStdString((qaros::test::outputFolder() / "image_editor.png").string()));
     EXPECT_EQ(shot.pixel(corner + QPoint(101, 57)) & 0xFFFFFF, picture.pixel(101, 57) & 0xFFFFFF);
-    if (QGuiApplication::platformName() == "xcb") {
-        // The open menu covers what lies under it.
-        const QImage menuShot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QPoint at = menu->geometry().topLeft() + QPoint(menu->width() / 2, 12);
+    // The open menu covers what lies under it.
+    if (onScreen)
         EXPECT_EQ(shot.pixel(at), menuShot.pixel(menu->width() / 2, 12));
-    }
     menu->hide();
     w.fileMenuClick("fermer");
+}
+
+// Nine in ten pixels of the preview's drawn text are on the screen at its place.
+bool previewShows(const QImage& shot, const QImage& preview, QPoint previewAt)
+{
+    const auto drawn = textart::drawnBounds(preview, 0xFFFFFF);
+    if (!drawn)
+        return false;
+    int same = 0;
+    for (int y = drawn->top(); y <= drawn->bottom(); ++y)
+        for (int x = drawn->left(); x <= drawn->right(); ++x)
+            same += (shot.pixel(previewAt + QPoint(x, y)) & 0xFFFFFF) == (preview.pixel(x, y) & 0xFFFFFF);
+    return same > drawn->width() * drawn->height() * 9 / 10;
 }
 
 TEST(EditorScreens, TheTextArtDesignerOverTheEditor)
@@ -93,24 +123,21 @@ TEST(EditorScreens, TheTextArtDesignerOverTheEditor)
         }
         for (int i = 0; i < 10; ++i)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-        shot = screenOf(w);
         preview = designer->preview().surface().image();
         previewAt = designer->preview().mapToGlobal(QPoint(0, 0)) - w.mapToGlobal(QPoint(0, 0));
+        shot = screenWhen(w, [&](const QImage& screen) {
+            return QGuiApplication::platformName() != "xcb" || previewShows(screen, preview, previewAt);
+        });
         designer->close();
     });
     w.canvasDoubleClick();
     w.toolMenuClick("texte3d");
     ASSERT_FALSE(shot.isNull());
     shot.save(QString::fromStdString((qaros::test::outputFolder() / "text_art_designer.png").string()));
+    // The preview's text shows on the screen where the designer stands.
     if (QGuiApplication::platformName() == "xcb") {
-        // The preview's text shows on the screen where the designer stands.
-        const auto drawn = textart::drawnBounds(preview, 0xFFFFFF);
-        ASSERT_TRUE(drawn);
-        int same = 0;
-        for (int y = drawn->top(); y <= drawn->bottom(); ++y)
-            for (int x = drawn->left(); x <= drawn->right(); ++x)
-                same += (shot.pixel(previewAt + QPoint(x, y)) & 0xFFFFFF) == (preview.pixel(x, y) & 0xFFFFFF);
-        EXPECT_GT(same, drawn->width() * drawn->height() * 9 / 10);
+        ASSERT_TRUE(textart::drawnBounds(preview, 0xFFFFFF));
+        EXPECT_TRUE(previewShows(shot, preview, previewAt));
     }
     w.fileMenuClick("fermer");
 }
