@@ -14,7 +14,9 @@ void whenModal(const QString& name, std::function<void(forms::Form&)> action)
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, name, action = std::move(action)] {
         auto* form = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
-        if (!form || form->objectName() != name || !form->isVisible())
+        // Shown is not yet active: the platform activates the window later, and
+        // until then focus and keys do not go where a user's would.
+        if (!form || form->objectName() != name || !form->isVisible() || !form->isActiveWindow())
             return;
         timer->stop();
         timer->deleteLater();
