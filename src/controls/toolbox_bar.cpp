@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 
+#include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -224,6 +225,19 @@ bool ToolboxBar::setOwnProperty(std::string_view name, const forms::Value& v)
     m_borderStyle = std::clamp(v.toInt(), 0, 1);
     update();
     return true;
+}
+
+ToolboxBar* makePanelToolbox(QWidget* parent, const QString& name)
+{
+    auto* list = new ToolboxBar(parent);
+    list->setObjectName(name);
+    list->setBackColor(0xFFFFFF);
+    list->setForeColor(0x303030);
+    QFont font("Arial");
+    font.setPointSizeF(9);
+    font.setBold(true);
+    list->setFont(font);
+    return list;
 }
 
 }

@@ -89,4 +89,7 @@ private:
     int m_borderStyle = 1;
 };
 
+// A toolbox list of the desktop's panels: dark grey bold Arial 9 on white.
+ToolboxBar* makePanelToolbox(QWidget* parent, const QString& name);
+
 }

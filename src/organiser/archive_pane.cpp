@@ -62,12 +62,12 @@ void OrganiserPanel::buildArchivePane()
     m_cadres19 = controls::makeWhiteFrame(m_picture13, "Cadres19", 0);
     m_cadres20 = controls::makeWhiteFrame(m_picture13, "Cadres20", 29);
     m_cadres6 = controls::makeWhiteFrame(m_picture13, "Cadres6", 0);
-    m_bur3 = makeToolbox(m_picture13, "Bur3");
+    m_bur3 = controls::makePanelToolbox(m_picture13, "Bur3");
     m_bur3->on("BarClick", [this](forms::Event& event) { clickArchiveKind(eventNumber(event, 0)); });
     m_bur3->on("ItemClick", [this](forms::Event& event) { clickArchive(eventNumber(event, 0), eventNumber(event, 1)); });
-    m_bur4 = makeToolbox(m_picture13, "Bur4");
+    m_bur4 = controls::makePanelToolbox(m_picture13, "Bur4");
     m_bur4->on("ItemClick", [this](forms::Event& event) { clickArchiveDesktop(eventNumber(event, 1)); });
-    m_bur5 = makeToolbox(m_picture13, "Bur5");
+    m_bur5 = controls::makePanelToolbox(m_picture13, "Bur5");
     m_bur5->on("BarClick", [this](forms::Event& event) { clickArchiveTheme(eventNumber(event, 0)); });
     m_bur5->on("ItemClick", [this](forms::Event& event) { clickArchiveProgram(eventNumber(event, 0), eventNumber(event, 1)); });
     buildDetailsBox();

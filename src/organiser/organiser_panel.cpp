@@ -53,19 +53,6 @@ const controls::ToolboxItem* itemAt(controls::ToolboxBar* list, int row)
 
 }
 
-controls::ToolboxBar* OrganiserPanel::makeToolbox(QWidget* parent, const QString& name)
-{
-    auto* list = new controls::ToolboxBar(parent);
-    list->setObjectName(name);
-    list->setBackColor(0xFFFFFF);
-    list->setForeColor(0x303030);
-    QFont font("Arial");
-    font.setPointSizeF(9);
-    font.setBold(true);
-    list->setFont(font);
-    return list;
-}
-
 controls::Cadres* OrganiserPanel::makeTitledFrame(QWidget* parent, const QString& name, int width, int height)
 {
     auto* frame = new controls::Cadres(parent);
@@ -92,9 +79,9 @@ OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
     m_cadres16 = controls::makeWhiteFrame(this, "Cadres16", 0);
     m_cadres25 = controls::makeWhiteFrame(this, "Cadres25", 29);
     for (int pane = 0; pane < 2; ++pane) {
-        m_bur[pane] = makeToolbox(this, QString("Bur%1").arg(pane + 1));
+        m_bur[pane] = controls::makePanelToolbox(this, QString("Bur%1").arg(pane + 1));
         m_bur[pane]->on("ItemClick", [this, pane](forms::Event& event) { chooseDesktop(pane, event.args.at(1).toInt() - 1); });
-        m_thm[pane] = makeToolbox(this, QString("Thm%1").arg(pane + 1));
+        m_thm[pane] = controls::makePanelToolbox(this, QString("Thm%1").arg(pane + 1));
         m_thm[pane]->on("ItemClick", [this, pane](forms::Event& event) { chooseTheme(pane, event.args.at(1).toInt() - 1); });
         m_listbur[pane] = new QTableWidget(0, 3, this);
         m_listbur[pane]->setObjectName(QString("Listbur%1").arg(pane + 1));

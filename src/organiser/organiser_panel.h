@@ -98,8 +98,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A toolbox list or a frame with the look of the panel.
-    static controls::ToolboxBar* makeToolbox(QWidget* parent, const QString& name);
+    // A frame with the look of the panel.
     // width and height: the frame's built size in twips.
     static controls::Cadres* makeTitledFrame(QWidget* parent, const QString& name, int width, int height);
     void layOut();

@@ -75,7 +75,7 @@ DocumentsPanel::DocumentsPanel(DocumentsPanelSettings settings, QWidget* parent)
     m_document->setObjectName("Textdoc");
     m_format = new FormatBar(*m_document, m_dialogs, m_settings.fontNames, this);
 
-    m_tree = makeDocumentToolbox(this, "Docmenu");
+    m_tree = controls::makePanelToolbox(this, "Docmenu");
     m_tree->on("BarClick", [this](forms::Event& event) { clickGroup(event.args.at(0).toInt()); });
     m_tree->on("ItemClick", [this](forms::Event& event) { clickEntry(event.args.at(0).toInt(), event.args.at(1).toInt()); });
 

@@ -47,7 +47,7 @@ FavouritesPane::FavouritesPane(fs::path root, PanelDialogs*& dialogs, QWidget* p
     m_treeFrame->setTypeCadre(29);
     m_treeFrame->setMDCad(1);
 
-    m_tree = makeDocumentToolbox(this, "Docfav");
+    m_tree = controls::makePanelToolbox(this, "Docfav");
     m_tree->on("BarClick", [this](forms::Event& event) { clickTheme(event.args.at(0).toInt()); });
     m_tree->on("ItemClick", [this](forms::Event& event) { clickCategory(event.args.at(0).toInt(), event.args.at(1).toInt()); });
 

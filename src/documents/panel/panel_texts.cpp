@@ -3,7 +3,6 @@
 #include "base/file_operations.h"
 #include "base/windows1252.h"
 #include "common/user_messages.h"
-#include "controls/toolbox_bar.h"
 #include "forms/control.h"
 
 #include <QWidget>
@@ -31,19 +30,6 @@ QString screenText(int n)
 QString screenName(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-controls::ToolboxBar* makeDocumentToolbox(QWidget* parent, const char* name)
-{
-    auto* list = new controls::ToolboxBar(parent);
-    list->setObjectName(name);
-    list->setBackColor(0xFFFFFF);
-    list->setForeColor(0x303030);
-    QFont font("Arial");
-    font.setPointSizeF(9);
-    font.setBold(true);
-    list->setFont(font);
-    return list;
 }
 
 std::string fileName(const std::string& typed)

@@ -14,10 +14,6 @@
 
 class QWidget;
 
-namespace controls {
-class ToolboxBar;
-}
-
 namespace documents {
 
 // Interface text n (Windows-1252).
@@ -29,8 +25,6 @@ QString screenName(const std::string& utf8);
 std::string fileName(const std::string& typed);
 
 QRect pixels(const TwipRect& r);
-// A toolbox list of the panel: dark grey bold Arial 9 on white.
-controls::ToolboxBar* makeDocumentToolbox(QWidget* parent, const char* name);
 void place(QWidget* widget, const TwipRect& r);
 
 // The folder emptied, then removed when it is still there. True when it is gone.
