@@ -84,8 +84,9 @@ TEST(EditorScreens, TheEditorWithAPictureAndAnOpenMenu)
     shot.save(QString::fromStdString((qaros::test::outputFolder() / "image_editor.png").string()));
     EXPECT_EQ(shot.pixel(corner + QPoint(101, 57)) & 0xFFFFFF, picture.pixel(101, 57) & 0xFFFFFF);
     // The open menu covers what lies under it.
-    if (onScreen)
+    if (onScreen) {
         EXPECT_EQ(shot.pixel(at), menuShot.pixel(menu->width() / 2, 12));
+    }
     menu->hide();
     w.fileMenuClick("fermer");
 }
