@@ -65,18 +65,28 @@ std::string trimRightSpaces(std::string_view text)
 
 std::string replaceAll(std::string_view text, std::string_view find, std::string_view replacement)
 {
+    return *replaceAllWithin(text, find, replacement, std::string::npos);
+}
+
+std::optional<std::string> replaceAllWithin(
+    std::string_view text, std::string_view find, std::string_view replacement, std::size_t limit)
+{
     if (find.empty())
-        return std::string(text);
+        return text.size() > limit ? std::nullopt : std::optional<std::string>(text);
     std::string result;
     std::size_t from = 0;
     for (;;) {
         const auto at = text.find(find, from);
         if (at == std::string_view::npos)
             break;
+        if (result.size() + (at - from) + replacement.size() > limit)
+            return std::nullopt;
         result.append(text.substr(from, at - from));
         result.append(replacement);
         from = at + find.size();
     }
+    if (result.size() + (text.size() - from) > limit)
+        return std::nullopt;
     result.append(text.substr(from));
     return result;
 }

@@ -65,5 +65,8 @@ std::string trimLeftSpaces(std::string_view text);
 std::string trimRightSpaces(std::string_view text);
 // Every occurrence of find replaced, from the left, not overlapping.
 std::string replaceAll(std::string_view text, std::string_view find, std::string_view replacement);
+// The same, or nothing once the result would grow past limit characters.
+std::optional<std::string> replaceAllWithin(
+    std::string_view text, std::string_view find, std::string_view replacement, std::size_t limit);
 
 } // namespace kiv

@@ -253,6 +253,10 @@ void Engine::SetStrVar(int slot, int alias, const std::string& text)
 {
     if (slot < 0 || slot >= string_slots::Count)
         return;
+    if (text.size() > string_slots::MaxTextLength) {
+        fail(error::Capacity);
+        return;
+    }
     if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255) {
         StringSlots[slot] = text;
         return;

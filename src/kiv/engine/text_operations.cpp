@@ -35,23 +35,31 @@ std::optional<std::string> folderPart(const std::string& path)
     return std::nullopt;
 }
 
-std::string applyQ(std::string s, int mode)
+// Nothing when the result would be longer than a text may be.
+std::optional<std::string> applyQ(const std::string& s, int mode)
 {
+    const auto swap = [&](std::string_view from, std::string_view to) {
+        return replaceAllWithin(s, from, to, string_slots::MaxTextLength);
+    };
+    const auto swapTwice = [&](std::string_view from1, std::string_view to1, std::string_view from2, std::string_view to2) {
+        const auto once = swap(from1, to1);
+        return once ? replaceAllWithin(*once, from2, to2, string_slots::MaxTextLength) : std::nullopt;
+    };
     switch (mode) {
-    case 0: return replaceAll(s, "\t", " ");
-    case 1: return replaceAll(s, " ", "\t");
-    case 2: return replaceAll(s, " ", "_");
-    case 3: return replaceAll(s, "_", " ");
-    case 4: return replaceAll(s, LineBreak, " ");
-    case 5: return replaceAll(s, " ", LineBreak);
-    case 6: return replaceAll(s, "\"", "'");
-    case 7: return replaceAll(s, "'", "\"");
-    case 8: return replaceAll(s, "\"", " ");
-    case 9: return replaceAll(s, "'", " ");
-    case 10: return replaceAll(replaceAll(s, LineBreak, "%#1"), "\t", "%#2");
-    case 11: return replaceAll(replaceAll(s, "%#1", LineBreak), "%#2", "\t");
-    case 12: return replaceAll(replaceAll(s, "(", "{"), ")", "}");
-    default: return replaceAll(replaceAll(s, "{", "("), "}", ")");
+    case 0: return swap("\t", " ");
+    case 1: return swap(" ", "\t");
+    case 2: return swap(" ", "_");
+    case 3: return swap("_", " ");
+    case 4: return swap(LineBreak, " ");
+    case 5: return swap(" ", LineBreak);
+    case 6: return swap("\"", "'");
+    case 7: return swap("'", "\"");
+    case 8: return swap("\"", " ");
+    case 9: return swap("'", " ");
+    case 10: return swapTwice(LineBreak, "%#1", "\t", "%#2");
+    case 11: return swapTwice("%#1", LineBreak, "%#2", "\t");
+    case 12: return swapTwice("(", "{", ")", "}");
+    default: return swapTwice("{", "(", "}", ")");
     }
 }
 
@@ -80,6 +88,19 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         return boundText;
     };
     const auto write = [&](const std::string& text) { SetStrVar(slot, alias, text); };
+    // A result that would be longer than a text may be is refused before it is built.
+    const auto writeWithin = [&](const std::optional<std::string>& text) {
+        if (text)
+            write(*text);
+        else
+            fail(error::Capacity);
+    };
+    const auto fits = [&](std::size_t length, std::size_t more) {
+        if (length <= string_slots::MaxTextLength && more <= string_slots::MaxTextLength - length)
+            return true;
+        fail(error::Capacity);
+        return false;
+    };
     const auto number = [&] {
         EvalOperand(2);
         return NumAccumulator;
@@ -236,7 +257,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         const std::string replacement = text();
         if (!ok())
             return;
-        write(replaceAll(target(), find, replacement));
+        writeWithin(replaceAllWithin(target(), find, replacement, string_slots::MaxTextLength));
         return;
     }
     case 'I': {
@@ -251,8 +272,12 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
                 const auto length = static_cast<std::int64_t>(piece.size());
                 const std::int64_t from = clampedWhole(start, 1, 65535);
                 const std::int64_t n = clampedWhole(count, 1, length);
-                if (from <= length)
-                    result += piece.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(n));
+                if (from <= length) {
+                    const auto kept = std::min(static_cast<std::size_t>(n), piece.size() - static_cast<std::size_t>(from - 1));
+                    if (!fits(result.size(), kept))
+                        return;
+                    result.append(piece, static_cast<std::size_t>(from - 1), kept);
+                }
             }
         } while (listGoesOn());
         write(result);
@@ -273,6 +298,8 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
                 write(piece); // one piece: copied once
                 return;
             }
+            if (!fits(result.size(), piece.size()))
+                return;
             result += piece;
         } while (listGoesOn());
         write(result);
@@ -345,7 +372,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         const auto mode = static_cast<int>(whole(0, 13));
         if (!ok())
             return;
-        write(applyQ(target(), mode));
+        writeWithin(applyQ(target(), mode));
         return;
     }
     case 'R': {
@@ -372,14 +399,17 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         if (!ok() || s.empty())
             return;
         const std::string mine = target();
+        const auto swap = [&](std::string_view from, std::string_view to) {
+            writeWithin(replaceAllWithin(mine, from, to, string_slots::MaxTextLength));
+        };
         if (mode == 0)
-            write(replaceAll(mine, s, "\t"));
+            swap(s, "\t");
         else if (mode == 1)
-            write(replaceAll(mine, "\t", s));
+            swap("\t", s);
         else if (mode == 2)
-            write(replaceAll(mine, s, LineBreak));
+            swap(s, LineBreak);
         else
-            write(replaceAll(mine, LineBreak, s));
+            swap(LineBreak, s);
         return;
     }
     case 'T': {

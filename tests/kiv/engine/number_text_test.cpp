@@ -93,3 +93,12 @@ TEST(RegionalNumberText, DataFileLinesUseTheRegionalSeparatorAndReadBackEitherWa
     EXPECT_DOUBLE_EQ(kiv::regionalNumber("12abc"), 12);
     EXPECT_DOUBLE_EQ(kiv::regionalNumber("abc"), 0);
 }
+
+TEST(NumberText, ReplacingWithinALimit)
+{
+    EXPECT_EQ(replaceAllWithin("abab", "b", "xy", 6), "axyaxy") << "exactly the limit";
+    EXPECT_EQ(replaceAllWithin("abab", "b", "xy", 5), std::nullopt);
+    EXPECT_EQ(replaceAllWithin("abcabc", "bc", "", 2), "aa") << "a shorter result of a longer text";
+    EXPECT_EQ(replaceAllWithin("abcd", "", "x", 3), std::nullopt) << "nothing sought: the text as it is";
+    EXPECT_EQ(replaceAll("a-b-c", "-", "+-"), "a+-b+-c");
+}

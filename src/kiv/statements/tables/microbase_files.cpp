@@ -21,8 +21,8 @@ namespace {
 
 using namespace micro;
 
-// A compressed text expands to at most what a text of the engine can hold.
-constexpr std::size_t maxExpandedText = 1 << 26;
+// A compressed text expands to at most what a text of the engine can hold, and its line end.
+constexpr std::size_t maxExpandedText = string_slots::MaxTextLength + 2;
 
 // The name with the extension ".mic" in place of its own; M lower-cases the
 // file's own name (never the folders that lead to it).
@@ -178,6 +178,10 @@ void textCompression(Engine& engine, StatementOperands& in)
         if (!std::filesystem::is_directory(path, ignored))
             std::filesystem::create_directories(path, ignored);
         result = compressedText(*text, *mode == 1);
+    }
+    if (result.size() > string_slots::MaxTextLength) {
+        engine.fail(error::Capacity);
+        return;
     }
     // Straight into the variable's slot: a control bound to it is not updated.
     if (static_cast<std::size_t>(target->slot) < engine.StringSlots.size())

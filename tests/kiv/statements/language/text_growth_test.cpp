@@ -1,0 +1,33 @@
+#include "language_fixture.h"
+
+namespace kiv::test {
+namespace {
+
+// A text that keeps growing stops the run with a capacity error once it would pass the longest
+// text a variable holds; the variable keeps its last text, which may be exactly that long.
+TEST(TextGrowth, AGrowingTextStopsAtTheLongestText)
+{
+    struct Growth {
+        const char* step; // run on s$, a text of one "a" at first, until the run stops
+        std::size_t kept; // the length s$ is left with
+    };
+    const std::size_t longest = string_slots::MaxTextLength;
+    const Growth growths[] = {
+        { "s$(J,s$)\n", longest },              // joined to itself
+        { "t$(X,s$,s$)\ns$(X,t$)\n", longest }, // built from a list, then copied
+        { "s$(I,s$,1,99999999)\n", longest },   // a piece of itself appended
+        { "s$(H,a,aa)\n", longest },            // every character replaced by two
+        { "s$(B,0,65535)\n", 1 + 65535 * 2 * 128 }, // line breaks added, 128 times before the limit
+    };
+    for (const Growth& growth : growths) {
+        LanguageFixture f;
+        const int error = f.run({ std::string("!\tKIV\ns$(X,a)\nt$(X,)\napres=0\nREPETE(I,200)\n") + growth.step
+            + "REPETE(B)\napres=1\nTERMINE(B)\n" });
+        EXPECT_EQ(error, error::Capacity) << growth.step;
+        EXPECT_EQ(f.text("s$").size(), growth.kept) << growth.step;
+        EXPECT_EQ(f.number("apres"), 0) << growth.step << "the run stops at the statement";
+    }
+}
+
+}
+}
