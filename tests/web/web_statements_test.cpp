@@ -12,6 +12,7 @@
 #include "web/web_view.h"
 
 #include <QApplication>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -92,26 +93,45 @@ TEST(WebStatements, BrowsersOpenTheirAddressesAndReadThePage)
     EXPECT_EQ(s.run.global("u$"), "Un");
 }
 
-TEST(WebStatements, SavingIsRefusedInRestrictedMode)
+// Saving a page and opening an address stop a restricted run before the browser acts: no
+// connection reaches a loopback server, which an unrestricted browser does reach.
+TEST(WebStatements, SavingAndOpeningAddressesAreRefusedInRestrictedMode)
 {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/";
+    const std::vector<std::string> opening { "NAVIGATEUR(A,1,10,10,300,200)", "FNAVIGATEUR(A,1,320,10,300,200)",
+        "NAVIGATEUR(M," + address + ")", "x=1" };
+    for (const std::string& refused : { std::string("NAVIGATEUR(O,1,1)"), "NAVIGATEUR(K,1," + address + ")",
+             std::string("NAVIGATEUR(L,1)"), std::string("FNAVIGATEUR(L,1)"), std::string("FNAVIGATEUR(N,1)") }) {
+        WebStatements s;
+        s.run.engine.RestrictedMode = 1;
+        s.start(opening, { refused, "x=2" });
+        s.window->element(76, 1)->setTag(address);
+        s.window->element(77, 1)->setTag(address);
+        // The user is told in the message box, which is closed once it shows.
+        std::vector<std::string> told;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&told] {
+            for (auto* widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && widget->objectName() == "fmsgbox") {
+                    told.push_back(common::fmsgbox::instance().lemes);
+                    widget->close();
+                }
+        });
+        closer.start(50);
+        s.runSecond();
+        QTest::qWait(300);
+        EXPECT_EQ(told.size(), 1u) << refused;
+        EXPECT_EQ(s.run.global("x"), "1") << refused << ": the run stopped at the refused option";
+        EXPECT_EQ(s.run.engine.StopFlag, 1) << refused;
+        EXPECT_FALSE(server.hasPendingConnections()) << refused;
+    }
     WebStatements s;
-    s.run.engine.RestrictedMode = 1;
-    s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "x=1" }, { "NAVIGATEUR(O,1,1)", "x=2" });
-    // The user is told in the message box, which is closed once it shows.
-    std::vector<std::string> told;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&told] {
-        for (auto* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && widget->objectName() == "fmsgbox") {
-                told.push_back(common::fmsgbox::instance().lemes);
-                widget->close();
-            }
-    });
-    closer.start(50);
+    s.start(opening, { "NAVIGATEUR(K,1," + address + ")", "x=2" });
     s.runSecond();
-    EXPECT_EQ(told.size(), 1u);
-    EXPECT_EQ(s.run.global("x"), "1") << "the run stopped at the refused option";
-    EXPECT_EQ(s.run.engine.StopFlag, 1);
+    EXPECT_EQ(s.run.global("x"), "2");
+    EXPECT_TRUE(QTest::qWaitFor([&server] { return server.hasPendingConnections(); }, 15000));
 }
 
 TEST(WebStatements, HtmlEditorsLoadEditAndHandBackTheirPage)

@@ -38,6 +38,8 @@ struct Row {
 const Row refusedRows[] = {
     // Files and folders.
     { "files", "OUVRE(A,1,0,neuf.txt,r)" }, { "files", "OUVRE(A,1,1,old.txt,r)" }, { "files", "STOCKE(A,1,texte)" },
+    { "files", "STOCKE(B,1,5)" }, { "files", "OUVRE(A,1,3,old.txt,r)\nSTOCKE(C,1,0,4,abcd)" },
+    { "files", "OUVRE(A,1,3,old.txt,r)\nSTOCKE(D,1,0,0,7)" },
     { "files", "RFICHIER(E,old.txt,0)" }, { "files", "RFICHIER(O,old.txt)" },
     { "files", "GFICHIER(B,old.txt,neuf.txt,x)" }, { "files", "GFICHIER(C,old.txt,copie.txt,x)" },
     { "files", "GFICHIER(D,autre)" }, { "files", "GFICHIER(E,dossier,x)" },
@@ -46,38 +48,53 @@ const Row refusedRows[] = {
     { "files", "GFICHIER(K,.,dossier,txt,x)" }, { "files", "GFICHIER(L,.,txt,x)" },
     { "files", "GFICHIER(M,.,n,txt,x)" }, { "files", "GFICHIER(N,.,dossier,txt,x)" },
     { "files", "GFICHIER(O,old.txt,old.txt,x)" }, { "files", "GFICHIER(P,old.txt,old.txt,x)" },
-    { "files", "COMPRESSER(C,dossier,paquet.zim,x)" }, { "files", "CRYPTER(A,old.txt,chiffre.txt,cle,x)" },
+    { "files", "COMPRESSER(A,old.txt,neuf.zz,x)" }, { "files", "COMPRESSER(B,old.zz,neuf.txt,x)" },
+    { "files", "COMPRESSER(C,dossier,paquet.zim,x)" }, { "files", "COMPRESSER(D,archive.zim,sortie,x)" },
+    { "files", "COMPRESSER(G,archive.zim,x)" }, { "files", "COMPRESSER(H,0,x$)" },
+    { "files", "COMPRESSER(J,archive.zim,sortie.txt,dedans.txt,x)" },
+    { "files", "CRYPTER(A,old.txt,chiffre.txt,cle,x)" }, { "files", "CRYPTER(B,protege.txt,clair.txt,cle,x)" },
     // Tables and memory banks kept in files.
     { "tables", "MICROBASE(M,0,0,base,x)" }, { "tables", "MICROBASE(N,0,1,0,base,x)" },
     { "tables", "MICROBASE(U,0,texte,x$)" }, { "tables", "VARTABLE(N,1,1,table.txt,x)" },
-    { "tables", "VARTABLE(U,1,cases.txt,x)" }, { "tables", "PILE(R,0,pile.txt)" }, { "memory", "MEMOIRE(J,0,1,banque.bin)" },
+    { "tables", "VARTABLE(N,1,2,table.txt,x)" }, { "tables", "VARTABLE(U,1,cases.txt,x)" },
+    { "tables", "PILE(R,0,pile.txt)" }, { "memory", "MEMOIRE(J,0,1,banque.bin)" },
     // The system, programs and the network.
     { "system", "SYSTEME(A,x$,y$,z$)" }, { "system", "SYSTEME(D,x$)" }, { "system", "SYSTEME(F)" },
     { "system", "SYSTEME(H,1,x$)" }, { "system", "SYSTEME(I,0)" }, { "system", "SYSTEME(J,x$)" },
     { "system", "INFOSKIV(C,x)" }, { "system", "INFOSKIV(E)" }, { "system", "INFOSKIV(J,1)" },
     { "system", "INFOSKIV(J,0)" }, { "system", "EXECUTE(A,0,0,touch cree.txt,x$)" },
+    { "system", "EXECUTE(B,lance.sh)" }, { "system", "EXECUTE(C,old.txt)" },
+    { "system", "EXECUTE(D,0,0,lance.sh,un,x$)" },
     { "system", "APACHE(C,1)" }, { "system", "APACHE(C,0)" },
     // Packages and their pages.
     { "packages", "RLC(A,x$)" }, { "packages", "RLC(C,autre)" }, { "packages", "RLC(D,images)" },
     { "packages", "RLC(E,images)" }, { "packages", "RLC(F,0,images,x)" },
+    { "packages", "RLC(F,1,sons,x)" },
     { "packages", "RLA(A)" }, { "packages", "RLA(B)" }, { "packages", "RLA(D,0,x)" }, { "packages", "RLA(D,1,x)" },
     { "packages", "RLA(G,x)" }, { "packages", "RLA(H,{url}x.bin,x)" },
     { "packages", "DSCRIPT(A,0,2,0,x)\n#\ntexte\n#" },
     { "packages", "ESCRIPT(A,0,1,x)" }, { "packages", "ESCRIPT(B,0,1)" }, { "packages", "ESCRIPT(C,0,1,x$)" },
     { "packages", "ESCRIPT(D,0,1,autre)" }, { "packages", "ESCRIPT(E,0,1,x$)" },
+    // Code compiled, stored and written while the program runs.
+    { "code", "CODE(D,x=1,k)" }, { "code", "CODE(I,20,bloc.kiv,x)" }, { "code", "CODE(M,bloc.kiv,x=1,x)" },
+    { "code", "CODE(S,prog.bin,1,x)" },
     // Databases: the common root, deleting and copying in and out.
     { "database", "BASEKIV(A,0,x)" }, { "database", "BASEKIV(B,1,base,x)" }, { "database", "BASEKIV(B,2,base,x)" },
     { "database", "BASEKIV(G,1,base,table,40,x)" }, { "database", "BASEKIV(G,2,base,table,40,x)" },
     { "database", "GESBASE(D,base,x)" }, { "database", "GESBASE(G,base,x)" },
     { "database", "GESBASE(I,base,sortie,x)" }, { "database", "GESBASE(J,entree,autre,x)" },
     { "database", "OBJBASE(L,base,table,son,cle,son.wav,x)" },
+    { "database", "OBJBASE(O,base,table,film,cle,film.avi,x)" },
     // Run-window families that save what they show.
     { "text boxes", "TEXTE(Z,1,0,sortie.txt,x)" }, { "text boxes", "FTEXTE(Z,1,0,sortie.txt,x)" },
     { "rich text", "RTF(F,1,0,sortie.rtf)" }, { "rich text", "EDITEUR(W,1,sortie.txt)" },
     { "rich text", "FEDITEUR(W,1,sortie.txt)" }, { "code editors", "SCRIPT(R,1,sortie.txt)" },
     { "code editors", "FSCRIPT(R,1,sortie.txt)" },
     { "web", "NAVIGATEUR(O,1,0)" }, { "web", "FNAVIGATEUR(O,1,1)" },
-    { "grids", "GRILLE(W,1,1,sortie.grd)" },
+    { "web", "NAVIGATEUR(K,1,{url}page.html)" }, { "web", "FNAVIGATEUR(K,1,{url}page.html)" },
+    { "web", "NAVIGATEUR(L,1)" }, { "web", "FNAVIGATEUR(L,1)" },
+    { "web", "NAVIGATEUR(N,1)" }, { "web", "FNAVIGATEUR(N,1)" },
+    { "grids", "GRILLE(W,1,1,sortie.grd)" }, { "grids", "FGRILLE(W,1,1,sortie.grd)" },
     { "pictures", "IMAGE(L,0,0,sortie.bmp)" },
     { "pictures", "IMAGE(L,0,5,sortie.cbm)" },
 };
@@ -134,8 +151,17 @@ protected:
         base::setDeletableRoots({ m_folder });
         std::ofstream(m_folder / "old.txt") << "ancien\r\n";
         std::ofstream(m_folder / "son.wav") << "RIFF";
+        std::ofstream(m_folder / "film.avi") << "RIFF";
         std::filesystem::create_directories(m_folder / "dossier");
         std::ofstream(m_folder / "dossier" / "dedans.txt") << "x";
+        std::filesystem::create_directories(m_folder / "Ressources" / "Commun" / "sons");
+        std::ofstream(m_folder / "Ressources" / "Commun" / "sons" / "son.txt") << "x";
+        // A program, and one of the package's programs, that leave a file behind when they run.
+        std::filesystem::create_directories(m_folder / "jeu-rla" / "code-ext");
+        for (const auto& program : { m_folder / "lance.sh", m_folder / "jeu-rla" / "code-ext" / "lance.sh" }) {
+            std::ofstream(program) << "#!/bin/sh\ntouch '" << (m_folder / "lance.txt").string() << "'\n";
+            std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        }
         m_server.listen(QHostAddress::LocalHost);
         // Relative paths of the statements are taken from the current folder.
         m_previous = std::filesystem::current_path();
@@ -225,15 +251,21 @@ protected:
     QTcpServer m_server;
 };
 
-// What the rows act on: a base with a table and an archive, a package page, a grid and a picture.
+// What the rows act on: a base with a table and an archive, a package page, resource folders, a packed
+// resource folder whose file is gone, a compressed file, a folder archive and a protected file.
 const char* const Fixtures = "BASEKIV(A,1,n)\nBASEKIV(B,0,base,b)\nBASEKIV(G,0,base,table,40,g)\n"
-                             "BASEKIV(Q,0,base,table,son,q)\nENRBASE(A,1,base,table,cle,a)\nGESBASE(A,base,r)\n"
-                             "ESCRIPT(D,0,1,page)\nRLA(A)\nRLC(C,images)\nMEMOIRE(B,0,16,b)\n";
+                             "BASEKIV(Q,0,base,table,son,q)\nBASEKIV(Q,1,base,table,film,q)\n"
+                             "ENRBASE(A,1,base,table,cle,a)\nGESBASE(A,base,r)\n"
+                             "ESCRIPT(D,0,1,page)\nRLA(A)\nRLC(C,images)\nMEMOIRE(B,0,16,b)\n"
+                             "RLC(F,0,sons,s)\nGFICHIER(J,Ressources/Commun/sons/son.txt,s)\n"
+                             "COMPRESSER(A,old.txt,old.zz,s)\nCOMPRESSER(C,dossier,archive.zim,s)\n"
+                             "CRYPTER(A,old.txt,protege.txt,cle,s)\nfin=1\n";
 
 TEST_F(RestrictedMode, EveryWritingRunningOrNetworkOptionIsRefusedBeforeItActs)
 {
     const Outcome setup = run(Fixtures, 0);
     ASSERT_NE(setup.report.find("\nr=1\n"), std::string::npos) << setup.report;
+    ASSERT_NE(setup.report.find("\nfin=1\n"), std::string::npos) << setup.report;
     const std::string before = tree();
     for (const Row& row : refusedRows) {
         const std::string statement = withAddress(row.statement);
@@ -248,16 +280,20 @@ TEST_F(RestrictedMode, EveryWritingRunningOrNetworkOptionIsRefusedBeforeItActs)
     }
 }
 
-// The same statements with their reading options, and unrestricted, still run: the table's
-// refusals come from restricted mode, not from a broken row.
+// The same statements with their reading options, and unrestricted, still run and change the
+// install folder: the table's refusals come from restricted mode, not from a broken row.
 TEST_F(RestrictedMode, TheRowsRunWhenTheModeIsOff)
 {
     run(Fixtures, 0);
     for (const char* statement : { "TEXTE(A,1,10,10,100,20,Arial,9,x,0,1,1,16777215,0,0,0)\nTEXTE(Z,1,0,sortie.txt,x)",
-             "IMAGE(L,0,0,sortie.bmp)", "GFICHIER(J,old.txt,x)" }) {
-        const Outcome outcome = run(std::string("PAGE(A,200,100)\n") + statement + "\napres=1\n", 0);
+             "IMAGE(L,0,0,sortie.bmp)", "COMPRESSER(J,archive.zim,extrait.txt,dedans.txt,x)",
+             "CRYPTER(B,protege.txt,clair.txt,cle,x)", "RLC(F,1,sons,x)", "OBJBASE(O,base,table,film,cle,film.avi,x)",
+             "GFICHIER(J,old.txt,x)" }) {
+        const std::string before = tree();
+        const Outcome outcome = run(std::string("PAGE(A,200,100)\nBASEKIV(A,1,n)\n") + statement + "\napres=1\n", 0);
         EXPECT_NE(outcome.report.find("\napres=1\n"), std::string::npos) << statement << "\n" << outcome.report;
         EXPECT_EQ(outcome.notices, 0) << statement;
+        EXPECT_NE(tree(), before) << statement;
     }
     EXPECT_TRUE(std::filesystem::exists(m_folder / "sortie.bmp"));
     EXPECT_TRUE(std::filesystem::exists(m_folder / "sortie.txt"));

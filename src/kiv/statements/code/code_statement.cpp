@@ -10,6 +10,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/number_text.h"
+#include "kiv/engine/restricted.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
@@ -374,10 +375,8 @@ void execCode(Engine& engine, CodeState& state)
     }
     if (letter < 'A' || letter > 'S')
         return;
-    if (engine.RestrictedMode == 1) {
-        engine.StopScriptNotAllowed();
+    if (refusedInRestrictedMode(engine))
         return;
-    }
     restricted(engine, state, letter);
 }
 

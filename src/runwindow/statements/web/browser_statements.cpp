@@ -86,6 +86,8 @@ struct BrowserStatement : SheetStatement {
 
     void openAddress()
     {
+        if (io.refusedInRestrictedMode())
+            return;
         const auto found = elementAlone();
         if (!found)
             return;
@@ -96,8 +98,18 @@ struct BrowserStatement : SheetStatement {
         viewOf(*found)->navigate(forms::toQString(*address));
     }
 
+    void openHome()
+    {
+        if (io.refusedInRestrictedMode())
+            return;
+        if (const auto found = elementAlone(); found && *found)
+            viewOf(*found)->navigate(forms::toQString((*found)->tag()));
+    }
+
     void openShared()
     {
+        if (io.refusedInRestrictedMode())
+            return;
         const auto found = elementAlone();
         if (!found || !*found)
             return;
@@ -195,10 +207,7 @@ struct BrowserStatement : SheetStatement {
                 view->forward();
             return;
         case 'K': openAddress(); return;
-        case 'L':
-            if (const auto found = elementAlone(); found && *found)
-                viewOf(*found)->navigate(forms::toQString((*found)->tag()));
-            return;
+        case 'L': openHome(); return;
         case 'M':
             if (const auto address = io.text())
                 sharedAddress(window) = base::trimBlanks(*address);
