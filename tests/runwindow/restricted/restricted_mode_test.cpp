@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QTcpServer>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -288,12 +289,13 @@ TEST_F(RestrictedMode, TheRowsRunWhenTheModeIsOff)
     for (const char* statement : { "TEXTE(A,1,10,10,100,20,Arial,9,x,0,1,1,16777215,0,0,0)\nTEXTE(Z,1,0,sortie.txt,x)",
              "IMAGE(L,0,0,sortie.bmp)", "COMPRESSER(J,archive.zim,extrait.txt,dedans.txt,x)",
              "CRYPTER(B,protege.txt,clair.txt,cle,x)", "RLC(F,1,sons,x)", "OBJBASE(O,base,table,film,cle,film.avi,x)",
-             "GFICHIER(J,old.txt,x)" }) {
+             "EXECUTE(B,lance.sh)", "GFICHIER(J,old.txt,x)" }) {
         const std::string before = tree();
         const Outcome outcome = run(std::string("PAGE(A,200,100)\nBASEKIV(A,1,n)\n") + statement + "\napres=1\n", 0);
         EXPECT_NE(outcome.report.find("\napres=1\n"), std::string::npos) << statement << "\n" << outcome.report;
         EXPECT_EQ(outcome.notices, 0) << statement;
-        EXPECT_NE(tree(), before) << statement;
+        // A program started runs on after the run; the test waits for the file it leaves.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tree() != before; }, 10000)) << statement;
     }
     EXPECT_TRUE(std::filesystem::exists(m_folder / "sortie.bmp"));
     EXPECT_TRUE(std::filesystem::exists(m_folder / "sortie.txt"));

@@ -98,8 +98,10 @@ void execExecute(Engine& engine)
         if (!path)
             return;
         const auto program = scriptPath(*path);
+        // The file found, never a program of the same name on the search path.
+        std::error_code error;
         if (scriptFileExists(program))
-            base::startDetached({ program.string() });
+            base::startDetached({ std::filesystem::absolute(program, error).string() });
         break;
     }
     case 'C': {
