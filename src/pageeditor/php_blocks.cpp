@@ -1,5 +1,7 @@
 #include "pageeditor/php_blocks.h"
 
+#include <algorithm>
+
 namespace pageeditor {
 
 namespace {
@@ -7,15 +9,27 @@ namespace {
 constexpr std::string_view Opening = "<!--qaros-php:";
 constexpr std::string_view Closing = "-->";
 
+// Where the block starting at at ends: after its "?>" or at the end of the page, and right after
+// the opening of a comment of ours.
+std::size_t blockEnd(std::string_view page, std::size_t at)
+{
+    if (page.substr(at).starts_with(Opening))
+        return at + Opening.size();
+    const auto end = page.find("?>", at + 2);
+    return end == std::string_view::npos ? page.size() : end + 2;
+}
+
 }
 
 ProtectedPage protectPhpBlocks(std::string_view page)
 {
+    // Text of the page that reads like the start of a comment of ours is set aside as a block
+    // too, so that it comes back as it was.
+    auto nextBlock = [page](std::size_t from) { return std::min(page.find("<?", from), page.find(Opening, from)); };
     ProtectedPage result;
     std::size_t start = 0;
-    for (auto at = page.find("<?"); at != std::string_view::npos; at = page.find("<?", start)) {
-        const auto end = page.find("?>", at + 2);
-        const std::size_t stop = end == std::string_view::npos ? page.size() : end + 2;
+    for (auto at = nextBlock(0); at != std::string_view::npos; at = nextBlock(start)) {
+        const std::size_t stop = blockEnd(page, at);
         result.html += page.substr(start, at - start);
         result.html += std::string(Opening) + std::to_string(result.blocks.size()) + std::string(Closing);
         result.blocks.emplace_back(page.substr(at, stop - at));

@@ -2,7 +2,9 @@
 
 // PHP code survives the design surface: before a page goes into the web
 // engine each "<?…?>" block becomes a comment the engine keeps as it is,
-// and the blocks come back when the page is read out.
+// and the blocks come back when the page is read out. Page text that reads
+// like the start of such a comment is kept aside the same way, so every page
+// comes back as it was.
 
 #include <string>
 #include <string_view>

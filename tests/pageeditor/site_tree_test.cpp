@@ -109,4 +109,13 @@ TEST(PhpBlocks, SurviveAsCommentsAndComeBack)
     EXPECT_EQ(pageeditor::restorePhpBlocks(open.html, open.blocks), "a<?php unclosed");
 }
 
+TEST(PhpBlocks, PageTextLikeTheirCommentsComesBackAsItWas)
+{
+    for (const std::string page : { "<p><!--qaros-php:0--></p><?php echo 1; ?>", "<!--qaros-php:x <?= $a ?> -->" }) {
+        const auto kept = pageeditor::protectPhpBlocks(page);
+        EXPECT_EQ(kept.html.find("<?"), std::string::npos) << page;
+        EXPECT_EQ(pageeditor::restorePhpBlocks(kept.html, kept.blocks), page);
+    }
+}
+
 }
