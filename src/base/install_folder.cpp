@@ -15,7 +15,8 @@ InstallFolder::InstallFolder(std::filesystem::path root)
 
 std::optional<std::vector<std::string>> relativeNameParts(std::string_view name)
 {
-    if (!name.empty() && (name.front() == '\\' || name.front() == '/'))
+    // The system ends a file name at a NUL character, so such a name would stand for another file.
+    if (!name.empty() && (name.front() == '\\' || name.front() == '/' || name.find('\0') != std::string_view::npos))
         return std::nullopt;
     std::vector<std::string> parts;
     size_t start = 0;

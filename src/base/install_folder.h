@@ -35,7 +35,7 @@ private:
 
 // The parts of a relative Windows-1252 name split at "\" and "/", "." and
 // empty parts dropped; nullopt when the name is absolute, names a drive or
-// holds "..".
+// holds ".." or a NUL character.
 std::optional<std::vector<std::string>> relativeNameParts(std::string_view name);
 
 // True when path lies inside folder (or is folder), compared after lexical

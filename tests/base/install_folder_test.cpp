@@ -34,6 +34,13 @@ TEST(InstallFolder, TurnsNamesIntoPathsUnderTheFolder)
         EXPECT_EQ(folder.path(c.name), c.path) << c.name;
 }
 
+TEST(InstallFolder, ANameHoldingANulCharacterNamesNoFile)
+{
+    const base::InstallFolder folder("/opt/q");
+    EXPECT_EQ(folder.path(std::string("lang.dat\0.bin", 12)), std::nullopt);
+    EXPECT_EQ(folder.find(std::string("web\\\0", 5)), std::nullopt);
+}
+
 TEST(InstallFolder, FindsExistingFilesWithoutRegardToCase)
 {
     const auto root = qaros::test::scratchFolder("install-find");

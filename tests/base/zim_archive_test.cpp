@@ -153,6 +153,19 @@ TEST(ZimArchive, EntriesThatLeadOutsideTheTargetAreSkipped)
     }
 }
 
+TEST(ZimArchive, AnEntryNamedWithANulCharacterIsSkipped)
+{
+    const fs::path work = qaros::test::scratchFolder("zim_nul");
+    fs::create_directories(work / "target");
+    const std::string cut("a.txt\0.bin", 10);
+    put(work / "nul.zim", le16(3) + le16(2) + entry("a.txt", "first") + entry(cut, "second"));
+    const auto read = zim::extractArchive(work / "nul.zim", work / "target");
+    EXPECT_TRUE(read.readable);
+    EXPECT_EQ(read.unpacked, 1);
+    EXPECT_EQ(filesBelow(work / "target"), (std::vector<fs::path> { "a.txt" }));
+    EXPECT_EQ(get(work / "target" / "a.txt"), "first");
+}
+
 TEST(ZimArchive, AnEntryIsNotWrittenThroughASymbolicLinkInTheTarget)
 {
     const fs::path work = qaros::test::scratchFolder("zim_link");
