@@ -230,6 +230,11 @@ bool EngineStatementIo::refusedInRestrictedMode()
     return kiv::refusedInRestrictedMode(m_engine);
 }
 
+bool EngineStatementIo::inRestrictedMode() const
+{
+    return m_engine.RestrictedMode == 1;
+}
+
 std::string EngineStatementIo::runningProgramPath() const
 {
     return m_engine.RunningProgramPath;

@@ -49,6 +49,7 @@ public:
     bool storeText(const std::string& value) override;
     bool storeTextAppended(const std::string& tail) override;
     bool refusedInRestrictedMode() override;
+    bool inRestrictedMode() const override;
     std::string runningProgramPath() const override;
     std::string numberShown(double value) const override;
     int numberDecimals() const override;

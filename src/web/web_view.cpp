@@ -1,5 +1,7 @@
 #include "web/web_view.h"
 
+#include "web/local_requests.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPrintDialog>
@@ -7,6 +9,8 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
 
 #include <algorithm>
 
@@ -43,7 +47,7 @@ public:
 protected:
     QWebEnginePage* createWindow(WebWindowType) override
     {
-        if (PopupBlockOn) {
+        if (PopupBlockOn || m_view.isLocalOnly()) {
             emit m_view.popupRefused();
             return nullptr;
         }
@@ -66,7 +70,7 @@ WebView::WebView(QWidget* parent)
     setPage(new BrowserPage(*this));
     connect(this, &QWebEngineView::loadFinished, this, [this] {
         if (m_editing)
-            page()->runJavaScript("document.designMode='on';");
+            runScript("document.designMode='on';");
     });
 }
 
@@ -137,7 +141,7 @@ std::optional<QVariant> WebView::evaluate(const QString& script, int timeoutMs)
     std::optional<QVariant> result;
     QEventLoop loop;
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    page()->runJavaScript(script, [&result, &loop](const QVariant& value) {
+    runScript(script, [&result, &loop](const QVariant& value) {
         result = value;
         loop.quit();
     });
@@ -176,12 +180,12 @@ std::optional<QString> WebView::frameValue(int frame, const QString& member)
 void WebView::setEditing(bool on)
 {
     m_editing = on;
-    page()->runJavaScript(on ? "document.designMode='on';" : "document.designMode='off';");
+    runScript(on ? "document.designMode='on';" : "document.designMode='off';");
 }
 
 void WebView::execCommand(const QString& command, const QString& value)
 {
-    page()->runJavaScript(QString("document.execCommand(%1,false,%2);").arg(quoted(command), quoted(value)));
+    runScript(QString("document.execCommand(%1,false,%2);").arg(quoted(command), quoted(value)));
 }
 
 bool WebView::commandEnabled(const QString& command)
@@ -201,6 +205,23 @@ std::optional<QString> WebView::documentHtml()
     if (!value || !value->isValid() || value->isNull())
         return std::nullopt;
     return value->toString();
+}
+
+void WebView::setLocalOnly(const QString& fileRoot)
+{
+    if (m_localRequests)
+        return;
+    m_localRequests = new LocalRequestsOnly(fileRoot, page());
+    page()->setUrlRequestInterceptor(m_localRequests);
+    // Page scripts could reach the network without a request (WebRTC).
+    page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+}
+
+void WebView::runScript(const QString& script, const std::function<void(const QVariant&)>& done)
+{
+    // Page scripts are off in a local-only view: its own scripts run in a world apart.
+    const quint32 world = isLocalOnly() ? QWebEngineScript::ApplicationWorld : QWebEngineScript::MainWorld;
+    page()->runJavaScript(script, world, done);
 }
 
 }

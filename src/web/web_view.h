@@ -4,7 +4,7 @@
 // blocker is on, the text-size levels, the page commands (save, print), and
 // synchronous reads of the loaded document for callers that need a value at
 // once. In editing mode the whole document is editable and takes the
-// editing commands.
+// editing commands. A local-only view never reaches the network.
 
 #include <QWebEngineView>
 
@@ -12,10 +12,12 @@
 #include <optional>
 
 class QWebEnginePage;
+class QWebEngineUrlRequestInterceptor;
 
 namespace web {
 
 // 1 = new windows asked for by pages are refused; process-wide, 0 at start.
+// A local-only view refuses them always.
 extern int PopupBlockOn;
 
 // Called before the application object is made: the web engine shares the
@@ -65,13 +67,24 @@ public:
     // The whole document as HTML, as the engine holds it now.
     std::optional<QString> documentHtml();
 
+    // From now on for the view's life, the page loads only file: addresses
+    // under fileRoot, data: and the engine's own qrc: and about: pages; every
+    // other request is blocked before it is made. The page's own scripts stop
+    // and it opens no new windows. Later calls change nothing.
+    void setLocalOnly(const QString& fileRoot);
+    bool isLocalOnly() const { return m_localRequests != nullptr; }
+
 signals:
     // A new window was asked for and refused.
     void popupRefused();
 
 private:
+    // Runs script in the page; done, when given, gets its value.
+    void runScript(const QString& script, const std::function<void(const QVariant&)>& done = {});
+
     int m_zoomLevel = 0;
     bool m_editing = false;
+    QWebEngineUrlRequestInterceptor* m_localRequests = nullptr; // owned by the page
 };
 
 }

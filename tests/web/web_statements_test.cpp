@@ -12,9 +12,12 @@
 #include "web/web_view.h"
 
 #include <QApplication>
+#include <QSignalSpy>
+#include <QImage>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,79 @@ TEST(WebStatements, HtmlEditorsLoadEditAndHandBackTheirPage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor.documentHtml().value_or("").contains("Titre de la page"); }, 15000));
     s.runSecond();
     EXPECT_NE(s.run.global("k$").find("Titre de la page"), std::string::npos);
+}
+
+// What a restricted run's HTML editor must not send out: a remote picture, style, frame and
+// preconnection in the page and a remote picture inserted at the caret; and a local
+// script that fetches, opens a web socket and asks a STUN server (WebRTC) for its address.
+struct LeakingPage {
+    QTcpServer server;
+    QUdpSocket stun;
+
+    bool listen() { return server.listen(QHostAddress::LocalHost) && stun.bind(QHostAddress::LocalHost); }
+    std::string remote() const { return "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/"; }
+
+    std::vector<std::string> opening() const
+    {
+        return { "WYSIWYG(A,1,10,10,400,300,1,site1)",
+            "WYSIWYG(L,1,<html><body><img id=here src=here.png><img src=" + remote() + "p.png?data=secret>"
+                "<link rel=stylesheet href=" + remote() + "s.css><iframe src=" + remote() + "f></iframe>"
+                "<link rel=preconnect href=" + remote() + "><script src=probe.js></script></body></html>)" };
+    }
+    std::vector<std::string> insertion() const { return { "WYSIWYG(Q,1,<img src=" + remote() + "q.png>)" }; }
+
+    // The site folder with its picture (4 by 3 pixels) and the probing script.
+    void makeSite(const fs::path& site) const
+    {
+        fs::create_directories(site);
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(QString::fromStdString((site / "here.png").string())));
+        const std::string socket = remote().replace(0, 4, "ws");
+        base::writeWholeFile(site / "probe.js",
+            "fetch('" + remote() + "x');\n"
+            "try { new WebSocket('" + socket + "w'); } catch (e) {}\n"
+            "var c = new RTCPeerConnection({iceServers:[{urls:'stun:127.0.0.1:" + std::to_string(stun.localPort()) + "'}]});\n"
+            "c.createDataChannel('d');\n"
+            "c.createOffer().then(function(o){ return c.setLocalDescription(o); });\n"
+            "window.probed = 1;\n");
+    }
+};
+
+// A restricted run's editor shows its local picture, takes its editing commands and opens no
+// window, and nothing of the page reaches the loopback servers; an unrestricted run's editor
+// runs the page's script and reaches both.
+TEST(WebStatements, RestrictedHtmlEditorsLoadOnlyLocalResources)
+{
+    LeakingPage page;
+    ASSERT_TRUE(page.listen());
+    {
+        WebStatements s;
+        page.makeSite(s.install / "web" / "htdocs" / "site1");
+        s.run.engine.RestrictedMode = 1;
+        s.start(page.opening(), page.insertion());
+        auto& editor = s.view(78, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.evaluate("document.getElementById('here').naturalWidth").value_or(0).toInt() == 4; }, 15000));
+        editor.evaluate("getSelection().collapse(document.body, 0)");
+        s.runSecond();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.documentHtml().value_or("").contains("q.png"); }, 5000));
+        editor.execCommand("selectAll");
+        editor.execCommand("bold");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.documentHtml().value_or("").contains("<b>"); }, 5000));
+        QSignalSpy refused(&editor, &web::WebView::popupRefused);
+        editor.evaluate(QString::fromStdString("window.open('" + page.remote() + "w')"));
+        EXPECT_EQ(refused.count(), 1) << "a new window would not be local-only";
+        QTest::qWait(1500);
+        EXPECT_FALSE(page.server.hasPendingConnections());
+        EXPECT_FALSE(page.stun.hasPendingDatagrams());
+    }
+    WebStatements s;
+    page.makeSite(s.install / "web" / "htdocs" / "site1");
+    s.start(page.opening());
+    auto& editor = s.view(78, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.evaluate("window.probed").value_or(0).toInt() == 1; }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.server.hasPendingConnections(); }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.stun.hasPendingDatagrams(); }, 15000));
 }
 
 }

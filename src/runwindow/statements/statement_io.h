@@ -32,6 +32,8 @@ public:
     // In restricted mode: stops the run as not allowed and answers true. The handler then returns
     // before reading any operand.
     virtual bool refusedInRestrictedMode() = 0;
+    // True while the run is in restricted mode; nothing is stopped.
+    virtual bool inRestrictedMode() const = 0;
     // The program file being run.
     virtual std::string runningProgramPath() const = 0;
 

@@ -73,6 +73,7 @@ public:
     }
     bool storeTextAppended(const std::string& tail) override { return storeText(appendedTo + tail); }
     bool refusedInRestrictedMode() override { return restricted; }
+    bool inRestrictedMode() const override { return restricted; }
     std::string runningProgramPath() const override { return programPath; }
     int numberDecimals() const override { return 9; }
     std::string numberShown(double value) const override

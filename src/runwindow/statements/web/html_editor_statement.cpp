@@ -50,10 +50,17 @@ struct HtmlEditorStatement : SheetStatement {
         return QUrl::fromLocalFile(forms::toQString(path.string()) + '/');
     }
 
-    static web::WebView* viewOf(forms::Control* element)
+    // The editor's view; in a restricted run it loads only local resources
+    // under the web root, so the page cannot reach the network.
+    web::WebView* viewOf(forms::Control* element)
     {
         auto* editor = dynamic_cast<HtmlEditorControl*>(element);
-        return editor ? &editor->view() : nullptr;
+        if (!editor)
+            return nullptr;
+        web::WebView& view = editor->view();
+        if (io.inRestrictedMode())
+            view.setLocalOnly(forms::toQString(webRoot().string()));
+        return &view;
     }
 
     // Element 2 is placed without the sheet's page offset.
