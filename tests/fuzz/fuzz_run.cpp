@@ -12,6 +12,8 @@
 #include "kiv/engine/system_host.h"
 #include "kiv/statements/engine_statements.h"
 
+#include <chrono>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const fuzz::ScratchFolder folder;
@@ -35,7 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     engine.InitRuntime();
     engine.RestrictedMode = 1;
+    // Bounded work: a statement on a long text costs time in proportion to it.
     engine.StepBudget = 20000;
+    engine.StepDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    engine.TextLimit = 1 << 16;
     engine.startRun();
     engine.RunProcedure(10, 1);
     engine.closeRunResources();

@@ -116,8 +116,9 @@ inline constexpr int Count = 1665;
 inline constexpr int FirstLocal = 255;
 inline constexpr int FirstArrayElement = 895;
 constexpr int textLocal(int procedureKey, int m) { return procedureKey + 245 + m; }
-// The longest text a slot or a control bound to one takes: a program whose text
-// would grow past it stops with a capacity error instead of exhausting memory.
+// The longest text a slot or a control bound to one takes (the engine's TextLimit
+// unless its host sets a shorter one): a program whose text would grow past it
+// stops with a capacity error instead of exhausting memory.
 inline constexpr std::size_t MaxTextLength = std::size_t { 1 } << 24;
 } // namespace string_slots
 

@@ -97,9 +97,10 @@ void Engine::RunProcedure(int key, int argument)
     ProgramCounter = start;
     mem.pokeDouble(start + header::LocalsOffset, argument);
 
-    // A step (a statement or a loop turn) past the step budget stops the run.
+    // A step (a statement or a loop turn) past the step budget or the deadline stops the run.
     const auto budgetSpent = [this] {
-        if (StepBudget < 0 || StepBudget-- > 0)
+        const bool overdue = StepDeadline && std::chrono::steady_clock::now() >= *StepDeadline;
+        if (!overdue && (StepBudget < 0 || StepBudget-- > 0))
             return false;
         StopFlag = 1;
         return true;

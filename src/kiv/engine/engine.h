@@ -20,9 +20,11 @@
 
 #include <array>
 #include <bitset>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -168,9 +170,14 @@ public:
     std::int16_t ScriptError = 0;
     std::int16_t StopFlag = 0;
     std::int16_t ExitFlag = 0;
-    // Statements and loop turns the run may still take; past them it stops as
-    // by StopFlag. Negative: no bound (a host that must never hang sets one).
+    // Statements and loop turns the run may still take; past them, or once the
+    // step deadline has passed, it stops as by StopFlag. Negative: no bound, and
+    // no deadline (a host that must never hang sets them).
     std::int64_t StepBudget = -1;
+    std::optional<std::chrono::steady_clock::time_point> StepDeadline;
+    // The longest text the run may hold; a statement that would pass it fails with
+    // error 2 (a host that must answer quickly sets a shorter one).
+    std::size_t TextLimit = string_slots::MaxTextLength;
     std::array<CallEntry, 31> CallStack {};
     std::int16_t CallDepth = 0;
     std::array<LoopEntry, 31> LoopStack {};

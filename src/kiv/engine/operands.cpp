@@ -253,7 +253,7 @@ void Engine::SetStrVar(int slot, int alias, const std::string& text)
 {
     if (slot < 0 || slot >= string_slots::Count)
         return;
-    if (text.size() > string_slots::MaxTextLength) {
+    if (text.size() > TextLimit) {
         fail(error::Capacity);
         return;
     }

@@ -35,15 +35,13 @@ std::optional<std::string> folderPart(const std::string& path)
     return std::nullopt;
 }
 
-// Nothing when the result would be longer than a text may be.
-std::optional<std::string> applyQ(const std::string& s, int mode)
+// Nothing when the result would be longer than limit.
+std::optional<std::string> applyQ(const std::string& s, int mode, std::size_t limit)
 {
-    const auto swap = [&](std::string_view from, std::string_view to) {
-        return replaceAllWithin(s, from, to, string_slots::MaxTextLength);
-    };
+    const auto swap = [&](std::string_view from, std::string_view to) { return replaceAllWithin(s, from, to, limit); };
     const auto swapTwice = [&](std::string_view from1, std::string_view to1, std::string_view from2, std::string_view to2) {
         const auto once = swap(from1, to1);
-        return once ? replaceAllWithin(*once, from2, to2, string_slots::MaxTextLength) : std::nullopt;
+        return once ? replaceAllWithin(*once, from2, to2, limit) : std::nullopt;
     };
     switch (mode) {
     case 0: return swap("\t", " ");
@@ -96,7 +94,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
             fail(error::Capacity);
     };
     const auto fits = [&](std::size_t length, std::size_t more) {
-        if (length <= string_slots::MaxTextLength && more <= string_slots::MaxTextLength - length)
+        if (length <= TextLimit && more <= TextLimit - length)
             return true;
         fail(error::Capacity);
         return false;
@@ -257,7 +255,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         const std::string replacement = text();
         if (!ok())
             return;
-        writeWithin(replaceAllWithin(target(), find, replacement, string_slots::MaxTextLength));
+        writeWithin(replaceAllWithin(target(), find, replacement, TextLimit));
         return;
     }
     case 'I': {
@@ -372,7 +370,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         const auto mode = static_cast<int>(whole(0, 13));
         if (!ok())
             return;
-        writeWithin(applyQ(target(), mode));
+        writeWithin(applyQ(target(), mode, TextLimit));
         return;
     }
     case 'R': {
@@ -400,7 +398,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
             return;
         const std::string mine = target();
         const auto swap = [&](std::string_view from, std::string_view to) {
-            writeWithin(replaceAllWithin(mine, from, to, string_slots::MaxTextLength));
+            writeWithin(replaceAllWithin(mine, from, to, TextLimit));
         };
         if (mode == 0)
             swap(s, "\t");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace kiv;
 using namespace kiv::test;
 
@@ -128,6 +130,20 @@ TEST(Dispatcher, AStepBudgetStopsStatementsAndLoopTurns)
     // Each turn is two statements and the loop end.
     EXPECT_EQ(endless.trace.size(), 66u);
     EXPECT_EQ(endless.engine.StopFlag, 1);
+
+    // A deadline passed stops the run at its next step, however much budget is left.
+    DispatchMachine late;
+    late.install({ { 20, Statement(Loop, 'A', N(2000000000)) + trace(1) + last }, { 30, trace(9) } });
+    late.engine.StepDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    late.run(20);
+    EXPECT_FALSE(late.trace.empty());
+    EXPECT_EQ(late.engine.StopFlag, 1);
+    DispatchMachine overdue;
+    overdue.install({ { 10, trace(1) + trace(2) } });
+    overdue.engine.StepBudget = 100;
+    overdue.engine.StepDeadline = std::chrono::steady_clock::now();
+    overdue.run();
+    EXPECT_TRUE(overdue.trace.empty());
 
     // No budget: everything runs.
     DispatchMachine unbounded;

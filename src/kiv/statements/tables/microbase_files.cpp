@@ -179,7 +179,7 @@ void textCompression(Engine& engine, StatementOperands& in)
             std::filesystem::create_directories(path, ignored);
         result = compressedText(*text, *mode == 1);
     }
-    if (result.size() > string_slots::MaxTextLength) {
+    if (result.size() > engine.TextLimit) {
         engine.fail(error::Capacity);
         return;
     }

@@ -29,5 +29,13 @@ TEST(TextGrowth, AGrowingTextStopsAtTheLongestText)
     }
 }
 
+TEST(TextGrowth, AHostsShorterLimitHolds)
+{
+    LanguageFixture f;
+    f.engine.TextLimit = 1000;
+    EXPECT_EQ(f.run({ "!\tKIV\ns$(X,a)\nREPETE(I,40)\ns$(J,s$)\nREPETE(B)\nTERMINE(B)\n" }), error::Capacity);
+    EXPECT_EQ(f.text("s$").size(), 512u);
+}
+
 }
 }
