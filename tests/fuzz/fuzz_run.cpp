@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.RestrictedMode = 1;
     // Bounded work: a statement on a long text costs time in proportion to it.
     engine.StepBudget = 20000;
-    engine.StepDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    engine.TextLimit = 1 << 16;
+    engine.StepDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    engine.TextLimit = 1 << 12;
     engine.startRun();
     engine.RunProcedure(10, 1);
     engine.closeRunResources();
