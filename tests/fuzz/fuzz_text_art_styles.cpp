@@ -72,13 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         trimmed.push_back(base::trimBlanks(line));
     if (styles.names() != expected || styles.values(name) != trimmed)
         std::abort();
-    const std::vector<std::string> stored = styles.names();
-    checkNames(styles, stored);
+    checkNames(styles, expected);
     if (!styles.remove(name) || styles.contains(name))
         std::abort();
-    std::vector<std::string> left = stored;
-    std::erase(left, key);
-    if (styles.names() != left)
+    std::erase(expected, key);
+    if (styles.names() != expected)
         std::abort();
     return 0;
 }
