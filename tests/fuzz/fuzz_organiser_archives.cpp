@@ -40,12 +40,9 @@ std::set<std::string> entryNames(const fs::path& archive)
     if (const auto index = base::zim::readIndex(archive))
         for (const auto& entry : index->entries) {
             std::string name;
-            for (const char c : base::lowerCase(entry.name))
-                if (c != '/' && c != '\\')
-                    name += c;
-                else if (!name.empty() && name.back() != '\\')
-                    name += '\\';
-            names.insert(name);
+            for (const std::string& part : base::relativeNameParts(entry.name).value_or(std::vector<std::string> {}))
+                name += (name.empty() ? "" : "\\") + part;
+            names.insert(base::lowerCase(name));
         }
     return names;
 }
