@@ -6,7 +6,7 @@
 
 namespace base {
 
-// False for a name holding "\", "/" or ":", and for "." and "..". The empty
+// False for a name holding "\", "/", ":" or a NUL character, and for "." and "..". The empty
 // name passes: callers that need a name test for it themselves.
 bool isBareName(std::string_view name);
 

@@ -1,3 +1,4 @@
+#include "base/bare_name.h"
 #include "base/install_folder.h"
 
 #include "base/replacing_file.h"
@@ -39,6 +40,17 @@ TEST(InstallFolder, ANameHoldingANulCharacterNamesNoFile)
     const base::InstallFolder folder("/opt/q");
     EXPECT_EQ(folder.path(std::string("lang.dat\0.bin", 12)), std::nullopt);
     EXPECT_EQ(folder.find(std::string("web\\\0", 5)), std::nullopt);
+}
+
+TEST(BareName, OnlyANameOfOneFolderEntryIsBare)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, bool> cases[] = {
+        { "table", true }, { "", true }, { "a.b c", true }, { ".", false }, { "..", false }, { "a\\b", false },
+        { "a/b", false }, { "c:", false }, { "table\0.dat"s, false }, { "\0"s, false },
+    };
+    for (const auto& [name, bare] : cases)
+        EXPECT_EQ(base::isBareName(name), bare) << name;
 }
 
 TEST(InstallFolder, FindsExistingFilesWithoutRegardToCase)
