@@ -58,7 +58,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!editor)
             return nullptr;
         web::WebView& view = editor->view();
-        if (io.inRestrictedMode())
+        if (io.inRestrictedMode() && !view.isLocalOnly())
             view.setLocalOnly(forms::toQString(webRoot().string()));
         return &view;
     }
