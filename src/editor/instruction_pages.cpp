@@ -10,12 +10,8 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to)
-{
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
+// Whole doubles step by one exactly below 2^53; a range bound past it gives no entries.
+constexpr double ExactWholeLimit = 9007199254740991.0;
 
 std::string header(std::string_view name)
 {
@@ -58,8 +54,9 @@ void readValueList(std::string_view page, std::size_t at, std::size_t sectionEnd
                 return;
             const double upper = std::nearbyint(base::leadingNumber(page.substr(close + 3, second - close - 3)));
             if (upper != 0) {
-                for (double v = number; v <= upper && row.values.size() < 100000; ++v)
-                    row.values.push_back(std::to_string(static_cast<long long>(v)));
+                if (std::abs(number) <= ExactWholeLimit && std::abs(upper) <= ExactWholeLimit)
+                    for (double v = number; v <= upper && row.values.size() < 100000; ++v)
+                        row.values.push_back(std::to_string(static_cast<long long>(v)));
                 row.rangeValues = true;
             }
             return;
@@ -125,9 +122,9 @@ std::optional<std::string> instructionSummary(std::string_view page, std::string
         return std::nullopt;
     // The text before the header less the line break before it.
     std::string summary(page.substr(0, at >= 2 ? at - 2 : 0));
-    summary = replaceAll(summary, base::upperCase(shownName) + "\t", "");
-    summary = replaceAll(summary, "\t", "  ");
-    summary = replaceAll(summary, "\r\n  ", "\r\n");
+    base::replaceAll(summary, base::upperCase(shownName) + "\t", "");
+    base::replaceAll(summary, "\t", "  ");
+    base::replaceAll(summary, "\r\n  ", "\r\n");
     return summary;
 }
 
@@ -180,8 +177,8 @@ std::optional<OptionSection> optionSection(std::string_view page, std::string_vi
             note = page.substr(q, following >= q + 4 ? following - 4 - q : 0);
         else
             note = page.substr(q, page.size() - 1 - q);
-        note = replaceAll(note, "\t", " ");
-        note = replaceAll(note, "\r\n ", "\r\n");
+        base::replaceAll(note, "\t", " ");
+        base::replaceAll(note, "\r\n ", "\r\n");
         section.workText += "\r\n" + note;
     }
     return section;

@@ -66,6 +66,30 @@ TEST(InstructionPages, OptionsSummaryAndRows)
     EXPECT_TRUE(b->rows[3].label.empty());
 }
 
+TEST(InstructionPages, RangeListsStepByOneWithinExactWholes)
+{
+    const std::vector<std::string> none;
+    const struct {
+        std::string range;
+        std::vector<std::string> values;
+    } cases[] = {
+        { "(-2)-(1)", { "-2", "-1", "0", "1" } },
+        { "(3)-(1)", none },
+        { "(9007199254740989)-(9007199254740991)", { "9007199254740989", "9007199254740990", "9007199254740991" } },
+        // From 2^53 a double no longer steps by one.
+        { "(9007199254740990)-(9007199254740992)", none },
+        { "(800000000000000000000)-(800000000000000000001)", none },
+        { "(-800000000000000000000)-(1)", none },
+    };
+    for (const auto& c : cases) {
+        const auto section = editor::optionSection("PAGE : A\r\n\t1\tNiveau\t\tG " + c.range + "\r\n", "PAGE", 'A');
+        ASSERT_TRUE(section) << c.range;
+        ASSERT_EQ(section->rows.size(), 1u) << c.range;
+        EXPECT_EQ(section->rows[0].values, c.values) << c.range;
+        EXPECT_TRUE(section->rows[0].rangeValues) << c.range;
+    }
+}
+
 std::string rtfOf(const std::string& text)
 {
     std::string rtf = "{\\rtf1\\ansi\\deff0 ";
