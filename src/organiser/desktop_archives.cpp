@@ -47,6 +47,23 @@ bool unpackWhole(const fs::path& archive, const fs::path& folder)
     return result.readable && result.unpacked == result.entries;
 }
 
+// Removes what folder holds under name, whatever the case of its letters.
+void removeIgnoringCase(const fs::path& folder, const std::string& name)
+{
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (base::equalsIgnoringCase(base::fileNameText(it->path().filename()), name))
+            found.push_back(it->path());
+    for (const fs::path& path : found) {
+        std::error_code step;
+        if (fs::is_directory(path, step))
+            deleteFolderTree(path);
+        else
+            fs::remove(path, step);
+    }
+}
+
 }
 
 const ArchiveKindInfo& kindInfo(ArchiveKind kind)
@@ -161,7 +178,8 @@ bool installFolderArchive(const fs::path& archive, const fs::path& target)
 
 bool installProgramArchive(const fs::path& archive, const fs::path& theme, const std::string& name)
 {
-    const fs::path fresh = besideFolder(theme / base::fileNamePath(name), "new");
+    // Unpacked beside the theme, where no name of the archive can reach it.
+    const fs::path fresh = besideFolder(theme, "new");
     if (!unpackWhole(archive, fresh)) {
         deleteFolderTree(fresh);
         return false;
@@ -179,13 +197,10 @@ bool installProgramArchive(const fs::path& archive, const fs::path& theme, const
     error.clear();
     bool moved = true;
     for (fs::directory_iterator it(fresh, error), end; !error && it != end; it.increment(error)) {
-        const fs::path target = theme / it->path().filename();
+        // An entry replaces what the theme holds under its name in any case, as lookups find it.
+        removeIgnoringCase(theme, base::fileNameText(it->path().filename()));
         std::error_code step;
-        if (fs::is_directory(target, step))
-            deleteFolderTree(target);
-        else
-            fs::remove(target, step);
-        fs::rename(it->path(), target, step);
+        fs::rename(it->path(), theme / it->path().filename(), step);
         moved = moved && !step;
     }
     deleteFolderTree(fresh);

@@ -547,6 +547,41 @@ TEST(OrganiserArchives, InstallationRefusesWhatWouldHarm)
     EXPECT_TRUE(fs::is_empty(o.install / "projets" / "Bank-E"));
 }
 
+// An archive from elsewhere may name its entries in any case, and may name one like the
+// install's own work folder.
+TEST(OrganiserArchives, AProgramArchiveReplacesWhatItNamesWhateverTheCase)
+{
+    const fs::path root = qaros::test::scratchFolder("organiser_program_case");
+    base::setDeletableRoots({ root });
+    const fs::path jeux = root / "jeux";
+    writeBytes(jeux / "Quiz.bin", "old program");
+    writeBytes(jeux / "autre.bin", "old other");
+    writeBytes(jeux / "Notes.txt", "kept");
+    writeBytes(root / "source" / "quiz.bin", "new program");
+    writeBytes(root / "source" / "autre.bin", "new other");
+    writeBytes(root / "source" / "xquiz.new" / "dans.txt", "inside");
+    const fs::path archive = root / "log-quiz.kkg";
+    ASSERT_TRUE(exportFolder(root / "source", archive));
+    std::string bytes = readBytes(archive);
+    for (const auto& [from, to] : { std::pair { "autre.bin", "AUTRE.BIN" }, { "xquiz.new", ".quiz.new" } })
+        bytes.replace(bytes.find(from), std::string_view(from).size(), to);
+    writeBytes(archive, bytes);
+    fs::remove_all(root / "source");
+
+    ASSERT_TRUE(installProgramArchive(archive, jeux, "quiz"));
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(jeux))
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(jeux).generic_string()] = readBytes(entry.path());
+    EXPECT_EQ(files, (std::map<std::string, std::string> { { ".quiz.new/dans.txt", "inside" }, { "AUTRE.BIN", "new other" },
+                         { "Notes.txt", "kept" }, { "quiz.bin", "new program" } }));
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(root))
+        beside.push_back(entry.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string> { "jeux", "log-quiz.kkg" }));
+}
+
 struct ImportDialog : ::testing::Test {
     fs::path install = qaros::test::scratchFolder("organiser_import_dialog");
     fs::path outside = qaros::test::scratchFolder("organiser_import_dialog_outside");
