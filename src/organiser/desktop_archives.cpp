@@ -47,21 +47,22 @@ bool unpackWhole(const fs::path& archive, const fs::path& folder)
     return result.readable && result.unpacked == result.entries;
 }
 
-// Removes what folder holds under name, whatever the case of its letters.
-void removeIgnoringCase(const fs::path& folder, const std::string& name)
+std::vector<fs::path> entriesOf(const fs::path& folder)
 {
-    std::vector<fs::path> found;
+    std::vector<fs::path> entries;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (base::equalsIgnoringCase(base::fileNameText(it->path().filename()), name))
-            found.push_back(it->path());
-    for (const fs::path& path : found) {
-        std::error_code step;
-        if (fs::is_directory(path, step))
-            deleteFolderTree(path);
-        else
-            fs::remove(path, step);
-    }
+        entries.push_back(it->path());
+    return entries;
+}
+
+void removeEntry(const fs::path& path)
+{
+    std::error_code error;
+    if (fs::is_directory(path, error))
+        deleteFolderTree(path);
+    else
+        fs::remove(path, error);
 }
 
 }
@@ -194,13 +195,20 @@ bool installProgramArchive(const fs::path& archive, const fs::path& theme, const
         else if (part == lower + "-rla")
             deleteFolderTree(it->path());
     }
-    error.clear();
+    // An entry replaces what the theme held under its name in any case, as lookups would find
+    // that; entries of the archive itself stay side by side as they were unpacked.
+    std::vector<fs::path> held = entriesOf(theme);
     bool moved = true;
-    for (fs::directory_iterator it(fresh, error), end; !error && it != end; it.increment(error)) {
-        // An entry replaces what the theme holds under its name in any case, as lookups find it.
-        removeIgnoringCase(theme, base::fileNameText(it->path().filename()));
+    for (const fs::path& entry : entriesOf(fresh)) {
+        const std::string entryName = base::fileNameText(entry.filename());
+        std::erase_if(held, [&](const fs::path& path) {
+            if (!base::equalsIgnoringCase(base::fileNameText(path.filename()), entryName))
+                return false;
+            removeEntry(path);
+            return true;
+        });
         std::error_code step;
-        fs::rename(it->path(), theme / it->path().filename(), step);
+        fs::rename(entry, theme / entry.filename(), step);
         moved = moved && !step;
     }
     deleteFolderTree(fresh);

@@ -560,10 +560,12 @@ TEST(OrganiserArchives, AProgramArchiveReplacesWhatItNamesWhateverTheCase)
     writeBytes(root / "source" / "quiz.bin", "new program");
     writeBytes(root / "source" / "autre.bin", "new other");
     writeBytes(root / "source" / "xquiz.new" / "dans.txt", "inside");
+    writeBytes(root / "source" / "images" / "a.bmp", "a");
+    writeBytes(root / "source" / "imagex" / "b.bmp", "b");
     const fs::path archive = root / "log-quiz.kkg";
     ASSERT_TRUE(exportFolder(root / "source", archive));
     std::string bytes = readBytes(archive);
-    for (const auto& [from, to] : { std::pair { "autre.bin", "AUTRE.BIN" }, { "xquiz.new", ".quiz.new" } })
+    for (const auto& [from, to] : { std::pair { "autre.bin", "AUTRE.BIN" }, { "xquiz.new", ".quiz.new" }, { "imagex", "IMAGES" } })
         bytes.replace(bytes.find(from), std::string_view(from).size(), to);
     writeBytes(archive, bytes);
     fs::remove_all(root / "source");
@@ -573,8 +575,9 @@ TEST(OrganiserArchives, AProgramArchiveReplacesWhatItNamesWhateverTheCase)
     for (const auto& entry : fs::recursive_directory_iterator(jeux))
         if (entry.is_regular_file())
             files[entry.path().lexically_relative(jeux).generic_string()] = readBytes(entry.path());
+    // The archive's own names that differ only in case stay side by side.
     EXPECT_EQ(files, (std::map<std::string, std::string> { { ".quiz.new/dans.txt", "inside" }, { "AUTRE.BIN", "new other" },
-                         { "Notes.txt", "kept" }, { "quiz.bin", "new program" } }));
+                         { "IMAGES/b.bmp", "b" }, { "Notes.txt", "kept" }, { "images/a.bmp", "a" }, { "quiz.bin", "new program" } }));
     std::vector<std::string> beside;
     for (const auto& entry : fs::directory_iterator(root))
         beside.push_back(entry.path().filename().string());
