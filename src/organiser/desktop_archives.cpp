@@ -65,6 +65,46 @@ void removeEntry(const fs::path& path)
         fs::remove(path, error);
 }
 
+bool isRealFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error) && !fs::is_symlink(path, error);
+}
+
+// Moves every entry of from into folder. An entry replaces what folder held under its name in
+// any case, as lookups would find that, and a folder goes into the folder of its name, so other
+// files there stay. Entries of from itself stay side by side as they were unpacked.
+bool moveInto(const fs::path& from, const fs::path& folder)
+{
+    std::vector<fs::path> held = entriesOf(folder);
+    bool moved = true;
+    for (const fs::path& entry : entriesOf(from)) {
+        const std::string entryName = base::fileNameText(entry.filename());
+        const auto same = std::partition(held.begin(), held.end(), [&](const fs::path& path) {
+            return !base::equalsIgnoringCase(base::fileNameText(path.filename()), entryName);
+        });
+        const std::vector<fs::path> named(same, held.end());
+        held.erase(same, held.end());
+        const bool isFolder = isRealFolder(entry);
+        const auto into = isFolder ? std::find_if(named.begin(), named.end(), isRealFolder) : named.end();
+        for (auto it = named.begin(); it != named.end(); ++it)
+            if (it != into)
+                removeEntry(*it);
+        // A sibling in another case may already have gone into the folder of this very name.
+        const fs::path target = folder / entry.filename();
+        if (into != named.end()) {
+            moved = moveInto(entry, *into) && moved;
+        } else if (isFolder && isRealFolder(target)) {
+            moved = moveInto(entry, target) && moved;
+        } else {
+            std::error_code error;
+            fs::rename(entry, target, error);
+            moved = moved && !error;
+        }
+    }
+    return moved;
+}
+
 }
 
 const ArchiveKindInfo& kindInfo(ArchiveKind kind)
@@ -195,22 +235,7 @@ bool installProgramArchive(const fs::path& archive, const fs::path& theme, const
         else if (part == lower + "-rla")
             deleteFolderTree(it->path());
     }
-    // An entry replaces what the theme held under its name in any case, as lookups would find
-    // that; entries of the archive itself stay side by side as they were unpacked.
-    std::vector<fs::path> held = entriesOf(theme);
-    bool moved = true;
-    for (const fs::path& entry : entriesOf(fresh)) {
-        const std::string entryName = base::fileNameText(entry.filename());
-        std::erase_if(held, [&](const fs::path& path) {
-            if (!base::equalsIgnoringCase(base::fileNameText(path.filename()), entryName))
-                return false;
-            removeEntry(path);
-            return true;
-        });
-        std::error_code step;
-        fs::rename(entry, theme / entry.filename(), step);
-        moved = moved && !step;
-    }
+    const bool moved = moveInto(fresh, theme);
     deleteFolderTree(fresh);
     return moved;
 }

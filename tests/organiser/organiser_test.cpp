@@ -557,7 +557,11 @@ TEST(OrganiserArchives, AProgramArchiveReplacesWhatItNamesWhateverTheCase)
     writeBytes(jeux / "Quiz.bin", "old program");
     writeBytes(jeux / "autre.bin", "old other");
     writeBytes(jeux / "Notes.txt", "kept");
+    writeBytes(jeux / "Sons" / "vieux.wav", "kept sound");
+    writeBytes(jeux / "Sons" / "Theme.wav", "old theme");
     writeBytes(root / "source" / "quiz.bin", "new program");
+    writeBytes(root / "source" / "sons" / "neuf.wav", "new sound");
+    writeBytes(root / "source" / "sons" / "theme.wav", "new theme");
     writeBytes(root / "source" / "autre.bin", "new other");
     writeBytes(root / "source" / "xquiz.new" / "dans.txt", "inside");
     writeBytes(root / "source" / "images" / "a.bmp", "a");
@@ -575,9 +579,12 @@ TEST(OrganiserArchives, AProgramArchiveReplacesWhatItNamesWhateverTheCase)
     for (const auto& entry : fs::recursive_directory_iterator(jeux))
         if (entry.is_regular_file())
             files[entry.path().lexically_relative(jeux).generic_string()] = readBytes(entry.path());
-    // The archive's own names that differ only in case stay side by side.
-    EXPECT_EQ(files, (std::map<std::string, std::string> { { ".quiz.new/dans.txt", "inside" }, { "AUTRE.BIN", "new other" },
-                         { "IMAGES/b.bmp", "b" }, { "Notes.txt", "kept" }, { "images/a.bmp", "a" }, { "quiz.bin", "new program" } }));
+    // A folder goes into the theme's folder of its name; the archive's own names that differ
+    // only in case stay side by side.
+    EXPECT_EQ(files,
+        (std::map<std::string, std::string> { { ".quiz.new/dans.txt", "inside" }, { "AUTRE.BIN", "new other" },
+            { "IMAGES/b.bmp", "b" }, { "Notes.txt", "kept" }, { "Sons/neuf.wav", "new sound" }, { "Sons/theme.wav", "new theme" },
+            { "Sons/vieux.wav", "kept sound" }, { "images/a.bmp", "a" }, { "quiz.bin", "new program" } }));
     std::vector<std::string> beside;
     for (const auto& entry : fs::directory_iterator(root))
         beside.push_back(entry.path().filename().string());
