@@ -38,6 +38,14 @@ struct GroupState {
     bool ownsPicture = false;
 };
 
+// A picture's size in twips, goal and scaled alike, so that what is read writes back the same.
+constexpr int MaxPictureTwips = 1 << 24;
+
+int scaledTwips(int goal, int scalePercent)
+{
+    return static_cast<int>(std::min<long long>(static_cast<long long>(goal) * scalePercent / 100, MaxPictureTwips));
+}
+
 struct PictureState {
     std::string kind; // "png", "jpeg", "bmp" or empty for one we do not take
     std::string data;
@@ -390,9 +398,9 @@ private:
         else if (word == "emfblip" || word == "wmetafile" || word == "macpict" || word == "wbitmap")
             m_picture.kind = "other";
         else if (word == "picwgoal" && hasParameter)
-            m_picture.widthGoal = std::clamp(parameter, 0, 1 << 24);
+            m_picture.widthGoal = std::clamp(parameter, 0, MaxPictureTwips);
         else if (word == "pichgoal" && hasParameter)
-            m_picture.heightGoal = std::clamp(parameter, 0, 1 << 24);
+            m_picture.heightGoal = std::clamp(parameter, 0, MaxPictureTwips);
         else if (word == "picscalex" && hasParameter)
             m_picture.scaleX = std::clamp(parameter, 1, 10000);
         else if (word == "picscaley" && hasParameter)
@@ -533,8 +541,8 @@ private:
         else if ((m_picture.kind == "png" && pictureKind(m_picture.data) == PictureKind::Png)
             || (m_picture.kind == "jpeg" && pictureKind(m_picture.data) == PictureKind::Jpeg))
             picture.data = std::move(m_picture.data);
-        picture.widthTwips = static_cast<int>(static_cast<long long>(m_picture.widthGoal) * m_picture.scaleX / 100);
-        picture.heightTwips = static_cast<int>(static_cast<long long>(m_picture.heightGoal) * m_picture.scaleY / 100);
+        picture.widthTwips = scaledTwips(m_picture.widthGoal, m_picture.scaleX);
+        picture.heightTwips = scaledTwips(m_picture.heightGoal, m_picture.scaleY);
         m_picture = {};
         if (picture.data.empty() || !pictureKind(picture.data) || state().destination != Destination::Text)
             return;

@@ -1,4 +1,5 @@
 #include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 
 #include "fixture.h"
 
@@ -159,6 +160,17 @@ TEST(RtfReader, Pictures)
     ASSERT_TRUE(runs[3].picture) << "a metafile is dropped, the shape picture kept";
     EXPECT_EQ(runs[3].picture->data, std::string("\xff\xd8"));
     EXPECT_EQ(runs[4].text, "b");
+}
+
+TEST(RtfReader, AScaledPictureKeepsASizeThatReadsBack)
+{
+    const Document d = readRtf("{\\rtf1{\\pict\\pngblip\\picwgoal16777216\\pichgoal90\\picscalex700 89504e470d0a1a0a}}");
+    ASSERT_EQ(d.paragraphs.size(), 1u);
+    ASSERT_EQ(d.paragraphs[0].runs.size(), 1u);
+    ASSERT_TRUE(d.paragraphs[0].runs[0].picture);
+    EXPECT_EQ(d.paragraphs[0].runs[0].picture->widthTwips, 1 << 24);
+    EXPECT_EQ(d.paragraphs[0].runs[0].picture->heightTwips, 90);
+    EXPECT_EQ(readRtf(richtext::writeRtf(d)), d);
 }
 
 TEST(RtfReader, BitmapGetsItsFileHeaderBack)
