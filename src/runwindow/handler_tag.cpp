@@ -105,9 +105,9 @@ HandlerTag parseHandlerTag(std::string_view tag)
     return { toInt16(numbers.key), toInt16(numbers.argument) };
 }
 
-std::string formatHandlerTag(std::int64_t key, std::int64_t argument)
+std::string formatHandlerTag(double key, double argument)
 {
-    return std::to_string(key) + ":" + std::to_string(argument);
+    return kiv::wholeNumberText(key) + ":" + kiv::wholeNumberText(argument);
 }
 
 int procedureKey(int key)

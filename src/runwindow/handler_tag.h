@@ -33,8 +33,9 @@ struct HandlerTag {
 // The tag as the run window's event procedures read it: both numbers as 16-bit values.
 HandlerTag parseHandlerTag(std::string_view tag);
 
-// The tag text of a key and an argument: shortest decimal texts joined by ":".
-std::string formatHandlerTag(std::int64_t key, std::int64_t argument);
+// The tag text of a key and an argument: both truncated toward zero, written in decimal
+// digits and joined by ":".
+std::string formatHandlerTag(double key, double argument);
 
 // The procedure an event key calls: rounded down to a multiple of 10 (25 gives 20, -5 gives -10).
 int procedureKey(int key);

@@ -141,6 +141,16 @@ std::string numberToTrimmedText(double value)
     return text + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
 }
 
+std::string wholeNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return numberToTrimmedText(value);
+    char buffer[400];
+    // + 0.0 turns the -0 of a truncated -0.5 into 0.
+    std::snprintf(buffer, sizeof buffer, "%.0f", std::trunc(value) + 0.0);
+    return buffer;
+}
+
 std::string numberToText(double value)
 {
     std::string text = numberToTrimmedText(value);

@@ -30,6 +30,9 @@ std::string FormatNumberText(std::string_view text);
 std::string numberToText(double value);
 // numberToText without the blank.
 std::string numberToTrimmedText(double value);
+// Truncated toward zero and written in decimal digits, without exponent
+// however large ("-2" for -2.7); NaN and infinities as numberToTrimmedText.
+std::string wholeNumberText(double value);
 
 // A number as the run shows it: rounded to `decimals` places (halves to even),
 // "." as the decimal separator, no leading blank, through FormatNumberText;

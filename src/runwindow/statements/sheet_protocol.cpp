@@ -54,8 +54,7 @@ void refresh(forms::Control* element)
 void bindHandlerTag(forms::Control* element, double key, double argument)
 {
     if (element)
-        element->setTag(formatHandlerTag(static_cast<std::int64_t>(truncated(key)),
-            static_cast<std::int64_t>(truncated(argument))));
+        element->setTag(formatHandlerTag(key, argument));
 }
 
 TagValues readHandlerTag(const forms::Control* element)

@@ -53,6 +53,16 @@ TEST(NumberText, TheRunsDecimals)
         EXPECT_EQ(numberTextWithDecimals(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 
+TEST(NumberText, WholeNumbersInDigitsWhateverTheirSize)
+{
+    struct Case { double value; const char* text; };
+    for (const auto& c : { Case { 3.9, "3" }, Case { -2.7, "-2" }, Case { -0.5, "0" }, Case { 0, "0" },
+             Case { 1e15, "1000000000000000" }, Case { 1e20, "100000000000000000000" },
+             Case { -9.3e18, "-9300000000000000000" }, Case { std::nan(""), "NaN" }, Case { -INFINITY, "-Inf" } })
+        EXPECT_EQ(wholeNumberText(c.value), c.text) << c.value;
+    EXPECT_EQ(wholeNumberText(1.7976931348623157e308).size(), 309U);
+}
+
 TEST(NumberText, DescriptorIntegers)
 {
     struct Case { const char* field; std::int32_t value; };

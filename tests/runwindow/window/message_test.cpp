@@ -90,6 +90,14 @@ TEST_F(Statements, MessageTextsNumbersAndProgress)
     EXPECT_TRUE(part(MessagePanel::Body)->property("Enabled").toBool());
 }
 
+TEST_F(Statements, MessageWholeNumbersPastTheIntegerRange)
+{
+    ASSERT_TRUE(start({ "x=0" }, { "x=-100000000000000000000", "MESSAGE(C,Dette,x)" }));
+    run.engine.NumberTextDecimals = 0;
+    window->session().forward(30, 0);
+    EXPECT_EQ(text(MessagePanel::Body, "Caption"), "Dette : -100000000000000000000");
+}
+
 TEST_F(Statements, MessageProgressBar)
 {
     ASSERT_TRUE(start({ "MESSAGE(A,Texte)", "MESSAGE(G,0)", "MESSAGE(B,Cache)", "MESSAGE(P,0,100,150)" },

@@ -200,7 +200,7 @@ void placeProgressBar(Engine& engine, const Operands& in)
     ScriptWindow* window = engine.RunWindow;
     if (!window)
         return;
-    const auto number = [&](int i) { return std::to_string(static_cast<long long>(in.arg(i))); };
+    const auto number = [&](int i) { return wholeNumberText(in.arg(i)); };
     const std::pair<const char*, std::string> settings[] = {
         { "Orientation", number(6) }, { "Appearance", number(4) }, { "BorderStyle", number(5) },
         { "Left", number(0) }, { "Top", number(1) }, { "Width", number(2) }, { "Height", number(3) },

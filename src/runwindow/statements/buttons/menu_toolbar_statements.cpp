@@ -163,7 +163,7 @@ struct MenuToolbarStatement {
         const auto tag = io.numbers(2, true);
         if (!tag)
             return;
-        e->tag = formatHandlerTag(static_cast<std::int64_t>((*tag)[0]), static_cast<std::int64_t>((*tag)[1]));
+        e->tag = formatHandlerTag((*tag)[0], (*tag)[1]);
         e->visible = true;
         refresh();
     }
@@ -215,7 +215,7 @@ struct MenuToolbarStatement {
             return;
         select((*a)[0]);
         if (controls::Toolbar::Entry* e = entry((*a)[1], (*a)[2]))
-            e->tag = formatHandlerTag(static_cast<std::int64_t>((*a)[3]), static_cast<std::int64_t>((*a)[4]));
+            e->tag = formatHandlerTag((*a)[3], (*a)[4]);
     }
 
     void runEntry()

@@ -24,11 +24,6 @@ constexpr int sheetToolbars = kind::Toolb;
 constexpr int fixedToolbars = kind::fToolb;
 constexpr int imageListKind = 78; // ImageL
 
-std::string tagText(double key, double argument)
-{
-    return formatHandlerTag(static_cast<std::int64_t>(truncated(key)), static_cast<std::int64_t>(truncated(argument)));
-}
-
 std::vector<std::int16_t>& lastButtons(RunWindow& window, int kind)
 {
     ControlSideArrays& sides = window.pool().sideArrays();
@@ -80,7 +75,7 @@ struct ToolbarStatement {
         const auto tag = io.numbers(2, true);
         if (!tag)
             return std::nullopt;
-        return ButtonTexts { std::move(*caption), std::move(*tip), tagText((*tag)[0], (*tag)[1]) };
+        return ButtonTexts { std::move(*caption), std::move(*tip), formatHandlerTag((*tag)[0], (*tag)[1]) };
     }
 
     void bindImageList(double number) { bindToolbarImageList(window, bar, number); }
@@ -185,7 +180,7 @@ struct ToolbarStatement {
         select((*a)[0]);
         const int b = clampedInt((*a)[1], 1, 255);
         if (b <= count())
-            bar->button(b).tag = tagText((*a)[2], (*a)[3]);
+            bar->button(b).tag = formatHandlerTag((*a)[2], (*a)[3]);
     }
 
     HandlerTag tagOf(int b) const

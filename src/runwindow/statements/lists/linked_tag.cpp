@@ -21,7 +21,7 @@ TagValues readLinkedTag(std::string_view tag)
 void writeUnlinkedTag(forms::Control* element, double key, double argument)
 {
     if (element)
-        element->setTag("0:" + formatHandlerTag(static_cast<std::int64_t>(truncated(key)), static_cast<std::int64_t>(truncated(argument))));
+        element->setTag("0:" + formatHandlerTag(key, argument));
 }
 
 void writeLinkedKey(forms::Control* element, double key, double argument)
@@ -29,7 +29,7 @@ void writeLinkedKey(forms::Control* element, double key, double argument)
     if (!element)
         return;
     const std::string link = element->tag().substr(0, 1);
-    element->setTag(link + ":" + formatHandlerTag(static_cast<std::int64_t>(truncated(key)), static_cast<std::int64_t>(truncated(argument))));
+    element->setTag(link + ":" + formatHandlerTag(key, argument));
 }
 
 void setLink(forms::Control* element, double link, int highest)

@@ -97,8 +97,8 @@ struct ToolboxStatement : SheetStatement {
         }
         controls::ToolboxBarEntry* added = b->bar(after);
         added->listStyle = style;
-        added->tag = formatHandlerTag(static_cast<std::int64_t>(std::floor((*tag)[0] / 10) * 10),
-            static_cast<std::int64_t>(kiv::ClampValue((*tag)[1], 0, 65535)));
+        added->tag = formatHandlerTag(std::floor((*tag)[0] / 10) * 10,
+            kiv::ClampValue((*tag)[1], 0, 65535));
         added->items.clear();
         io.storeNumber(after);
     }
@@ -132,7 +132,7 @@ struct ToolboxStatement : SheetStatement {
             io.storeNumber(0);
             return;
         }
-        b->item(bar, after)->tag = formatHandlerTag(static_cast<std::int64_t>((*tag)[0]), static_cast<std::int64_t>((*tag)[1]));
+        b->item(bar, after)->tag = formatHandlerTag((*tag)[0], (*tag)[1]);
         io.storeNumber(after);
     }
 

@@ -21,11 +21,6 @@ TreeSide* sideOf(RunWindow& window, int kind, int index)
     return index >= 0 && static_cast<std::size_t>(index) < sides.size() ? &sides[static_cast<std::size_t>(index)] : nullptr;
 }
 
-std::string tagText(double key, double argument)
-{
-    return formatHandlerTag(static_cast<std::int64_t>(truncated(key)), static_cast<std::int64_t>(truncated(argument)));
-}
-
 struct TreeView : SheetStatement {
     forms::TreeView* tree(forms::Control* element) { return dynamic_cast<forms::TreeView*>(element); }
 
@@ -80,7 +75,7 @@ struct TreeView : SheetStatement {
         const auto added = t->addNode(parentKey, std::string(trimSpaces(*key)), std::string(trimSpaces(*text)), picture);
         if (!added)
             return;
-        t->setNodeTag(*added, tagText((*rest)[1], (*rest)[2]));
+        t->setNodeTag(*added, formatHandlerTag((*rest)[1], (*rest)[2]));
         if (TreeSide* side = sideOf(window, kind, index))
             side->lastNode = *added;
     }
@@ -163,7 +158,7 @@ struct TreeView : SheetStatement {
             if (const auto a = io.numbers(3, true))
                 if (forms::TreeView* t = tree(element((*a)[0])))
                     if (const auto selected = t->selectedNode())
-                        t->setNodeTag(*selected, tagText((*a)[1], (*a)[2]));
+                        t->setNodeTag(*selected, formatHandlerTag((*a)[1], (*a)[2]));
             return;
         case 'T':
             if (const auto found = elementAlone()) {

@@ -42,7 +42,7 @@ struct Message {
     {
         const int decimals = io.numberDecimals();
         if (decimals <= 0)
-            return std::to_string(static_cast<long long>(truncated(value)));
+            return kiv::wholeNumberText(value);
         return io.numberShown(value);
     }
 

@@ -283,7 +283,7 @@ struct Look {
         if (!tip || look.style() < 4)
             return;
         forms::Control* button = c("Image16", clampedInt((*v)[0], 1, 8) - 1);
-        button->setTag(formatHandlerTag(static_cast<std::int64_t>((*v)[1]), static_cast<std::int64_t>((*v)[2])));
+        button->setTag(formatHandlerTag((*v)[1], (*v)[2]));
         button->setToolTipText(*tip);
     }
 
