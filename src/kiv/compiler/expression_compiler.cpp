@@ -454,8 +454,14 @@ void Compiler::compileExpression(int count)
             continue;
 
         // The end of one expression.
-        if (bracketDepth > 0)
+        if (bracketDepth > 0) {
+            // Past the end of the line nothing can close the index.
+            if (m_position > static_cast<std::int64_t>(m_line.size())) {
+                fail(error::Syntax);
+                return;
+            }
             continue;
+        }
         if (!commasMatch()) {
             fail(error::Syntax);
             return;

@@ -103,6 +103,9 @@ TEST(ExpressionCompiler, ArrayElements)
     EXPECT_EQ(f.compile("FERME(A,u[1])").error, 4);
     EXPECT_EQ(f.compile("FERME(A,])").error, 3);
     EXPECT_EQ(f.compile("x=MAX(t[1,2],3)").error, 3);
+    // An index still open where a NUL byte cut the line short is an error, not an endless read past its end.
+    using namespace std::string_literals;
+    EXPECT_EQ(f.compile("TABLE(A,m,2,3)\nm[x=m[1]\0]"s).error, 3);
     // A text array element as a text argument.
     const Bytes element = f.body("MESSAGE(A,n$[2])");
     ASSERT_FALSE(element.empty());
