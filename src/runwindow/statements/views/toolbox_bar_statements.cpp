@@ -97,8 +97,7 @@ struct ToolboxStatement : SheetStatement {
         }
         controls::ToolboxBarEntry* added = b->bar(after);
         added->listStyle = style;
-        added->tag = formatHandlerTag(std::floor((*tag)[0] / 10) * 10,
-            kiv::ClampValue((*tag)[1], 0, 65535));
+        added->tag = formatHandlerTag(std::floor((*tag)[0] / 10) * 10, kiv::ClampValue((*tag)[1], 0, 65535));
         added->items.clear();
         io.storeNumber(after);
     }
