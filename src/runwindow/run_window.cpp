@@ -106,7 +106,12 @@ RunWindow::RunWindow(Interpreter& interpreter, RunWindowSettings settings, QWidg
     buildTemplates();
 }
 
-RunWindow::~RunWindow() = default;
+RunWindow::~RunWindow()
+{
+    // Taking the skins off shows and resizes the window, whose events need every part still there.
+    m_comboSkin.reset();
+    m_skinBinder.reset();
+}
 
 void RunWindow::buildFixedElements()
 {
