@@ -267,7 +267,7 @@ void PageEditorWindow::buildProgramsPanel()
         button->setGeometry(px(left), px(top), px(4030), px(330));
         button->setButtonBackColor(0xFFFFFF);
         button->setCaption(common::CapitalizeFirst(languageText(text)) + (text == 3 ? "  >>>" : ""));
-        button->on("Click", [action](forms::Event&) { action(); });
+        button->on("Click", [action = action](forms::Event&) { action(); });
     }
 }
 

@@ -60,7 +60,7 @@ TEST(ChoiceDialog, EachLayoutShowsItsButtonsAndEachButtonAnswersItsCode)
             std::map<int, std::string> captions;
             int height = 0;
             std::int16_t resultWhileOpen = -1;
-            whenModal("Frmopt1", [&](forms::Form& window) {
+            whenModal("Frmopt1", [&, pressed = pressed](forms::Form& window) {
                 height = window.height();
                 resultWhileOpen = choice.result9;
                 for (int n = 1; n <= 9; ++n) {
