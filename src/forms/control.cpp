@@ -237,7 +237,7 @@ double Control::toScale(double pixels) const
 int Control::toPixels(double units) const
 {
     const double px = scaleMode() == ScaleMode::Twips ? units / twipsPerPixel : units;
-    return static_cast<int>(gfx::roundHalfEven(std::clamp(px, -1e6, 1e6)));
+    return static_cast<int>(gfx::roundHalfEven(std::clamp(px, -double(maxCoordinate), double(maxCoordinate))));
 }
 
 void Control::setVisible(bool visible)

@@ -38,6 +38,8 @@ enum class ScaleMode { Twips = 1, Pixels = 3 };
 constexpr int twipsPerPixel = 15;
 // Widths and heights set by name are held within 0..maxPixels.
 constexpr int maxPixels = 32767;
+// Positions set by name are held within ±maxCoordinate.
+constexpr int maxCoordinate = 1'000'000;
 
 // Shift-state bits and mouse buttons of the events.
 enum ShiftBits { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };

@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +14,16 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
     const std::pair<double, int> cases[] = { { 2.5, 2 }, { 3.5, 4 }, { -2.5, -2 }, { 0.5, 0 }, { 1.5, 2 }, { 2.6, 3 }, { -0.4, 0 } };
     for (const auto& [v, expected] : cases)
         EXPECT_EQ(gfx::roundToInt(v), expected) << v;
+}
+
+TEST(Rounding, NumbersPastTheIntegerRangeGiveItsEnds)
+{
+    constexpr auto top = std::numeric_limits<std::int64_t>::max(), bottom = std::numeric_limits<std::int64_t>::min();
+    const std::pair<double, std::int64_t> cases[] = { { std::nan(""), 0 }, { 1e300, top }, { -1e300, bottom },
+        { INFINITY, top }, { -INFINITY, bottom }, { 9223372036854775808.0, top }, { -9223372036854775808.0, bottom },
+        { -9.2e18, -9200000000000000000 } };
+    for (const auto& [v, expected] : cases)
+        EXPECT_EQ(gfx::roundHalfEven(v), expected) << v;
 }
 
 TEST(Color, BytesKeepRedLow)

@@ -214,4 +214,9 @@ int clampedInt(double value, double low, double high)
     return static_cast<int>(kiv::ClampValue(value, low, high));
 }
 
+int pixelCoordinate(double value)
+{
+    return std::isnan(value) ? 0 : clampedInt(value, -forms::maxCoordinate, forms::maxCoordinate);
+}
+
 }

@@ -49,6 +49,17 @@ TEST_F(Options, UserScaleIsSetAndReadBackWhileControlsKeepPixels)
     EXPECT_EQ(window->viewport()->x(), 12);
 }
 
+TEST_F(Options, PlacesPastThePixelRangeAreHeldAtItsEnds)
+{
+    // z is past every number (infinite), so z - z is no number (NaN).
+    std::string z = "z=x";
+    for (int i = 0; i < 40; ++i)
+        z += "*x";
+    ASSERT_TRUE(start({ "x=3000000000", z, "n=z-z", "PAGE(G,0,0,x,0-x,120,n)", "PAGE(Q,0,n,x,200,z)" }));
+    EXPECT_EQ(window->viewport()->geometry(), QRect(1000000, -1000000, 120, 0));
+    EXPECT_EQ(window->pos(), QPoint(0, 1000000));
+}
+
 TEST_F(Options, WindowPictureAndPersistentDrawing)
 {
     ASSERT_TRUE(folder.isValid());

@@ -110,11 +110,10 @@ struct ToolbarStatement {
 
     void enableAll(double flag)
     {
-        const int f = static_cast<int>(truncated(flag));
         for (int e = 0; e <= window.pool().upperBoundOfKind(kind); ++e) {
             forms::Control* element = window.element(kind, e);
             if (element && element->isShownFlag())
-                setProperty(element, "Enabled", f >= 1);
+                setProperty(element, "Enabled", truncated(flag) >= 1);
         }
     }
 

@@ -86,7 +86,7 @@ struct Image {
             return;
         const int n = clampedInt((*v)[0], 0, 24);
         forms::PictureBox* frame = pictureFrame(window, n);
-        if (frame->property("Width").toInt() != static_cast<int>((*v)[3]) || frame->property("Height").toInt() != static_cast<int>((*v)[4]))
+        if (frame->property("Width").toInt() != truncated((*v)[3]) || frame->property("Height").toInt() != truncated((*v)[4]))
             frame->setPicture(QImage());
         frame->setProperty("Left", (*v)[1] + pageOffset(n));
         frame->setProperty("Top", (*v)[2]);
@@ -212,8 +212,8 @@ struct Image {
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
         forms::PictureBox* t = pictureTarget(window, clampedInt((*v)[0], 0, 25));
-        gfx::drawImageFile(t->surface().image(), gfx::resolvePicturePath(file, tempFolder()), static_cast<int>((*v)[1]),
-            static_cast<int>((*v)[2]), static_cast<int>((*v)[3]), static_cast<int>((*v)[4]), clampedInt((*v)[5], 0, 100) / 100.0,
+        gfx::drawImageFile(t->surface().image(), gfx::resolvePicturePath(file, tempFolder()), pixelCoordinate((*v)[1]),
+            pixelCoordinate((*v)[2]), pixelCoordinate((*v)[3]), pixelCoordinate((*v)[4]), clampedInt((*v)[5], 0, 100) / 100.0,
             clampedInt((*v)[6], 0, 360));
         t->update();
     }

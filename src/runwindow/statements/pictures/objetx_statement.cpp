@@ -89,7 +89,7 @@ struct ObjetX {
             o->setVisible(true);
             return;
         }
-        if (whole(o, "Width") != static_cast<int>((*v)[3]) || whole(o, "Height") != static_cast<int>((*v)[4]))
+        if (whole(o, "Width") != truncated((*v)[3]) || whole(o, "Height") != truncated((*v)[4]))
             o->setPicture(QImage());
         runwindow::place(window, Layer::Sheet, o, *v, 1);
     }
@@ -126,8 +126,8 @@ struct ObjetX {
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
-        gfx::drawImageFile(o->surface().image(), file, static_cast<int>((*v)[1]), static_cast<int>((*v)[2]),
-            static_cast<int>((*v)[3]), static_cast<int>((*v)[4]), clampedInt((*v)[5], 0, 100) / 100.0, clampedInt((*v)[6], 0, 360));
+        gfx::drawImageFile(o->surface().image(), file, pixelCoordinate((*v)[1]), pixelCoordinate((*v)[2]),
+            pixelCoordinate((*v)[3]), pixelCoordinate((*v)[4]), clampedInt((*v)[5], 0, 100) / 100.0, clampedInt((*v)[6], 0, 360));
     }
 
     void fromThumbnail()
@@ -184,7 +184,7 @@ struct ObjetX {
             w = clampedInt(w, 0, to->width);
             h = clampedInt(h, 0, to->height);
         }
-        gfx::blockTransfer(*to->image, static_cast<int>((*v)[2]) + to->xOffset, static_cast<int>((*v)[3]),
+        gfx::blockTransfer(*to->image, pixelCoordinate((*v)[2]) + to->xOffset, pixelCoordinate((*v)[3]),
             o->surface().image(), 0, 0, w, h, key(mode));
         if (t < sheetTarget)
             to->control->update();
@@ -206,9 +206,9 @@ struct ObjetX {
         int h = rectangle ? clampedInt((*v)[5], 0, from->height) : from->height;
         w = clampedInt(w, 0, whole(o, "Width"));
         h = clampedInt(h, 0, whole(o, "Height"));
-        const int dx = rectangle ? static_cast<int>((*v)[6]) : 0, dy = rectangle ? static_cast<int>((*v)[7]) : 0;
-        gfx::blockTransfer(o->surface().image(), dx, dy, *from->image, static_cast<int>((*v)[2]) + from->xOffset,
-            static_cast<int>((*v)[3]), w, h, key(mode));
+        const int dx = rectangle ? pixelCoordinate((*v)[6]) : 0, dy = rectangle ? pixelCoordinate((*v)[7]) : 0;
+        gfx::blockTransfer(o->surface().image(), dx, dy, *from->image, pixelCoordinate((*v)[2]) + from->xOffset,
+            pixelCoordinate((*v)[3]), w, h, key(mode));
     }
 
     void setClickProcedure()

@@ -27,7 +27,7 @@ struct Vignette {
     // Thumbnail n made to exist (n clamped to 0..127).
     forms::Image* thumbnail(double n)
     {
-        const int index = window.ensureElement(kind::Vignette, static_cast<int>(n));
+        const int index = window.ensureElement(kind::Vignette, toInt32(n));
         return qobject_cast<forms::Image*>(window.element(kind::Vignette, index));
     }
 
@@ -155,7 +155,7 @@ struct Vignette {
             return;
         case 'M':
             if (const auto v = io.numbers(2, true)) {
-                const int start = window.ensureElement(kind::Vignette, static_cast<int>((*v)[0]));
+                const int start = window.ensureElement(kind::Vignette, toInt32((*v)[0]));
                 const bool shown = clampedInt((*v)[1], 0, 1) == 1;
                 const int last = window.pool().upperBoundOfKind(kind::Vignette);
                 for (int n = start; n <= last; ++n)

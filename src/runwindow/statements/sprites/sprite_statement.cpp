@@ -91,7 +91,7 @@ struct SpriteStatement {
             io.storeNumber(0);
             return;
         }
-        const int across = static_cast<int>((*v)[1]), down = static_cast<int>((*v)[2]);
+        const int across = toInt32((*v)[1]), down = toInt32((*v)[2]);
         slot.sheet = std::make_shared<gfx::SpriteSheet>();
         slot.sheet->createFromFile(path, across, down, {}, static_cast<gfx::Rgb>(toInt32((*v)[3])));
         slot.sprite = std::make_unique<gfx::Sprite>(screenSize());
@@ -167,8 +167,8 @@ struct SpriteStatement {
         case 'K':
             if (auto s = sprite(4); s && s->first) {
                 gfx::Sprite& sp = *s->first;
-                sp.setX(static_cast<int>(s->second[2]));
-                sp.setY(static_cast<int>(s->second[3]));
+                sp.setX(pixelCoordinate(s->second[2]));
+                sp.setY(pixelCoordinate(s->second[3]));
                 restore(sp);
                 storeUnder(sp);
                 draw(sp);
@@ -227,8 +227,8 @@ struct SpriteStatement {
             return;
         case 'V':
             if (auto s = sprite(3))
-                io.storeNumber(s->first ? family.overlapping(clampedInt(s->second[0], 1, 255), static_cast<int>(s->second[1]),
-                                              static_cast<int>(s->second[2]))
+                io.storeNumber(s->first ? family.overlapping(clampedInt(s->second[0], 1, 255), pixelCoordinate(s->second[1]),
+                                              pixelCoordinate(s->second[2]))
                                         : 0);
             return;
         case 'W':

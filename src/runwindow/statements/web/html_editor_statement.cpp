@@ -79,7 +79,7 @@ struct HtmlEditorStatement : SheetStatement {
         const auto a = io.numbers(6, true);
         if (!a)
             return;
-        const int n = static_cast<int>((*a)[0]);
+        const int n = toInt32((*a)[0]);
         forms::Control* e = element(n);
         if (e && kiv::ClampValue((*a)[5], 0, 2) == 2)
             common::ClipWindowBorder(*e, 3);
@@ -98,7 +98,7 @@ struct HtmlEditorStatement : SheetStatement {
         const auto a = io.numbers(5, true);
         if (!a)
             return;
-        const int n = static_cast<int>((*a)[0]);
+        const int n = toInt32((*a)[0]);
         place(window, placeLayer(n), element(n), *a, 1);
     }
 
@@ -107,7 +107,7 @@ struct HtmlEditorStatement : SheetStatement {
         const auto n = io.number();
         if (!n)
             return;
-        const int number = static_cast<int>(truncated(*n));
+        const int number = toInt32(*n);
         storePlace(io, window, placeLayer(number), element(number));
     }
 
@@ -116,7 +116,7 @@ struct HtmlEditorStatement : SheetStatement {
         const auto n = io.number();
         if (!n)
             return;
-        const int number = static_cast<int>(truncated(*n));
+        const int number = toInt32(*n);
         forms::Control* e = element(number);
         const auto folder = io.text();
         if (!folder)
@@ -141,7 +141,7 @@ struct HtmlEditorStatement : SheetStatement {
         const auto n = io.number();
         if (!n)
             return;
-        const int number = static_cast<int>(truncated(*n));
+        const int number = toInt32(*n);
         element(number);
         io.storeText(base::trimBlanks(folders()[number]));
     }
@@ -161,7 +161,7 @@ struct HtmlEditorStatement : SheetStatement {
         const auto n = io.number();
         if (!n)
             return;
-        const int number = static_cast<int>(truncated(*n));
+        const int number = toInt32(*n);
         forms::Control* e = element(number);
         if (const auto html = io.text())
             load(number, e, *html);

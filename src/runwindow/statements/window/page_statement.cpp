@@ -119,8 +119,8 @@ struct Page {
             return;
         setProperty(visual(), "Appearance", kiv::ClampValue((*a)[0], 0, 1));
         setProperty(visual(), "BorderStyle", kiv::ClampValue((*a)[1], 0, 1));
-        visual()->setGeometry(static_cast<int>((*a)[2]), static_cast<int>((*a)[3]), std::max(0, static_cast<int>((*a)[4])),
-            std::max(0, static_cast<int>((*a)[5])));
+        visual()->setGeometry(pixelCoordinate((*a)[2]), pixelCoordinate((*a)[3]), std::max(0, pixelCoordinate((*a)[4])),
+            std::max(0, pixelCoordinate((*a)[5])));
         sheet()->move(0, 0);
         setBarValue(window.horizontalBar(), 0);
         setBarValue(window.verticalBar(), 0);
@@ -138,7 +138,7 @@ struct Page {
         setProperty(sheet(), "Appearance", kiv::ClampValue((*a)[0], 0, 1));
         setProperty(sheet(), "BorderStyle", kiv::ClampValue((*a)[1], 0, 1));
         clearSheetPicture();
-        sheet()->setGeometry(0, 0, std::max(0, static_cast<int>((*a)[2])), std::max(0, static_cast<int>((*a)[3])));
+        sheet()->setGeometry(0, 0, std::max(0, pixelCoordinate((*a)[2])), std::max(0, pixelCoordinate((*a)[3])));
         setProperty(sheet(), "BackColor", window.property("BackColor").toNumber());
         window.fitSheetScrollBars();
     }
@@ -263,7 +263,7 @@ struct Page {
         switch (option) {
         case 'A':
             if (const auto a = io.numbers(2, true))
-                open(static_cast<int>((*a)[0]), static_cast<int>((*a)[1]));
+                open(pixelCoordinate((*a)[0]), pixelCoordinate((*a)[1]));
             return;
         case 'B':
             if (const auto n = io.number()) {
@@ -310,15 +310,15 @@ struct Page {
         case 'P':
             if (const auto a = io.numbers(2, true)) {
                 forms::Control* target = clampedInt((*a)[0], 0, 1) == 1 ? sheet() : visual();
-                target->resize(target->width(), std::max(0, static_cast<int>((*a)[1])));
+                target->resize(target->width(), std::max(0, pixelCoordinate((*a)[1])));
                 window.fitSheetScrollBars();
             }
             return;
         case 'Q':
             if (const auto a = io.numbers(5, true)) {
                 if (clampedInt((*a)[0], 0, 1) == 0) {
-                    window.move(static_cast<int>((*a)[1]), static_cast<int>((*a)[2]));
-                    window.resize(std::max(1, static_cast<int>((*a)[3])), std::max(1, static_cast<int>((*a)[4])));
+                    window.move(pixelCoordinate((*a)[1]), pixelCoordinate((*a)[2]));
+                    window.resize(std::max(1, pixelCoordinate((*a)[3])), std::max(1, pixelCoordinate((*a)[4])));
                 } else {
                     const char* sides[] = { "ScaleLeft", "ScaleTop", "ScaleWidth", "ScaleHeight" };
                     for (std::size_t i = 0; i < 4; ++i)

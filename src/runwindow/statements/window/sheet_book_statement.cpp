@@ -37,8 +37,8 @@ struct SheetBook {
         const auto a = io.numbers(6, true);
         if (!a)
             return;
-        const int left = static_cast<int>((*a)[0]), top = static_cast<int>((*a)[1]);
-        const int width = static_cast<int>((*a)[2]), height = static_cast<int>((*a)[3]);
+        const int left = pixelCoordinate((*a)[0]), top = pixelCoordinate((*a)[1]);
+        const int width = pixelCoordinate((*a)[2]), height = pixelCoordinate((*a)[3]);
         const double colour = (*a)[4];
         const int count = clamp((*a)[5], 1, sheetTabCount);
         setProperty(strip, "Tabs", count);
