@@ -509,6 +509,9 @@ bool Control::forwardInput(QEvent* event, QWidget* source)
 
 bool Control::event(QEvent* event)
 {
+    // A deferred delete ends this control: nothing of it is read after.
+    if (event->type() == QEvent::DeferredDelete)
+        return QWidget::event(event);
     const bool handled = QWidget::event(event);
     // A disabled control lets its input go on to the container, as Qt does.
     if (!isEnabled())
