@@ -8,7 +8,7 @@
 
 namespace common::test {
 
-void whenModal(const QString& name, std::function<void(forms::Form&)> action)
+QPointer<QTimer> whenModal(const QString& name, std::function<void(forms::Form&)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -23,6 +23,7 @@ void whenModal(const QString& name, std::function<void(forms::Form&)> action)
         action(*form);
     });
     timer->start();
+    return timer;
 }
 
 void click(QWidget& control)

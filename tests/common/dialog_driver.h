@@ -6,13 +6,16 @@
 #include "forms/form.h"
 
 #include <QImage>
+#include <QPointer>
+#include <QTimer>
 #include <QString>
 
 #include <functional>
 
 namespace common::test {
 
-void whenModal(const QString& name, std::function<void(forms::Form&)> action);
+// Gives the watching timer, to stop one whose dialog must not come.
+QPointer<QTimer> whenModal(const QString& name, std::function<void(forms::Form&)> action);
 
 // A left click in the middle of a control, as the mouse makes it.
 void click(QWidget& control);

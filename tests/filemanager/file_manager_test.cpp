@@ -241,7 +241,7 @@ TEST(FileManager, CreatesCopiesAndDeletesFoldersButNeverTheSystemsOwn)
 
     // The install folder and the roots are refused before any question.
     int asked = 0;
-    whenModal("Frmopt1", [&](forms::Form& window) {
+    const QPointer<QTimer> watcher = whenModal("Frmopt1", [&](forms::Form& window) {
         ++asked;
         window.close();
     });
@@ -255,6 +255,11 @@ TEST(FileManager, CreatesCopiesAndDeletesFoldersButNeverTheSystemsOwn)
     }
     QTest::qWait(30);
     EXPECT_EQ(asked, 0);
+    // Left running, it would count into a gone variable when a later test asks.
+    if (watcher) {
+        watcher->stop();
+        watcher->deleteLater();
+    }
     EXPECT_TRUE(filemanager::isProtectedFolder(m.root, { m.install }));
     EXPECT_FALSE(filemanager::isProtectedFolder(m.a, { m.install }));
 }
