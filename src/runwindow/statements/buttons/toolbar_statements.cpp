@@ -110,10 +110,11 @@ struct ToolbarStatement {
 
     void enableAll(double flag)
     {
+        const bool enabled = truncated(flag) >= 1;
         for (int e = 0; e <= window.pool().upperBoundOfKind(kind); ++e) {
             forms::Control* element = window.element(kind, e);
             if (element && element->isShownFlag())
-                setProperty(element, "Enabled", truncated(flag) >= 1);
+                setProperty(element, "Enabled", enabled);
         }
     }
 
