@@ -41,6 +41,7 @@
 #include "runwindow/statements/window/page_statement.h"
 #include "runwindow/statements/window/qaros_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
+#include "runwindow/statements/layout/layout_statements.h"
 #include "runwindow/statements/richtext/autodoc_statement.h"
 #include "runwindow/statements/richtext/code_editor_statements.h"
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
@@ -366,6 +367,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Sheet); });
     on(opcodeFSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Fixed); });
     on(opcodeAUTODOC, [](StatementIo& io, RunWindow& w) { execAutodoc(io, w); });
+    registerLayoutStatements(engine);
 }
 
 }
