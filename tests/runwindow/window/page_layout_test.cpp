@@ -255,4 +255,133 @@ TEST_F(PageLayout, BanksAndTheFrameListAreEmptyInTheNextRunWhileShownPagesStay)
     EXPECT_EQ(g("n") + g("c") + g("sp") + g("sl") + g("o"), "00701");
 }
 
+// Fill, border, picture, wrapped text and two layers, as the renderer fixes them.
+TEST_F(PageLayout, APageIsDrawnWithFillsBordersAPictureTextAndLayers)
+{
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            picture.setPixel(x, y, qRgb(255, 0, 0));
+    ASSERT_TRUE(picture.save(QString::fromStdString((folder / "rouge.png").string())));
+    ASSERT_TRUE(start({ "PAO(C,p,rouge,1,1,50,20,30,30,x)", "ACTIVEPAO(I,1,1,2,i)", "PAO(I,1,1,255)",
+                          "PAO(C,p,bleu,1,2,10,10,100,60,x)", "PAO(I,1,2,16711680)", "PAO(K,1,2,1,3,65280)",
+                          "PAO(C,p,image,1,3,150,10,40,40,x)", "PAO(I,1,3,65535)", "PAO(M,1,3,rouge.png,m)",
+                          "PAO(N,1,3,0,1,0,0)", "PAO(C,p,texte,1,4,10,100,200,80,x)", "PAO(P,1,4,Bonjour,pp)",
+                          "PAO(T,1,4,Arial,12,1,0,0,0)", "PAO(Q,1,4,0,0,0,180)", "PAO(C,p,cache,1,5,220,100,50,50,x)",
+                          "ACTIVEPAO(A,1,5,0)", "PAO(I,1,5,0)", "PAO(C,p,autre,2,1,0,0,300,200,x)", "PAO(V,0,1,3,v)" },
+        { block({ "!\tContour", "PAO(V,0,1,0,vo)" }), block({ "!\tCache", "ACTIVEPAO(N,0,2,1)", "PAO(V,0,1,3,vh)" }),
+            block({ "!\tSeul", "PAO(W,0,1,3,2,wh)" }) }));
+    window->show();
+    EXPECT_EQ(g("m") + g("v"), "11");
+    const QRgb red = 0xFF0000, blue = 0x0000FF, green = 0x00FF00, yellow = 0xFFFF00, white = 0xFFFFFF;
+    // The higher layer covers the lower one, whatever their order in the list.
+    EXPECT_EQ(pixel(60, 30), red);
+    EXPECT_EQ(pixel(30, 40), blue);
+    // A 3-pixel border centred on the frame's edges, over the fill.
+    for (const int x : { 9, 10, 11 })
+        EXPECT_EQ(pixel(x, 40), green) << x;
+    EXPECT_EQ(pixel(8, 40), white);
+    EXPECT_EQ(pixel(12, 40), blue);
+    EXPECT_EQ(pixel(50, 70), green);
+    // The picture centred across the frame at its natural size; its black lets the fill show.
+    EXPECT_EQ(pixel(162, 12), red);
+    EXPECT_EQ(pixel(175, 12), yellow);
+    EXPECT_EQ(pixel(155, 12), yellow);
+    EXPECT_EQ(pixel(165, 25), yellow);
+    // The text on its first line, 8 pixels in and 4 down.
+    int ink = 0, below = 0;
+    for (int y = 100; y < 180; ++y)
+        for (int x = 10; x <= 210; ++x)
+            if (pixel(x, y) != white)
+                ++(y < 130 ? ink : below);
+    EXPECT_GT(ink, 20);
+    EXPECT_EQ(below, 0);
+    for (int y = 100; y < 130; ++y)
+        for (int x = 10; x < 18; ++x)
+            ASSERT_EQ(pixel(x, y), white) << x << "," << y;
+    // A frame that is not visible is not drawn, not even its fill.
+    EXPECT_EQ(pixel(240, 130), white);
+    // What the frame shows on the screen is that drawing.
+    const QImage shown = pictureFrame(*window, 0)->grab().toImage();
+    EXPECT_EQ(shown.pixel(60, 30) & 0xFFFFFF, red);
+    EXPECT_EQ(shown.pixel(162, 12) & 0xFFFFFF, red);
+    shown.save(QString::fromStdString((qaros::test::outputFolder() / "page_layout.png").string()));
+
+    // The outline view: every frame, the hidden one too, dotted and filled with the back colour.
+    window->runProcedure(20, 0);
+    EXPECT_EQ(g("vo"), "1");
+    int dots = 0;
+    for (int x = 220; x <= 270; ++x)
+        dots += pixel(x, 100) == 0 ? 1 : 0;
+    EXPECT_GT(dots, 10);
+    EXPECT_LT(dots, 45);
+    EXPECT_EQ(pixel(75, 45), white);
+    EXPECT_EQ(pixel(260, 140), white);
+
+    // A layer hidden on the box is left out, and drawing it alone draws nothing.
+    window->runProcedure(30, 0);
+    EXPECT_EQ(g("vh"), "1");
+    EXPECT_EQ(pixel(60, 30), blue);
+    window->runProcedure(40, 0);
+    EXPECT_EQ(g("wh"), "0");
+    EXPECT_EQ(pixel(30, 40), white);
+}
+
+TEST_F(PageLayout, AFrameIsDraggedResizedAndEditedInPlaceWithTheMouseAndKeys)
+{
+    ASSERT_TRUE(start({ "PAO(C,p,cadre,1,1,20,20,50,40,x)", "PAO(I,1,1,255)", "ACTIVEPAO(E,1,1,3)",
+                          "PAO(C,p,appel,1,2,200,100,40,40,x)", "ACTIVEPAO(E,1,2,4)", "ACTIVEPAO(G,1,2,50,7,g)",
+                          "PAO(V,0,1,3,v)", "DIRECTPAO(E,0,70,60,hp,hf)", "DIRECTPAO(E,0,71,60,mp,mf)",
+                          "DIRECTPAO(G,0,1,1,1)", "DIRECTPAO(I,mode)" },
+        { block({ "!\tPose", "DIRECTPAO(G,0,1,1,2)", "PAO(F,1,1,l,t,w,h)", "DIRECTPAO(I,mode2)" }),
+            block({ "!\tEdite", "DIRECTPAO(J,0,1,1)" }),
+            block({ "!\tLit", "PAO(S,1,1,sp$,st$)", "DIRECTPAO(F,fb,fx,fy,fp,ff)" }), block({ "!\tAppel", "n=V0" }),
+            block({ "!\tClic", "DIRECTPAO(J,0,1,2)" }) }));
+    window->show();
+    // The right and bottom edges belong to the frame.
+    EXPECT_EQ(g("hp") + g("hf") + g("mp") + g("mf"), "1100");
+    EXPECT_EQ(g("mode"), "1");
+    QWidget* frame = pictureFrame(*window, 0);
+    drag(frame, Qt::LeftButton, { 25, 25 }, { 100, 80 });
+    drag(frame, Qt::RightButton, { 100, 80 }, { 130, 140 });
+    EXPECT_EQ(frameLine(*window, 5, 0)->property("X1").toNumber(), 100);
+    window->runProcedure(20, 0);
+    EXPECT_EQ(g("l") + "," + g("t") + "," + g("w") + "," + g("h"), "100,80,30,60");
+    EXPECT_EQ(g("mode2"), "0");
+    EXPECT_FALSE(selectionShape(*window, 0)->isShownFlag());
+    // The page is drawn again with the frame in its new place.
+    EXPECT_EQ(pixel(110, 100), 0xFF0000u);
+    EXPECT_EQ(pixel(30, 30), 0xFFFFFFu);
+
+    window->runProcedure(30, 0);
+    forms::Control* editor = window->control("EDitpao");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->isShownFlag());
+    EXPECT_EQ(editor->tag(), "0:1");
+    EXPECT_EQ(editor->property("Left").toNumber(), 102);
+    EXPECT_EQ(editor->property("Top").toNumber(), 83);
+    EXPECT_EQ(editor->property("Width").toNumber(), 29);
+    auto* line = editor->findChild<QLineEdit*>();
+    ASSERT_TRUE(line);
+    line->selectAll();
+    QTest::keyClicks(line, "Salut");
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_FALSE(editor->isShownFlag());
+    EXPECT_EQ(editor->tag(), "0:0");
+    window->runProcedure(40, 0);
+    EXPECT_EQ(g("st$"), "Salut");
+    // The last mouse event was the release at the frame's new bottom-right corner.
+    EXPECT_EQ(g("fb") + "," + g("fx") + "," + g("fy") + "," + g("fp") + "," + g("ff"), "0,130,140,1,1");
+    int ink = 0;
+    for (int y = 80; y <= 140; ++y)
+        for (int x = 100; x <= 130; ++x)
+            ink += (pixel(x, y) & 0xFF) < 0x80 ? 1 : 0;
+    EXPECT_GT(ink, 5);
+
+    // A frame whose click calls a procedure runs it with its argument.
+    window->runProcedure(60, 0);
+    EXPECT_EQ(g("n"), "7");
+}
+
 }
