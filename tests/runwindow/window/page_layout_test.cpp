@@ -384,4 +384,60 @@ TEST_F(PageLayout, AFrameIsDraggedResizedAndEditedInPlaceWithTheMouseAndKeys)
     EXPECT_EQ(g("n"), "7");
 }
 
+TEST_F(PageLayout, InPlaceEditsKeepTheFramesLengthLimitAndCanBeDroppedOrRefused)
+{
+    std::vector<std::string> fields(36, "0");
+    fields[0] = "1:1";
+    fields[1] = fields[2] = "";
+    fields[7] = fields[8] = "10";
+    fields[9] = "100";
+    fields[10] = "30";
+    fields[11] = fields[12] = "1";
+    fields[6] = "16777215";
+    fields[27] = "5"; // the editor's length limit
+    fields[28] = "3"; // a click edits in place
+    fields[32] = fields[33] = fields[35] = "";
+    fields[34] = "ab";
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i)
+        line += (i ? "|" : "") + fields[i];
+    std::ofstream("edit.pao", std::ios::binary) << "1\r\n" << line << "\r\n";
+    ASSERT_TRUE(start({ "PAO(X,1,edit.pao,x)", "PAO(V,0,1,3,v)", "DIRECTPAO(J,0,1,1)" },
+        { block({ "!\tAnnule", "DIRECTPAO(K,0)", "PAO(S,1,1,p$,t$)", "DIRECTPAO(K,1)", "DIRECTPAO(G,0,1,1,1)",
+              "DIRECTPAO(H)", "DIRECTPAO(I,m)", "DIRECTPAO(G,0,1,1,1)", "DIRECTPAO(G,0,1,1,0)", "DIRECTPAO(I,m0)",
+              "PAO(F,1,1,l,t,w,h)" }),
+            block({ "!\tCouches", "ACTIVEPAO(I,1,1,2,i)", "DIRECTPAO(B,0,1)", "DIRECTPAO(E,0,20,20,bp,bf)",
+                "DIRECTPAO(B,0,2)", "DIRECTPAO(E,0,20,20,cp,cf)", "ACTIVEPAO(N,0,2,1)", "DIRECTPAO(E,0,20,20,dp,df)",
+                "ACTIVEPAO(P,0)", "DIRECTPAO(C)", "DIRECTPAO(D,0,zp,zl)" }),
+            block({ "!\tAbsente", "DIRECTPAO(A,0,1)", "ACTIVEPAO(E,1,1,4)", "ACTIVEPAO(G,1,1,640,3,g)", "DIRECTPAO(J,0,1,1)" }) }));
+    window->show();
+    EXPECT_EQ(g("x") + g("v"), "11");
+    forms::Control* editor = window->control("EDitpao");
+    ASSERT_TRUE(editor && editor->isShownFlag());
+    auto* edit = editor->findChild<QLineEdit*>();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->text(), "ab");
+    edit->selectAll();
+    QTest::keyClicks(edit, "abcdefgh");
+    EXPECT_EQ(edit->text(), "abcde");
+
+    window->runProcedure(20, 0);
+    EXPECT_FALSE(editor->isShownFlag());
+    EXPECT_EQ(editor->property("MaxLength").toNumber(), 0);
+    EXPECT_EQ(g("t$"), "ab");
+    EXPECT_EQ(g("m") + g("m0"), "00");
+    EXPECT_FALSE(selectionShape(*window, 0)->isShownFlag());
+    EXPECT_FALSE(frameLine(*window, 3, 0)->isShownFlag());
+    EXPECT_EQ(g("l") + "," + g("t") + "," + g("w") + "," + g("h"), "10,10,100,30");
+
+    // Only frames of the shown layer, and of no layer hidden on the box, are hit.
+    window->runProcedure(30, 0);
+    EXPECT_EQ(g("bp") + g("bf") + g("cp") + g("cf") + g("dp") + g("df") + g("zp") + g("zl"), "00110000");
+
+    // A click procedure that is not there stops the run with error 5.
+    window->runProcedure(40, 0);
+    EXPECT_EQ(g("g"), "1");
+    EXPECT_EQ(run.engine.ScriptError, 5);
+}
+
 }
