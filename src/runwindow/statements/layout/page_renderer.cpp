@@ -31,23 +31,23 @@ using layout::Frame;
 
 constexpr int dotted = 2;
 
-int rounded(double v)
+int roundedPixel(double v)
 {
     return static_cast<int>(std::nearbyint(v));
 }
 
-gfx::Rgb colour(std::int32_t c)
+gfx::Rgb frameColour(std::int32_t c)
 {
     return static_cast<gfx::Rgb>(c);
 }
 
-void setNumber(forms::PictureSurface& s, const char* name, double value)
+void setSurfaceNumber(forms::PictureSurface& s, const char* name, double value)
 {
     std::string refused;
     s.setProperty(name, forms::Value(value), refused);
 }
 
-double numberOf(const forms::PictureSurface& s, const char* name)
+double surfaceNumber(const forms::PictureSurface& s, const char* name)
 {
     forms::Value v;
     s.getProperty(name, v);
@@ -72,25 +72,25 @@ public:
 
     void outline(const Frame& f, gfx::Rgb clear)
     {
-        setNumber(m_surface, "DrawStyle", dotted);
-        setNumber(m_surface, "DrawWidth", 1);
-        setNumber(m_surface, "FillColor", clear);
+        setSurfaceNumber(m_surface, "DrawStyle", dotted);
+        setSurfaceNumber(m_surface, "DrawWidth", 1);
+        setSurfaceNumber(m_surface, "FillColor", clear);
         m_surface.setForeColor(0);
         m_surface.box(f.left, f.top, static_cast<double>(f.left) + f.width, static_cast<double>(f.top) + f.height, 0, false);
-        setNumber(m_surface, "DrawStyle", 0);
+        setSurfaceNumber(m_surface, "DrawStyle", 0);
         m_surface.setCurrent(f.left + 6.0, f.top + 2.0);
         m_surface.print(capitalizeFirst(f.caption), false);
     }
 
     void frame(const Frame& f, int mode)
     {
-        setNumber(m_surface, "FillColor", colour(f.fillColor));
-        setNumber(m_surface, "DrawStyle", 0);
-        setNumber(m_surface, "DrawWidth", 1);
-        m_surface.setForeColor(colour(f.borderColor));
+        setSurfaceNumber(m_surface, "FillColor", frameColour(f.fillColor));
+        setSurfaceNumber(m_surface, "DrawStyle", 0);
+        setSurfaceNumber(m_surface, "DrawWidth", 1);
+        m_surface.setForeColor(frameColour(f.borderColor));
         m_surface.box(f.left, f.top, static_cast<double>(f.left) + f.width, static_cast<double>(f.top) + f.height,
-            colour(f.fillColor), false);
-        setNumber(m_surface, "DrawWidth", f.borderWidth);
+            frameColour(f.fillColor), false);
+        setSurfaceNumber(m_surface, "DrawWidth", f.borderWidth);
         if (mode >= 2)
             picture(f);
         borders(f);
@@ -135,11 +135,11 @@ private:
         const double x = f.left, y = f.top, fw = f.width, fh = f.height;
         double px = x, py = y;
         if (f.pictureAlignH == 1)
-            px = rounded(x + (fw - dw) / 2);
+            px = roundedPixel(x + (fw - dw) / 2);
         else if (f.pictureAlignH == 2)
             px = x + fw - dw;
         if (f.pictureAlignV == 1)
-            py = rounded(y + (fh - dh) / 2);
+            py = roundedPixel(y + (fh - dh) / 2);
         else if (f.pictureAlignV == 2)
             py = y + fh - dh;
         px = std::max(px, x);
@@ -150,7 +150,7 @@ private:
             return;
         const QImage scaled = image.convertToFormat(QImage::Format_RGB32).scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         gfx::blockTransfer(m_surface.image(), static_cast<int>(px), static_cast<int>(py), scaled, 0, 0, dw, dh,
-            colour(f.pictureTransparentColor));
+            frameColour(f.pictureTransparentColor));
     }
 
     // A solid line of the pen's width between two points, centred on them.
@@ -174,8 +174,8 @@ private:
         if (f.borderSides >= sides.size())
             return;
         const int x = f.left, y = f.top, r = f.left + f.width, b = f.top + f.height;
-        const int width = std::max(1, static_cast<int>(numberOf(m_surface, "DrawWidth")));
-        const gfx::Rgb c = colour(f.borderColor);
+        const int width = std::max(1, static_cast<int>(surfaceNumber(m_surface, "DrawWidth")));
+        const gfx::Rgb c = frameColour(f.borderColor);
         for (const Edge e : sides[f.borderSides]) {
             switch (e) {
             case Left: edge(x, y, x, b, c, width); break;
@@ -199,7 +199,7 @@ private:
         font.setItalic(f.fontItalic != 0);
         font.setUnderline(f.fontUnderline != 0);
         m_surface.setFont(font);
-        m_surface.setForeColor(colour(f.textColor));
+        m_surface.setForeColor(frameColour(f.textColor));
         const QFontMetrics metrics(font);
         const auto measure = [&](std::string_view t) { return metrics.horizontalAdvance(forms::toQString(t)); };
         const std::vector<std::string> lines = gfx::wrapTextToWidth(f.text, f.wrapWidth, f.textAlign == 3, measure);
@@ -208,19 +208,19 @@ private:
         const double block = static_cast<double>(lineHeight + 2) * static_cast<double>(lines.size()) - 2;
         double ty = y + 4;
         if (f.textAlignV == 1 && block <= h)
-            ty = rounded(y + (h - block) / 2);
+            ty = roundedPixel(y + (h - block) / 2);
         else if (f.textAlignV == 2 && block <= h)
             ty = y + h - block - 4;
         for (const std::string& line : lines) {
             double bx = x + 8;
             if (f.textBlockAlign == 1)
-                bx = rounded(x + (w - f.wrapWidth) / 2 - 2);
+                bx = roundedPixel(x + (w - f.wrapWidth) / 2 - 2);
             else if (f.textBlockAlign == 2)
                 bx = x + w - f.wrapWidth - 8;
             const int lw = measure(line);
             double tx = bx;
             if (f.textAlign == 1)
-                tx = rounded(bx + (f.wrapWidth - lw) / 2.0);
+                tx = roundedPixel(bx + (f.wrapWidth - lw) / 2.0);
             else if (f.textAlign == 2)
                 tx = bx + f.wrapWidth - lw;
             m_surface.setCurrent(tx, ty);
@@ -243,7 +243,7 @@ int renderLayoutPage(RunWindow& window, const layout::LayoutState& state, const 
     if (!box)
         return 0;
     forms::PictureSurface& surface = box->surface();
-    const gfx::Rgb clear = render.clearColor == 1 ? surface.backColor() : colour(render.clearColor);
+    const gfx::Rgb clear = render.clearColor == 1 ? surface.backColor() : frameColour(render.clearColor);
     if (state.frames.empty())
         return 0;
     if (render.place) {
@@ -278,11 +278,11 @@ int renderLayoutPage(RunWindow& window, const layout::LayoutState& state, const 
     if (highest < 0)
         return 0;
 
-    const double savedFill = numberOf(surface, "FillColor");
-    const double savedStyle = numberOf(surface, "DrawStyle");
-    const double savedFillStyle = numberOf(surface, "FillStyle");
-    setNumber(surface, "FillColor", clear);
-    setNumber(surface, "FillStyle", 0);
+    const double savedFill = surfaceNumber(surface, "FillColor");
+    const double savedStyle = surfaceNumber(surface, "DrawStyle");
+    const double savedFillStyle = surfaceNumber(surface, "FillStyle");
+    setSurfaceNumber(surface, "FillColor", clear);
+    setSurfaceNumber(surface, "FillStyle", 0);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     surface.setFont(font);
@@ -303,9 +303,9 @@ int renderLayoutPage(RunWindow& window, const layout::LayoutState& state, const 
         }
     }
 
-    setNumber(surface, "FillColor", savedFill);
-    setNumber(surface, "DrawStyle", savedStyle);
-    setNumber(surface, "FillStyle", savedFillStyle);
+    setSurfaceNumber(surface, "FillColor", savedFill);
+    setSurfaceNumber(surface, "DrawStyle", savedStyle);
+    setSurfaceNumber(surface, "FillStyle", savedFillStyle);
     surface.keepImageAsPicture();
     box->update();
     return 1;

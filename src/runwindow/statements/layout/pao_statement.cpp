@@ -332,7 +332,7 @@ struct Pao {
                 return;
             if (layout::Frame* frame = frameOf(v)) {
                 frame->fontName = kiv::trimSpaces(*name);
-                frame->fontSize = static_cast<std::uint8_t>(static_cast<std::int64_t>(kiv::clampedWhole((*font)[0], INT32_MIN, INT32_MAX)) & 0xFF);
+                frame->fontSize = static_cast<std::uint8_t>(whole32((*font)[0]) & 0xFF);
                 frame->fontBold = static_cast<std::uint8_t>(clamped((*font)[1], 0, 1));
                 frame->fontItalic = static_cast<std::uint8_t>(clamped((*font)[2], 0, 1));
                 frame->fontUnderline = static_cast<std::uint8_t>(clamped((*font)[3], 0, 1));
