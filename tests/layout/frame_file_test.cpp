@@ -119,3 +119,26 @@ TEST(FrameFile, ATextWithLineBreaksReadsBackWhole)
 }
 
 }
+
+namespace {
+
+// A frame file made with iconv from UTF-8 text: Windows-1252 bytes and CR LF line ends.
+TEST(FrameFile, AFileMadeByIconvReadsAndWritesBackByteForByte)
+{
+    const std::filesystem::path fixture = std::filesystem::path(QAROS_SOURCE_DIR) / "tests/layout/fixtures/accents.pao";
+    const auto frames = layout::readFrameFile(fixture);
+    ASSERT_TRUE(frames);
+    ASSERT_EQ(frames->size(), 2u);
+    EXPECT_EQ((*frames)[0].name, "Plan \xE9t\xE9");
+    EXPECT_EQ((*frames)[0].text, "\xC9t\xE9 \xE0 la mer, \x9C" "uvre co\xFBteuse");
+    EXPECT_EQ((*frames)[0].wrapWidth, 180);
+    EXPECT_EQ((*frames)[1].caption, "C\x9C" "ur");
+    EXPECT_EQ((*frames)[1].picturePath, "images/\xE9.png");
+    EXPECT_EQ((*frames)[1].spareText, "\x80");
+    EXPECT_EQ((*frames)[1].editMaxLength, 5);
+    EXPECT_EQ((*frames)[1].action, 3);
+    EXPECT_EQ((*frames)[1].layer, 2);
+    EXPECT_EQ(layout::frameFileBytes(*frames), fileBytes(fixture));
+}
+
+}

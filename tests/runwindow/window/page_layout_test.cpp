@@ -271,7 +271,8 @@ TEST_F(PageLayout, APageIsDrawnWithFillsBordersAPictureTextAndLayers)
                           "PAO(T,1,4,Arial,12,1,0,0,0)", "PAO(Q,1,4,0,0,0,180)", "PAO(C,p,cache,1,5,220,100,50,50,x)",
                           "ACTIVEPAO(A,1,5,0)", "PAO(I,1,5,0)", "PAO(C,p,autre,2,1,0,0,300,200,x)", "PAO(V,0,1,3,v)" },
         { block({ "!\tContour", "PAO(V,0,1,0,vo)" }), block({ "!\tCache", "ACTIVEPAO(N,0,2,1)", "PAO(V,0,1,3,vh)" }),
-            block({ "!\tSeul", "PAO(W,0,1,3,2,wh)" }) }));
+            block({ "!\tSeul", "PAO(W,0,1,3,2,wh)", "DIRECTPAO(D,0,hp,hl)", "ACTIVEPAO(P,0)", "PAO(W,0,1,3,2,ws)",
+                "DIRECTPAO(D,0,sp,sl)" }) }));
     window->show();
     EXPECT_EQ(g("m") + g("v"), "11");
     const QRgb red = 0xFF0000, blue = 0x0000FF, green = 0x00FF00, yellow = 0xFFFF00, white = 0xFFFFFF;
@@ -324,7 +325,10 @@ TEST_F(PageLayout, APageIsDrawnWithFillsBordersAPictureTextAndLayers)
     EXPECT_EQ(g("vh"), "1");
     EXPECT_EQ(pixel(60, 30), blue);
     window->runProcedure(40, 0);
-    EXPECT_EQ(g("wh"), "0");
+    EXPECT_EQ(g("wh") + g("hp") + g("hl"), "000");
+    // Drawn alone, the layer shows without the ones below it.
+    EXPECT_EQ(g("ws") + g("sp") + g("sl"), "112");
+    EXPECT_EQ(pixel(60, 30), red);
     EXPECT_EQ(pixel(30, 40), white);
 }
 
