@@ -152,7 +152,8 @@ TEST_F(PageLayout, FramesAreSavedAndLoadedAsFrameFilesAndBanks)
         "PAO(A)", "PAO(B,na)", "BANQUEPAO(A,0,4,r0)", "PAO(X,1,absent.pao,xa)", "PAO(X,1,abime.pao,xd)", "PAO(B,nd)",
         "PAO(X,1,cadres.pao,x1)", "PAO(B,nb)", "PAO(H,2,1,hn$,hc$)", "BANQUEPAO(B,0)", "BANQUEPAO(C,3,c0)",
         "BANQUEPAO(D,5,1,cadres.pao,d1)", "BANQUEPAO(C,5,c5)", "BANQUEPAO(D,5,1,abime.pao,dd)", "BANQUEPAO(C,5,c5b)",
-        "PAO(A)", "BANQUEPAO(A,0,5,r5)", "PAO(B,nr)", "BANQUEPAO(D,6,0,rien.pao,d6)" }));
+        "PAO(A)", "BANQUEPAO(A,0,5,r5)", "PAO(B,nr)", "BANQUEPAO(D,6,0,rien.pao,d6)", "PAO(X,0,absent/f.pao,xf)",
+        "BANQUEPAO(D,5,0,absent/b.pao,df)", "PAGEPAO(R,1,absent/p.pao,rf)" }));
     EXPECT_EQ(g("xv"), "0");
     EXPECT_FALSE(std::filesystem::exists(folder / "vide.pao"));
     EXPECT_EQ(g("x0"), "1");
@@ -174,6 +175,8 @@ TEST_F(PageLayout, FramesAreSavedAndLoadedAsFrameFilesAndBanks)
     EXPECT_EQ(g("r5") + g("nr"), "12");
     EXPECT_EQ(g("d6"), "0");
     EXPECT_FALSE(std::filesystem::exists(folder / "rien.pao"));
+    // A file that cannot be written is reported as not saved.
+    EXPECT_EQ(g("xf") + g("df") + g("rf"), "000");
 }
 
 TEST_F(PageLayout, PagepaoRestructuresPagesAndMovesThemThroughFilesAndTexts)
