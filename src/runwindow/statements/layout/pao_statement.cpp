@@ -181,10 +181,10 @@ struct Pao {
             readByPosition();
             return;
         case 'E': {
-            auto f = frameOperands(2, v);
-            if (!f)
+            const auto n = io.numbers(2, true);
+            if (!n)
                 return;
-            const int position = layout::findFrame(state.frames, layout::makeFrameKey(pageNumber(v[0]), pageNumber(v[1])));
+            const int position = layout::findFrame(state.frames, layout::makeFrameKey(pageNumber((*n)[0]), pageNumber((*n)[1])));
             layout::deleteFrame(state.frames, position);
             io.storeNumber(position == 0 ? 0 : 1);
             return;
