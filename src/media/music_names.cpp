@@ -88,8 +88,12 @@ std::string musicDisplayText(std::string_view lowerFileName)
 MusicName splitMusicName(std::string_view displayText)
 {
     const std::size_t separator = separatorOf(displayText);
-    const std::string before(separator == std::string_view::npos ? displayText : displayText.substr(0, separator));
-    return { base::trimBlanks(withoutSeparators(before)), titleAfter(displayText, separator) };
+    // Without a separator the whole text is both the name and the title.
+    if (separator == std::string_view::npos) {
+        const std::string whole = base::trimBlanks(displayText);
+        return { whole, whole };
+    }
+    return { base::trimBlanks(withoutSeparators(std::string(displayText.substr(0, separator)))), titleAfter(displayText, separator) };
 }
 
 MusicName splitRenamedMusicName(std::string_view text)
