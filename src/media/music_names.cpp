@@ -37,7 +37,7 @@ std::size_t separatorOf(std::string_view text)
 // The text from two characters after the separator (one skipped), trimmed.
 std::string titleAfter(std::string_view text, std::size_t separator)
 {
-    const std::size_t start = separator == std::string_view::npos ? 1 : separator + 2;
+    const std::size_t start = separator + 2;
     return start >= text.size() ? std::string() : base::trimBlanks(text.substr(start));
 }
 
@@ -98,6 +98,9 @@ MusicName splitMusicName(std::string_view displayText)
 
 MusicName splitRenamedMusicName(std::string_view text)
 {
+    // As in the listing, a text without a separator is both the name and the title.
+    if (separatorOf(text) == std::string_view::npos)
+        return splitMusicName(text);
     const std::string title = titleAfter(text, separatorOf(text));
     return { base::trimBlanks(withoutSeparators(withoutAll(std::string(text), title))), title };
 }

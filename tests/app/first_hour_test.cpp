@@ -200,7 +200,7 @@ TEST(FirstHour, StoreADocumentStartAProgramReadAnErrorPlayASong)
     album.take(desk, "document-opened-again");
     desk.closePanelButton(0);
 
-    // 2. A program from a model, under a name of its own; closing stores it under that name only.
+    // 2. A program from a model, under a name of its own typed into the prompt.
     desk.clickStartBarIcon(6);
     auto& editor = desk.editorPanel();
     whenModal("FrmLpa3", [&album](forms::Form& library) {

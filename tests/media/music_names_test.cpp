@@ -41,6 +41,9 @@ TEST(MusicNames, RenamedTextRemovesTheTitleFromTheName)
     const auto live = splitRenamedMusicName("orion - soleil live");
     EXPECT_EQ(live.name, "orion");
     EXPECT_EQ(live.title, "soleil live");
+    const auto whole = splitRenamedMusicName("bolero");
+    EXPECT_EQ(whole.name, "bolero");
+    EXPECT_EQ(whole.title, "bolero");
 }
 
 TEST(MusicNames, SelectionByTabSearchAndArtist)
