@@ -273,8 +273,10 @@ TEST(FirstHour, StoreADocumentStartAProgramReadAnErrorPlayASong)
 
     // 5. Another wallpaper from the side bar.
     desk.clickStartBarIcon(3);
+    const QImage before = desk.wallpaper()->pixmap().toImage();
     clickMiddle(*desk.sideBar().wallpaperButton());
     EXPECT_EQ(desk.wallpaperNumber(), 1);
+    EXPECT_NE(desk.wallpaper()->pixmap().toImage().pixel(960, 100), before.pixel(960, 100)) << "the first click shows another picture";
     QApplication::processEvents();
     album.take(desk, "wallpaper");
     desk.sideBar().hide();

@@ -174,8 +174,10 @@ int main(int argc, char** argv)
         return 1;
     std::error_code error;
     std::filesystem::create_directories(folder / "fond", error);
-    for (std::size_t n = 0; n < std::size(Themes); ++n)
-        if (!writeJpeg(folder / "fond" / (std::to_string(n + 1) + ".jpg"), wallpaper(Themes[n])))
+    // The first click shows another picture; the last comes back to the default one.
+    const std::size_t count = std::size(Themes);
+    for (std::size_t n = 1; n <= count; ++n)
+        if (!writeJpeg(folder / "fond" / (std::to_string(n) + ".jpg"), wallpaper(Themes[n % count])))
             return 1;
     return 0;
 }
