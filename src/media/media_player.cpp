@@ -5,6 +5,7 @@
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QMetaMethod>
 #include <QUrl>
 #include <QVideoWidget>
 
@@ -150,8 +151,10 @@ void MediaPlayer::startWhenLoaded()
     m_clock.start();
     m_nullTimer.start();
     setState(Playing);
+    // Told once, to the first player whose owner listens.
     static bool noDeviceTold = false;
-    if (m_output == Output::Device && hasSound && !noDeviceTold) {
+    if (m_output == Output::Device && hasSound && !noDeviceTold
+        && isSignalConnected(QMetaMethod::fromSignal(&MediaPlayer::noSoundDevice))) {
         noDeviceTold = true;
         emit noSoundDevice();
     }

@@ -7,8 +7,8 @@
 //
 // The device output plays through the machine's default audio output; with
 // no audio output on the machine it plays like the null output, and the first
-// player of the process to find so says it once (noSoundDevice). The null
-// output plays into nothing at the media's own pace.
+// player of the process that finds so with a listener says it (noSoundDevice).
+// The null output plays into nothing at the media's own pace.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -68,7 +68,7 @@ signals:
     // The file could not be opened or played.
     void failed();
     // A file with sound plays without one: the machine has no sound device.
-    // Sent once in the process.
+    // Sent once in the process, to the first player connected to it.
     void noSoundDevice();
 
 private:

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,9 +117,12 @@ TEST(MediaPlayer, WithoutSoundDeviceSoundKeepsTimeAndIsToldOnce)
 {
     if (!QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "this machine has a sound output";
-    for (const int told : { 1, 0 }) {
+    // A player nobody listens to says nothing and leaves the telling to the next.
+    for (const int told : { -1, 1, 0 }) {
         MediaPlayer player(MediaPlayer::Output::Device);
-        QSignalSpy noDevice(&player, &MediaPlayer::noSoundDevice);
+        std::optional<QSignalSpy> noDevice;
+        if (told >= 0)
+            noDevice.emplace(&player, &MediaPlayer::noSoundDevice);
         QSignalSpy ended(&player, &MediaPlayer::ended);
         QSignalSpy failed(&player, &MediaPlayer::failed);
         QElapsedTimer clock;
@@ -129,7 +134,8 @@ TEST(MediaPlayer, WithoutSoundDeviceSoundKeepsTimeAndIsToldOnce)
         ASSERT_TRUE(ended.wait(3000));
         EXPECT_GE(clock.elapsed(), 250) << "the sound's own length";
         EXPECT_TRUE(failed.isEmpty());
-        EXPECT_EQ(noDevice.count(), told) << "only the first player of the process says it";
+        if (noDevice)
+            EXPECT_EQ(noDevice->count(), told) << "only the first listened player of the process says it";
     }
 }
 
