@@ -7,8 +7,10 @@
 #include "support/expansion_bomb.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTest>
 #include <QToolBar>
 
 #include <chrono>
@@ -160,6 +162,44 @@ TEST(ProgramEditor, DamagedProgramFilesAreRefusedAndKept)
         ASSERT_TRUE(base::readWholeFile(f.programs() / c.name, after));
         EXPECT_EQ(after, c.bytes) << c.name;
     }
+}
+
+TEST(ProgramEditor, ClosingStoresWithoutAQuestionOnlyTheProgramThatIsOpen)
+{
+    EditorFixture f("editor-close-store");
+    writeTwoBlocks(f, "premier");
+    f.dialogs.names = { std::string("second") };
+    f.panel->silentBlockKey = 0;
+    f.panel->storeProgramFile();
+    std::string second;
+    ASSERT_TRUE(base::readWholeFile(f.programs() / "second.bin", second));
+
+    // The program is "second"; a user types another name in the chooser, then closes the editor.
+    f.dialogs.messages.clear();
+    f.panel->show();
+    QLineEdit* chooser = f.panel->combo2()->lineEdit();
+    ASSERT_NE(chooser, nullptr);
+    chooser->selectAll();
+    QTest::keyClicks(chooser, "premier");
+    std::string first;
+    ASSERT_TRUE(base::readWholeFile(f.programs() / "premier.bin", first));
+    f.panel->setBlockText(FirstBlock + "\r\n!\tchange");
+    f.panel->pressCompileButton();
+    f.panel->closePanel();
+    std::string after;
+    ASSERT_TRUE(base::readWholeFile(f.programs() / "premier.bin", after));
+    EXPECT_EQ(after, first) << "another program's file is not replaced unasked";
+
+    // Under its own name the program is stored on closing, without a question.
+    f.panel->show();
+    chooser->selectAll();
+    QTest::keyClicks(chooser, "second");
+    const auto asked = f.dialogs.names.size();
+    f.panel->closePanel();
+    ASSERT_TRUE(base::readWholeFile(f.programs() / "second.bin", after));
+    EXPECT_NE(after, second);
+    EXPECT_EQ(f.dialogs.names.size(), asked);
+    EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
 TEST(ProgramEditor, AFileThatExpandsPastAnyProgramIsRefusedQuicklyWithLittleMemory)

@@ -38,6 +38,7 @@ struct ScriptedDialogs : media::PanelDialogs {
     std::deque<std::optional<std::string>> answers;
 
     void showLanguageText(int n) override { texts.push_back(n); }
+    void showMessage(const std::string&) override { }
     bool confirm(const std::string& first, const std::string&) override
     {
         questions.push_back(first);

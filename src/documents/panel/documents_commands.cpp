@@ -31,6 +31,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int SavedText = 120;
+constexpr int ChooseProgramText = 116;
+constexpr int ChooseThemeText = 128;
 // The print preview's number for the documents panel's text.
 constexpr std::int16_t PreviewSource = 6;
 constexpr int FailedText = 359;
@@ -114,12 +116,19 @@ void DocumentsPanel::decipher()
 
 void DocumentsPanel::store(bool management)
 {
+    // A document with nowhere to go says so rather than be lost in silence.
     const TreeGroup* group = selectedGroup();
-    if (!group)
+    if (!group) {
+        m_dialogs->showText(ChooseThemeText);
         return;
+    }
     std::string name;
     if (m_mode == FolderMode::Favourites) {
         name = selectedEntryName();
+        if (base::trimBlanks(name).empty()) {
+            m_dialogs->showText(ChooseProgramText);
+            return;
+        }
     } else {
         const auto typed = m_dialogs->prompt(languageText(39), m_selection.caption, false, false);
         if (!typed)
