@@ -264,8 +264,9 @@ TEST(FirstHour, StoreADocumentStartAProgramReadAnErrorPlayASong)
         readMessage(album, "music-no-sound-device", noDevice);
     clickMiddle(*mediaPanel.findChild<QWidget*>("Scom0"));
     ASSERT_TRUE(waitFor([&] { return mediaPanel.player().playState() == media::MediaPlayer::Playing; }));
-    if (deviceless)
+    if (deviceless) {
         EXPECT_TRUE(waitFor([&] { return !noDevice.empty(); })) << "the missing sound device is told";
+    }
     EXPECT_TRUE(waitFor([&] { return !mediaPanel.statusPosition()->text().isEmpty(); }));
     album.take(desk, "music-playing");
     EXPECT_TRUE(waitFor([&] { return mediaPanel.player().playState() == media::MediaPlayer::Stopped; }));

@@ -134,8 +134,9 @@ TEST(MediaPlayer, WithoutSoundDeviceSoundKeepsTimeAndIsToldOnce)
         ASSERT_TRUE(ended.wait(3000));
         EXPECT_GE(clock.elapsed(), 250) << "the sound's own length";
         EXPECT_TRUE(failed.isEmpty());
-        if (noDevice)
+        if (noDevice) {
             EXPECT_EQ(noDevice->count(), told) << "only the first listened player of the process says it";
+        }
     }
 }
 
