@@ -1,4 +1,5 @@
 #include "workshop/c_compiler.h"
+#include "workshop/texts.h"
 
 #include "base/process.h"
 #include "base/replacing_file.h"
@@ -56,6 +57,8 @@ std::string runAndCaptureOutput(const std::vector<std::string>& arguments, const
         output += "\r\n";
         output += piece;
     });
+    if (!run.pipeMade)
+        return languageText(ExecutionImpossible);
     if (!run.started)
         return {};
     return output + "\r\n";

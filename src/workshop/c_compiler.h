@@ -22,7 +22,8 @@ std::filesystem::path includeFolder(const std::filesystem::path& installFolder);
 
 // Runs a program in workingFolder and returns what it printed, each piece
 // read preceded by CR LF, and a CR LF at the end: a program that printed
-// nothing gives exactly CR LF, one that could not be started nothing.
+// nothing gives exactly CR LF, one that could not be started nothing; when
+// no pipe can be made, the text "Execution impossible".
 std::string runAndCaptureOutput(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder);
 
 // The source a new C source starts with.

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +86,23 @@ TEST(CCompiler, CapturedOutputIsPrecededByLineEnds)
     EXPECT_EQ(runAndCaptureOutput({ "pwd" }, folder), "\r\n" + folder.string() + "\n\r\n");
     EXPECT_EQ(runAndCaptureOutput({ "no-such-program-here" }, folder), "");
     EXPECT_NE(fs::current_path(), folder); // our own folder stays
+}
+
+TEST(CCompiler, NoPipeMeansExecutionImpossible)
+{
+    const fs::path folder = qaros::test::scratchFolder("c_compiler_no_pipe");
+    // With no file number left below the limit, no pipe can be made.
+    rlimit held {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &held), 0);
+    const int lowestFree = dup(0);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit tight = held;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const std::string output = runAndCaptureOutput({ "true" }, folder);
+    setrlimit(RLIMIT_NOFILE, &held);
+    EXPECT_EQ(output, "Execution impossible");
 }
 
 TEST(CCompiler, ViewedFilesLoseOnlyTheirClosingLineEnd)
