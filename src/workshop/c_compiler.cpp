@@ -50,6 +50,33 @@ std::optional<fs::path> findCCompiler(const fs::path& installFolder)
     return base::findProgram("tcc");
 }
 
+fs::path ownHeaderFolder(const fs::path& compiler)
+{
+    std::string output;
+    base::runCapturingOutput({ compiler.string(), "-print-search-dirs" }, { {}, CompileTimeoutMs, false },
+        [&output](std::string_view piece) { output += piece; });
+    constexpr std::string_view installLine = "install: ";
+    const auto at = output.find(installLine);
+    if (at == std::string::npos)
+        return {};
+    const auto end = output.find('\n', at);
+    const std::string folder = trimSpaces(output.substr(at + installLine.size(), end == std::string::npos ? std::string::npos : end - at - installLine.size()));
+    return folder.empty() ? fs::path() : fs::path(folder) / "include";
+}
+
+void prepareIncludeFolder(const fs::path& installFolder, const fs::path& ownHeaders)
+{
+    const fs::path folder = includeFolder(installFolder);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(folder, error)) || !fs::create_directories(folder, error) || ownHeaders.empty())
+        return;
+    for (fs::directory_iterator it(ownHeaders, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && it->path().extension() == ".h")
+            fs::copy_file(it->path(), folder / it->path().filename(), ignored);
+    }
+}
+
 std::string runAndCaptureOutput(const std::vector<std::string>& arguments, const fs::path& workingFolder)
 {
     std::string output;

@@ -123,6 +123,8 @@ void CCompilerPanel::open()
     button(16)->setCaption(captionText(Include));
     emptyEditor();
     listCSources();
+    if (const auto compiler = findCCompiler(m_state.installFolder))
+        prepareIncludeFolder(m_state.installFolder, ownHeaderFolder(*compiler));
     listIncludeFolders();
     common::runPendingMessages();
 }

@@ -167,6 +167,26 @@ TEST(CCompilerPanel, SourceWrittenInTheRunnerCompilesAndRuns)
     EXPECT_NE(failing.messages[0].find("error"), std::string::npos) << failing.messages[0];
 }
 
+TEST(CCompilerPanel, ANewInstallOffersTheCompilersOwnHeaders)
+{
+    workshop::test::WorkshopFixture f("c_compiler_own_headers");
+    const auto compiler = findCCompiler(f.install);
+    ASSERT_TRUE(compiler) << "tcc is installed";
+    const fs::path own = ownHeaderFolder(*compiler);
+    ASSERT_TRUE(fs::is_regular_file(own / "stdarg.h")) << own;
+    ASSERT_FALSE(fs::exists(f.install / "ressources" / "compile" / "include"));
+    auto& workshop = *f.workshop;
+    workshop.chooseEntry("tinyc");
+    auto& c = *workshop.compiler();
+    EXPECT_TRUE(fs::is_regular_file(f.install / "ressources" / "compile" / "include" / "stdarg.h"));
+    EXPECT_EQ(c.headerFolders()->itemText(0), "Racine");
+    EXPECT_GE(c.headerFiles()->findText("Stdarg"), 0);
+    // A header folder of one's own is kept as it is.
+    fs::remove(f.install / "ressources" / "compile" / "include" / "stdarg.h");
+    workshop.chooseEntry("tinyc");
+    EXPECT_FALSE(fs::exists(f.install / "ressources" / "compile" / "include" / "stdarg.h"));
+}
+
 TEST(CCompilerPanel, SourcesAreRenamedAndDeletedWithTheirPrograms)
 {
     workshop::test::WorkshopFixture f("c_compiler_panel_files");
