@@ -1,5 +1,4 @@
 #include "workshop/c_compiler.h"
-#include "workshop/texts.h"
 
 #include "base/process.h"
 #include "base/replacing_file.h"
@@ -77,7 +76,7 @@ void prepareIncludeFolder(const fs::path& installFolder, const fs::path& ownHead
     }
 }
 
-std::string runAndCaptureOutput(const std::vector<std::string>& arguments, const fs::path& workingFolder)
+std::optional<std::string> runAndCaptureOutput(const std::vector<std::string>& arguments, const fs::path& workingFolder)
 {
     std::string output;
     const auto run = base::runCapturingOutput(arguments, { workingFolder, CompileTimeoutMs, true }, [&output](std::string_view piece) {
@@ -85,9 +84,9 @@ std::string runAndCaptureOutput(const std::vector<std::string>& arguments, const
         output += piece;
     });
     if (!run.pipeMade)
-        return languageText(ExecutionImpossible);
+        return std::nullopt;
     if (!run.started)
-        return {};
+        return std::string();
     return output + "\r\n";
 }
 
@@ -109,8 +108,15 @@ CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolde
     fs::copy_file(source, copy, fs::copy_options::overwrite_existing, error);
     const std::string program = (name.size() > 2 && name.ends_with(".c") ? name.substr(0, name.size() - 2) : name) + ".exe";
     std::string output;
-    if (compiler)
-        output = runAndCaptureOutput({ compiler->string(), "-o", program, name }, folder);
+    if (compiler) {
+        const auto captured = runAndCaptureOutput({ compiler->string(), "-o", program, name }, folder);
+        if (!captured) {
+            removeFile(copy);
+            result.outcome = CompileResult::Outcome::NotRun;
+            return result;
+        }
+        output = *captured;
+    }
     output = trimSpaces(output);
     if (output.size() < 3)
         output.clear();

@@ -30,9 +30,9 @@ void prepareIncludeFolder(const std::filesystem::path& installFolder, const std:
 
 // Runs a program in workingFolder and returns what it printed, each piece
 // read preceded by CR LF, and a CR LF at the end: a program that printed
-// nothing gives exactly CR LF, one that could not be started nothing; when
-// no pipe can be made, the text "Execution impossible".
-std::string runAndCaptureOutput(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder);
+// nothing gives exactly CR LF, one that could not be started nothing;
+// nullopt when no pipe can be made.
+std::optional<std::string> runAndCaptureOutput(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder);
 
 // The source a new C source starts with.
 std::string newCSourceText();
@@ -42,6 +42,7 @@ struct CompileResult {
         Built,        // the program is in the source folder
         CompilerSaid, // the compiler printed something: output holds it
         NotBuilt,     // silent, yet no program came out
+        NotRun,       // no pipe could be made for the compiler's output
     };
     Outcome outcome = Outcome::NotBuilt;
     std::string output;

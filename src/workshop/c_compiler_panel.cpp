@@ -345,6 +345,10 @@ void CCompilerPanel::compileSource()
         showMessage(result.output);
         common::runPendingMessages();
         return;
+    case CompileResult::Outcome::NotRun:
+        showMessage(languageText(ExecutionImpossible));
+        common::runPendingMessages();
+        return;
     case CompileResult::Outcome::NotBuilt:
         showLanguageText(CompileFailed);
         return;
