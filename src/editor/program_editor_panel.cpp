@@ -53,11 +53,12 @@ enum PanelText {
     VersionMismatch = 134,
     CannotLoad = 135,
     NoProgramInMemory = 136,
+    Run = 141,
     Compile = 142,
+    StoreInPlace = 143,
     Reload = 144,
     KivProject = 145,
     ProgramStored = 156,
-    TestRun = 191,
     MemoryFull = 366,
     IntranetSite = 588,
 };
@@ -167,7 +168,7 @@ void ProgramEditorPanel::buildControls()
     m_combo20 = makeCombo(this, true);
     m_combo20->hide();
 
-    const int captions[4] = { TestRun, Compile, Store, Reload };
+    const int captions[4] = { Run, Compile, StoreInPlace, Reload };
     for (int i = 0; i < 4; ++i) {
         m_commands[i] = new controls::FlatBtn(this);
         m_commands[i]->setCaption(common::CapitalizeFirst(languageText(captions[i])));

@@ -3,6 +3,7 @@
 #include "base/compression.h"
 #include "base/replacing_file.h"
 #include "common/window_shape.h"
+#include "controls/flat_button.h"
 #include "kiv/compiler/program_file.h"
 #include "support/expansion_bomb.h"
 
@@ -304,6 +305,15 @@ TEST(ProgramEditor, NewBlockAsksItsQuestion)
     EXPECT_EQ(f.dialogs.questions, std::vector<std::string> { "Nouveau groupe" });
     EXPECT_EQ(f.panel->blockText(), before);
     EXPECT_EQ(items(f.panel->combo1()), std::vector<std::string> { "10" });
+}
+
+TEST(ProgramEditor, CommandButtonsCarryTheirTexts)
+{
+    EditorFixture f("editor-captions");
+    std::vector<std::string> captions;
+    for (int i = 0; i < 4; ++i)
+        captions.push_back(f.panel->command(i)->caption());
+    EXPECT_EQ(captions, (std::vector<std::string> { "Executer", "Encoder", "Mise a jours", "Recharger" }));
 }
 
 TEST(ProgramEditor, TestRunNeedsAProgram)

@@ -261,7 +261,13 @@ void DocumentsPanel::print()
 
 void DocumentsPanel::insertPicture()
 {
-    if (m_dialogs->choose(2, languageText(171), languageText(18), languageText(200)) != 6)
+    const int choice = m_dialogs->choose(2, languageText(171), languageText(18), languageText(200));
+    if (choice == 7 && m_settings.openImageEditor) {
+        // Nothing of the editor's picture goes into the document.
+        m_settings.openImageEditor();
+        return;
+    }
+    if (choice != 6)
         return;
     const QString drive = QStorageInfo(QString::fromStdString(m_settings.installFolder.string())).rootPath();
     const auto chosen = m_dialogs->choosePicture(drive.isEmpty() ? m_settings.installFolder : fs::path(drive.toStdString()),

@@ -83,6 +83,7 @@ struct Panel : ::testing::Test {
     std::unique_ptr<DocumentsPanel> panel;
     int documentationShown = 0;
     int fileManagersShown = 0;
+    int imageEditorsShown = 0;
 
     void SetUp() override
     {
@@ -96,6 +97,7 @@ struct Panel : ::testing::Test {
         host.resize(1280, 768);
         DocumentsPanelSettings settings { install, "0123456789", { "Arial", "Courier New" }, [this] { ++documentationShown; } };
         settings.openFileManager = [this] { ++fileManagersShown; };
+        settings.openImageEditor = [this] { ++imageEditorsShown; };
         panel = std::make_unique<DocumentsPanel>(std::move(settings), &host);
         panel->setDialogs(dialogs);
         panel->attachMenu(&menu);
@@ -538,6 +540,18 @@ TEST_F(Panel, ThePrintPreviewShowsTheDocumentWithoutItsSectionMarks)
     panel->document()->setRtf(lines + "}");
     EXPECT_GT(previewed(*panel).second, 2);
     EXPECT_TRUE(dialogs.texts.empty());
+}
+
+TEST_F(Panel, TheGraphicEditorChoiceOfImageOpensTheImageEditor)
+{
+    const std::string before = panel->document()->rtf();
+    dialogs.choices = { 7 };
+    panel->runCommand("image");
+    EXPECT_EQ(imageEditorsShown, 1);
+    EXPECT_EQ(panel->document()->rtf(), before) << "nothing is inserted";
+    dialogs.choices = { 8 };
+    panel->runCommand("image");
+    EXPECT_EQ(imageEditorsShown, 1);
 }
 
 TEST_F(Panel, TheFileEntryOpensTheFileManager)
