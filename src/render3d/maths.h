@@ -1,0 +1,96 @@
+#pragma once
+
+// The polygon engine's arithmetic: single-precision vectors, 4x4 matrices in the
+// row-vector convention (a point p is transformed as p x M, translation in the fourth
+// row, A x B applies A first), colours with 16-bit channels, and the depth sort.
+// Every result is a float; lengths are taken in double. Rounding to an integer is to
+// the nearest, halves to the even neighbour.
+
+#include <array>
+#include <cstdint>
+
+namespace render3d {
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+};
+
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+};
+
+// 16 floats row after row; element (r, c) counted from 1 is m[(r - 1) * 4 + c - 1].
+struct Matrix4 {
+    std::array<float, 16> m {};
+    float at(int row, int column) const { return m[(row - 1) * 4 + column - 1]; }
+    float& at(int row, int column) { return m[(row - 1) * 4 + column - 1]; }
+};
+
+struct MeshColour {
+    std::int16_t red = 0, green = 0, blue = 0;
+};
+
+struct ScreenPoint {
+    std::int32_t x = 0, y = 0;
+};
+
+constexpr std::int16_t True = -1;
+constexpr std::int16_t False = 0;
+
+// Nearest integer, halves to even; NaN gives 0 and values past the range are held at its ends.
+std::int32_t RoundToInt32(double value);
+std::int16_t RoundToInt16(double value);
+
+Vec3 MakeVec3(float x, float y, float z);
+Vec3 AddVec3(Vec3 a, Vec3 b);
+Vec3 SubtractVec3(Vec3 a, Vec3 b);
+Vec3 ScaleVec3(Vec3 a, float s);
+Vec3 LerpVec3(Vec3 a, Vec3 b, float t);
+float DotVec3(Vec3 a, Vec3 b);
+Vec3 CrossVec3(Vec3 a, Vec3 b);
+float LengthVec3(Vec3 a);
+float DistanceVec3(Vec3 a, Vec3 b);
+Vec3 NormalizeVec3(Vec3 a);
+float CosAngleBetween(Vec3 a, Vec3 b);
+Vec3 ProjectVec3(Vec3 a, Vec3 n);
+Vec3 ReflectVec3(Vec3 a, Vec3 n);
+bool Vec3Equal(Vec3 a, Vec3 b);
+Vec4 Vec3ToVec4(Vec3 a);
+Vec3 Vec4ToVec3(Vec4 a);
+float DotVec4(Vec4 a, Vec4 b);
+ScreenPoint Vec3ToScreenPoint(Vec3 a);
+// (0, 0, 1) turned about X by pitch and then about Y by yaw; roll is not used.
+Vec3 DirectionFromAngles(float roll, float pitch, float yaw);
+
+Matrix4 IdentityMatrix4();
+Matrix4 ZeroMatrix4();
+Matrix4 ScaleMatrix4(Vec3 s);
+Matrix4 TranslationMatrix4(Vec3 t);
+// Axis 1 = X, 2 = Y, 3 = Z; any other axis gives the all-zero matrix.
+Matrix4 RotationMatrix4(int axis, float angle);
+Matrix4 MultiplyMatrix4(const Matrix4& a, const Matrix4& b);
+Matrix4 MultiplyMatrix4Scalar(const Matrix4& m, float s);
+Matrix4 TransposeMatrix4(const Matrix4& m);
+Vec3 TransformPoint(Vec3 p, const Matrix4& m);
+Vec4 TransformPoint4(Vec3 p, const Matrix4& m);
+float Determinant3(float a1, float a2, float a3, float b1, float b2, float b3, float c1, float c2, float c3);
+float Determinant4(const Matrix4& m);
+// Adjugate over determinant; a singular matrix gives the all-zero matrix.
+Matrix4 InverseMatrix4(const Matrix4& m);
+bool MatricesEqual(const Matrix4& a, const Matrix4& b);
+
+// Red in the low byte; the top byte is ignored.
+MeshColour MeshColourFromLong(std::int32_t c);
+std::int32_t MeshColourToLong(MeshColour c);
+MeshColour AddMeshColour(MeshColour a, MeshColour b);
+MeshColour ScaleMeshColour(MeshColour a, float f);
+MeshColour LerpMeshColour(MeshColour a, MeshColour b, float t);
+// Each component a fresh uniform number in [0, 1) times 255, rounded.
+MeshColour RandomMeshColour();
+// A uniform number in [0, 1) from the engine's generator, seeded from the clock.
+float RandomUnit();
+
+// Sorts keys[lo..hi] ascending, moving order[] alongside; equal keys keep no particular order.
+void QuickSortFaceKeys(float* keys, std::int16_t* order, int lo, int hi);
+
+}
