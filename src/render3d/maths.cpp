@@ -1,5 +1,7 @@
 #include "render3d/maths.h"
 
+#include "base/text.h"
+
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -10,14 +12,7 @@ namespace render3d {
 
 std::int32_t RoundToInt32(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    const double r = std::nearbyint(value);
-    if (r <= std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    if (r >= std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(r);
+    return std::isnan(value) ? 0 : base::roundToInt32(value);
 }
 
 std::int16_t RoundToInt16(double value)

@@ -2,8 +2,9 @@
 
 #include "render3d/object_editing.h"
 
+#include "base/text.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace render3d {
 
@@ -35,14 +36,6 @@ int findFreeBlock(const Scene& scene, int count, int bound, RangeOf rangeOf)
     if (start + std::max(count, 1) - 1 > std::min(bound, HighestIndex))
         return 0;
     return start;
-}
-
-std::string upperCase(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
 }
 
 }
@@ -219,9 +212,9 @@ int FindMeshObjectOfFace(const Scene& scene, int f)
 
 int FindMeshObjectByName(const Scene& scene, std::string_view name)
 {
-    const std::string wanted = upperCase(name);
+    const std::string wanted = base::upperCase(name);
     for (int i = scene.SceneObjectRange.first; i <= scene.lastObject(); ++i)
-        if (upperCase(scene.object(i).name) == wanted)
+        if (base::upperCase(scene.object(i).name) == wanted)
             return i;
     return 0;
 }

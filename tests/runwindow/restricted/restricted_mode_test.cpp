@@ -98,6 +98,7 @@ const Row refusedRows[] = {
     { "grids", "GRILLE(W,1,1,sortie.grd)" }, { "grids", "FGRILLE(W,1,1,sortie.grd)" },
     { "pictures", "IMAGE(L,0,0,sortie.bmp)" },
     { "pictures", "IMAGE(L,0,5,sortie.cbm)" },
+    { "3d", "SCENE3D(A,0)\nOBJET3D(A,boite,1,1,1,0,x)\nOBJET3D(Y,1,sortie.obj,x)" },
 };
 
 class CountingHost : public kiv::EngineHost {
