@@ -1,7 +1,6 @@
 #include "render3d/maths.h"
 
-#include "base/text.h"
-
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -10,37 +9,12 @@
 
 namespace render3d {
 
-std::int32_t RoundToInt32(double value)
-{
-    return std::isnan(value) ? 0 : base::roundToInt32(value);
-}
-
-std::int16_t RoundToInt16(double value)
-{
-    const std::int32_t r = RoundToInt32(value);
-    if (r < std::numeric_limits<std::int16_t>::min())
-        return std::numeric_limits<std::int16_t>::min();
-    if (r > std::numeric_limits<std::int16_t>::max())
-        return std::numeric_limits<std::int16_t>::max();
-    return static_cast<std::int16_t>(r);
-}
-
-Vec3 MakeVec3(float x, float y, float z) { return { x, y, z }; }
-Vec3 AddVec3(Vec3 a, Vec3 b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
-Vec3 SubtractVec3(Vec3 a, Vec3 b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
-Vec3 ScaleVec3(Vec3 a, float s) { return { a.x * s, a.y * s, a.z * s }; }
-
 Vec3 LerpVec3(Vec3 a, Vec3 b, float t)
 {
     return { a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t };
 }
 
-float DotVec3(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-Vec3 CrossVec3(Vec3 a, Vec3 b)
-{
-    return { a.y * b.z - a.z * b.y, -(a.x * b.z - a.z * b.x), a.x * b.y - a.y * b.x };
-}
 
 float LengthVec3(Vec3 a)
 {
@@ -79,7 +53,6 @@ Vec3 ReflectVec3(Vec3 a, Vec3 n)
     return SubtractVec3(a, ScaleVec3(unit, 2 * DotVec3(a, unit)));
 }
 
-bool Vec3Equal(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 Vec4 Vec3ToVec4(Vec3 a) { return { a.x, a.y, a.z, 1 }; }
 Vec3 Vec4ToVec3(Vec4 a) { return { a.x, a.y, a.z }; }
 float DotVec4(Vec4 a, Vec4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
@@ -235,7 +208,8 @@ std::int32_t MeshColourToLong(MeshColour c) { return c.red + 256 * c.green + 655
 
 MeshColour AddMeshColour(MeshColour a, MeshColour b)
 {
-    return { RoundToInt16(a.red + b.red), RoundToInt16(a.green + b.green), RoundToInt16(a.blue + b.blue) };
+    auto sum = [](int x, int y) { return static_cast<std::int16_t>(std::clamp(x + y, INT16_MIN, INT16_MAX)); };
+    return { sum(a.red, b.red), sum(a.green, b.green), sum(a.blue, b.blue) };
 }
 
 MeshColour ScaleMeshColour(MeshColour a, float f)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace render3d {
 
@@ -38,23 +39,42 @@ constexpr std::int16_t True = -1;
 constexpr std::int16_t False = 0;
 
 // Nearest integer, halves to even; NaN gives 0 and values past the range are held at its ends.
-std::int32_t RoundToInt32(double value);
-std::int16_t RoundToInt16(double value);
+// Inline, since every colour component and screen point of a render goes through it: adding
+// and taking away 1.5 x 2^52 rounds a double to an integer in the default rounding mode.
+inline std::int32_t RoundToInt32(double value)
+{
+    if (!(value > -2147483648.5))
+        return value < 0 ? INT32_MIN : 0;
+    if (!(value < 2147483647.5))
+        return INT32_MAX;
+    constexpr double shift = 6755399441055744.0;
+    const double shifted = value + shift;
+    return static_cast<std::int32_t>(shifted - shift);
+}
 
-Vec3 MakeVec3(float x, float y, float z);
-Vec3 AddVec3(Vec3 a, Vec3 b);
-Vec3 SubtractVec3(Vec3 a, Vec3 b);
-Vec3 ScaleVec3(Vec3 a, float s);
+inline std::int16_t RoundToInt16(double value)
+{
+    const std::int32_t r = RoundToInt32(value);
+    return static_cast<std::int16_t>(r < INT16_MIN ? INT16_MIN : (r > INT16_MAX ? INT16_MAX : r));
+}
+
+inline Vec3 MakeVec3(float x, float y, float z) { return { x, y, z }; }
+inline Vec3 AddVec3(Vec3 a, Vec3 b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
+inline Vec3 SubtractVec3(Vec3 a, Vec3 b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
+inline Vec3 ScaleVec3(Vec3 a, float s) { return { a.x * s, a.y * s, a.z * s }; }
 Vec3 LerpVec3(Vec3 a, Vec3 b, float t);
-float DotVec3(Vec3 a, Vec3 b);
-Vec3 CrossVec3(Vec3 a, Vec3 b);
+inline float DotVec3(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vec3 CrossVec3(Vec3 a, Vec3 b)
+{
+    return { a.y * b.z - a.z * b.y, -(a.x * b.z - a.z * b.x), a.x * b.y - a.y * b.x };
+}
 float LengthVec3(Vec3 a);
 float DistanceVec3(Vec3 a, Vec3 b);
 Vec3 NormalizeVec3(Vec3 a);
 float CosAngleBetween(Vec3 a, Vec3 b);
 Vec3 ProjectVec3(Vec3 a, Vec3 n);
 Vec3 ReflectVec3(Vec3 a, Vec3 n);
-bool Vec3Equal(Vec3 a, Vec3 b);
+inline bool Vec3Equal(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 Vec4 Vec3ToVec4(Vec3 a);
 Vec3 Vec4ToVec3(Vec4 a);
 float DotVec4(Vec4 a, Vec4 b);

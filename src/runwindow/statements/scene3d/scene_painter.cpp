@@ -54,7 +54,12 @@ ScenePainter::ScenePainter(forms::PictureSurface& surface)
 {
 }
 
-ScenePainter::~ScenePainter() { endPainting(); }
+ScenePainter::~ScenePainter()
+{
+    endPainting();
+    if (m_fill)
+        setSetting("FillColor", colourOf(*m_fill));
+}
 
 int ScenePainter::width() const { return m_surface.width(); }
 int ScenePainter::height() const { return m_surface.height(); }
@@ -81,6 +86,12 @@ QPainter& ScenePainter::painter()
         m_paintMode = m_surface.drawMode();
         m_painter->setCompositionMode(compositionFor(m_paintMode));
     }
+    const std::array<std::uint32_t, 3> penOf { static_cast<std::uint32_t>(m_surface.drawStyle()),
+        static_cast<std::uint32_t>(m_surface.drawWidth()), m_surface.foreColor() };
+    if (m_penOf != penOf) {
+        m_penOf = penOf;
+        m_painter->setPen(outlinePen());
+    }
     return *m_painter;
 }
 
@@ -89,6 +100,7 @@ void ScenePainter::endPainting()
     if (m_painter) {
         m_painter->end();
         m_painter.reset();
+        m_penOf.reset();
     }
 }
 
@@ -101,9 +113,8 @@ QPen ScenePainter::outlinePen() const
 
 void ScenePainter::polygon(const std::array<render3d::ScreenPoint, 3>& corners, std::int32_t fill)
 {
-    setSetting("FillColor", colourOf(fill));
+    m_fill = fill;
     QPainter& p = painter();
-    p.setPen(outlinePen());
     if (m_surface.fillStyle() == 0)
         p.setBrush(gfx::toQColor(colourOf(fill)));
     else
@@ -137,6 +148,7 @@ void ScenePainter::text(render3d::ScreenPoint at, const std::string& text)
     QPainter& p = painter();
     p.setFont(m_surface.font());
     p.setPen(gfx::toQColor(m_surface.foreColor()));
+    m_penOf.reset();
     const QString shown = QString::fromStdString(base::windows1252ToUtf8(text));
     p.drawText(QPoint(at.x, at.y + p.fontMetrics().ascent()), shown);
 }
@@ -144,7 +156,6 @@ void ScenePainter::text(render3d::ScreenPoint at, const std::string& text)
 void ScenePainter::line(render3d::ScreenPoint from, render3d::ScreenPoint to)
 {
     QPainter& p = painter();
-    p.setPen(outlinePen());
     p.drawLine(toQPoint(from), toQPoint(to));
 }
 
@@ -153,7 +164,6 @@ void ScenePainter::bezier(const std::array<render3d::ScreenPoint, 4>& points)
     QPainterPath path(toQPoint(points[0]));
     path.cubicTo(toQPoint(points[1]), toQPoint(points[2]), toQPoint(points[3]));
     QPainter& p = painter();
-    p.setPen(outlinePen());
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
 }

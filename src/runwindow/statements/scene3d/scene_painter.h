@@ -9,6 +9,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <optional>
 
 namespace forms {
@@ -39,7 +40,7 @@ public:
 
 private:
     void setSetting(const char* name, double value);
-    // The painter on the image with the current settings' raster operation and pen.
+    // The painter on the image with the current settings' raster operation and outline pen.
     QPainter& painter();
     void endPainting();
     QPen outlinePen() const;
@@ -47,6 +48,10 @@ private:
     forms::PictureSurface& m_surface;
     std::optional<QPainter> m_painter;
     int m_paintMode = -1;
+    // The outline the painter holds: draw style, width and colour it was made from.
+    std::optional<std::array<std::uint32_t, 3>> m_penOf;
+    // The last face's fill colour, which the frame's FillColor takes when the painting ends.
+    std::optional<std::int32_t> m_fill;
 };
 
 }
