@@ -17,7 +17,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +136,30 @@ TEST_F(Scene3D, ObjectsAreBuiltNamedFoundMovedSavedAndLoaded)
     EXPECT_EQ(number("y"), 1);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 5u + 5 + 12 * 8 + 16 * 12);
+    // Read back by the file's layout: the name and its 0, the counts, the centred box's first
+    // vertex, its first face counted from the first vertex, red and the shade 0.5.
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto int16At = [&](std::size_t at) {
+        return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+    };
+    auto singleAt = [&](std::size_t at) {
+        std::uint32_t bits = 0;
+        for (int i = 0; i < 4; ++i)
+            bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + i])) << (8 * i);
+        return std::bit_cast<float>(bits);
+    };
+    EXPECT_EQ(bytes.substr(0, 6), std::string("BOITE\0", 6));
+    EXPECT_EQ(int16At(6), 8);
+    EXPECT_EQ(singleAt(8), -5);
+    EXPECT_EQ(singleAt(12), -10);
+    EXPECT_EQ(singleAt(16), -15);
+    const std::size_t faces = 8 + 12 * 8;
+    EXPECT_EQ(int16At(faces), 12);
+    const std::int16_t firstFace[] = { 0, 4, 5, 255, 0, 0 };
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(int16At(faces + 2 + 2 * i), firstFace[i]);
+    EXPECT_EQ(singleAt(faces + 14), 0.5f);
     EXPECT_EQ(number("z2") - number("z1") + 1, 12);
     EXPECT_EQ(run.global("zn$"), "Charge");
     EXPECT_EQ(number("z0"), 0);
