@@ -16,28 +16,9 @@ Vec3 LerpVec3(Vec3 a, Vec3 b, float t)
 
 
 
-float LengthVec3(Vec3 a)
-{
-    const double x = a.x, y = a.y, z = a.z;
-    return static_cast<float>(std::sqrt(x * x + y * y + z * z));
-}
 
-float DistanceVec3(Vec3 a, Vec3 b) { return LengthVec3(SubtractVec3(a, b)); }
 
-Vec3 NormalizeVec3(Vec3 a)
-{
-    const float length = LengthVec3(a);
-    if (length == 0)
-        return {};
-    return ScaleVec3(a, 1.0f / length);
-}
 
-float CosAngleBetween(Vec3 a, Vec3 b)
-{
-    if (Vec3Equal(a, {}) || Vec3Equal(b, {}))
-        return 0;
-    return DotVec3(NormalizeVec3(a), NormalizeVec3(b));
-}
 
 Vec3 ProjectVec3(Vec3 a, Vec3 n)
 {
@@ -206,25 +187,8 @@ MeshColour MeshColourFromLong(std::int32_t c)
 
 std::int32_t MeshColourToLong(MeshColour c) { return c.red + 256 * c.green + 65536 * c.blue; }
 
-MeshColour AddMeshColour(MeshColour a, MeshColour b)
-{
-    auto sum = [](int x, int y) { return static_cast<std::int16_t>(std::clamp(x + y, INT16_MIN, INT16_MAX)); };
-    return { sum(a.red, b.red), sum(a.green, b.green), sum(a.blue, b.blue) };
-}
 
-MeshColour ScaleMeshColour(MeshColour a, float f)
-{
-    return { RoundToInt16(a.red * f), RoundToInt16(a.green * f), RoundToInt16(a.blue * f) };
-}
 
-MeshColour LerpMeshColour(MeshColour a, MeshColour b, float t)
-{
-    auto lerp = [t](std::int16_t from, std::int16_t to) {
-        const auto difference = static_cast<std::int16_t>(to - from);
-        return RoundToInt16(from + difference * t);
-    };
-    return { lerp(a.red, b.red), lerp(a.green, b.green), lerp(a.blue, b.blue) };
-}
 
 float RandomUnit()
 {

@@ -6,7 +6,9 @@
 // Every result is a float; lengths are taken in double. Rounding to an integer is to
 // the nearest, halves to the even neighbour.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -41,6 +43,7 @@ constexpr std::int16_t False = 0;
 // Nearest integer, halves to even; NaN gives 0 and values past the range are held at its ends.
 // Inline, since every colour component and screen point of a render goes through it: adding
 // and taking away 1.5 x 2^52 rounds a double to an integer in the default rounding mode.
+
 inline std::int32_t RoundToInt32(double value)
 {
     if (!(value > -2147483648.5))
@@ -59,22 +62,43 @@ inline std::int16_t RoundToInt16(double value)
 }
 
 inline Vec3 MakeVec3(float x, float y, float z) { return { x, y, z }; }
+inline bool Vec3Equal(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 inline Vec3 AddVec3(Vec3 a, Vec3 b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
 inline Vec3 SubtractVec3(Vec3 a, Vec3 b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
 inline Vec3 ScaleVec3(Vec3 a, float s) { return { a.x * s, a.y * s, a.z * s }; }
 Vec3 LerpVec3(Vec3 a, Vec3 b, float t);
 inline float DotVec3(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
 inline Vec3 CrossVec3(Vec3 a, Vec3 b)
 {
     return { a.y * b.z - a.z * b.y, -(a.x * b.z - a.z * b.x), a.x * b.y - a.y * b.x };
 }
-float LengthVec3(Vec3 a);
-float DistanceVec3(Vec3 a, Vec3 b);
-Vec3 NormalizeVec3(Vec3 a);
-float CosAngleBetween(Vec3 a, Vec3 b);
+
+inline float LengthVec3(Vec3 a)
+{
+    const double x = a.x, y = a.y, z = a.z;
+    return static_cast<float>(std::sqrt(x * x + y * y + z * z));
+}
+
+inline float DistanceVec3(Vec3 a, Vec3 b) { return LengthVec3(SubtractVec3(a, b)); }
+
+inline Vec3 NormalizeVec3(Vec3 a)
+{
+    const float length = LengthVec3(a);
+    if (length == 0)
+        return {};
+    return ScaleVec3(a, 1.0f / length);
+}
+
+inline float CosAngleBetween(Vec3 a, Vec3 b)
+{
+    if (Vec3Equal(a, {}) || Vec3Equal(b, {}))
+        return 0;
+    return DotVec3(NormalizeVec3(a), NormalizeVec3(b));
+}
+
 Vec3 ProjectVec3(Vec3 a, Vec3 n);
 Vec3 ReflectVec3(Vec3 a, Vec3 n);
-inline bool Vec3Equal(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 Vec4 Vec3ToVec4(Vec3 a);
 Vec3 Vec4ToVec3(Vec4 a);
 float DotVec4(Vec4 a, Vec4 b);
@@ -102,9 +126,27 @@ bool MatricesEqual(const Matrix4& a, const Matrix4& b);
 // Red in the low byte; the top byte is ignored.
 MeshColour MeshColourFromLong(std::int32_t c);
 std::int32_t MeshColourToLong(MeshColour c);
-MeshColour AddMeshColour(MeshColour a, MeshColour b);
-MeshColour ScaleMeshColour(MeshColour a, float f);
-MeshColour LerpMeshColour(MeshColour a, MeshColour b, float t);
+
+inline MeshColour AddMeshColour(MeshColour a, MeshColour b)
+{
+    auto sum = [](int x, int y) { return static_cast<std::int16_t>(std::clamp(x + y, INT16_MIN, INT16_MAX)); };
+    return { sum(a.red, b.red), sum(a.green, b.green), sum(a.blue, b.blue) };
+}
+
+inline MeshColour ScaleMeshColour(MeshColour a, float f)
+{
+    return { RoundToInt16(a.red * f), RoundToInt16(a.green * f), RoundToInt16(a.blue * f) };
+}
+
+inline MeshColour LerpMeshColour(MeshColour a, MeshColour b, float t)
+{
+    auto lerp = [t](std::int16_t from, std::int16_t to) {
+        const auto difference = static_cast<std::int16_t>(to - from);
+        return RoundToInt16(from + difference * t);
+    };
+    return { lerp(a.red, b.red), lerp(a.green, b.green), lerp(a.blue, b.blue) };
+}
+
 // Each component a fresh uniform number in [0, 1) times 255, rounded.
 MeshColour RandomMeshColour();
 // A uniform number in [0, 1) from the engine's generator, seeded from the clock.
