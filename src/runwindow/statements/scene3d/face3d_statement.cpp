@@ -16,7 +16,7 @@ namespace runwindow {
 namespace {
 
 using render3d::Scene;
-using scene3d::colourOf;
+using scene3d::meshColourOf;
 using scene3d::truncatedClamp;
 
 // A face number truncated to 16 bits; nothing when it passes the face capacity, or, with
@@ -114,7 +114,7 @@ void execFace3D(StatementIo& io, RunWindow&)
         if (!v)
             return;
         if (const auto f = faceNumber(state, (*v)[0], true)) {
-            scene.MeshFaces[*f].colour = colourOf((*v)[1]);
+            scene.MeshFaces[*f].colour = meshColourOf((*v)[1]);
             scene.MeshFaces[*f].shade = static_cast<float>((*v)[2]);
         }
         return;
@@ -144,12 +144,12 @@ void execFace3D(StatementIo& io, RunWindow&)
         if (n == 0)
             return;
         if (letter == 'J')
-            render3d::SetMeshObjectColour(scene, n, colourOf(a[1]), static_cast<float>(a[2]));
+            render3d::SetMeshObjectColour(scene, n, meshColourOf(a[1]), static_cast<float>(a[2]));
         else if (letter == 'L')
-            render3d::ApplyMeshColourGradient(scene, n, static_cast<int>(truncatedClamp(a[1], 0, 2)) + 1, colourOf(a[2]),
-                colourOf(a[3]), static_cast<float>(a[4]));
+            render3d::ApplyMeshColourGradient(scene, n, static_cast<int>(truncatedClamp(a[1], 0, 2)) + 1, meshColourOf(a[2]),
+                meshColourOf(a[3]), static_cast<float>(a[4]));
         else
-            render3d::BlendMeshObjectColour(scene, n, colourOf(a[1]), static_cast<float>(a[2]), static_cast<float>(a[3]));
+            render3d::BlendMeshObjectColour(scene, n, meshColourOf(a[1]), static_cast<float>(a[2]), static_cast<float>(a[3]));
         return;
     }
     default:

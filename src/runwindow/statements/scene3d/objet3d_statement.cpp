@@ -20,10 +20,10 @@ namespace {
 
 using render3d::Scene;
 using render3d::Vec3;
-using scene3d::colourOf;
+using scene3d::meshColourOf;
 using scene3d::count16;
 
-float single(double value) { return static_cast<float>(value); }
+float toFloat(double value) { return static_cast<float>(value); }
 
 struct Builder {
     int numbers; // the operands after the name, the colour last
@@ -36,45 +36,45 @@ Builder builderFor(char letter)
     using V = const std::vector<double>&;
     switch (letter) {
     case 'A':
-        return { 4, [](Scene& s, V n, double) { return render3d::BuildMeshBox(s, { single(n[0]), single(n[1]), single(n[2]) }); } };
+        return { 4, [](Scene& s, V n, double) { return render3d::BuildMeshBox(s, { toFloat(n[0]), toFloat(n[1]), toFloat(n[2]) }); } };
     case 'B':
         return { 5, [](Scene& s, V n, double) {
-                    return render3d::BuildMeshGrid(s, single(n[0]), single(n[1]), count16(n[2]), count16(n[3]), true);
+                    return render3d::BuildMeshGrid(s, toFloat(n[0]), toFloat(n[1]), count16(n[2]), count16(n[3]), true);
                 } };
     case 'C':
-        return { 4, [](Scene& s, V n, double) { return render3d::BuildMeshSphere(s, single(n[0]), count16(n[1]), count16(n[2])); } };
+        return { 4, [](Scene& s, V n, double) { return render3d::BuildMeshSphere(s, toFloat(n[0]), count16(n[1]), count16(n[2])); } };
     case 'D':
         return { 3, [](Scene& s, V n, double) {
                     int stacks = count16(n[1]) / 4;
                     if (stacks == 0)
                         stacks = 1;
-                    return render3d::BuildMeshHemisphere(s, single(n[0]), 4 * stacks, stacks);
+                    return render3d::BuildMeshHemisphere(s, toFloat(n[0]), 4 * stacks, stacks);
                 } };
     case 'E':
-        return { 4, [](Scene& s, V n, double) { return render3d::BuildMeshCone(s, single(n[0]), single(n[1]), count16(n[2])); } };
+        return { 4, [](Scene& s, V n, double) { return render3d::BuildMeshCone(s, toFloat(n[0]), toFloat(n[1]), count16(n[2])); } };
     case 'F':
-        return { 4, [](Scene& s, V n, double) { return render3d::BuildMeshCylinder(s, single(n[0]), single(n[1]), count16(n[2])); } };
+        return { 4, [](Scene& s, V n, double) { return render3d::BuildMeshCylinder(s, toFloat(n[0]), toFloat(n[1]), count16(n[2])); } };
     case 'G':
         return { 6, [](Scene& s, V n, double toRadians) {
-                    return render3d::BuildMeshCylinderSector(s, single(n[0]), single(n[1]), single(n[2] * toRadians),
-                        single(n[3] * toRadians), count16(count16(n[4]) * 4.0));
+                    return render3d::BuildMeshCylinderSector(s, toFloat(n[0]), toFloat(n[1]), toFloat(n[2] * toRadians),
+                        toFloat(n[3] * toRadians), count16(count16(n[4]) * 4.0));
                 } };
     case 'H':
-        return { 2, [](Scene& s, V n, double) { return render3d::BuildMeshTetrahedron(s, single(n[0])); } };
+        return { 2, [](Scene& s, V n, double) { return render3d::BuildMeshTetrahedron(s, toFloat(n[0])); } };
     case 'I':
         return { 3, [](Scene& s, V n, double) {
-                    return render3d::BuildMeshGeodesicSphere(s, single(n[0]), static_cast<int>(scene3d::truncatedClamp(n[1], 1, 3)));
+                    return render3d::BuildMeshGeodesicSphere(s, toFloat(n[0]), static_cast<int>(scene3d::truncatedClamp(n[1], 1, 3)));
                 } };
     case 'J':
         return { 5, [](Scene& s, V n, double) {
-                    return render3d::BuildMeshTorus(s, single(n[0]), single(n[1]), count16(n[2]), count16(n[3]));
+                    return render3d::BuildMeshTorus(s, toFloat(n[0]), toFloat(n[1]), count16(n[2]), count16(n[3]));
                 } };
     case 'K':
-        return { 4, [](Scene& s, V n, double) { return render3d::BuildMeshPoint(s, { single(n[0]), single(n[1]), single(n[2]) }); } };
+        return { 4, [](Scene& s, V n, double) { return render3d::BuildMeshPoint(s, { toFloat(n[0]), toFloat(n[1]), toFloat(n[2]) }); } };
     case 'L':
         return { 7, [](Scene& s, V n, double) {
                     return render3d::BuildMeshLine(
-                        s, { single(n[0]), single(n[1]), single(n[2]) }, { single(n[3]), single(n[4]), single(n[5]) });
+                        s, { toFloat(n[0]), toFloat(n[1]), toFloat(n[2]) }, { toFloat(n[3]), toFloat(n[4]), toFloat(n[5]) });
                 } };
     default:
         return { 0, {} };
@@ -99,7 +99,7 @@ void buildShape(StatementIo& io, char letter, Scene3DState& state)
     Scene& scene = state.scene;
     const std::vector<double>& n = *numbers;
     const int index = namedPoint
-        ? render3d::BuildMeshNamedPoint(scene, trimmed, { single(n[0]), single(n[1]), single(n[2]) })
+        ? render3d::BuildMeshNamedPoint(scene, trimmed, { toFloat(n[0]), toFloat(n[1]), toFloat(n[2]) })
         : builder.build(scene, n, io.angleToRadians());
     if (index != 0) {
         if (letter == 'K')
@@ -108,7 +108,7 @@ void buildShape(StatementIo& io, char letter, Scene3DState& state)
             scene.object(index).name = base::upperCase(trimmed);
         if (letter <= 'J')
             render3d::CentreMeshObject(scene, index);
-        render3d::SetMeshObjectColour(scene, index, colourOf(n.back()), 0.5f);
+        render3d::SetMeshObjectColour(scene, index, meshColourOf(n.back()), 0.5f);
     }
     io.storeNumber(index);
 }
@@ -228,17 +228,17 @@ void execObjet3D(StatementIo& io, RunWindow&)
         if (n == 0)
             return;
         if (letter == 'U') {
-            render3d::MoveMeshObjectTo(scene, n, { single(v[1]), single(v[2]), single(v[3]) });
+            render3d::MoveMeshObjectTo(scene, n, { toFloat(v[1]), toFloat(v[2]), toFloat(v[3]) });
             scene.object(n).changed = render3d::True;
             render3d::CentreMeshObject(scene, n);
             return;
         }
         if (letter == 'W') {
-            render3d::TransformMeshObject(scene, n, render3d::ScaleMatrix4({ single(v[1]), single(v[2]), single(v[3]) }));
+            render3d::TransformMeshObject(scene, n, render3d::ScaleMatrix4({ toFloat(v[1]), toFloat(v[2]), toFloat(v[3]) }));
         } else {
             const int axis = render3d::RoundToInt32(std::isnan(v[1]) ? 0 : std::clamp(v[1], 0.0, 2.0));
             const double angle = (std::isnan(v[2]) ? 0 : std::clamp(v[2], -360.0, 360.0)) * io.angleToRadians();
-            render3d::TransformMeshObject(scene, n, render3d::RotationMatrix4(axis + 1, single(angle)));
+            render3d::TransformMeshObject(scene, n, render3d::RotationMatrix4(axis + 1, toFloat(angle)));
         }
         scene.object(n).changed = render3d::True;
         return;

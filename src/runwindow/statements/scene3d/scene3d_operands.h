@@ -18,7 +18,7 @@ inline int count16(double value)
 }
 
 // Truncated toward zero and held to 32 bits: an RGB value with red in the low byte.
-inline render3d::MeshColour colourOf(double value)
+inline render3d::MeshColour meshColourOf(double value)
 {
     const double t = std::isnan(value) ? 0 : std::clamp(std::trunc(value), -2147483648.0, 2147483647.0);
     return render3d::MeshColourFromLong(static_cast<std::int32_t>(t));

@@ -25,7 +25,7 @@ double clampedFix(double value, double low, double high)
     return std::isnan(value) ? low : std::clamp(std::trunc(value), low, high);
 }
 
-double clamped(double value, double low, double high) { return std::isnan(value) ? 0 : std::clamp(value, low, high); }
+double clampedNumber(double value, double low, double high) { return std::isnan(value) ? 0 : std::clamp(value, low, high); }
 
 // Above pi loses a turn once, below -pi gains one; the result is single precision.
 double wrappedOnce(double angle)
@@ -123,9 +123,9 @@ void execScene3D(StatementIo& io, RunWindow& window)
         if (!values || !state.open())
             return;
         const double factor = io.angleToRadians();
-        state.SceneOrbitElevation = wrappedOnce(clamped((*values)[0], -360, 360) * factor);
-        state.SceneOrbitAzimuth = wrappedOnce(clamped((*values)[1], -360, 360) * factor);
-        state.SceneOrbitDistance = static_cast<float>(clamped((*values)[2], 0, 65535));
+        state.SceneOrbitElevation = wrappedOnce(clampedNumber((*values)[0], -360, 360) * factor);
+        state.SceneOrbitAzimuth = wrappedOnce(clampedNumber((*values)[1], -360, 360) * factor);
+        state.SceneOrbitDistance = static_cast<float>(clampedNumber((*values)[2], 0, 65535));
         placeCameraOnOrbit(state);
         return;
     }
@@ -136,12 +136,12 @@ void execScene3D(StatementIo& io, RunWindow& window)
         const int mode = static_cast<int>(clampedFix((*values)[0], 0, 2));
         const double amount = (*values)[1];
         if (mode == 0)
-            state.SceneOrbitAzimuth = wrappedOnce(state.SceneOrbitAzimuth + clamped(amount, -360, 360) * io.angleToRadians());
+            state.SceneOrbitAzimuth = wrappedOnce(state.SceneOrbitAzimuth + clampedNumber(amount, -360, 360) * io.angleToRadians());
         else if (mode == 1)
             state.SceneOrbitElevation
-                = wrappedOnce(state.SceneOrbitElevation + clamped(amount, -360, 360) * io.angleToRadians());
+                = wrappedOnce(state.SceneOrbitElevation + clampedNumber(amount, -360, 360) * io.angleToRadians());
         else
-            state.SceneOrbitDistance = std::max(0.0, state.SceneOrbitDistance + clamped(amount, -65535, 65535));
+            state.SceneOrbitDistance = std::max(0.0, state.SceneOrbitDistance + clampedNumber(amount, -65535, 65535));
         placeCameraOnOrbit(state);
         return;
     }

@@ -15,7 +15,7 @@ namespace {
 
 QPoint toQPoint(render3d::ScreenPoint p) { return { p.x, p.y }; }
 
-gfx::Rgb colourOf(std::int32_t colour) { return static_cast<gfx::Rgb>(colour) & 0xFFFFFFu; }
+gfx::Rgb rgbOf(std::int32_t colour) { return static_cast<gfx::Rgb>(colour) & 0xFFFFFFu; }
 
 QPainter::CompositionMode compositionFor(int drawMode)
 {
@@ -58,7 +58,7 @@ ScenePainter::~ScenePainter()
 {
     endPainting();
     if (m_fill)
-        setSetting("FillColor", colourOf(*m_fill));
+        setSetting("FillColor", rgbOf(*m_fill));
 }
 
 int ScenePainter::width() const { return m_surface.width(); }
@@ -73,7 +73,7 @@ void ScenePainter::setSetting(const char* name, double value)
 void ScenePainter::setDrawMode(int mode) { setSetting("DrawMode", mode); }
 void ScenePainter::setDrawStyle(int style) { setSetting("DrawStyle", style); }
 void ScenePainter::setFillStyle(int style) { setSetting("FillStyle", style); }
-void ScenePainter::setForeColor(std::int32_t colour) { m_surface.setForeColor(colourOf(colour)); }
+void ScenePainter::setForeColor(std::int32_t colour) { m_surface.setForeColor(rgbOf(colour)); }
 
 QPainter& ScenePainter::painter()
 {
@@ -116,7 +116,7 @@ void ScenePainter::polygon(const std::array<render3d::ScreenPoint, 3>& corners, 
     m_fill = fill;
     QPainter& p = painter();
     if (m_surface.fillStyle() == 0)
-        p.setBrush(gfx::toQColor(colourOf(fill)));
+        p.setBrush(gfx::toQColor(rgbOf(fill)));
     else
         p.setBrush(Qt::NoBrush);
     const QPoint points[] = { toQPoint(corners[0]), toQPoint(corners[1]), toQPoint(corners[2]) };
@@ -140,7 +140,7 @@ void ScenePainter::pixel(render3d::ScreenPoint at, std::int32_t colour)
     endPainting();
     QImage& image = m_surface.image();
     if (image.valid(at.x, at.y))
-        image.setPixel(at.x, at.y, gfx::toQRgb(colourOf(colour)));
+        image.setPixel(at.x, at.y, gfx::toQRgb(rgbOf(colour)));
 }
 
 void ScenePainter::text(render3d::ScreenPoint at, const std::string& text)
