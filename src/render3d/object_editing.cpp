@@ -1,6 +1,7 @@
 #include "render3d/object_editing.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace render3d {
 
@@ -86,13 +87,19 @@ void CleanMeshObject(Scene& scene, int n)
             }
         }
     }
-    for (int i = RangeLast(vertices()); i >= vertices().first; --i) {
-        bool used = false;
-        for (int f = faces().first; f <= RangeLast(faces()) && !used; ++f)
-            used = FaceUsesVertex(scene, i, f);
-        if (!used)
-            DeleteMeshVertex(scene, i, 0);
+    // Deleting vertex i renumbers only the vertices above it, which the downward walk has
+    // passed, so the marks taken before the walk hold for the rest of it.
+    const IndexRange block = vertices();
+    std::vector<bool> used(static_cast<std::size_t>(std::max<int>(block.count, 0)), false);
+    for (int f = faces().first; f <= RangeLast(faces()); ++f) {
+        const MeshFace& face = scene.MeshFaces[f];
+        for (int c : { face.corner1, face.corner2, face.corner3 })
+            if (c >= block.first && c <= RangeLast(block))
+                used[c - block.first] = true;
     }
+    for (int i = RangeLast(block); i >= block.first; --i)
+        if (!used[i - block.first])
+            DeleteMeshVertex(scene, i, 0);
     for (int f = RangeLast(faces()); f >= faces().first; --f) {
         const MeshFace& face = scene.MeshFaces[f];
         const IndexRange block = vertices();
