@@ -14,18 +14,6 @@ Vec3 LerpVec3(Vec3 a, Vec3 b, float t)
     return { a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t };
 }
 
-
-
-
-
-
-
-Vec3 ProjectVec3(Vec3 a, Vec3 n)
-{
-    const Vec3 unit = NormalizeVec3(n);
-    return ScaleVec3(unit, DotVec3(a, unit));
-}
-
 Vec3 ReflectVec3(Vec3 a, Vec3 n)
 {
     if (!(CosAngleBetween(a, n) < 0))
@@ -34,9 +22,7 @@ Vec3 ReflectVec3(Vec3 a, Vec3 n)
     return SubtractVec3(a, ScaleVec3(unit, 2 * DotVec3(a, unit)));
 }
 
-Vec4 Vec3ToVec4(Vec3 a) { return { a.x, a.y, a.z, 1 }; }
 Vec3 Vec4ToVec3(Vec4 a) { return { a.x, a.y, a.z }; }
-float DotVec4(Vec4 a, Vec4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 ScreenPoint Vec3ToScreenPoint(Vec3 a) { return { RoundToInt32(a.x), RoundToInt32(a.y) }; }
 
 Vec3 DirectionFromAngles(float, float pitch, float yaw)
@@ -186,9 +172,6 @@ MeshColour MeshColourFromLong(std::int32_t c)
 }
 
 std::int32_t MeshColourToLong(MeshColour c) { return c.red + 256 * c.green + 65536 * c.blue; }
-
-
-
 
 float RandomUnit()
 {

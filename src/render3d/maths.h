@@ -61,7 +61,6 @@ inline std::int16_t RoundToInt16(double value)
     return static_cast<std::int16_t>(r < INT16_MIN ? INT16_MIN : (r > INT16_MAX ? INT16_MAX : r));
 }
 
-inline Vec3 MakeVec3(float x, float y, float z) { return { x, y, z }; }
 inline bool Vec3Equal(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 inline Vec3 AddVec3(Vec3 a, Vec3 b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
 inline Vec3 SubtractVec3(Vec3 a, Vec3 b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
@@ -97,11 +96,8 @@ inline float CosAngleBetween(Vec3 a, Vec3 b)
     return DotVec3(NormalizeVec3(a), NormalizeVec3(b));
 }
 
-Vec3 ProjectVec3(Vec3 a, Vec3 n);
 Vec3 ReflectVec3(Vec3 a, Vec3 n);
-Vec4 Vec3ToVec4(Vec3 a);
 Vec3 Vec4ToVec3(Vec4 a);
-float DotVec4(Vec4 a, Vec4 b);
 ScreenPoint Vec3ToScreenPoint(Vec3 a);
 // (0, 0, 1) turned about X by pitch and then about Y by yaw; roll is not used.
 Vec3 DirectionFromAngles(float roll, float pitch, float yaw);

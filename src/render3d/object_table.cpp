@@ -190,12 +190,6 @@ int MergeMeshObjects(Scene& scene, int a, int b)
     return m - 2;
 }
 
-bool IsVertexOfMeshObject(const Scene& scene, int v, int n)
-{
-    const IndexRange r = scene.object(n).vertices;
-    return v >= r.first && v <= RangeLast(r);
-}
-
 bool IsFaceOfMeshObject(const Scene& scene, int f, int n)
 {
     const IndexRange r = scene.object(n).faces;

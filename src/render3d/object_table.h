@@ -26,7 +26,6 @@ int RelocateMeshObject(Scene& scene, int n);
 int MoveMeshObjectToEnd(Scene& scene, int n);
 // a > b; the merged object (a's then b's geometry) is cleaned and takes index m - 2.
 int MergeMeshObjects(Scene& scene, int a, int b);
-bool IsVertexOfMeshObject(const Scene& scene, int v, int n);
 bool IsFaceOfMeshObject(const Scene& scene, int f, int n);
 int FindMeshObjectOfFace(const Scene& scene, int f);
 // Compares upper-case forms; the first match in table order wins.

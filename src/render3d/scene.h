@@ -103,7 +103,6 @@ struct Scene {
     void size(const Scene3DLimits& limits);
     // Releases every table and empties the ranges.
     void release();
-    bool sized() const { return !MeshObjects.empty(); }
 
     // Upper bounds (highest valid index) of the tables.
     int vertexBound() const { return static_cast<int>(MeshVertices.size()) - 1; }
