@@ -98,6 +98,7 @@ const Row refusedRows[] = {
     { "grids", "GRILLE(W,1,1,sortie.grd)" }, { "grids", "FGRILLE(W,1,1,sortie.grd)" },
     { "pictures", "IMAGE(L,0,0,sortie.bmp)" },
     { "pictures", "IMAGE(L,0,5,sortie.cbm)" },
+    { "ray tracer", "SCENE3R(A,1)\nTEXTURE3R(E,bois,x)\nTEXTURE3R(G,bois,.,x)" },
 };
 
 class CountingHost : public kiv::EngineHost {
