@@ -7,6 +7,7 @@
 #include "runwindow/statements/pictures/picture_frames.h"
 
 #include "forms/picture_box.h"
+#include "forms/progress_bar.h"
 #include "gfx/picture.h"
 
 #include <QTemporaryDir>
@@ -89,7 +90,8 @@ TEST_F(RayStatements, ShapesFromSlotsAndAFreePolyhedronRenderIntoAFrame)
         "POLYEDRE3R(M,2,9,pm)",
         "OBJET3R(C,mat,oc0)", "OBJET3R(A,1)", "OBJET3R(E,3)", "OBJET3R(F,1,0,0,9)", "OBJET3R(B,0,0,3,0,0,0)",
         "OBJET3R(C,mat,oc1)", "OBJET3R(D,bois,od)", "OBJET3R(F,1,0,-1,-1.8)", "OBJET3R(F,2,0,1,-1.8)", "OBJET3R(F,3,0,0,-1)",
-        "OBJET3R(G,1)", "OBJET3R(H,1,1,2,3,0)", "OBJET3R(I)", "SCENE3R(Q,0)", "SPHERE3R(B,3)", "SPHERE3R(F,3,rad0)" }));
+        "OBJET3R(G,1)", "OBJET3R(H,1,1,2,3,0)", "OBJET3R(I)", "SCENE3R(R,10,10,200,12,1,1,0,16777215,255)",
+        "SCENE3R(Q,0)", "SPHERE3R(B,3)", "SPHERE3R(F,3,rad0)" }));
     expect({ { "k0", "0" }, { "g0", "0" }, { "g1", "1" }, { "nom$", "mat" }, { "i", "0" }, { "th", "0.5" },
         { "ph", "0.25" }, { "tex$", "aucune" }, { "cx", "0" }, { "rad", "1" }, { "k1", "1" }, { "cl", "1" },
         { "cl2", "0" }, { "ck", "0" }, { "nomc$", "plus-tard" }, { "q0", "0" }, { "ck2", "1" }, { "ph1", "0.3" }, { "co", "0" },
@@ -102,6 +104,12 @@ TEST_F(RayStatements, ShapesFromSlotsAndAFreePolyhedronRenderIntoAFrame)
     EXPECT_EQ(pixel(0, 19, 4), qRgb(208, 109, 59));
     // The corner, 1.9 units off the axis each way, shows the background.
     EXPECT_EQ(pixel(0, 0, 40), qRgb(0, 0, 0));
+    // The progress bar went to the last row.
+    const forms::Control* bar = window->control("XRay3d");
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isShownFlag());
+    EXPECT_EQ(bar->property("Max").toNumber(), 41);
+    EXPECT_EQ(bar->property("Value").toNumber(), 41);
 }
 
 TEST_F(RayStatements, TexturesAreLoadedFoundCopiedAndSaved)

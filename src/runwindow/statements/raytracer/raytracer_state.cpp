@@ -52,8 +52,12 @@ forms::ProgressBar& progressBar(RunWindow& window)
 {
     WindowRayTracer& w = windowRayTracer(window);
     if (!w.progress) {
-        w.progress = window.add<forms::ProgressBar>("XRay3d");
-        w.progress->setVisible(false);
+        if (auto* made = window.add<forms::ProgressBar>("XRay3d")) {
+            made->setVisible(false);
+            w.progress = made;
+        } else {
+            w.progress = qobject_cast<forms::ProgressBar*>(window.control("XRay3d"));
+        }
     }
     return *w.progress;
 }

@@ -66,7 +66,10 @@ void renderIntoTarget(RunWindow& window, int target)
         bar->setProperty("Value", 0);
         bar->setProperty("Max", std::max(height, 1));
     }
-    raytracer::render(*state.scene, state.bump, camera, width, height, 0, [&](int row, std::span<const raytracer::Colour> pixels) {
+    // The render holds its own references: nothing a message handler drops is freed under it.
+    const raytracer::Scene scene = *state.scene;
+    const raytracer::BumpWeights bump = state.bump;
+    raytracer::render(scene, bump, camera, width, height, 0, [&](int row, std::span<const raytracer::Colour> pixels) {
         if (reporting && bar)
             bar->setProperty("Value", row);
         if (target >= 25) {
