@@ -133,10 +133,32 @@ TEST_F(RayStatements, TexturesAreLoadedFoundCopiedAndSaved)
     EXPECT_EQ(saved.pixel(1, 1) | 0xFF000000, qRgb(120, 80, 40));
 }
 
+TEST_F(RayStatements, AScenePaintsThePixelBufferWithItsTexturesAndLatestMaterials)
+{
+    QImage wood(4, 4, QImage::Format_RGB32);
+    wood.fill(qRgb(120, 80, 40));
+    ASSERT_TRUE(gfx::savePicture(wood, folder + "/bois.png", gfx::Png));
+    ASSERT_TRUE(start({ "SPHERE3R(A)", "IMAGE(A,2,0,0,41,41,0,0,0,16777215,30,7)", "SCENE3R(A,1)", "SCENE3R(E,0,5,0,0)",
+        "SCENE3R(E,1,0,0,0)", "SCENE3R(I,0)", "SCENE3R(O,10)", "MATIERE3R(A,mat,x)", "MATIERE3R(E,mat,200,100,50,x)", "SPOT3R(A,l,x)",
+        "SPOT3R(E,l,10,0,0,x)", "SPOT3R(G,l,1,1,1,x)", "SPHERE3R(E,1,1)", "SPHERE3R(G,1,mat,x)", "SPHERE3R(K,1,x)",
+        // No buffer held: nothing happens.
+        "SCENE3R(Q,25)", "IMAGEDX(A,0,2,ok)",
+        // Changed after the sphere was made: the sphere shows the new colour.
+        "MATIERE3R(E,mat,100,40,20,x)", "SCENE3R(Q,25)", "IMAGEDX(F,0,20,20,r,g,b)", "IMAGEDX(F,0,1,1,r0,g0,b0)",
+        "SCENE3R(A,1)", "SCENE3R(E,0,5,0,0)", "SCENE3R(E,1,0,0,0)", "SCENE3R(I,0)", "MATIERE3R(A,mat,x)",
+        "SPOT3R(A,l,x)", "SPOT3R(E,l,10,0,0,x)", "SPOT3R(G,l,1,1,1,x)", "TEXTURE3R(A)", "TEXTURE3R(D," + folder + ",bois.png,t)",
+        "SPHERE3R(I,1,bois,0,0,i)", "SPHERE3R(K,1,x)", "SCENE3R(Q,25)", "IMAGEDX(F,0,20,20,tr,tg,tb)" }));
+    expect({ { "ok", "1" }, { "r", "110" }, { "g", "50" }, { "b", "30" }, { "r0", "0" }, { "g0", "0" }, { "b0", "0" },
+        { "t", "1" }, { "i", "1" }, { "tr", "130" }, { "tg", "90" }, { "tb", "50" } });
+    // The frame itself is left until the buffer is written back.
+    EXPECT_EQ(pixel(2, 19, 19), qRgb(255, 255, 255));
+}
+
 TEST_F(RayStatements, ATextLiteralWhereANameIsStoredIsAnError)
 {
-    ASSERT_FALSE(start({ "SPHERE3R(H,1,litteral)", "apres=1" }) && run.global("apres") == "1");
-    EXPECT_NE(run.global("apres"), "1");
+    start({ "SPHERE3R(H,1,litteral)", "apres=1" });
+    EXPECT_EQ(window->session().endError(), 1);
+    EXPECT_EQ(run.global("apres"), "0");
 }
 
 }
