@@ -8,8 +8,7 @@
 
 namespace runwindow {
 
-using namespace raytrace;
-
+namespace raytrace {
 namespace {
 
 bool makeCylinder(RunWindow& window, const CylinderSlot& slot)
@@ -32,7 +31,7 @@ bool makeCylinder(RunWindow& window, const CylinderSlot& slot)
 }
 
 // Reads numbers into the fields, or nothing after an operand error.
-void readInto(StatementIo& io, std::initializer_list<double*> fields)
+void readCylinderFields(StatementIo& io, std::initializer_list<double*> fields)
 {
     const auto v = io.numbers(static_cast<int>(fields.size()), false);
     if (!v)
@@ -43,9 +42,11 @@ void readInto(StatementIo& io, std::initializer_list<double*> fields)
 }
 
 }
+}
 
 void execCylindre3r(StatementIo& io, RunWindow& window)
 {
+    using namespace raytrace;
     auto& table = rayTracer().cylinders;
     const char option = io.option();
     if (option == 'A') {
@@ -60,11 +61,11 @@ void execCylindre3r(StatementIo& io, RunWindow& window)
     CylinderSlot& slot = table[static_cast<std::size_t>(ranged(*n, 0, definitionSlotLast))];
     switch (option) {
     case 'B': slot = {}; return;
-    case 'C': readInto(io, { &slot.x, &slot.y, &slot.z }); return;
+    case 'C': readCylinderFields(io, { &slot.x, &slot.y, &slot.z }); return;
     case 'D': storeNumbers(io, { slot.x, slot.y, slot.z }); return;
-    case 'E': readInto(io, { &slot.radius, &slot.height }); return;
+    case 'E': readCylinderFields(io, { &slot.radius, &slot.height }); return;
     case 'F': storeNumbers(io, { slot.radius, slot.height }); return;
-    case 'G': readInto(io, { &slot.a, &slot.b }); return;
+    case 'G': readCylinderFields(io, { &slot.a, &slot.b }); return;
     case 'H': storeNumbers(io, { slot.a, slot.b }); return;
     case 'I':
         if (const auto c = io.number(); c && *c == *c)
@@ -78,7 +79,7 @@ void execCylindre3r(StatementIo& io, RunWindow& window)
         }
         return;
     case 'L': io.storeText(slot.material); return;
-    case 'M': readInto(io, { &slot.phase }); return;
+    case 'M': readCylinderFields(io, { &slot.phase }); return;
     case 'N': io.storeNumber(slot.phase); return;
     case 'O':
         if (const auto text = io.text()) {

@@ -7,10 +7,9 @@
 
 namespace runwindow {
 
-using namespace raytrace;
-
 void execMatiere3r(StatementIo& io, RunWindow&)
 {
+    using namespace raytrace;
     RayTracerState& s = rayTracer();
     const char option = io.option();
     if (option == 'B') {

@@ -5,16 +5,17 @@
 
 namespace runwindow {
 
-using namespace raytrace;
-
+namespace raytrace {
 namespace {
 
-constexpr int countMost = 32767;
+constexpr int objetCountMost = 32767;
 
+}
 }
 
 void execObjet3r(StatementIo& io, RunWindow& window)
 {
+    using namespace raytrace;
     RayTracerState& s = rayTracer();
     raytracer::Polyhedron* shape = s.building.get();
     switch (io.option()) {
@@ -50,16 +51,16 @@ void execObjet3r(StatementIo& io, RunWindow& window)
         return;
     case 'E':
         if (const auto n = io.number(); n && shape)
-            shape->resizeVertices(ranged(*n, 1, countMost));
+            shape->resizeVertices(ranged(*n, 1, objetCountMost));
         return;
     case 'F':
         if (const auto v = io.numbers(4, false); v && shape && s.buildingRotation)
-            shape->setVertex(ranged((*v)[0], 1, countMost),
+            shape->setVertex(ranged((*v)[0], 1, objetCountMost),
                 raytracer::placePoint(*s.buildingRotation, { (*v)[1], (*v)[2], (*v)[3] }, s.buildingOrigin));
         return;
     case 'G':
         if (const auto n = io.number(); n && shape)
-            shape->resizeFaces(ranged(*n, 1, countMost));
+            shape->resizeFaces(ranged(*n, 1, objetCountMost));
         return;
     case 'H':
         if (const auto v = io.numbers(5, true); v && shape) {
@@ -67,7 +68,7 @@ void execObjet3r(StatementIo& io, RunWindow& window)
             auto corner = [](double x) { return x >= -32768 && x <= 32767 ? static_cast<int>(x) : -1; };
             // A corner beyond 16 bits leaves the polyhedron as it is.
             if (corner(c[1]) >= 1 && corner(c[2]) >= 1 && corner(c[3]) >= 1 && (c[4] >= -32768 && c[4] <= 32767))
-                shape->setFace(ranged(c[0], 1, countMost), corner(c[1]), corner(c[2]), corner(c[3]), static_cast<int>(c[4]));
+                shape->setFace(ranged(c[0], 1, objetCountMost), corner(c[1]), corner(c[2]), corner(c[3]), static_cast<int>(c[4]));
         }
         return;
     case 'I':

@@ -5,8 +5,7 @@
 
 namespace runwindow {
 
-using namespace raytrace;
-
+namespace raytrace {
 namespace {
 
 bool makeBox(RunWindow& window, const BoxSlot& slot, int kind)
@@ -23,7 +22,7 @@ bool makeBox(RunWindow& window, const BoxSlot& slot, int kind)
     return true;
 }
 
-std::optional<raytracer::Vec3> point(StatementIo& io)
+std::optional<raytracer::Vec3> boxPoint(StatementIo& io)
 {
     const auto v = io.numbers(3, false);
     if (!v)
@@ -31,15 +30,17 @@ std::optional<raytracer::Vec3> point(StatementIo& io)
     return raytracer::Vec3 { (*v)[0], (*v)[1], (*v)[2] };
 }
 
-void storePoint(StatementIo& io, raytracer::Vec3 p)
+void storeBoxPoint(StatementIo& io, raytracer::Vec3 p)
 {
     storeNumbers(io, { p.x, p.y, p.z });
 }
 
 }
+}
 
 void execPolyedre3r(StatementIo& io, RunWindow& window)
 {
+    using namespace raytrace;
     auto& table = rayTracer().boxes;
     const char option = io.option();
     if (option == 'A') {
@@ -55,13 +56,13 @@ void execPolyedre3r(StatementIo& io, RunWindow& window)
     switch (option) {
     case 'B': slot = {}; return;
     case 'C':
-        if (const auto p = point(io))
+        if (const auto p = boxPoint(io))
             slot.centre = *p;
         return;
-    case 'D': storePoint(io, slot.centre); return;
+    case 'D': storeBoxPoint(io, slot.centre); return;
     case 'E':
         if (const auto which = io.number()) {
-            const auto p = point(io);
+            const auto p = boxPoint(io);
             if (!p)
                 return;
             const int w = ranged(*which, 0, 2);
@@ -73,13 +74,13 @@ void execPolyedre3r(StatementIo& io, RunWindow& window)
         return;
     case 'F':
         if (const auto which = io.number())
-            storePoint(io, ranged(*which, 0, 1) == 0 ? slot.bottom : slot.top);
+            storeBoxPoint(io, ranged(*which, 0, 1) == 0 ? slot.bottom : slot.top);
         return;
     case 'G':
-        if (const auto p = point(io))
+        if (const auto p = boxPoint(io))
             slot.angles = *p;
         return;
-    case 'H': storePoint(io, slot.angles); return;
+    case 'H': storeBoxPoint(io, slot.angles); return;
     case 'I':
     case 'K':
         if (const auto text = io.text()) {

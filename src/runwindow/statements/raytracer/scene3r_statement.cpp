@@ -12,9 +12,8 @@
 
 namespace runwindow {
 
+namespace raytrace {
 namespace {
-
-using namespace raytrace;
 
 void openScene(bool open)
 {
@@ -64,9 +63,11 @@ void placeProgressBar(StatementIo& io, RunWindow& window)
 }
 
 }
+}
 
 void execScene3r(StatementIo& io, RunWindow& window)
 {
+    using namespace raytrace;
     RayTracerState& s = rayTracer();
     ViewSettings& view = s.view;
     switch (io.option()) {

@@ -5,8 +5,7 @@
 
 namespace runwindow {
 
-using namespace raytrace;
-
+namespace raytrace {
 namespace {
 
 bool makeSphere(RunWindow& window, const SphereSlot& slot)
@@ -29,9 +28,11 @@ bool makeSphere(RunWindow& window, const SphereSlot& slot)
 }
 
 }
+}
 
 void execSphere3r(StatementIo& io, RunWindow& window)
 {
+    using namespace raytrace;
     auto& table = rayTracer().spheres;
     const char option = io.option();
     if (option == 'A') {

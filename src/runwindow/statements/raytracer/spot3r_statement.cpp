@@ -5,10 +5,9 @@
 
 namespace runwindow {
 
-using namespace raytrace;
-
 void execSpot3r(StatementIo& io, RunWindow&)
 {
+    using namespace raytrace;
     RayTracerState& s = rayTracer();
     const char option = io.option();
     if (option == 'B') {
