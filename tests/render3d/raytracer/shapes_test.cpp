@@ -125,6 +125,14 @@ TEST(RayCylinder, SideAndEndHitsWithAFreeAxis)
     EXPECT_FALSE(c.mapTexture(r.map, colour));
     r = traceOnce(c, rayFrom({ 0.2, 0, -5 }, { 0, 0, 1 }));
     expectNear(r.at.normal, { 0, 0, -1 });
+    // Through the rim, side and top end at the same distance (both exactly 5 here): a side hit.
+    const Ray rim { { -4, 0, 5 }, { 0.6, 0, -0.8 } };
+    ASSERT_EQ((1 - rim.origin.z) / rim.direction.z, 5);
+    r = traceOnce(c, rim);
+    ASSERT_TRUE(r.hit);
+    EXPECT_EQ(r.t, 5);
+    expectNear(r.at.normal, { -1, 0, 0 });
+    EXPECT_TRUE(c.mapTexture(r.map, colour));
 
     // The axis along x (theta pi/2, phi 0), centred at (3, 0, 0), seen from the side and from its end.
     Cylinder lying;
@@ -229,6 +237,53 @@ TEST(RayPolyhedron, OutOfRangeNumbersAndCollinearCornersTouchNothing)
     EXPECT_EQ(p.face(1).normal.x, 0);
     EXPECT_EQ(p.face(2).corners[2], 0);
     EXPECT_FALSE(traceOnce(p, rayFrom({ 0.5, 0, 5 }, { 0, 0, -1 })).hit);
+}
+
+// Brighter parts of a bump picture act as raised: the normal leans away from them.
+TEST(RayBump, BrighterPartsOfTheBumpPictureLeanTheNormalAway)
+{
+    BumpWeights weights;
+    weights.build(0.005, 4, 0.8);
+    auto brighterAlongX = std::make_shared<test::TestPicture>(20, 20, [](int x, int) { return test::grey(10 * x); });
+    auto brighterAlongY = std::make_shared<test::TestPicture>(20, 20, [](int, int y) { return test::grey(10 * y); });
+
+    // A face with corner 2 at (4, 0, 0), corner 1 at (0, 0, 0) and corner 3 at (4, 4, 0): the picture's
+    // x runs from corner 2 to corner 1 (world -x), its y from corner 2 to corner 3 (world +y).
+    Polyhedron quad;
+    quad.resizeVertices(4);
+    quad.setVertex(1, { 0, 0, 0 });
+    quad.setVertex(2, { 4, 0, 0 });
+    quad.setVertex(3, { 4, 4, 0 });
+    quad.setVertex(4, { 0, 4, 0 });
+    quad.resizeFaces(1);
+    quad.setFace(1, 1, 2, 3, 4);
+    auto leanOf = [&](const Shape& shape, const Ray& ray) {
+        double t = -1;
+        Hit hit;
+        MapPoint map;
+        EXPECT_TRUE(shape.trace(ray, t, hit, map, weights));
+        EXPECT_NEAR(dot(hit.normal, hit.normal), 1, 1e-12);
+        return hit.normal;
+    };
+    const Ray down = rayFrom({ 2, 1, 5 }, { 0, 0, -1 });
+    quad.bumpMap = brighterAlongX;
+    Vec3 n = leanOf(quad, down);
+    EXPECT_GT(n.x, 0.01);
+    EXPECT_NEAR(n.y, 0, 1e-12);
+    quad.bumpMap = brighterAlongY;
+    n = leanOf(quad, down);
+    EXPECT_LT(n.y, -0.01);
+    EXPECT_NEAR(n.x, 0, 1e-12);
+
+    // Around a cylinder the picture's x grows with the angle: at (-1, 0, 0) that is world -y.
+    Cylinder c;
+    c.radius = 1;
+    c.height = 2;
+    c.rotation(0, 0);
+    c.bumpMap = brighterAlongX;
+    n = leanOf(c, rayFrom({ -5, 0, 0.5 }, { 1, 0, 0 }));
+    EXPECT_GT(n.y, 0.01);
+    EXPECT_LT(n.x, -0.5);
 }
 
 TEST(RayBox, KindsPlaceTheTopFaceOnTheBottom)
