@@ -256,6 +256,24 @@ TEST(RayRenderer, AnyNumberOfThreadsGivesTheSamePicture)
         EXPECT_EQ(many.rows[i], static_cast<int>(i) + 1);
 }
 
+TEST(RayRenderer, AScaleOfZeroMeetsNothing)
+{
+    Scene scene;
+    scene.materials.push_back(matte(200, 100, 50));
+    scene.shapes.push_back(sphere({ 0, 0, 0 }, 1, scene.materials[0]));
+    auto tube = std::make_shared<Cylinder>();
+    tube->radius = 1;
+    tube->height = 1;
+    tube->closedEnds = true;
+    tube->rotation(0, 0);
+    scene.shapes.push_back(tube);
+    scene.lights.push_back(whiteLight({ 10, 0, 0 }));
+    Camera camera = alongMinusX();
+    camera.pixelScale = 0;
+    for (const Colour& c : renderScene(scene, camera, 5, 5).pixels)
+        EXPECT_FALSE(c.r > 0 || c.g > 0 || c.b > 0);
+}
+
 TEST(RayRenderer, StoppingAfterARowRendersNoMore)
 {
     Scene scene;
