@@ -50,6 +50,8 @@
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
 #include "runwindow/statements/pictures/vignette_statement.h"
+#include "runwindow/statements/raytracer/raytracer_state.h"
+#include "runwindow/statements/raytracer/raytracer_statements.h"
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
@@ -384,6 +386,15 @@ void registerRunWindowStatements(kiv::Engine& engine)
                                     if (scene3DState().open())
                                         scene3DState().close();
                                 } });
+    on(opcodeSCENE3R, [](StatementIo& io, RunWindow& w) { execScene3r(io, w); });
+    on(opcodeMATIERE3R, [](StatementIo& io, RunWindow& w) { execMatiere3r(io, w); });
+    on(opcodeSPOT3R, [](StatementIo& io, RunWindow& w) { execSpot3r(io, w); });
+    on(opcodeTEXTURE3R, [](StatementIo& io, RunWindow& w) { execTexture3r(io, w); });
+    on(opcodeSPHERE3R, [](StatementIo& io, RunWindow& w) { execSphere3r(io, w); });
+    on(opcodeCYLINDRE3R, [](StatementIo& io, RunWindow& w) { execCylindre3r(io, w); });
+    on(opcodePOLYEDRE3R, [](StatementIo& io, RunWindow& w) { execPolyedre3r(io, w); });
+    on(opcodeOBJET3R, [](StatementIo& io, RunWindow& w) { execObjet3r(io, w); });
+    engine.registerRunResource({ [] { raytrace::initialiseRayTracerRun(); }, {}, {} });
 }
 
 }
