@@ -50,15 +50,25 @@ wait_until framed || fail "the run window got no frame"
 read -r left right top bottom < <(xprop -id "$window" -notype _NET_FRAME_EXTENTS | sed 's/.* = //; s/,//g')
 ((top > 0)) || fail "the run window's frame has no title bar"
 
-# Dragged by its title bar, it moves and takes the focus.
+# Dragged by its title bar, it moves, and it holds the focus.
 position() { xwininfo -id "$window" | sed -n 's/ *Absolute upper-left [XY]: *//p' | paste -sd ' '; }
 read -r x y < <(position)
 width=$(xwininfo -id "$window" | sed -n 's/ *Width: //p')
 grab_x=$((x + width / 2)) grab_y=$((y - top / 2))
-xdotool mousemove "$grab_x" "$grab_y" mousedown 1 mousemove $((grab_x + 60)) $((grab_y + 40)) \
-    mousemove $((grab_x + 120)) $((grab_y + 80)) mouseup 1
-moved() { [[ $(position) == "$((x + 120)) $((y + 80))" ]]; }
-wait_until moved || fail "the run window did not follow its title bar: from $x $y to $(position)"
+frame=$(xwininfo -tree -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+xdotool mousemove "$grab_x" "$grab_y"
+on_title_bar() { [[ $(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p') == "$((frame))" ]]; }
+wait_until on_title_bar || fail "the run window's title bar is not under the pointer"
+# The window manager starts the move at the first motion past its threshold and
+# follows the motions after it: the pointer goes on until the window is there.
+xdotool mousedown 1 mousemove $((grab_x + 60)) $((grab_y + 40))
+target_x=$((grab_x + 120)) target_y=$((grab_y + 80))
+follows() {
+    xdotool mousemove $((target_x - 1)) "$target_y" mousemove "$target_x" "$target_y"
+    [[ $(position) == "$((x + 120)) $((y + 80))" ]]
+}
+wait_until follows || fail "the run window did not follow its title bar: from $x $y to $(position)"
+xdotool mouseup 1
 focused() { [[ $(xdotool getactivewindow) == "$window" ]]; }
 wait_until focused || fail "the run window did not take the focus"
 
