@@ -27,12 +27,14 @@ openbox_runs() {
 }
 wait_until openbox_runs || fail "no window manager came up"
 
-# The desktop: qaros's window as wide as the screen.
+# The desktop: qaros's window over the whole width of the screen, with no frame
+# of the window manager's above it.
+placement() { xwininfo -id "$1" | sed -n 's/ *Absolute upper-left [XY]: *//p; s/ *Width: //p' | paste -sd ' '; }
 screen_width=$(xwininfo -root | sed -n 's/ *Width: //p')
 desktop_shows() {
     local id
     for id in $(xdotool search --onlyvisible --classname '^qaros$'); do
-        [[ $(xdotool getwindowgeometry "$id") == *"Geometry: ${screen_width}x"* ]] && echo "$id" && return 0
+        [[ $(placement "$id") == "0 0 $screen_width" ]] && echo "$id" && return 0
     done
     return 1
 }
@@ -51,9 +53,8 @@ read -r left right top bottom < <(xprop -id "$window" -notype _NET_FRAME_EXTENTS
 ((top > 0)) || fail "the run window's frame has no title bar"
 
 # Dragged by its title bar, it moves, and it holds the focus.
-position() { xwininfo -id "$window" | sed -n 's/ *Absolute upper-left [XY]: *//p' | paste -sd ' '; }
-read -r x y < <(position)
-width=$(xwininfo -id "$window" | sed -n 's/ *Width: //p')
+position() { placement "$window" | cut -d ' ' -f 1,2; }
+read -r x y width < <(placement "$window")
 grab_x=$((x + width / 2)) grab_y=$((y - top / 2))
 frame=$(xwininfo -tree -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
 xdotool mousemove "$grab_x" "$grab_y"
@@ -73,9 +74,9 @@ focused() { [[ $(xdotool getactivewindow) == "$window" ]]; }
 wait_until focused || fail "the run window did not take the focus"
 
 # The window manager's close ends the run.
-xdotool key --clearmodifiers alt+F4
+xdotool key alt+F4
 runner_ended() { ! kill -0 "$runner"; }
-wait_until runner_ended || fail "the run window did not close"
+wait_until runner_ended || fail "the run window did not close ($(xwininfo -id "$window" 2>&1 | grep -E 'Map State|error'), active $(xdotool getactivewindow)): $(cat "$work/run.log")"
 wait "$runner" || fail "the run ended with status $?: $(cat "$work/run.log")"
 
 # When qaros quits, the session ends and takes the window manager with it.
