@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # session.sh CMAKE SOURCE_DIR BUILD_DIR KIVRUN_WINDOW PROGRAM (under a virtual display):
 # starts the installed session as a new user: the window manager and the desktop come up; the
-# run window of PROGRAM, which draws no frame of its own, gets one that moves it, takes the focus
+# run window of PROGRAM, which draws no frame of its own, gets one that moves it, holds the focus
 # and closes it; when qaros quits, the session ends and the window manager with it.
 cmake=$1 source_dir=$2 build_dir=$3 kivrun_window=$4 program=$5
 . "$(dirname "$0")/common.sh"
