@@ -40,6 +40,8 @@ desktop_shows() {
 }
 timeout=60 wait_until desktop_shows || fail "the desktop did not show"
 desktop=$(desktop_shows)
+desktop_focused() { [[ $(xdotool getactivewindow) == "$desktop" ]]; }
+wait_until desktop_focused || fail "the desktop did not take the focus"
 
 # A run window without a skin, framed by the window manager.
 "$kivrun_window" --install-folder "$work/run" "$program" >"$work/run.log" 2>&1 &
@@ -47,7 +49,12 @@ runner=$!
 run_window() { xdotool search --onlyvisible --pid "$runner" | head -n 1 | grep .; }
 wait_until run_window || fail "the run window did not show"
 window=$(run_window)
-framed() { xprop -id "$window" -notype _NET_FRAME_EXTENTS | grep -q ' = '; }
+root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+frame() { xwininfo -tree -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
+framed() {
+    [[ $(frame) != "$root" ]] && xwininfo -id "$window" | grep -q 'IsViewable' \
+        && xprop -id "$window" -notype _NET_FRAME_EXTENTS | grep -q ' = '
+}
 wait_until framed || fail "the run window got no frame"
 read -r left right top bottom < <(xprop -id "$window" -notype _NET_FRAME_EXTENTS | sed 's/.* = //; s/,//g')
 ((top > 0)) || fail "the run window's frame has no title bar"
@@ -56,7 +63,7 @@ read -r left right top bottom < <(xprop -id "$window" -notype _NET_FRAME_EXTENTS
 position() { placement "$window" | cut -d ' ' -f 1,2; }
 read -r x y width < <(placement "$window")
 grab_x=$((x + width / 2)) grab_y=$((y - top / 2))
-frame=$(xwininfo -tree -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+frame=$(frame)
 xdotool mousemove "$grab_x" "$grab_y"
 on_title_bar() { [[ $(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p') == "$((frame))" ]]; }
 wait_until on_title_bar || fail "the run window's title bar is not under the pointer"
