@@ -80,10 +80,17 @@ xdotool mouseup 1
 focused() { [[ $(xdotool getactivewindow) == "$window" ]]; }
 wait_until focused || fail "the run window did not take the focus"
 
-# The window manager's close ends the run.
-xdotool key alt+F4
+# The window manager's close ends the run. A key that comes while the window
+# manager still ends the move is lost, so a user presses it again after a while,
+# as long as the run window holds the focus.
 runner_ended() { ! kill -0 "$runner"; }
-wait_until runner_ended || fail "the run window did not close ($(xwininfo -id "$window" 2>&1 | grep -E 'Map State|error'), active $(xdotool getactivewindow)): $(cat "$work/run.log")"
+for attempt in 1 2 3 4 5; do
+    if [[ $(xdotool getactivewindow) == "$window" ]] && xwininfo -id "$window" | grep -q IsViewable; then
+        xdotool key alt+F4
+    fi
+    timeout=2 wait_until runner_ended && break
+done
+wait_until runner_ended || fail "the run window did not close: $(cat "$work/run.log")"
 wait "$runner" || fail "the run ended with status $?: $(cat "$work/run.log")"
 
 # When qaros quits, the session ends and takes the window manager with it.
