@@ -1,7 +1,8 @@
 #include "runwindow/desktop_box.h"
 
+#include "common/host_window.h"
+#include "controls/cool_list.h"
 #include "forms/form.h"
-#include "forms/list_box.h"
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 
@@ -16,7 +17,8 @@ DesktopBox::DesktopBox(forms::Form& window)
     m_listButton = window.add<forms::Image>("Image18", -1, m_bar);
     m_close = window.add<forms::Image>("Image20", -1, m_bar);
     m_panel = window.add<forms::PictureBox>("Picture3");
-    m_items = window.add<forms::ListBox>("Bbureau2", -1, m_panel);
+    m_items = window.add<controls::CoolList>("Bbureau2", -1, m_panel);
+    m_items->setImageList(common::largeIconPictures());
     m_listButton->setGeometry(2, 5, 30, 30);
     m_strip->setGeometry(36, 5, 100, 30);
     m_close->resize(26, 30);
@@ -35,13 +37,13 @@ void DesktopBox::layOut(int innerWidth, int innerHeight, int listHeight)
     m_items->setGeometry(0, 34, m_panel->width(), std::max(0, listHeight - 34));
 }
 
-bool DesktopBox::addItem(const std::string& text, std::int16_t key, std::int16_t argument)
+bool DesktopBox::addItem(const std::string& text, std::int16_t icon, std::int16_t key, std::int16_t argument)
 {
-    const int n = m_items->count();
+    const int n = m_items->listCount();
     if (text.empty() || n >= boxItemLimit)
         return false;
     m_handlers[static_cast<std::size_t>(n)] = { key, argument };
-    m_items->addItem(text);
+    m_items->addItem(text, icon, icon);
     return true;
 }
 

@@ -17,6 +17,7 @@
 
 #include "base/text.h"
 #include "common/window_shape.h"
+#include "controls/cool_list.h"
 #include "controls/klbtab.h"
 #include "controls/velmo.h"
 #include "forms/control_array.h"
@@ -511,7 +512,8 @@ void RunWindow::onLookButton(const forms::Control& button, bool titleBar)
 
 void RunWindow::drawBackground(const QImage& picture, int width, int height)
 {
-    surface().resize(client()->width(), client()->height());
+    // The client area takes the window's size only once shown: the window's own size holds now.
+    surface().resize(clientWidth(), clientHeight());
     QPainter painter(&surface().image());
     painter.drawImage(QRect(0, 0, width, height), picture);
     painter.end();

@@ -6,6 +6,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 
+#include "common/host_window.h"
 #include "common/user_messages.h"
 #include "forms/control.h"
 #include "kiv/engine/number_text.h"
@@ -110,7 +111,9 @@ struct Box {
         const auto v = io.numbers(3, true);
         if (!v)
             return;
-        window.desktopBox().addItem(common::CapitalizeFirst(*text), procedureKeyOf((*v)[1]),
+        const int icons = common::frmTol::instance().ImageList3.count();
+        window.desktopBox().addItem(common::CapitalizeFirst(*text), static_cast<std::int16_t>(clamp((*v)[0], 0, icons)),
+            procedureKeyOf((*v)[1]),
             static_cast<std::int16_t>(clamp((*v)[2], 0, 6535)));
     }
 
