@@ -385,6 +385,12 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
             return;
         }
     }
+    // A thumbnail hands its tag on at a click, or at its drop while dragging is on.
+    if (kind == kind::Vignette) {
+        if (event.name == "Click" && moveSettings(*this).dragEnabled == 0)
+            m_session.forwardTag(source.tag());
+        return;
+    }
     if (handleListEvent(*this, source, kind, event))
         return;
     const ControlClass controlClass = controlKindInfo(kind)->controlClass;
@@ -597,6 +603,8 @@ void RunWindow::onObjectMouse(forms::Control& object, int kind, const forms::Eve
         if (kind == kind::Obimage)
             if (const auto request = imageObjectReleased(*this, object.index()))
                 m_session.forward(request->key, request->argument);
+        if (kind == kind::Vignette && moveSettings(*this).dragEnabled == 1)
+            m_session.forwardTag(object.tag());
         return;
     }
     if (event.args.size() < 4)

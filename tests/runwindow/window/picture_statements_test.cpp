@@ -6,7 +6,10 @@
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -247,6 +250,39 @@ TEST_F(Pictures, ThumbnailsArePlacedFittedAndCopied)
     EXPECT_EQ(run.global("mw"), "0");
     // N copied thumbnail 3's picture to 6, and IMAGE K put it into frame 2.
     EXPECT_EQ(pictureFrame(*window, 2)->picture().size(), QSize(800, 600));
+}
+
+}
+
+namespace {
+
+// Procedure 20 counts its calls in c and keeps its argument in n; procedure 30 switches dragging on.
+TEST_F(Pictures, ThumbnailsHandTheirTagOnAtAClickOrAtTheirDrop)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "VIGNETTE(A,1,10,10,40,30,0,0,1)",
+                            "VIGNETTE(A,2,100,10,40,30,0,0,1)", "VIGNETTE(Q,1,20,4)" }),
+        block({ "!\tAppel", "n=V0", "c=c+1" }), block({ "!\tGlisser", "DEPLACEX(A,1)" }) }));
+    window->show();
+    forms::Control* thumbnail = window->element(kind::Vignette, 1);
+    ASSERT_TRUE(thumbnail);
+    QTest::mouseClick(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(run.global("c"), "1");
+    EXPECT_EQ(run.global("n"), "4");
+    QTest::mouseClick(window->element(kind::Vignette, 2), Qt::LeftButton, {}, QPoint(5, 5)); // no tag: nothing
+    EXPECT_EQ(run.global("c"), "1");
+
+    window->session().forward(30, 0);
+    QTest::mouseClick(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(run.global("c"), "2") << "while dragging is on the release hands the tag on, the click does not";
+    QTest::mousePress(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
+    for (const QPoint to : { QPoint(5, 5), QPoint(25, 15) }) {
+        QMouseEvent move(QEvent::MouseMove, to, thumbnail->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(thumbnail, &move);
+    }
+    QTest::mouseRelease(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(thumbnail->pos(), QPoint(30, 20));
+    EXPECT_EQ(run.global("c"), "3") << "the drop hands the tag on";
+    EXPECT_EQ(run.global("n"), "4");
 }
 
 }
