@@ -6,6 +6,9 @@
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace runwindow {
 
 DesktopBox::DesktopBox(forms::Form& window)
@@ -19,6 +22,11 @@ DesktopBox::DesktopBox(forms::Form& window)
     m_panel = window.add<forms::PictureBox>("Picture3");
     m_items = window.add<controls::CoolList>("Bbureau2", -1, m_panel);
     m_items->setImageList(common::largeIconPictures());
+    // Rows tall enough for the 32-pixel icons, the text beside them.
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, forms::Value>> { { "Appearance", 0 },
+             { "BorderStyle", 0 }, { "Focus", false }, { "WordWrap", false }, { "SelectModeStyle", 3 },
+             { "ItemHeightAuto", false }, { "ItemHeight", 38 }, { "ItemOffset", 10 }, { "ItemTextLeft", 40 } })
+        m_items->setProperty(name, value);
     m_listButton->setGeometry(2, 5, 30, 30);
     m_strip->setGeometry(36, 5, 100, 30);
     m_close->resize(26, 30);

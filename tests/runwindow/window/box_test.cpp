@@ -71,7 +71,7 @@ TEST_F(Box, LayoutModesPlaceTheViewport)
 
 TEST_F(Box, ItemsAndTheCloseImageCallTheirProcedures)
 {
-    ASSERT_TRUE(start({ "BOX(A,0,100,0,aucun.png,2,0,0,0,0)", "BOX(C,  fichiers ,7,15,7000)",
+    ASSERT_TRUE(start({ "BOX(A,0,200,0,aucun.png,2,0,0,0,0)", "BOX(C,  fichiers ,7,15,7000)",
         "BOX(C,outils,9999,20,4)", "BOX(D,27,2)", "BOX(G,1)", "BOX(G,1)", "BOX(H,h)" }));
     EXPECT_EQ(run.global("h"), "1");
     DesktopBox& box = window->desktopBox();
@@ -92,6 +92,7 @@ TEST_F(Box, ItemsAndTheCloseImageCallTheirProcedures)
 
     QTest::mouseClick(box.listButton(), Qt::LeftButton);
     EXPECT_TRUE(box.itemPanel()->isVisibleTo(window.get()));
+    EXPECT_EQ(items.rowHeight(), 38);
     QWidget* surface = items.listSurface();
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, items.rowHeight() + items.rowHeight() / 2));
     EXPECT_EQ(run.global("n"), "4");
