@@ -5,7 +5,9 @@
 
 #include "common/host_window.h"
 #include "controls/cool_list.h"
+#include "gfx/picture_path.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -31,11 +33,13 @@ struct Box : ::testing::Test {
     std::unique_ptr<RunWindow> window;
     QTemporaryDir folder;
 
+    Box() { QDir(folder.path()).mkpath("temp"); }
+
     bool start(std::vector<std::string> first)
     {
         first.insert(first.begin(), { "!\tKIV", "n=0", "c=0" });
         EXPECT_TRUE(run.load({ lines(first), lines({ "!\tAppel", "n=V0", "c=c+1" }) }));
-        window = std::make_unique<RunWindow>(run.interpreter);
+        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder.path().toStdString() });
         run.engine.RunWindow = window.get();
         if (!window->start())
             return false;
@@ -128,6 +132,20 @@ TEST_F(Box, BackgroundIsCopiedOntoEveryPageAndCaptured)
     ASSERT_EQ(shot.size(), window->size());
     EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(Qt::red));
     EXPECT_EQ(QColor(shot.pixel(shot.width() - 5, shot.height() - 45)), QColor(Qt::red));
+}
+
+// A compressed picture is expanded before it is drawn.
+TEST_F(Box, CompressedBackgroundPicturesAreExpanded)
+{
+    QImage green(40, 30, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const std::string bmp = folder.filePath("vert.bmp").toStdString();
+    const std::string cbm = folder.filePath("fond.cbm").toStdString();
+    ASSERT_TRUE(green.save(QString::fromStdString(bmp)));
+    ASSERT_TRUE(gfx::saveCbmFile(bmp, cbm, folder.filePath("temp").toStdString()));
+    ASSERT_TRUE(start({ "BOX(A,0,100,0," + cbm + ",2,0,0,0,0)", "BOX(G,1)" }));
+    const QImage sheetImage = window->sheet()->grab().toImage();
+    EXPECT_EQ(QColor(sheetImage.pixel(window->viewport()->width() / 2, 10)), QColor(Qt::green));
 }
 
 }
