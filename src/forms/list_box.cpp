@@ -25,7 +25,8 @@ public:
     }
 
 protected:
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override
     {
         const QVariant before = index.data(Qt::CheckStateRole);
         const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
@@ -160,7 +161,8 @@ void ListBox::applyStyle(QListWidgetItem* item) const
 bool ListBox::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((watched == m_list->viewport() && type == QEvent::MouseButtonPress) || (watched == m_list && type == QEvent::KeyPress))
+    const bool press = watched == m_list->viewport() && type == QEvent::MouseButtonPress;
+    if (press || (watched == m_list && type == QEvent::KeyPress))
         m_rowBeforeInput = m_list->currentRow();
     return ListWidgetControl::eventFilter(watched, event);
 }

@@ -38,7 +38,8 @@ QWidget* showFileFacts(const std::filesystem::path& file, QWidget* parent)
     };
     add(QStringLiteral("Nom :"), info.fileName());
     add(QStringLiteral("Dossier :"), info.absolutePath());
-    add(QStringLiteral("Type :"), info.isDir() ? QStringLiteral("Dossier") : QMimeDatabase().mimeTypeForFile(info).comment());
+    const QString kind = info.isDir() ? QStringLiteral("Dossier") : QMimeDatabase().mimeTypeForFile(info).comment();
+    add(QStringLiteral("Type :"), kind);
     if (!info.isDir())
         add(QStringLiteral("Taille :"), QStringLiteral("%1 octets").arg(QLocale(QLocale::French).toString(info.size())));
     add(QStringLiteral("Modifié le :"), dateText(info.lastModified()));

@@ -76,13 +76,15 @@ void layOutImageViewer(RunWindow& window, int v)
     if (frameWidth < pictureWidth - 2) {
         s.horizontal->setVisible(true);
         s.horizontal->raise();
-        s.horizontal->setProperty("Max", (pictureWidth - s.frame->property("ScaleWidth").toInt()) + shown(s.vertical) * s.vertical->width());
+        const int innerWidth = s.frame->property("ScaleWidth").toInt();
+        s.horizontal->setProperty("Max", (pictureWidth - innerWidth) + shown(s.vertical) * s.vertical->width());
         s.horizontal->setProperty("SmallChange", 1);
     } else {
         s.horizontal->setVisible(false);
     }
     if (taller) {
-        s.vertical->setProperty("Max", (pictureHeight - s.frame->property("ScaleHeight").toInt()) + shown(s.horizontal) * s.horizontal->height());
+        const int innerHeight = s.frame->property("ScaleHeight").toInt();
+        s.vertical->setProperty("Max", (pictureHeight - innerHeight) + shown(s.horizontal) * s.horizontal->height());
         s.vertical->setProperty("SmallChange", 1);
     }
     s.vertical->resize(s.vertical->width(), frameHeight - shown(s.horizontal) * s.horizontal->height());

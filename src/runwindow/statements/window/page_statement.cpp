@@ -241,7 +241,8 @@ struct Page {
         case 1:
             // The user scale set by Q 1 when there is one, else the inner area in pixels.
             if (window.surface().scaleMode() == 0)
-                w = rounded(window.property("ScaleWidth").toNumber()), h = rounded(window.property("ScaleHeight").toNumber());
+                w = rounded(window.property("ScaleWidth").toNumber()),
+                h = rounded(window.property("ScaleHeight").toNumber());
             else
                 w = window.clientWidth(), h = window.clientHeight();
             break;
