@@ -18,6 +18,7 @@
 
 #include "base/text.h"
 #include "common/window_shape.h"
+#include "controls/cool_list.h"
 #include "controls/klbtab.h"
 #include "controls/velmo.h"
 #include "forms/control_array.h"
@@ -387,6 +388,12 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
             return;
         }
     }
+    // A thumbnail hands its tag on at a click, or at its drop while dragging is on.
+    if (kind == kind::Vignette) {
+        if (event.name == "Click" && moveSettings(*this).dragEnabled == 0)
+            m_session.forwardTag(source.tag());
+        return;
+    }
     if (handleListEvent(*this, source, kind, event))
         return;
     const ControlClass controlClass = controlKindInfo(kind)->controlClass;
@@ -514,7 +521,8 @@ void RunWindow::onLookButton(const forms::Control& button, bool titleBar)
 
 void RunWindow::drawBackground(const QImage& picture, int width, int height)
 {
-    surface().resize(client()->width(), client()->height());
+    // The client area takes the window's size only once shown: the window's own size holds now.
+    surface().resize(clientWidth(), clientHeight());
     QPainter painter(&surface().image());
     painter.drawImage(QRect(0, 0, width, height), picture);
     painter.end();
@@ -598,6 +606,8 @@ void RunWindow::onObjectMouse(forms::Control& object, int kind, const forms::Eve
         if (kind == kind::Obimage)
             if (const auto request = imageObjectReleased(*this, object.index()))
                 m_session.forward(request->key, request->argument);
+        if (kind == kind::Vignette && moveSettings(*this).dragEnabled == 1)
+            m_session.forwardTag(object.tag());
         return;
     }
     if (event.args.size() < 4)

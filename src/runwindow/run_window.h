@@ -193,6 +193,7 @@ public:
     bool setControlPicture(std::string_view array, int element, const std::filesystem::path& file) override;
     // The window's media player video1 stopped and closed, then given file when there is one.
     void playMedia(const std::filesystem::path& file) override;
+    void showFileFacts(const std::filesystem::path& file) override;
 
 signals:
     void unloaded();

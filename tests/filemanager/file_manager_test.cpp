@@ -1,3 +1,4 @@
+#include "base/protected_folders.h"
 #include "filemanager/file_manager.h"
 
 #include "base/keyword_table.h"
@@ -288,8 +289,8 @@ TEST(FileManager, CreatesCopiesAndDeletesFoldersButNeverTheSystemsOwn)
         watcher->stop();
         watcher->deleteLater();
     }
-    EXPECT_TRUE(filemanager::isProtectedFolder(m.root, { m.install }));
-    EXPECT_FALSE(filemanager::isProtectedFolder(m.a, { m.install }));
+    EXPECT_TRUE(base::isProtectedFolder(m.root, { m.install }));
+    EXPECT_FALSE(base::isProtectedFolder(m.a, { m.install }));
 }
 
 TEST(FileManager, OpensFilesWithTheirProgramThroughAnArgumentList)

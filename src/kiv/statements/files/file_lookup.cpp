@@ -2,6 +2,7 @@
 
 #include "kiv/engine/script_path.h"
 
+#include "base/file_operations.h"
 #include "base/folder_walk.h"
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
@@ -180,12 +181,13 @@ bool isDriveListed(const std::string& text)
 {
     if (text.empty())
         return false;
-    const bool letter = std::isalpha(static_cast<unsigned char>(text[0]))
-        && (text.size() == 1 || (text[1] == ':' && (text.size() == 2 || isSeparator(text[2]))));
-    if (letter)
-        return true;
+    // A drive letter names no mount point here: such a path is present only when it exists as named.
+    const bool letter = std::isalpha(static_cast<unsigned char>(text[0])) && (text.size() == 1 || text[1] == ':');
+    const fs::path path = scriptPath(text);
     std::error_code error;
-    return fs::exists(scriptPath(text), error) || fs::is_directory(scriptPath(folderPart(text).empty() ? "." : folderPart(text)), error);
+    if (letter && !fs::exists(path, error))
+        return false;
+    return base::isOnMountedVolume(path);
 }
 
 } // namespace kiv::files
