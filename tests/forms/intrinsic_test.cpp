@@ -178,7 +178,7 @@ TEST(ScrollBar, HoldsValueBetweenMinAndMax)
     });
     EXPECT_EQ(changes, 3); // 100, 0 and 70; the raise of Value to Min 50 is silent
     // Numbers the 16-bit control cannot hold are refused, with an error, and change nothing.
-    for (const Setting refused : std::initializer_list<Setting> { { "Max", 40000, 100 }, { "Min", -40000, 50 },
+    for (const Setting& refused : std::initializer_list<Setting> { { "Max", 40000, 100 }, { "Min", -40000, 50 },
              { "Value", 1e9, 70 }, { "SmallChange", 0, 1 }, { "LargeChange", 32768, 10 } }) {
         EXPECT_TRUE(bar->setProperty(refused.name, refused.set));
         EXPECT_FALSE(bar->lastError().empty()) << refused.name;

@@ -7,6 +7,7 @@
 #include "runwindow/statements/statement_io.h"
 
 #include "base/install_folder.h"
+#include "base/text.h"
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
