@@ -60,6 +60,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Why the local web server did not start, for the user.
+std::string webServerFailureText(const web::LocalWebServer& server)
+{
+    using Failure = web::LocalWebServer::StartFailure;
+    const std::string start = "Le serveur web local ne peut pas demarrer : ";
+    switch (server.lastFailure()) {
+    case Failure::ServerMissing:
+        return start + "apache2 n'est pas installe.";
+    case Failure::PortTaken:
+        return start + "le port " + std::to_string(server.port()) + " est pris par un autre programme.";
+    case Failure::NoWebFolder:
+        return start + "sa configuration (web/conf/httpd.conf) manque.";
+    case Failure::ServerEnded:
+    case Failure::None:
+        break;
+    }
+    return start + "il s'est arrete (voir web/logs/error.log).";
+}
+
+
 
 using common::languageText;
 
@@ -555,14 +575,17 @@ void DesktopWindow::clickStartBarIcon(int index)
             return;
         auto& server = web::TheLocalWebServer();
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        bool failed = false;
         if (server.running()) {
             QCoreApplication::processEvents();
             server.stop();
         } else {
-            server.start();
+            failed = !server.start();
             QCoreApplication::processEvents();
         }
         QApplication::restoreOverrideCursor();
+        if (failed)
+            m_dialogs.showMessage(webServerFailureText(server));
         const QString state = server.running() ? "Apache ON" : "Apache OFF";
         m_icons[11]->setToolTip(state);
         m_label3->setText(state);
