@@ -58,7 +58,8 @@ ProcessOutput runProgram(const std::vector<std::string>& arguments, int timeoutM
 // A program run as a child of this process that ends with it: stopped when
 // the owner goes, and sent SIGTERM by the system when this process ends in
 // any way, a kill included. It runs in a session of its own, its input is
-// /dev/null and it keeps none of this process's other files.
+// /dev/null and it keeps none of this process's other files. Start it from
+// a thread that lives as long as the child: the system ties it to that thread.
 class TiedChild {
 public:
     TiedChild() = default;

@@ -79,8 +79,6 @@ std::string webServerFailureText(const web::LocalWebServer& server)
     return start + "il s'est arrete (voir web/logs/error.log).";
 }
 
-
-
 using common::languageText;
 
 QRect pixels(const TwipRect& r)

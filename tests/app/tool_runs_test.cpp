@@ -4,7 +4,12 @@
 // and the tool takes input again once the run has ended. Clicks go through
 // the window system's path, where a window blocked by a modal one gets none.
 
+#include "app/desktop_start.h"
+#include "app/startup.h"
 #include "base/keyword_table.h"
+#include "base/replacing_file.h"
+#include "desktop/desktop_window.h"
+#include "web/local_web_server.h"
 #include "common/user_messages.h"
 #include "desktop/run_window_runner.h"
 #include "dialog_driver.h"
@@ -28,6 +33,10 @@
 #include "web/web_view.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTcpServer>
+#include <QToolButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -298,10 +307,87 @@ TEST(ToolRuns, FromTheGadgetWindow)
     user.expectAllDone("gadget window");
 }
 
+app::PlatformFacts fullHd(const fs::path&)
+{
+    app::PlatformFacts facts;
+    facts.screenWidthPixels = 1920;
+    facts.screenHeightPixels = 1080;
+    facts.systemLanguageName = "French";
+    facts.userName = "alice";
+    return facts;
+}
+
+int freeLoopbackPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+// The whole way on a new install folder: the start bar starts the server, the
+// browser opens from the start bar on its pages, a page offers a program, and
+// the program runs above the browser and is closed.
+TEST(ToolRuns, FromTheDesktopsBrowserOnAPageOfTheLocalServer)
+{
+    if (!fs::exists("/usr/sbin/apache2"))
+        GTEST_SKIP() << "apache2 is not installed";
+    const fs::path folder = qaros::test::scratchFolder("tool-runs-desktop") / "qaros";
+    app::Startup startup(folder, [](const std::string&) { }, fullHd);
+    app::DesktopSession session;
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+
+    // The server listens where its configuration says: a free port here.
+    const int port = freeLoopbackPort();
+    const fs::path conf = folder / "web" / "conf" / "httpd.conf";
+    std::string text;
+    ASSERT_TRUE(base::readWholeFile(conf, text));
+    const std::string listen = "Listen 127.0.0.1:80";
+    ASSERT_NE(text.find(listen), std::string::npos);
+    text.replace(text.find(listen), listen.size(), "Listen 127.0.0.1:" + std::to_string(port));
+    ASSERT_TRUE(base::writeWholeFile(conf, text));
+    // A page of a local site that offers its program, as the page editor leaves it.
+    const fs::path site = folder / "web" / "htdocs" / "jeux-qar" / "cartes-qar";
+    fs::create_directories(site);
+    ASSERT_TRUE(base::writeWholeFile(site / "accueil.php",
+        "<html><head>\r\n<meta content=kiv-outil->\r\n</head><body><?php echo 'Servi'; ?></body></html>"));
+    ToolRuns t;
+    t.writeProgram(site / "outil.bin");
+
+    session.showDesktop(startup.state());
+    auto& desk = *session.window();
+    common::test::click(*desk.startBarIcon(11));
+    ASSERT_EQ(desk.webServerLabel()->text(), "Apache ON");
+
+    User user;
+    user.tool = [] { return shownWindow<web::BrowserWindow>(); };
+    user.startRun = [port] {
+        auto* browser = shownWindow<web::BrowserWindow>();
+        browser->openAddress("http://localhost:" + std::to_string(port) + "/jeux-qar/cartes-qar/accueil.php");
+        if (!QTest::qWaitFor([&] { return browser->programButton()->isVisible(); }, 20000))
+            return;
+        windowClick(*browser->programButton());
+        QListWidget& list = *browser->programList();
+        if (list.count() != 1)
+            return;
+        const QPoint item = list.viewport()->mapTo(browser, list.visualItemRect(list.item(0)).center());
+        QTest::mouseDClick(browser->windowHandle(), Qt::LeftButton, {}, item);
+    };
+    // The program panel covers the page: its own close button first.
+    user.closeTool = [](QWidget& window) {
+        windowClick(*window.findChild<QWidget*>("Toolbar9"));
+        clickCloseButton(window);
+    };
+    user.play();
+    common::test::click(*desk.startBarIcon(7));
+    user.expectAllDone("browser of the desktop");
+    web::TheLocalWebServer().stop();
+}
+
 }
 
 int main(int argc, char** argv)
 {
+    qaros::test::useOwnRuntimeFolder();
     web::prepareWebEngine();
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
