@@ -415,6 +415,20 @@ void DesktopWindow::resizeEvent(QResizeEvent* event)
     layOut();
 }
 
+void DesktopWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_localWebServerAvailable)
+        showWebServerState();
+}
+
+void DesktopWindow::showWebServerState()
+{
+    const QString state = web::TheLocalWebServer().running() ? "Apache ON" : "Apache OFF";
+    m_icons[11]->setToolTip(state);
+    m_label3->setText(state);
+}
+
 void DesktopWindow::layOut()
 {
     int screenHeight = height();
@@ -584,9 +598,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         QApplication::restoreOverrideCursor();
         if (failed)
             m_dialogs.showMessage(webServerFailureText(server));
-        const QString state = server.running() ? "Apache ON" : "Apache OFF";
-        m_icons[11]->setToolTip(state);
-        m_label3->setText(state);
+        showWebServerState();
         return;
     }
     case 12:

@@ -131,6 +131,23 @@ TEST(DesktopStart, TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot
     auto& internet = common::TheInternetSession();
     ASSERT_TRUE(internet.download("http://localhost:" + std::to_string(port) + "/essai.php"));
     EXPECT_EQ(internet.downloadBuffer(), "42") << "the install folder's pages are served";
+
+    // The server ends on its own while the user is elsewhere; back on the desktop the icon says so.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    std::string pid;
+    ASSERT_TRUE(base::readWholeFile(folder / "web" / "run" / "httpd.pid", pid));
+    ASSERT_EQ(::kill(std::stoi(pid), SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.running(); }, 5000));
+    desk.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&desk));
+    EXPECT_EQ(desk.webServerLabel()->text(), "Apache OFF");
+    EXPECT_EQ(icon.toolTip(), "Apache OFF");
+    common::test::click(icon);
+    EXPECT_TRUE(server.running()) << "a click starts it again";
+    EXPECT_EQ(desk.webServerLabel()->text(), "Apache ON");
     common::test::click(icon);
     EXPECT_FALSE(server.running());
     EXPECT_EQ(desk.webServerLabel()->text(), "Apache OFF");
