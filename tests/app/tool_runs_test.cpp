@@ -360,8 +360,10 @@ TEST(ToolRuns, FromTheDesktopsBrowserOnAPageOfTheLocalServer)
 
     User user;
     user.tool = [] { return shownWindow<web::BrowserWindow>(); };
-    user.startRun = [port] {
+    bool pageEditorOffered = false;
+    user.startRun = [port, &pageEditorOffered] {
         auto* browser = shownWindow<web::BrowserWindow>();
+        pageEditorOffered = browser->menuEntry(19)->isVisible();
         browser->openAddress("http://localhost:" + std::to_string(port) + "/jeux-qar/cartes-qar/accueil.php");
         if (!QTest::qWaitFor([&] { return browser->programButton()->isVisible(); }, 20000))
             return;
@@ -380,6 +382,7 @@ TEST(ToolRuns, FromTheDesktopsBrowserOnAPageOfTheLocalServer)
     user.play();
     common::test::click(*desk.startBarIcon(7));
     user.expectAllDone("browser of the desktop");
+    EXPECT_TRUE(pageEditorOffered) << "with the server running the browser offers the page editor";
     web::TheLocalWebServer().stop();
 }
 
