@@ -276,6 +276,7 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
         openDocumentation();
     } };
     documentsSettings.openFileManager = [this] { openPanelTool("fichier", {}); };
+    documentsSettings.openImageEditor = [this] { openImageEditor(); };
     m_documents = new documents::DocumentsPanel(std::move(documentsSettings), m_bankPanels[1]);
     m_documents->attachMenu(m_bankPanels[1]->menu());
     connect(m_bankPanels[1], &BankPanel::closeChosen, m_documents, [this] { m_documents->runCommand("fermer"); });

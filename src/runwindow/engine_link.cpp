@@ -41,6 +41,7 @@
 #include "runwindow/statements/window/page_statement.h"
 #include "runwindow/statements/window/qaros_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
+#include "runwindow/statements/layout/layout_statements.h"
 #include "runwindow/statements/richtext/autodoc_statement.h"
 #include "runwindow/statements/richtext/code_editor_statements.h"
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
@@ -55,6 +56,10 @@
 #include "runwindow/statements/drawing/framed_caption_statement.h"
 #include "runwindow/statements/drawing/line_statements.h"
 #include "runwindow/statements/drawing/shape_statements.h"
+#include "runwindow/statements/scene3d/face3d_statement.h"
+#include "runwindow/statements/scene3d/objet3d_statement.h"
+#include "runwindow/statements/scene3d/scene3d_state.h"
+#include "runwindow/statements/scene3d/scene3d_statement.h"
 #include "runwindow/statements/values/date_statements.h"
 #include "runwindow/statements/values/drawn_bar_statements.h"
 #include "runwindow/statements/values/gauge_statements.h"
@@ -250,6 +255,11 @@ int EngineStatementIo::numberDecimals() const
     return m_engine.NumberTextDecimals;
 }
 
+double EngineStatementIo::angleToRadians() const
+{
+    return m_engine.AngleToRadians;
+}
+
 void EngineStatementIo::runAfterStatement(std::int16_t key, std::int16_t argument)
 {
     kiv::callProcedure(m_engine, key, argument);
@@ -366,6 +376,14 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Sheet); });
     on(opcodeFSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Fixed); });
     on(opcodeAUTODOC, [](StatementIo& io, RunWindow& w) { execAutodoc(io, w); });
+    registerLayoutStatements(engine);
+    on(opcodeSCENE3D, [](StatementIo& io, RunWindow& w) { execScene3D(io, w); });
+    on(opcodeOBJET3D, [](StatementIo& io, RunWindow& w) { execObjet3D(io, w); });
+    on(opcodeFACE3D, [](StatementIo& io, RunWindow& w) { execFace3D(io, w); });
+    engine.registerRunResource({ [] { scene3DState().resetForRun(); }, {}, [] {
+                                    if (scene3DState().open())
+                                        scene3DState().close();
+                                } });
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "runwindow/control_templates.h"
 #include "runwindow/handler_tag.h"
+#include "runwindow/html_editor_focus.h"
 #include "runwindow/archive_progress.h"
 #include "runwindow/list_events.h"
 #include "runwindow/statements/lists/colist_statements.h"
@@ -363,6 +364,8 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
         sheetTabClicked(m_sheetTabs->property("CurrentTab").toInt());
         return;
     }
+    if (keepFocusOffHtmlEditor(*this, source, event))
+        return;
     if (const int target = mouseTarget(source); target >= 0) {
         if (event.name == "MouseDown" || event.name == "MouseMove" || event.name == "MouseUp") {
             onMouse(target, event);

@@ -199,6 +199,18 @@ TEST(DesktopWindow, TheDocumentsIconOpensTheDocumentsPanelAndTheDocumentationEnt
     EXPECT_TRUE(panel.menuEntry("stocker")->isVisible());
 }
 
+TEST(DesktopWindow, TheDocumentsMenuStaysAboveTheDocumentsPanel)
+{
+    DesktopFixture f("desktop-documents-menu");
+    f.window->clickStartBarIcon(5);
+    desktop::BankPanel& bank = f.window->bankPanel(1);
+    QToolButton* button = bank.menuButton();
+    // What a click on the menu button reaches is the button, not the panel under it.
+    EXPECT_EQ(bank.childAt(button->geometry().center()), button);
+    for (const char* key : { "doc", "mesdoc", "titre", "image", "imprime", "fichier", "fermer" })
+        EXPECT_TRUE(bank.menu()->findChild<QAction*>(key)) << key;
+}
+
 TEST(DesktopWindow, StoredProgramRunsFromAPanelMenu)
 {
     DesktopFixture f("desktop-launch");

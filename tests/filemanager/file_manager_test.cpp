@@ -14,7 +14,9 @@
 #include "support/test_output.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QTest>
 
@@ -23,6 +25,7 @@
 #include <iterator>
 
 #include <algorithm>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,6 +150,31 @@ TEST(FileManager, ShowsTwoFoldersWithTheirDriveUsage)
     EXPECT_GE(shown, std::min(before, after));
     EXPECT_LE(shown, std::max(before, after));
     EXPECT_GT(w.usageBar(Left).property("Max").toNumber(), 0);
+}
+
+TEST(FileManager, TheDriveListShowsTheFolderTheUserIsIn)
+{
+    Manager m;
+    auto& w = *m.window;
+    auto& folders = w.folderList(Left);
+    QListWidget* rows = folders.findChild<QListWidget*>();
+    ASSERT_NE(rows, nullptr);
+    // Into "sous" with a double click, as a person goes, then back up.
+    for (int k = 0; k < rows->count(); ++k)
+        if (rows->item(k)->text() == "sous") {
+            const QRect place = rows->visualItemRect(rows->item(k));
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, place.center());
+            QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, place.center());
+        }
+    ASSERT_EQ(w.pane(Left).folder(), (m.a / "sous").string());
+    const auto texts = [&] {
+        std::set<std::string> all;
+        for (auto* list : w.findChildren<forms::ComboBox*>())
+            all.insert(list->findChild<QComboBox*>()->currentText().toStdString());
+        return all;
+    };
+    EXPECT_TRUE(texts().contains((m.a / "sous").string())) << "the left pane's drive list names its folder";
+    EXPECT_TRUE(texts().contains(m.b.string()));
 }
 
 TEST(FileManager, CopiesFilesAndAsksBeforeReplacingOne)

@@ -1,6 +1,5 @@
 #include "kiv/statements/files/file_lookup.h"
 
-#include "kiv/engine/engine.h"
 #include "kiv/engine/script_path.h"
 
 #include "base/folder_walk.h"
@@ -187,21 +186,6 @@ bool isDriveListed(const std::string& text)
         return true;
     std::error_code error;
     return fs::exists(scriptPath(text), error) || fs::is_directory(scriptPath(folderPart(text).empty() ? "." : folderPart(text)), error);
-}
-
-bool insideInstallFolder(const Engine& engine, const fs::path& path)
-{
-    std::error_code error;
-    fs::path root = fs::weakly_canonical(engine.InstallFolder, error);
-    if (!root.empty() && root.filename().empty())
-        root = root.parent_path();
-    if (error || root.empty())
-        return false;
-    const fs::path target = fs::weakly_canonical(fs::absolute(path, error), error);
-    if (error)
-        return false;
-    const auto [r, t] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
-    return r == root.end();
 }
 
 } // namespace kiv::files

@@ -10,8 +10,6 @@
 
 namespace kiv {
 
-class Engine;
-
 namespace files {
 
 enum class Filter { Normal, Folder };
@@ -48,10 +46,6 @@ std::string volumeLabel(const std::filesystem::path& path);
 // A drive is present: a drive letter ("C", "C:", "C:\\") stands for "/"; any
 // other path is present when it or the folder that holds it exists.
 bool isDriveListed(const std::string& text);
-
-// True when path lies inside the install folder (the folder itself included),
-// links resolved; the file statements reach nothing else.
-bool insideInstallFolder(const Engine& engine, const std::filesystem::path& path);
 
 } // namespace files
 

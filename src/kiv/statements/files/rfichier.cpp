@@ -127,7 +127,7 @@ void execRfichier(Engine& engine, FilesState& state)
     if ((option == 'E' || option == 'O') && refusedInRestrictedMode(engine))
         return;
     // A path the statements may reach: inside the install folder.
-    const auto reach = [&engine](const fs::path& path) { return !path.empty() && files::insideInstallFolder(engine, path); };
+    const auto reach = [&engine](const fs::path& path) { return !path.empty() && insideInstallFolder(engine, path); };
     switch (option) {
     case 'A': case 'U': {
         const auto path = in.trimmedText();
