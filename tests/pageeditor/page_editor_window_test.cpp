@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -547,6 +548,13 @@ TEST(PageEditorWindow, ItsCloseButtonListBarsIconsAndProgramFramesShow)
         EXPECT_GT(drawnPixels(frame->grab().toImage()), 100) << name << " is drawn";
     }
     saveScreen(editor, "pageeditor-programs-panel.png");
+
+    // A click on the close button, as the window system gives it, closes the editor.
+    editor.programsPanel()->hide();
+    const QPoint middle = close.mapTo(&editor, close.rect().center());
+    QTest::mouseMove(editor.windowHandle(), middle);
+    QTest::mouseClick(editor.windowHandle(), Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor.isVisible(); }, 2000));
 }
 
 TEST(PageEditorWindow, HomePageModeEditsTheWebRootsSourceText)
