@@ -31,7 +31,9 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
+#include <QWindow>
 
 namespace runwindow {
 
@@ -254,6 +256,19 @@ void RunWindow::exec()
         return;
     QEventLoop loop;
     connect(this, &RunWindow::unloaded, &loop, &QEventLoop::quit);
+    // The run window is modal: above a tool window that is modal itself it
+    // takes the input, and gives it back when the run ends.
+    setWindowModality(Qt::ApplicationModal);
+    if (!parentWidget()) {
+        QWidget* over = QApplication::activeModalWidget();
+        if (!over)
+            over = QApplication::activeWindow();
+        if (over && over != this) {
+            winId();
+            if (QWindow* handle = windowHandle())
+                handle->setTransientParent(over->window()->windowHandle());
+        }
+    }
     show();
     // Showing lets events run, and a procedure they call can end the run: the loop's quit
     // would then come before it starts, and starting clears it.

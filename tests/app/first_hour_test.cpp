@@ -290,6 +290,7 @@ TEST(FirstHour, StoreADocumentStartAProgramReadAnErrorPlayASong)
 
 int main(int argc, char** argv)
 {
+    qaros::test::useOwnRuntimeFolder();
     web::prepareWebEngine();
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     QApplication application(argc, argv);

@@ -79,7 +79,8 @@ void answerDialogs(int answer, bool answerGiven)
         auto* form = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
         if (*answered && (*answered != form || !(*answered)->isVisible()))
             *answered = nullptr;
-        if (!form || !form->isVisible())
+        // The run window is modal itself; the dialogs are those above it.
+        if (!form || !form->isVisible() || qobject_cast<runwindow::RunWindow*>(form))
             return;
         const bool again = *answered == form;
         *answered = form;
