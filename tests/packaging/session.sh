@@ -93,13 +93,14 @@ done
 wait_until runner_ended || fail "the run window did not close: $(cat "$work/run.log")"
 wait "$runner" || fail "the run ended with status $?: $(cat "$work/run.log")"
 
-# When qaros quits, the session ends and takes the window manager with it.
+# When qaros quits, the session ends and takes the window manager with it. A
+# terminating signal makes qaros quit as its own quitting does, with status 0.
 kill -TERM "$(xdotool getwindowpid "$desktop")"
 session_ended() { ! kill -0 "$session"; }
 wait_until session_ended || fail "the session did not end with qaros"
 status=0
 wait "$session" || status=$?
-((status == 128 + 15)) || fail "the session ended with status $status, not qaros's"
+((status == 0)) || fail "the session ended with status $status, not qaros's 0"
 ! openbox_runs || fail "the window manager outlived the session"
 trap 'rm -rf "$work"' EXIT
 echo "session checked"
