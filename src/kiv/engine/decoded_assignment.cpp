@@ -10,6 +10,7 @@
 
 #include "kiv/engine/engine.h"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -87,12 +88,20 @@ private:
         }
         case op::Open:
             return expression() && next() == op::Close;
+        case operand::ArrayElement:
+            return element(false);
         case operand::Minus: {
             const std::uint8_t after = next();
             if (after == operand::Variable || after == operand::Local)
                 return variable(after, true);
-            if (after == op::Open)
-                return expression() && next() == op::Close && emit({ DecodedStep::Kind::Negate }, 0);
+            if (after == op::Open) {
+                ++m_markedGroups;
+                const bool read = expression() && next() == op::Close;
+                --m_markedGroups;
+                return read && emit({ DecodedStep::Kind::Negate }, 0);
+            }
+            if (after == operand::ArrayElement)
+                return element(true);
             if (isFunction(after))
                 return function(after, true);
             return false;
@@ -126,12 +135,67 @@ private:
         if (index == FormulaFunction || index == ReadCellFunction || ++m_functionNesting > MaxDecodedFunctionNesting)
             return false;
         const bool two = index >= operand::FirstTwoArgumentFunction;
-        if (!expression() || (two && (next() != op::Separator || !expression())) || next() != op::Close)
+        if (!expression())
+            return false;
+        if (two) {
+            ++m_markedGroups;
+            const bool read = next() == op::Separator && expression();
+            --m_markedGroups;
+            if (!read)
+                return false;
+        }
+        if (next() != op::Close)
             return false;
         --m_functionNesting;
         return emit({ DecodedStep::Kind::Function, static_cast<std::uint8_t>(index), negate }, two ? -1 : 0);
     }
 
+    // An array element after its F7: the interpreter marks the level an
+    // index list opens on, over the mark of a negated group or a second
+    // argument, and nests index lists in its own way: such elements stay
+    // interpreted.
+    bool element(bool negate)
+    {
+        if (m_markedGroups > 0 || m_indexLists > 0)
+            return false;
+        std::uint8_t* record = nullptr;
+        int count = 0;
+        if (!indexList(record, count))
+            return false;
+        DecodedStep step { DecodedStep::Kind::Element, static_cast<std::uint8_t>(count), negate };
+        step.record = record;
+        return emit(step, 1 - count);
+    }
+
+public:
+    // F0 n ED index [EF index [EF index]] EE: the indices' steps, each pushing one value.
+    bool indexList(std::uint8_t*& record, int& count)
+    {
+        if (next() != operand::Variable)
+            return false;
+        const std::uint8_t n = next();
+        if (n == 0 || next() != op::IndexOpen)
+            return false;
+        record = m_blocks.data(variableRecordAddr(n), variable::RecordSize);
+        if (!record)
+            return false;
+        ++m_indexLists;
+        for (;;) {
+            if (count == 3 || !expression())
+                break;
+            ++count;
+            const std::uint8_t b = next();
+            if (b == op::IndexClose) {
+                --m_indexLists;
+                return true;
+            }
+            if (b != op::Separator)
+                break;
+        }
+        return false;
+    }
+
+private:
     bool emit(const DecodedStep& step, int stackChange)
     {
         if (m_out.stepCount == MaxDecodedSteps)
@@ -149,6 +213,8 @@ private:
     DecodedAssignment& m_out;
     int m_depth = 0;
     int m_functionNesting = 0;
+    int m_markedGroups = 0; // negated groups and second arguments around the position
+    int m_indexLists = 0;   // index lists around the position
 };
 
 } // namespace
@@ -162,27 +228,36 @@ void Engine::decodeAssignment(DecodedAssignment& entry)
     // F3, the length, the target, "=", the expression and its end byte.
     ExpressionDecoder decoder(blocks(), bytes + 3, bytes + (entry.end - entry.start), entry);
     const std::uint8_t kind = decoder.next();
-    const std::uint8_t n = decoder.next();
-    if (kind == operand::Local && n < operand::LocalCount) {
-        entry.localTarget = true;
-        entry.targetLocal = n;
-    } else if (kind == operand::Variable && n != 0) {
-        entry.targetRecord = blocks().data(variableRecordAddr(n), variable::RecordSize);
-        if (!entry.targetRecord)
+    if (kind == operand::ArrayElement) {
+        int count = 0;
+        if (!decoder.indexList(entry.targetRecord, count))
             return;
+        entry.targetIndices = static_cast<std::uint8_t>(count);
+        entry.targetSteps = static_cast<std::uint8_t>(entry.stepCount);
     } else {
-        return;
+        const std::uint8_t n = decoder.next();
+        if (kind == operand::Local && n < operand::LocalCount) {
+            entry.localTarget = true;
+            entry.targetLocal = n;
+        } else if (kind == operand::Variable && n != 0) {
+            entry.targetRecord = blocks().data(variableRecordAddr(n), variable::RecordSize);
+            if (!entry.targetRecord)
+                return;
+        } else {
+            return;
+        }
     }
     if (decoder.next() != op::Equal || !decoder.expression())
         return;
     const std::uint8_t last = decoder.next();
     if ((last != operand::EndInAssignment && last != operand::EndInArguments) || decoder.position() != bytes + (entry.end - entry.start))
         return;
-    entry.chain = entry.steps[0].apply == 0;
-    for (int i = 0; i < entry.stepCount && entry.chain; ++i) {
+    const int first = entry.targetSteps;
+    entry.chain = entry.steps[first].apply == 0;
+    for (int i = first; i < entry.stepCount && entry.chain; ++i) {
         const DecodedStep& step = entry.steps[i];
         const bool operand = step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal;
-        entry.chain = operand && (i == 0 || step.apply != 0);
+        entry.chain = operand && (i == first || step.apply != 0);
     }
     entry.state = DecodedAssignment::State::Decoded;
 }
@@ -250,14 +325,47 @@ double applyOperator(std::uint8_t op, double left, double right)
     return true;
 }
 
-} // namespace
-
-bool Engine::runDecodedSteps(const DecodedAssignment& entry, double& result)
+// The address of a numeric array's element at the indices, found as the
+// interpreter finds it; false when the interpreter must look (a text array, a
+// count of indices that is not the array's, an index out of its bounds).
+bool elementAddress(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element)
 {
-    const MemoryBlocks& memory = blocks();
-    std::array<double, MaxDecodedStack> stack;
-    int top = -1;
-    for (int i = 0; i < entry.stepCount; ++i) {
+    if (record[variable::KindOffset] != variable::KindNumericArray || record[variable::SlotOffset] != 0
+        || record[variable::ValueOffset] != count)
+        return false;
+    std::int32_t block;
+    std::memcpy(&block, record + variable::ValueOffset + 8, sizeof block);
+    const std::uint8_t* head = memory.data(block, 6);
+    if (!head)
+        return false;
+    std::array<double, 3> index {};
+    std::array<double, 3> bound {};
+    for (int d = 0; d < 3; ++d) {
+        std::int16_t b;
+        std::memcpy(&b, head + 2 * d, sizeof b);
+        bound[d] = b;
+        if (d < count)
+            index[d] = std::trunc(indices[d]);
+        if (!(index[d] >= 0 && index[d] <= bound[d])) // NaN included
+            return false;
+    }
+    double k = index[0];
+    if (count == 2)
+        k = (bound[1] + 1) * index[0] + index[1];
+    else if (count == 3)
+        k = (bound[1] + 1) * (bound[2] + 1) * index[0] + (bound[2] + 1) * index[1] + index[2];
+    const double offset = 6 + 8 * k;
+    if (offset + 8 > TableHeapUsed)
+        return false;
+    element = block + static_cast<Address>(offset);
+    return memory.data(element, 8) != nullptr;
+}
+
+// Runs steps [first, last) on the stack; false when the interpreter must run them.
+bool runSteps(Engine& engine, const DecodedAssignment& entry, int first, int last, std::array<double, MaxDecodedStack>& stack, int& top)
+{
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    for (int i = first; i < last; ++i) {
         const DecodedStep& step = entry.steps[i];
         double v;
         switch (step.kind) {
@@ -274,12 +382,22 @@ bool Engine::runDecodedSteps(const DecodedAssignment& entry, double& result)
             const double x = stack[top];
             if (two)
                 --top;
-            const double value = evalFunction(step.code, two ? stack[top] : 0, x);
+            const double value = engine.evalFunction(step.code, two ? stack[top] : 0, x);
             stack[top] = step.negate ? -value : value;
             continue;
         }
+        case DecodedStep::Kind::Element: {
+            top -= step.code;
+            Address element;
+            if (!elementAddress(memory, step.record, &stack[top + 1], step.code, element))
+                return false;
+            std::memcpy(&v, memory.data(element, 8), sizeof v);
+            if (step.negate)
+                v = -v;
+            break;
+        }
         default:
-            if (!operandValue(step, memory, FrameAddr, v))
+            if (!operandValue(step, memory, engine.FrameAddr, v))
                 return false;
             break;
         }
@@ -288,28 +406,41 @@ bool Engine::runDecodedSteps(const DecodedAssignment& entry, double& result)
         else
             stack[top] = applyOperator(step.apply, stack[top], v);
     }
-    result = stack[0];
     return true;
 }
+
+} // namespace
 
 bool Engine::runDecodedAssignment(const DecodedAssignment& entry)
 {
     const MemoryBlocks& memory = blocks();
+    std::array<double, MaxDecodedStack> stack;
+    int top = -1;
     double raw;
-    if (entry.localTarget ? !memory.data(FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw))
+    Address element = 0;
+    if (entry.targetIndices != 0) {
+        if (!runSteps(*this, entry, 0, entry.targetSteps, stack, top)
+            || !elementAddress(memory, entry.targetRecord, &stack[0], entry.targetIndices, element))
+            return false;
+        top = -1;
+    } else if (entry.localTarget ? !memory.data(FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {
         return false;
+    }
 
     if (entry.chain) {
-        if (!operandValue(entry.steps[0], memory, FrameAddr, raw))
+        const int first = entry.targetSteps;
+        if (!operandValue(entry.steps[first], memory, FrameAddr, raw))
             return false;
-        for (int i = 1; i < entry.stepCount; ++i) {
+        for (int i = first + 1; i < entry.stepCount; ++i) {
             const DecodedStep& step = entry.steps[i];
             double v;
             if (!operandValue(step, memory, FrameAddr, v))
                 return false;
             raw = applyOperator(step.apply, raw, v);
         }
-    } else if (!runDecodedSteps(entry, raw)) {
+    } else if (runSteps(*this, entry, entry.targetSteps, entry.stepCount, stack, top)) {
+        raw = stack[0];
+    } else {
         return false;
     }
 
@@ -321,7 +452,9 @@ bool Engine::runDecodedAssignment(const DecodedAssignment& entry)
     AssignmentActive = 0;
     ProgramCounter = entry.end;
     // Last, since a write into the code area may drop the entry.
-    if (entry.localTarget) {
+    if (element != 0) {
+        blocks().pokeDouble(element, value);
+    } else if (entry.localTarget) {
         blocks().pokeDouble(FrameAddr + 8 * entry.targetLocal, value);
     } else {
         entry.targetRecord[variable::SlotOffset] = operand::Number;

@@ -21,13 +21,13 @@ namespace kiv {
 // operand step pushes its value, or with an operator applies it to the top
 // (the operand and the operator that follows it in one step).
 struct DecodedStep {
-    enum class Kind : std::uint8_t { Global, Local, Literal, Negate, Operator, Function };
+    enum class Kind : std::uint8_t { Global, Local, Literal, Negate, Operator, Function, Element };
     Kind kind = Kind::Literal;
-    std::uint8_t code = 0;    // operator byte, local number or function index
-    bool negate = false;      // a minus before the variable, local or function
+    std::uint8_t code = 0;    // operator byte, local number, function index or index count
+    bool negate = false;      // a minus before the variable, local, function or element
     std::uint8_t apply = 0;   // operand steps: the operator applied to the top, 0 to push
     double literal = 0;
-    std::uint8_t* record = nullptr; // a global's variable record
+    std::uint8_t* record = nullptr; // a global's or an array's variable record
 };
 
 inline constexpr int MaxDecodedSteps = 32;
@@ -41,7 +41,10 @@ struct DecodedAssignment {
     Address end = 0;   // the first byte after the statement
     bool localTarget = false;
     std::uint8_t targetLocal = 0;
-    std::uint8_t* targetRecord = nullptr;
+    std::uint8_t* targetRecord = nullptr; // a variable's, or the target array's
+    // An array element target: the first targetSteps steps push its indices.
+    std::uint8_t targetIndices = 0;
+    std::uint8_t targetSteps = 0;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack.
     bool chain = false;

@@ -256,8 +256,6 @@ private:
     bool runAssignmentFromCache(DecodedAssignment* entry);
     void decodeAssignment(DecodedAssignment& entry);
     bool runDecodedAssignment(const DecodedAssignment& entry);
-    // The value of a decoded expression that is not a chain; false when the interpreter must run it.
-    bool runDecodedSteps(const DecodedAssignment& entry, double& result);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.
     double memoryCell(std::int64_t offset, int kind) const;
 

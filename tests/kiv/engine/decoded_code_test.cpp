@@ -16,7 +16,8 @@ using namespace kiv::test;
 
 namespace {
 
-// Variables x (1), y (2), r (3) numbers, s$ (4) a text, t (5) a numeric array.
+// Variables x (1), y (2), r (3) numbers, s$ (4) a text, t (5) a numeric
+// array of 4 elements, m (6) one of 3 by 4.
 struct CacheMachine : Machine {
     CacheMachine()
     {
@@ -25,6 +26,7 @@ struct CacheMachine : Machine {
         numberVariable("r");
         textVariable("s$");
         numericArray("t", { 3 });
+        numericArray("m", { 2, 3 });
     }
     Address statements() { return engine.procedureAddress(10) + header::Size; }
     bool decoded(Address at) const { return engine.decodedCode().isDecoded(at); }
@@ -34,13 +36,36 @@ struct CacheMachine : Machine {
         setNumber(Y, y);
         setNumber(R, 0);
         setLocal(10, 3, 4.5);
+        for (int i = 0; i < 4; ++i)
+            engine.blocks().pokeDouble(elementAddress(Tarr, i), 10 + i);
+        for (int i = 0; i < 12; ++i)
+            engine.blocks().pokeDouble(elementAddress(Marr, i), 0.5 * i - 2);
         engine.ScriptError = 0;
     }
-    static constexpr int X = 1, Y = 2, R = 3, S = 4, Tarr = 5;
+    // Every value a statement may write: r, y, local 2 and the elements.
+    std::vector<double> values()
+    {
+        std::vector<double> all { number(R), number(Y), local(10, 2) };
+        for (int i = 0; i < 4; ++i)
+            all.push_back(engine.blocks().peekDouble(elementAddress(Tarr, i)));
+        for (int i = 0; i < 12; ++i)
+            all.push_back(engine.blocks().peekDouble(elementAddress(Marr, i)));
+        return all;
+    }
+    static constexpr int X = 1, Y = 2, R = 3, S = 4, Tarr = 5, Marr = 6;
 };
 constexpr int X = CacheMachine::X, Y = CacheMachine::Y, R = CacheMachine::R;
+constexpr int Tarr = CacheMachine::Tarr, Marr = CacheMachine::Marr;
 
 std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+std::vector<std::uint64_t> bits(const std::vector<double>& values)
+{
+    std::vector<std::uint64_t> all;
+    for (const double v : values)
+        all.push_back(bits(v));
+    return all;
+}
 
 TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
 {
@@ -55,23 +80,33 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
         { "two arguments", NumAssign(V(R), { Fn(22), V(X), Add, N(1), Sep, V(Y), Close, Sub, Fn(29), N(2), Sep, V(X), Close }) },
         { "nested functions", NumAssign(V(R), { Fn(0), Fn(3), Fn(24), V(X), Sep, N(3), Close, Close, Div, N(7), Close }) },
         { "a local target", NumAssign(L(2), { L(3), Mul, V(X) }) },
+        { "an element", NumAssign(V(R), { Elem(Tarr, { N(1) }), Add, N(1) }) },
+        { "an element between operators", NumAssign(V(R), { V(X), Sub, Elem(Tarr, { N(2) }), Mul, V(X) }) },
+        { "a negated element", NumAssign(V(R), { Minus(), Elem(Tarr, { N(3) }), Mul, N(2) }) },
+        { "an index expression", NumAssign(V(R), { Elem(Tarr, { Code { V(X), Sub, N(4), Mul, N(0.5), Add, N(1) } }), Add, N(1) }) },
+        { "an index truncated", NumAssign(V(R), { Elem(Tarr, { N(2.9) }), Add, Elem(Tarr, { N(-0.5) }) }) },
+        { "a function in an index", NumAssign(V(R), { Elem(Tarr, { Code { Fn(22), N(1), Sep, Fn(4), V(Y), Close, Close } }) }) },
+        { "an element in brackets", NumAssign(V(R), { V(X), Mul, Open, N(1), Add, Elem(Tarr, { N(2) }), Close }) },
+        { "an element as a first argument", NumAssign(V(R), { Fn(24), Elem(Tarr, { N(3) }), Sep, N(4), Close, Add, Fn(4), Elem(Tarr, { N(0) }), Close }) },
+        { "two dimensions", NumAssign(V(R), { Elem(Marr, { N(2), N(1) }), Sub, Elem(Marr, { Code { V(X), Sub, N(5) }, Code { V(X), Div, N(2) } }) }) },
+        { "an element target", NumAssign(Elem(Tarr, { N(2) }), { V(X), Mul, N(3) }) },
+        { "an element target of two dimensions", NumAssign(Elem(Marr, { N(1), Code { V(X), Sub, N(3) } }), { Elem(Marr, { N(1), N(3) }), Add, Elem(Tarr, { N(1) }) }) },
+        { "an element from its own element", NumAssign(Elem(Tarr, { N(0) }), { Elem(Tarr, { N(0) }), Add, N(1) }) },
     };
     for (const auto& [name, statement] : cases) {
         CacheMachine m;
         m.install({ { 10, statement } });
-        const bool localTarget = statement.bytes[3] == operand::Local;
-        const auto result = [&] { return localTarget ? m.local(10, 2) : m.number(R); };
         m.reset(6, -2.5);
         m.run();
         ASSERT_EQ(m.engine.ScriptError, 0) << name;
         EXPECT_FALSE(m.decoded(m.statements())) << name << ": the first run is interpreted";
-        const double interpreted = result();
+        const auto interpreted = bits(m.values());
         const double raw = m.engine.FormulaControl.LastRawResult;
         m.reset(6, -2.5);
         m.run();
         ASSERT_EQ(m.engine.ScriptError, 0) << name;
         EXPECT_TRUE(m.decoded(m.statements())) << name;
-        EXPECT_EQ(bits(result()), bits(interpreted)) << name << ": " << result() << " against " << interpreted;
+        EXPECT_EQ(bits(m.values()), interpreted) << name;
         EXPECT_EQ(bits(m.engine.FormulaControl.LastRawResult), bits(raw)) << name;
         EXPECT_EQ(m.engine.AssignmentActive, 0) << name;
     }
@@ -79,21 +114,96 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
 
 TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
 {
-    const std::vector<std::pair<const char*, Code>> cases {
-        { "a comparison", NumAssign(V(R), { V(X), Lt, V(Y) }) },
-        { "an array element", NumAssign(V(R), { Elem(CacheMachine::Tarr, { N(1) }), Add, N(1) }) },
-        { "an array target", NumAssign(Elem(CacheMachine::Tarr, { N(1) }), { V(X) }) },
-        { "a text assignment", TextAssign(V(CacheMachine::S), 'X', T("abc")) },
+    struct Case {
+        const char* name;
+        Code statement;
+        std::int16_t error;
+        double r;
     };
-    for (const auto& [name, statement] : cases) {
+    const Case cases[] = {
+        { "a comparison", NumAssign(V(R), { V(X), Lt, V(Y) }), 0, 1 },
+        { "a text assignment", TextAssign(V(CacheMachine::S), 'X', T("abc")), 0, 0 },
+        // The interpreter's index list takes over the mark of the group it opens in.
+        { "an element opening a negated group", NumAssign(V(R), { Minus(), Open, Elem(Tarr, { N(1) }), Close }), 0, 11 },
+        { "an element opening a second argument", NumAssign(V(R), { Fn(22), N(1), Sep, Elem(Tarr, { N(1) }), Close }), error::BadExpression, 0 },
+        { "an element in an index", NumAssign(V(R), { Elem(Tarr, { Code { Elem(Tarr, { N(0) }), Sub, N(9) } }) }), 0, 11 },
+    };
+    for (const auto& c : cases) {
         CacheMachine m;
-        m.install({ { 10, statement } });
+        m.install({ { 10, c.statement } });
         for (int run = 0; run < 3; ++run) {
             m.reset(1, 2);
             m.run();
-            EXPECT_EQ(m.engine.ScriptError, 0) << name;
+            EXPECT_EQ(m.engine.ScriptError, c.error) << c.name;
+            EXPECT_EQ(m.number(R), c.r) << c.name;
         }
-        EXPECT_FALSE(m.decoded(m.statements())) << name;
+        EXPECT_FALSE(m.decoded(m.statements())) << c.name;
+    }
+}
+
+// What a run of several element statements leaves, with the indices x and y.
+struct ElementOutcome {
+    std::int16_t error;
+    std::vector<std::uint64_t> values;
+    Address programCounter;
+};
+
+TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
+{
+    struct Case {
+        const char* name;
+        double x;
+        double y;
+        void (*change)(CacheMachine&);
+    };
+    const auto none = [](CacheMachine&) {};
+    const Case cases[] = {
+        { "indices in range", 2, 1, none },
+        { "indices truncated toward zero", 2.9, -0.5, none },
+        { "an index past its bound", 4, 1, none },
+        { "a negative index", -1, 1, none },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, none },
+        { "a target index past its bound", 1, 7, none },
+        { "a first index past its bound on the right", 1, 3, none },
+        { "a first index of two past its bound", 3, 0, none },
+        { "an array of another number of dimensions", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::ValueOffset, 2); } },
+        { "a text array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
+        { "a number in place of the array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindNumber); } },
+        { "an element block outside the memory", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeInt32(variableRecordAddr(Marr) + variable::ValueOffset + 8, 16); } },
+    };
+    // r = t[x] + 1, t[y] = x * 2, m[x, y] = m[y, x] - 1, y = 9.
+    const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }), Add, N(1) })
+        + NumAssign(Elem(Tarr, { V(Y) }), { V(X), Mul, N(2) })
+        + NumAssign(Elem(Marr, { V(X), V(Y) }), { Elem(Marr, { V(Y), V(X) }), Sub, N(1) })
+        + NumAssign(V(Y), { N(9) });
+    const auto outcome = [&](CacheMachine& m, const Case& c) {
+        m.reset(c.x, c.y);
+        c.change(m);
+        m.run();
+        return ElementOutcome { m.engine.ScriptError, bits(m.values()), m.engine.ProgramCounter };
+    };
+    for (const auto& c : cases) {
+        CacheMachine interpreted;
+        interpreted.install({ { 10, statements } });
+        const ElementOutcome expected = outcome(interpreted, c);
+
+        CacheMachine cached;
+        cached.install({ { 10, statements } });
+        for (int run = 0; run < 2; ++run) {
+            cached.reset(1, 2);
+            cached.run();
+            ASSERT_EQ(cached.engine.ScriptError, 0) << c.name;
+        }
+        ASSERT_TRUE(cached.decoded(cached.statements())) << c.name;
+        const ElementOutcome got = outcome(cached, c);
+        EXPECT_EQ(got.error, expected.error) << c.name;
+        EXPECT_EQ(got.values, expected.values) << c.name;
+        EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
     }
 }
 
