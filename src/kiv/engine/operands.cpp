@@ -155,14 +155,14 @@ void Engine::decodeOperand(int request, bool readGlobalText)
         case operand::Expression:
             if (b == operand::ArrayElement)
                 --ProgramCounter; // the evaluator reads the F7 itself
-            if (!evalExpressionOperand())
+            if (!expressionOperand(b == operand::Expression ? ProgramCounter - 1 : ProgramCounter))
                 return;
             break;
         case operand::Minus: {
             const std::uint8_t next = mem.peekByte(ProgramCounter);
             if (next == operand::ArrayElement && !negate) {
                 --ProgramCounter; // back onto the AE: the evaluator applies the minus
-                if (!evalExpressionOperand())
+                if (!expressionOperand(ProgramCounter))
                     return;
                 break;
             }

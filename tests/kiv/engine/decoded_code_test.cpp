@@ -45,7 +45,7 @@ struct CacheMachine : Machine {
     // Every value a statement may write: r, y, local 2 and the elements.
     std::vector<double> values()
     {
-        std::vector<double> all { number(R), number(Y), local(10, 2) };
+        std::vector<double> all { number(X), number(R), number(Y), local(10, 2), local(10, 3) };
         for (int i = 0; i < 4; ++i)
             all.push_back(engine.blocks().peekDouble(elementAddress(Tarr, i)));
         for (int i = 0; i < 12; ++i)
@@ -341,6 +341,131 @@ TEST(DecodedCode, WritesBesideAStatementKeepItDecoded)
     EXPECT_FALSE(m.decoded(b));
     m.engine.blocks().pokeByte(b - 1, operand::EndInAssignment); // the last byte of the first
     EXPECT_FALSE(m.decoded(a));
+}
+
+// What an operand leaves for the statement that read it.
+struct OperandRegisters {
+    std::uint64_t value;
+    Address storeTarget;
+    Address operandAddress;
+    Address arrayAddress;
+    std::int32_t kind;
+    Address programCounter;
+
+    bool operator==(const OperandRegisters&) const = default;
+};
+
+// Statement 201 reads one operand and notes its registers; statement 202
+// stores 42 where its operand names, as statements that return a number do.
+struct OperandMachine : CacheMachine {
+    OperandMachine()
+    {
+        engine.registerStatement(201, [this](Engine& e) {
+            e.ReadOptionLetter();
+            e.OperandAddr = 0x5A5A; // what no read sets stays
+            e.EvalOperand(2);
+            seen.push_back({ bits(e.NumAccumulator), e.StoreTargetAddr, e.OperandAddr, e.ExprArrayAddr, e.OperandKind, e.ProgramCounter });
+        });
+        engine.registerStatement(202, [](Engine& e) {
+            e.ReadOptionLetter();
+            e.StoreNumResult(42);
+        });
+    }
+    std::vector<OperandRegisters> seen;
+};
+
+TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
+{
+    const std::vector<std::pair<const char*, Code>> cases {
+        { "operators", Expr({ V(X), Add, N(1), Mul, V(Y) }) },
+        { "literals only", Expr({ N(1), Add, N(2) }) },
+        { "a local last", Expr({ V(X), Mul, L(3) }) },
+        { "a literal after a local", Expr({ L(3), Sub, N(1) }) },
+        { "a function", Expr({ Fn(24), V(X), Sep, N(4), Close, Add, Fn(4), V(Y), Close }) },
+        { "greater", Expr({ V(X), Gt, V(Y) }) },
+        { "sums compared", Expr({ V(X), Add, N(1), Ge, V(Y), Mul, N(2) }) },
+        { "equal", Expr({ V(X), Eq, N(6) }) },
+        { "not equal", Expr({ V(X), Ne, N(6) }) },
+        { "equal, not holding", Expr({ V(Y), Eq, V(X) }) },
+        { "less or equal after a negated group", Expr({ Minus(), Open, V(X), Close, Le, V(Y) }) },
+        { "less with brackets", Expr({ Open, V(X), Add, N(1), Close, Lt, Open, V(Y), Sub, N(1), Close, Bar, N(3) }) },
+        { "a function compared", Expr({ Fn(4), V(Y), Close, Lt, V(X) }) },
+        { "NaN compared", Expr({ N(std::numeric_limits<double>::quiet_NaN()), Ne, V(X) }) },
+        { "an element", Expr({ Elem(Tarr, { N(1) }), Add, N(1) }) },
+        { "an element last", Expr({ N(1), Add, Elem(Tarr, { Code { V(X), Sub, N(4) } }) }) },
+        { "an element compared", Expr({ V(X), Lt, Elem(Tarr, { N(2) }) }) },
+        { "two dimensions", Expr({ Elem(Marr, { N(1), N(2) }), Sub, V(X) }) },
+        { "an operand opening with an element", ElemExpr({ Elem(Tarr, { N(3) }), Mul, V(Y) }) },
+        { "an operand opening with a negated element", ElemExpr({ Minus(), Elem(Tarr, { Code { L(3), Sub, N(4) } }) }) },
+        { "a lone element", ElemExpr({ Elem(Marr, { N(2), Code { V(X), Sub, N(3) } }) }) },
+    };
+    for (const auto& [name, operand] : cases) {
+        OperandMachine m;
+        m.install({ { 10, Statement(201, 'A', operand) + Statement(202, 'A', operand) } });
+        const Address first = m.statements() + 5; // past FF, opcode, length and letter
+        m.reset(6, -2.5);
+        m.run();
+        // A store into an operand that names no place fails as it did.
+        const std::int16_t error = m.engine.ScriptError;
+        EXPECT_FALSE(m.decoded(first)) << name << ": the first run is interpreted";
+        const auto interpreted = bits(m.values());
+        m.reset(6, -2.5);
+        m.run();
+        EXPECT_EQ(m.engine.ScriptError, error) << name;
+        EXPECT_TRUE(m.decoded(first)) << name;
+        ASSERT_EQ(m.seen.size(), 2u) << name;
+        EXPECT_TRUE(m.seen[1] == m.seen[0]) << name << ": value " << std::bit_cast<double>(m.seen[1].value) << " against "
+                                           << std::bit_cast<double>(m.seen[0].value);
+        EXPECT_EQ(bits(m.values()), interpreted) << name << ": the result stored where the interpreter stores it";
+    }
+}
+
+TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
+{
+    struct Case {
+        const char* name;
+        double x;
+        void (*change)(CacheMachine&);
+    };
+    const auto none = [](CacheMachine&) {};
+    const Case cases[] = {
+        { "in range", 1, none },
+        { "an index past its bound", 4, none },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), none },
+        { "a text operand", 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Y) + variable::KindOffset, variable::KindText); } },
+        { "a text array", 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
+    };
+    const Code statements = Statement(201, 'A', Expr({ Elem(Tarr, { V(X) }), Gt, V(Y) })) + NumAssign(V(R), { N(5) });
+    const auto outcome = [&](OperandMachine& m, const Case& c) {
+        m.reset(c.x, 2);
+        c.change(m);
+        m.run();
+        return ElementOutcome { m.engine.ScriptError, bits(m.values()), m.engine.ProgramCounter };
+    };
+    for (const auto& c : cases) {
+        OperandMachine interpreted;
+        interpreted.install({ { 10, statements } });
+        const ElementOutcome expected = outcome(interpreted, c);
+
+        OperandMachine cached;
+        cached.install({ { 10, statements } });
+        for (int run = 0; run < 2; ++run) {
+            cached.reset(1, 2);
+            cached.run();
+            ASSERT_EQ(cached.engine.ScriptError, 0) << c.name;
+        }
+        ASSERT_TRUE(cached.decoded(cached.statements() + 5)) << c.name;
+        const ElementOutcome got = outcome(cached, c);
+        EXPECT_EQ(got.error, expected.error) << c.name;
+        EXPECT_EQ(got.values, expected.values) << c.name;
+        EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
+        if (!interpreted.seen.empty() && !cached.seen.empty()) {
+            EXPECT_TRUE(cached.seen.back() == interpreted.seen.back()) << c.name;
+        }
+    }
 }
 
 // A statement of the program itself that adds 1 to the double at an address.
