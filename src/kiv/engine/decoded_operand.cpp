@@ -32,6 +32,22 @@ int lastStepOf(const DecodedExpression& entry, std::initializer_list<DecodedStep
     return -1;
 }
 
+// The value of steps [first, last), one side of a comparison or the whole.
+bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value)
+{
+    const DecodedStep& step = entry.steps[first];
+    const bool lone = last == first + 1
+        && (step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal);
+    if (lone)
+        return operandValue(step, std::as_const(engine.blocks()), engine.FrameAddr, value);
+    Stack stack;
+    int top = -1;
+    if (!runSteps(engine, entry, first, last, stack, top, element))
+        return false;
+    value = stack[0];
+    return true;
+}
+
 } // namespace
 
 void Engine::decodeOperandExpression(DecodedExpression& entry)
@@ -62,17 +78,15 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
     // While an assignment reads its target, "=" ends the expression.
     if (entry.comparison == op::Equal && AssignmentActive == 1)
         return false;
-    Stack stack;
-    int top = -1;
     Address element = 0;
-    if (!runSteps(*this, entry, 0, entry.rightSteps, stack, top, element))
+    double value;
+    if (!sideValue(*this, entry, 0, entry.rightSteps, element, value))
         return false;
-    double value = stack[0];
     if (entry.comparison != 0) {
-        top = -1;
-        if (!runSteps(*this, entry, entry.rightSteps, entry.stepCount, stack, top, element))
+        double right;
+        if (!sideValue(*this, entry, entry.rightSteps, entry.stepCount, element, right))
             return false;
-        value = compare(entry.comparison, value, stack[0]) ? 1 : 0;
+        value = compare(entry.comparison, value, right) ? 1 : 0;
     }
 
     // Each read of the interpreter sets the registers; the last ones stay.
