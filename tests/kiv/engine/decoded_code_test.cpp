@@ -420,6 +420,28 @@ TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
     }
 }
 
+TEST(DecodedCode, WritingAnOperandDropsItsDecodedCopy)
+{
+    OperandMachine m;
+    // FF, opcode, length, letter, then F8 F0 01 E3 F1 and the literal's double.
+    constexpr int LiteralOffset = 10;
+    m.install({ { 10, Statement(201, 'A', Expr({ V(X), Add, N(1) })) } });
+    const Address first = m.statements() + 5;
+    m.reset(6, 0);
+    m.run();
+    m.run();
+    ASSERT_TRUE(m.decoded(first));
+    m.engine.blocks().pokeDouble(m.statements() + LiteralOffset, 10);
+    EXPECT_FALSE(m.decoded(first));
+    m.run();
+    m.run();
+    EXPECT_TRUE(m.decoded(first)) << "decoded again from the new bytes";
+    ASSERT_EQ(m.seen.size(), 4u);
+    EXPECT_EQ(std::bit_cast<double>(m.seen[1].value), 7);
+    EXPECT_EQ(std::bit_cast<double>(m.seen[2].value), 16);
+    EXPECT_EQ(std::bit_cast<double>(m.seen[3].value), 16);
+}
+
 TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
 {
     struct Case {
