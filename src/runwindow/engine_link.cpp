@@ -52,7 +52,13 @@
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
+#include "runwindow/statements/drawing/coordinate_statements.h"
+#include "runwindow/statements/drawing/couleur_statement.h"
+#include "runwindow/statements/drawing/degrade_statement.h"
+#include "runwindow/statements/drawing/dessine_statement.h"
+#include "runwindow/statements/drawing/ecrire_statement.h"
 #include "runwindow/statements/drawing/framed_caption_statement.h"
+#include "runwindow/statements/drawing/polygone_statement.h"
 #include "runwindow/statements/drawing/line_statements.h"
 #include "runwindow/statements/drawing/shape_statements.h"
 #include "runwindow/statements/values/date_statements.h"
@@ -358,6 +364,13 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFLIGNE, [](StatementIo& io, RunWindow& w) { execLine(io, w, Layer::Fixed); });
     on(opcodeCADRE, [](StatementIo& io, RunWindow& w) { execShape(io, w, Layer::Sheet); });
     on(opcodeFCADRE, [](StatementIo& io, RunWindow& w) { execShape(io, w, Layer::Fixed); });
+    on(opcodeDESSINE, [](StatementIo& io, RunWindow& w) { execDessine(io, w); });
+    on(opcodePOLYGONE, [](StatementIo& io, RunWindow& w) { execPolygone(io, w); });
+    on(opcodeDEGRADE, [](StatementIo& io, RunWindow& w) { execDegrade(io, w); });
+    on(opcodeCOULEUR, [](StatementIo& io, RunWindow& w) { execCouleur(io, w); });
+    on(opcodeMODECOORD, [](StatementIo& io, RunWindow& w) { execModeCoord(io, w); });
+    on(opcodeQUADRILLAGE, [](StatementIo& io, RunWindow& w) { execQuadrillage(io, w); });
+    on(opcodeECRIRE, [](StatementIo& io, RunWindow& w) { execEcrire(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
     on(opcodeEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Sheet); });

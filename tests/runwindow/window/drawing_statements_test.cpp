@@ -1,0 +1,359 @@
+#include "kiv_run.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/drawing/drawing_state.h"
+#include "runwindow/statements/images/memory_dcs.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+
+#include "forms/picture_box.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+
+std::string block(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+// Frames 1 to 4 placed 100 x 80, white.
+const char* const framesLine = "PAGE(A,640,480)";
+std::vector<std::string> withFrames(std::initializer_list<std::string> lines)
+{
+    std::vector<std::string> all { "!\tKIV", framesLine };
+    for (int n = 1; n <= 4; ++n)
+        all.push_back("IMAGE(A," + std::to_string(n) + ",0,0,100,80,0,0,0,16777215,0,0)");
+    all.insert(all.end(), lines);
+    std::string text;
+    for (const std::string& line : all)
+        text += line + "\r\n";
+    return { text + "TERMINE(B)\r\n" };
+}
+
+struct Drawing : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+
+    bool start(const std::vector<std::string>& blocks)
+    {
+        EXPECT_TRUE(run.load(blocks));
+        window = std::make_unique<RunWindow>(run.interpreter);
+        run.engine.RunWindow = window.get();
+        const bool opened = window->start();
+        if (!opened)
+            std::cerr << "run ended at start: ScriptError " << window->session().endError() << "\n";
+        return opened;
+    }
+    forms::PictureSurface& surface(int frame) { return pictureTarget(*window, frame)->surface(); }
+    QRgb pixel(int frame, int x, int y) { return surface(frame).image().pixel(x, y) | 0xFF000000; }
+};
+
+const QRgb white = qRgb(255, 255, 255);
+const QRgb red = qRgb(255, 0, 0);
+const QRgb green = qRgb(0, 255, 0);
+const QRgb blue = qRgb(0, 0, 255);
+const QRgb black = qRgb(0, 0, 0);
+
+TEST_F(Drawing, FiguresInScaleUnitsLeaveSolidFill)
+{
+    ASSERT_TRUE(start(withFrames({ "DESSINE(U,1,1)", "DESSINE(A,1,0,10,10,20,10,255)", "DESSINE(A,1,1,40,10,20,10,16711680)",
+        "DESSINE(B,2,0,50,40,10,65280)", "DESSINE(B,2,1,20,40,10,255)", "DESSINE(C,3,0,50,40,20,8,255)",
+        "DESSINE(D,3,0,0,99,0,16711680)", "DESSINE(A,4,0,30,10,-20,10,255)", "DESSINE(A,-3,0,0,0,5,5,255)",
+        "DESSINE(N,1,5.4,70.6,255)", "DESSINE(P,1,5,71,p)", "DESSINE(P,1,25,15,q)" })));
+    // A filled box: its inside and its far edge painted, the outline box leaves its inside.
+    EXPECT_EQ(pixel(1, 20, 15), red);
+    EXPECT_EQ(pixel(1, 30, 20), red);
+    EXPECT_EQ(pixel(1, 31, 15), white);
+    EXPECT_EQ(pixel(1, 40, 15), blue);
+    EXPECT_EQ(pixel(1, 50, 15), white);
+    EXPECT_EQ(surface(1).fillStyle(), 0);
+    // A disc filled in its own colour; an outline circle keeps its inside.
+    EXPECT_EQ(pixel(2, 50, 40), green);
+    EXPECT_EQ(pixel(2, 50, 52), white);
+    EXPECT_EQ(pixel(2, 20, 40), white);
+    EXPECT_EQ(pixel(2, 20, 30), red);
+    EXPECT_EQ(surface(2).fillStyle(), 0);
+    EXPECT_EQ(surface(2).fillColor(), 255u);
+    // The ellipse reaches 19.5 across and 7.5 down from (49.5, 39.5).
+    EXPECT_EQ(pixel(3, 35, 40), red);
+    EXPECT_EQ(pixel(3, 50, 45), red);
+    EXPECT_EQ(pixel(3, 50, 49), white);
+    EXPECT_EQ(pixel(3, 50, 0), blue);
+    // A negative width draws to the left of x; a target below 0 is frame 0.
+    EXPECT_EQ(pixel(4, 15, 15), red);
+    EXPECT_EQ(pixel(4, 35, 15), white);
+    EXPECT_EQ(pixel(0, 2, 2), red);
+    EXPECT_EQ(run.global("p"), "255");
+    EXPECT_EQ(run.global("q"), "255");
+}
+
+TEST_F(Drawing, DeviceFiguresUsePenBrushAndPosition)
+{
+    ASSERT_TRUE(start(withFrames({ "DESSINE(O,1,16711680)", "DESSINE(Q,1,255)", "DESSINE(U,1,0)", "DESSINE(M,1,10,10,30,20)",
+        "DESSINE(I,1,10,60,px,py)", "DESSINE(J,1,40,60,1)", "DESSINE(I,1,0,0,jx,jy)", "DESSINE(E,1,90,70,1,65280)",
+        "DESSINE(U,2,1)", "DESSINE(L,2,10,10,50,40)", "DESSINE(H,3,10,10,60,40,10,10)",
+        "DESSINE(R,2,150)", "DESSINE(R,3,4)", "DESSINE(R,3,0)", "DESSINE(T,3,12)", "DESSINE(S,3,9)" })));
+    // Rectangle: outline in the pen, inside in the brush, right column and bottom row left out.
+    EXPECT_EQ(pixel(1, 10, 15), blue);
+    EXPECT_EQ(pixel(1, 29, 15), blue);
+    EXPECT_EQ(pixel(1, 20, 15), red);
+    EXPECT_EQ(pixel(1, 30, 15), white);
+    EXPECT_EQ(pixel(1, 20, 20), white);
+    EXPECT_EQ(run.global("px"), "0");
+    EXPECT_EQ(run.global("py"), "0");
+    EXPECT_EQ(pixel(1, 10, 60), blue);
+    EXPECT_EQ(pixel(1, 39, 60), blue);
+    EXPECT_EQ(pixel(1, 40, 60), white);
+    EXPECT_EQ(run.global("jx"), "40");
+    EXPECT_EQ(run.global("jy"), "60");
+    EXPECT_EQ(pixel(1, 90, 70), green);
+    // Transparent fill (set, and a frame's first setting): outlines only.
+    EXPECT_EQ(pixel(2, 30, 25), white);
+    EXPECT_EQ(pixel(2, 10, 25), black);
+    EXPECT_EQ(pixel(3, 35, 25), white);
+    EXPECT_EQ(pixel(3, 10, 25), black);
+    EXPECT_EQ(surface(2).drawWidth(), 100);
+    EXPECT_EQ(surface(3).drawWidth(), 4);
+    EXPECT_EQ(surface(3).drawMode(), 13);
+    EXPECT_EQ(surface(3).drawStyle(), 6);
+}
+
+TEST_F(Drawing, FloodFillStopsAtTheBorder)
+{
+    ASSERT_TRUE(start(withFrames({ "DESSINE(A,1,1,20,10,40,30,0)", "DESSINE(F,1,30,20,255,6)",
+        "DESSINE(F,2,5,5,65280,0)" })));
+    EXPECT_EQ(pixel(1, 30, 20), red);
+    EXPECT_EQ(pixel(1, 59, 39), red);
+    EXPECT_EQ(pixel(1, 20, 20), black);
+    EXPECT_EQ(pixel(1, 60, 20), black);
+    EXPECT_EQ(pixel(1, 61, 20), white);
+    EXPECT_EQ(pixel(1, 10, 20), white);
+    EXPECT_EQ(surface(1).foreColor(), 255u);
+    // Style 0 gives horizontal hatch lines: some rows green, the rows between them white.
+    int greenRows = 0;
+    for (int y = 0; y < 16; ++y)
+        greenRows += pixel(2, 50, y) == green;
+    EXPECT_GT(greenRows, 0);
+    EXPECT_LT(greenRows, 16);
+    EXPECT_EQ(surface(2).fillStyle(), 2);
+}
+
+TEST_F(Drawing, EveryDrawModeCombinesPenAndPicture)
+{
+    // Each frame row y = mode: a line in pen 0x00F0F0 (blue 0, green 0xF0, red 0xF0) over 0x0F33CC.
+    std::vector<std::string> program { "DESSINE(A,1,0,0,0,99,79,13382415)" };
+    for (int mode = 0; mode < 16; ++mode) {
+        program.push_back("DESSINE(T,1," + std::to_string(mode) + ")");
+        program.push_back("DESSINE(D,1,0," + std::to_string(mode) + ",50," + std::to_string(mode) + ",61680)");
+    }
+    std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\nIMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)\r\n";
+    for (const std::string& line : program)
+        text += line + "\r\n";
+    ASSERT_TRUE(start({ text + "TERMINE(B)\r\n" }));
+    // The classic binary raster operations on 0x00RRGGBB values.
+    const std::uint32_t p = 0xF0F000, d = 0x0F33CC;
+    const std::uint32_t expected[16] = { 0, ~(p | d), ~p & d, ~p, p & ~d, ~d, p ^ d, ~(p & d), p & d, ~(p ^ d), d,
+        ~p | d, p, p | ~d, p | d, 0xFFFFFF };
+    for (int mode = 0; mode < 16; ++mode)
+        EXPECT_EQ(pixel(1, 20, mode) & 0xFFFFFF, expected[mode] & 0xFFFFFF) << "mode " << mode + 1;
+}
+
+TEST_F(Drawing, QuarterEllipseRunsBetweenItsPoints)
+{
+    ASSERT_TRUE(start(withFrames({ "DESSINE(U,1,1)", "DESSINE(G,1,0,10,10,50,30,255)" })));
+    const gfx::QuarterPoints& points = drawingState(*window).quarterPoints;
+    EXPECT_EQ(points.x[6], 217156);
+    EXPECT_EQ(points.y[6], 241421);
+    EXPECT_EQ(pixel(1, 50, 30), red);
+    EXPECT_EQ(pixel(1, 22, 24), red);
+    // It bulges toward (10, 30), not toward (50, 10).
+    EXPECT_EQ(pixel(1, 40, 15), white);
+    EXPECT_EQ(surface(1).fillStyle(), 0);
+}
+
+TEST_F(Drawing, PolygonsAreKeptAndFilledWinding)
+{
+    // A five-pointed star in one stroke: its centre pentagon is filled too.
+    ASSERT_TRUE(start(withFrames({ "POLYGONE(C,c0)", "POLYGONE(D,1,d0)", "POLYGONE(A,3)", "POLYGONE(E,1,1,50,0)",
+        "POLYGONE(E,1,2,79,90)", "POLYGONE(E,1,3,2,34)", "POLYGONE(E,1,4,98,34)", "POLYGONE(E,1,5,21,90)",
+        "POLYGONE(E,4,1,5,5)", "POLYGONE(E,2,10,7,8)", "POLYGONE(D,2,d2)", "POLYGONE(F,2,3,fx,fy)", "POLYGONE(F,2,10,gx,gy)",
+        "POLYGONE(F,2,11,hx,hy)", "POLYGONE(G,1,1,255,0,0,0.8)", "POLYGONE(A,5)", "POLYGONE(C,c5)", "POLYGONE(D,1,d1)",
+        "POLYGONE(A,3)", "POLYGONE(E,3,1,-7,9)", "POLYGONE(E,3,2,40,9)", "POLYGONE(E,3,3,40,60)",
+        "POLYGONE(G,30,3,65280,10,10,-2.5)", "POLYGONE(B,1)", "POLYGONE(D,1,b1)" })));
+    EXPECT_EQ(run.global("c0"), "0");
+    EXPECT_EQ(run.global("d0"), "0");
+    EXPECT_EQ(run.global("d2"), "10");
+    EXPECT_EQ(run.global("fx"), "0");
+    EXPECT_EQ(run.global("fy"), "0");
+    EXPECT_EQ(run.global("gx"), "7");
+    EXPECT_EQ(run.global("gy"), "8");
+    EXPECT_EQ(run.global("hx"), "0");
+    EXPECT_EQ(run.global("c5"), "5");
+    EXPECT_EQ(run.global("d1"), "5");
+    EXPECT_EQ(run.global("b1"), "0");
+    // Scale 0.8: the star's centre (40, 36) is filled, a point between two arms is not.
+    EXPECT_EQ(pixel(1, 40, 36), red);
+    EXPECT_EQ(pixel(1, 40, 8), red);
+    EXPECT_EQ(pixel(1, 40, 65), white);
+    // Frame 30 is frame 24; -2.5 divides by 2: (-7, 9) gives (-3, 4) before the offsets.
+    EXPECT_EQ(pixel(24, 25, 20), green);
+    EXPECT_EQ(pixel(24, 29, 35), green);
+    EXPECT_NE(pixel(24, 5, 35), green);
+}
+
+TEST_F(Drawing, GradientsAndTheGradientTable)
+{
+    ASSERT_TRUE(start(withFrames({ "DEGRADE(M,5,m0)", "DEGRADE(E,0,0,3,e0)", "DEGRADE(A,1,0,0,0,100,20,16711680,255)",
+        "DEGRADE(A,1,1,0,30,100,50,0,16777215)", "DEGRADE(A,40,0,0,0,10,10,0,255)", "DEGRADE(D,0,0,0,16777215)",
+        "DEGRADE(E,0,0,8,e8)", "DEGRADE(M,15,m15)", "DEGRADE(F,3,12,2,77)", "DEGRADE(M,1538,m1538)", "DEGRADE(N,100,99)",
+        "DEGRADE(K,10,11)", "DEGRADE(M,10,k10)", "DEGRADE(D,0,1,255,16711680)", "DEGRADE(O,0,1,2)", "DEGRADE(M,33,o33)",
+        "DEGRADE(P,0,0,2)", "DEGRADE(M,33,p33)", "DEGRADE(M,1,p1)", "DEGRADE(J,0,0,1,300)", "DEGRADE(M,1,j1)",
+        "DEGRADE(H,2,32,47,0,0,16,10)", "DEGRADE(C,3,0,0,99,79,0,16777215,40,1)" })));
+    EXPECT_EQ(run.global("m0"), "0");
+    EXPECT_EQ(run.global("e0"), "0");
+    // Start colour at the left or top edge, end colour at the right or bottom edge.
+    EXPECT_EQ(pixel(1, 0, 10), red);
+    EXPECT_EQ(pixel(1, 99, 10), blue);
+    EXPECT_EQ(pixel(1, 50, 30), white);
+    EXPECT_EQ(pixel(1, 50, 79), black);
+    EXPECT_EQ(run.global("e8"), std::to_string(128 * 0x010101));
+    EXPECT_EQ(run.global("m15"), std::to_string(239 * 0x010101));
+    EXPECT_EQ(run.global("m1538"), "77");
+    // Two entries are exchanged too.
+    EXPECT_EQ(run.global("k10"), std::to_string(175 * 0x010101));
+    EXPECT_EQ(run.global("o33"), "1048815");
+    EXPECT_EQ(run.global("p33"), std::to_string(16 * 0x010101));
+    EXPECT_EQ(run.global("p1"), "1048815");
+    EXPECT_EQ(run.global("j1"), "16777215");
+    // The strip of the greys 32..47 over 16 columns: column 15 takes entry 46.
+    EXPECT_EQ(pixel(2, 0, 5), black);
+    EXPECT_EQ(pixel(2, 15, 5), qRgb(223, 223, 223));
+    EXPECT_EQ(pixel(2, 16, 5), white);
+    // Horizontal bands from the black edges toward the centre, whose mix stops one short of white.
+    EXPECT_EQ(pixel(3, 50, 0), black);
+    EXPECT_EQ(pixel(3, 50, 79), black);
+    EXPECT_EQ(pixel(3, 50, 40), qRgb(254, 254, 254));
+    EXPECT_EQ(pixel(3, 0, 40), qRgb(254, 254, 254));
+}
+
+TEST_F(Drawing, ColourArithmetic)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "COULEUR(A,65280,r,g,b)", "COULEUR(B,300,-4,16,c)",
+        "COULEUR(C,1,100,0,2760,l)", "COULEUR(C,0,0,1,5,d)", "COULEUR(D,255,0,m)", "COULEUR(E,255,h$)",
+        "COULEUR(E,4096,k$)", "COULEUR(F,16777215,0,128,o)" }) }));
+    EXPECT_EQ(run.global("r"), "0");
+    EXPECT_EQ(run.global("g"), "255");
+    EXPECT_EQ(run.global("b"), "0");
+    EXPECT_EQ(run.global("c"), "1048831");
+    EXPECT_EQ(run.global("l"), std::to_string(255 + 110 * 256 + 100 * 65536));
+    EXPECT_EQ(run.global("d"), "4");
+    EXPECT_EQ(run.global("m"), "127");
+    EXPECT_EQ(run.global("h$"), "FF0000");
+    EXPECT_EQ(run.global("k$"), "001000");
+    EXPECT_EQ(run.global("o"), std::to_string(128 * 0x010101));
+}
+
+TEST_F(Drawing, AHexTextNeedsAVariable)
+{
+    EXPECT_FALSE(start({ block({ "!\tKIV", framesLine, "COULEUR(E,255,texte)" }) }));
+    EXPECT_EQ(window->session().endError(), 1);
+}
+
+TEST_F(Drawing, ScalesAndGrids)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,300,200,0,0,0,16777215,0,0)",
+        "IMAGE(A,2,0,0,310,200,0,0,0,16777215,0,0)", "MODECOORD(A,1,0,0,100,100)", "MODECOORD(C,1,sw,sh)",
+        "MODECOORD(D,1,l,r,t,b)", "DESSINE(A,1,0,50,50,10,10,255)", "MODECOORD(B,1)", "MODECOORD(C,1,pw,ph)",
+        "QUADRILLAGE(B,1,3,4)", "QUADRILLAGE(E,1,2,3,ex,ey)", "QUADRILLAGE(F,1,250,10,fc,fr)", "QUADRILLAGE(D,1,1,cw,ch)",
+        "QUADRILLAGE(C,2,100,300)", "QUADRILLAGE(D,2,0,cols,rows)", "QUADRILLAGE(D,2,2,ox,oy)", "QUADRILLAGE(F,2,4,0,f4,g4)",
+        "QUADRILLAGE(F,2,305,0,f305,g305)", "QUADRILLAGE(E,2,-3,99,e3x,e3y)", "QUADRILLAGE(F,5,10,10,nc,nr)",
+        "QUADRILLAGE(A,30)", "QUADRILLAGE(D,1,0,ac,ar)" }) }));
+    EXPECT_EQ(run.global("sw"), "100");
+    EXPECT_EQ(run.global("sh"), "100");
+    EXPECT_EQ(run.global("l"), "0");
+    EXPECT_EQ(run.global("r"), "100");
+    EXPECT_EQ(run.global("b"), "100");
+    // (50, 50) of the user scale is the middle of the frame.
+    EXPECT_EQ(pixel(1, 155, 105), red);
+    EXPECT_EQ(run.global("pw"), "300");
+    EXPECT_EQ(run.global("ph"), "200");
+    EXPECT_EQ(run.global("ex"), "100");
+    EXPECT_EQ(run.global("ey"), "100");
+    EXPECT_EQ(run.global("fc"), "3");
+    EXPECT_EQ(run.global("fr"), "1");
+    EXPECT_EQ(run.global("cw"), "100");
+    EXPECT_EQ(run.global("ch"), "50");
+    EXPECT_EQ(run.global("cols"), "3");
+    EXPECT_EQ(run.global("rows"), "1");
+    EXPECT_EQ(run.global("ox"), "5");
+    EXPECT_EQ(run.global("oy"), "0");
+    EXPECT_EQ(run.global("f4"), "1");
+    EXPECT_EQ(run.global("f305"), "0");
+    EXPECT_EQ(run.global("e3x"), "5");
+    EXPECT_EQ(run.global("e3y"), "0");
+    EXPECT_EQ(run.global("nc"), "0");
+    EXPECT_EQ(run.global("nr"), "0");
+    EXPECT_EQ(run.global("ac"), "0");
+    EXPECT_EQ(run.global("ar"), "0");
+}
+
+TEST_F(Drawing, TextIsPrintedMeasuredWrappedAndJustified)
+{
+    ASSERT_TRUE(start(withFrames({ "ECRIRE(C,1,DejaVu Sans Mono)", "ECRIRE(D,1,12)", "ECRIRE(G,1,abc,w,h)", "ECRIRE(G,1,,w0,h0)",
+        "ECRIRE(M,1,aa bb cc dd,1,n)", "ECRIRE(O,99,last$)", "ECRIRE(O,-5,first$)", "ECRIRE(P,1,BB)", "ECRIRE(O,1,second$)",
+        "ECRIRE(N,count)", "ECRIRE(M,1,,100,empty)", "ECRIRE(O,0,none$)", "ECRIRE(A,2,5,5,255,0,0,Wx)",
+        "ECRIRE(I,3,0,20,30)", "ECRIRE(J,3,0,jx,jy)", "ECRIRE(I,3,1,2,1)", "ECRIRE(J,3,1,cx,cy)", "ECRIRE(L,1,80,32,lc,lr)",
+        "ECRIRE(E,1,0,1)", "ECRIRE(H,1,hw,hh)" })));
+    EXPECT_GT(std::stoi(run.global("w")), 0);
+    EXPECT_GT(std::stoi(run.global("h")), 0);
+    EXPECT_EQ(run.global("w0"), "0");
+    EXPECT_EQ(run.global("n"), "4");
+    EXPECT_EQ(run.global("last$"), "dd");
+    EXPECT_EQ(run.global("first$"), "aa");
+    EXPECT_EQ(run.global("second$"), "BB");
+    EXPECT_EQ(run.global("count"), "4");
+    EXPECT_EQ(run.global("empty"), "0");
+    EXPECT_EQ(run.global("none$"), "");
+    int reds = 0;
+    for (int y = 5; y < 25; ++y)
+        for (int x = 5; x < 30; ++x)
+            reds += qRed(pixel(2, x, y)) > 200 && qGreen(pixel(2, x, y)) < 100;
+    EXPECT_GT(reds, 5);
+    // The colour is put back.
+    EXPECT_EQ(surface(2).foreColor(), surface(4).foreColor());
+    EXPECT_EQ(run.global("jx"), "20");
+    EXPECT_EQ(run.global("jy"), "30");
+    EXPECT_EQ(run.global("cx"), "2");
+    EXPECT_EQ(run.global("cy"), "1");
+    EXPECT_EQ(run.global("lc"), "10");
+    EXPECT_EQ(run.global("lr"), "2");
+    EXPECT_TRUE(surface(1).font().bold());
+    EXPECT_TRUE(surface(1).font().strikeOut());
+    EXPECT_EQ(surface(1).font().family(), "DejaVu Sans Mono");
+    EXPECT_EQ(run.global("hw"), "12");
+    EXPECT_EQ(run.global("hh"), "5");
+}
+
+TEST_F(Drawing, JustifiedLinesFillTheWidth)
+{
+    ASSERT_TRUE(start(withFrames({ "ECRIRE(C,1,DejaVu Sans Mono)", "ECRIRE(G,1,a,cw,chh)", "ECRIRE(Q,1,  a b  ,5,q$)",
+        "ECRIRE(Q,1,word,500,w$)" })));
+    const int charWidth = std::stoi(run.global("cw"));
+    ASSERT_GT(charWidth, 0);
+    // Width 5 is taken as 10: the line is already wider and comes back trimmed only.
+    EXPECT_EQ(run.global("q$"), "a b");
+    EXPECT_EQ(run.global("w$"), "word");
+}
+
+TEST_F(Drawing, AJustifiedLineNeedsAVariable)
+{
+    EXPECT_FALSE(start(withFrames({ "ECRIRE(Q,1,a b,100,litteral)" })));
+    EXPECT_EQ(window->session().endError(), 1);
+}
+
+}
