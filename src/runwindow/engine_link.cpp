@@ -58,6 +58,8 @@
 #include "runwindow/statements/drawing/dessine_statement.h"
 #include "runwindow/statements/drawing/ecrire_statement.h"
 #include "runwindow/statements/drawing/framed_caption_statement.h"
+#include "runwindow/statements/drawing/gdicoord_statement.h"
+#include "runwindow/statements/drawing/gdiplus_statement.h"
 #include "runwindow/statements/drawing/polygone_statement.h"
 #include "runwindow/statements/drawing/line_statements.h"
 #include "runwindow/statements/drawing/shape_statements.h"
@@ -371,6 +373,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeMODECOORD, [](StatementIo& io, RunWindow& w) { execModeCoord(io, w); });
     on(opcodeQUADRILLAGE, [](StatementIo& io, RunWindow& w) { execQuadrillage(io, w); });
     on(opcodeECRIRE, [](StatementIo& io, RunWindow& w) { execEcrire(io, w); });
+    on(opcodeGDICOORD, [](StatementIo& io, RunWindow& w) { execGdiCoord(io, w); });
+    on(opcodeGDIPLUS, [](StatementIo& io, RunWindow& w) { execGdiPlus(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
     on(opcodeEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Sheet); });
