@@ -57,6 +57,7 @@
 #include "runwindow/statements/drawing/degrade_statement.h"
 #include "runwindow/statements/drawing/dessine_statement.h"
 #include "runwindow/statements/drawing/ecrire_statement.h"
+#include "runwindow/statements/drawing/fractale_statement.h"
 #include "runwindow/statements/drawing/framed_caption_statement.h"
 #include "runwindow/statements/drawing/gdicoord_statement.h"
 #include "runwindow/statements/drawing/gdiplus_statement.h"
@@ -69,6 +70,8 @@
 #include "runwindow/statements/values/scroll_bar_statements.h"
 #include "runwindow/statements/values/slider_statements.h"
 #include "runwindow/statements/values/up_down_statements.h"
+
+#include "gfx/fractal_renderer.h"
 
 #include <cstring>
 
@@ -375,6 +378,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeECRIRE, [](StatementIo& io, RunWindow& w) { execEcrire(io, w); });
     on(opcodeGDICOORD, [](StatementIo& io, RunWindow& w) { execGdiCoord(io, w); });
     on(opcodeGDIPLUS, [](StatementIo& io, RunWindow& w) { execGdiPlus(io, w); });
+    on(opcodeFRACTALE, [](StatementIo& io, RunWindow& w) { execFractale(io, w); });
+    engine.registerRunResource({ [] { fractalParams().resetDefaults(); }, [] { fractalParams().resetDefaults(); }, {} });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
     on(opcodeEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Sheet); });
