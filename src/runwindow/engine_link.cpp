@@ -52,6 +52,7 @@
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
+#include "runwindow/statements/drawing/clipboard_statement.h"
 #include "runwindow/statements/drawing/coordinate_statements.h"
 #include "runwindow/statements/drawing/couleur_statement.h"
 #include "runwindow/statements/drawing/degrade_statement.h"
@@ -62,6 +63,7 @@
 #include "runwindow/statements/drawing/gdicoord_statement.h"
 #include "runwindow/statements/drawing/gdiplus_statement.h"
 #include "runwindow/statements/drawing/polygone_statement.h"
+#include "runwindow/statements/drawing/jaugex_statement.h"
 #include "runwindow/statements/drawing/line_statements.h"
 #include "runwindow/statements/drawing/shape_statements.h"
 #include "runwindow/statements/values/date_statements.h"
@@ -380,6 +382,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeGDIPLUS, [](StatementIo& io, RunWindow& w) { execGdiPlus(io, w); });
     on(opcodeFRACTALE, [](StatementIo& io, RunWindow& w) { execFractale(io, w); });
     engine.registerRunResource({ [] { fractalParams().resetDefaults(); }, [] { fractalParams().resetDefaults(); }, {} });
+    on(opcodeJAUGEX, [](StatementIo& io, RunWindow& w) { execJaugex(io, w); });
+    on(opcodeCLIPBOARD, [](StatementIo& io, RunWindow& w) { execClipboard(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
     on(opcodeEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Sheet); });

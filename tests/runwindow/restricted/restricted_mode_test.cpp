@@ -98,7 +98,7 @@ const Row refusedRows[] = {
     { "grids", "GRILLE(W,1,1,sortie.grd)" }, { "grids", "FGRILLE(W,1,1,sortie.grd)" },
     { "pictures", "IMAGE(L,0,0,sortie.bmp)" },
     { "pictures", "IMAGE(L,0,5,sortie.cbm)" },
-    { "drawing", "GDICOORD(D,1,2)\nGDICOORD(H,1,points.txt,x)" },
+    { "drawing", "GDICOORD(D,1,2)\nGDICOORD(H,1,points.txt,x)" }, { "drawing", "CLIPBOARD(C,t$)" },
 };
 
 class CountingHost : public kiv::EngineHost {

@@ -356,4 +356,40 @@ TEST_F(Drawing, AJustifiedLineNeedsAVariable)
     EXPECT_EQ(window->session().endError(), 1);
 }
 
+TEST_F(Drawing, TheSpareGaugeKeepsItsRange)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "JAUGEX(A,10,20,150.9,16,1,0,0,255,65280)", "JAUGEX(D,d0)", "JAUGEX(F,f0)",
+        "JAUGEX(E,0.5)", "JAUGEX(D,d1)", "JAUGEX(E,2)", "JAUGEX(D,d2)", "JAUGEX(G,100)", "JAUGEX(E,40)", "JAUGEX(D,d3)",
+        "JAUGEX(F,f3)", "JAUGEX(G,0)", "JAUGEX(F,f4)", "JAUGEX(D,d4)", "JAUGEX(B,0)" }) }));
+    EXPECT_EQ(run.global("d0"), "0");
+    EXPECT_EQ(run.global("f0"), "1");
+    EXPECT_EQ(run.global("d1"), "0.5");
+    // Outside the range: refused.
+    EXPECT_EQ(run.global("d2"), "0.5");
+    EXPECT_EQ(run.global("d3"), "40");
+    EXPECT_EQ(run.global("f3"), "100");
+    EXPECT_EQ(run.global("f4"), "100");
+    EXPECT_EQ(run.global("d4"), "0");
+    forms::Control* gauge = window->control("Xjauge");
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->width(), 150);
+    EXPECT_EQ(gauge->parentWidget(), window->client());
+    EXPECT_FALSE(gauge->isShownFlag());
+}
+
+TEST_F(Drawing, TheClipboardCarriesTextAndPictures)
+{
+    ASSERT_TRUE(start(withFrames({ "CLIPBOARD(A)", "CLIPBOARD(F,none)", "CLIPBOARD(B,Bonjour)", "CLIPBOARD(B,)",
+        "CLIPBOARD(C,t$)", "CLIPBOARD(F,text)", "CLIPBOARD(E,4)", "DESSINE(A,3,0,0,0,99,79,255)", "CLIPBOARD(D,3)",
+        "CLIPBOARD(F,bitmap)", "CLIPBOARD(C,empty$)", "CLIPBOARD(E,2)" })));
+    EXPECT_EQ(run.global("none"), "0");
+    EXPECT_EQ(run.global("t$"), "Bonjour");
+    EXPECT_EQ(run.global("text"), "1");
+    EXPECT_EQ(run.global("bitmap"), "2");
+    EXPECT_EQ(run.global("empty$"), "");
+    // Text on the clipboard leaves frame 4 as it was; frame 3's image is pasted into frame 2.
+    EXPECT_EQ(pixel(4, 50, 40), white);
+    EXPECT_EQ(pixel(2, 50, 40), red);
+}
+
 }
