@@ -6,6 +6,9 @@
 #include "runwindow/statements/pictures/picture_frames.h"
 
 #include "forms/picture_box.h"
+#include "gfx/picture.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -390,6 +393,52 @@ TEST_F(Drawing, TheClipboardCarriesTextAndPictures)
     // Text on the clipboard leaves frame 4 as it was; frame 3's image is pasted into frame 2.
     EXPECT_EQ(pixel(4, 50, 40), white);
     EXPECT_EQ(pixel(2, 50, 40), red);
+}
+
+TEST_F(Drawing, MemoryBitmapsAreMadeFilledAndDrawn)
+{
+    QTemporaryDir dir;
+    QImage green3(3, 2, QImage::Format_RGB32);
+    green3.fill(qRgb(0, 255, 0));
+    const std::string png = dir.path().toStdString() + "/vert.png";
+    ASSERT_TRUE(gfx::savePicture(green3, png, gfx::Png));
+    ASSERT_TRUE(start(withFrames({ "IMAGEDC(J,j0)", "IMAGEDC(D,0,d0)", "IMAGEDC(C,7,c7w,c7h)",
+        "DESSINE(A,1,0,0,0,99,79,255)", "DESSINE(A,1,0,10,10,20,20,16777215)", "IMAGEDC(E,0,9,1,e9)", "IMAGEDC(A,1,3)", "IMAGEDC(E,0,2,1,e0)", "IMAGEDC(C,2,w,h)",
+        "IMAGEDC(D,2,d2)", "IMAGEDC(F,2,2,0,0,1)", "IMAGEDC(B,3,10,10,b3)", "IMAGEDC(B,9,10,10,b9)",
+        "IMAGEDC(H,4,3,0,0,10,10,0,0,0)", "IMAGEDC(I,2,3,0,0,50,40,0,0,100,80,16777215)", "IMAGEDC(K,5," + png + ")",
+        "IMAGEDC(C,5,kw,kh)", "IMAGEDC(K,6,absent.png)", "IMAGEDC(C,6,aw,ah)", "IMAGEDC(E,1,5,4,e1)", "IMAGEDC(E,1,99,4,e99)",
+        "IMAGEDC(A,1,40000)", "IMAGEDC(J,j1)", "IMAGEDC(A,0,2)", "IMAGEDC(D,2,gone)", "IMAGEDC(L)", "IMAGEDC(J,j2)" })));
+    EXPECT_EQ(run.global("j0"), "0");
+    EXPECT_EQ(run.global("d0"), "0");
+    EXPECT_EQ(run.global("c7w"), "0");
+    EXPECT_EQ(run.global("c7h"), "0");
+    // A slot beyond the table's end is not made by E.
+    EXPECT_EQ(run.global("e9"), "0");
+    EXPECT_EQ(run.global("e0"), "1");
+    EXPECT_EQ(run.global("w"), "100");
+    EXPECT_EQ(run.global("h"), "80");
+    EXPECT_EQ(run.global("d2"), "1");
+    // Keyed copy onto frame 2: the white square is left out.
+    EXPECT_EQ(pixel(2, 5, 5), red);
+    EXPECT_EQ(pixel(2, 20, 20), white);
+    EXPECT_EQ(run.global("b3"), "1");
+    EXPECT_EQ(run.global("b9"), "0");
+    // Scaled keyed copy into frame 3's top-left 50 x 40: red, the white square left out.
+    EXPECT_EQ(pixel(3, 2, 2), red);
+    EXPECT_EQ(pixel(3, 10, 10), white);
+    EXPECT_EQ(pixel(3, 60, 60), white);
+    EXPECT_EQ(run.global("kw"), "3");
+    EXPECT_EQ(run.global("kh"), "2");
+    EXPECT_EQ(run.global("aw"), "0");
+    // Slot 5 onto frame 4: the frame takes its size.
+    EXPECT_EQ(run.global("e1"), "1");
+    EXPECT_EQ(pictureTarget(*window, 4)->width(), 3);
+    EXPECT_EQ(pixel(4, 1, 1), qRgb(0, 255, 0));
+    EXPECT_EQ(run.global("e99"), "0");
+    EXPECT_EQ(run.global("j1"), "40000");
+    EXPECT_EQ(run.global("gone"), "0");
+    EXPECT_EQ(run.global("j2"), "0");
+    EXPECT_EQ(memoryDcs(*window).entries.size(), 1u);
 }
 
 }
