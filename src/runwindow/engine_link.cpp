@@ -40,6 +40,7 @@
 #include "runwindow/statements/window/sheet_book_statement.h"
 #include "runwindow/statements/window/page_statement.h"
 #include "runwindow/statements/window/qaros_statement.h"
+#include "runwindow/statements/images/bitmap_statement.h"
 #include "runwindow/statements/images/imagedc_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
 #include "runwindow/statements/richtext/autodoc_statement.h"
@@ -386,6 +387,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeJAUGEX, [](StatementIo& io, RunWindow& w) { execJaugex(io, w); });
     on(opcodeCLIPBOARD, [](StatementIo& io, RunWindow& w) { execClipboard(io, w); });
     on(opcodeIMAGEDC, [](StatementIo& io, RunWindow& w) { execImageDc(io, w); });
+    on(opcodeBITMAP, [](StatementIo& io, RunWindow& w) { execBitmap(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
     on(opcodeEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Sheet); });

@@ -99,6 +99,7 @@ const Row refusedRows[] = {
     { "pictures", "IMAGE(L,0,0,sortie.bmp)" },
     { "pictures", "IMAGE(L,0,5,sortie.cbm)" },
     { "drawing", "GDICOORD(D,1,2)\nGDICOORD(H,1,points.txt,x)" }, { "drawing", "CLIPBOARD(C,t$)" },
+    { "pictures", "BITMAP(I,0,ecran.bmp)" },
 };
 
 class CountingHost : public kiv::EngineHost {

@@ -8,6 +8,8 @@
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -439,6 +441,66 @@ TEST_F(Drawing, MemoryBitmapsAreMadeFilledAndDrawn)
     EXPECT_EQ(run.global("gone"), "0");
     EXPECT_EQ(run.global("j2"), "0");
     EXPECT_EQ(memoryDcs(*window).entries.size(), 1u);
+}
+
+TEST_F(Drawing, BitmapsAreCopiedZoomedFittedAndMeasured)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(gfx::savePicture(picture, folder + "/p.png", gfx::Png));
+    ASSERT_TRUE(gfx::saveCompressedPicture(picture, folder + "/p.cbm"));
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,50,0,0,0,16777215,0,0)",
+        "IMAGE(A,2,0,0,10,10,0,0,0,16777215,0,0)", "IMAGE(A,3,0,0,100,50,0,0,0,16777215,0,0)",
+        "IMAGE(A,4,0,0,100,50,0,0,0,16777215,0,0)", "DESSINE(A,1,0,0,0,49,49,255)", "DESSINE(A,1,0,10,10,5,5,16777215)",
+        "BITMAP(G,400,300,200,200,g1,g2)", "BITMAP(G,100,100,200,200,g3,g4)", "BITMAP(G,300,600,200,200,g5,g6)",
+        "BITMAP(J,16711935.9)", "BITMAP(A,3,1,50,0,0)", "BITMAP(C,1,2,0,3)", "IMAGEDC(A,1,1)", "IMAGEDC(B,1,100,100,ok)",
+        "BITMAP(C,1,26,0,-3)", "IMAGEDC(C,1,mw,mh)", "BITMAP(E,26,4,0,80,0,50,30,0,0,50,30)", "BITMAP(B,4,1,0,0,20,20,60,10,1)",
+        "BITMAP(H," + folder + "/p.png,pw,ph)", "BITMAP(H," + folder + "/p.cbm,cw,ch)", "BITMAP(H," + folder + "/none.png,nw,nh)",
+        "BITMAP(A,1,1,0,0,0)" }) }));
+    EXPECT_EQ(run.global("g1"), "200");
+    EXPECT_EQ(run.global("g2"), "150");
+    EXPECT_EQ(run.global("g3"), "100");
+    EXPECT_EQ(run.global("g4"), "100");
+    EXPECT_EQ(run.global("g5"), "100");
+    EXPECT_EQ(run.global("g6"), "200");
+    EXPECT_EQ(memoryDcs(*window).transparentColor, 0xFF00FFu);
+    // A: frame 1's 100 x 50 at (50, 0) of frame 3.
+    EXPECT_EQ(pixel(3, 60, 5), red);
+    EXPECT_EQ(pixel(3, 40, 5), white);
+    // C zoom 3: frame 2 becomes 300 x 150, the white square tripled.
+    EXPECT_EQ(pictureTarget(*window, 2)->width(), 300);
+    EXPECT_EQ(pictureTarget(*window, 2)->height(), 150);
+    EXPECT_EQ(pixel(2, 3, 3), red);
+    EXPECT_EQ(pixel(2, 40, 40), white);
+    // Zoom -3 into memory bitmap 1: 33 x 17 needed, the bitmap already larger keeps its size.
+    EXPECT_EQ(run.global("mw"), "100");
+    EXPECT_EQ(run.global("mh"), "100");
+    // E: the source rectangle (80, 0, 50, 30) of the 100 x 100 bitmap is cut to 20 wide, all of it
+    // the bitmap's black beyond the 33 x 17 copy, stretched over 50 x 30.
+    EXPECT_EQ(pixel(4, 10, 10), black);
+    EXPECT_EQ(pixel(4, 49, 29), black);
+    EXPECT_EQ(pixel(4, 51, 5), white);
+    // B keyed with magenta as the key: frame 1's white square lands at (70, 20) of frame 4.
+    EXPECT_EQ(pixel(4, 62, 12), red);
+    EXPECT_EQ(pixel(4, 72, 22), white);
+    EXPECT_EQ(run.global("pw"), "7");
+    EXPECT_EQ(run.global("ph"), "5");
+    EXPECT_EQ(run.global("cw"), "7");
+    EXPECT_EQ(run.global("nw"), "0");
+    EXPECT_EQ(run.global("nh"), "0");
+}
+
+TEST_F(Drawing, ScreenCapturesAreWrittenUnderLowerCaseNames)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "BITMAP(I,0," + folder + "/Ecran)", "BITMAP(I,0," + folder + "/Vue.CBM)" }) }));
+    const QImage bmp = gfx::loadPicture(std::filesystem::path(folder + "/ecran.bmp"));
+    EXPECT_FALSE(bmp.isNull());
+    EXPECT_FALSE(gfx::loadPicture(std::filesystem::path(folder + "/vue.cbm")).isNull());
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }
 
 }
