@@ -48,6 +48,7 @@
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
 #include "runwindow/statements/richtext/rtf_statement.h"
 #include "runwindow/statements/pictures/image_statement.h"
+#include "runwindow/statements/pictures/imagebase_statement.h"
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
 #include "runwindow/statements/pictures/vignette_statement.h"
@@ -388,6 +389,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeCLIPBOARD, [](StatementIo& io, RunWindow& w) { execClipboard(io, w); });
     on(opcodeIMAGEDC, [](StatementIo& io, RunWindow& w) { execImageDc(io, w); });
     on(opcodeBITMAP, [](StatementIo& io, RunWindow& w) { execBitmap(io, w); });
+    on(opcodeIMAGEBASE, [](StatementIo& io, RunWindow& w) { execImageBase(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
     on(opcodeEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Sheet); });

@@ -1,5 +1,6 @@
 #include "kiv_run.h"
 
+#include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/images/memory_dcs.h"
@@ -501,6 +502,73 @@ TEST_F(Drawing, ScreenCapturesAreWrittenUnderLowerCaseNames)
     EXPECT_FALSE(bmp.isNull());
     EXPECT_FALSE(gfx::loadPicture(std::filesystem::path(folder + "/vue.cbm")).isNull());
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
+forms::PictureBox* pictureBox(RunWindow& window, int n)
+{
+    return qobject_cast<forms::PictureBox*>(window.element(kind::Imagebas, n));
+}
+
+TEST_F(Drawing, PictureBoxesArePlacedFilledCopiedAndTagged)
+{
+    QTemporaryDir dir;
+    QImage blue5(5, 4, QImage::Format_RGB32);
+    blue5.fill(qRgb(0, 0, 255));
+    const std::string png = dir.path().toStdString() + "/bleu.png";
+    ASSERT_TRUE(gfx::savePicture(blue5, png, gfx::Png));
+    ASSERT_TRUE(start(withFrames({ "IMAGEBASE(E,3,e3)", "IMAGEBASE(V,3,av3)", "IMAGEBASE(A,200,1,10,20,30,40,255,1,1)",
+        "IMAGEBASE(C,127,l,t,w,h)", "IMAGEBASE(E,127,e127)", "IMAGEBASE(H,127,co)", "IMAGEBASE(T,127,bo)",
+        "IMAGEBASE(V,127,au)", "IMAGEBASE(A,-4,0,0,0,60,50,0,0,0)", "IMAGEBASE(J,0,  " + png + "  )",
+        "IMAGEBASE(B,0,5,5,60,50)", "IMAGEBASE(C,0,l0,t0,w0,h0)", "DESSINE(A,1,0,0,0,99,79,65280)",
+        "IMAGEBASE(M,1,1)", "IMAGEBASE(N,2,1)", "IMAGEBASE(N,2,2)", "IMAGEBASE(O,3,2)", "IMAGEBASE(P,2, un tag )",
+        "IMAGEBASE(Q,2,tg$)", "IMAGEBASE(W,2,7)", "IMAGEBASE(X,2,redraw)", "IMAGEBASE(D,2,0)", "IMAGEBASE(E,2,e2)",
+        "IMAGEBASE(J,4,absent.png)", "IMAGEBASE(S,4,-2)", "IMAGEBASE(T,4,s4)" })));
+    EXPECT_EQ(run.global("e3"), "0");
+    EXPECT_EQ(run.global("av3"), "0");
+    EXPECT_EQ(run.global("l"), "10");
+    EXPECT_EQ(run.global("t"), "20");
+    EXPECT_EQ(run.global("w"), "30");
+    EXPECT_EQ(run.global("h"), "40");
+    EXPECT_EQ(run.global("e127"), "1");
+    EXPECT_EQ(run.global("co"), "255");
+    EXPECT_EQ(run.global("bo"), "1");
+    EXPECT_EQ(run.global("au"), "1");
+    // The same size keeps the loaded picture; only the place changes.
+    EXPECT_EQ(run.global("l0"), "5");
+    EXPECT_EQ(run.global("w0"), "60");
+    ASSERT_NE(pictureBox(*window, 0), nullptr);
+    EXPECT_EQ(pictureBox(*window, 0)->picture().width(), 5);
+    EXPECT_EQ(pictureBox(*window, 0)->picture().pixel(1, 1) | 0xFF000000, blue);
+    // M fixes frame 1 and copies it into box 1; N copies box 1 into box 2 and O box 2 into frame 3.
+    ASSERT_NE(pictureBox(*window, 2), nullptr);
+    EXPECT_EQ(pictureBox(*window, 1)->picture().pixel(50, 40) | 0xFF000000, green);
+    EXPECT_EQ(pictureBox(*window, 2)->picture().pixel(50, 40) | 0xFF000000, green);
+    EXPECT_EQ(pictureTarget(*window, 3)->picture().pixel(50, 40) | 0xFF000000, green);
+    EXPECT_EQ(run.global("tg$"), " un tag ");
+    EXPECT_EQ(run.global("redraw"), "1");
+    EXPECT_EQ(run.global("e2"), "0");
+    EXPECT_TRUE(pictureBox(*window, 4)->picture().isNull());
+    EXPECT_EQ(run.global("s4"), "0");
+}
+
+TEST_F(Drawing, APictureBoxResizedLosesItsPicture)
+{
+    QTemporaryDir dir;
+    QImage blue5(5, 4, QImage::Format_RGB32);
+    blue5.fill(qRgb(0, 0, 255));
+    const std::string png = dir.path().toStdString() + "/bleu.png";
+    ASSERT_TRUE(gfx::savePicture(blue5, png, gfx::Png));
+    ASSERT_TRUE(start(withFrames({ "IMAGEBASE(A,1,0,0,0,60,50,0,0,0)", "IMAGEBASE(J,1," + png + ")", "IMAGEBASE(B,1,0,0,61,50)",
+        "IMAGEBASE(J,2," + png + ")", "IMAGEBASE(I,2)" })));
+    EXPECT_TRUE(pictureBox(*window, 1)->picture().isNull());
+    EXPECT_EQ(pictureBox(*window, 1)->width(), 61);
+    EXPECT_TRUE(pictureBox(*window, 2)->picture().isNull());
+}
+
+TEST_F(Drawing, ATagIsReadOnlyIntoAVariable)
+{
+    EXPECT_FALSE(start(withFrames({ "IMAGEBASE(P,1,x)", "IMAGEBASE(Q,1,litteral)" })));
+    EXPECT_EQ(window->session().endError(), 1);
 }
 
 }
