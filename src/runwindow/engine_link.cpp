@@ -69,6 +69,7 @@
 #include "runwindow/statements/drawing/jaugex_statement.h"
 #include "runwindow/statements/drawing/line_statements.h"
 #include "runwindow/statements/drawing/shape_statements.h"
+#include "runwindow/statements/drawing/souris_statement.h"
 #include "runwindow/statements/values/date_statements.h"
 #include "runwindow/statements/values/drawn_bar_statements.h"
 #include "runwindow/statements/values/gauge_statements.h"
@@ -389,6 +390,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeCLIPBOARD, [](StatementIo& io, RunWindow& w) { execClipboard(io, w); });
     on(opcodeIMAGEDC, [](StatementIo& io, RunWindow& w) { execImageDc(io, w); });
     on(opcodeBITMAP, [](StatementIo& io, RunWindow& w) { execBitmap(io, w); });
+    on(opcodeSOURIS, [](StatementIo& io, RunWindow& w) { execSouris(io, w); });
     on(opcodeIMAGEBASE, [](StatementIo& io, RunWindow& w) { execImageBase(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
