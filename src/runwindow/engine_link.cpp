@@ -49,6 +49,7 @@
 #include "runwindow/statements/richtext/rtf_statement.h"
 #include "runwindow/statements/pictures/image_statement.h"
 #include "runwindow/statements/pictures/imagebase_statement.h"
+#include "runwindow/statements/pictures/transimg_statement.h"
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
 #include "runwindow/statements/pictures/vignette_statement.h"
@@ -391,6 +392,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeIMAGEDC, [](StatementIo& io, RunWindow& w) { execImageDc(io, w); });
     on(opcodeBITMAP, [](StatementIo& io, RunWindow& w) { execBitmap(io, w); });
     on(opcodeSOURIS, [](StatementIo& io, RunWindow& w) { execSouris(io, w); });
+    on(opcodeTRANSIMG, [](StatementIo& io, RunWindow& w) { execTransimg(io, w); });
+    engine.registerRunResource({ [] { transimgJpegQuality() = 75; }, {}, {} });
     on(opcodeIMAGEBASE, [](StatementIo& io, RunWindow& w) { execImageBase(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });

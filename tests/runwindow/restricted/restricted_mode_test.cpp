@@ -100,6 +100,8 @@ const Row refusedRows[] = {
     { "pictures", "IMAGE(L,0,5,sortie.cbm)" },
     { "drawing", "GDICOORD(D,1,2)\nGDICOORD(H,1,points.txt,x)" }, { "drawing", "CLIPBOARD(C,t$)" },
     { "pictures", "BITMAP(I,0,ecran.bmp)" },
+    { "pictures", "TRANSIMG(B,1,a.png,a.bmp,0,x)" }, { "pictures", "TRANSIMG(C,1,sortie.bmp,x)" },
+    { "pictures", "TRANSIMG(E,a.png,a.gif,x)" }, { "pictures", "TRANSIMG(F,1,sortie.cbm,x)" },
 };
 
 class CountingHost : public kiv::EngineHost {

@@ -5,15 +5,21 @@
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/images/memory_dcs.h"
 #include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/pictures/transimg_statement.h"
 
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
+#include "gfx/picture_path.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -44,11 +50,12 @@ std::vector<std::string> withFrames(std::initializer_list<std::string> lines)
 struct Drawing : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
+    RunWindowSettings settings;
 
     bool start(const std::vector<std::string>& blocks)
     {
         EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter);
+        window = std::make_unique<RunWindow>(run.interpreter, settings);
         run.engine.RunWindow = window.get();
         const bool opened = window->start();
         if (!opened)
@@ -569,6 +576,72 @@ TEST_F(Drawing, ATagIsReadOnlyIntoAVariable)
 {
     EXPECT_FALSE(start(withFrames({ "IMAGEBASE(P,1,x)", "IMAGEBASE(Q,1,litteral)" })));
     EXPECT_EQ(window->session().endError(), 1);
+}
+
+// A folder of lower-case name, as the statement lower-cases the paths it saves and loads.
+struct LowerCaseFolder {
+    std::filesystem::path path;
+    LowerCaseFolder()
+        : path(std::filesystem::temp_directory_path() / ("transimg-" + std::to_string(QCoreApplication::applicationPid())))
+    {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~LowerCaseFolder() { std::filesystem::remove_all(path); }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+};
+
+TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoaded)
+{
+    const LowerCaseFolder dir;
+    settings.installFolder = dir.path;
+    std::filesystem::create_directory(dir.path / "temp");
+    QImage blue7(7, 5, QImage::Format_RGB32);
+    blue7.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(gfx::savePicture(blue7, dir / "p.png", gfx::Png));
+    ASSERT_TRUE(gfx::savePicture(blue7, dir / "c.png", gfx::Png));
+    ASSERT_TRUE(gfx::savePicture(blue7, dir / "P.JPG", gfx::Jpeg));
+    for (const char* name : { "x.jpg", "t.txt" }) {
+        std::ofstream out(dir / name);
+        out << "texte";
+    }
+    ASSERT_TRUE(start(withFrames({ "TRANSIMG(A,55.9)", "TRANSIMG(B,1," + dir / "p.png" + "," + dir / "p.bmp" + ",0,r1)",
+        "TRANSIMG(B,4," + dir / "p.png" + "," + dir / "x.jpg" + ",0,r2)", "TRANSIMG(B,-3," + dir / "P.JPG" + "," + dir / "Q.Bmp" + ",0,r3)",
+        "TRANSIMG(B,18," + dir / "c.png" + "," + dir / "c.cbm" + ",1,r4)", "TRANSIMG(B,30," + dir / "none.gif" + "," + dir / "n.cbm" + ",1,r5)",
+        "TRANSIMG(E," + dir / "t.txt" + "," + dir / "u.txt" + ",e1)", "TRANSIMG(E," + dir / "t.txt" + "," + dir / "t.txt" + ",e2)",
+        "TRANSIMG(E," + dir / "p.bmp" + "," + dir / "e.gif" + ",e3)", "TRANSIMG(E," + dir / "p.png" + "," + dir / "e.cbm" + ",e4)",
+        "DESSINE(A,1,0,0,0,99,79,255)", "TRANSIMG(C,1," + dir / "Sortie.BMP" + ",c1)", "TRANSIMG(C,1," + dir / "sortie.png" + ",c2)",
+        "TRANSIMG(D,2," + dir / "sortie.bmp" + ")", "TRANSIMG(F,1," + dir / "Vue.cbm" + ",f1)", "TRANSIMG(G,3," + dir / "vue.cbm" + ")",
+        "TRANSIMG(D,4," + dir / "vue.cbm" + ")", "TRANSIMG(G,4," + dir / "sortie.bmp" + ")" })));
+    EXPECT_EQ(transimgJpegQuality(), 55);
+    EXPECT_EQ(run.global("r1"), "1");
+    EXPECT_EQ(gfx::loadPicture(std::filesystem::path(dir / "p.bmp")).size(), QSize(7, 5));
+    // The kind's extensions do not match: nothing converted, the old target deleted all the same.
+    EXPECT_EQ(run.global("r2"), "0");
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "p.png"));
+    EXPECT_EQ(run.global("r3"), "1");
+    EXPECT_TRUE(std::filesystem::exists(dir / "Q.Bmp"));
+    // Converted, and the source deleted as asked.
+    EXPECT_EQ(run.global("r4"), "1");
+    EXPECT_FALSE(std::filesystem::exists(dir / "c.png"));
+    EXPECT_EQ(gfx::loadCompressedPicture(dir / "c.cbm").size(), QSize(7, 5));
+    EXPECT_EQ(run.global("r5"), "0");
+    EXPECT_EQ(run.global("e1"), "1");
+    // A target that is the source is refused and the file kept.
+    EXPECT_EQ(run.global("e2"), "0");
+    EXPECT_TRUE(std::filesystem::exists(dir / "t.txt"));
+    EXPECT_EQ(run.global("e3"), "1");
+    EXPECT_EQ(gfx::loadPicture(std::filesystem::path(dir / "e.gif")).size(), QSize(7, 5));
+    EXPECT_EQ(run.global("e4"), "0");
+    EXPECT_EQ(run.global("c1"), "1");
+    EXPECT_TRUE(std::filesystem::exists(dir / "sortie.bmp"));
+    EXPECT_EQ(run.global("c2"), "0");
+    EXPECT_EQ(pictureTarget(*window, 2)->picture().pixel(50, 40) | 0xFF000000, red);
+    EXPECT_EQ(run.global("f1"), "1");
+    EXPECT_EQ(pictureTarget(*window, 3)->picture().pixel(50, 40) | 0xFF000000, red);
+    EXPECT_FALSE(std::filesystem::exists(gfx::workBmpPath(window->installFolder() / "temp")));
+    EXPECT_TRUE(pictureTarget(*window, 4)->picture().isNull());
 }
 
 }
