@@ -70,6 +70,7 @@
 #include "runwindow/statements/drawing/jaugex_statement.h"
 #include "runwindow/statements/drawing/line_statements.h"
 #include "runwindow/statements/drawing/shape_statements.h"
+#include "runwindow/statements/drawing/filtre_statement.h"
 #include "runwindow/statements/drawing/souris_statement.h"
 #include "runwindow/statements/values/date_statements.h"
 #include "runwindow/statements/values/drawn_bar_statements.h"
@@ -394,6 +395,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeSOURIS, [](StatementIo& io, RunWindow& w) { execSouris(io, w); });
     on(opcodeTRANSIMG, [](StatementIo& io, RunWindow& w) { execTransimg(io, w); });
     engine.registerRunResource({ [] { transimgJpegQuality() = 75; }, {}, {} });
+    on(opcodeFILTRE, [](StatementIo& io, RunWindow& w) { execFiltre(io, w); });
     on(opcodeIMAGEBASE, [](StatementIo& io, RunWindow& w) { execImageBase(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });

@@ -3,11 +3,13 @@
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/drawing_state.h"
+#include "runwindow/statements/drawing/spare_bars.h"
 #include "runwindow/statements/images/memory_dcs.h"
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/pictures/transimg_statement.h"
 
 #include "forms/picture_box.h"
+#include "gfx/filters/image_filter.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
 
@@ -642,6 +644,73 @@ TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoaded)
     EXPECT_EQ(pictureTarget(*window, 3)->picture().pixel(50, 40) | 0xFF000000, red);
     EXPECT_FALSE(std::filesystem::exists(gfx::workBmpPath(window->installFolder() / "temp")));
     EXPECT_TRUE(pictureTarget(*window, 4)->picture().isNull());
+}
+
+// The frame's picture equals the image filtered directly with that filter and strength.
+QImage filtered(QImage image, int filter, int strength, int x = 0, int width = 0, int y = 0, int height = 0)
+{
+    gfx::applyImageFilter(filter, image, strength, x, width, y, height);
+    return image;
+}
+
+TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
+{
+    QTemporaryDir dir;
+    QImage tile(2, 1, QImage::Format_RGB32);
+    tile.setPixel(0, 0, qRgb(255, 0, 0));
+    tile.setPixel(1, 0, qRgb(0, 255, 0));
+    const std::string png = dir.path().toStdString() + "/tuile.png";
+    ASSERT_TRUE(gfx::savePicture(tile, png, gfx::Png));
+    settings.printFile = dir.path().toStdString() + "/page.pdf";
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)",
+        "IMAGE(A,2,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,3,0,0,100,80,0,0,0,16777215,0,0)",
+        "IMAGE(A,4,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,5,0,0,100,80,0,0,0,16777215,0,0)",
+        "IMAGE(A,6,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,7,0,0,100,80,0,0,0,16777215,0,0)",
+        "IMAGE(A,8,0,0,100,80,0,0,0,16777215,0,0)", "DESSINE(A,1,0,0,0,99,79,255)", "FILTRE(A,1,7,0,0,0,0)", "FILTRE(A,2,9,0,10,5,0)",
+        "DESSINE(A,3,0,0,0,49,79,3355596)", "FILTRE(E,3.9,0,0,0,0,0,12.5)", "DESSINE(A,4,0,0,0,49,79,3355596)",
+        "FILTRE(E,4,0,0,0,0,0,13.5)", "DESSINE(A,5,0,0,0,49,79,3355596)", "FILTRE(B,5,2,0,0,0,0,250)",
+        "DESSINE(A,6,0,0,0,49,79,3355596)", "FILTRE(D,6,3,0,0,0,0,300)", "DESSINE(A,7,0,0,0,49,79,3355596)",
+        "FILTRE(G,7,5,0,0,0,0,65280)", "FILTRE(J,8,10,10,5,3,0,  " + png + " )", "FILTRE(J,9,0,0,5,5,0,absent.png)",
+        "FILTRE(K,1,0,0,100,80)" }), block({ "!\tFiltre", "FILTRE(F,1,0,0,5,3,10)" }) }));
+    QImage whiteImage(100, 80, QImage::Format_RGB32);
+    whiteImage.fill(qRgb(255, 255, 255));
+    QImage halfGrey = whiteImage;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 50; ++x)
+            halfGrey.setPixel(x, y, qRgb(0xCC, 0x33, 0x33));
+    auto picture = [&](int n) { return pictureTarget(*window, n)->picture().convertToFormat(QImage::Format_RGB32); };
+    // Kind 7 of A inverts: red becomes cyan, and it is the frame's picture now.
+    EXPECT_EQ(picture(1).pixel(50, 40) | 0xFF000000, qRgb(0, 255, 255));
+    // Kind 9 is kind 7; x 0 and width 10 are columns 1 to 10, of row 5 only.
+    EXPECT_EQ(picture(2).pixel(0, 4) | 0xFF000000, black);
+    EXPECT_EQ(picture(2).pixel(9, 4) | 0xFF000000, black);
+    EXPECT_EQ(picture(2).pixel(10, 4) | 0xFF000000, white);
+    EXPECT_EQ(picture(2).pixel(5, 5) | 0xFF000000, white);
+    // Amounts rounded halves to even; 3.9 is frame 3.
+    EXPECT_EQ(picture(3), filtered(halfGrey, gfx::Brightness, 12));
+    EXPECT_EQ(picture(4), filtered(halfGrey, gfx::Brightness, 14));
+    EXPECT_EQ(picture(5), filtered(halfGrey, gfx::Pixelate, 100));
+    EXPECT_EQ(picture(6), filtered(halfGrey, gfx::FloydSteinberg, 255));
+    EXPECT_EQ(picture(7), filtered(halfGrey, gfx::HalfDifferenceFromColour, 65280));
+    // The texture tiles the rectangle from its corner; a missing file changes nothing.
+    const QImage tiled = pictureTarget(*window, 8)->surface().image();
+    EXPECT_EQ(tiled.pixel(10, 10) | 0xFF000000, red);
+    EXPECT_EQ(tiled.pixel(11, 10) | 0xFF000000, green);
+    EXPECT_EQ(tiled.pixel(12, 12) | 0xFF000000, red);
+    EXPECT_EQ(tiled.pixel(15, 10) | 0xFF000000, white);
+    // The print job is ended by the statement: the PDF is complete.
+    std::ifstream pdf(settings.printFile, std::ios::binary);
+    std::string head(5, '\0');
+    pdf.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+
+    // With XFiltre shown, a filter run drives it from 0 to its last row less its first.
+    forms::Control* bar = spareBar(*window, "XFiltre");
+    ASSERT_NE(bar, nullptr);
+    placeSpareBar(*window, *bar, { 0, 0, 100, 20, 0, 0, 0, 0, 255 });
+    window->session().forward(20, 0);
+    EXPECT_EQ(bar->property("max").toNumber(), 10);
+    EXPECT_EQ(bar->property("Value").toNumber(), 10);
 }
 
 }
