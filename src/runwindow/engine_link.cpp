@@ -49,6 +49,7 @@
 #include "runwindow/statements/richtext/rtf_statement.h"
 #include "runwindow/statements/pictures/image_statement.h"
 #include "runwindow/statements/pictures/imagebase_statement.h"
+#include "runwindow/statements/pictures/imprimer_statement.h"
 #include "runwindow/statements/pictures/transimg_statement.h"
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
@@ -274,6 +275,11 @@ void EngineStatementIo::runAfterStatement(std::int16_t key, std::int16_t argumen
     kiv::callProcedure(m_engine, key, argument);
 }
 
+double EngineStatementIo::angleToRadians() const
+{
+    return m_engine.AngleToRadians;
+}
+
 void registerRunWindowStatements(kiv::Engine& engine)
 {
     auto on = [&engine](int opcode, auto run) {
@@ -396,6 +402,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeTRANSIMG, [](StatementIo& io, RunWindow& w) { execTransimg(io, w); });
     engine.registerRunResource({ [] { transimgJpegQuality() = 75; }, {}, {} });
     on(opcodeFILTRE, [](StatementIo& io, RunWindow& w) { execFiltre(io, w); });
+    on(opcodeIMPRIMER, [](StatementIo& io, RunWindow& w) { execImprimer(io, w); });
     on(opcodeIMAGEBASE, [](StatementIo& io, RunWindow& w) { execImageBase(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });

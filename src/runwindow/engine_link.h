@@ -54,6 +54,7 @@ public:
     std::string numberShown(double value) const override;
     int numberDecimals() const override;
     void runAfterStatement(std::int16_t key, std::int16_t argument) override;
+    double angleToRadians() const override;
 
 private:
     kiv::Engine& m_engine;

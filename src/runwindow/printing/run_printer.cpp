@@ -102,13 +102,18 @@ void RunPrinter::printText(const std::string& text, bool newLine)
 {
     const QSizeF size = textSize(text);
     if (QPainter* p = painter(); p && !text.empty()) {
-        p->setFont(font);
-        p->setPen(foreColor);
-        const QFontMetricsF metrics(font, m_printer.get());
         const QRectF cell(current, size);
         if (!fontTransparent)
             p->fillRect(cell, Qt::white);
-        p->drawText(QPointF(current.x(), current.y() + metrics.ascent() / devicePerPoint()), forms::toQString(text));
+        // The font is sized for the printer's resolution: the text is drawn in device pixels.
+        const QFontMetricsF metrics(font, m_printer.get());
+        const QPointF at = p->transform().map(current);
+        p->save();
+        p->resetTransform();
+        p->setFont(font);
+        p->setPen(foreColor);
+        p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), forms::toQString(text));
+        p->restore();
     }
     if (newLine) {
         current = { 0, current.y() + size.height() };

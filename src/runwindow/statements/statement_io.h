@@ -43,6 +43,8 @@ public:
     virtual int numberDecimals() const = 0;
     // Runs a procedure once the statement has returned, its argument in L0.
     virtual void runAfterStatement(std::int16_t key, std::int16_t argument) = 0;
+    // What one unit of an angle is in radians: pi / 180 in degree mode (the default), 1 in radian mode.
+    virtual double angleToRadians() const { return 3.14159265358979323846 / 180; }
 };
 
 }

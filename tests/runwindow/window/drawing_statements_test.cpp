@@ -6,6 +6,7 @@
 #include "runwindow/statements/drawing/spare_bars.h"
 #include "runwindow/statements/images/memory_dcs.h"
 #include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/pictures/imprimer_statement.h"
 #include "runwindow/statements/pictures/transimg_statement.h"
 
 #include "forms/picture_box.h"
@@ -16,12 +17,16 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -711,6 +716,98 @@ TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
     window->session().forward(20, 0);
     EXPECT_EQ(bar->property("max").toNumber(), 10);
     EXPECT_EQ(bar->property("Value").toNumber(), 10);
+}
+
+// The words pdftotext finds on a page of the PDF with their left and top edges in points.
+std::map<std::string, std::pair<double, double>> wordsOnPage(const std::string& pdf, int page)
+{
+    std::map<std::string, std::pair<double, double>> words;
+    QProcess tool;
+    tool.start("pdftotext", { "-bbox", "-f", QString::number(page), "-l", QString::number(page), QString::fromStdString(pdf), "-" });
+    if (!tool.waitForFinished(20000))
+        return words;
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    static const QRegularExpression word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.emplace(m.captured(3).toStdString(), std::pair(m.captured(1).toDouble(), m.captured(2).toDouble()));
+    }
+    return words;
+}
+
+TEST_F(Drawing, ProgramsPrintPlacedWrappedAndDrawnPages)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    settings.printFile = dir.path().toStdString() + "/job.pdf";
+    printerWrapLines() = { "left from before" };
+    ASSERT_TRUE(start(withFrames({ "IMPRIMER(V,before)", "IMPRIMER(A,0,nom$,pw,ph,sw,sh)", "IMPRIMER(G, DejaVu Sans ,3,0,0,0,0)",
+        "IMPRIMER(K,Bonjour,k3w,k3h)", "IMPRIMER(G,DejaVu Sans,12,1,0,0,1)", "IMPRIMER(D,50,50)", "IMPRIMER(I,0,0,Bonjour,ix,iy)",
+        "IMPRIMER(K,Bonjour,kw,kh)", "IMPRIMER(E,-5,100000)", "IMPRIMER(F,fx,fy)", "IMPRIMER(E,0,100)",
+        "IMPRIMER(J,premier second troisieme,80)", "IMPRIMER(U,alpha beta gamma delta,60,n)", "IMPRIMER(W,-4,w1$)",
+        "IMPRIMER(W,99,w2$)", "IMPRIMER(X,0,ALPHA)", "IMPRIMER(Y,1)", "IMPRIMER(L,0)", "IMPRIMER(T,0,255)",
+        "IMPRIMER(M,1,0,10,300,100,350,0)", "IMPRIMER(N,1,5,5,0)", "IMPRIMER(Q,0,200,400,30,0)", "IMPRIMER(R,0,200,500,60,20,0)",
+        "IMPRIMER(S,0,200,600,60,20,0,90,0)", "IMPRIMER(O,1,300,300)", "IMPRIMER(B,2)", "IMPRIMER(C,pg)", "IMPRIMER(D,0,0)",
+        "IMPRIMER(I,0,0,Deuxieme,a,b)", "IMPRIMER(B,1)", "IMPRIMER(C,after)", "IMPRIMER(U,,40,none)", "IMPRIMER(V,v)",
+        "IMPRIMER(W,2,empty$)", "IMPRIMER(X,0,rien)", "IMPRIMER(Y,1)" })));
+    // The kept lines outlive a run until U replaces them.
+    EXPECT_EQ(run.global("before"), "1");
+    EXPECT_EQ(run.global("nom$"), "PDF");
+    const int pw = std::stoi(run.global("pw")), ph = std::stoi(run.global("ph"));
+    EXPECT_GT(pw, 500);
+    EXPECT_LT(pw, ph);
+    EXPECT_NEAR(std::stoi(run.global("sw")), pw * 4.0 / 3, 1);
+    EXPECT_NEAR(std::stoi(run.global("sh")), ph * 4.0 / 3, 1);
+    // Size 3 is 6 points: smaller text than at 12.
+    EXPECT_LT(std::stod(run.global("k3w")), std::stod(run.global("kw")));
+    // I leaves the place behind the text.
+    EXPECT_EQ(run.global("ix"), run.global("kw"));
+    EXPECT_EQ(run.global("iy"), "0");
+    EXPECT_EQ(run.global("fx"), "0");
+    EXPECT_NEAR(std::stod(run.global("fy")), ph, 1);
+    EXPECT_GE(std::stoi(run.global("n")), 2);
+    EXPECT_EQ(run.global("w1$"), "alpha");
+    EXPECT_EQ(run.global("w2$").substr(run.global("w2$").size() - 5), "delta");
+    EXPECT_EQ(run.global("pg"), "2");
+    EXPECT_EQ(run.global("after"), "1");
+    EXPECT_EQ(run.global("none"), "0");
+    EXPECT_EQ(run.global("v"), "0");
+    EXPECT_EQ(run.global("empty$"), "");
+
+    const auto first = wordsOnPage(settings.printFile.string(), 1);
+    const auto second = wordsOnPage(settings.printFile.string(), 2);
+    ASSERT_TRUE(first.count("Bonjour"));
+    ASSERT_TRUE(second.count("Deuxieme"));
+    // The origin moved by (50, 50) on the first page only.
+    EXPECT_NEAR(first.at("Bonjour").first - second.at("Deuxieme").first, 50, 1);
+    EXPECT_NEAR(first.at("Bonjour").second - second.at("Deuxieme").second, 50, 1);
+    // Wrapped to 80 points, each line under the one before; the kept lines with X's change.
+    ASSERT_TRUE(first.count("premier") && first.count("troisieme"));
+    EXPECT_GT(first.at("troisieme").second, first.at("premier").second);
+    EXPECT_TRUE(first.count("ALPHA"));
+    EXPECT_FALSE(first.count("alpha"));
+
+    // The box from (10, 300) to (100, 350) past the origin, filled red, printed in grey, at one
+    // pixel a point.
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        return;
+    const QString png = dir.path() + "/page";
+    ASSERT_EQ(QProcess::execute("pdftoppm", { "-r", "72", "-f", "1", "-l", "1", "-png", "-singlefile",
+        QString::fromStdString(settings.printFile.string()), png }), 0);
+    const QImage page(png + ".png");
+    ASSERT_FALSE(page.isNull());
+    const double left = second.at("Deuxieme").first, top = second.at("Deuxieme").second;
+    const QRgb inside = page.pixel(int(left + 50 + 55), int(top + 50 + 325));
+    EXPECT_LT(qGray(inside), 128);
+    EXPECT_EQ(qRed(inside), qGreen(inside));
+    EXPECT_EQ(page.pixel(int(left + 50 + 120), int(top + 50 + 325)) | 0xFF000000, qRgb(255, 255, 255));
+}
+
+TEST_F(Drawing, ThePrintersNameNeedsAVariable)
+{
+    EXPECT_FALSE(start(withFrames({ "IMPRIMER(A,1,litteral,a,b,c,d)" })));
+    EXPECT_EQ(window->session().endError(), 1);
 }
 
 }
