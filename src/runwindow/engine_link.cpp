@@ -48,6 +48,8 @@
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
 #include "runwindow/statements/richtext/rtf_statement.h"
 #include "runwindow/statements/pictures/image_statement.h"
+#include "runwindow/statements/pictures/card_game.h"
+#include "runwindow/statements/pictures/cartes_statement.h"
 #include "runwindow/statements/pictures/imagebase_statement.h"
 #include "runwindow/statements/pictures/imprimer_statement.h"
 #include "runwindow/statements/pictures/transimg_statement.h"
@@ -403,6 +405,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     engine.registerRunResource({ [] { transimgJpegQuality() = 75; }, {}, {} });
     on(opcodeFILTRE, [](StatementIo& io, RunWindow& w) { execFiltre(io, w); });
     on(opcodeIMPRIMER, [](StatementIo& io, RunWindow& w) { execImprimer(io, w); });
+    on(opcodeCARTES, [](StatementIo& io, RunWindow& w) { execCartes(io, w); });
+    engine.registerRunResource({ [] { cardGame().reset(); }, {}, {} });
     on(opcodeIMAGEBASE, [](StatementIo& io, RunWindow& w) { execImageBase(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });

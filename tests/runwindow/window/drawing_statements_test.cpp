@@ -6,6 +6,7 @@
 #include "runwindow/statements/drawing/spare_bars.h"
 #include "runwindow/statements/images/memory_dcs.h"
 #include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/pictures/card_game.h"
 #include "runwindow/statements/pictures/imprimer_statement.h"
 #include "runwindow/statements/pictures/transimg_statement.h"
 
@@ -13,6 +14,7 @@
 #include "gfx/filters/image_filter.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
+#include "gfx/playing_cards.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -27,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -808,6 +811,77 @@ TEST_F(Drawing, ThePrintersNameNeedsAVariable)
 {
     EXPECT_FALSE(start(withFrames({ "IMPRIMER(A,1,litteral,a,b,c,d)" })));
     EXPECT_EQ(window->session().endError(), 1);
+}
+
+TEST_F(Drawing, CardsAreShownTurnedReadDealtAndMoved)
+{
+    ASSERT_TRUE(start(withFrames({ "CARTES(A,3,1,0,1)", "CARTES(C,3,s,r,f)", "CARTES(B,3,0)", "CARTES(C,3,s0,r0,f0)",
+        "CARTES(C,4,sn,rn,fn)", "CARTES(D,60,d1,d2)", "CARTES(D,14,d3,d4)", "CARTES(E,3,12,e)", "CARTES(G,g0)", "CARTES(J,j1,j2)",
+        "CARTES(F,0)", "CARTES(G,g)", "CARTES(I,1,i1,i2)", "CARTES(H,0,h)", "CARTES(G,g2)", "CARTES(K,0,5,k)",
+        "CARTES(P,2,3,p1)", "CARTES(P,2,3,p2)", "CARTES(M,m)", "CARTES(N,9,n1,n2)", "CARTES(L,1)", "CARTES(M,m2)",
+        "CARTES(G,g3)", "CARTES(A,5,0,0,1)", "CARTES(Q,5,200,100,7)" })));
+    EXPECT_EQ(run.global("s"), "1");
+    EXPECT_EQ(run.global("r"), "0");
+    EXPECT_EQ(run.global("f"), "1");
+    auto* box = qobject_cast<forms::PictureBox*>(window->element(kind::Obimage, 3));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->tag(), "14:0");
+    EXPECT_EQ(box->picture().size(), QSize(71, 96));
+    EXPECT_EQ(box->picture(), gfx::cardPicture(53));
+    EXPECT_EQ(run.global("f0"), "0");
+    EXPECT_EQ(run.global("sn"), "0");
+    EXPECT_EQ(run.global("rn"), "-1");
+    EXPECT_EQ(run.global("d1"), "0");
+    EXPECT_EQ(run.global("d3"), "1");
+    EXPECT_EQ(run.global("d4"), "0");
+    EXPECT_EQ(run.global("e"), "52");
+    // A run starts with no deck.
+    EXPECT_EQ(run.global("g0"), "0");
+    EXPECT_EQ(run.global("j1"), "0");
+    EXPECT_EQ(run.global("g"), "32");
+    EXPECT_EQ(run.global("i1"), "0");
+    EXPECT_EQ(run.global("i2"), "5");
+    EXPECT_EQ(run.global("h"), "1");
+    EXPECT_EQ(run.global("g2"), "32");
+    EXPECT_EQ(run.global("k"), "0");
+    EXPECT_EQ(run.global("p1"), "1");
+    EXPECT_EQ(run.global("p2"), "0");
+    EXPECT_EQ(run.global("m"), "1");
+    EXPECT_EQ(run.global("n1"), "2");
+    EXPECT_EQ(run.global("n2"), "3");
+    EXPECT_EQ(run.global("m2"), "0");
+    EXPECT_EQ(run.global("g3"), "33");
+    auto* moved = window->element(kind::Obimage, 5);
+    EXPECT_EQ(moved->property("Left").toNumber(), 200);
+    EXPECT_EQ(moved->property("Top").toNumber(), 100);
+    EXPECT_EQ(qobject_cast<forms::PictureBox*>(moved)->picture(), gfx::cardPicture(1));
+}
+
+using runwindow::cardNumber;
+
+TEST(CardPictures, FacesAndTheBackAreDrawnTheirSize)
+{
+    for (int n = 1; n <= 53; ++n)
+        EXPECT_EQ(gfx::cardPicture(n).size(), QSize(71, 96)) << n;
+    EXPECT_TRUE(gfx::cardPicture(0).isNull());
+    EXPECT_TRUE(gfx::cardPicture(54).isNull());
+    // Hearts in red, spades in black, the back in blue; every face its own.
+    auto inks = [](const QImage& card) {
+        std::set<QRgb> colours;
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x)
+                colours.insert(card.pixel(x, y) | 0xFF000000);
+        return colours;
+    };
+    EXPECT_TRUE(inks(gfx::cardPicture(cardNumber(3, 12))).count(qRgb(200, 0, 0)));
+    EXPECT_FALSE(inks(gfx::cardPicture(cardNumber(0, 12))).count(qRgb(200, 0, 0)));
+    EXPECT_TRUE(inks(gfx::cardPicture(53)).count(qRgb(20, 50, 140)));
+    std::set<QByteArray> faces;
+    for (int n = 1; n <= 52; ++n) {
+        const QImage card = gfx::cardPicture(n);
+        faces.insert(QByteArray(reinterpret_cast<const char*>(card.constBits()), int(card.sizeInBytes())));
+    }
+    EXPECT_EQ(faces.size(), 52u);
 }
 
 }
