@@ -73,6 +73,7 @@
 #include "runwindow/statements/drawing/jaugex_statement.h"
 #include "runwindow/statements/drawing/line_statements.h"
 #include "runwindow/statements/drawing/shape_statements.h"
+#include "runwindow/statements/drawing/graphique_statement.h"
 #include "runwindow/statements/drawing/filtre_statement.h"
 #include "runwindow/statements/drawing/souris_statement.h"
 #include "runwindow/statements/values/date_statements.h"
@@ -407,6 +408,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeIMPRIMER, [](StatementIo& io, RunWindow& w) { execImprimer(io, w); });
     on(opcodeCARTES, [](StatementIo& io, RunWindow& w) { execCartes(io, w); });
     engine.registerRunResource({ [] { cardGame().reset(); }, {}, {} });
+    on(opcodeGRAPHIQUE, [](StatementIo& io, RunWindow& w) { execGraphique(io, w); });
     on(opcodeIMAGEBASE, [](StatementIo& io, RunWindow& w) { execImageBase(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });

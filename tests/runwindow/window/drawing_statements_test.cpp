@@ -1,8 +1,10 @@
 #include "kiv_run.h"
 
+#include "runwindow/chart_control.h"
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/drawing_state.h"
+#include "runwindow/statements/drawing/graphique_statement.h"
 #include "runwindow/statements/drawing/spare_bars.h"
 #include "runwindow/statements/images/memory_dcs.h"
 #include "runwindow/statements/pictures/picture_frames.h"
@@ -16,6 +18,8 @@
 #include "gfx/picture_path.h"
 #include "gfx/playing_cards.h"
 
+#include <QAbstractSeries>
+#include <QChart>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -882,6 +886,75 @@ TEST(CardPictures, FacesAndTheBackAreDrawnTheirSize)
         faces.insert(QByteArray(reinterpret_cast<const char*>(card.constBits()), int(card.sizeInBytes())));
     }
     EXPECT_EQ(faces.size(), 52u);
+}
+
+TEST_F(Drawing, ChartsArePlacedFilledLabelledAndAnswerTheirPoints)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "PAGE(L,3)", "PAGE(M,2,1)", "GRAPHIQUE(H,4,r4,c4)",
+        "GRAPHIQUE(A,200,10,20,300,200,7,20,3)", "GRAPHIQUE(Q,127,q1,q2)", "GRAPHIQUE(G,1,0,0)", "GRAPHIQUE(G,1,1,70000)",
+        "GRAPHIQUE(H,1,r1,c1)", "GRAPHIQUE(G,1,1,3)", "GRAPHIQUE(G,1,0,2)", "GRAPHIQUE(A,1,0,0,300,200,0,20,5)",
+        "GRAPHIQUE(G,1,0,3)", "GRAPHIQUE(G,1,1,2)", "GRAPHIQUE(I,1,0,0)", "GRAPHIQUE(I,1,1,99)", "GRAPHIQUE(J,1,jr,jc)",
+        "GRAPHIQUE(K,1,2.75)", "GRAPHIQUE(L,1,v)", "GRAPHIQUE(M,1,0,Lundi)", "GRAPHIQUE(M,1,1,Ventes)",
+        "GRAPHIQUE(N,1,20)", "GRAPHIQUE(O,1,0,Titre)", "GRAPHIQUE(O,1,1,Note)", "GRAPHIQUE(P,1,2, DejaVu Serif ,14,2,1)",
+        "GRAPHIQUE(P,1,2,DejaVu Serif,14,0,1)", "GRAPHIQUE(P,1,1,DejaVu Sans,9,3,1)", "GRAPHIQUE(B,2,30,40,100,80)",
+        "GRAPHIQUE(C,2,0)", "GRAPHIQUE(E,2,0)" }), block({ "!\tChoix", "GRAPHIQUE(Q,1,s1,s2)" }) }));
+    auto chart = [&](int n) { return qobject_cast<ChartControl*>(window->element(chartKind, n)); };
+    ASSERT_NE(chart(127), nullptr);
+    // A fresh chart has the control's own grid; A shows the legend, places past the page offset, tags.
+    EXPECT_EQ(run.global("r4"), "5");
+    EXPECT_EQ(run.global("c4"), "4");
+    EXPECT_TRUE(chart(127)->property("ShowLegend").toBool());
+    EXPECT_EQ(chart(127)->property("Left").toNumber(), 640 + 10);
+    EXPECT_EQ(chart(127)->tag(), "20:3");
+    EXPECT_TRUE(chart(127)->isShownFlag());
+    EXPECT_EQ(run.global("q1"), "0");
+    EXPECT_EQ(run.global("q2"), "0");
+    EXPECT_EQ(run.global("r1"), "1");
+    EXPECT_EQ(run.global("c1"), "65535");
+    // A set everything back before the grid was sized again: 3 rows, 2 columns.
+    EXPECT_EQ(chart(1)->rowCount(), 3);
+    EXPECT_EQ(chart(1)->columnCount(), 2);
+    EXPECT_EQ(run.global("jr"), "1");
+    EXPECT_EQ(run.global("jc"), "2");
+    EXPECT_EQ(run.global("v"), "2.75");
+    EXPECT_EQ(chart(1)->property("RowLabel").toText(), "Lundi");
+    EXPECT_EQ(chart(1)->property("ColumnLabel").toText(), "Ventes");
+    EXPECT_EQ(chart(1)->property("ChartType").toNumber(), 16);
+    EXPECT_EQ(chart(1)->property("TitleText").toText(), "Titre");
+    EXPECT_EQ(chart(1)->property("FootnoteText").toText(), "Note");
+    // Name and size go to the title; style 0 cleared the legend's bold even with the flag 1.
+    EXPECT_EQ(chart(1)->titleFont.family(), "DejaVu Sans");
+    EXPECT_EQ(chart(1)->titleFont.pointSize(), 9);
+    EXPECT_FALSE(chart(1)->legendFont.bold());
+    EXPECT_TRUE(chart(1)->footnoteFont.italic());
+    ASSERT_FALSE(chart(1)->chart()->series().isEmpty());
+    EXPECT_EQ(chart(1)->chart()->series().first()->type(), QAbstractSeries::SeriesTypeScatter);
+    EXPECT_EQ(chart(2)->property("Left").toNumber(), 640 + 30);
+    EXPECT_FALSE(chart(2)->isShownFlag());
+    EXPECT_FALSE(chart(2)->property("Enabled").toBool());
+
+    // A chosen point is kept for Q and runs the chart's procedure.
+    chart(1)->raiseEvent("PointSelected", { 2, 3, 0, 0 });
+    EXPECT_EQ(run.global("s1"), "2");
+    EXPECT_EQ(run.global("s2"), "3");
+}
+
+TEST(ChartTypes, EachTypeDrawsItsSeries)
+{
+    ChartControl chart;
+    const std::pair<int, QAbstractSeries::SeriesType> types[] = { { 0, QAbstractSeries::SeriesTypeBar },
+        { 3, QAbstractSeries::SeriesTypeLine }, { 5, QAbstractSeries::SeriesTypeArea }, { 7, QAbstractSeries::SeriesTypeLine },
+        { 9, QAbstractSeries::SeriesTypeBar }, { 11, QAbstractSeries::SeriesTypeHorizontalBar },
+        { 14, QAbstractSeries::SeriesTypePie }, { 15, QAbstractSeries::SeriesTypePie }, { 16, QAbstractSeries::SeriesTypeScatter } };
+    for (const auto& [type, series] : types) {
+        chart.setProperty("ChartType", type);
+        chart.refresh();
+        ASSERT_FALSE(chart.chart()->series().isEmpty()) << type;
+        EXPECT_EQ(chart.chart()->series().first()->type(), series) << type;
+    }
+    // A value the control refuses leaves the setting.
+    chart.setProperty("Row", 9);
+    EXPECT_EQ(chart.property("Row").toNumber(), 1);
 }
 
 }
