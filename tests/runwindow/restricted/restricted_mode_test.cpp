@@ -102,6 +102,8 @@ const Row refusedRows[] = {
     { "pictures", "BITMAP(I,0,ecran.bmp)" },
     { "pictures", "TRANSIMG(B,1,a.png,a.bmp,0,x)" }, { "pictures", "TRANSIMG(C,1,sortie.bmp,x)" },
     { "pictures", "TRANSIMG(E,a.png,a.gif,x)" }, { "pictures", "TRANSIMG(F,1,sortie.cbm,x)" },
+    { "printing", "IMPRIMER(A,0,x$,a,b,c,d)" }, { "printing", "IMPRIMER(I,0,0,texte,a,b)" }, { "printing", "IMPRIMER(Y,1)" },
+    { "printing", "IMPRIMER(B,1)" }, { "printing", "FILTRE(K,1,0,0,100,80)" },
 };
 
 class CountingHost : public kiv::EngineHost {

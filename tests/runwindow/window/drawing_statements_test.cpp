@@ -942,6 +942,13 @@ TEST_F(Drawing, ChartsArePlacedFilledLabelledAndAnswerTheirPoints)
 TEST(ChartTypes, EachTypeDrawsItsSeries)
 {
     ChartControl chart;
+    chart.resize(300, 200);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 4; ++c) {
+            chart.setProperty("Row", r);
+            chart.setProperty("Column", c);
+            chart.setProperty("Data", r * c + 1);
+        }
     const std::pair<int, QAbstractSeries::SeriesType> types[] = { { 0, QAbstractSeries::SeriesTypeBar },
         { 3, QAbstractSeries::SeriesTypeLine }, { 5, QAbstractSeries::SeriesTypeArea }, { 7, QAbstractSeries::SeriesTypeLine },
         { 9, QAbstractSeries::SeriesTypeBar }, { 11, QAbstractSeries::SeriesTypeHorizontalBar },
@@ -951,10 +958,17 @@ TEST(ChartTypes, EachTypeDrawsItsSeries)
         chart.refresh();
         ASSERT_FALSE(chart.chart()->series().isEmpty()) << type;
         EXPECT_EQ(chart.chart()->series().first()->type(), series) << type;
+        // Something is drawn: the capture holds more than the background.
+        const QImage shot = chart.grab().toImage();
+        std::set<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 3)
+            for (int x = 0; x < shot.width(); x += 3)
+                colours.insert(shot.pixel(x, y));
+        EXPECT_GT(colours.size(), 3u) << type;
     }
     // A value the control refuses leaves the setting.
     chart.setProperty("Row", 9);
-    EXPECT_EQ(chart.property("Row").toNumber(), 1);
+    EXPECT_EQ(chart.property("Row").toNumber(), 5);
 }
 
 }

@@ -169,7 +169,10 @@ struct Filtre {
                 setProperty(bar, "Visible", false);
             return;
         case 'J': tile(); return;
-        case 'K': print(); return;
+        case 'K':
+            if (!io.refusedInRestrictedMode())
+                print();
+            return;
         default: return;
         }
     }

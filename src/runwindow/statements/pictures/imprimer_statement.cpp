@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace runwindow {
 
@@ -296,6 +297,9 @@ struct Imprimer {
 void execImprimer(StatementIo& io, RunWindow& window)
 {
     const char option = io.option();
+    // Printing is refused to a restricted run; the kept lines are only text.
+    if (std::string_view("UVWX").find(option) == std::string_view::npos && io.refusedInRestrictedMode())
+        return;
     imprimer::Imprimer statement { io, window, runPrinter(window) };
     statement.run(option);
 }
