@@ -9,6 +9,7 @@
 #include "runwindow/message_panel.h"
 #include "runwindow/statements/buttons/menu_toolbar_statements.h"
 #include "runwindow/statements/buttons/tab_strip_statements.h"
+#include "runwindow/statements/drawing/graphique_statement.h"
 #include "runwindow/statements/buttons/toolbar_statements.h"
 #include "runwindow/statements/pictures/frame_edit.h"
 #include "runwindow/statements/pictures/image_objects.h"
@@ -420,6 +421,11 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
     if (kind == kind::LToolb || kind == kind::LLToolb) {
         if (event.name == "ButtonMenuClick")
             menuToolbarEntryChosen(*this, source, event);
+        return;
+    }
+    if (controlClass == ControlClass::Chart) {
+        if (event.name == "PointSelected" && event.args.size() >= 2)
+            chartPointSelected(*this, source, event.args[0].toInt(), event.args[1].toInt());
         return;
     }
     if (controlClass == ControlClass::TabStrip) {

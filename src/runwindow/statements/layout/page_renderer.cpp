@@ -5,7 +5,7 @@
 #include "gfx/block_transfer.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
-#include "gfx/text_wrapping.h"
+#include "gfx/font_measurer.h"
 #include "layout/frame_list.h"
 #include "layout/layout_state.h"
 #include "runwindow/run_window.h"
@@ -200,10 +200,9 @@ private:
         font.setUnderline(f.fontUnderline != 0);
         m_surface.setFont(font);
         m_surface.setForeColor(frameColour(f.textColor));
-        const QFontMetrics metrics(font);
-        const auto measure = [&](std::string_view t) { return metrics.horizontalAdvance(forms::toQString(t)); };
-        const std::vector<std::string> lines = gfx::wrapTextToWidth(f.text, f.wrapWidth, f.textAlign == 3, measure);
-        const int lineHeight = metrics.height();
+        const gfx::FontMeasurer measurer(font);
+        const std::vector<std::string> lines = gfx::wrapTextToWidth(measurer, f.text, f.wrapWidth, f.textAlign == 3);
+        const int lineHeight = measurer.height();
         const double x = f.left, y = f.top, w = f.width, h = f.height;
         const double block = static_cast<double>(lineHeight + 2) * static_cast<double>(lines.size()) - 2;
         double ty = y + 4;
@@ -217,7 +216,7 @@ private:
                 bx = roundedPixel(x + (w - f.wrapWidth) / 2 - 2);
             else if (f.textBlockAlign == 2)
                 bx = x + w - f.wrapWidth - 8;
-            const int lw = measure(line);
+            const int lw = measurer.width(line);
             double tx = bx;
             if (f.textAlign == 1)
                 tx = roundedPixel(bx + (f.wrapWidth - lw) / 2.0);

@@ -1,0 +1,307 @@
+#include "runwindow/statements/pictures/imprimer_statement.h"
+
+#include "runwindow/printing/run_printer.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/statement_io.h"
+
+#include "forms/control.h"
+#include "forms/picture_box.h"
+#include "gfx/text/text_wrap.h"
+#include "kiv/engine/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace runwindow {
+
+std::vector<std::string>& printerWrapLines()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+namespace {
+namespace imprimer {
+
+// A screen pixel is three quarters of a point.
+constexpr double pixelsPerPoint = 96.0 / 72.0;
+
+QColor colourOf(double value)
+{
+    const auto v = static_cast<std::uint32_t>(toInt32(value));
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+// Widths in thousandths of a point, so the one wrapper measures in whole numbers.
+class PrinterMeasurer : public gfx::TextMeasurer {
+public:
+    explicit PrinterMeasurer(const RunPrinter& printer)
+        : m_printer(printer)
+    {
+    }
+    int width(std::string_view text) const override
+    {
+        return static_cast<int>(std::lround(m_printer.textSize(std::string(text)).width() * 1000));
+    }
+
+private:
+    const RunPrinter& m_printer;
+};
+
+std::vector<std::string> wrapPrinterText(const RunPrinter& printer, const std::string& text, int width)
+{
+    const long long limit = std::clamp<long long>(static_cast<long long>(width) * 1000, 0, 2'000'000'000);
+    return gfx::wrapTextToWidth(PrinterMeasurer(printer), text, static_cast<int>(limit), false);
+}
+
+struct Imprimer {
+    StatementIo& io;
+    RunWindow& window;
+    RunPrinter& printer;
+
+    std::optional<std::vector<double>> truncated(int count) { return io.numbers(count, true); }
+    std::optional<double> truncatedNumber()
+    {
+        const auto a = io.numbers(1, true);
+        return a ? std::optional<double>((*a)[0]) : std::nullopt;
+    }
+    static double rounded(double v) { return static_cast<double>(toInt32(std::nearbyint(v))); }
+
+    QPointF clampedPlace(double x, double y) const
+    {
+        const QSizeF page = printer.pageSize();
+        return { std::clamp(x, 0.0, page.width()), std::clamp(y, 0.0, page.height()) };
+    }
+
+    QPointF centre(double relative, double x, double y) const
+    {
+        return clampedInt(relative, 0, 1) == 1 ? printer.current + QPointF(x, y) : QPointF(x, y);
+    }
+
+    void prepare()
+    {
+        const auto landscape = truncatedNumber();
+        if (!landscape)
+            return;
+        printer.prepare(clampedInt(*landscape, 0, 1) + 1);
+        if (!io.storeText(printer.deviceName()))
+            return;
+        const QSizeF page = printer.pageSize();
+        io.storeNumber(rounded(page.width())) && io.storeNumber(rounded(page.height()))
+            && io.storeNumber(rounded(page.width() * pixelsPerPoint)) && io.storeNumber(rounded(page.height() * pixelsPerPoint));
+    }
+
+    void font()
+    {
+        const auto name = io.text();
+        if (!name)
+            return;
+        const auto a = truncated(5);
+        if (!a)
+            return;
+        printer.font.setFamily(QString::fromStdString(kiv::trimSpaces(*name)));
+        printer.fontTransparent = true;
+        printer.font.setPointSizeF(clampedInt((*a)[0], 6, 100));
+        printer.font.setBold(clampedInt((*a)[1], 0, 1) == 1);
+        printer.font.setItalic(clampedInt((*a)[2], 0, 1) == 1);
+        printer.font.setUnderline(clampedInt((*a)[3], 0, 1) == 1);
+        printer.font.setStrikeOut(clampedInt((*a)[4], 0, 1) == 1);
+    }
+
+    void lineOrBox()
+    {
+        const auto a = truncated(7);
+        if (!a)
+            return;
+        const auto& p = *a;
+        QPointF from(p[2], p[3]), to(p[4], p[5]);
+        if (clampedInt(p[1], 0, 1) == 1) {
+            from += printer.current;
+            to += from;
+        }
+        printer.line(from, to, colourOf(p[6]), clampedInt(p[0], 0, 1) == 1);
+    }
+
+    // Each row of the frame's picture: the Picture made its Image first.
+    QImage framePicture(double n)
+    {
+        forms::PictureBox* frame = pictureFrame(window, clampedInt(n, 0, pictureFrameCount - 1));
+        if (!frame)
+            return {};
+        frame->setPicture(frame->surface().image());
+        return frame->picture();
+    }
+
+    void ellipseOrArc(bool arc)
+    {
+        const auto a = truncated(arc ? 8 : 6);
+        if (!a)
+            return;
+        const auto& p = *a;
+        const double rx = p[3], ry = p[4];
+        const double radius = rx > ry ? rx : ry;
+        // No finite aspect ratio for a first size of 0: nothing is drawn.
+        if (radius < 0 || rx == 0)
+            return;
+        const QPointF at = centre(p[0], p[1], p[2]);
+        const QColor colour = colourOf(p[arc ? 7 : 5]);
+        if (arc) {
+            const double unit = static_cast<float>(io.angleToRadians());
+            printer.arc(at, rx, ry, static_cast<float>(p[5] * unit), static_cast<float>(p[6] * unit), colour);
+        } else {
+            printer.ellipse(at, rx, ry, colour);
+        }
+    }
+
+    void keepLines()
+    {
+        printerWrapLines().clear();
+        const auto text = io.text();
+        if (!text)
+            return;
+        const auto width = truncatedNumber();
+        if (!width)
+            return;
+        if (!text->empty())
+            printerWrapLines() = wrapPrinterText(printer, *text, toInt32(*width));
+        io.storeNumber(static_cast<double>(printerWrapLines().size()));
+    }
+
+    std::size_t keptIndex(double index) const
+    {
+        return std::size_t(clampedInt(index, 0, static_cast<double>(printerWrapLines().size()) - 1));
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': prepare(); return;
+        case 'B':
+            if (const auto n = truncatedNumber())
+                switch (clampedInt(*n, 0, 3)) {
+                case 0: printer.killDoc(); break;
+                case 1: printer.endDoc(); break;
+                case 2: printer.newPage(); break;
+                default: printer.printText("", true); break;
+                }
+            return;
+        case 'C': io.storeNumber(printer.page()); return;
+        case 'D':
+            if (const auto a = truncated(2)) {
+                const QSizeF page = printer.pageSize();
+                printer.origin = { std::clamp((*a)[0], 0.0, page.width()), std::clamp((*a)[1], 0.0, page.height()) };
+            }
+            return;
+        case 'E':
+            if (const auto a = io.numbers(2, false))
+                printer.current = clampedPlace(rounded((*a)[0]), rounded((*a)[1]));
+            return;
+        case 'F':
+            if (io.storeNumber(printer.current.x()))
+                io.storeNumber(printer.current.y());
+            return;
+        case 'G': font(); return;
+        case 'H':
+            if (const auto n = truncatedNumber())
+                printer.foreColor = colourOf(*n);
+            return;
+        case 'I':
+            if (const auto a = io.numbers(2, false))
+                if (const auto text = io.text()) {
+                    printer.current = clampedPlace(rounded((*a)[0]), rounded((*a)[1]));
+                    printer.printText(*text, false);
+                    if (io.storeNumber(printer.current.x()))
+                        io.storeNumber(printer.current.y());
+                }
+            return;
+        case 'J':
+            if (const auto text = io.text())
+                if (const auto width = truncatedNumber(); width && !text->empty())
+                    for (const std::string& line : wrapPrinterText(printer, *text, toInt32(*width)))
+                        printer.printText(line, true);
+            return;
+        case 'K':
+            if (const auto text = io.text()) {
+                const QSizeF size = printer.textSize(*text);
+                if (io.storeNumber(size.width()))
+                    io.storeNumber(size.height());
+            }
+            return;
+        case 'L':
+            if (const auto n = truncatedNumber())
+                printer.drawWidth = clampedInt(*n, 1, 100) * 10;
+            return;
+        case 'M': lineOrBox(); return;
+        case 'N':
+            if (const auto a = truncated(4))
+                printer.point(centre((*a)[0], (*a)[1], (*a)[2]), colourOf((*a)[3]));
+            return;
+        case 'O':
+            if (const auto a = truncated(3)) {
+                const QImage picture = framePicture((*a)[0]);
+                printer.paintPicture(picture,
+                    QRectF((*a)[1], (*a)[2], picture.width() / pixelsPerPoint, picture.height() / pixelsPerPoint));
+            }
+            return;
+        case 'P':
+            if (const auto a = truncated(9)) {
+                const auto& p = *a;
+                const QImage picture = framePicture(p[0]);
+                printer.paintPicture(picture, QRectF(p[1], p[2], p[3], p[4]),
+                    QRectF(p[5] * pixelsPerPoint, p[6] * pixelsPerPoint, p[7] * pixelsPerPoint, p[8] * pixelsPerPoint));
+            }
+            return;
+        case 'Q':
+            if (const auto a = truncated(5))
+                printer.ellipse(centre((*a)[0], (*a)[1], (*a)[2]), (*a)[3], (*a)[3], colourOf((*a)[4]));
+            return;
+        case 'R': ellipseOrArc(false); return;
+        case 'S': ellipseOrArc(true); return;
+        case 'T':
+            if (const auto a = truncated(2)) {
+                printer.fillStyle = clampedInt((*a)[0], 0, 7);
+                printer.fillColor = colourOf((*a)[1]);
+            }
+            return;
+        case 'U': keepLines(); return;
+        case 'V': io.storeNumber(static_cast<double>(printerWrapLines().size())); return;
+        case 'W':
+            if (const auto index = truncatedNumber())
+                io.storeText(printerWrapLines().empty() ? std::string() : printerWrapLines()[keptIndex(*index)]);
+            return;
+        case 'X':
+            if (const auto index = truncatedNumber())
+                if (const auto text = io.text(); text && !printerWrapLines().empty())
+                    printerWrapLines()[keptIndex(*index)] = *text;
+            return;
+        case 'Y':
+            if (const auto mode = truncatedNumber()) {
+                if (*mode == 1)
+                    for (const std::string& line : printerWrapLines())
+                        printer.printText(line, true);
+                else if (*mode == 0)
+                    printerWrapLines().clear();
+            }
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+}
+
+void execImprimer(StatementIo& io, RunWindow& window)
+{
+    const char option = io.option();
+    // Printing is refused to a restricted run; the kept lines are only text.
+    if (std::string_view("UVWX").find(option) == std::string_view::npos && io.refusedInRestrictedMode())
+        return;
+    imprimer::Imprimer statement { io, window, runPrinter(window) };
+    statement.run(option);
+}
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// IMPRIMER: printing from a program on the run's printer: the page prepared, text placed,
+// printed, measured and wrapped, lines, boxes, points, circles, ellipses and arcs drawn, frames'
+// pictures printed, pages started and the job ended or abandoned; and wrapped lines kept.
+
+#include <string>
+#include <vector>
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeIMPRIMER = 157;
+
+// The lines option U keeps; they outlive the run, as only U, X and Y change them.
+std::vector<std::string>& printerWrapLines();
+
+void execImprimer(StatementIo& io, RunWindow& window);
+
+}
