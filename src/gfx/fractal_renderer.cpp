@@ -71,7 +71,7 @@ struct Renderer {
         std::optional<std::int32_t> index; // mode 4
         std::optional<std::uint32_t> colour;
     };
-    std::vector<std::optional<Shade>> shades;
+    std::vector<std::optional<Shade>> shades {};
 
     Shade shadeOf(double n) const
     {

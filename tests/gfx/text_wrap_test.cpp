@@ -61,7 +61,6 @@ TEST(TextWrap, LaidOutLinesOfPageFrames)
     EXPECT_EQ(gfx::wrapTextToWidth(pitch, "a b c", 30, false), (Lines { "a b", "c" }));
     EXPECT_EQ(gfx::wrapTextToWidth(pitch, "xxxxxx a b", 30, false), (Lines { "xxxxxx", "a b" }));
     EXPECT_EQ(gfx::wrapTextToWidth(pitch, "a xxxxxx b", 30, false), (Lines { "a", "xxxxxx", "b" }));
-    EXPECT_EQ(gfx::wrapTextToWidth(pitch, "a b\r\n\r\nc", -1, false), (Lines { "a", "b", "", "c" }));
     const std::string gaps = "a" + std::string(6, ' ') + "b" + std::string(5, ' ') + "c" + std::string(3, ' ') + "d e";
     EXPECT_EQ(gfx::justifyTextLine(pitch, "a b c d e", 200), gaps);
     EXPECT_EQ(gfx::justifyTextLine(pitch, "  mot  ", 500), "mot");

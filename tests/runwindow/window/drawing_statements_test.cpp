@@ -683,7 +683,8 @@ TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
         "FILTRE(E,4,0,0,0,0,0,13.5)", "DESSINE(A,5,0,0,0,49,79,3355596)", "FILTRE(B,5,2,0,0,0,0,250)",
         "DESSINE(A,6,0,0,0,49,79,3355596)", "FILTRE(D,6,3,0,0,0,0,300)", "DESSINE(A,7,0,0,0,49,79,3355596)",
         "FILTRE(G,7,5,0,0,0,0,65280)", "FILTRE(J,8,10,10,5,3,0,  " + png + " )", "FILTRE(J,9,0,0,5,5,0,absent.png)",
-        "FILTRE(K,1,0,0,100,80)" }), block({ "!\tFiltre", "FILTRE(F,1,0,0,5,3,10)" }) }));
+        "FILTRE(K,1,0,0,100,80)" }), block({ "!\tFiltre", "FILTRE(H,0,0,100,20,0,0,0,0,255)", "FILTRE(F,1,0,0,5,3,10)" }),
+        block({ "!\tCache", "FILTRE(I)" }) }));
     QImage whiteImage(100, 80, QImage::Format_RGB32);
     whiteImage.fill(qRgb(255, 255, 255));
     QImage halfGrey = whiteImage;
@@ -716,13 +717,16 @@ TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
     pdf.read(head.data(), 5);
     EXPECT_EQ(head, "%PDF-");
 
-    // With XFiltre shown, a filter run drives it from 0 to its last row less its first.
+    // Shown by H, XFiltre is driven by a filter run from 0 to its last row less its first; I hides it.
+    window->session().forward(20, 0);
     forms::Control* bar = spareBar(*window, "XFiltre");
     ASSERT_NE(bar, nullptr);
-    placeSpareBar(*window, *bar, { 0, 0, 100, 20, 0, 0, 0, 0, 255 });
-    window->session().forward(20, 0);
+    EXPECT_TRUE(bar->property("Visible").toBool());
+    EXPECT_EQ(bar->property("Width").toNumber(), 100);
     EXPECT_EQ(bar->property("max").toNumber(), 10);
     EXPECT_EQ(bar->property("Value").toNumber(), 10);
+    window->session().forward(30, 0);
+    EXPECT_FALSE(bar->property("Visible").toBool());
 }
 
 // The words pdftotext finds on a page of the PDF with their left and top edges in points.
