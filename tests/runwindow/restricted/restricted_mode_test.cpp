@@ -67,6 +67,10 @@ const Row refusedRows[] = {
     { "system", "EXECUTE(B,lance.sh)" }, { "system", "EXECUTE(C,old.txt)" },
     { "system", "EXECUTE(D,0,0,lance.sh,un,x$)" },
     { "system", "APACHE(C,1)" }, { "system", "APACHE(C,0)" },
+    { "network", "FTP(A,1)" }, { "network", "FTP(Q,{port})\nFTP(C,127.0.0.1,kiv,secret,x)" }, { "network", "FTP(E)" },
+    { "network", "FTP(F,/,x)" }, { "network", "FTP(G,0,x)" }, { "network", "FTP(K,a.txt,recu.txt,x)" },
+    { "network", "FTP(L,a.txt,old.txt,x)" }, { "network", "FTP(M,a.txt,x)" }, { "network", "FTP(N,a.txt,b.txt,x)" },
+    { "network", "FTP(O,dossier,x)" }, { "network", "FTP(P,dossier,x)" },
     // Packages and their pages.
     { "packages", "RLC(A,x$)" }, { "packages", "RLC(C,autre)" }, { "packages", "RLC(D,images)" },
     { "packages", "RLC(E,images)" }, { "packages", "RLC(F,0,images,x)" },
@@ -246,6 +250,8 @@ protected:
         const std::string url = "http://127.0.0.1:" + std::to_string(m_server.serverPort()) + "/";
         for (auto at = statement.find("{url}"); at != std::string::npos; at = statement.find("{url}"))
             statement.replace(at, 5, url);
+        for (auto at = statement.find("{port}"); at != std::string::npos; at = statement.find("{port}"))
+            statement.replace(at, 6, std::to_string(m_server.serverPort()));
         return statement;
     }
 
