@@ -71,6 +71,13 @@ const Row refusedRows[] = {
     { "network", "FTP(F,/,x)" }, { "network", "FTP(G,0,x)" }, { "network", "FTP(K,a.txt,recu.txt,x)" },
     { "network", "FTP(L,a.txt,old.txt,x)" }, { "network", "FTP(M,a.txt,x)" }, { "network", "FTP(N,a.txt,b.txt,x)" },
     { "network", "FTP(O,dossier,x)" }, { "network", "FTP(P,dossier,x)" },
+    { "network", "TELECHARGE(A,1)" }, { "network", "TELECHARGE(C,{url}x.txt,x$)" },
+    { "network", "TEXTE(A,1,10,10,100,20,Arial,9,x,0,1,1,16777215,0,0,0)\nTELECHARGE(I,0,1,1,{url}x.txt)" },
+    { "network", "TELECHARGE(D,0,1,1,{url}x.txt)" }, { "network", "TELECHARGE(E,{url}x.txt,neuf.txt)" },
+    { "network", "TELECHARGE(F,0,1,{url}x.rtf)" }, { "network", "TELECHARGE(G,0,{url}x.png)" },
+    { "network", "TELECHARGE(H,1,{url}x.png)" }, { "network", "RESEAU(C,127.0.0.1,x)" },
+    { "network", "RESEAU(D,127.0.0.1,x$)" }, { "network", "RESEAU(E,0,0,127.0.0.1)" },
+    { "network", "RESEAU(F,0,0,5000,2000,{url})" },
     // Packages and their pages.
     { "packages", "RLC(A,x$)" }, { "packages", "RLC(C,autre)" }, { "packages", "RLC(D,images)" },
     { "packages", "RLC(E,images)" }, { "packages", "RLC(F,0,images,x)" },
@@ -121,6 +128,7 @@ public:
 class CountingDownloads : public kiv::DownloadService {
 public:
     bool downloadToFile(std::string_view, const std::filesystem::path&) override { return ++asked, false; }
+    bool downloadBytes(std::string_view, std::string&) override { return ++asked, false; }
     int asked = 0;
 };
 
