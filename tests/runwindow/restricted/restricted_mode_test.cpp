@@ -258,8 +258,10 @@ protected:
         const std::string url = "http://127.0.0.1:" + std::to_string(m_server.serverPort()) + "/";
         for (auto at = statement.find("{url}"); at != std::string::npos; at = statement.find("{url}"))
             statement.replace(at, 5, url);
+        // "{port}": the server's port as a program gives it, a signed 16-bit number.
+        const int port = m_server.serverPort() > 32767 ? m_server.serverPort() - 65536 : m_server.serverPort();
         for (auto at = statement.find("{port}"); at != std::string::npos; at = statement.find("{port}"))
-            statement.replace(at, 6, std::to_string(m_server.serverPort()));
+            statement.replace(at, 6, std::to_string(port));
         return statement;
     }
 
