@@ -80,6 +80,15 @@ bool InternetSession::downloadToFile(std::string_view address, const std::filesy
     return fetched;
 }
 
+bool InternetSession::downloadBytes(std::string_view address, std::string& bytes)
+{
+    const bool fetched = download(address);
+    bytes = std::move(m_buffer);
+    m_buffer.clear();
+    open(0);
+    return fetched;
+}
+
 InternetSession& TheInternetSession()
 {
     static InternetSession session;

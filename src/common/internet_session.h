@@ -41,6 +41,7 @@ public:
 
     // The engine's downloads: the answer written to file, the buffer emptied after.
     bool downloadToFile(std::string_view address, const std::filesystem::path& file) override;
+    bool downloadBytes(std::string_view address, std::string& bytes) override;
 
     // How long a download may go without receiving anything.
     void setTransferTimeout(int milliseconds) { m_timeoutMs = milliseconds; }

@@ -44,6 +44,7 @@
 #include "runwindow/statements/images/imagedc_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
 #include "runwindow/statements/layout/layout_statements.h"
+#include "runwindow/statements/network/network_statements.h"
 #include "runwindow/statements/richtext/autodoc_statement.h"
 #include "runwindow/statements/richtext/code_editor_statements.h"
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
@@ -426,6 +427,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Fixed); });
     on(opcodeAUTODOC, [](StatementIo& io, RunWindow& w) { execAutodoc(io, w); });
     registerLayoutStatements(engine);
+    registerNetworkStatements(engine);
     on(opcodeSCENE3D, [](StatementIo& io, RunWindow& w) { execScene3D(io, w); });
     on(opcodeOBJET3D, [](StatementIo& io, RunWindow& w) { execObjet3D(io, w); });
     on(opcodeFACE3D, [](StatementIo& io, RunWindow& w) { execFace3D(io, w); });

@@ -1,6 +1,9 @@
 // The local web server: a real apache2 started as the user on a free
 // loopback port, with the configuration start-up writes.
 
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "program_run.h"
+
 #include "web/local_web_server.h"
 #include "web/script_web_server.h"
 
@@ -154,6 +157,33 @@ TEST(LocalWebServer, ThePortComesFromTheConfigurationUnlessSet)
     EXPECT_EQ(server.port(), 8081);
     server.setPort(9000);
     EXPECT_EQ(server.port(), 9000);
+}
+
+// A program drives the system's one server: it asks, starts, asks again and stops it.
+class WebServerProgram : public filetests::ProgramRun {
+};
+
+TEST_F(WebServerProgram, AProgramStartsAsksAndStopsTheSystemsServer)
+{
+    if (!haveApache())
+        GTEST_SKIP() << "apache2 is not installed";
+    web::LocalWebServer& server = web::TheLocalWebServer();
+    server.setWebFolder(webFolder("web-server-program"));
+    server.setPort(freeLoopbackPort());
+    web::ScriptWebServer script(server, "");
+    beforeRun = [&script](kiv::Engine& engine) { engine.WebServer = &script; };
+    std::string report = run("APACHE(A,a)\nAPACHE(B,b0)\nAPACHE(C,1)\nAPACHE(B,b1)\n");
+    for (const char* line : { "a=1", "b0=0", "b1=1" })
+        EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
+    EXPECT_TRUE(server.running());
+    EXPECT_TRUE(common::TheInternetSession().download(server.rootAddress())) << "the server answers";
+
+    report = run("APACHE(C,0)\nAPACHE(B,b)\n");
+    EXPECT_TRUE(holds(report, "b=0")) << report;
+    EXPECT_FALSE(server.running());
+    EXPECT_FALSE(common::TheInternetSession().download(server.rootAddress())) << "nothing answers any more";
+    server.setWebFolder({});
+    server.setPort(0);
 }
 
 }

@@ -3,6 +3,7 @@
 // application provides it (the engine layer knows no network).
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace kiv {
@@ -13,6 +14,13 @@ public:
     // Fetches an "http://" address into file, replacing it; false when the
     // request failed or nothing arrived (an error page still arrives).
     virtual bool downloadToFile(std::string_view address, const std::filesystem::path& file) = 0;
+    // Fetches an "http://" address into bytes, one character a byte; false
+    // (and bytes empty) when the request failed.
+    virtual bool downloadBytes(std::string_view /*address*/, std::string& bytes)
+    {
+        bytes.clear();
+        return false;
+    }
 };
 
 } // namespace kiv

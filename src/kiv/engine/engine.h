@@ -229,6 +229,8 @@ public:
     std::string ProgramWebAddress;
     // Where downloads go; none: every download fails.
     DownloadService* Downloads = nullptr;
+    // The programs' internet session, shared by FTP and TELECHARGE: 1 open.
+    std::int16_t InternetSessionOpen = 0;
     // The local web server; none: the system has no server of its own.
     WebServerService* WebServer = nullptr;
     std::int16_t ProgramProcedureCount = 0;

@@ -19,6 +19,7 @@
 #include "kiv/statements/locals/local.h"
 #include "kiv/statements/maths/math.h"
 #include "kiv/statements/memory/memory_statements.h"
+#include "kiv/statements/network/network_statements.h"
 #include "kiv/statements/packages/package_statements.h"
 
 namespace kiv {
@@ -31,6 +32,7 @@ void registerEngineStatements(Engine& engine)
     registerFileStatements(engine);
     registerTableStatements(engine);
     registerSystemStatements(engine);
+    registerNetworkStatements(engine);
     registerMemoryStatements(engine);
     registerPackageStatements(engine);
     registerLocalStatements(engine);

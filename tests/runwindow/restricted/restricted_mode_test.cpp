@@ -67,6 +67,17 @@ const Row refusedRows[] = {
     { "system", "EXECUTE(B,lance.sh)" }, { "system", "EXECUTE(C,old.txt)" },
     { "system", "EXECUTE(D,0,0,lance.sh,un,x$)" },
     { "system", "APACHE(C,1)" }, { "system", "APACHE(C,0)" },
+    { "network", "FTP(A,1)" }, { "network", "FTP(Q,{port})\nFTP(C,127.0.0.1,kiv,secret,x)" }, { "network", "FTP(E)" },
+    { "network", "FTP(F,/,x)" }, { "network", "FTP(G,0,x)" }, { "network", "FTP(K,a.txt,recu.txt,x)" },
+    { "network", "FTP(L,a.txt,old.txt,x)" }, { "network", "FTP(M,a.txt,x)" }, { "network", "FTP(N,a.txt,b.txt,x)" },
+    { "network", "FTP(O,dossier,x)" }, { "network", "FTP(P,dossier,x)" },
+    { "network", "TELECHARGE(A,1)" }, { "network", "TELECHARGE(C,{url}x.txt,x$)" },
+    { "network", "TEXTE(A,1,10,10,100,20,Arial,9,x,0,1,1,16777215,0,0,0)\nTELECHARGE(I,0,1,1,{url}x.txt)" },
+    { "network", "TELECHARGE(D,0,1,1,{url}x.txt)" }, { "network", "TELECHARGE(E,{url}x.txt,neuf.txt)" },
+    { "network", "TELECHARGE(F,0,1,{url}x.rtf)" }, { "network", "TELECHARGE(G,0,{url}x.png)" },
+    { "network", "TELECHARGE(H,1,{url}x.png)" }, { "network", "RESEAU(C,127.0.0.1,x)" },
+    { "network", "RESEAU(D,127.0.0.1,x$)" }, { "network", "RESEAU(E,0,0,127.0.0.1)" },
+    { "network", "RESEAU(F,0,0,5000,2000,{url})" },
     // Packages and their pages.
     { "packages", "RLC(A,x$)" }, { "packages", "RLC(C,autre)" }, { "packages", "RLC(D,images)" },
     { "packages", "RLC(E,images)" }, { "packages", "RLC(F,0,images,x)" },
@@ -123,6 +134,7 @@ public:
 class CountingDownloads : public kiv::DownloadService {
 public:
     bool downloadToFile(std::string_view, const std::filesystem::path&) override { return ++asked, false; }
+    bool downloadBytes(std::string_view, std::string&) override { return ++asked, false; }
     int asked = 0;
 };
 
@@ -252,6 +264,10 @@ protected:
         const std::string url = "http://127.0.0.1:" + std::to_string(m_server.serverPort()) + "/";
         for (auto at = statement.find("{url}"); at != std::string::npos; at = statement.find("{url}"))
             statement.replace(at, 5, url);
+        // "{port}": the server's port as a program gives it, a signed 16-bit number.
+        const int port = m_server.serverPort() > 32767 ? m_server.serverPort() - 65536 : m_server.serverPort();
+        for (auto at = statement.find("{port}"); at != std::string::npos; at = statement.find("{port}"))
+            statement.replace(at, 6, std::to_string(port));
         return statement;
     }
 

@@ -1,0 +1,26 @@
+#include "kiv/statements/network/network_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/statements/network/network_state.h"
+
+#include <memory>
+
+namespace kiv {
+
+namespace {
+constexpr int opcodeFtp = 83;
+}
+
+void registerNetworkStatements(Engine& engine)
+{
+    const auto state = std::make_shared<NetworkState>();
+    engine.registerStatement(opcodeFtp, [state](Engine& e) { execFtp(e, *state); });
+    const auto endRun = [state, &engine] {
+        state->ftp.connection.close();
+        state->ftp.emptyListing();
+        engine.InternetSessionOpen = 0;
+    };
+    engine.registerRunResource({ [state] { state->ftp.emptyListing(); }, {}, endRun });
+}
+
+} // namespace kiv

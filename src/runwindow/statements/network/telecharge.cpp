@@ -1,0 +1,197 @@
+// TELECHARGE: downloads into a text variable, a file, text boxes, rich-text
+// boxes and pictures, through the system's one download service.
+
+#include "runwindow/statements/network/network_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
+#include "kiv/statements/shared/operand_reader.h"
+#include "runwindow/control_kind.h"
+#include "runwindow/run_window.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace runwindow {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int SheetTarget = 25;
+
+// Every download opens the program's session first.
+bool download(kiv::Engine& engine, const std::string& address, std::string& bytes)
+{
+    engine.InternetSessionOpen = 1;
+    bytes.clear();
+    return engine.Downloads && engine.Downloads->downloadBytes(address, bytes);
+}
+
+bool downloadToFile(kiv::Engine& engine, const std::string& address, const fs::path& file)
+{
+    engine.InternetSessionOpen = 1;
+    return engine.Downloads && engine.Downloads->downloadToFile(address, file);
+}
+
+// A working file of the run's "temp" folder; empty without an install folder.
+fs::path workFile(const kiv::Engine& engine, const std::string& name)
+{
+    if (engine.InstallFolder.empty())
+        return {};
+    std::error_code error;
+    fs::create_directories(engine.InstallFolder / "temp", error);
+    return engine.InstallFolder / "temp" / name;
+}
+
+// "image." and the address's last three characters in lower case, kept to
+// letters and digits so that the address cannot lead the name elsewhere.
+std::string pictureFileName(const std::string& address)
+{
+    std::string extension;
+    for (const char c : base::lowerCase(address.substr(address.size() - std::min<std::size_t>(3, address.size()))))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            extension += c;
+    return "image." + (extension.empty() ? std::string("img") : extension);
+}
+
+// The element of a text-box array, clamped to the elements loaded; its array name.
+std::string_view arrayName(int kind)
+{
+    return controlKindInfo(kind)->arrayName;
+}
+
+int loadedElement(RunWindow& window, int kind, std::int64_t element)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(element, 0, window.controlUpperBound(arrayName(kind))));
+}
+
+void putText(kiv::Engine& engine, RunWindow* window, int kind, std::int64_t element, std::int64_t mode, const std::string& address)
+{
+    std::string bytes;
+    if (!download(engine, address, bytes) || !window)
+        return;
+    const int at = loadedElement(*window, kind, element);
+    const std::string before = mode == 1 ? std::string {} : window->controlText(arrayName(kind), at, "Text").value_or("");
+    window->setControlText(arrayName(kind), at, "Text", before + bytes);
+}
+
+void removeFile(const fs::path& file)
+{
+    std::error_code error;
+    fs::remove(file, error);
+}
+
+// Downloads a picture to its working file, shows it in the target, removes the file.
+void putPicture(kiv::Engine& engine, RunWindow* window, std::string_view array, int element, const std::string& address)
+{
+    const fs::path file = workFile(engine, pictureFileName(address));
+    if (file.empty() || !downloadToFile(engine, address, file))
+        return;
+    if (window && fs::exists(file))
+        window->setControlPicture(array, element, file);
+    removeFile(file);
+}
+
+} // namespace
+
+void execTelecharge(kiv::Engine& engine, RunWindow* window)
+{
+    kiv::StatementOperands in(engine);
+    const char option = in.option();
+    // Every option that reaches the network or writes a file: a restricted run may not.
+    if (option != 'B' && option != 'J' && option >= 'A' && option <= 'I' && kiv::refusedInRestrictedMode(engine))
+        return;
+    switch (option) {
+    case 'A': {
+        const auto mode = in.whole(0, 1);
+        if (mode)
+            engine.InternetSessionOpen = static_cast<std::int16_t>(*mode);
+        break;
+    }
+    case 'B':
+        in.storeNumber(engine.InternetSessionOpen ? 1 : 0);
+        break;
+    case 'C': {
+        const auto address = in.trimmedText();
+        const auto target = address ? in.textVariable() : std::nullopt;
+        if (!target)
+            return;
+        std::string bytes;
+        download(engine, *address, bytes);
+        in.storeText(*target, bytes);
+        break;
+    }
+    case 'D':
+    case 'I': {
+        const auto layer = in.whole(0, 1);
+        const auto element = layer ? in.whole(-2147483648LL, 2147483647LL) : std::nullopt;
+        const auto mode = element ? in.whole(0, 1) : std::nullopt;
+        const auto address = mode ? in.trimmedText() : std::nullopt;
+        if (!address)
+            return;
+        const int kind = option == 'D' ? (*layer == 1 ? kind::FTextBox : kind::TextBox) : (*layer == 1 ? kind::FText : kind::Text);
+        putText(engine, window, kind, *element, *mode, *address);
+        break;
+    }
+    case 'E': {
+        const auto address = in.trimmedText();
+        const auto path = address ? in.trimmedText() : std::nullopt;
+        if (!path)
+            return;
+        const fs::path file = kiv::scriptPath(*path);
+        if (!path->empty() && kiv::insideInstallFolder(engine, file))
+            downloadToFile(engine, *address, file);
+        break;
+    }
+    case 'F': {
+        const auto layer = in.whole(0, 1);
+        const auto element = layer ? in.whole(-2147483648LL, 2147483647LL) : std::nullopt;
+        const auto address = element ? in.trimmedText() : std::nullopt;
+        if (!address)
+            return;
+        const fs::path file = workFile(engine, "texte.rtf");
+        if (file.empty() || !downloadToFile(engine, *address, file))
+            return;
+        if (window && fs::exists(file)) {
+            const int kind = *layer == 1 ? kind::FTextBox : kind::TextBox;
+            window->loadRichText(arrayName(kind), loadedElement(*window, kind, *element), file);
+        }
+        removeFile(file);
+        break;
+    }
+    case 'G': {
+        const auto target = in.whole(0, SheetTarget);
+        const auto address = target ? in.trimmedText() : std::nullopt;
+        if (!address || address->empty())
+            return;
+        if (*target == SheetTarget)
+            putPicture(engine, window, "Feuille", window && window->sheet() ? window->sheet()->index() : -1, *address);
+        else
+            putPicture(engine, window, "OPicture", static_cast<int>(*target), *address);
+        break;
+    }
+    case 'H': {
+        const auto element = in.whole(-2147483648LL, 2147483647LL);
+        const auto address = element ? in.trimmedText() : std::nullopt;
+        if (!address)
+            return;
+        const int at = window ? window->ensureElement(kind::Vignette, static_cast<int>(std::clamp<std::int64_t>(*element, 0, maxElementIndex))) : 0;
+        if (!address->empty())
+            putPicture(engine, window, arrayName(kind::Vignette), at, *address);
+        break;
+    }
+    case 'J':
+        // No download keeps a cached copy: there is nothing to forget.
+        in.text();
+        break;
+    default:
+        break;
+    }
+}
+
+}
