@@ -540,6 +540,8 @@ void MediaPanel::clickCommand(int index)
     case 25: openPictureEditor(); return;
     case 29: deleteMusicFile(); return;
     case 30: renameMusicFile(); return;
+    case 32: printShownPicture(); return;
+    case 35: printPlaylistCover(); return;
     case 33: movePlaylistEntry(-1); return;
     case 34: movePlaylistEntry(1); return;
     case 37: toggleFullScreen(); return;

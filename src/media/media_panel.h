@@ -25,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMovie;
+class QPrinter;
 class QProgressBar;
 class QSlider;
 class QTabBar;
@@ -53,6 +54,8 @@ struct MediaContext {
     // "cdplayer", "importer" the sound tools) with its input; true when the tool did its
     // work. A tool that cannot open answers false.
     std::function<bool(const std::string& tool, const std::string& input)> openTool {};
+    // Where the prints go; empty: the platform's default printer.
+    std::function<void(QPrinter&)> printerTarget {};
 };
 
 inline constexpr int CommandCount = 42;
@@ -219,6 +222,9 @@ private:
     // The sound and CD tools.
     void launchTool(int index);
     bool openToolWindow(const std::string& tool, const std::string& input);
+    // The picture shown large on one page, and the chosen playlist as a CD cover.
+    void printShownPicture();
+    void printPlaylistCover();
 
     std::string text(int n) const;
     void showBusy(bool shown);

@@ -28,21 +28,25 @@ constexpr int InstalledText = 401;
 }
 
 ArchiveImportDialog::ArchiveImportDialog(fs::path installFolder, media::PanelDialogs& dialogs)
-    : CommonDialog("Frmarcimport", 5400, 6300, 4920, 5820)
+    : CommonDialog("Frmarcimport", 6765, 9615, 6285, 9135)
     , m_installFolder(std::move(installFolder))
     , m_dialogs(dialogs)
 {
     m_drives = add<forms::ComboBox>("Drive1");
-    place(*m_drives, 600, 600, 4200, 315);
+    place(*m_drives, 600, 1080, 5535, 345);
     m_drives->setProperty("Style", 2);
-    m_folders = common::boxedList(*this, "Picture1", "Dir1", 600, 1080, 4200, 2100, 2130);
-    m_files = common::boxedList(*this, "Picture2", "File1", 600, 3300, 4200, 2100, 2130);
+    m_folders = common::boxedList(*this, "Picture1", "Dir1", 600, 1560, 5510, 3380, 3405);
+    m_files = common::boxedList(*this, "Picture2", "File1", 600, 5160, 5510, 3380, 3405);
+    QFont fileFont(QStringLiteral("Arial"));
+    fileFont.setPointSizeF(9);
+    fileFont.setBold(true);
+    m_files->setFont(fileFont);
     m_lists = std::make_unique<common::FolderLists>(*m_drives, *m_folders, *m_files);
     m_lists->setPatterns("*.kkg");
     const int captions[2] = { CloseText, ImportText };
     for (int i = 0; i < 2; ++i) {
         auto* button = add<controls::FlatBtn>("Label1", i);
-        place(*button, i == 0 ? 3225 : 600, 5550, 1575, 330);
+        place(*button, 600, i == 0 ? 600 : 8640, 5535, 345);
         common::styleChooserButton(*button);
         button->setCaption("!" + std::to_string(captions[i]));
         button->on("Click", [this, i](forms::Event&) {

@@ -4,6 +4,8 @@
 #include "base/install_folder.h"
 #include "support/test_output.h"
 
+#include <QPrinter>
+
 #include <fstream>
 
 namespace media::test {
@@ -35,6 +37,10 @@ PanelFixture::PanelFixture(const std::string& name, MediaPlayer::Output output)
     context.openTool = [this](const std::string& tool, const std::string&) {
         toolsOpened.push_back(tool);
         return false;
+    };
+    context.printerTarget = [this](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(printed.string()));
     };
     panel = std::make_unique<MediaPanel>(context);
     panel->resize(1200, 700);

@@ -52,6 +52,8 @@ struct PanelFixture {
     std::filesystem::path pictures;
     ScriptedDialogs dialogs;
     std::vector<std::string> toolsOpened;
+    // Where the panel's prints go, as PDF.
+    std::filesystem::path printed = install / "printed.pdf";
     int powerOffs = 0;
     std::unique_ptr<MediaPanel> panel;
 };

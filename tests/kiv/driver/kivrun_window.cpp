@@ -9,7 +9,8 @@
 // Every modal dialog the run opens is answered at once with its button N (default 1, counted
 // left to right, top to bottom), a prompt without buttons with Enter, and shown on a line
 // "dialog: TEXT". The system's own windows (the file and picture choosers and the like) are
-// closed, which cancels them, unless --answer gives a button; they show as "dialog: NAME".
+// closed, which cancels them, unless --answer gives a button; they show as "dialog: NAME". The
+// on-screen keyboards are always closed.
 // Exit status 0 when the run ends with ScriptError 0.
 
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
@@ -85,6 +86,13 @@ void answerDialogs(int answer, bool answerGiven)
         const bool again = *answered == form;
         *answered = form;
         if (!answerGiven && qobject_cast<common::CommonDialog*>(form)) {
+            if (!again)
+                std::cout << kivdriver::dialogLine(form->name()) << std::flush;
+            form->close();
+            return;
+        }
+        // The on-screen keyboards have keys, not buttons: they are closed, which cancels them.
+        if (form->control("isButton1", 0) && !form->findChild<controls::FlatBtn*>()) {
             if (!again)
                 std::cout << kivdriver::dialogLine(form->name()) << std::flush;
             form->close();

@@ -138,13 +138,25 @@ TEST_F(Dialogs, MessageAndInputDialogs)
         entry->setText(QStringLiteral("  tape "));
         QTest::keyClick(entry, Qt::Key_Return);
     });
-    ASSERT_TRUE(start({ "QAROS(D,  bonjour a vous )", "QAROS(E,Votre nom, depart,t$)", "QAROS(X,abc,x$)", "QAROS(Z,abc,z$)",
-        "QAROS(Y,7,1)" }));
-    EXPECT_EQ(user.dialogs, (std::vector<std::string> { "fmsgbox", "Frmrequete" }));
+    const auto keys = [](forms::Form& form, std::initializer_list<int> indexes) {
+        for (int index : indexes)
+            click(form.control("isButton1", index));
+    };
+    // The one-line keyboard: a typed, validated; the plain-text keyboard: z typed, cancelled.
+    user.answers.push_back([&](forms::Form& form) { keys(form, { 40, 74 }); });
+    user.answers.push_back([&](forms::Form& form) { keys(form, { 41, 80 }); });
+    // The rich-text keyboard on the fixed layer's design box, cancelled; then on box 1, the caret
+    // after its text: a blank and w typed, validated.
+    user.answers.push_back([&](forms::Form& form) { keys(form, { 40, 80 }); });
+    user.answers.push_back([&](forms::Form& form) { keys(form, { 75, 60, 79 }); });
+    ASSERT_TRUE(start({ "QAROS(D,  bonjour a vous )", "QAROS(E,Votre nom, depart,t$)", "QAROS(X, abc,x$)", "QAROS(Z,abc,z$)",
+        "QAROS(Y,7,1)", "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(L,1,0,Un)", "EDITEUR(S,1,2,0)",
+        "QAROS(Y,1,0)", "EDITEUR(N,1,0,y$)" }));
+    EXPECT_EQ(user.dialogs, (std::vector<std::string> { "fmsgbox", "Frmrequete", "Frmrequete2", "Frmrequete1", "Frmrequete1", "Frmrequete1" }));
     EXPECT_EQ(run.global("t$"), "tape");
-    // The on-screen keyboards answer as closed without validating.
-    EXPECT_EQ(run.global("x$"), "");
-    EXPECT_EQ(run.global("z$"), "");
+    EXPECT_EQ(run.global("x$"), "abca");
+    EXPECT_EQ(run.global("z$"), "") << "a cancel gives the empty text";
+    EXPECT_EQ(run.global("y$"), "Un w");
 }
 
 TEST_F(Dialogs, InputWithATextLiteralTargetShowsTheDialogThenFails)

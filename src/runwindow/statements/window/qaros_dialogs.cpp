@@ -12,6 +12,15 @@
 #include "common/message_box.h"
 #include "common/picture_chooser.h"
 #include "common/prompt_dialog.h"
+#include "keyboards/one_line_keyboard.h"
+#include "keyboards/rich_text_keyboard.h"
+#include "runwindow/control_kind.h"
+#include "runwindow/control_pool.h"
+#include "runwindow/statements/richtext/rich_text_box_statements.h"
+#include "richtext/rich_text_box.h"
+
+#include <QApplication>
+#include <QTextEdit>
 
 #include <cmath>
 #include <vector>
@@ -165,12 +174,61 @@ struct Dialogs {
         io.storeNumber(code != 0 ? code - 5 : 0);
     }
 
-    // The on-screen keyboards are not part of this system: they answer as a dialog closed
-    // without validating.
-    void keyboard()
+    // X and Z: the initial text, shown on the one-line or the plain-text keyboard; the text
+    // typed, or empty after a cancel.
+    void keyboard(char option)
     {
-        if (io.text())
-            io.storeText("");
+        const auto initial = io.text();
+        if (!initial)
+            return;
+        std::int16_t validated = 0;
+        std::string typed;
+        if (option == 'X') {
+            keyboards::Frmrequete2& keyboard = keyboards::Frmrequete2::instance();
+            keyboard.leno = *initial;
+            keyboard.cod = 0;
+            keyboard.Show();
+            validated = keyboard.cod;
+            typed = keyboard.Chaine;
+        } else {
+            keyboards::Frmrequete1& keyboard = keyboards::Frmrequete1::instance();
+            keyboard.leno = *initial;
+            keyboard.cod = 0;
+            keyboard.installFolder = window.installFolder();
+            keyboard.Show();
+            validated = keyboard.cod;
+            typed = keyboard.Chaine;
+        }
+        io.storeText(validated != 0 ? typed : std::string());
+    }
+
+    // Y: a rich-text box of the sheet (layer 0) or of the fixed layer (1) edited on the
+    // rich-text keyboard; its markup replaced when validated.
+    void richTextKeyboard()
+    {
+        const auto v = io.numbers(2, true);
+        if (!v)
+            return;
+        const int kind = kiv::ClampValue((*v)[1], 0, 1) == 1 ? kind::FTextBox : kind::TextBox;
+        const int last = window.pool().upperBoundOfKind(kind);
+        richtext::RichTextBox* box = richTextBox(window.element(kind, static_cast<int>(kiv::ClampValue((*v)[0], 0, last))));
+        if (!box)
+            return;
+        if (box->isShownFlag())
+            box->editor()->setFocus(Qt::OtherFocusReason);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        window.pumpMessages();
+        keyboards::Frmrequete1& keyboard = keyboards::Frmrequete1::instance();
+        keyboard.leno = box->rtf();
+        keyboard.selt = box->selectionStart();
+        keyboard.cod = 2;
+        keyboard.installFolder = window.installFolder();
+        keyboard.Show();
+        window.pumpMessages();
+        if (keyboard.cod != 0) {
+            box->setRtf(keyboard.Chaine);
+            box->editor()->setFocus(Qt::OtherFocusReason);
+        }
     }
 
     bool run(char option)
@@ -187,8 +245,8 @@ struct Dialogs {
         case 'L': choice(5); return true;
         case 'M': choice(6); return true;
         case 'X':
-        case 'Z': keyboard(); return true;
-        case 'Y': io.numbers(2, true); return true;
+        case 'Z': keyboard(option); return true;
+        case 'Y': richTextKeyboard(); return true;
         default: return false;
         }
     }
