@@ -104,4 +104,39 @@ std::string colorToHex(std::int32_t colour)
     return hex.substr(n - 2, 2) + hex.substr(2, 2) + hex.substr(0, 2);
 }
 
+std::int32_t composeColour(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
+
+std::int32_t shadeColour(std::int32_t colour, bool lighten, int amount, int channel)
+{
+    int parts[3] = { colourComponent(colour, 1), colourComponent(colour, 2), colourComponent(colour, 3) };
+    const int delta = lighten ? amount : -amount;
+    for (int i = 0; i < 3; ++i)
+        if (channel == 0 || channel == i + 1)
+            parts[i] = std::clamp(parts[i] + delta, 0, 255);
+    return composeColour(parts[0], parts[1], parts[2]);
+}
+
+std::int32_t halfMixColours(std::int32_t a, std::int32_t b)
+{
+    auto mean = [&](int which) { return (colourComponent(a, which) * 50 + colourComponent(b, which) * 50) / 100; };
+    return composeColour(mean(1), mean(2), mean(3));
+}
+
+std::int32_t overlayColours(std::int32_t over, std::int32_t under, int opacity)
+{
+    const float a = static_cast<float>(opacity) / 255.0f;
+    const float b = 1.0f - a;
+    auto v = static_cast<std::uint32_t>(over);
+    for (int shift = 0; shift < 24; shift += 8) {
+        const float mixed = a * static_cast<float>(static_cast<std::uint32_t>(over) >> shift & 0xFF)
+            + b * static_cast<float>(static_cast<std::uint32_t>(under) >> shift & 0xFF);
+        const auto byte = static_cast<std::uint32_t>(std::clamp(std::nearbyint(mixed), 0.0f, 255.0f));
+        v = (v & ~(0xFFu << shift)) | byte << shift;
+    }
+    return static_cast<std::int32_t>(v);
+}
+
 }

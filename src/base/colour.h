@@ -21,6 +21,19 @@ std::uint8_t colourComponent(std::int32_t colour, int which);
 // Each component moved percent (0 to 100) of the way from from to to, floored.
 std::int32_t blendColours(std::int32_t from, std::int32_t to, double percent);
 
+// red + 256 * green + 65536 * blue.
+std::int32_t composeColour(int red, int green, int blue);
+
+// Components raised (lighten) or lowered by amount, held to 0..255: all three for channel 0,
+// else red (1), green (2) or blue (3) alone.
+std::int32_t shadeColour(std::int32_t colour, bool lighten, int amount, int channel);
+
+// Each component the mean of the two, rounded down.
+std::int32_t halfMixColours(std::int32_t a, std::int32_t b);
+
+// over laid on under with opacity 0..255 (single precision, halves to even); the high byte is over's.
+std::int32_t overlayColours(std::int32_t over, std::int32_t under, int opacity);
+
 float maxOfThree(float a, float b, float c);
 float minOfThree(float a, float b, float c);
 

@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QPoint>
 
 #include <functional>
 #include <optional>
@@ -113,6 +114,28 @@ public:
     double textWidth(const std::string& text) const;
     double textHeight(const std::string& text) const;
 
+    // Device-context drawing, in pixels whatever the scale, with the pen of ForeColor,
+    // DrawWidth and DrawStyle, the brush of FillColor and FillStyle, and the draw mode.
+    // Rectangles leave out their right column and bottom row, lines their end point.
+    // SetPixelV: the colour itself, whatever the draw mode.
+    void gdiSetPixel(int x, int y, gfx::Rgb color);
+    QPoint gdiPosition() const { return m_gdiPosition; }
+    // The position before the move.
+    QPoint gdiMoveTo(int x, int y);
+    void gdiLineTo(int x, int y);
+    void gdiRectangle(int left, int top, int right, int bottom);
+    void gdiEllipse(int left, int top, int right, int bottom);
+    void gdiRoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
+    // Arc counter-clockwise from the radial through (xs, ys) to the one through (xe, ye); with
+    // fromPosition (ArcTo) a line from the position to the arc's start first, and the position
+    // then at the arc's end.
+    void gdiArc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye, bool fromPosition);
+    // ExtFloodFill with FLOODFILLSURFACE: the area 4-connected to (x, y) in the seed colour
+    // painted with the brush.
+    void gdiFloodFill(int x, int y, gfx::Rgb seed);
+    // FillRgn of a polygon region (winding fill) with a solid brush of color.
+    void gdiFillPolygon(const std::vector<QPoint>& points, gfx::Rgb color);
+
     // The settings and methods by name, as a control forwards them. A refused value leaves
     // error set; unknown names give false.
     bool getProperty(std::string_view name, Value& out) const;
@@ -133,6 +156,9 @@ private:
     void plot(int x, int y, gfx::Rgb color);
     bool thinPen() const { return m_drawWidth == 1 || m_drawStyle == 5; }
     double unitsPerPixel(bool horizontal) const;
+    std::optional<QPen> gdiPen() const;
+    // A closed figure: outline with the pen, inside with the brush, in the draw mode.
+    void gdiFigure(const QRect& bounds, const std::function<void(QPainter&)>& draw, bool withBrush);
 
     QImage m_image;
     QImage m_picture;
@@ -152,6 +178,7 @@ private:
     double m_currentX = 0;
     double m_currentY = 0;
     QFont m_font;
+    QPoint m_gdiPosition;
 };
 
 }

@@ -37,3 +37,36 @@ void blockTransfer(QImage& destination, int dx, int dy, const QImage& source, in
 }
 
 }
+
+namespace gfx {
+
+void stretchTransfer(QImage& destination, int dx, int dy, int w, int h, const QImage& source, int sx, int sy, int sw, int sh,
+    std::optional<Rgb> key)
+{
+    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0 || source.isNull() || destination.isNull())
+        return;
+    if (destination.format() != QImage::Format_RGB32)
+        destination = destination.convertToFormat(QImage::Format_RGB32);
+    const QImage from = &source == &destination || source.format() != QImage::Format_RGB32
+        ? source.convertToFormat(QImage::Format_RGB32).copy()
+        : source;
+    const QRect clip = QRect(dx, dy, w, h).intersected(destination.rect());
+    const std::uint32_t keyPixel = key ? toQRgb(*key) & 0xFFFFFF : 0;
+    for (int y = clip.top(); y <= clip.bottom(); ++y) {
+        const long long row = sy + static_cast<long long>(y - dy) * sh / h;
+        if (row < 0 || row >= from.height())
+            continue;
+        const auto* in = reinterpret_cast<const std::uint32_t*>(from.constScanLine(static_cast<int>(row)));
+        auto* out = reinterpret_cast<std::uint32_t*>(destination.scanLine(y));
+        for (int x = clip.left(); x <= clip.right(); ++x) {
+            const long long col = sx + static_cast<long long>(x - dx) * sw / w;
+            if (col < 0 || col >= from.width())
+                continue;
+            const std::uint32_t pixel = in[col];
+            if (!key || (pixel & 0xFFFFFF) != keyPixel)
+                out[x] = pixel | 0xFF000000;
+        }
+    }
+}
+
+}

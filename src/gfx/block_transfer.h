@@ -17,3 +17,12 @@ void blockTransfer(QImage& destination, int dx, int dy, const QImage& source, in
     std::optional<Rgb> key = std::nullopt);
 
 }
+
+namespace gfx {
+
+// The sw × sh rectangle at (sx, sy) of source scaled (nearest pixel) into the w × h rectangle at
+// (dx, dy) of destination, the key colour's pixels left out.
+void stretchTransfer(QImage& destination, int dx, int dy, int w, int h, const QImage& source, int sx, int sy, int sw, int sh,
+    std::optional<Rgb> key = std::nullopt);
+
+}

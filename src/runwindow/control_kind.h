@@ -71,6 +71,7 @@ std::optional<ControlKindInfo> controlKindInfo(int kind);
 
 // Named kinds that the statements of the run window use.
 namespace kind {
+constexpr int Imagebas = 0;
 constexpr int Obimage = 1;
 constexpr int Vignette = 2;
 constexpr int comm = 11;

@@ -40,6 +40,8 @@
 #include "runwindow/statements/window/sheet_book_statement.h"
 #include "runwindow/statements/window/page_statement.h"
 #include "runwindow/statements/window/qaros_statement.h"
+#include "runwindow/statements/images/bitmap_statement.h"
+#include "runwindow/statements/images/imagedc_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
 #include "runwindow/statements/layout/layout_statements.h"
 #include "runwindow/statements/richtext/autodoc_statement.h"
@@ -47,6 +49,8 @@
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
 #include "runwindow/statements/richtext/rtf_statement.h"
 #include "runwindow/statements/pictures/image_statement.h"
+#include "runwindow/statements/pictures/imagebase_statement.h"
+#include "runwindow/statements/pictures/transimg_statement.h"
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
 #include "runwindow/statements/pictures/vignette_statement.h"
@@ -55,19 +59,34 @@
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
+#include "runwindow/statements/drawing/clipboard_statement.h"
+#include "runwindow/statements/drawing/coordinate_statements.h"
+#include "runwindow/statements/drawing/couleur_statement.h"
+#include "runwindow/statements/drawing/degrade_statement.h"
+#include "runwindow/statements/drawing/dessine_statement.h"
+#include "runwindow/statements/drawing/ecrire_statement.h"
+#include "runwindow/statements/drawing/fractale_statement.h"
 #include "runwindow/statements/drawing/framed_caption_statement.h"
+#include "runwindow/statements/drawing/gdicoord_statement.h"
+#include "runwindow/statements/drawing/gdiplus_statement.h"
+#include "runwindow/statements/drawing/polygone_statement.h"
+#include "runwindow/statements/drawing/jaugex_statement.h"
 #include "runwindow/statements/drawing/line_statements.h"
 #include "runwindow/statements/drawing/shape_statements.h"
 #include "runwindow/statements/scene3d/face3d_statement.h"
 #include "runwindow/statements/scene3d/objet3d_statement.h"
 #include "runwindow/statements/scene3d/scene3d_state.h"
 #include "runwindow/statements/scene3d/scene3d_statement.h"
+#include "runwindow/statements/drawing/filtre_statement.h"
+#include "runwindow/statements/drawing/souris_statement.h"
 #include "runwindow/statements/values/date_statements.h"
 #include "runwindow/statements/values/drawn_bar_statements.h"
 #include "runwindow/statements/values/gauge_statements.h"
 #include "runwindow/statements/values/scroll_bar_statements.h"
 #include "runwindow/statements/values/slider_statements.h"
 #include "runwindow/statements/values/up_down_statements.h"
+
+#include "gfx/fractal_renderer.h"
 
 #include <cstring>
 
@@ -370,6 +389,26 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFLIGNE, [](StatementIo& io, RunWindow& w) { execLine(io, w, Layer::Fixed); });
     on(opcodeCADRE, [](StatementIo& io, RunWindow& w) { execShape(io, w, Layer::Sheet); });
     on(opcodeFCADRE, [](StatementIo& io, RunWindow& w) { execShape(io, w, Layer::Fixed); });
+    on(opcodeDESSINE, [](StatementIo& io, RunWindow& w) { execDessine(io, w); });
+    on(opcodePOLYGONE, [](StatementIo& io, RunWindow& w) { execPolygone(io, w); });
+    on(opcodeDEGRADE, [](StatementIo& io, RunWindow& w) { execDegrade(io, w); });
+    on(opcodeCOULEUR, [](StatementIo& io, RunWindow& w) { execCouleur(io, w); });
+    on(opcodeMODECOORD, [](StatementIo& io, RunWindow& w) { execModeCoord(io, w); });
+    on(opcodeQUADRILLAGE, [](StatementIo& io, RunWindow& w) { execQuadrillage(io, w); });
+    on(opcodeECRIRE, [](StatementIo& io, RunWindow& w) { execEcrire(io, w); });
+    on(opcodeGDICOORD, [](StatementIo& io, RunWindow& w) { execGdiCoord(io, w); });
+    on(opcodeGDIPLUS, [](StatementIo& io, RunWindow& w) { execGdiPlus(io, w); });
+    on(opcodeFRACTALE, [](StatementIo& io, RunWindow& w) { execFractale(io, w); });
+    engine.registerRunResource({ [] { fractalParams().resetDefaults(); }, [] { fractalParams().resetDefaults(); }, {} });
+    on(opcodeJAUGEX, [](StatementIo& io, RunWindow& w) { execJaugex(io, w); });
+    on(opcodeCLIPBOARD, [](StatementIo& io, RunWindow& w) { execClipboard(io, w); });
+    on(opcodeIMAGEDC, [](StatementIo& io, RunWindow& w) { execImageDc(io, w); });
+    on(opcodeBITMAP, [](StatementIo& io, RunWindow& w) { execBitmap(io, w); });
+    on(opcodeSOURIS, [](StatementIo& io, RunWindow& w) { execSouris(io, w); });
+    on(opcodeTRANSIMG, [](StatementIo& io, RunWindow& w) { execTransimg(io, w); });
+    engine.registerRunResource({ [] { transimgJpegQuality() = 75; }, {}, {} });
+    on(opcodeFILTRE, [](StatementIo& io, RunWindow& w) { execFiltre(io, w); });
+    on(opcodeIMAGEBASE, [](StatementIo& io, RunWindow& w) { execImageBase(io, w); });
     on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
     on(opcodeEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Sheet); });

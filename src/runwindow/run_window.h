@@ -53,6 +53,9 @@ struct RunWindowSettings {
     std::filesystem::path skinPictureFolder;
     // Where the work files of a run lie ("temp" under it); none when empty.
     std::filesystem::path installFolder;
+    // A PDF file that the run's printing goes to instead of the default printer; the default
+    // printer when empty.
+    std::filesystem::path printFile {};
 };
 
 // The tools that the title-bar buttons of the desktop look open, modally; none when empty.
@@ -78,6 +81,7 @@ public:
     RunSession& session() { return m_session; }
     // The install folder of the run (its "temp" folder holds the work files); empty when none.
     const std::filesystem::path& installFolder() const { return m_settings.installFolder; }
+    const std::filesystem::path& printFile() const { return m_settings.printFile; }
 
     // The control pool: element n of a kind made to exist; the index to use.
     int ensureElement(int kind, int n);

@@ -112,3 +112,21 @@ TEST(Colour, HtmlHexMatchesTheNamedColoursOfX11)
 }
 
 }
+
+namespace {
+
+TEST(ColourArithmetic, ShadeMixAndOverlay)
+{
+    const std::int32_t c = base::composeColour(200, 10, 0);
+    EXPECT_EQ(base::shadeColour(c, true, 100, 0), base::composeColour(255, 110, 100));
+    EXPECT_EQ(base::shadeColour(c, true, 100, 2), base::composeColour(200, 110, 0));
+    EXPECT_EQ(base::shadeColour(c, false, 50, 0), base::composeColour(150, 0, 0));
+    EXPECT_EQ(base::halfMixColours(255, 0), 127);
+    EXPECT_EQ(base::halfMixColours(0x123456, 0x123456), 0x123456);
+    const std::int32_t high = static_cast<std::int32_t>(0x7F102030);
+    EXPECT_EQ(base::overlayColours(high, 0x405060, 255), high);
+    EXPECT_EQ(base::overlayColours(high, 0x405060, 0), 0x7F405060);
+    EXPECT_EQ(base::overlayColours(0xFFFFFF, 0, 128), 0x808080);
+}
+
+}

@@ -102,6 +102,10 @@ const Row refusedRows[] = {
     { "page layout", "BANQUEPAO(D,1,0,banque.pao,x)" },
     { "3d", "SCENE3D(A,0)\nOBJET3D(A,boite,1,1,1,0,x)\nOBJET3D(Y,1,sortie.obj,x)" },
     { "ray tracer", "SCENE3R(A,1)\nTEXTURE3R(E,bois,x)\nTEXTURE3R(G,bois,.,x)" },
+    { "drawing", "GDICOORD(D,1,2)\nGDICOORD(H,1,points.txt,x)" }, { "drawing", "CLIPBOARD(C,t$)" },
+    { "pictures", "BITMAP(I,0,ecran.bmp)" },
+    { "pictures", "TRANSIMG(B,1,a.png,a.bmp,0,x)" }, { "pictures", "TRANSIMG(C,1,sortie.bmp,x)" },
+    { "pictures", "TRANSIMG(E,a.png,a.gif,x)" }, { "pictures", "TRANSIMG(F,1,sortie.cbm,x)" },
 };
 
 class CountingHost : public kiv::EngineHost {

@@ -1,0 +1,17 @@
+#pragma once
+
+// MODECOORD (a picture frame's own scale, and its inner size and edges in it) and QUADRILLAGE
+// (one logical grid of equal cells per frame, converting cells and coordinates).
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeQUADRILLAGE = 127;
+constexpr int opcodeMODECOORD = 128;
+
+void execModeCoord(StatementIo& io, RunWindow& window);
+void execQuadrillage(StatementIo& io, RunWindow& window);
+
+}

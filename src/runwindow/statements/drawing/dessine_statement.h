@@ -1,0 +1,17 @@
+#pragma once
+
+// DESSINE: figures on a frame, the sheet or the window, in its scale units (rectangles,
+// circles, ellipses, lines, quarter ellipses, points) or in pixels on its device context
+// (pixels, flood fill, rounded rectangles, lines from a current position, arcs, ellipses,
+// rectangles), and its pen and brush settings.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeDESSINE = 69;
+
+void execDessine(StatementIo& io, RunWindow& window);
+
+}

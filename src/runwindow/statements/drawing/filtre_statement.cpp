@@ -1,0 +1,187 @@
+#include "runwindow/statements/drawing/filtre_statement.h"
+
+#include "runwindow/printing/run_printer.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/drawing/spare_bars.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/pictures/picture_targets.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/statement_io.h"
+
+#include "base/install_folder.h"
+#include "forms/picture_box.h"
+#include "gfx/filters/image_filter.h"
+#include "gfx/image_drawing.h"
+#include "kiv/engine/number_text.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <cmath>
+
+namespace runwindow {
+
+namespace {
+namespace filtre {
+
+using gfx::ImageFilterKind;
+
+constexpr std::array<int, 8> optionA { gfx::Smooth, gfx::Blur, gfx::Dilate, gfx::Erode, gfx::Relief,
+    gfx::MinusLocalMinimum, gfx::Watercolour, gfx::Invert };
+constexpr std::array<int, 5> optionB { gfx::Sharpen, gfx::Diffuse, gfx::Pixelate, gfx::EdgeEnhance, gfx::Noise };
+constexpr std::array<int, 6> optionD { gfx::Grey, gfx::EnhancedBlackWhite, gfx::OrderedDither, gfx::FloydSteinberg,
+    gfx::Burkes, gfx::Stucki };
+constexpr std::array<int, 4> optionE { gfx::Brightness, gfx::Contrast, gfx::LevelStretch, gfx::Saturation };
+constexpr std::array<int, 4> optionF { gfx::MirrorLeftRight, gfx::FlipTopBottom, gfx::ReflectRightHalf,
+    gfx::ReflectBottomHalf };
+
+struct Filtre {
+    StatementIo& io;
+    RunWindow& window;
+
+    // Runs filter on target 0..25's image over the rectangle (x, width, y, height), the progress
+    // shown on XFiltre while it is visible; then the target repainted and its image made its picture.
+    void filter(int target, int filterKind, int strength, const std::vector<double>& a)
+    {
+        forms::PictureBox* box = pictureTarget(window, target);
+        if (!box)
+            return;
+        forms::Control* bar = spareBar(window, "XFiltre");
+        gfx::FilterHooks hooks;
+        hooks.pump = [] { QCoreApplication::processEvents(); };
+        if (bar && bar->isShownFlag())
+            hooks.progress = [bar](int value, int maximum) {
+                setProperty(bar, "max", maximum);
+                setProperty(bar, "Value", value);
+            };
+        gfx::applyImageFilter(filterKind, box->surface().image(), strength, toInt32(a[2]), toInt32(a[3]), toInt32(a[4]),
+            toInt32(a[5]), hooks);
+        do
+            QCoreApplication::processEvents();
+        while (gfx::filterBusy());
+        box->update();
+        box->setPicture(box->surface().image());
+    }
+
+    template <std::size_t N>
+    void byKind(int count, const std::array<int, N>& table, bool strengthOperand, int low = 0, int high = 0)
+    {
+        const auto a = io.numbers(count, true);
+        if (!a)
+            return;
+        const int target = clampedInt((*a)[0], 0, sheetTarget);
+        const int kind = clampedInt((*a)[1], 0, int(N) - 1);
+        filter(target, table[std::size_t(kind)], strengthOperand ? clampedInt((*a)[6], low, high) : 0, *a);
+    }
+
+    void channels()
+    {
+        const auto a = io.numbers(6, true);
+        if (a)
+            filter(clampedInt((*a)[0], 0, sheetTarget), gfx::ChannelSwap, clampedInt((*a)[1], 0, 4) + 1, *a);
+    }
+
+    void dither()
+    {
+        const auto a = io.numbers(7, true);
+        if (!a)
+            return;
+        const int kind = clampedInt((*a)[1], 0, 5);
+        filter(clampedInt((*a)[0], 0, sheetTarget), optionD[std::size_t(kind)], kind >= 3 ? clampedInt((*a)[6], 1, 255) : 0, *a);
+    }
+
+    void adjust()
+    {
+        auto a = io.numbers(7, false);
+        if (!a)
+            return;
+        for (std::size_t i = 0; i < 6; ++i)
+            (*a)[i] = std::trunc((*a)[i]);
+        const int kind = clampedInt((*a)[1], 0, 3);
+        const int amount = static_cast<int>(std::nearbyint(std::clamp((*a)[6], -100.0, 100.0)));
+        filter(clampedInt((*a)[0], 0, sheetTarget), optionE[std::size_t(kind)], kind == 2 ? 0 : amount, *a);
+    }
+
+    void withColour()
+    {
+        const auto a = io.numbers(7, true);
+        if (a)
+            filter(clampedInt((*a)[0], 0, sheetTarget),
+                clampedInt((*a)[1], 0, 1) == 0 ? gfx::AverageWithColour : gfx::HalfDifferenceFromColour, toInt32((*a)[6]), *a);
+    }
+
+    void tile()
+    {
+        const auto a = io.numbers(6, true);
+        if (!a)
+            return;
+        const auto text = io.text();
+        if (!text)
+            return;
+        const std::string path = kiv::trimSpaces(*text);
+        const std::filesystem::path file = base::fileNamePath(path);
+        std::error_code ignored;
+        if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
+            return;
+        const DrawingTarget t = drawingTarget(window, targets::standard, clampedInt((*a)[0], 0, 26));
+        if (!t.image)
+            return;
+        gfx::tileImageFile(*t.image, file, toInt32((*a)[1]), toInt32((*a)[2]), toInt32((*a)[3]), toInt32((*a)[4]),
+            clampedInt((*a)[5], 0, 4));
+        t.refresh();
+    }
+
+    void print()
+    {
+        const auto a = io.numbers(5, true);
+        if (!a)
+            return;
+        const int target = clampedInt((*a)[0], 0, 26);
+        QImage picture;
+        if (forms::PictureBox* box = pictureTarget(window, target)) {
+            box->setPicture(box->surface().image());
+            picture = box->picture();
+        } else if (const DrawingTarget t = drawingTarget(window, targets::standard, target); t.image) {
+            picture = *t.image;
+        }
+        RunPrinter& printer = runPrinter(window);
+        printer.paintPicture(picture, QRectF((*a)[1], (*a)[2], toInt32((*a)[3]), toInt32((*a)[4])));
+        printer.endDoc();
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': byKind(6, optionA, false); return;
+        case 'B': byKind(7, optionB, true, 1, 100); return;
+        case 'C': channels(); return;
+        case 'D': dither(); return;
+        case 'E': adjust(); return;
+        case 'F': byKind(6, optionF, false); return;
+        case 'G': withColour(); return;
+        case 'H':
+            if (const auto a = io.numbers(9, true))
+                if (forms::Control* bar = spareBar(window, "XFiltre"))
+                    placeSpareBar(window, *bar, *a);
+            return;
+        case 'I':
+            if (forms::Control* bar = spareBar(window, "XFiltre"))
+                setProperty(bar, "Visible", false);
+            return;
+        case 'J': tile(); return;
+        case 'K': print(); return;
+        default: return;
+        }
+    }
+};
+
+}
+}
+
+void execFiltre(StatementIo& io, RunWindow& window)
+{
+    filtre::Filtre statement { io, window };
+    statement.run(io.option());
+}
+
+}

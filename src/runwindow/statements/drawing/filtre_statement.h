@@ -1,0 +1,15 @@
+#pragma once
+
+// FILTRE: the image filters run on a frame's or the sheet's image, the filter progress bar
+// XFiltre, a picture file tiled into a rectangle, and a target's picture printed.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeFILTRE = 98;
+
+void execFiltre(StatementIo& io, RunWindow& window);
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// GDICOORD: the run's one point list of the GDI+ statements, and point files (the count, then
+// x and y of each point, one decimal integer a line, CR LF).
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeGDICOORD = 154;
+
+void execGdiCoord(StatementIo& io, RunWindow& window);
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// GDIPLUS: anti-aliased drawing on a frame, the sheet or the sprite stage: lines, arcs, Bézier
+// and cardinal curves, shapes and point-list polygons with solid or gradient pens and
+// line-gradient fills (A to N), text (O), path-gradient fills (P to S), picture copies scaled,
+// smoothed or turned (T to V), and the run's gradient points and alpha (W, X).
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeGDIPLUS = 153;
+
+void execGdiPlus(StatementIo& io, RunWindow& window);
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// JAUGEX: the run window's spare gauge Xjauge: placed and coloured, shown, put in front or
+// behind, its value and maximum set and read.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeJAUGEX = 207;
+
+void execJaugex(StatementIo& io, RunWindow& window);
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// SOURIS: the mouse of a run. The pointer shape and the cursor's visibility, the cursor moved
+// and read relative to the run window, the last mouse event, and the zones of the picture
+// frames, the sheet and the window that answer a button with a procedure.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeSOURIS = 71;
+
+void execSouris(StatementIo& io, RunWindow& window);
+
+}

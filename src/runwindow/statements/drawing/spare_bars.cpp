@@ -1,0 +1,44 @@
+#include "runwindow/statements/drawing/spare_bars.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "common/window_shape.h"
+#include "forms/progress_bar.h"
+
+namespace runwindow {
+
+forms::Control* spareBar(RunWindow& window, const char* name)
+{
+    if (forms::Control* bar = window.control(name))
+        return bar;
+    auto* bar = window.add<forms::ProgressBar>(name, -1, window.client());
+    if (bar)
+        bar->setVisible(false);
+    return bar;
+}
+
+void placeSpareBar(RunWindow& window, forms::Control& bar, const std::vector<double>& a)
+{
+    setProperty(&bar, "Orientation", a[6]);
+    setProperty(&bar, "Appearance", a[4]);
+    setProperty(&bar, "BorderStyle", a[5]);
+    place(window, Layer::Fixed, &bar, a, 0);
+    setProperty(&bar, "max", 1);
+    setProperty(&bar, "min", 0);
+    setProperty(&bar, "Value", 0);
+    zOrder(&bar, 0);
+    common::SetProgressBarColours(bar, static_cast<std::uint32_t>(toInt32(a[7])), static_cast<std::uint32_t>(toInt32(a[8])));
+    setProperty(&bar, "Visible", true);
+    zOrder(&bar, 0);
+    window.update();
+}
+
+void showSpareBar(forms::Control& bar, bool shown)
+{
+    setProperty(&bar, "Visible", shown);
+    if (shown)
+        zOrder(&bar, 0);
+}
+
+}

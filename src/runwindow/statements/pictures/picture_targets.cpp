@@ -1,0 +1,74 @@
+#include "runwindow/statements/pictures/picture_targets.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/images/memory_dcs.h"
+#include "runwindow/statements/images/pixel_buffers.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/sprites/sprite_family.h"
+
+#include "forms/picture_box.h"
+
+namespace runwindow {
+
+ResolvedTarget resolveTarget(TargetTable table, long long n)
+{
+    for (const TargetRange& range : table)
+        if (n >= range.first && n <= range.last)
+            return { range.kind, static_cast<int>(n - range.first) + range.firstIndex };
+    return {};
+}
+
+void DrawingTarget::refresh() const
+{
+    if (control)
+        control->update();
+}
+
+DrawingTarget drawingTarget(RunWindow& window, TargetTable table, long long n)
+{
+    const ResolvedTarget resolved = resolveTarget(table, n);
+    DrawingTarget t;
+    t.kind = resolved.kind;
+    auto onPictureBox = [&t](forms::PictureBox* box) {
+        if (!box)
+            return;
+        t.control = box;
+        t.surface = &box->surface();
+        t.image = &box->surface().image();
+    };
+    switch (resolved.kind) {
+    case SurfaceKind::None:
+        break;
+    case SurfaceKind::Frame:
+        onPictureBox(pictureFrame(window, resolved.index));
+        break;
+    case SurfaceKind::Sheet:
+        onPictureBox(pictureTarget(window, sheetTarget));
+        break;
+    case SurfaceKind::Viewport:
+        onPictureBox(qobject_cast<forms::PictureBox*>(window.viewport()));
+        break;
+    case SurfaceKind::Window:
+        t.control = &window;
+        t.surface = &window.surface();
+        t.image = &window.surface().image();
+        break;
+    case SurfaceKind::SpriteStage: {
+        SpriteFamily& sprites = spriteFamily(window);
+        if (sprites.stage && !sprites.stage->isNull())
+            t.image = &sprites.stage->image();
+        break;
+    }
+    case SurfaceKind::MemoryDc:
+        if (gfx::GrowingBitmap* bitmap = memoryDcs(window).slot(resolved.index); bitmap && !bitmap->isNull())
+            t.image = &bitmap->image();
+        break;
+    case SurfaceKind::PixelBuffer:
+        if (PixelBuffer& buffer = pixelBuffers(window).first; buffer.held)
+            t.pixels = &buffer.pixels;
+        break;
+    }
+    return t;
+}
+
+}

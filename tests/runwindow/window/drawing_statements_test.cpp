@@ -1,0 +1,716 @@
+#include "kiv_run.h"
+
+#include "runwindow/control_kind.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/drawing/drawing_state.h"
+#include "runwindow/statements/drawing/spare_bars.h"
+#include "runwindow/statements/images/memory_dcs.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/pictures/transimg_statement.h"
+
+#include "forms/picture_box.h"
+#include "gfx/filters/image_filter.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace runwindow;
+
+std::string block(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+// Frames 1 to 4 placed 100 x 80, white.
+const char* const framesLine = "PAGE(A,640,480)";
+std::vector<std::string> withFrames(std::initializer_list<std::string> lines)
+{
+    std::vector<std::string> all { "!\tKIV", framesLine };
+    for (int n = 1; n <= 4; ++n)
+        all.push_back("IMAGE(A," + std::to_string(n) + ",0,0,100,80,0,0,0,16777215,0,0)");
+    all.insert(all.end(), lines);
+    std::string text;
+    for (const std::string& line : all)
+        text += line + "\r\n";
+    return { text + "TERMINE(B)\r\n" };
+}
+
+struct Drawing : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+    RunWindowSettings settings;
+
+    bool start(const std::vector<std::string>& blocks)
+    {
+        EXPECT_TRUE(run.load(blocks));
+        window = std::make_unique<RunWindow>(run.interpreter, settings);
+        run.engine.RunWindow = window.get();
+        const bool opened = window->start();
+        if (!opened)
+            std::cerr << "run ended at start: ScriptError " << window->session().endError() << "\n";
+        return opened;
+    }
+    forms::PictureSurface& surface(int frame) { return pictureTarget(*window, frame)->surface(); }
+    QRgb pixel(int frame, int x, int y) { return surface(frame).image().pixel(x, y) | 0xFF000000; }
+};
+
+const QRgb white = qRgb(255, 255, 255);
+const QRgb red = qRgb(255, 0, 0);
+const QRgb green = qRgb(0, 255, 0);
+const QRgb blue = qRgb(0, 0, 255);
+const QRgb black = qRgb(0, 0, 0);
+
+TEST_F(Drawing, FiguresInScaleUnitsLeaveSolidFill)
+{
+    ASSERT_TRUE(start(withFrames({ "DESSINE(U,1,1)", "DESSINE(A,1,0,10,10,20,10,255)", "DESSINE(A,1,1,40,10,20,10,16711680)",
+        "DESSINE(B,2,0,50,40,10,65280)", "DESSINE(B,2,1,20,40,10,255)", "DESSINE(C,3,0,50,40,20,8,255)",
+        "DESSINE(D,3,0,0,99,0,16711680)", "DESSINE(A,4,0,30,10,-20,10,255)", "DESSINE(A,-3,0,0,0,5,5,255)",
+        "DESSINE(N,1,5.4,70.6,255)", "DESSINE(P,1,5,71,p)", "DESSINE(P,1,25,15,q)" })));
+    // A filled box: its inside and its far edge painted, the outline box leaves its inside.
+    EXPECT_EQ(pixel(1, 20, 15), red);
+    EXPECT_EQ(pixel(1, 30, 20), red);
+    EXPECT_EQ(pixel(1, 31, 15), white);
+    EXPECT_EQ(pixel(1, 40, 15), blue);
+    EXPECT_EQ(pixel(1, 50, 15), white);
+    EXPECT_EQ(surface(1).fillStyle(), 0);
+    // A disc filled in its own colour; an outline circle keeps its inside.
+    EXPECT_EQ(pixel(2, 50, 40), green);
+    EXPECT_EQ(pixel(2, 50, 52), white);
+    EXPECT_EQ(pixel(2, 20, 40), white);
+    EXPECT_EQ(pixel(2, 20, 30), red);
+    EXPECT_EQ(surface(2).fillStyle(), 0);
+    EXPECT_EQ(surface(2).fillColor(), 255u);
+    // The ellipse reaches 19.5 across and 7.5 down from (49.5, 39.5).
+    EXPECT_EQ(pixel(3, 35, 40), red);
+    EXPECT_EQ(pixel(3, 50, 45), red);
+    EXPECT_EQ(pixel(3, 50, 49), white);
+    EXPECT_EQ(pixel(3, 50, 0), blue);
+    // A negative width draws to the left of x; a target below 0 is frame 0.
+    EXPECT_EQ(pixel(4, 15, 15), red);
+    EXPECT_EQ(pixel(4, 35, 15), white);
+    EXPECT_EQ(pixel(0, 2, 2), red);
+    EXPECT_EQ(run.global("p"), "255");
+    EXPECT_EQ(run.global("q"), "255");
+}
+
+TEST_F(Drawing, DeviceFiguresUsePenBrushAndPosition)
+{
+    ASSERT_TRUE(start(withFrames({ "DESSINE(O,1,16711680)", "DESSINE(Q,1,255)", "DESSINE(U,1,0)", "DESSINE(M,1,10,10,30,20)",
+        "DESSINE(I,1,10,60,px,py)", "DESSINE(J,1,40,60,1)", "DESSINE(I,1,0,0,jx,jy)", "DESSINE(E,1,90,70,1,65280)",
+        "DESSINE(U,2,1)", "DESSINE(L,2,10,10,50,40)", "DESSINE(H,3,10,10,60,40,10,10)",
+        "DESSINE(R,2,150)", "DESSINE(R,3,4)", "DESSINE(R,3,0)", "DESSINE(T,3,12)", "DESSINE(S,3,9)" })));
+    // Rectangle: outline in the pen, inside in the brush, right column and bottom row left out.
+    EXPECT_EQ(pixel(1, 10, 15), blue);
+    EXPECT_EQ(pixel(1, 29, 15), blue);
+    EXPECT_EQ(pixel(1, 20, 15), red);
+    EXPECT_EQ(pixel(1, 30, 15), white);
+    EXPECT_EQ(pixel(1, 20, 20), white);
+    EXPECT_EQ(run.global("px"), "0");
+    EXPECT_EQ(run.global("py"), "0");
+    EXPECT_EQ(pixel(1, 10, 60), blue);
+    EXPECT_EQ(pixel(1, 39, 60), blue);
+    EXPECT_EQ(pixel(1, 40, 60), white);
+    EXPECT_EQ(run.global("jx"), "40");
+    EXPECT_EQ(run.global("jy"), "60");
+    EXPECT_EQ(pixel(1, 90, 70), green);
+    // Transparent fill (set, and a frame's first setting): outlines only.
+    EXPECT_EQ(pixel(2, 30, 25), white);
+    EXPECT_EQ(pixel(2, 10, 25), black);
+    EXPECT_EQ(pixel(3, 35, 25), white);
+    EXPECT_EQ(pixel(3, 10, 25), black);
+    EXPECT_EQ(surface(2).drawWidth(), 100);
+    EXPECT_EQ(surface(3).drawWidth(), 4);
+    EXPECT_EQ(surface(3).drawMode(), 13);
+    EXPECT_EQ(surface(3).drawStyle(), 6);
+}
+
+TEST_F(Drawing, FloodFillStopsAtTheBorder)
+{
+    ASSERT_TRUE(start(withFrames({ "DESSINE(A,1,1,20,10,40,30,0)", "DESSINE(F,1,30,20,255,6)",
+        "DESSINE(F,2,5,5,65280,0)" })));
+    EXPECT_EQ(pixel(1, 30, 20), red);
+    EXPECT_EQ(pixel(1, 59, 39), red);
+    EXPECT_EQ(pixel(1, 20, 20), black);
+    EXPECT_EQ(pixel(1, 60, 20), black);
+    EXPECT_EQ(pixel(1, 61, 20), white);
+    EXPECT_EQ(pixel(1, 10, 20), white);
+    EXPECT_EQ(surface(1).foreColor(), 255u);
+    // Style 0 gives horizontal hatch lines: some rows green, the rows between them white.
+    int greenRows = 0;
+    for (int y = 0; y < 16; ++y)
+        greenRows += pixel(2, 50, y) == green;
+    EXPECT_GT(greenRows, 0);
+    EXPECT_LT(greenRows, 16);
+    EXPECT_EQ(surface(2).fillStyle(), 2);
+}
+
+TEST_F(Drawing, EveryDrawModeCombinesPenAndPicture)
+{
+    // Each frame row y = mode: a line in pen 0x00F0F0 (blue 0, green 0xF0, red 0xF0) over 0x0F33CC.
+    std::vector<std::string> program { "DESSINE(A,1,0,0,0,99,79,13382415)" };
+    for (int mode = 0; mode < 16; ++mode) {
+        program.push_back("DESSINE(T,1," + std::to_string(mode) + ")");
+        program.push_back("DESSINE(D,1,0," + std::to_string(mode) + ",50," + std::to_string(mode) + ",61680)");
+    }
+    std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\nIMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)\r\n";
+    for (const std::string& line : program)
+        text += line + "\r\n";
+    ASSERT_TRUE(start({ text + "TERMINE(B)\r\n" }));
+    // The classic binary raster operations on 0x00RRGGBB values.
+    const std::uint32_t p = 0xF0F000, d = 0x0F33CC;
+    const std::uint32_t expected[16] = { 0, ~(p | d), ~p & d, ~p, p & ~d, ~d, p ^ d, ~(p & d), p & d, ~(p ^ d), d,
+        ~p | d, p, p | ~d, p | d, 0xFFFFFF };
+    for (int mode = 0; mode < 16; ++mode)
+        EXPECT_EQ(pixel(1, 20, mode) & 0xFFFFFF, expected[mode] & 0xFFFFFF) << "mode " << mode + 1;
+}
+
+TEST_F(Drawing, QuarterEllipseRunsBetweenItsPoints)
+{
+    ASSERT_TRUE(start(withFrames({ "DESSINE(U,1,1)", "DESSINE(G,1,0,10,10,50,30,255)" })));
+    const gfx::QuarterPoints& points = drawingState(*window).quarterPoints;
+    EXPECT_EQ(points.x[6], 217156);
+    EXPECT_EQ(points.y[6], 241421);
+    EXPECT_EQ(pixel(1, 50, 30), red);
+    EXPECT_EQ(pixel(1, 22, 24), red);
+    // It bulges toward (10, 30), not toward (50, 10).
+    EXPECT_EQ(pixel(1, 40, 15), white);
+    EXPECT_EQ(surface(1).fillStyle(), 0);
+}
+
+TEST_F(Drawing, PolygonsAreKeptAndFilledWinding)
+{
+    // A five-pointed star in one stroke: its centre pentagon is filled too.
+    ASSERT_TRUE(start(withFrames({ "POLYGONE(C,c0)", "POLYGONE(D,1,d0)", "POLYGONE(A,3)", "POLYGONE(E,1,1,50,0)",
+        "POLYGONE(E,1,2,79,90)", "POLYGONE(E,1,3,2,34)", "POLYGONE(E,1,4,98,34)", "POLYGONE(E,1,5,21,90)",
+        "POLYGONE(E,4,1,5,5)", "POLYGONE(E,2,10,7,8)", "POLYGONE(D,2,d2)", "POLYGONE(F,2,3,fx,fy)", "POLYGONE(F,2,10,gx,gy)",
+        "POLYGONE(F,2,11,hx,hy)", "POLYGONE(G,1,1,255,0,0,0.8)", "POLYGONE(A,5)", "POLYGONE(C,c5)", "POLYGONE(D,1,d1)",
+        "POLYGONE(A,3)", "POLYGONE(E,3,1,-7,9)", "POLYGONE(E,3,2,40,9)", "POLYGONE(E,3,3,40,60)",
+        "POLYGONE(G,30,3,65280,10,10,-2.5)", "POLYGONE(B,1)", "POLYGONE(D,1,b1)" })));
+    EXPECT_EQ(run.global("c0"), "0");
+    EXPECT_EQ(run.global("d0"), "0");
+    EXPECT_EQ(run.global("d2"), "10");
+    EXPECT_EQ(run.global("fx"), "0");
+    EXPECT_EQ(run.global("fy"), "0");
+    EXPECT_EQ(run.global("gx"), "7");
+    EXPECT_EQ(run.global("gy"), "8");
+    EXPECT_EQ(run.global("hx"), "0");
+    EXPECT_EQ(run.global("c5"), "5");
+    EXPECT_EQ(run.global("d1"), "5");
+    EXPECT_EQ(run.global("b1"), "0");
+    // Scale 0.8: the star's centre (40, 36) is filled, a point between two arms is not.
+    EXPECT_EQ(pixel(1, 40, 36), red);
+    EXPECT_EQ(pixel(1, 40, 8), red);
+    EXPECT_EQ(pixel(1, 40, 65), white);
+    // Frame 30 is frame 24; -2.5 divides by 2: (-7, 9) gives (-3, 4) before the offsets.
+    EXPECT_EQ(pixel(24, 25, 20), green);
+    EXPECT_EQ(pixel(24, 29, 35), green);
+    EXPECT_NE(pixel(24, 5, 35), green);
+}
+
+TEST_F(Drawing, GradientsAndTheGradientTable)
+{
+    ASSERT_TRUE(start(withFrames({ "DEGRADE(M,5,m0)", "DEGRADE(E,0,0,3,e0)", "DEGRADE(A,1,0,0,0,100,20,16711680,255)",
+        "DEGRADE(A,1,1,0,30,100,50,0,16777215)", "DEGRADE(A,40,0,0,0,10,10,0,255)", "DEGRADE(D,0,0,0,16777215)",
+        "DEGRADE(E,0,0,8,e8)", "DEGRADE(M,15,m15)", "DEGRADE(F,3,12,2,77)", "DEGRADE(M,1538,m1538)", "DEGRADE(N,100,99)",
+        "DEGRADE(K,10,11)", "DEGRADE(M,10,k10)", "DEGRADE(D,0,1,255,16711680)", "DEGRADE(O,0,1,2)", "DEGRADE(M,33,o33)",
+        "DEGRADE(P,0,0,2)", "DEGRADE(M,33,p33)", "DEGRADE(M,1,p1)", "DEGRADE(J,0,0,1,300)", "DEGRADE(M,1,j1)",
+        "DEGRADE(H,2,32,47,0,0,16,10)", "DEGRADE(C,3,0,0,99,79,0,16777215,40,1)" })));
+    EXPECT_EQ(run.global("m0"), "0");
+    EXPECT_EQ(run.global("e0"), "0");
+    // Start colour at the left or top edge, end colour at the right or bottom edge.
+    EXPECT_EQ(pixel(1, 0, 10), red);
+    EXPECT_EQ(pixel(1, 99, 10), blue);
+    EXPECT_EQ(pixel(1, 50, 30), white);
+    EXPECT_EQ(pixel(1, 50, 79), black);
+    EXPECT_EQ(run.global("e8"), std::to_string(128 * 0x010101));
+    EXPECT_EQ(run.global("m15"), std::to_string(239 * 0x010101));
+    EXPECT_EQ(run.global("m1538"), "77");
+    // Two entries are exchanged too.
+    EXPECT_EQ(run.global("k10"), std::to_string(175 * 0x010101));
+    EXPECT_EQ(run.global("o33"), "1048815");
+    EXPECT_EQ(run.global("p33"), std::to_string(16 * 0x010101));
+    EXPECT_EQ(run.global("p1"), "1048815");
+    EXPECT_EQ(run.global("j1"), "16777215");
+    // The strip of the greys 32..47 over 16 columns: column 15 takes entry 46.
+    EXPECT_EQ(pixel(2, 0, 5), black);
+    EXPECT_EQ(pixel(2, 15, 5), qRgb(223, 223, 223));
+    EXPECT_EQ(pixel(2, 16, 5), white);
+    // Horizontal bands from the black edges toward the centre, whose mix stops one short of white.
+    EXPECT_EQ(pixel(3, 50, 0), black);
+    EXPECT_EQ(pixel(3, 50, 79), black);
+    EXPECT_EQ(pixel(3, 50, 40), qRgb(254, 254, 254));
+    EXPECT_EQ(pixel(3, 0, 40), qRgb(254, 254, 254));
+}
+
+TEST_F(Drawing, ColourArithmetic)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "COULEUR(A,65280,r,g,b)", "COULEUR(B,300,-4,16,c)",
+        "COULEUR(C,1,100,0,2760,l)", "COULEUR(C,0,0,1,5,d)", "COULEUR(D,255,0,m)", "COULEUR(E,255,h$)",
+        "COULEUR(E,4096,k$)", "COULEUR(F,16777215,0,128,o)" }) }));
+    EXPECT_EQ(run.global("r"), "0");
+    EXPECT_EQ(run.global("g"), "255");
+    EXPECT_EQ(run.global("b"), "0");
+    EXPECT_EQ(run.global("c"), "1048831");
+    EXPECT_EQ(run.global("l"), std::to_string(255 + 110 * 256 + 100 * 65536));
+    EXPECT_EQ(run.global("d"), "4");
+    EXPECT_EQ(run.global("m"), "127");
+    EXPECT_EQ(run.global("h$"), "FF0000");
+    EXPECT_EQ(run.global("k$"), "001000");
+    EXPECT_EQ(run.global("o"), std::to_string(128 * 0x010101));
+}
+
+TEST_F(Drawing, AHexTextNeedsAVariable)
+{
+    EXPECT_FALSE(start({ block({ "!\tKIV", framesLine, "COULEUR(E,255,texte)" }) }));
+    EXPECT_EQ(window->session().endError(), 1);
+}
+
+TEST_F(Drawing, ScalesAndGrids)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,300,200,0,0,0,16777215,0,0)",
+        "IMAGE(A,2,0,0,310,200,0,0,0,16777215,0,0)", "MODECOORD(A,1,0,0,100,100)", "MODECOORD(C,1,sw,sh)",
+        "MODECOORD(D,1,l,r,t,b)", "DESSINE(A,1,0,50,50,10,10,255)", "MODECOORD(B,1)", "MODECOORD(C,1,pw,ph)",
+        "QUADRILLAGE(B,1,3,4)", "QUADRILLAGE(E,1,2,3,ex,ey)", "QUADRILLAGE(F,1,250,10,fc,fr)", "QUADRILLAGE(D,1,1,cw,ch)",
+        "QUADRILLAGE(C,2,100,300)", "QUADRILLAGE(D,2,0,cols,rows)", "QUADRILLAGE(D,2,2,ox,oy)", "QUADRILLAGE(F,2,4,0,f4,g4)",
+        "QUADRILLAGE(F,2,305,0,f305,g305)", "QUADRILLAGE(E,2,-3,99,e3x,e3y)", "QUADRILLAGE(F,5,10,10,nc,nr)",
+        "QUADRILLAGE(A,30)", "QUADRILLAGE(D,1,0,ac,ar)" }) }));
+    EXPECT_EQ(run.global("sw"), "100");
+    EXPECT_EQ(run.global("sh"), "100");
+    EXPECT_EQ(run.global("l"), "0");
+    EXPECT_EQ(run.global("r"), "100");
+    EXPECT_EQ(run.global("b"), "100");
+    // (50, 50) of the user scale is the middle of the frame.
+    EXPECT_EQ(pixel(1, 155, 105), red);
+    EXPECT_EQ(run.global("pw"), "300");
+    EXPECT_EQ(run.global("ph"), "200");
+    EXPECT_EQ(run.global("ex"), "100");
+    EXPECT_EQ(run.global("ey"), "100");
+    EXPECT_EQ(run.global("fc"), "3");
+    EXPECT_EQ(run.global("fr"), "1");
+    EXPECT_EQ(run.global("cw"), "100");
+    EXPECT_EQ(run.global("ch"), "50");
+    EXPECT_EQ(run.global("cols"), "3");
+    EXPECT_EQ(run.global("rows"), "1");
+    EXPECT_EQ(run.global("ox"), "5");
+    EXPECT_EQ(run.global("oy"), "0");
+    EXPECT_EQ(run.global("f4"), "1");
+    EXPECT_EQ(run.global("f305"), "0");
+    EXPECT_EQ(run.global("e3x"), "5");
+    EXPECT_EQ(run.global("e3y"), "0");
+    EXPECT_EQ(run.global("nc"), "0");
+    EXPECT_EQ(run.global("nr"), "0");
+    EXPECT_EQ(run.global("ac"), "0");
+    EXPECT_EQ(run.global("ar"), "0");
+}
+
+TEST_F(Drawing, TextIsPrintedMeasuredWrappedAndJustified)
+{
+    ASSERT_TRUE(start(withFrames({ "ECRIRE(C,1,DejaVu Sans Mono)", "ECRIRE(D,1,12)", "ECRIRE(G,1,abc,w,h)", "ECRIRE(G,1,,w0,h0)",
+        "ECRIRE(M,1,aa bb cc dd,1,n)", "ECRIRE(O,99,last$)", "ECRIRE(O,-5,first$)", "ECRIRE(P,1,BB)", "ECRIRE(O,1,second$)",
+        "ECRIRE(N,count)", "ECRIRE(M,1,,100,empty)", "ECRIRE(O,0,none$)", "ECRIRE(A,2,5,5,255,0,0,Wx)",
+        "ECRIRE(I,3,0,20,30)", "ECRIRE(J,3,0,jx,jy)", "ECRIRE(I,3,1,2,1)", "ECRIRE(J,3,1,cx,cy)", "ECRIRE(L,1,80,32,lc,lr)",
+        "ECRIRE(E,1,0,1)", "ECRIRE(H,1,hw,hh)" })));
+    EXPECT_GT(std::stoi(run.global("w")), 0);
+    EXPECT_GT(std::stoi(run.global("h")), 0);
+    EXPECT_EQ(run.global("w0"), "0");
+    EXPECT_EQ(run.global("n"), "4");
+    EXPECT_EQ(run.global("last$"), "dd");
+    EXPECT_EQ(run.global("first$"), "aa");
+    EXPECT_EQ(run.global("second$"), "BB");
+    EXPECT_EQ(run.global("count"), "4");
+    EXPECT_EQ(run.global("empty"), "0");
+    EXPECT_EQ(run.global("none$"), "");
+    int reds = 0;
+    for (int y = 5; y < 25; ++y)
+        for (int x = 5; x < 30; ++x)
+            reds += qRed(pixel(2, x, y)) > 200 && qGreen(pixel(2, x, y)) < 100;
+    EXPECT_GT(reds, 5);
+    // The colour is put back.
+    EXPECT_EQ(surface(2).foreColor(), surface(4).foreColor());
+    EXPECT_EQ(run.global("jx"), "20");
+    EXPECT_EQ(run.global("jy"), "30");
+    EXPECT_EQ(run.global("cx"), "2");
+    EXPECT_EQ(run.global("cy"), "1");
+    EXPECT_EQ(run.global("lc"), "10");
+    EXPECT_EQ(run.global("lr"), "2");
+    EXPECT_TRUE(surface(1).font().bold());
+    EXPECT_TRUE(surface(1).font().strikeOut());
+    EXPECT_EQ(surface(1).font().family(), "DejaVu Sans Mono");
+    EXPECT_EQ(run.global("hw"), "12");
+    EXPECT_EQ(run.global("hh"), "5");
+}
+
+TEST_F(Drawing, JustifiedLinesFillTheWidth)
+{
+    ASSERT_TRUE(start(withFrames({ "ECRIRE(C,1,DejaVu Sans Mono)", "ECRIRE(G,1,a,cw,chh)", "ECRIRE(Q,1,  a b  ,5,q$)",
+        "ECRIRE(Q,1,word,500,w$)" })));
+    const int charWidth = std::stoi(run.global("cw"));
+    ASSERT_GT(charWidth, 0);
+    // Width 5 is taken as 10: the line is already wider and comes back trimmed only.
+    EXPECT_EQ(run.global("q$"), "a b");
+    EXPECT_EQ(run.global("w$"), "word");
+}
+
+TEST_F(Drawing, AJustifiedLineNeedsAVariable)
+{
+    EXPECT_FALSE(start(withFrames({ "ECRIRE(Q,1,a b,100,litteral)" })));
+    EXPECT_EQ(window->session().endError(), 1);
+}
+
+TEST_F(Drawing, TheSpareGaugeKeepsItsRange)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "JAUGEX(A,10,20,150.9,16,1,0,0,255,65280)", "JAUGEX(D,d0)", "JAUGEX(F,f0)",
+        "JAUGEX(E,0.5)", "JAUGEX(D,d1)", "JAUGEX(E,2)", "JAUGEX(D,d2)", "JAUGEX(G,100)", "JAUGEX(E,40)", "JAUGEX(D,d3)",
+        "JAUGEX(F,f3)", "JAUGEX(G,0)", "JAUGEX(F,f4)", "JAUGEX(D,d4)", "JAUGEX(B,0)" }) }));
+    EXPECT_EQ(run.global("d0"), "0");
+    EXPECT_EQ(run.global("f0"), "1");
+    EXPECT_EQ(run.global("d1"), "0.5");
+    // Outside the range: refused.
+    EXPECT_EQ(run.global("d2"), "0.5");
+    EXPECT_EQ(run.global("d3"), "40");
+    EXPECT_EQ(run.global("f3"), "100");
+    EXPECT_EQ(run.global("f4"), "100");
+    EXPECT_EQ(run.global("d4"), "0");
+    forms::Control* gauge = window->control("Xjauge");
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->width(), 150);
+    EXPECT_EQ(gauge->parentWidget(), window->client());
+    EXPECT_FALSE(gauge->isShownFlag());
+}
+
+TEST_F(Drawing, TheClipboardCarriesTextAndPictures)
+{
+    ASSERT_TRUE(start(withFrames({ "CLIPBOARD(A)", "CLIPBOARD(F,none)", "CLIPBOARD(B,Bonjour)", "CLIPBOARD(B,)",
+        "CLIPBOARD(C,t$)", "CLIPBOARD(F,text)", "CLIPBOARD(E,4)", "DESSINE(A,3,0,0,0,99,79,255)", "CLIPBOARD(D,3)",
+        "CLIPBOARD(F,bitmap)", "CLIPBOARD(C,empty$)", "CLIPBOARD(E,2)" })));
+    EXPECT_EQ(run.global("none"), "0");
+    EXPECT_EQ(run.global("t$"), "Bonjour");
+    EXPECT_EQ(run.global("text"), "1");
+    EXPECT_EQ(run.global("bitmap"), "2");
+    EXPECT_EQ(run.global("empty$"), "");
+    // Text on the clipboard leaves frame 4 as it was; frame 3's image is pasted into frame 2.
+    EXPECT_EQ(pixel(4, 50, 40), white);
+    EXPECT_EQ(pixel(2, 50, 40), red);
+}
+
+TEST_F(Drawing, MemoryBitmapsAreMadeFilledAndDrawn)
+{
+    QTemporaryDir dir;
+    QImage green3(3, 2, QImage::Format_RGB32);
+    green3.fill(qRgb(0, 255, 0));
+    const std::string png = dir.path().toStdString() + "/vert.png";
+    ASSERT_TRUE(gfx::savePicture(green3, png, gfx::Png));
+    ASSERT_TRUE(start(withFrames({ "IMAGEDC(J,j0)", "IMAGEDC(D,0,d0)", "IMAGEDC(C,7,c7w,c7h)",
+        "DESSINE(A,1,0,0,0,99,79,255)", "DESSINE(A,1,0,10,10,20,20,16777215)", "IMAGEDC(E,0,9,1,e9)", "IMAGEDC(A,1,3)", "IMAGEDC(E,0,2,1,e0)", "IMAGEDC(C,2,w,h)",
+        "IMAGEDC(D,2,d2)", "IMAGEDC(F,2,2,0,0,1)", "IMAGEDC(B,3,10,10,b3)", "IMAGEDC(B,9,10,10,b9)",
+        "IMAGEDC(H,4,3,0,0,10,10,0,0,0)", "IMAGEDC(I,2,3,0,0,50,40,0,0,100,80,16777215)", "IMAGEDC(K,5," + png + ")",
+        "IMAGEDC(C,5,kw,kh)", "IMAGEDC(K,6,absent.png)", "IMAGEDC(C,6,aw,ah)", "IMAGEDC(E,1,5,4,e1)", "IMAGEDC(E,1,99,4,e99)",
+        "IMAGEDC(A,1,40000)", "IMAGEDC(J,j1)", "IMAGEDC(A,0,2)", "IMAGEDC(D,2,gone)", "IMAGEDC(L)", "IMAGEDC(J,j2)" })));
+    EXPECT_EQ(run.global("j0"), "0");
+    EXPECT_EQ(run.global("d0"), "0");
+    EXPECT_EQ(run.global("c7w"), "0");
+    EXPECT_EQ(run.global("c7h"), "0");
+    // A slot beyond the table's end is not made by E.
+    EXPECT_EQ(run.global("e9"), "0");
+    EXPECT_EQ(run.global("e0"), "1");
+    EXPECT_EQ(run.global("w"), "100");
+    EXPECT_EQ(run.global("h"), "80");
+    EXPECT_EQ(run.global("d2"), "1");
+    // Keyed copy onto frame 2: the white square is left out.
+    EXPECT_EQ(pixel(2, 5, 5), red);
+    EXPECT_EQ(pixel(2, 20, 20), white);
+    EXPECT_EQ(run.global("b3"), "1");
+    EXPECT_EQ(run.global("b9"), "0");
+    // Scaled keyed copy into frame 3's top-left 50 x 40: red, the white square left out.
+    EXPECT_EQ(pixel(3, 2, 2), red);
+    EXPECT_EQ(pixel(3, 10, 10), white);
+    EXPECT_EQ(pixel(3, 60, 60), white);
+    EXPECT_EQ(run.global("kw"), "3");
+    EXPECT_EQ(run.global("kh"), "2");
+    EXPECT_EQ(run.global("aw"), "0");
+    // Slot 5 onto frame 4: the frame takes its size.
+    EXPECT_EQ(run.global("e1"), "1");
+    EXPECT_EQ(pictureTarget(*window, 4)->width(), 3);
+    EXPECT_EQ(pixel(4, 1, 1), qRgb(0, 255, 0));
+    EXPECT_EQ(run.global("e99"), "0");
+    EXPECT_EQ(run.global("j1"), "40000");
+    EXPECT_EQ(run.global("gone"), "0");
+    EXPECT_EQ(run.global("j2"), "0");
+    EXPECT_EQ(memoryDcs(*window).entries.size(), 1u);
+}
+
+TEST_F(Drawing, BitmapsAreCopiedZoomedFittedAndMeasured)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(gfx::savePicture(picture, folder + "/p.png", gfx::Png));
+    ASSERT_TRUE(gfx::saveCompressedPicture(picture, folder + "/p.cbm"));
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,50,0,0,0,16777215,0,0)",
+        "IMAGE(A,2,0,0,10,10,0,0,0,16777215,0,0)", "IMAGE(A,3,0,0,100,50,0,0,0,16777215,0,0)",
+        "IMAGE(A,4,0,0,100,50,0,0,0,16777215,0,0)", "DESSINE(A,1,0,0,0,49,49,255)", "DESSINE(A,1,0,10,10,5,5,16777215)",
+        "BITMAP(G,400,300,200,200,g1,g2)", "BITMAP(G,100,100,200,200,g3,g4)", "BITMAP(G,300,600,200,200,g5,g6)",
+        "BITMAP(J,16711935.9)", "BITMAP(A,3,1,50,0,0)", "BITMAP(C,1,2,0,3)", "IMAGEDC(A,1,1)", "IMAGEDC(B,1,100,100,ok)",
+        "BITMAP(C,1,26,0,-3)", "IMAGEDC(C,1,mw,mh)", "BITMAP(E,26,4,0,80,0,50,30,0,0,50,30)", "BITMAP(B,4,1,0,0,20,20,60,10,1)",
+        "BITMAP(H," + folder + "/p.png,pw,ph)", "BITMAP(H," + folder + "/p.cbm,cw,ch)", "BITMAP(H," + folder + "/none.png,nw,nh)",
+        "BITMAP(A,1,1,0,0,0)" }) }));
+    EXPECT_EQ(run.global("g1"), "200");
+    EXPECT_EQ(run.global("g2"), "150");
+    EXPECT_EQ(run.global("g3"), "100");
+    EXPECT_EQ(run.global("g4"), "100");
+    EXPECT_EQ(run.global("g5"), "100");
+    EXPECT_EQ(run.global("g6"), "200");
+    EXPECT_EQ(memoryDcs(*window).transparentColor, 0xFF00FFu);
+    // A: frame 1's 100 x 50 at (50, 0) of frame 3.
+    EXPECT_EQ(pixel(3, 60, 5), red);
+    EXPECT_EQ(pixel(3, 40, 5), white);
+    // C zoom 3: frame 2 becomes 300 x 150, the white square tripled.
+    EXPECT_EQ(pictureTarget(*window, 2)->width(), 300);
+    EXPECT_EQ(pictureTarget(*window, 2)->height(), 150);
+    EXPECT_EQ(pixel(2, 3, 3), red);
+    EXPECT_EQ(pixel(2, 40, 40), white);
+    // Zoom -3 into memory bitmap 1: 33 x 17 needed, the bitmap already larger keeps its size.
+    EXPECT_EQ(run.global("mw"), "100");
+    EXPECT_EQ(run.global("mh"), "100");
+    // E: the source rectangle (80, 0, 50, 30) of the 100 x 100 bitmap is cut to 20 wide, all of it
+    // the bitmap's black beyond the 33 x 17 copy, stretched over 50 x 30.
+    EXPECT_EQ(pixel(4, 10, 10), black);
+    EXPECT_EQ(pixel(4, 49, 29), black);
+    EXPECT_EQ(pixel(4, 51, 5), white);
+    // B keyed with magenta as the key: frame 1's white square lands at (70, 20) of frame 4.
+    EXPECT_EQ(pixel(4, 62, 12), red);
+    EXPECT_EQ(pixel(4, 72, 22), white);
+    EXPECT_EQ(run.global("pw"), "7");
+    EXPECT_EQ(run.global("ph"), "5");
+    EXPECT_EQ(run.global("cw"), "7");
+    EXPECT_EQ(run.global("nw"), "0");
+    EXPECT_EQ(run.global("nh"), "0");
+}
+
+TEST_F(Drawing, ScreenCapturesAreWrittenUnderLowerCaseNames)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "BITMAP(I,0," + folder + "/Ecran)", "BITMAP(I,0," + folder + "/Vue.CBM)" }) }));
+    const QImage bmp = gfx::loadPicture(std::filesystem::path(folder + "/ecran.bmp"));
+    EXPECT_FALSE(bmp.isNull());
+    EXPECT_FALSE(gfx::loadPicture(std::filesystem::path(folder + "/vue.cbm")).isNull());
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
+forms::PictureBox* pictureBox(RunWindow& window, int n)
+{
+    return qobject_cast<forms::PictureBox*>(window.element(kind::Imagebas, n));
+}
+
+TEST_F(Drawing, PictureBoxesArePlacedFilledCopiedAndTagged)
+{
+    QTemporaryDir dir;
+    QImage blue5(5, 4, QImage::Format_RGB32);
+    blue5.fill(qRgb(0, 0, 255));
+    const std::string png = dir.path().toStdString() + "/bleu.png";
+    ASSERT_TRUE(gfx::savePicture(blue5, png, gfx::Png));
+    ASSERT_TRUE(start(withFrames({ "IMAGEBASE(E,3,e3)", "IMAGEBASE(V,3,av3)", "IMAGEBASE(A,200,1,10,20,30,40,255,1,1)",
+        "IMAGEBASE(C,127,l,t,w,h)", "IMAGEBASE(E,127,e127)", "IMAGEBASE(H,127,co)", "IMAGEBASE(T,127,bo)",
+        "IMAGEBASE(V,127,au)", "IMAGEBASE(A,-4,0,0,0,60,50,0,0,0)", "IMAGEBASE(J,0,  " + png + "  )",
+        "IMAGEBASE(B,0,5,5,60,50)", "IMAGEBASE(C,0,l0,t0,w0,h0)", "DESSINE(A,1,0,0,0,99,79,65280)",
+        "IMAGEBASE(M,1,1)", "IMAGEBASE(N,2,1)", "IMAGEBASE(N,2,2)", "IMAGEBASE(O,3,2)", "IMAGEBASE(P,2, un tag )",
+        "IMAGEBASE(Q,2,tg$)", "IMAGEBASE(W,2,7)", "IMAGEBASE(X,2,redraw)", "IMAGEBASE(D,2,0)", "IMAGEBASE(E,2,e2)",
+        "IMAGEBASE(J,4,absent.png)", "IMAGEBASE(S,4,-2)", "IMAGEBASE(T,4,s4)" })));
+    EXPECT_EQ(run.global("e3"), "0");
+    EXPECT_EQ(run.global("av3"), "0");
+    EXPECT_EQ(run.global("l"), "10");
+    EXPECT_EQ(run.global("t"), "20");
+    EXPECT_EQ(run.global("w"), "30");
+    EXPECT_EQ(run.global("h"), "40");
+    EXPECT_EQ(run.global("e127"), "1");
+    EXPECT_EQ(run.global("co"), "255");
+    EXPECT_EQ(run.global("bo"), "1");
+    EXPECT_EQ(run.global("au"), "1");
+    // The same size keeps the loaded picture; only the place changes.
+    EXPECT_EQ(run.global("l0"), "5");
+    EXPECT_EQ(run.global("w0"), "60");
+    ASSERT_NE(pictureBox(*window, 0), nullptr);
+    EXPECT_EQ(pictureBox(*window, 0)->picture().width(), 5);
+    EXPECT_EQ(pictureBox(*window, 0)->picture().pixel(1, 1) | 0xFF000000, blue);
+    // M fixes frame 1 and copies it into box 1; N copies box 1 into box 2 and O box 2 into frame 3.
+    ASSERT_NE(pictureBox(*window, 2), nullptr);
+    EXPECT_EQ(pictureBox(*window, 1)->picture().pixel(50, 40) | 0xFF000000, green);
+    EXPECT_EQ(pictureBox(*window, 2)->picture().pixel(50, 40) | 0xFF000000, green);
+    EXPECT_EQ(pictureTarget(*window, 3)->picture().pixel(50, 40) | 0xFF000000, green);
+    EXPECT_EQ(run.global("tg$"), " un tag ");
+    EXPECT_EQ(run.global("redraw"), "1");
+    EXPECT_EQ(run.global("e2"), "0");
+    EXPECT_TRUE(pictureBox(*window, 4)->picture().isNull());
+    EXPECT_EQ(run.global("s4"), "0");
+}
+
+TEST_F(Drawing, APictureBoxResizedLosesItsPicture)
+{
+    QTemporaryDir dir;
+    QImage blue5(5, 4, QImage::Format_RGB32);
+    blue5.fill(qRgb(0, 0, 255));
+    const std::string png = dir.path().toStdString() + "/bleu.png";
+    ASSERT_TRUE(gfx::savePicture(blue5, png, gfx::Png));
+    ASSERT_TRUE(start(withFrames({ "IMAGEBASE(A,1,0,0,0,60,50,0,0,0)", "IMAGEBASE(J,1," + png + ")", "IMAGEBASE(B,1,0,0,61,50)",
+        "IMAGEBASE(J,2," + png + ")", "IMAGEBASE(I,2)" })));
+    EXPECT_TRUE(pictureBox(*window, 1)->picture().isNull());
+    EXPECT_EQ(pictureBox(*window, 1)->width(), 61);
+    EXPECT_TRUE(pictureBox(*window, 2)->picture().isNull());
+}
+
+TEST_F(Drawing, ATagIsReadOnlyIntoAVariable)
+{
+    EXPECT_FALSE(start(withFrames({ "IMAGEBASE(P,1,x)", "IMAGEBASE(Q,1,litteral)" })));
+    EXPECT_EQ(window->session().endError(), 1);
+}
+
+// A folder of lower-case name, as the statement lower-cases the paths it saves and loads.
+struct LowerCaseFolder {
+    std::filesystem::path path;
+    LowerCaseFolder()
+        : path(std::filesystem::temp_directory_path() / ("transimg-" + std::to_string(QCoreApplication::applicationPid())))
+    {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~LowerCaseFolder() { std::filesystem::remove_all(path); }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+};
+
+TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoaded)
+{
+    const LowerCaseFolder dir;
+    settings.installFolder = dir.path;
+    std::filesystem::create_directory(dir.path / "temp");
+    QImage blue7(7, 5, QImage::Format_RGB32);
+    blue7.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(gfx::savePicture(blue7, dir / "p.png", gfx::Png));
+    ASSERT_TRUE(gfx::savePicture(blue7, dir / "c.png", gfx::Png));
+    ASSERT_TRUE(gfx::savePicture(blue7, dir / "P.JPG", gfx::Jpeg));
+    for (const char* name : { "x.jpg", "t.txt" }) {
+        std::ofstream out(dir / name);
+        out << "texte";
+    }
+    ASSERT_TRUE(start(withFrames({ "TRANSIMG(A,55.9)", "TRANSIMG(B,1," + dir / "p.png" + "," + dir / "p.bmp" + ",0,r1)",
+        "TRANSIMG(B,4," + dir / "p.png" + "," + dir / "x.jpg" + ",0,r2)", "TRANSIMG(B,-3," + dir / "P.JPG" + "," + dir / "Q.Bmp" + ",0,r3)",
+        "TRANSIMG(B,18," + dir / "c.png" + "," + dir / "c.cbm" + ",1,r4)", "TRANSIMG(B,30," + dir / "none.gif" + "," + dir / "n.cbm" + ",1,r5)",
+        "TRANSIMG(E," + dir / "t.txt" + "," + dir / "u.txt" + ",e1)", "TRANSIMG(E," + dir / "t.txt" + "," + dir / "t.txt" + ",e2)",
+        "TRANSIMG(E," + dir / "p.bmp" + "," + dir / "e.gif" + ",e3)", "TRANSIMG(E," + dir / "p.png" + "," + dir / "e.cbm" + ",e4)",
+        "DESSINE(A,1,0,0,0,99,79,255)", "TRANSIMG(C,1," + dir / "Sortie.BMP" + ",c1)", "TRANSIMG(C,1," + dir / "sortie.png" + ",c2)",
+        "TRANSIMG(D,2," + dir / "sortie.bmp" + ")", "TRANSIMG(F,1," + dir / "Vue.cbm" + ",f1)", "TRANSIMG(G,3," + dir / "vue.cbm" + ")",
+        "TRANSIMG(D,4," + dir / "vue.cbm" + ")", "TRANSIMG(G,4," + dir / "sortie.bmp" + ")" })));
+    EXPECT_EQ(transimgJpegQuality(), 55);
+    EXPECT_EQ(run.global("r1"), "1");
+    EXPECT_EQ(gfx::loadPicture(std::filesystem::path(dir / "p.bmp")).size(), QSize(7, 5));
+    // The kind's extensions do not match: nothing converted, the old target deleted all the same.
+    EXPECT_EQ(run.global("r2"), "0");
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "p.png"));
+    EXPECT_EQ(run.global("r3"), "1");
+    EXPECT_TRUE(std::filesystem::exists(dir / "Q.Bmp"));
+    // Converted, and the source deleted as asked.
+    EXPECT_EQ(run.global("r4"), "1");
+    EXPECT_FALSE(std::filesystem::exists(dir / "c.png"));
+    EXPECT_EQ(gfx::loadCompressedPicture(dir / "c.cbm").size(), QSize(7, 5));
+    EXPECT_EQ(run.global("r5"), "0");
+    EXPECT_EQ(run.global("e1"), "1");
+    // A target that is the source is refused and the file kept.
+    EXPECT_EQ(run.global("e2"), "0");
+    EXPECT_TRUE(std::filesystem::exists(dir / "t.txt"));
+    EXPECT_EQ(run.global("e3"), "1");
+    EXPECT_EQ(gfx::loadPicture(std::filesystem::path(dir / "e.gif")).size(), QSize(7, 5));
+    EXPECT_EQ(run.global("e4"), "0");
+    EXPECT_EQ(run.global("c1"), "1");
+    EXPECT_TRUE(std::filesystem::exists(dir / "sortie.bmp"));
+    EXPECT_EQ(run.global("c2"), "0");
+    EXPECT_EQ(pictureTarget(*window, 2)->picture().pixel(50, 40) | 0xFF000000, red);
+    EXPECT_EQ(run.global("f1"), "1");
+    EXPECT_EQ(pictureTarget(*window, 3)->picture().pixel(50, 40) | 0xFF000000, red);
+    EXPECT_FALSE(std::filesystem::exists(gfx::workBmpPath(window->installFolder() / "temp")));
+    EXPECT_TRUE(pictureTarget(*window, 4)->picture().isNull());
+}
+
+// The frame's picture equals the image filtered directly with that filter and strength.
+QImage filtered(QImage image, int filter, int strength, int x = 0, int width = 0, int y = 0, int height = 0)
+{
+    gfx::applyImageFilter(filter, image, strength, x, width, y, height);
+    return image;
+}
+
+TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
+{
+    QTemporaryDir dir;
+    QImage tile(2, 1, QImage::Format_RGB32);
+    tile.setPixel(0, 0, qRgb(255, 0, 0));
+    tile.setPixel(1, 0, qRgb(0, 255, 0));
+    const std::string png = dir.path().toStdString() + "/tuile.png";
+    ASSERT_TRUE(gfx::savePicture(tile, png, gfx::Png));
+    settings.printFile = dir.path().toStdString() + "/page.pdf";
+    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)",
+        "IMAGE(A,2,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,3,0,0,100,80,0,0,0,16777215,0,0)",
+        "IMAGE(A,4,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,5,0,0,100,80,0,0,0,16777215,0,0)",
+        "IMAGE(A,6,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,7,0,0,100,80,0,0,0,16777215,0,0)",
+        "IMAGE(A,8,0,0,100,80,0,0,0,16777215,0,0)", "DESSINE(A,1,0,0,0,99,79,255)", "FILTRE(A,1,7,0,0,0,0)", "FILTRE(A,2,9,0,10,5,0)",
+        "DESSINE(A,3,0,0,0,49,79,3355596)", "FILTRE(E,3.9,0,0,0,0,0,12.5)", "DESSINE(A,4,0,0,0,49,79,3355596)",
+        "FILTRE(E,4,0,0,0,0,0,13.5)", "DESSINE(A,5,0,0,0,49,79,3355596)", "FILTRE(B,5,2,0,0,0,0,250)",
+        "DESSINE(A,6,0,0,0,49,79,3355596)", "FILTRE(D,6,3,0,0,0,0,300)", "DESSINE(A,7,0,0,0,49,79,3355596)",
+        "FILTRE(G,7,5,0,0,0,0,65280)", "FILTRE(J,8,10,10,5,3,0,  " + png + " )", "FILTRE(J,9,0,0,5,5,0,absent.png)",
+        "FILTRE(K,1,0,0,100,80)" }), block({ "!\tFiltre", "FILTRE(F,1,0,0,5,3,10)" }) }));
+    QImage whiteImage(100, 80, QImage::Format_RGB32);
+    whiteImage.fill(qRgb(255, 255, 255));
+    QImage halfGrey = whiteImage;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 50; ++x)
+            halfGrey.setPixel(x, y, qRgb(0xCC, 0x33, 0x33));
+    auto picture = [&](int n) { return pictureTarget(*window, n)->picture().convertToFormat(QImage::Format_RGB32); };
+    // Kind 7 of A inverts: red becomes cyan, and it is the frame's picture now.
+    EXPECT_EQ(picture(1).pixel(50, 40) | 0xFF000000, qRgb(0, 255, 255));
+    // Kind 9 is kind 7; x 0 and width 10 are columns 1 to 10, of row 5 only.
+    EXPECT_EQ(picture(2).pixel(0, 4) | 0xFF000000, black);
+    EXPECT_EQ(picture(2).pixel(9, 4) | 0xFF000000, black);
+    EXPECT_EQ(picture(2).pixel(10, 4) | 0xFF000000, white);
+    EXPECT_EQ(picture(2).pixel(5, 5) | 0xFF000000, white);
+    // Amounts rounded halves to even; 3.9 is frame 3.
+    EXPECT_EQ(picture(3), filtered(halfGrey, gfx::Brightness, 12));
+    EXPECT_EQ(picture(4), filtered(halfGrey, gfx::Brightness, 14));
+    EXPECT_EQ(picture(5), filtered(halfGrey, gfx::Pixelate, 100));
+    EXPECT_EQ(picture(6), filtered(halfGrey, gfx::FloydSteinberg, 255));
+    EXPECT_EQ(picture(7), filtered(halfGrey, gfx::HalfDifferenceFromColour, 65280));
+    // The texture tiles the rectangle from its corner; a missing file changes nothing.
+    const QImage tiled = pictureTarget(*window, 8)->surface().image();
+    EXPECT_EQ(tiled.pixel(10, 10) | 0xFF000000, red);
+    EXPECT_EQ(tiled.pixel(11, 10) | 0xFF000000, green);
+    EXPECT_EQ(tiled.pixel(12, 12) | 0xFF000000, red);
+    EXPECT_EQ(tiled.pixel(15, 10) | 0xFF000000, white);
+    // The print job is ended by the statement: the PDF is complete.
+    std::ifstream pdf(settings.printFile, std::ios::binary);
+    std::string head(5, '\0');
+    pdf.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+
+    // With XFiltre shown, a filter run drives it from 0 to its last row less its first.
+    forms::Control* bar = spareBar(*window, "XFiltre");
+    ASSERT_NE(bar, nullptr);
+    placeSpareBar(*window, *bar, { 0, 0, 100, 20, 0, 0, 0, 0, 255 });
+    window->session().forward(20, 0);
+    EXPECT_EQ(bar->property("max").toNumber(), 10);
+    EXPECT_EQ(bar->property("Value").toNumber(), 10);
+}
+
+}
