@@ -41,6 +41,10 @@ void CanvasWidget::paintEvent(QPaintEvent*)
         else
             painter.drawRect(band);
     }
+    if (m_editor.rubberLineShown()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawLine(m_editor.rubberLine());
+    }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event)

@@ -12,11 +12,16 @@
 #include "imageeditor/extension_programs.h"
 #include "imageeditor/work_surfaces.h"
 
+#include "forms/picture_surface.h"
+#include "gfx/color.h"
+#include "gfx/quarter_ellipse.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QImage>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -89,6 +94,9 @@ public:
     bool selectionPanelShown() const;
     bool rubberBandShown() const { return m_rubberBandShown; }
     QRect rubberBand() const { return m_rubberBand; }
+    bool rubberLineShown() const { return m_lineShown; }
+    QLine rubberLine() const { return m_line; }
+    QRect selection() const { return m_selection; }
 
     // The controls the Parts name, for the tests and the layout.
     QToolButton* mainMenuButton() const { return m_menuButton; }
@@ -164,6 +172,30 @@ private:
     void resizeToTypedSize();
     void applyCurrentEffect(int button, int x, int y);
 
+    // Canvas tools.
+    // Runs paint on the canvas in that draw mode with the pen width; the canvas is back in copy-pen mode afterwards.
+    void paintCanvas(int drawMode, const std::function<void(forms::PictureSurface&)>& paint);
+    void floodFillAt(int button, int x, int y);
+    void pickColourAt(int button, int x, int y);
+    void sprayDots(forms::PictureSurface& canvas, int x, int y, gfx::Rgb colour);
+    void smudgeAt(forms::PictureSurface& canvas, int x, int y);
+    void moveSelectionTo(int left, int top);
+    void resizeSelectionTo(int right, int bottom);
+    void pressRubberBand(int button, int x, int y);
+    void stretchRubberBand(int x, int y);
+    // The dragged rectangle from the anchor to (x, y): the anchor goes to its top-left corner.
+    void normaliseDrag(int x, int y, double& w, double& h);
+    void releaseEllipse();
+    void releaseRectangle(double w, double h);
+    void releaseCornerRectangle(int button, double w, double h);
+    void releaseLine(int button);
+    void releaseArc(int button);
+    void drawQuarterArc(forms::PictureSurface& canvas, gfx::Fixed4 cx, gfx::Fixed4 cy, gfx::Fixed4 rx, gfx::Fixed4 ry,
+        gfx::Rgb colour, int quadrant);
+    void shapeFinish();
+    void lineFinish();
+    void showColours();
+
     // File menu.
     void openEditorPicture();
     void reloadEditorPicture();
@@ -192,9 +224,12 @@ private:
     bool m_rubberBandShown = false;
     QRect m_rubberBand { 0, 0, 10, 10 };
     bool m_rubberBandOval = false;
+    bool m_lineShown = false;
+    QLine m_line;
+    forms::PictureSurface m_paint;
+    gfx::QuarterPoints m_arcPoints;
     int m_guideX = 0;
     int m_guideY = 0;
-    int m_pressButton = 0;
     bool m_canvasVisible = true;
     bool m_activated = false;
 

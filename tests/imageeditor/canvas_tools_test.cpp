@@ -1,0 +1,381 @@
+// The canvas tools driven with real mouse gestures on the canvas widget.
+
+#include "editor_fixture.h"
+
+#include "imageeditor/canvas_widget.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace imageeditor;
+using imageeditor::test::EditorFixture;
+
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Black = 0xFF000000;
+
+EditorState& state()
+{
+    return ImageEditorWindow::state();
+}
+
+QImage surface1(const ImageEditorWindow& w)
+{
+    return imageeditor::test::rgb(w.surfaces()[1].image());
+}
+
+// Chooses a tool menu entry by its key, on whichever drop-down button holds it.
+void choose(ImageEditorWindow& w, const std::string& key)
+{
+    for (int button = 1; button <= 5; ++button)
+        if (QAction* entry = w.toolMenuEntry(button, key)) {
+            entry->trigger();
+            return;
+        }
+    FAIL() << key;
+}
+
+struct Mouse {
+    QWidget* canvas;
+    Qt::MouseButton button = Qt::LeftButton;
+
+    void press(QPoint p) const { QTest::mousePress(canvas, button, {}, p); }
+    void move(QPoint p) const { QTest::mouseMove(canvas, p); }
+    void release(QPoint p) const { QTest::mouseRelease(canvas, button, {}, p); }
+    void drag(QPoint from, QPoint to) const
+    {
+        press(from);
+        move((from + to) / 2);
+        move(to);
+        release(to);
+    }
+};
+
+struct Sheet {
+    explicit Sheet(const char* name)
+        : f(name)
+        , w(f.openNewSheet())
+    {
+        w.show();
+        f.dialogs.choices.clear();
+    }
+    Mouse mouse(Qt::MouseButton button = Qt::LeftButton) { return { w.canvasWidget(), button }; }
+    QRgb at(int x, int y) const { return surface1(w).pixel(x, y); }
+    // Undo gives back the picture before the gesture, redo the drawn one.
+    void expectUndoAndRedo(const QImage& before)
+    {
+        const QImage drawn = surface1(w);
+        ASSERT_NE(drawn, before);
+        choose(w, "undo");
+        EXPECT_EQ(surface1(w), before);
+        choose(w, "redo");
+        EXPECT_EQ(surface1(w), drawn);
+    }
+
+    EditorFixture f;
+    ImageEditorWindow& w;
+};
+
+TEST(CanvasTools, TheFreehandLinePaintsBothEndsInTheButtonsColourAndUndoes)
+{
+    Sheet s("tools-freehand");
+    choose(s.w, "tracer");
+    const QImage before = surface1(s.w);
+    s.mouse().drag({ 10, 10 }, { 30, 10 });
+    EXPECT_EQ(s.at(10, 10), Black);
+    EXPECT_EQ(s.at(20, 10), Black);
+    EXPECT_EQ(s.at(30, 10), Black);
+    EXPECT_EQ(s.at(31, 10), White);
+    EXPECT_EQ(s.at(20, 11), White);
+    s.expectUndoAndRedo(before);
+
+    // The right button draws in the background colour; a press alone paints one dot.
+    state().BackgroundColour = 0x0000FF; // red
+    s.mouse(Qt::RightButton).drag({ 10, 20 }, { 10, 40 });
+    EXPECT_EQ(s.at(10, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(s.at(10, 40), qRgb(255, 0, 0));
+    const Mouse left = s.mouse();
+    left.press({ 50, 50 });
+    left.release({ 50, 50 });
+    EXPECT_EQ(s.at(50, 50), Black);
+    EXPECT_EQ(s.at(51, 50), White);
+    // Moving with no button held draws nothing.
+    left.move({ 60, 60 });
+    left.move({ 70, 60 });
+    EXPECT_EQ(s.at(65, 60), White);
+}
+
+TEST(CanvasTools, TheRectangleSpansPressAndReleaseLessOnePixelAndTheFillStopsAtItsBorder)
+{
+    Sheet s("tools-rectangle");
+    s.f.dialogs.choices = { 6 };
+    choose(s.w, "rectangle");
+    ASSERT_EQ(state().ToolKind, RectangleTool);
+    const QImage before = surface1(s.w);
+    const Mouse left = s.mouse();
+    left.press({ 10, 10 });
+    left.move({ 20, 30 });
+    EXPECT_TRUE(s.w.rubberBandShown());
+    EXPECT_EQ(s.w.rubberBand(), QRect(10, 10, 10, 20));
+    left.release({ 20, 30 });
+    EXPECT_FALSE(s.w.rubberBandShown());
+    for (QPoint p : { QPoint(10, 10), QPoint(19, 10), QPoint(10, 29), QPoint(19, 29), QPoint(15, 10), QPoint(10, 20) })
+        EXPECT_EQ(s.at(p.x(), p.y()), Black) << p.x() << "," << p.y();
+    for (QPoint p : { QPoint(20, 10), QPoint(10, 30), QPoint(15, 20) })
+        EXPECT_EQ(s.at(p.x(), p.y()), White) << p.x() << "," << p.y();
+    EXPECT_EQ(state().AwaitingPress, 1);
+    s.expectUndoAndRedo(before);
+
+    // The fill covers the inside in the foreground colour and no more.
+    choose(s.w, "remplir");
+    state().ForegroundColour = 0xFF0000; // blue
+    const QImage framed = surface1(s.w);
+    s.mouse().press({ 15, 20 });
+    s.mouse().release({ 15, 20 });
+    EXPECT_EQ(s.at(11, 11), qRgb(0, 0, 255));
+    EXPECT_EQ(s.at(18, 28), qRgb(0, 0, 255));
+    EXPECT_EQ(s.at(10, 10), Black);
+    EXPECT_EQ(s.at(19, 20), Black);
+    EXPECT_EQ(s.at(25, 25), White);
+    s.expectUndoAndRedo(framed);
+
+    // The middle button takes the undo picture and commits, filling nothing.
+    const QImage filled = surface1(s.w);
+    s.mouse(Qt::MiddleButton).press({ 40, 40 });
+    EXPECT_EQ(surface1(s.w), filled);
+    EXPECT_EQ(imageeditor::test::rgb(s.w.undoPicture()), filled);
+}
+
+TEST(CanvasTools, AClickWithTheRectangleToolDrawsABoxTwoPixelsOnASide)
+{
+    Sheet s("tools-rectangle-click");
+    s.f.dialogs.choices = { 6 };
+    choose(s.w, "rectangle");
+    s.mouse().press({ 30, 30 });
+    s.mouse().release({ 30, 30 });
+    EXPECT_EQ(s.at(29, 29), Black);
+    EXPECT_EQ(s.at(30, 30), Black);
+    EXPECT_EQ(s.at(28, 30), White);
+    EXPECT_EQ(s.at(31, 30), White);
+}
+
+TEST(CanvasTools, TheEllipseIsInscribedInItsCentredBandAndFilledWithTheBackgroundColour)
+{
+    Sheet s("tools-ellipse");
+    s.f.dialogs.choices = { 6 };
+    choose(s.w, "ellipse");
+    state().ShapeFilled = -1;
+    state().BackgroundColour = 0x00FF00; // green
+    const QImage before = surface1(s.w);
+    const Mouse left = s.mouse();
+    left.press({ 50, 40 });
+    EXPECT_EQ(s.w.rubberBand(), QRect(45, 35, 10, 10));
+    left.move({ 80, 60 });
+    EXPECT_EQ(s.w.rubberBand(), QRect(20, 20, 60, 40));
+    left.release({ 80, 60 });
+    const QImage drawn = surface1(s.w);
+    // The outline meets the band's sides, the inside is green, the band's corners stay white.
+    auto blackNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (drawn.pixel(x + dx, y + dy) == Black)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(blackNear(20, 40));
+    EXPECT_TRUE(blackNear(80, 40));
+    EXPECT_TRUE(blackNear(50, 20));
+    EXPECT_TRUE(blackNear(50, 60));
+    EXPECT_EQ(s.at(50, 40), qRgb(0, 255, 0));
+    EXPECT_EQ(s.at(22, 22), White);
+    EXPECT_EQ(s.at(78, 58), White);
+    EXPECT_EQ(s.at(15, 40), White);
+    EXPECT_EQ(state().AnchorX, 5);
+    s.expectUndoAndRedo(before);
+}
+
+TEST(CanvasTools, TheLineFollowsItsRubberBandAndTakesTheButtonsColour)
+{
+    Sheet s("tools-line");
+    choose(s.w, "ligne");
+    const QImage before = surface1(s.w);
+    const Mouse left = s.mouse();
+    left.press({ 5, 5 });
+    left.move({ 25, 15 });
+    EXPECT_TRUE(s.w.rubberLineShown());
+    EXPECT_EQ(s.w.rubberLine(), QLine(5, 5, 25, 15));
+    left.release({ 25, 15 });
+    EXPECT_FALSE(s.w.rubberLineShown());
+    EXPECT_EQ(s.at(5, 5), Black);
+    EXPECT_EQ(s.at(15, 10), Black);
+    EXPECT_EQ(s.at(25, 15), Black);
+    EXPECT_EQ(s.at(26, 15), White);
+    s.expectUndoAndRedo(before);
+
+    state().BackgroundColour = 0x0000FF;
+    s.mouse(Qt::MiddleButton).drag({ 5, 40 }, { 45, 40 });
+    EXPECT_EQ(s.at(5, 40), qRgb(255, 0, 0));
+    EXPECT_EQ(s.at(45, 40), qRgb(255, 0, 0));
+}
+
+TEST(CanvasTools, TheQuarterArcJoinsTheLinesEndsAndBowsByButton)
+{
+    Sheet s("tools-arc");
+    choose(s.w, "arc de cercle");
+    const QImage before = surface1(s.w);
+    // Left: centre below the upper end, from above to the right: through (31, 16).
+    s.mouse().drag({ 10, 10 }, { 40, 30 });
+    EXPECT_EQ(s.at(10, 10), Black);
+    EXPECT_EQ(s.at(40, 30), Black);
+    auto blackNear = [&](int x, int y) {
+        const QImage p = surface1(s.w);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (p.pixel(x + dx, y + dy) == Black)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(blackNear(31, 16));
+    EXPECT_FALSE(blackNear(19, 24));
+    const QImage leftArc = surface1(s.w);
+    s.expectUndoAndRedo(before);
+
+    // Right: the other bow, through (19, 24); drawn from either end it is the same arc.
+    choose(s.w, "undo");
+    s.mouse(Qt::RightButton).drag({ 10, 10 }, { 40, 30 });
+    EXPECT_TRUE(blackNear(19, 24));
+    EXPECT_FALSE(blackNear(31, 16));
+    const QImage rightArc = surface1(s.w);
+    choose(s.w, "undo");
+    s.mouse(Qt::RightButton).drag({ 40, 30 }, { 10, 10 });
+    EXPECT_EQ(surface1(s.w), rightArc);
+    choose(s.w, "undo");
+    s.mouse().drag({ 40, 30 }, { 10, 10 });
+    EXPECT_EQ(surface1(s.w), leftArc);
+}
+
+TEST(CanvasTools, TheRoundedRectangleHasRoundCornersWithTheLeftButtonAndHollowOnesWithTheRight)
+{
+    Sheet s("tools-rounded");
+    s.f.dialogs.choices = { 8 };
+    s.f.dialogs.entries = { std::string("6") };
+    choose(s.w, "rectangle");
+    ASSERT_EQ(state().ToolKind, RoundedRectangleTool);
+    ASSERT_EQ(state().CornerRadius, 6);
+    const QImage before = surface1(s.w);
+    s.mouse().drag({ 10, 10 }, { 51, 41 });
+    // w 40, h 30: edges from 16 to 44 across and 16 to 34 down; the corner pixels stay white.
+    EXPECT_EQ(s.at(30, 10), Black);
+    EXPECT_EQ(s.at(30, 40), Black);
+    EXPECT_EQ(s.at(10, 25), Black);
+    EXPECT_EQ(s.at(50, 25), Black);
+    EXPECT_EQ(s.at(10, 10), White);
+    EXPECT_EQ(s.at(50, 40), White);
+    EXPECT_EQ(s.at(16, 10), Black);
+    EXPECT_EQ(s.at(10, 16), Black);
+    s.expectUndoAndRedo(before);
+
+    // Hollow corners: arcs about the box's own corners, bowing inwards.
+    choose(s.w, "undo");
+    s.mouse(Qt::RightButton).drag({ 10, 10 }, { 51, 41 });
+    EXPECT_EQ(s.at(10, 10), White);
+    EXPECT_EQ(s.at(16, 10), Black);
+    EXPECT_EQ(s.at(10, 16), Black);
+    const QImage hollow = surface1(s.w);
+    bool inward = false;
+    for (int d = -1; d <= 1; ++d)
+        inward = inward || hollow.pixel(14 + d, 14) == Black;
+    EXPECT_TRUE(inward);
+}
+
+TEST(CanvasTools, TheColourPickerTakesThePixelForTheButtonsColour)
+{
+    EditorFixture f("tools-picker");
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    auto& w = f.openPicture(f.writePicture("p.bmp", picture));
+    w.show();
+    choose(w, "extraire couleur");
+    const Mouse middle { w.canvasWidget(), Qt::MiddleButton };
+    middle.press({ 5, 5 });
+    EXPECT_EQ(state().ForegroundColour, 0u);
+    EXPECT_EQ(state().BackgroundColour, 0xFFFFFFu);
+    const Mouse left { w.canvasWidget(), Qt::LeftButton };
+    left.press({ 5, 5 });
+    left.release({ 5, 5 });
+    EXPECT_EQ(state().ForegroundColour, 0x1E140Au);
+    EXPECT_EQ(w.findChild<QLabel*>("Picselected")->palette().color(QPalette::Window), QColor(10, 20, 30));
+    const Mouse right { w.canvasWidget(), Qt::RightButton };
+    right.press({ 5, 5 });
+    EXPECT_EQ(state().BackgroundColour, 0x1E140Au);
+    EXPECT_EQ(surface1(w), imageeditor::test::rgb(picture));
+}
+
+TEST(CanvasTools, SprayDotsFallNearThePointerAndSmudgeCarriesTheColourUnderIt)
+{
+    Sheet s("tools-spray");
+    choose(s.w, "spray");
+    const QImage before = surface1(s.w);
+    s.mouse().press({ 100, 100 });
+    s.mouse().release({ 100, 100 });
+    const QImage sprayed = surface1(s.w);
+    int painted = 0;
+    for (int y = 0; y < sprayed.height(); ++y)
+        for (int x = 0; x < sprayed.width(); ++x)
+            if (sprayed.pixel(x, y) != White) {
+                ++painted;
+                EXPECT_LE(std::abs(x - 100), 9) << x;
+                EXPECT_LE(std::abs(y - 100), 9) << y;
+            }
+    EXPECT_GT(painted, 0);
+    EXPECT_EQ(state().PenWidth, 1);
+    s.expectUndoAndRedo(before);
+
+    // A red dot smudged: the pixels beside it take its colour.
+    choose(s.w, "tracer");
+    state().ForegroundColour = 0x0000FF;
+    s.mouse().press({ 40, 40 });
+    s.mouse().release({ 40, 40 });
+    choose(s.w, "etaler");
+    const QImage dotted = surface1(s.w);
+    s.mouse().press({ 40, 40 });
+    s.mouse().release({ 40, 40 });
+    for (QPoint p : { QPoint(39, 40), QPoint(41, 40), QPoint(40, 39), QPoint(40, 41) })
+        EXPECT_EQ(s.at(p.x(), p.y()), qRgb(255, 0, 0)) << p.x() << "," << p.y();
+    EXPECT_EQ(s.at(39, 39), White);
+    s.expectUndoAndRedo(dotted);
+}
+
+TEST(CanvasTools, WithNoToolTheMouseMovesAndResizesTheSelectionAndTheGuidesFollowIt)
+{
+    Sheet s("tools-selection");
+    s.w.canvasDoubleClick();
+    ASSERT_TRUE(s.w.selectionShown());
+    const Mouse left = s.mouse();
+    left.press({ 0, 0 });
+    left.move({ 30, 40 });
+    EXPECT_EQ(s.w.selection().topLeft(), QPoint(30, 40));
+    EXPECT_EQ(s.w.guideX(), 30);
+    EXPECT_EQ(s.w.centreY()->text(), "40");
+    // A place where the box would touch the left edge changes nothing.
+    left.move({ 0, 50 });
+    EXPECT_EQ(s.w.selection().topLeft(), QPoint(30, 40));
+    left.release({ 0, 50 });
+    const Mouse right = s.mouse(Qt::RightButton);
+    right.press({ 60, 90 });
+    right.move({ 70, 100 });
+    EXPECT_EQ(s.w.selection(), QRect(30, 40, 40, 60));
+    EXPECT_EQ(s.w.selectionBox(2)->text(), "40");
+    right.move({ 10, 10 });
+    EXPECT_EQ(s.w.selection(), QRect(30, 40, 40, 60));
+    right.release({ 10, 10 });
+    EXPECT_EQ(surface1(s.w).pixel(30, 40), White);
+}
+
+}
