@@ -6,7 +6,10 @@
 #include "imageeditor/canvas_widget.h"
 #include "imageeditor/image_editor_window.h"
 
+#include "gfx/area_painting.h"
 #include "gfx/rounding.h"
+
+#include <QApplication>
 
 #include <QLabel>
 #include <QRandomGenerator>
@@ -215,6 +218,16 @@ void ImageEditorWindow::canvasRelease(int button, int x, int y)
         m_state.AwaitingPress = 1;
         commitCanvas();
         break;
+    case GradientTool:
+    case FadingFrameTool:
+    case GridTool:
+        normaliseDrag(x, y, w, h);
+        if (m_state.AwaitingPress == 1)
+            break;
+        paintArea(w, h);
+        m_rubberBandShown = false;
+        m_canvasWidget->update();
+        break;
     case EffectTool:
         if (m_state.AwaitingPress != 0)
             break;
@@ -304,6 +317,14 @@ void ImageEditorWindow::pressRubberBand(int button, int x, int y)
 {
     saveUndoSnapshot();
     const int kind = m_state.ToolKind;
+    if (isAreaTool(kind) && (button & 1) == 0 && (button & 2) != 0) {
+        m_rubberBandShown = false;
+        m_state.AnchorX = 0;
+        m_state.AnchorY = 0;
+        m_state.AwaitingPress = 1;
+        paintArea(m_surfaces[1].width(), m_surfaces[1].height());
+        return;
+    }
     if (kind == EllipseTool) {
         m_state.AnchorX = x - 5;
         m_state.AnchorY = y - 5;
@@ -317,7 +338,6 @@ void ImageEditorWindow::pressRubberBand(int button, int x, int y)
     m_state.AwaitingPress = 0;
     m_rubberBandShown = true;
     m_canvasWidget->update();
-    (void)button;
 }
 
 void ImageEditorWindow::stretchRubberBand(int x, int y)
@@ -448,6 +468,33 @@ void ImageEditorWindow::drawQuarterArc(forms::PictureSurface& canvas, gfx::Fixed
     for (std::size_t i = 0; i + 1 < m_arcPoints.x.size(); ++i)
         strokeLine(canvas, gfx::fromFixed4(m_arcPoints.x[i]), gfx::fromFixed4(m_arcPoints.y[i]),
             gfx::fromFixed4(m_arcPoints.x[i + 1]), gfx::fromFixed4(m_arcPoints.y[i + 1]), colour);
+}
+
+void ImageEditorWindow::paintArea(double w, double h)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int left = m_state.AnchorX, top = m_state.AnchorY;
+    switch (m_state.ToolKind) {
+    case GridTool:
+        gfx::paintGridLines(m_canvas, left, top, w, h, { m_state.ToolOption, m_state.ToolParameter, m_state.GridSpacing });
+        m_rubberBandShown = false;
+        break;
+    case FadingFrameTool:
+        m_state.ToolParameter = gfx::paintFadingFrame(m_canvas, left, top, w, h, m_state.ToolOption, m_state.ToolParameter);
+        m_rubberBandShown = false;
+        break;
+    case GradientTool:
+        gfx::paintGradient(m_canvas, left, top, w, h,
+            { m_state.ToolOption, m_state.ToolParameter, m_state.GradientColour1, m_state.GradientColour2,
+                m_state.ForegroundColour, m_state.BackgroundColour });
+        break;
+    default:
+        break;
+    }
+    QApplication::restoreOverrideCursor();
+    m_lineShown = false;
+    commitCanvas();
+    m_state.AwaitingPress = 1;
 }
 
 void ImageEditorWindow::shapeFinish()

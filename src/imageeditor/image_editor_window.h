@@ -192,6 +192,8 @@ private:
     void releaseArc(int button);
     void drawQuarterArc(forms::PictureSurface& canvas, gfx::Fixed4 cx, gfx::Fixed4 cy, gfx::Fixed4 rx, gfx::Fixed4 ry,
         gfx::Rgb colour, int quadrant);
+    // The grid, frame or gradient tool on the rectangle from the anchor, width + 1 by height + 1 pixels.
+    void paintArea(double w, double h);
     void shapeFinish();
     void lineFinish();
     void showColours();

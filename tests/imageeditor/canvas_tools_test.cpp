@@ -379,3 +379,85 @@ TEST(CanvasTools, WithNoToolTheMouseMovesAndResizesTheSelectionAndTheGuidesFollo
 }
 
 }
+
+namespace {
+
+TEST(CanvasTools, TheAreaToolsPaintTheDraggedRectangleOrWithARightPressTheWholePicture)
+{
+    Sheet s("tools-area");
+    // A horizontal red-to-blue gradient over a drag from (10, 10) to (21, 16): columns 10 to 20.
+    s.f.dialogs.choices = { 6, 8 };
+    s.f.dialogs.colours = GradientColours { 0x0000FF, 0xFF0000 };
+    choose(s.w, "d\xE9grade");
+    ASSERT_EQ(state().ToolKind, GradientTool);
+    const QImage before = surface1(s.w);
+    s.mouse().drag({ 10, 10 }, { 21, 16 });
+    EXPECT_EQ(s.at(10, 12), qRgb(255, 0, 0));
+    EXPECT_EQ(s.at(20, 15), qRgb(0, 0, 255));
+    EXPECT_EQ(s.at(21, 12), White);
+    EXPECT_EQ(s.at(15, 16), White);
+    EXPECT_FALSE(s.w.rubberBandShown());
+    s.expectUndoAndRedo(before);
+
+    // A right press darkens every tenth row of the whole picture at once; the release adds nothing.
+    s.f.dialogs.choices = { 6 };
+    s.f.dialogs.entries = { std::string("64"), std::string("10") };
+    choose(s.w, "grille");
+    ASSERT_EQ(state().ToolKind, GridTool);
+    const QImage gradient = surface1(s.w);
+    const Mouse right = s.mouse(Qt::RightButton);
+    right.press({ 300, 300 });
+    EXPECT_EQ(s.at(300, 0), qRgb(191, 191, 191));
+    EXPECT_EQ(s.at(639, 470), qRgb(191, 191, 191));
+    EXPECT_EQ(s.at(300, 5), White);
+    EXPECT_FALSE(s.w.rubberBandShown());
+    right.move({ 310, 310 });
+    right.release({ 310, 310 });
+    EXPECT_EQ(s.at(300, 0), qRgb(191, 191, 191));
+    EXPECT_EQ(state().AwaitingPress, 1);
+    s.expectUndoAndRedo(gradient);
+
+    // A black fading frame eight pixels wide over a drag from (100, 100) to (141, 141).
+    s.f.dialogs.choices = { 6 };
+    s.f.dialogs.entries = { std::string("8") };
+    choose(s.w, "encadrement");
+    const QImage gridded = surface1(s.w);
+    s.mouse().drag({ 100, 100 }, { 141, 141 });
+    EXPECT_EQ(s.at(100, 125), qRgb(130, 130, 130));
+    EXPECT_EQ(s.at(140, 125), qRgb(130, 130, 130));
+    EXPECT_EQ(s.at(108, 125), White);
+    EXPECT_EQ(s.at(99, 125), White);
+    s.expectUndoAndRedo(gridded);
+}
+
+}
+
+namespace {
+
+TEST(CanvasTools, AnEffectDraggedWithTheMouseChangesTheRectangleOnly)
+{
+    EditorFixture f("tools-effect");
+    const QImage original = imageeditor::test::patternPicture(48, 40);
+    auto& w = f.openPicture(f.writePicture("e.png", original));
+    w.show();
+    QAction* first = w.toolMenu(3)->actions().first();
+    first->trigger();
+    ASSERT_EQ(state().ToolKind, EffectTool);
+    const Mouse left { w.canvasWidget(), Qt::LeftButton };
+    left.drag({ 10, 8 }, { 30, 24 });
+    const QImage result = surface1(w);
+    QRect changed;
+    for (int y = 0; y < result.height(); ++y)
+        for (int x = 0; x < result.width(); ++x)
+            if (result.pixel(x, y) != imageeditor::test::rgb(original).pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(changed.isValid());
+    EXPECT_TRUE(QRect(10, 8, 20, 16).contains(changed)) << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
+    EXPECT_FALSE(w.rubberBandShown());
+    choose(w, "undo");
+    EXPECT_EQ(surface1(w), imageeditor::test::rgb(original));
+    choose(w, "redo");
+    EXPECT_EQ(surface1(w), result);
+}
+
+}
