@@ -81,6 +81,18 @@ std::optional<GradientColours> CommonEditorDialogs::chooseGradientColours(const 
     return colours;
 }
 
+std::optional<std::uint32_t> CommonEditorDialogs::chooseColour(std::uint32_t current)
+{
+    auto& chooser = common::Frmcoul::instance();
+    chooser.aflour.clear();
+    chooser.colr1 = 1;
+    chooser.Colr = static_cast<std::int32_t>(current);
+    chooser.Show();
+    if (chooser.flour == 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(chooser.Colr);
+}
+
 void CommonEditorDialogs::designTextArt(QImage& canvas, QFont& canvasFont, int x, int y)
 {
     auto& designer = textart::Frmedit1::instance();

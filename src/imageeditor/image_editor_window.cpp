@@ -265,6 +265,10 @@ void ImageEditorWindow::buildControls()
     m_penModes->setObjectName("Combo1");
     m_penModes->setFont(QFont("Arial", 9));
     m_penModes->setGeometry(twips(13080, 4490, 1005, 345));
+    connect(m_penModes, &QComboBox::activated, this, [this] { penModeClick(); });
+    connect(m_penWidths, &QComboBox::activated, this, [this] { penWidthClick(); });
+    m_foreSwatch->installEventFilter(this);
+    m_backSwatch->installEventFilter(this);
 
     m_text1 = sizeEdit(this, twips(13080, 4880, 1005, 340));
     m_text2 = sizeEdit(this, twips(13080, 5300, 1005, 340));
@@ -429,13 +433,7 @@ void ImageEditorWindow::load(int osas)
     m_state.ToolKind = NoTool;
     m_state.ForegroundColour = 0;
     m_state.BackgroundColour = 0xFFFFFF;
-    auto paintSwatch = [](QLabel* swatch, std::uint32_t colour) {
-        QPalette p = swatch->palette();
-        p.setColor(QPalette::Window, gfx::toQColor(colour));
-        swatch->setPalette(p);
-    };
-    paintSwatch(m_backSwatch, m_state.BackgroundColour);
-    paintSwatch(m_foreSwatch, m_state.ForegroundColour);
+    showColours();
     m_state.SelectionLeft = 0;
     m_state.SelectionTop = 0;
     m_state.SelectionWidth = 15;

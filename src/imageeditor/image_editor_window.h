@@ -124,6 +124,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     void done(int result) override;
@@ -197,6 +198,11 @@ private:
     void shapeFinish();
     void lineFinish();
     void showColours();
+
+    // Drawing colours and pen.
+    void penModeClick();
+    void penWidthClick();
+    void swatchClick(bool foreground);
 
     // File menu.
     void openEditorPicture();

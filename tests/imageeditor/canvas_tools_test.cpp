@@ -5,6 +5,7 @@
 #include "imageeditor/canvas_widget.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -458,6 +459,56 @@ TEST(CanvasTools, AnEffectDraggedWithTheMouseChangesTheRectangleOnly)
     EXPECT_EQ(surface1(w), imageeditor::test::rgb(original));
     choose(w, "redo");
     EXPECT_EQ(surface1(w), result);
+}
+
+}
+
+namespace {
+
+TEST(DrawingColours, TheListsSetTheDrawModeAndWidthOfTheNextStrokeAndTheSwatchesAskForAColour)
+{
+    Sheet s("tools-pen");
+    // The swatch asks the chooser; a chooser closed unconfirmed keeps the colour.
+    auto* fore = s.w.findChild<QLabel*>("Picselected");
+    QTest::mouseClick(fore, Qt::LeftButton);
+    EXPECT_EQ(state().ForegroundColour, 0u);
+    s.f.dialogs.pickedColours = { 0x0000FFu };
+    QTest::mouseClick(fore, Qt::LeftButton);
+    EXPECT_EQ(state().ForegroundColour, 0x0000FFu);
+    EXPECT_EQ(fore->palette().color(QPalette::Window), QColor(255, 0, 0));
+    s.f.dialogs.pickedColours = { 0x0000FFu };
+    QTest::mouseClick(s.w.findChild<QLabel*>("Label1"), Qt::LeftButton);
+    EXPECT_EQ(state().BackgroundColour, 0x0000FFu);
+    state().BackgroundColour = 0xFFFFFF;
+
+    // Mask pen: white and red give red; red and green give black where they cross.
+    QTest::keyClick(s.w.penModeBox(), Qt::Key_Down);
+    ASSERT_EQ(s.w.penModeBox()->currentText(), "1");
+    EXPECT_EQ(state().PenDrawMode, 9);
+    choose(s.w, "tracer");
+    s.mouse().drag({ 10, 10 }, { 40, 10 });
+    EXPECT_EQ(s.at(20, 10), qRgb(255, 0, 0));
+    state().ForegroundColour = 0x00FF00;
+    s.mouse().drag({ 20, 0 }, { 20, 20 });
+    EXPECT_EQ(s.at(20, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(s.at(20, 15), qRgb(0, 255, 0));
+
+    // Merge pen and a width of 3.
+    QTest::keyClick(s.w.penModeBox(), Qt::Key_Down);
+    QTest::keyClick(s.w.penModeBox(), Qt::Key_Down);
+    EXPECT_EQ(state().PenDrawMode, 15);
+    QTest::keyClick(s.w.penWidthBox(), Qt::Key_Down);
+    QTest::keyClick(s.w.penWidthBox(), Qt::Key_Down);
+    EXPECT_EQ(state().PenWidth, 3);
+    state().ForegroundColour = 0x000000;
+    QTest::keyClick(s.w.penModeBox(), Qt::Key_Up);
+    QTest::keyClick(s.w.penModeBox(), Qt::Key_Up);
+    QTest::keyClick(s.w.penModeBox(), Qt::Key_Up);
+    EXPECT_EQ(state().PenDrawMode, 13);
+    s.mouse().drag({ 10, 50 }, { 40, 50 });
+    EXPECT_EQ(s.at(25, 49), Black);
+    EXPECT_EQ(s.at(25, 51), Black);
+    EXPECT_EQ(s.at(25, 53), White);
 }
 
 }
