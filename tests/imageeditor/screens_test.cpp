@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QThread>
 #include <QToolButton>
@@ -88,6 +89,57 @@ TEST(EditorScreens, TheEditorWithAPictureAndAnOpenMenu)
         EXPECT_EQ(shot.pixel(at), menuShot.pixel(menu->width() / 2, 12));
     }
     menu->hide();
+    w.fileMenuClick("fermer");
+}
+
+TEST(EditorScreens, APictureDrawnWithSeveralToolsIsSavedAndReadsBackWithItsPixels)
+{
+    test::EditorFixture f("editor-drawn-screen");
+    auto& w = f.openNewSheet();
+    w.setGeometry(0, 0, 1920, 1040);
+    w.show();
+    waitUntil([&] { return w.isVisible() && w.canvasWidget()->isVisible(); });
+    QWidget* canvas = w.canvasWidget();
+    auto drag = [&](Qt::MouseButton button, QPoint from, QPoint to) {
+        QTest::mousePress(canvas, button, {}, from);
+        QTest::mouseMove(canvas, (from + to) / 2);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, button, {}, to);
+    };
+    auto& state = ImageEditorWindow::state();
+    // A black box, filled blue inside, crossed by a red line, and a green freehand stroke.
+    f.dialogs.choices = { 6 };
+    w.toolMenuClick("rectangle");
+    drag(Qt::LeftButton, { 20, 20 }, { 101, 61 });
+    w.toolMenuClick("remplir");
+    state.ForegroundColour = 0xFF0000;
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, { 50, 40 });
+    w.toolMenuClick("ligne");
+    state.BackgroundColour = 0x0000FF;
+    drag(Qt::RightButton, { 10, 100 }, { 200, 100 });
+    w.toolMenuClick("tracer");
+    state.ForegroundColour = 0x00FF00;
+    drag(Qt::LeftButton, { 150, 10 }, { 150, 80 });
+
+    f.dialogs.choices = { 6 };
+    f.dialogs.files = { ChosenFile { f.install.string(), "dessin.bmp" } };
+    w.fileMenuClick("stocke");
+    const QImage saved = QImage(QString::fromStdString((f.install / "dessin.bmp").string())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(saved.size(), QSize(640, 480));
+    EXPECT_EQ(saved.pixel(20, 20), qRgb(0, 0, 0));
+    EXPECT_EQ(saved.pixel(100, 60), qRgb(0, 0, 0));
+    EXPECT_EQ(saved.pixel(50, 40), qRgb(0, 0, 255));
+    EXPECT_EQ(saved.pixel(10, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(saved.pixel(200, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(saved.pixel(150, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(saved.pixel(150, 80), qRgb(0, 255, 0));
+    EXPECT_EQ(saved.pixel(300, 300), qRgb(255, 255, 255));
+    // What the canvas shows on the screen is the picture drawn.
+    const QPoint corner = canvas->mapToGlobal(QPoint(0, 0)) - w.mapToGlobal(QPoint(0, 0));
+    const QImage shot = screenWhen(w, [&](const QImage& screen) {
+        return (screen.pixel(corner + QPoint(50, 40)) & 0xFFFFFF) == 0x0000FF;
+    });
+    EXPECT_EQ(shot.pixel(corner + QPoint(50, 40)) & 0xFFFFFF, 0x0000FFu);
     w.fileMenuClick("fermer");
 }
 
