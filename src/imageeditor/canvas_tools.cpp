@@ -110,6 +110,14 @@ void ImageEditorWindow::canvasPress(int button, int x, int y)
         paintCanvas(m_state.PenDrawMode, [&](forms::PictureSurface& canvas) { smudgeAt(canvas, x, y); });
         m_state.AwaitingPress = 0;
         break;
+    case MagnifierTool:
+        if (right) {
+            commitCanvas();
+            cancelTool();
+        } else if (x != m_state.AnchorX || y != m_state.AnchorY) {
+            placeMagnifiedArea(x, y);
+        }
+        break;
     case LineTool:
     case ArcTool:
         saveUndoSnapshot();
@@ -173,6 +181,12 @@ void ImageEditorWindow::canvasMove(int button, int x, int y)
         m_state.AnchorX = x;
         m_state.AnchorY = y;
         break;
+    case MagnifierTool:
+        if (!onAnchor && left) {
+            placeMagnifiedArea(x, y);
+            m_rubberBand.moveTo(m_state.AnchorX, m_state.AnchorY);
+        }
+        break;
     case LineTool:
     case ArcTool:
         if (m_state.AwaitingPress == 1)
@@ -211,6 +225,9 @@ void ImageEditorWindow::canvasRelease(int button, int x, int y)
     case ArcTool:
         releaseArc(button);
         lineFinish();
+        break;
+    case MagnifierTool:
+        releaseMagnifier();
         break;
     case FreehandTool:
     case SprayTool:

@@ -6,6 +6,7 @@
 #include "imageeditor/canvas_widget.h"
 #include "imageeditor/effects.h"
 #include "imageeditor/image_editor_window.h"
+#include "imageeditor/magnifier.h"
 #include "imageeditor/number_entry.h"
 
 #include "gfx/rounding.h"
@@ -141,6 +142,8 @@ void ImageEditorWindow::canvasDoubleClick()
 
 void ImageEditorWindow::cancelTool()
 {
+    if (m_magnifier->isVisible())
+        toggleMagnifier();
     switch (m_state.ToolKind) {
     case ColourPickerTool: case FreehandTool: case SprayTool: case SmudgeTool:
     case EllipseTool: case RectangleTool: case RoundedRectangleTool: case GradientTool: case EffectTool:

@@ -2,6 +2,7 @@
 
 #include "forms/control.h"
 #include "imageeditor/canvas_widget.h"
+#include "imageeditor/magnifier.h"
 #include "imageeditor/opener.h"
 
 #include "base/text.h"
@@ -239,6 +240,7 @@ void ImageEditorWindow::buildControls()
     m_viewport->setPalette(white);
     m_viewport->setGeometry(twips(280, 690, 11295, 7620));
     m_canvasWidget = new CanvasWidget(*this, m_viewport);
+    m_magnifier = new MagnifierBox(*this, m_canvasWidget);
     m_hScroll = new QScrollBar(Qt::Horizontal, m_viewport);
     m_vScroll = new QScrollBar(Qt::Vertical, m_viewport);
     m_hScroll->setObjectName("hscScroll");

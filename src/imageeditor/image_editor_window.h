@@ -45,6 +45,7 @@ class _clsRCMCombo;
 namespace imageeditor {
 
 class CanvasWidget;
+class MagnifierBox;
 
 // Twips per screen pixel, both ways.
 constexpr int TwipsPerPixel = 15;
@@ -87,6 +88,10 @@ public:
     void canvasMove(int button, int x, int y);
     void canvasRelease(int button, int x, int y);
     void canvasDoubleClick();
+    // A press in the magnifier box, in its pixels.
+    void magnifierPress(int button, int x, int y);
+    MagnifierBox* magnifier() const { return m_magnifier; }
+    bool guidesShown() const { return m_guidesShown; }
 
     // A typed selection coordinate validated with Enter: box 0 left, 1 top, 2 width, 3 height.
     void typeSelection(int box, const std::string& text);
@@ -199,6 +204,11 @@ private:
     void lineFinish();
     void showColours();
 
+    // Magnifier.
+    void toggleMagnifier();
+    void placeMagnifiedArea(int x, int y);
+    void releaseMagnifier();
+
     // Drawing colours and pen.
     void penModeClick();
     void penWidthClick();
@@ -233,6 +243,9 @@ private:
     QRect m_rubberBand { 0, 0, 10, 10 };
     bool m_rubberBandOval = false;
     bool m_lineShown = false;
+    bool m_guidesShown = true;
+    MagnifierBox* m_magnifier = nullptr;
+    int m_magnifierSize = 25;
     QLine m_line;
     forms::PictureSurface m_paint;
     gfx::QuarterPoints m_arcPoints;

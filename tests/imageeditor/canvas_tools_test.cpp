@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include "imageeditor/canvas_widget.h"
+#include "imageeditor/magnifier.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -509,6 +510,82 @@ TEST(DrawingColours, TheListsSetTheDrawModeAndWidthOfTheNextStrokeAndTheSwatches
     EXPECT_EQ(s.at(25, 49), Black);
     EXPECT_EQ(s.at(25, 51), Black);
     EXPECT_EQ(s.at(25, 53), White);
+}
+
+}
+
+namespace {
+
+TEST(Magnifier, ShowsFiveTimesThePixelsAndPaintsOrPicksThem)
+{
+    EditorFixture f("tools-magnifier");
+    const QImage picture = imageeditor::test::patternPicture(60, 40);
+    auto& w = f.openPicture(f.writePicture("m.png", picture));
+    w.show();
+    // 50, 75 and 100 do not fit a 60 x 40 picture; 25 does.
+    for (int size : { 7, 8, 9 }) {
+        f.dialogs.choices = { size };
+        choose(w, "loupe");
+        EXPECT_FALSE(w.magnifier()->isVisible()) << size;
+    }
+    f.dialogs.choices = { 6 };
+    choose(w, "loupe");
+    ASSERT_TRUE(w.magnifier()->isVisible());
+    EXPECT_EQ(state().ToolKind, MagnifierTool);
+    EXPECT_EQ(w.magnifier()->geometry(), QRect(0, 0, 25, 25));
+    EXPECT_FALSE(w.guidesShown());
+    const QImage original = imageeditor::test::rgb(picture);
+    QImage shown = w.magnifier()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixel(2, 2), original.pixel(0, 0));
+    EXPECT_EQ(shown.pixel(7, 12), original.pixel(1, 2));
+
+    // The area moved by a drag on the canvas shows the pixels from the release point.
+    const Mouse left { w.canvasWidget(), Qt::LeftButton };
+    left.press({ 10, 8 });
+    EXPECT_FALSE(w.magnifier()->isVisible());
+    left.move({ 20, 10 });
+    left.release({ 20, 10 });
+    EXPECT_EQ(state().AnchorX, 20);
+    EXPECT_EQ(w.magnifier()->pos(), QPoint(20, 10));
+    shown = w.magnifier()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixel(12, 7), original.pixel(22, 11));
+
+    // A left click at (12, 3) in the box paints the pixel (AnchorX + 2, AnchorY) and its cell.
+    state().ForegroundColour = 0x0000FF;
+    QTest::mouseClick(w.magnifier(), Qt::LeftButton, {}, { 12, 3 });
+    shown = w.magnifier()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixel(10, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(14, 4), qRgb(255, 0, 0));
+    EXPECT_NE(shown.pixel(15, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(w.canvas().pixel(22, 10) & 0xFFFFFF, 0xFF0000u);
+    // Another button takes the colour under the pointer and paints nothing.
+    QTest::mouseClick(w.magnifier(), Qt::RightButton, {}, { 2, 7 });
+    EXPECT_EQ(state().ForegroundColour, gfx::fromQRgb(original.pixel(20, 11)));
+    // A right press on the canvas closes it, the painted pixel kept in the picture.
+    QTest::mousePress(w.canvasWidget(), Qt::RightButton, {}, { 40, 30 });
+    EXPECT_FALSE(w.magnifier()->isVisible());
+    EXPECT_EQ(state().ToolKind, NoTool);
+    EXPECT_EQ(surface1(w).pixel(22, 10), qRgb(255, 0, 0));
+    EXPECT_TRUE(w.guidesShown());
+}
+
+TEST(Magnifier, OpenedNearTheEdgeItIsMovedBackInside)
+{
+    EditorFixture f("tools-magnifier-edge");
+    const QImage picture = imageeditor::test::patternPicture(60, 40);
+    auto& w = f.openPicture(f.writePicture("m.png", picture));
+    w.show();
+    f.dialogs.choices = { 6 };
+    choose(w, "loupe");
+    const Mouse left { w.canvasWidget(), Qt::LeftButton };
+    left.press({ 58, 38 });
+    left.release({ 58, 38 });
+    // The area's left is the width less the marked area's side; the box ends at the edge.
+    EXPECT_EQ(state().AnchorX, 55);
+    EXPECT_EQ(state().AnchorY, 35);
+    EXPECT_EQ(w.magnifier()->geometry(), QRect(35, 15, 25, 25));
+    const QImage shown = w.magnifier()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixel(2, 2), imageeditor::test::rgb(picture).pixel(55, 35));
 }
 
 }
