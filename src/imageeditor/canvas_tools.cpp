@@ -110,6 +110,9 @@ void ImageEditorWindow::canvasPress(int button, int x, int y)
         paintCanvas(m_state.PenDrawMode, [&](forms::PictureSurface& canvas) { smudgeAt(canvas, x, y); });
         m_state.AwaitingPress = 0;
         break;
+    case StampTool:
+        pressStamp(button, x, y);
+        break;
     case MagnifierTool:
         if (right) {
             commitCanvas();
@@ -181,6 +184,9 @@ void ImageEditorWindow::canvasMove(int button, int x, int y)
         m_state.AnchorX = x;
         m_state.AnchorY = y;
         break;
+    case StampTool:
+        moveStamp(button, x, y);
+        break;
     case MagnifierTool:
         if (!onAnchor && left) {
             placeMagnifiedArea(x, y);
@@ -228,6 +234,9 @@ void ImageEditorWindow::canvasRelease(int button, int x, int y)
         break;
     case MagnifierTool:
         releaseMagnifier();
+        break;
+    case StampTool:
+        m_state.AwaitingPress = 1;
         break;
     case FreehandTool:
     case SprayTool:

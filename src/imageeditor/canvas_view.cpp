@@ -7,6 +7,7 @@
 #include "imageeditor/effects.h"
 #include "imageeditor/image_editor_window.h"
 #include "imageeditor/magnifier.h"
+#include "imageeditor/picture_library.h"
 #include "imageeditor/number_entry.h"
 
 #include "gfx/rounding.h"
@@ -144,6 +145,8 @@ void ImageEditorWindow::cancelTool()
 {
     if (m_magnifier->isVisible())
         toggleMagnifier();
+    if (m_library->isVisible())
+        toggleLibraryPanel();
     switch (m_state.ToolKind) {
     case ColourPickerTool: case FreehandTool: case SprayTool: case SmudgeTool:
     case EllipseTool: case RectangleTool: case RoundedRectangleTool: case GradientTool: case EffectTool:

@@ -16,11 +16,6 @@ namespace imageeditor {
 
 namespace {
 
-QRect inTwips(int left, int top, int width, int height)
-{
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
-}
-
 void showColour(QLineEdit* box, std::uint32_t colour)
 {
     QPalette p = box->palette();
@@ -39,7 +34,7 @@ GradientColoursDialog::GradientColoursDialog(std::uint32_t start, std::uint32_t 
 {
     setObjectName("Frmvoir4");
     setModal(true);
-    resize(inTwips(0, 0, 6285, 2910).size());
+    resize(fromTwips(0, 0, 6285, 2910).size());
     QPalette back = palette();
     back.setColor(QPalette::Window, gfx::toQColor(0xEDEDED));
     setPalette(back);
@@ -47,7 +42,7 @@ GradientColoursDialog::GradientColoursDialog(std::uint32_t start, std::uint32_t 
 
     auto* frame = new controls::Cadres(this);
     frame->setObjectName("Cadres6");
-    frame->setGeometry(inTwips(240, 240, 5820, 2440));
+    frame->setGeometry(fromTwips(240, 240, 5820, 2440));
 
     auto button = [this](QWidget* parent, const char* name, int text, QRect place) {
         auto* b = new controls::FlatBtn(parent);
@@ -56,10 +51,10 @@ GradientColoursDialog::GradientColoursDialog(std::uint32_t start, std::uint32_t 
         b->setGeometry(place);
         return b;
     };
-    auto* confirm = button(this, "Label5", 3, inTwips(1680, 600, 3975, 345));
+    auto* confirm = button(this, "Label5", 3, fromTwips(1680, 600, 3975, 345));
     auto* rows = new QWidget(this);
     rows->setObjectName("Picture1");
-    rows->setGeometry(inTwips(600, 1080, 5115, 855));
+    rows->setGeometry(fromTwips(600, 1080, 5115, 855));
     QPalette white = rows->palette();
     white.setColor(QPalette::Window, Qt::white);
     rows->setPalette(white);
@@ -75,17 +70,17 @@ GradientColoursDialog::GradientColoursDialog(std::uint32_t start, std::uint32_t 
         auto* box = new QLineEdit(rows);
         box->setObjectName(name);
         box->setEnabled(false);
-        box->setGeometry(inTwips(2520, top, 2535, 345));
+        box->setGeometry(fromTwips(2520, top, 2535, 345));
         showColour(box, colour);
         return box;
     };
     title(309, 40);
-    auto* pickStart = button(rows, "Label6", 308, inTwips(1080, 0, 1335, 345));
+    auto* pickStart = button(rows, "Label6", 308, fromTwips(1080, 0, 1335, 345));
     QLineEdit* startBox = colourBox("Label2", 0, co1);
     title(310, 450);
-    auto* pickEnd = button(rows, "Label7", 308, inTwips(1080, 400, 1335, 345));
+    auto* pickEnd = button(rows, "Label7", 308, fromTwips(1080, 400, 1335, 345));
     QLineEdit* endBox = colourBox("Label3", 400, co2);
-    auto* close = button(this, "ferm", 2, inTwips(1680, 1970, 3975, 345));
+    auto* close = button(this, "ferm", 2, fromTwips(1680, 1970, 3975, 345));
 
     pickStart->on("Click", [this, startBox](forms::Event&) { pick(co1, startBox); });
     pickEnd->on("Click", [this, endBox](forms::Event&) { pick(co2, endBox); });

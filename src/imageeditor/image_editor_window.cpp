@@ -3,6 +3,7 @@
 #include "forms/control.h"
 #include "imageeditor/canvas_widget.h"
 #include "imageeditor/magnifier.h"
+#include "imageeditor/picture_library.h"
 #include "imageeditor/opener.h"
 
 #include "base/text.h"
@@ -241,6 +242,17 @@ void ImageEditorWindow::buildControls()
     m_viewport->setGeometry(twips(280, 690, 11295, 7620));
     m_canvasWidget = new CanvasWidget(*this, m_viewport);
     m_magnifier = new MagnifierBox(*this, m_canvasWidget);
+    LibraryServices library;
+    library.tempFolder = tempFolder();
+    library.chooseColour = [this](std::uint32_t colour) { return dialogs().chooseColour(colour); };
+    library.take = [this](const std::filesystem::path& file, std::uint32_t colour) { takeLibraryPicture(file, colour); };
+    library.close = [this] {
+        unsetCursor();
+        m_state.ToolKind = NoTool;
+        m_state.AwaitingPress = 0;
+        m_library->hide();
+    };
+    m_library = new PictureLibraryPanel(std::move(library), this);
     m_hScroll = new QScrollBar(Qt::Horizontal, m_viewport);
     m_vScroll = new QScrollBar(Qt::Vertical, m_viewport);
     m_hScroll->setObjectName("hscScroll");

@@ -46,9 +46,16 @@ namespace imageeditor {
 
 class CanvasWidget;
 class MagnifierBox;
+class PictureLibraryPanel;
 
 // Twips per screen pixel, both ways.
 constexpr int TwipsPerPixel = 15;
+
+// A rectangle given in twips, in pixels.
+inline QRect fromTwips(int left, int top, int width, int height)
+{
+    return { left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel };
+}
 
 struct ImageEditorSettings {
     LaunchContext launch;
@@ -91,6 +98,7 @@ public:
     // A press in the magnifier box, in its pixels.
     void magnifierPress(int button, int x, int y);
     MagnifierBox* magnifier() const { return m_magnifier; }
+    PictureLibraryPanel* pictureLibrary() const { return m_library; }
     bool guidesShown() const { return m_guidesShown; }
 
     // A typed selection coordinate validated with Enter: box 0 left, 1 top, 2 width, 3 height.
@@ -204,6 +212,12 @@ private:
     void lineFinish();
     void showColours();
 
+    // Picture library and stamping.
+    void toggleLibraryPanel();
+    void takeLibraryPicture(const std::filesystem::path& file, std::uint32_t transparent);
+    void pressStamp(int button, int x, int y);
+    void moveStamp(int button, int x, int y);
+
     // Magnifier.
     void toggleMagnifier();
     void placeMagnifiedArea(int x, int y);
@@ -245,6 +259,8 @@ private:
     bool m_lineShown = false;
     bool m_guidesShown = true;
     MagnifierBox* m_magnifier = nullptr;
+    PictureLibraryPanel* m_library = nullptr;
+    std::uint32_t m_stampTransparentColour = 0xFFFFFF;
     int m_magnifierSize = 25;
     QLine m_line;
     forms::PictureSurface m_paint;

@@ -151,6 +151,9 @@ void ImageEditorWindow::toolMenuClick(const std::string& key)
         else
             reflectVertical(m_surfaces[1]);
         refreshCanvas();
+    } else if (key == "objets") {
+        pointer.release();
+        toggleLibraryPanel();
     } else if (key == "loupe") {
         pointer.release();
         toggleMagnifier();
