@@ -5,7 +5,9 @@
 #include "../common/dialog_driver.h"
 
 #include "imageeditor/canvas_widget.h"
+#include "imageeditor/magnifier.h"
 #include "imageeditor/opener.h"
+#include "imageeditor/picture_library.h"
 
 #include "base/keyword_table.h"
 #include "desktop/desktop_window.h"
@@ -17,6 +19,8 @@
 #include "forms/picture_box.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -140,6 +144,55 @@ TEST(EditorScreens, APictureDrawnWithSeveralToolsIsSavedAndReadsBackWithItsPixel
         return (screen.pixel(corner + QPoint(50, 40)) & 0xFFFFFF) == 0x0000FF;
     });
     EXPECT_EQ(shot.pixel(corner + QPoint(50, 40)) & 0xFFFFFF, 0x0000FFu);
+    w.fileMenuClick("fermer");
+}
+
+TEST(EditorScreens, TheLibraryTakesAPictureAndTheMagnifierShowsFiveTimesThePixelsUnderTheMouse)
+{
+    test::EditorFixture f("editor-library-screen");
+    const fs::path category = f.install / "image" / "formes";
+    fs::create_directories(category);
+    QImage stamp(20, 10, QImage::Format_RGB32);
+    stamp.fill(Qt::white);
+    stamp.fill(qRgb(255, 0, 0));
+    stamp.setPixel(0, 0, qRgb(255, 255, 255));
+    stamp.save(QString::fromStdString((category / "rouge.png").string()));
+    auto& w = f.openPicture(f.writePicture("fond.png", test::patternPicture(320, 200)));
+    w.setGeometry(0, 0, 1920, 1040);
+    w.show();
+    waitUntil([&] { return w.isVisible() && w.canvasWidget()->isVisible(); });
+    w.toolMenuEntry(1, "objets")->trigger();
+    auto* library = w.pictureLibrary();
+    waitUntil([&] { return library->isVisible(); });
+    ASSERT_EQ(library->categories()->count(), 1);
+    emit library->categories()->activated(0);
+    ASSERT_EQ(library->names().size(), 1u);
+    // The preview is on the screen: red where the picture is.
+    const QPoint previewAt = library->preview()->mapToGlobal(QPoint(10, 6)) - w.mapToGlobal(QPoint(0, 0));
+    const QImage withPreview = screenWhen(w, [&](const QImage& screen) { return (screen.pixel(previewAt) & 0xFFFFFF) == 0xFF0000; });
+    EXPECT_EQ(withPreview.pixel(previewAt) & 0xFFFFFF, 0xFF0000u);
+    QTest::mouseDClick(library->preview(), Qt::LeftButton);
+    ASSERT_EQ(ImageEditorWindow::state().ToolKind, StampTool);
+    QWidget* canvas = w.canvasWidget();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, { 100, 100 });
+    QTest::mouseClick(canvas, Qt::RightButton, {}, { 5, 5 });
+    EXPECT_EQ(w.surfaces()[1].image().pixel(110, 105) & 0xFFFFFF, 0xFF0000u);
+
+    // The magnifier at the stamp's corner: each picture pixel a 5 x 5 cell on the screen.
+    f.dialogs.choices = { 6 };
+    w.toolMenuClick("loupe");
+    ASSERT_TRUE(w.magnifier()->isVisible());
+    QTest::mousePress(canvas, Qt::LeftButton, {}, { 98, 98 });
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, { 98, 98 });
+    const QPoint box = w.magnifier()->mapToGlobal(QPoint(0, 0)) - w.mapToGlobal(QPoint(0, 0));
+    const QImage picture = test::rgb(w.surfaces()[1].image());
+    const QImage shot = screenWhen(w, [&](const QImage& screen) {
+        return (screen.pixel(box + QPoint(12, 12)) & 0xFFFFFF) == (picture.pixel(100, 100) & 0xFFFFFF);
+    });
+    for (QPoint cell : { QPoint(1, 1), QPoint(2, 2), QPoint(3, 1), QPoint(4, 3) })
+        for (QPoint inCell : { QPoint(1, 1), QPoint(3, 3) })
+            EXPECT_EQ(shot.pixel(box + cell * 5 + inCell) & 0xFFFFFF, picture.pixel(QPoint(98, 98) + cell) & 0xFFFFFF)
+                << cell.x() << "," << cell.y();
     w.fileMenuClick("fermer");
 }
 
