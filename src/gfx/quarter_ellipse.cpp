@@ -13,12 +13,12 @@ Fixed4 toFixed4(double v)
     return roundHalfEven(v * 10000.0);
 }
 
-QuarterPoints quarterEllipsePoints(Fixed4 cx, Fixed4 cy, Fixed4 rx, Fixed4 ry, int quadrant)
+QuarterPoints quarterEllipsePoints(Fixed4 cx, Fixed4 cy, Fixed4 rx, Fixed4 ry, int quadrant, double radiansPerDegree)
 {
     QuarterPoints points;
     double angle = (quadrant - 1) * 90.0;
     for (std::size_t i = 0; i < points.x.size(); ++i) {
-        const double theta = fromFixed4(toFixed4(angle * std::numbers::pi / 180.0));
+        const double theta = fromFixed4(toFixed4(angle * radiansPerDegree));
         points.x[i] = toFixed4(fromFixed4(rx) * std::cos(theta)) + cx;
         points.y[i] = toFixed4(fromFixed4(ry) * std::sin(theta)) + cy;
         angle += 7.5;

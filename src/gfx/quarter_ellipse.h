@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numbers>
 
 namespace gfx {
 
@@ -21,7 +22,9 @@ struct QuarterPoints {
     std::array<Fixed4, 13> y {};
 };
 
-QuarterPoints quarterEllipsePoints(Fixed4 cx, Fixed4 cy, Fixed4 rx, Fixed4 ry, int quadrant);
+// radiansPerDegree: the factor the angles are turned into radians by, before their rounding.
+QuarterPoints quarterEllipsePoints(Fixed4 cx, Fixed4 cy, Fixed4 rx, Fixed4 ry, int quadrant,
+    double radiansPerDegree = std::numbers::pi / 180.0);
 
 struct QuarterFigure {
     Fixed4 cx = 0;

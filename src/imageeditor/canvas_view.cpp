@@ -1,11 +1,13 @@
 // The canvas in its viewport: scrolling and centring, the centre guides, the
-// selection rectangle with its boxes, the end of a tool and the gestures of
-// the effect tool.
+// selection rectangle with its boxes, the end of a tool and the effect applied
+// to a dragged rectangle.
 
 #include "forms/control.h"
 #include "imageeditor/canvas_widget.h"
 #include "imageeditor/effects.h"
 #include "imageeditor/image_editor_window.h"
+#include "imageeditor/magnifier.h"
+#include "imageeditor/picture_library.h"
 #include "imageeditor/number_entry.h"
 
 #include "gfx/rounding.h"
@@ -141,6 +143,10 @@ void ImageEditorWindow::canvasDoubleClick()
 
 void ImageEditorWindow::cancelTool()
 {
+    if (m_magnifier->isVisible())
+        toggleMagnifier();
+    if (m_library->isVisible())
+        toggleLibraryPanel();
     switch (m_state.ToolKind) {
     case ColourPickerTool: case FreehandTool: case SprayTool: case SmudgeTool:
     case EllipseTool: case RectangleTool: case RoundedRectangleTool: case GradientTool: case EffectTool:
@@ -148,6 +154,7 @@ void ImageEditorWindow::cancelTool()
         m_state.ToolKind = NoTool;
         m_state.AwaitingPress = 0;
         m_rubberBandShown = false;
+        m_lineShown = false;
         m_canvasWidget->update();
         break;
     default:
@@ -160,35 +167,6 @@ void ImageEditorWindow::percentageChanged()
     const int p = typedNumber(forms::fromQString(m_text3->text()));
     m_text1->setText(QString::number(gfx::roundHalfEven(m_state.PictureWidthPx / 100.0 * p)));
     m_text2->setText(QString::number(gfx::roundHalfEven(m_state.PictureHeightPx / 100.0 * p)));
-}
-
-void ImageEditorWindow::canvasPress(int button, int x, int y)
-{
-    if (m_state.ToolKind != EffectTool || (button & 3) == 0)
-        return;
-    saveUndoSnapshot();
-    m_pressButton = button;
-    m_state.AnchorX = x;
-    m_state.AnchorY = y;
-    m_state.AwaitingPress = 0;
-    m_rubberBand = QRect(x, y, 0, 0);
-    m_rubberBandShown = (button & 1) != 0;
-    m_canvasWidget->update();
-}
-
-void ImageEditorWindow::canvasMove(int button, int x, int y)
-{
-    if (m_state.ToolKind != EffectTool || m_state.AwaitingPress != 0 || (button & 1) == 0)
-        return;
-    m_rubberBand = QRect(QPoint(m_state.AnchorX, m_state.AnchorY), QPoint(x, y));
-    m_canvasWidget->update();
-}
-
-void ImageEditorWindow::canvasRelease(int button, int x, int y)
-{
-    if (m_state.ToolKind != EffectTool || m_state.AwaitingPress != 0)
-        return;
-    applyCurrentEffect(button, x, y);
 }
 
 void ImageEditorWindow::applyCurrentEffect(int button, int x, int y)

@@ -25,10 +25,11 @@ void CanvasWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(0, 0, m_editor.canvas());
-    QPen dotted(QColor(0xC0, 0xC0, 0xC0), 1, Qt::DotLine);
-    painter.setPen(dotted);
-    painter.drawLine(m_editor.guideX(), 0, m_editor.guideX(), height());
-    painter.drawLine(0, m_editor.guideY(), width(), m_editor.guideY());
+    if (m_editor.guidesShown()) {
+        painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1, Qt::DotLine));
+        painter.drawLine(m_editor.guideX(), 0, m_editor.guideX(), height());
+        painter.drawLine(0, m_editor.guideY(), width(), m_editor.guideY());
+    }
     if (m_editor.selectionShown()) {
         painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
         painter.drawRect(m_editor.m_selection.adjusted(0, 0, -1, -1));
@@ -40,6 +41,10 @@ void CanvasWidget::paintEvent(QPaintEvent*)
             painter.drawEllipse(band);
         else
             painter.drawRect(band);
+    }
+    if (m_editor.rubberLineShown()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawLine(m_editor.rubberLine());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "imageeditor/editor_dialogs.h"
+#include "imageeditor/gradient_colours_dialog.h"
 
 #include "base/windows1252.h"
 #include "common/choice_dialog.h"
@@ -67,18 +68,23 @@ std::optional<ChosenFile> CommonEditorDialogs::choosePicture(const std::string& 
 
 std::optional<GradientColours> CommonEditorDialogs::chooseGradientColours(const GradientColours& start)
 {
-    GradientColours colours = start;
-    for (std::uint32_t* colour : { &colours.first, &colours.second }) {
-        auto& chooser = common::Frmcoul::instance();
-        chooser.Colr = static_cast<std::int32_t>(*colour);
-        chooser.colr1 = 1;
-        chooser.aflour.clear();
-        chooser.Show();
-        if (chooser.flour != 1)
-            return std::nullopt;
-        *colour = static_cast<std::uint32_t>(chooser.Colr);
-    }
-    return colours;
+    GradientColoursDialog dialog(start.first, start.second, [this](std::uint32_t colour) { return chooseColour(colour); }, m_owner);
+    dialog.exec();
+    if (dialog.Res == 0)
+        return std::nullopt;
+    return GradientColours { dialog.co1, dialog.co2 };
+}
+
+std::optional<std::uint32_t> CommonEditorDialogs::chooseColour(std::uint32_t current)
+{
+    auto& chooser = common::Frmcoul::instance();
+    chooser.aflour.clear();
+    chooser.colr1 = 1;
+    chooser.Colr = static_cast<std::int32_t>(current);
+    chooser.Show();
+    if (chooser.flour == 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(chooser.Colr);
 }
 
 void CommonEditorDialogs::designTextArt(QImage& canvas, QFont& canvasFont, int x, int y)

@@ -49,6 +49,8 @@ public:
     virtual std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) = 0;
     // The two colours of a gradient; nullopt when cancelled.
     virtual std::optional<GradientColours> chooseGradientColours(const GradientColours& start) = 0;
+    // A colour picked in the colour chooser, starting from current; nullopt when not confirmed.
+    virtual std::optional<std::uint32_t> chooseColour(std::uint32_t current) = 0;
     // The text-art designer drawing on the canvas at (x, y) in the canvas's font, which it keeps in step.
     virtual void designTextArt(QImage& canvas, QFont& canvasFont, int x, int y) = 0;
     virtual void showFileManager() = 0;
@@ -66,6 +68,7 @@ public:
     std::optional<std::string> prompt(const std::string& label, const std::string& initial) override;
     std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) override;
     std::optional<GradientColours> chooseGradientColours(const GradientColours& start) override;
+    std::optional<std::uint32_t> chooseColour(std::uint32_t current) override;
     void designTextArt(QImage& canvas, QFont& canvasFont, int x, int y) override;
     void showFileManager() override;
     void showDocumentation() override;

@@ -2,6 +2,8 @@
 
 #include "forms/control.h"
 #include "imageeditor/canvas_widget.h"
+#include "imageeditor/magnifier.h"
+#include "imageeditor/picture_library.h"
 #include "imageeditor/opener.h"
 
 #include "base/text.h"
@@ -239,6 +241,18 @@ void ImageEditorWindow::buildControls()
     m_viewport->setPalette(white);
     m_viewport->setGeometry(twips(280, 690, 11295, 7620));
     m_canvasWidget = new CanvasWidget(*this, m_viewport);
+    m_magnifier = new MagnifierBox(*this, m_canvasWidget);
+    LibraryServices library;
+    library.tempFolder = tempFolder();
+    library.chooseColour = [this](std::uint32_t colour) { return dialogs().chooseColour(colour); };
+    library.take = [this](const std::filesystem::path& file, std::uint32_t colour) { takeLibraryPicture(file, colour); };
+    library.close = [this] {
+        unsetCursor();
+        m_state.ToolKind = NoTool;
+        m_state.AwaitingPress = 0;
+        m_library->hide();
+    };
+    m_library = new PictureLibraryPanel(std::move(library), this);
     m_hScroll = new QScrollBar(Qt::Horizontal, m_viewport);
     m_vScroll = new QScrollBar(Qt::Vertical, m_viewport);
     m_hScroll->setObjectName("hscScroll");
@@ -265,6 +279,10 @@ void ImageEditorWindow::buildControls()
     m_penModes->setObjectName("Combo1");
     m_penModes->setFont(QFont("Arial", 9));
     m_penModes->setGeometry(twips(13080, 4490, 1005, 345));
+    connect(m_penModes, &QComboBox::activated, this, [this] { penModeClick(); });
+    connect(m_penWidths, &QComboBox::activated, this, [this] { penWidthClick(); });
+    m_foreSwatch->installEventFilter(this);
+    m_backSwatch->installEventFilter(this);
 
     m_text1 = sizeEdit(this, twips(13080, 4880, 1005, 340));
     m_text2 = sizeEdit(this, twips(13080, 5300, 1005, 340));
@@ -429,13 +447,7 @@ void ImageEditorWindow::load(int osas)
     m_state.ToolKind = NoTool;
     m_state.ForegroundColour = 0;
     m_state.BackgroundColour = 0xFFFFFF;
-    auto paintSwatch = [](QLabel* swatch, std::uint32_t colour) {
-        QPalette p = swatch->palette();
-        p.setColor(QPalette::Window, gfx::toQColor(colour));
-        swatch->setPalette(p);
-    };
-    paintSwatch(m_backSwatch, m_state.BackgroundColour);
-    paintSwatch(m_foreSwatch, m_state.ForegroundColour);
+    showColours();
     m_state.SelectionLeft = 0;
     m_state.SelectionTop = 0;
     m_state.SelectionWidth = 15;

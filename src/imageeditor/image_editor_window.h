@@ -12,11 +12,16 @@
 #include "imageeditor/extension_programs.h"
 #include "imageeditor/work_surfaces.h"
 
+#include "forms/picture_surface.h"
+#include "gfx/color.h"
+#include "gfx/quarter_ellipse.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QImage>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,9 +45,17 @@ class _clsRCMCombo;
 namespace imageeditor {
 
 class CanvasWidget;
+class MagnifierBox;
+class PictureLibraryPanel;
 
 // Twips per screen pixel, both ways.
 constexpr int TwipsPerPixel = 15;
+
+// A rectangle given in twips, in pixels.
+inline QRect fromTwips(int left, int top, int width, int height)
+{
+    return { left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel };
+}
 
 struct ImageEditorSettings {
     LaunchContext launch;
@@ -82,6 +95,11 @@ public:
     void canvasMove(int button, int x, int y);
     void canvasRelease(int button, int x, int y);
     void canvasDoubleClick();
+    // A press in the magnifier box, in its pixels.
+    void magnifierPress(int button, int x, int y);
+    MagnifierBox* magnifier() const { return m_magnifier; }
+    PictureLibraryPanel* pictureLibrary() const { return m_library; }
+    bool guidesShown() const { return m_guidesShown; }
 
     // A typed selection coordinate validated with Enter: box 0 left, 1 top, 2 width, 3 height.
     void typeSelection(int box, const std::string& text);
@@ -89,6 +107,9 @@ public:
     bool selectionPanelShown() const;
     bool rubberBandShown() const { return m_rubberBandShown; }
     QRect rubberBand() const { return m_rubberBand; }
+    bool rubberLineShown() const { return m_lineShown; }
+    QLine rubberLine() const { return m_line; }
+    QRect selection() const { return m_selection; }
 
     // The controls the Parts name, for the tests and the layout.
     QToolButton* mainMenuButton() const { return m_menuButton; }
@@ -116,6 +137,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     void done(int result) override;
@@ -164,6 +186,48 @@ private:
     void resizeToTypedSize();
     void applyCurrentEffect(int button, int x, int y);
 
+    // Canvas tools.
+    // Runs paint on the canvas in that draw mode with the pen width; the canvas is back in copy-pen mode afterwards.
+    void paintCanvas(int drawMode, const std::function<void(forms::PictureSurface&)>& paint);
+    void floodFillAt(int button, int x, int y);
+    void pickColourAt(int button, int x, int y);
+    void sprayDots(forms::PictureSurface& canvas, int x, int y, gfx::Rgb colour);
+    void smudgeAt(forms::PictureSurface& canvas, int x, int y);
+    void moveSelectionTo(int left, int top);
+    void resizeSelectionTo(int right, int bottom);
+    void pressRubberBand(int button, int x, int y);
+    void stretchRubberBand(int x, int y);
+    // The dragged rectangle from the anchor to (x, y): the anchor goes to its top-left corner.
+    void normaliseDrag(int x, int y, double& w, double& h);
+    void releaseEllipse();
+    void releaseRectangle(double w, double h);
+    void releaseCornerRectangle(int button, double w, double h);
+    void releaseLine(int button);
+    void releaseArc(int button);
+    void drawQuarterArc(forms::PictureSurface& canvas, gfx::Fixed4 cx, gfx::Fixed4 cy, gfx::Fixed4 rx, gfx::Fixed4 ry,
+        gfx::Rgb colour, int quadrant);
+    // The grid, frame or gradient tool on the rectangle from the anchor, width + 1 by height + 1 pixels.
+    void paintArea(double w, double h);
+    void shapeFinish();
+    void lineFinish();
+    void showColours();
+
+    // Picture library and stamping.
+    void toggleLibraryPanel();
+    void takeLibraryPicture(const std::filesystem::path& file, std::uint32_t transparent);
+    void pressStamp(int button, int x, int y);
+    void moveStamp(int button, int x, int y);
+
+    // Magnifier.
+    void toggleMagnifier();
+    void placeMagnifiedArea(int x, int y);
+    void releaseMagnifier();
+
+    // Drawing colours and pen.
+    void penModeClick();
+    void penWidthClick();
+    void swatchClick(bool foreground);
+
     // File menu.
     void openEditorPicture();
     void reloadEditorPicture();
@@ -192,9 +256,17 @@ private:
     bool m_rubberBandShown = false;
     QRect m_rubberBand { 0, 0, 10, 10 };
     bool m_rubberBandOval = false;
+    bool m_lineShown = false;
+    bool m_guidesShown = true;
+    MagnifierBox* m_magnifier = nullptr;
+    PictureLibraryPanel* m_library = nullptr;
+    std::uint32_t m_stampTransparentColour = 0xFFFFFF;
+    int m_magnifierSize = 25;
+    QLine m_line;
+    forms::PictureSurface m_paint;
+    gfx::QuarterPoints m_arcPoints;
     int m_guideX = 0;
     int m_guideY = 0;
-    int m_pressButton = 0;
     bool m_canvasVisible = true;
     bool m_activated = false;
 

@@ -151,8 +151,13 @@ void ImageEditorWindow::toolMenuClick(const std::string& key)
         else
             reflectVertical(m_surfaces[1]);
         refreshCanvas();
+    } else if (key == "objets") {
+        pointer.release();
+        toggleLibraryPanel();
+    } else if (key == "loupe") {
+        pointer.release();
+        toggleMagnifier();
     }
-    // "objets" and "loupe" open the picture library and the magnifier, which this editor does not have yet.
 }
 
 void ImageEditorWindow::startAreaTool(int kind, bool oval)

@@ -30,6 +30,16 @@ struct ScriptedDialogs : EditorDialogs {
     std::optional<std::string> prompt(const std::string& label, const std::string& initial) override;
     std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) override;
     std::optional<GradientColours> chooseGradientColours(const GradientColours&) override { return colours; }
+    // The colours the chooser gives, in turn; not confirmed when none is left.
+    std::deque<std::optional<std::uint32_t>> pickedColours;
+    std::optional<std::uint32_t> chooseColour(std::uint32_t) override
+    {
+        if (pickedColours.empty())
+            return std::nullopt;
+        const auto colour = pickedColours.front();
+        pickedColours.pop_front();
+        return colour;
+    }
     // The designer's part; four red pixels at (x, y) when unset.
     std::function<void(QImage&, QFont&, int, int)> textArt;
     void designTextArt(QImage& canvas, QFont& canvasFont, int x, int y) override;

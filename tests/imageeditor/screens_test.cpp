@@ -5,7 +5,9 @@
 #include "../common/dialog_driver.h"
 
 #include "imageeditor/canvas_widget.h"
+#include "imageeditor/magnifier.h"
 #include "imageeditor/opener.h"
+#include "imageeditor/picture_library.h"
 
 #include "base/keyword_table.h"
 #include "desktop/desktop_window.h"
@@ -17,10 +19,13 @@
 #include "forms/picture_box.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QThread>
 #include <QToolButton>
@@ -88,6 +93,106 @@ TEST(EditorScreens, TheEditorWithAPictureAndAnOpenMenu)
         EXPECT_EQ(shot.pixel(at), menuShot.pixel(menu->width() / 2, 12));
     }
     menu->hide();
+    w.fileMenuClick("fermer");
+}
+
+TEST(EditorScreens, APictureDrawnWithSeveralToolsIsSavedAndReadsBackWithItsPixels)
+{
+    test::EditorFixture f("editor-drawn-screen");
+    auto& w = f.openNewSheet();
+    w.setGeometry(0, 0, 1920, 1040);
+    w.show();
+    waitUntil([&] { return w.isVisible() && w.canvasWidget()->isVisible(); });
+    QWidget* canvas = w.canvasWidget();
+    auto drag = [&](Qt::MouseButton button, QPoint from, QPoint to) {
+        QTest::mousePress(canvas, button, {}, from);
+        QTest::mouseMove(canvas, (from + to) / 2);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, button, {}, to);
+    };
+    auto& state = ImageEditorWindow::state();
+    // A black box, filled blue inside, crossed by a red line, and a green freehand stroke.
+    f.dialogs.choices = { 6 };
+    w.toolMenuClick("rectangle");
+    drag(Qt::LeftButton, { 20, 20 }, { 101, 61 });
+    w.toolMenuClick("remplir");
+    state.ForegroundColour = 0xFF0000;
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, { 50, 40 });
+    w.toolMenuClick("ligne");
+    state.BackgroundColour = 0x0000FF;
+    drag(Qt::RightButton, { 10, 100 }, { 200, 100 });
+    w.toolMenuClick("tracer");
+    state.ForegroundColour = 0x00FF00;
+    drag(Qt::LeftButton, { 150, 10 }, { 150, 80 });
+
+    f.dialogs.choices = { 6 };
+    f.dialogs.files = { ChosenFile { f.install.string(), "dessin.bmp" } };
+    w.fileMenuClick("stocke");
+    const QImage saved = QImage(QString::fromStdString((f.install / "dessin.bmp").string())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(saved.size(), QSize(640, 480));
+    EXPECT_EQ(saved.pixel(20, 20), qRgb(0, 0, 0));
+    EXPECT_EQ(saved.pixel(100, 60), qRgb(0, 0, 0));
+    EXPECT_EQ(saved.pixel(50, 40), qRgb(0, 0, 255));
+    EXPECT_EQ(saved.pixel(10, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(saved.pixel(200, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(saved.pixel(150, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(saved.pixel(150, 80), qRgb(0, 255, 0));
+    EXPECT_EQ(saved.pixel(300, 300), qRgb(255, 255, 255));
+    // What the canvas shows on the screen is the picture drawn.
+    const QPoint corner = canvas->mapToGlobal(QPoint(0, 0)) - w.mapToGlobal(QPoint(0, 0));
+    const QImage shot = screenWhen(w, [&](const QImage& screen) {
+        return (screen.pixel(corner + QPoint(50, 40)) & 0xFFFFFF) == 0x0000FF;
+    });
+    EXPECT_EQ(shot.pixel(corner + QPoint(50, 40)) & 0xFFFFFF, 0x0000FFu);
+    w.fileMenuClick("fermer");
+}
+
+TEST(EditorScreens, TheLibraryTakesAPictureAndTheMagnifierShowsFiveTimesThePixelsUnderTheMouse)
+{
+    test::EditorFixture f("editor-library-screen");
+    const fs::path category = f.install / "image" / "formes";
+    fs::create_directories(category);
+    QImage stamp(20, 10, QImage::Format_RGB32);
+    stamp.fill(Qt::white);
+    stamp.fill(qRgb(255, 0, 0));
+    stamp.setPixel(0, 0, qRgb(255, 255, 255));
+    stamp.save(QString::fromStdString((category / "rouge.png").string()));
+    auto& w = f.openPicture(f.writePicture("fond.png", test::patternPicture(320, 200)));
+    w.setGeometry(0, 0, 1920, 1040);
+    w.show();
+    waitUntil([&] { return w.isVisible() && w.canvasWidget()->isVisible(); });
+    w.toolMenuEntry(1, "objets")->trigger();
+    auto* library = w.pictureLibrary();
+    waitUntil([&] { return library->isVisible(); });
+    ASSERT_EQ(library->categories()->count(), 1);
+    emit library->categories()->activated(0);
+    ASSERT_EQ(library->names().size(), 1u);
+    // The preview is on the screen: red where the picture is.
+    const QPoint previewAt = library->preview()->mapToGlobal(QPoint(10, 6)) - w.mapToGlobal(QPoint(0, 0));
+    const QImage withPreview = screenWhen(w, [&](const QImage& screen) { return (screen.pixel(previewAt) & 0xFFFFFF) == 0xFF0000; });
+    EXPECT_EQ(withPreview.pixel(previewAt) & 0xFFFFFF, 0xFF0000u);
+    QTest::mouseDClick(library->preview(), Qt::LeftButton);
+    ASSERT_EQ(ImageEditorWindow::state().ToolKind, StampTool);
+    QWidget* canvas = w.canvasWidget();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, { 100, 100 });
+    QTest::mouseClick(canvas, Qt::RightButton, {}, { 5, 5 });
+    EXPECT_EQ(w.surfaces()[1].image().pixel(110, 105) & 0xFFFFFF, 0xFF0000u);
+
+    // The magnifier at the stamp's corner: each picture pixel a 5 x 5 cell on the screen.
+    f.dialogs.choices = { 6 };
+    w.toolMenuClick("loupe");
+    ASSERT_TRUE(w.magnifier()->isVisible());
+    QTest::mousePress(canvas, Qt::LeftButton, {}, { 98, 98 });
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, { 98, 98 });
+    const QPoint box = w.magnifier()->mapToGlobal(QPoint(0, 0)) - w.mapToGlobal(QPoint(0, 0));
+    const QImage picture = test::rgb(w.surfaces()[1].image());
+    const QImage shot = screenWhen(w, [&](const QImage& screen) {
+        return (screen.pixel(box + QPoint(12, 12)) & 0xFFFFFF) == (picture.pixel(100, 100) & 0xFFFFFF);
+    });
+    for (QPoint cell : { QPoint(1, 1), QPoint(2, 2), QPoint(3, 1), QPoint(4, 3) })
+        for (QPoint inCell : { QPoint(1, 1), QPoint(3, 3) })
+            EXPECT_EQ(shot.pixel(box + cell * 5 + inCell) & 0xFFFFFF, picture.pixel(QPoint(98, 98) + cell) & 0xFFFFFF)
+                << cell.x() << "," << cell.y();
     w.fileMenuClick("fermer");
 }
 

@@ -1,0 +1,142 @@
+#include "editor_fixture.h"
+
+#include "imageeditor/canvas_widget.h"
+#include "imageeditor/picture_library.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+using namespace imageeditor;
+using imageeditor::test::EditorFixture;
+namespace fs = std::filesystem;
+
+EditorState& state()
+{
+    return ImageEditorWindow::state();
+}
+
+void touch(const fs::path& file)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+}
+
+TEST(PictureLibrary, ListsTheFirst300PicturesOfAFolderByTheirLastFourCharacters)
+{
+    EditorFixture f("library-listing");
+    const fs::path folder = f.install / "image" / "many";
+    for (int i = 0; i < 305; ++i)
+        touch(folder / ("p" + std::to_string(i) + ".png"));
+    EXPECT_EQ(libraryPictures(folder).size(), 300u);
+
+    const fs::path mixed = f.install / "image" / "mixed";
+    for (const char* name : { "A.JPG", "b.cbm", "c.Gif", "d.bmp", "e.jpeg", "f.tiff", "g.txt", ".h.png" })
+        touch(mixed / name);
+    fs::create_directories(mixed / "dir.png");
+    std::vector<std::string> names = libraryPictures(mixed);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string> { "A.JPG", "b.cbm", "c.Gif", "d.bmp" }));
+
+    // Category folders: directories, not hidden nor read-only.
+    fs::create_directories(f.install / "image" / ".cache");
+    fs::create_directories(f.install / "image" / "locked");
+    fs::permissions(f.install / "image" / "locked", fs::perms::owner_write, fs::perm_options::remove);
+    std::vector<std::string> folders = libraryFolders(f.install / "image");
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ(folders, (std::vector<std::string> { "many", "mixed" }));
+    fs::permissions(f.install / "image" / "locked", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST(PictureLibrary, PreviewSizesFitThePreviewBox)
+{
+    EXPECT_EQ(libraryPreviewSize(750, 478), QSize(375, 239));
+    EXPECT_EQ(libraryPreviewSize(400, 800), QSize(119, 239));
+    EXPECT_EQ(libraryPreviewSize(200, 100), QSize(200, 100));
+    EXPECT_EQ(libraryPreviewSize(1000, 100), QSize(370, 37)); // 375 or just below
+    // So wide that the height comes out below one pixel: still a picture one pixel high.
+    EXPECT_EQ(libraryPreviewSize(4000, 1), QSize(375, 1));
+}
+
+QImage stampPicture()
+{
+    // White with a red block: white is the top-left colour, left out when stamping.
+    QImage stamp(20, 10, QImage::Format_RGB32);
+    stamp.fill(Qt::white);
+    for (int y = 2; y < 8; ++y)
+        for (int x = 4; x < 16; ++x)
+            stamp.setPixel(x, y, qRgb(255, 0, 0));
+    return stamp;
+}
+
+TEST(PictureLibrary, APictureTakenFromTheLibraryIsPlacedAndStampedWithoutItsTransparentColour)
+{
+    EditorFixture f("library-stamp");
+    fs::create_directories(f.install / "image" / "formes");
+    stampPicture().save(QString::fromStdString((f.install / "image" / "formes" / "bloc.png").string()));
+    QImage blue(200, 100, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    auto& w = f.openPicture(f.writePicture("fond.bmp", blue));
+    w.show();
+    w.toolMenuEntry(1, "objets")->trigger();
+    PictureLibraryPanel* library = w.pictureLibrary();
+    ASSERT_TRUE(library->isVisible());
+    ASSERT_EQ(library->categories()->count(), 1);
+    EXPECT_EQ(library->categories()->itemText(0), "formes");
+    emit library->categories()->activated(0);
+    ASSERT_EQ(library->names(), std::vector<std::string> { "bloc.png" });
+    EXPECT_EQ(library->index(), 1);
+    // The preview shows the picture at its measured size, centred; the transparent colour is its corner's.
+    EXPECT_EQ(library->preview()->geometry(), QRect((375 - 22) / 2, (239 - 12) / 2, 22, 12));
+    EXPECT_EQ(library->transparentColour(), 0xFFFFFFu);
+
+    QTest::mouseDClick(library->preview(), Qt::LeftButton);
+    EXPECT_FALSE(library->isVisible());
+    EXPECT_EQ(state().ToolKind, StampTool);
+    EXPECT_TRUE(w.rubberBandShown());
+    EXPECT_EQ(w.rubberBand(), QRect(0, 0, 20, 10));
+
+    // Left places it, right stamps it; a place past the edge is pulled back inside.
+    QWidget* canvas = w.canvasWidget();
+    const QImage before = imageeditor::test::rgb(w.surfaces()[1].image());
+    QTest::mousePress(canvas, Qt::LeftButton, {}, { 50, 30 });
+    QTest::mouseMove(canvas, { 190, 95 });
+    EXPECT_EQ(w.rubberBand().topLeft(), QPoint(180, 90));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, { 190, 95 });
+    QTest::mouseClick(canvas, Qt::RightButton, {}, { 10, 10 });
+    const QImage stamped = imageeditor::test::rgb(w.surfaces()[1].image());
+    EXPECT_EQ(stamped.pixel(184, 92), qRgb(255, 0, 0));
+    EXPECT_EQ(stamped.pixel(195, 97), qRgb(255, 0, 0));
+    EXPECT_EQ(stamped.pixel(181, 91), qRgb(0, 0, 255)); // the stamp's white left out
+    EXPECT_EQ(stamped.pixel(183, 92), qRgb(0, 0, 255));
+    w.toolMenuClick("undo");
+    EXPECT_EQ(imageeditor::test::rgb(w.surfaces()[1].image()), before);
+    w.toolMenuClick("redo");
+    EXPECT_EQ(imageeditor::test::rgb(w.surfaces()[1].image()), stamped);
+}
+
+TEST(PictureLibrary, APictureLargerThanTheEditedOneIsNotTaken)
+{
+    EditorFixture f("library-too-large");
+    fs::create_directories(f.install / "image" / "grand");
+    stampPicture().save(QString::fromStdString((f.install / "image" / "grand" / "bloc.bmp").string()));
+    QImage small(15, 15, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    auto& w = f.openPicture(f.writePicture("petit.bmp", small));
+    w.show();
+    w.toolMenuEntry(1, "objets")->trigger();
+    emit w.pictureLibrary()->categories()->activated(0);
+    QTest::mouseDClick(w.pictureLibrary()->preview(), Qt::LeftButton);
+    EXPECT_FALSE(w.pictureLibrary()->isVisible());
+    EXPECT_EQ(state().ToolKind, NoTool);
+}
+
+}
