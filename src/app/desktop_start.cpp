@@ -25,6 +25,7 @@
 #include "help/help_viewer.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/restricted_stop.h"
+#include "runwindow/statements/network/network_statements.h"
 #include "tablebuilder/table_builder.h"
 #include "workshop/instruction_help_editor.h"
 #include "workshop/translation_editor.h"
@@ -64,6 +65,8 @@ struct DesktopSession::Parts {
 DesktopSession::DesktopSession() = default;
 DesktopSession::~DesktopSession()
 {
+    // The preview shows over the desktop window, which goes with the session.
+    runwindow::setWebPreview({});
     web::TheLocalWebServer().stop();
 }
 
@@ -162,6 +165,17 @@ void DesktopSession::showDesktop(StartupState& state)
         preview.load();
         preview.exec();
     };
+    // RESEAU F shows its page in the same preview window, where the program places it.
+    runwindow::setWebPreview([&window](const runwindow::WebPreviewRequest& request) {
+        web::PreviewWindow preview(&window);
+        preview.adresse = request.address;
+        preview.Px = request.left;
+        preview.py = request.top;
+        preview.lg = request.width;
+        preview.ht = request.height;
+        preview.load();
+        preview.exec();
+    });
     m_parts->runner.setLookTools({ [&window] { window.openBrowser(true); }, [&window] { window.openImageEditor(); }, {} });
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.load();

@@ -6,6 +6,8 @@
 #include "common/internet_session.h"
 #include "common/message_box.h"
 #include "web/local_web_server.h"
+#include "web/preview_window.h"
+#include "runwindow/statements/network/network_statements.h"
 #include "controls/flat_button.h"
 #include "controls/klbtab.h"
 #include "dialog_driver.h"
@@ -21,6 +23,7 @@
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 
@@ -64,6 +67,20 @@ void startOn(const fs::path& folder, bool expectPrepared)
     EXPECT_FALSE(QApplication::overrideCursor());
     for (const char* file : { "fond.jpg", "ani1.gif", "ani3.gif", "mes documents", "documentation", "temp", "tarvel/116.bmp", "ressources/instructions/fenetre/PAGE.rtf" })
         EXPECT_TRUE(fs::exists(folder / file)) << file;
+
+    // A program's web preview opens over the desktop, where the program places it.
+    ASSERT_TRUE(runwindow::webPreview());
+    QRect shownAt;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* preview = qobject_cast<web::PreviewWindow*>(QApplication::activeModalWidget())) {
+            shownAt = preview->geometry();
+            preview->clickClose();
+        }
+    });
+    closer.start(20);
+    runwindow::webPreview()({ "about:blank", 150, 300, 3000, 1500 });
+    EXPECT_EQ(shownAt, QRect(10, 20, 200, 100));
 }
 
 TEST(DesktopStart, SplashComesBeforeTheFolderIsPreparedAndTheDesktopAfter)
