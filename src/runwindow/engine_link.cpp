@@ -52,6 +52,8 @@
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
+#include "runwindow/statements/sound/wav_statement.h"
+#include "audio/snd_ctrl.h"
 #include "runwindow/statements/drawing/framed_caption_statement.h"
 #include "runwindow/statements/drawing/line_statements.h"
 #include "runwindow/statements/drawing/shape_statements.h"
@@ -366,6 +368,11 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Sheet); });
     on(opcodeFSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Fixed); });
     on(opcodeAUTODOC, [](StatementIo& io, RunWindow& w) { execAutodoc(io, w); });
+    on(opcodeWAV, [](StatementIo& io, RunWindow& w) { execWav(io, w); });
+    engine.registerRunResource({ {}, {}, [] {
+        audio::SndStop();
+        audio::SndClose();
+    } });
 }
 
 }
