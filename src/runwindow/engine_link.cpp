@@ -52,6 +52,10 @@
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
+#include "runwindow/statements/sound/audio_statement.h"
+#include "runwindow/statements/sound/midi_output.h"
+#include "runwindow/statements/sound/midi_statement.h"
+#include "runwindow/statements/sound/vocal_statement.h"
 #include "runwindow/statements/sound/wav_statement.h"
 #include "audio/snd_ctrl.h"
 #include "runwindow/statements/drawing/framed_caption_statement.h"
@@ -372,6 +376,16 @@ void registerRunWindowStatements(kiv::Engine& engine)
     engine.registerRunResource({ {}, {}, [] {
         audio::SndStop();
         audio::SndClose();
+    } });
+    on(opcodeMIDI, [](StatementIo& io, RunWindow& w) { execMidi(io, w); });
+    on(opcodeAUDIO, [](StatementIo& io, RunWindow& w) { execAudio(io, w); });
+    on(opcodeVOCAL, [](StatementIo& io, RunWindow& w) { execVocal(io, w); });
+    engine.registerRunResource({ [] { midiOutput().channelNotes = {}; }, [] { midiOutput().open = false; }, [] {
+        MidiOutput& midi = midiOutput();
+        midi.switchOutput(0);
+        for (int c = 1; c <= 8; ++c)
+            if (midi.channelNotes[c] > 0)
+                midi.releaseNote(c);
     } });
 }
 

@@ -39,6 +39,10 @@ namespace controls {
 class Velmo;
 }
 
+namespace media {
+class MediaPlayer;
+}
+
 namespace tarvel {
 class _clsRCMCombo;
 }
@@ -193,6 +197,8 @@ public:
     bool setControlPicture(std::string_view array, int element, const std::filesystem::path& file) override;
     // The window's media player video1 stopped and closed, then given file when there is one.
     void playMedia(const std::filesystem::path& file) override;
+    // The media player video1, made on first use; it goes with the window.
+    media::MediaPlayer& mediaPlayer();
 
 signals:
     void unloaded();
