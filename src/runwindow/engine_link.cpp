@@ -53,6 +53,7 @@
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
 #include "runwindow/statements/sound/audio_statement.h"
+#include "runwindow/statements/sound/avi_statement.h"
 #include "runwindow/statements/sound/midi_output.h"
 #include "runwindow/statements/sound/midi_statement.h"
 #include "runwindow/statements/sound/vocal_statement.h"
@@ -380,6 +381,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeMIDI, [](StatementIo& io, RunWindow& w) { execMidi(io, w); });
     on(opcodeAUDIO, [](StatementIo& io, RunWindow& w) { execAudio(io, w); });
     on(opcodeVOCAL, [](StatementIo& io, RunWindow& w) { execVocal(io, w); });
+    on(opcodeAVI, [](StatementIo& io, RunWindow& w) { execAvi(io, w); });
+    engine.registerRunResource({ {}, {}, [] { closeAviRecording(); } });
     engine.registerRunResource({ [] { midiOutput().channelNotes = {}; }, [] { midiOutput().open = false; }, [] {
         MidiOutput& midi = midiOutput();
         midi.switchOutput(0);
