@@ -52,6 +52,7 @@
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
+#include "runwindow/statements/input/joystick_statement.h"
 #include "runwindow/statements/sound/audio_statement.h"
 #include "runwindow/statements/sound/avi_statement.h"
 #include "runwindow/statements/sound/midi_output.h"
@@ -382,6 +383,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeAUDIO, [](StatementIo& io, RunWindow& w) { execAudio(io, w); });
     on(opcodeVOCAL, [](StatementIo& io, RunWindow& w) { execVocal(io, w); });
     on(opcodeAVI, [](StatementIo& io, RunWindow& w) { execAvi(io, w); });
+    on(opcodeJOYSTICK, [](StatementIo& io, RunWindow& w) { execJoystick(io, w); });
     engine.registerRunResource({ {}, {}, [] { closeAviRecording(); } });
     engine.registerRunResource({ [] { midiOutput().channelNotes = {}; }, [] { midiOutput().open = false; }, [] {
         MidiOutput& midi = midiOutput();
