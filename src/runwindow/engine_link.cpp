@@ -53,6 +53,7 @@
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
 #include "runwindow/statements/input/joystick_statement.h"
+#include "runwindow/statements/input/keyboard_statement.h"
 #include "runwindow/statements/sound/audio_statement.h"
 #include "runwindow/statements/sound/avi_statement.h"
 #include "runwindow/statements/sound/midi_output.h"
@@ -384,6 +385,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeVOCAL, [](StatementIo& io, RunWindow& w) { execVocal(io, w); });
     on(opcodeAVI, [](StatementIo& io, RunWindow& w) { execAvi(io, w); });
     on(opcodeJOYSTICK, [](StatementIo& io, RunWindow& w) { execJoystick(io, w); });
+    on(opcodeCLAVIER, [](StatementIo& io, RunWindow& w) { execKeyboard(io, w); });
+    engine.registerRunResource({ [] { clearKeyValues(); }, {}, {} });
     engine.registerRunResource({ {}, {}, [] { closeAviRecording(); } });
     engine.registerRunResource({ [] { midiOutput().channelNotes = {}; }, [] { midiOutput().open = false; }, [] {
         MidiOutput& midi = midiOutput();

@@ -102,6 +102,8 @@ public:
     forms::Control* verticalBar() const { return m_vScroll; }
     MessagePanel& messagePanel() { return *m_messagePanel; }
     KeyInput& keys() { return m_keys; }
+    // True while the program runs: statements that wait end their wait when it stops.
+    bool programRunning() const { return m_interpreter.programCounterSet(); }
     // The joystick state the poll timer jeux works on, and joystick 0.
     JoystickState& joystick() { return m_joystick; }
     JoystickDevice& joystickDevice() { return m_joystickDevice; }

@@ -12,7 +12,7 @@ if(NOT bloc EQUAL 0 OR groupe LESS_EQUAL bloc OR page LESS_EQUAL groupe OR NOT r
   message(FATAL_ERROR "unexpected statement list:\n${output}")
 endif()
 # The sound statements are built.
-foreach(sound AUDIO VOCAL MIDI JOYSTICK AVI WAV)
+foreach(sound AUDIO VOCAL CLAVIER MIDI JOYSTICK AVI WAV)
   list(FIND keywords ${sound} found)
   if(found EQUAL -1)
     message(FATAL_ERROR "${sound} is missing from the statement list:\n${output}")
