@@ -164,6 +164,40 @@ TEST_F(WaveEditorProgram, ViewersDrawZoomAndReportTheUsersSelection)
     EXPECT_FALSE(viewer.selection().shown);
 }
 
+TEST_F(WaveEditorProgram, TheUserSelectsMovesAndClearsABandWithTheMouse)
+{
+    std::vector<std::int16_t> second(88200, 1000);
+    ASSERT_TRUE(audio::writeEditorWav(folder + "/second.wav", second.data(), second.size()));
+    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/second.wav,ok)", "WAV(G,0,0,0,400,123,0,255)", "WAV(G,1,0,200,400,123,0,255)",
+        "WAV(H,0,0,0)" }));
+    window->show();
+    auto drag = [](QWidget* pane, Qt::MouseButton button, int from, int to) {
+        QTest::mousePress(pane, button, {}, QPoint(from, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(to, 10), pane->mapToGlobal(QPointF(to, 10)), Qt::NoButton, button, {});
+        QApplication::sendEvent(pane, &move);
+        QTest::mouseRelease(pane, button, {}, QPoint(to, 10));
+    };
+    // A viewer that shows no sound ignores the mouse.
+    WaveViewer& empty = *editor().existingViewer(1);
+    drag(empty.childAt(100, 10), Qt::LeftButton, 100, 150);
+    EXPECT_FALSE(empty.selection().shown);
+
+    WaveViewer& viewer = *editor().existingViewer(0);
+    QWidget* lower = viewer.childAt(100, 60);
+    ASSERT_TRUE(lower);
+    drag(lower, Qt::LeftButton, 200, 120); // left of the anchor
+    EXPECT_TRUE(viewer.selection().shown);
+    EXPECT_EQ(viewer.selection().left, 120);
+    EXPECT_EQ(viewer.selection().width, 80);
+    drag(lower, Qt::RightButton, 150, 500); // moved right, stopped at the edge
+    EXPECT_EQ(viewer.selection().left, 320);
+    EXPECT_EQ(viewer.selection().width, 80);
+    drag(lower, Qt::RightButton, 300, 0);
+    EXPECT_EQ(viewer.selection().left, 20);
+    QTest::mouseDClick(lower, Qt::LeftButton, {}, QPoint(50, 10));
+    EXPECT_FALSE(viewer.selection().shown);
+}
+
 TEST_F(WaveEditorProgram, PlaybackWritesThePlayFileAndReportsItsPosition)
 {
     std::vector<std::int16_t> second(88200, 500);

@@ -32,12 +32,8 @@ protected:
             painter.drawLine(*m_viewer.cursor(), 0, *m_viewer.cursor(), height());
         }
     }
-    void mousePressEvent(QMouseEvent* e) override { m_viewer.mousePressedOnPane(int(e->position().x())); }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        if (e->buttons() & Qt::LeftButton)
-            m_viewer.mouseDraggedOnPane(int(e->position().x()));
-    }
+    void mousePressEvent(QMouseEvent* e) override { m_viewer.mousePressedOnPane(e->button(), int(e->position().x())); }
+    void mouseMoveEvent(QMouseEvent* e) override { m_viewer.mouseDraggedOnPane(e->buttons(), int(e->position().x())); }
     void mouseDoubleClickEvent(QMouseEvent*) override { m_viewer.doubleClickedOnPane(); }
 
 private:
@@ -203,10 +199,13 @@ void WaveViewer::draw(const audio::Samples& sound, std::int64_t start, std::int6
 
 void WaveViewer::scrolled(int value)
 {
-    if (stopPlayback)
-        stopPlayback();
     const audio::Samples* sound = m_slot && slotSound ? slotSound(*m_slot) : nullptr;
-    if (!sound || m_viewValues <= 0)
+    if (!sound)
+        return;
+    if (stopPlayback && m_slider->isSliderDown())
+        stopPlayback();
+    showSelection(false);
+    if (m_viewValues <= 0)
         return;
     draw(*sound, std::int64_t(std::nearbyint(value * m_samplesPerPixel)), m_viewValues);
 }
@@ -247,19 +246,44 @@ void WaveViewer::hideCursor()
         pane->update();
 }
 
-void WaveViewer::mousePressedOnPane(int x)
+void WaveViewer::mousePressedOnPane(Qt::MouseButton button, int x)
 {
+    if (!m_slot)
+        return;
     if (stopPlayback)
         stopPlayback();
-    m_dragOrigin = x;
-    setSelection(x, 0);
-    showSelection(true);
+    if (button == Qt::LeftButton) {
+        if (!m_selection.shown) {
+            m_selection = { x, 1, true };
+            for (WavePane* pane : m_panes)
+                pane->update();
+        }
+        m_anchor = x;
+    } else if (button == Qt::RightButton && m_selection.shown) {
+        m_lastRightX = x;
+    }
 }
 
-void WaveViewer::mouseDraggedOnPane(int x)
+void WaveViewer::mouseDraggedOnPane(Qt::MouseButtons buttons, int x)
 {
-    x = std::clamp(x, 0, paneWidth());
-    setSelection(std::min(x, m_dragOrigin), std::abs(x - m_dragOrigin));
+    if (!m_slot || !m_selection.shown)
+        return;
+    if (buttons & Qt::LeftButton) {
+        if (x < 0 || x > paneWidth())
+            return;
+        if (x > m_anchor)
+            setSelection(m_anchor, x - m_anchor);
+        else
+            setSelection(x, m_anchor - x);
+    } else if (buttons & Qt::RightButton) {
+        const int width = paneWidth();
+        const int left = m_selection.left + (x - m_lastRightX);
+        if (x > m_lastRightX)
+            setSelection(left + m_selection.width > width ? width - m_selection.width : left, m_selection.width);
+        else if (x < m_lastRightX)
+            setSelection(std::max(left, 0), m_selection.width);
+        m_lastRightX = x;
+    }
 }
 
 void WaveViewer::doubleClickedOnPane()

@@ -67,8 +67,8 @@ private:
     void draw(const audio::Samples& sound, std::int64_t start, std::int64_t count);
     void scrolled(int value);
     void layoutPanes(int width, int height);
-    void mousePressedOnPane(int x);
-    void mouseDraggedOnPane(int x);
+    void mousePressedOnPane(Qt::MouseButton button, int x);
+    void mouseDraggedOnPane(Qt::MouseButtons buttons, int x);
     void doubleClickedOnPane();
 
     QColor m_fore = Qt::black;
@@ -80,7 +80,8 @@ private:
     double m_samplesPerPixel = 0;
     int m_segments = 0;
     Selection m_selection;
-    int m_dragOrigin = 0;
+    int m_anchor = 0;     // x of the last left press
+    int m_lastRightX = 0; // x of the right press or of the last right-drag move
     std::optional<int> m_cursor;
 };
 
