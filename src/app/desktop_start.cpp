@@ -94,8 +94,6 @@ void DesktopSession::startEngine(StartupState& state)
     QCoreApplication::processEvents();
 
     m_parts = std::make_unique<Parts>(state);
-    if (!state.localWebFolder.empty())
-        web::TheLocalWebServer().setWebFolder(state.installFolder.root() / "web");
     m_parts->host.setNotAllowedNotice(runwindow::tellScriptNotAllowed);
     m_parts->host.setCurrentDesktopFolder(&state.currentDesktopFolder);
     m_parts->session.setLogOffHandler([] { QCoreApplication::quit(); });
@@ -129,6 +127,9 @@ void DesktopSession::showDesktop(StartupState& state)
 {
     if (!m_parts)
         startEngine(state);
+    // Start-up has prepared the server's files after the engine started.
+    if (!state.localWebFolder.empty())
+        web::TheLocalWebServer().setWebFolder(state.installFolder.root() / "web");
     QCoreApplication::processEvents();
     desktop::DesktopContext context { state.installFolder.root(), &state.currentDesktopFolder, &state.keywordTable, state.iisWebRoot, {},
         state.machineId.empty() ? state.settings.defaultDocumentKey : state.machineId, state.screenHeightTwips, state.desktopHeightTwips,

@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 #include "app/desktop_start.h"
+#include "app/end_signals.h"
 #include "app/startup.h"
 #include "app/stock_texts.h"
 #include "common/message_box.h"
+#include "web/local_web_server.h"
 #include "web/web_view.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
     web::prepareWebEngine();
     QApplication application(argc, argv);
     app::useFrenchStockTexts();
+    // The local web server does not outlive Qaros.
+    app::endOnSignals([] { web::TheLocalWebServer().stop(); });
     std::vector<std::string> arguments;
     for (const auto& argument : QApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());

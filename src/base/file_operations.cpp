@@ -489,6 +489,18 @@ int driveTypeTextNumber(std::string_view drive)
     return TextOfType[driveTypeOf(*mount)];
 }
 
+bool isOnMountedVolume(const fs::path& path)
+{
+    std::error_code error;
+    fs::path existing = fs::absolute(path, error).lexically_normal();
+    if (error)
+        return false;
+    while (!fs::exists(existing, error) && existing.has_relative_path())
+        existing = existing.parent_path();
+    const auto real = fs::canonical(existing, error);
+    return !error && mountOf(real).has_value();
+}
+
 std::string driveTypeText(std::string_view drive, const LanguageTable& texts)
 {
     return texts.text(driveTypeTextNumber(drive));

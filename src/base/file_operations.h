@@ -70,4 +70,7 @@ std::string driveTypeText(std::string_view drive, const LanguageTable& texts);
 // The number of that language text.
 int driveTypeTextNumber(std::string_view drive);
 
+// Whether a mounted volume holds path, or its nearest existing folder when path does not exist.
+bool isOnMountedVolume(const std::filesystem::path& path);
+
 }

@@ -49,22 +49,44 @@ std::optional<std::filesystem::path> InstallFolder::path(std::string_view name) 
 
 std::optional<std::filesystem::path> InstallFolder::find(std::string_view name) const
 {
-    const auto parts = relativeNameParts(name);
-    if (!parts)
+    const auto exact = path(name);
+    if (!exact)
         return std::nullopt;
-    auto result = m_root;
-    for (const auto& part : *parts) {
-        auto exact = result / fileNamePath(part);
-        std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(exact, error))) {
-            for (const auto& entry : std::filesystem::directory_iterator(result, error)) {
-                if (equalsIgnoringCase(fileNameText(entry.path().filename()), part)) {
-                    exact = entry.path();
-                    break;
-                }
-            }
+    return findIgnoringCase(*exact);
+}
+
+std::optional<std::filesystem::path> entryIgnoringCase(const std::filesystem::path& folder, std::string_view name)
+{
+    std::error_code error;
+    auto exact = folder / fileNamePath(name);
+    if (std::filesystem::exists(std::filesystem::symlink_status(exact, error)))
+        return exact;
+    const auto listed = folder.empty() ? std::filesystem::path(".") : folder;
+    for (std::filesystem::directory_iterator it(listed, error), end; !error && it != end; it.increment(error))
+        if (equalsIgnoringCase(fileNameText(it->path().filename()), name))
+            return folder / it->path().filename();
+    return std::nullopt;
+}
+
+std::filesystem::path entryPath(const std::filesystem::path& folder, std::string_view name)
+{
+    auto entry = entryIgnoringCase(folder, name);
+    return entry ? std::move(*entry) : folder / fileNamePath(name);
+}
+
+std::filesystem::path findIgnoringCase(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (path.empty() || std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+        return path;
+    auto result = path.root_path();
+    for (const auto& part : path.relative_path()) {
+        if (part.empty() || part == ".") {
+            result /= part;
+            continue;
         }
-        result = std::move(exact);
+        auto found = entryIgnoringCase(result, fileNameText(part));
+        result = found ? std::move(*found) : result / part;
     }
     return result;
 }

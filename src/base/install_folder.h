@@ -42,6 +42,18 @@ std::optional<std::vector<std::string>> relativeNameParts(std::string_view name)
 // normalisation; symbolic links are not resolved.
 bool isInsideFolder(const std::filesystem::path& folder, const std::filesystem::path& path);
 
+// The one letter-case rule for existing files: the entry of folder named
+// name (Windows-1252), the exact entry when it exists, else the first whose
+// name equals it without regard to letter case; nullopt when none does.
+std::optional<std::filesystem::path> entryIgnoringCase(const std::filesystem::path& folder, std::string_view name);
+
+// The entry entryIgnoringCase() finds, or folder / name as written.
+std::filesystem::path entryPath(const std::filesystem::path& folder, std::string_view name);
+
+// The path with each part, from the first that does not exist, replaced by
+// the entry entryIgnoringCase() finds; parts without a match stay as written.
+std::filesystem::path findIgnoringCase(const std::filesystem::path& path);
+
 // A file name on disk (UTF-8) as Windows-1252 text, and back.
 std::string fileNameText(const std::filesystem::path& name);
 std::filesystem::path fileNamePath(std::string_view text);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <linux/close_range.h>
+#include <sys/prctl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -218,6 +220,86 @@ ProcessOutput runProgram(const std::vector<std::string>& arguments, int timeoutM
     result.finished = run.finished;
     result.exitCode = run.exitCode;
     return result;
+}
+
+bool TiedChild::start(const std::vector<std::string>& arguments)
+{
+    if (running() || arguments.empty())
+        return false;
+    const auto program = findProgram(arguments.front());
+    if (!program)
+        return false;
+    const std::string programText = program->string();
+    ArgumentVector argv(arguments);
+    const pid_t parent = getpid();
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(report[0]);
+        close(report[1]);
+        return false;
+    }
+    if (child == 0) {
+        // Only calls that are safe after fork from here on.
+        // Its own process group: a server that signals its group reaches only itself.
+        setsid();
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The parent may have ended before the line above took effect.
+        if (getppid() != parent)
+            _exit(127);
+        const int input = open("/dev/null", O_RDONLY);
+        if (input >= 0 && input != 0) {
+            dup2(input, 0);
+            close(input);
+        }
+        close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+        execv(programText.c_str(), argv.pointers.data());
+        const int failure = errno;
+        (void)!write(report[1], &failure, sizeof failure);
+        _exit(127);
+    }
+    close(report[1]);
+    int failure = 0;
+    ssize_t got;
+    while ((got = read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) { }
+    close(report[0]);
+    m_pid = child;
+    if (got != 0) {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+bool TiedChild::running()
+{
+    if (m_pid <= 0)
+        return false;
+    int status = 0;
+    pid_t ended;
+    while ((ended = waitpid(m_pid, &status, WNOHANG)) < 0 && errno == EINTR) { }
+    if (ended == 0)
+        return true;
+    m_pid = 0;
+    return false;
+}
+
+void TiedChild::stop(int timeoutMs)
+{
+    if (!running())
+        return;
+    kill(m_pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (running() && std::chrono::steady_clock::now() < deadline)
+        usleep(10000);
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        int status = 0;
+        while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) { }
+        m_pid = 0;
+    }
 }
 
 }

@@ -55,4 +55,27 @@ struct ProcessOutput {
 // then is killed.
 ProcessOutput runProgram(const std::vector<std::string>& arguments, int timeoutMs);
 
+// A program run as a child of this process that ends with it: stopped when
+// the owner goes, and sent SIGTERM by the system when this process ends in
+// any way, a kill included. It runs in a session of its own, its input is
+// /dev/null and it keeps none of this process's other files. Start it from
+// a thread that lives as long as the child: the system ties it to that thread.
+class TiedChild {
+public:
+    TiedChild() = default;
+    ~TiedChild() { stop(); }
+    TiedChild(const TiedChild&) = delete;
+    TiedChild& operator=(const TiedChild&) = delete;
+
+    // False when a child still runs or the program could not be started.
+    bool start(const std::vector<std::string>& arguments);
+    // True while the child has not ended.
+    bool running();
+    // Sends SIGTERM and waits at most timeoutMs for the end, then kills it.
+    void stop(int timeoutMs = 10000);
+
+private:
+    int m_pid = 0;
+};
+
 }

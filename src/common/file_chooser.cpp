@@ -1,6 +1,7 @@
 #include "common/file_chooser.h"
 
 #include "base/install_folder.h"
+#include "base/protected_folders.h"
 #include "base/trash.h"
 #include "common/chooser_steps.h"
 #include "common/common_dialog.h"
@@ -204,8 +205,11 @@ private:
             m_lists->refreshFiles();
         } else if (what == 2) {
             const std::string folder = trimBlanks(m_lists->highlightedFolder());
+            // The roots, mount points, home and the install folder are never deleted.
+            if (folder.empty() || base::isProtectedFolder(base::fileNamePath(folder), { m_fields.installFolder }))
+                return;
             const int how = askTwo(languageText(DeleteText), languageText(TrashText));
-            if (how == 0 || folder == "/")
+            if (how == 0)
                 return;
             std::error_code ignored;
             if (how == 1)

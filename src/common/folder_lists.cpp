@@ -66,13 +66,15 @@ void FolderLists::reloadDrives()
 {
     m_drives.clear();
     m_driveRoots.clear();
+    m_driveNames.clear();
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady())
             continue;
         const std::string root = volume.rootPath().toStdString();
         const std::string name = volume.displayName().toStdString();
         m_driveRoots.push_back(root);
-        m_drives.addItem(name.empty() || name == root ? root : root + " [" + name + "]");
+        m_driveNames.push_back(name.empty() || name == root ? root : root + " [" + name + "]");
+        m_drives.addItem(m_driveNames.back());
     }
     if (!m_folder.empty())
         showDriveOfFolder();
@@ -103,6 +105,7 @@ bool FolderLists::setFolder(const std::string& folder)
     m_folder = path;
     refreshFolders();
     refreshFiles();
+    showDriveOfFolder();
     return true;
 }
 
@@ -119,6 +122,9 @@ void FolderLists::showDriveOfFolder()
         }
     }
     m_settingDrive = true;
+    // Where every folder lies on one volume, its root alone would not say where the user is.
+    for (std::size_t i = 0; i < m_driveNames.size(); ++i)
+        m_drives.setIndexedProperty("List", static_cast<int>(i), static_cast<int>(i) == chosen ? m_folder : m_driveNames[i]);
     m_drives.setListIndex(chosen);
     m_settingDrive = false;
 }

@@ -37,7 +37,7 @@ public:
     void setPatterns(const std::string& patterns);
     // Opens a folder; false (nothing changes) when it is not one.
     bool setFolder(const std::string& folder);
-    // The drive list on the volume that holds the open folder.
+    // The drive list on the volume that holds the open folder, which its entry shows.
     void showDriveOfFolder();
     // True while the drive list is being set from the open folder (its Click is no choice).
     bool settingDrive() const { return m_settingDrive; }
@@ -62,6 +62,7 @@ private:
     forms::ListBox& m_folders;
     forms::ListBox& m_files;
     std::vector<std::string> m_driveRoots;
+    std::vector<std::string> m_driveNames;
     std::vector<std::string> m_patterns { "*.*" };
     std::string m_folder;
     bool m_settingDrive = false;

@@ -242,7 +242,8 @@ private:
         const std::string name = askName(FolderNameText, "");
         if (name.empty())
             return;
-        const std::string path = lowerCase(trimBlanks(m_lists->folder()));
+        // The folder as it is named: a folder of capital letters stays reachable.
+        const std::string path = trimBlanks(m_lists->folder());
         const std::string folder = (path.ends_with('/') ? path : path + "/") + name;
         std::error_code ignored;
         if (!std::filesystem::exists(base::fileNamePath(folder), ignored))

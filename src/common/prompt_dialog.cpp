@@ -80,6 +80,14 @@ public:
     }
 
 protected:
+    // The entry is where the typing goes as soon as the prompt shows.
+    void showEvent(QShowEvent* event) override
+    {
+        CommonDialog::showEvent(event);
+        activateWindow();
+        m_text1->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if ((watched == m_text1 || watched == m_text2) && event->type() == QEvent::KeyPress) {
@@ -99,7 +107,8 @@ private:
         entry->setObjectName(QString::fromLatin1(name));
         entry->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(360));
         entry->setAlignment(Qt::AlignCenter);
-        entry->setFrame(false);
+        // A white box on the white dialog shows by its edge.
+        entry->setFrame(true);
         QPalette palette = entry->palette();
         palette.setColor(QPalette::Base, Qt::white);
         palette.setColor(QPalette::Text, Qt::black);

@@ -138,6 +138,8 @@ private:
     void surfaceMouseRelease(QMouseEvent* event);
     void surfaceDoubleClick(QMouseEvent* event);
     void autoScrollStep();
+    // Stops automatic scrolling and tells of the moves held while it ran.
+    void endAutoScroll();
     int autoScrollInterval() const;
     void closeEditor(bool commit);
     void raiseMouse(const char* name, QMouseEvent* event, int button);
@@ -149,6 +151,7 @@ private:
     QScrollBar* m_scroll;
     QTextEdit* m_edit;
     QTimer m_autoScroll;
+    std::vector<std::vector<forms::Value>> m_heldMoves; // MouseMove arguments held while scrolling
 
     int m_listIndex = -1;
     int m_previousIndex = -1;

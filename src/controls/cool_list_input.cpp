@@ -198,11 +198,16 @@ void CoolList::surfaceMouseMove(QMouseEvent* event)
     const int buttons = forms::mouseButtonsOf(event->buttons());
     const int surfaceHeight = m_surface->height();
     if (m_buttonDown && (y < 0 || y > surfaceHeight)) {
-        // A step at once, then one each interval while the button is held beyond the edge.
+        // A step at once, then one each interval while the button is held beyond the edge. The
+        // move is told of once that scrolling has ended.
+        const QPointF p = event->position();
+        m_heldMoves.push_back({ buttons, forms::shiftStateOf(event->modifiers()), p.x(), p.y() });
         autoScrollStep();
-        m_autoScroll.start(autoScrollInterval());
-    } else if (y >= 0 && y <= surfaceHeight) {
-        m_autoScroll.stop();
+        if (!m_heldMoves.empty())
+            m_autoScroll.start(autoScrollInterval());
+        return;
+    }
+    if (y >= 0 && y <= surfaceHeight) {
         if ((m_hoverSelection || buttons != 0)
             && roundedHalfEven(y) / m_rowHeight != roundedHalfEven(m_lastMouseY) / m_rowHeight) {
             const int i = topIndex() + roundedHalfEven(y) / m_rowHeight;
@@ -214,6 +219,16 @@ void CoolList::surfaceMouseMove(QMouseEvent* event)
         }
     }
     raiseMouse("MouseMove", event, buttons);
+    endAutoScroll();
+}
+
+void CoolList::endAutoScroll()
+{
+    m_autoScroll.stop();
+    std::vector<std::vector<forms::Value>> held;
+    held.swap(m_heldMoves);
+    for (auto& args : held)
+        raiseEvent("MouseMove", std::move(args));
 }
 
 void CoolList::surfaceMouseRelease(QMouseEvent* event)
@@ -222,6 +237,7 @@ void CoolList::surfaceMouseRelease(QMouseEvent* event)
     m_dragValue = true;
     m_autoScroll.stop();
     raiseMouse("MouseUp", event, forms::mouseButtonOf(event->button()));
+    endAutoScroll();
     if (m_listIndex >= 0 && m_surface->rect().contains(event->position().toPoint()))
         raiseEvent("Click");
 }
@@ -245,7 +261,7 @@ void CoolList::autoScrollStep()
     const bool upward = m_mouseYPixel < 0;
     const bool downward = m_mouseYPixel > m_surface->height() - 1;
     if (!m_buttonDown || (!upward && !downward)) {
-        m_autoScroll.stop();
+        endAutoScroll();
         return;
     }
     if (upward && m_listIndex > 0) {

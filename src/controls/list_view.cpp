@@ -1,6 +1,7 @@
 #include "controls/list_view.h"
 
 #include "base/text.h"
+#include "forms/size_watch.h"
 
 #include <QHeaderView>
 #include <QListView>
@@ -55,6 +56,11 @@ ListView::ListView(QWidget* parent)
     setInner(m_stack);
     applyView();
     applyFrame();
+    for (QAbstractItemView* view : { static_cast<QAbstractItemView*>(m_icons), static_cast<QAbstractItemView*>(m_report) })
+        forms::whenSized(*view->viewport(), [this] {
+            if (!m_background.isNull() && m_pictureAlignment != 5)
+                applyBackground();
+        });
 }
 
 forms::Control* ListView::createSibling(QWidget* parent) const { return new ListView(parent); }
@@ -380,13 +386,6 @@ void ListView::colorsChanged()
 {
     Control::colorsChanged();
     applyBackground();
-}
-
-void ListView::resizeEvent(QResizeEvent* event)
-{
-    Control::resizeEvent(event);
-    if (!m_background.isNull() && m_pictureAlignment != 5)
-        applyBackground();
 }
 
 bool ListView::getOwnProperty(std::string_view name, forms::Value& out) const

@@ -79,7 +79,6 @@ protected:
     bool setOwnProperty(std::string_view name, const forms::Value& value) override;
     std::vector<std::string_view> ownPropertyNames() const override;
     void colorsChanged() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QStandardItem* itemAt(int i) const;

@@ -74,6 +74,8 @@ void Toolbar::refreshButtons()
         tool->setToolTip(forms::toQString(data.toolTipText));
         const QPixmap picture = m_images && data.image > 0 ? m_images(data.image) : QPixmap();
         tool->setIcon(QIcon(picture));
+        if (!picture.isNull())
+            tool->setIconSize(picture.size());
         tool->setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly
                 : data.caption.empty()             ? Qt::ToolButtonIconOnly
                 : m_textAlignment == 1             ? Qt::ToolButtonTextBesideIcon
@@ -99,7 +101,21 @@ void Toolbar::refreshButtons()
             connect(action, &QAction::triggered, this, [this, b, m] { chooseEntry(b, int(m) + 1); });
         }
     }
+    fitHeightToButtons(shown);
     update();
+}
+
+void Toolbar::fitHeightToButtons(const QList<QToolButton*>& tools)
+{
+    // The bar is as high as its highest shown button, so that no caption under a picture is cut.
+    int highest = 0;
+    for (int b = 1; b <= count(); ++b)
+        if (button(b).visible)
+            highest = std::max(highest, tools[b - 1]->sizeHint().height());
+    if (highest == 0)
+        return;
+    const QMargins margins = m_row->contentsMargins();
+    resizeNow(QSize(width(), highest + margins.top() + margins.bottom()));
 }
 
 void Toolbar::clickButton(int b)

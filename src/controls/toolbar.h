@@ -2,13 +2,15 @@
 
 // Toolbar: a row of buttons, each with a key, a caption, a tip, a picture number in the bound
 // image list, a tag, and its own visibility and enabling. A click on a button raises
-// ButtonClick with the button's index (1-based).
+// ButtonClick with the button's index (1-based). The bar takes the height of its highest shown
+// button; its width is the program's.
 //
 // Properties by name: Appearance, BorderStyle, Style, TextAlignment (0 or 1, kept for the
 // look), plus the common ones. The background of every toolbar is one shared colour.
 
 #include "forms/control.h"
 
+#include <QList>
 #include <QPixmap>
 
 #include <functional>
@@ -17,6 +19,7 @@
 #include <vector>
 
 class QHBoxLayout;
+class QToolButton;
 
 namespace controls {
 
@@ -77,6 +80,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitHeightToButtons(const QList<QToolButton*>& tools);
+
     std::vector<Button> m_buttons;
     ImageList m_images;
     int m_appearance = 1;

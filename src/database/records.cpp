@@ -50,14 +50,16 @@ bool addRecord(Database& database, int b, int t, std::string key)
         written = written && file->writeCount(1, n);
     }
     database.closeFile(number);
-    // A key list that matched the file before goes on matching it with the new record.
-    if (written && entry.KeyCount == count && count > 0) {
+    // A key list that matched the file before goes on matching it: with the
+    // new record, or as it was when nothing was added.
+    const bool keysMatched = entry.KeyCount == count && count > 0;
+    if (written && keysMatched) {
         const std::int32_t keySlot = count * (fields + 1) + 2;
         entry.KeyIndex.emplace(base::lowerCase(key), static_cast<std::int16_t>(count));
         entry.KeyList.push_back(key);
         entry.SlotList.push_back(keySlot);
         entry.KeyCount = static_cast<std::int16_t>(count + 1);
-    } else {
+    } else if (written || !keysMatched) {
         database.LoadTableKeys(0, b, t);
     }
     return written;

@@ -107,13 +107,19 @@ bool RemoveFieldFromTableFile(Database& database, int field, int b, int t)
     const auto type = entry.Fields[static_cast<std::size_t>(field)].FieldType;
     const auto folder = database.attachmentFolder(b, t);
     const int slotLength = entry.SlotLength;
-    return rewriteRecords(database, b, t, [&](std::vector<std::string>& record) {
+    // The attachments go only once the new table file is in place.
+    std::vector<std::filesystem::path> attachments;
+    const bool rewritten = rewriteRecords(database, b, t, [&](std::vector<std::string>& record) {
         const auto at = record.begin() + 1 + field;
         if (type >= TextDocumentField)
-            deleteAttachmentFiles(folder, type, textOfSlot(*at, slotLength));
+            for (auto& file : attachmentFiles(folder, type, textOfSlot(*at, slotLength)))
+                attachments.push_back(std::move(file));
         record.erase(at);
         return true;
     });
+    if (rewritten)
+        deleteFiles(attachments);
+    return rewritten;
 }
 
 bool RemoveRecordFromTableFile(Database& database, int b, int t, const std::string& key)

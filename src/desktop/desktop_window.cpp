@@ -60,6 +60,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Why the local web server did not start, for the user.
+std::string webServerFailureText(const web::LocalWebServer& server)
+{
+    using Failure = web::LocalWebServer::StartFailure;
+    const std::string start = "Le serveur web local ne peut pas demarrer : ";
+    switch (server.lastFailure()) {
+    case Failure::ServerMissing:
+        return start + "apache2 n'est pas installe.";
+    case Failure::PortTaken:
+        return start + "le port " + std::to_string(server.port()) + " est pris par un autre programme.";
+    case Failure::NoWebFolder:
+        return start + "sa configuration (web/conf/httpd.conf) manque.";
+    case Failure::ServerEnded:
+    case Failure::None:
+        break;
+    }
+    return start + "il s'est arrete (voir web/logs/error.log).";
+}
 
 using common::languageText;
 
@@ -258,6 +276,7 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
         openDocumentation();
     } };
     documentsSettings.openFileManager = [this] { openPanelTool("fichier", {}); };
+    documentsSettings.openImageEditor = [this] { openImageEditor(); };
     m_documents = new documents::DocumentsPanel(std::move(documentsSettings), m_bankPanels[1]);
     m_documents->attachMenu(m_bankPanels[1]->menu());
     connect(m_bankPanels[1], &BankPanel::closeChosen, m_documents, [this] { m_documents->runCommand("fermer"); });
@@ -395,6 +414,20 @@ void DesktopWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
+}
+
+void DesktopWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_localWebServerAvailable)
+        showWebServerState();
+}
+
+void DesktopWindow::showWebServerState()
+{
+    const QString state = web::TheLocalWebServer().running() ? "Apache ON" : "Apache OFF";
+    m_icons[11]->setToolTip(state);
+    m_label3->setText(state);
 }
 
 void DesktopWindow::layOut()
@@ -555,17 +588,18 @@ void DesktopWindow::clickStartBarIcon(int index)
             return;
         auto& server = web::TheLocalWebServer();
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        bool failed = false;
         if (server.running()) {
             QCoreApplication::processEvents();
             server.stop();
         } else {
-            server.start();
+            failed = !server.start();
             QCoreApplication::processEvents();
         }
         QApplication::restoreOverrideCursor();
-        const QString state = server.running() ? "Apache ON" : "Apache OFF";
-        m_icons[11]->setToolTip(state);
-        m_label3->setText(state);
+        if (failed)
+            m_dialogs.showMessage(webServerFailureText(server));
+        showWebServerState();
         return;
     }
     case 12:

@@ -189,11 +189,15 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Back to the desktop, the web server icon shows whether the server still runs.
+    void changeEvent(QEvent* event) override;
     // A click on the wallpaper closes the side bar.
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showBusyAnimation(bool shown);
+    // The web server icon's tool tip and label: "Apache ON" or "Apache OFF".
+    void showWebServerState();
     // The documentation viewer, shown modally.
     void showDocumentation();
     void showPanel(QWidget* panel);

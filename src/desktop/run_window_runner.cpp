@@ -16,7 +16,8 @@ RunWindowRunner::RunWindowRunner(kiv::Engine& engine, runwindow::RunWindowSettin
 
 int RunWindowRunner::runModal(const editor::RunRequest& request)
 {
-    // Programs started from the desktop and its editor run unrestricted.
+    // Each run sets its own mode; the next one finds the mode as it was before.
+    const std::int16_t restrictedBefore = m_engine.RestrictedMode;
     m_engine.RestrictedMode = static_cast<std::int16_t>(request.restrictedMode);
     m_engine.RunningProgramPath = request.programPath.string();
     m_engine.ProgramWebAddress = request.webAddress;
@@ -37,6 +38,7 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     if (started)
         window.exec();
     m_engine.RunWindow = nullptr;
+    m_engine.RestrictedMode = restrictedBefore;
     return window.session().endError();
 }
 

@@ -3,6 +3,7 @@
 #include "base/install_folder.h"
 #include "base/text.h"
 #include "base/windows1252.h"
+#include "common/host_window.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "editor/display_names.h"
@@ -94,6 +95,7 @@ SideBar::SideBar(fs::path installFolder, std::string& currentDesktopFolder, edit
     for (auto* list : { m_themeList, m_programList }) {
         list->setFocusPolicy(Qt::NoFocus);
         list->setFrameShape(QFrame::NoFrame);
+        list->setIconSize(QSize(32, 32));
     }
     connect(m_themeList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseTheme(m_themeList->row(item)); });
     connect(m_programList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseProgram(m_programList->row(item)); });
@@ -141,7 +143,9 @@ void SideBar::showPage(QListWidget* list, const std::vector<std::string>& entrie
         auto text = common::CapitalizeFirst(entries[i]);
         if (programs)
             text = base::trimBlanks(text);
-        list->addItem(forms::toQString(text));
+        // Entry 0 leads back (programs) or is the desktop itself (themes).
+        const int icon = programs ? (i == 0 ? 2 : 62) : (i == 0 ? 4 : 1);
+        list->addItem(new QListWidgetItem(common::largeIcon(icon), forms::toQString(text)));
     }
     m_toolbar18->setVisible(shown.toolbarShown);
     m_pageButtons[0]->setVisible(shown.previousShown);

@@ -1,5 +1,7 @@
 #include "disc/iso_names.h"
 
+#include "base/windows1252.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -16,10 +18,12 @@ char dCharacter(char c)
     return '_';
 }
 
+// Names are UTF-8 as on disk; each letter becomes one character, so the name
+// is taken in Windows-1252 first.
 std::string mapped(std::string_view text, std::size_t width)
 {
     std::string out;
-    for (const char c : text) {
+    for (const char c : base::utf8ToWindows1252(text)) {
         if (out.size() == width)
             break;
         out += dCharacter(c);

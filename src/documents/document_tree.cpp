@@ -1,5 +1,6 @@
 #include "documents/document_tree.h"
 
+#include "base/install_folder.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -64,11 +65,8 @@ bool sameName(std::string_view a, std::string_view b)
 
 fs::path childNamed(const fs::path& folder, std::string_view name)
 {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (sameName(entry.path().filename().string(), name))
-            return entry.path();
-    return folder / std::string(name);
+    // Names here are the UTF-8 names on disk.
+    return base::entryPath(folder, base::fileNameText(fs::path(std::string(name))));
 }
 
 fs::path groupFolder(const fs::path& root, FolderMode mode, std::string_view group, std::string_view miscellany)

@@ -53,11 +53,12 @@ enum PanelText {
     VersionMismatch = 134,
     CannotLoad = 135,
     NoProgramInMemory = 136,
+    Run = 141,
     Compile = 142,
+    StoreInPlace = 143,
     Reload = 144,
     KivProject = 145,
     ProgramStored = 156,
-    TestRun = 191,
     MemoryFull = 366,
     IntranetSite = 588,
 };
@@ -167,7 +168,7 @@ void ProgramEditorPanel::buildControls()
     m_combo20 = makeCombo(this, true);
     m_combo20->hide();
 
-    const int captions[4] = { TestRun, Compile, Store, Reload };
+    const int captions[4] = { Run, Compile, StoreInPlace, Reload };
     for (int i = 0; i < 4; ++i) {
         m_commands[i] = new controls::FlatBtn(this);
         m_commands[i]->setCaption(common::CapitalizeFirst(languageText(captions[i])));
@@ -465,6 +466,7 @@ void ProgramEditorPanel::razlpa0()
     m_engine.setLastProcedureKey(0);
     m_combo2->setEditText({});
     m_combo20->setEditText({});
+    m_programFileName.clear();
     m_bar1->hide();
     m_combo15->hide();
     m_combo3->hide();
@@ -496,6 +498,7 @@ void ProgramEditorPanel::razlpa2()
     m_combo1->setEditText(QString::number(m_engine.lastProcedureKey()));
     m_combo2->setEditText({});
     m_combo20->setEditText({});
+    m_programFileName.clear();
     refreshBlockLists();
 }
 
@@ -563,6 +566,7 @@ void ProgramEditorPanel::openProgramFile()
     const auto file = kiv::readProgramFile(foundEntry(m_programFolder, *name));
 
     m_engine.reset();
+    m_programFileName.clear();
     updateGauge();
     m_text1->clear();
     m_combo1->clear();
@@ -597,6 +601,7 @@ void ProgramEditorPanel::openProgramFile()
         }
         m_combo1->addItem(QString::number(m_engine.lastProcedureKey()));
     }
+    m_programFileName = *name;
     if (count > kiv::MaxProgramBlocks) {
         if (!silentBlockKey)
             showLanguageText(CannotLoad);
@@ -645,6 +650,7 @@ void ProgramEditorPanel::storeProgramFile()
         m_dialogs.showMessage(common::CapitalizeFirst(languageText(ProgramError)) + " : " + why);
         return;
     }
+    m_programFileName = *fileName;
     listThemePrograms();
     setProgramChooserText(webProjectMode ? webDisplayName(shownName, ".bin") : themeProgramDisplayName(*fileName));
     if (!silentBlockKey)
@@ -740,8 +746,15 @@ void ProgramEditorPanel::closePanel()
         razlpa0();
     webProjectMode = false;
     resetToOnePane();
-    if (!base::trimBlanks(forms::fromQString(m_combo2->currentText())).empty() && m_combo1->count() > 0) {
-        silentBlockKey = 1;
+    const std::string chosen = base::trimBlanks(forms::fromQString(m_combo2->currentText()));
+    if (!chosen.empty() && m_combo1->count() > 0) {
+        // The program goes to its own file, or to a new one, without a question; another
+        // program's file is not replaced unasked.
+        const auto fileName = programFileName(chosen, false);
+        std::error_code error;
+        const bool otherProgram = fileName && fs::exists(foundEntry(m_programFolder, *fileName), error)
+            && !base::equalsIgnoringCase(*fileName, m_programFileName);
+        silentBlockKey = otherProgram ? 0 : 1;
         storeProgramFile();
     }
     m_workshop->panelClosed();

@@ -200,6 +200,8 @@ private:
     std::function<void(bool)> m_busyAnimation;
     std::filesystem::path m_programFolder;
     std::optional<Selection> m_errorSelection; // ErrorLineLength and where it starts
+    // The file the program in the engine was opened from or last stored to; empty for a new one.
+    std::string m_programFileName;
 
     QWidget* m_leftFrame = nullptr;
     QWidget* m_rightFrame = nullptr;

@@ -103,14 +103,7 @@ std::optional<fs::path> themeProgramFolder(const fs::path& desktopFolder, std::s
 
 fs::path foundEntry(const fs::path& folder, std::string_view name)
 {
-    const auto exact = folder / base::fileNamePath(name);
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(exact, error)))
-        return exact;
-    for (const auto& entry : listFolderNames(folder))
-        if (base::equalsIgnoringCase(entry, name))
-            return folder / base::fileNamePath(entry);
-    return exact;
+    return base::entryPath(folder, name);
 }
 
 fs::path webRoot(const fs::path& installFolder, std::string_view iisWebRoot)

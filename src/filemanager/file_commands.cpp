@@ -3,46 +3,17 @@
 #include "base/bare_name.h"
 #include "base/file_operations.h"
 #include "base/install_folder.h"
+#include "base/protected_folders.h"
 #include "base/trash.h"
 
-#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <cstdlib>
 
 namespace filemanager {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path normal(const fs::path& path)
-{
-    std::error_code error;
-    fs::path canonical = fs::weakly_canonical(path, error);
-    if (error)
-        canonical = path.lexically_normal();
-    std::string text = canonical.string();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
-}
-
-bool isInside(const fs::path& item, const fs::path& folder)
-{
-    const auto relative = normal(item).lexically_relative(normal(folder));
-    return !relative.empty() && *relative.begin() != "..";
-}
-
-bool isMountPoint(const fs::path& folder)
-{
-    struct stat self {}, up {};
-    const fs::path parent = folder.parent_path();
-    return stat(folder.c_str(), &self) == 0 && stat(parent.c_str(), &up) == 0 && self.st_dev != up.st_dev;
-}
-
-}
 
 DiskSpace diskSpace(const fs::path& path)
 {
@@ -53,22 +24,9 @@ DiskSpace diskSpace(const fs::path& path)
     return { info.f_blocks * unit, info.f_bfree * unit, info.f_bavail * unit };
 }
 
-bool isProtectedFolder(const fs::path& folder, const std::vector<fs::path>& keep)
-{
-    const fs::path target = normal(folder);
-    if (target.empty() || target == "/" || isMountPoint(target))
-        return true;
-    if (const char* home = std::getenv("HOME"); home && *home && normal(home) == target)
-        return true;
-    for (const fs::path& kept : keep)
-        if (!kept.empty() && (normal(kept) == target || isInside(kept, target)))
-            return true;
-    return false;
-}
-
 fs::path parentOf(const fs::path& folder)
 {
-    const fs::path target = normal(folder);
+    const fs::path target = base::normalPath(folder);
     return target.has_parent_path() ? target.parent_path() : target;
 }
 
@@ -100,7 +58,7 @@ bool copyFolderInto(const fs::path& source, const fs::path& targetFolder)
     std::error_code error;
     if (!fs::is_directory(source, error) || !fs::is_directory(targetFolder, error))
         return false;
-    if (normal(targetFolder) == normal(source) || isInside(targetFolder, source))
+    if (base::normalPath(targetFolder) == base::normalPath(source) || base::liesBelow(targetFolder, source))
         return false;
     return base::shellFileOperation(source, targetFolder, base::ShellOperation::Copy);
 }

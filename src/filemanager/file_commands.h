@@ -20,10 +20,6 @@ struct DiskSpace {
 // The space of the volume that holds path; all 0 when it cannot be read.
 DiskSpace diskSpace(const std::filesystem::path& path);
 
-// Folders a delete never touches: the root, mount points, the user's home,
-// and the folders in keep together with their ancestors.
-bool isProtectedFolder(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& keep);
-
 // The parent and the name of a folder path.
 std::filesystem::path parentOf(const std::filesystem::path& folder);
 

@@ -2,6 +2,7 @@
 
 #include "base/install_folder.h"
 #include "base/process.h"
+#include "base/protected_folders.h"
 #include "base/file_operations.h"
 #include "base/text.h"
 #include "base/windows1252.h"
@@ -444,7 +445,7 @@ void FileManagerWindow::deleteFolder(int p)
     std::vector<fs::path> kept = m_services.keptFolders;
     kept.push_back(m_services.installFolder);
     // The roots, mount points, home and the system's own folders are never deleted.
-    if (isProtectedFolder(folder, kept))
+    if (base::isProtectedFolder(folder, kept))
         return;
     if (!confirm(languageText(376) + " : " + selected))
         return;

@@ -1,9 +1,12 @@
 #include "forms/list_box.h"
 
+#include "forms/size_watch.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <functional>
@@ -11,6 +14,30 @@
 namespace forms {
 
 namespace {
+
+// Tells of every tick the user gives or takes away, by mouse or key.
+class TickDelegate : public QStyledItemDelegate {
+public:
+    TickDelegate(QObject* parent, std::function<void()> ticked)
+        : QStyledItemDelegate(parent)
+        , m_ticked(std::move(ticked))
+    {
+    }
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override
+    {
+        const QVariant before = index.data(Qt::CheckStateRole);
+        const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
+        if (before.isValid() && index.data(Qt::CheckStateRole) != before)
+            m_ticked();
+        return handled;
+    }
+
+private:
+    std::function<void()> m_ticked;
+};
 
 bool lessIgnoringCase(const QString& a, const QString& b)
 {
@@ -79,6 +106,16 @@ ListBox::ListBox(QWidget* parent)
     : ListWidgetControl(parent)
 {
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { raiseEvent("Click"); });
+    // A tick raises Click as well, once: not again when the same press already moved the current item.
+    m_list->setItemDelegate(new TickDelegate(m_list, [this] {
+        if (m_list->currentRow() == m_rowBeforeInput)
+            raiseEvent("Click");
+        m_rowBeforeInput = m_list->currentRow();
+    }));
+    whenSized(*m_list->viewport(), [this] {
+        if (m_columns > 0)
+            applyColumns();
+    });
 }
 
 int ListBox::count() const { return m_list->count(); }
@@ -121,6 +158,15 @@ void ListBox::applyStyle(QListWidgetItem* item) const
     }
 }
 
+bool ListBox::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool press = watched == m_list->viewport() && type == QEvent::MouseButtonPress;
+    if (press || (watched == m_list && type == QEvent::KeyPress))
+        m_rowBeforeInput = m_list->currentRow();
+    return ListWidgetControl::eventFilter(watched, event);
+}
+
 void ListBox::applyColumns()
 {
     m_list->setFlow(QListView::TopToBottom);
@@ -130,13 +176,6 @@ void ListBox::applyColumns()
         m_list->setGridSize(QSize(std::max(1, m_list->viewport()->width() / m_columns), m_list->fontMetrics().height() + 2));
     else
         m_list->setGridSize(QSize());
-}
-
-void ListBox::resizeEvent(QResizeEvent* event)
-{
-    Control::resizeEvent(event);
-    if (m_columns > 0)
-        applyColumns();
 }
 
 void ListBox::clear()

@@ -7,7 +7,7 @@
 // Selected(i)), Columns (0 one column that scrolls down; n > 0 items flow into n columns side
 // by side and scroll across) and Selected(i); ComboBox adds Style (0 drop-down
 // with text, 1 simple, 2 drop-down list). Events: Click when the selection
-// changes, DblClick, Change (text typed in a combo box), DropDown.
+// changes or the user ticks an item, DblClick, Change (text typed in a combo box), DropDown.
 
 #include "forms/list_widget_control.h"
 
@@ -49,7 +49,7 @@ public:
     void readState(const PropertyBag& bag) override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyStyle(QListWidgetItem* item) const;
@@ -60,6 +60,7 @@ private:
     int m_style = 0;
     int m_columns = 0;
     int m_newIndex = -1;
+    int m_rowBeforeInput = -1;
 };
 
 class ComboBox : public Control {

@@ -10,6 +10,28 @@
 
 namespace forms {
 
+namespace {
+
+// The single-line border, above every control the box holds.
+class BorderLine : public QWidget {
+public:
+    explicit BorderLine(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(gfx::toQColor(gfx::systemColor(gfx::ButtonShadow)));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+}
+
 PictureBox::PictureBox(QWidget* parent)
     : Control(parent)
 {
@@ -18,6 +40,34 @@ PictureBox::PictureBox(QWidget* parent)
     m_surface.resize(100, 100);
     m_surface.setFont(font());
     colorsChanged();
+    m_border = new BorderLine(this);
+    applyBorder();
+}
+
+void PictureBox::applyBorder()
+{
+    m_border->setGeometry(rect());
+    m_border->setVisible(m_borderStyle == 1);
+    m_border->raise();
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded && m_border) {
+        auto* child = static_cast<QChildEvent*>(event)->child();
+        if (child != m_border && child->isWidgetType()) {
+            child->installEventFilter(this);
+            m_border->raise();
+        }
+    }
+    return Control::event(event);
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ZOrderChange && watched != m_border && watched->parent() == this)
+        m_border->raise();
+    return Control::eventFilter(watched, event);
 }
 
 void PictureBox::setPicture(const QImage& picture)
@@ -68,7 +118,7 @@ bool PictureBox::setOwnProperty(std::string_view name, const Value& v)
             resizeNow(picture().size());
     } else if (is("BorderStyle")) {
         m_borderStyle = std::clamp(v.toInt(), 0, 1);
-        update();
+        applyBorder();
     } else {
         std::string error;
         if (!m_surface.setProperty(name, v, error))
@@ -95,6 +145,7 @@ void PictureBox::colorsChanged()
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     m_surface.resize(width(), height());
+    m_border->setGeometry(rect());
     Control::resizeEvent(event);
 }
 
@@ -109,10 +160,6 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(0, 0, m_surface.image());
-    if (m_borderStyle == 1) {
-        p.setPen(gfx::toQColor(gfx::systemColor(gfx::ButtonShadow)));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 }
 
 }

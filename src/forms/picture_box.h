@@ -2,7 +2,8 @@
 
 // PictureBox: a drawing surface with a persistent image, that can also hold
 // other controls. Picture (a file path when set by name; setPicture() from
-// code), AutoSize, BorderStyle (0 none, 1 single), and the drawing settings
+// code), AutoSize, BorderStyle (0 none, 1 single, drawn over the controls it holds, as the
+// edge of its inner area), and the drawing settings
 // and methods of its surface (ScaleMode, ScaleLeft ..., CurrentX, DrawMode,
 // Line, Circle, PSet, Point, Print, Cls ...). Drawing from code goes to
 // surface(); call update() to show it.
@@ -37,12 +38,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyBorder();
+
     PictureSurface m_surface;
     std::string m_picturePath;
     bool m_autoSize = false;
     int m_borderStyle = 1;
+    QWidget* m_border = nullptr;
 };
 
 }

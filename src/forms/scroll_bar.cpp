@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -68,12 +69,22 @@ bool ScrollBar::getOwnProperty(std::string_view name, Value& out) const
 bool ScrollBar::setOwnProperty(std::string_view name, const Value& v)
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
-    if (is("Min")) { m_range.min = to16(v); applyRange(); }
-    else if (is("Max")) { m_range.max = to16(v); applyRange(); }
-    else if (is("Value")) setValue(to16(v));
-    else if (is("SmallChange")) m_bar->setSingleStep(std::clamp(v.toInt(), 1, 32767));
-    else if (is("LargeChange")) m_bar->setPageStep(std::clamp(v.toInt(), 1, 32767));
-    else return false;
+    const bool bound = is("Min") || is("Max") || is("Value");
+    const bool step = is("SmallChange") || is("LargeChange");
+    if (!bound && !step)
+        return false;
+    // The control holds 16-bit numbers: a value it cannot hold is refused and changes nothing.
+    const double x = v.toNumber();
+    if (!std::isfinite(x) || x < (step ? 1 : -32768) || x > 32767) {
+        reportError("Valeur de propri\xE9t\xE9 non valide");
+        return true;
+    }
+    const int n = to16(v);
+    if (is("Min")) { m_range.min = n; applyRange(); }
+    else if (is("Max")) { m_range.max = n; applyRange(); }
+    else if (is("Value")) setValue(n);
+    else if (is("SmallChange")) m_bar->setSingleStep(n);
+    else m_bar->setPageStep(n);
     return true;
 }
 

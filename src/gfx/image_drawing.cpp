@@ -1,6 +1,7 @@
 #include "gfx/image_drawing.h"
 
 #include "gfx/picture.h"
+#include "gfx/rounding.h"
 
 #include <QPainter>
 
@@ -20,10 +21,14 @@ void drawImageFile(QImage& target, const std::filesystem::path& path, int x, int
     QPainter p(&target);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setOpacity(std::clamp(opacity, 0.0, 1.0));
-    p.translate(x, y);
-    if (angle != 0)
+    // The centre in the turned coordinates; the picture's corner is the whole pixel nearest to
+    // half its size from there, halves to even.
+    QPointF centre(x, y);
+    if (angle != 0) {
         p.rotate(angle);
-    p.drawImage(QRectF(-w * 0.5, -h * 0.5, w, h), picture);
+        centre = p.transform().inverted().map(centre);
+    }
+    p.drawImage(QRect(roundToInt(centre.x() - w * 0.5), roundToInt(centre.y() - h * 0.5), w, h), picture);
 }
 
 void tileImageFile(QImage& target, const std::filesystem::path& path, int x, int y, int width, int height, int wrapMode)

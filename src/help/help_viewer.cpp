@@ -1,5 +1,6 @@
 #include "help/help_viewer.h"
 
+#include "base/install_folder.h"
 #include "base/text.h"
 #include "common/message_box.h"
 #include "common/print_preview.h"
@@ -200,10 +201,11 @@ QStringList HelpViewer::topicKeys() const
 
 void HelpViewer::openTopic(const QString& key)
 {
-    const QString relative = key.trimmed().toLower().replace(':', '/') + ".rtf";
-    const std::filesystem::path path = m_folder / relative.toStdString();
+    // The key is in capitals: the file is found whatever the case of its name.
+    const QString relative = key.trimmed().toLower().replace(':', '\\') + ".rtf";
+    const auto path = base::InstallFolder(m_folder).find(forms::fromQString(relative));
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error) && m_text->loadFile(path.string())) {
+    if (path && std::filesystem::is_regular_file(*path, error) && m_text->loadFile(path->string())) {
         m_text->update();
         return;
     }

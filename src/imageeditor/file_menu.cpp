@@ -45,16 +45,7 @@ std::string withClosingSlash(std::string folder)
 // The file of that name in the folder, or the one whose name differs from it only by case.
 std::string existingFile(const std::string& folder, const std::string& name)
 {
-    std::error_code error;
-    const fs::path exact = base::fileNamePath(folder + name);
-    if (fs::exists(exact, error))
-        return folder + name;
-    for (const auto& entry : fs::directory_iterator(base::fileNamePath(folder), error)) {
-        const std::string found = base::fileNameText(entry.path().filename());
-        if (base::equalsIgnoringCase(found, name))
-            return folder + found;
-    }
-    return folder + name;
+    return folder + base::fileNameText(base::entryPath(base::fileNamePath(folder), name).filename());
 }
 
 bool isPictureExtension(const std::string& extension)
@@ -209,7 +200,8 @@ void ImageEditorWindow::saveEditorPicture()
     const std::string target = withLowerCaseExtension(m_state.CurrentPicturePath);
     const SaveOutcome outcome = savePictureFile(m_surfaces[1].image(), base::fileNamePath(target));
     unsetCursor();
-    if (outcome == SaveOutcome::Failed)
+    // A name whose extension names no format it writes is refused as a failed store is.
+    if (outcome != SaveOutcome::Saved)
         dialogs().showMessage(languageText(359) + " : " + target);
 }
 

@@ -277,7 +277,8 @@ void ImageEditorWindow::buildControls()
     for (int i = 0; i < 2; ++i) {
         auto* button = new controls::FlatBtn(this);
         button->setObjectName(QString("FlatBtn4_%1").arg(i));
-        button->setCaption(i == 0 ? "Init" : "Undo");
+        // "Undo" is the system's own text, which a translation changes.
+        button->setCaption(i == 0 ? std::string("Init") : common::languageText(627));
         button->setGeometry(twips(13080, i == 0 ? 6200 : 6570, 1005, 315));
         button->on("Click", [this, i](forms::Event&) { undoButtonClick(i); });
         m_undoButtons[static_cast<std::size_t>(i)] = button;

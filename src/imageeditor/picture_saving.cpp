@@ -26,7 +26,7 @@ SaveOutcome savePictureFile(const QImage& picture, const std::filesystem::path& 
 {
     const std::string extension = pictureExtension(target.filename().string());
     bool written = false;
-    if (extension == ".jpg")
+    if (extension == ".jpg" || base::lowerCase(target.extension().string()) == ".jpeg")
         written = writeJpegFile(picture, target, 0);
     else if (extension == ".bmp")
         written = gfx::savePicture(picture, target, gfx::Bmp);

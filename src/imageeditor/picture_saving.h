@@ -1,7 +1,7 @@
 #pragma once
 
 // Stores the edited picture in the format its file name's extension names
-// (".jpg", ".bmp", ".cbm", ".png", ".gif", in any case). Every format is
+// (".jpg" or ".jpeg", ".bmp", ".cbm", ".png", ".gif", in any case). Every format is
 // written from the picture itself; the target is replaced only by a complete
 // new file, so a failed store keeps the file that was there.
 

@@ -114,6 +114,10 @@ MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
     setPalette(back);
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, &MediaPanel::statusStep);
+    connect(&m_player, &MediaPlayer::noSoundDevice, this, [this] {
+        if (m_context.dialogs)
+            m_context.dialogs->showMessage("Aucun p\xE9riph\xE9rique audio trouv\xE9 : la lecture se fait sans son");
+    });
     for (int i = 0; i < CommandCount; ++i) {
         m_scom[i] = new controls::FlatBtn(this);
         m_scom[i]->setObjectName(QString("Scom%1").arg(i));

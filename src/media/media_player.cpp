@@ -5,6 +5,7 @@
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QMetaMethod>
 #include <QUrl>
 #include <QVideoWidget>
 
@@ -140,12 +141,6 @@ void MediaPlayer::startWhenLoaded()
         return;
     }
     const bool hasSound = !m_player->audioTracks().isEmpty() || m_player->hasAudio();
-    if (m_output == Output::Device && hasSound) {
-        // No sound device: the file cannot play.
-        setState(Stopped);
-        emit failed();
-        return;
-    }
     if (!hasSound && m_player->hasVideo()) {
         // A silent video plays by itself, with its pictures.
         m_player->play();
@@ -156,6 +151,13 @@ void MediaPlayer::startWhenLoaded()
     m_clock.start();
     m_nullTimer.start();
     setState(Playing);
+    // Told once, to the first player whose owner listens.
+    static bool noDeviceTold = false;
+    if (m_output == Output::Device && hasSound && !noDeviceTold
+        && isSignalConnected(QMetaMethod::fromSignal(&MediaPlayer::noSoundDevice))) {
+        noDeviceTold = true;
+        emit noSoundDevice();
+    }
 }
 
 void MediaPlayer::nullTick()

@@ -6,9 +6,9 @@
 // empty while nothing plays.
 //
 // The device output plays through the machine's default audio output; with
-// no audio output on the machine a file with sound cannot play (the player
-// stays stopped with an empty position). The null output plays into nothing
-// at the media's own pace, for machines without a sound device.
+// no audio output on the machine it plays like the null output, and the first
+// player of the process that finds so with a listener says it (noSoundDevice).
+// The null output plays into nothing at the media's own pace.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -67,6 +67,9 @@ signals:
     void ended();
     // The file could not be opened or played.
     void failed();
+    // A file with sound plays without one: the machine has no sound device.
+    // Sent once in the process, to the first player connected to it.
+    void noSoundDevice();
 
 private:
     void mediaStatusChanged(int status);

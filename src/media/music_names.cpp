@@ -37,7 +37,7 @@ std::size_t separatorOf(std::string_view text)
 // The text from two characters after the separator (one skipped), trimmed.
 std::string titleAfter(std::string_view text, std::size_t separator)
 {
-    const std::size_t start = separator == std::string_view::npos ? 1 : separator + 2;
+    const std::size_t start = separator + 2;
     return start >= text.size() ? std::string() : base::trimBlanks(text.substr(start));
 }
 
@@ -88,12 +88,19 @@ std::string musicDisplayText(std::string_view lowerFileName)
 MusicName splitMusicName(std::string_view displayText)
 {
     const std::size_t separator = separatorOf(displayText);
-    const std::string before(separator == std::string_view::npos ? displayText : displayText.substr(0, separator));
-    return { base::trimBlanks(withoutSeparators(before)), titleAfter(displayText, separator) };
+    // Without a separator the whole text is both the name and the title.
+    if (separator == std::string_view::npos) {
+        const std::string whole = base::trimBlanks(displayText);
+        return { whole, whole };
+    }
+    return { base::trimBlanks(withoutSeparators(std::string(displayText.substr(0, separator)))), titleAfter(displayText, separator) };
 }
 
 MusicName splitRenamedMusicName(std::string_view text)
 {
+    // As in the listing, a text without a separator is both the name and the title.
+    if (separatorOf(text) == std::string_view::npos)
+        return splitMusicName(text);
     const std::string title = titleAfter(text, separatorOf(text));
     return { base::trimBlanks(withoutSeparators(withoutAll(std::string(text), title))), title };
 }

@@ -14,6 +14,11 @@ void CommonDialogs::showLanguageText(int n)
     common::ShowLanguageText(static_cast<std::int16_t>(n));
 }
 
+void CommonDialogs::showMessage(const std::string& text)
+{
+    common::ShowMessageText(text);
+}
+
 bool CommonDialogs::confirm(const std::string& firstButton, const std::string& secondButton)
 {
     auto& dialog = common::Frmopt1::instance();

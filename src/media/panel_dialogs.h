@@ -15,6 +15,8 @@ public:
 
     // Interface text n in the message box.
     virtual void showLanguageText(int n) = 0;
+    // A message of the media centre's own in the message box.
+    virtual void showMessage(const std::string& text) = 0;
     // Two buttons (the choice dialog's layout 0): true for the first.
     virtual bool confirm(const std::string& firstButton, const std::string& secondButton) = 0;
     // Three buttons (layout 2): 6, 7 or 8 for the button pressed, 0 when closed.
@@ -33,6 +35,7 @@ public:
     explicit CommonDialogs(std::filesystem::path installFolder) : m_installFolder(std::move(installFolder)) { }
 
     void showLanguageText(int n) override;
+    void showMessage(const std::string& text) override;
     bool confirm(const std::string& firstButton, const std::string& secondButton) override;
     int chooseOfThree(const std::string& first, const std::string& second, const std::string& third) override;
     std::optional<std::string> ask(const std::string& label, const std::string& initial) override;

@@ -73,12 +73,21 @@ void MediaPanel::listVideos()
     for (const auto& group : groups) {
         m_listvid->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(group));
         const int bar = m_listvid->barCount();
+        const auto captionOf = [](const Video& video) {
+            const std::string name = base::fileNameText(video.path.filename());
+            return common::CapitalizeFirst(name.substr(0, name.size() - 4));
+        };
         for (const auto& video : videos) {
             if (video.group != group)
                 continue;
-            const std::string name = base::fileNameText(video.path.filename());
+            std::string caption = captionOf(video);
+            // Two videos of the group that would read alike show their path below the group.
+            const auto alike = std::count_if(videos.begin(), videos.end(),
+                [&](const Video& other) { return other.group == group && captionOf(other) == caption; });
+            if (alike > 1)
+                caption = common::CapitalizeFirst(base::fileNameText(video.relative.lexically_relative(video.group)));
             // The key is the file's own path: Linux file names are case-sensitive.
-            m_listvid->addItem(bar, base::fileNameText(video.path), common::CapitalizeFirst(name.substr(0, name.size() - 4)), VideoItemIcon);
+            m_listvid->addItem(bar, base::fileNameText(video.path), caption, VideoItemIcon);
         }
     }
     m_listvid->show();

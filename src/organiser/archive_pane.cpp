@@ -460,13 +460,13 @@ void OrganiserPanel::installArchive()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (*kind == ArchiveKind::Program)
-        installProgramArchive(archive, target, base::lowerCase(m_archiveName.substr(4)));
-    else
-        installFolderArchive(archive, target);
+    const bool installed = *kind == ArchiveKind::Program
+        ? installProgramArchive(archive, target, base::lowerCase(m_archiveName.substr(4)))
+        : installFolderArchive(archive, target);
     fillArchiveThemeList();
     QApplication::restoreOverrideCursor();
-    m_context.dialogs->showLanguageText(401);
+    // An archive that could not be unpacked is no success.
+    m_context.dialogs->showLanguageText(installed ? 401 : 110);
 }
 
 void OrganiserPanel::updateDescription()

@@ -114,9 +114,9 @@ std::vector<fs::path> programParts(const fs::path& theme, const std::string& nam
 {
     std::vector<fs::path> parts;
     std::error_code error;
-    const fs::path file = theme / base::fileNamePath(name + ".bin");
-    const fs::path packed = theme / base::fileNamePath(name + "-rla.bin");
-    const fs::path package = theme / base::fileNamePath(name + "-rla");
+    const fs::path file = base::entryPath(theme, name + ".bin");
+    const fs::path packed = base::entryPath(theme, name + "-rla.bin");
+    const fs::path package = base::entryPath(theme, name + "-rla");
     if (fs::is_regular_file(file, error))
         parts.push_back(file);
     if (fs::is_directory(package, error) && !fs::is_symlink(package, error))
@@ -154,13 +154,14 @@ void deleteFolderTree(const fs::path& folder)
         base::removeFolderTree(folder);
 }
 
-bool copyProgram(const fs::path& from, const fs::path& to, const std::string& name)
+bool copyProgram(const fs::path& from, const fs::path& to, const std::string& name, const std::string& shown)
 {
     std::error_code error;
-    if (fs::exists(to / base::fileNamePath(name + ".bin"), error))
+    if (base::entryIgnoringCase(to, shown + ".bin"))
         return false;
     for (const auto& part : programParts(from, name)) {
-        const fs::path target = to / part.filename();
+        const std::string suffix = base::fileNameText(part.filename()).substr(name.size());
+        const fs::path target = to / base::fileNamePath(shown + suffix);
         if (fs::is_directory(part, error))
             copyFolderTree(part, target);
         else

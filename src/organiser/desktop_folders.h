@@ -54,9 +54,10 @@ std::string sizeText(std::uint64_t bytes);
 // The three parts of a program that exist.
 std::vector<std::filesystem::path> programParts(const std::filesystem::path& theme, const std::string& name);
 
-// Copies a program into another theme under the same name; false (nothing
-// copied) when that theme has a program file of the name already.
-bool copyProgram(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& name);
+// Copies the program stored as name into another theme under the name shown;
+// false (nothing copied) when that theme has a program file of the shown name
+// already, in any letter case.
+bool copyProgram(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& name, const std::string& shown);
 // Renames each part of a program that exists.
 void renameProgram(const std::filesystem::path& theme, const std::string& name, const std::string& newName);
 // Deletes the parts of a program.

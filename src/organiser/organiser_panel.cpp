@@ -396,7 +396,8 @@ void OrganiserPanel::copyProgram()
     const std::string name = selectedProgram();
     if (name.empty() || !confirmed(381, name))
         return;
-    if (!organiser::copyProgram(themeFolder(0), themeFolder(1), name)) {
+    const auto* shown = m_listbur[0]->item(m_listbur[0]->currentRow(), 1);
+    if (!organiser::copyProgram(themeFolder(0), themeFolder(1), name, forms::fromQString(shown->text()))) {
         m_context.dialogs->showLanguageText(183);
         return;
     }

@@ -7,6 +7,7 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "common/host_window.h"
 #include "common/user_messages.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
@@ -139,6 +140,11 @@ void PageEditorWindow::buildControls()
 
     m_close = new controls::FlatBtn(this);
     m_close->setObjectName("TTCom2");
+    m_close->setGeometry(px(22080), px(40), px(360), px(345));
+    QFont closeFont("Tahoma");
+    closeFont.setPointSizeF(8.25);
+    closeFont.setBold(true);
+    m_close->setFont(closeFont);
     m_close->setCaption("X");
     m_close->setColor(0xE0E0E0);
     m_close->setMouseOnColor(0xF0F0F0);
@@ -191,9 +197,18 @@ void PageEditorWindow::buildControls()
         else
             chooseTheme(path);
     });
+    m_sites->setIconSize(QSize(32, 32));
     m_pages = new QListWidget(this);
     m_pages->setObjectName("Bur2");
     m_pages->setGeometry(px(390), px(4560), px(4020), px(5295));
+    m_pages->setIconSize(QSize(32, 32));
+    // The one bar of the page list, over its items.
+    m_pagesBar = new QLabel(this);
+    m_pagesBar->setObjectName("bureau");
+    m_pagesBar->setAlignment(Qt::AlignCenter);
+    m_pagesBar->setFont(QFont("Arial", 9, QFont::Bold));
+    m_pagesBar->setStyleSheet("background: white; color: #303030; border: 1px solid #303030;");
+    placePageList(m_pages->y());
     connect(m_pages, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choosePage(pathOf(item->data(Qt::UserRole))); });
 
     m_designFrame = new QWidget(this);
@@ -232,6 +247,15 @@ void PageEditorWindow::buildProgramsPanel()
     m_programsPanel->setAutoFillBackground(true);
     m_programsPanel->resize(px(13360), px(6930));
     m_programsPanel->hide();
+    // The frames lie behind the lists: one around the panel, one around the site and page columns.
+    const std::tuple<const char*, int, int, int, int> frames[] = { { "Cadres5", 60, 60, 13240, 6810 }, { "Cadres6", 4620, 420, 8360, 6100 } };
+    for (const auto& [name, left, top, width, height] : frames) {
+        auto* frame = new controls::Cadres(m_programsPanel);
+        frame->setObjectName(name);
+        frame->setGeometry(px(left), px(top), px(width), px(height));
+        frame->setMDCad(1);
+        frame->setTransparence(1);
+    }
     auto list = [this](const char* name, int left, int top, int height) {
         auto* widget = new QListWidget(m_programsPanel);
         widget->setObjectName(name);
@@ -289,7 +313,7 @@ void PageEditorWindow::load()
     }
     if (tpediteur == 1) {
         m_sites->hide();
-        m_pages->move(m_pages->x(), m_sites->y());
+        placePageList(m_sites->y());
         for (const int i : { 0, 4, 5 })
             m_viewButtons[static_cast<std::size_t>(i)]->hide();
         m_toolbar->hide();
@@ -297,6 +321,7 @@ void PageEditorWindow::load()
         m_fontSizeBox->hide();
     }
     layOutEditor();
+    m_pagesBar->setText(forms::toQString(common::CapitalizeFirst(languageText(418))));
     m_documentReady = false;
     fillFontBoxes();
     const int viewTexts[6] = { 403, 404, 405, 40, 482, 483 };
@@ -366,7 +391,7 @@ void PageEditorWindow::layOutEditor()
     place(m_source, 5040, viewTop, viewWidth, sourceHeight);
     place(m_previewFrame, 5040, viewTop, viewWidth, sourceHeight);
     m_preview->setGeometry(-2, -2, px(viewWidth + 60), px(sourceHeight + 60));
-    m_pages->resize(m_pages->width(), std::max(0, px(h - m_pages->y() * 15.0 - 300)));
+    m_pages->resize(m_pages->width(), std::max(0, px(h - m_pagesBar->y() * 15.0 - 300) - m_pagesBar->height()));
     const double sizeLeft = 5040 + viewWidth - 840;
     place(m_fontSizeBox, sizeLeft, toolbarTop + 120, 840, 330);
     place(m_fontBox, 13200, toolbarTop + 120, std::max(0.0, sizeLeft - 13200 - 120), 330);
@@ -384,6 +409,13 @@ void PageEditorWindow::layOutEditor()
     }
 }
 
+void PageEditorWindow::placePageList(int top)
+{
+    constexpr int barHeight = 330 / 15;
+    m_pagesBar->setGeometry(m_pages->x(), top, m_pages->width(), barHeight);
+    m_pages->move(m_pages->x(), top + barHeight);
+}
+
 void PageEditorWindow::listSites()
 {
     m_themeFolder.clear();
@@ -395,6 +427,7 @@ void PageEditorWindow::listSites()
         bar->setData(0, Qt::UserRole, pathText(theme.path));
         for (const auto& site : listSiteFolders(theme.path)) {
             auto* item = new QTreeWidgetItem(bar, { forms::toQString(site.title) });
+            item->setIcon(0, common::largeIcon(1));
             item->setData(0, Qt::UserRole, pathText(site.path));
         }
     }
@@ -430,7 +463,7 @@ void PageEditorWindow::listPages()
     if (m_siteFolder.empty())
         return;
     for (const auto& page : pageeditor::listPages(m_siteFolder)) {
-        auto* item = new QListWidgetItem(forms::toQString(page.title), m_pages);
+        auto* item = new QListWidgetItem(common::largeIcon(1), forms::toQString(page.title), m_pages);
         item->setData(Qt::UserRole, pathText(page.path));
     }
 }

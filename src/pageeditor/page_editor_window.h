@@ -150,6 +150,8 @@ public:
 
     QTreeWidget* siteList() const { return m_sites; }
     QListWidget* pageList() const { return m_pages; }
+    QLabel* pageListBar() const { return m_pagesBar; }
+    controls::FlatBtn* closeButton() const { return m_close; }
     web::WebView* designView() const { return m_design; }
     QPlainTextEdit* sourceView() const { return m_source; }
     web::WebView* previewView() const { return m_preview; }
@@ -185,6 +187,8 @@ private:
     void insertTable();
     void insertInlineFrame();
     void layOutEditor();
+    // Puts the page list's bar at top and its items under it.
+    void placePageList(int top);
     std::filesystem::path desktopFolder() const;
     std::filesystem::path themeProgramFolder() const;
     // Writes text as the open page and loads it again.
@@ -205,6 +209,7 @@ private:
     std::vector<controls::FlatBtn*> m_viewButtons;
     QTreeWidget* m_sites = nullptr;
     QListWidget* m_pages = nullptr;
+    QLabel* m_pagesBar = nullptr;
     QWidget* m_designFrame = nullptr;
     web::WebView* m_design = nullptr;
     QPlainTextEdit* m_source = nullptr;

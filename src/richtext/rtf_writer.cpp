@@ -75,7 +75,11 @@ public:
         for (const Paragraph& paragraph : m_document.paragraphs)
             appendParagraph(body, paragraph);
 
+        // Font 0, the font of the first run, is the default font, unless a run
+        // leaves its font to the reader.
         std::string out = "{\\rtf1\\ansi\\ansicpg1252\\uc1";
+        if (!m_fonts.empty() && !m_runWithoutFont)
+            out += "\\deff0";
         out += "{\\fonttbl";
         for (std::size_t i = 0; i < m_fonts.size(); ++i) {
             out += "{\\f" + std::to_string(i) + "\\fnil ";
@@ -122,6 +126,8 @@ private:
         out += "\\plain";
         if (!format.font.empty())
             appendNumber(out, "f", indexIn(m_fonts, format.font));
+        else
+            m_runWithoutFont = true;
         appendNumber(out, "fs", format.halfPoints);
         if (format.bold)
             out += "\\b";
@@ -167,6 +173,7 @@ private:
     const Document& m_document;
     std::vector<std::string> m_fonts;
     std::vector<std::uint32_t> m_colours;
+    bool m_runWithoutFont = false;
 };
 
 }

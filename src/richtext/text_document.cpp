@@ -39,14 +39,19 @@ QTextCharFormat qtFormat(const CharFormat& format)
     return result;
 }
 
-CharFormat modelFormat(const QTextCharFormat& format)
+// A format that names no font or size has those of the document's default font.
+CharFormat modelFormat(const QTextCharFormat& format, const QFont& defaultFont)
 {
     CharFormat result;
     const QStringList families = format.fontFamilies().toStringList();
     if (!families.isEmpty())
         result.font = families.first().toStdString();
+    else
+        result.font = defaultFont.family().toStdString();
     if (format.hasProperty(QTextFormat::FontPointSize))
         result.halfPoints = std::clamp(static_cast<int>(std::lround(format.fontPointSize() * 2)), 2, 3276);
+    else if (defaultFont.pointSizeF() > 0)
+        result.halfPoints = std::clamp(static_cast<int>(std::lround(defaultFont.pointSizeF() * 2)), 2, 3276);
     result.bold = format.fontWeight() >= QFont::DemiBold;
     result.italic = format.fontItalic();
     result.underline = format.fontUnderline();
@@ -191,7 +196,7 @@ Document fromTextRange(const QTextDocument& source, int start, int end)
             if (from >= to)
                 continue;
             const QTextCharFormat format = fragment.charFormat();
-            const CharFormat model = modelFormat(format);
+            const CharFormat model = modelFormat(format, source.defaultFont());
             if (format.isImageFormat()) {
                 for (int i = from; i < to; ++i)
                     paragraph.addPicture(model, modelPicture(source, format.toImageFormat()));

@@ -3,6 +3,7 @@
 
 #include "runwindow/run_window.h"
 
+#include "runwindow/file_facts.h"
 #include "runwindow/statements/pictures/picture_frames.h"
 
 #include "base/text.h"
@@ -94,6 +95,11 @@ void RunWindow::playMedia(const std::filesystem::path& file)
     player.close();
     if (!file.empty())
         player.setUrl(file.string());
+}
+
+void RunWindow::showFileFacts(const std::filesystem::path& file)
+{
+    runwindow::showFileFacts(file, this);
 }
 
 }

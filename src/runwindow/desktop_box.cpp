@@ -1,9 +1,13 @@
 #include "runwindow/desktop_box.h"
 
+#include "common/host_window.h"
+#include "controls/cool_list.h"
 #include "forms/form.h"
-#include "forms/list_box.h"
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace runwindow {
 
@@ -16,7 +20,13 @@ DesktopBox::DesktopBox(forms::Form& window)
     m_listButton = window.add<forms::Image>("Image18", -1, m_bar);
     m_close = window.add<forms::Image>("Image20", -1, m_bar);
     m_panel = window.add<forms::PictureBox>("Picture3");
-    m_items = window.add<forms::ListBox>("Bbureau2", -1, m_panel);
+    m_items = window.add<controls::CoolList>("Bbureau2", -1, m_panel);
+    m_items->setImageList(common::largeIconPictures());
+    // Rows tall enough for the 32-pixel icons, the text beside them.
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, forms::Value>> { { "Appearance", 0 },
+             { "BorderStyle", 0 }, { "Focus", false }, { "WordWrap", false }, { "SelectModeStyle", 3 },
+             { "ItemHeightAuto", false }, { "ItemHeight", 38 }, { "ItemOffset", 10 }, { "ItemTextLeft", 40 } })
+        m_items->setProperty(name, value);
     m_listButton->setGeometry(2, 5, 30, 30);
     m_strip->setGeometry(36, 5, 100, 30);
     m_close->resize(26, 30);
@@ -35,13 +45,13 @@ void DesktopBox::layOut(int innerWidth, int innerHeight, int listHeight)
     m_items->setGeometry(0, 34, m_panel->width(), std::max(0, listHeight - 34));
 }
 
-bool DesktopBox::addItem(const std::string& text, std::int16_t key, std::int16_t argument)
+bool DesktopBox::addItem(const std::string& text, std::int16_t icon, std::int16_t key, std::int16_t argument)
 {
-    const int n = m_items->count();
+    const int n = m_items->listCount();
     if (text.empty() || n >= boxItemLimit)
         return false;
     m_handlers[static_cast<std::size_t>(n)] = { key, argument };
-    m_items->addItem(text);
+    m_items->addItem(text, icon, icon);
     return true;
 }
 

@@ -2,16 +2,19 @@
 
 // The desktop box of the run window: the box bar Barsys1 along the foot with its close image
 // Image20, bar strip Image22 and list button Image18, and the box item list Picture3 above it,
-// whose items call the program's procedures.
+// whose items, drawn with the host window's large icons, call the program's procedures.
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+namespace controls {
+class CoolList;
+}
+
 namespace forms {
 class Control;
 class Form;
-class ListBox;
 }
 
 namespace runwindow {
@@ -28,12 +31,13 @@ public:
     forms::Control* barStrip() const { return m_strip; }
     forms::Control* listButton() const { return m_listButton; }
     forms::Control* itemPanel() const { return m_panel; }
-    forms::ListBox* items() const { return m_items; }
+    controls::CoolList* items() const { return m_items; }
 
     // The bar along the foot of an inner area of that size; the item list of that height on it.
     void layOut(int innerWidth, int innerHeight, int listHeight);
-    // False when the text is empty or the list is full.
-    bool addItem(const std::string& text, std::int16_t key, std::int16_t argument);
+    // An item showing icon n of the large icons, selected or not; false when the text is empty
+    // or the list is full.
+    bool addItem(const std::string& text, std::int16_t icon, std::int16_t key, std::int16_t argument);
     struct Handler {
         std::int16_t key = 0;
         std::int16_t argument = 0;
@@ -51,7 +55,7 @@ private:
     forms::Control* m_strip = nullptr;
     forms::Control* m_listButton = nullptr;
     forms::Control* m_panel = nullptr;
-    forms::ListBox* m_items = nullptr;
+    controls::CoolList* m_items = nullptr;
     std::array<Handler, boxItemLimit + 1> m_handlers {};
 };
 

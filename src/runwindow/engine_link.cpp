@@ -41,6 +41,7 @@
 #include "runwindow/statements/window/page_statement.h"
 #include "runwindow/statements/window/qaros_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
+#include "runwindow/statements/layout/layout_statements.h"
 #include "runwindow/statements/richtext/autodoc_statement.h"
 #include "runwindow/statements/richtext/code_editor_statements.h"
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
@@ -49,6 +50,8 @@
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
 #include "runwindow/statements/pictures/vignette_statement.h"
+#include "runwindow/statements/raytracer/raytracer_state.h"
+#include "runwindow/statements/raytracer/raytracer_statements.h"
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
 #include "runwindow/statements/sprites/sprite_statement.h"
@@ -64,6 +67,10 @@
 #include "runwindow/statements/drawing/framed_caption_statement.h"
 #include "runwindow/statements/drawing/line_statements.h"
 #include "runwindow/statements/drawing/shape_statements.h"
+#include "runwindow/statements/scene3d/face3d_statement.h"
+#include "runwindow/statements/scene3d/objet3d_statement.h"
+#include "runwindow/statements/scene3d/scene3d_state.h"
+#include "runwindow/statements/scene3d/scene3d_statement.h"
 #include "runwindow/statements/values/date_statements.h"
 #include "runwindow/statements/values/drawn_bar_statements.h"
 #include "runwindow/statements/values/gauge_statements.h"
@@ -259,6 +266,11 @@ int EngineStatementIo::numberDecimals() const
     return m_engine.NumberTextDecimals;
 }
 
+double EngineStatementIo::angleToRadians() const
+{
+    return m_engine.AngleToRadians;
+}
+
 void EngineStatementIo::runAfterStatement(std::int16_t key, std::int16_t argument)
 {
     kiv::callProcedure(m_engine, key, argument);
@@ -395,6 +407,23 @@ void registerRunWindowStatements(kiv::Engine& engine)
             if (midi.channelNotes[c] > 0)
                 midi.releaseNote(c);
     } });
+    registerLayoutStatements(engine);
+    on(opcodeSCENE3D, [](StatementIo& io, RunWindow& w) { execScene3D(io, w); });
+    on(opcodeOBJET3D, [](StatementIo& io, RunWindow& w) { execObjet3D(io, w); });
+    on(opcodeFACE3D, [](StatementIo& io, RunWindow& w) { execFace3D(io, w); });
+    engine.registerRunResource({ [] { scene3DState().resetForRun(); }, {}, [] {
+                                    if (scene3DState().open())
+                                        scene3DState().close();
+                                } });
+    on(opcodeSCENE3R, [](StatementIo& io, RunWindow& w) { execScene3r(io, w); });
+    on(opcodeMATIERE3R, [](StatementIo& io, RunWindow& w) { execMatiere3r(io, w); });
+    on(opcodeSPOT3R, [](StatementIo& io, RunWindow& w) { execSpot3r(io, w); });
+    on(opcodeTEXTURE3R, [](StatementIo& io, RunWindow& w) { execTexture3r(io, w); });
+    on(opcodeSPHERE3R, [](StatementIo& io, RunWindow& w) { execSphere3r(io, w); });
+    on(opcodeCYLINDRE3R, [](StatementIo& io, RunWindow& w) { execCylindre3r(io, w); });
+    on(opcodePOLYEDRE3R, [](StatementIo& io, RunWindow& w) { execPolyedre3r(io, w); });
+    on(opcodeOBJET3R, [](StatementIo& io, RunWindow& w) { execObjet3r(io, w); });
+    engine.registerRunResource({ [] { raytrace::initialiseRayTracerRun(); }, {}, {} });
 }
 
 }

@@ -53,6 +53,7 @@ public:
     std::string runningProgramPath() const override;
     std::string numberShown(double value) const override;
     int numberDecimals() const override;
+    double angleToRadians() const override;
     void runAfterStatement(std::int16_t key, std::int16_t argument) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "runwindow/control_templates.h"
 #include "runwindow/handler_tag.h"
+#include "runwindow/html_editor_focus.h"
 #include "runwindow/archive_progress.h"
 #include "runwindow/list_events.h"
 #include "runwindow/statements/lists/colist_statements.h"
@@ -17,6 +18,7 @@
 
 #include "base/text.h"
 #include "common/window_shape.h"
+#include "controls/cool_list.h"
 #include "controls/klbtab.h"
 #include "controls/velmo.h"
 #include "forms/control_array.h"
@@ -29,7 +31,9 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
+#include <QWindow>
 
 namespace runwindow {
 
@@ -252,6 +256,19 @@ void RunWindow::exec()
         return;
     QEventLoop loop;
     connect(this, &RunWindow::unloaded, &loop, &QEventLoop::quit);
+    // The run window is modal: above a tool window that is modal itself it
+    // takes the input, and gives it back when the run ends.
+    setWindowModality(Qt::ApplicationModal);
+    if (!parentWidget()) {
+        QWidget* over = QApplication::activeModalWidget();
+        if (!over)
+            over = QApplication::activeWindow();
+        if (over && over != this) {
+            winId();
+            if (QWindow* handle = windowHandle())
+                handle->setTransientParent(over->window()->windowHandle());
+        }
+    }
     show();
     // Showing lets events run, and a procedure they call can end the run: the loop's quit
     // would then come before it starts, and starting clears it.
@@ -352,6 +369,8 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
         sheetTabClicked(m_sheetTabs->property("CurrentTab").toInt());
         return;
     }
+    if (keepFocusOffHtmlEditor(*this, source, event))
+        return;
     if (const int target = mouseTarget(source); target >= 0) {
         if (event.name == "MouseDown" || event.name == "MouseMove" || event.name == "MouseUp") {
             onMouse(target, event);
@@ -387,6 +406,12 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
             onObjectMouse(source, kind, event);
             return;
         }
+    }
+    // A thumbnail hands its tag on at a click, or at its drop while dragging is on.
+    if (kind == kind::Vignette) {
+        if (event.name == "Click" && moveSettings(*this).dragEnabled == 0)
+            m_session.forwardTag(source.tag());
+        return;
     }
     if (handleListEvent(*this, source, kind, event))
         return;
@@ -515,7 +540,8 @@ void RunWindow::onLookButton(const forms::Control& button, bool titleBar)
 
 void RunWindow::drawBackground(const QImage& picture, int width, int height)
 {
-    surface().resize(client()->width(), client()->height());
+    // The client area takes the window's size only once shown: the window's own size holds now.
+    surface().resize(clientWidth(), clientHeight());
     QPainter painter(&surface().image());
     painter.drawImage(QRect(0, 0, width, height), picture);
     painter.end();
@@ -599,6 +625,8 @@ void RunWindow::onObjectMouse(forms::Control& object, int kind, const forms::Eve
         if (kind == kind::Obimage)
             if (const auto request = imageObjectReleased(*this, object.index()))
                 m_session.forward(request->key, request->argument);
+        if (kind == kind::Vignette && moveSettings(*this).dragEnabled == 1)
+            m_session.forwardTag(object.tag());
         return;
     }
     if (event.args.size() < 4)

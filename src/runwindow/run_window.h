@@ -201,6 +201,7 @@ public:
     void playMedia(const std::filesystem::path& file) override;
     // The media player video1, made on first use; it goes with the window.
     media::MediaPlayer& mediaPlayer();
+    void showFileFacts(const std::filesystem::path& file) override;
 
 signals:
     void unloaded();

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMovie>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
@@ -101,6 +102,30 @@ protected:
 private:
     BrowserWindow& m_browser;
 };
+
+// The restricted-mode switch's pictures: a closed padlock for restricted
+// programs, an open one for native ones.
+QIcon padlockIcon(bool closed)
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = closed ? QColor(0x1E, 0x7A, 0x32) : QColor(0xB0, 0x30, 0x20);
+    painter.setPen(QPen(colour.darker(130), 3));
+    painter.setBrush(Qt::NoBrush);
+    // The shackle: closed it enters the body on both sides, open it stands up on the right.
+    painter.drawArc(QRectF(9, closed ? 4 : 1, 14, 16), 0, 180 * 16);
+    painter.drawLine(QPointF(9, closed ? 12 : 9), QPointF(9, closed ? 16 : 11));
+    painter.drawLine(QPointF(23, closed ? 12 : 9), QPointF(23, 16));
+    painter.setPen(QPen(colour.darker(150), 1));
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(5, 15, 22, 15), 3, 3);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(16, 21.5), 2.5, 2.5);
+    painter.drawRect(QRectF(15, 22, 2, 5));
+    return QIcon(picture);
+}
 
 QToolButton* toolButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip)
 {
@@ -245,7 +270,8 @@ void BrowserWindow::buildControls()
     m_nextPage = toolButton(m_pager, QStyle::SP_ArrowRight, {});
     m_nextPage->setGeometry(px(1145), 0, px(580), px(570));
     connect(m_nextPage, &QToolButton::clicked, this, [this] { changeProgramListPage(3); });
-    m_restrictedSwitch = toolButton(m_programPanel, QStyle::SP_VistaShield, {});
+    m_restrictedSwitch = toolButton(m_programPanel, QStyle::SP_CustomBase, {});
+    m_restrictedSwitch->setIconSize(QSize(28, 28));
     m_restrictedSwitch->setObjectName("Toolbar11");
     m_restrictedSwitch->setCheckable(true);
     m_restrictedSwitch->setGeometry(px(8280), px(5400), px(600), px(570));
@@ -376,7 +402,7 @@ void BrowserWindow::showRestrictedMode()
     const bool on = BrowserRestrictedMode != 0;
     m_restrictedSwitch->setChecked(on);
     m_restrictedSwitch->setToolTip(text(on ? RestrictedOnText : RestrictedOffText));
-    m_restrictedSwitch->setIcon(style()->standardIcon(on ? QStyle::SP_VistaShield : QStyle::SP_MessageBoxWarning));
+    m_restrictedSwitch->setIcon(padlockIcon(on));
 }
 
 void BrowserWindow::toggleRestrictedMode()
@@ -387,6 +413,7 @@ void BrowserWindow::toggleRestrictedMode()
 
 void BrowserWindow::openAddress(const std::string& typed)
 {
+    common::CleanBrowserCaches(0);
     std::string address = withBlanks(base::trimBlanks(typed));
     m_view->stop();
     if (base::lowerCase(address) != "about:blank")
@@ -400,6 +427,7 @@ void BrowserWindow::clickNavigation(int button)
 {
     switch (button) {
     case 1:
+        common::CleanBrowserCaches(0);
         QApplication::processEvents();
         m_view->stop();
         m_view->navigate(forms::toQString(m_homeAddress));
@@ -408,6 +436,7 @@ void BrowserWindow::clickNavigation(int button)
     case 2: m_view->back(); return;
     case 3:
         m_view->page()->profile()->clearHttpCache();
+        common::CleanBrowserCaches(2);
         m_view->reload();
         return;
     case 4: m_view->forward(); return;
@@ -691,7 +720,6 @@ void BrowserWindow::runBrowserExtension(const std::string& fileName)
     request.keepEditorWhenUnreadable = true;
     request.starting = [this] { showBusy(true); };
     request.windowLoaded = [this] { showBusy(false); };
-    // RestrictedMode is not put back: add-ons leave it at 0.
     launcher::launchStoredProgram(launch, request);
     showBusy(false);
 }

@@ -7,7 +7,13 @@
 #include <charconv>
 #include <chrono>
 #include <thread>
+#include <cstdint>
 #include <system_error>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace web {
 
@@ -59,6 +65,23 @@ std::string runConfigurationText(std::string_view configuration, int port, const
     result += "PidFile \"" + (runFolder / "httpd.pid").string() + "\"\n";
     result += "DefaultRuntimeDir \"" + runFolder.string() + "\"\n";
     return result;
+}
+
+// True when nothing listens on the loopback address at port.
+bool loopbackPortFree(int port)
+{
+    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return true;
+    const int reuse = 1;
+    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return free;
 }
 
 std::string hostOf(std::string_view address, int& port)
@@ -126,37 +149,48 @@ bool LocalWebServer::writeRunConfiguration() const
 
 bool LocalWebServer::start()
 {
-    if (m_webFolder.empty() || m_running)
-        return m_running;
-    const auto program = base::findProgram("apache2");
-    const fs::path system = "/usr/sbin/apache2";
+    if (running())
+        return true;
     std::error_code error;
-    const fs::path server = program ? *program : system;
-    if (!fs::exists(server, error) || !writeRunConfiguration())
+    const auto program = base::findProgram("apache2");
+    const fs::path server = program ? *program : fs::path("/usr/sbin/apache2");
+    m_failure = StartFailure::NoWebFolder;
+    if (m_webFolder.empty() || !fs::exists(m_webFolder / "conf" / "httpd.conf", error))
+        return false;
+    m_failure = StartFailure::ServerMissing;
+    if (!fs::exists(server, error))
+        return false;
+    m_failure = StartFailure::PortTaken;
+    if (!loopbackPortFree(port()))
+        return false;
+    m_failure = StartFailure::NoWebFolder;
+    if (!writeRunConfiguration())
         return false;
     const fs::path pidFile = m_webFolder / "run" / "httpd.pid";
-    const auto result = base::runProgram({ server.string(), "-f", runConfiguration().string(), "-k", "start" }, CommandTimeoutMs);
-    m_running = result.finished && result.exitCode == 0;
-    // The start command returns before the server has written its process id,
-    // which a stop needs to find it.
-    for (int i = 0; m_running && i < CommandTimeoutMs / 20 && !fs::exists(pidFile, error); ++i)
+    fs::remove(pidFile, error);
+    m_failure = StartFailure::ServerEnded;
+    if (!m_server.start({ server.string(), "-f", runConfiguration().string(), "-D", "FOREGROUND" }))
+        return false;
+    // The server writes its process id once it listens.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CommandTimeoutMs);
+    while (m_server.running() && !fs::exists(pidFile, error) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return m_running;
+    if (!fs::exists(pidFile, error) || !m_server.running()) {
+        m_server.stop();
+        return false;
+    }
+    m_failure = StartFailure::None;
+    return true;
 }
 
 void LocalWebServer::stop()
 {
-    if (m_webFolder.empty() || !m_running)
-        return;
-    m_running = false;
-    const auto program = base::findProgram("apache2");
-    const fs::path server = program ? *program : fs::path("/usr/sbin/apache2");
-    const fs::path pidFile = m_webFolder / "run" / "httpd.pid";
-    base::runProgram({ server.string(), "-f", runConfiguration().string(), "-k", "stop" }, CommandTimeoutMs);
-    // The stop command returns at once; the server is gone with its process id file.
-    std::error_code error;
-    for (int i = 0; i < 300 && fs::exists(pidFile, error); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    m_server.stop(CommandTimeoutMs);
+}
+
+bool LocalWebServer::running()
+{
+    return m_server.running();
 }
 
 std::string LocalWebServer::rootAddress() const
@@ -164,9 +198,9 @@ std::string LocalWebServer::rootAddress() const
     return "http://localhost:" + std::to_string(port()) + "/";
 }
 
-bool LocalWebServer::serves(std::string_view address) const
+bool LocalWebServer::serves(std::string_view address)
 {
-    if (!m_running)
+    if (!running())
         return false;
     int addressPort = 0;
     const std::string host = hostOf(address, addressPort);

@@ -3,7 +3,10 @@
 // The local web server: Debian's apache2, run as the user with the
 // configuration start-up wrote ("web/conf/httpd.conf"), always on the
 // loopback address. Each start writes its own copy of that configuration,
-// with its listening address, process id and run files in "web/run".
+// with its listening address, process id and run files in "web/run". The
+// server runs as a child of Qaros and ends with it.
+
+#include "base/process.h"
 
 #include <filesystem>
 #include <string>
@@ -24,18 +27,29 @@ public:
     void setPort(int port) { m_port = port; }
     int port() const;
 
+    enum class StartFailure {
+        None,
+        NoWebFolder,      // the local server is not used, or has no configuration
+        ServerMissing,    // apache2 is not installed
+        PortTaken,        // another program listens on the port
+        ServerEnded,      // the server ended before it served
+    };
+
     // Starts the server when it is usable and not running; true when it runs.
     bool start();
+    // Why the last start did not run the server; None after one that did.
+    StartFailure lastFailure() const { return m_failure; }
     // Asks a running server to stop and waits for its end.
     void stop();
-    // WebServerRunning: set by a start that succeeded, cleared by stop.
-    bool running() const { return m_running; }
+    // WebServerRunning: set by a start that succeeded, cleared by stop and
+    // when the server has ended on its own.
+    bool running();
 
     // The root address of the local pages, "http://localhost:<port>/".
     std::string rootAddress() const;
     // True when address is served by this server while it runs (a loopback
     // or own host name with the server's port).
-    bool serves(std::string_view address) const;
+    bool serves(std::string_view address);
 
 private:
     std::filesystem::path runConfiguration() const;
@@ -43,7 +57,8 @@ private:
 
     std::filesystem::path m_webFolder;
     int m_port = 0;
-    bool m_running = false;
+    base::TiedChild m_server;
+    StartFailure m_failure = StartFailure::None;
 };
 
 // The server of the process.

@@ -49,15 +49,44 @@ std::optional<fs::path> findCCompiler(const fs::path& installFolder)
     return base::findProgram("tcc");
 }
 
-std::string runAndCaptureOutput(const std::vector<std::string>& arguments, const fs::path& workingFolder)
+fs::path ownHeaderFolder(const fs::path& compiler)
+{
+    std::string output;
+    base::runCapturingOutput({ compiler.string(), "-print-search-dirs" }, { {}, CompileTimeoutMs, false },
+        [&output](std::string_view piece) { output += piece; });
+    constexpr std::string_view installLine = "install: ";
+    const auto at = output.find(installLine);
+    if (at == std::string::npos)
+        return {};
+    const auto end = output.find('\n', at);
+    const std::string folder = trimSpaces(output.substr(at + installLine.size(), end == std::string::npos ? std::string::npos : end - at - installLine.size()));
+    return folder.empty() ? fs::path() : fs::path(folder) / "include";
+}
+
+void prepareIncludeFolder(const fs::path& installFolder, const fs::path& ownHeaders)
+{
+    const fs::path folder = includeFolder(installFolder);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(folder, error)) || !fs::create_directories(folder, error) || ownHeaders.empty())
+        return;
+    for (fs::directory_iterator it(ownHeaders, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && it->path().extension() == ".h")
+            fs::copy_file(it->path(), folder / it->path().filename(), ignored);
+    }
+}
+
+std::optional<std::string> runAndCaptureOutput(const std::vector<std::string>& arguments, const fs::path& workingFolder)
 {
     std::string output;
     const auto run = base::runCapturingOutput(arguments, { workingFolder, CompileTimeoutMs, true }, [&output](std::string_view piece) {
         output += "\r\n";
         output += piece;
     });
+    if (!run.pipeMade)
+        return std::nullopt;
     if (!run.started)
-        return {};
+        return std::string();
     return output + "\r\n";
 }
 
@@ -79,8 +108,15 @@ CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolde
     fs::copy_file(source, copy, fs::copy_options::overwrite_existing, error);
     const std::string program = (name.size() > 2 && name.ends_with(".c") ? name.substr(0, name.size() - 2) : name) + ".exe";
     std::string output;
-    if (compiler)
-        output = runAndCaptureOutput({ compiler->string(), "-o", program, name }, folder);
+    if (compiler) {
+        const auto captured = runAndCaptureOutput({ compiler->string(), "-o", program, name }, folder);
+        if (!captured) {
+            removeFile(copy);
+            result.outcome = CompileResult::Outcome::NotRun;
+            return result;
+        }
+        output = *captured;
+    }
     output = trimSpaces(output);
     if (output.size() < 3)
         output.clear();

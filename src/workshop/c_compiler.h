@@ -20,10 +20,19 @@ std::optional<std::filesystem::path> findCCompiler(const std::filesystem::path& 
 std::filesystem::path compileFolder(const std::filesystem::path& installFolder);
 std::filesystem::path includeFolder(const std::filesystem::path& installFolder);
 
+// The compiler's own header folder ("include" in the folder it reports as
+// its install folder); empty when it reports none.
+std::filesystem::path ownHeaderFolder(const std::filesystem::path& compiler);
+
+// A missing header folder is made and given the headers of ownHeaders, so a
+// new install offers the compiler's own headers; an existing one is kept.
+void prepareIncludeFolder(const std::filesystem::path& installFolder, const std::filesystem::path& ownHeaders);
+
 // Runs a program in workingFolder and returns what it printed, each piece
 // read preceded by CR LF, and a CR LF at the end: a program that printed
-// nothing gives exactly CR LF, one that could not be started nothing.
-std::string runAndCaptureOutput(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder);
+// nothing gives exactly CR LF, one that could not be started nothing;
+// nullopt when no pipe can be made.
+std::optional<std::string> runAndCaptureOutput(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder);
 
 // The source a new C source starts with.
 std::string newCSourceText();
@@ -33,6 +42,7 @@ struct CompileResult {
         Built,        // the program is in the source folder
         CompilerSaid, // the compiler printed something: output holds it
         NotBuilt,     // silent, yet no program came out
+        NotRun,       // no pipe could be made for the compiler's output
     };
     Outcome outcome = Outcome::NotBuilt;
     std::string output;

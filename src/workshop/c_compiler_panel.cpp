@@ -123,6 +123,8 @@ void CCompilerPanel::open()
     button(16)->setCaption(captionText(Include));
     emptyEditor();
     listCSources();
+    if (const auto compiler = findCCompiler(m_state.installFolder))
+        prepareIncludeFolder(m_state.installFolder, ownHeaderFolder(*compiler));
     listIncludeFolders();
     common::runPendingMessages();
 }
@@ -341,6 +343,10 @@ void CCompilerPanel::compileSource()
     switch (result.outcome) {
     case CompileResult::Outcome::CompilerSaid:
         showMessage(result.output);
+        common::runPendingMessages();
+        return;
+    case CompileResult::Outcome::NotRun:
+        showMessage(languageText(ExecutionImpossible));
         common::runPendingMessages();
         return;
     case CompileResult::Outcome::NotBuilt:

@@ -38,6 +38,7 @@ namespace {
 
 constexpr int BarThickness = 13; // 195 twips
 constexpr std::uint32_t ViewerGrey = 0xDFDFDF;
+constexpr std::uint32_t ViewerGround = 0x303030;
 
 // The package folder is emptied and removed only inside the install folder's deletable roots.
 void wipeFolder(const fs::path& folder)
@@ -140,6 +141,8 @@ ResourcesPanel::ResourcesPanel(WorkshopState& state, QWidget* parent)
     m_textViewer->setFrameShape(QFrame::NoFrame);
     m_richTextViewer = new richtext::RichTextBox(this);
     m_richTextViewer->setObjectName("Text3");
+    // Its text is given the light grey below: a dark ground keeps it readable.
+    m_richTextViewer->setBackColor(ViewerGround);
     m_rules = makeTreePanelRules(this);
     m_buttons = makeTreePanelButtons(this, { { { Delete, [this] { deleteFile(); } }, { Clean, [this] { emptyGroup(); } },
         { Update, [this] { pack(); } }, { Restore, [this] { restore(); } }, { NewTheme, [this] { newGroup(); } },

@@ -23,6 +23,7 @@ enum Text {
     Rename = 37,
     StoreText = 39,
     Store = 40,
+    ExecutionImpossible = 80,
     NewTheme = 108,
     EndedOnError = 110,
     NotFound = 112,

@@ -1,5 +1,7 @@
 #include "workshop/workshop_state.h"
 
+#include "base/install_folder.h"
+
 #include "base/folder_walk.h"
 #include "base/text.h"
 #include "forms/control.h"
@@ -25,14 +27,8 @@ void place(QWidget* widget, const Twips& twips)
 
 fs::path findIgnoringCase(const fs::path& folder, const std::string& name)
 {
-    const fs::path exact = folder / name;
-    std::error_code error;
-    if (fs::exists(exact, error))
-        return exact;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (base::equalsIgnoringCase(it->path().filename().string(), name))
-            return it->path();
-    return exact;
+    // Names here are the UTF-8 names on disk.
+    return base::entryPath(folder, base::fileNameText(fs::path(std::string(name))));
 }
 
 std::vector<std::string> listFolders(const fs::path& folder)

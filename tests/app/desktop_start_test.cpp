@@ -1,7 +1,11 @@
 #include "app/desktop_start.h"
+#include "app/end_signals.h"
 #include "app/startup.h"
 
 #include "base/replacing_file.h"
+#include "common/internet_session.h"
+#include "common/message_box.h"
+#include "web/local_web_server.h"
 #include "controls/flat_button.h"
 #include "controls/klbtab.h"
 #include "dialog_driver.h"
@@ -12,8 +16,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTcpServer>
+#include <QTest>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +87,109 @@ TEST(DesktopStart, SplashComesBeforeTheFolderIsPreparedAndTheDesktopAfter)
 }
 
 namespace {
+
+int freeLoopbackPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+// The install folder's server configuration, as the user may edit it: its Listen line on port.
+void listenOn(const fs::path& installFolder, int port)
+{
+    const fs::path file = installFolder / "web" / "conf" / "httpd.conf";
+    std::string conf;
+    ASSERT_TRUE(base::readWholeFile(file, conf));
+    const auto at = conf.find("Listen 127.0.0.1:80");
+    ASSERT_NE(at, std::string::npos);
+    conf.replace(at, std::string("Listen 127.0.0.1:80").size(), "Listen 127.0.0.1:" + std::to_string(port));
+    ASSERT_TRUE(base::writeWholeFile(file, conf));
+}
+
+TEST(DesktopStart, TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot)
+{
+    if (!fs::exists("/usr/sbin/apache2"))
+        GTEST_SKIP() << "apache2 is not installed";
+    const auto folder = qaros::test::scratchFolder("desktop-web-server") / "qaros";
+    app::Startup startup(folder, [](const std::string&) { }, fullHd);
+    app::DesktopSession session;
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    const int port = freeLoopbackPort();
+    listenOn(folder, port);
+    base::writeWholeFile(folder / "web" / "htdocs" / "essai.php", "<?php echo 6 * 7; ?>");
+    session.showDesktop(startup.state());
+    auto& desk = *session.window();
+    auto& server = web::TheLocalWebServer();
+    QWidget& icon = *desk.startBarIcon(11);
+    ASSERT_TRUE(icon.isEnabled());
+
+    common::test::click(icon);
+    EXPECT_TRUE(server.running());
+    EXPECT_EQ(desk.webServerLabel()->text(), "Apache ON");
+    EXPECT_EQ(icon.toolTip(), "Apache ON");
+    auto& internet = common::TheInternetSession();
+    ASSERT_TRUE(internet.download("http://localhost:" + std::to_string(port) + "/essai.php"));
+    EXPECT_EQ(internet.downloadBuffer(), "42") << "the install folder's pages are served";
+
+    // The server ends on its own while the user is elsewhere; back on the desktop the icon says so.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    std::string pid;
+    ASSERT_TRUE(base::readWholeFile(folder / "web" / "run" / "httpd.pid", pid));
+    ASSERT_EQ(::kill(std::stoi(pid), SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.running(); }, 5000));
+    desk.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&desk));
+    EXPECT_EQ(desk.webServerLabel()->text(), "Apache OFF");
+    EXPECT_EQ(icon.toolTip(), "Apache OFF");
+    common::test::click(icon);
+    EXPECT_TRUE(server.running()) << "a click starts it again";
+    EXPECT_EQ(desk.webServerLabel()->text(), "Apache ON");
+    common::test::click(icon);
+    EXPECT_FALSE(server.running());
+    EXPECT_EQ(desk.webServerLabel()->text(), "Apache OFF");
+
+    // Another program holds the port: the desktop says so and the icon stays off.
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, static_cast<quint16>(port)));
+    std::string shown;
+    common::test::whenModal("fmsgbox", [&](forms::Form& box) {
+        shown = common::fmsgbox::instance().lemes;
+        common::test::click(*static_cast<controls::FlatBtn*>(box.control("Command1")));
+    });
+    common::test::click(icon);
+    EXPECT_FALSE(server.running());
+    EXPECT_NE(shown.find(std::to_string(port)), std::string::npos) << shown;
+    EXPECT_EQ(desk.webServerLabel()->text(), "Apache OFF");
+    EXPECT_EQ(icon.toolTip(), "Apache OFF");
+}
+
+TEST(DesktopStart, ATerminatingSignalStopsTheServerAsQuittingDoes)
+{
+    if (!fs::exists("/usr/sbin/apache2"))
+        GTEST_SKIP() << "apache2 is not installed";
+    const auto folder = qaros::test::scratchFolder("desktop-signals") / "qaros";
+    app::Startup startup(folder, [](const std::string&) { }, fullHd);
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    listenOn(folder, freeLoopbackPort());
+    web::LocalWebServer server(folder / "web");
+    int ends = 0;
+    app::endOnSignals([&] {
+        ++ends;
+        server.stop();
+    });
+    for (const int signal : { SIGTERM, SIGINT, SIGHUP }) {
+        ASSERT_TRUE(server.start());
+        const int before = ends;
+        ::raise(signal);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ends > before; }, 5000)) << signal;
+        EXPECT_FALSE(server.running()) << signal;
+    }
+    app::endOnSignals([] { });
+}
 
 TEST(DesktopStart, ANewUserGetsTheDesktopWithProgramsToRun)
 {

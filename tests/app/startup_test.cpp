@@ -5,6 +5,8 @@
 #include "base/replacing_file.h"
 #include "support/test_output.h"
 
+#include <QLockFile>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -145,6 +147,18 @@ TEST(Startup, ASecondInstanceEndsAtOnceWithoutAMessage)
     EXPECT_EQ(second.outcome, app::StartupOutcome::AlreadyRunning);
     EXPECT_TRUE(second.messages.empty());
     EXPECT_FALSE(factsAsked);
+}
+
+TEST(Startup, AQarosOfTheMachinesUserLeavesTheTestsRunning)
+{
+    // The lock that a Qaros of this user holds when its session has no runtime folder.
+    const fs::path machine = fs::temp_directory_path() / ("qaros-" + std::to_string(getuid())) / "qaros.lock";
+    fs::create_directories(machine.parent_path());
+    QLockFile held(QString::fromStdString(machine.string()));
+    if (!held.tryLock(0))
+        GTEST_SKIP() << "a Qaros of this user runs: the lock is held already";
+    Started started(qaros::test::scratchFolder("startup-beside-the-users"));
+    EXPECT_EQ(started.outcome, app::StartupOutcome::Ready) << "the tests have a lock of their own";
 }
 
 TEST(Startup, OneInstanceRunsPerUserWhateverItsInstallFolder)

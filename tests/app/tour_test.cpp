@@ -378,6 +378,7 @@ TEST(Tour, ANewUserMeetsNoEnglishTextAndNoBlankWindow)
 
 int main(int argc, char** argv)
 {
+    qaros::test::useOwnRuntimeFolder();
     web::prepareWebEngine();
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     QApplication application(argc, argv);

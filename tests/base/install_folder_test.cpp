@@ -67,6 +67,22 @@ TEST(InstallFolder, FindsExistingFilesWithoutRegardToCase)
     EXPECT_EQ(folder.find("..\\x"), std::nullopt);
 }
 
+TEST(LetterCase, OneRuleForEntriesAndWholePaths)
+{
+    const auto root = qaros::test::scratchFolder("letter-case");
+    fs::create_directories(root / "Ressources" / "Commun");
+    ASSERT_TRUE(base::writeWholeFile(root / "Ressources" / "doc.rtf", "x"));
+    ASSERT_TRUE(base::writeWholeFile(root / "Ressources" / "Doc.RTF", "y"));
+    // The exact entry comes first; else the one whose name differs only by case.
+    EXPECT_EQ(base::entryIgnoringCase(root / "Ressources", "Doc.RTF"), root / "Ressources" / "Doc.RTF");
+    EXPECT_EQ(base::entryIgnoringCase(root, "ressources"), root / "Ressources");
+    EXPECT_EQ(base::entryIgnoringCase(root, "absent"), std::nullopt);
+    EXPECT_EQ(base::entryPath(root, "absent"), root / "absent");
+    // A whole path, absolute: every part found, the missing rest kept as written.
+    EXPECT_EQ(base::findIgnoringCase(root / "ressources" / "COMMUN" / "basekiv"), root / "Ressources" / "Commun" / "basekiv");
+    EXPECT_EQ(base::findIgnoringCase(root / "Ressources" / "doc.rtf"), root / "Ressources" / "doc.rtf");
+}
+
 TEST(InstallFolder, TellsWhetherAPathIsInside)
 {
     EXPECT_TRUE(base::isInsideFolder("/opt/q", "/opt/q/a/b"));

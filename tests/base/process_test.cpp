@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +84,77 @@ TEST(Process, CapturesIntoAFolderAndTellsNoPipeFromNoStart)
     const auto noPipe = base::runCapturingOutput({ "sh", "-c", "true" }, {}, collect);
     EXPECT_FALSE(noPipe.pipeMade);
     EXPECT_FALSE(noPipe.started);
+}
+
+}
+
+namespace {
+
+bool processGone(int pid)
+{
+    // Gone, or a zombie that no longer runs.
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    const auto close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+bool waitUntilGone(int pid)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (processGone(pid))
+            return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+TEST(TiedChild, RunsUntilStoppedAndStartsOneAtATime)
+{
+    base::TiedChild child;
+    EXPECT_FALSE(child.running());
+    ASSERT_TRUE(child.start({ "sleep", "30" }));
+    EXPECT_TRUE(child.running());
+    EXPECT_FALSE(child.start({ "sleep", "30" })) << "one child at a time";
+    child.stop();
+    EXPECT_FALSE(child.running());
+    EXPECT_FALSE(child.start({ "no-such-program-qaros" }));
+
+    ASSERT_TRUE(child.start({ "true" }));
+    for (int i = 0; i < 500 && child.running(); ++i)
+        usleep(10000);
+    EXPECT_FALSE(child.running()) << "a child that ended is seen as ended";
+}
+
+TEST(TiedChild, EndsWhenItsParentIsKilled)
+{
+    const auto file = std::filesystem::temp_directory_path() / ("qaros-tied-" + std::to_string(getpid()));
+    std::filesystem::remove(file);
+    const pid_t parent = fork();
+    ASSERT_GE(parent, 0);
+    if (parent == 0) {
+        base::TiedChild child;
+        if (!child.start({ "sh", "-c", "echo $$ > '" + file.string() + "'; exec sleep 60" }))
+            _exit(1);
+        pause();
+        _exit(0);
+    }
+    int grandchild = 0;
+    for (int i = 0; i < 500 && grandchild == 0; ++i) {
+        std::ifstream(file) >> grandchild;
+        usleep(10000);
+    }
+    ASSERT_GT(grandchild, 0);
+    EXPECT_FALSE(processGone(grandchild));
+    kill(parent, SIGKILL);
+    int status = 0;
+    waitpid(parent, &status, 0);
+    EXPECT_TRUE(waitUntilGone(grandchild)) << "the child does not outlive a killed parent";
+    if (!processGone(grandchild))
+        kill(grandchild, SIGKILL);
+    std::filesystem::remove(file);
 }
 
 }

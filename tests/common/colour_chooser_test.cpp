@@ -10,6 +10,9 @@
 #include "support/test_output.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +160,43 @@ TEST(ColourChooser, SwatchesAndTheConfirmedColourAreKeptInTheColourFile)
         EXPECT_EQ(elsewhere.colourFilePath(), folder / "couleur.dat") << path;
     }
     elsewhere.aflour.clear();
+}
+
+}
+
+namespace {
+
+TEST(ColourChooser, ABoxTakesTypingAndTheArrowsStepByOne)
+{
+    const auto folder = qaros::test::scratchFolder("colour-typing");
+    chooserIn(folder, 1, 0x100000); // blue 16
+    int red = -1, blueAfterDown = -1, blueAfterUp = -1;
+    std::string redHex;
+    whenModal("Frmcoul", [&](forms::Form& window) {
+        QLineEdit* box = window.control("Exlbl", 0)->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        click(*box);
+        box->selectAll();
+        QTest::keyClicks(box, "200");
+        red = window.control("VScroll", 0)->property("Value").toInt();
+        redHex = caption(window, "Label4", 0);
+        auto* blue = window.control("VScroll", 2)->findChild<QScrollBar*>();
+        ASSERT_NE(blue, nullptr);
+        // The arrows at the two ends of the bar, where a person clicks them.
+        const QPoint bottomArrow(blue->width() / 2, blue->height() - 3);
+        const QPoint topArrow(blue->width() / 2, 3);
+        QTest::mouseClick(blue, Qt::LeftButton, {}, bottomArrow);
+        blueAfterDown = window.control("VScroll", 2)->property("Value").toInt();
+        QTest::mouseClick(blue, Qt::LeftButton, {}, topArrow);
+        QTest::mouseClick(blue, Qt::LeftButton, {}, topArrow);
+        blueAfterUp = window.control("VScroll", 2)->property("Value").toInt();
+        click(*window.control("FlatBtn1"));
+    });
+    common::Frmcoul::instance().Show();
+    EXPECT_EQ(red, 200);
+    EXPECT_EQ(redHex, "C8");
+    EXPECT_EQ(blueAfterDown, 0x11);
+    EXPECT_EQ(blueAfterUp, 0x0F);
 }
 
 }

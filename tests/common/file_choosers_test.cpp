@@ -1,3 +1,4 @@
+#include "base/protected_folders.h"
 #include "common/favourite_folders.h"
 #include "common/file_chooser.h"
 #include "common/folder_lists.h"
@@ -10,6 +11,7 @@
 #include "forms/text_box.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTemporaryDir>
@@ -48,6 +50,33 @@ std::vector<std::string> items(const forms::ListBox& box)
     for (int i = 0; i < box.count(); ++i)
         all.push_back(box.item(i));
     return all;
+}
+
+// Answers the next choice dialogs in turn with the buttons named, then the prompt, if any, with text.
+void answerInTurn(std::vector<const char*> buttons, const QString& text = {})
+{
+    if (buttons.empty()) {
+        if (!text.isEmpty())
+            whenModal("Frmrequete", [text](forms::Form& window) {
+                auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+                box->setText(text);
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+        return;
+    }
+    whenModal("Frmopt1", [buttons, text](forms::Form& window) {
+        const std::vector<const char*> rest(buttons.begin() + 1, buttons.end());
+        answerInTurn(rest, text);
+        click(*window.control(buttons.front()));
+    });
+}
+
+void clickFolder(forms::Form& form, const char* name)
+{
+    auto* folders = list(form, "Dir1").findChild<QListWidget*>();
+    const auto found = folders->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name;
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(found.front()).center());
 }
 
 struct Choosers : ::testing::Test {
@@ -212,6 +241,62 @@ TEST_F(Choosers, PictureChooserShowsPicturesAndPreviewsTheClickedOne)
     EXPECT_EQ(chooser.ffiltre, "*.bmp;*.jpg;*.gif;*.png");
     EXPECT_EQ(chooser.fopt, 0);
     EXPECT_TRUE(std::filesystem::is_directory(root() / "image"));
+}
+
+TEST_F(Choosers, PictureChooserMakesASubfolderInAFolderWithCapitals)
+{
+    ASSERT_TRUE(dir.isValid());
+    std::filesystem::create_directory(root() / "Photos");
+    Frmfichier2& chooser = Frmfichier2::instance();
+    chooser.installFolder = root();
+    chooser.fchemin = (root() / "Photos").string();
+    chooser.ffichier = "";
+    chooser.ffiltre = "";
+    chooser.fopt = 0;
+    whenModal("Frmfichier2", [&](forms::Form& form) {
+        answerInTurn({ "Command1" }, "Vacances");
+        click(flat(form, "Label1", 0));
+        click(flat(form, "Label1", 4));
+    });
+    chooser.Show();
+    EXPECT_TRUE(std::filesystem::is_directory(root() / "Photos" / "Vacances"));
+}
+
+// The chooser deletes a folder the user picks, but never the install folder (nor, by the same
+// guard, the home folder, a mount point or a folder that holds one of these).
+TEST_F(Choosers, FileChooserDeletesFoldersButNeverTheInstallFolder)
+{
+    ASSERT_TRUE(dir.isValid());
+    for (const char* folder : { "qaros", "vieux", "garde" })
+        std::filesystem::create_directory(root() / folder);
+    Frmchfichier& chooser = Frmchfichier::instance();
+    chooser.installFolder = root() / "qaros";
+    chooser.fchemin = root().string();
+    chooser.ffichier = "";
+    chooser.ffiltre = "";
+    chooser.ffiltre1 = "";
+    chooser.fopt = 1;
+    whenModal("Frmchfichier", [&](forms::Form& form) {
+        clickFolder(form, "vieux");
+        answerInTurn({ "Command2", "Command1" }); // a folder, deleted for good
+        click(flat(form, "Label1", 2));
+        clickFolder(form, "qaros");
+        QPointer<QTimer> second;
+        whenModal("Frmopt1", [&second](forms::Form& window) {
+            second = whenModal("Frmopt1", [](forms::Form& next) { next.close(); });
+            click(*window.control("Command2"));
+        });
+        click(flat(form, "Label1", 2));
+        EXPECT_TRUE(second) << "no delete was offered for the install folder";
+        if (second)
+            second->stop();
+        click(flat(form, "Label1", 4));
+    });
+    chooser.Show();
+    EXPECT_FALSE(std::filesystem::exists(root() / "vieux"));
+    EXPECT_TRUE(std::filesystem::is_directory(root() / "qaros"));
+    EXPECT_TRUE(std::filesystem::is_directory(root() / "garde"));
+    EXPECT_TRUE(base::isProtectedFolder(root(), { root() / "qaros" }));
 }
 
 }

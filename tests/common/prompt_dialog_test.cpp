@@ -5,6 +5,7 @@
 #include "dialog_driver.h"
 #include "forms/label.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -235,6 +236,39 @@ TEST(Prompt, RendersRoundedOnItsBackgroundWithTheGreyBorder)
     // The white frame Cadres6 behind the controls, from 240 twips in.
     EXPECT_EQ(pixels.pixel(24, h / 2), qRgb(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(pixels.pixel(w / 2, 42), qRgb(0xFF, 0xFF, 0xFF)); // the prompt's white strip
+}
+
+}
+
+namespace {
+
+TEST(Prompt, TheEntryShowsItsEdgeAndHasTheFocusWithoutAClick)
+{
+    Frmrequete& prompt = prepare("Projet KIV", "", "", 0);
+    QImage pixels;
+    QRect box;
+    QString focused;
+    whenModal("Frmrequete", [&](forms::Form& window) {
+        pixels = shownPixels(window, "frmrequete-entry.png");
+        QLineEdit& text1 = entry(window, "Text1");
+        box = QRect(text1.mapTo(&window, QPoint(0, 0)), text1.size());
+        focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        // Typed as a person types: into whatever has the focus.
+        if (QWidget* target = QApplication::focusWidget()) {
+            QTest::keyClicks(target, "jeu");
+            QTest::keyClick(target, Qt::Key_Return);
+        }
+    });
+    prompt.Show();
+    EXPECT_EQ(focused, "Text1");
+    EXPECT_EQ(prompt.Chaine, "jeu");
+    ASSERT_FALSE(box.isEmpty());
+    // The white box on the white frame: some pixel of its outline is not white.
+    bool edge = false;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (const int y : { box.top(), box.bottom() })
+            edge = edge || pixels.pixel(x, y) != qRgb(0xFF, 0xFF, 0xFF);
+    EXPECT_TRUE(edge) << "the entry cannot be told from the dialog";
 }
 
 }

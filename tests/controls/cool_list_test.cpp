@@ -13,7 +13,7 @@ struct Events {
     std::vector<std::string> names;
     void watch(CoolList& list)
     {
-        for (const char* name : { "Click", "DblClick", "ListIndexChange", "MouseDown", "MouseUp", "Scroll", "TopIndexChange" })
+        for (const char* name : { "Click", "DblClick", "ListIndexChange", "MouseDown", "MouseMove", "MouseUp", "Scroll", "TopIndexChange" })
             list.on(name, [this, name](forms::Event&) { names.emplace_back(name); });
     }
     int count(const std::string& name) const { return int(std::count(names.begin(), names.end(), name)); }
@@ -283,9 +283,16 @@ TEST_F(CoolLists, HoldingTheButtonAboveScrollsUp)
     QMouseEvent above(QEvent::MouseMove, QPointF(60, -23), surface->mapToGlobal(QPointF(60, -23)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(surface, &above);
     EXPECT_EQ(list.listIndex(), 4); // one step at once
+    events.names.clear();
     QTRY_COMPARE_WITH_TIMEOUT(list.listIndex(), 0, 2000);
     EXPECT_EQ(list.topIndex(), 0);
+    EXPECT_EQ(events.count("MouseMove"), 0) << "the move above is told of once scrolling ends";
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(60, 5));
+    std::vector<std::string> mouse;
+    for (const std::string& name : events.names)
+        if (name.starts_with("Mouse"))
+            mouse.push_back(name);
+    EXPECT_EQ(mouse, (std::vector<std::string> { "MouseUp", "MouseMove" }));
 }
 
 TEST_F(CoolLists, InPlaceEditing)

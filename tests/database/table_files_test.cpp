@@ -3,6 +3,8 @@
 #include "database/records.h"
 #include "database/table_maintenance.h"
 
+#include <fstream>
+
 namespace database::testing {
 
 namespace {
@@ -139,6 +141,38 @@ TEST_F(DatabaseTest, FieldsAreAddedAndRemovedInEveryRecord)
     ASSERT_TRUE(RemoveFieldFromTableFile(m_db, 0, 0, 0));
     EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(2, 30) + text("a", 30) + number(0, 30) + number(0, 30)
             + text("b", 30) + number(7, 30) + number(0, 30));
+}
+
+TEST_F(DatabaseTest, AFailedFieldRemovalKeepsTheAttachments)
+{
+    // A table name so long that no work file fits beside its table file: the rewrite fails.
+    const std::string name(240, 't');
+    DatabaseBase base { "b", "01-02-2026", {} };
+    DatabaseTable table;
+    table.Name = name;
+    table.SlotLength = 40;
+    table.Fields = { { "doc", TextDocumentField, 0, 0 } };
+    base.Tables.push_back(table);
+    writeBase(base);
+    const auto folder = m_db.attachmentFolder("b", name);
+    std::filesystem::create_directories(folder);
+    std::ofstream(m_db.tableFile("b", name), std::ios::binary) << count(1, 40) + text("a", 40) + text("doc-a", 40);
+    writeBytes(folder / "doc-a.txt", "texte\r\n");
+
+    EXPECT_FALSE(RemoveFieldFromTableFile(m_db, 0, 0, 0));
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", name)), count(1, 40) + text("a", 40) + text("doc-a", 40));
+    EXPECT_TRUE(std::filesystem::exists(folder / "doc-a.txt")) << "the field still names its document";
+}
+
+TEST_F(DatabaseTest, RemovingAFieldDeletesItsAttachments)
+{
+    makeTable(40, { { "doc", TextDocumentField, 0, 0 } });
+    const auto folder = m_db.attachmentFolder("b", "t");
+    writeBytes(m_db.tableFile("b", "t"), count(1, 40) + text("a", 40) + text("doc-a", 40));
+    writeBytes(folder / "doc-a.txt", "texte\r\n");
+    ASSERT_TRUE(RemoveFieldFromTableFile(m_db, 0, 0, 0));
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(1, 40) + text("a", 40));
+    EXPECT_FALSE(std::filesystem::exists(folder / "doc-a.txt"));
 }
 
 TEST_F(DatabaseTest, KeptOpenTablesShareOneFileNumber)

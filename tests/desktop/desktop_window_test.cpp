@@ -7,6 +7,7 @@
 #include "base/replacing_file.h"
 #include "base/trash.h"
 #include "base/web_config.h"
+#include "common/host_window.h"
 #include "common/user_messages.h"
 #include "common/window_shape.h"
 #include "controls/cadres.h"
@@ -198,6 +199,18 @@ TEST(DesktopWindow, TheDocumentsIconOpensTheDocumentsPanelAndTheDocumentationEnt
     EXPECT_TRUE(panel.menuEntry("stocker")->isVisible());
 }
 
+TEST(DesktopWindow, TheDocumentsMenuStaysAboveTheDocumentsPanel)
+{
+    DesktopFixture f("desktop-documents-menu");
+    f.window->clickStartBarIcon(5);
+    desktop::BankPanel& bank = f.window->bankPanel(1);
+    QToolButton* button = bank.menuButton();
+    // What a click on the menu button reaches is the button, not the panel under it.
+    EXPECT_EQ(bank.childAt(button->geometry().center()), button);
+    for (const char* key : { "doc", "mesdoc", "titre", "image", "imprime", "fichier", "fermer" })
+        EXPECT_TRUE(bank.menu()->findChild<QAction*>(key)) << key;
+}
+
 TEST(DesktopWindow, StoredProgramRunsFromAPanelMenu)
 {
     DesktopFixture f("desktop-launch");
@@ -346,6 +359,28 @@ TEST(DesktopWindow, TheWallpaperButtonCyclesThroughTheWallpapers)
         f.window->showNextWallpaper();
     EXPECT_EQ(f.window->wallpaperNumber(), 1);
     EXPECT_NEAR(shownRed(), 40, 6);
+}
+
+TEST(DesktopWindow, TheSideBarListsShowTheirPictures)
+{
+    DesktopFixture f("desktop-side-bar-pictures");
+    fs::create_directories(f.install / "projets" / "Jeux");
+    ASSERT_TRUE(kiv::writeProgramFile(f.install / "projets" / "Jeux" / "pong.bin", { "n=1\r\n" }));
+    auto& bar = f.window->sideBar();
+    bar.collectThemes();
+    auto picture = [](const QListWidgetItem* item) { return item->icon().pixmap(32, 32).toImage(); };
+    auto large = [](int n) { return common::largeIcon(n).pixmap(32, 32).toImage(); };
+    ASSERT_GE(bar.themeList()->count(), 2);
+    EXPECT_FALSE(large(4).isNull());
+    EXPECT_EQ(picture(bar.themeList()->item(0)), large(4)) << "the desktop's own entry";
+    EXPECT_EQ(picture(bar.themeList()->item(1)), large(1)) << "a theme";
+
+    bar.chooseTheme(1);
+    ASSERT_TRUE(bar.programList()->isVisibleTo(&bar));
+    ASSERT_GE(bar.programList()->count(), 2);
+    EXPECT_EQ(picture(bar.programList()->item(0)), large(2)) << "the way back";
+    EXPECT_EQ(picture(bar.programList()->item(1)), large(62)) << "a program";
+    EXPECT_NE(large(2), large(62));
 }
 
 TEST(DesktopWindow, StartBarIconsOfTheSideBarTrashAndWebServer)

@@ -60,4 +60,19 @@ TEST(InstallPictures, AnimationsAndWallpaperLoad)
     EXPECT_EQ(wallpaper.size(), QSize(1920, 1080));
 }
 
+TEST(InstallPictures, TheSideBarHasWallpapersToCycleThrough)
+{
+    std::vector<QImage> wallpapers;
+    for (int n = 1; std::filesystem::exists(Install / "fond" / (std::to_string(n) + ".jpg")); ++n)
+        wallpapers.emplace_back(QString::fromStdString((Install / "fond" / (std::to_string(n) + ".jpg")).string()));
+    ASSERT_GE(wallpapers.size(), 3u);
+    const QImage shipped(QString::fromStdString((Install / "fond.jpg").string()));
+    EXPECT_NE(wallpapers.front().pixel(960, 100), shipped.pixel(960, 100)) << "the first click changes the picture";
+    for (std::size_t i = 0; i < wallpapers.size(); ++i) {
+        EXPECT_EQ(wallpapers[i].size(), QSize(1920, 1080)) << i + 1;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(wallpapers[i].pixel(960, 100), wallpapers[j].pixel(960, 100)) << i + 1 << " looks like " << j + 1;
+    }
+}
+
 }

@@ -1,3 +1,4 @@
+#include "disc/iso_names.h"
 #include "disc/iso_project.h"
 #include "disc/iso_reader.h"
 
@@ -104,6 +105,14 @@ TEST_F(IsoBuilder, EmptyProjectLayout)
     ASSERT_TRUE(reader.open(path.string())) << reader.error();
     EXPECT_TRUE(reader.entries().empty());
     EXPECT_EQ(reader.volumeId(), "RACINE");
+}
+
+TEST(Level1Names, AnAccentedLetterBecomesOneUnderscore)
+{
+    Level1NameSpace names;
+    EXPECT_EQ(names.file("\xc3\xa9t\xc3\xa9.txt"), "_T_.TXT;1");
+    EXPECT_EQ(names.directory("Soci\xc3\xa9t\xc3\xa9s"), "SOCI_T_S");
+    EXPECT_EQ(Level1DirectoryName("ann\xc3\xa9" "e 2010"), "ANN_E_20");
 }
 
 TEST_F(IsoBuilder, TreeIsListedAndExtractedByTheStandardTools)

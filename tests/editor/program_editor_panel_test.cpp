@@ -3,12 +3,15 @@
 #include "base/compression.h"
 #include "base/replacing_file.h"
 #include "common/window_shape.h"
+#include "controls/flat_button.h"
 #include "kiv/compiler/program_file.h"
 #include "support/expansion_bomb.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTest>
 #include <QToolBar>
 
 #include <chrono>
@@ -162,6 +165,44 @@ TEST(ProgramEditor, DamagedProgramFilesAreRefusedAndKept)
     }
 }
 
+TEST(ProgramEditor, ClosingStoresWithoutAQuestionOnlyTheProgramThatIsOpen)
+{
+    EditorFixture f("editor-close-store");
+    writeTwoBlocks(f, "premier");
+    f.dialogs.names = { std::string("second") };
+    f.panel->silentBlockKey = 0;
+    f.panel->storeProgramFile();
+    std::string second;
+    ASSERT_TRUE(base::readWholeFile(f.programs() / "second.bin", second));
+
+    // The program is "second"; a user types another name in the chooser, then closes the editor.
+    f.dialogs.messages.clear();
+    f.panel->show();
+    QLineEdit* chooser = f.panel->combo2()->lineEdit();
+    ASSERT_NE(chooser, nullptr);
+    chooser->selectAll();
+    QTest::keyClicks(chooser, "premier");
+    std::string first;
+    ASSERT_TRUE(base::readWholeFile(f.programs() / "premier.bin", first));
+    f.panel->setBlockText(FirstBlock + "\r\n!\tchange");
+    f.panel->pressCompileButton();
+    f.panel->closePanel();
+    std::string after;
+    ASSERT_TRUE(base::readWholeFile(f.programs() / "premier.bin", after));
+    EXPECT_EQ(after, first) << "another program's file is not replaced unasked";
+
+    // Under its own name the program is stored on closing, without a question.
+    f.panel->show();
+    chooser->selectAll();
+    QTest::keyClicks(chooser, "second");
+    const auto asked = f.dialogs.names.size();
+    f.panel->closePanel();
+    ASSERT_TRUE(base::readWholeFile(f.programs() / "second.bin", after));
+    EXPECT_NE(after, second);
+    EXPECT_EQ(f.dialogs.names.size(), asked);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
 TEST(ProgramEditor, AFileThatExpandsPastAnyProgramIsRefusedQuicklyWithLittleMemory)
 {
     EditorFixture f("editor-bomb");
@@ -264,6 +305,15 @@ TEST(ProgramEditor, NewBlockAsksItsQuestion)
     EXPECT_EQ(f.dialogs.questions, std::vector<std::string> { "Nouveau groupe" });
     EXPECT_EQ(f.panel->blockText(), before);
     EXPECT_EQ(items(f.panel->combo1()), std::vector<std::string> { "10" });
+}
+
+TEST(ProgramEditor, CommandButtonsCarryTheirTexts)
+{
+    EditorFixture f("editor-captions");
+    std::vector<std::string> captions;
+    for (int i = 0; i < 4; ++i)
+        captions.push_back(f.panel->command(i)->caption());
+    EXPECT_EQ(captions, (std::vector<std::string> { "Executer", "Encoder", "Mise a jours", "Recharger" }));
 }
 
 TEST(ProgramEditor, TestRunNeedsAProgram)

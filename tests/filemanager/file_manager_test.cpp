@@ -1,3 +1,4 @@
+#include "base/protected_folders.h"
 #include "filemanager/file_manager.h"
 
 #include "base/keyword_table.h"
@@ -14,7 +15,9 @@
 #include "support/test_output.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QTest>
 
@@ -23,6 +26,7 @@
 #include <iterator>
 
 #include <algorithm>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +153,31 @@ TEST(FileManager, ShowsTwoFoldersWithTheirDriveUsage)
     EXPECT_GT(w.usageBar(Left).property("Max").toNumber(), 0);
 }
 
+TEST(FileManager, TheDriveListShowsTheFolderTheUserIsIn)
+{
+    Manager m;
+    auto& w = *m.window;
+    auto& folders = w.folderList(Left);
+    QListWidget* rows = folders.findChild<QListWidget*>();
+    ASSERT_NE(rows, nullptr);
+    // Into "sous" with a double click, as a person goes, then back up.
+    for (int k = 0; k < rows->count(); ++k)
+        if (rows->item(k)->text() == "sous") {
+            const QRect place = rows->visualItemRect(rows->item(k));
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, place.center());
+            QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, place.center());
+        }
+    ASSERT_EQ(w.pane(Left).folder(), (m.a / "sous").string());
+    const auto texts = [&] {
+        std::set<std::string> all;
+        for (auto* list : w.findChildren<forms::ComboBox*>())
+            all.insert(list->findChild<QComboBox*>()->currentText().toStdString());
+        return all;
+    };
+    EXPECT_TRUE(texts().contains((m.a / "sous").string())) << "the left pane's drive list names its folder";
+    EXPECT_TRUE(texts().contains(m.b.string()));
+}
+
 TEST(FileManager, CopiesFilesAndAsksBeforeReplacingOne)
 {
     Manager m;
@@ -260,8 +289,8 @@ TEST(FileManager, CreatesCopiesAndDeletesFoldersButNeverTheSystemsOwn)
         watcher->stop();
         watcher->deleteLater();
     }
-    EXPECT_TRUE(filemanager::isProtectedFolder(m.root, { m.install }));
-    EXPECT_FALSE(filemanager::isProtectedFolder(m.a, { m.install }));
+    EXPECT_TRUE(base::isProtectedFolder(m.root, { m.install }));
+    EXPECT_FALSE(base::isProtectedFolder(m.a, { m.install }));
 }
 
 TEST(FileManager, OpensFilesWithTheirProgramThroughAnArgumentList)

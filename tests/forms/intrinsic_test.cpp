@@ -174,9 +174,16 @@ TEST(ScrollBar, HoldsValueBetweenMinAndMax)
     bar->on("Change", [&](forms::Event&) { ++changes; });
     expectSettings(*bar, {
         { "Max", 100, 100 }, { "Value", 150, 100 }, { "Value", -5, 0 }, { "Min", 50, 50 },
-        { "Value", 70, 70 }, { "Max", 40000, 32767 }, { "SmallChange", 0, 1 }, { "LargeChange", 10, 10 },
+        { "Value", 70, 70 }, { "LargeChange", 10, 10 },
     });
     EXPECT_EQ(changes, 3); // 100, 0 and 70; the raise of Value to Min 50 is silent
+    // Numbers the 16-bit control cannot hold are refused, with an error, and change nothing.
+    for (const Setting& refused : std::initializer_list<Setting> { { "Max", 40000, 100 }, { "Min", -40000, 50 },
+             { "Value", 1e9, 70 }, { "SmallChange", 0, 1 }, { "LargeChange", 32768, 10 } }) {
+        EXPECT_TRUE(bar->setProperty(refused.name, refused.set));
+        EXPECT_FALSE(bar->lastError().empty()) << refused.name;
+        EXPECT_EQ(bar->property(refused.name), refused.expected) << refused.name;
+    }
     // Min above Max: values run between them the other way.
     bar->setProperty("Min", 10);
     bar->setProperty("Max", 0);

@@ -52,6 +52,20 @@ TEST(HelpViewer, ListsTheGuideAndShowsADocument)
     EXPECT_TRUE(viewer.textBox()->editor()->toPlainText().isEmpty());
 }
 
+TEST(HelpViewer, OpensADocumentWhateverTheCaseOfItsName)
+{
+    const fs::path install = qaros::test::scratchFolder("help_viewer_case");
+    fs::create_directories(install / "documentation/Guide");
+    std::ofstream(install / "documentation/Guide/Debut.rtf") << "{\\rtf1\\ansi Premiers pas\\par}";
+    HelpViewer viewer({ install, {}, QRect(0, 0, 1024, 700) });
+    viewer.show();
+    QApplication::processEvents();
+    EXPECT_EQ(viewer.topicKeys(), (QStringList { "GUIDE", "GUIDE:DEBUT" }));
+    viewer.openTopic("GUIDE:DEBUT");
+    EXPECT_TRUE(viewer.textBox()->editor()->toPlainText().startsWith("Premiers pas"))
+        << viewer.textBox()->editor()->toPlainText().toStdString();
+}
+
 TEST(HelpViewer, PrintsTheShownDocumentThroughThePreview)
 {
     const fs::path install = installWithGuide("help_viewer_print");

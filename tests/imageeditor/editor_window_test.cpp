@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include "common/user_messages.h"
+#include "controls/flat_button.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -288,6 +290,18 @@ TEST(ImageEditor, UndoAndRedoRestoreTheExactPixels)
     trigger(w, 1, "spray");
     w.undoButtonClick(0);
     EXPECT_EQ(state().ToolKind, NoTool);
+}
+
+TEST(ImageEditor, TheUndoButtonSpeaksTheSystemsLanguage)
+{
+    // A translation of text 627 reaches the button; the built-in French text is "Undo".
+    common::LanguageTexts().setText(627, "Annuler le dessin");
+    EditorFixture f("editor-undo-caption");
+    auto& w = f.openPicture(f.writePicture("c.png", imageeditor::test::patternPicture(20, 20)));
+    auto* undo = w.findChild<controls::FlatBtn*>("FlatBtn4_1");
+    common::LanguageTexts().setText(627, "Undo");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->caption(), "Annuler le dessin");
 }
 
 TEST(ImageEditor, UndoAfterASizeChangeBringsBackTheEarlierPixelsAndSize)

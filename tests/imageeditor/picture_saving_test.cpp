@@ -60,6 +60,15 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
+// The format of a picture file by its first bytes.
+std::string fileType(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char head[3] = {};
+    in.read(head, 3);
+    return in && static_cast<unsigned char>(head[0]) == 0xFF && static_cast<unsigned char>(head[1]) == 0xD8 ? "JPEG" : "other";
+}
+
 TEST(PictureSaving, EachFormatIsWrittenFromThePictureAndOpensAgain)
 {
     EditorFixture f("editor-save");
@@ -105,20 +114,27 @@ TEST(PictureSaving, StoringInPlaceLowersTheExtensionAndFailuresAreReported)
     f.dialogs.choices = { 7 };
     w.fileMenuClick("stocke");
     EXPECT_TRUE(fs::is_regular_file(f.install / "Photo.png"));
-    // A name of no picture format stores nothing and says nothing.
+    // ".jpeg" is a JPEG.
     f.dialogs.choices = { 6 };
-    f.dialogs.files = { ChosenFile { f.install.string(), "photo.jpeg" } };
+    f.dialogs.files = { ChosenFile { f.install.string(), "photo.JPEG" } };
     w.fileMenuClick("stocke");
-    EXPECT_FALSE(fs::exists(f.install / "photo.jpeg"));
     EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_EQ(fileType(f.install / "photo.jpeg"), "JPEG");
+    // A name of no picture format stores nothing and says so.
+    f.dialogs.choices = { 6 };
+    f.dialogs.files = { ChosenFile { f.install.string(), "photo.tiff" } };
+    w.fileMenuClick("stocke");
+    EXPECT_FALSE(fs::exists(f.install / "photo.tiff"));
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_NE(f.dialogs.messages[0].find("photo.tiff"), std::string::npos);
     // A store that cannot replace what is there keeps it and says so.
     fs::create_directories(f.install / "taken.bmp" / "inside");
     f.dialogs.choices = { 6 };
     f.dialogs.files = { ChosenFile { f.install.string(), "taken.bmp" } };
     w.fileMenuClick("stocke");
     EXPECT_TRUE(fs::is_directory(f.install / "taken.bmp" / "inside"));
-    ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    EXPECT_NE(f.dialogs.messages[0].find("taken.bmp"), std::string::npos);
+    ASSERT_EQ(f.dialogs.messages.size(), 2u);
+    EXPECT_NE(f.dialogs.messages[1].find("taken.bmp"), std::string::npos);
     // A never-stored sheet stored in place goes to the picture folder as a JPEG.
     auto& sheet = f.openNewSheet();
     f.dialogs.choices = { 7 };

@@ -22,6 +22,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -160,6 +162,32 @@ TEST(VideoPane, ListsVideosBySubFolderAndChainsThemToTheEnd)
     panel.clickVideo(2, 1);
     panel.clickVideoGroup(2);
     EXPECT_EQ(panel.player().url(), "");
+}
+
+TEST(VideoPane, VideosThatWouldReadAlikeShowTheirPathBelowTheGroup)
+{
+    PanelFixture pane("video_pane_alike");
+    for (const char* name : { "films/voyage.mp4", "films/voyage.avi", "films/ete/voyage.mp4", "films/mer.mp4" }) {
+        fs::create_directories((pane.video / name).parent_path());
+        fs::copy_file(madeVideo(), pane.video / name);
+    }
+    auto& panel = *pane.panel;
+    panel.openPanel();
+    panel.chooseMenuKey("video");
+    auto* list = panel.videoList();
+    ASSERT_EQ(list->barCount(), 1);
+    std::set<std::string> captions;
+    for (const auto& item : list->bar(1)->items)
+        captions.insert(item.caption);
+    EXPECT_EQ(captions, (std::set<std::string> { "Ete/voyage.mp4", "Mer", "Voyage.avi", "Voyage.mp4" }));
+
+    // Each plays its own file.
+    panel.show();
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(1).center());
+    for (int item = 1; item <= 4; ++item) {
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(1, item).center());
+        EXPECT_EQ(panel.player().url(), list->bar(1)->items[static_cast<std::size_t>(item - 1)].key);
+    }
 }
 
 TEST(PicturePane, ShowsPicturesFittedAndThumbnailsPageByPage)

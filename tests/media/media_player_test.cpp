@@ -4,12 +4,15 @@
 #include "support/test_output.h"
 
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QSignalSpy>
 #include <QVideoWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -110,16 +113,31 @@ TEST(MediaPlayer, FileThatCannotPlayFails)
     }
 }
 
-TEST(MediaPlayer, WithoutSoundDeviceSoundCannotPlay)
+TEST(MediaPlayer, WithoutSoundDeviceSoundKeepsTimeAndIsToldOnce)
 {
     if (!QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "this machine has a sound output";
-    MediaPlayer player(MediaPlayer::Output::Device);
-    QSignalSpy failed(&player, &MediaPlayer::failed);
-    player.setUrl(madeMedia().sound.string());
-    EXPECT_TRUE(!failed.isEmpty() || failed.wait(3000));
-    EXPECT_EQ(player.playState(), MediaPlayer::Stopped);
-    EXPECT_EQ(player.currentPositionString(), "");
+    // A player nobody listens to says nothing and leaves the telling to the next.
+    for (const int told : { -1, 1, 0 }) {
+        MediaPlayer player(MediaPlayer::Output::Device);
+        std::optional<QSignalSpy> noDevice;
+        if (told >= 0)
+            noDevice.emplace(&player, &MediaPlayer::noSoundDevice);
+        QSignalSpy ended(&player, &MediaPlayer::ended);
+        QSignalSpy failed(&player, &MediaPlayer::failed);
+        QElapsedTimer clock;
+        clock.start();
+        player.setUrl(madeMedia().sound.string());
+        QSignalSpy state(&player, &MediaPlayer::playStateChanged);
+        ASSERT_TRUE(player.playState() == MediaPlayer::Playing || state.wait(3000));
+        EXPECT_EQ(player.currentPositionString(), "00:00");
+        ASSERT_TRUE(ended.wait(3000));
+        EXPECT_GE(clock.elapsed(), 250) << "the sound's own length";
+        EXPECT_TRUE(failed.isEmpty());
+        if (noDevice) {
+            EXPECT_EQ(noDevice->count(), told) << "only the first listened player of the process says it";
+        }
+    }
 }
 
 TEST(MediaPlayer, VolumeIsKeptWithinRange)

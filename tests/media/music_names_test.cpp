@@ -20,8 +20,9 @@ TEST(MusicNames, SplitIntoNameAndTitle)
         { "orion : soleil", "orion", "soleil" },
         { "01 - intro", "01", "intro" },
         { "- x", "", "x" },
-        // No separator: the whole text is the name, the title drops its first character.
-        { "soleil", "soleil", "oleil" },
+        // No separator: the whole text is the name and the title.
+        { "soleil", "soleil", "soleil" },
+        { " a ", "a", "a" },
     };
     for (const auto& c : cases) {
         const auto split = splitMusicName(c.display);
@@ -40,6 +41,9 @@ TEST(MusicNames, RenamedTextRemovesTheTitleFromTheName)
     const auto live = splitRenamedMusicName("orion - soleil live");
     EXPECT_EQ(live.name, "orion");
     EXPECT_EQ(live.title, "soleil live");
+    const auto whole = splitRenamedMusicName("bolero");
+    EXPECT_EQ(whole.name, "bolero");
+    EXPECT_EQ(whole.title, "bolero");
 }
 
 TEST(MusicNames, SelectionByTabSearchAndArtist)

@@ -9,7 +9,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QAudioDevice>
 #include <QLineEdit>
+#include <QMediaDevices>
+#include <QTest>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -61,7 +64,7 @@ void waitForEnd(MediaPlayer& player)
 }
 
 struct MusicPane : PanelFixture {
-    MusicPane(const std::string& name) : PanelFixture(name)
+    MusicPane(const std::string& name, MediaPlayer::Output output = MediaPlayer::Output::Null) : PanelFixture(name, output)
     {
         addMusic(music, { "Orion - Soleil.MP3", "orion - nuit.mp3", "lyra - c.mp3", "01 - intro.mp3", "\xC3\xA9t\xC3\xA9 - x.mp3" });
         panel->openPanel();
@@ -175,6 +178,36 @@ TEST(MusicPane, PlaysPausesAndMovesOnToTheLastRow)
     panel.clickCommand(1);
     EXPECT_FALSE(panel.statusTimer().isActive());
     EXPECT_EQ(panel.player().url(), "");
+}
+
+TEST(MusicPane, ASongWithoutSeparatorPlaysWithoutSoundDeviceAndSaysSoOnce)
+{
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "this machine has a sound output";
+    MusicPane pane("music_pane_no_device", MediaPlayer::Output::Device);
+    addMusic(pane.music, { "Bolero.mp3" });
+    auto& panel = *pane.panel;
+    panel.show();
+    QTabBar* tabs = panel.letterTabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    auto* grid = panel.musicList();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(cell(grid, 0, 1), "Bolero");
+    EXPECT_EQ(cell(grid, 0, 2), "Bolero") << "the whole name is the title";
+
+    for (int round = 0; round < 2; ++round) {
+        const QRect row = grid->visualRect(grid->model()->index(0, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseClick(panel.findChild<QWidget*>("Scom0"), Qt::LeftButton);
+        QSignalSpy state(&panel.player(), &MediaPlayer::playStateChanged);
+        ASSERT_TRUE(panel.player().playState() == MediaPlayer::Playing || state.wait(3000));
+        panel.statusStep();
+        EXPECT_EQ(panel.statusPosition()->text(), "00:00") << "the time runs on the null output";
+        waitForEnd(panel.player());
+        panel.statusStep();
+    }
+    ASSERT_EQ(pane.dialogs.messages.size(), 1u) << "said once";
+    EXPECT_NE(pane.dialogs.messages[0].find("audio"), std::string::npos);
 }
 
 TEST(MusicPane, DeletesAndRenamesTheChosenFile)

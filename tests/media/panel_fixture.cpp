@@ -15,7 +15,7 @@ void writeFolderList(const fs::path& file, const fs::path& folder, const std::st
     std::ofstream(file, std::ios::binary) << base::fileNameText(folder) << "\r\n" << name << "\r\n";
 }
 
-PanelFixture::PanelFixture(const std::string& name)
+PanelFixture::PanelFixture(const std::string& name, MediaPlayer::Output output)
     : install(qaros::test::scratchFolder(name))
     , music(install / "musique")
     , video(install / "video")
@@ -30,7 +30,7 @@ PanelFixture::PanelFixture(const std::string& name)
     MediaContext context;
     context.installFolder = install;
     context.dialogs = &dialogs;
-    context.output = MediaPlayer::Output::Null;
+    context.output = output;
     context.powerOff = [this] { ++powerOffs; };
     context.openTool = [this](const std::string& tool, const std::string&) {
         toolsOpened.push_back(tool);

@@ -16,6 +16,7 @@ namespace media::test {
 
 struct ScriptedDialogs : PanelDialogs {
     std::vector<int> texts;              // language texts shown
+    std::vector<std::string> messages;   // own messages shown
     std::vector<std::string> questions;  // first buttons of the confirmations
     bool confirmAnswer = true;
     int threeAnswer = 6;
@@ -23,6 +24,7 @@ struct ScriptedDialogs : PanelDialogs {
     std::optional<std::string> folder;
 
     void showLanguageText(int n) override { texts.push_back(n); }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
     bool confirm(const std::string& first, const std::string&) override
     {
         questions.push_back(first);
@@ -42,7 +44,7 @@ struct ScriptedDialogs : PanelDialogs {
 };
 
 struct PanelFixture {
-    explicit PanelFixture(const std::string& name);
+    explicit PanelFixture(const std::string& name, MediaPlayer::Output output = MediaPlayer::Output::Null);
 
     std::filesystem::path install;
     std::filesystem::path music;

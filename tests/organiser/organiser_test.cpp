@@ -38,6 +38,7 @@ struct ScriptedDialogs : media::PanelDialogs {
     std::deque<std::optional<std::string>> answers;
 
     void showLanguageText(int n) override { texts.push_back(n); }
+    void showMessage(const std::string&) override { }
     bool confirm(const std::string& first, const std::string&) override
     {
         questions.push_back(first);
@@ -364,6 +365,32 @@ TEST(OrganiserPanel, ThemesAndProgramsAreCopiedRenamedAndDeleted)
     panel.clickCommand(3);
     EXPECT_EQ(readBytes(o.install / "Projet3" / "Outils" / "Pong-rla" / "images" / "balle.bmp"), "ball");
     EXPECT_EQ(panel.programGrid(1)->rowCount(), 2);
+    // A program stored in lower case is copied under the name shown; the clash check ignores case.
+    writeBytes(jeux / "casse.bin", "prog");
+    panel.chooseTheme(0, o.themeRow(0, "jeux"));
+    panel.chooseTheme(1, o.themeRow(1, "outils"));
+    const auto row = panel.programGrid(0)->findItems("Casse", Qt::MatchExactly);
+    ASSERT_EQ(row.size(), 1);
+    panel.programGrid(0)->setCurrentCell(row[0]->row(), 1);
+    panel.clickCommand(3);
+    EXPECT_EQ(readBytes(o.install / "Projet3" / "Outils" / "Casse.bin"), "prog");
+    EXPECT_FALSE(fs::exists(o.install / "Projet3" / "Outils" / "casse.bin"));
+    writeBytes(o.install / "Projet3" / "Outils" / "golf.bin", "kept");
+    writeBytes(jeux / "GOLF.bin", "other");
+    panel.chooseTheme(0, o.themeRow(0, "jeux"));
+    const auto golf = panel.programGrid(0)->findItems("GOLF", Qt::MatchExactly);
+    ASSERT_EQ(golf.size(), 1);
+    panel.programGrid(0)->setCurrentCell(golf[0]->row(), 1);
+    panel.clickCommand(3);
+    EXPECT_EQ(o.dialogs.texts.back(), 183);
+    EXPECT_EQ(readBytes(o.install / "Projet3" / "Outils" / "golf.bin"), "kept");
+    EXPECT_FALSE(fs::exists(o.install / "Projet3" / "Outils" / "GOLF.bin"));
+    for (const char* added : { "casse.bin", "GOLF.bin" })
+        fs::remove(jeux / added);
+    for (const char* added : { "Casse.bin", "golf.bin" })
+        fs::remove(o.install / "Projet3" / "Outils" / added);
+    panel.chooseTheme(0, o.themeRow(0, "jeux"));
+    panel.chooseTheme(1, o.themeRow(1, "outils"));
 
     panel.programGrid(0)->setCurrentCell(0, 1);
     o.dialogs.answers = { std::string("Tennis") };
@@ -533,6 +560,7 @@ TEST(OrganiserArchives, InstallationRefusesWhatWouldHarm)
     EXPECT_EQ(panel.selectedArchiveName(), "bur-casse");
     panel.clickArchiveCommand(5);
     EXPECT_EQ(treeOf(o.install / "Projet3"), before);
+    EXPECT_EQ(o.dialogs.texts.back(), 110) << "a failure, not a success";
 
     // Programs from an archive never go into an add-on bank.
     panel.clickArchiveDesktop(0);

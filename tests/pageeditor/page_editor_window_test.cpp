@@ -6,6 +6,8 @@
 
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
+#include "controls/cadres.h"
+#include "controls/flat_button.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 #include "kiv/compiler/program_file.h"
@@ -16,10 +18,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -497,6 +501,62 @@ TEST(PageEditorWindow, MenuEntriesNeedTheDesignViewAndAnOpenPage)
     EXPECT_FALSE(e.editor->programsPanel()->isVisible());
 }
 
+// How many pixels of image differ from its top left pixel.
+int drawnPixels(const QImage& image)
+{
+    int count = 0;
+    const QRgb ground = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != ground;
+    return count;
+}
+
+TEST(PageEditorWindow, ItsCloseButtonListBarsIconsAndProgramFramesShow)
+{
+    Editing e("pageeditor-drawn");
+    e.open();
+    auto& editor = *e.editor;
+
+    controls::FlatBtn& close = *editor.closeButton();
+    EXPECT_TRUE(close.isVisible());
+    EXPECT_EQ(close.size(), QSize(24, 23));
+    EXPECT_EQ(close.y(), 3);
+    EXPECT_LE(close.geometry().right(), editor.width());
+    EXPECT_GT(close.x(), editor.width() - 40) << "at the top right corner";
+    EXPECT_GT(drawnPixels(close.grab().toImage()), 10) << "the X shows";
+
+    // The page list has its one bar over its items.
+    QLabel& bar = *editor.pageListBar();
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.text(), "Pages du site");
+    EXPECT_EQ(bar.geometry().bottom() + 1, editor.pageList()->y());
+    EXPECT_EQ(bar.width(), editor.pageList()->width());
+    ASSERT_GE(editor.pageList()->count(), 1);
+    for (int i = 0; i < editor.pageList()->count(); ++i)
+        EXPECT_FALSE(editor.pageList()->item(i)->icon().isNull()) << "page " << i;
+    ASSERT_GE(editor.siteList()->topLevelItemCount(), 1);
+    ASSERT_GE(editor.siteList()->topLevelItem(0)->childCount(), 1);
+    EXPECT_FALSE(editor.siteList()->topLevelItem(0)->child(0)->icon(0).isNull()) << "a site has its picture";
+
+    editor.openProgramsPanel();
+    for (const char* name : { "Cadres5", "Cadres6" }) {
+        auto* frame = editor.programsPanel()->findChild<controls::Cadres*>(name);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_TRUE(frame->isVisible()) << name;
+        EXPECT_GT(frame->width(), 200) << name;
+        EXPECT_GT(drawnPixels(frame->grab().toImage()), 100) << name << " is drawn";
+    }
+    saveScreen(editor, "pageeditor-programs-panel.png");
+
+    // A click on the close button, as the window system gives it, closes the editor.
+    editor.programsPanel()->hide();
+    const QPoint middle = close.mapTo(&editor, close.rect().center());
+    QTest::mouseMove(editor.windowHandle(), middle);
+    QTest::mouseClick(editor.windowHandle(), Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor.isVisible(); }, 2000));
+}
+
 TEST(PageEditorWindow, HomePageModeEditsTheWebRootsSourceText)
 {
     Editing e("pageeditor-home", 1);
@@ -513,6 +573,7 @@ TEST(PageEditorWindow, HomePageModeEditsTheWebRootsSourceText)
         EXPECT_FALSE(e.editor->mainMenuEntry(n)->isVisible()) << n;
     EXPECT_TRUE(e.editor->mainMenuEntry(13)->isVisible());
     ASSERT_EQ(e.editor->pageList()->count(), 1);
+    EXPECT_EQ(e.editor->pageListBar()->y(), e.editor->siteList()->y()) << "the page list takes the place of the hidden site list";
 
     e.editor->choosePage(root / "index.php");
     e.editor->sourceView()->setPlainText("<HTML>nouvel accueil</HTML>");

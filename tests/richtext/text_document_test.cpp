@@ -132,6 +132,22 @@ TEST(TextDocument, LibreOfficeFileOpensWithTextFormatsAndPicture)
     EXPECT_EQ(fromTextDocument(document), readRtf(fixture("formats.rtf")));
 }
 
+TEST(TextDocument, TextInTheBoxFontKeepsThatFont)
+{
+    QTextDocument document;
+    document.setDefaultFont(QFont("DejaVu Serif", 11));
+    document.setPlainText("bonjour");
+    const std::string written = rtf(document);
+    EXPECT_NE(written.find("\\deff0{\\fonttbl{\\f0\\fnil DejaVu Serif;}}"), std::string::npos) << written;
+    EXPECT_NE(written.find("\\plain\\f0\\fs22 bonjour"), std::string::npos) << written;
+
+    QTextDocument reopened;
+    setRtf(reopened, written);
+    const QTextCharFormat format = charFormatAt(reopened, 0);
+    EXPECT_EQ(format.fontFamilies().toStringList(), QStringList { "DejaVu Serif" });
+    EXPECT_EQ(format.fontPointSize(), 11);
+}
+
 TEST(TextDocument, TextThatIsNotRtfIsPlainText)
 {
     QTextDocument document;

@@ -15,6 +15,15 @@ std::filesystem::path outputFolder()
     return folder;
 }
 
+void useOwnRuntimeFolder()
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("qaros-runtime-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
 std::filesystem::path scratchFolder(std::string_view name)
 {
     const auto folder = std::filesystem::temp_directory_path()

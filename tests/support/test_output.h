@@ -11,4 +11,9 @@ std::filesystem::path outputFolder();
 // A fresh, empty folder for one test; removed and made again on each call.
 std::filesystem::path scratchFolder(std::string_view name);
 
+// Gives this test process a runtime folder of its own (XDG_RUNTIME_DIR), so
+// that its single-instance lock is apart from the user's and from other test
+// runs. Call before anything reads the variable.
+void useOwnRuntimeFolder();
+
 }

@@ -44,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -360,6 +362,70 @@ TEST(Browser, CleansTheListedCachesFromItsMenuAndBeforeThePageEditor)
     base::setDeletableRoots({});
 }
 
+TEST(Browser, TypedAddressesAndHomeCleanTheCachesWhenCleaningIsOnAndReloadAlways)
+{
+    Browsing b;
+    base::setDeletableRoots({ b.install });
+    const fs::path cache = b.install / "cache";
+    fs::create_directories(cache);
+    auto& caches = common::TheBrowserCaches();
+    caches = {};
+    caches.folders = { cache.string() };
+    base::writeWholeFile(b.install / "page.htm", "<html><body>page</body></html>");
+    const std::string page = QUrl::fromLocalFile(QString::fromStdString((b.install / "page.htm").string())).toString().toStdString();
+    web::BrowserWindow browser(b.context());
+    browser.adresse = "about:blank";
+    browser.load();
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::int16_t cleanEnabled;
+        bool cleaned;
+    };
+    const Case cases[] = {
+        { "typed, cleaning off", [&] { browser.openAddress(page); }, 0, false },
+        { "typed, cleaning on", [&] { browser.openAddress(page); }, 1, true },
+        { "home, cleaning off", [&] { browser.clickNavigation(1); }, 0, false },
+        { "home, cleaning on", [&] { browser.clickNavigation(1); }, 1, true },
+        { "reload, cleaning off", [&] { browser.clickNavigation(3); }, 0, true },
+    };
+    for (const auto& c : cases) {
+        base::writeWholeFile(cache / "a.tmp", "x");
+        caches.cleanEnabled = c.cleanEnabled;
+        ModalWatcher watcher;
+        c.act();
+        EXPECT_EQ(!fs::exists(cache / "a.tmp"), c.cleaned) << c.what;
+        EXPECT_TRUE(watcher.messages.empty()) << c.what << ": cleaning here says nothing";
+    }
+    caches = {};
+    base::setDeletableRoots({});
+}
+
+TEST(Browser, TheRestrictedModeSwitchShowsAPictureForEachMode)
+{
+    Browsing b;
+    web::BrowserWindow browser(b.context());
+    browser.adresse = "about:blank";
+    browser.load();
+    auto picture = [&] { return browser.restrictedSwitch()->icon().pixmap(28, 28).toImage(); };
+    auto drawn = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qAlpha(image.pixel(x, y)) > 0;
+        return count;
+    };
+    const QImage first = picture();
+    browser.restrictedSwitch()->click();
+    const QImage second = picture();
+    browser.restrictedSwitch()->click();
+    EXPECT_GT(drawn(first), 100) << "the switch shows a picture";
+    EXPECT_GT(drawn(second), 100);
+    EXPECT_NE(first, second) << "each mode has its own picture";
+    EXPECT_EQ(picture(), first);
+}
+
 TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
 {
     if (!fs::exists("/usr/sbin/apache2"))
@@ -419,6 +485,7 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
         EXPECT_TRUE(watcher.runCaptions.empty()) << "the run ended before its window showed";
     }
     EXPECT_EQ(web::BrowserRestrictedMode, 0) << "the switch is left as it was";
+    EXPECT_EQ(b.kivEngine.RestrictedMode, 0) << "the restricted run puts the mode back";
 }
 
 TEST(Browser, AnAddOnProgramRunsAndTheToolbarsGetTheDesktopsBackgroundBack)
@@ -451,7 +518,7 @@ TEST(Browser, AnAddOnProgramRunsAndTheToolbarsGetTheDesktopsBackgroundBack)
     EXPECT_TRUE(fs::exists(b.install / "carte.txt")) << "the program ran";
     EXPECT_EQ(toolbar.palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(b.desktopFolder, "projet3");
-    EXPECT_EQ(b.kivEngine.RestrictedMode, 0) << "add-ons leave the mode unrestricted";
+    EXPECT_EQ(b.kivEngine.RestrictedMode, 1) << "the run puts the mode back as it found it";
     EXPECT_EQ(editorResets, 1);
     EXPECT_FALSE(b.engine.holdsProgram());
 

@@ -10,6 +10,9 @@
 #include "support/test_output.h"
 
 #include <QTcpServer>
+#include <QTest>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -92,10 +95,45 @@ TEST(LocalWebServer, RunningProgramsStartAndStopTheSystemsOwnServer)
     EXPECT_FALSE(server.running());
 }
 
+TEST(LocalWebServer, AStartThatCannotServeSaysWhyAndLeavesTheServerStopped)
+{
+    if (!haveApache())
+        GTEST_SKIP() << "apache2 is not installed";
+    // Another program listens on the port.
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+    web::LocalWebServer taken(webFolder("web-server-taken"));
+    taken.setPort(other.serverPort());
+    EXPECT_FALSE(taken.start());
+    EXPECT_EQ(taken.lastFailure(), web::LocalWebServer::StartFailure::PortTaken);
+    EXPECT_FALSE(taken.running());
+
+    // A configuration the server refuses: it ends at once.
+    const fs::path broken = webFolder("web-server-broken");
+    base::writeWholeFile(broken / "conf" / "httpd.conf", "ServerRoot \"" + broken.string() + "\"\nNoSuchDirective on\n");
+    web::LocalWebServer ended(broken);
+    ended.setPort(freeLoopbackPort());
+    EXPECT_FALSE(ended.start());
+    EXPECT_EQ(ended.lastFailure(), web::LocalWebServer::StartFailure::ServerEnded);
+    EXPECT_FALSE(ended.running());
+
+    // A server that has gone is no longer running.
+    web::LocalWebServer server(webFolder("web-server-gone"));
+    server.setPort(freeLoopbackPort());
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(server.lastFailure(), web::LocalWebServer::StartFailure::None);
+    std::string pid;
+    ASSERT_TRUE(base::readWholeFile(server.webFolder() / "run" / "httpd.pid", pid));
+    ASSERT_EQ(::kill(std::stoi(pid), SIGTERM), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.running(); }, 5000));
+    EXPECT_FALSE(server.serves(server.rootAddress()));
+}
+
 TEST(LocalWebServer, WithoutAWebFolderOrConfigurationNothingStarts)
 {
     web::LocalWebServer none;
     EXPECT_FALSE(none.start());
+    EXPECT_EQ(none.lastFailure(), web::LocalWebServer::StartFailure::NoWebFolder);
     EXPECT_FALSE(none.running());
     none.stop();
 

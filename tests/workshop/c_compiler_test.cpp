@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +88,28 @@ TEST(CCompiler, CapturedOutputIsPrecededByLineEnds)
     EXPECT_NE(fs::current_path(), folder); // our own folder stays
 }
 
+TEST(CCompiler, NoPipeRunsNothing)
+{
+    const fs::path folder = qaros::test::scratchFolder("c_compiler_no_pipe");
+    const Folders folders("c_compiler_no_pipe_compile");
+    writeFile(folders.sources / "essai.c", HelloSource);
+    // With no file number left below the limit, no pipe can be made.
+    rlimit held {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &held), 0);
+    const int lowestFree = dup(0);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit tight = held;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const auto output = runAndCaptureOutput({ "true" }, folder);
+    const auto compiled = compileCSource(folders.sources / "essai.c", folders.sources, folders.compile, fs::path("/usr/bin/tcc"));
+    setrlimit(RLIMIT_NOFILE, &held);
+    EXPECT_EQ(output, std::nullopt);
+    EXPECT_EQ(compiled.outcome, CompileResult::Outcome::NotRun);
+    EXPECT_FALSE(fs::exists(folders.compile / "essai.c")) << "the copy of the source goes";
+}
+
 TEST(CCompiler, ViewedFilesLoseOnlyTheirClosingLineEnd)
 {
     const fs::path folder = qaros::test::scratchFolder("c_compiler_viewed");
@@ -146,6 +170,55 @@ TEST(CCompilerPanel, SourceWrittenInTheRunnerCompilesAndRuns)
     c.compileSource();
     ASSERT_EQ(failing.messages.size(), 1u);
     EXPECT_NE(failing.messages[0].find("error"), std::string::npos) << failing.messages[0];
+}
+
+TEST(CCompilerPanel, ANewInstallOffersTheCompilersOwnHeaders)
+{
+    workshop::test::WorkshopFixture f("c_compiler_own_headers");
+    const auto compiler = findCCompiler(f.install);
+    ASSERT_TRUE(compiler) << "tcc is installed";
+    const fs::path own = ownHeaderFolder(*compiler);
+    ASSERT_TRUE(fs::is_regular_file(own / "stdarg.h")) << own;
+    ASSERT_FALSE(fs::exists(f.install / "ressources" / "compile" / "include"));
+    auto& workshop = *f.workshop;
+    workshop.chooseEntry("tinyc");
+    auto& c = *workshop.compiler();
+    EXPECT_TRUE(fs::is_regular_file(f.install / "ressources" / "compile" / "include" / "stdarg.h"));
+    EXPECT_EQ(c.headerFolders()->itemText(0), "Racine");
+    EXPECT_GE(c.headerFiles()->findText("Stdarg"), 0);
+    // A header folder of one's own is kept as it is.
+    fs::remove(f.install / "ressources" / "compile" / "include" / "stdarg.h");
+    workshop.chooseEntry("tinyc");
+    EXPECT_FALSE(fs::exists(f.install / "ressources" / "compile" / "include" / "stdarg.h"));
+}
+
+TEST(CCompilerPanel, NoPipeForTheCompilerSaysExecutionImpossible)
+{
+    workshop::test::WorkshopFixture f("c_compiler_panel_no_pipe");
+    auto& workshop = *f.workshop;
+    workshop.chooseEntry("tinyc");
+    auto& c = *workshop.compiler();
+    {
+        DialogAnswers answers;
+        answers.choose(true).enter("essai");
+        c.newSource();
+    }
+    c.sources()->setCurrentRow(0);
+    c.chooseSource();
+    DialogAnswers answers;
+    answers.choose(true).acknowledge();
+    // One file number left: files still open one at a time, a pipe needs two.
+    rlimit held {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &held), 0);
+    const int lowestFree = dup(0);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit tight = held;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree + 1);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    c.compileSource();
+    setrlimit(RLIMIT_NOFILE, &held);
+    EXPECT_EQ(answers.messages, std::vector<std::string> { "Execution impossible" });
 }
 
 TEST(CCompilerPanel, SourcesAreRenamedAndDeletedWithTheirPrograms)

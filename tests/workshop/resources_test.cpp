@@ -98,6 +98,26 @@ TEST(Resources, AreAddedViewedRemovedPackedAndRestoredInThePackageFolder)
     EXPECT_EQ(tree.groupCount(), 1); // the empty group had no file to pack
 }
 
+TEST(Resources, ARichTextResourceIsReadableLightOnDark)
+{
+    workshop::test::WorkshopFixture f("resources_rich_text");
+    writeFile(f.package() / "textes" / "notes.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs40 WWWWWWWW\\par}");
+    f.workshop->chooseEntry("ressources");
+    auto& r = *f.workshop->resources();
+    r.openEntry(1, 1);
+    auto* box = r.richTextViewer();
+    ASSERT_TRUE(box->isVisibleTo(&r));
+    box->resize(300, 120);
+    const QImage shown = box->editor()->viewport()->grab().toImage();
+    const QColor ground = shown.pixelColor(shown.width() - 3, shown.height() - 3);
+    int lightest = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            lightest = std::max(lightest, shown.pixelColor(x, y).lightness());
+    EXPECT_LT(ground.lightness(), 80) << "the ground is dark";
+    EXPECT_GT(lightest - ground.lightness(), 100) << "the text stands out from it";
+}
+
 TEST(Resources, ADamagedPackOrAnEmptyFolderLosesNothing)
 {
     workshop::test::WorkshopFixture f("resources_damaged_pack");

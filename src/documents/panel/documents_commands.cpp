@@ -31,6 +31,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int SavedText = 120;
+constexpr int ChooseProgramText = 116;
+constexpr int ChooseThemeText = 128;
 // The print preview's number for the documents panel's text.
 constexpr std::int16_t PreviewSource = 6;
 constexpr int FailedText = 359;
@@ -114,12 +116,19 @@ void DocumentsPanel::decipher()
 
 void DocumentsPanel::store(bool management)
 {
+    // A document with nowhere to go says so rather than be lost in silence.
     const TreeGroup* group = selectedGroup();
-    if (!group)
+    if (!group) {
+        m_dialogs->showText(ChooseThemeText);
         return;
+    }
     std::string name;
     if (m_mode == FolderMode::Favourites) {
         name = selectedEntryName();
+        if (base::trimBlanks(name).empty()) {
+            m_dialogs->showText(ChooseProgramText);
+            return;
+        }
     } else {
         const auto typed = m_dialogs->prompt(languageText(39), m_selection.caption, false, false);
         if (!typed)
@@ -252,7 +261,13 @@ void DocumentsPanel::print()
 
 void DocumentsPanel::insertPicture()
 {
-    if (m_dialogs->choose(2, languageText(171), languageText(18), languageText(200)) != 6)
+    const int choice = m_dialogs->choose(2, languageText(171), languageText(18), languageText(200));
+    if (choice == 7 && m_settings.openImageEditor) {
+        // Nothing of the editor's picture goes into the document.
+        m_settings.openImageEditor();
+        return;
+    }
+    if (choice != 6)
         return;
     const QString drive = QStorageInfo(QString::fromStdString(m_settings.installFolder.string())).rootPath();
     const auto chosen = m_dialogs->choosePicture(drive.isEmpty() ? m_settings.installFolder : fs::path(drive.toStdString()),

@@ -219,7 +219,6 @@ void DocumentsPanel::openFromStartBar()
     m_favourites->raise();
     m_close->raise();
     showDocumentCommandEntries(false);
-    raise();
 }
 
 void DocumentsPanel::openFavouritesFolder(const fs::path& folder)

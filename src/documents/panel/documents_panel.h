@@ -50,6 +50,8 @@ struct DocumentsPanelSettings {
     std::function<void()> openDocumentation {};
     // The file manager, shown modally.
     std::function<void()> openFileManager {};
+    // The image editor on a new blank picture, shown modally.
+    std::function<void()> openImageEditor {};
 };
 
 struct DocumentSelection {

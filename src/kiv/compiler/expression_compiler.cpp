@@ -342,8 +342,9 @@ void Compiler::compileExpression(int count)
                     }
                     ++pendingFunctionCommas;
                 }
+                // After a closing bracket the "-" is the binary minus, as before a variable.
                 if (minus)
-                    emit(operand::Minus);
+                    emit(isOneOf(previous, ")]") ? op::Subtract : operand::Minus);
                 emit(static_cast<std::uint8_t>(operand::FunctionBase + function));
                 if (term != '(') {
                     fail(error::Syntax);

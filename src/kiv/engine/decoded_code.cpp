@@ -14,7 +14,7 @@ DecodedCode::DecodedCode(MemoryBlocks& blocks)
     m_blocks.setCodeWriteHandler([this](Address address, std::int32_t length) { dropOverlapping(address, length); });
 }
 
-DecodedAssignment* DecodedCode::add(Address start, Address end)
+DecodedExpression* DecodedCode::add(Address start, Address end)
 {
     const std::int64_t length = static_cast<std::int64_t>(end) - start;
     if (length <= 0 || length > MaxDecodedLength)
@@ -29,8 +29,8 @@ DecodedAssignment* DecodedCode::add(Address start, Address end)
         index = m_freeEntries.back();
         m_freeEntries.pop_back();
     }
-    DecodedAssignment& entry = m_entries[index - 1];
-    entry = DecodedAssignment {};
+    DecodedExpression& entry = m_entries[index - 1];
+    entry = DecodedExpression {};
     entry.start = start;
     entry.end = end;
     m_index[static_cast<std::uint32_t>(start - CodeAreaBase)] = index;
@@ -41,7 +41,7 @@ DecodedAssignment* DecodedCode::add(Address start, Address end)
 void DecodedCode::drop(std::uint32_t offset)
 {
     std::int32_t& slot = m_index[offset];
-    DecodedAssignment& entry = m_entries[slot - 1];
+    DecodedExpression& entry = m_entries[slot - 1];
     m_blocks.unwatchCode(entry.start, entry.end - entry.start);
     entry.end = 0;
     m_freeEntries.push_back(slot);
@@ -71,7 +71,7 @@ void DecodedCode::dropOverlapping(Address address, std::int32_t length)
         const std::int32_t index = m_index[offset];
         if (index == 0)
             continue;
-        const DecodedAssignment& entry = m_entries[index - 1];
+        const DecodedExpression& entry = m_entries[index - 1];
         if (entry.start < address + length && entry.end > address)
             drop(static_cast<std::uint32_t>(offset));
     }

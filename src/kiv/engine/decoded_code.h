@@ -1,11 +1,12 @@
 #pragma once
-// Numeric assignments decoded from the code area, kept by the address of
-// their F3. The bytecode stays the master copy: a decoded form lives only
-// while none of the bytes it was read from is written, which the memory
-// blocks report to this cache whoever writes.
+// Numeric assignments and the expression operands of statements decoded from
+// the code area, kept by the address of their first byte (the assignment's
+// F3, the operand's F8, F7 or AE). The bytecode stays the master copy: a
+// decoded form lives only while none of the bytes it was read from is
+// written, which the memory blocks report to this cache whoever writes.
 //
-// A statement is decoded the second time it runs, so code that runs once
-// costs no decoding.
+// A statement or operand is decoded the second time it runs, so code that
+// runs once costs no decoding.
 
 #include "kiv/engine/memory_blocks.h"
 
@@ -21,30 +22,43 @@ namespace kiv {
 // operand step pushes its value, or with an operator applies it to the top
 // (the operand and the operator that follows it in one step).
 struct DecodedStep {
-    enum class Kind : std::uint8_t { Global, Local, Literal, Negate, Operator, Function };
+    enum class Kind : std::uint8_t { Global, Local, Literal, Negate, Operator, Function, Element };
     Kind kind = Kind::Literal;
-    std::uint8_t code = 0;    // operator byte, local number or function index
-    bool negate = false;      // a minus before the variable, local or function
+    std::uint8_t code = 0;    // operator byte, local number, function index or index count
+    bool negate = false;      // a minus before the variable, local, function or element
     std::uint8_t apply = 0;   // operand steps: the operator applied to the top, 0 to push
+    std::uint8_t number = 0;  // a global's or an array's variable number
     double literal = 0;
-    std::uint8_t* record = nullptr; // a global's variable record
+    std::uint8_t* record = nullptr; // a global's or an array's variable record
 };
 
 inline constexpr int MaxDecodedSteps = 32;
 inline constexpr int MaxDecodedStack = 16;
 inline constexpr int MaxDecodedLength = 512; // longest statement the cache keeps
 
-struct DecodedAssignment {
+struct DecodedExpression {
     enum class State : std::uint8_t { Seen, Decoded, Interpreted };
     State state = State::Seen;
-    Address start = 0; // the F3
-    Address end = 0;   // the first byte after the statement
+    Address start = 0; // the F3, or the operand's first byte
+    Address end = 0;   // the first byte after the statement or operand
     bool localTarget = false;
     std::uint8_t targetLocal = 0;
-    std::uint8_t* targetRecord = nullptr;
+    std::uint8_t* targetRecord = nullptr; // a variable's, or the target array's
+    // An array element target: the first targetSteps steps push its indices.
+    std::uint8_t targetIndices = 0;
+    std::uint8_t targetSteps = 0;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack.
     bool chain = false;
+    // An operand: the comparison byte between its two sides (0 for none), the
+    // first step of the right side, and the steps whose reads leave the
+    // operand registers as the interpreter leaves them (-1 for none).
+    std::uint8_t comparison = 0;
+    std::uint8_t rightSteps = 0;
+    std::int8_t lastRead = -1;        // the last variable, local, literal or element
+    std::int8_t lastValueRead = -1;   // the last variable, local or literal
+    std::int8_t lastAddressRead = -1; // the last variable, local or element
+    std::int8_t lastElement = -1;
     int stepCount = 0;
     std::array<DecodedStep, MaxDecodedSteps> steps {};
 };
@@ -55,7 +69,7 @@ public:
     DecodedCode(const DecodedCode&) = delete;
     DecodedCode& operator=(const DecodedCode&) = delete;
 
-    DecodedAssignment* find(Address start)
+    DecodedExpression* find(Address start)
     {
         const std::int32_t index = indexAt(start);
         return index ? &m_entries[index - 1] : nullptr;
@@ -64,12 +78,12 @@ public:
     bool isDecoded(Address start) const
     {
         const std::int32_t index = indexAt(start);
-        return index && m_entries[index - 1].state == DecodedAssignment::State::Decoded;
+        return index && m_entries[index - 1].state == DecodedExpression::State::Decoded;
     }
 
     // Keeps an entry for [start, end) and watches those bytes; nullptr when
     // the range is too long, leaves the code area or overlaps another entry.
-    DecodedAssignment* add(Address start, Address end);
+    DecodedExpression* add(Address start, Address end);
 
 private:
     static constexpr std::uint32_t CodeBlockSize = layoutOf(Block::CodeArea).size;
@@ -91,7 +105,7 @@ private:
     // Entry index + 1 by code offset, 0 for none: one zeroed allocation whose
     // pages the system provides as they are touched.
     std::unique_ptr<std::int32_t[], FreeIndex> m_index;
-    std::vector<DecodedAssignment> m_entries;
+    std::vector<DecodedExpression> m_entries;
     std::vector<std::int32_t> m_freeEntries;
     std::int32_t m_liveEntries = 0;
 };

@@ -121,8 +121,8 @@ void Engine::RunProcedure(int key, int argument)
             ++ProgramCounter;
             continue;
         case statement::Assignment: {
-            DecodedAssignment* entry = m_decoded.find(ProgramCounter - 1);
-            if (entry && entry->state == DecodedAssignment::State::Decoded) {
+            DecodedExpression* entry = m_decoded.find(ProgramCounter - 1);
+            if (entry && entry->state == DecodedExpression::State::Decoded) {
                 if (runDecodedAssignment(*entry))
                     continue;
             } else if (runAssignmentFromCache(entry)) {

@@ -253,11 +253,14 @@ private:
     // Runs the assignment whose F3 the program counter has just passed from
     // its decoded form, decoding it first (entry: the cache's entry for it,
     // nullptr for none yet); false when ExecAssignment must run it.
-    bool runAssignmentFromCache(DecodedAssignment* entry);
-    void decodeAssignment(DecodedAssignment& entry);
-    bool runDecodedAssignment(const DecodedAssignment& entry);
-    // The value of a decoded expression that is not a chain; false when the interpreter must run it.
-    bool runDecodedSteps(const DecodedAssignment& entry, double& result);
+    bool runAssignmentFromCache(DecodedExpression* entry);
+    void decodeAssignment(DecodedExpression& entry);
+    bool runDecodedAssignment(const DecodedExpression& entry);
+    // Evaluates the expression operand whose first byte is at start (its F8,
+    // F7 or AE), from its decoded form when it has one; false on an error.
+    bool expressionOperand(Address start);
+    void decodeOperandExpression(DecodedExpression& entry);
+    bool runDecodedOperand(const DecodedExpression& entry);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.
     double memoryCell(std::int64_t offset, int kind) const;
 

@@ -1,10 +1,11 @@
 #include "kiv/engine/long_path.h"
 
-#include "base/text.h"
+#include "base/install_folder.h"
 #include "kiv/engine/number_text.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -12,20 +13,14 @@ namespace kiv {
 
 namespace {
 
-// The stored name of an entry of folder that matches name, exactly first.
-std::string findEntry(const std::filesystem::path& folder, const std::string& name, bool folderOnly)
+// The entry of folder that name finds; a folder unless it is the last part.
+std::optional<std::filesystem::path> findEntry(const std::filesystem::path& folder, const std::string& name, bool folderOnly)
 {
     std::error_code ec;
-    const auto exact = folder / name;
-    if (std::filesystem::exists(exact, ec) && (!folderOnly || std::filesystem::is_directory(exact, ec)))
-        return name;
-    const std::string wanted = base::lowerCase(name);
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string stored = it->path().filename().string();
-        if (base::lowerCase(stored) == wanted && (!folderOnly || it->is_directory(ec)))
-            return stored;
-    }
-    return {};
+    auto entry = base::entryIgnoringCase(folder, name);
+    if (entry && folderOnly && !std::filesystem::is_directory(*entry, ec))
+        return std::nullopt;
+    return entry;
 }
 
 } // namespace
@@ -54,12 +49,12 @@ std::string ExpandLongPath(std::string& path)
     std::filesystem::path result = "/";
     for (std::size_t i = 0; i < components.size(); ++i) {
         const bool last = i + 1 == components.size();
-        const std::string stored = findEntry(result, components[i], !last);
-        if (stored.empty())
+        auto entry = findEntry(result, components[i], !last);
+        if (!entry)
             return {};
-        result /= stored;
+        result = std::move(*entry);
     }
-    return result.string();
+    return base::fileNameText(result);
 }
 
 } // namespace kiv

@@ -20,6 +20,17 @@ bool roundToRange(double value, double low, double high, std::int64_t& out)
     return true;
 }
 
+// True when one of the flags (0 or 1) is set; a double's eight in one load.
+bool anyWatched(const std::uint8_t* flags, std::int64_t length)
+{
+    if (length == 8) {
+        std::uint64_t word;
+        std::memcpy(&word, flags, sizeof word);
+        return word != 0;
+    }
+    return std::memchr(flags, 1, static_cast<std::size_t>(length)) != nullptr;
+}
+
 void storeLittleEndian(std::uint8_t* p, std::uint64_t value, int width)
 {
     for (int i = 0; i < width; ++i)
@@ -57,8 +68,7 @@ std::uint8_t* MemoryBlocks::locateForWrite(Address address, std::int64_t length)
     m_writtenEnd[index] = std::max(m_writtenEnd[index], offset + length);
     if (m_watchedCount == 0 || index != CodeAreaIndex)
         return p;
-    const std::uint8_t* watched = m_watched.get() + offset;
-    if (std::memchr(watched, 1, static_cast<std::size_t>(length)) && m_codeWriteHandler)
+    if (anyWatched(m_watched.get() + offset, length) && m_codeWriteHandler)
         m_codeWriteHandler(address, static_cast<std::int32_t>(length));
     return p;
 }
@@ -146,7 +156,7 @@ bool MemoryBlocks::pokeInt32(Address address, double value)
     return true;
 }
 
-bool MemoryBlocks::pokeDouble(Address address, double value)
+bool MemoryBlocks::pokeDoubleChecked(Address address, double value)
 {
     auto* p = locateForWrite(address, 8);
     if (!p) {

@@ -7,6 +7,7 @@
 // move and zero-fill is checked against the block its address falls in; an
 // access that leaves its block reads 0, writes nothing and reports a fault.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -117,7 +118,15 @@ public:
     bool pokeByte(Address address, double value);
     bool pokeInt16(Address address, double value);
     bool pokeInt32(Address address, double value);
-    bool pokeDouble(Address address, double value);
+    bool pokeDouble(Address address, double value)
+    {
+        // A local's or an element's write into the code area, where the interpreter writes most.
+        if (std::uint8_t* p = unwatchedCodeRange(address, sizeof value)) {
+            std::memcpy(p, &value, sizeof value);
+            return true;
+        }
+        return pokeDoubleChecked(address, value);
+    }
 
     // Copies as if through a temporary buffer; both ranges must lie in a block.
     bool moveBlock(Address source, Address destination, std::int32_t length);
@@ -169,6 +178,24 @@ private:
         return m_blocks[index] + offset;
     }
     std::uint8_t* locateForWrite(Address address, std::int64_t length);
+    bool pokeDoubleChecked(Address address, double value);
+    // The code-area bytes [address, address + length) for a write that no
+    // watcher needs to hear of, else nullptr; the write is counted.
+    std::uint8_t* unwatchedCodeRange(Address address, std::uint32_t length)
+    {
+        const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
+        if (offset >= CodeAreaBytes || length > CodeAreaBytes - offset)
+            return nullptr;
+        if (m_watchedCount != 0) {
+            std::uint64_t flags = 0;
+            std::memcpy(&flags, m_watched.get() + offset, std::min<std::uint32_t>(length, sizeof flags));
+            if (flags != 0 || length > sizeof flags)
+                return nullptr;
+        }
+        std::int64_t& written = m_writtenEnd[CodeAreaIndex];
+        written = std::max<std::int64_t>(written, offset + length);
+        return m_blocks[CodeAreaIndex] + offset;
+    }
     void fault(Address address);
 
     template <typename T>

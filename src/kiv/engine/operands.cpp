@@ -118,7 +118,10 @@ void Engine::decodeOperand(int request, bool readGlobalText)
             }
             const Address record = variableRecordAddr(n);
             OperandAddr = record + variable::ValueOffset;
-            const std::uint8_t kind = mem.peekByte(record + variable::KindOffset);
+            // Every record lies whole in the variable table.
+            static_assert(255 * variable::RecordSize <= layoutOf(Block::VariableTable).size);
+            const std::uint8_t* bytes = std::as_const(mem).data(record, variable::RecordSize);
+            const std::uint8_t kind = bytes[variable::KindOffset];
             if (kind == variable::KindNumericArray || kind == variable::KindTextArray)
                 return;
             if (kind == variable::KindText) {
@@ -140,10 +143,10 @@ void Engine::decodeOperand(int request, bool readGlobalText)
                 return;
             }
             // A numeric variable's bytes 11..19 read like a number literal.
-            const std::uint8_t marker = mem.peekByte(record + variable::SlotOffset);
+            const std::uint8_t marker = bytes[variable::SlotOffset];
             OperandKind = marker;
             if (marker == operand::Number)
-                NumAccumulator = mem.peekDouble(OperandAddr);
+                std::memcpy(&NumAccumulator, bytes + variable::ValueOffset, sizeof NumAccumulator);
             else if (marker != operand::Absent) {
                 fail(error::WrongKind);
                 return;
@@ -155,14 +158,14 @@ void Engine::decodeOperand(int request, bool readGlobalText)
         case operand::Expression:
             if (b == operand::ArrayElement)
                 --ProgramCounter; // the evaluator reads the F7 itself
-            if (!evalExpressionOperand())
+            if (!expressionOperand(b == operand::Expression ? ProgramCounter - 1 : ProgramCounter))
                 return;
             break;
         case operand::Minus: {
             const std::uint8_t next = mem.peekByte(ProgramCounter);
             if (next == operand::ArrayElement && !negate) {
                 --ProgramCounter; // back onto the AE: the evaluator applies the minus
-                if (!evalExpressionOperand())
+                if (!expressionOperand(ProgramCounter))
                     return;
                 break;
             }

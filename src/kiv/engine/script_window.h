@@ -63,6 +63,8 @@ public:
     virtual bool setControlPicture(std::string_view /*array*/, int /*element*/, const std::filesystem::path& /*file*/) { return false; }
     // The run window's media player stopped and closed, then given file when it is not empty.
     virtual void playMedia(const std::filesystem::path& /*file*/) {}
+    // A window of the file's facts (name, size, kind, dates), shown without waiting.
+    virtual void showFileFacts(const std::filesystem::path& /*file*/) {}
 };
 
 } // namespace kiv

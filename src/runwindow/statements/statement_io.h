@@ -41,6 +41,8 @@ public:
     virtual std::string numberShown(double value) const = 0;
     // The run's NumberTextDecimals.
     virtual int numberDecimals() const = 0;
+    // The factor that turns the program's angles into radians (degree or radian mode).
+    virtual double angleToRadians() const = 0;
     // Runs a procedure once the statement has returned, its argument in L0.
     virtual void runAfterStatement(std::int16_t key, std::int16_t argument) = 0;
 };

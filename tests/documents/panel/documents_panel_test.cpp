@@ -83,6 +83,7 @@ struct Panel : ::testing::Test {
     std::unique_ptr<DocumentsPanel> panel;
     int documentationShown = 0;
     int fileManagersShown = 0;
+    int imageEditorsShown = 0;
 
     void SetUp() override
     {
@@ -96,6 +97,7 @@ struct Panel : ::testing::Test {
         host.resize(1280, 768);
         DocumentsPanelSettings settings { install, "0123456789", { "Arial", "Courier New" }, [this] { ++documentationShown; } };
         settings.openFileManager = [this] { ++fileManagersShown; };
+        settings.openImageEditor = [this] { ++imageEditorsShown; };
         panel = std::make_unique<DocumentsPanel>(std::move(settings), &host);
         panel->setDialogs(dialogs);
         panel->attachMenu(&menu);
@@ -243,6 +245,55 @@ TEST_F(Panel, StoringInTheLibraryAddsOneEntryAndOverwrites)
     EXPECT_EQ(panel->selection().number, 0);
     EXPECT_EQ(panel->selection().groupNumber, kiv);
     EXPECT_EQ(panel->groups()[static_cast<std::size_t>(kiv - 1)].entries.size(), 1u);
+}
+
+TEST_F(Panel, ADocumentWithNowhereToGoSaysSoAndAStoredOneComesBack)
+{
+    // A new favourites folder holds no program: storing says what is missing.
+    FavouritesPane& pane = *panel->favourites();
+    dialogs.entries = { std::string("Maison"), std::string("Cuisine"), std::string("Recettes") };
+    pane.runCommand("creertheme");
+    pane.clickTheme(1);
+    pane.runCommand("creercat");
+    pane.clickCategory(1, 1);
+    pane.runCommand("creerrep");
+    pane.folders()->setCurrentRow(0);
+    pane.openSelectedFolder();
+    ASSERT_EQ(panel->mode(), FolderMode::Favourites);
+    QTest::keyClicks(panel->document()->editor(), "Une tarte");
+    panel->menuEntry("stocker")->trigger();
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 128 })) << "no theme to store into";
+
+    fs::create_directories(panel->rootFolder() / "desserts");
+    panel->resetDocumentEditor();
+    QTest::keyClicks(panel->document()->editor(), "Une tarte");
+    panel->menuEntry("stocker")->trigger();
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 128, 116 })) << "a theme but no program";
+
+    // In the library a new theme is chosen by a click, then the text is stored under a name.
+    panel->runCommand("doc");
+    dialogs.texts.clear();
+    dialogs.entries = { std::string("Notes") };
+    panel->managementMenu()->findChild<QAction*>("ctheme")->trigger();
+    QTest::keyClicks(panel->document()->editor(), "Acheter du pain");
+    panel->managementMenu()->findChild<QAction*>("stocker")->trigger();
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 128 })) << "making a theme chooses none";
+    auto* tree = panel->tree();
+    const int notes = groupNumber("NOTES");
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(notes).center());
+    dialogs.entries = { std::string("Courses") };
+    panel->managementMenu()->findChild<QAction*>("stocker")->trigger();
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 128, 120 }));
+    EXPECT_NE(read(install / "documentation" / "Notes" / "Courses.rtf").find("Acheter du pain"), std::string::npos);
+
+    // Another document, then the stored one again.
+    const int kiv = groupNumber("KIV");
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(kiv).center());
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(kiv, 1).center());
+    EXPECT_EQ(panel->document()->text(), "Bonjour");
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(notes).center());
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(notes, 1).center());
+    EXPECT_EQ(panel->document()->text(), "Acheter du pain");
 }
 
 TEST_F(Panel, GroupsAreMadeAndRemovedWithTheirFolders)
@@ -489,6 +540,18 @@ TEST_F(Panel, ThePrintPreviewShowsTheDocumentWithoutItsSectionMarks)
     panel->document()->setRtf(lines + "}");
     EXPECT_GT(previewed(*panel).second, 2);
     EXPECT_TRUE(dialogs.texts.empty());
+}
+
+TEST_F(Panel, TheGraphicEditorChoiceOfImageOpensTheImageEditor)
+{
+    const std::string before = panel->document()->rtf();
+    dialogs.choices = { 7 };
+    panel->runCommand("image");
+    EXPECT_EQ(imageEditorsShown, 1);
+    EXPECT_EQ(panel->document()->rtf(), before) << "nothing is inserted";
+    dialogs.choices = { 8 };
+    panel->runCommand("image");
+    EXPECT_EQ(imageEditorsShown, 1);
 }
 
 TEST_F(Panel, TheFileEntryOpensTheFileManager)

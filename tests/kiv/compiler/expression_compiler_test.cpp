@@ -53,6 +53,8 @@ TEST(ExpressionCompiler, OperandsOfOneExpression)
         { "5.50", ByteList().number(5.5).bytes },
         { "MAX(1),5", (ByteList() << 0xF8 << 0xD6).number(1).bytes + Bytes({ 0xE2, 0xEF }) + ByteList().number(5).bytes + Bytes({ 0xF9 }) },
         { "-SIN(A)", { 0xF8, 0xAE, 0xD2, 0xF0, 1, 0xE2, 0xF9 } },
+        { "SIN(A)-COS(A)", { 0xF8, 0xD2, 0xF0, 1, 0xE2, 0xE4, 0xD1, 0xF0, 1, 0xE2, 0xF9 } },
+        { "2*-COS(A)", (ByteList() << 0xF8).number(2).bytes + Bytes({ 0xE5, 0xAE, 0xD1, 0xF0, 1, 0xE2, 0xF9 }) },
     };
     for (const OperandCase& c : cases) {
         CompilerFixture f;

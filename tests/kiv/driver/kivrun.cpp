@@ -37,6 +37,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // A program's relative paths start at the current folder: here its install folder.
+    std::error_code ignored;
+    std::filesystem::current_path(folder.path(), ignored);
+
     const base::KeywordTable keywords;
     base::LanguageTable texts;
     const base::SystemSettings settings;

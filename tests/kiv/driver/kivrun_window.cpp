@@ -8,7 +8,8 @@
 //
 // Every modal dialog the run opens is answered at once with its button N (default 1, counted
 // left to right, top to bottom), a prompt without buttons with Enter, and shown on a line
-// "dialog: TEXT".
+// "dialog: TEXT". The system's own windows (the file and picture choosers and the like) are
+// closed, which cancels them, unless --answer gives a button; they show as "dialog: NAME".
 // Exit status 0 when the run ends with ScriptError 0.
 
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
@@ -22,6 +23,7 @@
 #include "base/language_table.h"
 #include "base/system_settings.h"
 #include "base/windows1252.h"
+#include "common/common_dialog.h"
 #include "controls/flat_button.h"
 #include "forms/form.h"
 #include "runwindow/engine_link.h"
@@ -66,20 +68,28 @@ private:
 };
 
 // Answers every modal dialog with its button `answer` as soon as it is shown; a click that came
-// before the dialog could take it is repeated until the dialog closes.
-void answerDialogs(int answer)
+// before the dialog could take it is repeated until the dialog closes. Without a button given,
+// the system's own windows are closed instead.
+void answerDialogs(int answer, bool answerGiven)
 {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
     auto answered = std::make_shared<QPointer<forms::Form>>();
-    QObject::connect(timer, &QTimer::timeout, [answer, answered] {
+    QObject::connect(timer, &QTimer::timeout, [answer, answerGiven, answered] {
         auto* form = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
         if (*answered && (*answered != form || !(*answered)->isVisible()))
             *answered = nullptr;
-        if (!form || !form->isVisible())
+        // The run window is modal itself; the dialogs are those above it.
+        if (!form || !form->isVisible() || qobject_cast<runwindow::RunWindow*>(form))
             return;
         const bool again = *answered == form;
         *answered = form;
+        if (!answerGiven && qobject_cast<common::CommonDialog*>(form)) {
+            if (!again)
+                std::cout << kivdriver::dialogLine(form->name()) << std::flush;
+            form->close();
+            return;
+        }
         std::vector<controls::FlatBtn*> buttons;
         std::string text;
         for (auto* control : form->findChildren<forms::Control*>()) {
@@ -185,7 +195,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    answerDialogs(options->answer);
+    answerDialogs(options->answer, options->answerGiven);
     ReportingInterpreter interpreter(engine);
     runwindow::RunWindow window(interpreter, { QAROS_SKIN_PICTURES, folder.path() });
     engine.RunWindow = &window;

@@ -90,6 +90,7 @@ std::optional<Options> parseOptions(int argc, char** argv, const char* driver, b
         } else if (arg == "--answer" && hasValue) {
             try {
                 options.answer = std::stoi(argv[++i]);
+                options.answerGiven = true;
             } catch (const std::exception&) {
                 usage(driver, windowOptions);
                 return std::nullopt;

@@ -18,6 +18,7 @@ struct Options {
     std::filesystem::path program;
     std::filesystem::path installFolder; // empty: a new temporary one
     int answer = 1;                      // the button that answers every dialog
+    bool answerGiven = false;            // --answer was given
     std::string capture;                 // kivrun-window: a PNG of the window
     bool listStatements = false;         // kivrun-window: the statements built
     bool restricted = false;             // the run is in restricted mode

@@ -46,6 +46,12 @@ add_test(NAME kivrun_window_dialogs
     "-DARGS=--answer 2" -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
 set_tests_properties(kivrun_window_dialogs PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 
+# The file and picture choosers of a program are closed by the driver, which cancels them.
+add_test(NAME kivrun_window_choosers
+  COMMAND ${CMAKE_COMMAND} -DKIVRUN=$<TARGET_FILE:kivrun-window> -DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/choosers_program.kivs
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+set_tests_properties(kivrun_window_choosers PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
 # The desktop look and the desktop box, captured under Xvfb.
 foreach(shown IN ITEMS desktop_look desktop_box)
   add_test(NAME kivrun_window_${shown}_capture

@@ -16,7 +16,8 @@ using namespace kiv::test;
 
 namespace {
 
-// Variables x (1), y (2), r (3) numbers, s$ (4) a text, t (5) a numeric array.
+// Variables x (1), y (2), r (3) numbers, s$ (4) a text, t (5) a numeric
+// array of 4 elements, m (6) one of 3 by 4.
 struct CacheMachine : Machine {
     CacheMachine()
     {
@@ -25,6 +26,7 @@ struct CacheMachine : Machine {
         numberVariable("r");
         textVariable("s$");
         numericArray("t", { 3 });
+        numericArray("m", { 2, 3 });
     }
     Address statements() { return engine.procedureAddress(10) + header::Size; }
     bool decoded(Address at) const { return engine.decodedCode().isDecoded(at); }
@@ -34,13 +36,36 @@ struct CacheMachine : Machine {
         setNumber(Y, y);
         setNumber(R, 0);
         setLocal(10, 3, 4.5);
+        for (int i = 0; i < 4; ++i)
+            engine.blocks().pokeDouble(elementAddress(Tarr, i), 10 + i);
+        for (int i = 0; i < 12; ++i)
+            engine.blocks().pokeDouble(elementAddress(Marr, i), 0.5 * i - 2);
         engine.ScriptError = 0;
     }
-    static constexpr int X = 1, Y = 2, R = 3, S = 4, Tarr = 5;
+    // Every value a statement may write: r, y, local 2 and the elements.
+    std::vector<double> values()
+    {
+        std::vector<double> all { number(X), number(R), number(Y), local(10, 2), local(10, 3) };
+        for (int i = 0; i < 4; ++i)
+            all.push_back(engine.blocks().peekDouble(elementAddress(Tarr, i)));
+        for (int i = 0; i < 12; ++i)
+            all.push_back(engine.blocks().peekDouble(elementAddress(Marr, i)));
+        return all;
+    }
+    static constexpr int X = 1, Y = 2, R = 3, S = 4, Tarr = 5, Marr = 6;
 };
 constexpr int X = CacheMachine::X, Y = CacheMachine::Y, R = CacheMachine::R;
+constexpr int Tarr = CacheMachine::Tarr, Marr = CacheMachine::Marr;
 
 std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+std::vector<std::uint64_t> bits(const std::vector<double>& values)
+{
+    std::vector<std::uint64_t> all;
+    for (const double v : values)
+        all.push_back(bits(v));
+    return all;
+}
 
 TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
 {
@@ -55,23 +80,33 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
         { "two arguments", NumAssign(V(R), { Fn(22), V(X), Add, N(1), Sep, V(Y), Close, Sub, Fn(29), N(2), Sep, V(X), Close }) },
         { "nested functions", NumAssign(V(R), { Fn(0), Fn(3), Fn(24), V(X), Sep, N(3), Close, Close, Div, N(7), Close }) },
         { "a local target", NumAssign(L(2), { L(3), Mul, V(X) }) },
+        { "an element", NumAssign(V(R), { Elem(Tarr, { N(1) }), Add, N(1) }) },
+        { "an element between operators", NumAssign(V(R), { V(X), Sub, Elem(Tarr, { N(2) }), Mul, V(X) }) },
+        { "a negated element", NumAssign(V(R), { Minus(), Elem(Tarr, { N(3) }), Mul, N(2) }) },
+        { "an index expression", NumAssign(V(R), { Elem(Tarr, { Code { V(X), Sub, N(4), Mul, N(0.5), Add, N(1) } }), Add, N(1) }) },
+        { "an index truncated", NumAssign(V(R), { Elem(Tarr, { N(2.9) }), Add, Elem(Tarr, { N(-0.5) }) }) },
+        { "a function in an index", NumAssign(V(R), { Elem(Tarr, { Code { Fn(22), N(1), Sep, Fn(4), V(Y), Close, Close } }) }) },
+        { "an element in brackets", NumAssign(V(R), { V(X), Mul, Open, N(1), Add, Elem(Tarr, { N(2) }), Close }) },
+        { "an element as a first argument", NumAssign(V(R), { Fn(24), Elem(Tarr, { N(3) }), Sep, N(4), Close, Add, Fn(4), Elem(Tarr, { N(0) }), Close }) },
+        { "two dimensions", NumAssign(V(R), { Elem(Marr, { N(2), N(1) }), Sub, Elem(Marr, { Code { V(X), Sub, N(5) }, Code { V(X), Div, N(2) } }) }) },
+        { "an element target", NumAssign(Elem(Tarr, { N(2) }), { V(X), Mul, N(3) }) },
+        { "an element target of two dimensions", NumAssign(Elem(Marr, { N(1), Code { V(X), Sub, N(3) } }), { Elem(Marr, { N(1), N(3) }), Add, Elem(Tarr, { N(1) }) }) },
+        { "an element from its own element", NumAssign(Elem(Tarr, { N(0) }), { Elem(Tarr, { N(0) }), Add, N(1) }) },
     };
     for (const auto& [name, statement] : cases) {
         CacheMachine m;
         m.install({ { 10, statement } });
-        const bool localTarget = statement.bytes[3] == operand::Local;
-        const auto result = [&] { return localTarget ? m.local(10, 2) : m.number(R); };
         m.reset(6, -2.5);
         m.run();
         ASSERT_EQ(m.engine.ScriptError, 0) << name;
         EXPECT_FALSE(m.decoded(m.statements())) << name << ": the first run is interpreted";
-        const double interpreted = result();
+        const auto interpreted = bits(m.values());
         const double raw = m.engine.FormulaControl.LastRawResult;
         m.reset(6, -2.5);
         m.run();
         ASSERT_EQ(m.engine.ScriptError, 0) << name;
         EXPECT_TRUE(m.decoded(m.statements())) << name;
-        EXPECT_EQ(bits(result()), bits(interpreted)) << name << ": " << result() << " against " << interpreted;
+        EXPECT_EQ(bits(m.values()), interpreted) << name;
         EXPECT_EQ(bits(m.engine.FormulaControl.LastRawResult), bits(raw)) << name;
         EXPECT_EQ(m.engine.AssignmentActive, 0) << name;
     }
@@ -79,21 +114,96 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
 
 TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
 {
-    const std::vector<std::pair<const char*, Code>> cases {
-        { "a comparison", NumAssign(V(R), { V(X), Lt, V(Y) }) },
-        { "an array element", NumAssign(V(R), { Elem(CacheMachine::Tarr, { N(1) }), Add, N(1) }) },
-        { "an array target", NumAssign(Elem(CacheMachine::Tarr, { N(1) }), { V(X) }) },
-        { "a text assignment", TextAssign(V(CacheMachine::S), 'X', T("abc")) },
+    struct Case {
+        const char* name;
+        Code statement;
+        std::int16_t error;
+        double r;
     };
-    for (const auto& [name, statement] : cases) {
+    const Case cases[] = {
+        { "a comparison", NumAssign(V(R), { V(X), Lt, V(Y) }), 0, 1 },
+        { "a text assignment", TextAssign(V(CacheMachine::S), 'X', T("abc")), 0, 0 },
+        // The interpreter's index list takes over the mark of the group it opens in.
+        { "an element opening a negated group", NumAssign(V(R), { Minus(), Open, Elem(Tarr, { N(1) }), Close }), 0, 11 },
+        { "an element opening a second argument", NumAssign(V(R), { Fn(22), N(1), Sep, Elem(Tarr, { N(1) }), Close }), error::BadExpression, 0 },
+        { "an element in an index", NumAssign(V(R), { Elem(Tarr, { Code { Elem(Tarr, { N(0) }), Sub, N(9) } }) }), 0, 11 },
+    };
+    for (const auto& c : cases) {
         CacheMachine m;
-        m.install({ { 10, statement } });
+        m.install({ { 10, c.statement } });
         for (int run = 0; run < 3; ++run) {
             m.reset(1, 2);
             m.run();
-            EXPECT_EQ(m.engine.ScriptError, 0) << name;
+            EXPECT_EQ(m.engine.ScriptError, c.error) << c.name;
+            EXPECT_EQ(m.number(R), c.r) << c.name;
         }
-        EXPECT_FALSE(m.decoded(m.statements())) << name;
+        EXPECT_FALSE(m.decoded(m.statements())) << c.name;
+    }
+}
+
+// What a run of several element statements leaves, with the indices x and y.
+struct ElementOutcome {
+    std::int16_t error;
+    std::vector<std::uint64_t> values;
+    Address programCounter;
+};
+
+TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
+{
+    struct Case {
+        const char* name;
+        double x;
+        double y;
+        void (*change)(CacheMachine&);
+    };
+    const auto none = [](CacheMachine&) {};
+    const Case cases[] = {
+        { "indices in range", 2, 1, none },
+        { "indices truncated toward zero", 2.9, -0.5, none },
+        { "an index past its bound", 4, 1, none },
+        { "a negative index", -1, 1, none },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, none },
+        { "a target index past its bound", 1, 7, none },
+        { "a first index past its bound on the right", 1, 3, none },
+        { "a first index of two past its bound", 3, 0, none },
+        { "an array of another number of dimensions", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::ValueOffset, 2); } },
+        { "a text array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
+        { "a number in place of the array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindNumber); } },
+        { "an element block outside the memory", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeInt32(variableRecordAddr(Marr) + variable::ValueOffset + 8, 16); } },
+    };
+    // r = t[x] + 1, t[y] = x * 2, m[x, y] = m[y, x] - 1, y = 9.
+    const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }), Add, N(1) })
+        + NumAssign(Elem(Tarr, { V(Y) }), { V(X), Mul, N(2) })
+        + NumAssign(Elem(Marr, { V(X), V(Y) }), { Elem(Marr, { V(Y), V(X) }), Sub, N(1) })
+        + NumAssign(V(Y), { N(9) });
+    const auto outcome = [&](CacheMachine& m, const Case& c) {
+        m.reset(c.x, c.y);
+        c.change(m);
+        m.run();
+        return ElementOutcome { m.engine.ScriptError, bits(m.values()), m.engine.ProgramCounter };
+    };
+    for (const auto& c : cases) {
+        CacheMachine interpreted;
+        interpreted.install({ { 10, statements } });
+        const ElementOutcome expected = outcome(interpreted, c);
+
+        CacheMachine cached;
+        cached.install({ { 10, statements } });
+        for (int run = 0; run < 2; ++run) {
+            cached.reset(1, 2);
+            cached.run();
+            ASSERT_EQ(cached.engine.ScriptError, 0) << c.name;
+        }
+        ASSERT_TRUE(cached.decoded(cached.statements())) << c.name;
+        const ElementOutcome got = outcome(cached, c);
+        EXPECT_EQ(got.error, expected.error) << c.name;
+        EXPECT_EQ(got.values, expected.values) << c.name;
+        EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
     }
 }
 
@@ -231,6 +341,153 @@ TEST(DecodedCode, WritesBesideAStatementKeepItDecoded)
     EXPECT_FALSE(m.decoded(b));
     m.engine.blocks().pokeByte(b - 1, operand::EndInAssignment); // the last byte of the first
     EXPECT_FALSE(m.decoded(a));
+}
+
+// What an operand leaves for the statement that read it.
+struct OperandRegisters {
+    std::uint64_t value;
+    Address storeTarget;
+    Address operandAddress;
+    Address arrayAddress;
+    std::int32_t kind;
+    Address programCounter;
+
+    bool operator==(const OperandRegisters&) const = default;
+};
+
+// Statement 201 reads one operand and notes its registers; statement 202
+// stores 42 where its operand names, as statements that return a number do.
+struct OperandMachine : CacheMachine {
+    OperandMachine()
+    {
+        engine.registerStatement(201, [this](Engine& e) {
+            e.ReadOptionLetter();
+            e.OperandAddr = 0x5A5A; // what no read sets stays
+            e.EvalOperand(2);
+            seen.push_back({ bits(e.NumAccumulator), e.StoreTargetAddr, e.OperandAddr, e.ExprArrayAddr, e.OperandKind, e.ProgramCounter });
+        });
+        engine.registerStatement(202, [](Engine& e) {
+            e.ReadOptionLetter();
+            e.StoreNumResult(42);
+        });
+    }
+    std::vector<OperandRegisters> seen;
+};
+
+TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
+{
+    const std::vector<std::pair<const char*, Code>> cases {
+        { "operators", Expr({ V(X), Add, N(1), Mul, V(Y) }) },
+        { "literals only", Expr({ N(1), Add, N(2) }) },
+        { "a local last", Expr({ V(X), Mul, L(3) }) },
+        { "a literal after a local", Expr({ L(3), Sub, N(1) }) },
+        { "a function", Expr({ Fn(24), V(X), Sep, N(4), Close, Add, Fn(4), V(Y), Close }) },
+        { "greater", Expr({ V(X), Gt, V(Y) }) },
+        { "sums compared", Expr({ V(X), Add, N(1), Ge, V(Y), Mul, N(2) }) },
+        { "equal", Expr({ V(X), Eq, N(6) }) },
+        { "not equal", Expr({ V(X), Ne, N(6) }) },
+        { "equal, not holding", Expr({ V(Y), Eq, V(X) }) },
+        { "less or equal after a negated group", Expr({ Minus(), Open, V(X), Close, Le, V(Y) }) },
+        { "less with brackets", Expr({ Open, V(X), Add, N(1), Close, Lt, Open, V(Y), Sub, N(1), Close, Bar, N(3) }) },
+        { "a function compared", Expr({ Fn(4), V(Y), Close, Lt, V(X) }) },
+        { "NaN compared", Expr({ N(std::numeric_limits<double>::quiet_NaN()), Ne, V(X) }) },
+        { "an element", Expr({ Elem(Tarr, { N(1) }), Add, N(1) }) },
+        { "an element last", Expr({ N(1), Add, Elem(Tarr, { Code { V(X), Sub, N(4) } }) }) },
+        { "an element compared", Expr({ V(X), Lt, Elem(Tarr, { N(2) }) }) },
+        { "two dimensions", Expr({ Elem(Marr, { N(1), N(2) }), Sub, V(X) }) },
+        { "an operand opening with an element", ElemExpr({ Elem(Tarr, { N(3) }), Mul, V(Y) }) },
+        { "an operand opening with a negated element", ElemExpr({ Minus(), Elem(Tarr, { Code { L(3), Sub, N(4) } }) }) },
+        { "a lone element", ElemExpr({ Elem(Marr, { N(2), Code { V(X), Sub, N(3) } }) }) },
+    };
+    for (const auto& [name, operand] : cases) {
+        OperandMachine m;
+        m.install({ { 10, Statement(201, 'A', operand) + Statement(202, 'A', operand) } });
+        const Address first = m.statements() + 5; // past FF, opcode, length and letter
+        m.reset(6, -2.5);
+        m.run();
+        // A store into an operand that names no place fails as it did.
+        const std::int16_t error = m.engine.ScriptError;
+        EXPECT_FALSE(m.decoded(first)) << name << ": the first run is interpreted";
+        const auto interpreted = bits(m.values());
+        m.reset(6, -2.5);
+        m.run();
+        EXPECT_EQ(m.engine.ScriptError, error) << name;
+        EXPECT_TRUE(m.decoded(first)) << name;
+        ASSERT_EQ(m.seen.size(), 2u) << name;
+        EXPECT_TRUE(m.seen[1] == m.seen[0]) << name << ": value " << std::bit_cast<double>(m.seen[1].value) << " against "
+                                           << std::bit_cast<double>(m.seen[0].value);
+        EXPECT_EQ(bits(m.values()), interpreted) << name << ": the result stored where the interpreter stores it";
+    }
+}
+
+TEST(DecodedCode, WritingAnOperandDropsItsDecodedCopy)
+{
+    OperandMachine m;
+    // FF, opcode, length, letter, then F8 F0 01 E3 F1 and the literal's double.
+    constexpr int LiteralOffset = 10;
+    m.install({ { 10, Statement(201, 'A', Expr({ V(X), Add, N(1) })) } });
+    const Address first = m.statements() + 5;
+    m.reset(6, 0);
+    m.run();
+    m.run();
+    ASSERT_TRUE(m.decoded(first));
+    m.engine.blocks().pokeDouble(m.statements() + LiteralOffset, 10);
+    EXPECT_FALSE(m.decoded(first));
+    m.run();
+    m.run();
+    EXPECT_TRUE(m.decoded(first)) << "decoded again from the new bytes";
+    ASSERT_EQ(m.seen.size(), 4u);
+    EXPECT_EQ(std::bit_cast<double>(m.seen[1].value), 7);
+    EXPECT_EQ(std::bit_cast<double>(m.seen[2].value), 16);
+    EXPECT_EQ(std::bit_cast<double>(m.seen[3].value), 16);
+}
+
+TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
+{
+    struct Case {
+        const char* name;
+        double x;
+        void (*change)(CacheMachine&);
+    };
+    const auto none = [](CacheMachine&) {};
+    const Case cases[] = {
+        { "in range", 1, none },
+        { "an index past its bound", 4, none },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), none },
+        { "a text operand", 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Y) + variable::KindOffset, variable::KindText); } },
+        { "a text array", 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
+    };
+    const Code statements = Statement(201, 'A', Expr({ Elem(Tarr, { V(X) }), Gt, V(Y) })) + NumAssign(V(R), { N(5) });
+    const auto outcome = [&](OperandMachine& m, const Case& c) {
+        m.reset(c.x, 2);
+        c.change(m);
+        m.run();
+        return ElementOutcome { m.engine.ScriptError, bits(m.values()), m.engine.ProgramCounter };
+    };
+    for (const auto& c : cases) {
+        OperandMachine interpreted;
+        interpreted.install({ { 10, statements } });
+        const ElementOutcome expected = outcome(interpreted, c);
+
+        OperandMachine cached;
+        cached.install({ { 10, statements } });
+        for (int run = 0; run < 2; ++run) {
+            cached.reset(1, 2);
+            cached.run();
+            ASSERT_EQ(cached.engine.ScriptError, 0) << c.name;
+        }
+        ASSERT_TRUE(cached.decoded(cached.statements() + 5)) << c.name;
+        const ElementOutcome got = outcome(cached, c);
+        EXPECT_EQ(got.error, expected.error) << c.name;
+        EXPECT_EQ(got.values, expected.values) << c.name;
+        EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
+        if (!interpreted.seen.empty() && !cached.seen.empty()) {
+            EXPECT_TRUE(cached.seen.back() == interpreted.seen.back()) << c.name;
+        }
+    }
 }
 
 // A statement of the program itself that adds 1 to the double at an address.

@@ -101,6 +101,10 @@ const Row refusedRows[] = {
     { "grids", "GRILLE(W,1,1,sortie.grd)" }, { "grids", "FGRILLE(W,1,1,sortie.grd)" },
     { "pictures", "IMAGE(L,0,0,sortie.bmp)" },
     { "pictures", "IMAGE(L,0,5,sortie.cbm)" },
+    { "page layout", "PAO(X,0,cadres.pao,x)" }, { "page layout", "PAO(C,a,b,1,1,0,0,5,5,p)\nPAGEPAO(R,1,page.pao,x)" },
+    { "page layout", "BANQUEPAO(D,1,0,banque.pao,x)" },
+    { "3d", "SCENE3D(A,0)\nOBJET3D(A,boite,1,1,1,0,x)\nOBJET3D(Y,1,sortie.obj,x)" },
+    { "ray tracer", "SCENE3R(A,1)\nTEXTURE3R(E,bois,x)\nTEXTURE3R(G,bois,.,x)" },
 };
 
 class CountingHost : public kiv::EngineHost {

@@ -3,8 +3,11 @@
 #include "runwindow/desktop_box.h"
 #include "runwindow/run_window.h"
 
-#include "forms/list_box.h"
+#include "common/host_window.h"
+#include "controls/cool_list.h"
+#include "gfx/picture_path.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -30,11 +33,13 @@ struct Box : ::testing::Test {
     std::unique_ptr<RunWindow> window;
     QTemporaryDir folder;
 
+    Box() { QDir(folder.path()).mkpath("temp"); }
+
     bool start(std::vector<std::string> first)
     {
         first.insert(first.begin(), { "!\tKIV", "n=0", "c=0" });
         EXPECT_TRUE(run.load({ lines(first), lines({ "!\tAppel", "n=V0", "c=c+1" }) }));
-        window = std::make_unique<RunWindow>(run.interpreter);
+        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder.path().toStdString() });
         run.engine.RunWindow = window.get();
         if (!window->start())
             return false;
@@ -70,24 +75,31 @@ TEST_F(Box, LayoutModesPlaceTheViewport)
 
 TEST_F(Box, ItemsAndTheCloseImageCallTheirProcedures)
 {
-    ASSERT_TRUE(start({ "BOX(A,0,100,0,aucun.png,2,0,0,0,0)", "BOX(C,  fichiers ,0,15,7000)",
-        "BOX(D,27,2)", "BOX(G,1)", "BOX(G,1)", "BOX(H,h)" }));
+    ASSERT_TRUE(start({ "BOX(A,0,200,0,aucun.png,2,0,0,0,0)", "BOX(C,  fichiers ,7,15,7000)",
+        "BOX(C,outils,9999,20,4)", "BOX(D,27,2)", "BOX(G,1)", "BOX(G,1)", "BOX(H,h)" }));
     EXPECT_EQ(run.global("h"), "1");
     DesktopBox& box = window->desktopBox();
-    ASSERT_EQ(box.items()->count(), 1);
-    EXPECT_EQ(box.items()->item(0), "Fichiers");
+    controls::CoolList& items = *box.items();
+    ASSERT_EQ(items.listCount(), 2);
+    EXPECT_EQ(items.item(0).text, "Fichiers");
+    EXPECT_EQ(items.item(0).icon, 7);
+    EXPECT_EQ(items.item(0).iconSelected, 7);
+    EXPECT_EQ(items.item(1).icon, common::frmTol::instance().ImageList3.count());
+    EXPECT_FALSE(items.imageList().at(7).isNull());
     EXPECT_EQ(box.handler(0).key, 10);
     EXPECT_EQ(box.handler(0).argument, 6535);
     EXPECT_EQ(box.closeImage()->tag(), "20:2");
-    EXPECT_FALSE(box.addItem("", 20, 1));
-    for (int i = 1; i < 40; ++i)
-        box.addItem("x", 20, static_cast<std::int16_t>(i));
-    EXPECT_EQ(box.items()->count(), boxItemLimit);
+    EXPECT_FALSE(box.addItem("", 0, 20, 1));
+    for (int i = 2; i < 40; ++i)
+        box.addItem("x", 0, 20, static_cast<std::int16_t>(i));
+    EXPECT_EQ(items.listCount(), boxItemLimit);
 
-    box.toggleItems();
+    QTest::mouseClick(box.listButton(), Qt::LeftButton);
     EXPECT_TRUE(box.itemPanel()->isVisibleTo(window.get()));
-    box.items()->setListIndex(3);
-    EXPECT_EQ(run.global("n"), "3");
+    EXPECT_EQ(items.rowHeight(), 38);
+    QWidget* surface = items.listSurface();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, items.rowHeight() + items.rowHeight() / 2));
+    EXPECT_EQ(run.global("n"), "4");
     EXPECT_FALSE(box.itemPanel()->isVisibleTo(window.get()));
 
     QTest::mouseClick(box.closeImage(), Qt::LeftButton);
@@ -107,15 +119,33 @@ TEST_F(Box, BackgroundIsCopiedOntoEveryPageAndCaptured)
     ASSERT_TRUE(start({ "BOX(A,2,100,0," + picture.toStdString() + ",2,0,0,0,0)", "BOX(G,1)" }));
     auto* sheet = window->sheet();
     const int pageWidth = window->pages().pageWidth;
+    const int pageHeight = window->viewport()->height();
     const QImage sheetImage = sheet->grab().toImage();
-    EXPECT_EQ(QColor(sheetImage.pixel(5, 5)), QColor(Qt::red));
-    EXPECT_EQ(QColor(sheetImage.pixel(pageWidth + 5, 5)), QColor(Qt::red));
+    // The picture is stretched over the whole box above the bar, on every page.
+    for (const QPoint at : { QPoint(5, 5), QPoint(pageWidth - 5, pageHeight - 5), QPoint(pageWidth / 2, pageHeight / 2),
+             QPoint(pageWidth + 5, 5), QPoint(2 * pageWidth - 5, pageHeight - 5) })
+        EXPECT_EQ(QColor(sheetImage.pixel(at)), QColor(Qt::red)) << at.x() << "," << at.y();
 
     const QString capture = folder.filePath("boite.png");
     ASSERT_TRUE(window->grab().save(capture));
     const QImage shot(capture);
     ASSERT_EQ(shot.size(), window->size());
     EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shot.pixel(shot.width() - 5, shot.height() - 45)), QColor(Qt::red));
+}
+
+// A compressed picture is expanded before it is drawn.
+TEST_F(Box, CompressedBackgroundPicturesAreExpanded)
+{
+    QImage green(40, 30, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const std::string bmp = folder.filePath("vert.bmp").toStdString();
+    const std::string cbm = folder.filePath("fond.cbm").toStdString();
+    ASSERT_TRUE(green.save(QString::fromStdString(bmp)));
+    ASSERT_TRUE(gfx::saveCbmFile(bmp, cbm, folder.filePath("temp").toStdString()));
+    ASSERT_TRUE(start({ "BOX(A,0,100,0," + cbm + ",2,0,0,0,0)", "BOX(G,1)" }));
+    const QImage sheetImage = window->sheet()->grab().toImage();
+    EXPECT_EQ(QColor(sheetImage.pixel(window->viewport()->width() / 2, 10)), QColor(Qt::green));
 }
 
 }

@@ -130,8 +130,8 @@ TEST_F(DrawnBars, OrderFlagsAndStylesAreClamped)
     EXPECT_EQ(element(Layer::Sheet, 2)->orientation(), 0);
     EXPECT_EQ(element(Layer::Sheet, 2)->scrolling(), 0);
 
-    QWidget* sheet = window.sheet();
-    auto frontmost = [&] { return sheet->children().last(); };
+    forms::Control* sheet = window.sheet();
+    auto frontmost = [&] { return static_cast<QWidget*>(sheet->containedControls().back()); };
     bar(Layer::Sheet, 'C', { 1.0, 1.0 });
     EXPECT_EQ(frontmost(), element(Layer::Sheet, 1));
     bar(Layer::Sheet, 'C', { 2.0, 5.0 });

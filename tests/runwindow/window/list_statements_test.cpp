@@ -17,8 +17,11 @@
 
 #include "support/test_output.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -321,13 +324,32 @@ TEST_F(Lists, CheckBoxListTicksItems)
     EXPECT_EQ(checks('T', { 1.0, -5.0 }).result(0), 0);
     EXPECT_EQ(checks('V', { 1.0 }).result(0), 2);
 
-    // The user ticks the first item by hand; a click on an item runs the bound procedure.
+    // A click on an item runs the bound procedure; so does each tick the user gives or takes
+    // away, once, also on the tick box of another item.
     checks('W', { 1.0, 40.0, 9.0 });
     auto* inner = box->findChild<QListWidget*>();
-    inner->item(0)->setCheckState(Qt::Checked);
-    EXPECT_EQ(checks('T', { 1.0, 0.0 }).result(0), 1);
     QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, inner->visualItemRect(inner->item(1)).center());
     EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "40:9" }));
+    const auto tickBox = [&](int row) {
+        QStyleOptionViewItem option;
+        option.initFrom(inner->viewport());
+        option.rect = inner->visualItemRect(inner->item(row));
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        return inner->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, inner).center();
+    };
+    interpreter.calls.clear();
+    QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, tickBox(1));
+    EXPECT_EQ(checks('T', { 1.0, 1.0 }).result(0), 0); // U ticked it before: the click takes it away
+    EXPECT_EQ(interpreter.calls.size(), 1u);
+    QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, tickBox(0));
+    EXPECT_EQ(checks('T', { 1.0, 0.0 }).result(0), 1);
+    EXPECT_EQ(interpreter.calls.size(), 2u);
+    inner->setCurrentRow(0);
+    interpreter.calls.clear();
+    QTest::keyClick(inner, Qt::Key_Space);
+    EXPECT_EQ(checks('T', { 1.0, 0.0 }).result(0), 0);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "40:9" }));
+    inner->setCurrentRow(1);
     const auto current = checks('G', { 1.0 });
     EXPECT_EQ(current.result(0), 1);
     EXPECT_EQ(current.textResult(1), "poire");
@@ -540,6 +562,25 @@ TEST_F(Lists, MultiColumnListsAreEightSortedLists)
     columns('Y', { 7.0, 40.0 });
     EXPECT_EQ(last->property("Columns").toNumber(), 32);
     EXPECT_EQ(columns('X', { 7.0 }).result(0), 0);
+}
+
+
+// Columns share the width the list has once laid out, and again after it is resized.
+TEST_F(Lists, MultiColumnListsShareTheirShownWidth)
+{
+    columns('A', { 2.0, 10.0, 10.0, 300.0, 100.0, S("Arial"), 9.0, 5.0, 16777215.0, 0.0, 70.0, 7.0, 3.0 });
+    forms::Control* list = window.control("clList", 2);
+    for (const char* item : { "Abricot", "Banane", "Cerise", "Datte", "Endive", "Figue" })
+        columns('B', { 2.0, S(item) });
+    QApplication::processEvents();
+    auto* inner = list->findChild<QListWidget*>();
+    const int third = inner->viewport()->width() / 3;
+    EXPECT_GT(third, 80);
+    EXPECT_EQ(inner->visualItemRect(inner->item(0)).width(), third);
+    list->resize(600, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(inner->visualItemRect(inner->item(0)).width(), inner->viewport()->width() / 3);
+    EXPECT_GT(inner->visualItemRect(inner->item(0)).width(), 180);
 }
 
 }

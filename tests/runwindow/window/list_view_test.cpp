@@ -13,6 +13,7 @@
 #include "support/test_output.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHeaderView>
 #include <QTest>
 #include <QTreeView>
@@ -211,6 +212,38 @@ TEST_F(Views, BackgroundPicturesComeFromFilesAndFrames)
     icons('T', { 1.0, 3.0, file.string() });
     EXPECT_EQ(element(kind::BureauV).property("PictureAlignment").toNumber(), 3);
     EXPECT_FALSE(element(kind::BureauV).backgroundPicture().isNull());
+}
+
+// A picture placed in a corner is placed once, in the corner of the viewport as shown, not tiled
+// from a canvas of the size the view had before it was laid out.
+TEST_F(Views, CornerPicturesSitInTheShownViewport)
+{
+    const auto folder = qaros::test::scratchFolder("view_corner_pictures");
+    const auto file = (folder / "coin.png").string();
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(file)));
+    icons('A', { 1.0, 0.0, 0.0, 200.0, 200.0, 0.0, 0.0, 1.0, S("Arial"), 9.0, 0.0, 0.0 });
+    icons('T', { 1.0, 3.0, file });
+    list('A', { 1.0, 220.0, 20.0, 300.0, 200.0, 1.0, 0.0, S(" Arial "), 9.0, 30.0, 7.0 });
+    list('X', { 1.0, 3.0, file });
+    QApplication::processEvents();
+    for (const int kind : { kind::BureauV, kind::ListV }) {
+        controls::ListView& v = element(kind);
+        const QImage shot = v.grab().toImage();
+        int redPixels = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                redPixels += shot.pixelColor(x, y) == QColor(Qt::red);
+        EXPECT_EQ(redPixels, 8 * 6) << kind;
+        QWidget* viewport = nullptr;
+        for (auto* view : v.findChildren<QAbstractItemView*>())
+            if (view->isVisible())
+                viewport = view->viewport();
+        ASSERT_TRUE(viewport);
+        const QPoint corner = viewport->mapTo(&v, QPoint(viewport->width() - 1, viewport->height() - 1));
+        EXPECT_EQ(shot.pixelColor(corner), QColor(Qt::red)) << kind;
+    }
 }
 
 TEST_F(Views, DoubleClickRunsTheViewsProcedure)

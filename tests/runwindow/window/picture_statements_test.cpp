@@ -6,7 +6,11 @@
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -247,6 +251,92 @@ TEST_F(Pictures, ThumbnailsArePlacedFittedAndCopied)
     EXPECT_EQ(run.global("mw"), "0");
     // N copied thumbnail 3's picture to 6, and IMAGE K put it into frame 2.
     EXPECT_EQ(pictureFrame(*window, 2)->picture().size(), QSize(800, 600));
+}
+
+}
+
+namespace {
+
+// Procedure 20 counts its calls in c and keeps its argument in n; procedure 30 switches dragging on.
+TEST_F(Pictures, ThumbnailsHandTheirTagOnAtAClickOrAtTheirDrop)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "VIGNETTE(A,1,10,10,40,30,0,0,1)",
+                            "VIGNETTE(A,2,100,10,40,30,0,0,1)", "VIGNETTE(Q,1,20,4)" }),
+        block({ "!\tAppel", "n=V0", "c=c+1" }), block({ "!\tGlisser", "DEPLACEX(A,1)" }) }));
+    window->show();
+    forms::Control* thumbnail = window->element(kind::Vignette, 1);
+    ASSERT_TRUE(thumbnail);
+    QTest::mouseClick(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(run.global("c"), "1");
+    EXPECT_EQ(run.global("n"), "4");
+    QTest::mouseClick(window->element(kind::Vignette, 2), Qt::LeftButton, {}, QPoint(5, 5)); // no tag: nothing
+    EXPECT_EQ(run.global("c"), "1");
+
+    window->session().forward(30, 0);
+    QTest::mouseClick(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(run.global("c"), "2") << "while dragging is on the release hands the tag on, the click does not";
+    QTest::mousePress(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
+    for (const QPoint to : { QPoint(5, 5), QPoint(25, 15) }) {
+        QMouseEvent move(QEvent::MouseMove, to, thumbnail->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(thumbnail, &move);
+    }
+    QTest::mouseRelease(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(thumbnail->pos(), QPoint(30, 20));
+    EXPECT_EQ(run.global("c"), "3") << "the drop hands the tag on";
+    EXPECT_EQ(run.global("n"), "4");
+}
+
+}
+
+namespace {
+
+// Frame 21 lies in sheet viewer 1: a picture larger than the viewer shows the scroll bars, which
+// move it; a smaller one is centred without bars.
+TEST_F(Pictures, FramesOfTheViewersLayTheirViewerOut)
+{
+    QImage big(200, 150, QImage::Format_RGB32);
+    big.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(gfx::savePicture(big, folder + "/grand.bmp", gfx::Bmp));
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(qRgb(0, 255, 0));
+    ASSERT_TRUE(gfx::savePicture(small, folder + "/petit.bmp", gfx::Bmp));
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(E,21,v)" }), block({ "IMAGE(M,21," + folder + "/grand.bmp)" }),
+        block({ "IMAGE(M,21," + folder + "/petit.bmp)" }), block({ "IMAGE(N,21)" }) }));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    forms::Control* viewer = window->control("Strimage", 1);
+    ASSERT_TRUE(viewer);
+    forms::Control* frame = pictureFrame(*window, 21);
+    EXPECT_EQ(frame->parentWidget(), viewer);
+    EXPECT_EQ(window->control("Strimage", 0)->parentWidget(), window->client());
+    viewer->setGeometry(10, 10, 100, 80);
+    viewer->setVisible(true);
+    forms::Control* across = window->control("HScroll2", 1);
+    forms::Control* down = window->control("VScroll2", 1);
+
+    window->session().forward(20, 0);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->size(), QSize(200, 150));
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_TRUE(down->isVisible());
+    EXPECT_EQ(across->property("Max").toInt(), 200 - 100 + down->width());
+    EXPECT_EQ(down->property("Max").toInt(), 150 - 80 + across->height());
+    EXPECT_EQ(across->width(), 100 - down->width());
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
+    // A click on the bar's right arrow moves the picture one step to the left.
+    auto* bar = across->findChild<QScrollBar*>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
+    EXPECT_EQ(across->property("Value").toInt(), 1);
+    EXPECT_EQ(frame->x(), -1);
+
+    window->session().forward(30, 0);
+    EXPECT_EQ(frame->size(), QSize(40, 30));
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_FALSE(down->isVisible());
+    EXPECT_EQ(frame->pos(), QPoint(30, 25));
+
+    window->session().forward(40, 0);
+    EXPECT_FALSE(frame->isVisible());
 }
 
 }

@@ -293,6 +293,17 @@ TEST_F(RichText, ProgramDocumentationSections)
     EXPECT_EQ(run.global("bh"), "200");
 }
 
+TEST_F(RichText, ProgramDocumentationWrittenInLowerCase)
+{
+    // A restore of the resources writes every name in lower case.
+    std::filesystem::create_directories(folder / "jeu-rla");
+    std::ofstream(folder / "jeu-rla/doc.rtf", std::ios::binary) << "{\\rtf1 [DOC]Intro :\\par un\\par}";
+    run.engine.RunningProgramPath = (folder / "Jeu.bin").string();
+    start({ "AUTODOC(G,n)", "AUTODOC(I,1,name$)" });
+    EXPECT_EQ(run.global("n"), "1");
+    EXPECT_EQ(run.global("name$"), "intro");
+}
+
 TEST_F(RichText, DocumentationOfAProgramWithoutPackageFolder)
 {
     run.engine.RunningProgramPath = (folder / "alone.bin").string();

@@ -76,6 +76,7 @@ public:
     bool inRestrictedMode() const override { return restricted; }
     std::string runningProgramPath() const override { return programPath; }
     int numberDecimals() const override { return 9; }
+    double angleToRadians() const override { return angle; }
     std::string numberShown(double value) const override
     {
         kiv::Engine engine;
@@ -90,6 +91,7 @@ public:
 
     int error = 0;
     int decimals = 9;
+    double angle = 3.14159265358979323846 / 180;
     bool literalTarget = false;
     std::string appendedTo;
     bool restricted = false;

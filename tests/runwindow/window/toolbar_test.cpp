@@ -3,6 +3,7 @@
 
 #include "controls/toolbar.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -62,6 +63,24 @@ TEST_F(Toolbars, ButtonsAreSetUpFoundAndRemoved)
     EXPECT_EQ(b->button(4).toolTipText, "Un de plus");
     EXPECT_EQ(b->button(4).image, 5);
     EXPECT_TRUE(b->button(4).visible);
+}
+
+// The bar takes its buttons' height: a caption under a large picture is shown whole.
+TEST_F(Toolbars, TheBarIsAsHighAsItsButtons)
+{
+    ASSERT_TRUE(start({ "ICONE(A,1,10,20,300,1,0,0,1,0,2)", "ICONE(H,1,x0,y0,w0,h0)",
+        "ICONE(L,1,1,3,1,Ouvrir,Ouvre un fichier,20,7)", "ICONE(H,1,x,y,w,h)" }));
+    controls::Toolbar* b = bar(sheetToolbars, 1);
+    ASSERT_NE(b, nullptr);
+    QApplication::processEvents();
+    auto* tool = b->findChild<QToolButton*>();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->iconSize(), QSize(32, 32));
+    EXPECT_EQ(tool->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_GT(std::stoi(run.global("h")), 32 + tool->fontMetrics().height());
+    EXPECT_EQ(run.global("w"), "300");
+    EXPECT_EQ(b->height(), std::stoi(run.global("h")));
+    EXPECT_TRUE(b->rect().contains(tool->geometry())) << "the caption is not cut";
 }
 
 TEST_F(Toolbars, AClickRecordsTheButtonAndRunsItsTag)

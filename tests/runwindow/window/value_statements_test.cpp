@@ -68,8 +68,16 @@ TEST_F(ValueProgram, ScrollBarsTakeRangesPositionsAndAnswerTheUser)
                 "SCROLLH(K,1,0,100,-7)", "SCROLLH(L,1,lo,hi,st)", "SCROLLH(M,1,150)", "SCROLLH(N,1,v)",
                 "SCROLLH(K,1,10,0,5)", "SCROLLH(L,1,lo2,hi2,st2)", "SCROLLH(M,1,42.9)", "SCROLLH(N,1,pos)",
                 "FSCROLLV(L,3,flo,fhi,fst)", "FSCROLLV(E,3,shown)", "FSCROLLV(G,3,enabled)", "FSCROLLV(J,3,k,a)",
-                "SCROLLH(O,1,1)", "SCROLLH(O,1,0)", "SCROLLH(C,1,x,y,w,h)" }),
+                "SCROLLH(O,1,1)", "SCROLLH(O,1,0)", "SCROLLH(C,1,x,y,w,h)", "SCROLLH(K,1,-5,40000,3)",
+                "SCROLLH(L,1,lo3,hi3,st3)", "SCROLLH(K,1,70000,80000,2)", "SCROLLH(L,1,lo4,hi4,st4)" }),
         counter });
+    // A bound the 16-bit control cannot hold is refused alone; the other settings go on.
+    EXPECT_EQ((*this)["lo3"], "-5");
+    EXPECT_EQ((*this)["hi3"], "100");
+    EXPECT_EQ((*this)["st3"], "3");
+    EXPECT_EQ((*this)["lo4"], "-5");
+    EXPECT_EQ((*this)["hi4"], "100");
+    EXPECT_EQ((*this)["st4"], "2");
     EXPECT_EQ((*this)["lo"], "0");
     EXPECT_EQ((*this)["hi"], "100");
     EXPECT_EQ((*this)["st"], "7");

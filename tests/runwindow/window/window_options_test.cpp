@@ -4,6 +4,7 @@
 
 #include "common/host_window.h"
 #include "controls/isbutton.h"
+#include "gfx/color.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ TEST_F(Options, UserScaleIsSetAndReadBackWhileControlsKeepPixels)
     EXPECT_EQ(run.global("b"), "5");
     EXPECT_EQ(run.global("c"), "100");
     EXPECT_EQ(run.global("d"), "50");
+    EXPECT_EQ(run.global("w"), "100"); // the inner area in the user scale, not in pixels
+    EXPECT_EQ(run.global("h"), "50");
     // The window's drawing takes the user scale.
     EXPECT_EQ(window->surface().scaleMode(), 0);
     EXPECT_EQ(window->surface().scaleLeft(), -10);
@@ -47,6 +50,22 @@ TEST_F(Options, UserScaleIsSetAndReadBackWhileControlsKeepPixels)
     // Controls are still placed in pixels.
     window->viewport()->setProperty("Left", 12);
     EXPECT_EQ(window->viewport()->x(), 12);
+}
+
+// The viewport's single-line border shows over the sheet it holds; without one the sheet reaches the edge.
+TEST_F(Options, ViewportBorderIsAVisibleLine)
+{
+    ASSERT_TRUE(start({ "PAGE(G,0,1,10,10,200,100)" }));
+    window->show();
+    const QColor line = gfx::toQColor(gfx::systemColor(gfx::ButtonShadow));
+    const QColor sheet = window->sheet()->backColor() == 0 ? QColor(Qt::black) : gfx::toQColor(window->sheet()->backColor());
+    ASSERT_NE(line, sheet);
+    const auto at = [&](QPoint p) { return window->grab().toImage().pixelColor(window->viewport()->mapTo(window.get(), p)); };
+    for (const QPoint edge : { QPoint(0, 0), QPoint(199, 50), QPoint(100, 99) })
+        EXPECT_EQ(at(edge), line) << edge.x() << "," << edge.y();
+    EXPECT_EQ(at(QPoint(100, 50)), sheet);
+    window->viewport()->setProperty("BorderStyle", 0);
+    EXPECT_EQ(at(QPoint(0, 0)), sheet);
 }
 
 TEST_F(Options, PlacesPastThePixelRangeAreHeldAtItsEnds)

@@ -1,6 +1,5 @@
 #include "kiv/statements/code/code_statement.h"
 
-#include "base/install_folder.h"
 #include "base/keyword_table.h"
 #include "base/text.h"
 #include "kiv/compiler/compiler.h"
@@ -11,6 +10,7 @@
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/number_text.h"
 #include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
@@ -57,14 +57,17 @@ bool mayReplace(Engine& engine, int key)
     return isRuntimeKey(engine, key) && programCodeRunning(engine) && !runtimeCodeActive(engine);
 }
 
-// A file named by the program, under the install folder; nothing for an
-// empty name or one that leads outside.
+// A file named by the program as every statement names one, inside the
+// install folder; nothing for an empty name or one that leads outside.
 std::optional<std::filesystem::path> fileOf(const Engine& engine, const std::string& name)
 {
     const std::string trimmed = trimSpaces(name);
     if (trimmed.empty())
         return std::nullopt;
-    return base::InstallFolder(engine.InstallFolder).path(trimmed);
+    auto file = scriptPath(trimmed);
+    if (!insideInstallFolder(engine, file))
+        return std::nullopt;
+    return file;
 }
 
 bool fileExists(const std::filesystem::path& file)

@@ -9,6 +9,7 @@
 
 #include "base/bare_name.h"
 #include "base/file_operations.h"
+#include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/number_text.h"
@@ -64,11 +65,12 @@ void chooseRoot(Operands& in, Database& db)
         in.storeNumber(db.DatabaseCount());
         return;
     }
+    // The folders are found whatever their letter case; the missing ones are made.
+    const auto root = base::findIgnoringCase(std::filesystem::path(folder) / "basekiv");
     std::error_code error;
-    std::filesystem::create_directories(folder + "/basekiv", error);
-    folder += "/basekiv";
+    std::filesystem::create_directories(root, error);
     db.CloseDatabaseFiles();
-    db.DatabaseRoot = folder + "/";
+    db.DatabaseRoot = root.string() + "/";
     db.LoadDatabaseCatalogue();
     in.storeNumber(db.DatabaseCount());
 }

@@ -79,7 +79,8 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
         if (!in.whole(v, 0, 9))
             return;
         auto& table = engine.VarTables[static_cast<std::size_t>(v)];
-        // The table is filled only from a file that could be read: a failed load keeps it.
+        // Erased before the lookups: a failed load leaves it erased.
+        table.clear();
         std::string bytes;
         if (frame.reach(type) && !frame.name().empty()) {
             frame.release();

@@ -1,8 +1,8 @@
 #include "kiv/statements/files/file_lookup.h"
 
-#include "kiv/engine/engine.h"
 #include "kiv/engine/script_path.h"
 
+#include "base/file_operations.h"
 #include "base/folder_walk.h"
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
@@ -181,27 +181,13 @@ bool isDriveListed(const std::string& text)
 {
     if (text.empty())
         return false;
-    const bool letter = std::isalpha(static_cast<unsigned char>(text[0]))
-        && (text.size() == 1 || (text[1] == ':' && (text.size() == 2 || isSeparator(text[2]))));
-    if (letter)
-        return true;
+    // A drive letter names no mount point here: such a path is present only when it exists as named.
+    const bool letter = std::isalpha(static_cast<unsigned char>(text[0])) && (text.size() == 1 || text[1] == ':');
+    const fs::path path = scriptPath(text);
     std::error_code error;
-    return fs::exists(scriptPath(text), error) || fs::is_directory(scriptPath(folderPart(text).empty() ? "." : folderPart(text)), error);
-}
-
-bool insideInstallFolder(const Engine& engine, const fs::path& path)
-{
-    std::error_code error;
-    fs::path root = fs::weakly_canonical(engine.InstallFolder, error);
-    if (!root.empty() && root.filename().empty())
-        root = root.parent_path();
-    if (error || root.empty())
+    if (letter && !fs::exists(path, error))
         return false;
-    const fs::path target = fs::weakly_canonical(fs::absolute(path, error), error);
-    if (error)
-        return false;
-    const auto [r, t] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
-    return r == root.end();
+    return base::isOnMountedVolume(path);
 }
 
 } // namespace kiv::files

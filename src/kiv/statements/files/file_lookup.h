@@ -10,8 +10,6 @@
 
 namespace kiv {
 
-class Engine;
-
 namespace files {
 
 enum class Filter { Normal, Folder };
@@ -45,13 +43,9 @@ bool deleteFile(const std::filesystem::path& path);
 
 // The label of the file system that holds path; empty when it has none.
 std::string volumeLabel(const std::filesystem::path& path);
-// A drive is present: a drive letter ("C", "C:", "C:\\") stands for "/"; any
-// other path is present when it or the folder that holds it exists.
+// A drive is present: a mounted volume holds the path (or its nearest existing folder). A drive
+// letter ("C", "C:", "C:\\...") names no mount point, so such a path counts only when it exists.
 bool isDriveListed(const std::string& text);
-
-// True when path lies inside the install folder (the folder itself included),
-// links resolved; the file statements reach nothing else.
-bool insideInstallFolder(const Engine& engine, const std::filesystem::path& path);
 
 } // namespace files
 

@@ -62,7 +62,7 @@ public:
 
 private:
     // A path the statement may reach: inside the install folder.
-    bool reach(const fs::path& path) const { return !path.empty() && files::insideInstallFolder(m_engine, path); }
+    bool reach(const fs::path& path) const { return !path.empty() && insideInstallFolder(m_engine, path); }
     // Absolute paths, so that the folder guards of the file operations can check them.
     static fs::path absolute(const fs::path& path)
     {

@@ -7,6 +7,7 @@
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/number_text.h"
 #include "kiv/engine/restricted.h"
+#include "kiv/engine/script_window.h"
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/files/file_lookup.h"
 #include "kiv/statements/files/files_state.h"
@@ -127,7 +128,7 @@ void execRfichier(Engine& engine, FilesState& state)
     if ((option == 'E' || option == 'O') && refusedInRestrictedMode(engine))
         return;
     // A path the statements may reach: inside the install folder.
-    const auto reach = [&engine](const fs::path& path) { return !path.empty() && files::insideInstallFolder(engine, path); };
+    const auto reach = [&engine](const fs::path& path) { return !path.empty() && insideInstallFolder(engine, path); };
     switch (option) {
     case 'A': case 'U': {
         const auto path = in.trimmedText();
@@ -293,7 +294,7 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!extension)
             return;
         if (folder->empty()) {
-            in.storeNumber(static_cast<double>(state.collectedFiles.size()));
+            in.storeNumber(0); // the list stays as it was
             return;
         }
         state.search.end();
@@ -333,10 +334,14 @@ void execRfichier(Engine& engine, FilesState& state)
         break;
     }
     case 'O': {
-        // No properties window exists here: the file is only looked up.
+        // The file's facts in a window of our own: Linux has no shared properties window.
         const auto path = in.trimmedText();
-        if (path)
-            state.search.end();
+        if (!path)
+            return;
+        state.search.end();
+        const auto file = files::lookup(*path, Filter::Normal);
+        if (reach(file) && engine.RunWindow)
+            engine.RunWindow->showFileFacts(file);
         break;
     }
     case 'P': {

@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "base/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 
@@ -26,6 +27,14 @@ constexpr int cannotRunText = 80;
 
 // The control arrays that show a command's output, by target kind 1 to 6.
 constexpr std::array<const char*, 7> outputArrays { "", "TextBox", "FTextBox", "Text", "FText", "Saisie", "SSaisie" };
+
+// A program gets its arguments in the locale's encoding, UTF-8, not in the texts' own.
+std::vector<std::string> inLocaleEncoding(std::vector<std::string> arguments)
+{
+    for (std::string& argument : arguments)
+        argument = base::windows1252ToUtf8(argument);
+    return arguments;
+}
 
 std::string runCaptured(Engine& engine, const std::vector<std::string>& arguments, int kind, int element)
 {
@@ -65,9 +74,13 @@ void execExecute(Engine& engine)
         if (!target)
             return;
         const int k = static_cast<int>(*kind);
-        const int e = k == 0 ? 0 : static_cast<int>(*element);
+        // Held to the highest element loaded so far: output aimed past it shows in the last one.
+        const int highest = k == 0 || !engine.RunWindow
+            ? 0
+            : std::max(0, engine.RunWindow->controlUpperBound(outputArrays[static_cast<std::size_t>(k)]));
+        const int e = std::min(static_cast<int>(*element), highest);
         if (option == 'A') {
-            in.storeText(*target, runCaptured(engine, base::splitCommandLine(*command), k, e));
+            in.storeText(*target, runCaptured(engine, inLocaleEncoding(base::splitCommandLine(*command)), k, e));
             return;
         }
         // A program of the package's "code-ext" folder, run from that folder.
@@ -88,7 +101,7 @@ void execExecute(Engine& engine)
         }
         std::filesystem::current_path(folder, error);
         std::vector<std::string> arguments { program.string() };
-        for (auto& argument : base::splitCommandLine(*parameters))
+        for (auto& argument : inLocaleEncoding(base::splitCommandLine(*parameters)))
             arguments.push_back(std::move(argument));
         in.storeText(*target, runCaptured(engine, arguments, k, e));
         break;

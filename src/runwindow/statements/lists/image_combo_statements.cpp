@@ -14,7 +14,7 @@ namespace runwindow {
 
 namespace {
 
-constexpr int comboHeight = 21;
+constexpr int imageComboHeight = 21;
 constexpr double highestItem = 255;
 
 int itemNumber(double value) { return static_cast<int>(rounded(kiv::ClampValue(value, 1, highestItem))); }
@@ -31,7 +31,7 @@ struct ImageComboStatement : SheetStatement {
         setProperty(found, "Left", placedX(window, layer, (*p)[1]));
         setProperty(found, "Top", (*p)[2]);
         setProperty(found, "Width", (*p)[3]);
-        setProperty(found, "Height", comboHeight);
+        setProperty(found, "Height", imageComboHeight);
         const auto font = io.text();
         if (!font)
             return;

@@ -3,6 +3,7 @@
 #include "kiv/engine/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/frame_edit.h"
+#include "runwindow/statements/pictures/image_viewers.h"
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/pictures/print_picture.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -92,6 +93,14 @@ struct Image {
         frame->setProperty("Top", (*v)[2]);
         frame->setProperty("Width", (*v)[3]);
         frame->setProperty("Height", (*v)[4]);
+        layOutViewerOf(n);
+    }
+
+    // Frames 20 to 24 lie in an image viewer, which follows their size.
+    void layOutViewerOf(int n)
+    {
+        if (n >= firstViewerFrame && n < firstViewerFrame + imageViewerCount)
+            layOutImageViewer(window, n - firstViewerFrame);
     }
 
     void storePlace()
@@ -171,6 +180,7 @@ struct Image {
         const QImage picture = loadResolved(kiv::trimSpaces(*text));
         if (!picture.isNull())
             t->setPicture(picture);
+        layOutViewerOf(*n);
     }
 
     void clearPicture()
@@ -182,6 +192,7 @@ struct Image {
         t->setPicture(QImage());
         if (*n >= 20 && *n <= 24)
             t->setVisible(false);
+        layOutViewerOf(*n);
     }
 
     void findByVisibility()

@@ -2,6 +2,7 @@
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/frame_edit.h"
+#include "runwindow/statements/pictures/image_viewers.h"
 
 #include "forms/picture_box.h"
 
@@ -14,7 +15,7 @@ constexpr const char* frameArray = "OPicture";
 void makeFrames(RunWindow& window)
 {
     for (int n = 0; n < pictureFrameCount; ++n) {
-        QWidget* container = n == 20 ? window.client() : window.sheet();
+        QWidget* container = window.sheet();
         auto* frame = window.add<forms::PictureBox>(frameArray, n, container);
         if (!frame)
             continue;
@@ -23,6 +24,7 @@ void makeFrames(RunWindow& window)
         frame->setProperty("AutoRedraw", true);
         frame->setVisible(false);
     }
+    makeImageViewers(window);
     makeFrameDecorations(window);
 }
 

@@ -2,9 +2,9 @@
 
 // The run window's 25 picture frames OPicture(0..24) and the sheet as the
 // picture targets of the statements: 0..24 a frame, 25 the sheet. Frames
-// 0..19 and 21..24 lie on the sheet, frame 20 on the fixed layer; all are
-// picture boxes with a persistent image, no border and pixel scale, hidden
-// until a statement shows them.
+// 0..19 lie on the sheet, frames 20..24 inside the image viewers (20 on the
+// fixed layer); all are picture boxes with a persistent image, no border and
+// pixel scale, hidden until a statement shows them.
 
 namespace forms {
 class PictureBox;

@@ -3,6 +3,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 
+#include "base/install_folder.h"
 #include "base/text.h"
 #include "kiv/engine/number_text.h"
 #include "richtext/rich_text_box.h"
@@ -41,11 +42,12 @@ std::optional<std::string> docFile(const StatementIo& io)
     const std::string program = kiv::trimSpaces(io.runningProgramPath());
     if (program.size() < 4)
         return std::nullopt;
-    const std::filesystem::path folder = program.substr(0, program.size() - 4) + "-rla";
+    // A restore of the resources writes the names in lower case: any case is found.
+    const auto folder = base::findIgnoringCase(std::filesystem::path(program.substr(0, program.size() - 4) + "-rla"));
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return std::nullopt;
-    const std::filesystem::path file = folder / "Doc.rtf";
+    const std::filesystem::path file = base::entryPath(folder, "Doc.rtf");
     if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
     return file.string();

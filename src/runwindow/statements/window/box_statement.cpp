@@ -6,13 +6,16 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 
+#include "base/install_folder.h"
+#include "common/host_window.h"
 #include "common/user_messages.h"
 #include "forms/control.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
 #include "kiv/engine/number_text.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QScreen>
 
 #include <filesystem>
@@ -33,9 +36,11 @@ struct Box {
     void drawBackground(const std::string& path)
     {
         std::error_code ignored;
-        if (path.empty() || !std::filesystem::is_regular_file(path, ignored))
+        const std::filesystem::path file = base::fileNamePath(path);
+        if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
-        const QImage picture(QString::fromStdString(path));
+        // A compressed or converted picture is read from its expanded copy.
+        const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
         if (picture.isNull())
             return;
         window.drawBackground(picture, window.clientWidth(), window.clientHeight() - boxBarHeight);
@@ -110,7 +115,9 @@ struct Box {
         const auto v = io.numbers(3, true);
         if (!v)
             return;
-        window.desktopBox().addItem(common::CapitalizeFirst(*text), procedureKeyOf((*v)[1]),
+        const int icons = common::frmTol::instance().ImageList3.count();
+        window.desktopBox().addItem(common::CapitalizeFirst(*text), static_cast<std::int16_t>(clamp((*v)[0], 0, icons)),
+            procedureKeyOf((*v)[1]),
             static_cast<std::int16_t>(clamp((*v)[2], 0, 6535)));
     }
 
@@ -129,7 +136,7 @@ struct Box {
             if (const auto path = io.text()) {
                 const std::string trimmed(trimSpaces(*path));
                 std::error_code ignored;
-                if (trimmed.empty() || !std::filesystem::is_regular_file(trimmed, ignored))
+                if (trimmed.empty() || !std::filesystem::is_regular_file(base::fileNamePath(trimmed), ignored))
                     return;
                 drawBackground(trimmed);
                 window.copyBackgroundToSheet();

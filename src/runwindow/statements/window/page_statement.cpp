@@ -234,11 +234,18 @@ struct Page {
         const auto n = io.number();
         if (!n)
             return;
-        int w = 0;
-        int h = 0;
+        double w = 0;
+        double h = 0;
         switch (clampedInt(*n, 0, 3)) {
         case 0: w = screenArea(false).width(), h = screenArea(false).height(); break;
-        case 1: w = window.clientWidth(), h = window.clientHeight(); break;
+        case 1:
+            // The user scale set by Q 1 when there is one, else the inner area in pixels.
+            if (window.surface().scaleMode() == 0)
+                w = rounded(window.property("ScaleWidth").toNumber()),
+                h = rounded(window.property("ScaleHeight").toNumber());
+            else
+                w = window.clientWidth(), h = window.clientHeight();
+            break;
         case 2: w = visual()->width(), h = visual()->height(); break;
         default: w = sheet()->width(), h = sheet()->height(); break;
         }

@@ -5,11 +5,28 @@
 
 #include "support/descriptors_used_up.h"
 
+#include "kiv/engine/script_window.h"
+
+#include <map>
 #include <optional>
 
 namespace {
 
 using filetests::ProgramRun;
+
+// Text boxes 0 to 2 are loaded.
+class TextBoxes : public kiv::ScriptWindow {
+public:
+    std::optional<std::string> controlText(std::string_view, int, std::string_view) override { return std::nullopt; }
+    bool setControlText(std::string_view array, int element, std::string_view, std::string_view text) override
+    {
+        texts[{ std::string(array), element }] = std::string(text);
+        return true;
+    }
+    void showMessagePanel(std::string_view) override {}
+    int controlUpperBound(std::string_view array) override { return array == "Text" ? 2 : 0; }
+    std::map<std::pair<std::string, int>, std::string> texts;
+};
 
 class Execute : public ProgramRun { };
 
@@ -25,6 +42,15 @@ TEST_F(Execute, NoPipeGivesText80AndNoStartAnEmptyText)
     const std::string noStart = run("o$(X,)\nEXECUTE(A,0,0,commande-qui-nexiste-pas,o$)\nEXECUTE(A,0,0,printf abc,p$)\n");
     EXPECT_TRUE(holds(noStart, "o$=")) << noStart;
     EXPECT_TRUE(holds(noStart, "p$=abc")) << noStart;
+}
+
+TEST_F(Execute, OutputAimedPastTheLastBoxShowsInItAndArgumentsArriveInUtf8)
+{
+    TextBoxes boxes;
+    window = &boxes;
+    run("o$(X,)\nEXECUTE(A,3,7,printf %s \xE9t\xE9,o$)\n");
+    EXPECT_EQ((boxes.texts[{ "Text", 2 }]), "\xE9t\xE9");
+    EXPECT_EQ(boxes.texts.count({ "Text", 7 }), 0u);
 }
 
 }

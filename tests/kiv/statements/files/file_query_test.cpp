@@ -3,6 +3,8 @@
 
 #include "program_run.h"
 
+#include "kiv/engine/script_window.h"
+
 #include <ctime>
 #include <fstream>
 
@@ -63,6 +65,23 @@ TEST_F(FileQueries, DiskSpaceAndDriveKinds)
     EXPECT_EQ(number("z2"), 0);
     EXPECT_TRUE(holds(report, "u$=texte 112")) << report;
     EXPECT_NE(report.find("t$=texte 8"), std::string::npos) << report;
+}
+
+// O hands the file found to the window, which shows its facts; a missing file shows nothing.
+TEST_F(FileQueries, PropertiesShowTheFactsOfAFileFound)
+{
+    struct Facts : kiv::ScriptWindow {
+        std::optional<std::string> controlText(std::string_view, int, std::string_view) override { return std::nullopt; }
+        bool setControlText(std::string_view, int, std::string_view, std::string_view) override { return false; }
+        void showMessagePanel(std::string_view) override {}
+        void showFileFacts(const std::filesystem::path& file) override { shown.push_back(file); }
+        std::vector<std::filesystem::path> shown;
+    } facts;
+    window = &facts;
+    std::ofstream(m_folder / "Lettre.txt") << "bonjour";
+    run("RFICHIER(O, lettre.txt )\nRFICHIER(O,absent.txt)\nRFICHIER(O,)\n");
+    ASSERT_EQ(facts.shown.size(), 1u);
+    EXPECT_EQ(facts.shown[0].filename(), "Lettre.txt");
 }
 
 }

@@ -20,8 +20,16 @@ struct CodeFixture : LanguageFixture {
         std::filesystem::create_directories(folder);
         engine.InstallFolder = folder;
         engine.ShowMessageBox = [this](const std::string& text) { messages.push_back(text); };
+        // A relative path starts at the current folder, as for every statement.
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
     }
-    ~CodeFixture() { std::filesystem::remove_all(folder); }
+    ~CodeFixture()
+    {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path previous;
 };
 
 // A source of two lines built at run time: "y=V0+1" and "TERMINE(B)".
@@ -117,6 +125,26 @@ TEST(Code, BlockFilesAndProgramFiles)
     ASSERT_EQ(program.program.blocks.size(), 2u);
     EXPECT_EQ(program.program.blocks[1], "x=2");
     EXPECT_NE(program.program.blocks[0].find("#34#(B)"), std::string::npos) << "keywords are stored numbered";
+}
+
+TEST(Code, FullPathsInsideTheInstallFolderWhateverTheirCase)
+{
+    CodeFixture f;
+    std::filesystem::create_directories(f.folder / "Temp");
+    const std::string inside = (f.folder / "temp").string() + "/";
+    const std::string outside = std::filesystem::temp_directory_path().string() + "/kiv-code-outside.kiv";
+    ASSERT_EQ(f.run({ buildSource + "CODE(D,s$,k)\nCODE(I,k," + inside + "bloc.kiv,i)\nCODE(L," + inside + "BLOC.KIV,lu$,l)\n"
+                          "CODE(J," + inside + "bloc.kiv,j)\nCODE(K,j," + inside + "bloc.kiv,kk)\nCODE(M," + inside + "m.kiv,x=1,m)\n"
+                          "CODE(Q,1,x=2)\nCODE(S," + inside + "prog,1,s)\nCODE(M," + outside + ",x=1,out)\nTERMINE(B)\n" }),
+        0);
+    for (const char* name : { "i", "l", "kk", "m", "s" })
+        EXPECT_EQ(f.number(name), 1) << name;
+    EXPECT_EQ(f.number("j"), 30);
+    EXPECT_EQ(f.text("lu$"), "y=V0+1\r\nTERMINE(B)\r\n");
+    EXPECT_TRUE(std::filesystem::exists(f.folder / "Temp/bloc.kiv")) << "the existing folder is used";
+    EXPECT_TRUE(std::filesystem::exists(f.folder / "Temp/prog.bin"));
+    EXPECT_EQ(f.number("out"), 0);
+    EXPECT_FALSE(std::filesystem::exists(outside));
 }
 
 TEST(Code, DropsWhatTheRunAdded)

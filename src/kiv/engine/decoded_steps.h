@@ -1,0 +1,311 @@
+#pragma once
+// Expressions decoded into steps and run on a small stack of numbers, as the
+// assignments and the expression operands of statements use them.
+//
+// Only expressions of numeric variables, locals, literals, array elements,
+// the four operators and "|", brackets, minus signs and the functions
+// without side effects are decoded; they compute what the interpreter
+// computes, in the same order. Whatever else may happen at run time (a
+// variable that is not a number, a local outside its block, an index out of
+// range) sends the statement back to the interpreter before anything is
+// written.
+
+#include "kiv/engine/engine.h"
+
+#include <cstring>
+
+namespace kiv::decoded {
+
+inline constexpr int MaxDecodedFunctionNesting = 8;
+inline constexpr int FormulaFunction = 11;    // evaluates a formula text
+inline constexpr int ReadCellFunction = 9;    // moves the memory bank's read position
+
+inline bool isDecodedOperator(std::uint8_t b)
+{
+    return (b >= op::Add && b <= op::Divide) || b == op::Bar;
+}
+
+inline bool isComparison(std::uint8_t b)
+{
+    return b == op::Equal || b == op::NotEqual || (b >= op::Less && b <= op::GreaterOrEqual);
+}
+
+inline bool isFunction(std::uint8_t b)
+{
+    return b >= operand::FunctionBase && b < operand::FunctionBase + operand::FunctionCount;
+}
+
+// Reads an expression of the bytes [p, end) into steps; every failure means
+// "leave it to the interpreter".
+class ExpressionDecoder {
+public:
+    ExpressionDecoder(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, DecodedExpression& out)
+        : m_blocks(blocks), m_p(p), m_end(end), m_out(out)
+    {
+    }
+
+    const std::uint8_t* position() const { return m_p; }
+
+    bool expression()
+    {
+        if (!term())
+            return false;
+        while (m_p < m_end && isDecodedOperator(*m_p)) {
+            const std::uint8_t op = *m_p++;
+            const int before = m_out.stepCount;
+            if (!term())
+                return false;
+            DecodedStep& last = m_out.steps[m_out.stepCount - 1];
+            if (m_out.stepCount == before + 1 && isOperand(last)) {
+                last.apply = op; // pushed and popped at once
+                --m_depth;
+            } else if (!emit({ DecodedStep::Kind::Operator, op }, -1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::uint8_t next() { return m_p < m_end ? *m_p++ : 0; }
+
+    // An expression, or two compared by one comparison byte outside every
+    // bracket; each side runs on a stack of its own.
+    bool comparedExpression()
+    {
+        if (!expression())
+            return false;
+        if (m_p < m_end && isComparison(*m_p)) {
+            m_out.comparison = *m_p++;
+            m_out.rightSteps = static_cast<std::uint8_t>(m_out.stepCount);
+            m_depth = 0;
+            return expression();
+        }
+        m_out.rightSteps = static_cast<std::uint8_t>(m_out.stepCount);
+        return true;
+    }
+
+private:
+    static bool isOperand(const DecodedStep& step)
+    {
+        return step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal;
+    }
+
+    bool term()
+    {
+        const std::uint8_t b = next();
+        switch (b) {
+        case operand::Variable:
+        case operand::Local:
+            return variable(b, false);
+        case operand::Number: {
+            if (m_end - m_p < 8)
+                return false;
+            DecodedStep step { DecodedStep::Kind::Literal };
+            std::memcpy(&step.literal, m_p, sizeof step.literal);
+            m_p += 8;
+            return emit(step, 1);
+        }
+        case op::Open:
+            return expression() && next() == op::Close;
+        case operand::ArrayElement:
+            return element(false);
+        case operand::Minus: {
+            const std::uint8_t after = next();
+            if (after == operand::Variable || after == operand::Local)
+                return variable(after, true);
+            if (after == op::Open) {
+                ++m_markedGroups;
+                const bool read = expression() && next() == op::Close;
+                --m_markedGroups;
+                return read && emit({ DecodedStep::Kind::Negate }, 0);
+            }
+            if (after == operand::ArrayElement)
+                return element(true);
+            if (isFunction(after))
+                return function(after, true);
+            return false;
+        }
+        default:
+            return isFunction(b) && function(b, false);
+        }
+    }
+
+    bool variable(std::uint8_t kind, bool negate)
+    {
+        const std::uint8_t n = next();
+        DecodedStep step { kind == operand::Local ? DecodedStep::Kind::Local : DecodedStep::Kind::Global, n, negate };
+        step.number = n;
+        if (kind == operand::Local) {
+            if (n >= operand::LocalCount)
+                return false;
+        } else {
+            if (n == 0)
+                return false;
+            step.record = m_blocks.data(variableRecordAddr(n), variable::RecordSize);
+            if (!step.record)
+                return false;
+        }
+        return emit(step, 1);
+    }
+
+    // The function byte opens its argument group; ")" closes it.
+    bool function(std::uint8_t b, bool negate)
+    {
+        const int index = b - operand::FunctionBase;
+        if (index == FormulaFunction || index == ReadCellFunction || ++m_functionNesting > MaxDecodedFunctionNesting)
+            return false;
+        const bool two = index >= operand::FirstTwoArgumentFunction;
+        if (!expression())
+            return false;
+        if (two) {
+            ++m_markedGroups;
+            const bool read = next() == op::Separator && expression();
+            --m_markedGroups;
+            if (!read)
+                return false;
+        }
+        if (next() != op::Close)
+            return false;
+        --m_functionNesting;
+        return emit({ DecodedStep::Kind::Function, static_cast<std::uint8_t>(index), negate }, two ? -1 : 0);
+    }
+
+    // An array element after its F7: the interpreter marks the level an
+    // index list opens on, over the mark of a negated group or a second
+    // argument, and nests index lists in its own way: such elements stay
+    // interpreted.
+    bool element(bool negate)
+    {
+        if (m_markedGroups > 0 || m_indexLists > 0)
+            return false;
+        DecodedStep step { DecodedStep::Kind::Element, 0, negate };
+        int count = 0;
+        if (!indexList(step.record, step.number, count))
+            return false;
+        step.code = static_cast<std::uint8_t>(count);
+        return emit(step, 1 - count);
+    }
+
+public:
+    // F0 n ED index [EF index [EF index]] EE: the indices' steps, each pushing one value.
+    bool indexList(std::uint8_t*& record, std::uint8_t& n, int& count)
+    {
+        if (next() != operand::Variable)
+            return false;
+        n = next();
+        if (n == 0 || next() != op::IndexOpen)
+            return false;
+        record = m_blocks.data(variableRecordAddr(n), variable::RecordSize);
+        if (!record)
+            return false;
+        ++m_indexLists;
+        for (;;) {
+            if (count == 3 || !expression())
+                break;
+            ++count;
+            const std::uint8_t b = next();
+            if (b == op::IndexClose) {
+                --m_indexLists;
+                return true;
+            }
+            if (b != op::Separator)
+                break;
+        }
+        return false;
+    }
+
+private:
+    bool emit(const DecodedStep& step, int stackChange)
+    {
+        if (m_out.stepCount == MaxDecodedSteps)
+            return false;
+        m_depth += stackChange;
+        if (m_depth > MaxDecodedStack)
+            return false;
+        m_out.steps[m_out.stepCount++] = step;
+        return true;
+    }
+
+    MemoryBlocks& m_blocks;
+    const std::uint8_t* m_p;
+    const std::uint8_t* m_end;
+    DecodedExpression& m_out;
+    int m_depth = 0;
+    int m_functionNesting = 0;
+    int m_markedGroups = 0; // negated groups and second arguments around the position
+    int m_indexLists = 0;   // index lists around the position
+};
+
+// Kind and marker bytes of a record that holds a number: kind 0, then F1.
+inline constexpr std::uint16_t NumberRecordState = variable::KindNumber | operand::Number << 8;
+static_assert(variable::SlotOffset == variable::KindOffset + 1);
+
+// The value of a numeric variable's record, false when the interpreter must read it.
+[[gnu::always_inline]] inline bool recordValue(const std::uint8_t* record, double& value)
+{
+    std::uint16_t state;
+    std::memcpy(&state, record + variable::KindOffset, sizeof state);
+    if (state == NumberRecordState) [[likely]] {
+        std::memcpy(&value, record + variable::ValueOffset, sizeof value);
+        return true;
+    }
+    const std::uint8_t kind = record[variable::KindOffset];
+    if (kind == variable::KindNumericArray || kind == variable::KindTextArray || kind == variable::KindText)
+        return false;
+    const std::uint8_t marker = record[variable::SlotOffset];
+    if (marker == operand::Number)
+        std::memcpy(&value, record + variable::ValueOffset, sizeof value);
+    else if (marker == operand::Absent)
+        value = 0;
+    else
+        return false;
+    return true;
+}
+
+inline double applyOperator(std::uint8_t op, double left, double right)
+{
+    switch (op) {
+    case op::Add: return left + right;
+    case op::Subtract: return left - right;
+    case op::Multiply: return left * right;
+    case op::Divide: return left / right;
+    default: return right; // "|"
+    }
+}
+
+// The value of a variable, local or literal step.
+[[gnu::always_inline]] inline bool operandValue(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double& v)
+{
+    switch (step.kind) {
+    case DecodedStep::Kind::Global:
+        if (!recordValue(step.record, v))
+            return false;
+        break;
+    case DecodedStep::Kind::Local: {
+        const std::uint8_t* p = memory.data(frame + 8 * step.code, 8);
+        if (!p)
+            return false;
+        std::memcpy(&v, p, sizeof v);
+        break;
+    }
+    default:
+        v = step.literal;
+        return true;
+    }
+    if (step.negate)
+        v = -v;
+    return true;
+}
+
+// The address of a numeric array's element at the indices, found as the
+// interpreter finds it; false when the interpreter must look (a text array, a
+// count of indices that is not the array's, an index out of its bounds).
+bool elementAddress(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element);
+
+using Stack = std::array<double, MaxDecodedStack>;
+
+// Runs steps [first, last) on the stack; false when the interpreter must run
+// them. element: the last element read, left as it was when none is.
+bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element);
+
+} // namespace kiv::decoded

@@ -1,0 +1,154 @@
+#pragma once
+
+// The polygon engine's arithmetic: single-precision vectors, 4x4 matrices in the
+// row-vector convention (a point p is transformed as p x M, translation in the fourth
+// row, A x B applies A first), colours with 16-bit channels, and the depth sort.
+// Every result is a float; lengths are taken in double. Rounding to an integer is to
+// the nearest, halves to the even neighbour.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace render3d {
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+};
+
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+};
+
+// 16 floats row after row; element (r, c) counted from 1 is m[(r - 1) * 4 + c - 1].
+struct Matrix4 {
+    std::array<float, 16> m {};
+    float at(int row, int column) const { return m[(row - 1) * 4 + column - 1]; }
+    float& at(int row, int column) { return m[(row - 1) * 4 + column - 1]; }
+};
+
+struct MeshColour {
+    std::int16_t red = 0, green = 0, blue = 0;
+};
+
+struct ScreenPoint {
+    std::int32_t x = 0, y = 0;
+};
+
+constexpr std::int16_t True = -1;
+constexpr std::int16_t False = 0;
+
+// Nearest integer, halves to even; NaN gives 0 and values past the range are held at its ends.
+// Inline, since every colour component and screen point of a render goes through it: adding
+// and taking away 1.5 x 2^52 rounds a double to an integer in the default rounding mode.
+
+inline std::int32_t RoundToInt32(double value)
+{
+    if (!(value > -2147483648.5))
+        return value < 0 ? INT32_MIN : 0;
+    if (!(value < 2147483647.5))
+        return INT32_MAX;
+    constexpr double shift = 6755399441055744.0;
+    const double shifted = value + shift;
+    return static_cast<std::int32_t>(shifted - shift);
+}
+
+inline std::int16_t RoundToInt16(double value)
+{
+    const std::int32_t r = RoundToInt32(value);
+    return static_cast<std::int16_t>(r < INT16_MIN ? INT16_MIN : (r > INT16_MAX ? INT16_MAX : r));
+}
+
+inline bool Vec3Equal(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+inline Vec3 AddVec3(Vec3 a, Vec3 b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
+inline Vec3 SubtractVec3(Vec3 a, Vec3 b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
+inline Vec3 ScaleVec3(Vec3 a, float s) { return { a.x * s, a.y * s, a.z * s }; }
+Vec3 LerpVec3(Vec3 a, Vec3 b, float t);
+inline float DotVec3(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+inline Vec3 CrossVec3(Vec3 a, Vec3 b)
+{
+    return { a.y * b.z - a.z * b.y, -(a.x * b.z - a.z * b.x), a.x * b.y - a.y * b.x };
+}
+
+inline float LengthVec3(Vec3 a)
+{
+    const double x = a.x, y = a.y, z = a.z;
+    return static_cast<float>(std::sqrt(x * x + y * y + z * z));
+}
+
+inline float DistanceVec3(Vec3 a, Vec3 b) { return LengthVec3(SubtractVec3(a, b)); }
+
+inline Vec3 NormalizeVec3(Vec3 a)
+{
+    const float length = LengthVec3(a);
+    if (length == 0)
+        return {};
+    return ScaleVec3(a, 1.0f / length);
+}
+
+inline float CosAngleBetween(Vec3 a, Vec3 b)
+{
+    if (Vec3Equal(a, {}) || Vec3Equal(b, {}))
+        return 0;
+    return DotVec3(NormalizeVec3(a), NormalizeVec3(b));
+}
+
+Vec3 ReflectVec3(Vec3 a, Vec3 n);
+Vec3 Vec4ToVec3(Vec4 a);
+ScreenPoint Vec3ToScreenPoint(Vec3 a);
+// (0, 0, 1) turned about X by pitch and then about Y by yaw; roll is not used.
+Vec3 DirectionFromAngles(float roll, float pitch, float yaw);
+
+Matrix4 IdentityMatrix4();
+Matrix4 ZeroMatrix4();
+Matrix4 ScaleMatrix4(Vec3 s);
+Matrix4 TranslationMatrix4(Vec3 t);
+// Axis 1 = X, 2 = Y, 3 = Z; any other axis gives the all-zero matrix.
+Matrix4 RotationMatrix4(int axis, float angle);
+Matrix4 MultiplyMatrix4(const Matrix4& a, const Matrix4& b);
+Matrix4 MultiplyMatrix4Scalar(const Matrix4& m, float s);
+Matrix4 TransposeMatrix4(const Matrix4& m);
+Vec3 TransformPoint(Vec3 p, const Matrix4& m);
+Vec4 TransformPoint4(Vec3 p, const Matrix4& m);
+float Determinant3(float a1, float a2, float a3, float b1, float b2, float b3, float c1, float c2, float c3);
+float Determinant4(const Matrix4& m);
+// Adjugate over determinant; a singular matrix gives the all-zero matrix.
+Matrix4 InverseMatrix4(const Matrix4& m);
+bool MatricesEqual(const Matrix4& a, const Matrix4& b);
+
+// Red in the low byte; the top byte is ignored.
+MeshColour MeshColourFromLong(std::int32_t c);
+std::int32_t MeshColourToLong(MeshColour c);
+
+inline MeshColour AddMeshColour(MeshColour a, MeshColour b)
+{
+    auto sum = [](int x, int y) { return static_cast<std::int16_t>(std::clamp(x + y, INT16_MIN, INT16_MAX)); };
+    return { sum(a.red, b.red), sum(a.green, b.green), sum(a.blue, b.blue) };
+}
+
+inline MeshColour ScaleMeshColour(MeshColour a, float f)
+{
+    return { RoundToInt16(a.red * f), RoundToInt16(a.green * f), RoundToInt16(a.blue * f) };
+}
+
+inline MeshColour LerpMeshColour(MeshColour a, MeshColour b, float t)
+{
+    auto lerp = [t](std::int16_t from, std::int16_t to) {
+        const auto difference = static_cast<std::int16_t>(to - from);
+        return RoundToInt16(from + difference * t);
+    };
+    return { lerp(a.red, b.red), lerp(a.green, b.green), lerp(a.blue, b.blue) };
+}
+
+// Each component a fresh uniform number in [0, 1) times 255, rounded.
+MeshColour RandomMeshColour();
+// A uniform number in [0, 1) from the engine's generator, seeded from the clock.
+float RandomUnit();
+
+// Sorts keys[lo..hi] ascending, moving order[] alongside; equal keys keep no particular order.
+void QuickSortFaceKeys(float* keys, std::int16_t* order, int lo, int hi);
+
+}

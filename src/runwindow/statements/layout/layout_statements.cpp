@@ -1,0 +1,43 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+
+#include "runwindow/statements/layout/layout_statements.h"
+
+#include "layout/layout_state.h"
+#include "runwindow/engine_link.h"
+#include "runwindow/run_window.h"
+
+#include <memory>
+
+namespace runwindow {
+
+void registerLayoutStatements(kiv::Engine& engine)
+{
+    // The pages shown on the boxes and the hidden layers outlive runs: the state lives with the engine.
+    const auto state = std::make_shared<layout::LayoutState>();
+    const auto withWindow = [&engine, state](int opcode, void (*handler)(StatementIo&, RunWindow&, layout::LayoutState&)) {
+        engine.registerStatement(opcode, [state, handler](kiv::Engine& e) {
+            auto* window = dynamic_cast<RunWindow*>(e.RunWindow);
+            if (!window) {
+                e.fail(1);
+                return;
+            }
+            EngineStatementIo io(e);
+            handler(io, *window, *state);
+        });
+    };
+    const auto withoutWindow = [&engine, state](int opcode, void (*handler)(StatementIo&, layout::LayoutState&)) {
+        engine.registerStatement(opcode, [state, handler](kiv::Engine& e) {
+            EngineStatementIo io(e);
+            handler(io, *state);
+        });
+    };
+    withWindow(opcodePAO, execPao);
+    withWindow(opcodeDIRECTPAO, execDirectPao);
+    withoutWindow(opcodePAGEPAO, execPagePao);
+    withoutWindow(opcodeACTIVEPAO, execActivePao);
+    withoutWindow(opcodeBANQUEPAO, execBanquePao);
+    engine.registerRunResource({ [state] { state->resetRun(); }, {}, [state] { state->resetRun(); } });
+}
+
+}

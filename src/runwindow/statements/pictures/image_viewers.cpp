@@ -1,0 +1,100 @@
+#include "runwindow/statements/pictures/image_viewers.h"
+
+#include "runwindow/run_window.h"
+
+#include "forms/picture_box.h"
+#include "forms/scroll_bar.h"
+
+namespace runwindow {
+
+namespace {
+
+struct Viewer {
+    forms::Control* frame = nullptr;
+    forms::Control* picture = nullptr;
+    forms::Control* vertical = nullptr;
+    forms::Control* horizontal = nullptr;
+};
+
+Viewer viewer(RunWindow& window, int v)
+{
+    return { window.control("Strimage", v), window.control("OPicture", firstViewerFrame + v), window.control("VScroll2", v),
+        window.control("HScroll2", v) };
+}
+
+int shown(const forms::Control* c) { return c->isShownFlag() ? 1 : 0; }
+
+// Half of a difference: rounded to a whole number, then halved with the remainder dropped.
+int half(int difference) { return difference / 2; }
+
+}
+
+void makeImageViewers(RunWindow& window)
+{
+    for (int v = 0; v < imageViewerCount; ++v) {
+        QWidget* container = v == 0 ? window.client() : window.sheet();
+        auto* frame = window.add<forms::PictureBox>("Strimage", v, container);
+        if (!frame)
+            continue;
+        frame->setProperty("BorderStyle", 0);
+        frame->setProperty("ScaleMode", 3);
+        frame->setVisible(false);
+        if (forms::Control* picture = window.control("OPicture", firstViewerFrame + v))
+            picture->setParent(frame);
+        auto* vertical = window.add<forms::VScrollBar>("VScroll2", v, frame);
+        auto* horizontal = window.add<forms::HScrollBar>("HScroll2", v, frame);
+        for (forms::Control* bar : { static_cast<forms::Control*>(vertical), static_cast<forms::Control*>(horizontal) }) {
+            bar->setVisible(false);
+            // Scrolling moves the picture inside the viewer, the thumb's drag as well.
+            const bool across = bar == horizontal;
+            const auto follow = [&window, v, across, bar](forms::Event&) {
+                forms::Control* picture = window.control("OPicture", firstViewerFrame + v);
+                if (!picture || !window.firstActivationDone())
+                    return;
+                const int value = bar->property("Value").toInt();
+                across ? picture->move(-value, picture->y()) : picture->move(picture->x(), -value);
+            };
+            bar->on("Change", follow);
+            bar->on("Scroll", follow);
+        }
+    }
+}
+
+void layOutImageViewer(RunWindow& window, int v)
+{
+    if (v < 0 || v >= imageViewerCount)
+        return;
+    const Viewer s = viewer(window, v);
+    if (!s.frame || !s.picture || !s.vertical || !s.horizontal)
+        return;
+    const int frameWidth = s.frame->width(), frameHeight = s.frame->height();
+    const int pictureWidth = s.picture->width(), pictureHeight = s.picture->height();
+    const bool taller = frameHeight < pictureHeight - 2;
+    s.vertical->setVisible(taller);
+    if (taller)
+        s.vertical->raise();
+    if (frameWidth < pictureWidth - 2) {
+        s.horizontal->setVisible(true);
+        s.horizontal->raise();
+        const int innerWidth = s.frame->property("ScaleWidth").toInt();
+        s.horizontal->setProperty("Max", (pictureWidth - innerWidth) + shown(s.vertical) * s.vertical->width());
+        s.horizontal->setProperty("SmallChange", 1);
+    } else {
+        s.horizontal->setVisible(false);
+    }
+    if (taller) {
+        const int innerHeight = s.frame->property("ScaleHeight").toInt();
+        s.vertical->setProperty("Max", (pictureHeight - innerHeight) + shown(s.horizontal) * s.horizontal->height());
+        s.vertical->setProperty("SmallChange", 1);
+    }
+    s.vertical->resize(s.vertical->width(), frameHeight - shown(s.horizontal) * s.horizontal->height());
+    s.horizontal->resize(frameWidth - shown(s.vertical) * s.vertical->width(), s.horizontal->height());
+    s.picture->move(frameWidth > pictureWidth ? half(frameWidth - pictureWidth) : 0,
+        frameHeight > pictureHeight ? half(frameHeight - pictureHeight) : 0);
+    if (s.vertical->isShownFlag())
+        s.vertical->setProperty("Value", s.picture->y());
+    if (s.horizontal->isShownFlag())
+        s.horizontal->setProperty("Value", s.picture->x());
+}
+
+}

@@ -1,0 +1,119 @@
+#include "runwindow/statements/raytracer/raytracer_state.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/family_state.h"
+#include "runwindow/statements/statement_io.h"
+
+#include "base/text.h"
+#include "forms/progress_bar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace runwindow::raytrace {
+
+RayTracerState& rayTracer()
+{
+    static RayTracerState state;
+    return state;
+}
+
+void initialiseRayTracerRun()
+{
+    RayTracerState& s = rayTracer();
+    s.scene.reset();
+    s.view = ViewSettings {};
+    s.textureSlotLast = 0;
+    s.building.reset();
+    s.buildingRotation.reset();
+}
+
+void TextureSlot::setImage(const QImage& image)
+{
+    m_image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+}
+
+std::int32_t TextureSlot::point(double x, double y) const
+{
+    const double px = std::floor(x), py = std::floor(y);
+    if (!(px >= 0 && py >= 0 && px < m_image.width() && py < m_image.height()))
+        return -1;
+    const QRgb c = reinterpret_cast<const QRgb*>(m_image.constScanLine(static_cast<int>(py)))[static_cast<int>(px)];
+    return static_cast<std::int32_t>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16);
+}
+
+WindowRayTracer& windowRayTracer(RunWindow& window)
+{
+    return familyState<WindowRayTracer>(window, "ray tracer");
+}
+
+forms::ProgressBar& progressBar(RunWindow& window)
+{
+    WindowRayTracer& w = windowRayTracer(window);
+    if (!w.progress) {
+        if (auto* made = window.add<forms::ProgressBar>("XRay3d")) {
+            made->setVisible(false);
+            w.progress = made;
+        } else {
+            w.progress = qobject_cast<forms::ProgressBar*>(window.control("XRay3d"));
+        }
+    }
+    return *w.progress;
+}
+
+std::string rayName(std::string_view text)
+{
+    return base::lowerCase(kiv::trimSpaces(text));
+}
+
+int ranged(double value, int lo, int hi)
+{
+    if (!(value == value))
+        return lo;
+    return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(lo), static_cast<double>(hi)));
+}
+
+int roundedInt16(double value)
+{
+    if (!(value == value))
+        return 0;
+    return static_cast<int>(std::clamp(std::nearbyint(value), -32768.0, 32767.0));
+}
+
+int findTextureSlot(RunWindow& window, std::string_view name)
+{
+    if (name.empty() || !rayTracer().open())
+        return 0;
+    const auto& table = windowRayTracer(window).textures;
+    const int last = std::min(rayTracer().textureSlotLast, static_cast<int>(table.size()) - 1);
+    for (int i = 0; i <= last; ++i)
+        if (raytracer::nameMatches(table[static_cast<std::size_t>(i)]->tag, name))
+            return i + 1;
+    return 0;
+}
+
+std::shared_ptr<TextureSlot> textureNamed(RunWindow& window, std::string_view name)
+{
+    const int slot = findTextureSlot(window, name);
+    return slot ? windowRayTracer(window).textures[static_cast<std::size_t>(slot - 1)] : nullptr;
+}
+
+int findMaterial(std::string_view name)
+{
+    return rayTracer().open() ? raytracer::findMaterial(*rayTracer().scene, name) : 0;
+}
+
+int findLight(std::string_view name)
+{
+    return rayTracer().open() ? raytracer::findLight(*rayTracer().scene, name) : 0;
+}
+
+void storeNumbers(StatementIo& io, std::initializer_list<double> values)
+{
+    for (const double v : values)
+        if (!io.storeNumber(v))
+            return;
+}
+
+}

@@ -1,0 +1,188 @@
+#include "runwindow/statements/raytracer/raytracer_statements.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/raytracer/raytracer_state.h"
+#include "runwindow/statements/statement_io.h"
+
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "forms/picture_box.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
+
+#include <filesystem>
+
+namespace runwindow {
+
+namespace raytrace {
+namespace {
+
+constexpr int textureSlotMost = 32;
+
+std::vector<std::shared_ptr<TextureSlot>>& slotsOf(RunWindow& window)
+{
+    return windowRayTracer(window).textures;
+}
+
+// The slots 0..TextureSlotLast that exist.
+int lastSlot(RunWindow& window)
+{
+    return std::min(rayTracer().textureSlotLast, static_cast<int>(slotsOf(window).size()) - 1);
+}
+
+std::shared_ptr<TextureSlot> firstFreeSlot(RunWindow& window)
+{
+    for (int i = 0; i <= lastSlot(window); ++i)
+        if (slotsOf(window)[static_cast<std::size_t>(i)]->tag.empty())
+            return slotsOf(window)[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
+void freeSlot(TextureSlot& slot)
+{
+    slot.setImage({});
+    slot.tag.clear();
+}
+
+// folder, a separator unless it ends with one, then name.
+std::filesystem::path texturePath(const std::string& folder, const std::string& name)
+{
+    const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
+    return base::fileNamePath(separated || folder.empty() ? folder + name : folder + "/" + name);
+}
+
+void loadTexture(StatementIo& io, RunWindow& window)
+{
+    const auto folderText = io.text();
+    if (!folderText)
+        return;
+    const std::string folder = kiv::trimSpaces(*folderText);
+    const std::shared_ptr<TextureSlot> slot = firstFreeSlot(window);
+    const auto fileText = io.text();
+    if (!fileText)
+        return;
+    const std::string file = kiv::trimSpaces(*fileText);
+    if (!slot) {
+        io.storeNumber(0);
+        return;
+    }
+    // The name is looked for as written, then in lower case.
+    std::filesystem::path path = texturePath(folder, file);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored))
+        path = texturePath(folder, base::lowerCase(file));
+    if (file.empty() || !std::filesystem::is_regular_file(path, ignored)) {
+        io.storeNumber(0);
+        return;
+    }
+    slot->setImage(gfx::loadPicture(gfx::resolvePicturePath(path, window.installFolder() / "temp")));
+    const std::string lower = base::lowerCase(file);
+    slot->tag = kiv::trimSpaces(lower.substr(0, lower.size() > 4 ? lower.size() - 4 : 0));
+    io.storeNumber(1);
+}
+
+void copyTexture(StatementIo& io, RunWindow& window)
+{
+    const auto v = io.numbers(2, true);
+    if (!v)
+        return;
+    const auto text = io.text();
+    if (!text)
+        return;
+    const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(*text));
+    forms::PictureBox* frame = pictureFrame(window, ranged((*v)[1], 0, 24));
+    if (slot && frame) {
+        if (ranged((*v)[0], 0, 1) == 1) {
+            frame->setPicture(slot->image());
+            frame->update();
+        } else {
+            frame->surface().keepImageAsPicture();
+            slot->setImage(frame->surface().image());
+        }
+    }
+    io.storeNumber(slot ? 1 : 0);
+}
+
+void saveTexture(StatementIo& io, RunWindow& window)
+{
+    const auto nameText = io.text();
+    if (!nameText)
+        return;
+    const std::string name = rayName(*nameText);
+    const std::shared_ptr<TextureSlot> slot = textureNamed(window, name);
+    const auto folderText = io.text();
+    if (!folderText)
+        return;
+    if (!slot) {
+        io.storeNumber(0);
+        return;
+    }
+    if (io.refusedInRestrictedMode())
+        return;
+    const std::filesystem::path path = texturePath(kiv::trimSpaces(*folderText), name + ".bmp");
+    // The new file replaces the old one whole; a failed save leaves the old one and answers 0.
+    window.pumpMessages();
+    const bool saved = !slot->image().isNull() && gfx::savePicture(slot->image(), path, gfx::Bmp);
+    std::error_code ignored;
+    io.storeNumber(saved && std::filesystem::is_regular_file(path, ignored) ? 1 : 0);
+}
+
+void addSlots(StatementIo& io, RunWindow& window)
+{
+    const auto n = io.number();
+    if (!n)
+        return;
+    const int count = ranged(*n, 0, textureSlotMost);
+    while (static_cast<int>(slotsOf(window).size()) - 1 < count) {
+        slotsOf(window).push_back(std::make_shared<TextureSlot>());
+        window.pumpMessages();
+    }
+    rayTracer().textureSlotLast = static_cast<int>(slotsOf(window).size()) - 1;
+    io.storeNumber(rayTracer().textureSlotLast);
+}
+
+}
+}
+
+void execTexture3r(StatementIo& io, RunWindow& window)
+{
+    using namespace raytrace;
+    switch (io.option()) {
+    case 'A':
+        for (int i = 0; i <= lastSlot(window); ++i)
+            freeSlot(*slotsOf(window)[static_cast<std::size_t>(i)]);
+        return;
+    case 'B':
+        if (const auto text = io.text())
+            io.storeNumber(findTextureSlot(window, rayName(*text)) ? 1 : 0);
+        return;
+    case 'C':
+        if (const auto text = io.text()) {
+            const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(*text));
+            if (slot)
+                freeSlot(*slot);
+            io.storeNumber(slot ? 1 : 0);
+        }
+        return;
+    case 'D': loadTexture(io, window); return;
+    case 'E':
+        if (const auto text = io.text()) {
+            const std::shared_ptr<TextureSlot> slot = firstFreeSlot(window);
+            if (slot) {
+                slot->setImage({});
+                slot->tag = rayName(*text);
+            }
+            io.storeNumber(slot ? 1 : 0);
+        }
+        return;
+    case 'F': copyTexture(io, window); return;
+    case 'G': saveTexture(io, window); return;
+    case 'H': addSlots(io, window); return;
+    case 'I': io.storeNumber(rayTracer().textureSlotLast); return;
+    default: return;
+    }
+}
+
+}

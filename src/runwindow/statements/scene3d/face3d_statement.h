@@ -1,0 +1,14 @@
+#pragma once
+
+// FACE3D: picks the face under a point of the picture as last rendered, tells the owner
+// and faces of objects, reads and sets face colours, deletes faces, cleans, subdivides
+// and colours objects.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+void execFace3D(StatementIo& io, RunWindow& window);
+
+}

@@ -1,0 +1,398 @@
+// A program started from a tool window (the browser's add-ons, the page
+// editor's add-ons, the file manager's add-ons, the gadget window) opens its
+// run window above the tool: the run window takes clicks and can be closed,
+// and the tool takes input again once the run has ended. Clicks go through
+// the window system's path, where a window blocked by a modal one gets none.
+
+#include "app/desktop_start.h"
+#include "app/startup.h"
+#include "base/keyword_table.h"
+#include "base/replacing_file.h"
+#include "desktop/desktop_window.h"
+#include "web/local_web_server.h"
+#include "common/user_messages.h"
+#include "desktop/run_window_runner.h"
+#include "dialog_driver.h"
+#include "editor/program_engine.h"
+#include "filemanager/file_manager.h"
+#include "forms/list_box.h"
+#include "forms/picture_box.h"
+#include "gadget/gadget_window.h"
+#include "gadget/program_chooser.h"
+#include "kiv/compiler/keyword_tokens.h"
+#include "kiv/compiler/program_file.h"
+#include "kiv/engine/engine.h"
+#include "kiv/engine/engine_host.h"
+#include "kiv/statements/engine_statements.h"
+#include "pageeditor/page_editor_dialogs.h"
+#include "pageeditor/page_editor_window.h"
+#include "runwindow/engine_link.h"
+#include "runwindow/run_window.h"
+#include "support/test_output.h"
+#include "web/browser_window.h"
+#include "web/web_view.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTcpServer>
+#include <QToolButton>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Host : kiv::EngineHost {
+    std::string languageText(int n) const override { return common::LanguageTexts().text(n); }
+    std::string defaultCipherKey() const override { return "kiv"; }
+};
+
+// A window with a button "Clic" that calls procedure 20, which sets the caption.
+const std::vector<std::string> ToolProgram = {
+    "!\tOutil\r\nPAGE(A,320,120)\r\nPAGE(D,Outil)\r\n"
+    "COMMANDE(A,1,20,20,120,28,0,12632256,16777215,Arial,0,255,10,Clic,20,1)\r\nTERMINE(B)\r\n",
+    "!\tClic\r\nPAGE(D,Clic)\r\nTERMINE(B)\r\n",
+};
+
+// A left click at the middle of widget, given to its window as the window
+// system gives it: a window that a modal window blocks drops it.
+void windowClick(QWidget& widget)
+{
+    QWidget* top = widget.window();
+    QWindow* handle = top->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const QPoint middle = widget.mapTo(top, widget.rect().center());
+    QTest::mouseMove(handle, middle);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, middle);
+}
+
+runwindow::RunWindow* shownRunWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* run = qobject_cast<runwindow::RunWindow*>(widget); run && run->isVisible())
+            return run;
+    return nullptr;
+}
+
+template <class Window>
+Window* shownWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// The user at the screen: starts the run from the tool, clicks "Clic" in the
+// run window, sees its caption change, closes the run window, then closes
+// the tool with its own close button. What is not done within the time allowed is
+// closed by the test itself, so that nothing waits for ever.
+struct User {
+    std::function<QWidget*()> tool;
+    std::function<void()> startRun;
+    std::function<void(QWidget&)> closeTool;
+    bool runWindowShown = false;
+    bool clickTaken = false;
+    bool runEnded = false;
+    bool toolClosed = false;
+    bool closedByTest = false;
+    int step = 0;
+    QTimer timer;
+    QPointer<runwindow::RunWindow> run;
+
+    void play()
+    {
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, [this] { next(); });
+        timer.start();
+        QTimer::singleShot(20000, &timer, [this] {
+            // Too late: what still shows is closed without the user.
+            closedByTest = true;
+            if (auto* shown = shownRunWindow())
+                shown->close();
+            if (QWidget* window = tool(); window && window->isVisible())
+                window->close();
+        });
+    }
+
+    void next()
+    {
+        QWidget* window = tool();
+        switch (step) {
+        case 0:
+            if (!window || !window->isVisible())
+                return;
+            step = 1;
+            // The run waits in its own loop: it starts outside this timer's call.
+            QTimer::singleShot(0, &timer, [this] { startRun(); });
+            return;
+        case 1:
+            run = shownRunWindow();
+            if (!run)
+                return;
+            runWindowShown = true;
+            step = 2;
+            windowClick(*run->control("comm", 1));
+            return;
+        case 2:
+            if (run && run->windowTitle().startsWith("Clic")) {
+                clickTaken = true;
+                step = 3;
+                // The window system asks the run window to close.
+                run->windowHandle()->close();
+            }
+            return;
+        case 3:
+            if (shownRunWindow())
+                return;
+            runEnded = true;
+            step = 4;
+            QTimer::singleShot(100, &timer, [this] {
+                if (QWidget* window = tool()) {
+                    toolClosed = true;
+                    closeTool(*window);
+                }
+            });
+            return;
+        default:
+            return;
+        }
+    }
+
+    void expectAllDone(const char* toolName) const
+    {
+        EXPECT_TRUE(runWindowShown) << toolName;
+        EXPECT_TRUE(clickTaken) << toolName << ": the run window takes clicks";
+        EXPECT_TRUE(runEnded) << toolName << ": closing the run window ends the run";
+        EXPECT_TRUE(toolClosed && !closedByTest) << toolName << ": the tool takes input again";
+    }
+};
+
+void clickCloseButton(QWidget& window)
+{
+    QWidget* close = window.findChild<QWidget*>("TTCom2");
+    if (auto* form = qobject_cast<forms::Form*>(&window); form && !close)
+        close = form->control("TTCom2");
+    ASSERT_NE(close, nullptr);
+    windowClick(*close);
+}
+
+struct ToolRuns {
+    fs::path install = qaros::test::scratchFolder("tool-runs");
+    std::string desktopFolder = "projets";
+    base::KeywordTable keywords;
+    Host host;
+    kiv::Engine kivEngine { &host };
+    editor::CompilerEngine engine { kivEngine, keywords };
+    desktop::RunWindowRunner runner { kivEngine, { fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel", install } };
+
+    ToolRuns()
+    {
+        kiv::registerEngineStatements(kivEngine);
+        runwindow::registerRunWindowStatements(kivEngine);
+        kivEngine.InitRuntime();
+    }
+
+    void writeProgram(const fs::path& file)
+    {
+        std::vector<std::string> blocks = ToolProgram;
+        for (auto& block : blocks)
+            kiv::keywordNamesToNumbers(block, keywords);
+        fs::create_directories(file.parent_path());
+        ASSERT_TRUE(kiv::writeProgramFile(file, blocks));
+    }
+
+    launcher::LaunchContext launch()
+    {
+        return { &engine, &runner, &keywords, &desktopFolder, &kivEngine.RestrictedMode, [this] { engine.reset(); } };
+    }
+};
+
+TEST(ToolRuns, FromTheBrowsersAddOns)
+{
+    ToolRuns t;
+    t.writeProgram(t.install / "projets" / "Bank-C" / "outil.bin");
+    web::BrowserContext context;
+    context.installFolder = t.install;
+    context.keywords = &t.keywords;
+    context.engine = &t.engine;
+    context.runner = &t.runner;
+    context.currentDesktopFolder = &t.desktopFolder;
+    web::BrowserWindow browser(std::move(context));
+    browser.adresse = "about:blank";
+    browser.load();
+
+    User user;
+    user.tool = [&] { return &browser; };
+    user.startRun = [&] { browser.clickMenuKey("n1"); };
+    user.closeTool = clickCloseButton;
+    user.play();
+    browser.exec();
+    user.expectAllDone("browser");
+}
+
+TEST(ToolRuns, FromThePageEditorsAddOns)
+{
+    ToolRuns t;
+    t.writeProgram(t.install / "projets" / "Bank-B" / "outil.bin");
+    pageeditor::CommonPageEditorDialogs dialogs(t.install);
+    pageeditor::PageEditorContext context { t.install, {}, &dialogs };
+    context.launch = t.launch();
+    pageeditor::PageEditorWindow editor(std::move(context));
+    editor.tpediteur = 1;
+    editor.load();
+
+    User user;
+    user.tool = [&] { return &editor; };
+    user.startRun = [&] { editor.runPageEditorMenuAddOn(16); };
+    user.closeTool = clickCloseButton;
+    user.play();
+    editor.exec();
+    user.expectAllDone("page editor");
+}
+
+TEST(ToolRuns, FromTheFileManagersAddOns)
+{
+    ToolRuns t;
+    t.writeProgram(t.install / "projets" / "Bank-D" / "outil.bin");
+    filemanager::FileManagerServices services;
+    services.installFolder = t.install;
+    services.startFolder = t.install.string();
+    services.workArea = QRect(0, 0, 1280, 760);
+    services.launch = t.launch();
+
+    User user;
+    user.tool = [] { return shownWindow<filemanager::FileManagerWindow>(); };
+    user.startRun = [&] { shownWindow<filemanager::FileManagerWindow>()->chooseMenuEntry("n1"); };
+    user.closeTool = clickCloseButton;
+    user.play();
+    filemanager::showFileManager(std::move(services));
+    user.expectAllDone("file manager");
+}
+
+TEST(ToolRuns, FromTheGadgetWindow)
+{
+    ToolRuns t;
+    t.writeProgram(t.install / "projets" / "outil.bin");
+    gadget::GadgetServices services;
+    services.installFolder = t.install;
+    services.launch = t.launch();
+
+    User user;
+    user.tool = [] { return shownWindow<gadget::GadgetWindow>(); };
+    user.startRun = [] {
+        common::test::whenModal("Frmgadget1", [](forms::Form& form) {
+            auto& chooser = static_cast<gadget::ProgramChooserWindow&>(form);
+            for (int k = 0; k < chooser.themeList().count(); ++k)
+                if (chooser.themeList().item(k) == "Divers")
+                    chooser.themeList().setListIndex(k);
+            for (int k = 0; k < chooser.programList().count(); ++k)
+                if (chooser.programList().item(k) == "Outil")
+                    chooser.programList().setListIndex(k);
+        });
+        shownWindow<gadget::GadgetWindow>()->clickIcon(0);
+    };
+    // The middle icon closes the bar.
+    user.closeTool = [](QWidget& window) { windowClick(static_cast<gadget::GadgetWindow&>(window).icon(2)); };
+    user.play();
+    gadget::showGadgetWindow(std::move(services));
+    user.expectAllDone("gadget window");
+}
+
+app::PlatformFacts fullHd(const fs::path&)
+{
+    app::PlatformFacts facts;
+    facts.screenWidthPixels = 1920;
+    facts.screenHeightPixels = 1080;
+    facts.systemLanguageName = "French";
+    facts.userName = "alice";
+    return facts;
+}
+
+int freeLoopbackPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+// The whole way on a new install folder: the start bar starts the server, the
+// browser opens from the start bar on its pages, a page offers a program, and
+// the program runs above the browser and is closed.
+TEST(ToolRuns, FromTheDesktopsBrowserOnAPageOfTheLocalServer)
+{
+    if (!fs::exists("/usr/sbin/apache2"))
+        GTEST_SKIP() << "apache2 is not installed";
+    const fs::path folder = qaros::test::scratchFolder("tool-runs-desktop") / "qaros";
+    app::Startup startup(folder, [](const std::string&) { }, fullHd);
+    app::DesktopSession session;
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+
+    // The server listens where its configuration says: a free port here.
+    const int port = freeLoopbackPort();
+    const fs::path conf = folder / "web" / "conf" / "httpd.conf";
+    std::string text;
+    ASSERT_TRUE(base::readWholeFile(conf, text));
+    const std::string listen = "Listen 127.0.0.1:80";
+    ASSERT_NE(text.find(listen), std::string::npos);
+    text.replace(text.find(listen), listen.size(), "Listen 127.0.0.1:" + std::to_string(port));
+    ASSERT_TRUE(base::writeWholeFile(conf, text));
+    // A page of a local site that offers its program, as the page editor leaves it.
+    const fs::path site = folder / "web" / "htdocs" / "jeux-qar" / "cartes-qar";
+    fs::create_directories(site);
+    ASSERT_TRUE(base::writeWholeFile(site / "accueil.php",
+        "<html><head>\r\n<meta content=kiv-outil->\r\n</head><body><?php echo 'Servi'; ?></body></html>"));
+    ToolRuns t;
+    t.writeProgram(site / "outil.bin");
+
+    session.showDesktop(startup.state());
+    auto& desk = *session.window();
+    common::test::click(*desk.startBarIcon(11));
+    ASSERT_EQ(desk.webServerLabel()->text(), "Apache ON");
+
+    User user;
+    user.tool = [] { return shownWindow<web::BrowserWindow>(); };
+    bool pageEditorOffered = false;
+    user.startRun = [port, &pageEditorOffered] {
+        auto* browser = shownWindow<web::BrowserWindow>();
+        pageEditorOffered = browser->menuEntry(19)->isVisible();
+        browser->openAddress("http://localhost:" + std::to_string(port) + "/jeux-qar/cartes-qar/accueil.php");
+        if (!QTest::qWaitFor([&] { return browser->programButton()->isVisible(); }, 20000))
+            return;
+        windowClick(*browser->programButton());
+        QListWidget& list = *browser->programList();
+        if (list.count() != 1)
+            return;
+        const QPoint item = list.viewport()->mapTo(browser, list.visualItemRect(list.item(0)).center());
+        QTest::mouseDClick(browser->windowHandle(), Qt::LeftButton, {}, item);
+    };
+    // The program panel covers the page: its own close button first.
+    user.closeTool = [](QWidget& window) {
+        windowClick(*window.findChild<QWidget*>("Toolbar9"));
+        clickCloseButton(window);
+    };
+    user.play();
+    common::test::click(*desk.startBarIcon(7));
+    user.expectAllDone("browser of the desktop");
+    EXPECT_TRUE(pageEditorOffered) << "with the server running the browser offers the page editor";
+    web::TheLocalWebServer().stop();
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    qaros::test::useOwnRuntimeFolder();
+    web::prepareWebEngine();
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

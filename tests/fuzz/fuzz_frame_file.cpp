@@ -1,0 +1,34 @@
+// The layout frame file reader on any bytes: a file it accepts holds exactly its count's frames,
+// and the frames write back to a file that reads as the same frames.
+
+#include "layout/frame_file.h"
+
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto lines = layout::decodeFrameFileLines(bytes);
+    const auto frames = layout::decodeFrameFile(bytes);
+    if (lines.has_value() != frames.has_value())
+        std::abort();
+    if (!frames)
+        return 0;
+    if (frames->size() != static_cast<std::size_t>(lines->count) || frames->size() > size)
+        std::abort();
+    const std::string written = layout::frameFileBytes(*frames);
+    const auto again = layout::decodeFrameFile(written);
+    if (!again || again->size() != frames->size())
+        std::abort();
+    // Texts without "|" and line breaks read back whole.
+    for (std::size_t i = 0; i < frames->size(); ++i) {
+        const layout::Frame& a = (*frames)[i];
+        bool plain = true;
+        for (const std::string* text : { &a.key, &a.name, &a.caption, &a.fontName, &a.picturePath, &a.text, &a.spareText })
+            plain = plain && text->find_first_of("|\r\n") == std::string::npos;
+        if (plain && !(a == (*again)[i]))
+            std::abort();
+    }
+    return 0;
+}
