@@ -143,8 +143,14 @@ bool SndPlay()
         return false;
     if (!p.device || !p.device->isOpen())
         p.device = WaveOutput::create(p.outputKind);
-    if (!p.device->isOpen() && !p.device->open(p.layout.format, p.window))
-        return false;
+    if (!p.device->isOpen() && !p.device->open(p.layout.format, p.window)) {
+        // Without a sound device the sound plays into the null output at its own pace.
+        if (p.outputKind != WaveOutput::Kind::Device)
+            return false;
+        p.device = WaveOutput::create(WaveOutput::Kind::Null);
+        if (!p.device->open(p.layout.format, p.window))
+            return false;
+    }
     p.playing = true;
     p.playBase = p.filePosition() - p.layout.dataStart;
     for (int header = 1; header <= BufferCount; ++header)

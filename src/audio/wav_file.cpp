@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 namespace audio {
 
@@ -66,6 +67,74 @@ std::optional<WavLayout> readWavLayout(std::istream& in, std::int64_t fileSize)
         at = chunk->start + chunk->length + (chunk->length & 1);
     }
     return std::nullopt;
+}
+
+}
+
+namespace audio {
+
+namespace {
+
+void putLe32(std::uint8_t* p, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = std::uint8_t(v >> (8 * i));
+}
+
+void putLe16(std::uint8_t* p, std::uint16_t v)
+{
+    p[0] = std::uint8_t(v);
+    p[1] = std::uint8_t(v >> 8);
+}
+
+}
+
+std::optional<std::vector<std::int16_t>> readEditorWav(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    std::ifstream in(file, std::ios::binary);
+    if (error || !in)
+        return std::nullopt;
+    const auto layout = readWavLayout(in, std::int64_t(size));
+    if (!layout || layout->dataStart != EditorHeaderSize)
+        return std::nullopt;
+    const WaveFormat& f = layout->format;
+    if (f.formatTag != 1 || f.channels != 2 || f.bitsPerSample != 16 || f.samplesPerSec != 44100)
+        return std::nullopt;
+    std::vector<std::int16_t> values(std::size_t(layout->dataLength / 2));
+    in.clear();
+    in.seekg(layout->dataStart);
+    std::vector<std::uint8_t> bytes(values.size() * 2);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+        return std::nullopt;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = std::int16_t(le16(&bytes[2 * i]));
+    return values;
+}
+
+bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* values, std::size_t count)
+{
+    const std::uint32_t dataBytes = std::uint32_t(count * 2);
+    std::vector<std::uint8_t> bytes(EditorHeaderSize + std::size_t(dataBytes));
+    std::uint8_t* h = bytes.data();
+    std::memcpy(h, "RIFF", 4);
+    putLe32(h + 4, dataBytes + 36);
+    std::memcpy(h + 8, "WAVEfmt ", 8);
+    putLe32(h + 16, 16);
+    putLe16(h + 20, 1);
+    putLe16(h + 22, 2);
+    putLe32(h + 24, 44100);
+    putLe32(h + 28, 176400);
+    putLe16(h + 32, 4);
+    putLe16(h + 34, 16);
+    std::memcpy(h + 36, "data", 4);
+    putLe32(h + 40, dataBytes);
+    for (std::size_t i = 0; i < count; ++i)
+        putLe16(h + EditorHeaderSize + 2 * i, std::uint16_t(values[i]));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(out.flush());
 }
 
 }

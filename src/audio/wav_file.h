@@ -5,6 +5,8 @@
 // checked against the file.
 
 #include <array>
+#include <filesystem>
+#include <vector>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -30,5 +32,18 @@ struct WavLayout {
 
 // Nothing when the stream is not a RIFF "WAVE" file holding "fmt " and "data".
 std::optional<WavLayout> readWavLayout(std::istream& in, std::int64_t fileSize);
+
+}
+
+namespace audio {
+
+// The editor's WAV file: a 44-byte header ("RIFF", "WAVE", a 16-byte "fmt "
+// chunk of 16-bit PCM, 2 channels, 44100 Hz, then "data") and the values.
+constexpr int EditorHeaderSize = 44;
+
+// The values of an editor WAV file; nothing when the file is any other kind
+// of WAV file (other format, a longer "fmt " chunk, a chunk before "data").
+std::optional<std::vector<std::int16_t>> readEditorWav(const std::filesystem::path& file);
+bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* values, std::size_t count);
 
 }

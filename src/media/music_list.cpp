@@ -3,7 +3,7 @@
 
 #include "media/media_panel.h"
 
-#include "media/mp3_info.h"
+#include "audio/mp3_info.h"
 #include "media/panel_dialogs.h"
 #include "media/table_cells.h"
 
@@ -117,7 +117,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
     std::vector<std::string> names;
     for (int row = 1; row <= static_cast<int>(selected.size()); ++row) {
         const auto& file = selected[row - 1];
-        const int duration = readMp3Info(file.path).duration;
+        const int duration = audio::readMp3Info(file.path).duration;
         MusicName split = splitMusicName(musicDisplayText(file.lowerName));
         if (tab == DigitTab)
             split.name = "M " + split.name;

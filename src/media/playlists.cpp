@@ -4,7 +4,7 @@
 
 #include "media/media_panel.h"
 
-#include "media/mp3_info.h"
+#include "audio/mp3_info.h"
 #include "media/panel_dialogs.h"
 #include "media/playlist_file.h"
 #include "media/table_cells.h"
@@ -179,7 +179,7 @@ void MediaPanel::readPlaylist()
         setCell(m_lstlecture, row, 1, entry.name);
         setCell(m_lstlecture, row, 2, entry.title);
         setCell(m_lstlecture, row, 3, entry.path);
-        total += readMp3Info(mediaPath(entry.path)).duration;
+        total += audio::readMp3Info(mediaPath(entry.path)).duration;
     }
     total = std::min(total, GaugeLimit);
     m_capmp3->setValue(total);
@@ -237,7 +237,7 @@ void MediaPanel::importIntoPlaylist()
     const std::string title = cellText(m_listemp3, musicRow, 2);
     // The path keeps its letter case (Linux file names are case-sensitive); it is compared ignoring case.
     const std::string path = base::trimBlanks(cellText(m_listemp3, musicRow, 4));
-    const int duration = readMp3Info(mediaPath(path)).duration;
+    const int duration = audio::readMp3Info(mediaPath(path)).duration;
     if (m_capmp3->value() + duration > CdCapacity) {
         m_context.dialogs->showLanguageText(592);
         return;

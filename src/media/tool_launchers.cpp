@@ -2,7 +2,7 @@
 
 #include "media/media_panel.h"
 
-#include "media/mp3_info.h"
+#include "audio/mp3_info.h"
 #include "media/panel_dialogs.h"
 
 #include "base/install_folder.h"
@@ -44,7 +44,7 @@ void MediaPanel::launchTool(int index)
         if (!m_context.openTool || !m_context.openTool("wave", pathText + "|" + label))
             return;
         if (auto* cell = m_listemp3->item(row - 1, 3))
-            cell->setText(QString::fromStdString(playingTime(readMp3Info(path).duration)));
+            cell->setText(QString::fromStdString(playingTime(audio::readMp3Info(path).duration)));
         return;
     }
     case 26:

@@ -78,18 +78,23 @@ bool RunWindow::setControlPicture(std::string_view array, int element, const std
     return true;
 }
 
-void RunWindow::playMedia(const std::filesystem::path& file)
+media::MediaPlayer& RunWindow::mediaPlayer()
 {
-    // video1 is made on first use and goes with the window.
     auto* player = findChild<media::MediaPlayer*>("video1", Qt::FindDirectChildrenOnly);
     if (!player) {
         player = new media::MediaPlayer(media::MediaPlayer::Output::Device, this);
         player->setObjectName("video1");
     }
-    player->stop();
-    player->close();
+    return *player;
+}
+
+void RunWindow::playMedia(const std::filesystem::path& file)
+{
+    media::MediaPlayer& player = mediaPlayer();
+    player.stop();
+    player.close();
     if (!file.empty())
-        player->setUrl(file.string());
+        player.setUrl(file.string());
 }
 
 void RunWindow::showFileFacts(const std::filesystem::path& file)

@@ -70,6 +70,15 @@
 #include "runwindow/statements/drawing/dessine_statement.h"
 #include "runwindow/statements/drawing/ecrire_statement.h"
 #include "runwindow/statements/drawing/fractale_statement.h"
+#include "runwindow/statements/input/joystick_statement.h"
+#include "runwindow/statements/input/keyboard_statement.h"
+#include "runwindow/statements/sound/audio_statement.h"
+#include "runwindow/statements/sound/avi_statement.h"
+#include "runwindow/statements/sound/midi_output.h"
+#include "runwindow/statements/sound/midi_statement.h"
+#include "runwindow/statements/sound/vocal_statement.h"
+#include "runwindow/statements/sound/wav_statement.h"
+#include "audio/snd_ctrl.h"
 #include "runwindow/statements/drawing/framed_caption_statement.h"
 #include "runwindow/statements/drawing/gdicoord_statement.h"
 #include "runwindow/statements/drawing/gdiplus_statement.h"
@@ -426,6 +435,26 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Sheet); });
     on(opcodeFSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Fixed); });
     on(opcodeAUTODOC, [](StatementIo& io, RunWindow& w) { execAutodoc(io, w); });
+    on(opcodeWAV, [](StatementIo& io, RunWindow& w) { execWav(io, w); });
+    engine.registerRunResource({ {}, {}, [] {
+        audio::SndStop();
+        audio::SndClose();
+    } });
+    on(opcodeMIDI, [](StatementIo& io, RunWindow& w) { execMidi(io, w); });
+    on(opcodeAUDIO, [](StatementIo& io, RunWindow& w) { execAudio(io, w); });
+    on(opcodeVOCAL, [](StatementIo& io, RunWindow& w) { execVocal(io, w); });
+    on(opcodeAVI, [](StatementIo& io, RunWindow& w) { execAvi(io, w); });
+    on(opcodeJOYSTICK, [](StatementIo& io, RunWindow& w) { execJoystick(io, w); });
+    on(opcodeCLAVIER, [](StatementIo& io, RunWindow& w) { execKeyboard(io, w); });
+    engine.registerRunResource({ [] { clearKeyValues(); }, {}, {} });
+    engine.registerRunResource({ {}, {}, [] { closeAviRecording(); } });
+    engine.registerRunResource({ [] { midiOutput().channelNotes = {}; }, [] { midiOutput().open = false; }, [] {
+        MidiOutput& midi = midiOutput();
+        midi.switchOutput(0);
+        for (int c = 1; c <= 8; ++c)
+            if (midi.channelNotes[c] > 0)
+                midi.releaseNote(c);
+    } });
     registerLayoutStatements(engine);
     registerNetworkStatements(engine);
     on(opcodeSCENE3D, [](StatementIo& io, RunWindow& w) { execScene3D(io, w); });

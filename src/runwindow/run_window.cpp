@@ -332,7 +332,11 @@ void RunWindow::closeByUser(bool disableFirst)
 
 void RunWindow::onEvent(forms::Control& source, forms::Event& event)
 {
+    if (event.name == "KeyDown" && !event.args.empty())
+        m_keys.keyPressed(event.args[0].toInt());
     if (event.name == "KeyUp") {
+        if (!event.args.empty())
+            m_keys.keyLifted(event.args[0].toInt());
         if ((&source == this || m_keys.preview) && !event.args.empty())
             m_keys.keyReleased(event.args[0].toInt(), [this](int key, int argument) { m_session.forward(key, argument); });
         return;

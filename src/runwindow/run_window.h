@@ -39,6 +39,10 @@ namespace controls {
 class Velmo;
 }
 
+namespace media {
+class MediaPlayer;
+}
+
 namespace tarvel {
 class _clsRCMCombo;
 }
@@ -102,6 +106,8 @@ public:
     forms::Control* verticalBar() const { return m_vScroll; }
     MessagePanel& messagePanel() { return *m_messagePanel; }
     KeyInput& keys() { return m_keys; }
+    // True while the program runs: statements that wait end their wait when it stops.
+    bool programRunning() const { return m_interpreter.programCounterSet(); }
     // The joystick state the poll timer jeux works on, and joystick 0.
     JoystickState& joystick() { return m_joystick; }
     JoystickDevice& joystickDevice() { return m_joystickDevice; }
@@ -197,6 +203,8 @@ public:
     bool setControlPicture(std::string_view array, int element, const std::filesystem::path& file) override;
     // The window's media player video1 stopped and closed, then given file when there is one.
     void playMedia(const std::filesystem::path& file) override;
+    // The media player video1, made on first use; it goes with the window.
+    media::MediaPlayer& mediaPlayer();
     void showFileFacts(const std::filesystem::path& file) override;
 
 signals:

@@ -186,7 +186,7 @@ TEST_F(WavPlayer, LongFormatChunkAndTheLastAttachedWindow)
     SndAttachWindow(&window);
 }
 
-TEST(WavPlayerDevice, WithoutASoundDevicePlayFails)
+TEST(WavPlayerDevice, WithoutASoundDeviceTheSoundPlaysIntoTheNullOutput)
 {
     if (!QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "this machine has a sound device";
@@ -196,8 +196,18 @@ TEST(WavPlayerDevice, WithoutASoundDevicePlayFails)
     ASSERT_EQ(std::system(("sox -q -n -r 44100 -c 2 -b 16 " + path.string() + " synth 0.1 sine 440").c_str()), 0);
     SndOpenWav(path.string());
     EXPECT_EQ(SndLength(), 4410);
-    EXPECT_FALSE(SndPlay());
+    EXPECT_TRUE(SndPlay());
+    EXPECT_TRUE(SndIsPlaying());
+    QElapsedTimer clock;
+    clock.start();
+    std::int32_t furthest = 0;
+    while (SndIsPlaying() && clock.elapsed() < 3000) {
+        furthest = std::max(furthest, SndPosition());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
     EXPECT_FALSE(SndIsPlaying());
+    EXPECT_GT(furthest, 0);
+    EXPECT_GT(window.bufferDone, 0);
     SndClose();
     SndAttachWindow(nullptr);
     fs::remove(path);

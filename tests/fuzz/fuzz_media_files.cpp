@@ -3,7 +3,7 @@
 // written back reads the same.
 
 #include "media/media_folder_list.h"
-#include "media/mp3_info.h"
+#include "audio/mp3_info.h"
 #include "media/music_names.h"
 #include "media/playlist_file.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 void checkMp3(const std::filesystem::path& file)
 {
-    const media::Mp3Info info = media::readMp3Info(file);
+    const audio::Mp3Info info = audio::readMp3Info(file);
     if (info.channels < 0 || info.channels > 2 || info.bitRate < 0 || info.sampleRate < 0 || info.duration < 0)
         std::abort();
     if (info.sampleRate != 0 && info.sampleRate != 32000 && info.sampleRate != 44100 && info.sampleRate != 48000)

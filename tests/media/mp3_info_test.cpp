@@ -1,4 +1,4 @@
-#include "media/mp3_info.h"
+#include "audio/mp3_info.h"
 
 #include "made_media.h"
 #include "support/test_output.h"
@@ -9,7 +9,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using media::readMp3Info;
+using audio::readMp3Info;
 
 std::string readBytes(const fs::path& file)
 {

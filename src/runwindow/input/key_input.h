@@ -27,6 +27,16 @@ struct KeyInput {
     // The window's key preview: releases in its controls count too.
     bool preview = false;
 
+    // Keys held down in the window by virtual-key code (0 to 256), and keys pressed since
+    // their state was last read.
+    std::array<bool, 257> held {};
+    std::array<bool, 257> pressedSinceRead {};
+    void keyPressed(int virtualKey);
+    void keyLifted(int virtualKey);
+    // The state of a key as the keyboard statement reads it: negative while the key is down,
+    // bit 0 set when it was pressed since the last read; 0 for a key not pressed since.
+    std::int16_t readKeyState(int virtualKey);
+
     using Forward = std::function<void(int key, int argument)>;
     // A key released with that virtual-key code.
     void keyReleased(int virtualKey, const Forward& forward);

@@ -15,6 +15,13 @@ if(NOT bloc EQUAL 0 OR groupe LESS_EQUAL bloc OR page LESS_EQUAL groupe OR NOT r
    OR objet3d EQUAL -1 OR scene3d LESS_EQUAL objet3d OR face3d LESS_EQUAL scene3d)
   message(FATAL_ERROR "unexpected statement list:\n${output}")
 endif()
+# The sound statements are built.
+foreach(sound AUDIO VOCAL CLAVIER MIDI JOYSTICK AVI WAV)
+  list(FIND keywords ${sound} found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "${sound} is missing from the statement list:\n${output}")
+  endif()
+endforeach()
 foreach(keyword PAO DIRECTPAO PAGEPAO ACTIVEPAO BANQUEPAO)
   list(FIND keywords ${keyword} at)
   if(at EQUAL -1)

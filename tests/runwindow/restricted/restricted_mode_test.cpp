@@ -54,6 +54,9 @@ const Row refusedRows[] = {
     { "files", "COMPRESSER(G,archive.zim,x)" }, { "files", "COMPRESSER(H,0,x$)" },
     { "files", "COMPRESSER(J,archive.zim,sortie.txt,dedans.txt,x)" },
     { "files", "CRYPTER(A,old.txt,chiffre.txt,cle,x)" }, { "files", "CRYPTER(B,protege.txt,clair.txt,cle,x)" },
+    // Sound files.
+    { "sound", "WAV(B,1,0,sortie.wav,x)" }, { "sound", "WAV(B,2,3,sortie.mp3,x)" },
+    { "video", "AVI(A,0,5,.,film,x)" }, { "video", "AVI(B,x)" }, { "video", "AVI(C,x)" },
     // Tables and memory banks kept in files.
     { "tables", "MICROBASE(M,0,0,base,x)" }, { "tables", "MICROBASE(N,0,1,0,base,x)" },
     { "tables", "MICROBASE(U,0,texte,x$)" }, { "tables", "VARTABLE(N,1,1,table.txt,x)" },

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace media {
+namespace audio {
 
 struct Mp3Info {
     int bitRate = 0;       // kbit/s: the header's, or for a "Xing" file its mean rate

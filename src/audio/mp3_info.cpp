@@ -1,11 +1,11 @@
-#include "media/mp3_info.h"
+#include "audio/mp3_info.h"
 
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <string>
 
-namespace media {
+namespace audio {
 
 namespace {
 

@@ -1,0 +1,16 @@
+#pragma once
+
+// JOYSTICK: the first joystick of the machine, polled on the run window's
+// timer jeux: its direction and buttons, and procedures bound to directions
+// and to button combinations.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeJOYSTICK = 149;
+
+void execJoystick(StatementIo& io, RunWindow& window);
+
+}

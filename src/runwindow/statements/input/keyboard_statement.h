@@ -1,0 +1,18 @@
+#pragma once
+
+// CLAVIER: the keyboard of the run window: key states, waits for keys, a
+// table of numbers by key, procedures bound to key releases and the key
+// preview.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeCLAVIER = 123;
+
+void execKeyboard(StatementIo& io, RunWindow& window);
+// Entries 0 to 255 of the key value table set to 0, as every run starts.
+void clearKeyValues();
+
+}

@@ -1,0 +1,85 @@
+#include "runwindow/statements/sound/audio_statement.h"
+
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/number_text.h"
+#include "kiv/engine/script_path.h"
+
+#include "audio/mp3_info.h"
+#include "base/text.h"
+#include "media/media_player.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include <cmath>
+
+namespace runwindow {
+
+namespace {
+
+bool endsWith(const std::string& text, std::string_view tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void stopPlayer(media::MediaPlayer& player)
+{
+    player.stop();
+    player.close();
+}
+
+void play(StatementIo& io, media::MediaPlayer& player)
+{
+    const auto text = io.text();
+    if (!text)
+        return;
+    const std::string path = kiv::trimSpaces(*text);
+    const std::string ending = base::lowerCase(path.size() >= 4 ? path.substr(path.size() - 4) : path);
+    if (ending != ".mp3" && ending != ".wav") {
+        stopPlayer(player);
+        return;
+    }
+    const std::filesystem::path file = kiv::scriptPath(path);
+    if (kiv::scriptFileExists(file))
+        player.setUrl(file.string());
+}
+
+void mp3Facts(StatementIo& io)
+{
+    const auto text = io.text();
+    if (!text)
+        return;
+    std::string path = base::lowerCase(kiv::trimSpaces(*text));
+    if (!endsWith(path, ".mp3"))
+        path += ".mp3";
+    const std::filesystem::path file = kiv::scriptPath(path);
+    audio::Mp3Info info;
+    if (kiv::scriptFileExists(file))
+        info = audio::readMp3Info(file);
+    for (const double v : { double(info.duration), double(info.sampleRate), double(info.bitRate) })
+        if (!io.storeNumber(v))
+            return;
+}
+
+}
+
+void execAudio(StatementIo& io, RunWindow& window)
+{
+    media::MediaPlayer& player = window.mediaPlayer();
+    switch (io.option()) {
+    case 'A': play(io, player); break;
+    case 'B': stopPlayer(player); break;
+    case 'C': mp3Facts(io); break;
+    case 'D':
+        if (io.storeNumber(rounded(double(player.position()) / 1000)))
+            io.storeText(player.currentPositionString());
+        break;
+    case 'E': io.storeNumber(player.volume()); break;
+    case 'F':
+        if (const auto v = io.numbers(1, true))
+            player.setVolume(clampedInt((*v)[0], 0, 100));
+        break;
+    default: break;
+    }
+}
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// AUDIO: MP3 and WAV files played in the run window's media player, its
+// position and volume, and an MP3 file's duration, sample rate and bit rate.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeAUDIO = 117;
+
+void execAudio(StatementIo& io, RunWindow& window);
+
+}

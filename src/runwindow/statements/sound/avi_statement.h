@@ -1,0 +1,17 @@
+#pragma once
+
+// AVI: a video recorded from a picture frame of the run window, one frame at
+// a time, into an AVI file with the codec the user chooses.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeAVI = 210;
+
+void execAvi(StatementIo& io, RunWindow& window);
+// Closes a video left open at the end of a run.
+void closeAviRecording();
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// MIDI: notes, instruments, channel volumes, the sustain pedal and a table
+// of channel actions played together, on the system's MIDI output.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeMIDI = 124;
+
+void execMidi(StatementIo& io, RunWindow& window);
+
+}

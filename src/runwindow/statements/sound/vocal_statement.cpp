@@ -1,0 +1,119 @@
+#include "runwindow/statements/sound/vocal_statement.h"
+
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/number_text.h"
+
+#include "base/windows1252.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sound/speech_player.h"
+
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+
+namespace runwindow {
+
+namespace {
+
+// The speaker's place on the sheet, made hidden on first use.
+QFrame& speakerFrame(RunWindow& window)
+{
+    QWidget* sheet = window.sheet() ? static_cast<QWidget*>(window.sheet()) : static_cast<QWidget*>(&window);
+    auto* frame = sheet->findChild<QFrame*>("Parle", Qt::FindDirectChildrenOnly);
+    if (!frame) {
+        frame = new QFrame(sheet);
+        frame->setObjectName("Parle");
+        frame->setFrameShape(QFrame::Box);
+        frame->hide();
+    }
+    return *frame;
+}
+
+struct Vocal {
+    StatementIo& io;
+    RunWindow& window;
+    QFrame& frame = speakerFrame(window);
+
+    bool placeFromOperands()
+    {
+        const auto v = io.numbers(4, true);
+        if (!v)
+            return false;
+        frame.setGeometry(pixelCoordinate(placedX(window, Layer::Sheet, (*v)[0])), pixelCoordinate((*v)[1]),
+            std::max(pixelCoordinate((*v)[2]), 0), std::max(pixelCoordinate((*v)[3]), 0));
+        return true;
+    }
+
+    void storePlace()
+    {
+        for (const double v : { reportedX(window, Layer::Sheet, frame.x()), double(frame.y()), double(frame.width()),
+                 double(frame.height()) })
+            if (!io.storeNumber(rounded(v)))
+                return;
+    }
+
+    void say(int voice, const std::string& text)
+    {
+        const std::string trimmed = kiv::trimSpaces(text);
+        if (!trimmed.empty())
+            speaker(window).speak(trimmed, voice + 1);
+    }
+};
+
+}
+
+SpeechPlayer& speaker(RunWindow& window)
+{
+    auto* player = window.findChild<SpeechPlayer*>("speaker", Qt::FindDirectChildrenOnly);
+    if (!player) {
+        player = new SpeechPlayer;
+        player->setParent(&window);
+        player->setObjectName("speaker");
+    }
+    return *player;
+}
+
+void execVocal(StatementIo& io, RunWindow& window)
+{
+    Vocal v { io, window };
+    switch (io.option()) {
+    case 'A':
+        if (v.placeFromOperands()) {
+            v.frame.raise();
+            v.frame.show();
+        }
+        break;
+    case 'B':
+        if (const auto a = io.numbers(1, true))
+            v.frame.setVisible(clampedInt((*a)[0], 0, 1) == 1);
+        break;
+    case 'C':
+        if (const auto a = io.numbers(1, true)) {
+            if (clampedInt((*a)[0], 0, 1) == 0)
+                v.frame.raise();
+            else
+                v.frame.lower();
+        }
+        break;
+    case 'D': v.placeFromOperands(); break;
+    case 'E': io.storeNumber(v.frame.isVisibleTo(v.frame.parentWidget()) ? 1 : 0); break;
+    case 'F': v.storePlace(); break;
+    case 'G': {
+        const auto a = io.numbers(1, true);
+        if (!a)
+            return;
+        if (const auto text = io.text())
+            v.say(clampedInt((*a)[0], 0, 1), *text);
+        break;
+    }
+    case 'H': speaker(window).stop(); break;
+    case 'I':
+        if (const auto a = io.numbers(1, true))
+            v.say(clampedInt((*a)[0], 0, 1), base::utf8ToWindows1252(QGuiApplication::clipboard()->text().toStdString()));
+        break;
+    default: break;
+    }
+}
+
+}

@@ -1,0 +1,379 @@
+#include "runwindow/statements/sound/wav_statement.h"
+
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/number_text.h"
+#include "kiv/engine/script_path.h"
+
+#include "audio/mp3_decoder.h"
+#include "audio/mp3_encoder.h"
+#include "audio/snd_ctrl.h"
+#include "audio/wav_file.h"
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "gfx/color.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/sound/wave_editor.h"
+#include "runwindow/statements/sound/wave_viewer.h"
+
+#include <fstream>
+
+namespace runwindow {
+
+namespace {
+
+using Edit = audio::SoundSlots::RangeEdit;
+
+bool endsWith(const std::string& text, std::string_view tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A path to write: the name (the part after the last folder) lower-cased.
+std::filesystem::path savePath(const std::string& text)
+{
+    const std::size_t cut = text.find_last_of("\\/");
+    const std::string folder = cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
+    const std::string name = base::lowerCase(cut == std::string::npos ? text : text.substr(cut + 1));
+    if (folder.empty())
+        return base::fileNamePath(name);
+    return kiv::scriptPath(folder) / base::fileNamePath(name);
+}
+
+struct Wav {
+    StatementIo& io;
+    RunWindow& window;
+    WaveEditor& editor;
+    audio::SoundSlots& sounds = editor.sounds;
+
+    std::optional<std::vector<double>> numbers(int count) { return io.numbers(count, true); }
+
+    void store(std::initializer_list<double> values)
+    {
+        for (const double v : values)
+            if (!io.storeNumber(v))
+                return;
+    }
+
+    void erase()
+    {
+        if (const auto v = numbers(1))
+            sounds.slot(clampedInt((*v)[0], 0, 3)).clear();
+    }
+
+    bool load(int slot, const std::string& text)
+    {
+        const std::filesystem::path file = kiv::scriptPath(text);
+        const std::string lower = base::lowerCase(text);
+        const bool mp3 = endsWith(lower, ".mp3");
+        if ((!mp3 && !endsWith(lower, ".wav")) || !kiv::scriptFileExists(file))
+            return false;
+        audio::Samples& s = sounds.slot(slot);
+        audio::Samples().swap(s);
+        window.pumpMessages();
+        if (mp3) {
+            auto pcm = audio::decodeMp3(file);
+            if (!pcm)
+                return false;
+            const audio::Pcm sound = audio::toEditorFormat(std::move(*pcm));
+            if (sound.values.empty())
+                return false;
+            s = audio::soundOf(sound.values.data(), sound.values.size());
+            return true;
+        }
+        const auto values = audio::readEditorWav(file);
+        if (!values)
+            return false;
+        s = audio::soundOf(values->data(), values->size());
+        return true;
+    }
+
+    // Saves as WAV, or encodes to MP3 through a work file in the temp folder.
+    bool save(int slot, int mode, std::string text)
+    {
+        const std::string lower = base::lowerCase(text);
+        if (endsWith(lower, ".wav") || endsWith(lower, ".mp3"))
+            text = kiv::trimSpaces(text.substr(0, text.size() - 4));
+        const audio::Samples& s = sounds.slot(slot);
+        const std::int32_t length = audio::soundLength(s);
+        if (length == 0)
+            return false;
+        std::error_code error;
+        if (mode == 1) {
+            const std::filesystem::path wav = savePath(text + ".wav");
+            std::filesystem::remove(wav, error);
+            audio::writeEditorWav(wav, s.data(), std::size_t(length));
+            window.pumpMessages();
+            return true;
+        }
+        const std::filesystem::path work = window.installFolder() / "temp" / "mp3work.wav";
+        std::filesystem::create_directories(work.parent_path(), error);
+        audio::writeEditorWav(work, s.data(), std::size_t(length));
+        window.pumpMessages();
+        audio::encodeMp3(work, savePath(text + ".mp3"), {}, [this](std::int64_t, std::int64_t, bool&) { window.pumpMessages(); });
+        std::filesystem::remove(work, error);
+        window.pumpMessages();
+        return true;
+    }
+
+    void file()
+    {
+        const auto v = numbers(2);
+        if (!v)
+            return;
+        const auto text = io.text();
+        if (!text)
+            return;
+        const int mode = clampedInt((*v)[0], 0, 2);
+        const int slot = clampedInt((*v)[1], 0, 3);
+        const std::string path = kiv::trimSpaces(*text);
+        if (mode == 0) {
+            store({ load(slot, path) ? 1.0 : 0.0 });
+            return;
+        }
+        if (io.refusedInRestrictedMode())
+            return;
+        store({ save(slot, mode, path) ? 1.0 : 0.0 });
+    }
+
+    void isRiff()
+    {
+        const auto text = io.text();
+        if (!text)
+            return;
+        const std::string name = kiv::trimSpaces(*text);
+        char head[4] {};
+        bool riff = false;
+        if (!name.empty()) {
+            std::ifstream in(kiv::scriptPath(name), std::ios::binary);
+            riff = in.read(head, 4) && base::upperCase(std::string_view(head, 4)) == "RIFF";
+        }
+        store({ riff ? 1.0 : 0.0 });
+    }
+
+    void readValue()
+    {
+        const auto v = numbers(2);
+        if (!v)
+            return;
+        std::int16_t value = 0;
+        store({ sounds.read(clampedInt((*v)[0], 0, 3), std::int64_t((*v)[1]), value) ? double(value) : 0.0 });
+    }
+
+    void writeValue()
+    {
+        const auto v = numbers(3);
+        if (!v)
+            return;
+        store({ sounds.write(clampedInt((*v)[0], 0, 3), std::int64_t((*v)[1]), clampedInt((*v)[2], -32760, 32760)) ? 1.0 : 0.0 });
+    }
+
+    void normalise()
+    {
+        if (const auto v = numbers(1))
+            store({ sounds.normalise(clampedInt((*v)[0], 0, 3)) ? 1.0 : 0.0 });
+    }
+
+    void range()
+    {
+        const auto v = numbers(4);
+        if (!v)
+            return;
+        const Edit edit = std::array { Edit::FadeIn, Edit::FadeOut, Edit::Delete }[clampedInt((*v)[1], 0, 2)];
+        store({ sounds.editRange(clampedInt((*v)[0], 0, 3), edit, toInt32((*v)[2]), toInt32((*v)[3])) ? 1.0 : 0.0 });
+    }
+
+    void placeViewer()
+    {
+        const auto v = numbers(7);
+        if (!v)
+            return;
+        const auto& a = *v;
+        const int n = clampedInt(a[0], 0, 3);
+        const Layer layer = n < 2 ? Layer::Fixed : Layer::Sheet;
+        editor.viewer(window, n).placeAndReset(pixelCoordinate(placedX(window, layer, a[1])), pixelCoordinate(a[2]),
+            pixelCoordinate(a[3]), pixelCoordinate(a[4]), gfx::toQColor(gfx::Rgb(toInt32(a[5]))),
+            gfx::toQColor(gfx::Rgb(toInt32(a[6]))));
+    }
+
+    void showSlot()
+    {
+        const auto v = numbers(3);
+        if (!v)
+            return;
+        const int slot = clampedInt((*v)[1], 0, 3);
+        editor.viewer(window, clampedInt((*v)[0], 0, 3)).show(slot, sounds.slot(slot), clampedInt((*v)[2], 0, 100));
+    }
+
+    void selection()
+    {
+        const auto v = numbers(1);
+        if (!v)
+            return;
+        const WaveViewer& w = editor.viewer(window, clampedInt((*v)[0], 0, 3));
+        if (!w.selection().shown || !w.shownSlot()) {
+            store({ 0, 0, 0 });
+            return;
+        }
+        const auto [start, count] = w.selectedValues();
+        store({ double(start), double(count), 1 });
+    }
+
+    void selectionShown()
+    {
+        const auto v = numbers(1);
+        if (!v)
+            return;
+        const WaveViewer& w = editor.viewer(window, clampedInt((*v)[0], 0, 3));
+        store({ w.shownSlot() && w.selection().shown ? 1.0 : 0.0 });
+    }
+
+    void clearViewer()
+    {
+        if (const auto v = numbers(1))
+            editor.viewer(window, clampedInt((*v)[0], 0, 3)).clear();
+    }
+
+    void showViewerPart()
+    {
+        const auto v = numbers(3);
+        if (!v)
+            return;
+        WaveViewer& w = editor.viewer(window, clampedInt((*v)[0], 0, 3));
+        const bool state = clampedInt((*v)[2], 0, 1) == 1;
+        if (clampedInt((*v)[1], 0, 1) == 1)
+            w.showSelection(state);
+        else
+            w.setVisible(state);
+    }
+
+    void enableViewer()
+    {
+        if (const auto v = numbers(2))
+            editor.viewer(window, clampedInt((*v)[0], 0, 3)).setEnabled(clampedInt((*v)[1], 0, 1) == 1);
+    }
+
+    void orderViewer()
+    {
+        const auto v = numbers(2);
+        if (!v)
+            return;
+        WaveViewer& w = editor.viewer(window, clampedInt((*v)[0], 0, 3));
+        if (clampedInt((*v)[1], 0, 1) == 0)
+            w.raise();
+        else
+            w.lower();
+    }
+
+    void playback()
+    {
+        const auto v = numbers(2);
+        if (!v)
+            return;
+        const int n = clampedInt((*v)[0], 0, 3);
+        const int mode = clampedInt((*v)[1], 0, 2);
+        std::error_code error;
+        std::filesystem::remove(WaveEditor::playFile(window), error);
+        window.pumpMessages();
+        editor.stop();
+        if (mode == 0)
+            return;
+        WaveViewer& w = editor.viewer(window, n);
+        if (!w.shownSlot() || (mode == 1 && !w.selection().shown))
+            return;
+        const audio::Samples& s = sounds.slot(*w.shownSlot());
+        const std::int32_t length = audio::soundLength(s);
+        if (length == 0)
+            return;
+        if (mode == 2) {
+            editor.play(window, n, s.data(), length, 0);
+            return;
+        }
+        auto [start, count] = w.selectedValues();
+        start = std::clamp<std::int64_t>(start, 0, length);
+        count = std::clamp<std::int64_t>(count, 0, length - start);
+        editor.play(window, n, s.data() + start, count, w.selection().left);
+    }
+
+    void playState()
+    {
+        if (audio::SndIsPlaying())
+            store({ double(audio::SndLength()), double(audio::SndPosition()) });
+        else
+            store({ 0, 0 });
+    }
+
+    void append()
+    {
+        if (const auto v = numbers(3))
+            store({ sounds.append(clampedInt((*v)[0], 0, 3), clampedInt((*v)[1], 0, 4), clampedInt((*v)[2], 0, 10)) ? 1.0 : 0.0 });
+    }
+
+    void copy()
+    {
+        if (const auto v = numbers(2))
+            store({ sounds.copy(clampedInt((*v)[0], 0, 3), clampedInt((*v)[1], 0, 3)) ? 1.0 : 0.0 });
+    }
+
+    void copyRange()
+    {
+        if (const auto v = numbers(3))
+            store({ sounds.copyToClipboard(clampedInt((*v)[0], 0, 3), toInt32((*v)[1]), toInt32((*v)[2])) ? 1.0 : 0.0 });
+    }
+
+    void clipboardTransfer()
+    {
+        const auto v = numbers(2);
+        if (!v)
+            return;
+        const int slot = clampedInt((*v)[0], 0, 3);
+        store({ (clampedInt((*v)[1], 0, 1) == 1 ? sounds.pasteClipboard(slot) : sounds.takeIntoClipboard(slot)) ? 1.0 : 0.0 });
+    }
+
+    void clipboardLength()
+    {
+        const auto v = numbers(1);
+        if (!v)
+            return;
+        if (clampedInt((*v)[0], 0, 1) == 1) {
+            store({ double(audio::soundLength(sounds.clipboard())) });
+            return;
+        }
+        audio::Samples().swap(sounds.clipboard());
+        store({ 0 });
+    }
+};
+
+}
+
+void execWav(StatementIo& io, RunWindow& window)
+{
+    Wav w { io, window, waveEditor(window) };
+    switch (io.option()) {
+    case 'A': w.erase(); break;
+    case 'B': w.file(); break;
+    case 'C': w.readValue(); break;
+    case 'D': w.writeValue(); break;
+    case 'E': w.normalise(); break;
+    case 'F': w.range(); break;
+    case 'G': w.placeViewer(); break;
+    case 'H': w.showSlot(); break;
+    case 'I': w.selection(); break;
+    case 'J': w.selectionShown(); break;
+    case 'K': w.clearViewer(); break;
+    case 'L': w.showViewerPart(); break;
+    case 'M': w.enableViewer(); break;
+    case 'N': w.orderViewer(); break;
+    case 'O': w.playback(); break;
+    case 'P': w.playState(); break;
+    case 'Q': w.append(); break;
+    case 'R': w.copy(); break;
+    case 'S': w.copyRange(); break;
+    case 'T': w.clipboardTransfer(); break;
+    case 'U': w.clipboardLength(); break;
+    case 'V': w.isRiff(); break;
+    default: break;
+    }
+}
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// WAV: the wave editor of a run, its four sound slots and clipboard, four
+// wave viewers, sample edits and effects, playback, and WAV and MP3 files.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeWAV = 223;
+
+void execWav(StatementIo& io, RunWindow& window);
+
+}

@@ -1,0 +1,59 @@
+#include "audio/wav_file.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string bytesOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+void put(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+struct EditorWav : ::testing::Test {
+    QTemporaryDir dir;
+    std::filesystem::path at(const char* name) const { return std::filesystem::path(dir.path().toStdString()) / name; }
+};
+
+TEST_F(EditorWav, TheHeaderIsWrittenByteForByteAndReadBack)
+{
+    const std::int16_t values[] = { 1, -2, 300, -32768, 32767 };
+    ASSERT_TRUE(audio::writeEditorWav(at("a.wav"), values, 5));
+    const std::string expected = std::string("RIFF\x2e\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0data\x0a\0\0\0", 44)
+        + std::string("\x01\0\xfe\xff\x2c\x01\0\x80\xff\x7f", 10);
+    EXPECT_EQ(bytesOf(at("a.wav")), expected);
+    EXPECT_EQ(audio::readEditorWav(at("a.wav")), (std::vector<std::int16_t> { 1, -2, 300, -32768, 32767 }));
+}
+
+TEST_F(EditorWav, OtherWavFilesAreRefused)
+{
+    const std::int16_t values[] = { 1, 2, 3, 4 };
+    ASSERT_TRUE(audio::writeEditorWav(at("a.wav"), values, 4));
+    const std::string good = bytesOf(at("a.wav"));
+    auto variant = [&](const char* name, auto change) {
+        std::string bytes = good;
+        change(bytes);
+        put(at(name), bytes);
+        return audio::readEditorWav(at(name));
+    };
+    EXPECT_FALSE(variant("mono.wav", [](std::string& b) { b[22] = 1; }));
+    EXPECT_FALSE(variant("8bit.wav", [](std::string& b) { b[34] = 8; }));
+    EXPECT_FALSE(variant("22k.wav", [](std::string& b) { b[24] = '\x22'; b[25] = '\x56'; }));
+    EXPECT_FALSE(variant("fmt18.wav", [](std::string& b) { b[16] = 18; b.insert(36, 2, '\0'); }));
+    EXPECT_FALSE(variant("list.wav", [](std::string& b) { b.insert(36, std::string("LIST\x02\0\0\0ab", 10)); }));
+    // A data length past the end of the file gives what the file holds.
+    const auto cut = variant("cut.wav", [](std::string& b) { b[40] = 100; });
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->size(), 4u);
+}
+
+}

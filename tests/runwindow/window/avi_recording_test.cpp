@@ -1,0 +1,106 @@
+#include "kiv_run.h"
+
+#include "runwindow/run_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+
+struct AviProgram : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+    QTemporaryDir dir { QDir::tempPath() + "/qarosavi" };
+    std::string folder = dir.path().toStdString();
+
+    // Answers the codec dialog as the user does, once it shows: picks the codec, then OK or Cancel.
+    QTimer answerer;
+    void answerCodecDialog(const char* codec, bool confirm)
+    {
+        answerer.disconnect();
+        QObject::connect(&answerer, &QTimer::timeout, [this, codec, confirm] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != "aviCodec")
+                return;
+            answerer.stop();
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(codec), Qt::LeftButton);
+            if (confirm)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        answerer.start(5);
+    }
+
+    bool start(std::initializer_list<std::string> lines)
+    {
+        std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        EXPECT_TRUE(run.load({ text + "TERMINE(B)\r\n" }));
+        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
+        run.engine.RunWindow = window.get();
+        return window->start();
+    }
+    std::string global(const std::string& name) { return run.global(name); }
+
+    static QString probe(const std::string& file)
+    {
+        QProcess ffprobe;
+        ffprobe.start("ffprobe", { "-v", "error", "-count_frames", "-show_entries",
+            "stream=codec_name,width,height,r_frame_rate,nb_read_frames", "-of", "default=noprint_wrappers=1",
+            QString::fromStdString(file) });
+        EXPECT_TRUE(ffprobe.waitForFinished(20000));
+        return QString::fromUtf8(ffprobe.readAllStandardOutput());
+    }
+};
+
+TEST_F(AviProgram, FramesOfAPictureBecomeAVideoThatFfprobeReads)
+{
+    for (const auto& [codec, name, expected] : { std::tuple { "dib", "clip", "rawvideo" }, std::tuple { "mjpeg", "film.AVI", "mjpeg" } }) {
+        answerCodecDialog(codec, true);
+        ASSERT_TRUE(start({ "IMAGE(A,3,0,0,64,48,0,0,0,16777215,0,0)", "AVI(A,3,25,  " + folder + "  ," + name + ",ok)",
+            "AVI(E,p0,f0)", "AVI(D,open)", "AVI(B,b1)", "AVI(B,b2)", "AVI(B,b3)", "AVI(E,p3,f3)",
+            "AVI(A,3,5," + folder + ",autre,again)", "AVI(C,closed)", "AVI(C,c2)", "AVI(B,after)", "AVI(E,p,f)" }));
+        EXPECT_EQ(global("ok"), "1") << codec;
+        EXPECT_EQ(global("p0") + global("f0"), "10");
+        EXPECT_EQ(global("open"), "-1");
+        EXPECT_EQ(global("b1") + global("b2") + global("b3"), "111");
+        EXPECT_EQ(global("p3") + global("f3"), "40");
+        EXPECT_EQ(global("again"), "0");
+        EXPECT_EQ(global("closed") + global("c2") + global("after"), "100");
+        EXPECT_EQ(global("p") + global("f"), "00");
+        EXPECT_FALSE(std::filesystem::exists(folder + "/autre.avi"));
+        const std::string file = folder + (std::string(codec) == "dib" ? "/clip.avi" : "/film.AVI");
+        const QString facts = probe(file);
+        EXPECT_TRUE(facts.contains(QString("codec_name=") + expected)) << facts.toStdString();
+        EXPECT_TRUE(facts.contains("width=64")) << facts.toStdString();
+        EXPECT_TRUE(facts.contains("height=48"));
+        EXPECT_TRUE(facts.contains("r_frame_rate=25/1"));
+        EXPECT_TRUE(facts.contains("nb_read_frames=3"));
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", { "-v", "error", "-i", QString::fromStdString(file), "-f", "null", "-" });
+        ASSERT_TRUE(ffmpeg.waitForFinished(20000));
+        EXPECT_EQ(ffmpeg.exitCode(), 0);
+        EXPECT_TRUE(ffmpeg.readAllStandardError().isEmpty());
+        window.reset();
+    }
+}
+
+TEST_F(AviProgram, ACancelledCodecChoiceOpensNothing)
+{
+    answerCodecDialog("mjpeg", false);
+    ASSERT_TRUE(start({ "IMAGE(A,3,0,0,64,48,0,0,0,16777215,0,0)", "AVI(A,3,0," + folder + ",rien,ok)", "AVI(D,open)" }));
+    EXPECT_EQ(global("ok"), "0");
+    EXPECT_EQ(global("open"), "0");
+}
+
+}

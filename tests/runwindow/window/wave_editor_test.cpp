@@ -1,0 +1,240 @@
+#include "kiv_run.h"
+
+#include "audio/mp3_decoder.h"
+#include "audio/snd_ctrl.h"
+#include "audio/wav_file.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/sound/wave_editor.h"
+#include "runwindow/statements/sound/wave_viewer.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using namespace runwindow;
+
+std::string block(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text + "TERMINE(B)\r\n";
+}
+
+std::string bytesOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+struct WaveEditorProgram : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+    QTemporaryDir dir { QDir::tempPath() + "/qaroswave" };
+    std::string folder = dir.path().toStdString();
+
+    void SetUp() override { audio::SndSetOutput(audio::WaveOutput::Kind::Null); }
+    void TearDown() override
+    {
+        audio::SndStop();
+        audio::SndClose();
+        audio::SndAttachWindow(nullptr);
+        audio::SndSetOutput(audio::WaveOutput::Kind::Device);
+    }
+
+    bool start(std::initializer_list<std::string> lines)
+    {
+        std::vector<std::string> all { "!\tKIV", "PAGE(A,640,480)" };
+        all.insert(all.end(), lines.begin(), lines.end());
+        std::string text;
+        for (const std::string& line : all)
+            text += line + "\r\n";
+        EXPECT_TRUE(run.load({ text + "TERMINE(B)\r\n" }));
+        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
+        run.engine.RunWindow = window.get();
+        return window->start();
+    }
+    std::string global(const std::string& name) { return run.global(name); }
+    WaveEditor& editor() { return waveEditor(*window); }
+    void writeRamp(const char* name, int count)
+    {
+        std::vector<std::int16_t> values(count);
+        for (int i = 0; i < count; ++i)
+            values[i] = std::int16_t(i * 100);
+        ASSERT_TRUE(audio::writeEditorWav(folder + "/" + name, values.data(), values.size()));
+    }
+};
+
+TEST_F(WaveEditorProgram, LoadsEditsAndSavesEditorWavFiles)
+{
+    writeRamp("in.wav", 5);
+    std::ofstream(folder + "/riff.txt") << "riffle";
+    std::ofstream(folder + "/empty.wav");
+    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/in.wav,ok)", "WAV(C,0,-3,c3)", "WAV(C,0,5,spare)", "WAV(C,0,6,past)",
+        "WAV(D,0,1,40000,d)", "WAV(D,0,6,1,dpast)", "WAV(B,1,0," + folder + "/Sortie.MP3,saved)",
+        "WAV(B,1,1," + folder + "/vide.wav,vide)", "WAV(B,0,2," + folder + "/missing.wav,missing)",
+        "WAV(B,0,3," + folder + "/empty.wav,bad)", "WAV(V," + folder + "/riff.txt,riff)", "WAV(V," + folder + "/empty.wav,noriff)",
+        "WAV(R,0,1,copied)", "WAV(A,0)", "WAV(C,0,0,erased)", "WAV(E,1,norm)" }));
+    EXPECT_EQ(global("ok"), "1");
+    EXPECT_EQ(global("c3"), "300");
+    EXPECT_EQ(global("spare"), "0");
+    EXPECT_EQ(global("past"), "0");
+    EXPECT_EQ(global("d"), "1");
+    EXPECT_EQ(global("dpast"), "0");
+    EXPECT_EQ(global("saved"), "1");
+    EXPECT_EQ(global("vide"), "0");
+    EXPECT_EQ(global("missing"), "0");
+    EXPECT_EQ(global("bad"), "0");
+    EXPECT_EQ(global("riff"), "1");
+    EXPECT_EQ(global("noriff"), "0");
+    EXPECT_EQ(global("copied"), "1");
+    EXPECT_EQ(global("erased"), "0");
+    EXPECT_EQ(global("norm"), "1");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/vide.wav"));
+    const std::string saved = bytesOf(folder + "/sortie.wav");
+    ASSERT_EQ(saved.size(), 54u);
+    EXPECT_EQ(saved.substr(0, 44), std::string("RIFF\x2e\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0data\x0a\0\0\0", 44));
+    EXPECT_EQ(saved.substr(44), std::string("\0\0\xf8\x7f\xc8\0\x2c\x01\x90\x01", 10)); // 0, 32760, 200, 300, 400
+    // Slot 1, copied before the erase, was normalised to a mean magnitude of 4000.
+    EXPECT_EQ(editor().sounds.slot(1), (audio::Samples { 0, 19465, 119, 178, 238, 0 }));
+}
+
+TEST_F(WaveEditorProgram, EffectsAndTheClipboardWorkOnSlots)
+{
+    writeRamp("in.wav", 100);
+    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/in.wav,ok)", "WAV(F,0,0,7,5,fade)", "WAV(S,0,1000000,10,s)", "WAV(U,1,u)",
+        "WAV(T,2,1,t)", "WAV(Q,2,4,0,q)", "WAV(Q,2,2,0,same)", "WAV(Q,2,0,1,long)", "WAV(F,0,2,0,98,del)", "WAV(C,0,0,first)",
+        "WAV(U,0,u0)", "WAV(T,3,1,t0)" }));
+    EXPECT_EQ(global("fade"), "1");
+    const audio::Samples& s0 = editor().sounds.slot(0);
+    EXPECT_EQ(global("s"), "1");
+    EXPECT_EQ(global("u"), "10");
+    EXPECT_EQ(global("t"), "1");
+    EXPECT_EQ(global("q"), "1");
+    EXPECT_EQ(global("same"), "0");
+    EXPECT_EQ(global("long"), "0");
+    EXPECT_EQ(global("del"), "1");
+    EXPECT_EQ(audio::soundLength(s0), 2);
+    EXPECT_EQ(global("first"), "9800");
+    EXPECT_EQ(global("u0"), "0");
+    EXPECT_EQ(global("t0"), "0");
+    const audio::Samples& s2 = editor().sounds.slot(2);
+    ASSERT_EQ(audio::soundLength(s2), 20);
+    EXPECT_EQ(s2[0], 9000);
+    EXPECT_EQ(s2[10], 9000);
+    EXPECT_EQ(s2[20], 0);
+}
+
+TEST_F(WaveEditorProgram, ViewersDrawZoomAndReportTheUsersSelection)
+{
+    std::vector<std::int16_t> second(88200, 1000);
+    ASSERT_TRUE(audio::writeEditorWav(folder + "/second.wav", second.data(), second.size()));
+    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/second.wav,ok)", "WAV(G,0,10,10,400,123,16777215,255)", "WAV(J,0,j)",
+        "WAV(H,0,0,0)" }));
+    WaveViewer& viewer = *editor().existingViewer(0);
+    EXPECT_EQ(global("j"), "0");
+    EXPECT_EQ(viewer.paneWidth(), 400);
+    EXPECT_DOUBLE_EQ(viewer.samplesPerPixel(), 220.5);
+    EXPECT_EQ(viewer.segmentsDrawn(), 399); // the last pixel would read the value past the view
+    // Value 1000 lies 1 pixel above the middle of a 50-pixel pane, drawn in the fore colour (red).
+    EXPECT_EQ(viewer.panePicture(0).pixelColor(200, 24), QColor(255, 0, 0));
+    EXPECT_EQ(viewer.panePicture(0).pixelColor(200, 25).alpha(), 0);
+
+    window->show();
+    QWidget* pane = viewer.childAt(100, 10);
+    ASSERT_TRUE(pane);
+    QTest::mousePress(pane, Qt::LeftButton, {}, QPoint(100, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 10), pane->mapToGlobal(QPointF(150, 10)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(pane, &move);
+    QTest::mouseRelease(pane, Qt::LeftButton, {}, QPoint(150, 10));
+
+    ASSERT_TRUE(run.load({ block({ "!\tSel", "WAV(I,0,start,count,shown)", "WAV(J,0,j)", "WAV(H,0,0,3)" }) }));
+    run.interpreter.runProcedure(10, 0);
+    EXPECT_EQ(global("start"), "22050");
+    EXPECT_EQ(global("count"), "11024");
+    EXPECT_EQ(global("shown"), "1");
+    EXPECT_EQ(global("j"), "1");
+    EXPECT_EQ(viewer.sliderMaximum(), 1200);
+    EXPECT_TRUE(viewer.sliderShown());
+    EXPECT_FALSE(viewer.selection().shown);
+}
+
+TEST_F(WaveEditorProgram, TheUserSelectsMovesAndClearsABandWithTheMouse)
+{
+    std::vector<std::int16_t> second(88200, 1000);
+    ASSERT_TRUE(audio::writeEditorWav(folder + "/second.wav", second.data(), second.size()));
+    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/second.wav,ok)", "WAV(G,0,0,0,400,123,0,255)", "WAV(G,1,0,200,400,123,0,255)",
+        "WAV(H,0,0,0)" }));
+    window->show();
+    auto drag = [](QWidget* pane, Qt::MouseButton button, int from, int to) {
+        QTest::mousePress(pane, button, {}, QPoint(from, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(to, 10), pane->mapToGlobal(QPointF(to, 10)), Qt::NoButton, button, {});
+        QApplication::sendEvent(pane, &move);
+        QTest::mouseRelease(pane, button, {}, QPoint(to, 10));
+    };
+    // A viewer that shows no sound ignores the mouse.
+    WaveViewer& empty = *editor().existingViewer(1);
+    drag(empty.childAt(100, 10), Qt::LeftButton, 100, 150);
+    EXPECT_FALSE(empty.selection().shown);
+
+    WaveViewer& viewer = *editor().existingViewer(0);
+    QWidget* lower = viewer.childAt(100, 60);
+    ASSERT_TRUE(lower);
+    drag(lower, Qt::LeftButton, 200, 120); // left of the anchor
+    EXPECT_TRUE(viewer.selection().shown);
+    EXPECT_EQ(viewer.selection().left, 120);
+    EXPECT_EQ(viewer.selection().width, 80);
+    drag(lower, Qt::RightButton, 150, 500); // moved right, stopped at the edge
+    EXPECT_EQ(viewer.selection().left, 320);
+    EXPECT_EQ(viewer.selection().width, 80);
+    drag(lower, Qt::RightButton, 300, 0);
+    EXPECT_EQ(viewer.selection().left, 20);
+    QTest::mouseDClick(lower, Qt::LeftButton, {}, QPoint(50, 10));
+    EXPECT_FALSE(viewer.selection().shown);
+}
+
+TEST_F(WaveEditorProgram, PlaybackWritesThePlayFileAndReportsItsPosition)
+{
+    std::vector<std::int16_t> second(88200, 500);
+    ASSERT_TRUE(audio::writeEditorWav(folder + "/second.wav", second.data(), second.size()));
+    ASSERT_TRUE(start({ "WAV(P,len0,pos0)", "WAV(B,0,1," + folder + "/second.wav,ok)", "WAV(G,2,0,0,400,123,0,255)",
+        "WAV(H,2,1,0)", "WAV(O,2,1)", "WAV(O,2,2)", "WAV(P,len,pos)" }));
+    EXPECT_EQ(global("len0"), "0");
+    EXPECT_EQ(global("pos0"), "0");
+    EXPECT_EQ(std::filesystem::file_size(folder + "/temp/-son-.wav"), 176444u);
+    EXPECT_EQ(global("len"), "44100");
+    EXPECT_EQ(editor().playFrames(), 44100);
+    ASSERT_TRUE(editor().existingViewer(2)->cursor());
+    EXPECT_TRUE(QTest::qWaitFor([] { return audio::SndPosition() > 0; }, 2000));
+    EXPECT_TRUE(audio::SndIsPlaying());
+
+    ASSERT_TRUE(run.load({ block({ "!\tStop", "WAV(O,0,0)" }), block({ "!\tState", "WAV(P,len,pos)" }) }));
+    run.interpreter.runProcedure(10, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !audio::SndIsPlaying(); }, 2000));
+    run.interpreter.runProcedure(20, 0);
+    EXPECT_EQ(global("len"), "0");
+    EXPECT_FALSE(editor().existingViewer(2)->cursor());
+}
+
+TEST_F(WaveEditorProgram, Mp3SavesLeaveNoWorkFileAndLoadBack)
+{
+    std::vector<std::int16_t> tone(44100);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = std::int16_t(8000 * std::sin(i * 0.06));
+    ASSERT_TRUE(audio::writeEditorWav(folder + "/tone.wav", tone.data(), tone.size()));
+    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/tone.wav,ok)", "WAV(B,2,0," + folder + "/chant.wav,saved)",
+        "WAV(B,0,1," + folder + "/chant.mp3,loaded)", "WAV(B,0,2," + folder + "/chant.ogg,other)" }));
+    EXPECT_EQ(global("saved"), "1");
+    EXPECT_EQ(global("loaded"), "1");
+    EXPECT_EQ(global("other"), "0");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/chant.wav"));
+    EXPECT_TRUE(audio::decodeMp3(folder + "/chant.mp3"));
+    EXPECT_GE(audio::soundLength(editor().sounds.slot(1)), 44100);
+}
+
+}
