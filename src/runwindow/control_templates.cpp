@@ -1,4 +1,6 @@
 #include "runwindow/control_templates.h"
+
+#include "runwindow/image_list_control.h"
 #include "runwindow/statements/web/web_controls.h"
 
 #include "controls/cadres.h"
@@ -81,6 +83,7 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::Slider: control = new forms::Slider(container); break;
     case ControlClass::WebBrowser: control = new WebBrowserControl(container); break;
     case ControlClass::HtmlEditor: control = new HtmlEditorControl(container); break;
+    case ControlClass::ImageList: control = new ImageListControl(container); break;
     default: return nullptr;
     }
     control->setVisible(false);

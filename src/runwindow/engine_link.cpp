@@ -41,6 +41,7 @@
 #include "runwindow/statements/window/page_statement.h"
 #include "runwindow/statements/window/qaros_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
+#include "runwindow/statements/images/objet_statement.h"
 #include "runwindow/statements/layout/layout_statements.h"
 #include "runwindow/statements/richtext/autodoc_statement.h"
 #include "runwindow/statements/richtext/code_editor_statements.h"
@@ -49,6 +50,7 @@
 #include "runwindow/statements/pictures/image_statement.h"
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
+#include "runwindow/statements/pictures/strimage_statement.h"
 #include "runwindow/statements/pictures/vignette_statement.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/raytracer/raytracer_statements.h"
@@ -292,6 +294,9 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeIMAGEX, [](StatementIo& io, RunWindow& w) { execImageX(io, w); });
     on(opcodeVIGNETTE, [](StatementIo& io, RunWindow& w) { execVignette(io, w); });
     on(opcodeIMAGEDX, [](StatementIo& io, RunWindow& w) { execImageDx(io, w); });
+    on(opcodeOBJET, [](StatementIo& io, RunWindow& w) { execObjet(io, w); });
+    on(opcodeSTRIMAGE, [](StatementIo& io, RunWindow& w) { execStrImage(io, w, false); });
+    on(opcodeFSTRIMAGE, [](StatementIo& io, RunWindow& w) { execStrImage(io, w, true); });
     on(opcodeSPRITE, [](StatementIo& io, RunWindow& w) { execSprite(io, w); });
     on(opcodeDEPLACEX, [](StatementIo& io, RunWindow& w) { execDeplacex(io, w); });
     on(opcodeINTERRUPTION, [](StatementIo& io, RunWindow& w) { execInterruption(io, w); });
