@@ -73,6 +73,8 @@ std::optional<ControlKindInfo> controlKindInfo(int kind);
 namespace kind {
 constexpr int Obimage = 1;
 constexpr int Vignette = 2;
+constexpr int Animat = 3;
+constexpr int Animat1 = 4;
 constexpr int comm = 11;
 constexpr int commf = 12;
 constexpr int Toolb = 13;

@@ -1,5 +1,6 @@
 #include "runwindow/control_templates.h"
 
+#include "runwindow/animated_picture.h"
 #include "runwindow/image_list_control.h"
 #include "runwindow/statements/web/web_controls.h"
 
@@ -84,6 +85,7 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::WebBrowser: control = new WebBrowserControl(container); break;
     case ControlClass::HtmlEditor: control = new HtmlEditorControl(container); break;
     case ControlClass::ImageList: control = new ImageListControl(container); break;
+    case ControlClass::AnimatedPicture: control = new AnimatedPicture(container); break;
     default: return nullptr;
     }
     control->setVisible(false);
@@ -104,6 +106,12 @@ void layOut(forms::Control& element, int left, int top, int width, int height)
 void applyDesignSettings(int kind, forms::Control& element)
 {
     switch (kind) {
+    case kind::Animat:
+    case kind::Animat1:
+        // An empty tag marks a picture element as free.
+        layOut(element, 0, 0, 495, 375);
+        element.setTag("");
+        return;
     case kind::BBhorizontal:
     case kind::Bhorizontal: layOut(element, 0, 0, 255, 855); break;
     case kind::BBvertivcal: layOut(element, 0, 0, 855, 150); break;
