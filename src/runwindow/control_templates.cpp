@@ -1,6 +1,7 @@
 #include "runwindow/control_templates.h"
 
 #include "runwindow/animated_picture.h"
+#include "runwindow/animation_clip.h"
 #include "runwindow/image_list_control.h"
 #include "runwindow/statements/web/web_controls.h"
 
@@ -86,6 +87,7 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::HtmlEditor: control = new HtmlEditorControl(container); break;
     case ControlClass::ImageList: control = new ImageListControl(container); break;
     case ControlClass::AnimatedPicture: control = new AnimatedPicture(container); break;
+    case ControlClass::Animation: control = new AnimationClip(container); break;
     default: return nullptr;
     }
     control->setVisible(false);
@@ -110,6 +112,11 @@ void applyDesignSettings(int kind, forms::Control& element)
     case kind::Animat1:
         // An empty tag marks a picture element as free.
         layOut(element, 0, 0, 495, 375);
+        element.setTag("");
+        return;
+    case kind::Animation:
+    case kind::Animation1:
+        layOut(element, 0, 0, 615, kind == kind::Animation ? 615 : 495);
         element.setTag("");
         return;
     case kind::BBhorizontal:

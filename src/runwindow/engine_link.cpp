@@ -47,6 +47,7 @@
 #include "runwindow/statements/richtext/code_editor_statements.h"
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
 #include "runwindow/statements/richtext/rtf_statement.h"
+#include "runwindow/statements/pictures/animation_statement.h"
 #include "runwindow/statements/pictures/animegif_statement.h"
 #include "runwindow/statements/pictures/image_statement.h"
 #include "runwindow/statements/pictures/imagex_statement.h"
@@ -300,6 +301,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFSTRIMAGE, [](StatementIo& io, RunWindow& w) { execStrImage(io, w, true); });
     on(opcodeANIMEGIF, [](StatementIo& io, RunWindow& w) { execAnimeGif(io, w, false); });
     on(opcodeFANIMEGIF, [](StatementIo& io, RunWindow& w) { execAnimeGif(io, w, true); });
+    on(opcodeANIMATION, [](StatementIo& io, RunWindow& w) { execAnimation(io, w, false); });
+    on(opcodeFANIMATION, [](StatementIo& io, RunWindow& w) { execAnimation(io, w, true); });
     on(opcodeSPRITE, [](StatementIo& io, RunWindow& w) { execSprite(io, w); });
     on(opcodeDEPLACEX, [](StatementIo& io, RunWindow& w) { execDeplacex(io, w); });
     on(opcodeINTERRUPTION, [](StatementIo& io, RunWindow& w) { execInterruption(io, w); });
