@@ -78,18 +78,24 @@ bool RunWindow::setControlPicture(std::string_view array, int element, const std
     return true;
 }
 
-void RunWindow::playMedia(const std::filesystem::path& file)
+media::MediaPlayer& RunWindow::videoPlayer()
 {
-    // video1 is made on first use and goes with the window.
     auto* player = findChild<media::MediaPlayer*>("video1", Qt::FindDirectChildrenOnly);
     if (!player) {
         player = new media::MediaPlayer(media::MediaPlayer::Output::Device, this);
         player->setObjectName("video1");
+        player->setVolume(50);
     }
-    player->stop();
-    player->close();
+    return *player;
+}
+
+void RunWindow::playMedia(const std::filesystem::path& file)
+{
+    media::MediaPlayer& player = videoPlayer();
+    player.stop();
+    player.close();
     if (!file.empty())
-        player->setUrl(file.string());
+        player.setUrl(file.string());
 }
 
 void RunWindow::showFileFacts(const std::filesystem::path& file)

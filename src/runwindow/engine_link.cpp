@@ -53,6 +53,7 @@
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
 #include "runwindow/statements/pictures/strimage_statement.h"
+#include "runwindow/statements/pictures/video_statement.h"
 #include "runwindow/statements/pictures/vignette_statement.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/raytracer/raytracer_statements.h"
@@ -303,6 +304,7 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeFANIMEGIF, [](StatementIo& io, RunWindow& w) { execAnimeGif(io, w, true); });
     on(opcodeANIMATION, [](StatementIo& io, RunWindow& w) { execAnimation(io, w, false); });
     on(opcodeFANIMATION, [](StatementIo& io, RunWindow& w) { execAnimation(io, w, true); });
+    on(opcodeVIDEO, [](StatementIo& io, RunWindow& w) { execVideo(io, w); });
     on(opcodeSPRITE, [](StatementIo& io, RunWindow& w) { execSprite(io, w); });
     on(opcodeDEPLACEX, [](StatementIo& io, RunWindow& w) { execDeplacex(io, w); });
     on(opcodeINTERRUPTION, [](StatementIo& io, RunWindow& w) { execInterruption(io, w); });
