@@ -84,6 +84,7 @@ media::MediaPlayer& RunWindow::mediaPlayer()
     if (!player) {
         player = new media::MediaPlayer(media::MediaPlayer::Output::Device, this);
         player->setObjectName("video1");
+        player->setVolume(50);
     }
     return *player;
 }

@@ -74,6 +74,10 @@ namespace kind {
 constexpr int Imagebas = 0;
 constexpr int Obimage = 1;
 constexpr int Vignette = 2;
+constexpr int Animat = 3;
+constexpr int Animat1 = 4;
+constexpr int Animation = 5;
+constexpr int Animation1 = 6;
 constexpr int comm = 11;
 constexpr int commf = 12;
 constexpr int Toolb = 13;

@@ -1,6 +1,9 @@
 #include "runwindow/control_templates.h"
 
 #include "runwindow/chart_control.h"
+#include "runwindow/animated_picture.h"
+#include "runwindow/animation_clip.h"
+#include "runwindow/image_list_control.h"
 #include "runwindow/statements/web/web_controls.h"
 
 #include "controls/cadres.h"
@@ -84,6 +87,9 @@ forms::Control* createTemplate(ControlClass controlClass, QWidget* container)
     case ControlClass::WebBrowser: control = new WebBrowserControl(container); break;
     case ControlClass::HtmlEditor: control = new HtmlEditorControl(container); break;
     case ControlClass::Chart: control = new ChartControl(container); break;
+    case ControlClass::ImageList: control = new ImageListControl(container); break;
+    case ControlClass::AnimatedPicture: control = new AnimatedPicture(container); break;
+    case ControlClass::Animation: control = new AnimationClip(container); break;
     default: return nullptr;
     }
     control->setVisible(false);
@@ -104,6 +110,17 @@ void layOut(forms::Control& element, int left, int top, int width, int height)
 void applyDesignSettings(int kind, forms::Control& element)
 {
     switch (kind) {
+    case kind::Animat:
+    case kind::Animat1:
+        // An empty tag marks a picture element as free.
+        layOut(element, 0, 0, 495, 375);
+        element.setTag("");
+        return;
+    case kind::Animation:
+    case kind::Animation1:
+        layOut(element, 0, 0, 615, kind == kind::Animation ? 615 : 495);
+        element.setTag("");
+        return;
     case kind::BBhorizontal:
     case kind::Bhorizontal: layOut(element, 0, 0, 255, 855); break;
     case kind::BBvertivcal: layOut(element, 0, 0, 855, 150); break;

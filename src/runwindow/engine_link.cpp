@@ -43,12 +43,15 @@
 #include "runwindow/statements/images/bitmap_statement.h"
 #include "runwindow/statements/images/imagedc_statement.h"
 #include "runwindow/statements/images/imagedx_statement.h"
+#include "runwindow/statements/images/objet_statement.h"
 #include "runwindow/statements/layout/layout_statements.h"
 #include "runwindow/statements/network/network_statements.h"
 #include "runwindow/statements/richtext/autodoc_statement.h"
 #include "runwindow/statements/richtext/code_editor_statements.h"
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
 #include "runwindow/statements/richtext/rtf_statement.h"
+#include "runwindow/statements/pictures/animation_statement.h"
+#include "runwindow/statements/pictures/animegif_statement.h"
 #include "runwindow/statements/pictures/image_statement.h"
 #include "runwindow/statements/pictures/card_game.h"
 #include "runwindow/statements/pictures/cartes_statement.h"
@@ -57,6 +60,8 @@
 #include "runwindow/statements/pictures/transimg_statement.h"
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
+#include "runwindow/statements/pictures/strimage_statement.h"
+#include "runwindow/statements/pictures/video_statement.h"
 #include "runwindow/statements/pictures/vignette_statement.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/raytracer/raytracer_statements.h"
@@ -325,6 +330,14 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeIMAGEX, [](StatementIo& io, RunWindow& w) { execImageX(io, w); });
     on(opcodeVIGNETTE, [](StatementIo& io, RunWindow& w) { execVignette(io, w); });
     on(opcodeIMAGEDX, [](StatementIo& io, RunWindow& w) { execImageDx(io, w); });
+    on(opcodeOBJET, [](StatementIo& io, RunWindow& w) { execObjet(io, w); });
+    on(opcodeSTRIMAGE, [](StatementIo& io, RunWindow& w) { execStrImage(io, w, false); });
+    on(opcodeFSTRIMAGE, [](StatementIo& io, RunWindow& w) { execStrImage(io, w, true); });
+    on(opcodeANIMEGIF, [](StatementIo& io, RunWindow& w) { execAnimeGif(io, w, false); });
+    on(opcodeFANIMEGIF, [](StatementIo& io, RunWindow& w) { execAnimeGif(io, w, true); });
+    on(opcodeANIMATION, [](StatementIo& io, RunWindow& w) { execAnimation(io, w, false); });
+    on(opcodeFANIMATION, [](StatementIo& io, RunWindow& w) { execAnimation(io, w, true); });
+    on(opcodeVIDEO, [](StatementIo& io, RunWindow& w) { execVideo(io, w); });
     on(opcodeSPRITE, [](StatementIo& io, RunWindow& w) { execSprite(io, w); });
     on(opcodeDEPLACEX, [](StatementIo& io, RunWindow& w) { execDeplacex(io, w); });
     on(opcodeINTERRUPTION, [](StatementIo& io, RunWindow& w) { execInterruption(io, w); });

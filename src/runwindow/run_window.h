@@ -47,6 +47,10 @@ namespace tarvel {
 class _clsRCMCombo;
 }
 
+namespace media {
+class MediaPlayer;
+}
+
 namespace runwindow {
 
 class MessagePanel;
@@ -203,7 +207,7 @@ public:
     bool setControlPicture(std::string_view array, int element, const std::filesystem::path& file) override;
     // The window's media player video1 stopped and closed, then given file when there is one.
     void playMedia(const std::filesystem::path& file) override;
-    // The media player video1, made on first use; it goes with the window.
+    // The window's one media player video1, made on first use; it goes with the window.
     media::MediaPlayer& mediaPlayer();
     void showFileFacts(const std::filesystem::path& file) override;
 

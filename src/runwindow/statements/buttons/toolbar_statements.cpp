@@ -1,11 +1,11 @@
 #include "runwindow/statements/buttons/toolbar_statements.h"
 
-#include "common/host_window.h"
 #include "controls/toolbar.h"
 #include "kiv/engine/number_text.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
+#include "runwindow/statements/lists/image_list_choice.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "forms/control.h"
@@ -22,7 +22,6 @@ namespace {
 
 constexpr int sheetToolbars = kind::Toolb;
 constexpr int fixedToolbars = kind::fToolb;
-constexpr int imageListKind = 78; // ImageL
 
 std::vector<std::int16_t>& lastButtons(RunWindow& window, int kind)
 {
@@ -373,16 +372,11 @@ void bindToolbarImageList(RunWindow& window, controls::Toolbar* bar, double numb
 {
     if (!bar)
         return;
-    const int highest = window.pool().upperBoundOfKind(imageListKind) + 2;
-    const int list = clampedInt(number, 0, highest);
+    const int highest = window.pool().upperBoundOfKind(kind::ImageL) + 2;
+    const controls::PictureSource pictures = imageListPictures(window, clampedInt(number, 0, highest));
     bar->setImageList({});
-    if (list <= 1) {
-        bar->setImageList([list](int n) {
-            common::frmTol& host = common::frmTol::instance();
-            return (list == 0 ? host.ImageList1 : host.ImageList3).ListImages(n);
-        });
-    }
-    // The run window's own image lists hold no pictures here: the toolbar keeps none.
+    if (pictures.picture)
+        bar->setImageList([pictures](int n) { return pictures.at(n); });
 }
 
 void execToolbar(StatementIo& io, RunWindow& window, Layer layer)

@@ -45,7 +45,7 @@ struct ImageComboStatement : SheetStatement {
         const int choice = imageListChoice(window, (*rest)[3]);
         setProperty(found, "ImageList", choice);
         if (controls::ImageCombo* c = combo(found))
-            c->setPictures(imageListPictures(choice));
+            c->setPictures(imageListPictures(window, choice));
         bindHandlerTag(found, (*rest)[4], (*rest)[5]);
         zOrder(found, 0);
         setProperty(found, "Visible", true);

@@ -2,8 +2,11 @@
 
 #include "common/host_window.h"
 #include "kiv/engine/number_text.h"
+#include "runwindow/image_list_control.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
+
+#include <QPointer>
 
 namespace runwindow {
 
@@ -12,15 +15,21 @@ int imageListChoice(const RunWindow& window, double number)
     return static_cast<int>(rounded(kiv::ClampValue(number, 0, window.pool().upperBoundOfKind(kind::ImageL) + 2)));
 }
 
-controls::PictureSource imageListPictures(int choice)
+controls::PictureSource imageListPictures(const RunWindow& window, int choice)
 {
-    if (choice != 0 && choice != 1)
+    if (choice == 0 || choice == 1) {
+        auto list = [choice]() -> const common::ImageList& {
+            common::frmTol& host = common::frmTol::instance();
+            return choice == 0 ? host.ImageList1 : host.ImageList3;
+        };
+        return { [list] { return list().count(); }, [list](int n) { return list().ListImages(n); } };
+    }
+    // The list may be refilled or the window closed while the control still shows it.
+    const QPointer<ImageListControl> images = qobject_cast<ImageListControl*>(window.element(kind::ImageL, choice - 2));
+    if (!images)
         return {};
-    auto list = [choice]() -> const common::ImageList& {
-        common::frmTol& host = common::frmTol::instance();
-        return choice == 0 ? host.ImageList1 : host.ImageList3;
-    };
-    return { [list] { return list().count(); }, [list](int n) { return list().ListImages(n); } };
+    return { [images] { return images ? images->count() : 0; },
+        [images](int n) { return images ? QPixmap::fromImage(images->picture(n)) : QPixmap(); } };
 }
 
 }

@@ -11,7 +11,7 @@ class RunWindow;
 
 // The number clamped to 0..highest ImageL element + 2, rounded.
 int imageListChoice(const RunWindow& window, double number);
-// The pictures of a choice. The run window's ImageL lists hold no pictures here.
-controls::PictureSource imageListPictures(int choice);
+// The pictures of a choice, read as they stand when a control draws them.
+controls::PictureSource imageListPictures(const RunWindow& window, int choice);
 
 }

@@ -50,7 +50,7 @@ struct StyledList : SheetStatement {
         if (choice <= 1)
             setProperty(found, "ItemTextLeft", choice == 0 ? 20 : 38);
         if (controls::CoolList* l = list(found))
-            l->setImageList(imageListPictures(choice));
+            l->setImageList(imageListPictures(window, choice));
         place(window, layer, found, *p, 1);
         zOrder(found, 0);
         setProperty(found, "Visible", true);

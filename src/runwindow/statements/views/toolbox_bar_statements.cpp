@@ -53,7 +53,7 @@ struct ToolboxStatement : SheetStatement {
         setProperty(found, "ForeColor", toInt32((*p)[6]));
         setProperty(found, "BorderStyle", clampedInt((*p)[7], 0, 1));
         if (controls::ToolboxBar* b = bars(found))
-            b->setPictures(imageListPictures(imageListChoice(window, (*p)[8])));
+            b->setPictures(imageListPictures(window, imageListChoice(window, (*p)[8])));
         if (found)
             found->setTag("");
         zOrder(found, 0);

@@ -17,7 +17,7 @@ void bindViewImages(const RunWindow& window, controls::ListView* view, double nu
     const int choice = imageListChoice(window, number);
     setProperty(view, "ImageList", choice);
     if (view)
-        view->setPictures(imageListPictures(choice));
+        view->setPictures(imageListPictures(window, choice));
 }
 
 void setViewPictureFile(RunWindow& window, controls::ListView* view, int alignment, const std::string& path)

@@ -1,0 +1,240 @@
+#include "runwindow/statements/images/objet_statement.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/image_list_control.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "base/folder_walk.h"
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "forms/picture_box.h"
+#include "forms/shapes.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+namespace runwindow {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> pictureExtensions { "jpg", "gif", "png", "bmp", "cbm", "ico", "wmf", "dib" };
+constexpr std::array<std::string_view, 5> folderPatterns { "*.jpg", "*.bmp", "*.gif", "*.png", "*.cbm" };
+constexpr std::array<std::string_view, 7> iconSetSizes { "16", "22", "32", "48", "64", "96", "128" };
+
+bool acceptedPictureName(const std::string& path)
+{
+    if (path.size() < 3)
+        return false;
+    const std::string last = base::lowerCase(path.substr(path.size() - 3));
+    return std::find(pictureExtensions.begin(), pictureExtensions.end(), last) != pictureExtensions.end();
+}
+
+struct Objet {
+    StatementIo& io;
+    RunWindow& window;
+
+    ImageListControl* list(double n) { return qobject_cast<ImageListControl*>(window.ensuredElement(kind::ImageL, toInt32(n))); }
+
+    QImage load(const std::filesystem::path& file) const
+    {
+        return gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
+    }
+
+    // The list and a picture number that is not 0 and not above its count.
+    struct Pick {
+        ImageListControl* list = nullptr;
+        int picture = 0;
+        bool valid() const { return list && picture >= 1 && picture <= list->count(); }
+    };
+    std::optional<Pick> pick(int count, std::vector<double>& rest)
+    {
+        const auto v = io.numbers(count, true);
+        if (!v)
+            return std::nullopt;
+        rest = *v;
+        return Pick { list((*v)[0]), toInt32((*v)[1]) };
+    }
+
+    void addFile()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        ImageListControl* images = list(truncated(*n));
+        const auto text = io.text();
+        if (!text)
+            return;
+        const std::string path = kiv::trimSpaces(*text);
+        std::error_code ignored;
+        const std::filesystem::path file = base::fileNamePath(path);
+        if (path.empty() || !std::filesystem::is_regular_file(file, ignored) || !acceptedPictureName(path) || !images) {
+            io.storeNumber(0);
+            return;
+        }
+        const int before = images->count();
+        images->add(load(file));
+        io.storeNumber(images->count() > before ? images->count() : 0);
+    }
+
+    void removePicture()
+    {
+        std::vector<double> v;
+        const auto p = pick(2, v);
+        if (!p)
+            return;
+        bool removed = false;
+        if (p->valid()) {
+            const int before = p->list->count();
+            p->list->remove(p->picture);
+            removed = p->list->count() < before;
+        }
+        io.storeNumber(removed ? 1 : 0);
+    }
+
+    void copyTo(char holder)
+    {
+        std::vector<double> v;
+        const auto p = pick(3, v);
+        if (!p || !p->valid())
+            return;
+        const QImage picture = p->list->picture(p->picture);
+        if (holder == 'E') {
+            if (forms::PictureBox* frame = pictureFrame(window, clampedInt(v[2], 0, pictureFrameCount - 1)))
+                frame->setPicture(picture);
+        } else if (holder == 'F') {
+            if (auto* image = qobject_cast<forms::Image*>(window.ensuredElement(kind::Vignette, toInt32(v[2]))))
+                image->setPicture(picture);
+        } else {
+            const int highest = std::max<int>(window.pool().upperBoundOfKind(kind::Obimage), 0);
+            if (auto* box = qobject_cast<forms::PictureBox*>(window.element(kind::Obimage, clampedInt(v[2], 0, highest))))
+                box->setPicture(picture);
+        }
+    }
+
+    void setTag()
+    {
+        std::vector<double> v;
+        const auto p = pick(2, v);
+        if (!p)
+            return;
+        const auto text = io.text();
+        if (text && p->valid())
+            p->list->setTag(p->picture, kiv::trimSpaces(*text));
+    }
+
+    void readTag()
+    {
+        std::vector<double> v;
+        const auto p = pick(2, v);
+        if (!p)
+            return;
+        if (p->valid())
+            io.storeText(p->list->tag(p->picture));
+        else
+            io.text();
+    }
+
+    void loadFolder()
+    {
+        const auto v = io.numbers(3, true);
+        if (!v)
+            return;
+        const int size = clampedInt((*v)[1], 16, 1024);
+        const std::string_view pattern = folderPatterns[std::size_t(clampedInt((*v)[2], 0, 4))];
+        const auto text = io.text();
+        if (!text)
+            return;
+        QPointer<ImageListControl> images = list((*v)[0]);
+        std::string name = kiv::trimSpaces(*text);
+        if (!name.empty() && (name.back() == '\\' || name.back() == '/'))
+            name.pop_back();
+        const std::filesystem::path folder = base::fileNamePath(name);
+        std::error_code error;
+        if (name.empty() || !std::filesystem::exists(folder, error) || !images) {
+            io.storeNumber(0);
+            return;
+        }
+        images->setImageSize({ size, size });
+        window.pumpMessages();
+        std::vector<std::filesystem::path> found;
+        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+            if (it->is_regular_file(error) && base::matchesFileMask(base::fileNameText(it->path().filename()), pattern))
+                found.push_back(it->path());
+        // One picture after the other, letting the window answer between them.
+        for (const std::filesystem::path& file : found) {
+            if (!images)
+                break;
+            images->add(load(file));
+            window.pumpMessages();
+        }
+        io.storeNumber(static_cast<double>(found.size()));
+    }
+
+    void iconSet()
+    {
+        const auto n = io.number();
+        if (!n)
+            return;
+        const std::filesystem::path folder
+            = window.installFolder() / "ressources" / "icones" / std::string(iconSetSizes[std::size_t(clampedInt(*n, 0, 6))]);
+        std::error_code ignored;
+        io.storeText(std::filesystem::is_directory(folder, ignored) ? base::fileNameText(folder) : std::string());
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A':
+            if (const auto n = io.number(); n)
+                if (ImageListControl* images = list(truncated(*n)))
+                    images->clear();
+            return;
+        case 'B':
+            if (const auto v = io.numbers(3, true); v)
+                if (ImageListControl* images = list((*v)[0]))
+                    images->setImageSize({ clampedInt((*v)[2], 8, 2048), clampedInt((*v)[1], 8, 2048) });
+            return;
+        case 'C': addFile(); return;
+        case 'D': removePicture(); return;
+        case 'E':
+        case 'F':
+        case 'G': copyTo(option); return;
+        case 'H':
+            if (const auto n = io.number(); n) {
+                const ImageListControl* images = list(truncated(*n));
+                io.storeNumber(images ? images->count() : 0);
+            }
+            return;
+        case 'I': setTag(); return;
+        case 'J': readTag(); return;
+        case 'K': loadFolder(); return;
+        case 'L':
+            if (const auto n = io.number(); n) {
+                const ImageListControl* images = list(truncated(*n));
+                const QSize size = images ? images->imageSize() : QSize();
+                if (io.storeNumber(size.height()))
+                    io.storeNumber(size.width());
+            }
+            return;
+        case 'M': iconSet(); return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execObjet(StatementIo& io, RunWindow& window)
+{
+    Objet { io, window }.run(io.option());
+}
+
+}

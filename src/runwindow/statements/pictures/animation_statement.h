@@ -1,0 +1,17 @@
+#pragma once
+
+// ANIMATION and FANIMATION: AVI clips Animation(0..127) on the sheet and Animation1(0..127) on the
+// fixed layer, placed, opened, played, stopped, closed and queried. An element's Tag holds the
+// path of the clip it has open.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeANIMATION = 171;
+constexpr int opcodeFANIMATION = 172;
+
+void execAnimation(StatementIo& io, RunWindow& window, bool fixed);
+
+}

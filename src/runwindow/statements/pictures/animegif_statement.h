@@ -1,0 +1,17 @@
+#pragma once
+
+// ANIMEGIF and FANIMEGIF: animated pictures Animat(0..127) on the sheet and Animat1(0..127) on
+// the fixed layer, placed, loaded, played, stopped and queried. An element's Tag holds the path
+// of the picture it shows.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeANIMEGIF = 145;
+constexpr int opcodeFANIMEGIF = 146;
+
+void execAnimeGif(StatementIo& io, RunWindow& window, bool fixed);
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// STRIMAGE and FSTRIMAGE: place, show, hide and query the scrolled image viewers and their scroll
+// bars. STRIMAGE reaches the sheet viewers 1 to 4 by a first operand 0..3, FSTRIMAGE the fixed
+// viewer 0.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeSTRIMAGE = 129;
+constexpr int opcodeFSTRIMAGE = 130;
+
+void execStrImage(StatementIo& io, RunWindow& window, bool fixed);
+
+}

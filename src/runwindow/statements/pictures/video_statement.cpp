@@ -1,0 +1,165 @@
+#include "runwindow/statements/pictures/video_statement.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "base/install_folder.h"
+#include "forms/picture_box.h"
+#include "media/media_player.h"
+
+#include <QVideoWidget>
+
+#include <filesystem>
+
+namespace runwindow {
+
+namespace {
+
+constexpr const char* openedTag = "mediaTag";
+
+bool mediaFile(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(base::fileNamePath(path), error);
+}
+
+// The full player: a window of its own outside the run window, closed by the user.
+void openPlayerWindow(const std::string& path)
+{
+    auto* window = new QWidget(nullptr, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QString::fromStdString(base::fileNamePath(path).filename().string()));
+    auto* player = new media::MediaPlayer(media::MediaPlayer::Output::Device, window);
+    QVideoWidget* screen = player->screen(window);
+    window->resize(640, 480);
+    screen->resize(window->size());
+    player->setUrl(base::fileNamePath(path).string());
+    window->show();
+}
+
+struct Video {
+    StatementIo& io;
+    RunWindow& window;
+    media::MediaPlayer& player = window.mediaPlayer();
+
+    forms::Control* panel()
+    {
+        if (forms::Control* p = window.control("Pvideo1", 0))
+            return p;
+        auto* p = window.add<forms::PictureBox>("Pvideo1", 0, window.client());
+        if (!p)
+            return nullptr;
+        p->setProperty("BorderStyle", 0);
+        p->setVisible(false);
+        QVideoWidget* screen = player.screen(p);
+        screen->move(0, 0);
+        // The picture fills the player's size.
+        screen->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        return p;
+    }
+
+    std::string tag() const { return player.property(openedTag).toString().toStdString(); }
+    void setTag(const std::string& text) { player.setProperty(openedTag, QString::fromStdString(text)); }
+
+    void stopAndClose()
+    {
+        player.stop();
+        player.close();
+    }
+
+    void place(bool open)
+    {
+        const auto p = io.numbers(4, true);
+        if (!p)
+            return;
+        forms::Control* box = panel();
+        if (open)
+            setTag("");
+        setProperty(box, "Left", (*p)[0]);
+        setProperty(box, "Top", (*p)[1]);
+        setProperty(box, "Width", (*p)[2]);
+        setProperty(box, "Height", (*p)[3]);
+        if (!open || !box)
+            return;
+        zOrder(box, 0);
+        player.screen(box)->resize(box->size());
+        setProperty(box, "Visible", true);
+        stopAndClose();
+    }
+
+    void openFile()
+    {
+        const auto text = io.text();
+        if (!text)
+            return;
+        stopAndClose();
+        const std::string path = kiv::trimSpaces(*text);
+        if (!mediaFile(path)) {
+            setTag("");
+            return;
+        }
+        setTag(path);
+        panel();
+        player.setUrl(base::fileNamePath(path).string());
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': place(true); return;
+        case 'B': place(false); return;
+        case 'C': storePlace(io, window, Layer::Fixed, panel()); return;
+        case 'D':
+            if (const auto n = io.number())
+                setProperty(panel(), "Visible", clampedInt(*n, 0, 1) == 1);
+            return;
+        case 'E': {
+            const forms::Control* box = panel();
+            io.storeNumber(box && box->isShownFlag() ? 1 : 0);
+            return;
+        }
+        case 'F':
+            if (const auto n = io.number())
+                zOrder(panel(), clampedInt(*n, 0, 1));
+            return;
+        case 'G': openFile(); return;
+        case 'H':
+            stopAndClose();
+            setTag("");
+            return;
+        case 'I': io.storeText(kiv::trimSpaces(tag())); return;
+        case 'J':
+            if (const auto text = io.text(); text && mediaFile(*text))
+                openPlayerWindow(*text);
+            return;
+        case 'K':
+            if (const auto n = io.number()) {
+                const int command = clampedInt(*n, 0, 2);
+                command == 0 ? player.stop() : command == 1 ? player.pause() : player.play();
+            }
+            return;
+        case 'L':
+            if (const auto n = io.number())
+                player.setVolume(clampedInt(*n, 0, 100));
+            return;
+        case 'M': io.storeNumber(player.volume()); return;
+        case 'N': io.storeNumber(player.playState()); return;
+        case 'O':
+            if (const auto n = io.number())
+                player.setFullScreen(clampedInt(*n, 0, 1) == 1);
+            return;
+        case 'P': io.storeNumber(player.fullScreen() ? 1 : 0); return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execVideo(StatementIo& io, RunWindow& window)
+{
+    Video { io, window }.run(io.option());
+}
+
+}

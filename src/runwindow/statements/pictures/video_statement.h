@@ -1,0 +1,15 @@
+#pragma once
+
+// VIDEO: the run window's media player Video1 in its panel Pvideo1 on the fixed layer, placed,
+// shown, given a file, played, paused, stopped and queried. Video1's Tag holds the file opened.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeVIDEO = 60;
+
+void execVideo(StatementIo& io, RunWindow& window);
+
+}

@@ -1,0 +1,124 @@
+#include "window_program.h"
+
+#include "runwindow/animation_clip.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+
+constexpr int sheetClips = 5;
+constexpr int fixedClips = 6;
+
+struct AnimationClips : test::WindowProgram {
+    QTemporaryDir dir { QDir::tempPath() + "/qarosclips" };
+    std::string folder = dir.path().toStdString();
+
+    std::string g(const char* name) { return run.global(name); }
+    AnimationClip* clip(int kind, int n) { return qobject_cast<AnimationClip*>(window->element(kind, n)); }
+
+    // Four frames of ffmpeg's test picture, ten a second, stored uncompressed.
+    std::string avi(const char* pixelFormat)
+    {
+        const std::string path = folder + "/" + pixelFormat + ".avi";
+        const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=40x30:rate=10 -frames:v 4 -c:v rawvideo -pix_fmt "
+            + std::string(pixelFormat) + " '" + path + "'";
+        return std::system(command.c_str()) == 0 ? path : std::string();
+    }
+
+    bool start(const std::vector<std::string>& lines, std::vector<const char*> third = { "x=0" })
+    {
+        std::vector<const char*> text;
+        for (const std::string& l : lines)
+            text.push_back(l.c_str());
+        return WindowProgram::start(text, third);
+    }
+};
+
+TEST_F(AnimationClips, ClipsArePlacedOpenedPlayedStoppedAndClosed)
+{
+    const std::string path = avi("bgr24");
+    if (path.empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    std::ofstream(folder + "/notes.txt") << "no clip";
+    ASSERT_TRUE(start({ "ANIMATION(A,200,10,20,50,40,255,5)", "ANIMATION(E,127,x,y,w,h)", "ANIMATION(A,3.7,0,0,50,40,0,-1)",
+        "ANIMATION(B,-3," + folder + "/none.avi,b0)", "ANIMATION(B,-3,  " + path + "  ,b1)", "ANIMATION(C,0,1)",
+        "ANIMATION(B,1," + folder + "/notes.txt,b2)", "ANIMATION(C,1,1)", "FANIMATION(A,2,100,30,50,40,0,1)",
+        "FANIMATION(E,2,fx,fy,fw,fh)", "FANIMATION(H,2,0)" },
+        { "ANIMATION(C,0,-1)" }));
+    EXPECT_EQ(g("x") + "," + g("y") + "," + g("w") + "," + g("h"), "10,20,50,40");
+    EXPECT_EQ(clip(sheetClips, 127)->property("BackStyle").toInt(), 1);
+    EXPECT_EQ(clip(sheetClips, 127)->property("BackColor").toInt(), 255);
+    EXPECT_EQ(clip(sheetClips, 3)->property("BackStyle").toInt(), 0);
+    EXPECT_EQ(g("b0") + g("b1") + g("b2"), "011");
+    EXPECT_EQ(g("fx") + "," + g("fy"), "100,30");
+    EXPECT_FALSE(clip(fixedClips, 2)->property("Center").toBool());
+    AnimationClip* played = clip(sheetClips, 0);
+    EXPECT_EQ(played->tag(), path);
+    EXPECT_TRUE(played->playing());
+    // A file that is no clip keeps its path, though nothing is open or plays.
+    EXPECT_EQ(clip(sheetClips, 1)->tag(), folder + "/notes.txt");
+    EXPECT_FALSE(clip(sheetClips, 1)->isOpen());
+    EXPECT_FALSE(clip(sheetClips, 1)->playing());
+    // Frame by frame, then stopped where it is.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return played->frameNumber() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return played->frameNumber() == 2; }, 3000));
+    window->runProcedure(30, 0);
+    EXPECT_FALSE(played->playing());
+    EXPECT_EQ(played->tag(), path);
+    EXPECT_TRUE(played->isOpen());
+}
+
+TEST_F(AnimationClips, ModeTwoClosesOnlyAnOpenClipAndOrderFollowsTheFlag)
+{
+    const std::string path = avi("pal8");
+    if (path.empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    ASSERT_TRUE(start({ "ANIMATION(A,0,0,0,50,40,0,0)", "ANIMATION(A,1,0,0,50,40,0,0)", "ANIMATION(B,0," + path + ",b)",
+        "ANIMATION(C,0,1)", "ANIMATION(C,0,7)", "ANIMATION(C,1,7)", "ANIMATION(J,0,1)" }));
+    EXPECT_EQ(clip(sheetClips, 0)->tag(), "");
+    EXPECT_FALSE(clip(sheetClips, 0)->isOpen());
+    EXPECT_FALSE(clip(sheetClips, 0)->playing());
+    const auto siblings = clip(sheetClips, 0)->parentWidget()->children();
+    EXPECT_GT(siblings.indexOf(clip(sheetClips, 0)), siblings.indexOf(clip(sheetClips, 1)));
+}
+
+// Under an X server the frames are taken from the screen, as a person sees the window.
+TEST_F(AnimationClips, AClipMadeByFfmpegPlaysFrameByFrameOnScreen)
+{
+    const std::string path = avi("bgr24");
+    if (path.empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    ASSERT_TRUE(start({ "FANIMATION(A,0,10,10,40,30,0,1)", "FANIMATION(B,0," + path + ",b)" }));
+    AnimationClip* c = clip(fixedClips, 0);
+    const bool onScreen = QGuiApplication::platformName() == "xcb";
+    if (onScreen)
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto shot = [&] {
+        QApplication::processEvents();
+        const QImage image = onScreen ? window->screen()->grabWindow(window->winId()).toImage() : window->grab().toImage();
+        const QRect area(c->mapTo(window.get(), QPoint(0, 0)) * image.devicePixelRatio(), c->size() * image.devicePixelRatio());
+        return image.copy(area);
+    };
+    const QImage first = shot();
+    forms::Value result;
+    std::vector<forms::Value> none;
+    c->call("Play", none, result);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->frameNumber() == 1; }, 3000));
+    const QImage second = shot();
+    EXPECT_NE(first, second);
+    const QString out = qEnvironmentVariable("QAROS_TEST_OUTPUT", QDir::tempPath());
+    QDir().mkpath(out);
+    second.save(out + "/animation_clip.png");
+}
+
+}

@@ -1,0 +1,114 @@
+#include "window_program.h"
+
+#include "media/media_player.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVideoWidget>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+
+struct VideoPlayer : test::WindowProgram {
+    QTemporaryDir dir { QDir::tempPath() + "/qarosvideo" };
+    std::string folder = dir.path().toStdString();
+
+    std::string g(const char* name) { return run.global(name); }
+
+    // Two seconds of ffmpeg's moving test picture, without sound: the machine may have no sound
+    // device, and a player without one keeps the time of a sound track itself.
+    std::string video()
+    {
+        const std::string path = folder + "/film.mp4";
+        const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=2:size=160x120:rate=10 "
+                                    "-pix_fmt yuv420p '" + path + "'";
+        return std::system(command.c_str()) == 0 ? path : std::string();
+    }
+
+    bool start(const std::vector<std::string>& first, const std::vector<std::string>& third = { "x=0" })
+    {
+        static std::vector<std::string> kept;
+        kept = first;
+        kept.insert(kept.end(), third.begin(), third.end());
+        std::vector<const char*> a, b;
+        for (std::size_t i = 0; i < first.size(); ++i)
+            a.push_back(kept[i].c_str());
+        for (std::size_t i = first.size(); i < kept.size(); ++i)
+            b.push_back(kept[i].c_str());
+        return WindowProgram::start(a, b);
+    }
+
+    forms::Control* panel() { return window->control("Pvideo1", 0); }
+};
+
+TEST_F(VideoPlayer, APanelIsPlacedAFileOpenedAndPlayedPausedAndClosed)
+{
+    const std::string path = video();
+    if (path.empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    ASSERT_TRUE(start({ "VIDEO(P,p)", "VIDEO(M,m)", "VIDEO(A,10,20,160,120)", "VIDEO(E,e)", "VIDEO(B,30,40,200,150)",
+                          "VIDEO(C,x,y,w,h)", "VIDEO(G,  " + path + "  )", "VIDEO(I,t$)", "VIDEO(L,150)", "VIDEO(M,m2)" },
+        { "VIDEO(K,1)", "VIDEO(N,s1)", "VIDEO(K,5)", "VIDEO(N,s2)", "VIDEO(K,-1)", "VIDEO(N,s0)",
+            "VIDEO(G," + folder + "/none.mp4)", "VIDEO(I,t2$)", "VIDEO(N,s3)", "VIDEO(J," + folder + "/none.mp4)", "VIDEO(J," + path + ")",
+            "VIDEO(I,texte)", "after=1" }));
+    EXPECT_EQ(g("p") + g("m") + g("e"), "0501");
+    EXPECT_EQ(g("x") + "," + g("y") + "," + g("w") + "," + g("h"), "30,40,200,150");
+    // B moves the panel only: the player keeps the size A gave it.
+    EXPECT_EQ(window->mediaPlayer().screen()->size(), QSize(160, 120));
+    EXPECT_EQ(g("t$"), path);
+    EXPECT_EQ(g("m2"), "100");
+    media::MediaPlayer& player = window->mediaPlayer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.playState() == media::MediaPlayer::Playing; }, 5000));
+    window->runProcedure(30, 0);
+    EXPECT_EQ(g("s1") + g("s2") + g("s0"), "231");
+    EXPECT_EQ(g("t2$"), "");
+    EXPECT_EQ(g("s3"), "1");
+    EXPECT_EQ(player.url(), "");
+    EXPECT_EQ(run.engine.ScriptError, 1);
+    EXPECT_EQ(g("after"), "0");
+    // J opens the file in a player window of its own, once: the missing file opens none.
+    int players = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == "film.mp4") {
+            ++players;
+            top->close();
+        }
+    EXPECT_EQ(players, 1);
+}
+
+// Under an X server the frames are taken from the screen, as a person sees the window.
+TEST_F(VideoPlayer, AVideoMadeByFfmpegShowsFramesThatDiffer)
+{
+    const std::string path = video();
+    if (path.empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    ASSERT_TRUE(start({ "VIDEO(A,10,10,160,120)", "VIDEO(G," + path + ")" }));
+    const bool onScreen = QGuiApplication::platformName() == "xcb";
+    if (!onScreen)
+        GTEST_SKIP() << "video frames are drawn on a real display only";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    media::MediaPlayer& player = window->mediaPlayer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.playState() == media::MediaPlayer::Playing; }, 5000));
+    auto shot = [&] {
+        QApplication::processEvents();
+        const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+        return image.copy(QRect(panel()->mapTo(window.get(), QPoint(0, 0)), QSize(160, 120)));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() > 200; }, 5000));
+    const QImage first = shot();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() > 900; }, 5000));
+    const QImage second = shot();
+    EXPECT_NE(first, second);
+    const QString out = qEnvironmentVariable("QAROS_TEST_OUTPUT", QDir::tempPath());
+    QDir().mkpath(out);
+    second.save(out + "/video_frame.png");
+}
+
+}
