@@ -98,8 +98,9 @@ TEST_F(AnimatedPictures, AGifMadeByImageMagickShowsFramesThatDiffer)
     AnimatedPicture* p = picture(fixedPictures, 0);
     ASSERT_TRUE(p);
     const bool onScreen = QGuiApplication::platformName() == "xcb";
-    if (onScreen)
+    if (onScreen) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
     auto shot = [&] {
         const QPoint at = p->mapTo(window.get(), QPoint(10, 5));
         const QImage image = onScreen ? window->screen()->grabWindow(window->winId()).toImage() : window->grab().toImage();

@@ -101,8 +101,9 @@ TEST_F(AnimationClips, AClipMadeByFfmpegPlaysFrameByFrameOnScreen)
     ASSERT_TRUE(start({ "FANIMATION(A,0,10,10,40,30,0,1)", "FANIMATION(B,0," + path + ",b)" }));
     AnimationClip* c = clip(fixedClips, 0);
     const bool onScreen = QGuiApplication::platformName() == "xcb";
-    if (onScreen)
+    if (onScreen) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
     auto shot = [&] {
         QApplication::processEvents();
         const QImage image = onScreen ? window->screen()->grabWindow(window->winId()).toImage() : window->grab().toImage();

@@ -16,11 +16,6 @@ namespace runwindow {
 
 namespace {
 
-bool endsWith(const std::string& text, std::string_view tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 void stopPlayer(media::MediaPlayer& player)
 {
     player.stop();
@@ -49,7 +44,7 @@ void mp3Facts(StatementIo& io)
     if (!text)
         return;
     std::string path = base::lowerCase(kiv::trimSpaces(*text));
-    if (!endsWith(path, ".mp3"))
+    if (!path.ends_with(".mp3"))
         path += ".mp3";
     const std::filesystem::path file = kiv::scriptPath(path);
     audio::Mp3Info info;

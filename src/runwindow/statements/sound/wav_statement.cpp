@@ -24,11 +24,6 @@ namespace {
 
 using Edit = audio::SoundSlots::RangeEdit;
 
-bool endsWith(const std::string& text, std::string_view tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // A path to write: the name (the part after the last folder) lower-cased.
 std::filesystem::path savePath(const std::string& text)
 {
@@ -65,8 +60,8 @@ struct Wav {
     {
         const std::filesystem::path file = kiv::scriptPath(text);
         const std::string lower = base::lowerCase(text);
-        const bool mp3 = endsWith(lower, ".mp3");
-        if ((!mp3 && !endsWith(lower, ".wav")) || !kiv::scriptFileExists(file))
+        const bool mp3 = lower.ends_with(".mp3");
+        if ((!mp3 && !lower.ends_with(".wav")) || !kiv::scriptFileExists(file))
             return false;
         audio::Samples& s = sounds.slot(slot);
         audio::Samples().swap(s);
@@ -92,7 +87,7 @@ struct Wav {
     bool save(int slot, int mode, std::string text)
     {
         const std::string lower = base::lowerCase(text);
-        if (endsWith(lower, ".wav") || endsWith(lower, ".mp3"))
+        if (lower.ends_with(".wav") || lower.ends_with(".mp3"))
             text = kiv::trimSpaces(text.substr(0, text.size() - 4));
         const audio::Samples& s = sounds.slot(slot);
         const std::int32_t length = audio::soundLength(s);
