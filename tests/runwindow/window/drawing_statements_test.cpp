@@ -17,6 +17,7 @@
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
 #include "gfx/playing_cards.h"
+#include "support/test_output.h"
 
 #include <QAbstractSeries>
 #include <QChart>
@@ -25,8 +26,10 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -957,13 +960,24 @@ TEST(ChartTypes, EachTypeDrawsItsSeries)
         { 3, QAbstractSeries::SeriesTypeLine }, { 5, QAbstractSeries::SeriesTypeArea }, { 7, QAbstractSeries::SeriesTypeLine },
         { 9, QAbstractSeries::SeriesTypeBar }, { 11, QAbstractSeries::SeriesTypeHorizontalBar },
         { 14, QAbstractSeries::SeriesTypePie }, { 15, QAbstractSeries::SeriesTypePie }, { 16, QAbstractSeries::SeriesTypeScatter } };
+    // Under an X server the chart shows on the screen, which is captured.
+    const bool onScreen = QGuiApplication::platformName() == "xcb";
+    const std::filesystem::path captures = qaros::test::outputFolder() / "charts";
+    if (onScreen) {
+        std::filesystem::create_directories(captures);
+        chart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    }
     for (const auto& [type, series] : types) {
         chart.setProperty("ChartType", type);
         chart.refresh();
         ASSERT_FALSE(chart.chart()->series().isEmpty()) << type;
         EXPECT_EQ(chart.chart()->series().first()->type(), series) << type;
         // Something is drawn: the capture holds more than the background.
-        const QImage shot = chart.grab().toImage();
+        QCoreApplication::processEvents();
+        const QImage shot = onScreen ? chart.screen()->grabWindow(chart.winId()).toImage() : chart.grab().toImage();
+        if (onScreen)
+            shot.save(QString::fromStdString((captures / ("chart_type_" + std::to_string(type) + ".png")).string()));
         std::set<QRgb> colours;
         for (int y = 0; y < shot.height(); y += 3)
             for (int x = 0; x < shot.width(); x += 3)
