@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    app::traceStart("main");
     web::prepareWebEngine();
     QApplication application(argc, argv);
     app::traceStart("application");

@@ -2,7 +2,7 @@
 
 // The start-up trace: with QAROS_TRACE_START=1 in the environment, each step
 // of the start goes to the standard error as "qaros start: <ms> ms <step>",
-// the milliseconds counted from the process's start.
+// the milliseconds counted from the program's first step, "main".
 
 #include <string_view>
 

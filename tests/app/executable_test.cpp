@@ -55,7 +55,7 @@ TEST(Executable, PreparesAnInstallFolderEndsCleanlyAndTracesItsStart)
     // The trace names each step once, in the order of the start, each with its time.
     std::size_t at = 0;
     double last = 0;
-    for (const char* step : { "application", "start", "screen accepted", "splash", "data folders and skeleton", "language texts",
+    for (const char* step : { "main", "application", "start", "screen accepted", "splash", "data folders and skeleton", "language texts",
              "settings, keywords and colours", "host window", "engine run-time", "engine", "web server files", "media lists",
              "desktop built", "desktop loaded", "desktop shown", "first frame" }) {
         const auto line = trace.find(" ms " + std::string(step) + "\n", at);
