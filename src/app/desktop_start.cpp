@@ -1,4 +1,5 @@
 #include "app/desktop_start.h"
+#include "app/start_trace.h"
 
 #include "kiv/engine/engine.h"
 #include "kiv/engine/system_host.h"
@@ -19,7 +20,6 @@
 #include "editor/editor_dialogs.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
-#include "editor/program_editor_panel.h"
 #include "filemanager/file_manager.h"
 #include "gadget/gadget_window.h"
 #include "help/help_viewer.h"
@@ -36,11 +36,35 @@
 #include <QApplication>
 #include <QDate>
 #include <QCursor>
+#include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
 namespace app {
+
+namespace {
+
+// Traces the first frame of the wallpaper once its paint is on the screen.
+class FirstFrameWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                traceStart("first frame");
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+}
 
 struct DesktopSession::Parts {
     Parts(StartupState& state)
@@ -95,6 +119,7 @@ void DesktopSession::startEngine(StartupState& state)
         box.Show();
     };
     QCoreApplication::processEvents();
+    traceStart("host window");
 
     m_parts = std::make_unique<Parts>(state);
     m_parts->host.setNotAllowedNotice(runwindow::tellScriptNotAllowed);
@@ -124,6 +149,7 @@ void DesktopSession::startEngine(StartupState& state)
     do
         QCoreApplication::processEvents();
     while (engine.EngineResetBusy);
+    traceStart("engine run-time");
 }
 
 void DesktopSession::showDesktop(StartupState& state)
@@ -178,12 +204,19 @@ void DesktopSession::showDesktop(StartupState& state)
     });
     m_parts->runner.setLookTools({ [&window] { window.openBrowser(true); }, [&window] { window.openImageEditor(); }, {} });
     window.setWindowFlag(Qt::FramelessWindowHint);
+    traceStart("desktop built");
     window.load();
+    traceStart("desktop loaded");
+    if (startTraced()) {
+        QWidget* frame = window.wallpaper() ? static_cast<QWidget*>(window.wallpaper()) : &window;
+        frame->installEventFilter(new FirstFrameWatch(&window));
+    }
     QCoreApplication::processEvents();
     m_splash.reset();
     QCoreApplication::processEvents();
     QApplication::restoreOverrideCursor();
     window.show();
+    traceStart("desktop shown");
     QCoreApplication::processEvents();
     QObject::connect(&window, &desktop::DesktopWindow::quitConfirmed, [] { QCoreApplication::quit(); });
 }

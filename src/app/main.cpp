@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/desktop_start.h"
+#include "app/start_trace.h"
 #include "app/end_signals.h"
 #include "app/startup.h"
 #include "app/stock_texts.h"
@@ -15,8 +16,10 @@
 
 int main(int argc, char** argv)
 {
+    app::traceStart("main");
     web::prepareWebEngine();
     QApplication application(argc, argv);
+    app::traceStart("application");
     app::useFrenchStockTexts();
     // The local web server does not outlive Qaros.
     app::endOnSignals([] { web::TheLocalWebServer().stop(); });

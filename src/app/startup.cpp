@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/skeleton.h"
+#include "app/start_trace.h"
 #include "base/data_folders.h"
 #include "base/file_operations.h"
 #include "base/system_facts.h"
@@ -120,9 +121,11 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts)
 
     base::createDataFolders(folder);
     copySkeleton(folder);
+    traceStart("data folders and skeleton");
     s.currentDesktopFolder = "projets";
     s.systemLanguageName = facts.systemLanguageName;
     s.languageTexts.load(folder, s.systemLanguageName);
+    traceStart("language texts");
 
     s.settings = base::loadSystemSettings(folder);
     s.windowsUserName = facts.userName.empty() ? "Inconnu" : facts.userName;
@@ -141,16 +144,21 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts)
     if (const auto colours = folder.find("couleur.dat"); colours && fs::exists(*colours))
         s.colourMemory.read(*colours);
     base::createFolderIfMissing(folder, "temp");
+    traceStart("settings, keywords and colours");
     if (m_startEngine)
         m_startEngine(s);
+    traceStart("engine");
 
     s.webServerRunning = 0;
     s.localWebFolder = base::prepareWebServerFiles(folder, s.iisWebRoot);
+    traceStart("web server files");
     base::createMediaFolderLists(folder);
+    traceStart("media lists");
 }
 
 StartupOutcome Startup::run()
 {
+    traceStart("start");
     if (!takeInstanceLock())
         return StartupOutcome::AlreadyRunning;
     if (!installFolderWritable()) {
@@ -166,8 +174,10 @@ StartupOutcome Startup::run()
         return StartupOutcome::ScreenTooNarrow;
     }
     m_state.windowsVersionCode = base::WindowsVersionCode;
+    traceStart("screen accepted");
     if (m_showSplash)
         m_showSplash();
+    traceStart("splash");
     prepareInstallFolder(facts);
     return StartupOutcome::Ready;
 }

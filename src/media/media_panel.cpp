@@ -249,7 +249,6 @@ void MediaPanel::buildVideoPane()
     QPalette black = m_screenBox->palette();
     black.setColor(QPalette::Window, Qt::black);
     m_screenBox->setPalette(black);
-    m_player.screen(m_screenBox)->hide();
     m_check1 = new QCheckBox(forms::toQString(text(651)), m_videoPane);
     m_check1->setObjectName("Check1");
     m_check2 = new QCheckBox(forms::toQString(text(652)), m_videoPane);

@@ -179,6 +179,8 @@ private:
     bool stepMusic(const std::string& position);
     void stepVideo(const std::string& position);
     void closePlayer();
+    // The screen videos play on, in the screen box.
+    QVideoWidget* videoScreen();
     void endOfPlaybackBox();
     void toggleFullScreen();
     int videoCountValue() const;

@@ -33,11 +33,23 @@ MediaPlayer::MediaPlayer(Output output, QObject* parent)
     , m_output(output)
 {
     chooseBackEnd();
+    m_nullTimer.setInterval(50);
+    connect(&m_nullTimer, &QTimer::timeout, this, &MediaPlayer::nullTick);
+}
+
+QMediaPlayer& MediaPlayer::player()
+{
+    if (m_player)
+        return *m_player;
+    // Made on first use: a Qt Multimedia player takes long to make.
     m_player = std::make_unique<QMediaPlayer>();
     if (m_output == Output::Device && !QMediaDevices::audioOutputs().isEmpty()) {
         m_audio = std::make_unique<QAudioOutput>(QMediaDevices::defaultAudioOutput());
+        m_audio->setVolume(float(m_volume) / 100.0f);
         m_player->setAudioOutput(m_audio.get());
     }
+    if (m_screen)
+        m_player->setVideoOutput(m_screen.data());
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
         [this](QMediaPlayer::MediaStatus status) { mediaStatusChanged(status); });
     connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this] {
@@ -52,12 +64,13 @@ MediaPlayer::MediaPlayer(Output output, QObject* parent)
             return;
         setState(state == QMediaPlayer::PlayingState ? Playing : state == QMediaPlayer::PausedState ? Paused : Stopped);
     });
-    m_nullTimer.setInterval(50);
-    connect(&m_nullTimer, &QTimer::timeout, this, &MediaPlayer::nullTick);
+    return *m_player;
 }
 
 MediaPlayer::~MediaPlayer()
 {
+    if (!m_player)
+        return;
     m_player->stop();
     m_player->setVideoOutput(nullptr);
 }
@@ -67,7 +80,8 @@ QVideoWidget* MediaPlayer::screen(QWidget* parent)
     if (!m_screen) {
         m_screen = new QVideoWidget(parent);
         m_screen->setAspectRatioMode(Qt::KeepAspectRatio);
-        m_player->setVideoOutput(m_screen.data());
+        if (m_player)
+            m_player->setVideoOutput(m_screen.data());
     }
     return m_screen;
 }
@@ -86,7 +100,7 @@ void MediaPlayer::setUrl(const std::string& path)
         return;
     m_url = path;
     m_startWanted = true;
-    m_player->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    player().setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
     if (m_player->mediaStatus() == QMediaPlayer::LoadedMedia)
         mediaStatusChanged(QMediaPlayer::LoadedMedia);
 }
@@ -99,8 +113,10 @@ void MediaPlayer::close()
     m_loaded = false;
     m_clockBase = 0;
     m_url.clear();
-    m_player->stop();
-    m_player->setSource(QUrl());
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
     setState(Stopped);
 }
 
@@ -214,7 +230,8 @@ void MediaPlayer::stop()
     m_nullTimer.stop();
     m_clockBase = 0;
     m_startWanted = false;
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
     setState(Stopped);
 }
 
@@ -235,12 +252,12 @@ qint64 MediaPlayer::position() const
 {
     if (m_clockMode)
         return m_clockBase + (m_state == Playing ? m_clock.elapsed() : 0);
-    return m_state == Stopped ? 0 : m_player->position();
+    return m_state == Stopped || !m_player ? 0 : m_player->position();
 }
 
 qint64 MediaPlayer::duration() const
 {
-    return m_player->duration();
+    return m_player ? m_player->duration() : 0;
 }
 
 std::string MediaPlayer::currentPositionString() const

@@ -72,6 +72,7 @@ signals:
     void noSoundDevice();
 
 private:
+    QMediaPlayer& player();
     void mediaStatusChanged(int status);
     void setState(PlayState state);
     void startWhenLoaded();

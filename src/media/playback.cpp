@@ -46,6 +46,14 @@ void MediaPanel::stopPlayback()
     closePlayer();
 }
 
+QVideoWidget* MediaPanel::videoScreen()
+{
+    // Made on first use: a video widget takes long to make.
+    if (!m_player.screen())
+        m_player.screen(m_screenBox)->setGeometry(m_screenBox->rect());
+    return m_player.screen();
+}
+
 void MediaPanel::closePlayer()
 {
     m_player.stop();
@@ -155,8 +163,9 @@ void MediaPanel::stepVideo(const std::string& position)
                 m_timer1.stop();
                 m_text8->setText(QString::number(std::max(0, videoCountValue() - 1)));
                 closePlayer();
+                videoScreen();
                 m_player.setUrl(path.string());
-                m_player.screen()->show();
+                videoScreen()->show();
                 letPendingMessagesRun();
                 if (m_fullScreenState == 2)
                     m_fullScreenState = 1;

@@ -117,9 +117,10 @@ void MediaPanel::clickVideo(int group, int item)
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return;
+    videoScreen();
     m_player.setUrl(path.string());
-    m_player.screen()->setGeometry(m_player.screen()->parentWidget()->rect());
-    m_player.screen()->show();
+    videoScreen()->setGeometry(m_screenBox->rect());
+    videoScreen()->show();
     if (!m_check1->isChecked() && !m_check2->isChecked())
         return;
     if (m_check2->isChecked() && videoCountValue() <= 0)

@@ -56,8 +56,28 @@ void DecodedCode::dropAll()
             drop(static_cast<std::uint32_t>(entry.start - CodeAreaBase));
 }
 
+void DecodedCode::rememberSkip(Address from, Address to)
+{
+    if (to > from && m_blocks.watchCode(from, static_cast<std::int32_t>(to - from), MemoryBlocks::CodeWatch::SkippedOver))
+        m_skips[from] = to;
+}
+
+void DecodedCode::dropSkips()
+{
+    for (const auto& [from, to] : m_skips)
+        m_blocks.unwatchCode(from, static_cast<std::int32_t>(to - from), MemoryBlocks::CodeWatch::SkippedOver);
+    m_skips.clear();
+}
+
 void DecodedCode::dropOverlapping(Address address, std::int32_t length)
 {
+    // Skips overlap one another: a write into one drops them all.
+    for (const auto& [from, to] : m_skips) {
+        if (from < address + length && to > address) {
+            dropSkips();
+            break;
+        }
+    }
     if (m_liveEntries == 0)
         return;
     if (length > 8 * MaxDecodedLength) {

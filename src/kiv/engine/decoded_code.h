@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace kiv {
@@ -85,6 +86,18 @@ public:
     // the range is too long, leaves the code area or overlaps another entry.
     DecodedExpression* add(Address start, Address end);
 
+    // SI skipping: the record a skip starting at from comes to first that it
+    // must look at (an SI of F, S, T or U, or the procedure's end); 0 when
+    // none is remembered.
+    Address skipTarget(Address from) const
+    {
+        const auto found = m_skips.find(from);
+        return found == m_skips.end() ? 0 : found->second;
+    }
+    // Remembers that the records of [from, to) hold no such SI, while none
+    // of those bytes is written.
+    void rememberSkip(Address from, Address to);
+
 private:
     static constexpr std::uint32_t CodeBlockSize = layoutOf(Block::CodeArea).size;
     struct FreeIndex {
@@ -100,6 +113,7 @@ private:
     void dropOverlapping(Address address, std::int32_t length);
     void drop(std::uint32_t offset);
     void dropAll();
+    void dropSkips();
 
     MemoryBlocks& m_blocks;
     // Entry index + 1 by code offset, 0 for none: one zeroed allocation whose
@@ -108,6 +122,7 @@ private:
     std::vector<DecodedExpression> m_entries;
     std::vector<std::int32_t> m_freeEntries;
     std::int32_t m_liveEntries = 0;
+    std::unordered_map<Address, Address> m_skips;
 };
 
 } // namespace kiv

@@ -113,12 +113,8 @@ private:
             const std::uint8_t after = next();
             if (after == operand::Variable || after == operand::Local)
                 return variable(after, true);
-            if (after == op::Open) {
-                ++m_markedGroups;
-                const bool read = expression() && next() == op::Close;
-                --m_markedGroups;
-                return read && emit({ DecodedStep::Kind::Negate }, 0);
-            }
+            if (after == op::Open)
+                return expression() && next() == op::Close && emit({ DecodedStep::Kind::Negate }, 0);
             if (after == operand::ArrayElement)
                 return element(true);
             if (isFunction(after))
@@ -157,27 +153,17 @@ private:
         const bool two = index >= operand::FirstTwoArgumentFunction;
         if (!expression())
             return false;
-        if (two) {
-            ++m_markedGroups;
-            const bool read = next() == op::Separator && expression();
-            --m_markedGroups;
-            if (!read)
-                return false;
-        }
+        if (two && !(next() == op::Separator && expression()))
+            return false;
         if (next() != op::Close)
             return false;
         --m_functionNesting;
         return emit({ DecodedStep::Kind::Function, static_cast<std::uint8_t>(index), negate }, two ? -1 : 0);
     }
 
-    // An array element after its F7: the interpreter marks the level an
-    // index list opens on, over the mark of a negated group or a second
-    // argument, and nests index lists in its own way: such elements stay
-    // interpreted.
+    // An array element after its F7.
     bool element(bool negate)
     {
-        if (m_markedGroups > 0 || m_indexLists > 0)
-            return false;
         DecodedStep step { DecodedStep::Kind::Element, 0, negate };
         int count = 0;
         if (!indexList(step.record, step.number, count))
@@ -198,16 +184,13 @@ public:
         record = m_blocks.data(variableRecordAddr(n), variable::RecordSize);
         if (!record)
             return false;
-        ++m_indexLists;
         for (;;) {
             if (count == 3 || !expression())
                 break;
             ++count;
             const std::uint8_t b = next();
-            if (b == op::IndexClose) {
-                --m_indexLists;
+            if (b == op::IndexClose)
                 return true;
-            }
             if (b != op::Separator)
                 break;
         }
@@ -232,8 +215,6 @@ private:
     DecodedExpression& m_out;
     int m_depth = 0;
     int m_functionNesting = 0;
-    int m_markedGroups = 0; // negated groups and second arguments around the position
-    int m_indexLists = 0;   // index lists around the position
 };
 
 // Kind and marker bytes of a record that holds a number: kind 0, then F1.

@@ -106,6 +106,7 @@ public:
     EngineMemory& memory() { return m_memory; }
     MemoryBlocks& blocks() { return m_memory.blocks; }
     const DecodedCode& decodedCode() const { return m_decoded; }
+    DecodedCode& decodedCode() { return m_decoded; }
 
     // --- dispatcher ----------------------------------------------------
     void registerStatement(int opcode, StatementHandler handler);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace kiv {
 
@@ -18,7 +19,14 @@ struct Level {
     double value = 0;
     std::uint8_t op = 0;
     std::int16_t groups = 0;
-    std::uint8_t marker = 0; // 0, E0 (negated group), ED (index list), EF (separator)
+    std::uint8_t marker = 0; // 0, ED (index list), EF (separator)
+};
+
+// A group opened by AE E1, negated when its ")" brings the level's count of
+// open groups back below groups.
+struct NegatedGroup {
+    int level = 0;
+    std::int16_t groups = 0;
 };
 
 struct FunctionEntry {
@@ -36,6 +44,8 @@ struct ArrayEntry {
     int order = 0;
     bool negate = false;
     bool text = false;
+    // The mark of the level the index list opened on, back once it is collected.
+    std::uint8_t outerMarker = 0;
 };
 
 bool isComparison(std::uint8_t b)
@@ -68,6 +78,7 @@ private:
     std::array<Level, LevelCount> levels {};
     std::array<FunctionEntry, NestingLimit + 1> functions {};
     std::array<ArrayEntry, NestingLimit + 1> arrays {};
+    std::vector<NegatedGroup> negatedGroups;
     int L = 0;
     int functionTop = 0;
     int arrayTop = 0;
@@ -128,12 +139,11 @@ void Evaluator::carryOut()
         if (levels[L].groups > 0) {
             --levels[L].groups;
             closedLevel = L;
-        }
-        if (levels[L].groups == 0 && levels[L].marker == op::NotEqual) {
-            // A group opened by AE E1 is complete: negate it once.
-            levels[L].value = -levels[L].value;
-            e.NumAccumulator = levels[L].value;
-            levels[L].marker = 0;
+            if (!negatedGroups.empty() && negatedGroups.back().level == L && negatedGroups.back().groups > levels[L].groups) {
+                negatedGroups.pop_back();
+                levels[L].value = -levels[L].value;
+                e.NumAccumulator = levels[L].value;
+            }
         }
         if (!(functionTop > 0 && functions[functionTop].depth == depth)) {
             combineLoop();
@@ -236,9 +246,7 @@ void Evaluator::collectIndices()
         }
         const std::uint8_t marker = levels[L].marker;
         collected[count++] = std::trunc(levels[L].value);
-        levels[L].marker = 0;
-        if (arrayTop > 1 && arrays[arrayTop - 1].expected > 0 && marker == op::IndexOpen)
-            levels[L].marker = op::Separator;
+        levels[L].marker = marker == op::IndexOpen ? ref.outerMarker : 0;
         if (ref.expected == 0)
             break;
         --ref.expected;
@@ -372,7 +380,7 @@ void Evaluator::run()
             if (next == op::Open) {
                 ++e.ProgramCounter; // past the AE; the E1 follows
                 ++levels[L].groups;
-                levels[L].marker = op::NotEqual;
+                negatedGroups.push_back({ L, levels[L].groups });
                 ++depth;
                 pendingMinus = 0;
                 ++e.ProgramCounter;
@@ -424,6 +432,7 @@ void Evaluator::run()
             levels[0].op = 0;
             levels[0].groups = 0;
             levels[0].marker = 0;
+            negatedGroups.clear();
         } else if (b >= operand::FunctionBase && b <= 0xDF) {
             if (functionTop == NestingLimit) {
                 error();
@@ -454,6 +463,8 @@ void Evaluator::run()
         } else if (b == op::Separator) {
             carryOut();
         } else if (b == op::IndexOpen) {
+            if (arrayTop > 0)
+                arrays[arrayTop].outerMarker = levels[L].marker;
             levels[L].marker = op::IndexOpen;
             ++e.ProgramCounter;
         } else {

@@ -20,7 +20,7 @@ bool roundToRange(double value, double low, double high, std::int64_t& out)
     return true;
 }
 
-// True when one of the flags (0 or 1) is set; a double's eight in one load.
+// True when one of the flags is set; a double's eight in one load.
 bool anyWatched(const std::uint8_t* flags, std::int64_t length)
 {
     if (length == 8) {
@@ -28,7 +28,7 @@ bool anyWatched(const std::uint8_t* flags, std::int64_t length)
         std::memcpy(&word, flags, sizeof word);
         return word != 0;
     }
-    return std::memchr(flags, 1, static_cast<std::size_t>(length)) != nullptr;
+    return std::any_of(flags, flags + length, [](std::uint8_t flag) { return flag != 0; });
 }
 
 void storeLittleEndian(std::uint8_t* p, std::uint64_t value, int width)
@@ -79,7 +79,7 @@ void MemoryBlocks::fault(Address address)
         m_faultHandler(address);
 }
 
-bool MemoryBlocks::watchCode(Address address, std::int32_t length)
+bool MemoryBlocks::watchCode(Address address, std::int32_t length, CodeWatch watch)
 {
     if (length <= 0 || (address >> BlockSpacingBits) - 1 != CodeAreaIndex)
         return false;
@@ -93,14 +93,19 @@ bool MemoryBlocks::watchCode(Address address, std::int32_t length)
             return false;
     }
     std::uint8_t* watched = m_watched.get() + offset;
-    if (std::memchr(watched, 1, static_cast<std::size_t>(length)))
+    const auto bit = static_cast<std::uint8_t>(watch);
+    if (watch == CodeWatch::Decoded && std::any_of(watched, watched + length, [bit](std::uint8_t flag) { return flag & bit; }))
         return false;
-    std::memset(watched, 1, static_cast<std::size_t>(length));
-    m_watchedCount += length;
+    for (std::int32_t i = 0; i < length; ++i) {
+        if (!(watched[i] & bit)) {
+            watched[i] |= bit;
+            ++m_watchedCount;
+        }
+    }
     return true;
 }
 
-void MemoryBlocks::unwatchCode(Address address, std::int32_t length)
+void MemoryBlocks::unwatchCode(Address address, std::int32_t length, CodeWatch watch)
 {
     if (!m_watched || length <= 0 || (address >> BlockSpacingBits) - 1 != CodeAreaIndex)
         return;
@@ -108,9 +113,12 @@ void MemoryBlocks::unwatchCode(Address address, std::int32_t length)
     if (!p)
         return;
     std::uint8_t* watched = m_watched.get() + (p - m_blocks[CodeAreaIndex]);
+    const auto bit = static_cast<std::uint8_t>(watch);
     for (std::int32_t i = 0; i < length; ++i) {
-        m_watchedCount -= watched[i];
-        watched[i] = 0;
+        if (watched[i] & bit) {
+            watched[i] &= static_cast<std::uint8_t>(~bit);
+            --m_watchedCount;
+        }
     }
 }
 

@@ -154,9 +154,13 @@ public:
     // touches a watched byte calls the handler with the range written; the
     // handler unwatches what it drops.
     void setCodeWriteHandler(std::function<void(Address, std::int32_t)> handler) { m_codeWriteHandler = std::move(handler); }
-    // False, nothing watched, when the range leaves the code area or a byte of it is watched already.
-    bool watchCode(Address address, std::int32_t length);
-    void unwatchCode(Address address, std::int32_t length);
+    // A decoded statement's bytes are watched once; the bytes an SI skip
+    // jumps over may be watched by several jumps, and are unwatched all at once.
+    enum class CodeWatch : std::uint8_t { Decoded = 1, SkippedOver = 2 };
+    // False, nothing watched, when the range leaves the code area or, for a
+    // decoded statement, a byte of it is watched already.
+    bool watchCode(Address address, std::int32_t length, CodeWatch watch = CodeWatch::Decoded);
+    void unwatchCode(Address address, std::int32_t length, CodeWatch watch = CodeWatch::Decoded);
 
 private:
     struct FreeBytes {

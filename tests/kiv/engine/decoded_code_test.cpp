@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 using namespace kiv;
 using namespace kiv::test;
@@ -112,6 +113,51 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
     }
 }
 
+// A negated group, a second argument and an index list each keep their own
+// mark, whatever opens on the same level: elements, other groups, other lists.
+TEST(DecodedCode, NegatedGroupsArgumentsAndIndexListsGiveTheirValues)
+{
+    // x = 6, y = -2.5, t[i] = 10 + i, m[i, j] = 0.5 * (4i + j) - 2.
+    const std::vector<std::tuple<const char*, Code, double>> cases {
+        { "a negated group", NumAssign(V(R), { Minus(), Open, Elem(Tarr, { N(1) }), Close }), -11 },
+        { "a negated group going on", NumAssign(V(R), { Minus(), Open, Elem(Tarr, { N(1) }), Add, V(X), Close, Mul, N(2) }), -34 },
+        { "a second argument", NumAssign(V(R), { Fn(22), N(1), Sep, Elem(Tarr, { N(2) }), Close }), 12 },
+        { "a second argument in brackets", NumAssign(V(R), { Fn(22), N(1), Sep, Open, Elem(Tarr, { N(2) }), Close, Close }), 12 },
+        { "both arguments", NumAssign(V(R), { Fn(29), Elem(Tarr, { N(0) }), Sep, Elem(Tarr, { N(0) }), Sub, N(8), Close }), 100 },
+        { "a negated second argument", NumAssign(V(R), { Minus(), Fn(22), N(1), Sep, Minus(), Open, Elem(Tarr, { N(2) }), Close, Close }), -1 },
+        { "a negated group as a negated second argument", NumAssign(V(R), { Minus(), Fn(22), N(1), Sep, Minus(), Open, V(Y), Close, Close }), -2.5 },
+        { "a negated group as a second argument", NumAssign(V(R), { Fn(22), N(1), Sep, Minus(), Open, V(Y), Close, Close }), 2.5 },
+        { "a negated group in a negated group", NumAssign(V(R), { Minus(), Open, Minus(), Open, V(Y), Close, Close }), -2.5 },
+        { "a negated group going on in brackets", NumAssign(V(R), { Open, Minus(), Open, V(Y), Close, Add, N(1), Close }), 3.5 },
+        { "a negated element as a second argument", NumAssign(V(R), { Fn(22), N(1), Sep, Minus(), Open, Elem(Tarr, { N(2) }), Close, Close }), 1 },
+        { "an index after an operator", NumAssign(V(R), { Elem(Tarr, { Code { N(1), Add, Elem(Tarr, { N(0) }), Sub, N(9) } }) }), 12 },
+        { "an index opening an index", NumAssign(V(R), { Elem(Tarr, { Code { Elem(Tarr, { N(0) }), Sub, N(9) } }) }), 11 },
+        { "indices of two dimensions", NumAssign(V(R), { Elem(Marr, { Code { Elem(Tarr, { N(0) }), Sub, N(9) }, Code { N(1), Add, Elem(Tarr, { N(1) }), Sub, N(10) } }) }), 1 },
+    };
+    for (const auto& [name, statement, expected] : cases) {
+        CacheMachine m;
+        m.install({ { 10, statement } });
+        for (int run = 0; run < 2; ++run) {
+            m.reset(6, -2.5);
+            m.run();
+            EXPECT_EQ(m.engine.ScriptError, 0) << name << ", run " << run;
+            EXPECT_EQ(m.number(R), expected) << name << ", run " << run;
+        }
+        EXPECT_TRUE(m.decoded(m.statements())) << name;
+    }
+
+    // t[1 + t[0] - 10] = -(t[3])
+    CacheMachine m;
+    m.install({ { 10, NumAssign(Elem(Tarr, { Code { N(1), Add, Elem(Tarr, { N(0) }), Sub, N(10) } }), { Minus(), Open, Elem(Tarr, { N(3) }), Close }) } });
+    for (int run = 0; run < 2; ++run) {
+        m.reset(6, -2.5);
+        m.run();
+        ASSERT_EQ(m.engine.ScriptError, 0) << "an element target, run " << run;
+        EXPECT_EQ(m.engine.blocks().peekDouble(m.elementAddress(Tarr, 1)), -13) << "an element target, run " << run;
+    }
+    EXPECT_TRUE(m.decoded(m.statements()));
+}
+
 TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
 {
     struct Case {
@@ -123,10 +169,6 @@ TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
     const Case cases[] = {
         { "a comparison", NumAssign(V(R), { V(X), Lt, V(Y) }), 0, 1 },
         { "a text assignment", TextAssign(V(CacheMachine::S), 'X', T("abc")), 0, 0 },
-        // The interpreter's index list takes over the mark of the group it opens in.
-        { "an element opening a negated group", NumAssign(V(R), { Minus(), Open, Elem(Tarr, { N(1) }), Close }), 0, 11 },
-        { "an element opening a second argument", NumAssign(V(R), { Fn(22), N(1), Sep, Elem(Tarr, { N(1) }), Close }), error::BadExpression, 0 },
-        { "an element in an index", NumAssign(V(R), { Elem(Tarr, { Code { Elem(Tarr, { N(0) }), Sub, N(9) } }) }), 0, 11 },
     };
     for (const auto& c : cases) {
         CacheMachine m;

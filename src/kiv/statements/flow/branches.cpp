@@ -36,9 +36,36 @@ bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
     return holds;
 }
 
+// Whether a skip must look at an SI of this letter: the others it steps over whatever it skips for.
+bool stopsSkipping(std::uint8_t letter)
+{
+    return letter == 'T' || letter == 'U' || letter == 'F' || letter == 'S';
+}
+
+// Moves the program counter to the first record a skip must look at, over
+// the records it steps over, and remembers the jump for the next skip.
+void stepToSkipStop(Engine& engine)
+{
+    const Address from = engine.ProgramCounter;
+    if (const Address to = engine.decodedCode().skipTarget(from)) {
+        engine.ProgramCounter = to;
+        return;
+    }
+    for (;;) {
+        const Record record = recordAt(engine, engine.ProgramCounter);
+        if (record.end || (record.opcode == SiOpcode && stopsSkipping(engine.blocks().peekByte(record.payload))))
+            break;
+        engine.ProgramCounter = record.next;
+    }
+    if (engine.ScriptError == 0)
+        engine.decodedCode().rememberSkip(from, engine.ProgramCounter);
+}
+
+// Skips to the SI that ends the skip, the first that stops it, or to the procedure's end.
 void skip(Engine& engine, std::uint8_t kind)
 {
     for (;;) {
+        stepToSkipStop(engine);
         const Record record = recordAt(engine, engine.ProgramCounter);
         if (record.end)
             return;

@@ -182,3 +182,32 @@ TEST(FlowStatements, AProcedureEndClosesItsOwnOpenLoop)
 }
 
 }
+
+namespace {
+
+// A loop whose SI skips over statements and over SIs that do not stop it;
+// line selects the statement the SI(V) stands at.
+std::string skippingLoop(const std::string& line)
+{
+    return "n=0\r\na=0\r\nREPETE(I,4)\r\n\tSI(T,n>1)\r\n\t\ta=a+1\r\n\t\t" + line
+        + "\r\n\t\ta=a+10\r\n\tSI(F)\r\n\ta=a+100\r\n\tn=n+1\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+}
+
+}
+
+TEST(FlowStatements, SkippingStopsAtTheSameSiEachTimeUntilTheCodeChanges)
+{
+    FlowFixture f;
+    f.load({ skippingLoop("SI(V,n<3)") });
+    for (int run = 0; run < 3; ++run) {
+        f.run();
+        ASSERT_EQ(f.engine.ScriptError, 0);
+        // n = 0, 1 skip both additions; n = 2 runs them, n = 3 the first.
+        EXPECT_EQ(f.number("a"), 412) << "run " << run;
+    }
+    // The same places, now with an SI(F) that ends the skip before a=a+10.
+    f.load({ skippingLoop("SI(F)") });
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("a"), 442);
+}
