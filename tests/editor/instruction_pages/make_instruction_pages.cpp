@@ -156,6 +156,9 @@ std::string describedPage(const std::string& name, const kiv::StatementSyntax& s
     for (const auto& line : described.example)
         page += line + "\r\n";
     page += "\r\n";
+    // A statement without letters still gets a section header, which ends the summary the assistant shows.
+    if (letters.empty())
+        page += name + " : \r\n\r\n";
     for (const char letter : letters) {
         page += name + " : " + letter + "\r\n";
         const auto* option = pages::findOption(described, letter);
