@@ -10,6 +10,8 @@
 //     without_page.txt), that each description names every option letter of
 //     the statement, and that the pages written are those of the descriptions;
 //     writes each example to <examples folder>/<langage|fenetre>/NAME.kivs
+// The chapters of the guide, resources/guide, are written and checked the same way into
+// resources/install/documentation/kiv, their examples going to <examples folder>/guide.
 
 #include "kiv/engine/engine.h"
 
@@ -227,6 +229,61 @@ std::string rtfOf(const std::string& text)
     return rtf + "}";
 }
 
+std::string readWhole(const fs::path& file);
+
+// RTF text of UTF-8 text: special characters escaped, others in Windows-1252.
+std::string rtfText(const std::string& utf8)
+{
+    const std::string rtf = rtfOf(base::utf8ToWindows1252(utf8));
+    const std::string head = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs18 ";
+    return rtf.substr(head.size(), rtf.size() - head.size() - 1);
+}
+
+// A guide chapter as the help viewer shows it: a title, paragraphs and the program in colour.
+std::string chapterRtf(const pages::Chapter& chapter)
+{
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern Courier New;}}\r\n"
+                      "{\\colortbl ;\\red0\\green64\\blue128;\\red128\\green0\\blue0;}\r\n";
+    rtf += "\\pard\\qc\\plain\\f0\\fs32\\b\\cf1 " + rtfText(chapter.title) + "\\par\r\n";
+    const auto paragraphs = [&](const std::vector<std::string>& lines) {
+        for (const auto& line : lines)
+            rtf += "\\pard\\plain\\f0\\fs20 " + rtfText(line) + "\\par\r\n";
+    };
+    paragraphs(chapter.before);
+    for (const auto& line : chapter.example)
+        rtf += "\\pard\\plain\\f1\\fs20\\cf2 " + rtfText(line) + "\\par\r\n";
+    paragraphs(chapter.after);
+    return rtf + "}\r\n";
+}
+
+// Writes or checks the guide's chapters; in check mode writes each example to examples/guide.
+void guideChapters(const fs::path& source, bool check, const fs::path& examples, std::vector<std::string>& problems)
+{
+    const fs::path folder = source / "resources" / "guide";
+    const fs::path shown = source / "resources" / "install" / "documentation" / "kiv";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        const auto chapter = pages::readChapter(entry.path(), problems);
+        if (!chapter)
+            continue;
+        const std::string name = entry.path().stem().string();
+        const fs::path file = shown / base::fileNamePath(name + ".rtf");
+        const std::string rtf = chapterRtf(*chapter);
+        if (!check) {
+            std::ofstream(file, std::ios::binary) << rtf;
+            continue;
+        }
+        if (readWhole(file) != rtf)
+            problems.push_back(file.string() + " is not the chapter its text gives; run qaros_make_instruction_pages");
+        fs::create_directories(examples / "guide");
+        std::ofstream out(examples / "guide" / (name + ".kivs"), std::ios::binary);
+        for (const auto& line : chapter->example)
+            out << base::utf8ToWindows1252(line) << "\r\n";
+    }
+}
+
 std::string readWhole(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -307,6 +364,7 @@ int main(int argc, char** argv)
             ++written;
         }
     }
+    guideChapters(source, check, check ? fs::path(argv[3]) : fs::path(), problems);
     for (const auto& [name, described] : sources.statements)
         if (!built.contains(name))
             problems.push_back(name + " (" + described.family + ") is not a statement built");

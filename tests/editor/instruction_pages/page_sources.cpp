@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 namespace pages {
 
@@ -112,6 +113,43 @@ Sources readSources(const fs::path& folder)
         while (!described.summary.empty() && described.summary.back().empty())
             described.summary.pop_back();
     return sources;
+}
+
+std::optional<Chapter> readChapter(const fs::path& file, std::vector<std::string>& errors)
+{
+    std::ifstream in(file, std::ios::binary);
+    Chapter chapter;
+    bool inExample = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (chapter.title.empty()) {
+            if (!line.starts_with("= ")) {
+                errors.push_back(file.filename().string() + ": the first line is not \"= Title\"");
+                return std::nullopt;
+            }
+            chapter.title = trimmed(line.substr(2));
+            continue;
+        }
+        if (inExample && line.starts_with("  ")) {
+            std::string program = line.substr(2);
+            if (program.starts_with("! "))
+                program = "!\t" + program.substr(2);
+            chapter.example.push_back(program);
+            continue;
+        }
+        inExample = false;
+        if (trimmed(line) == "exemple") {
+            if (!chapter.example.empty())
+                errors.push_back(file.filename().string() + ": more than one example");
+            inExample = true;
+        } else if (!trimmed(line).empty()) {
+            (chapter.example.empty() ? chapter.before : chapter.after).push_back(trimmed(line));
+        }
+    }
+    if (chapter.example.empty())
+        errors.push_back(file.filename().string() + ": no example");
+    return chapter;
 }
 
 const Option* findOption(const Described& described, char letter)

@@ -43,4 +43,16 @@ Sources readSources(const std::filesystem::path& folder);
 
 const Option* findOption(const Described& described, char letter);
 
+// A chapter of the guide, read from a file of resources/guide (UTF-8 text): its first line
+// "= Title", then paragraphs, one a line, and one "exemple" whose indented lines form a
+// complete program that opens its window.
+struct Chapter {
+    std::string title;
+    std::vector<std::string> before; // the paragraphs before the example
+    std::vector<std::string> example;
+    std::vector<std::string> after;
+};
+
+std::optional<Chapter> readChapter(const std::filesystem::path& file, std::vector<std::string>& errors);
+
 }
