@@ -1,6 +1,7 @@
 #include "page_sources.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <optional>
 
@@ -112,6 +113,31 @@ Sources readSources(const fs::path& folder)
     for (auto& [name, described] : sources.statements)
         while (!described.summary.empty() && described.summary.back().empty())
             described.summary.pop_back();
+    for (auto& [name, described] : sources.statements) {
+        if (described.summary.size() != 1 || !described.summary[0].starts_with("comme ") || !described.options.empty())
+            continue;
+        const std::string other = trimmed(described.summary[0].substr(6));
+        const auto found = sources.statements.find(other);
+        if (found == sources.statements.end() || found->second.summary.empty() || found->second.summary[0].starts_with("comme ")) {
+            sources.errors.push_back(name + ": no description of " + other + " to take");
+            continue;
+        }
+        const std::string family = described.family;
+        described = found->second;
+        described.family = family;
+        described.summary.insert(described.summary.begin(),
+            "Comme " + other + ", pour un contrôle de la zone fixe de la fenêtre, qui ne défile pas avec la feuille.");
+        for (auto& line : described.example) {
+            std::string renamed;
+            for (std::size_t at = 0; at < line.size();) {
+                const bool call = line.compare(at, other.size() + 1, other + "(") == 0
+                    && (at == 0 || !std::isalnum(static_cast<unsigned char>(line[at - 1])));
+                renamed += call ? name + "(" : std::string(1, line[at]);
+                at += call ? other.size() + 1 : 1;
+            }
+            line = renamed;
+        }
+    }
     return sources;
 }
 

@@ -8,6 +8,8 @@
 //     label                 (indented) the label of the option's next operand
 //   => text                 what the option gives back, shown as its note
 //   exemple                 the lines indented below it form a program that runs
+//   comme OTHER             (alone under "== NAME") the twin of OTHER on the fixed layer:
+//                           OTHER's page, its example calling NAME
 //
 // Lines beginning with "#" are comments. In an example, "! Name" starts a block.
 
