@@ -112,5 +112,21 @@ TEST(HelpScreens, TheKivGuide)
     EXPECT_TRUE(shot.save(QString::fromStdString((qaros::test::outputFolder() / "help_viewer.png").string())));
 }
 
+TEST(HelpScreens, TheGuidesTimerChapter)
+{
+    const fs::path install = installWithGuide("help_screen_timer");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    HelpViewer viewer({ install, {}, area });
+    viewer.show();
+    QApplication::processEvents();
+    viewer.openTopic("KIV:4 - UNE MINUTERIE");
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer.textBox()->editor()->toPlainText().startsWith("Une minuterie"));
+    QImage shot = viewer.grab().toImage();
+    if (QGuiApplication::platformName() == "xcb")
+        shot = viewer.screen()->grabWindow(0).toImage();
+    EXPECT_TRUE(shot.save(QString::fromStdString((qaros::test::outputFolder() / "help_viewer_timer.png").string())));
+}
+
 }
 }
