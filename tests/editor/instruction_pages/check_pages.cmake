@@ -36,7 +36,9 @@ foreach(example IN LISTS examples)
   # Files the examples write stay beside them.
   get_filename_component(folder ${example} DIRECTORY)
   execute_process(COMMAND ${driver} ${options} ${example} WORKING_DIRECTORY ${folder} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
+  # The drivers end well even after a run-time error: the error numbers they print must be 0.
+  set(report "${output}${errors}")
+  if(NOT status EQUAL 0 OR NOT report MATCHES "ScriptError=0\n" OR NOT report MATCHES "CompileErrorLine=0\n")
     get_filename_component(name ${example} NAME_WE)
     string(APPEND failed "${name}: ${output}${errors}\n")
   endif()
