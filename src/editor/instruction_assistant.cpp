@@ -84,7 +84,8 @@ controls::FlatBtn* makeButton(QWidget* parent, int left, int top, int width, int
     return button;
 }
 
-// The plain text of a help page: an RTF page read as rich text, any other as it stands.
+// The plain text of a help page in Windows-1252, as the assistant's texts are: an RTF page read
+// as rich text, any other as it stands.
 std::string pageText(const fs::path& file)
 {
     std::string bytes;
@@ -92,7 +93,7 @@ std::string pageText(const fs::path& file)
         return {};
     if (!bytes.starts_with("{\\rtf"))
         return bytes;
-    return richtext::readRtf(bytes).plainText("\r\n");
+    return base::utf8ToWindows1252(richtext::readRtf(bytes).plainText("\r\n"));
 }
 
 bool onlyDigits(std::string_view text)

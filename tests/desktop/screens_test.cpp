@@ -153,11 +153,12 @@ TEST(Screens, SideBarAndInstructionAssistant)
     ASSERT_GE(assistant.categories()->findText("Fenetre"), 0);
     assistant.categories()->setEditText("Fenetre");
     assistant.chooseCategory();
-    ASSERT_GE(assistant.instructions()->findText("PAGE"), 0);
-    assistant.instructions()->setEditText("PAGE");
+    ASSERT_GE(assistant.instructions()->findText("COMMANDE"), 0);
+    assistant.instructions()->setEditText("COMMANDE");
     assistant.openInstruction();
     assistant.options()->setEditText("A");
     assistant.chooseOption();
+    EXPECT_EQ(assistant.rowLabel(13)->text().trimmed(), QString::fromUtf8("Procédure appelée au clic (0 aucune)N"));
     EXPECT_TRUE(s.dialogs.messages.empty()) << s.dialogs.messages.front();
     EXPECT_FALSE(assistant.rowLabel(0)->isHidden());
     QApplication::processEvents();

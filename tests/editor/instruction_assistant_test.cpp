@@ -244,3 +244,41 @@ TEST(NotesBook, NotesAreStoredOpenedAndDeleted)
 }
 
 }
+
+// The pages the system ships: a described statement shows what it does, its example and, for an
+// option, its operands and what it gives back; a statement without letters shows its summary.
+TEST(InstructionAssistant, ShowsTheShippedPagesOfTheStatements)
+{
+    EditorFixture f("assistant-shipped");
+    auto& assistant = f.panel->assistant();
+    const fs::path shipped = fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "ressources" / "instructions" / "langage";
+    const auto folder = f.install / "ressources" / "instructions" / "langage";
+    fs::create_directories(folder);
+    for (const char* page : { "REPETE.rtf", "BLOC.rtf" })
+        fs::copy_file(shipped / page, folder / page);
+    assistant.resize(324, 620);
+    assistant.listInstructionCategories();
+    assistant.categories()->setEditText("Langage");
+    assistant.chooseCategory();
+    assistant.instructions()->setEditText("REPETE");
+    assistant.openInstruction();
+    ASSERT_EQ(assistant.options()->count(), 5);
+    const QString summary = assistant.workText()->toPlainText();
+    EXPECT_NE(summary.indexOf(QString::fromUtf8("I-Début de boucle")), -1) << summary.toStdString();
+    EXPECT_NE(summary.indexOf(QString::fromUtf8("Répète les lignes")), -1) << summary.toStdString();
+    EXPECT_NE(summary.indexOf("Mode restreint : permise."), -1);
+    EXPECT_NE(summary.indexOf("REPETE(I,5)"), -1);
+
+    assistant.options()->setEditText("I");
+    assistant.chooseOption();
+    EXPECT_EQ(assistant.rowLabel(0)->text(), "Nombre de toursN     ");
+    EXPECT_TRUE(assistant.rowLabel(1)->isHidden());
+    const QString option = assistant.workText()->toPlainText();
+    EXPECT_NE(option.indexOf("BUT DE BOUCLE --"), -1) << option.toStdString();
+    EXPECT_NE(option.indexOf(QString::fromUtf8("sans sa partie décimale")), -1) << option.toStdString();
+
+    assistant.instructions()->setEditText("BLOC");
+    assistant.openInstruction();
+    EXPECT_EQ(assistant.options()->count(), 0);
+    EXPECT_NE(assistant.workText()->toPlainText().indexOf("Ouvre une section"), -1) << assistant.workText()->toPlainText().toStdString();
+}

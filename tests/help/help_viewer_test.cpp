@@ -41,13 +41,19 @@ TEST(HelpViewer, ListsTheGuideAndShowsADocument)
     EXPECT_EQ(viewer.folder(), install / "documentation");
     const QStringList keys = viewer.topicKeys();
     EXPECT_EQ(keys, (QStringList { "KIV", "KIV:1 - UN PROGRAMME KIV", "KIV:2 - LA LIGNE D'INSTRUCTION",
-                        "KIV:3 - UN PREMIER PROGRAMME", "VIDE" }));
+                        "KIV:3 - UN PREMIER PROGRAMME", "KIV:4 - UNE MINUTERIE", "KIV:5 - DES FICHIERS", "VIDE" }));
     EXPECT_EQ(viewer.topics()->itemText(0), "Kiv");
 
     viewer.openTopic("KIV:3 - UN PREMIER PROGRAMME");
     const QString shown = viewer.textBox()->editor()->toPlainText();
     EXPECT_TRUE(shown.startsWith("Un premier programme")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("PAGE(A,480,320)"));
+    // A chapter written from the guide's texts shows its accented words and its program.
+    viewer.openTopic("KIV:4 - UNE MINUTERIE");
+    const QString chapter = viewer.textBox()->editor()->toPlainText();
+    EXPECT_TRUE(chapter.startsWith("Une minuterie")) << chapter.toStdString();
+    EXPECT_TRUE(chapter.contains(QString::fromUtf8("à intervalles réguliers"))) << chapter.toStdString();
+    EXPECT_TRUE(chapter.contains("HORLOGE(D,0,1000,20,0)"));
     viewer.openTopic("KIV:ABSENT");
     EXPECT_TRUE(viewer.textBox()->editor()->toPlainText().isEmpty());
 }
@@ -104,6 +110,22 @@ TEST(HelpScreens, TheKivGuide)
     if (QGuiApplication::platformName() == "xcb")
         shot = viewer.screen()->grabWindow(0).toImage();
     EXPECT_TRUE(shot.save(QString::fromStdString((qaros::test::outputFolder() / "help_viewer.png").string())));
+}
+
+TEST(HelpScreens, TheGuidesTimerChapter)
+{
+    const fs::path install = installWithGuide("help_screen_timer");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    HelpViewer viewer({ install, {}, area });
+    viewer.show();
+    QApplication::processEvents();
+    viewer.openTopic("KIV:4 - UNE MINUTERIE");
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer.textBox()->editor()->toPlainText().startsWith("Une minuterie"));
+    QImage shot = viewer.grab().toImage();
+    if (QGuiApplication::platformName() == "xcb")
+        shot = viewer.screen()->grabWindow(0).toImage();
+    EXPECT_TRUE(shot.save(QString::fromStdString((qaros::test::outputFolder() / "help_viewer_timer.png").string())));
 }
 
 }
