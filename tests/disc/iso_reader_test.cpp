@@ -195,7 +195,14 @@ TEST(IsoReader, ListsImagesOfOtherToolsAsIsoinfoDoes)
         const auto size = described.find("Volume size is: ");
         ASSERT_NE(size, std::string::npos);
         EXPECT_EQ(reader.VolumeSize(), std::stol(described.substr(size + 16)));
-        EXPECT_EQ(reader.VolumeID(), described.substr(described.find("Volume id: ") + 11, reader.VolumeID().size()));
+        const auto field = [&](const std::string& label) {
+            const auto at = described.find(label + ": ");
+            return at == std::string::npos ? std::string("?") : described.substr(at + label.size() + 2, described.find('\n', at) - at - label.size() - 2);
+        };
+        EXPECT_EQ(reader.VolumeID(), field("Volume id"));
+        EXPECT_EQ(reader.SystemID(), field("System id"));
+        EXPECT_EQ(reader.ApplicationID(), field("Application id"));
+        EXPECT_EQ(reader.PublisherID(), field("Publisher id"));
     }
     fs::remove_all(folder);
 }
@@ -224,8 +231,6 @@ TEST(IsoReader, AnswersQueriesAndExtractsInPieces)
     ASSERT_TRUE(reader.ReadISO(path.string())) << reader.error();
     EXPECT_EQ(reader.CurrentISO(), path.string());
     EXPECT_EQ(reader.VolumeID(), "ARCHIVE");
-    EXPECT_EQ(reader.VolumeCreationDate().size(), 19u);
-    EXPECT_EQ(reader.VolumeCreationDate()[2], ',');
     EXPECT_EQ(reader.Dirscount(), 3);
     EXPECT_EQ(reader.GetSubDirs("\\"), (std::vector<std::string> { "", "\\A\\" }));
     EXPECT_EQ(reader.GetSubDirs("\\a\\"), (std::vector<std::string> { "", "\\A\\B\\" }));
@@ -250,6 +255,13 @@ TEST(IsoReader, AnswersQueriesAndExtractsInPieces)
     EXPECT_TRUE(disc::testing::readFile(folder / "out") == big);
     EXPECT_FALSE(reader.ReadFileToFile("\\A\\NONE", (folder / "none").string()));
     EXPECT_FALSE(fs::exists(folder / "none"));
+
+    std::string dated = disc::testing::readFile(path);
+    dated.replace(16 * 2048 + 813, 16, "2024031512345600");
+    std::ofstream(folder / "dated.iso", std::ios::binary) << dated;
+    IsoReader datedReader;
+    ASSERT_TRUE(datedReader.ReadISO((folder / "dated.iso").string()));
+    EXPECT_EQ(datedReader.VolumeCreationDate(), "15,03,2024 12:34:56");
 
     // A file that is no image leaves the image read before in place.
     std::ofstream(folder / "not.iso") << std::string(40000, 'x');
