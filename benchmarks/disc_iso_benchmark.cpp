@@ -33,7 +33,7 @@ std::map<std::string, std::uint32_t> listing(const fs::path& image)
 {
     disc::IsoReader reader;
     std::map<std::string, std::uint32_t> paths;
-    if (!reader.open(image.string())) {
+    if (!reader.ReadISO(image.string())) {
         std::printf("%s: %s\n", image.c_str(), reader.error().c_str());
         return paths;
     }

@@ -102,9 +102,9 @@ TEST_F(IsoBuilder, EmptyProjectLayout)
     EXPECT_EQ(root[34 + 33], 1);
 
     IsoReader reader;
-    ASSERT_TRUE(reader.open(path.string())) << reader.error();
+    ASSERT_TRUE(reader.ReadISO(path.string())) << reader.error();
     EXPECT_TRUE(reader.entries().empty());
-    EXPECT_EQ(reader.volumeId(), "RACINE");
+    EXPECT_EQ(reader.VolumeID(), "RACINE");
 }
 
 TEST(Level1Names, AnAccentedLetterBecomesOneUnderscore)
@@ -173,7 +173,7 @@ TEST_F(IsoBuilder, TreeIsListedAndExtractedByTheStandardTools)
 
     // Our reader sees the same tree and the same bytes.
     IsoReader reader;
-    ASSERT_TRUE(reader.open(path.string())) << reader.error();
+    ASSERT_TRUE(reader.ReadISO(path.string())) << reader.error();
     const auto paths = listing(reader);
     for (const auto& [iso, local] : tree.files)
         ASSERT_EQ(paths.count(iso), 1u) << iso;
@@ -209,7 +209,7 @@ TEST_F(IsoBuilder, HeaderAloneThenTheFilesMakeTheWholeImage)
     const fs::path whole = folder / "whole.iso";
     std::ofstream(whole, std::ios::binary) << image;
     IsoReader reader;
-    ASSERT_TRUE(reader.open(whole.string())) << reader.error();
+    ASSERT_TRUE(reader.ReadISO(whole.string())) << reader.error();
     for (const IsoEntry& entry : reader.entries()) {
         if (entry.isDirectory)
             continue;
@@ -250,7 +250,7 @@ TEST_F(IsoBuilder, LongDirectoriesSpillIntoASecondSectorAndRecordsNeverCrossOne)
     const std::uint8_t* pvd = at(image, 16 * 2048);
     EXPECT_EQ(le32(pvd + 156 + 10), 4096u);
     IsoReader reader;
-    ASSERT_TRUE(reader.open(path.string())) << reader.error();
+    ASSERT_TRUE(reader.ReadISO(path.string())) << reader.error();
     EXPECT_EQ(reader.entries().size(), 60u);
     const std::string listed = runProgram({ "isoinfo", "-l", "-i", path.string() });
     EXPECT_NE(listed.find("DIR59"), std::string::npos);
