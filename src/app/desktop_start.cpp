@@ -21,6 +21,7 @@
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
 #include "filemanager/file_manager.h"
+#include "filemanager/video_library.h"
 #include "gadget/gadget_window.h"
 #include "help/help_viewer.h"
 #include "runwindow/engine_link.h"
@@ -245,6 +246,12 @@ desktop::DesktopTools DesktopSession::toolWindows(StartupState& state)
         services.launch = launch;
         services.showDocumentation = documentation;
         filemanager::showFileManager(std::move(services));
+    };
+    tools.videoLibrary = [installFolder, documentation] {
+        filemanager::VideoLibraryServices services;
+        services.installFolder = installFolder;
+        services.showDocumentation = documentation;
+        filemanager::showVideoLibrary(std::move(services));
     };
     return tools;
 }

@@ -81,6 +81,7 @@ struct DesktopTools {
     std::function<void()> gadgetWindow {};        // shown modally while the desktop hides
     std::function<int()> translationEditor {};    // not 0 when a language table was loaded
     std::function<void()> fileManager {};         // shown modally
+    std::function<void()> videoLibrary {};        // shown modally
 };
 
 class SideBar;

@@ -27,9 +27,15 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
         m_tools.fileManager();
         return true;
     }
+    if (tool == "videos") {
+        if (!m_tools.videoLibrary)
+            return false;
+        m_tools.videoLibrary();
+        return true;
+    }
     if (tool == "editeur")
         return imageeditor::openImageEditorOnPicture(imageEditorSettings(), input, this);
-    // The media libraries and the sound and CD tools are not part of this desktop.
+    // The picture library and the sound and CD tools are not part of this desktop.
     return false;
 }
 

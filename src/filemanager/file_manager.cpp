@@ -18,6 +18,7 @@
 #include "forms/control.h"
 #include "launcher/busy_animation.h"
 #include "filemanager/file_commands.h"
+#include "filemanager/questions.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
@@ -44,31 +45,6 @@ constexpr int RightPane = 0;
 constexpr int ButtonStep = 1380;
 
 using common::languageText;
-
-bool confirm(const std::string& action)
-{
-    common::Frmopt1& choice = common::Frmopt1::instance();
-    choice.typ = 0;
-    choice.Bouton2 = action;
-    choice.bouton3 = languageText(18);
-    choice.Show();
-    return choice.result9 == 7;
-}
-
-std::optional<std::string> askName(int label, const std::string& initial)
-{
-    const auto typed = common::Frmrequete::ask(common::CapitalizeFirst(languageText(label)), initial);
-    if (!typed)
-        return std::nullopt;
-    return base::trimBlanks(*typed);
-}
-
-void showText(int n)
-{
-    common::fmsgbox& box = common::fmsgbox::instance();
-    box.lemes = languageText(n);
-    box.Show();
-}
 
 fs::path pathOf(const std::string& folderText)
 {

@@ -1,0 +1,217 @@
+#include "filemanager/video_library.h"
+
+#include "common/folder_lists.h"
+#include "controls/flat_button.h"
+#include "dialog_driver.h"
+#include "forms/list_box.h"
+#include "made_media.h"
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using common::test::click;
+using common::test::whenModal;
+using filemanager::VideoLibraryWindow;
+
+std::string contentOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> itemsOf(const forms::ListBox& list)
+{
+    std::vector<std::string> items;
+    for (int k = 0; k < list.count(); ++k)
+        items.push_back(list.item(k));
+    return items;
+}
+
+std::vector<std::string> itemsOf(const forms::ComboBox& list)
+{
+    std::vector<std::string> items;
+    for (int k = 0; k < list.count(); ++k)
+        items.push_back(list.item(k));
+    return items;
+}
+
+void confirmNext()
+{
+    whenModal("Frmopt1", [](forms::Form& window) { click(*window.control("Command1")); });
+}
+
+void answerPrompt(const QString& text)
+{
+    whenModal("Frmrequete", [text](forms::Form& window) {
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+}
+
+void select(forms::ListBox& list, const std::string& item)
+{
+    for (int k = 0; k < list.count(); ++k)
+        if (list.item(k) == item) {
+            list.setListIndex(k);
+            list.setIndexedProperty("Selected", k, true);
+        }
+}
+
+struct Library {
+    fs::path root = qaros::test::scratchFolder("video_library");
+    fs::path install = root / "qaros";
+    fs::path films = root / "films";
+    fs::path disk = root / "disque";
+    std::string listText;
+    std::unique_ptr<VideoLibraryWindow> window;
+
+    explicit Library(bool withList = true)
+    {
+        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        for (const fs::path& folder : { install, films / "vacances", films / "concerts", films / ".cache", films / "verrou", disk })
+            fs::create_directories(folder);
+        fs::permissions(films / "verrou", fs::perms::owner_write, fs::perm_options::remove);
+        EXPECT_TRUE(media::test::makeVideo(films / "mer.mp4", 0.3));
+        EXPECT_TRUE(media::test::makeVideo(disk / "fete.avi", 0.3));
+        std::ofstream(films / "notes.txt") << "pas une video";
+        std::ofstream(films / "concerts" / "fete.avi") << "ancienne";
+        // The second folder is gone from the disk; the third has no display name.
+        listText = films.string() + "\r\nmes films\r\n\r\n" + (root / "parti").string() + "\r\nparti\r\n" + disk.string() + "\r\n";
+        if (withList)
+            std::ofstream(install / "adrvideo.dat", std::ios::binary) << listText;
+        filemanager::VideoLibraryServices services;
+        services.installFolder = install;
+        services.startFolder = disk.string();
+        window = std::make_unique<VideoLibraryWindow>(services);
+        window->loadWindow();
+        window->show();
+    }
+    ~Library()
+    {
+        window.reset();
+        fs::permissions(films / "verrou", fs::perms::owner_all, fs::perm_options::add);
+    }
+};
+
+TEST(VideoLibrary, ListsTheLibraryFoldersTheirSubfoldersAndVideos)
+{
+    Library library;
+    auto& window = *library.window;
+    const std::string diskName = library.disk.string();
+    const std::string shownDisk = std::string(1, static_cast<char>(std::toupper(diskName[0]))) + diskName.substr(1);
+    EXPECT_EQ(itemsOf(window.libraryFolders()), (std::vector<std::string> { "Mes films", "Parti", shownDisk }));
+    EXPECT_EQ(window.currentLibraryFolder(), library.films.string());
+    // Hidden and read-only sub folders are left out.
+    EXPECT_EQ(itemsOf(window.subfolders()), (std::vector<std::string> { "Concerts", "Vacances" }));
+    EXPECT_EQ(itemsOf(window.libraryFiles()), std::vector<std::string> { "mer.mp4" });
+    EXPECT_EQ(itemsOf(window.diskFiles()), std::vector<std::string> { "fete.avi" });
+
+    // A folder missing on the disk changes nothing.
+    window.libraryFolders().setListIndex(1);
+    window.chooseLibraryFolder(1);
+    EXPECT_EQ(window.currentLibraryFolder(), library.films.string());
+    EXPECT_EQ(itemsOf(window.subfolders()), (std::vector<std::string> { "Concerts", "Vacances" }));
+
+    window.chooseSubfolder(0);
+    EXPECT_EQ(itemsOf(window.libraryFiles()), std::vector<std::string> { "fete.avi" });
+    window.chooseLibraryFolder(2);
+    EXPECT_EQ(window.currentLibraryFolder(), library.disk.string());
+    EXPECT_TRUE(window.subfolders().count() == 0);
+    EXPECT_EQ(contentOf(library.install / "adrvideo.dat"), library.listText);
+}
+
+TEST(VideoLibrary, WithoutTheListTheLibrarySideDoesNothing)
+{
+    Library library(false);
+    auto& window = *library.window;
+    EXPECT_EQ(window.libraryFolders().count(), 0);
+    EXPECT_EQ(window.subfolders().count(), 0);
+    EXPECT_TRUE(window.currentLibraryFolder().empty());
+    const QPointer<QTimer> watch = whenModal("Frmopt1", [](forms::Form& dialog) { dialog.close(); });
+    for (int index : { 4, 8, 9, 10, 11 })
+        click(window.button(index));
+    QApplication::processEvents();
+    EXPECT_FALSE(watch.isNull()) << "a library button asked something";
+    delete watch.data();
+    EXPECT_FALSE(fs::exists(library.install / "adrvideo.dat"));
+}
+
+TEST(VideoLibrary, CreatesAndDeletesLibrarySubfolders)
+{
+    Library library;
+    auto& window = *library.window;
+    confirmNext();
+    answerPrompt(QStringLiteral("  voyages "));
+    click(window.button(9));
+    EXPECT_TRUE(fs::is_directory(library.films / "voyages"));
+    EXPECT_EQ(itemsOf(window.subfolders()), (std::vector<std::string> { "Concerts", "Vacances", "Voyages" }));
+
+    // A name taken by a file is refused.
+    confirmNext();
+    answerPrompt(QStringLiteral("mer.mp4"));
+    click(window.button(9));
+    EXPECT_TRUE(fs::is_regular_file(library.films / "mer.mp4"));
+
+    window.subfolders().setListIndex(2);
+    confirmNext();
+    click(window.button(8));
+    EXPECT_FALSE(fs::exists(library.films / "voyages"));
+    EXPECT_EQ(itemsOf(window.subfolders()), (std::vector<std::string> { "Concerts", "Vacances" }));
+    EXPECT_EQ(contentOf(library.install / "adrvideo.dat"), library.listText);
+}
+
+TEST(VideoLibrary, CopiesVideosIntoTheChosenSubfolderReplacingOldOnes)
+{
+    Library library;
+    auto& window = *library.window;
+    // Nothing chosen in the sub folders: no question, no copy.
+    const QPointer<QTimer> watch = whenModal("Frmopt1", [](forms::Form& dialog) { dialog.close(); });
+    click(window.button(4));
+    EXPECT_FALSE(watch.isNull());
+    delete watch.data();
+
+    window.subfolders().setListIndex(0);
+    window.chooseSubfolder(0);
+    select(window.diskFiles(), "fete.avi");
+    confirmNext();
+    click(window.button(4));
+    EXPECT_TRUE(contentOf(library.films / "concerts" / "fete.avi") == contentOf(library.disk / "fete.avi"));
+    EXPECT_EQ(itemsOf(window.libraryFiles()), std::vector<std::string> { "fete.avi" });
+}
+
+TEST(VideoLibrary, RenamesLibraryFilesButNotForLetterCaseAlone)
+{
+    Library library;
+    auto& window = *library.window;
+    window.libraryFiles().setListIndex(0);
+    confirmNext();
+    answerPrompt(QStringLiteral("MER.MP4"));
+    click(window.button(11));
+    EXPECT_EQ(itemsOf(window.libraryFiles()), std::vector<std::string> { "mer.mp4" });
+
+    window.libraryFiles().setListIndex(0);
+    confirmNext();
+    answerPrompt(QStringLiteral("ocean.mp4"));
+    click(window.button(11));
+    EXPECT_TRUE(fs::exists(library.films / "ocean.mp4"));
+    EXPECT_EQ(itemsOf(window.libraryFiles()), std::vector<std::string> { "ocean.mp4" });
+
+    select(window.libraryFiles(), "ocean.mp4");
+    confirmNext();
+    click(window.button(10));
+    EXPECT_FALSE(fs::exists(library.films / "ocean.mp4"));
+    EXPECT_EQ(window.libraryFiles().count(), 0);
+}
+
+}
