@@ -5,6 +5,8 @@
 #include "desktop/desktop_window.h"
 #include "documents/panel/documents_panel.h"
 #include "filemanager/file_manager.h"
+#include "filemanager/video_library.h"
+#include "forms/list_box.h"
 #include "common/folder_lists.h"
 #include "media/media_panel.h"
 #include "organiser/organiser_panel.h"
@@ -12,6 +14,8 @@
 
 #include <QApplication>
 #include <QTimer>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +58,40 @@ TEST(PanelTools, EachPanelsFileEntryOpensTheFileManagerOnTheWorkingFolder)
         EXPECT_EQ(left, working);
         EXPECT_EQ(right, working);
     }
+}
+
+TEST(PanelTools, TheVideoCommandOpensTheVideoLibraryOnTheVideoFolderList)
+{
+    const auto root = qaros::test::scratchFolder("panel-tools-videos");
+    const auto folder = root / "qaros";
+    const auto films = root / "films";
+    fs::create_directories(films / "voyages");
+    app::Startup startup(folder, [](const std::string&) { }, [](const fs::path&) {
+        app::PlatformFacts facts;
+        facts.screenWidthPixels = 1920;
+        facts.screenHeightPixels = 1080;
+        facts.systemLanguageName = "French";
+        facts.userName = "alice";
+        return facts;
+    });
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    std::ofstream(folder / "adrvideo.dat", std::ios::binary) << films.string() << "\r\nfilms\r\n";
+    app::DesktopSession session;
+    session.showDesktop(startup.state());
+    auto& window = *session.window();
+
+    std::vector<std::string> subfolders;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* library = qobject_cast<filemanager::VideoLibraryWindow*>(QApplication::activeModalWidget())) {
+            subfolders.push_back(library->subfolders().count() == 1 ? library->subfolders().item(0) : std::string());
+            library->pressButton(0);
+        }
+    });
+    closer.start(5);
+    window.mediaPanel().clickCommand(38);
+    closer.stop();
+    EXPECT_EQ(subfolders, std::vector<std::string> { "Voyages" });
 }
 
 }
