@@ -214,4 +214,25 @@ TEST(VideoLibrary, RenamesLibraryFilesButNotForLetterCaseAlone)
     EXPECT_EQ(window.libraryFiles().count(), 0);
 }
 
+TEST(VideoLibrary, TheDiskSideRenamesForLetterCaseAndDeletesTheOpenFolder)
+{
+    Library library;
+    auto& window = *library.window;
+    fs::create_directories(library.disk / "sous");
+    ASSERT_TRUE(window.diskSide().setFolder((library.disk / "sous").string()));
+    confirmNext();
+    answerPrompt(QStringLiteral("SOUS"));
+    click(window.button(2));
+    EXPECT_TRUE(fs::is_directory(library.disk / "SOUS"));
+    EXPECT_FALSE(fs::exists(library.disk / "sous"));
+    EXPECT_EQ(window.diskSide().folder(), library.disk.string());
+
+    // With nothing highlighted the open folder goes, and its parent opens.
+    ASSERT_TRUE(window.diskSide().setFolder((library.disk / "SOUS").string()));
+    confirmNext();
+    click(window.button(3));
+    EXPECT_FALSE(fs::exists(library.disk / "SOUS"));
+    EXPECT_EQ(window.diskSide().folder(), library.disk.string());
+}
+
 }
