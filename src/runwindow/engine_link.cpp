@@ -61,6 +61,7 @@
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
 #include "runwindow/statements/pictures/strimage_statement.h"
+#include "runwindow/statements/pictures/album_statement.h"
 #include "runwindow/statements/pictures/video_statement.h"
 #include "runwindow/statements/pictures/vignette_statement.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
@@ -333,6 +334,8 @@ void registerRunWindowStatements(kiv::Engine& engine)
     on(opcodeOBJET, [](StatementIo& io, RunWindow& w) { execObjet(io, w); });
     on(opcodeSTRIMAGE, [](StatementIo& io, RunWindow& w) { execStrImage(io, w, false); });
     on(opcodeFSTRIMAGE, [](StatementIo& io, RunWindow& w) { execStrImage(io, w, true); });
+    on(opcodeALBUM, [](StatementIo& io, RunWindow& w) { execAlbum(io, w, false); });
+    on(opcodeFALBUM, [](StatementIo& io, RunWindow& w) { execAlbum(io, w, true); });
     on(opcodeANIMEGIF, [](StatementIo& io, RunWindow& w) { execAnimeGif(io, w, false); });
     on(opcodeFANIMEGIF, [](StatementIo& io, RunWindow& w) { execAnimeGif(io, w, true); });
     on(opcodeANIMATION, [](StatementIo& io, RunWindow& w) { execAnimation(io, w, false); });

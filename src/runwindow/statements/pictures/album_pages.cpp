@@ -1,0 +1,339 @@
+#include "runwindow/statements/pictures/album_pages.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/family_state.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "base/file_operations.h"
+#include "base/folder_walk.h"
+#include "base/install_folder.h"
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "forms/picture_box.h"
+#include "forms/shapes.h"
+#include "gfx/picture.h"
+#include "gfx/picture_path.h"
+#include "kiv/engine/script_path.h"
+#include "richtext/rich_text_box.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace runwindow {
+
+namespace {
+
+struct AlbumStates {
+    std::array<AlbumState, 2> albums;
+};
+
+struct AlbumNames {
+    const char* frame;
+    const char* cells;
+    const char* text;
+    const char* view;
+};
+
+constexpr AlbumNames sheetNames { "Picture27", "Imagez", "Rtxbox", "znimage" };
+constexpr AlbumNames fixedNames { "fPicture27", "Imagezf", "FRtxbox", "fznimage" };
+
+std::string tail(const std::string& path)
+{
+    const std::string lower = base::lowerCase(path);
+    return lower.size() < 4 ? lower : lower.substr(lower.size() - 4);
+}
+
+bool onListedDrive(const std::string& path)
+{
+    return !path.empty() && base::isOnMountedVolume(kiv::scriptPath(path));
+}
+
+bool isFile(const std::string& path)
+{
+    std::error_code ignored;
+    return !path.empty() && std::filesystem::is_regular_file(kiv::scriptPath(path), ignored);
+}
+
+QImage loadPicture(RunWindow& window, const std::string& path)
+{
+    return gfx::loadPicture(gfx::resolvePicturePath(kiv::scriptPath(path), window.installFolder() / "temp"));
+}
+
+void clearImage(forms::Image* image)
+{
+    if (!image)
+        return;
+    image->setVisible(false);
+    image->setPicture(QImage());
+    image->setTag({});
+}
+
+// Fits w × h into the limits in two rounds, keeping the proportions; true when it had to.
+bool fitInto(double& w, double& h, double limitW, double limitH)
+{
+    if (!(w > limitW || h > limitH))
+        return false;
+    for (int round = 0; round < 2; ++round) {
+        if (w > limitW && h > limitH) {
+            w = w / (h / limitH);
+            h = limitH;
+        } else if (w > limitW) {
+            h = h / (w / limitW);
+            w = limitW;
+        } else if (h > limitH) {
+            w = w / (h / limitH);
+            h = limitH;
+        }
+    }
+    return true;
+}
+
+// The image's own size, or the fitted one with stretching on.
+void fitImage(forms::Image* image, int limitW, int limitH)
+{
+    double w = image->width(), h = image->height();
+    if (!fitInto(w, h, limitW, limitH))
+        return;
+    image->setProperty("Stretch", true);
+    image->resize(static_cast<int>(rounded(w)), static_cast<int>(rounded(h)));
+}
+
+void pickCell(RunWindow& window, bool fixed, int i)
+{
+    const AlbumControls album = albumControls(window, fixed);
+    const std::string tag = album.frame ? album.frame->tag() : std::string();
+    if (base::trimBlanks(tag).empty())
+        return;
+    AlbumState& state = albumState(window, fixed);
+    state.pickedIndex = static_cast<std::int16_t>(i);
+    state.pickedFile = album.cells[i]->tag();
+    window.session().forwardTag(tag);
+}
+
+void makeAlbum(RunWindow& window, bool fixed)
+{
+    const AlbumNames& names = fixed ? fixedNames : sheetNames;
+    QWidget* container = fixed ? window.client() : window.sheet();
+    auto* frame = window.add<forms::PictureBox>(names.frame, -1, container);
+    if (!frame)
+        return;
+    frame->setProperty("BorderStyle", 0);
+    frame->setProperty("ScaleMode", 3);
+    frame->setVisible(false);
+    auto* text = window.add<richtext::RichTextBox>(names.text, -1, frame);
+    if (text)
+        text->setVisible(false);
+    auto* view = window.add<forms::Image>(names.view, -1, frame);
+    if (view) {
+        view->setVisible(false);
+        view->on("DblClick", [&window, fixed](forms::Event&) {
+            const AlbumControls album = albumControls(window, fixed);
+            album.view->setVisible(false);
+            showFilledCells(album);
+        });
+    }
+    for (int i = 0; i < albumCellCount; ++i) {
+        auto* cell = window.add<forms::Image>(names.cells, i, frame);
+        if (!cell)
+            continue;
+        cell->setVisible(false);
+        cell->on("DblClick", [&window, fixed, i](forms::Event&) { pickCell(window, fixed, i); });
+    }
+}
+
+}
+
+AlbumControls albumControls(RunWindow& window, bool fixed)
+{
+    const AlbumNames& names = fixed ? fixedNames : sheetNames;
+    if (!window.control(names.frame))
+        makeAlbum(window, fixed);
+    AlbumControls album;
+    album.frame = qobject_cast<forms::PictureBox*>(window.control(names.frame));
+    album.text = qobject_cast<richtext::RichTextBox*>(window.control(names.text));
+    album.view = qobject_cast<forms::Image*>(window.control(names.view));
+    for (int i = 0; i < albumCellCount; ++i)
+        album.cells[i] = qobject_cast<forms::Image*>(window.control(names.cells, i));
+    return album;
+}
+
+AlbumState& albumState(RunWindow& window, bool fixed)
+{
+    return familyState<AlbumStates>(window, "albums").albums[fixed ? 1 : 0];
+}
+
+bool isAlbumPicture(const std::string& path)
+{
+    const std::string t = tail(path);
+    return t == ".jpg" || t == ".bmp" || t == ".gif" || t == ".png" || t == ".cbm";
+}
+
+bool isAlbumText(const std::string& path)
+{
+    const std::string t = tail(path);
+    return t == ".rtf" || t == ".txt" || t == ".dat" || t == ".htm" || t == "html" || t == ".php";
+}
+
+void showFilledCells(const AlbumControls& album)
+{
+    for (forms::Image* cell : album.cells)
+        if (cell && !cell->tag().empty())
+            cell->setVisible(true);
+}
+
+void clearAlbum(const AlbumControls& album, bool tooltipsToo)
+{
+    if (album.text) {
+        album.text->setVisible(false);
+        album.text->setTag({});
+    }
+    clearAlbumPictures(album, tooltipsToo);
+}
+
+void clearAlbumPictures(const AlbumControls& album, bool tooltipsToo)
+{
+    clearImage(album.view);
+    for (forms::Image* cell : album.cells) {
+        clearImage(cell);
+        if (cell && tooltipsToo)
+            cell->setToolTipText({});
+    }
+}
+
+int listAlbumFolder(RunWindow& window, bool fixed, AlbumFileKind kind, const std::string& extension, const std::string& folder)
+{
+    clearAlbum(albumControls(window, fixed), true);
+    AlbumState& state = albumState(window, fixed);
+    state.folders.clear();
+    if (!onListedDrive(folder))
+        return 0;
+    std::string ending = base::lowerCase(extension);
+    if (!ending.empty() && ending.front() != '.')
+        ending.insert(ending.begin(), '.');
+    const auto selected = [&](const std::string& path) {
+        switch (kind) {
+        case AlbumFileKind::Pictures: return isAlbumPicture(path);
+        case AlbumFileKind::Texts: return isAlbumText(path);
+        case AlbumFileKind::Extension: return !ending.empty() && tail(path) == ending;
+        }
+        return false;
+    };
+    const std::filesystem::path root = kiv::scriptPath(folder);
+    std::vector<std::filesystem::path> files;
+    base::collectFiles(root, "*.*", files);
+    if (files.empty())
+        return 0;
+    for (const std::filesystem::path& file : files) {
+        // The path below the folder, with "/" between its parts.
+        const std::string rel = base::fileNameText(file.lexically_relative(root).generic_string());
+        const std::size_t cut = rel.find('/');
+        if (cut == std::string::npos || !selected(rel))
+            continue;
+        const std::string name = base::lowerCase(rel.substr(0, cut));
+        auto record = std::find_if(state.folders.begin(), state.folders.end(), [&](const AlbumFolderRecord& r) { return r.folderName == name; });
+        if (record == state.folders.end()) {
+            state.folders.push_back({ name, {}, {} });
+            record = std::prev(state.folders.end());
+            window.pumpMessages();
+        }
+        const std::string fileName = rel.substr(rel.rfind('/') + 1);
+        record->filePaths.push_back(folder + "/" + rel);
+        record->fileTitles.push_back(base::lowerCase(fileName.substr(0, fileName.size() >= 4 ? fileName.size() - 4 : 0)));
+    }
+    return 1;
+}
+
+void fillAlbumPage(RunWindow& window, bool fixed, int n, int k)
+{
+    const AlbumControls album = albumControls(window, fixed);
+    const AlbumState& state = albumState(window, fixed);
+    clearAlbum(album, false);
+    if (!album.frame || state.columns < 1 || state.rows < 1 || n < 1 || n > static_cast<int>(state.folders.size()))
+        return;
+    const AlbumFolderRecord& folder = state.folders[n - 1];
+    const int count = static_cast<int>(folder.filePaths.size());
+    if (std::max(k, 1) > count)
+        return;
+    const int cellWidth = album.frame->width() / state.columns - 8;
+    const int cellHeight = album.frame->height() / state.rows - 8;
+    const int cells = state.columns * state.rows;
+    const int first = std::max(1, cells * (k / cells));
+    const int last = std::min(first + cells - 1, count);
+    window.pumpMessages();
+    const bool darkFrame = toInt32(numberProperty(album.frame, "BackColor")) == 0;
+    for (int i = first; i <= last; ++i) {
+        const int c = i - first;
+        forms::Image* cell = album.cells[c];
+        const std::string& path = folder.filePaths[i - 1];
+        if (!cell || !onListedDrive(path) || !isFile(path))
+            continue;
+        cell->setTag(path);
+        cell->setProperty("Stretch", false);
+        QImage picture;
+        if (isAlbumPicture(path))
+            picture = loadPicture(window, path);
+        else if (const std::string thumb = path.substr(0, path.size() - 4) + ".jpg"; isFile(thumb))
+            picture = loadPicture(window, thumb);
+        else if (isFile(state.defaultPicture))
+            picture = loadPicture(window, state.defaultPicture);
+        else
+            picture = albumPlaceholder(darkFrame);
+        cell->setPicture(picture);
+        std::string title = folder.fileTitles[i - 1];
+        if (!title.empty())
+            title.front() = base::upperCase(title.front());
+        cell->setToolTipText(title);
+        window.pumpIfInputWaiting();
+        fitImage(cell, cellWidth, cellHeight);
+        cell->move((c % state.columns) * (cellWidth + 8) + (cellWidth - cell->width()) / 2,
+            (c / state.columns) * (cellHeight + 8) + (cellHeight - cell->height()) / 2);
+    }
+    window.pumpMessages();
+    for (int i = first; i <= last; ++i)
+        if (forms::Image* cell = album.cells[i - first])
+            cell->setVisible(true);
+    window.pumpMessages();
+}
+
+void showAlbumPreview(RunWindow& window, bool fixed, const std::string& path)
+{
+    const AlbumControls album = albumControls(window, fixed);
+    if (!album.view || !album.frame || !isFile(path))
+        return;
+    forms::Image* view = album.view;
+    view->setVisible(false);
+    view->setProperty("Stretch", false);
+    if (const QImage picture = loadPicture(window, path); !picture.isNull())
+        view->setPicture(picture);
+    view->setTag(path);
+    window.pumpIfInputWaiting();
+    const int frameWidth = album.frame->width(), frameHeight = album.frame->height();
+    fitImage(view, frameWidth, frameHeight);
+    view->move((frameWidth - view->width()) / 2, (frameHeight - view->height()) / 2);
+    view->setVisible(true);
+}
+
+QImage albumPlaceholder(bool dark)
+{
+    QImage tile(128, 128, QImage::Format_RGB32);
+    tile.fill(dark ? QColor(0x20, 0x18, 0x10) : QColor(0xE8, 0xE8, 0xE8));
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dark ? QColor(0x3A, 0x2C, 0x20) : QColor(0xC0, 0xC0, 0xC0));
+    painter.drawRoundedRect(QRectF(8, 8, 112, 112), 16, 16);
+    // An eight-armed star.
+    painter.setPen(QPen(dark ? Qt::black : Qt::white, 10, Qt::SolidLine, Qt::RoundCap));
+    for (int arm = 0; arm < 4; ++arm) {
+        const double angle = arm * std::numbers::pi / 4;
+        const QPointF d(std::cos(angle) * 36, std::sin(angle) * 36);
+        painter.drawLine(QPointF(64, 64) - d, QPointF(64, 64) + d);
+    }
+    return tile;
+}
+
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+// The run window's two picture albums: the sheet album (frame Picture27 on the sheet, cells
+// Imagez(0..35), text view Rtxbox, enlarged view znimage) and the fixed album (fPicture27 on the
+// window, Imagezf, FRtxbox, fznimage). Each keeps a list of album folders built from a folder
+// tree, a thumbnail grid, a default picture and the user's pick.
+
+#include <QImage>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace forms {
+class Control;
+class Image;
+class PictureBox;
+}
+
+namespace richtext {
+class RichTextBox;
+}
+
+namespace runwindow {
+
+class RunWindow;
+
+constexpr int albumCellCount = 36;
+
+// The three file kinds an album lists.
+enum class AlbumFileKind { Pictures = 0, Texts = 1, Extension = 2 };
+
+// One first-level sub-folder of the listed folder and its files of the chosen kind, in walk order.
+struct AlbumFolderRecord {
+    std::string folderName;
+    std::vector<std::string> filePaths;
+    std::vector<std::string> fileTitles;
+};
+
+struct AlbumState {
+    std::vector<AlbumFolderRecord> folders;
+    int columns = 0;
+    int rows = 0;
+    std::string defaultPicture;
+    std::int16_t pickedIndex = 0;
+    std::string pickedFile;
+
+    void clearPick()
+    {
+        pickedIndex = 0;
+        pickedFile.clear();
+    }
+};
+
+struct AlbumControls {
+    forms::PictureBox* frame = nullptr;
+    std::array<forms::Image*, albumCellCount> cells {};
+    richtext::RichTextBox* text = nullptr;
+    forms::Image* view = nullptr;
+};
+
+// The album's controls, made hidden on first use.
+AlbumControls albumControls(RunWindow& window, bool fixed);
+AlbumState& albumState(RunWindow& window, bool fixed);
+
+// A file name's kind test: the last four characters of the lower-cased name.
+bool isAlbumPicture(const std::string& path);
+bool isAlbumText(const std::string& path);
+
+// Clears the enlarged view and the 36 cells (picture and tag emptied, hidden), the cells'
+// tooltips when asked.
+void clearAlbumPictures(const AlbumControls& album, bool tooltipsToo);
+// Hides the text view and empties its tag, then clears the pictures.
+void clearAlbum(const AlbumControls& album, bool tooltipsToo);
+// Shows every cell whose tag is not empty.
+void showFilledCells(const AlbumControls& album);
+
+// Clears the album and forgets its list, then lists the files of the kind below folder, one album
+// folder per first-level sub-folder. 0 when the folder is on no mounted volume or its tree holds
+// no file at all; else 1.
+int listAlbumFolder(RunWindow& window, bool fixed, AlbumFileKind kind, const std::string& extension, const std::string& folder);
+
+// Shows the page of album folder n (from 1) that holds file k.
+void fillAlbumPage(RunWindow& window, bool fixed, int n, int k);
+
+// Loads a picture file into the enlarged view, fitted into the frame and centred; nothing when
+// no such file exists.
+void showAlbumPreview(RunWindow& window, bool fixed, const std::string& path);
+
+// The built-in tile of a file without a thumbnail: dark on a black frame, else light.
+QImage albumPlaceholder(bool dark);
+
+}

@@ -1,0 +1,301 @@
+#include "runwindow/statements/pictures/album_statement.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/album_pages.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "base/replacing_file.h"
+#include "base/text.h"
+#include "forms/picture_box.h"
+#include "forms/shapes.h"
+#include "kiv/engine/script_path.h"
+#include "richtext/rich_text_box.h"
+
+#include <QApplication>
+
+namespace runwindow {
+
+namespace {
+
+constexpr int maxNumber = 65535;
+
+struct Album {
+    StatementIo& io;
+    RunWindow& window;
+    bool fixed;
+    AlbumControls album;
+    AlbumState& state;
+
+    int offset() const { return fixed ? 0 : window.pages().pageOffset; }
+
+    std::optional<int> whole(double low, double high)
+    {
+        const auto n = io.number();
+        if (!n)
+            return std::nullopt;
+        return clampedInt(*n, low, high);
+    }
+
+    std::optional<std::string> trimmedText()
+    {
+        const auto t = io.text();
+        if (!t)
+            return std::nullopt;
+        return base::trimBlanks(*t);
+    }
+
+    const AlbumFolderRecord* folder(int n) const
+    {
+        return n >= 1 && n <= static_cast<int>(state.folders.size()) ? &state.folders[n - 1] : nullptr;
+    }
+
+    void placeFrame(const std::vector<double>& p)
+    {
+        setProperty(album.frame, "Left", p[0] + offset());
+        setProperty(album.frame, "Top", p[1]);
+        setProperty(album.frame, "Width", p[2]);
+        setProperty(album.frame, "Height", p[3]);
+        setProperty(album.text, "Width", p[2]);
+        setProperty(album.text, "Height", p[3]);
+    }
+
+    void setUp()
+    {
+        const auto p = io.numbers(7, true);
+        if (!p)
+            return;
+        placeFrame(*p);
+        setProperty(album.frame, "BackColor", toInt32((*p)[4]));
+        bindHandlerTag(album.frame, (*p)[5], (*p)[6]);
+        zOrder(album.frame, 0);
+        state.folders.clear();
+        clearAlbumPictures(album, true);
+        setProperty(album.frame, "Visible", true);
+        state.clearPick();
+        state.columns = 5;
+        state.rows = 5;
+    }
+
+    void list()
+    {
+        const auto kind = whole(0, 2);
+        if (!kind)
+            return;
+        const auto folderText = trimmedText();
+        if (!folderText)
+            return;
+        const auto extension = trimmedText();
+        if (!extension)
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        window.pumpMessages();
+        const int result = listAlbumFolder(window, fixed, static_cast<AlbumFileKind>(*kind), *extension, *folderText);
+        QApplication::restoreOverrideCursor();
+        if (io.storeNumber(result))
+            state.clearPick();
+    }
+
+    // The file's text without its closing line break.
+    static std::string fileText(const std::string& path)
+    {
+        std::string bytes;
+        if (!base::readWholeFile(kiv::scriptPath(path), bytes))
+            return {};
+        if (bytes.ends_with("\r\n"))
+            bytes.resize(bytes.size() - 2);
+        else if (bytes.ends_with('\n'))
+            bytes.pop_back();
+        return bytes;
+    }
+
+    void open()
+    {
+        const auto p = io.numbers(2, true);
+        if (!p)
+            return;
+        const int n = clampedInt((*p)[0], 1, maxNumber), k = clampedInt((*p)[1], 1, maxNumber);
+        const AlbumFolderRecord* f = folder(n);
+        if (!f || k > static_cast<int>(f->filePaths.size()))
+            return;
+        const std::string path = f->filePaths[k - 1];
+        state.pickedFile = path;
+        for (forms::Image* cell : album.cells)
+            if (cell)
+                cell->setVisible(false);
+        window.pumpMessages();
+        state.pickedIndex = static_cast<std::int16_t>((k - 1) % 25);
+        if (isAlbumPicture(path)) {
+            showAlbumPreview(window, fixed, path);
+            return;
+        }
+        if (!isAlbumText(path) || !album.text)
+            return;
+        if (base::lowerCase(path).ends_with(".rtf"))
+            album.text->loadFile(kiv::scriptPath(path).string());
+        else
+            album.text->setText(fileText(path));
+        if (album.view) {
+            album.view->setVisible(false);
+            album.view->setTag({});
+            album.view->setPicture(QImage());
+        }
+        album.text->setTag(path);
+        album.text->setVisible(true);
+    }
+
+    void showMode()
+    {
+        const auto mode = whole(0, 2);
+        if (!mode)
+            return;
+        if (*mode == 0) {
+            setProperty(album.text, "Visible", false);
+            setProperty(album.view, "Visible", false);
+            showFilledCells(album);
+            return;
+        }
+        setProperty(*mode == 1 ? static_cast<forms::Control*>(album.view) : album.text, "Visible", true);
+        for (forms::Image* cell : album.cells)
+            setProperty(cell, "Visible", false);
+    }
+
+    bool anyCellShown() const
+    {
+        return std::any_of(album.cells.begin(), album.cells.end(), [](const forms::Image* c) { return c && c->isShownFlag(); });
+    }
+
+    void storeSize(const forms::Control* c)
+    {
+        const bool used = c && !c->tag().empty();
+        if (io.storeNumber(used ? c->width() : 0))
+            io.storeNumber(used ? c->height() : 0);
+    }
+
+    void run(char option)
+    {
+        switch (option) {
+        case 'A': setUp(); return;
+        case 'B':
+            if (io.storeNumber(rounded(numberProperty(album.frame, "Left")) - offset()) && io.storeNumber(rounded(numberProperty(album.frame, "Top")))
+                && io.storeNumber(rounded(numberProperty(album.frame, "Width"))))
+                io.storeNumber(rounded(numberProperty(album.frame, "Height")));
+            return;
+        case 'C':
+            if (const auto p = io.numbers(4, true); p)
+                placeFrame(*p);
+            return;
+        case 'D': io.storeNumber(album.frame && album.frame->isShownFlag() ? 1 : 0); return;
+        case 'E':
+            if (const auto n = whole(0, 1); n)
+                setProperty(album.frame, "Visible", *n == 1);
+            return;
+        case 'F':
+            if (const auto n = whole(0, 1); n)
+                zOrder(album.frame, *n);
+            return;
+        case 'G': storeHandlerTag(io, album.frame); return;
+        case 'H':
+            if (const auto p = io.numbers(2, true); p)
+                bindHandlerTag(album.frame, (*p)[0], (*p)[1]);
+            return;
+        case 'I':
+            if (const auto n = whole(0, 1); n) {
+                if (*n == 0)
+                    state.folders.clear();
+                clearAlbum(album, true);
+                state.clearPick();
+            }
+            return;
+        case 'J': list(); return;
+        case 'K': io.storeNumber(static_cast<double>(state.folders.size())); return;
+        case 'L':
+            if (const auto n = whole(1, maxNumber); n) {
+                const AlbumFolderRecord* f = folder(*n);
+                io.storeNumber(f ? static_cast<double>(f->filePaths.size()) : 0);
+            }
+            return;
+        case 'M':
+            if (const auto n = whole(1, maxNumber); n) {
+                const AlbumFolderRecord* f = folder(*n);
+                io.storeText(f ? f->folderName : std::string());
+            }
+            return;
+        case 'N':
+            if (const auto p = io.numbers(2, true); p) {
+                const AlbumFolderRecord* f = folder(clampedInt((*p)[0], 1, maxNumber));
+                const int k = clampedInt((*p)[1], 1, maxNumber);
+                const bool listed = f && k <= static_cast<int>(f->filePaths.size());
+                if (io.storeText(listed ? f->fileTitles[k - 1] : std::string()))
+                    io.storeText(listed ? f->filePaths[k - 1] : std::string());
+            }
+            return;
+        case 'O':
+            if (io.storeText(state.pickedFile))
+                io.storeNumber(state.pickedIndex);
+            return;
+        case 'P':
+            if (const auto p = io.numbers(2, true); p) {
+                const int n = clampedInt((*p)[0], 1, maxNumber), k = clampedInt((*p)[1], 0, maxNumber);
+                if (const AlbumFolderRecord* f = folder(n); f && k <= static_cast<int>(f->filePaths.size()))
+                    fillAlbumPage(window, fixed, n, k);
+            }
+            return;
+        case 'Q':
+            if (const auto path = trimmedText(); path) {
+                std::error_code ignored;
+                state.defaultPicture = !path->empty() && std::filesystem::is_regular_file(kiv::scriptPath(*path), ignored) ? *path : std::string();
+            }
+            return;
+        case 'R': open(); return;
+        case 'S': showMode(); return;
+        case 'T':
+            io.storeNumber(static_cast<double>(std::count_if(album.cells.begin(), album.cells.end(), [](const forms::Image* c) { return c && c->isShownFlag(); })));
+            return;
+        case 'U':
+            if (const auto n = whole(0, albumCellCount - 1); n)
+                io.storeText(album.cells[*n] ? album.cells[*n]->tag() : std::string());
+            return;
+        case 'V':
+            if (const auto n = whole(0, 1); n) {
+                const bool view = (*n == 1) != fixed;
+                const forms::Control* c = view ? static_cast<forms::Control*>(album.view) : album.text;
+                io.storeText(c ? c->tag() : std::string());
+            }
+            return;
+        case 'W':
+            if (const auto n = whole(0, albumCellCount - 1); n)
+                storeSize(album.cells[*n]);
+            return;
+        case 'X':
+            if (const auto n = whole(0, 1); n)
+                storeSize(*n == 1 ? static_cast<forms::Control*>(album.text) : album.view);
+            return;
+        case 'Y':
+            if (const auto n = whole(0, 2); n) {
+                const forms::Control* c = *n == 1 ? static_cast<forms::Control*>(album.view) : album.text;
+                io.storeNumber(*n == 0 ? (anyCellShown() ? 1 : 0) : (c && c->isShownFlag() ? 1 : 0));
+            }
+            return;
+        case 'Z':
+            if (const auto p = io.numbers(2, true); p) {
+                const int columns = clampedInt((*p)[0], 1, 36), rows = clampedInt((*p)[1], 1, 36);
+                const bool fits = columns * rows <= albumCellCount;
+                state.columns = fits ? columns : 5;
+                state.rows = fits ? rows : 5;
+                io.storeNumber(state.columns * state.rows);
+            }
+            return;
+        default: return;
+        }
+    }
+};
+
+}
+
+void execAlbum(StatementIo& io, RunWindow& window, bool fixed)
+{
+    const char option = io.option();
+    Album { io, window, fixed, albumControls(window, fixed), albumState(window, fixed) }.run(option);
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// ALBUM (the sheet album) and FALBUM (the fixed album): set up and query the album frame, list a
+// folder tree into album folders, show pages of thumbnails, open one file in the enlarged view
+// or the text view, and read the user's pick.
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+constexpr int opcodeALBUM = 42;
+constexpr int opcodeFALBUM = 199;
+
+void execAlbum(StatementIo& io, RunWindow& window, bool fixed);
+
+}
