@@ -189,6 +189,35 @@ TEST(Favourites, AddsPagesRemovesAndOpensEntriesKeepingTheBookByteForByte)
     f.browser.webView()->stop();
 }
 
+TEST(Favourites, AddingAfterAnotherThemeIsClickedGoesToTheBookChosenBefore)
+{
+    Favourites f;
+    fs::create_directories(f.adresses / "zoo");
+    const fs::path book = f.adresses / "sites" / "outils.dat";
+    // "Site 1" on page 1, "SITE 1" again on page 2: the first one opens.
+    const std::string head = "0\r\n" + entries(1, 8) + "SITE 1\r\nabout:blank#deux\r\n";
+    ASSERT_TRUE(base::writeWholeFile(book, head));
+    f.openPanel();
+    ASSERT_EQ(f.bar().barCount(), 2);
+    f.list().resize(f.list().width(), 405);
+    f.clickBar(1);
+    f.clickBar(1, 1);
+    f.clickBar(2);
+    EXPECT_EQ(f.list().listCount(), 0);
+
+    f.browser.addressBar()->setText("about:blank#trois");
+    answerPrompt("Trois");
+    click(*f.panel().toolButton(2));
+    EXPECT_EQ(contentOf(book), head + "Trois\r\nabout:blank#trois\r\n");
+
+    click(*f.panel().nextPageButton());
+    ASSERT_EQ(f.list().item(0).text, "SITE 1");
+    f.clickRow(0);
+    QTest::mouseDClick(f.list().listSurface(), Qt::LeftButton, {}, f.list().rowRect(0).center());
+    EXPECT_EQ(f.browser.addressBar()->text(), "http://serveur/1") << "the stored form, of the lower index";
+    f.browser.webView()->stop();
+}
+
 TEST(Favourites, ThemesAndBooksAreMadeAndDeletedFromTheMenu)
 {
     Favourites f;
