@@ -1,5 +1,6 @@
 #include "web/browser_window.h"
 
+#include "web/favourites_panel.h"
 #include "web/local_web_server.h"
 #include "web/program_marker.h"
 #include "web/web_view.h"
@@ -283,6 +284,17 @@ void BrowserWindow::buildControls()
         m_programPanel->hide();
         m_picture1->setEnabled(true);
     });
+
+    FavouritesHooks favourites;
+    favourites.installFolder = m_context.installFolder;
+    favourites.currentAddress = [this] { return forms::fromQString(m_address->text()); };
+    favourites.openAddress = [this](const std::string& address) {
+        openAddress(address);
+        // The bar shows the address as stored; the view goes to its completed form.
+        m_address->setText(forms::toQString(base::trimBlanks(address)));
+    };
+    favourites.closed = [this] { m_picture1->setEnabled(true); };
+    m_favourites = new FavouritesPanel(std::move(favourites), this);
 }
 
 void BrowserWindow::buildMainMenu()
@@ -395,6 +407,7 @@ void BrowserWindow::layOutBrowser()
     m_pager->move(m_pager->x(), px(ph - 760 - 180));
     m_restrictedSwitch->move(px(pw - 1020), m_pager->y());
     m_programList->resize(px(pw - left(m_programList) - 480), px(m_pager->y() * twips - m_programList->y() * twips - 120));
+    m_favourites->layOutPanel();
 }
 
 void BrowserWindow::showRestrictedMode()
@@ -486,6 +499,14 @@ void BrowserWindow::clickMenuKey(const QString& key)
     } else if (key == "nettoyer") {
         m_view->page()->profile()->clearHttpCache();
         common::CleanBrowserCaches(1);
+    } else if (key == "adresse") {
+        m_picture1->setEnabled(false);
+        m_programPanel->hide();
+        m_favourites->layOutPanel();
+        m_favourites->show();
+        m_favourites->raise();
+        m_favourites->pager()->hide();
+        m_favourites->reloadAddressBookTree();
     } else if (key == "fichier") {
         if (m_context.openFileManager)
             m_context.openFileManager();

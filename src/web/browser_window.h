@@ -30,6 +30,7 @@ class FlatBtn;
 
 namespace web {
 
+class FavouritesPanel;
 class WebView;
 
 // The restricted-mode switch of the browser: 1 = every program from a page
@@ -118,6 +119,7 @@ public:
     QMenu* addressMenu() const { return m_addressMenu; }
     QAction* addressMenuItem(int n) const { return m_addressItems[n - 1]; }
     QLabel* busyAnimation() const { return m_animat1; }
+    FavouritesPanel* favouritesPanel() const { return m_favourites; }
 
 signals:
     // Emitted once the window has unloaded.
@@ -162,6 +164,7 @@ private:
     QLineEdit* m_pageNumber = nullptr;
     QToolButton* m_restrictedSwitch = nullptr;
     QToolButton* m_programPanelClose = nullptr;
+    FavouritesPanel* m_favourites = nullptr;
 
     std::string m_homeAddress;
     std::string m_pageAddress;
