@@ -1,6 +1,5 @@
 #include "render3d/face_drawing.h"
 
-#include "render3d/face_geometry.h"
 #include "render3d/lighting.h"
 
 namespace render3d {
@@ -35,14 +34,15 @@ void drawSmoothFaces(Scene& scene, FacePainter& picture, int camera)
     });
     forEachDrawnFace(scene, [&](int f) {
         const MeshFace& face = scene.MeshFaces[f];
-        const Vec3 normal = FaceNormal(scene, f);
+        const Vec3 normal = scene.FaceNormals[f];
         for (int v : { face.corner1, face.corner2, face.corner3 })
             scene.VertexNormals[v] = AddVec3(scene.VertexNormals[v], normal);
     });
+    const SceneLighting lighting(scene, camera);
     forEachDrawnFace(scene, [&](int f) {
         const MeshFace& face = scene.MeshFaces[f];
         for (int v : { face.corner1, face.corner2, face.corner3 })
-            scene.VertexColours[v] = LightScenePoint(scene, scene.MeshVertices[v], scene.VertexNormals[v], f, camera);
+            scene.VertexColours[v] = lighting.at(scene.MeshVertices[v], scene.VertexNormals[v], f);
     });
     forEachDrawnFace(scene, [&](int f) {
         const MeshFace& face = scene.MeshFaces[f];
@@ -130,10 +130,10 @@ void DrawSceneFaces(Scene& scene, FacePainter& picture, int camera, std::int32_t
     }
     if (mode == 1)
         forEachDrawnFace(scene, [&](int f) { scene.FaceColours[f] = scene.MeshFaces[f].colour; });
-    if (mode == 2 || mode == 3)
-        forEachDrawnFace(scene, [&](int f) {
-            scene.FaceColours[f] = LightScenePoint(scene, FaceCentroid(scene, f), FaceNormal(scene, f), f, camera);
-        });
+    if (mode == 2 || mode == 3) {
+        const SceneLighting lighting(scene, camera);
+        forEachDrawnFace(scene, [&](int f) { scene.FaceColours[f] = lighting.at(scene.FaceCentroids[f], scene.FaceNormals[f], f); });
+    }
     if (mode == 5)
         drawSmoothFaces(scene, picture, camera);
     else if (mode >= 0 && mode <= 4)

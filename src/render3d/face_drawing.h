@@ -10,7 +10,7 @@
 
 namespace render3d {
 
-
+// Draws the faces the last CullAndSortFaces listed, lit from the normals and centres it kept.
 void DrawSceneFaces(Scene& scene, FacePainter& picture, int camera, std::int32_t wireColour = 0);
 // A corner of the gradient fill: component c of 0..255 becomes c x 256, any other 0.
 GradientVertex GradientCorner(Vec3 screen, MeshColour colour);

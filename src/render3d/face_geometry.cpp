@@ -20,9 +20,8 @@ Vec3 FaceCentroid(const Scene& scene, int f)
     const MeshFace& face = scene.MeshFaces[f];
     if (!validCorners(scene, face))
         return {};
-    const Vec3 a = scene.WorldVertices[face.corner1], b = scene.WorldVertices[face.corner2],
-               c = scene.WorldVertices[face.corner3];
-    return { (a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3 };
+    return TriangleCentroid(scene.WorldVertices[face.corner1], scene.WorldVertices[face.corner2],
+        scene.WorldVertices[face.corner3]);
 }
 
 Vec3 FaceNormal(const Scene& scene, int f)
@@ -30,8 +29,8 @@ Vec3 FaceNormal(const Scene& scene, int f)
     const MeshFace& face = scene.MeshFaces[f];
     if (!validCorners(scene, face))
         return {};
-    const Vec3 w1 = scene.WorldVertices[face.corner1];
-    return CrossVec3(SubtractVec3(scene.WorldVertices[face.corner2], w1), SubtractVec3(scene.WorldVertices[face.corner3], w1));
+    return TriangleNormal(scene.WorldVertices[face.corner1], scene.WorldVertices[face.corner2],
+        scene.WorldVertices[face.corner3]);
 }
 
 bool PointOnRightOfEdge(ScreenPoint a, ScreenPoint b, ScreenPoint c)

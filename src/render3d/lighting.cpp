@@ -14,28 +14,44 @@ float distanceFactor(float fadeNear, float fadeFar, float distance)
     return std::clamp((fadeFar - distance) / (fadeFar - fadeNear), 0.0f, 1.0f);
 }
 
+// CosAngleBetween(a, b) with b already made a unit vector, or zero when b was zero.
+float cosToUnit(Vec3 a, Vec3 unitB)
+{
+    if (Vec3Equal(a, {}) || Vec3Equal(unitB, {}))
+        return 0;
+    return DotVec3(NormalizeVec3(a), unitB);
 }
 
-MeshColour LightScenePoint(const Scene& scene, Vec3 p, Vec3 n, int faceIndex, int cameraIndex)
+}
+
+SceneLighting::SceneLighting(const Scene& scene, int cameraIndex)
+    : scene(scene)
+    , camera(scene.SceneCameras[cameraIndex])
 {
-    const MeshFace& face = scene.MeshFaces[faceIndex];
-    const SceneCamera& camera = scene.SceneCameras[cameraIndex];
-    const bool faceColourDiffuse = camera.useFaceColourDiffuse == True;
-    const bool distanceFade = camera.useDistanceFade == True;
-    MeshColour sum;
     for (int i = scene.SceneLightRange.first; i <= RangeLast(scene.SceneLightRange); ++i) {
         const SceneLight& light = scene.SceneLights[i];
-        if (light.on != True)
-            continue;
+        if (light.on == True)
+            lights.push_back({ &light, NormalizeVec3(DirectionFromAngles(light.roll, light.pitch, light.yaw)) });
+    }
+}
+
+MeshColour SceneLighting::at(Vec3 p, Vec3 n, int faceIndex) const
+{
+    const MeshFace& face = scene.MeshFaces[faceIndex];
+    const bool faceColourDiffuse = camera.useFaceColourDiffuse == True;
+    const bool distanceFade = camera.useDistanceFade == True;
+    const Vec3 unitN = NormalizeVec3(n);
+    MeshColour sum;
+    for (const Light& prepared : lights) {
+        const SceneLight& light = *prepared.light;
         float spot = 1;
         if (light.spotOuterCos > 0) {
-            const float c = std::max(0.0f,
-                CosAngleBetween(DirectionFromAngles(light.roll, light.pitch, light.yaw), SubtractVec3(p, light.position)));
+            const float c = std::max(0.0f, cosToUnit(SubtractVec3(p, light.position), prepared.spotAxis));
             spot = c;
             if (light.spotOuterCos != light.spotInnerCos)
                 spot = std::clamp((light.spotOuterCos - c) / (light.spotOuterCos - light.spotInnerCos), 0.0f, 1.0f);
         }
-        const float diffuse = std::max(0.0f, CosAngleBetween(SubtractVec3(light.position, p), n));
+        const float diffuse = std::max(0.0f, cosToUnit(SubtractVec3(light.position, p), unitN));
         float specular = 0;
         if (camera.useSpecular == True)
             specular = std::max(0.0f,
@@ -57,6 +73,11 @@ MeshColour LightScenePoint(const Scene& scene, Vec3 p, Vec3 n, int faceIndex, in
     if (faceColourDiffuse)
         return LerpMeshColour(camera.fadeColour, sum, fade);
     return LerpMeshColour(camera.fadeColour, LerpMeshColour(face.colour, sum, face.shade), fade);
+}
+
+MeshColour LightScenePoint(const Scene& scene, Vec3 p, Vec3 n, int face, int camera)
+{
+    return SceneLighting(scene, camera).at(p, n, face);
 }
 
 }

@@ -22,8 +22,6 @@ Vec3 ReflectVec3(Vec3 a, Vec3 n)
     return SubtractVec3(a, ScaleVec3(unit, 2 * DotVec3(a, unit)));
 }
 
-Vec3 Vec4ToVec3(Vec4 a) { return { a.x, a.y, a.z }; }
-ScreenPoint Vec3ToScreenPoint(Vec3 a) { return { RoundToInt32(a.x), RoundToInt32(a.y) }; }
 
 Vec3 DirectionFromAngles(float, float pitch, float yaw)
 {
@@ -110,17 +108,7 @@ Matrix4 TransposeMatrix4(const Matrix4& m)
     return result;
 }
 
-Vec4 TransformPoint4(Vec3 p, const Matrix4& m)
-{
-    Vec4 out;
-    float* parts[] = { &out.x, &out.y, &out.z, &out.w };
-    for (int c = 1; c <= 4; ++c)
-        *parts[c - 1] = static_cast<float>(static_cast<double>(p.x) * m.at(1, c) + static_cast<double>(p.y) * m.at(2, c)
-            + static_cast<double>(p.z) * m.at(3, c) + m.at(4, c));
-    return out;
-}
 
-Vec3 TransformPoint(Vec3 p, const Matrix4& m) { return Vec4ToVec3(TransformPoint4(p, m)); }
 
 float Determinant3(float a1, float a2, float a3, float b1, float b2, float b3, float c1, float c2, float c3)
 {

@@ -97,8 +97,8 @@ inline float CosAngleBetween(Vec3 a, Vec3 b)
 }
 
 Vec3 ReflectVec3(Vec3 a, Vec3 n);
-Vec3 Vec4ToVec3(Vec4 a);
-ScreenPoint Vec3ToScreenPoint(Vec3 a);
+inline Vec3 Vec4ToVec3(Vec4 a) { return { a.x, a.y, a.z }; }
+inline ScreenPoint Vec3ToScreenPoint(Vec3 a) { return { RoundToInt32(a.x), RoundToInt32(a.y) }; }
 // (0, 0, 1) turned about X by pitch and then about Y by yaw; roll is not used.
 Vec3 DirectionFromAngles(float roll, float pitch, float yaw);
 
@@ -111,8 +111,18 @@ Matrix4 RotationMatrix4(int axis, float angle);
 Matrix4 MultiplyMatrix4(const Matrix4& a, const Matrix4& b);
 Matrix4 MultiplyMatrix4Scalar(const Matrix4& m, float s);
 Matrix4 TransposeMatrix4(const Matrix4& m);
-Vec3 TransformPoint(Vec3 p, const Matrix4& m);
-Vec4 TransformPoint4(Vec3 p, const Matrix4& m);
+
+// Inline, since every vertex of a render goes through it three times; summed in double.
+inline Vec4 TransformPoint4(Vec3 p, const Matrix4& m)
+{
+    auto column = [&](int c) {
+        return static_cast<float>(static_cast<double>(p.x) * m.at(1, c) + static_cast<double>(p.y) * m.at(2, c)
+            + static_cast<double>(p.z) * m.at(3, c) + m.at(4, c));
+    };
+    return { column(1), column(2), column(3), column(4) };
+}
+
+inline Vec3 TransformPoint(Vec3 p, const Matrix4& m) { return Vec4ToVec3(TransformPoint4(p, m)); }
 float Determinant3(float a1, float a2, float a3, float b1, float b2, float b3, float c1, float c2, float c3);
 float Determinant4(const Matrix4& m);
 // Adjugate over determinant; a singular matrix gives the all-zero matrix.

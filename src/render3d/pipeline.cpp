@@ -143,15 +143,20 @@ int CullAndSortFaces(Scene& scene, int c)
             }
             if (!kept)
                 continue;
-            const Vec3 normal = FaceNormal(scene, f);
+            const Vec3 a = scene.WorldVertices[corners[0]], b = scene.WorldVertices[corners[1]],
+                       c = scene.WorldVertices[corners[2]];
+            const Vec3 normal = TriangleNormal(a, b, c);
+            const Vec3 centroid = TriangleCentroid(a, b, c);
             const bool facing = camera.drawBackFaces == True
-                || CosAngleBetween(SubtractVec3(camera.position, FaceCentroid(scene, f)), normal) > 0
+                || CosAngleBetween(SubtractVec3(camera.position, centroid), normal) > 0
                 || (camera.orthographic == True && CosAngleBetween(back, normal) > 0);
             if (!facing)
                 continue;
             scene.FaceSortKeys[n] = -(scene.ScreenVertices[corners[0]].z + scene.ScreenVertices[corners[1]].z
                 + scene.ScreenVertices[corners[2]].z);
             scene.FaceDrawOrder[n] = static_cast<std::int16_t>(f);
+            scene.FaceNormals[f] = normal;
+            scene.FaceCentroids[f] = centroid;
             ++n;
         }
     }

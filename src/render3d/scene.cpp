@@ -27,6 +27,8 @@ void Scene::size(const Scene3DLimits& limits)
     MeshFaces.assign(faces, {});
     FaceSortKeys.assign(faces, 0);
     FaceDrawOrder.assign(faces, 0);
+    FaceNormals.assign(faces, {});
+    FaceCentroids.assign(faces, {});
     FaceColours.assign(faces, {});
     MeshObjects.assign(tableSize(limits.MeshObjectLimit), {});
     SceneCameras.assign(2, {});

@@ -95,6 +95,9 @@ struct Scene {
     std::vector<Vec3> ScreenVertices;
     std::vector<float> FaceSortKeys;
     std::vector<std::int16_t> FaceDrawOrder;
+    // World normal and centre of each face listed in FaceDrawOrder, as the last cull found them.
+    std::vector<Vec3> FaceNormals;
+    std::vector<Vec3> FaceCentroids;
     std::vector<Vec3> VertexNormals;
     std::vector<MeshColour> VertexColours;
     std::vector<MeshColour> FaceColours;
