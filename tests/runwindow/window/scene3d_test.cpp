@@ -67,7 +67,7 @@ TEST_F(Scene3D, TheSceneOpensOrbitsAndKeepsItsSettings)
 {
     ASSERT_TRUE(start({ "SCENE3D(A,30)", "SCENE3D(D,30,45,200)", "SCENE3D(F,az,el,d)", "SCENE3D(E,2,-1000)",
         "SCENE3D(F,az2,el2,d2)", "SCENE3D(E,2,100000)", "SCENE3D(F,az3,el3,d3)", "SCENE3D(D,270,0,400)",
-        "SCENE3D(F,az4,el4,d4)", "SCENE3D(G,7)", "SCENE3D(H,mode)", "SCENE3D(I,1,1)", "SCENE3D(J,1,spec)",
+        "SCENE3D(F,az4,el4,d4)", "SCENE3D(G,7)", "SCENE3D(H,mode)", "SCENE3D(I,1,1)", "SCENE3D(J,1,switched)",
         "SCENE3D(J,0,back)", "SCENE3D(L,10,50,5)", "SCENE3D(M,v,f,o)", "SCENE3D(K,255)" }));
     EXPECT_EQ(state().Scene3DPicture, 24);
     EXPECT_NEAR(number("az"), 45.0000013, 1e-6);
@@ -77,7 +77,7 @@ TEST_F(Scene3D, TheSceneOpensOrbitsAndKeepsItsSettings)
     EXPECT_EQ(number("d3"), 65535);
     EXPECT_NEAR(number("el4"), -90, 1e-4);
     EXPECT_EQ(number("mode"), 5);
-    EXPECT_EQ(number("spec"), 1);
+    EXPECT_EQ(number("switched"), 1);
     EXPECT_EQ(number("back"), 0);
     EXPECT_EQ(number("v"), 32768); // L is ignored while a scene is open
     EXPECT_EQ(state().SceneWireColour, 255);
