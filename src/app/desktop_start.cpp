@@ -21,6 +21,7 @@
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
 #include "filemanager/file_manager.h"
+#include "filemanager/picture_library.h"
 #include "filemanager/video_library.h"
 #include "gadget/gadget_window.h"
 #include "help/help_viewer.h"
@@ -248,10 +249,15 @@ desktop::DesktopTools DesktopSession::toolWindows(StartupState& state)
         filemanager::showFileManager(std::move(services));
     };
     tools.videoLibrary = [installFolder, documentation] {
-        filemanager::VideoLibraryServices services;
+        filemanager::LibraryServices services;
         services.installFolder = installFolder;
         services.showDocumentation = documentation;
         filemanager::showVideoLibrary(std::move(services));
+    };
+    tools.pictureLibrary = [installFolder] {
+        filemanager::LibraryServices services;
+        services.installFolder = installFolder;
+        filemanager::showPictureLibrary(std::move(services));
     };
     return tools;
 }

@@ -82,6 +82,7 @@ struct DesktopTools {
     std::function<int()> translationEditor {};    // not 0 when a language table was loaded
     std::function<void()> fileManager {};         // shown modally
     std::function<void()> videoLibrary {};        // shown modally
+    std::function<void()> pictureLibrary {};      // shown modally
 };
 
 class SideBar;

@@ -33,9 +33,15 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
         m_tools.videoLibrary();
         return true;
     }
+    if (tool == "images") {
+        if (!m_tools.pictureLibrary)
+            return false;
+        m_tools.pictureLibrary();
+        return true;
+    }
     if (tool == "editeur")
         return imageeditor::openImageEditorOnPicture(imageEditorSettings(), input, this);
-    // The picture library and the sound and CD tools are not part of this desktop.
+    // The sound and CD tools are not part of this desktop.
     return false;
 }
 

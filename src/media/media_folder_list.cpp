@@ -9,6 +9,14 @@ namespace media {
 
 namespace fs = std::filesystem;
 
+bool isFolderPictureName(std::string_view name)
+{
+    if (name.size() < 4)
+        return false;
+    const std::string ending = base::lowerCase(name.substr(name.size() - 4));
+    return ending == ".jpg" || ending == ".bmp" || ending == ".gif" || ending == ".png" || ending == ".cbm";
+}
+
 std::vector<MediaFolder> readMediaFolderList(const fs::path& file)
 {
     std::string bytes;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace media {
@@ -18,6 +19,10 @@ struct MediaFolder {
     std::string path;
     std::string name;
 };
+
+// A picture of the picture folders: a name whose last four letters, in any
+// case, are ".jpg", ".bmp", ".gif", ".png" or ".cbm" ("photo.jpeg" is none).
+bool isFolderPictureName(std::string_view name);
 
 // The entries of a list, at most MaxMediaFolders (later ones are not read).
 // Blank path lines are skipped; the line after a path is its name, even when

@@ -3,6 +3,7 @@
 
 #include "media/media_panel.h"
 
+#include "media/media_folder_list.h"
 #include "media/panel_dialogs.h"
 #include "media/picture_fit.h"
 
@@ -34,14 +35,6 @@ namespace {
 
 constexpr int ThumbnailsAPage = 25;
 constexpr int CellGap = 8;
-
-bool isPictureName(const std::string& lowerName)
-{
-    if (lowerName.size() < 4)
-        return false;
-    const std::string ending = lowerName.substr(lowerName.size() - 4);
-    return ending == ".gif" || ending == ".jpg" || ending == ".bmp" || ending == ".png" || ending == ".cbm";
-}
 
 // A picture label that reports a click.
 class ClickLabel : public QLabel {
@@ -171,7 +164,7 @@ void MediaPanel::listPictures()
     for (const auto& file : files) {
         const fs::path relative = file.lexically_relative(album);
         if (std::distance(relative.begin(), relative.end()) < 2
-            || !isPictureName(base::lowerCase(base::trimBlanks(base::fileNameText(file.filename())))))
+            || !isFolderPictureName(base::trimBlanks(base::fileNameText(file.filename()))))
             continue;
         const std::string group = base::fileNameText(*relative.begin());
         if (std::find(groups.begin(), groups.end(), group) == groups.end())

@@ -5,14 +5,21 @@
 #include "desktop/desktop_window.h"
 #include "documents/panel/documents_panel.h"
 #include "filemanager/file_manager.h"
+#include "filemanager/picture_library.h"
 #include "filemanager/video_library.h"
 #include "forms/list_box.h"
 #include "common/folder_lists.h"
+#include "controls/flat_button.h"
+#include "controls/toolbox_bar.h"
+#include "dialog_driver.h"
 #include "media/media_panel.h"
 #include "organiser/organiser_panel.h"
 #include "support/test_output.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <fstream>
@@ -92,6 +99,65 @@ TEST(PanelTools, TheVideoCommandOpensTheVideoLibraryOnTheVideoFolderList)
     window.mediaPanel().clickCommand(38);
     closer.stop();
     EXPECT_EQ(subfolders, std::vector<std::string> { "Voyages" });
+}
+
+TEST(PanelTools, TheManageButtonOpensThePictureLibraryAndThePanelShowsWhatWasCopied)
+{
+    const auto root = qaros::test::scratchFolder("panel-tools-pictures");
+    const auto folder = root / "qaros";
+    const auto photos = root / "photos";
+    const auto disk = root / "disque";
+    fs::create_directories(photos / "famille" / "ete");
+    fs::create_directories(disk);
+    QImage picture(90, 60, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 40));
+    ASSERT_TRUE(picture.save(QString::fromStdString((disk / "rouge.png").string())));
+    app::Startup startup(folder, [](const std::string&) { }, [](const fs::path&) {
+        app::PlatformFacts facts;
+        facts.screenWidthPixels = 1920;
+        facts.screenHeightPixels = 1080;
+        facts.systemLanguageName = "French";
+        facts.userName = "alice";
+        return facts;
+    });
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    std::ofstream(folder / "adrimage.dat", std::ios::binary) << photos.string() << "\r\nphotos\r\n";
+    app::DesktopSession session;
+    session.showDesktop(startup.state());
+    auto& window = *session.window();
+    auto& media = window.mediaPanel();
+    media.readFolderList(2);
+    media.choosePictureSubfolder(0);
+    ASSERT_EQ(media.pictureList()->barCount(), 0) << "the album holds no picture yet";
+
+    std::vector<std::string> albums;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* library = qobject_cast<filemanager::PictureLibraryWindow*>(QApplication::activeModalWidget());
+        if (!library)
+            return;
+        driver.stop();
+        library->diskSide().setFolder(disk.string());
+        for (int k = 0; k < library->albums().count(); ++k)
+            albums.push_back(library->albums().item(k));
+        auto* files = library->diskFiles().findChild<QListWidget*>();
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+        common::test::whenModal("Frmopt1", [](forms::Form& choice) { common::test::click(*choice.control("Command1")); });
+        common::test::click(library->button(4));
+        common::test::click(library->button(0));
+    });
+    driver.start(5);
+    media.clickCommand(39);
+    driver.stop();
+    EXPECT_EQ(albums, std::vector<std::string> { "Ete" });
+    ASSERT_TRUE(fs::exists(photos / "famille" / "ete" / "rouge.png"));
+
+    // The panel lists the pictures again, and the one copied shows large.
+    ASSERT_EQ(media.pictureList()->barCount(), 1);
+    media.clickPicture(1, 1);
+    const QPixmap shown = media.bigPicture()->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), QColor(200, 30, 40));
 }
 
 }

@@ -90,7 +90,7 @@ struct Library {
         listText = films.string() + "\r\nmes films\r\n\r\n" + (root / "parti").string() + "\r\nparti\r\n" + disk.string() + "\r\n";
         if (withList)
             std::ofstream(install / "adrvideo.dat", std::ios::binary) << listText;
-        filemanager::VideoLibraryServices services;
+        filemanager::LibraryServices services;
         services.installFolder = install;
         services.startFolder = disk.string();
         window = std::make_unique<VideoLibraryWindow>(services);
