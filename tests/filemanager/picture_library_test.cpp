@@ -201,12 +201,13 @@ TEST(PictureLibrary, CreatesAndDeletesAlbumsInTheCurrentCategory)
 
     // A name taken by a file or a folder is refused.
     std::ofstream(library.photos / "famille" / "note") << "x";
-    for (const char* taken : { "note", "noel" }) {
+    for (const char* taken : { "note", "noel", "../dehors" }) {
         confirmNext();
         answerPrompt(QString::fromLatin1(taken));
         click(window.button(7));
     }
     EXPECT_TRUE(fs::is_regular_file(library.photos / "famille" / "note"));
+    EXPECT_FALSE(fs::exists(library.photos / "dehors")) << "a name that leads out of the category";
     EXPECT_EQ(window.albums().count(), 3);
 
     clickItem(window.albums(), "Plage");
@@ -225,13 +226,18 @@ TEST(PictureLibrary, CopiesTheSelectedPicturesIntoTheChosenAlbumReplacingOldOnes
 {
     Library library;
     auto& window = *library.window;
-    clickItem(window.diskFiles(), "dune.png");
+    std::ofstream(library.disk / "carte.cbm") << "compressed";
+    window.diskSide().refreshFiles();
+    clickItem(window.diskFiles(), "carte.cbm");
+    clickItem(window.diskFiles(), "dune.png", Qt::ControlModifier);
     clickItem(window.diskFiles(), "plage.jpg", Qt::ControlModifier);
     confirmNext();
     click(window.button(4));
     EXPECT_EQ(contentOf(library.summer / "plage.jpg"), contentOf(library.disk / "plage.jpg")) << "replaced without a question";
     EXPECT_EQ(contentOf(library.summer / "dune.png"), contentOf(library.disk / "dune.png"));
-    EXPECT_EQ(itemsOf(window.pictures()), (std::vector<std::string> { "A.JPG", "B.cbm", "Dune.png", "Mer.png", "Plage.jpg" }));
+    EXPECT_EQ(contentOf(library.summer / "carte.cbm"), "compressed") << "copied as it is";
+    EXPECT_EQ(itemsOf(window.pictures()),
+        (std::vector<std::string> { "A.JPG", "B.cbm", "Carte.cbm", "Dune.png", "Mer.png", "Plage.jpg" }));
 
     // Into the folder the disk side shows, nothing is copied after the question.
     ASSERT_TRUE(window.diskSide().setFolder(library.summer.string()));
@@ -258,6 +264,13 @@ TEST(PictureLibrary, RenamesAPictureButNotForLetterCaseAloneAndDeletesTheSelecte
     answerPrompt(QStringLiteral("MER.PNG"));
     click(window.button(9));
     EXPECT_TRUE(fs::exists(library.summer / "mer.png"));
+
+    clickItem(window.pictures(), "Mer.png");
+    confirmNext();
+    answerPrompt(QStringLiteral("../ocean.png"));
+    click(window.button(9));
+    EXPECT_TRUE(fs::exists(library.summer / "mer.png"));
+    EXPECT_FALSE(fs::exists(library.photos / "famille" / "ocean.png"));
 
     clickItem(window.pictures(), "Mer.png");
     confirmNext();
