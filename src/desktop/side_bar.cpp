@@ -223,7 +223,8 @@ void SideBar::followDesktopFolder()
 
 void SideBar::closeProgramList()
 {
-    if (m_programList->isVisible()) {
+    // The list's own flag: it counts while the side bar itself is hidden.
+    if (!m_programList->isHidden()) {
         m_programList->hide();
         m_programList->clear();
     }

@@ -613,16 +613,30 @@ TEST(DesktopWindow, ThePanelsShowTheLightGreyBackground)
 TEST(DesktopWindow, ClosingTheOrganiserFollowsTheDesktopFolderAndRefreshesTheIcons)
 {
     DesktopFixture f("desktop-close-organiser-desktop");
-    fs::create_directories(f.install / "projet12");
+    fs::create_directories(f.install / "projet12" / "cartes");
+    fs::create_directories(f.install / "projets" / "Jeux");
+    ASSERT_TRUE(kiv::writeProgramFile(f.install / "projets" / "Jeux" / "pong.bin", { "n=1\r\n" }));
     QAction* close = f.window->bankPanel(2).menu()->findChild<QAction*>("fermer");
     ASSERT_NE(close, nullptr);
+    // The side bar was left on a theme's programs, then hidden by a click on the desktop.
+    auto& bar = f.window->sideBar();
+    f.window->clickStartBarIcon(3);
+    bar.collectThemes();
+    bar.chooseTheme(1);
+    ASSERT_GE(bar.programList()->count(), 2);
+    f.window->clickStartBarIcon(99);
+    ASSERT_TRUE(bar.isHidden());
+
     f.window->clickStartBarIcon(9);
     f.storeBankProgram("Bank-A", "jeu.bin", Program);
     f.desktopFolder = "projet12";
     close->trigger();
     EXPECT_TRUE(f.window->bankPanel(2).isHidden());
-    EXPECT_EQ(f.window->sideBar().desktopBox()->text(), "12");
-    EXPECT_EQ(f.window->sideBar().desktopNumber(), 12);
+    EXPECT_EQ(bar.desktopBox()->text(), "12");
+    EXPECT_EQ(bar.desktopNumber(), 12);
+    EXPECT_TRUE(bar.programList()->isHidden()) << "the programs of the desktop left behind";
+    EXPECT_EQ(bar.programList()->count(), 0);
+    EXPECT_EQ(bar.themes(), (std::vector<std::string> { "Divers", "Cartes" })) << "the themes of the new desktop";
     EXPECT_EQ(f.window->desktopIcon(0)->caption()->text(), "Jeu");
     for (int icon : { 0, 1, 4 })
         EXPECT_TRUE(f.window->startBarIcon(icon)->isEnabled()) << icon;
