@@ -17,6 +17,7 @@
 #include "support/test_output.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -626,17 +627,23 @@ struct ImportDialog : ::testing::Test {
     ScriptedDialogs dialogs;
     ArchiveImportDialog dialog { install, dialogs };
 
-    void SetUp() override { dialog.load(outside.string()); }
+    void SetUp() override
+    {
+        dialog.load(outside.string());
+        dialog.show();
+    }
 
+    // Clicks the file's row, then "Importer".
     void importFile(const std::string& name)
     {
         dialog.lists().refreshFiles();
         auto& files = *static_cast<forms::ListBox*>(dialog.control("File1"));
+        auto* rows = files.findChild<QListWidget*>();
         for (int i = 0; i < files.count(); ++i)
             if (files.item(i) == name)
-                files.setListIndex(i);
+                QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(i)).center());
         ASSERT_EQ(dialog.lists().selectedFile(), name);
-        dialog.importChosen();
+        common::test::click(*dialog.control("Label1", 1));
     }
 };
 
@@ -656,11 +663,20 @@ TEST_F(ImportDialog, CopiesByPrefixAfterTheConfirmation)
     EXPECT_EQ(dialogs.texts, std::vector<int> { 401 });
     EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
 
-    for (const auto& [name, folder] : { std::pair { "REP-Fond.kkg", "theme" }, { "log-Outil.kkg", "logiciel" } }) {
-        writeBytes(outside / name, name);
-        importFile(name);
-        EXPECT_EQ(readBytes(install / "archive" / folder / base::lowerCase(name)), name);
+    // The name is installed in lower case; a blank after the prefix is not shown in the question.
+    const struct {
+        const char* name;
+        const char* folder;
+        const char* question;
+    } kinds[] = { { "REP-Fond.KKG", "theme", "Importer : Fond.kkg" }, { "log- outil.kkg", "logiciel", "Importer : Outil.kkg" } };
+    for (const auto& kind : kinds) {
+        writeBytes(outside / kind.name, kind.name);
+        importFile(kind.name);
+        EXPECT_EQ(dialogs.questions.back(), kind.question);
+        EXPECT_EQ(readBytes(install / "archive" / kind.folder / base::lowerCase(kind.name)), kind.name);
     }
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 401, 401, 401 }));
+    EXPECT_TRUE(dialog.isVisible()) << "open for further imports";
 }
 
 TEST_F(ImportDialog, ReplacesAnExistingArchiveOnlyOnTheFirstButton)
@@ -684,14 +700,43 @@ TEST_F(ImportDialog, ReplacesAnExistingArchiveOnlyOnTheFirstButton)
     EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "second");
 }
 
+TEST_F(ImportDialog, AFailedCopyKeepsTheOldArchiveAndReportsNoSuccess)
+{
+    writeBytes(outside / "bur-x.kkg", "first");
+    importFile("bur-x.kkg");
+    dialogs.texts.clear();
+
+    // The archive gone between choosing and importing: nothing replaces the old one.
+    writeBytes(outside / "bur-x.kkg", "second");
+    dialog.lists().refreshFiles();
+    auto& files = *static_cast<forms::ListBox*>(dialog.control("File1"));
+    files.setListIndex(0);
+    fs::remove(outside / "bur-x.kkg");
+    common::test::click(*dialog.control("Label1", 1));
+    EXPECT_EQ(dialogs.texts, std::vector<int> { 183 });
+    EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
+
+    // The archive folder's own file chosen: replacing it by itself keeps it whole.
+    dialogs.texts.clear();
+    ASSERT_TRUE(dialog.lists().setFolder((install / "archive" / "bureau").string()));
+    importFile("bur-x.kkg");
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 183, 401 }));
+    EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
+    EXPECT_EQ(std::distance(fs::directory_iterator(install / "archive" / "bureau"), fs::directory_iterator()), 1)
+        << "no work file is left beside it";
+}
+
 TEST_F(ImportDialog, OtherPrefixesAndCancelImportNothing)
 {
     writeBytes(outside / "abc-x.kkg", "a");
+    writeBytes(outside / "sit-x.kkg", "s");
     writeBytes(outside / "bur-y.kkg", "b");
+    // A site archive belongs to the browser's dialog: asked for, then not copied.
     importFile("abc-x.kkg");
+    importFile("sit-x.kkg");
     dialogs.confirmAnswer = false;
     importFile("bur-y.kkg");
-    EXPECT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_EQ(dialogs.questions.size(), 3u);
     EXPECT_TRUE(dialogs.texts.empty());
     for (const char* folder : { "bureau", "theme", "logiciel" })
         EXPECT_FALSE(fs::exists(install / "archive" / folder) && !fs::is_empty(install / "archive" / folder)) << folder;
