@@ -252,7 +252,7 @@ struct Pao {
             if (!text)
                 return;
             const std::string path = base::lowerCase(kiv::trimSpaces(*text));
-            layout::Frame* frame = frameOf(v);
+            layout::Frame* frame = *f;
             if (!kiv::scriptFileExists(kiv::scriptPath(path)) || !frame) {
                 io.storeNumber(0);
                 return;
@@ -288,7 +288,7 @@ struct Pao {
             const auto text = io.text();
             if (!text)
                 return;
-            layout::Frame* frame = frameOf(v);
+            layout::Frame* frame = *f;
             if (frame)
                 frame->text = *text;
             io.storeNumber(frame ? 1 : 0);
@@ -330,7 +330,7 @@ struct Pao {
             const auto font = io.numbers(5, true);
             if (!font)
                 return;
-            if (layout::Frame* frame = frameOf(v)) {
+            if (layout::Frame* frame = *f) {
                 frame->fontName = kiv::trimSpaces(*name);
                 frame->fontSize = static_cast<std::uint8_t>(whole32((*font)[0]) & 0xFF);
                 frame->fontBold = static_cast<std::uint8_t>(clamped((*font)[1], 0, 1));

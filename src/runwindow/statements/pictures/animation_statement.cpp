@@ -2,81 +2,41 @@
 
 #include "kiv/engine/number_text.h"
 #include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/animated_elements.h"
 #include "runwindow/statements/sheet_protocol.h"
 
-#include "base/install_folder.h"
 #include "forms/control.h"
-
-#include <filesystem>
 
 namespace runwindow {
 
 namespace {
 
-// An ordinary file that is not hidden.
-bool clipFile(const std::string& path)
-{
-    std::error_code error;
-    const std::filesystem::path file = base::fileNamePath(path);
-    return !path.empty() && std::filesystem::is_regular_file(file, error) && !error
-        && !file.filename().string().starts_with('.');
-}
-
-void clipCall(forms::Control* e, std::string_view method, std::vector<forms::Value> args = {})
-{
-    if (!e)
-        return;
-    forms::Value result;
-    e->call(method, args, result);
-}
-
-struct Animation {
-    StatementIo& io;
-    RunWindow& window;
-    bool fixed;
-
-    int kind() const { return fixed ? kind::Animation1 : kind::Animation; }
-    Layer layer() const { return fixed ? Layer::Fixed : Layer::Sheet; }
-    forms::Control* element(double n) { return window.ensuredElement(kind(), toInt32(n)); }
-
-    void setUp()
+struct Animation : AnimatedElements {
+    void setUp() const
     {
-        const auto p = io.numbers(7, true);
-        if (!p)
-            return;
-        forms::Control* e = element((*p)[0]);
-        place(window, layer(), e, *p, 1);
-        setProperty(e, "BackColor", toInt32((*p)[5]));
-        setProperty(e, "BackStyle", clampedInt((*p)[6], 0, 1));
-        zOrder(e, 0);
-        setProperty(e, "Visible", true);
+        AnimatedElements::setUp(7, [](forms::Control* e, const std::vector<double>& p) {
+            setProperty(e, "BackColor", toInt32(p[5]));
+            setProperty(e, "BackStyle", clampedInt(p[6], 0, 1));
+        });
     }
 
-    void open()
+    void open() const
     {
-        const auto n = io.number();
-        if (!n)
+        const auto file = fileOperands();
+        if (!file)
             return;
-        forms::Control* e = element(truncated(*n));
-        const auto text = io.text();
-        if (!text)
-            return;
-        const std::string path = kiv::trimSpaces(*text);
-        if (!clipFile(path)) {
-            io.storeNumber(0);
-            return;
-        }
+        const auto& [e, path] = *file;
         if (e && !e->tag().empty()) {
-            clipCall(e, "Stop");
-            clipCall(e, "Close");
+            callElement(e, "Stop");
+            callElement(e, "Close");
         }
-        clipCall(e, "Open", { forms::Value(path) });
+        callElement(e, "Open", { forms::Value(path) });
         if (e)
             e->setTag(path);
         io.storeNumber(1);
     }
 
-    void play()
+    void play() const
     {
         const auto p = io.numbers(2, true);
         if (!p)
@@ -84,21 +44,21 @@ struct Animation {
         forms::Control* e = element((*p)[0]);
         const int mode = clampedInt((*p)[1], 0, 2);
         if (mode == 0) {
-            clipCall(e, "Stop");
+            callElement(e, "Stop");
             return;
         }
         if (!e || e->tag().empty())
             return;
         if (mode == 1) {
-            clipCall(e, "Play");
+            callElement(e, "Play");
             return;
         }
-        clipCall(e, "Stop");
-        clipCall(e, "Close");
+        callElement(e, "Stop");
+        callElement(e, "Close");
         e->setTag("");
     }
 
-    void run(char option)
+    void run(char option) const
     {
         switch (option) {
         case 'A': setUp(); return;
@@ -106,11 +66,11 @@ struct Animation {
         case 'C': play(); return;
         case 'D':
             if (const auto p = io.numbers(5, true))
-                place(window, layer(), element((*p)[0]), *p, 1);
+                place(window, layer, element((*p)[0]), *p, 1);
             return;
         case 'E':
             if (const auto n = io.number())
-                storePlace(io, window, layer(), element(truncated(*n)));
+                storePlace(io, window, layer, element(truncated(*n)));
             return;
         case 'F':
             if (const auto p = io.numbers(2, true))
@@ -142,7 +102,7 @@ struct Animation {
 
 void execAnimation(StatementIo& io, RunWindow& window, bool fixed)
 {
-    Animation { io, window, fixed }.run(io.option());
+    Animation { { io, window, fixed ? kind::Animation1 : kind::Animation, fixed ? Layer::Fixed : Layer::Sheet } }.run(io.option());
 }
 
 }

@@ -2,66 +2,34 @@
 
 #include "kiv/engine/number_text.h"
 #include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/animated_elements.h"
 #include "runwindow/statements/sheet_protocol.h"
 
-#include "base/install_folder.h"
 #include "forms/control.h"
-
-#include <filesystem>
 
 namespace runwindow {
 
 namespace {
 
-// An ordinary file that is not hidden.
-bool showableFile(const std::string& path)
-{
-    std::error_code error;
-    const std::filesystem::path file = base::fileNamePath(path);
-    return !path.empty() && std::filesystem::is_regular_file(file, error) && !error
-        && !file.filename().string().starts_with('.');
-}
-
-struct AnimeGif {
-    StatementIo& io;
-    RunWindow& window;
-    bool fixed;
-
-    int kind() const { return fixed ? kind::Animat1 : kind::Animat; }
-    Layer layer() const { return fixed ? Layer::Fixed : Layer::Sheet; }
-    forms::Control* element(double n) { return window.ensuredElement(kind(), toInt32(n)); }
-
-    void setUp()
+struct AnimeGif : AnimatedElements {
+    void setUp() const
     {
-        const auto p = io.numbers(6, true);
-        if (!p)
-            return;
-        forms::Control* e = element((*p)[0]);
-        setProperty(e, "Filename", std::string());
-        if (e)
-            e->setTag("");
-        place(window, layer(), e, *p, 1);
-        setProperty(e, "AutoSize", clampedInt((*p)[5], 0, 1) != 0);
-        setProperty(e, "speed", 50);
-        zOrder(e, 0);
-        setProperty(e, "Visible", true);
+        AnimatedElements::setUp(6, [](forms::Control* e, const std::vector<double>& p) {
+            setProperty(e, "Filename", std::string());
+            if (e)
+                e->setTag("");
+            setProperty(e, "AutoSize", clampedInt(p[5], 0, 1) != 0);
+            setProperty(e, "speed", 50);
+        });
     }
 
-    void load()
+    void load() const
     {
-        const auto n = io.number();
-        if (!n)
+        const auto file = fileOperands();
+        if (!file)
             return;
-        forms::Control* e = element(truncated(*n));
-        const auto text = io.text();
-        if (!text)
-            return;
-        const std::string path = kiv::trimSpaces(*text);
-        if (!showableFile(path)) {
-            io.storeNumber(0);
-            return;
-        }
-        callMethod(e, "Stop");
+        const auto& [e, path] = *file;
+        callElement(e, "Stop");
         zOrder(e, 0);
         setProperty(e, "Visible", true);
         setProperty(e, "Filename", path);
@@ -70,29 +38,20 @@ struct AnimeGif {
         io.storeNumber(1);
     }
 
-    static void callMethod(forms::Control* e, std::string_view method)
-    {
-        if (!e)
-            return;
-        std::vector<forms::Value> args;
-        forms::Value result;
-        e->call(method, args, result);
-    }
-
-    void play()
+    void play() const
     {
         const auto p = io.numbers(2, true);
         if (!p)
             return;
         forms::Control* e = element((*p)[0]);
         switch (clampedInt((*p)[1], 0, 2)) {
-        case 0: callMethod(e, "Stop"); return;
+        case 0: callElement(e, "Stop"); return;
         case 1:
             if (e && !e->tag().empty())
-                callMethod(e, "Play");
+                callElement(e, "Play");
             return;
         default:
-            callMethod(e, "Stop");
+            callElement(e, "Stop");
             setProperty(e, "Filename", std::string());
             if (e)
                 e->setTag("");
@@ -100,10 +59,10 @@ struct AnimeGif {
         }
     }
 
-    void findFree()
+    void findFree() const
     {
-        for (int i = 0; i <= window.pool().upperBoundOfKind(kind()); ++i) {
-            const forms::Control* e = window.element(kind(), i);
+        for (int i = 0; i <= window.pool().upperBoundOfKind(kind); ++i) {
+            const forms::Control* e = window.element(kind, i);
             if (e && e->tag().empty()) {
                 if (io.storeNumber(1))
                     io.storeNumber(i);
@@ -114,7 +73,7 @@ struct AnimeGif {
             io.storeNumber(0);
     }
 
-    void run(char option)
+    void run(char option) const
     {
         switch (option) {
         case 'A': setUp(); return;
@@ -131,11 +90,11 @@ struct AnimeGif {
         case 'F': findFree(); return;
         case 'G':
             if (const auto n = io.number())
-                storePlace(io, window, layer(), element(truncated(*n)));
+                storePlace(io, window, layer, element(truncated(*n)));
             return;
         case 'H':
             if (const auto p = io.numbers(5, true))
-                place(window, layer(), element((*p)[0]), *p, 1);
+                place(window, layer, element((*p)[0]), *p, 1);
             return;
         case 'I':
             if (const auto n = io.number()) {
@@ -156,7 +115,7 @@ struct AnimeGif {
 
 void execAnimeGif(StatementIo& io, RunWindow& window, bool fixed)
 {
-    AnimeGif { io, window, fixed }.run(io.option());
+    AnimeGif { { io, window, fixed ? kind::Animat1 : kind::Animat, fixed ? Layer::Fixed : Layer::Sheet } }.run(io.option());
 }
 
 }

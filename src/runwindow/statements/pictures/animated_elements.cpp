@@ -1,0 +1,68 @@
+#include "runwindow/statements/pictures/animated_elements.h"
+
+#include "kiv/engine/number_text.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/sheet_protocol.h"
+
+#include "base/install_folder.h"
+#include "forms/control.h"
+
+#include <filesystem>
+
+namespace runwindow {
+
+namespace {
+
+// An ordinary file that is not hidden.
+bool loadableFile(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path file = base::fileNamePath(path);
+    return !path.empty() && std::filesystem::is_regular_file(file, error) && !error
+        && !file.filename().string().starts_with('.');
+}
+
+}
+
+forms::Control* AnimatedElements::element(double n) const
+{
+    return window.ensuredElement(kind, toInt32(n));
+}
+
+void AnimatedElements::setUp(int count, const std::function<void(forms::Control*, const std::vector<double>&)>& configure) const
+{
+    const auto p = io.numbers(count, true);
+    if (!p)
+        return;
+    forms::Control* e = element((*p)[0]);
+    place(window, layer, e, *p, 1);
+    configure(e, *p);
+    zOrder(e, 0);
+    setProperty(e, "Visible", true);
+}
+
+std::optional<std::pair<forms::Control*, std::string>> AnimatedElements::fileOperands() const
+{
+    const auto e = elementOperand(io, window, kind);
+    if (!e)
+        return std::nullopt;
+    const auto text = io.text();
+    if (!text)
+        return std::nullopt;
+    std::string path = kiv::trimSpaces(*text);
+    if (!loadableFile(path)) {
+        io.storeNumber(0);
+        return std::nullopt;
+    }
+    return std::pair { *e, std::move(path) };
+}
+
+void callElement(forms::Control* element, std::string_view method, std::vector<forms::Value> args)
+{
+    if (!element)
+        return;
+    forms::Value result;
+    element->call(method, args, result);
+}
+
+}

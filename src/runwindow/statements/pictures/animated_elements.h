@@ -1,0 +1,43 @@
+#pragma once
+
+// What the clip and animated-picture statements share: the element of the
+// sheet or of the fixed layer they drive, set up and given a file the same way.
+
+#include "runwindow/control_kind.h"
+#include "forms/value.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace forms {
+class Control;
+}
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+struct AnimatedElements {
+    StatementIo& io;
+    RunWindow& window;
+    int kind;
+    Layer layer;
+
+    forms::Control* element(double n) const;
+    // Operands n, x, y, width, height and the rest up to count: the element is placed, given
+    // to configure with the operands, brought to the front and shown.
+    void setUp(int count, const std::function<void(forms::Control*, const std::vector<double>&)>& configure) const;
+    // Operands n and a path: the element and the trimmed path when it names an ordinary file
+    // that is not hidden; 0 is stored when it names none; nothing after an operand error.
+    std::optional<std::pair<forms::Control*, std::string>> fileOperands() const;
+};
+
+// Calls a method of the element, when there is one.
+void callElement(forms::Control* element, std::string_view method, std::vector<forms::Value> args = {});
+
+}
