@@ -14,6 +14,7 @@
 #include "media/media_folder_list.h"
 
 #include <algorithm>
+#include <array>
 
 namespace filemanager {
 

@@ -7,7 +7,6 @@
 
 #include "common/common_dialog.h"
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -11,6 +11,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <array>
 
 namespace filemanager {
 

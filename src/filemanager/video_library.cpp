@@ -10,6 +10,7 @@
 #include "forms/picture_box.h"
 
 #include <algorithm>
+#include <array>
 
 namespace filemanager {
 
