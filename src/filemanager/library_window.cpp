@@ -12,6 +12,9 @@
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
 #include "media/media_folder_list.h"
+#include "tarvel/factory.h"
+#include "tarvel/identifiers.h"
+#include "tarvel/interfaces.h"
 
 #include <algorithm>
 #include <array>
@@ -120,6 +123,15 @@ forms::ListBox* LibraryWindow::boxedList(const char* box, const char* list, int 
 
 void LibraryWindow::loadDiskSide()
 {
+    m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
+    if (m_comboSkin) {
+        m_comboSkin->p_OParentObj(this);
+        m_comboSkin->p_IComboImg(QImage(QString::fromStdString((m_services.installFolder / "tarvel" / "116.bmp").string())));
+        m_comboSkin->p_FrameColor(0x808080);
+        m_comboSkin->p_FrameHighLite(0x808080);
+        m_comboSkin->p_FrameStyle(tarvel::FrameFlat);
+        m_comboSkin->Attatch_ComboBox();
+    }
     m_currentLibraryFolder.clear();
     roundCorners();
     common::ApplyLanguageCaptions(*this);

@@ -29,6 +29,10 @@ namespace common {
 class FolderLists;
 }
 
+namespace tarvel {
+class _clsRCMCombo;
+}
+
 namespace filemanager {
 
 struct LibraryServices {
@@ -76,7 +80,7 @@ protected:
 
     virtual void pressLibraryButton(int index) = 0;
 
-    // Captions, the disk side on its start folder; the first steps of a load.
+    // The combo skin, captions, the disk side on its start folder; the first steps of a load.
     void loadDiskSide();
     // Fills combo with the display names of the list file's folders.
     void readLibraryFolders(const char* listFile, forms::ComboBox& combo);
@@ -106,6 +110,8 @@ protected:
 private:
     void renameDiskFolder();
 
+    // Draws the window's drive list and combo boxes from its load on.
+    std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     std::unique_ptr<common::FolderLists> m_disk;
     forms::ComboBox* m_drives = nullptr;
     forms::ListBox* m_diskFolders = nullptr;

@@ -15,7 +15,9 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <iterator>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,8 @@ struct Library {
     explicit Library(bool withList = true)
     {
         setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        fs::create_directories(install / "tarvel");
+        fs::copy_file(fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel" / "116.bmp", install / "tarvel" / "116.bmp");
         for (const fs::path& folder : { install, summer, photos / "famille" / "noel", photos / "famille" / ".cache",
                  photos / "voyages" / "rome", photos / "vide", photos / "verrou", root / "sans", disk })
             fs::create_directories(folder);
@@ -175,6 +179,28 @@ TEST(PictureLibrary, ListsFoldersCategoriesAlbumsAndTheClickedAlbumsPictures)
     EXPECT_TRUE(window.currentCategory().empty());
     EXPECT_TRUE(nothingAsks(window, { 4, 7, 8, 9, 10 }));
     EXPECT_EQ(contentOf(library.install / "adrimage.dat"), library.listText) << "the list is only read";
+}
+
+TEST(PictureLibrary, TheDriveListAndBothDropDownListsWearTheSkinsButton)
+{
+    Library library;
+    // The commonest colour of the button's normal state, the second of the strip's four.
+    const QImage strip(QString::fromStdString((library.install / "tarvel" / "116.bmp").string()));
+    ASSERT_FALSE(strip.isNull());
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = strip.width() / 4; x < strip.width() / 2; ++x)
+            ++counts[strip.pixel(x, y) & 0xFFFFFF];
+    counts.erase(0xFF00FF);
+    const QRgb face = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    for (const char* name : { "Drive1", "Combo1", "Combo2" }) {
+        const QImage shown = library.window->control(name)->grab().toImage();
+        int faces = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                faces += (shown.pixel(x, y) & 0xFFFFFF) == face;
+        EXPECT_GT(faces, 20) << name;
+    }
 }
 
 TEST(PictureLibrary, WithoutTheListTheLibrarySideIsEmptyAndDoesNothing)
