@@ -26,7 +26,7 @@ namespace soundtools {
 
 class WavePanel {
 public:
-    // The panel lies on the window at the twips given; enableControls(false)
+    // The panel lies on the window where both tools have it; enableControls(false)
     // switches the window's buttons and the panel off while a command works.
     WavePanel(forms::Form& window, SoundWorkFiles files, std::function<void(bool)> enableControls);
 
@@ -53,7 +53,7 @@ public:
     void listen();
     void cut();
     void fade(bool in);
-    // Reads the undo file back; enableControls says whether the buttons go off meanwhile.
+    // Reads the undo file back; switchControls turns the controls off meanwhile.
     void undo(bool switchControls = true);
     void normalise();
 

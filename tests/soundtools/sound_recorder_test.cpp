@@ -7,6 +7,7 @@
 #include "controls/wave_viewer.h"
 #include "dialog_driver.h"
 #include "forms/text_box.h"
+#include "media/media_player.h"
 #include "sine.h"
 #include "sound_fixture.h"
 
@@ -144,6 +145,32 @@ TEST_F(Recorder, AnExistingMp3IsReplacedOnlyWhenTheUserSaysSoAndTypedNamesStayIn
     EXPECT_FALSE(window->panel().loaded());
     EXPECT_EQ(enabledButtons(), std::vector<bool>(16, true));
     EXPECT_EQ(window->artistBox().property("Text").toText(), "");
+}
+
+TEST_F(Recorder, TheMp3OfTheNamesPlaysOnTheMediaPlayerUntilStopped)
+{
+    media::MediaPlayer player(media::MediaPlayer::Output::Null);
+    window = std::make_unique<SoundRecorderWindow>(folders.install, folders.music.string(), &player);
+    window->loadWindow();
+    window->show();
+    const fs::path mp3 = folders.makeMp3("Les vents - Essai.mp3", 2.0);
+    fs::rename(mp3, folders.music / mp3.filename());
+    type(window->artistBox(), "les vents");
+    type(window->titleBox(), "essai");
+    click(window->button(4));
+    EXPECT_EQ(player.url(), (folders.music / "Les vents - Essai.mp3").string());
+    std::vector<bool> onlyStop(16, false);
+    onlyStop[5] = true;
+    EXPECT_EQ(enabledButtons(), onlyStop);
+    click(window->button(5));
+    EXPECT_EQ(enabledButtons(), std::vector<bool>(16, true));
+    EXPECT_NE(player.playState(), media::MediaPlayer::Playing);
+    EXPECT_TRUE(player.url().empty());
+
+    // Without such a file nothing plays.
+    type(window->titleBox(), "autre");
+    click(window->button(4));
+    EXPECT_EQ(enabledButtons(), std::vector<bool>(16, true));
 }
 
 TEST_F(Recorder, WithoutASoundInputTheWindowStaysUsable)
