@@ -1,5 +1,6 @@
 #include "runwindow/input/desktop_keys.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <X11/Xlib.h>
@@ -92,6 +93,26 @@ Display* xDisplay()
     return x11 ? x11->display() : nullptr;
 }
 
+// The server's key and pointer states, asked again once they are 2 ms old, so
+// that a scan of every key code costs one round trip.
+struct DesktopState {
+    char keys[32] = {};
+    unsigned int pointer = 0;
+    QElapsedTimer age;
+
+    void refresh(Display* display)
+    {
+        if (age.isValid() && age.elapsed() < 2)
+            return;
+        XQueryKeymap(display, keys);
+        Window root = 0;
+        Window child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &pointer);
+        age.start();
+    }
+};
+
 }
 
 bool keyDownOnDesktop(int virtualKey)
@@ -99,30 +120,21 @@ bool keyDownOnDesktop(int virtualKey)
     if (!qGuiApp)
         return false;
     Display* display = xDisplay();
+    static DesktopState state;
+    if (display)
+        state.refresh(display);
     for (const MouseButton& m : MouseButtons) {
         if (m.virtualKey != virtualKey)
             continue;
         if (QGuiApplication::mouseButtons() & m.button)
             return true;
-        if (!display || m.mask == 0)
-            return false;
-        Window root = 0;
-        Window child = 0;
-        int rootX = 0, rootY = 0, x = 0, y = 0;
-        unsigned int state = 0;
-        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &state);
-        return (state & m.mask) != 0;
+        return display && (state.pointer & m.mask) != 0;
     }
     if (!display)
         return false;
-    const std::vector<KeySym> symbols = keySymbolsOf(virtualKey);
-    if (symbols.empty())
-        return false;
-    char keys[32] = {};
-    XQueryKeymap(display, keys);
-    for (const KeySym symbol : symbols) {
+    for (const KeySym symbol : keySymbolsOf(virtualKey)) {
         const KeyCode code = XKeysymToKeycode(display, symbol);
-        if (code != 0 && (keys[code / 8] & (1 << (code % 8))))
+        if (code != 0 && (state.keys[code / 8] & (1 << (code % 8))))
             return true;
     }
     return false;
