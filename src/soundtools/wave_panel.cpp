@@ -1,6 +1,5 @@
 #include "soundtools/wave_panel.h"
 
-#include "audio/snd_ctrl.h"
 #include "audio/wav_file.h"
 #include "common/pending_messages.h"
 #include "controls/wave_viewer.h"
