@@ -50,7 +50,8 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
         return true;
     }
     if (tool == "importer") {
-        soundtools::AudioImporterServices services { m_context.installFolder, {}, [this] { openDocumentation(); }, m_tools.fileManager };
+        soundtools::AudioImporterServices services { m_context.installFolder, {}, [this] { openDocumentation(); }, m_tools.fileManager,
+            m_context.skinPictureFolder };
         return soundtools::showAudioImporter(std::move(services), input);
     }
     // The picture library and the CD tools are not part of this desktop.

@@ -16,6 +16,7 @@
 #include "soundtools/artist_title.h"
 #include "soundtools/mp3_samples.h"
 #include "soundtools/tool_parts.h"
+#include "tarvel/factory.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -125,8 +126,23 @@ AudioImporterWindow::~AudioImporterWindow()
     unload();
 }
 
+void AudioImporterWindow::attachComboSkin()
+{
+    m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
+    if (!m_comboSkin)
+        return;
+    const fs::path folder = m_services.skinPictureFolder.empty() ? m_services.installFolder / "tarvel" : m_services.skinPictureFolder;
+    m_comboSkin->p_OParentObj(this);
+    m_comboSkin->p_IComboImg(QImage(QString::fromStdString((folder / "116.bmp").string())));
+    m_comboSkin->p_FrameColor(0x808080);
+    m_comboSkin->p_FrameHighLite(0x808080);
+    m_comboSkin->p_FrameStyle(tarvel::FrameFlat);
+    m_comboSkin->Attatch_ComboBox();
+}
+
 void AudioImporterWindow::loadWindow()
 {
+    attachComboSkin();
     for (int index = 0; index < 7; ++index)
         m_buttons[std::size_t(index)]->setCaption(captionText(ImporterButtons[std::size_t(index)].text));
     for (const auto& [name, text] : { std::pair { "Label2", 37 }, std::pair { "Label3", 630 }, std::pair { "Label4", 603 },
@@ -319,6 +335,8 @@ void AudioImporterWindow::unload()
     m_unloaded = true;
     m_workFiles.removeAll();
     stopShowingEncodingProgress(ImporterProgressTarget);
+    // The skin lets go of the drive list before it goes.
+    m_comboSkin.reset();
 }
 
 bool showAudioImporter(AudioImporterServices services, const std::string& musicFolder)

@@ -25,6 +25,10 @@ class ProgressBar;
 class TextBox;
 }
 
+namespace tarvel {
+class _clsRCMCombo;
+}
+
 namespace soundtools {
 
 struct AudioImporterServices {
@@ -33,6 +37,8 @@ struct AudioImporterServices {
     std::string startFolder;
     std::function<void()> showDocumentation;
     std::function<void()> showFileManager;
+    // The skin pictures; the install folder's "tarvel" folder when empty.
+    std::filesystem::path skinPictureFolder;
 };
 
 class AudioImporterWindow : public common::CommonDialog {
@@ -60,6 +66,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void attachComboSkin();
     void resetProposal();
     void importFiles();
     void renameFile();
@@ -80,6 +87,7 @@ private:
     forms::ProgressBar* m_importBar = nullptr;
     forms::ProgressBar* m_progress = nullptr;
     std::array<controls::FlatBtn*, 7> m_buttons {};
+    std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     std::string m_parsedName;
     bool m_unloaded = false;
 };
