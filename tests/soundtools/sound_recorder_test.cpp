@@ -140,6 +140,12 @@ TEST_F(Recorder, AnExistingMp3IsReplacedOnlyWhenTheUserSaysSoAndTypedNamesStayIn
     EXPECT_TRUE(window->panel().loaded());
     EXPECT_EQ(window->mp3Path(), folders.music.string() + "/A b - C d.mp3");
 
+    // Declining Record's question changes nothing.
+    common::test::whenModal("Frmopt1", [](forms::Form& question) { click(*question.control("Command2")); });
+    click(window->button(1));
+    EXPECT_TRUE(window->panel().loaded());
+    EXPECT_EQ(window->artistBox().property("Text").toText(), "a/b");
+
     // Reset empties the window but leaves the buttons on.
     click(window->button(3));
     EXPECT_FALSE(window->panel().loaded());
