@@ -1,5 +1,6 @@
 #include "common/host_window.h"
 
+#include "audio/mp3_encoder.h"
 #include "common/pending_messages.h"
 #include "common/tray_icon.h"
 #include "common/user_messages.h"
@@ -24,6 +25,18 @@ namespace common {
 namespace {
 
 frmTol* hostWindow = nullptr;
+
+// The system's MP3 encoder at the host window's settings (44100 Hz, 192 kbit/s).
+class LameEncoder final : public Mp3Encoder {
+public:
+    bool Encode(const std::filesystem::path& wav, const std::filesystem::path& mp3, const Progress& progress) override
+    {
+        return audio::encodeMp3(wav, mp3, {}, [&progress](std::int64_t done, std::int64_t total, bool& cancel) {
+            if (progress)
+                progress(std::int32_t(done / 2), std::int32_t(total / 2), cancel);
+        });
+    }
+};
 
 }
 
@@ -57,6 +70,7 @@ void frmTol::Unload()
 }
 
 frmTol::frmTol()
+    : m_encoder(std::make_unique<LameEncoder>())
 {
     initialiseIconResources();
     setName("frmTol");

@@ -102,7 +102,7 @@ public:
     void EncoderProgress(std::int32_t done, std::int32_t total, bool& cancel);
     static int EncodingPercent(std::int32_t done, std::int32_t total);
 
-    // The encoder, installed by the audio services; none until then.
+    // The encoder; the system's MP3 encoder unless another is installed.
     void setEncoder(std::unique_ptr<Mp3Encoder> encoder) { m_encoder = std::move(encoder); }
     // The progress bar of a window for Mp3ProgressTarget target (0 to 4).
     void setProgressDisplay(std::int16_t target, std::function<void(int percent)> show);

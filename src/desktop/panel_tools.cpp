@@ -4,6 +4,10 @@
 
 #include "editor/program_editor_panel.h"
 #include "imageeditor/opener.h"
+#include "media/media_panel.h"
+#include "soundtools/audio_importer.h"
+#include "soundtools/sound_recorder_window.h"
+#include "soundtools/wave_editor_window.h"
 
 #include <QCoreApplication>
 
@@ -41,7 +45,22 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
     }
     if (tool == "editeur")
         return imageeditor::openImageEditorOnPicture(imageEditorSettings(), input, this);
-    // The sound and CD tools are not part of this desktop.
+    if (tool == "wave") {
+        // The piece's path, "|", the name shown.
+        const std::size_t bar = input.find('|');
+        soundtools::showWaveEditor(m_context.installFolder, input.substr(0, bar), bar == std::string::npos ? std::string() : input.substr(bar + 1));
+        return true;
+    }
+    if (tool == "recorder") {
+        soundtools::showSoundRecorder(m_context.installFolder, input, &m_mediaPanel->player());
+        return true;
+    }
+    if (tool == "importer") {
+        soundtools::AudioImporterServices services { m_context.installFolder, {}, [this] { openDocumentation(); }, m_tools.fileManager,
+            m_context.skinPictureFolder };
+        return soundtools::showAudioImporter(std::move(services), input);
+    }
+    // The CD tools are not part of this desktop.
     return false;
 }
 

@@ -658,9 +658,26 @@ TEST(DesktopWindow, ThePanelsOpenTheFileManagerAndThePictureBrowserTheImageEdito
     f.window->organiserPanel().chooseMenuKey("fichier");
     f.window->documentsPanel().runCommand("fichier");
     EXPECT_EQ(fileManagers, 3);
-    // The libraries and the sound and CD tools are not there: they cannot open.
-    for (const char* tool : { "videos", "images", "wave", "burner", "ripper", "recorder", "cdplayer", "importer" })
+    // The libraries and the CD tools are not there: they cannot open.
+    for (const char* tool : { "videos", "images", "burner", "ripper", "cdplayer" })
         EXPECT_FALSE(f.window->openPanelTool(tool, "x")) << tool;
+    // The sound tools open modally on what the music pane hands them; the importer tells whether it imported.
+    for (const auto& [tool, windowName] : { std::pair { "wave", "FrmAudioManip" }, std::pair { "recorder", "FrmAudioenr" },
+             std::pair { "importer", "Frmaudimport" } }) {
+        QString opened;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* shown = QApplication::activeModalWidget()) {
+                opened = shown->objectName();
+                shown->close();
+            }
+        });
+        closer.start(5);
+        const bool done = f.window->openPanelTool(tool, (f.install / "musique").string());
+        closer.stop();
+        EXPECT_EQ(opened, windowName);
+        EXPECT_EQ(done, std::string(tool) != "importer") << tool;
+    }
 
     const fs::path folder = f.install / "image" / "vacances";
     fs::create_directories(folder);

@@ -1,6 +1,7 @@
 #include "runwindow/input/key_input.h"
 
 #include "runwindow/handler_tag.h"
+#include "runwindow/input/desktop_keys.h"
 
 namespace runwindow {
 
@@ -39,8 +40,11 @@ std::int16_t KeyInput::readKeyState(int virtualKey)
     if (virtualKey < 0 || virtualKey > 256)
         return 0;
     const auto k = std::size_t(virtualKey);
-    const int state = (held[k] ? 0x8000 : 0) | (pressedSinceRead[k] ? 1 : 0);
+    const bool onDesktop = keyDownOnDesktop(virtualKey);
+    const bool pressed = pressedSinceRead[k] || (onDesktop && !downOnDesktopAtRead[k]);
+    const int state = (held[k] || onDesktop ? 0x8000 : 0) | (pressed ? 1 : 0);
     pressedSinceRead[k] = false;
+    downOnDesktopAtRead[k] = onDesktop;
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(state));
 }
 

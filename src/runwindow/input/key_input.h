@@ -28,13 +28,15 @@ struct KeyInput {
     bool preview = false;
 
     // Keys held down in the window by virtual-key code (0 to 256), and keys pressed since
-    // their state was last read.
+    // their state was last read; keys and mouse buttons seen down on the desktop at the last read.
     std::array<bool, 257> held {};
     std::array<bool, 257> pressedSinceRead {};
+    std::array<bool, 257> downOnDesktopAtRead {};
     void keyPressed(int virtualKey);
     void keyLifted(int virtualKey);
-    // The state of a key as the keyboard statement reads it: negative while the key is down,
-    // bit 0 set when it was pressed since the last read; 0 for a key not pressed since.
+    // The state of a key as the keyboard statement reads it, from the window's keys and the
+    // desktop's keys and mouse buttons: negative while the key is down, bit 0 set when it was
+    // pressed since the last read; 0 for a key not pressed since.
     std::int16_t readKeyState(int virtualKey);
 
     using Forward = std::function<void(int key, int argument)>;

@@ -65,6 +65,25 @@ TEST_F(KeyboardProgram, KeyStatesTheValueTableAndBindings)
     EXPECT_EQ(global("i"), "0");
 }
 
+TEST_F(KeyboardProgram, MouseButtonsReadAsTheirKeyCodes)
+{
+    ASSERT_TRUE(start());
+    // The left button has a state of its own but is left out of a scan.
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(50, 50));
+    runLines({ "CLAVIER(A,scan)", "CLAVIER(B,1,left)" });
+    EXPECT_EQ(global("scan"), "0");
+    EXPECT_EQ(global("left"), "-32767");
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, QPoint(50, 50));
+
+    QTest::mousePress(window.get(), Qt::RightButton, {}, QPoint(50, 50));
+    runLines({ "CLAVIER(A,scan)", "CLAVIER(B,4,middle)" });
+    EXPECT_EQ(global("scan"), "2");
+    EXPECT_EQ(global("middle"), "0");
+    QTest::mouseRelease(window.get(), Qt::RightButton, {}, QPoint(50, 50));
+    runLines({ "CLAVIER(B,2,right)" });
+    EXPECT_EQ(global("right"), "0");
+}
+
 TEST_F(KeyboardProgram, AWaitEndsWithTheKeyTheUserPresses)
 {
     ASSERT_TRUE(start());

@@ -3,9 +3,10 @@
 #include "audio/mp3_decoder.h"
 #include "audio/snd_ctrl.h"
 #include "audio/wav_file.h"
+#include "common/host_window.h"
+#include "controls/wave_viewer.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sound/wave_editor.h"
-#include "runwindow/statements/sound/wave_viewer.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,8 +222,11 @@ TEST_F(WaveEditorProgram, PlaybackWritesThePlayFileAndReportsItsPosition)
     EXPECT_FALSE(editor().existingViewer(2)->cursor());
 }
 
-TEST_F(WaveEditorProgram, Mp3SavesLeaveNoWorkFileAndLoadBack)
+TEST_F(WaveEditorProgram, Mp3SavesShowTheirProgressLeaveNoWorkFileAndLoadBack)
 {
+    // The host window as start-up loads it, with its encoder.
+    common::HostWindowEnabled = 1;
+    common::frmTol::Unload();
     std::vector<std::int16_t> tone(44100);
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] = std::int16_t(8000 * std::sin(i * 0.06));
@@ -235,6 +239,15 @@ TEST_F(WaveEditorProgram, Mp3SavesLeaveNoWorkFileAndLoadBack)
     EXPECT_FALSE(std::filesystem::exists(folder + "/chant.wav"));
     EXPECT_TRUE(audio::decodeMp3(folder + "/chant.mp3"));
     EXPECT_GE(audio::soundLength(editor().sounds.slot(1)), 44100);
+    // The encoding moved the progress bar to its end; the bar is hidden again.
+    forms::Control* bar = window->control("Blame");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isShownFlag());
+    EXPECT_EQ(bar->property("Value").toInt(), 100);
+    const forms::Control& visual = *window->viewport();
+    EXPECT_EQ(bar->property("Width").toInt(), visual.property("Width").toInt() / 2);
+    common::frmTol::Unload();
+    common::HostWindowEnabled = 0;
 }
 
 }

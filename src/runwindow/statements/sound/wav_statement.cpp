@@ -5,16 +5,17 @@
 #include "kiv/engine/script_path.h"
 
 #include "audio/mp3_decoder.h"
-#include "audio/mp3_encoder.h"
 #include "audio/snd_ctrl.h"
 #include "audio/wav_file.h"
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "common/host_window.h"
+#include "controls/wave_viewer.h"
+#include "controls/xp_progress_bar.h"
 #include "gfx/color.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/wave_editor.h"
-#include "runwindow/statements/sound/wave_viewer.h"
 
 #include <fstream>
 
@@ -33,6 +34,38 @@ std::filesystem::path savePath(const std::string& text)
     if (folder.empty())
         return base::fileNamePath(name);
     return kiv::scriptPath(folder) / base::fileNamePath(name);
+}
+
+// The run window's progress bar of the MP3 encoding, made on first use.
+controls::XpProgressBar& encodingBar(RunWindow& window)
+{
+    if (auto* bar = dynamic_cast<controls::XpProgressBar*>(window.control("Blame")))
+        return *bar;
+    auto* bar = window.add<controls::XpProgressBar>("Blame");
+    bar->setObjectName(QStringLiteral("Blame"));
+    bar->setProperty("Height", 375);
+    bar->setVisible(false);
+    return *bar;
+}
+
+// The bar half as wide as the viewport and centred on it, or half as wide as
+// the window and centred in it while the viewport is hidden.
+void placeEncodingBar(RunWindow& window, controls::XpProgressBar& bar)
+{
+    auto number = [](const forms::Control& c, const char* name) { return c.property(name).toInt(); };
+    const int height = number(bar, "Height");
+    const forms::Control* visual = window.viewport();
+    if (visual && visual->isShownFlag()) {
+        const int width = number(*visual, "Width") / 2;
+        bar.setProperty("Width", width);
+        bar.setProperty("Left", number(*visual, "Left") + (number(*visual, "Width") - width) / 2);
+        bar.setProperty("Top", number(*visual, "Top") + (number(*visual, "Height") - height) / 2);
+        return;
+    }
+    const int width = number(window, "ScaleWidth") / 2;
+    bar.setProperty("Width", width);
+    bar.setProperty("Left", (number(window, "ScaleWidth") - width) / 2);
+    bar.setProperty("Top", (number(window, "ScaleHeight") - height) / 2);
 }
 
 struct Wav {
@@ -105,7 +138,23 @@ struct Wav {
         std::filesystem::create_directories(work.parent_path(), error);
         audio::writeEditorWav(work, s.data(), std::size_t(length));
         window.pumpMessages();
-        audio::encodeMp3(work, savePath(text + ".mp3"), {}, [this](std::int64_t, std::int64_t, bool&) { window.pumpMessages(); });
+        controls::XpProgressBar& bar = encodingBar(window);
+        placeEncodingBar(window, bar);
+        bar.setProperty("Value", 0);
+        bar.setVisible(true);
+        bar.raise();
+        window.pumpMessages();
+        QPointer<controls::XpProgressBar> shown(&bar);
+        auto& host = common::frmTol::instance();
+        host.setProgressDisplay(0, [this, shown](int percent) {
+            if (shown)
+                shown->setProperty("Value", percent);
+            window.pumpMessages();
+        });
+        common::Mp3ProgressTarget = 0;
+        host.encodemp3(work, savePath(text + ".mp3"));
+        host.setProgressDisplay(0, {});
+        bar.setVisible(false);
         std::filesystem::remove(work, error);
         window.pumpMessages();
         return true;

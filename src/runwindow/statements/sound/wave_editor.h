@@ -4,8 +4,7 @@
 // and the playback of a viewer's sound with the play cursor that follows it.
 
 #include "audio/sound_slots.h"
-
-#include <QTimer>
+#include "controls/wave_clip_player.h"
 
 #include <array>
 #include <filesystem>
@@ -13,7 +12,7 @@
 namespace runwindow {
 
 class RunWindow;
-class WaveViewer;
+using controls::WaveViewer;
 
 class WaveEditor {
 public:
@@ -28,18 +27,13 @@ public:
     // Stops the playback and hides its cursor.
     void stop();
     int playViewer() const { return m_playViewer; }
-    std::int32_t playFrames() const { return m_playFrames; }
+    std::int32_t playFrames() const { return m_player.clipFrames(); }
     static std::filesystem::path playFile(const RunWindow& window);
 
 private:
-    void moveCursor();
-
     std::array<WaveViewer*, 4> m_viewers {};
     int m_playViewer = 0;
-    std::int32_t m_playFrames = 0;
-    bool m_cursorBusy = false;
-    QTimer m_cursorTimer;
-    bool m_timerConnected = false;
+    controls::WaveClipPlayer m_player;
 };
 
 WaveEditor& waveEditor(RunWindow& window);

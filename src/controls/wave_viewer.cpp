@@ -1,4 +1,4 @@
-#include "runwindow/statements/sound/wave_viewer.h"
+#include "controls/wave_viewer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace runwindow {
+namespace controls {
 
 class WavePane : public QWidget {
 public:

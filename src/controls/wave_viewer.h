@@ -16,7 +16,7 @@
 
 class QScrollBar;
 
-namespace runwindow {
+namespace controls {
 
 class WavePane;
 

@@ -1,0 +1,66 @@
+#include "controls/wave_clip_player.h"
+
+#include "audio/snd_ctrl.h"
+#include "audio/wav_file.h"
+#include "controls/wave_viewer.h"
+
+namespace controls {
+
+WaveClipPlayer::WaveClipPlayer()
+{
+    m_cursorTimer.setInterval(50);
+    QObject::connect(&m_cursorTimer, &QTimer::timeout, [this] { moveCursor(); });
+}
+
+void WaveClipPlayer::stop()
+{
+    m_cursorTimer.stop();
+    if (audio::SndIsPlaying()) {
+        audio::SndStop();
+        audio::SndClose();
+    }
+    if (m_viewer)
+        m_viewer->hideCursor();
+}
+
+bool WaveClipPlayer::play(QObject* window, WaveViewer& viewer, const std::filesystem::path& clip, const std::int16_t* values,
+    std::size_t count, int cursorLeft, const std::function<void()>& pumpMessages)
+{
+    std::error_code error;
+    std::filesystem::create_directories(clip.parent_path(), error);
+    std::filesystem::remove(clip, error);
+    const bool written = audio::writeEditorWav(clip, values, count);
+    if (pumpMessages)
+        pumpMessages();
+    if (!written || !std::filesystem::exists(clip, error))
+        return false;
+    m_viewer = &viewer;
+    viewer.showCursor(cursorLeft);
+    m_clipFrames = std::int32_t(count / 2);
+    m_cursorBusy = false;
+    audio::SndAttachWindow(window);
+    audio::SndOpenWav(clip.string());
+    m_cursorTimer.start();
+    audio::SndSeek(0);
+    audio::SndPlay();
+    return true;
+}
+
+void WaveClipPlayer::moveCursor()
+{
+    if (m_cursorBusy)
+        return;
+    m_cursorBusy = true;
+    if (!audio::SndIsPlaying()) {
+        m_cursorTimer.stop();
+        if (m_viewer)
+            m_viewer->hideCursor();
+        audio::SndClose();
+    } else if (m_viewer && m_clipFrames > 0) {
+        const auto& s = m_viewer->selection();
+        m_viewer->showCursor(s.left + int(std::int64_t(audio::SndPosition()) * s.width / m_clipFrames));
+    }
+    m_cursorBusy = false;
+}
+
+}

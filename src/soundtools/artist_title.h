@@ -1,0 +1,19 @@
+#pragma once
+
+// The artist and title that the audio importer proposes for an MP3 file,
+// taken from its file name: "01 - artist - title (live).mp3" gives "Artist"
+// and "Title". A part that cannot be found is "??".
+
+#include <string>
+
+namespace soundtools {
+
+struct ArtistTitle {
+    std::string parsedName; // the file name lower-cased and trimmed
+    std::string artist;
+    std::string title;
+};
+
+ArtistTitle splitArtistTitle(const std::string& fileName);
+
+}

@@ -1,0 +1,139 @@
+#include "soundtools/audio_importer.h"
+
+#include "audio/mp3_decoder.h"
+#include "audio/wav_file.h"
+#include "common/folder_lists.h"
+#include "controls/flat_button.h"
+#include "dialog_driver.h"
+#include "forms/list_box.h"
+#include "forms/text_box.h"
+#include "sound_fixture.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace soundtools;
+using namespace soundtools::test;
+using common::test::click;
+
+struct Importer : ::testing::Test {
+    SoundFolders folders { "audio_importer" };
+    fs::path source = folders.root / "disque";
+    std::unique_ptr<AudioImporterWindow> window;
+
+    Importer()
+    {
+        fs::create_directories(source);
+        const fs::path tone = folders.makeMp3("tone.mp3", 0.5);
+        fs::copy_file(tone, source / "01 - les vents - essai (live).mp3");
+        fs::copy_file(tone, source / "autre.mp3");
+        std::ofstream(source / "notes.txt") << "not listed";
+        open(source);
+    }
+    void open(const fs::path& folder)
+    {
+        window = std::make_unique<AudioImporterWindow>(AudioImporterServices { folders.install, folder.string(), {}, {} });
+        window->fchemin = folders.music.string();
+        window->loadWindow();
+        window->show();
+    }
+    std::vector<std::string> listed() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < window->files().count(); ++i)
+            names.push_back(window->files().item(i));
+        return names;
+    }
+    void choose(const std::string& name)
+    {
+        for (int i = 0; i < window->files().count(); ++i)
+            if (window->files().item(i) == name) {
+                window->files().setListIndex(i);
+                window->fileChosen();
+            }
+    }
+    std::string text(forms::TextBox& box) { return box.property("Text").toText(); }
+};
+
+TEST_F(Importer, MainRoadFilesAreRenamedImportedIntoTheMusicFolderAndNormalised)
+{
+    EXPECT_EQ(listed(), (std::vector<std::string> { "01 - les vents - essai (live).mp3", "autre.mp3" }));
+    EXPECT_EQ(text(window->artistBox()), "??");
+    choose("01 - les vents - essai (live).mp3");
+    EXPECT_EQ(text(window->artistBox()), "Les vents");
+    EXPECT_EQ(text(window->titleBox()), "Essai");
+    capture(*window, "importer_proposal.png");
+
+    click(window->button(3)); // rename
+    EXPECT_EQ(listed(), (std::vector<std::string> { "Les vents - Essai.mp3", "autre.mp3" }));
+    EXPECT_EQ(text(window->artistBox()), "??");
+    EXPECT_TRUE(window->parsedName().empty());
+
+    // Import, confirmed: every listed file lands in the music folder.
+    std::ofstream(folders.music / "autre.mp3") << "an older file";
+    confirmNext();
+    std::string message;
+    closeNextMessage(&message);
+    click(window->button(2));
+    EXPECT_EQ(message, "Traitement termin\xE9");
+    EXPECT_EQ(window->opt, 1);
+    for (const char* name : { "Les vents - Essai.mp3", "autre.mp3" })
+        EXPECT_EQ(fs::file_size(folders.music / name), fs::file_size(source / name)) << name;
+    capture(*window, "importer_imported.png");
+
+    // Normalising the chosen file: the work file holds it at a mean level of 4000, and the MP3 is encoded anew.
+    choose("autre.mp3");
+    const auto before = fs::last_write_time(source / "autre.mp3");
+    click(window->button(4));
+    const auto normalised = audio::readEditorWav(folders.install / "temp" / "son.wav");
+    ASSERT_TRUE(normalised.has_value());
+    double sum = 0;
+    for (const std::int16_t v : *normalised)
+        sum += std::abs(int(v));
+    EXPECT_NEAR(sum / double(normalised->size()), 4000, 5);
+    EXPECT_EQ(normalised->size(), audio::decodeMp3(folders.music / "autre.mp3")->values.size());
+    EXPECT_NE(fs::last_write_time(source / "autre.mp3"), before);
+    EXPECT_EQ(probed(source / "autre.mp3"), "44100,2\n");
+
+    click(window->button(0));
+    EXPECT_FALSE(window->isVisible());
+    window.reset();
+    EXPECT_FALSE(fs::exists(folders.install / "temp" / "son.wav"));
+}
+
+TEST_F(Importer, RenamingOntoAnExistingNameIsRefusedAndImportingTheMusicFolderIntoItselfLosesNothing)
+{
+    fs::copy_file(source / "autre.mp3", source / "Les vents - Essai (live).mp3");
+    window->lists().refreshFiles();
+    choose("autre.mp3");
+    window->artistBox().setProperty("Text", "Les vents");
+    window->titleBox().setProperty("Text", "Essai (live)");
+    std::string message;
+    closeNextMessage(&message);
+    click(window->button(3));
+    EXPECT_EQ(message, "Ce fichier existe d\xE9ja");
+    EXPECT_TRUE(fs::exists(source / "autre.mp3"));
+
+    // A typed "??" renames nothing.
+    window->artistBox().setProperty("Text", "??");
+    click(window->button(3));
+    EXPECT_TRUE(fs::exists(source / "autre.mp3"));
+
+    fs::copy_file(source / "autre.mp3", folders.music / "chanson.mp3");
+    const auto size = fs::file_size(folders.music / "chanson.mp3");
+    open(folders.music);
+    confirmNext();
+    closeNextMessage();
+    click(window->button(2));
+    EXPECT_EQ(fs::file_size(folders.music / "chanson.mp3"), size);
+    EXPECT_EQ(listed(), std::vector<std::string> { "chanson.mp3" });
+}
+
+}
