@@ -25,6 +25,40 @@ function(qaros_library name)
   qaros_unity_build(${name})
 endfunction()
 
+# Test sources spend most of their compile time in the same few headers
+# (GoogleTest, Qt Widgets); two precompiled sets, built once, serve every test.
+# A test's flags must match its set's for the compiler to take it, and Qt Test
+# stays out: its definitions differ from folder to folder.
+function(qaros_test_header_set name)
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/tests/support/precompiled.cpp)
+  target_compile_definitions(${name} PRIVATE QAROS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE -O0)
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARGN})
+endfunction()
+
+function(qaros_test_headers name is_qt)
+  if(NOT QAROS_PRECOMPILED_TEST_HEADERS)
+    return()
+  endif()
+  if(is_qt)
+    if(NOT TARGET qaros_test_headers_qt)
+      qaros_test_header_set(qaros_test_headers_qt Qt6::Widgets)
+      target_precompile_headers(qaros_test_headers_qt PRIVATE
+        <gtest/gtest.h> <gmock/gmock.h> <filesystem> <string> <vector>
+        <QApplication> <QComboBox> <QImage> <QLabel> <QLineEdit> <QListWidget> <QMenu>
+        <QMouseEvent> <QPainter> <QTemporaryDir> <QTimer> <QWidget>)
+    endif()
+    target_precompile_headers(${name} REUSE_FROM qaros_test_headers_qt)
+  else()
+    if(NOT TARGET qaros_test_headers_plain)
+      qaros_test_header_set(qaros_test_headers_plain)
+      target_precompile_headers(qaros_test_headers_plain PRIVATE
+        <gtest/gtest.h> <gmock/gmock.h> <filesystem> <fstream> <map> <string> <vector>)
+    endif()
+    target_precompile_headers(${name} REUSE_FROM qaros_test_headers_plain)
+  endif()
+endfunction()
+
 # qaros_test(name SOURCES ... [QT] [LIBS ...])
 #   One test program under CTest. QT tests get a QApplication on the offscreen
 #   platform; every test may write what it renders under QAROS_TEST_OUTPUT.
@@ -41,6 +75,7 @@ function(qaros_test name)
   # Test sources build without optimisation: they are most of the build's time,
   # and the libraries they call stay optimised.
   target_compile_options(${name} PRIVATE -O0)
+  qaros_test_headers(${name} ${ARG_QT})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)

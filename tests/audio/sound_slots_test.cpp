@@ -20,46 +20,46 @@ Samples ramp(int length)
 
 TEST(SoundSlots, ReadAndWriteTakeTheIndexMagnitudeAndLimitTheValue)
 {
-    SoundSlots slots;
-    slots.slot(0) = ramp(10);
+    SoundSlots sounds;
+    sounds.slot(0) = ramp(10);
     std::int16_t value = 0;
-    EXPECT_TRUE(slots.read(0, -6, value));
+    EXPECT_TRUE(sounds.read(0, -6, value));
     EXPECT_EQ(value, 6);
-    EXPECT_TRUE(slots.read(0, 10, value));
+    EXPECT_TRUE(sounds.read(0, 10, value));
     EXPECT_EQ(value, 0); // the spare value
-    EXPECT_FALSE(slots.read(0, 11, value));
-    EXPECT_FALSE(slots.read(1, 0, value));
-    EXPECT_TRUE(slots.write(0, 2, 40000));
-    EXPECT_TRUE(slots.write(0, -3, -40000));
-    EXPECT_EQ(slots.slot(0)[2], 32760);
-    EXPECT_EQ(slots.slot(0)[3], -32760);
-    EXPECT_FALSE(slots.write(0, 11, 1));
+    EXPECT_FALSE(sounds.read(0, 11, value));
+    EXPECT_FALSE(sounds.read(1, 0, value));
+    EXPECT_TRUE(sounds.write(0, 2, 40000));
+    EXPECT_TRUE(sounds.write(0, -3, -40000));
+    EXPECT_EQ(sounds.slot(0)[2], 32760);
+    EXPECT_EQ(sounds.slot(0)[3], -32760);
+    EXPECT_FALSE(sounds.write(0, 11, 1));
 }
 
 TEST(SoundSlots, NormaliseScalesToAMeanOf4000)
 {
-    SoundSlots slots;
-    slots.slot(0) = Samples(1001, 0);
+    SoundSlots sounds;
+    sounds.slot(0) = Samples(1001, 0);
     for (int i = 0; i < 1000; ++i)
-        slots.slot(0)[i] = i % 2 ? -1000 : 1000;
-    EXPECT_TRUE(slots.normalise(0));
-    EXPECT_EQ(slots.slot(0)[0], 4000);
-    EXPECT_EQ(slots.slot(0)[1], -4000);
-    EXPECT_EQ(slots.slot(0)[1000], 0);
+        sounds.slot(0)[i] = i % 2 ? -1000 : 1000;
+    EXPECT_TRUE(sounds.normalise(0));
+    EXPECT_EQ(sounds.slot(0)[0], 4000);
+    EXPECT_EQ(sounds.slot(0)[1], -4000);
+    EXPECT_EQ(sounds.slot(0)[1000], 0);
 
-    slots.slot(1) = Samples(11, 0);
-    EXPECT_TRUE(slots.normalise(1));
-    EXPECT_EQ(slots.slot(1), Samples(11, 0));
-    slots.slot(2) = Samples { 5, 0 };
-    EXPECT_FALSE(slots.normalise(2));
+    sounds.slot(1) = Samples(11, 0);
+    EXPECT_TRUE(sounds.normalise(1));
+    EXPECT_EQ(sounds.slot(1), Samples(11, 0));
+    sounds.slot(2) = Samples { 5, 0 };
+    EXPECT_FALSE(sounds.normalise(2));
 }
 
 TEST(SoundSlots, FadesScaleFrameByFrameOnAnEvenRange)
 {
-    SoundSlots slots;
-    slots.slot(0) = Samples(101, 1000);
-    EXPECT_TRUE(slots.editRange(0, Edit::FadeIn, 7, 5)); // works on start 6, count 4
-    const Samples& s = slots.slot(0);
+    SoundSlots sounds;
+    sounds.slot(0) = Samples(101, 1000);
+    EXPECT_TRUE(sounds.editRange(0, Edit::FadeIn, 7, 5)); // works on start 6, count 4
+    const Samples& s = sounds.slot(0);
     EXPECT_EQ(s[5], 1000);
     EXPECT_EQ(s[6], 250);
     EXPECT_EQ(s[7], 250);
@@ -67,77 +67,77 @@ TEST(SoundSlots, FadesScaleFrameByFrameOnAnEvenRange)
     EXPECT_EQ(s[9], 750);
     EXPECT_EQ(s[10], 1000);
 
-    slots.slot(1) = Samples(101, 1000);
-    EXPECT_TRUE(slots.editRange(1, Edit::FadeOut, 0, 4));
-    EXPECT_EQ(slots.slot(1)[0], 1000);
-    EXPECT_EQ(slots.slot(1)[2], 500);
-    EXPECT_EQ(slots.slot(1)[4], 1000);
+    sounds.slot(1) = Samples(101, 1000);
+    EXPECT_TRUE(sounds.editRange(1, Edit::FadeOut, 0, 4));
+    EXPECT_EQ(sounds.slot(1)[0], 1000);
+    EXPECT_EQ(sounds.slot(1)[2], 500);
+    EXPECT_EQ(sounds.slot(1)[4], 1000);
 
-    slots.slot(2) = Samples { 1, 0 };
-    EXPECT_FALSE(slots.editRange(2, Edit::FadeIn, 0, 2));
+    sounds.slot(2) = Samples { 1, 0 };
+    EXPECT_FALSE(sounds.editRange(2, Edit::FadeIn, 0, 2));
 }
 
 TEST(SoundSlots, DeleteMovesTheTailDown)
 {
-    SoundSlots slots;
-    slots.slot(0) = ramp(100);
-    EXPECT_TRUE(slots.editRange(0, Edit::Delete, 0, 98));
-    EXPECT_EQ(audio::soundLength(slots.slot(0)), 2);
-    EXPECT_EQ(slots.slot(0)[0], 98);
-    EXPECT_EQ(slots.slot(0)[1], 99);
+    SoundSlots sounds;
+    sounds.slot(0) = ramp(100);
+    EXPECT_TRUE(sounds.editRange(0, Edit::Delete, 0, 98));
+    EXPECT_EQ(audio::soundLength(sounds.slot(0)), 2);
+    EXPECT_EQ(sounds.slot(0)[0], 98);
+    EXPECT_EQ(sounds.slot(0)[1], 99);
 }
 
 TEST(SoundSlots, AppendMixesTheOverlapAndLimitsIt)
 {
-    SoundSlots slots;
-    slots.slot(0) = ramp(4);
-    slots.slot(3) = Samples { 7, 8, 0 };
-    EXPECT_TRUE(slots.append(3, 0, 0));
-    EXPECT_EQ(slots.slot(3), (Samples { 7, 8, 0, 1, 2, 3, 0 }));
-    EXPECT_FALSE(slots.append(3, 3, 0));
+    SoundSlots sounds;
+    sounds.slot(0) = ramp(4);
+    sounds.slot(3) = Samples { 7, 8, 0 };
+    EXPECT_TRUE(sounds.append(3, 0, 0));
+    EXPECT_EQ(sounds.slot(3), (Samples { 7, 8, 0, 1, 2, 3, 0 }));
+    EXPECT_FALSE(sounds.append(3, 3, 0));
 
     const int second = audio::ValuesPerSecond;
-    slots.slot(1) = Samples(second + 1, 30000);
-    slots.slot(2) = Samples(second + 3, 10000);
-    slots.slot(2)[second + 1] = 5;
-    EXPECT_TRUE(slots.append(1, 2, 1));
-    EXPECT_EQ(audio::soundLength(slots.slot(1)), second + 2);
-    EXPECT_EQ(slots.slot(1)[0], 32760);
-    EXPECT_EQ(slots.slot(1)[second], 10000);
-    EXPECT_EQ(slots.slot(1)[second + 1], 5);
-    EXPECT_EQ(slots.slot(1)[second + 2], 0);
+    sounds.slot(1) = Samples(second + 1, 30000);
+    sounds.slot(2) = Samples(second + 3, 10000);
+    sounds.slot(2)[second + 1] = 5;
+    EXPECT_TRUE(sounds.append(1, 2, 1));
+    EXPECT_EQ(audio::soundLength(sounds.slot(1)), second + 2);
+    EXPECT_EQ(sounds.slot(1)[0], 32760);
+    EXPECT_EQ(sounds.slot(1)[second], 10000);
+    EXPECT_EQ(sounds.slot(1)[second + 1], 5);
+    EXPECT_EQ(sounds.slot(1)[second + 2], 0);
 
-    slots.slot(0) = Samples(second / 2 + 1, 1);
-    EXPECT_FALSE(slots.append(0, 2, 1)); // half a second cannot take one second of overlap
-    EXPECT_FALSE(slots.append(0, audio::ClipboardSource, 0)); // empty clipboard
+    sounds.slot(0) = Samples(second / 2 + 1, 1);
+    EXPECT_FALSE(sounds.append(0, 2, 1)); // half a second cannot take one second of overlap
+    EXPECT_FALSE(sounds.append(0, audio::ClipboardSource, 0)); // empty clipboard
 }
 
 TEST(SoundSlots, CopiesAndTheClipboard)
 {
-    SoundSlots slots;
-    slots.slot(0) = ramp(100);
-    slots.slot(0)[100] = 9;
-    EXPECT_TRUE(slots.copy(0, 1));
-    EXPECT_EQ(slots.slot(1).back(), 0);
-    EXPECT_EQ(audio::soundLength(slots.slot(1)), 100);
-    EXPECT_FALSE(slots.copy(2, 1));
-    EXPECT_FALSE(slots.copy(1, 1));
+    SoundSlots sounds;
+    sounds.slot(0) = ramp(100);
+    sounds.slot(0)[100] = 9;
+    EXPECT_TRUE(sounds.copy(0, 1));
+    EXPECT_EQ(sounds.slot(1).back(), 0);
+    EXPECT_EQ(audio::soundLength(sounds.slot(1)), 100);
+    EXPECT_FALSE(sounds.copy(2, 1));
+    EXPECT_FALSE(sounds.copy(1, 1));
 
-    EXPECT_TRUE(slots.copyToClipboard(0, 0, 1));
-    EXPECT_EQ(slots.clipboard(), (Samples { 0, 1, 0 }));
-    EXPECT_TRUE(slots.copyToClipboard(0, 1000000, 10));
-    EXPECT_EQ(slots.clipboard().front(), 90);
-    EXPECT_EQ(audio::soundLength(slots.clipboard()), 10);
-    EXPECT_TRUE(slots.pasteClipboard(2));
-    EXPECT_EQ(slots.slot(2), slots.clipboard());
+    EXPECT_TRUE(sounds.copyToClipboard(0, 0, 1));
+    EXPECT_EQ(sounds.clipboard(), (Samples { 0, 1, 0 }));
+    EXPECT_TRUE(sounds.copyToClipboard(0, 1000000, 10));
+    EXPECT_EQ(sounds.clipboard().front(), 90);
+    EXPECT_EQ(audio::soundLength(sounds.clipboard()), 10);
+    EXPECT_TRUE(sounds.pasteClipboard(2));
+    EXPECT_EQ(sounds.slot(2), sounds.clipboard());
 
-    EXPECT_FALSE(slots.copyToClipboard(3, 0, 10));
-    EXPECT_TRUE(slots.clipboard().empty());
-    EXPECT_FALSE(slots.pasteClipboard(2));
-    EXPECT_EQ(audio::soundLength(slots.slot(2)), 10);
-    EXPECT_FALSE(slots.takeIntoClipboard(3));
-    EXPECT_TRUE(slots.takeIntoClipboard(0));
-    EXPECT_EQ(slots.clipboard().back(), 9);
+    EXPECT_FALSE(sounds.copyToClipboard(3, 0, 10));
+    EXPECT_TRUE(sounds.clipboard().empty());
+    EXPECT_FALSE(sounds.pasteClipboard(2));
+    EXPECT_EQ(audio::soundLength(sounds.slot(2)), 10);
+    EXPECT_FALSE(sounds.takeIntoClipboard(3));
+    EXPECT_TRUE(sounds.takeIntoClipboard(0));
+    EXPECT_EQ(sounds.clipboard().back(), 9);
 }
 
 }

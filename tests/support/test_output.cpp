@@ -1,11 +1,37 @@
 #include "support/test_output.h"
 
 #include <cstdlib>
+#include <system_error>
 #include <string>
 
 #include <unistd.h>
 
 namespace qaros::test {
+
+namespace {
+
+// A folder of this test process under the temporary folder, removed when the process ends.
+class ProcessFolder {
+public:
+    explicit ProcessFolder(const std::string& prefix)
+        : m_path(std::filesystem::temp_directory_path() / (prefix + std::to_string(getpid())))
+    {
+    }
+    ~ProcessFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ProcessFolder(const ProcessFolder&) = delete;
+    ProcessFolder& operator=(const ProcessFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+}
 
 std::filesystem::path outputFolder()
 {
@@ -17,7 +43,8 @@ std::filesystem::path outputFolder()
 
 void useOwnRuntimeFolder()
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("qaros-runtime-" + std::to_string(getpid()));
+    static const ProcessFolder runtime("qaros-runtime-");
+    const auto& folder = runtime.path();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
@@ -26,8 +53,8 @@ void useOwnRuntimeFolder()
 
 std::filesystem::path scratchFolder(std::string_view name)
 {
-    const auto folder = std::filesystem::temp_directory_path()
-        / ("qaros-scratch-" + std::to_string(getpid())) / std::string(name);
+    static const ProcessFolder scratch("qaros-scratch-");
+    const auto folder = scratch.path() / std::string(name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

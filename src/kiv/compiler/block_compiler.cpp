@@ -74,8 +74,8 @@ CompileResult Compiler::compileProcedure(std::string& source, int procKey, int b
     MemoryBlocks& blocks = m_memory.blocks;
     blocks.zeroBlock(CompileBufferAddr, CodeAreaSize);
     m_pc = CompileBufferAddr;
-    emit(header::Mark1);
-    emit(header::Mark2);
+    emitByte(header::Mark1);
+    emitByte(header::Mark2);
     blocks.pokeInt16(m_pc, key);
     m_pc = CompileBufferAddr + header::Size;
     m_error = 0;
@@ -128,12 +128,12 @@ CompileResult Compiler::compileProcedure(std::string& source, int procKey, int b
 
         m_line = rawLine;
         if (stop == '!') {
-            emit(statement::Comment);
+            emitByte(statement::Comment);
             const Address field = m_pc;
             m_pc += 2;
             for (size_t p = static_cast<size_t>(tabs); p < m_line.size(); ++p)
-                emit(static_cast<std::uint8_t>(m_line[p]));
-            emit(0);
+                emitByte(static_cast<std::uint8_t>(m_line[p]));
+            emitByte(0);
             patchLength(field);
             ++lineNumber;
             continue;
@@ -143,8 +143,8 @@ CompileResult Compiler::compileProcedure(std::string& source, int procKey, int b
             break;
         }
         if (tabs > 0) {
-            emit(statement::Indent);
-            emit(static_cast<std::uint8_t>(tabs));
+            emitByte(statement::Indent);
+            emitByte(static_cast<std::uint8_t>(tabs));
         }
         if (stop != '=' && m_line.back() != ')') {
             fail(error::Syntax);
@@ -171,7 +171,7 @@ CompileResult Compiler::compileProcedure(std::string& source, int procKey, int b
 
     // A procedure always ends on a zero byte: its last statement's own, or one more.
     if (blocks.peekByte(m_pc - 1) != 0)
-        emit(statement::ProcedureEnd);
+        emitByte(statement::ProcedureEnd);
     result.size = m_pc - CompileBufferAddr;
     if (result.size >= header::MaxProcedureSize || m_bufferFull) {
         result.blockFull = true;
@@ -208,7 +208,7 @@ bool Compiler::compileStatementOrAssignment()
         if (c == '=' || c == '[' || c == '$') {
             m_position = 0;
             skipBlanks();
-            emit(statement::Assignment);
+            emitByte(statement::Assignment);
             const Address field = m_pc;
             m_pc += 2;
             if (c == '$')
@@ -235,8 +235,8 @@ bool Compiler::compileStatementOrAssignment()
 
 void Compiler::compileStatement(int opcode)
 {
-    emit(statement::Statement);
-    emit(static_cast<std::uint8_t>(opcode));
+    emitByte(statement::Statement);
+    emitByte(static_cast<std::uint8_t>(opcode));
     const Address field = m_pc;
     m_pc += 2;
     ++m_position;
@@ -256,12 +256,12 @@ void Compiler::compileStatement(int opcode)
 
 void Compiler::compileTextAssignment()
 {
-    emit(statement::TextAssignment);
+    emitByte(statement::TextAssignment);
     m_inStatementArgs = true;
     compileTextArg(1);
     if (m_error)
         return;
-    emit(statement::TextOperation);
+    emitByte(statement::TextOperation);
     const std::uint8_t letter = expectOption("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     if (!letter)
         return;
@@ -305,8 +305,8 @@ void Compiler::copyRawText(const std::string& source, size_t& readPosition, cons
     base::replaceAll(text, "\n", "\r\n");
     m_line = text;
     for (char c : text)
-        emit(static_cast<std::uint8_t>(c));
-    emit(0);
+        emitByte(static_cast<std::uint8_t>(c));
+    emitByte(0);
     const std::int16_t length = m_memory.blocks.peekInt16(m_pendingRawText);
     m_memory.blocks.pokeInt16(m_pendingRawText, std::min<int>(length + static_cast<int>(text.size()) + 2, 0x7FFF));
     m_pendingRawText = 0;

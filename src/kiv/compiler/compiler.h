@@ -50,7 +50,7 @@ private:
     std::uint8_t terminator() const { return charAt(m_position - 1); }
 
     // Writing at the program counter; stops (and marks the buffer full) at its end.
-    void emit(std::uint8_t byte);
+    void emitByte(std::uint8_t byte);
     void emitDouble(double value);
     void patchLength(Address field);
 

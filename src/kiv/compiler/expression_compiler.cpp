@@ -63,7 +63,7 @@ std::uint8_t Compiler::charAt(std::int64_t position) const
     return static_cast<std::uint8_t>(m_line[static_cast<size_t>(position)]);
 }
 
-void Compiler::emit(std::uint8_t byte)
+void Compiler::emitByte(std::uint8_t byte)
 {
     if (m_pc >= CompileBufferAddr + CodeAreaSize - 1) {
         m_bufferFull = true;
@@ -103,7 +103,7 @@ std::uint8_t Compiler::expectOption(std::string_view allowedLetters)
         fail(error::Syntax);
         return 0;
     }
-    emit(letter);
+    emitByte(letter);
     return letter;
 }
 
@@ -146,10 +146,10 @@ void Compiler::compileTextArg(int mode)
             return;
         }
     }
-    emit(operand::Text);
+    emitByte(operand::Text);
     for (std::int64_t p = m_position; p < end; ++p)
-        emit(charAt(p) == 160 ? ' ' : charAt(p));
-    emit(0);
+        emitByte(charAt(p) == 160 ? ' ' : charAt(p));
+    emitByte(0);
     m_position = end + 1;
 }
 
@@ -175,19 +175,19 @@ void Compiler::compileVariableRef(int skipAfter, int mustExist, int kind)
 {
     const bool localName = m_token.size() >= 2 && (m_token[0] == 'V' || m_token[0] == 'v') && m_token[1] >= '0' && m_token[1] <= '9';
     if (kind == variable::KindNumber && localName && m_token.size() == 2) {
-        emit(operand::Local);
-        emit(static_cast<std::uint8_t>(m_token[1] - '0'));
+        emitByte(operand::Local);
+        emitByte(static_cast<std::uint8_t>(m_token[1] - '0'));
         m_lastVariable = 0;
     } else if (kind == variable::KindText && localName && m_token.size() == 3 && m_token[2] == '$') {
-        emit(operand::Local);
-        emit(static_cast<std::uint8_t>(operand::TextLocalBase + m_token[1] - '0'));
+        emitByte(operand::Local);
+        emitByte(static_cast<std::uint8_t>(operand::TextLocalBase + m_token[1] - '0'));
         m_lastVariable = 0;
     } else {
         const int number = findOrDeclareVariable(mustExist, kind);
         if (m_error)
             return;
-        emit(operand::Variable);
-        emit(static_cast<std::uint8_t>(number));
+        emitByte(operand::Variable);
+        emitByte(static_cast<std::uint8_t>(number));
         m_lastVariable = number;
     }
     // Blanks after the name; never past the separator that ended it, which
@@ -241,13 +241,13 @@ int Compiler::findOrDeclareVariable(int mustExist, int kind)
 
 void Compiler::compileNumberLiteral()
 {
-    emit(operand::Number);
+    emitByte(operand::Number);
     emitDouble(numberOfToken(m_token));
 }
 
 void Compiler::writeEndByte()
 {
-    emit(m_inStatementArgs ? operand::EndInArguments : operand::EndInAssignment);
+    emitByte(m_inStatementArgs ? operand::EndInArguments : operand::EndInAssignment);
     m_expressionOpen = false;
 }
 
@@ -294,7 +294,7 @@ void Compiler::compileExpression(int count)
 
         std::uint8_t emptyTokenTerm = term;
         if (!m_expressionOpen && isOneOf(term, "()*+<=>-/") && !closeEndsLine) {
-            emit(operand::Expression);
+            emitByte(operand::Expression);
             m_expressionOpen = true;
             if (term == ')')
                 emptyTokenTerm = charAt(m_position);
@@ -309,7 +309,7 @@ void Compiler::compileExpression(int count)
         } else if (term == '[') {
             // An array element.
             if (m_token[0] == '-') {
-                emit(isOneOf(previous, "(*+,-./<=>") ? operand::Minus : op::Subtract);
+                emitByte(isOneOf(previous, "(*+,-./<=>") ? operand::Minus : op::Subtract);
                 m_token.erase(0, 1);
             }
             const int kind = charAt(m_position - 2) == '$' ? variable::KindTextArray : variable::KindNumericArray;
@@ -319,10 +319,10 @@ void Compiler::compileExpression(int count)
             const int dimensions = m_memory.blocks.peekByte(m_foundValueAddr);
             expectedCommas += std::clamp(dimensions - 1, 0, 2);
             m_expressionOpen = true;
-            emit(operand::ArrayElement);
-            emit(operand::Variable);
-            emit(static_cast<std::uint8_t>(number));
-            emit(op::IndexOpen);
+            emitByte(operand::ArrayElement);
+            emitByte(operand::Variable);
+            emitByte(static_cast<std::uint8_t>(number));
+            emitByte(op::IndexOpen);
             ++bracketDepth;
             afterOperand = false;
         } else {
@@ -331,7 +331,7 @@ void Compiler::compileExpression(int count)
             const int function = m_keywords.numberOf(upper, base::FirstFunctionKeyword, base::LastFunctionKeyword);
             if (function >= 0) {
                 if (!m_expressionOpen) {
-                    emit(operand::Expression);
+                    emitByte(operand::Expression);
                     m_expressionOpen = true;
                 }
                 if (function >= operand::FirstTwoArgumentFunction) {
@@ -344,8 +344,8 @@ void Compiler::compileExpression(int count)
                 }
                 // After a closing bracket the "-" is the binary minus, as before a variable.
                 if (minus)
-                    emit(isOneOf(previous, ")]") ? op::Subtract : operand::Minus);
-                emit(static_cast<std::uint8_t>(operand::FunctionBase + function));
+                    emitByte(isOneOf(previous, ")]") ? op::Subtract : operand::Minus);
+                emitByte(static_cast<std::uint8_t>(operand::FunctionBase + function));
                 if (term != '(') {
                     fail(error::Syntax);
                     return;
@@ -353,19 +353,19 @@ void Compiler::compileExpression(int count)
                 afterOperand = false;
             } else {
                 if (!isOneOf(term, "),]") && !m_expressionOpen) {
-                    emit(operand::Expression);
+                    emitByte(operand::Expression);
                     m_expressionOpen = true;
                 }
                 const bool number = m_token.find_first_not_of("0123456789.+-") == std::string::npos;
                 if (number) {
                     if (minus && isOneOf(previous, ")]")) {
-                        emit(op::Subtract);
+                        emitByte(op::Subtract);
                         m_token.erase(0, 1);
                     }
                     compileNumberLiteral();
                 } else {
                     if (minus) {
-                        emit(isOneOf(previous, "(*+,-./<=>") ? operand::Minus : op::Subtract);
+                        emitByte(isOneOf(previous, "(*+,-./<=>") ? operand::Minus : op::Subtract);
                         m_token.erase(0, 1);
                     }
                     compileVariableRef(1, 0, variable::KindNumber);
@@ -382,7 +382,7 @@ void Compiler::compileExpression(int count)
         if (m_expressionOpen) {
             if (term == ',') {
                 if (pendingFunctionCommas || bracketDepth) {
-                    emit(op::Separator);
+                    emitByte(op::Separator);
                     if (bracketDepth == 0)
                         --pendingFunctionCommas;
                     continue;
@@ -390,18 +390,18 @@ void Compiler::compileExpression(int count)
                 writeEndByte();
                 expressionDone = true;
             } else if (term == '-' && charAt(m_position) == '(' && isOneOf(charAt(m_position - 2), "(*+,-./<=>")) {
-                emit(operand::Minus);
+                emitByte(operand::Minus);
                 continue;
             } else if (term == ']') {
                 if (bracketDepth == 0) {
                     fail(error::Syntax);
                     return;
                 }
-                emit(op::IndexClose);
+                emitByte(op::IndexClose);
                 --bracketDepth;
                 const std::uint8_t next = charAt(m_position);
                 if (next == ',' && bracketDepth > 0) {
-                    emit(op::Separator);
+                    emitByte(op::Separator);
                     ++m_position;
                 } else if (next == '(') {
                     writeEndByte();
@@ -413,7 +413,7 @@ void Compiler::compileExpression(int count)
                 }
                 continue;
             } else if (closeEndsLine && m_inStatementArgs) {
-                emit(operand::EndInArguments);
+                emitByte(operand::EndInArguments);
                 m_expressionOpen = false;
                 return;
             } else {
@@ -447,7 +447,7 @@ void Compiler::compileExpression(int count)
                     fail(error::Syntax);
                     return;
                 }
-                emit(byte);
+                emitByte(byte);
                 continue;
             }
         }
