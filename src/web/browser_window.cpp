@@ -583,8 +583,10 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
         address = base::lowerCase(address);
     m_address->setText(forms::toQString(address));
 
-    if (m_structure->isVisible())
+    if (m_structure->isVisible()) {
         m_structure->closePanel();
+        m_picture1->setEnabled(true);
+    }
     const std::string location = forms::fromQString(reported);
     if (location != m_pageAddress) {
         m_pageAddress = location;

@@ -112,6 +112,7 @@ TEST(PageStructure, ShowsThePageAndItsNestedFrames)
     ASSERT_TRUE(QTest::qWaitFor([&] { return browser.pageAddress().ends_with("seule.html"); }, 20000));
     EXPECT_FALSE(panel.isVisible());
     EXPECT_TRUE(box.toPlainText().isEmpty());
+    EXPECT_TRUE(browser.webView()->parentWidget()->isEnabled()) << "the page takes input again";
     browser.mainMenu()->findChild<QAction*>("analyse")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isVisible(); }, 10000));
     EXPECT_EQ(tree.topLevelItemCount(), 1) << "no frames, no \"Frame\" root";
