@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <utility>
+
 namespace web {
 
 namespace fs = std::filesystem;
@@ -49,6 +51,10 @@ LocalSitesPanel::LocalSitesPanel(LocalSitesHooks hooks, QWidget* parent)
     m_bbureau4->setObjectName("Bbureau4");
     m_bbureau4->setGeometry(panel::pixels(1080), panel::pixels(1320), panel::pixels(7215), panel::pixels(750));
     m_bbureau4->setImageList(panel::sameIcon(style()->standardIcon(QStyle::SP_DirIcon), 2));
+    m_bbureau4->setFont(QFont("Arial", 15));
+    for (const auto& [name, value] : { std::pair { "ItemHeightAuto", 0 }, { "ItemHeight", 49 }, { "ItemOffset", 12 }, { "ItemTextLeft", 58 },
+             { "BorderStyle", 0 }, { "WordWrap", 0 } })
+        m_bbureau4->setProperty(name, value);
     m_bbureau4->on("DblClick", [this](forms::Event&) { openProjectPage(); });
 
     m_toolbar12 = new QToolButton(this);
