@@ -15,6 +15,7 @@
 #include "forms/control.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
@@ -64,6 +65,36 @@ void BrowserWindow::showPanel(QWidget* panel)
         return;
     panel->show();
     panel->raise();
+}
+
+bool BrowserWindow::openPanelOfKey(const QString& key)
+{
+    if (key == "adresse") {
+        m_favourites->layOutPanel();
+        showPanel(m_favourites);
+        m_favourites->pager()->hide();
+        m_favourites->reloadAddressBookTree();
+    } else if (key == "intranet") {
+        showPanel(m_localSites);
+        m_localSites->listLocalSites();
+    } else if (key == "archiveur") {
+        showPanel(m_archives);
+        m_archives->listArchiveSources();
+        m_archives->listSiteArchives();
+    } else if (key == "analyse") {
+        // The document is read asynchronously: the panel shows once its tree is built.
+        showPanel(nullptr);
+        m_structure->buildPageStructureTree(*m_view->page(), [this] {
+            m_structure->textBox()->clear();
+            m_structure->show();
+            m_structure->raise();
+        });
+    } else if (key == "cache") {
+        showCacheFinder();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void BrowserWindow::showCacheFinder()

@@ -32,7 +32,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMovie>
-#include <QPlainTextEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -498,27 +497,7 @@ void BrowserWindow::clickMenuKey(const QString& key)
     } else if (key == "nettoyer") {
         m_view->page()->profile()->clearHttpCache();
         common::CleanBrowserCaches(1);
-    } else if (key == "adresse") {
-        m_favourites->layOutPanel();
-        showPanel(m_favourites);
-        m_favourites->pager()->hide();
-        m_favourites->reloadAddressBookTree();
-    } else if (key == "intranet") {
-        showPanel(m_localSites);
-        m_localSites->listLocalSites();
-    } else if (key == "archiveur") {
-        showPanel(m_archives);
-        m_archives->listArchiveSources();
-        m_archives->listSiteArchives();
-    } else if (key == "analyse") {
-        showPanel(nullptr);
-        m_structure->buildPageStructureTree(*m_view->page(), [this] {
-            m_structure->textBox()->clear();
-            m_structure->show();
-            m_structure->raise();
-        });
-    } else if (key == "cache") {
-        showCacheFinder();
+    } else if (openPanelOfKey(key)) {
     } else if (key == "fichier") {
         if (m_context.openFileManager)
             m_context.openFileManager();

@@ -148,6 +148,8 @@ private:
     void buildPanels();
     // Disables the web view and shows panel alone in front.
     void showPanel(QWidget* panel);
+    // The menu entries that open a panel or the cache finder; false for another key.
+    bool openPanelOfKey(const QString& key);
     void showCacheFinder();
     std::filesystem::path bankFolder() const;
 
