@@ -37,7 +37,7 @@ std::string machineIdOf(std::optional<std::uint32_t> serial, std::string_view fa
 // identifier; nullopt when there is none.
 std::optional<std::uint32_t> volumeSerialOf(const std::filesystem::path& path);
 
-inline constexpr int MaxCacheFolders = 10;
+inline constexpr int MaxCacheFolders = 52;
 
 struct CacheList {
     std::int16_t cleanEnabled = 0;

@@ -12,6 +12,8 @@
 #include "forms/list_box.h"
 #include "media/panel_dialogs.h"
 
+#include <algorithm>
+
 namespace organiser {
 
 namespace fs = std::filesystem;
@@ -27,10 +29,22 @@ constexpr int InstalledText = 401;
 
 }
 
-ArchiveImportDialog::ArchiveImportDialog(fs::path installFolder, media::PanelDialogs& dialogs)
-    : CommonDialog("Frmarcimport", 6765, 9615, 6285, 9135)
+const ArchiveImportTable& desktopArchiveImports()
+{
+    static const ArchiveImportTable table = [] {
+        ArchiveImportTable t { "Frmarcimport", 6765, 9615, 8640, {} };
+        for (const auto kind : { ArchiveKind::Desktop, ArchiveKind::Theme, ArchiveKind::Program })
+            t.rows.push_back({ kindInfo(kind).prefix, kindInfo(kind).folder });
+        return t;
+    }();
+    return table;
+}
+
+ArchiveImportDialog::ArchiveImportDialog(fs::path installFolder, media::PanelDialogs& dialogs, const ArchiveImportTable& table)
+    : CommonDialog(table.name, table.width, table.height, 6285, 9135)
     , m_installFolder(std::move(installFolder))
     , m_dialogs(dialogs)
+    , m_table(table)
 {
     m_drives = add<forms::ComboBox>("Drive1");
     place(*m_drives, 600, 1080, 5535, 345);
@@ -46,7 +60,7 @@ ArchiveImportDialog::ArchiveImportDialog(fs::path installFolder, media::PanelDia
     const int captions[2] = { CloseText, ImportText };
     for (int i = 0; i < 2; ++i) {
         auto* button = add<controls::FlatBtn>("Label1", i);
-        place(*button, 600, i == 0 ? 600 : 8640, 5535, 345);
+        place(*button, 600, i == 0 ? 600 : m_table.importTop, 5535, 345);
         common::styleChooserButton(*button);
         button->setCaption("!" + std::to_string(captions[i]));
         button->on("Click", [this, i](forms::Event&) {
@@ -83,10 +97,11 @@ void ArchiveImportDialog::importChosen()
     const auto text = [](int n) { return common::LanguageTexts().text(n); };
     if (!m_dialogs.confirm(text(ImportText) + " : " + shown, text(CancelText)))
         return;
-    const auto kind = kindOfArchiveName(name);
-    if (!kind)
+    const auto row = std::find_if(m_table.rows.begin(), m_table.rows.end(),
+        [&](const ArchiveImportTable::Row& r) { return name.starts_with(r.prefix); });
+    if (row == m_table.rows.end())
         return;
-    const fs::path target = archiveFolder(m_installFolder, *kind) / base::fileNamePath(name);
+    const fs::path target = m_installFolder / "archive" / row->folder / base::fileNamePath(name);
     std::error_code error;
     if (fs::exists(target, error)) {
         m_dialogs.showLanguageText(ExistsText);

@@ -264,15 +264,6 @@ void deleteArchive(const fs::path& archive)
     fs::remove(withExtension(archive, ".txt"), error);
 }
 
-std::optional<ArchiveKind> kindOfArchiveName(const std::string& fileName)
-{
-    const std::string prefix = base::lowerCase(fileName.substr(0, std::min<std::size_t>(fileName.size(), 4)));
-    for (int i = 0; i < 3; ++i)
-        if (prefix == Kinds[i].prefix)
-            return static_cast<ArchiveKind>(i);
-    return std::nullopt;
-}
-
 bool isAddOnBankFolder(const fs::path& installFolder, const fs::path& folder)
 {
     const fs::path relative = folder.lexically_normal().lexically_relative(installFolder.lexically_normal());

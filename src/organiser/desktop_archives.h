@@ -59,9 +59,6 @@ bool installProgramArchive(const std::filesystem::path& archive, const std::file
 bool renameArchive(const std::filesystem::path& archive, const std::string& newName);
 void deleteArchive(const std::filesystem::path& archive);
 
-// The kind an imported archive's file name belongs to by its prefix.
-std::optional<ArchiveKind> kindOfArchiveName(const std::string& fileName);
-
 // True for the folders of the add-on banks, whose programs the desktop's menus run.
 bool isAddOnBankFolder(const std::filesystem::path& installFolder, const std::filesystem::path& folder);
 

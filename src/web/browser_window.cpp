@@ -1,6 +1,9 @@
 #include "web/browser_window.h"
 
 #include "web/favourites_panel.h"
+#include "web/local_sites_panel.h"
+#include "web/page_structure_panel.h"
+#include "web/site_archives_panel.h"
 #include "web/local_web_server.h"
 #include "web/program_marker.h"
 #include "web/web_view.h"
@@ -283,18 +286,10 @@ void BrowserWindow::buildControls()
     connect(m_programPanelClose, &QToolButton::clicked, this, [this] {
         m_programPanel->hide();
         m_picture1->setEnabled(true);
+        m_localSites->hide();
     });
 
-    FavouritesHooks favourites;
-    favourites.installFolder = m_context.installFolder;
-    favourites.currentAddress = [this] { return forms::fromQString(m_address->text()); };
-    favourites.openAddress = [this](const std::string& address) {
-        openAddress(address);
-        // The bar shows the address as stored; the view goes to its completed form.
-        m_address->setText(forms::toQString(base::trimBlanks(address)));
-    };
-    favourites.closed = [this] { m_picture1->setEnabled(true); };
-    m_favourites = new FavouritesPanel(std::move(favourites), this);
+    buildPanels();
 }
 
 void BrowserWindow::buildMainMenu()
@@ -408,6 +403,9 @@ void BrowserWindow::layOutBrowser()
     m_restrictedSwitch->move(px(pw - 1020), m_pager->y());
     m_programList->resize(px(pw - left(m_programList) - 480), px(m_pager->y() * twips - m_programList->y() * twips - 120));
     m_favourites->layOutPanel();
+    m_localSites->layOutPanel();
+    m_archives->layOutPanel();
+    m_structure->layOutPanel();
 }
 
 void BrowserWindow::showRestrictedMode()
@@ -499,14 +497,7 @@ void BrowserWindow::clickMenuKey(const QString& key)
     } else if (key == "nettoyer") {
         m_view->page()->profile()->clearHttpCache();
         common::CleanBrowserCaches(1);
-    } else if (key == "adresse") {
-        m_picture1->setEnabled(false);
-        m_programPanel->hide();
-        m_favourites->layOutPanel();
-        m_favourites->show();
-        m_favourites->raise();
-        m_favourites->pager()->hide();
-        m_favourites->reloadAddressBookTree();
+    } else if (openPanelOfKey(key)) {
     } else if (key == "fichier") {
         if (m_context.openFileManager)
             m_context.openFileManager();
@@ -571,6 +562,10 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
         address = base::lowerCase(address);
     m_address->setText(forms::toQString(address));
 
+    if (m_structure->isVisible()) {
+        m_structure->closePanel();
+        m_picture1->setEnabled(true);
+    }
     const std::string location = forms::fromQString(reported);
     if (location != m_pageAddress) {
         m_pageAddress = location;

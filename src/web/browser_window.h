@@ -31,6 +31,9 @@ class FlatBtn;
 namespace web {
 
 class FavouritesPanel;
+class LocalSitesPanel;
+class PageStructurePanel;
+class SiteArchivesPanel;
 class WebView;
 
 // The restricted-mode switch of the browser: 1 = every program from a page
@@ -55,6 +58,9 @@ struct BrowserContext {
     std::function<void()> openFileManager;
     // Resets the engine and empties the program editor after an add-on run.
     std::function<void()> resetProgramEditor;
+    // Where the cache finder looks for the web engine's cache folders; the
+    // web view's profile folders when empty.
+    std::vector<std::filesystem::path> cacheSearchFolders;
 };
 
 class BrowserWindow : public QDialog {
@@ -120,6 +126,9 @@ public:
     QAction* addressMenuItem(int n) const { return m_addressItems[n - 1]; }
     QLabel* busyAnimation() const { return m_animat1; }
     FavouritesPanel* favouritesPanel() const { return m_favourites; }
+    LocalSitesPanel* localSitesPanel() const { return m_localSites; }
+    SiteArchivesPanel* archivesPanel() const { return m_archives; }
+    PageStructurePanel* structurePanel() const { return m_structure; }
 
 signals:
     // Emitted once the window has unloaded.
@@ -136,6 +145,12 @@ private:
     void finishLoading(bool ok);
     void runBrowserExtension(const std::string& fileName);
     void openPageEditor(int mode);
+    void buildPanels();
+    // Disables the web view and shows panel alone in front.
+    void showPanel(QWidget* panel);
+    // The menu entries that open a panel or the cache finder; false for another key.
+    bool openPanelOfKey(const QString& key);
+    void showCacheFinder();
     std::filesystem::path bankFolder() const;
 
     BrowserContext m_context;
@@ -165,6 +180,9 @@ private:
     QToolButton* m_restrictedSwitch = nullptr;
     QToolButton* m_programPanelClose = nullptr;
     FavouritesPanel* m_favourites = nullptr;
+    LocalSitesPanel* m_localSites = nullptr;
+    SiteArchivesPanel* m_archives = nullptr;
+    PageStructurePanel* m_structure = nullptr;
 
     std::string m_homeAddress;
     std::string m_pageAddress;

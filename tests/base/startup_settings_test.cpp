@@ -81,12 +81,17 @@ TEST(StartupSettings, CacheList)
         int clean;
         std::vector<std::string> folders;
     };
+    std::string sixtyFolders;
+    std::vector<std::string> firstFiftyTwo;
+    for (int i = 0; i < 60; ++i) {
+        sixtyFolders += "/c/" + std::to_string(i) + "\r\n";
+        if (i < 52)
+            firstFiftyTwo.push_back("/c/" + std::to_string(i));
+    }
     const Case cases[] = {
         { "two folders", "1\r\n2\r\n/c/one\r\n  /c/two \r\n", 1, { "/c/one", "/c/two " } },
         { "count above the folders present", "1\r\n3\r\n/c/one\r\n", 1, { "/c/one" } },
-        { "count above ten", "0\r\n12\r\n" + std::string(
-              "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj\r\nk\r\nl\r\n"), 0,
-            { "a", "b", "c", "d", "e", "f", "g", "h", "i", "j" } },
+        { "count above the 52 places", "0\r\n60\r\n" + sixtyFolders, 0, firstFiftyTwo },
         { "negative count", "1\r\n-4\r\n/c/one\r\n", 1, {} },
         { "not numbers", "oui\r\nx\r\n", 0, {} },
         { "empty", "", 0, {} },

@@ -1,0 +1,105 @@
+#include "web/page_structure.h"
+
+#include <algorithm>
+
+namespace web {
+
+namespace {
+
+class Builder {
+public:
+    Builder(PageStructure& structure, const std::string& titleText, const std::string& addressText)
+        : m_structure(structure)
+        , m_titleText(titleText)
+        , m_addressText(addressText)
+    {
+    }
+
+    // Adds a node unless its key is taken; true when added.
+    bool add(const std::string& parent, const std::string& key, const std::string& text)
+    {
+        const bool taken = std::any_of(m_structure.nodes.begin(), m_structure.nodes.end(),
+            [&](const PageStructureNode& node) { return node.key == key; });
+        if (taken)
+            return false;
+        m_structure.nodes.push_back({ key, parent, text, false });
+        return true;
+    }
+
+    void addKept(const std::string& parent, const std::string& key, const std::string& text, const std::string& kept,
+        bool readable)
+    {
+        if (add(parent, key, text) && readable)
+            m_structure.texts.emplace(key, kept);
+    }
+
+    // Makes a node visible: every node above it opens.
+    void show(const std::string& key)
+    {
+        std::string parent = parentOf(key);
+        while (!parent.empty()) {
+            for (auto& node : m_structure.nodes)
+                if (node.key == parent)
+                    node.expanded = true;
+            parent = parentOf(parent);
+        }
+    }
+
+    void addDocument(const std::string& parent, const std::string& key, const PageDocument& document)
+    {
+        addKept(parent, key + "T", m_titleText, document.title, document.readable);
+        addKept(parent, key + "U", m_addressText, document.address, document.readable);
+        addKept(parent, key + "H", "Html", document.html, document.readable);
+    }
+
+    void addFrameNodes(const PageDocument& document, const std::string& parent, const std::string& prefix)
+    {
+        if (!document.readable)
+            return;
+        const int count = std::min<int>(static_cast<int>(document.frames.size()), MaxFramesPerLevel);
+        for (int i = 0; i < count; ++i) {
+            const PageDocument& frame = document.frames[std::size_t(i)];
+            const std::string index = prefix + std::to_string(i);
+            const std::string key = "F" + index;
+            add(parent, key, "FRAME(" + index + ")");
+            addDocument(key, key, frame);
+            if (frame.readable && !frame.frames.empty())
+                addFrameNodes(frame, key, index);
+            show(key + "H");
+        }
+    }
+
+private:
+    std::string parentOf(const std::string& key) const
+    {
+        for (const auto& node : m_structure.nodes)
+            if (node.key == key)
+                return node.parent;
+        return {};
+    }
+
+    PageStructure& m_structure;
+    const std::string& m_titleText;
+    const std::string& m_addressText;
+};
+
+}
+
+PageStructure buildPageStructure(const PageDocument& page, const std::string& mainPageText, const std::string& titleText,
+    const std::string& frameText, const std::string& addressText)
+{
+    PageStructure structure;
+    Builder builder(structure, titleText, addressText);
+    builder.add({}, "PP", mainPageText);
+    builder.addKept("PP", "PPT", titleText, page.title, page.readable);
+    builder.addKept("PP", "PPU", addressText, page.address, page.readable);
+    builder.addKept("PP", "PPH", "Html", page.html, page.readable);
+    builder.show("PPH");
+    if (page.frames.empty() || !page.readable)
+        return structure;
+    builder.add({}, "FP", frameText);
+    builder.addFrameNodes(page, "FP", {});
+    return structure;
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The structure of a page: a tree with the main page ("PP") and, when the
+// page has frames, the frames ("FP"), nested as they are nested. Each page
+// or frame has three children, its title, its address and its whole HTML,
+// whose texts are kept by key. A frame's key is "F", the indexes of the
+// frames holding it, then its own index, so two frames can get the same key:
+// the one met second in the depth-first walk, and its texts, are not added.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace web {
+
+// What could be read of a document: a frame of another site cannot be read.
+struct PageDocument {
+    bool readable = false;
+    std::string title;
+    std::string address;
+    std::string html;
+    std::vector<PageDocument> frames;
+};
+
+struct PageStructureNode {
+    std::string key;
+    std::string parent; // empty for a root
+    std::string text;
+    bool expanded = false;
+};
+
+struct PageStructure {
+    std::vector<PageStructureNode> nodes; // in the order added
+    std::map<std::string, std::string> texts;
+};
+
+// The frame index is one byte: no more frames are walked at one level.
+inline constexpr int MaxFramesPerLevel = 256;
+
+// texts: the language texts 323 to 326.
+PageStructure buildPageStructure(const PageDocument& page, const std::string& mainPageText, const std::string& titleText,
+    const std::string& frameText, const std::string& addressText);
+
+}

@@ -1,0 +1,74 @@
+#include "web/site_folders.h"
+
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "common/user_messages.h"
+#include "editor/program_lists.h"
+
+namespace web {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view SiteSuffix = "-qar";
+
+std::string blanksForUnderscores(std::string text)
+{
+    for (char& c : text)
+        if (c == '_')
+            c = ' ';
+    return text;
+}
+
+}
+
+std::vector<SiteFolder> listSiteFolders(const fs::path& folder)
+{
+    std::vector<SiteFolder> sites;
+    for (const std::string& entry : editor::listFolderNames(folder)) {
+        const std::string name = base::trimBlanks(entry);
+        if (name.empty() || name == "." || name == ".." || !base::lowerCase(name).ends_with(SiteSuffix))
+            continue;
+        const fs::path path = folder / base::fileNamePath(entry);
+        if (!editor::isListableFolder(path))
+            continue;
+        const std::string bare = base::trimBlanks(name.substr(0, name.size() - SiteSuffix.size()));
+        sites.push_back({ path, base::lowerCase(base::fileNameText(path)), common::CapitalizeFirst(blanksForUnderscores(bare)) });
+    }
+    return sites;
+}
+
+std::optional<fs::path> projectFolder(const fs::path& site, const std::string& caption)
+{
+    std::string name = base::lowerCase(base::trimBlanks(caption));
+    if (name.empty())
+        return std::nullopt;
+    for (char& c : name)
+        if (c == ' ')
+            c = '_';
+    name += SiteSuffix;
+    if (!editor::isPlainName(name))
+        return std::nullopt;
+    return base::entryPath(site, name);
+}
+
+fs::path projectStartPage(const fs::path& project)
+{
+    std::error_code error;
+    if (const auto html = base::entryIgnoringCase(project, "index.html"); html && fs::is_regular_file(*html, error))
+        return *html;
+    return base::entryPath(project, "index.php");
+}
+
+std::string addressBelowRoot(const fs::path& root, const fs::path& file, const std::string& base)
+{
+    std::string address = base;
+    while (!address.empty() && address.back() == '/')
+        address.pop_back();
+    for (const auto& part : file.lexically_normal().lexically_relative(root.lexically_normal()))
+        address += "/" + base::fileNameText(part);
+    return address;
+}
+
+}
