@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,7 +171,9 @@ QStringList pagesOf(const std::string& folder, const QString& type)
     if (type == "HTM")
         extensions << "html";
     QStringList pages = filesOf(folder, extensions);
-    pages.removeIf([](const QString& name) { return name.compare("editions.htm", Qt::CaseInsensitive) == 0 || name.compare("editions.php", Qt::CaseInsensitive) == 0; });
+    // The copy the editor previews in is never offered; a namesake with a capital is.
+    if (type != "RTF")
+        pages.removeAll("editions." + type.toLower());
     return pages;
 }
 
@@ -218,22 +221,45 @@ std::string askPage(const std::string& folder, QWidget* parent)
 {
     QDialog dialog(parent);
     dialog.setObjectName("Frmtexte2");
-    dialog.setWindowTitle(dialogText(485));
+    dialog.setWindowTitle(dialogText(509));
     auto* form = new QFormLayout(&dialog);
+    auto* close = new QPushButton(forms::toQString(common::CapitalizeFirst(common::languageText(2))), &dialog);
+    close->setObjectName("FlatBtn1");
+    auto* take = new QPushButton(forms::toQString(common::CapitalizeFirst(common::languageText(3))), &dialog);
+    take->setObjectName("Label3");
     auto* type = new QComboBox(&dialog);
-    type->addItems({ "PHP", "HTM", "ASP", "RTF" });
+    type->setObjectName("Combo1");
+    type->addItems({ "HTM", "PHP", "ASP", "RTF" });
+    auto* row = new QHBoxLayout;
+    row->addWidget(close);
+    row->addWidget(take);
+    row->addWidget(type);
+    form->addRow(row);
     auto* pages = new QListWidget(&dialog);
-    auto fill = [&] {
+    pages->setObjectName("List1");
+    pages->setSelectionMode(QAbstractItemView::MultiSelection);
+    pages->setSortingEnabled(true);
+    form->addRow(pages);
+    QObject::connect(type, &QComboBox::activated, &dialog, [&] {
         pages->clear();
         pages->addItems(pagesOf(folder, type->currentText()));
+    });
+    pages->addItems(pagesOf(folder, type->currentText()));
+    std::string taken;
+    // Only the current item (the one last clicked) is taken; with none the dialog stays open.
+    auto takeCurrent = [&] {
+        const std::string name = pages->currentItem() ? base::trimBlanks(forms::fromQString(pages->currentItem()->text())) : std::string();
+        if (name.empty())
+            return;
+        taken = name;
+        dialog.accept();
     };
-    QObject::connect(type, &QComboBox::currentIndexChanged, &dialog, fill);
-    fill();
-    form->addRow(type);
-    form->addRow(pages);
-    if (!runConfirmed(dialog, form) || !pages->currentItem())
+    QObject::connect(take, &QPushButton::clicked, &dialog, takeCurrent);
+    QObject::connect(pages, &QListWidget::itemDoubleClicked, &dialog, takeCurrent);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return forms::fromQString(pages->currentItem()->text());
+    return taken;
 }
 
 std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* parent)

@@ -4,6 +4,7 @@
 
 #include "pageeditor/element_markup.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,17 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
 // Frmecran: the page's colours, margins and background picture of folder,
 // the colour chooser's memory kept in folder.
 std::optional<PageProperties> askPageProperties(const std::string& folder, QWidget* parent = nullptr);
+
+// The picture picker on a folder: the chosen picture's name, nothing for none.
+using PicturePicker = std::function<std::optional<std::string>(const std::string& folder)>;
+
+// Frmrol: a rollover of two pictures of folder, its answers trimmed and in
+// lower case; nothing when closed without confirming.
+std::optional<Rollover> askRollover(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent = nullptr);
+
+// Frmlayer: a layer, its background colour chosen with folder's colour memory
+// and its picture among folder's.
+std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent = nullptr);
 
 // The markup of such a paragraph; the identifier is escaped.
 std::string paragraphMarkup(const std::string& alignment, const std::string& identifier, const int* margins);

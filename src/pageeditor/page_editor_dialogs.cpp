@@ -125,4 +125,14 @@ std::optional<InlineFrame> CommonPageEditorDialogs::inlineFrame(const std::strin
     return askInlineFrame(folder);
 }
 
+std::optional<Rollover> CommonPageEditorDialogs::rollover(const std::string& folder)
+{
+    return askRollover(folder, [this](const std::string& in) { return choosePicture(in); });
+}
+
+std::optional<Layer> CommonPageEditorDialogs::layer(const std::string& folder)
+{
+    return askLayer(folder, [this](const std::string& in) { return choosePicture(in); });
+}
+
 }

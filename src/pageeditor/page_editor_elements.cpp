@@ -1,9 +1,10 @@
 // The elements the main menu inserts into the page of the design view: the
-// page properties, pictures, links, tables and inline frames.
+// page properties, pictures, links, tables, inline frames, rollovers and layers.
 
 #include "pageeditor/page_editor_window.h"
 
 #include "pageeditor/element_markup.h"
+#include "pageeditor/page_scripts.h"
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
@@ -102,6 +103,27 @@ void PageEditorWindow::insertInlineFrame()
 {
     if (const auto frame = m_context.dialogs->inlineFrame(m_pageFolder.string()))
         pasteHtml(inlineFrameTag(*frame));
+}
+
+void PageEditorWindow::insertRollover()
+{
+    const auto rollover = m_context.dialogs->rollover(m_pageFolder.string());
+    if (!rollover)
+        return;
+    pasteHtml(rolloverTag(*rollover));
+    // The first rollover of a page brings the script block that rollovers call.
+    const std::string page = base::trimBlanks(designText());
+    if (const std::string withScripts = withPageScripts(page); withScripts != page)
+        loadDesign(withScripts);
+}
+
+void PageEditorWindow::insertLayer()
+{
+    const auto layer = m_context.dialogs->layer(m_pageFolder.string());
+    if (!layer)
+        return;
+    const std::string page = base::trimBlanks(designText());
+    loadDesign(appendToBody(page, layerTag(*layer)).value_or(page));
 }
 
 }

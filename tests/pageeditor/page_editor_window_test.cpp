@@ -100,6 +100,24 @@ struct Answers : pageeditor::PageEditorDialogs {
         return true;
     }
     std::optional<pageeditor::InlineFrame> inlineFrame(const std::string&) override { return frame; }
+
+    std::vector<pageeditor::Rollover> rollovers;
+    std::optional<pageeditor::Layer> layerAnswer;
+    std::vector<std::string> elementFolders;
+    std::optional<pageeditor::Rollover> rollover(const std::string& folder) override
+    {
+        elementFolders.push_back(folder);
+        if (rollovers.empty())
+            return std::nullopt;
+        const auto answer = rollovers.front();
+        rollovers.erase(rollovers.begin());
+        return answer;
+    }
+    std::optional<pageeditor::Layer> layer(const std::string& folder) override
+    {
+        elementFolders.push_back(folder);
+        return layerAnswer;
+    }
 };
 
 // Stands for the run window: what the add-on saw while it ran.
@@ -376,6 +394,70 @@ TEST(PageEditorWindow, TheElementEntriesInsertTheirMarkup)
         EXPECT_EQ(e.markup(), before) << key;
     }
     EXPECT_TRUE(a.texts.empty());
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(PageEditorWindow, RolloversAndLayersGoIntoThePageWithTheirScripts)
+{
+    Editing e("pageeditor-rollovers");
+    e.open();
+    auto& a = e.answers;
+    a.rollovers = {
+        { false, "a.gif", "b.gif", "r1", "bulle", "autre.php", 1, "", 2 },
+        { true, "a.gif", "b.gif", "r2", "voir", "calque1", 0, "", 0 },
+    };
+    a.layerAnswer = pageeditor::Layer { "Calque1", "120px", "80px", "2", "10px", "30px", "visible", "FF0000", "" };
+    e.selectParagraph();
+    e.editor->chooseMenuEntry("rollover");
+    // The second goes into a paragraph of its own.
+    e.editor->designView()->evaluate("(function(){var p=document.createElement('p');p.textContent='Autre';document.body.appendChild(p);"
+                                     "var r=document.createRange();r.selectNodeContents(p);var s=getSelection();s.removeAllRanges();s.addRange(r);})()");
+    e.editor->chooseMenuEntry("rollover");
+    e.editor->chooseMenuEntry("calque");
+    EXPECT_EQ(a.elementFolders, std::vector<std::string>(3, e.site.string()));
+    const std::string markup = e.markup();
+    EXPECT_EQ(occurrences(markup, "function MM_swapImgRestore()"), 1u) << markup;
+    EXPECT_LT(markup.find("function MM_swapImgRestore()"), markup.find("</head>")) << "the block stands in the head";
+    for (const char* part : { "onmouseover=\"MM_swapImage('r1','','b.gif',0)\"", "target=\"_top\"", "align=\"center\"",
+             "onclick=\"clicklayer('calque1')\"",
+             "<div id=\"calque1\" style=\"position:absolute; width:120px; height:80px; z-index:2; left:10px; top:30px; visibility:visible; background-color:#FF0000\">" })
+        EXPECT_TRUE(contains(markup, part)) << part << ": " << markup;
+    EXPECT_GT(markup.find("id=\"calque1\""), markup.find("clicklayer")) << "the layer ends the body";
+
+    saveScreen(*e.editor, "pageeditor-rollovers.png");
+
+    // Stored, the page file holds what was made.
+    e.editor->clickViewButton(3);
+    std::string stored;
+    base::readWholeFile(e.page, stored);
+    for (const char* part : { "function MM_swapImage()", "clicklayer('calque1')", "id=\"calque1\"", "<p id=\"t\">" })
+        EXPECT_TRUE(contains(stored, part)) << part << ": " << stored;
+
+    // The page's scripts run in the preview: the picture swaps and comes back, the layer hides and shows.
+    e.editor->setEditorView(PageEditorWindow::Preview);
+    auto* view = e.editor->previewView();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->evaluate("typeof clicklayer").value_or(QVariant()).toString() == "function"; }, 10000));
+    auto run = [view](const char* script) { return view->evaluate(script).value_or(QVariant()).toString().toStdString(); };
+    EXPECT_EQ(run("MM_swapImage('r1','','b.gif',0);document.images['r1'].src.split('/').pop()"), "b.gif");
+    EXPECT_EQ(run("MM_swapImgRestore();document.images['r1'].src.split('/').pop()"), "a.gif");
+    EXPECT_EQ(run("document.querySelector('a[onclick]').click();document.getElementById('calque1').style.visibility"), "hidden");
+    EXPECT_EQ(run("document.querySelector('a[onclick]').click();document.getElementById('calque1').style.visibility"), "visible");
+    e.editor->setEditorView(PageEditorWindow::Design);
+
+    // Dialogs closed without confirming insert nothing.
+    e.editor->choosePage(e.page);
+    const std::string before = e.markup();
+    a.layerAnswer.reset();
+    e.editor->chooseMenuEntry("rollover");
+    e.editor->chooseMenuEntry("calque");
+    EXPECT_EQ(e.markup(), before);
 }
 
 TEST(PageEditorWindow, ASiteMadeFromAModelHasTheModelsFiles)
