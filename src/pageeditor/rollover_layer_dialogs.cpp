@@ -3,6 +3,7 @@
 #include "pageeditor/element_dialogs.h"
 
 #include "base/colour.h"
+#include "base/install_folder.h"
 #include "base/text.h"
 #include "common/choice_dialog.h"
 #include "common/colour_chooser.h"

@@ -22,10 +22,26 @@ TEST(FontList, ItemsEndAtLineEndsAndCommas)
 
 TEST(ParagraphMarkup, AlignmentIdentifierAndMargins)
 {
-    const int margins[4] = { 10, 0, 5, 2 };
-    EXPECT_EQ(pageeditor::paragraphMarkup("center", "p1", nullptr), "<DIV align=center id=\"p1\">Paragraphe</DIV>");
-    EXPECT_EQ(pageeditor::paragraphMarkup("left", "x\"><b>", margins),
-        "<DIV align=left id=\"x&quot;&gt;&lt;b&gt;\" STYLE=\"margin-left:10px;margin-top:0px;margin-right:5px;margin-bottom:2px\">Paragraphe</DIV>");
+    using Margins = std::array<int, 4>;
+    const struct {
+        const char* alignment;
+        const char* identifier;
+        Margins margins;
+        const char* expected;
+    } cases[] = {
+        { "left", "", { 0, 0, 0, 0 }, "<DIV align=left>Paragraphe</DIV>" },
+        { "center", " intro ", { 10, 0, 0, 5 }, "<DIV align=center ID=intro STYLE=\" margin-left:10px; margin-bottom:5px;\">Paragraphe</DIV>" },
+        { "justify", "   ", { -5, 2, 4, 0 }, "<DIV align=justify STYLE=\" margin-right:2px; margin-top:4px;\">Paragraphe</DIV>" },
+        // What a name holds stays inside the one attribute.
+        { "right", "x\"><b>", { 0, 0, 0, 0 }, "<DIV align=right ID=x&quot;&gt;&lt;b&gt;>Paragraphe</DIV>" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pageeditor::paragraphMarkup(c.alignment, c.identifier, c.margins), c.expected) << c.identifier;
+
+    const std::pair<const char*, int> numbers[] = { { "10", 10 }, { " 12px", 12 }, { "2.5", 2 }, { "3.5", 4 }, { "-5", -5 }, { "abc", 0 },
+        { "", 0 }, { ".", 0 }, { "7.2.1", 7 }, { "99999999999999999999999", 1000000000 } };
+    for (const auto& [text, expected] : numbers)
+        EXPECT_EQ(pageeditor::leadingWholeNumber(text), expected) << text;
 }
 
 TEST(RolloverMarkup, LinkTargetsAlignmentsAndLayerRollovers)
