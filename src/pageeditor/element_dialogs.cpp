@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,8 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QToolButton>
 
 #include <algorithm>
 #include <array>
@@ -185,17 +182,6 @@ std::string typed(const QLineEdit* edit)
     return base::trimBlanks(forms::fromQString(edit->text()));
 }
 
-// The buttons that close an element dialog; true when it was confirmed.
-bool runConfirmed(QDialog& dialog, QFormLayout* form)
-{
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Cancel)->setText(dialogText(18));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 // The names of folder's files whose extension is one of extensions, by name.
 QStringList filesOf(const std::string& folder, const QStringList& extensions)
 {
@@ -232,34 +218,61 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
     dialog.setWindowTitle(dialogText(472));
     auto* form = new QFormLayout(&dialog);
     auto* preview = new QLabel(&dialog);
-    const QPixmap picture(forms::toQString(path));
-    if (!picture.isNull())
-        preview->setPixmap(picture.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    preview->setObjectName("Picture1");
+    preview->setFixedSize(242, 165);
+    preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    preview->setStyleSheet("background: white;");
+    if (const QPixmap picture(forms::toQString(path)); !picture.isNull())
+        preview->setPixmap(picture.copy(preview->rect()));
     form->addRow(preview);
-    auto field = [&](const char* label, const QString& initial = {}) {
-        auto* edit = new QLineEdit(initial, &dialog);
-        form->addRow(label, edit);
-        return edit;
-    };
-    QLineEdit* width = field("width", picture.isNull() ? QString() : QString::number(picture.width()));
-    QLineEdit* height = field("height", picture.isNull() ? QString() : QString::number(picture.height()));
+    // Width, height, legend, border, vertical and horizontal space.
+    const std::pair<const char*, int> boxes[] = { { "Text1", 474 }, { "Text2", 475 }, { "Text3", 480 }, { "Text4", 476 }, { "Text5", 477 }, { "Text6", 478 } };
+    std::array<QLineEdit*, 6> rows {};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = new QLineEdit(&dialog);
+        rows[i]->setObjectName(boxes[i].first);
+        rows[i]->setAlignment(Qt::AlignCenter);
+    }
+    auto* free = new QPushButton(dialogText(473), &dialog);
+    free->setObjectName("Label9");
+    QObject::connect(free, &QPushButton::clicked, &dialog, [&rows] {
+        rows[0]->clear();
+        rows[1]->clear();
+    });
+    auto* widthRow = new QHBoxLayout;
+    widthRow->addWidget(rows[0]);
+    widthRow->addWidget(free);
+    form->addRow(dialogText(boxes[0].second), widthRow);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        form->addRow(dialogText(boxes[i].second), rows[i]);
     auto* alignment = new QComboBox(&dialog);
+    alignment->setObjectName("Combo1");
+    alignment->setEditable(true);
+    alignment->setInsertPolicy(QComboBox::NoInsert);
     alignment->addItem(dialogText(473));
     for (const char* value : { "Left", "Right", "Top", "Texttop", "Middle", "Absmiddle", "Baseline", "Bottom", "Absbottom" })
         alignment->addItem(value);
-    form->addRow("align", alignment);
-    QLineEdit* alternative = field("alt");
-    QLineEdit* border = field("border");
-    QLineEdit* vertical = field("vspace");
-    QLineEdit* horizontal = field("hspace");
-    if (!runConfirmed(dialog, form))
+    form->addRow(dialogText(479), alignment);
+    auto* buttons = new QHBoxLayout;
+    auto* close = new QPushButton(dialogText(2), &dialog);
+    close->setObjectName("FlatBtn1");
+    auto* confirm = new QPushButton(dialogText(3), &dialog);
+    confirm->setObjectName("Label8");
+    buttons->addWidget(close);
+    buttons->addWidget(confirm);
+    form->addRow(buttons);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    PictureAttributes attributes { typed(width), typed(height), {}, typed(alternative), typed(border), typed(vertical), typed(horizontal) };
-    if (alignment->currentIndex() > 0)
-        attributes.alignment = alignment->currentText().toStdString();
-    for (char& c : attributes.alternative)
+    std::string legend = forms::fromQString(rows[2]->text());
+    for (char& c : legend)
         if (c == ',' || c == '"')
             c = ' ';
+    PictureAttributes attributes { typed(rows[0]), typed(rows[1]), {}, base::trimBlanks(legend), typed(rows[3]), typed(rows[4]), typed(rows[5]) };
+    // The list's first entry stands for no alignment.
+    if (const std::string shown = base::trimBlanks(forms::fromQString(alignment->currentText())); shown != common::languageText(473))
+        attributes.alignment = shown;
     return attributes;
 }
 

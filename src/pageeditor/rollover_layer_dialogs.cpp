@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -75,7 +76,11 @@ bool showPicture(QPushButton& box, const std::string& folder, const std::string&
     const QPixmap picture(forms::toQString((std::filesystem::path(folder) / base::fileNamePath(name)).string()));
     if (picture.isNull())
         return false;
-    box.setIcon(QIcon(picture.copy(QRect(QPoint(0, 0), box.size()))));
+    // At its own size from the box's top-left corner, clipped by the box.
+    QPixmap shown(box.size());
+    shown.fill(Qt::white);
+    QPainter(&shown).drawPixmap(0, 0, picture);
+    box.setIcon(QIcon(shown));
     return true;
 }
 
