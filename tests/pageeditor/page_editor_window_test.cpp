@@ -8,6 +8,8 @@
 #include "base/replacing_file.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
+#include "forms/form.h"
+#include "pageeditor/page_editor_dialogs.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 #include "kiv/compiler/program_file.h"
@@ -18,6 +20,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -184,6 +190,22 @@ struct Editing {
                                        "var s=window.getSelection();s.removeAllRanges();s.addRange(r);return 1;})()");
     }
 };
+
+// Presses the confirming button of the next choice dialog.
+void whenModalConfirmation()
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto* form = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
+        if (!form || form->objectName() != "Frmopt1" || !form->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        form->control("Command1")->raiseEvent("Click");
+    });
+    timer->start();
+}
 
 void saveScreen(QWidget& window, const char* name)
 {
@@ -663,6 +685,80 @@ TEST(PageEditorWindow, HomePageModeEditsTheWebRootsSourceText)
     base::readWholeFile(root / "index.php", text);
     EXPECT_EQ(text, "<HTML>nouvel accueil</HTML>\r\n") << "stored from the source view";
     EXPECT_EQ(e.editor->editorViewMode(), 2);
+}
+
+// Runs action on the modal dialog named name once it shows.
+void whenDialog(const QString& name, std::function<void(QDialog&)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, action = std::move(action)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << name.toStdString() << " stayed open";
+            dialog->reject();
+        }
+    });
+    timer->start();
+}
+
+void typeInto(QDialog& dialog, const char* box, const QString& text)
+{
+    QTest::keyClicks(dialog.findChild<QLineEdit*>(box), text);
+}
+
+void press(QDialog& dialog, const char* button)
+{
+    QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+// The system's own dialogs answer the editor: what they were given goes into the page.
+TEST(PageEditorWindow, TheSystemsDialogsMakeTheRolloverLayerAndParagraphOfThePage)
+{
+    Editing e("pageeditor-system-dialogs");
+    pageeditor::CommonPageEditorDialogs dialogs(e.install);
+    e.editor.reset();
+    pageeditor::PageEditorContext context { e.install, {}, &dialogs };
+    e.editor = std::make_unique<PageEditorWindow>(std::move(context));
+    e.open();
+
+    whenDialog("Frmrol", [](QDialog& d) {
+        typeInto(d, "Text1", "Bouton.gif");
+        typeInto(d, "Text2", "bouton2.gif");
+        typeInto(d, "Text5", "suite.php");
+        typeInto(d, "Text3", "menu");
+        press(d, "Label8");
+    });
+    e.selectParagraph();
+    e.editor->chooseMenuEntry("rollover");
+    whenDialog("Frmlayer", [](QDialog& d) {
+        for (const auto& [box, text] : { std::pair("Text1", "Info"), { "Text2", "50%" }, { "Text3", "40" }, { "Text4", "1" },
+                 { "Text5", "5" }, { "Text6", "6" } })
+            typeInto(d, box, text);
+        press(d, "Label8");
+    });
+    e.editor->chooseMenuEntry("calque");
+    whenDialog("Frmtexte7", [](QDialog& d) {
+        typeInto(d, "Text5", "note");
+        press(d, "Label3");
+    });
+    e.editor->designView()->evaluate("(function(){var r=document.createRange();r.selectNodeContents(document.body);r.collapse(false);"
+                                     "getSelection().removeAllRanges();getSelection().addRange(r);})()");
+    e.editor->clickToolbarButton(12);
+    saveScreen(*e.editor, "pageeditor-system-dialogs.png");
+    whenModalConfirmation();
+    e.editor->clickViewButton(3);
+    std::string stored;
+    base::readWholeFile(e.page, stored);
+    for (const char* part : { "href=\"suite.php\"", "src=\"bouton.gif\"", "MM_swapImage('menu','','bouton2.gif',0)", "function MM_swapImgRestore()",
+             "<div id=\"info\" style=\"position:absolute; width:50%; height:40; z-index:1; left:5; top:6; visibility:visible\">",
+             "id=\"note\">Paragraphe</div>" })
+        EXPECT_TRUE(contains(stored, part)) << part << ": " << stored;
 }
 
 }
