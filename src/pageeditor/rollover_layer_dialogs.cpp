@@ -121,8 +121,8 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
     Rollover answer;
     bool showsOverPicture = false;
 
-    QLineEdit* base = entryBox(dialog, "Text1");
-    QLineEdit* over = entryBox(dialog, "Text2");
+    QLineEdit* basePicture = entryBox(dialog, "Text1");
+    QLineEdit* overPicture = entryBox(dialog, "Text2");
     QLineEdit* link = entryBox(dialog, "Text5");
     QLineEdit* tooltip = entryBox(dialog, "Text4");
     QLineEdit* name = entryBox(dialog, "Text3");
@@ -155,18 +155,18 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
             showPicture(*preview, folder, entered(box));
     };
     addClosingButtons(dialog, *form, "Label8", [&] {
-        if (entered(base).empty() || entered(over).empty() || (answer.destination != 2 && entered(link).empty()) || entered(name).empty())
+        if (entered(basePicture).empty() || entered(overPicture).empty() || (answer.destination != 2 && entered(link).empty()) || entered(name).empty())
             return;
-        answer.basePicture = enteredLower(base);
-        answer.overPicture = enteredLower(over);
+        answer.basePicture = enteredLower(basePicture);
+        answer.overPicture = enteredLower(overPicture);
         answer.tooltip = enteredLower(tooltip);
         answer.link = enteredLower(link);
         answer.name = enteredLower(name);
         answer.frameName = enteredLower(frameName);
         dialog.accept();
     });
-    form->addRow(caption(496), withChoice(base, "Label9", [&] { pickInto(base, true); }));
-    form->addRow(caption(497), withChoice(over, "Label10", [&] { pickInto(over, false); }));
+    form->addRow(caption(496), withChoice(basePicture, "Label9", [&] { pickInto(basePicture, true); }));
+    form->addRow(caption(497), withChoice(overPicture, "Label10", [&] { pickInto(overPicture, false); }));
     form->addRow(caption(498), withChoice(link, "Label11", [&] {
         if (answer.destination == 2)
             return;
@@ -218,7 +218,7 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
     });
     // Successive clicks show the rollover picture, then the base picture.
     QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
-        const std::string shown = entered(showsOverPicture ? base : over);
+        const std::string shown = entered(showsOverPicture ? basePicture : overPicture);
         if (shown.empty())
             return;
         showPicture(*preview, folder, shown);
