@@ -482,6 +482,26 @@ TEST(PageEditorWindow, RolloversAndLayersGoIntoThePageWithTheirScripts)
     EXPECT_EQ(e.markup(), before);
 }
 
+TEST(PageEditorWindow, RolloversSideBySideKeepTheirLinks)
+{
+    Editing e("pageeditor-rollovers-side");
+    e.open();
+    e.answers.rollovers = {
+        { false, "a.gif", "b.gif", "r1", "un", "un.php", 3, "", 0 },
+        { false, "c.gif", "d.gif", "r2", "deux", "deux.php", 3, "", 0 },
+    };
+    e.selectParagraph();
+    e.editor->chooseMenuEntry("rollover");
+    // The caret right after the first, as a user leaves it to add the next.
+    e.editor->designView()->evaluate("(function(){var r=document.createRange();r.setStartAfter(document.links[0]);r.collapse(true);"
+                                     "var s=getSelection();s.removeAllRanges();s.addRange(r);})()");
+    e.editor->chooseMenuEntry("rollover");
+    const std::string markup = e.markup();
+    EXPECT_TRUE(contains(markup, "href=\"un.php\"")) << markup;
+    EXPECT_TRUE(contains(markup, "href=\"deux.php\"")) << markup;
+    EXPECT_TRUE(contains(markup, "MM_swapImage('r2','','d.gif',0)")) << markup;
+}
+
 TEST(PageEditorWindow, ASiteMadeFromAModelHasTheModelsFiles)
 {
     Editing e("pageeditor-models");
