@@ -161,6 +161,7 @@ void DesktopSession::showDesktop(StartupState& state)
     // Start-up has prepared the server's files after the engine started.
     if (!state.localWebFolder.empty())
         web::TheLocalWebServer().setWebFolder(state.installFolder.root() / "web");
+    web::TheLocalWebServer().setServerProgram(state.settings.webServerProgram);
     QCoreApplication::processEvents();
     desktop::DesktopContext context { state.installFolder.root(), &state.currentDesktopFolder, &state.keywordTable, state.iisWebRoot, {},
         state.machineId.empty() ? state.settings.defaultDocumentKey : state.machineId, state.screenHeightTwips, state.desktopHeightTwips,

@@ -19,6 +19,7 @@ SystemSettings loadSystemSettings(const InstallFolder& folder)
         { "DefaultDocumentKey", &settings.defaultDocumentKey },
         { "CipherKey", &settings.cipherKey },
         { "DefaultFileCipherKey", &settings.defaultFileCipherKey },
+        { "WebServerProgram", &settings.webServerProgram },
     };
     size_t start = 0;
     while (start < bytes.size()) {

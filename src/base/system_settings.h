@@ -19,6 +19,9 @@ struct SystemSettings {
     std::string cipherKey = "BRODIK";
     // Key the file cipher statement chooses with its option C and 0.
     std::string defaultFileCipherKey = "TRUMAL";
+    // The local web server's program; empty takes apache2 from the search
+    // path, else /usr/sbin/apache2.
+    std::string webServerProgram;
 };
 
 SystemSettings loadSystemSettings(const InstallFolder& folder);

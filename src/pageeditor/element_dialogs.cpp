@@ -1,6 +1,7 @@
 #include "pageeditor/element_dialogs.h"
 
 #include "base/html_text.h"
+#include "base/install_folder.h"
 #include "base/text.h"
 #include "common/user_messages.h"
 
@@ -11,49 +12,55 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QToolButton>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <tuple>
+#include <vector>
 
 namespace pageeditor {
 
 namespace {
 
-constexpr std::array<const char*, 48> References { "&quot;", "&amp;", "&lt;", "&gt;", "&nbsp;", "&laquo;", "&raquo;",
-    "&copy;", "&reg;", "&trade;", "&euro;", "&pound;", "&yen;", "&cent;", "&sect;", "&para;", "&deg;", "&plusmn;",
-    "&micro;", "&middot;", "&frac14;", "&frac12;", "&frac34;", "&times;", "&divide;", "&iexcl;", "&iquest;", "&agrave;",
-    "&aacute;", "&acirc;", "&auml;", "&ccedil;", "&egrave;", "&eacute;", "&ecirc;", "&euml;", "&icirc;", "&iuml;",
-    "&ocirc;", "&ouml;", "&ugrave;", "&ucirc;", "&uuml;", "&oelig;", "&aelig;", "&szlig;", "&ntilde;", "&hellip;" };
+// The palette's buttons by index: the caption's text number and what it inserts.
+struct PaletteEntry {
+    int caption;
+    const char* html;
+    int repeats;
+};
 
-// The character a reference stands for, as the dialog shows it.
-QString shownCharacter(const char* reference)
+constexpr std::array<PaletteEntry, 24> Palette { {
+    { 434, "&quot;", 1 }, { 435, "&laquo;", 1 }, { 436, "&raquo;", 1 }, { 437, "&cedil;", 1 }, { 438, "&lt;", 1 },
+    { 439, "&gt;", 1 }, { 440, "&amp;", 1 }, { 442, "&prime;", 1 }, { 443, "&larr;", 1 }, { 444, "&rarr;", 1 },
+    { 445, "&uarr;", 1 }, { 446, "&darr;", 1 }, { 447, "&harr;", 1 }, { 448, "&bull;", 1 }, { 441, "&ordm;", 1 },
+    { 449, "&diams;", 1 }, { 450, "&nbsp;", 1 }, { 451, "&nbsp;", 2 }, { 452, "&nbsp;", 4 }, { 453, "&nbsp;", 6 },
+    { 454, "&nbsp;", 8 }, { 455, "&nbsp;", 10 }, { 456, "&nbsp;", 12 }, { 457, "&nbsp;", 14 },
+} };
+
+// Where button i stands: three columns of eight, the captions in text order down them.
+std::pair<int, int> paletteCell(std::size_t i)
 {
-    static const std::pair<const char*, char16_t> named[] = { { "&quot;", u'"' }, { "&amp;", u'&' }, { "&lt;", u'<' },
-        { "&gt;", u'>' }, { "&nbsp;", u'\u2423' }, { "&laquo;", u'\u00ab' }, { "&raquo;", u'\u00bb' }, { "&copy;", u'\u00a9' },
-        { "&reg;", u'\u00ae' }, { "&trade;", u'\u2122' }, { "&euro;", u'\u20ac' }, { "&pound;", u'\u00a3' }, { "&yen;", u'\u00a5' },
-        { "&cent;", u'\u00a2' }, { "&sect;", u'\u00a7' }, { "&para;", u'\u00b6' }, { "&deg;", u'\u00b0' }, { "&plusmn;", u'\u00b1' },
-        { "&micro;", u'\u00b5' }, { "&middot;", u'\u00b7' }, { "&frac14;", u'\u00bc' }, { "&frac12;", u'\u00bd' },
-        { "&frac34;", u'\u00be' }, { "&times;", u'\u00d7' }, { "&divide;", u'\u00f7' }, { "&iexcl;", u'\u00a1' },
-        { "&iquest;", u'\u00bf' }, { "&agrave;", u'\u00e0' }, { "&aacute;", u'\u00e1' }, { "&acirc;", u'\u00e2' },
-        { "&auml;", u'\u00e4' }, { "&ccedil;", u'\u00e7' }, { "&egrave;", u'\u00e8' }, { "&eacute;", u'\u00e9' },
-        { "&ecirc;", u'\u00ea' }, { "&euml;", u'\u00eb' }, { "&icirc;", u'\u00ee' }, { "&iuml;", u'\u00ef' },
-        { "&ocirc;", u'\u00f4' }, { "&ouml;", u'\u00f6' }, { "&ugrave;", u'\u00f9' }, { "&ucirc;", u'\u00fb' },
-        { "&uuml;", u'\u00fc' }, { "&oelig;", u'\u0153' }, { "&aelig;", u'\u00e6' }, { "&szlig;", u'\u00df' },
-        { "&ntilde;", u'\u00f1' }, { "&hellip;", u'\u2026' } };
-    for (const auto& [name, character] : named)
-        if (std::string_view(name) == reference)
-            return QString(QChar(character));
-    return QString::fromLatin1(reference);
+    if (i == 14)
+        return { 7, 0 };
+    if (i == 15)
+        return { 7, 1 };
+    if (i < 7)
+        return { static_cast<int>(i), 0 };
+    if (i < 14)
+        return { static_cast<int>(i - 7), 1 };
+    return { static_cast<int>(i - 16), 2 };
 }
 
 QString dialogText(int n)
@@ -70,64 +77,101 @@ std::string chooseSpecialCharacter(QWidget* parent)
     dialog.setWindowTitle(dialogText(413));
     auto* grid = new QGridLayout(&dialog);
     std::string chosen;
-    for (std::size_t i = 0; i < References.size(); ++i) {
-        auto* button = new QToolButton(&dialog);
-        button->setText(shownCharacter(References[i]));
-        button->setToolTip(QString::fromLatin1(References[i]));
-        button->setFixedSize(32, 32);
-        QObject::connect(button, &QToolButton::clicked, &dialog, [&dialog, &chosen, i] {
-            chosen = References[i];
+    for (std::size_t i = 0; i < Palette.size(); ++i) {
+        auto* button = new QPushButton(dialogText(Palette[i].caption), &dialog);
+        button->setObjectName(QString("Label4_%1").arg(i));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(169, 23);
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &chosen, i] {
+            chosen.clear();
+            for (int k = 0; k < Palette[i].repeats; ++k)
+                chosen += Palette[i].html;
             dialog.accept();
         });
-        grid->addWidget(button, static_cast<int>(i / 8), static_cast<int>(i % 8));
+        const auto [row, column] = paletteCell(i);
+        grid->addWidget(button, row, column);
     }
     dialog.exec();
     return chosen;
 }
 
-std::string paragraphMarkup(const std::string& alignment, const std::string& identifier, const int* margins)
+std::string paragraphMarkup(const std::string& alignment, const std::string& identifier, const std::array<int, 4>& margins)
 {
-    std::string markup = "<DIV align=" + alignment + " id=\"" + base::htmlValue(identifier) + "\"";
-    if (margins)
-        markup += " STYLE=\"margin-left:" + std::to_string(margins[0]) + "px;margin-top:" + std::to_string(margins[1])
-            + "px;margin-right:" + std::to_string(margins[2]) + "px;margin-bottom:" + std::to_string(margins[3]) + "px\"";
+    std::string markup = "<DIV align=" + alignment;
+    if (const std::string id = base::trimBlanks(identifier); !id.empty())
+        markup += " ID=" + base::htmlValue(id);
+    const char* names[] = { "margin-left", "margin-right", "margin-top", "margin-bottom" };
+    std::string style;
+    for (std::size_t i = 0; i < margins.size(); ++i)
+        if (margins[i] > 0)
+            style += std::string(" ") + names[i] + ":" + std::to_string(margins[i]) + "px;";
+    if (!style.empty())
+        markup += " STYLE=\"" + style + "\"";
     return markup + ">Paragraphe</DIV>";
 }
 
-std::string buildParagraph(bool withMargins, QWidget* parent)
+int leadingWholeNumber(const std::string& text)
+{
+    std::string number;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t')
+            continue;
+        const bool sign = (c == '-' || c == '+') && number.empty();
+        const bool point = c == '.' && number.find('.') == std::string::npos;
+        if (!sign && !point && !std::isdigit(static_cast<unsigned char>(c)))
+            break;
+        number += c;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (end == number.c_str() || !std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::clamp(std::nearbyint(value), -1e9, 1e9));
+}
+
+std::string buildParagraph(QWidget* parent)
 {
     QDialog dialog(parent);
     dialog.setObjectName("Frmtexte7");
     dialog.setWindowTitle(dialogText(412));
     auto* form = new QFormLayout(&dialog);
+    auto* close = new QPushButton(dialogText(2), &dialog);
+    close->setObjectName("FlatBtn1");
+    form->addRow(close);
     auto* alignment = new QComboBox(&dialog);
-    const std::pair<int, const char*> alignments[] = { { 168, "left" }, { 167, "center" }, { 166, "right" } };
-    for (const auto& [caption, value] : alignments)
-        alignment->addItem(dialogText(caption), QString::fromLatin1(value));
-    form->addRow(alignment);
-    auto* identifier = new QLineEdit("paragraphe1", &dialog);
-    form->addRow("id", identifier);
-    std::array<QSpinBox*, 4> margins {};
-    if (withMargins) {
-        const char* names[] = { "margin-left", "margin-top", "margin-right", "margin-bottom" };
-        for (std::size_t i = 0; i < margins.size(); ++i) {
-            margins[i] = new QSpinBox(&dialog);
-            margins[i]->setRange(0, 2000);
-            form->addRow(names[i], margins[i]);
-        }
+    alignment->setObjectName("Combo1");
+    alignment->setEditable(true);
+    alignment->setInsertPolicy(QComboBox::NoInsert);
+    for (const int item : { 425, 426, 427, 428 })
+        alignment->addItem(dialogText(item));
+    alignment->setCurrentIndex(0);
+    form->addRow(dialogText(419), alignment);
+    // Each margin box gives the margin its caption names.
+    std::array<QLineEdit*, 4> margins {};
+    const std::pair<int, const char*> marginRows[] = { { 421, "Text2" }, { 420, "Text1" }, { 422, "Text3" }, { 423, "Text4" } };
+    for (std::size_t i = 0; i < margins.size(); ++i) {
+        margins[i] = new QLineEdit("0", &dialog);
+        margins[i]->setObjectName(marginRows[i].second);
+        margins[i]->setAlignment(Qt::AlignCenter);
+        form->addRow(dialogText(marginRows[i].first), margins[i]);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Cancel)->setText(dialogText(18));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
+    auto* identifier = new QLineEdit(&dialog);
+    identifier->setObjectName("Text5");
+    identifier->setAlignment(Qt::AlignCenter);
+    form->addRow(dialogText(424), identifier);
+    auto* confirm = new QPushButton(dialogText(3), &dialog);
+    confirm->setObjectName("Label3");
+    form->addRow(confirm);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const std::string id = base::trimBlanks(forms::fromQString(identifier->text()));
-    int values[4] = {};
+    const QString shown = alignment->currentText();
+    const char* word = shown == dialogText(425) ? "right" : shown == dialogText(426) ? "left" : shown == dialogText(427) ? "center" : "justify";
+    std::array<int, 4> values {};
     for (std::size_t i = 0; i < margins.size(); ++i)
-        values[i] = margins[i] ? margins[i]->value() : 0;
-    return paragraphMarkup(alignment->currentData().toString().toStdString(), id, withMargins ? values : nullptr);
+        values[i] = leadingWholeNumber(forms::fromQString(margins[i]->text()));
+    return paragraphMarkup(word, forms::fromQString(identifier->text()), values);
 }
 
 
@@ -136,17 +180,6 @@ namespace {
 std::string typed(const QLineEdit* edit)
 {
     return base::trimBlanks(forms::fromQString(edit->text()));
-}
-
-// The buttons that close an element dialog; true when it was confirmed.
-bool runConfirmed(QDialog& dialog, QFormLayout* form)
-{
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Cancel)->setText(dialogText(18));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
-    return dialog.exec() == QDialog::Accepted;
 }
 
 // The names of folder's files whose extension is one of extensions, by name.
@@ -170,7 +203,9 @@ QStringList pagesOf(const std::string& folder, const QString& type)
     if (type == "HTM")
         extensions << "html";
     QStringList pages = filesOf(folder, extensions);
-    pages.removeIf([](const QString& name) { return name.compare("editions.htm", Qt::CaseInsensitive) == 0 || name.compare("editions.php", Qt::CaseInsensitive) == 0; });
+    // The copy the editor previews in is never offered; a namesake with a capital is.
+    if (type != "RTF")
+        pages.removeAll("editions." + type.toLower());
     return pages;
 }
 
@@ -183,34 +218,61 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
     dialog.setWindowTitle(dialogText(472));
     auto* form = new QFormLayout(&dialog);
     auto* preview = new QLabel(&dialog);
-    const QPixmap picture(forms::toQString(path));
-    if (!picture.isNull())
-        preview->setPixmap(picture.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    preview->setObjectName("Picture1");
+    preview->setFixedSize(242, 165);
+    preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    preview->setStyleSheet("background: white;");
+    if (const QPixmap picture(forms::toQString(path)); !picture.isNull())
+        preview->setPixmap(picture.copy(preview->rect()));
     form->addRow(preview);
-    auto field = [&](const char* label, const QString& initial = {}) {
-        auto* edit = new QLineEdit(initial, &dialog);
-        form->addRow(label, edit);
-        return edit;
-    };
-    QLineEdit* width = field("width", picture.isNull() ? QString() : QString::number(picture.width()));
-    QLineEdit* height = field("height", picture.isNull() ? QString() : QString::number(picture.height()));
+    // Width, height, legend, border, vertical and horizontal space.
+    const std::pair<const char*, int> boxes[] = { { "Text1", 474 }, { "Text2", 475 }, { "Text3", 480 }, { "Text4", 476 }, { "Text5", 477 }, { "Text6", 478 } };
+    std::array<QLineEdit*, 6> rows {};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = new QLineEdit(&dialog);
+        rows[i]->setObjectName(boxes[i].first);
+        rows[i]->setAlignment(Qt::AlignCenter);
+    }
+    auto* free = new QPushButton(dialogText(473), &dialog);
+    free->setObjectName("Label9");
+    QObject::connect(free, &QPushButton::clicked, &dialog, [&rows] {
+        rows[0]->clear();
+        rows[1]->clear();
+    });
+    auto* widthRow = new QHBoxLayout;
+    widthRow->addWidget(rows[0]);
+    widthRow->addWidget(free);
+    form->addRow(dialogText(boxes[0].second), widthRow);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        form->addRow(dialogText(boxes[i].second), rows[i]);
     auto* alignment = new QComboBox(&dialog);
+    alignment->setObjectName("Combo1");
+    alignment->setEditable(true);
+    alignment->setInsertPolicy(QComboBox::NoInsert);
     alignment->addItem(dialogText(473));
     for (const char* value : { "Left", "Right", "Top", "Texttop", "Middle", "Absmiddle", "Baseline", "Bottom", "Absbottom" })
         alignment->addItem(value);
-    form->addRow("align", alignment);
-    QLineEdit* alternative = field("alt");
-    QLineEdit* border = field("border");
-    QLineEdit* vertical = field("vspace");
-    QLineEdit* horizontal = field("hspace");
-    if (!runConfirmed(dialog, form))
+    form->addRow(dialogText(479), alignment);
+    auto* buttons = new QHBoxLayout;
+    auto* close = new QPushButton(dialogText(2), &dialog);
+    close->setObjectName("FlatBtn1");
+    auto* confirm = new QPushButton(dialogText(3), &dialog);
+    confirm->setObjectName("Label8");
+    buttons->addWidget(close);
+    buttons->addWidget(confirm);
+    form->addRow(buttons);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    PictureAttributes attributes { typed(width), typed(height), {}, typed(alternative), typed(border), typed(vertical), typed(horizontal) };
-    if (alignment->currentIndex() > 0)
-        attributes.alignment = alignment->currentText().toStdString();
-    for (char& c : attributes.alternative)
+    std::string legend = forms::fromQString(rows[2]->text());
+    for (char& c : legend)
         if (c == ',' || c == '"')
             c = ' ';
+    PictureAttributes attributes { typed(rows[0]), typed(rows[1]), {}, base::trimBlanks(legend), typed(rows[3]), typed(rows[4]), typed(rows[5]) };
+    // The list's first entry stands for no alignment.
+    if (const std::string shown = base::trimBlanks(forms::fromQString(alignment->currentText())); shown != common::languageText(473))
+        attributes.alignment = shown;
     return attributes;
 }
 
@@ -218,22 +280,45 @@ std::string askPage(const std::string& folder, QWidget* parent)
 {
     QDialog dialog(parent);
     dialog.setObjectName("Frmtexte2");
-    dialog.setWindowTitle(dialogText(485));
+    dialog.setWindowTitle(dialogText(509));
     auto* form = new QFormLayout(&dialog);
+    auto* close = new QPushButton(forms::toQString(common::CapitalizeFirst(common::languageText(2))), &dialog);
+    close->setObjectName("FlatBtn1");
+    auto* take = new QPushButton(forms::toQString(common::CapitalizeFirst(common::languageText(3))), &dialog);
+    take->setObjectName("Label3");
     auto* type = new QComboBox(&dialog);
-    type->addItems({ "PHP", "HTM", "ASP", "RTF" });
+    type->setObjectName("Combo1");
+    type->addItems({ "HTM", "PHP", "ASP", "RTF" });
+    auto* row = new QHBoxLayout;
+    row->addWidget(close);
+    row->addWidget(take);
+    row->addWidget(type);
+    form->addRow(row);
     auto* pages = new QListWidget(&dialog);
-    auto fill = [&] {
+    pages->setObjectName("List1");
+    pages->setSelectionMode(QAbstractItemView::MultiSelection);
+    pages->setSortingEnabled(true);
+    form->addRow(pages);
+    QObject::connect(type, &QComboBox::activated, &dialog, [&] {
         pages->clear();
         pages->addItems(pagesOf(folder, type->currentText()));
+    });
+    pages->addItems(pagesOf(folder, type->currentText()));
+    std::string taken;
+    // Only the current item (the one last clicked) is taken; with none the dialog stays open.
+    auto takeCurrent = [&] {
+        const std::string name = pages->currentItem() ? base::trimBlanks(forms::fromQString(pages->currentItem()->text())) : std::string();
+        if (name.empty())
+            return;
+        taken = name;
+        dialog.accept();
     };
-    QObject::connect(type, &QComboBox::currentIndexChanged, &dialog, fill);
-    fill();
-    form->addRow(type);
-    form->addRow(pages);
-    if (!runConfirmed(dialog, form) || !pages->currentItem())
+    QObject::connect(take, &QPushButton::clicked, &dialog, takeCurrent);
+    QObject::connect(pages, &QListWidget::itemDoubleClicked, &dialog, takeCurrent);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return forms::fromQString(pages->currentItem()->text());
+    return taken;
 }
 
 std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* parent)
@@ -242,41 +327,86 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
     dialog.setObjectName("Frmtexte3");
     dialog.setWindowTitle(dialogText(325));
     auto* form = new QFormLayout(&dialog);
-    auto* name = new QLineEdit("frame1", &dialog);
-    auto* width = new QLineEdit("400", &dialog);
-    auto* height = new QLineEdit("300", &dialog);
-    auto* border = new QCheckBox(&dialog);
-    auto* source = new QComboBox(&dialog);
-    source->setEditable(true);
-    source->addItems(pagesOf(folder, "PHP") + pagesOf(folder, "HTM"));
-    form->addRow("name", name);
-    form->addRow("width", width);
-    form->addRow("height", height);
-    form->addRow("border", border);
-    form->addRow("src", source);
-    if (!runConfirmed(dialog, form))
+    auto* close = new QPushButton(dialogText(2), &dialog);
+    close->setObjectName("FlatBtn1");
+    auto* confirm = new QPushButton(dialogText(3), &dialog);
+    confirm->setObjectName("Label6");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(close);
+    buttons->addWidget(confirm);
+    form->addRow(buttons);
+    auto box = [&dialog, form](const char* name, int caption, const QString& initial) {
+        auto* edit = new QLineEdit(initial, &dialog);
+        edit->setObjectName(name);
+        edit->setAlignment(Qt::AlignCenter);
+        form->addRow(dialogText(caption), edit);
+        return edit;
+    };
+    QLineEdit* name = box("Text1", 504, {});
+    QLineEdit* width = box("Text2", 538, "100");
+    QLineEdit* height = box("Text3", 539, "100");
+    auto* file = new QLineEdit(&dialog);
+    file->setObjectName("Text4");
+    file->setAlignment(Qt::AlignCenter);
+    auto* choose = new QPushButton(dialogText(471), &dialog);
+    choose->setObjectName("Label7");
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(file);
+    fileRow->addWidget(choose);
+    form->addRow(dialogText(540), fileRow);
+    auto* border = new QComboBox(&dialog);
+    border->setObjectName("Combo1");
+    border->setEditable(true);
+    border->setInsertPolicy(QComboBox::NoInsert);
+    border->addItems({ dialogText(542), dialogText(543) });
+    form->addRow(dialogText(541), border);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(choose, &QPushButton::clicked, &dialog, [&] {
+        if (const std::string chosen = base::trimBlanks(askPage(folder, &dialog)); !chosen.empty())
+            file->setText(forms::toQString(chosen));
+    });
+    // A name, width or height left empty keeps the dialog open; blanks pass.
+    QObject::connect(confirm, &QPushButton::clicked, &dialog, [&] {
+        if (!name->text().isEmpty() && !width->text().isEmpty() && !height->text().isEmpty())
+            dialog.accept();
+    });
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return InlineFrame { typed(name), typed(width), typed(height), border->isChecked() ? "1" : "0",
-        base::trimBlanks(forms::fromQString(source->currentText())) };
+    return InlineFrame { typed(name), typed(width), typed(height), border->currentText() == dialogText(542) ? "1" : "0", typed(file) };
 }
 
-std::optional<PageProperties> askPageProperties(const std::string& folder, QWidget* parent)
+std::optional<PageProperties> askPageProperties(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent)
 {
     QDialog dialog(parent);
     dialog.setObjectName("Frmecran");
     dialog.setWindowTitle(dialogText(458));
     auto* form = new QFormLayout(&dialog);
     PageProperties properties;
-    std::int32_t* colours[] = { &properties.background, &properties.link, &properties.text, &properties.visitedLink, &properties.activeLink };
-    const char* labels[] = { "BGCOLOR", "LINK", "TEXT", "VLINK", "ALINK" };
-    for (std::size_t i = 0; i < std::size(colours); ++i) {
-        auto* swatch = new QToolButton(&dialog);
-        swatch->setFixedSize(48, 20);
-        auto paint = [swatch](std::int32_t colour) {
-            swatch->setStyleSheet(QString("background:#%1;").arg(QString::fromStdString(base::colorToHex(colour))));
+    // Each margin box gives the margin its caption names.
+    const std::tuple<int, const char*, std::string*> margins[] = { { 460, "tText1", &properties.left }, { 459, "uText1", &properties.right },
+        { 462, "tText4", &properties.top }, { 461, "uText4", &properties.bottom } };
+    std::vector<std::pair<QLineEdit*, std::string*>> marginBoxes;
+    for (const auto& [caption, name, field] : margins) {
+        auto* edit = new QLineEdit("0", &dialog);
+        edit->setObjectName(name);
+        edit->setAlignment(Qt::AlignCenter);
+        form->addRow(dialogText(caption), edit);
+        marginBoxes.emplace_back(edit, field);
+    }
+    const std::tuple<int, const char*, std::int32_t*> colours[] = { { 463, "Label14", &properties.background },
+        { 464, "Label15", &properties.text }, { 465, "Label16", &properties.link }, { 467, "Label17", &properties.visitedLink },
+        { 466, "Label18", &properties.activeLink } };
+    for (const auto& [caption, name, colour] : colours) {
+        auto* row = new QHBoxLayout;
+        auto* choose = new QPushButton(dialogText(471), &dialog);
+        choose->setObjectName(name);
+        auto* swatch = new QLabel(&dialog);
+        swatch->setFixedSize(36, 21);
+        auto paint = [swatch](std::int32_t shown) {
+            swatch->setStyleSheet(QString("background:#%1;").arg(QString::fromStdString(base::colorToHex(shown))));
         };
         paint(0);
-        QObject::connect(swatch, &QToolButton::clicked, &dialog, [&folder, colour = colours[i], paint] {
+        QObject::connect(choose, &QPushButton::clicked, &dialog, [&folder, colour = colour, paint] {
             auto& chooser = common::Frmcoul::instance();
             chooser.aflour = folder;
             chooser.colr1 = 1;
@@ -287,31 +417,59 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, QWidg
                 paint(*colour);
             }
         });
-        form->addRow(labels[i], swatch);
+        row->addWidget(choose);
+        row->addWidget(swatch);
+        form->addRow(dialogText(caption), row);
     }
-    auto* margins = new QCheckBox(&dialog);
-    form->addRow("margin", margins);
-    std::array<QLineEdit*, 4> edges {};
-    const char* edgeNames[] = { "leftMargin", "topMargin", "rightmargin", "bottommargin" };
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        edges[i] = new QLineEdit("0", &dialog);
-        form->addRow(edgeNames[i], edges[i]);
-    }
-    auto* picture = new QComboBox(&dialog);
-    picture->addItem(QString());
-    picture->addItems(filesOf(folder, { "jpg", "jpeg", "gif", "png" }));
-    form->addRow("BACKGROUND", picture);
-    auto* fixed = new QCheckBox(&dialog);
-    form->addRow("FIXED", fixed);
-    if (!runConfirmed(dialog, form))
+    auto* framing = new QCheckBox(dialogText(468), &dialog);
+    framing->setObjectName("Check2");
+    form->addRow(framing);
+    auto* fixed = new QCheckBox(dialogText(469), &dialog);
+    fixed->setObjectName("Check1");
+    form->addRow(fixed);
+    auto* pictureRow = new QHBoxLayout;
+    auto* load = new QPushButton(dialogText(470), &dialog);
+    load->setObjectName("Label19_0");
+    auto* clear = new QPushButton(dialogText(193), &dialog);
+    clear->setObjectName("Label19_1");
+    pictureRow->addWidget(load);
+    pictureRow->addWidget(clear);
+    form->addRow(pictureRow);
+    auto* preview = new QLabel(&dialog);
+    preview->setObjectName("Picture1");
+    preview->setFixedSize(240, 180);
+    preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    preview->setStyleSheet("background: white;");
+    form->addRow(preview);
+    QObject::connect(load, &QPushButton::clicked, &dialog, [&] {
+        const auto picture = pickPicture(folder);
+        if (!picture)
+            return;
+        properties.backgroundPicture = base::trimBlanks(*picture);
+        const QPixmap shown(forms::toQString((std::filesystem::path(folder) / base::fileNamePath(properties.backgroundPicture)).string()));
+        if (!shown.isNull())
+            preview->setPixmap(shown.copy(preview->rect()));
+    });
+    QObject::connect(clear, &QPushButton::clicked, &dialog, [&] {
+        properties.backgroundPicture.clear();
+        preview->clear();
+    });
+    auto* buttons = new QHBoxLayout;
+    auto* close = new QPushButton(dialogText(2), &dialog);
+    close->setObjectName("FlatBtn1");
+    auto* confirm = new QPushButton(dialogText(3), &dialog);
+    confirm->setObjectName("Label13");
+    buttons->addWidget(close);
+    buttons->addWidget(confirm);
+    form->addRow(buttons);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    properties.margins = margins->isChecked();
-    properties.left = typed(edges[0]);
-    properties.top = typed(edges[1]);
-    properties.right = typed(edges[2]);
-    properties.bottom = typed(edges[3]);
-    properties.backgroundPicture = forms::fromQString(picture->currentText());
+    properties.margins = framing->isChecked();
     properties.fixedBackground = fixed->isChecked();
+    for (const auto& [box, field] : marginBoxes)
+        *field = typed(box);
     return properties;
 }
 

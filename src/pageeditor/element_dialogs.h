@@ -4,6 +4,8 @@
 
 #include "pageeditor/element_markup.h"
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,13 +13,13 @@ class QWidget;
 
 namespace pageeditor {
 
-// Frmtexte6: the HTML character reference of the character chosen, empty
-// when the dialog was closed without one.
+// Frmtexte6: the HTML text of the palette's button clicked (a character
+// reference or a run of non-breaking spaces), empty when closed without one.
 std::string chooseSpecialCharacter(QWidget* parent = nullptr);
 
-// Frmtexte7: a DIV paragraph of the chosen alignment and identifier, with
-// margins given as a style when withMargins; empty when closed without one.
-std::string buildParagraph(bool withMargins, QWidget* parent = nullptr);
+// Frmtexte7: a DIV paragraph of the chosen alignment, identifier and
+// margins; empty when closed without one.
+std::string buildParagraph(QWidget* parent = nullptr);
 
 // FrmDim: the attributes of the picture at path, which it previews.
 std::optional<PictureAttributes> askPictureAttributes(const std::string& path, QWidget* parent = nullptr);
@@ -29,11 +31,27 @@ std::string askPage(const std::string& folder, QWidget* parent = nullptr);
 // Frmtexte3: an inline frame, its source offered from the pages of folder.
 std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* parent = nullptr);
 
+
+// The picture picker on a folder: the chosen picture's name, nothing for none.
+using PicturePicker = std::function<std::optional<std::string>(const std::string& folder)>;
+
+// Frmrol: a rollover of two pictures of folder, its answers trimmed and in
+// lower case; nothing when closed without confirming.
+std::optional<Rollover> askRollover(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent = nullptr);
+
+// Frmlayer: a layer, its background colour chosen with folder's colour memory
+// and its picture among folder's.
+std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent = nullptr);
+
 // Frmecran: the page's colours, margins and background picture of folder,
 // the colour chooser's memory kept in folder.
-std::optional<PageProperties> askPageProperties(const std::string& folder, QWidget* parent = nullptr);
+std::optional<PageProperties> askPageProperties(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent = nullptr);
 
-// The markup of such a paragraph; the identifier is escaped.
-std::string paragraphMarkup(const std::string& alignment, const std::string& identifier, const int* margins);
+// The markup of such a paragraph: the identifier trimmed and escaped, the
+// margins left, right, top and bottom written when above 0.
+std::string paragraphMarkup(const std::string& alignment, const std::string& identifier, const std::array<int, 4>& margins);
+
+// The whole number a margin box's text begins with, halves to even; 0 for none.
+int leadingWholeNumber(const std::string& text);
 
 }

@@ -58,7 +58,7 @@ std::optional<std::int32_t> CommonPageEditorDialogs::chooseColour(const std::str
 
 std::string CommonPageEditorDialogs::paragraphHtml()
 {
-    return buildParagraph(true);
+    return buildParagraph();
 }
 
 std::string CommonPageEditorDialogs::specialCharacter()
@@ -83,7 +83,7 @@ int CommonPageEditorDialogs::choose(int typ, const std::vector<std::string>& cap
 
 std::optional<PageProperties> CommonPageEditorDialogs::pageProperties(const std::string& folder)
 {
-    return askPageProperties(folder);
+    return askPageProperties(folder, [this](const std::string& in) { return choosePicture(in); });
 }
 
 std::optional<std::string> CommonPageEditorDialogs::choosePicture(const std::string& folder)
@@ -123,6 +123,16 @@ bool CommonPageEditorDialogs::buildTable(const std::string& folder)
 std::optional<InlineFrame> CommonPageEditorDialogs::inlineFrame(const std::string& folder)
 {
     return askInlineFrame(folder);
+}
+
+std::optional<Rollover> CommonPageEditorDialogs::rollover(const std::string& folder)
+{
+    return askRollover(folder, [this](const std::string& in) { return choosePicture(in); });
+}
+
+std::optional<Layer> CommonPageEditorDialogs::layer(const std::string& folder)
+{
+    return askLayer(folder, [this](const std::string& in) { return choosePicture(in); });
 }
 
 }

@@ -80,6 +80,16 @@ public:
         (void)folder;
         return std::nullopt;
     }
+    virtual std::optional<Rollover> rollover(const std::string& folder)
+    {
+        (void)folder;
+        return std::nullopt;
+    }
+    virtual std::optional<Layer> layer(const std::string& folder)
+    {
+        (void)folder;
+        return std::nullopt;
+    }
 };
 
 // The system's own dialogs.
@@ -102,6 +112,8 @@ public:
     std::string choosePage(const std::string& folder) override;
     bool buildTable(const std::string& folder) override;
     std::optional<InlineFrame> inlineFrame(const std::string& folder) override;
+    std::optional<Rollover> rollover(const std::string& folder) override;
+    std::optional<Layer> layer(const std::string& folder) override;
 
 private:
     std::filesystem::path m_installFolder;

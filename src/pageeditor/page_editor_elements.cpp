@@ -1,14 +1,17 @@
 // The elements the main menu inserts into the page of the design view: the
-// page properties, pictures, links, tables and inline frames.
+// page properties, pictures, links, tables, inline frames, rollovers and layers.
 
 #include "pageeditor/page_editor_window.h"
 
 #include "pageeditor/element_markup.h"
+#include "pageeditor/page_scripts.h"
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "common/user_messages.h"
+#include "forms/control.h"
+#include "web/web_view.h"
 
 #include <system_error>
 
@@ -19,6 +22,15 @@ namespace fs = std::filesystem;
 using common::languageText;
 
 namespace {
+
+// Gives the pasted link and its picture back the attributes of markup that
+// the engine's paste left out (beside a link it drops the event handlers).
+const char* const RestoreAttributes =
+    "(function(html){var t=document.createElement('template');t.innerHTML=html;"
+    "var want=t.content.querySelector('a'),got=document.querySelector('a[data-pasted]');if(!want||!got)return false;"
+    "got.removeAttribute('data-pasted');var pairs=[[want,got],[want.querySelector('img'),got.querySelector('img')]];"
+    "for(var p of pairs)if(p[0]&&p[1])for(var x of p[0].attributes)if(!p[1].hasAttribute(x.name))p[1].setAttribute(x.name,x.value);"
+    "return true;})(%1)";
 
 std::string withSeparator(const fs::path& folder)
 {
@@ -102,6 +114,29 @@ void PageEditorWindow::insertInlineFrame()
 {
     if (const auto frame = m_context.dialogs->inlineFrame(m_pageFolder.string()))
         pasteHtml(inlineFrameTag(*frame));
+}
+
+void PageEditorWindow::insertRollover()
+{
+    const auto rollover = m_context.dialogs->rollover(m_pageFolder.string());
+    if (!rollover)
+        return;
+    const std::string tag = rolloverTag(*rollover);
+    pasteHtml("<a data-pasted=1" + tag.substr(2));
+    m_design->evaluate(QString(RestoreAttributes).arg(web::scriptString(forms::toQString(tag))));
+    // The first rollover of a page brings the script block that rollovers call.
+    const std::string page = base::trimBlanks(designText());
+    if (const std::string withScripts = withPageScripts(page); withScripts != page)
+        loadDesign(withScripts);
+}
+
+void PageEditorWindow::insertLayer()
+{
+    const auto layer = m_context.dialogs->layer(m_pageFolder.string());
+    if (!layer)
+        return;
+    const std::string page = base::trimBlanks(designText());
+    loadDesign(appendToBody(page, layerTag(*layer)).value_or(page));
 }
 
 }

@@ -141,6 +141,10 @@ void PageEditorWindow::chooseMenuEntry(const QString& key)
         insertTable();
     } else if (key == "frame") {
         insertInlineFrame();
+    } else if (key == "rollover") {
+        insertRollover();
+    } else if (key == "calque") {
+        insertLayer();
     } else if (key == "xkiv") {
         openProgramsPanel();
     } else if (key == "graphisme") {

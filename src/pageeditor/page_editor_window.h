@@ -186,6 +186,8 @@ private:
     void insertLink();
     void insertTable();
     void insertInlineFrame();
+    void insertRollover();
+    void insertLayer();
     void layOutEditor();
     // Puts the page list's bar at top and its items under it.
     void placePageList(int top);

@@ -152,8 +152,8 @@ bool LocalWebServer::start()
     if (running())
         return true;
     std::error_code error;
-    const auto program = base::findProgram("apache2");
-    const fs::path server = program ? *program : fs::path("/usr/sbin/apache2");
+    const auto found = m_program.empty() ? base::findProgram("apache2") : std::nullopt;
+    const fs::path server = !m_program.empty() ? m_program : found ? *found : fs::path("/usr/sbin/apache2");
     m_failure = StartFailure::NoWebFolder;
     if (m_webFolder.empty() || !fs::exists(m_webFolder / "conf" / "httpd.conf", error))
         return false;

@@ -22,6 +22,9 @@ public:
 
     void setWebFolder(std::filesystem::path webFolder) { m_webFolder = std::move(webFolder); }
     const std::filesystem::path& webFolder() const { return m_webFolder; }
+    // The program that serves; empty (the default) takes apache2 from the
+    // search path, else /usr/sbin/apache2.
+    void setServerProgram(std::filesystem::path program) { m_program = std::move(program); }
     // The port to listen on; 0 (the default) takes the port of the
     // configuration's Listen line, else 80.
     void setPort(int port) { m_port = port; }
@@ -56,6 +59,7 @@ private:
     bool writeRunConfiguration() const;
 
     std::filesystem::path m_webFolder;
+    std::filesystem::path m_program;
     int m_port = 0;
     base::TiedChild m_server;
     StartFailure m_failure = StartFailure::None;

@@ -27,14 +27,14 @@ void prepareWebEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-namespace {
-
-QString quoted(const QString& text)
+QString scriptString(const QString& text)
 {
     QString result = text;
     result.replace('\\', "\\\\").replace('\'', "\\'").replace('\n', "\\n").replace('\r', "\\r");
     return '\'' + result + '\'';
 }
+
+namespace {
 
 class BrowserPage : public QWebEnginePage {
 public:
@@ -170,7 +170,7 @@ std::optional<QString> WebView::frameValue(int frame, const QString& member)
                                    "var m=%2;if(m==='html')return d.documentElement.outerHTML;"
                                    "if(m==='title')return d.title;return d.URL;}catch(e){return null;}})()")
                                .arg(frame)
-                               .arg(quoted(member));
+                               .arg(scriptString(member));
     const auto value = evaluate(script);
     if (!value || !value->isValid() || value->isNull())
         return std::nullopt;
@@ -185,12 +185,12 @@ void WebView::setEditing(bool on)
 
 void WebView::execCommand(const QString& command, const QString& value)
 {
-    runScript(QString("document.execCommand(%1,false,%2);").arg(quoted(command), quoted(value)));
+    runScript(QString("document.execCommand(%1,false,%2);").arg(scriptString(command), scriptString(value)));
 }
 
 bool WebView::commandEnabled(const QString& command)
 {
-    const auto value = evaluate(QString("document.queryCommandEnabled(%1)").arg(quoted(command)));
+    const auto value = evaluate(QString("document.queryCommandEnabled(%1)").arg(scriptString(command)));
     return value && value->toBool();
 }
 

@@ -25,6 +25,9 @@ extern int PopupBlockOn;
 // run) it starts without the sandbox.
 void prepareWebEngine();
 
+// text as a quoted script string.
+QString scriptString(const QString& text);
+
 class WebView : public QWebEngineView {
     Q_OBJECT
 public:

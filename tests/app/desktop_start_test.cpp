@@ -184,6 +184,33 @@ TEST(DesktopStart, TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot
     EXPECT_EQ(icon.toolTip(), "Apache OFF");
 }
 
+TEST(DesktopStart, TheStartBarSaysWhenTheServersProgramIsMissing)
+{
+    const auto scratch = qaros::test::scratchFolder("desktop-web-server-missing");
+    const auto folder = scratch / "qaros";
+    fs::create_directories(folder);
+    ASSERT_TRUE(base::writeWholeFile(folder / "reglages.dat", "WebServerProgram = " + (scratch / "absent" / "apache2").string() + "\r\n"));
+    app::Startup startup(folder, [](const std::string&) { }, fullHd);
+    app::DesktopSession session;
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    listenOn(folder, freeLoopbackPort());
+    session.showDesktop(startup.state());
+    auto& desk = *session.window();
+    QWidget& icon = *desk.startBarIcon(11);
+    ASSERT_TRUE(icon.isEnabled());
+
+    std::string shown;
+    common::test::whenModal("fmsgbox", [&](forms::Form& box) {
+        shown = common::fmsgbox::instance().lemes;
+        common::test::click(*static_cast<controls::FlatBtn*>(box.control("Command1")));
+    });
+    common::test::click(icon);
+    EXPECT_FALSE(web::TheLocalWebServer().running());
+    EXPECT_EQ(shown, "Le serveur web local ne peut pas demarrer : apache2 n'est pas installe.");
+    EXPECT_EQ(desk.webServerLabel()->text(), "Apache OFF");
+    EXPECT_EQ(icon.toolTip(), "Apache OFF");
+}
+
 TEST(DesktopStart, ATerminatingSignalStopsTheServerAsQuittingDoes)
 {
     if (!fs::exists("/usr/sbin/apache2"))

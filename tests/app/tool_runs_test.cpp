@@ -11,6 +11,7 @@
 #include "desktop/desktop_window.h"
 #include "web/local_web_server.h"
 #include "common/user_messages.h"
+#include "controls/flat_button.h"
 #include "desktop/run_window_runner.h"
 #include "dialog_driver.h"
 #include "editor/program_engine.h"
@@ -34,7 +35,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QTcpServer>
 #include <QToolButton>
 #include <QPointer>
@@ -105,6 +109,7 @@ struct User {
     bool toolClosed = false;
     bool closedByTest = false;
     int step = 0;
+    int deadlineMs = 20000;
     QTimer timer;
     QPointer<runwindow::RunWindow> run;
 
@@ -113,7 +118,7 @@ struct User {
         timer.setInterval(50);
         QObject::connect(&timer, &QTimer::timeout, [this] { next(); });
         timer.start();
-        QTimer::singleShot(20000, &timer, [this] {
+        QTimer::singleShot(deadlineMs, &timer, [this] {
             // Too late: what still shows is closed without the user.
             closedByTest = true;
             if (auto* shown = shownRunWindow())
@@ -324,10 +329,123 @@ int freeLoopbackPort()
     return probe.serverPort();
 }
 
+// Answers the next prompt with text, validated by the return key.
+void answerPrompt(const QString& text)
+{
+    common::test::whenModal("Frmrequete", [text](forms::Form& form) {
+        auto* box = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+}
+
+// Answers the next modal form named name by clicking its shown button whose
+// caption begins with caption (letter case aside).
+void answerForm(const QString& name, const QString& caption)
+{
+    common::test::whenModal(name, [caption](forms::Form& form) {
+        for (auto* button : form.findChildren<controls::FlatBtn*>())
+            if (button->isVisible() && QString::fromStdString(button->caption()).startsWith(caption, Qt::CaseInsensitive)) {
+                windowClick(*button);
+                return;
+            }
+        form.close();
+    });
+}
+
+// A confirmation of the choice dialog: its first button.
+void answerConfirmation()
+{
+    common::test::whenModal("Frmopt1", [](forms::Form& form) { windowClick(*form.control("Command1")); });
+}
+
+QString text(int n)
+{
+    return QString::fromStdString(common::languageText(n));
+}
+
+void clickListItem(QListWidget& list, const QString& shown)
+{
+    const auto found = list.findItems(shown, Qt::MatchFixedString);
+    ASSERT_FALSE(found.isEmpty()) << shown.toStdString();
+    const QPoint at = list.viewport()->mapTo(list.window(), list.visualItemRect(found.front()).center());
+    QTest::mouseClick(list.window()->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void clickButton(QWidget& window, const char* name)
+{
+    auto* button = window.findChild<QWidget*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    windowClick(*button);
+}
+
+// The user in the page editor opened from the browser: a theme, a site and a
+// page made through the management menu, text typed in the design view, the
+// program of the desktop exported into the site and attached to the page,
+// the page stored, and the editor closed with its close button.
+void writePageInEditor(pageeditor::PageEditorWindow& editor, bool& written)
+{
+    auto manage = [&](const char* key, const QString& name) {
+        answerConfirmation();
+        answerPrompt(name);
+        editor.managementMenu()->findChild<QAction*>(key)->trigger();
+    };
+    manage("crtheme", "jeux");
+    QTreeWidget& sites = *editor.siteList();
+    ASSERT_EQ(sites.topLevelItemCount(), 1);
+    const QPoint themeAt = sites.viewport()->mapTo(&editor, sites.visualItemRect(sites.topLevelItem(0)).center());
+    QTest::mouseClick(editor.windowHandle(), Qt::LeftButton, {}, themeAt);
+    ASSERT_FALSE(editor.themeFolder().empty());
+    answerForm("Frmopt1", text(624).left(6));
+    answerPrompt("cartes");
+    editor.managementMenu()->findChild<QAction*>("crsite")->trigger();
+    ASSERT_EQ(sites.topLevelItem(0)->childCount(), 1);
+    const QPoint siteAt = sites.viewport()->mapTo(&editor, sites.visualItemRect(sites.topLevelItem(0)->child(0)).center());
+    QTest::mouseClick(editor.windowHandle(), Qt::LeftButton, {}, siteAt);
+    ASSERT_FALSE(editor.siteFolder().empty());
+    manage("crpage", "accueil");
+    clickListItem(*editor.pageList(), "Accueil");
+    ASSERT_EQ(editor.pageFileName(), "accueil.php");
+
+    // Typed at the end of the page's body.
+    web::WebView& design = *editor.designView();
+    design.evaluate("(function(){var r=document.createRange();r.selectNodeContents(document.body);r.collapse(false);"
+                    "getSelection().removeAllRanges();getSelection().addRange(r);})()");
+    design.setFocus();
+    QTest::keyClicks(design.focusProxy(), "Servi par la page");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return design.documentHtml().value_or("").contains("Servi par la page"); }, 5000));
+
+    // The desktop's program goes into the site, then onto the page.
+    editor.mainMenu()->findChild<QAction*>("xkiv")->trigger();
+    ASSERT_TRUE(editor.programsPanel()->isVisible());
+    clickListItem(*editor.themeProgramsList(), editor.themeProgramsList()->item(0)->text());
+    clickListItem(*editor.programsOfThemeList(), "Outil");
+    answerConfirmation();
+    clickButton(editor, "Xcomm1_1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.siteProgramsList()->count() == 1; }, 5000));
+    clickListItem(*editor.siteProgramsList(), "Outil");
+    answerConfirmation();
+    clickButton(editor, "Xcomm1_4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.pageProgramsList()->count() == 1; }, 5000));
+    clickButton(editor, "Xcomm1_0");
+    ASSERT_FALSE(editor.programsPanel()->isVisible());
+
+    answerConfirmation();
+    clickButton(editor, "Xcomm2_3");
+    std::string stored;
+    ASSERT_TRUE(base::readWholeFile(editor.pageFolder() / "accueil.php", stored));
+    EXPECT_NE(stored.find("Servi par la page"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("kiv-outil-"), std::string::npos) << stored;
+    written = true;
+    clickCloseButton(editor);
+}
+
 // The whole way on a new install folder: the start bar starts the server, the
-// browser opens from the start bar on its pages, a page offers a program, and
-// the program runs above the browser and is closed.
-TEST(ToolRuns, FromTheDesktopsBrowserOnAPageOfTheLocalServer)
+// browser opens from the start bar on its pages and opens the page editor,
+// where a page of a new site is written and offers a program; the browser
+// shows that page from the server, and the program runs above the browser
+// and is closed.
+TEST(ToolRuns, FromThePageEditorToTheLocalServersPageAndItsProgram)
 {
     if (!fs::exists("/usr/sbin/apache2"))
         GTEST_SKIP() << "apache2 is not installed";
@@ -339,19 +457,14 @@ TEST(ToolRuns, FromTheDesktopsBrowserOnAPageOfTheLocalServer)
     // The server listens where its configuration says: a free port here.
     const int port = freeLoopbackPort();
     const fs::path conf = folder / "web" / "conf" / "httpd.conf";
-    std::string text;
-    ASSERT_TRUE(base::readWholeFile(conf, text));
+    std::string conftext;
+    ASSERT_TRUE(base::readWholeFile(conf, conftext));
     const std::string listen = "Listen 127.0.0.1:80";
-    ASSERT_NE(text.find(listen), std::string::npos);
-    text.replace(text.find(listen), listen.size(), "Listen 127.0.0.1:" + std::to_string(port));
-    ASSERT_TRUE(base::writeWholeFile(conf, text));
-    // A page of a local site that offers its program, as the page editor leaves it.
-    const fs::path site = folder / "web" / "htdocs" / "jeux-qar" / "cartes-qar";
-    fs::create_directories(site);
-    ASSERT_TRUE(base::writeWholeFile(site / "accueil.php",
-        "<html><head>\r\n<meta content=kiv-outil->\r\n</head><body><?php echo 'Servi'; ?></body></html>"));
+    ASSERT_NE(conftext.find(listen), std::string::npos);
+    conftext.replace(conftext.find(listen), listen.size(), "Listen 127.0.0.1:" + std::to_string(port));
+    ASSERT_TRUE(base::writeWholeFile(conf, conftext));
     ToolRuns t;
-    t.writeProgram(site / "outil.bin");
+    t.writeProgram(folder / "projets" / "outil.bin");
 
     session.showDesktop(startup.state());
     auto& desk = *session.window();
@@ -361,12 +474,31 @@ TEST(ToolRuns, FromTheDesktopsBrowserOnAPageOfTheLocalServer)
     User user;
     user.tool = [] { return shownWindow<web::BrowserWindow>(); };
     bool pageEditorOffered = false;
-    user.startRun = [port, &pageEditorOffered] {
+    bool pageWritten = false;
+    bool pageServed = false;
+    user.startRun = [&] {
         auto* browser = shownWindow<web::BrowserWindow>();
         pageEditorOffered = browser->menuEntry(19)->isVisible();
+        // The editor waits in its own loop: it is driven from there once it shows.
+        auto* waiting = new QTimer(browser);
+        QObject::connect(waiting, &QTimer::timeout, [&, waiting] {
+            auto* editor = shownWindow<pageeditor::PageEditorWindow>();
+            if (!editor || !editor->isActiveWindow())
+                return;
+            waiting->deleteLater();
+            waiting->stop();
+            writePageInEditor(*editor, pageWritten);
+            if (editor->isVisible())
+                editor->close();
+        });
+        waiting->start(20);
+        browser->clickMenuKey("parc");
+        if (!pageWritten)
+            return;
         browser->openAddress("http://localhost:" + std::to_string(port) + "/jeux-qar/cartes-qar/accueil.php");
         if (!QTest::qWaitFor([&] { return browser->programButton()->isVisible(); }, 20000))
             return;
+        pageServed = browser->webView()->documentHtml().value_or("").contains("Servi par la page");
         windowClick(*browser->programButton());
         QListWidget& list = *browser->programList();
         if (list.count() != 1)
@@ -379,10 +511,13 @@ TEST(ToolRuns, FromTheDesktopsBrowserOnAPageOfTheLocalServer)
         windowClick(*window.findChild<QWidget*>("Toolbar9"));
         clickCloseButton(window);
     };
+    user.deadlineMs = 60000;
     user.play();
     common::test::click(*desk.startBarIcon(7));
-    user.expectAllDone("browser of the desktop");
     EXPECT_TRUE(pageEditorOffered) << "with the server running the browser offers the page editor";
+    EXPECT_TRUE(pageWritten) << "the page is written in the page editor";
+    EXPECT_TRUE(pageServed) << "the server serves the written page";
+    user.expectAllDone("browser of the desktop");
     web::TheLocalWebServer().stop();
 }
 

@@ -8,6 +8,8 @@
 #include "base/replacing_file.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
+#include "forms/form.h"
+#include "pageeditor/page_editor_dialogs.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 #include "kiv/compiler/program_file.h"
@@ -18,6 +20,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -100,6 +106,24 @@ struct Answers : pageeditor::PageEditorDialogs {
         return true;
     }
     std::optional<pageeditor::InlineFrame> inlineFrame(const std::string&) override { return frame; }
+
+    std::vector<pageeditor::Rollover> rollovers;
+    std::optional<pageeditor::Layer> layerAnswer;
+    std::vector<std::string> elementFolders;
+    std::optional<pageeditor::Rollover> rollover(const std::string& folder) override
+    {
+        elementFolders.push_back(folder);
+        if (rollovers.empty())
+            return std::nullopt;
+        const auto answer = rollovers.front();
+        rollovers.erase(rollovers.begin());
+        return answer;
+    }
+    std::optional<pageeditor::Layer> layer(const std::string& folder) override
+    {
+        elementFolders.push_back(folder);
+        return layerAnswer;
+    }
 };
 
 // Stands for the run window: what the add-on saw while it ran.
@@ -166,6 +190,22 @@ struct Editing {
                                        "var s=window.getSelection();s.removeAllRanges();s.addRange(r);return 1;})()");
     }
 };
+
+// Presses the confirming button of the next choice dialog.
+void whenModalConfirmation()
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto* form = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
+        if (!form || form->objectName() != "Frmopt1" || !form->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        form->control("Command1")->raiseEvent("Click");
+    });
+    timer->start();
+}
 
 void saveScreen(QWidget& window, const char* name)
 {
@@ -378,6 +418,90 @@ TEST(PageEditorWindow, TheElementEntriesInsertTheirMarkup)
     EXPECT_TRUE(a.texts.empty());
 }
 
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(PageEditorWindow, RolloversAndLayersGoIntoThePageWithTheirScripts)
+{
+    Editing e("pageeditor-rollovers");
+    e.open();
+    auto& a = e.answers;
+    a.rollovers = {
+        { false, "a.gif", "b.gif", "r1", "bulle", "autre.php", 1, "", 2 },
+        { true, "a.gif", "b.gif", "r2", "voir", "calque1", 0, "", 0 },
+    };
+    a.layerAnswer = pageeditor::Layer { "Calque1", "120px", "80px", "2", "10px", "30px", "visible", "FF0000", "" };
+    e.selectParagraph();
+    e.editor->chooseMenuEntry("rollover");
+    // The second goes into a paragraph of its own.
+    e.editor->designView()->evaluate("(function(){var p=document.createElement('p');p.textContent='Autre';document.body.appendChild(p);"
+                                     "var r=document.createRange();r.selectNodeContents(p);var s=getSelection();s.removeAllRanges();s.addRange(r);})()");
+    e.editor->chooseMenuEntry("rollover");
+    e.editor->chooseMenuEntry("calque");
+    EXPECT_EQ(a.elementFolders, std::vector<std::string>(3, e.site.string()));
+    const std::string markup = e.markup();
+    EXPECT_EQ(occurrences(markup, "function MM_swapImgRestore()"), 1u) << markup;
+    EXPECT_LT(markup.find("function MM_swapImgRestore()"), markup.find("</head>")) << "the block stands in the head";
+    for (const char* part : { "onmouseover=\"MM_swapImage('r1','','b.gif',0)\"", "target=\"_top\"", "align=\"center\"",
+             "onclick=\"clicklayer('calque1')\"",
+             "<div id=\"calque1\" style=\"position:absolute; width:120px; height:80px; z-index:2; left:10px; top:30px; visibility:visible; background-color:#FF0000\">" })
+        EXPECT_TRUE(contains(markup, part)) << part << ": " << markup;
+    EXPECT_GT(markup.find("id=\"calque1\""), markup.find("clicklayer")) << "the layer ends the body";
+
+    saveScreen(*e.editor, "pageeditor-rollovers.png");
+
+    // Stored, the page file holds what was made.
+    e.editor->clickViewButton(3);
+    std::string stored;
+    base::readWholeFile(e.page, stored);
+    for (const char* part : { "function MM_swapImage()", "clicklayer('calque1')", "id=\"calque1\"", "<p id=\"t\">" })
+        EXPECT_TRUE(contains(stored, part)) << part << ": " << stored;
+
+    // The page's scripts run in the preview: the picture swaps and comes back, the layer hides and shows.
+    e.editor->setEditorView(PageEditorWindow::Preview);
+    auto* view = e.editor->previewView();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->evaluate("typeof clicklayer").value_or(QVariant()).toString() == "function"; }, 10000));
+    auto run = [view](const char* script) { return view->evaluate(script).value_or(QVariant()).toString().toStdString(); };
+    EXPECT_EQ(run("MM_swapImage('r1','','b.gif',0);document.images['r1'].src.split('/').pop()"), "b.gif");
+    EXPECT_EQ(run("MM_swapImgRestore();document.images['r1'].src.split('/').pop()"), "a.gif");
+    EXPECT_EQ(run("document.querySelector('a[onclick]').click();document.getElementById('calque1').style.visibility"), "hidden");
+    EXPECT_EQ(run("document.querySelector('a[onclick]').click();document.getElementById('calque1').style.visibility"), "visible");
+    e.editor->setEditorView(PageEditorWindow::Design);
+
+    // Dialogs closed without confirming insert nothing.
+    e.editor->choosePage(e.page);
+    const std::string before = e.markup();
+    a.layerAnswer.reset();
+    e.editor->chooseMenuEntry("rollover");
+    e.editor->chooseMenuEntry("calque");
+    EXPECT_EQ(e.markup(), before);
+}
+
+TEST(PageEditorWindow, RolloversSideBySideKeepTheirLinks)
+{
+    Editing e("pageeditor-rollovers-side");
+    e.open();
+    e.answers.rollovers = {
+        { false, "a.gif", "b.gif", "r1", "un", "un.php", 3, "", 0 },
+        { false, "c.gif", "d.gif", "r2", "deux", "deux.php", 3, "", 0 },
+    };
+    e.selectParagraph();
+    e.editor->chooseMenuEntry("rollover");
+    // The caret right after the first, as a user leaves it to add the next.
+    e.editor->designView()->evaluate("(function(){var r=document.createRange();r.setStartAfter(document.links[0]);r.collapse(true);"
+                                     "var s=getSelection();s.removeAllRanges();s.addRange(r);})()");
+    e.editor->chooseMenuEntry("rollover");
+    const std::string markup = e.markup();
+    EXPECT_TRUE(contains(markup, "href=\"un.php\"")) << markup;
+    EXPECT_TRUE(contains(markup, "href=\"deux.php\"")) << markup;
+    EXPECT_TRUE(contains(markup, "MM_swapImage('r2','','d.gif',0)")) << markup;
+}
+
 TEST(PageEditorWindow, ASiteMadeFromAModelHasTheModelsFiles)
 {
     Editing e("pageeditor-models");
@@ -581,6 +705,80 @@ TEST(PageEditorWindow, HomePageModeEditsTheWebRootsSourceText)
     base::readWholeFile(root / "index.php", text);
     EXPECT_EQ(text, "<HTML>nouvel accueil</HTML>\r\n") << "stored from the source view";
     EXPECT_EQ(e.editor->editorViewMode(), 2);
+}
+
+// Runs action on the modal dialog named name once it shows.
+void whenDialog(const QString& name, std::function<void(QDialog&)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, action = std::move(action)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << name.toStdString() << " stayed open";
+            dialog->reject();
+        }
+    });
+    timer->start();
+}
+
+void typeInto(QDialog& dialog, const char* box, const QString& text)
+{
+    QTest::keyClicks(dialog.findChild<QLineEdit*>(box), text);
+}
+
+void press(QDialog& dialog, const char* button)
+{
+    QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+// The system's own dialogs answer the editor: what they were given goes into the page.
+TEST(PageEditorWindow, TheSystemsDialogsMakeTheRolloverLayerAndParagraphOfThePage)
+{
+    Editing e("pageeditor-system-dialogs");
+    pageeditor::CommonPageEditorDialogs dialogs(e.install);
+    e.editor.reset();
+    pageeditor::PageEditorContext context { e.install, {}, &dialogs };
+    e.editor = std::make_unique<PageEditorWindow>(std::move(context));
+    e.open();
+
+    whenDialog("Frmrol", [](QDialog& d) {
+        typeInto(d, "Text1", "Bouton.gif");
+        typeInto(d, "Text2", "bouton2.gif");
+        typeInto(d, "Text5", "suite.php");
+        typeInto(d, "Text3", "menu");
+        press(d, "Label8");
+    });
+    e.selectParagraph();
+    e.editor->chooseMenuEntry("rollover");
+    whenDialog("Frmlayer", [](QDialog& d) {
+        for (const auto& [box, text] : { std::pair("Text1", "Info"), { "Text2", "50%" }, { "Text3", "40" }, { "Text4", "1" },
+                 { "Text5", "5" }, { "Text6", "6" } })
+            typeInto(d, box, text);
+        press(d, "Label8");
+    });
+    e.editor->chooseMenuEntry("calque");
+    whenDialog("Frmtexte7", [](QDialog& d) {
+        typeInto(d, "Text5", "note");
+        press(d, "Label3");
+    });
+    e.editor->designView()->evaluate("(function(){var r=document.createRange();r.selectNodeContents(document.body);r.collapse(false);"
+                                     "getSelection().removeAllRanges();getSelection().addRange(r);})()");
+    e.editor->clickToolbarButton(12);
+    saveScreen(*e.editor, "pageeditor-system-dialogs.png");
+    whenModalConfirmation();
+    e.editor->clickViewButton(3);
+    std::string stored;
+    base::readWholeFile(e.page, stored);
+    for (const char* part : { "href=\"suite.php\"", "src=\"bouton.gif\"", "MM_swapImage('menu','','bouton2.gif',0)", "function MM_swapImgRestore()",
+             "<div id=\"info\" style=\"position:absolute; width:50%; height:40; z-index:1; left:5; top:6; visibility:visible\">",
+             "id=\"note\">Paragraphe</div>" })
+        EXPECT_TRUE(contains(stored, part)) << part << ": " << stored;
 }
 
 }

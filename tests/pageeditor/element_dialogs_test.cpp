@@ -1,0 +1,479 @@
+// The page editor's element dialogs driven as a user drives them: typed
+// boxes, chosen list items, the buttons that choose and close, the nested
+// choice, prompt and file dialogs; each leaves a capture of itself.
+
+#include "pageeditor/element_dialogs.h"
+
+#include "base/replacing_file.h"
+#include "common/user_messages.h"
+#include "dialog_driver.h"
+#include "forms/form.h"
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs action on the modal dialog named name once it shows.
+void whenDialog(const QString& name, std::function<void(QDialog&)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, action = std::move(action)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(*dialog);
+        // What the user did not close is closed, so that the test goes on and fails.
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << name.toStdString() << " stayed open";
+            dialog->reject();
+        }
+    });
+    timer->start();
+}
+
+template <class Widget = QWidget>
+Widget& child(QDialog& dialog, const char* name)
+{
+    auto* found = dialog.findChild<Widget*>(name);
+    if (!found)
+        throw std::runtime_error(std::string("no control ") + name);
+    return *found;
+}
+
+void click(QDialog& dialog, const char* name)
+{
+    QTest::mouseClick(&child<QPushButton>(dialog, name), Qt::LeftButton);
+}
+
+void type(QDialog& dialog, const char* name, const QString& text)
+{
+    auto& box = child<QLineEdit>(dialog, name);
+    box.clear();
+    QTest::keyClicks(&box, text);
+}
+
+// Chooses item of a list box with the keys, as a user picks it.
+void choose(QDialog& dialog, const char* name, int item)
+{
+    auto& box = child<QComboBox>(dialog, name);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Home);
+    for (int i = 0; i < item; ++i)
+        QTest::keyClick(&box, Qt::Key_Down);
+}
+
+void capture(QDialog& dialog, const char* name)
+{
+    dialog.grab().save(QString::fromStdString((qaros::test::outputFolder() / name).string()));
+}
+
+QString text(int n)
+{
+    return QString::fromStdString(common::languageText(n));
+}
+
+// A picture of one colour, for the previews.
+void writePicture(const fs::path& file, QColor colour)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(colour);
+    picture.save(QString::fromStdString(file.string()));
+}
+
+QRgb previewColour(QDialog& dialog)
+{
+    const QIcon icon = child<QPushButton>(dialog, "Picture1").icon();
+    return icon.isNull() ? 0 : icon.pixmap(40, 30).toImage().pixel(2, 2);
+}
+
+// The picture picker, answering names in turn and recording the folders it was asked in.
+struct Picker {
+    std::vector<std::optional<std::string>> answers;
+    std::vector<std::string> folders;
+    pageeditor::PicturePicker pick()
+    {
+        return [this](const std::string& folder) {
+            folders.push_back(folder);
+            if (answers.empty())
+                return std::optional<std::string>();
+            auto answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        };
+    }
+};
+
+TEST(RolloverDialog, BuildsALinkOrLayerRolloverFromItsBoxes)
+{
+    const fs::path site = qaros::test::scratchFolder("rollover-dialog");
+    writePicture(site / "base.png", Qt::red);
+    writePicture(site / "dessus.png", Qt::blue);
+    Picker picker { { " base.png ", "dessus.png" }, {} };
+    bool refusedWithoutName = false;
+    QRgb previews[3] {};
+    whenDialog("Frmrol", [&](QDialog& d) {
+        click(d, "Label9");
+        previews[0] = previewColour(d);
+        click(d, "Label10");
+        type(d, "Text4", "Mon Image");
+        choose(d, "Combo2", 0);
+        // The link: "Créer une liaison", then "Calque", then the layer's name.
+        common::test::whenModal("Frmopt1", [](forms::Form& first) {
+            common::test::whenModal("Frmopt1", [](forms::Form& second) {
+                common::test::whenModal("Frmrequete", [](forms::Form& prompt) {
+                    auto* box = prompt.findChild<QLineEdit*>("Text1");
+                    box->setText("Calque1");
+                    QTest::keyClick(box, Qt::Key_Return);
+                });
+                common::test::click(*second.control("Command2"));
+            });
+            common::test::click(*first.control("Command1"));
+        });
+        click(d, "Label11");
+        click(d, "Picture1");
+        previews[1] = previewColour(d);
+        click(d, "Picture1");
+        previews[2] = previewColour(d);
+        click(d, "Label8");
+        refusedWithoutName = d.isVisible();
+        type(d, "Text3", "Rol1");
+        capture(d, "pageeditor-rollover-dialog.png");
+        click(d, "Label8");
+    });
+    const auto rollover = pageeditor::askRollover(site.string(), picker.pick());
+    ASSERT_TRUE(rollover);
+    EXPECT_TRUE(refusedWithoutName) << "a rollover needs its name";
+    EXPECT_EQ(picker.folders, std::vector<std::string>(2, site.string()));
+    EXPECT_EQ(rollover->basePicture, "base.png");
+    EXPECT_EQ(rollover->overPicture, "dessus.png");
+    EXPECT_EQ(rollover->tooltip, "mon image");
+    EXPECT_EQ(rollover->name, "rol1");
+    EXPECT_TRUE(rollover->toLayer);
+    EXPECT_EQ(rollover->link, "calque1");
+    EXPECT_EQ(rollover->alignment, 1) << "Aligner a gauche";
+    EXPECT_EQ(rollover->destination, 0);
+    EXPECT_EQ(previews[0], QColor(Qt::red).rgb()) << "the base picture shows once chosen";
+    EXPECT_EQ(previews[1], QColor(Qt::blue).rgb()) << "a click shows the rollover picture";
+    EXPECT_EQ(previews[2], QColor(Qt::red).rgb()) << "and the next the base picture";
+}
+
+TEST(RolloverDialog, ModesOfTheLinkAndClosing)
+{
+    const fs::path site = qaros::test::scratchFolder("rollover-dialog-modes");
+    Picker picker;
+    // "Page du site" goes back a page: the link box empties and the link button does nothing.
+    whenDialog("Frmrol", [](QDialog& d) {
+        type(d, "Text1", "a.gif");
+        type(d, "Text2", "b.gif");
+        type(d, "Text3", "r");
+        type(d, "Text5", "ailleurs.php");
+        choose(d, "Combo1", 2);
+        click(d, "Label11");
+        click(d, "Label8");
+    });
+    auto rollover = pageeditor::askRollover(site.string(), picker.pick());
+    ASSERT_TRUE(rollover);
+    EXPECT_EQ(rollover->destination, 2);
+    EXPECT_EQ(rollover->link, "");
+
+    // "Nom de la frame" offers its own text for the frame's name.
+    whenDialog("Frmrol", [](QDialog& d) {
+        type(d, "Text1", "a.gif");
+        type(d, "Text2", "b.gif");
+        type(d, "Text3", "r");
+        // Chosen with the keys, the mode passes "Page du site", which empties the link: it is typed after.
+        choose(d, "Combo1", 3);
+        type(d, "Text5", "Page.PHP");
+        choose(d, "Combo2", 2);
+        click(d, "Label8");
+    });
+    rollover = pageeditor::askRollover(site.string(), picker.pick());
+    ASSERT_TRUE(rollover);
+    EXPECT_EQ(rollover->destination, 4);
+    EXPECT_EQ(rollover->frameName, text(504).toLower().toStdString());
+    EXPECT_EQ(rollover->link, "page.php");
+    EXPECT_FALSE(rollover->toLayer);
+    EXPECT_EQ(rollover->alignment, 3) << "Aligner a droite";
+
+    // "Fermer" gives nothing, however full the boxes are.
+    whenDialog("Frmrol", [](QDialog& d) {
+        for (const char* box : { "Text1", "Text2", "Text3", "Text4", "Text5" })
+            type(d, box, "x");
+        click(d, "FlatBtn1");
+    });
+    EXPECT_FALSE(pageeditor::askRollover(site.string(), picker.pick()));
+}
+
+TEST(LayerDialog, ReturnsItsFieldsWhenAllAreGiven)
+{
+    const fs::path site = qaros::test::scratchFolder("layer-dialog");
+    writePicture(site / "fond.png", Qt::green);
+    Picker picker { { "fond.png", "fond.png" }, {} };
+    bool refused = false;
+    whenDialog("Frmlayer", [&](QDialog& d) {
+        type(d, "Text1", " Calque1 ");
+        for (const char* box : { "Text2", "Text3", "Text4", "Text5" })
+            type(d, box, "10px");
+        click(d, "Label8");
+        refused = d.isVisible();
+        type(d, "Text6", "20px");
+        child<QComboBox>(d, "Combo1").setEditText("visible");
+        click(d, "Label9_0");
+        click(d, "Label9_1");
+        click(d, "Label9_0");
+        capture(d, "pageeditor-layer-dialog.png");
+        click(d, "Label8");
+    });
+    const auto layer = pageeditor::askLayer(site.string(), picker.pick());
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(refused) << "an empty field keeps the dialog open";
+    EXPECT_EQ(layer->name, "Calque1");
+    EXPECT_EQ(layer->width, "10px");
+    EXPECT_EQ(layer->top, "20px");
+    EXPECT_EQ(layer->visibility, "hidden") << "only the list's own text is visible";
+    EXPECT_EQ(layer->colour, "000000");
+    EXPECT_EQ(layer->picture, "fond.png");
+
+    // Removed, the picture goes; the list's text gives visible.
+    picker.answers = { "fond.png" };
+    whenDialog("Frmlayer", [](QDialog& d) {
+        for (const char* box : { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" })
+            type(d, box, "1");
+        click(d, "Label9_0");
+        click(d, "Label9_1");
+        click(d, "Label8");
+    });
+    const auto plain = pageeditor::askLayer(site.string(), picker.pick());
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->picture, "");
+    EXPECT_EQ(plain->visibility, "visible");
+
+    whenDialog("Frmlayer", [](QDialog& d) { click(d, "FlatBtn1"); });
+    EXPECT_FALSE(pageeditor::askLayer(site.string(), picker.pick()));
+}
+
+TEST(SiteFileChooser, ListsOneTypeAndTakesTheCurrentFile)
+{
+    const fs::path site = qaros::test::scratchFolder("site-file-chooser");
+    for (const char* name : { "b.htm", "A.HTM", "c.html", "editions.htm", "editions.php", "Editions.php", "jeu.php", "doc.rtf", "editions.rtf" })
+        base::writeWholeFile(site / name, "x");
+    fs::create_directories(site / "dossier.php");
+    QStringList shown[3];
+    bool stayedOpen = false;
+    whenDialog("Frmtexte2", [&](QDialog& d) {
+        auto& list = child<QListWidget>(d, "List1");
+        auto names = [&list] {
+            QStringList all;
+            for (int i = 0; i < list.count(); ++i)
+                all << list.item(i)->text();
+            return all;
+        };
+        shown[0] = names();
+        click(d, "Label3");
+        stayedOpen = d.isVisible();
+        choose(d, "Combo1", 3);
+        shown[1] = names();
+        choose(d, "Combo1", 1);
+        shown[2] = names();
+        capture(d, "pageeditor-site-file-chooser.png");
+        list.setCurrentRow(1);
+        click(d, "Label3");
+    });
+    EXPECT_EQ(pageeditor::askPage(site.string()), "jeu.php");
+    EXPECT_EQ(shown[0], (QStringList { "A.HTM", "b.htm", "c.html" })) << "HTM first, the editor's copy left out";
+    EXPECT_TRUE(stayedOpen) << "nothing to take";
+    EXPECT_EQ(shown[1], (QStringList { "doc.rtf", "editions.rtf" }));
+    EXPECT_EQ(shown[2], (QStringList { "Editions.php", "jeu.php" }));
+
+    // A double click takes a file; "Fermer" gives none.
+    whenDialog("Frmtexte2", [](QDialog& d) {
+        auto& list = child<QListWidget>(d, "List1");
+        const QPoint at = list.visualItemRect(list.item(1)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    });
+    EXPECT_EQ(pageeditor::askPage(site.string()), "b.htm");
+    whenDialog("Frmtexte2", [](QDialog& d) { click(d, "FlatBtn1"); });
+    EXPECT_EQ(pageeditor::askPage(site.string()), "");
+}
+
+TEST(ParagraphDialog, AlignmentMarginsAndName)
+{
+    whenDialog("Frmtexte7", [](QDialog& d) {
+        choose(d, "Combo1", 2);
+        type(d, "Text1", "2.5");
+        type(d, "Text2", "10");
+        type(d, "Text4", "abc");
+        type(d, "Text5", " intro ");
+        capture(d, "pageeditor-paragraph-dialog.png");
+        click(d, "Label3");
+    });
+    EXPECT_EQ(pageeditor::buildParagraph(), "<DIV align=center ID=intro STYLE=\" margin-left:10px; margin-right:2px;\">Paragraphe</DIV>");
+    const std::pair<int, const char*> alignments[] = { { 0, "right" }, { 1, "left" }, { 3, "justify" } };
+    for (const auto& [item, word] : alignments) {
+        whenDialog("Frmtexte7", [item = item](QDialog& d) {
+            choose(d, "Combo1", item);
+            click(d, "Label3");
+        });
+        EXPECT_EQ(pageeditor::buildParagraph(), std::string("<DIV align=") + word + ">Paragraphe</DIV>");
+    }
+    whenDialog("Frmtexte7", [](QDialog& d) { click(d, "FlatBtn1"); });
+    EXPECT_EQ(pageeditor::buildParagraph(), "");
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+TEST(CharacterPalette, EachButtonGivesItsText)
+{
+    const std::pair<int, std::string> cases[] = { { 0, "&quot;" }, { 3, "&cedil;" }, { 7, "&prime;" }, { 13, "&bull;" }, { 14, "&ordm;" },
+        { 15, "&diams;" }, { 16, "&nbsp;" }, { 17, "&nbsp;&nbsp;" }, { 22, repeated("&nbsp;", 12) },
+        { 23, repeated("&nbsp;", 14) } };
+    for (const auto& [index, expected] : cases) {
+        whenDialog("Frmtexte6", [index = index](QDialog& d) {
+            if (index == 0)
+                capture(d, "pageeditor-character-palette.png");
+            click(d, QString("Label4_%1").arg(index).toLatin1().constData());
+        });
+        EXPECT_EQ(pageeditor::chooseSpecialCharacter(), expected) << index;
+    }
+    EXPECT_EQ(repeated("&nbsp;", 14).size(), 84u);
+    whenDialog("Frmtexte6", [](QDialog& d) { EXPECT_EQ(child<QPushButton>(d, "Label4_14").text(), text(441)); d.reject(); });
+    EXPECT_EQ(pageeditor::chooseSpecialCharacter(), "");
+}
+
+TEST(InlineFrameDialog, NameSizesBorderAndFileOfTheSite)
+{
+    const fs::path site = qaros::test::scratchFolder("inline-frame-dialog");
+    base::writeWholeFile(site / "menu.htm", "x");
+    bool refused = false;
+    whenDialog("Frmtexte3", [&](QDialog& d) {
+        click(d, "Label6");
+        refused = d.isVisible();
+        type(d, "Text1", " cadre ");
+        choose(d, "Combo1", 1);
+        whenDialog("Frmtexte2", [](QDialog& chooser) {
+            child<QListWidget>(chooser, "List1").setCurrentRow(0);
+            click(chooser, "Label3");
+        });
+        click(d, "Label7");
+        capture(d, "pageeditor-inline-frame-dialog.png");
+        click(d, "Label6");
+    });
+    const auto frame = pageeditor::askInlineFrame(site.string());
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(refused) << "a frame needs its name";
+    EXPECT_EQ(frame->name, "cadre");
+    EXPECT_EQ(frame->width, "100");
+    EXPECT_EQ(frame->height, "100");
+    EXPECT_EQ(frame->border, "0");
+    EXPECT_EQ(frame->source, "menu.htm");
+
+    whenDialog("Frmtexte3", [](QDialog& d) {
+        type(d, "Text1", "f");
+        click(d, "Label6");
+    });
+    EXPECT_EQ(pageeditor::askInlineFrame(site.string())->border, "1");
+    whenDialog("Frmtexte3", [](QDialog& d) { click(d, "FlatBtn1"); });
+    EXPECT_FALSE(pageeditor::askInlineFrame(site.string()));
+}
+
+TEST(PictureAttributesDialog, ReturnsWhatWasTyped)
+{
+    const fs::path site = qaros::test::scratchFolder("picture-attributes-dialog");
+    writePicture(site / "logo.png", Qt::red);
+    whenDialog("FrmDim", [](QDialog& d) {
+        type(d, "Text1", "40");
+        type(d, "Text2", "30");
+        type(d, "Text3", " Le \"logo\", rouge ");
+        type(d, "Text4", "1");
+        choose(d, "Combo1", 2);
+        capture(d, "pageeditor-picture-attributes-dialog.png");
+        click(d, "Label8");
+    });
+    auto attributes = pageeditor::askPictureAttributes((site / "logo.png").string());
+    ASSERT_TRUE(attributes);
+    EXPECT_EQ(attributes->width, "40");
+    EXPECT_EQ(attributes->alternative, "Le  logo   rouge");
+    EXPECT_EQ(attributes->border, "1");
+    EXPECT_EQ(attributes->alignment, "Right");
+
+    // "Libre" empties the size; the first list entry is no alignment.
+    whenDialog("FrmDim", [](QDialog& d) {
+        type(d, "Text1", "40");
+        type(d, "Text2", "30");
+        click(d, "Label9");
+        click(d, "Label8");
+    });
+    attributes = pageeditor::askPictureAttributes((site / "logo.png").string());
+    ASSERT_TRUE(attributes);
+    EXPECT_EQ(attributes->width, "");
+    EXPECT_EQ(attributes->height, "");
+    EXPECT_EQ(attributes->alignment, "");
+    whenDialog("FrmDim", [](QDialog& d) { click(d, "FlatBtn1"); });
+    EXPECT_FALSE(pageeditor::askPictureAttributes((site / "logo.png").string()));
+}
+
+TEST(PagePropertiesDialog, MarginsColoursAndBackground)
+{
+    const fs::path site = qaros::test::scratchFolder("page-properties-dialog");
+    writePicture(site / "fond.png", Qt::yellow);
+    Picker picker { { "fond.png" }, {} };
+    whenDialog("Frmecran", [](QDialog& d) { click(d, "Label13"); });
+    auto properties = pageeditor::askPageProperties(site.string(), picker.pick());
+    ASSERT_TRUE(properties);
+    EXPECT_EQ(properties->background, 0);
+    EXPECT_EQ(properties->left, "0");
+    EXPECT_FALSE(properties->margins);
+    EXPECT_FALSE(properties->fixedBackground);
+    EXPECT_EQ(properties->backgroundPicture, "");
+
+    whenDialog("Frmecran", [](QDialog& d) {
+        type(d, "tText1", " 15 ");
+        type(d, "uText1", "");
+        type(d, "tText4", "abc");
+        QTest::mouseClick(&child<QCheckBox>(d, "Check2"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(&child<QCheckBox>(d, "Check1"), Qt::LeftButton, {}, QPoint(5, 5));
+        click(d, "Label19_0");
+        capture(d, "pageeditor-page-properties-dialog.png");
+        click(d, "Label13");
+    });
+    properties = pageeditor::askPageProperties(site.string(), picker.pick());
+    ASSERT_TRUE(properties);
+    EXPECT_EQ(properties->left, "15") << "the box captioned for the left margin";
+    EXPECT_EQ(properties->right, "");
+    EXPECT_EQ(properties->top, "abc");
+    EXPECT_TRUE(properties->margins);
+    EXPECT_TRUE(properties->fixedBackground);
+    EXPECT_EQ(properties->backgroundPicture, "fond.png");
+    EXPECT_EQ(picker.folders, std::vector<std::string> { site.string() });
+
+    whenDialog("Frmecran", [](QDialog& d) { click(d, "FlatBtn1"); });
+    EXPECT_FALSE(pageeditor::askPageProperties(site.string(), picker.pick()));
+}
+
+}
