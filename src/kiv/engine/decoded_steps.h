@@ -283,6 +283,36 @@ inline double applyOperator(std::uint8_t op, double left, double right)
 // count of indices that is not the array's, an index out of its bounds).
 bool elementAddress(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element);
 
+// True when steps [first, last) are operands, the first pushed and each other
+// applied to it: they run on one number.
+inline bool isChain(const DecodedExpression& entry, int first, int last)
+{
+    if (first >= last || entry.steps[first].apply != 0)
+        return false;
+    for (int i = first; i < last; ++i) {
+        const DecodedStep& step = entry.steps[i];
+        const bool operand = step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal;
+        if (!operand || (i != first && step.apply == 0))
+            return false;
+    }
+    return true;
+}
+
+// Runs the chain of steps [first, last) (see isChain).
+[[gnu::always_inline]] inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+{
+    if (!operandValue(entry.steps[first], memory, frame, value))
+        return false;
+    for (int i = first + 1; i < last; ++i) {
+        const DecodedStep& step = entry.steps[i];
+        double v;
+        if (!operandValue(step, memory, frame, v))
+            return false;
+        value = applyOperator(step.apply, value, v);
+    }
+    return true;
+}
+
 using Stack = std::array<double, MaxDecodedStack>;
 
 // Runs steps [first, last) on the stack; false when the interpreter must run

@@ -22,8 +22,10 @@ Engine::Engine(const EngineHost* host)
 {
     // A read or write outside its block is malformed data.
     m_memory.blocks.setFaultHandler([this](Address) { fail(error::WrongKind); });
-    for (int opcode = opcode::First; opcode <= opcode::Last; ++opcode)
+    for (int opcode = opcode::First; opcode <= opcode::Last; ++opcode) {
         m_handlers[opcode] = unknownStatement;
+        m_directHandlers[opcode] = unknownStatement;
+    }
     AngleToRadians = std::atan(1.0) * 4 / 180;
     CipherKey = host ? host->defaultCipherKey() : std::string();
 }
@@ -32,6 +34,8 @@ void Engine::registerStatement(int opcode, StatementHandler handler)
 {
     if (opcode < opcode::First || opcode > opcode::Last || opcode == opcode::Ressource || !handler)
         return;
+    const auto* function = handler.target<void (*)(Engine&)>();
+    m_directHandlers[opcode] = function ? *function : nullptr;
     m_handlers[opcode] = std::move(handler);
     m_registered.set(opcode);
 }
@@ -98,7 +102,10 @@ void Engine::RunProcedure(int key, int argument)
     mem.pokeDouble(start + header::LocalsOffset, argument);
 
     // A step (a statement or a loop turn) past the step budget or the deadline stops the run.
-    const auto budgetSpent = [this] {
+    const bool bounded = StepBudget >= 0 || StepDeadline;
+    const auto budgetSpent = [this, bounded] {
+        if (!bounded)
+            return false;
         const bool overdue = StepDeadline && std::chrono::steady_clock::now() >= *StepDeadline;
         if (!overdue && (StepBudget < 0 || StepBudget-- > 0))
             return false;
@@ -146,16 +153,21 @@ void Engine::RunProcedure(int key, int argument)
             if (const std::uint8_t* head = mem.codeRange(ProgramCounter, 3)) {
                 op = head[0];
                 length = static_cast<std::int16_t>(head[1] | head[2] << 8);
+                ProgramCounter += 3;
+                // The payload must lie whole in the code area.
+                if (length < 0 || (!mem.codeRange(ProgramCounter, static_cast<std::uint32_t>(length)) && !mem.contains(ProgramCounter, length))) {
+                    fail(error::WrongKind);
+                    return;
+                }
             } else {
                 op = mem.peekByte(ProgramCounter);
                 length = mem.peekInt16(ProgramCounter + 1);
+                ProgramCounter += 3;
+                if (ScriptError == 0 && (length < 0 || !mem.contains(ProgramCounter, length)))
+                    fail(error::WrongKind);
+                if (ScriptError != 0)
+                    return;
             }
-            ProgramCounter += 3;
-            // The payload must lie whole in the code area.
-            if (ScriptError == 0 && (length < 0 || !mem.contains(ProgramCounter, length)))
-                fail(error::WrongKind);
-            if (ScriptError != 0)
-                return;
             if (budgetSpent())
                 return;
             if (op == m_loopEnd.opcode && length == 1 && mem.codeByte(ProgramCounter) == m_loopEnd.letter) {
@@ -165,14 +177,17 @@ void Engine::RunProcedure(int key, int argument)
             } else if (op == opcode::Ressource) {
                 ProgramCounter += length;
             } else if (op >= opcode::First && op <= opcode::Last) {
-                m_handlers[op](*this);
+                if (const auto direct = m_directHandlers[op])
+                    direct(*this);
+                else
+                    m_handlers[op](*this);
                 FixArgsFlag = 0;
             }
-            if (ProgramCounter == 0 || StopFlag == 1) {
+            if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
                 StopFlag = 1;
                 return;
             }
-            if (ScriptError > 0 || ExitFlag != 0)
+            if (ScriptError > 0 || ExitFlag != 0) [[unlikely]]
                 return;
             continue;
         }

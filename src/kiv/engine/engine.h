@@ -271,6 +271,8 @@ private:
     EngineMemory m_memory;
     DecodedCode m_decoded { m_memory.blocks };
     std::array<StatementHandler, 256> m_handlers;
+    // The handlers that are plain functions, called without the std::function (nullptr otherwise).
+    std::array<void (*)(Engine&), 256> m_directHandlers {};
     std::bitset<256> m_registered;
     std::vector<RunResource> m_runResources;
     struct { int opcode = -1; int letter = -1; } m_loopEnd;
