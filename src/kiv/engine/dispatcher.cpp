@@ -116,7 +116,14 @@ void Engine::RunProcedure(int key, int argument)
     enterProcedure();
     while (ScriptError == 0) {
         // Code-area bytes are read directly; any other address through the checked read.
-        int b = mem.codeByte(ProgramCounter);
+        // Indents are stepped over here, the program counter kept in a register.
+        Address pc = ProgramCounter;
+        int b = mem.codeByte(pc);
+        while (b == statement::Indent) {
+            pc += 2;
+            b = mem.codeByte(pc);
+        }
+        ProgramCounter = pc;
         if (b < 0) {
             b = mem.peekByte(ProgramCounter);
             if (ScriptError != 0)

@@ -134,7 +134,11 @@ public:
     void StopScriptNotAllowed();
 
     // --- operands ------------------------------------------------------
-    void EvalOperand(int request);
+    void EvalOperand(int request)
+    {
+        if (!readPlainOperand(request))
+            decodeOperand(request, true);
+    }
     void EvalNumArgs(int count, int fix);
     void StoreNumResult(double value);
     void StoreStrResult(const std::string& text);
@@ -252,6 +256,10 @@ private:
     // EvalOperand; a global text variable's text is read into StrAccumulator
     // only when readGlobalText is set.
     void decodeOperand(int request, bool readGlobalText);
+    // EvalOperand of a number literal, a numeric local or variable, or an
+    // expression with a decoded form, wholly in the code area: the registers
+    // as decodeOperand leaves them. False, nothing changed, for any other.
+    bool readPlainOperand(int request);
     void runTextOperation(std::uint8_t letter, Address end);
     // Runs the assignment whose F3 the program counter has just passed from
     // its decoded form, decoding it first (entry: the cache's entry for it,
