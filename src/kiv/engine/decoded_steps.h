@@ -263,8 +263,10 @@ inline double applyOperator(std::uint8_t op, double left, double right)
             return false;
         break;
     case DecodedStep::Kind::Local: {
-        const std::uint8_t* p = memory.data(frame + 8 * step.code, 8);
-        if (!p)
+        // A frame lies in the code area, where one comparison finds it.
+        const Address local = frame + 8 * step.code;
+        const std::uint8_t* p = memory.codeRange(local, 8);
+        if (!p && !(p = memory.data(local, 8)))
             return false;
         std::memcpy(&v, p, sizeof v);
         break;
