@@ -234,24 +234,6 @@ void Engine::RunProcedure(int key, int argument)
     }
 }
 
-bool Engine::innermostLoopIsOurs() const
-{
-    return LoopDepth > 0 && LoopDepth < static_cast<int>(LoopStack.size()) && LoopStack[LoopDepth].OwnerKey == CurrentProcKey;
-}
-
-void Engine::endLoopTurn()
-{
-    if (!innermostLoopIsOurs())
-        return;
-    LoopEntry& loop = LoopStack[LoopDepth];
-    if (loop.RemainingCount != 0) {
-        --loop.RemainingCount;
-        ProgramCounter = loop.StartPc;
-    } else {
-        --LoopDepth;
-    }
-}
-
 void Engine::setLoopEnd(int opcode, std::uint8_t letter)
 {
     m_loopEnd = { opcode, letter };

@@ -116,7 +116,18 @@ public:
     Address procedureAddress(int key);
     // The end of a loop turn: the innermost loop, when the running procedure
     // opened it, runs again or closes.
-    void endLoopTurn();
+    void endLoopTurn()
+    {
+        if (!innermostLoopIsOurs())
+            return;
+        LoopEntry& loop = LoopStack[LoopDepth];
+        if (loop.RemainingCount != 0) {
+            --loop.RemainingCount;
+            ProgramCounter = loop.StartPc;
+        } else {
+            --LoopDepth;
+        }
+    }
     // The statement opcode whose one option letter ends a loop turn: the
     // fetch loop runs it with endLoopTurn, without calling its handler.
     void setLoopEnd(int opcode, std::uint8_t letter);
@@ -251,7 +262,10 @@ public:
 
 private:
     void enterProcedure();
-    bool innermostLoopIsOurs() const;
+    bool innermostLoopIsOurs() const
+    {
+        return LoopDepth > 0 && LoopDepth < static_cast<int>(LoopStack.size()) && LoopStack[LoopDepth].OwnerKey == CurrentProcKey;
+    }
     bool evalExpressionOperand();
     // EvalOperand; a global text variable's text is read into StrAccumulator
     // only when readGlobalText is set.
