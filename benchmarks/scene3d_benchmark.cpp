@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -53,18 +54,27 @@ render3d::Scene gridScene()
     return scene;
 }
 
-// The best of three rounds of `frames` frames, so that a busy machine disturbs less.
+// Seconds per frame of `frames` frames.
 double secondsPerFrame(int frames, const auto& frame)
 {
-    frame();
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        const auto start = Clock::now();
-        for (int i = 0; i < frames; ++i)
-            frame();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / frames);
+    const auto start = Clock::now();
+    for (int i = 0; i < frames; ++i)
+        frame();
+    return std::chrono::duration<double>(Clock::now() - start).count() / frames;
+}
+
+// The best seconds per frame of each of the two over seven rounds that take them in turn, so
+// that a busy machine disturbs both alike.
+std::pair<double, double> bestSecondsPerFrame(int frames, const auto& first, const auto& second)
+{
+    first();
+    second();
+    double bestFirst = 1e9, bestSecond = 1e9;
+    for (int round = 0; round < 7; ++round) {
+        bestFirst = std::min(bestFirst, secondsPerFrame(frames, first));
+        bestSecond = std::min(bestSecond, secondsPerFrame(frames, second));
     }
-    return best;
+    return { bestFirst, bestSecond };
 }
 
 }
@@ -113,12 +123,11 @@ int main(int argc, char** argv)
     int drawn = 0;
     std::printf("%-34s %10s %10s\n", "20,000 faces, 640 x 480", "frames/s", "ratio");
     for (int mode : { 2, 1 }) {
-        const double engine = secondsPerFrame(frames, engineFrame(mode));
+        const bool outlined = mode == 1;
+        const auto [engine, floor] = bestSecondsPerFrame(frames, engineFrame(mode), [&] { floorFrame(outlined); });
         drawn = 0;
         while (drawn < static_cast<int>(scene.FaceDrawOrder.size()) && scene.FaceDrawOrder[drawn] != 0)
             ++drawn;
-        const bool outlined = mode == 1;
-        const double floor = secondsPerFrame(frames, [&] { floorFrame(outlined); });
         std::printf("%-34s %10.1f\n", outlined ? "QPainter, filled and outlined" : "QPainter, filled", 1 / floor);
         std::printf("%-34s %10.1f %10.2f\n", outlined ? "  engine, flat colours (mode 1)" : "  engine, lit flat faces (mode 2)",
             1 / engine, engine / floor);

@@ -43,13 +43,7 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     const std::uint8_t last = decoder.next();
     if ((last != operand::EndInAssignment && last != operand::EndInArguments) || decoder.position() != bytes + (entry.end - entry.start))
         return;
-    const int first = entry.targetSteps;
-    entry.chain = entry.steps[first].apply == 0;
-    for (int i = first; i < entry.stepCount && entry.chain; ++i) {
-        const DecodedStep& step = entry.steps[i];
-        const bool operand = step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal;
-        entry.chain = operand && (i == first || step.apply != 0);
-    }
+    entry.chain = isChain(entry, entry.targetSteps, entry.stepCount);
     entry.state = DecodedExpression::State::Decoded;
 }
 
@@ -71,16 +65,8 @@ bool Engine::runDecodedAssignment(const DecodedExpression& entry)
     }
 
     if (entry.chain) {
-        const int first = entry.targetSteps;
-        if (!operandValue(entry.steps[first], memory, FrameAddr, raw))
+        if (!runChain(entry, entry.targetSteps, entry.stepCount, memory, FrameAddr, raw))
             return false;
-        for (int i = first + 1; i < entry.stepCount; ++i) {
-            const DecodedStep& step = entry.steps[i];
-            double v;
-            if (!operandValue(step, memory, FrameAddr, v))
-                return false;
-            raw = applyOperator(step.apply, raw, v);
-        }
     } else if (Address read = 0; runSteps(*this, entry, entry.targetSteps, entry.stepCount, stack, top, read)) {
         raw = stack[0];
     } else {

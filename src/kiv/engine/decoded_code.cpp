@@ -58,8 +58,10 @@ void DecodedCode::dropAll()
 
 void DecodedCode::rememberSkip(Address from, Address to)
 {
-    if (to > from && m_blocks.watchCode(from, static_cast<std::int32_t>(to - from), MemoryBlocks::CodeWatch::SkippedOver))
+    if (to > from && m_blocks.watchCode(from, static_cast<std::int32_t>(to - from), MemoryBlocks::CodeWatch::SkippedOver)) {
         m_skips[from] = to;
+        m_recentSkips[static_cast<std::uint32_t>(from) % RecentSkipCount] = { from, to };
+    }
 }
 
 void DecodedCode::dropSkips()
@@ -67,6 +69,7 @@ void DecodedCode::dropSkips()
     for (const auto& [from, to] : m_skips)
         m_blocks.unwatchCode(from, static_cast<std::int32_t>(to - from), MemoryBlocks::CodeWatch::SkippedOver);
     m_skips.clear();
+    m_recentSkips.fill({});
 }
 
 void DecodedCode::dropOverlapping(Address address, std::int32_t length)

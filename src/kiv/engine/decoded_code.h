@@ -49,8 +49,10 @@ struct DecodedExpression {
     std::uint8_t targetIndices = 0;
     std::uint8_t targetSteps = 0;
     // Every step an operand, the first pushed and each other applied to it:
-    // the expression runs on one number, without the stack.
+    // the expression runs on one number, without the stack. For an operand,
+    // chain is its left side and rightChain its right.
     bool chain = false;
+    bool rightChain = false;
     // An operand: the comparison byte between its two sides (0 for none), the
     // first step of the right side, and the steps whose reads leave the
     // operand registers as the interpreter leaves them (-1 for none).
@@ -60,6 +62,18 @@ struct DecodedExpression {
     std::int8_t lastValueRead = -1;   // the last variable, local or literal
     std::int8_t lastAddressRead = -1; // the last variable, local or element
     std::int8_t lastElement = -1;
+    // The registers those reads leave, worked out once: an address known at
+    // decoding, a local of the frame, or the last element read.
+    struct Register {
+        enum class From : std::uint8_t { Unchanged, Fixed, Local, Element };
+        From from = From::Fixed;
+        std::uint8_t local = 0;
+        Address fixed = 0;
+    };
+    Register storeTarget;
+    Register operandAddress;
+    Address numericRecord = 0;
+    Address arrayRecord = 0;
     int stepCount = 0;
     std::array<DecodedStep, MaxDecodedSteps> steps {};
 };
@@ -91,8 +105,14 @@ public:
     // none is remembered.
     Address skipTarget(Address from) const
     {
+        Skip& recent = m_recentSkips[static_cast<std::uint32_t>(from) % RecentSkipCount];
+        if (recent.from == from)
+            return recent.to;
         const auto found = m_skips.find(from);
-        return found == m_skips.end() ? 0 : found->second;
+        if (found == m_skips.end())
+            return 0;
+        recent = { from, found->second };
+        return recent.to;
     }
     // Remembers that the records of [from, to) hold no such SI, while none
     // of those bytes is written.
@@ -123,6 +143,13 @@ private:
     std::vector<std::int32_t> m_freeEntries;
     std::int32_t m_liveEntries = 0;
     std::unordered_map<Address, Address> m_skips;
+    // The skips found last, by their start, so that a loop's skips take no hashing.
+    struct Skip {
+        Address from = 0;
+        Address to = 0;
+    };
+    static constexpr std::uint32_t RecentSkipCount = 64;
+    mutable std::array<Skip, RecentSkipCount> m_recentSkips {};
 };
 
 } // namespace kiv

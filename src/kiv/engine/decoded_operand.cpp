@@ -32,14 +32,12 @@ int lastStepOf(const DecodedExpression& entry, std::initializer_list<DecodedStep
     return -1;
 }
 
-// The value of steps [first, last), one side of a comparison or the whole.
-bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value)
+// The value of steps [first, last), one side of a comparison or the whole;
+// chain: they run on one number.
+bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, bool chain, Address& element, double& value)
 {
-    const DecodedStep& step = entry.steps[first];
-    const bool lone = last == first + 1
-        && (step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal);
-    if (lone)
-        return operandValue(step, std::as_const(engine.blocks()), engine.FrameAddr, value);
+    if (chain)
+        return runChain(entry, first, last, std::as_const(engine.blocks()), engine.FrameAddr, value);
     Stack stack;
     int top = -1;
     if (!runSteps(engine, entry, first, last, stack, top, element))
@@ -66,10 +64,36 @@ void Engine::decodeOperandExpression(DecodedExpression& entry)
     const std::uint8_t last = decoder.next();
     if ((last != operand::EndInArguments && last != operand::EndInAssignment) || decoder.position() != bytes + length)
         return;
+    entry.chain = isChain(entry, 0, entry.rightSteps);
+    entry.rightChain = isChain(entry, entry.rightSteps, entry.stepCount);
     entry.lastRead = static_cast<std::int8_t>(lastStepOf(entry, { Kind::Global, Kind::Local, Kind::Literal, Kind::Element }));
     entry.lastValueRead = static_cast<std::int8_t>(lastStepOf(entry, { Kind::Global, Kind::Local, Kind::Literal }));
     entry.lastAddressRead = static_cast<std::int8_t>(lastStepOf(entry, { Kind::Global, Kind::Local, Kind::Element }));
     entry.lastElement = static_cast<std::int8_t>(lastStepOf(entry, { Kind::Element }));
+
+    using From = DecodedExpression::Register::From;
+    const auto registerOf = [&entry](int i) {
+        DecodedExpression::Register r;
+        if (i < 0) {
+            r.from = From::Unchanged;
+            return r;
+        }
+        const DecodedStep& step = entry.steps[i];
+        switch (step.kind) {
+        case Kind::Global: r.fixed = variableRecordAddr(step.number) + variable::ValueOffset; break;
+        case Kind::Local: r.from = From::Local; r.local = step.code; break;
+        case Kind::Element: r.from = From::Element; break;
+        default: break;
+        }
+        return r;
+    };
+    const bool lastIsGlobal = entry.lastRead >= 0 && entry.steps[entry.lastRead].kind == Kind::Global;
+    entry.storeTarget = entry.lastRead < 0 || lastIsGlobal ? DecodedExpression::Register {} : registerOf(entry.lastRead);
+    entry.operandAddress = registerOf(entry.lastAddressRead);
+    entry.numericRecord = entry.lastValueRead >= 0 && entry.steps[entry.lastValueRead].kind == Kind::Global
+        ? registerOf(entry.lastValueRead).fixed
+        : 0;
+    entry.arrayRecord = entry.lastElement >= 0 ? variableRecordAddr(entry.steps[entry.lastElement].number) + variable::ValueOffset : 0;
     entry.state = DecodedExpression::State::Decoded;
 }
 
@@ -80,33 +104,25 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
         return false;
     Address element = 0;
     double value;
-    if (!sideValue(*this, entry, 0, entry.rightSteps, element, value))
+    if (!sideValue(*this, entry, 0, entry.rightSteps, entry.chain, element, value))
         return false;
     if (entry.comparison != 0) {
         double right;
-        if (!sideValue(*this, entry, entry.rightSteps, entry.stepCount, element, right))
+        if (!sideValue(*this, entry, entry.rightSteps, entry.stepCount, entry.rightChain, element, right))
             return false;
         value = compare(entry.comparison, value, right) ? 1 : 0;
     }
 
     // Each read of the interpreter sets the registers; the last ones stay.
-    const auto addressOf = [&](int i) -> Address {
-        const DecodedStep& step = entry.steps[i];
-        switch (step.kind) {
-        case DecodedStep::Kind::Global: return variableRecordAddr(step.number) + variable::ValueOffset;
-        case DecodedStep::Kind::Local: return FrameAddr + 8 * step.code;
-        case DecodedStep::Kind::Element: return element;
-        default: return 0;
-        }
+    const auto valueOf = [&](const DecodedExpression::Register& r) -> Address {
+        using From = DecodedExpression::Register::From;
+        return r.from == From::Fixed ? r.fixed : r.from == From::Local ? FrameAddr + 8 * r.local : element;
     };
-    const bool lastIsGlobal = entry.lastRead >= 0 && entry.steps[entry.lastRead].kind == DecodedStep::Kind::Global;
-    StoreTargetAddr = entry.lastRead < 0 || lastIsGlobal ? 0 : addressOf(entry.lastRead);
-    m_numericRecord = entry.lastValueRead >= 0 && entry.steps[entry.lastValueRead].kind == DecodedStep::Kind::Global
-        ? addressOf(entry.lastValueRead)
-        : 0;
-    if (entry.lastAddressRead >= 0)
-        OperandAddr = addressOf(entry.lastAddressRead);
-    ExprArrayAddr = entry.lastElement >= 0 ? variableRecordAddr(entry.steps[entry.lastElement].number) + variable::ValueOffset : 0;
+    StoreTargetAddr = valueOf(entry.storeTarget);
+    m_numericRecord = entry.numericRecord;
+    if (entry.operandAddress.from != DecodedExpression::Register::From::Unchanged)
+        OperandAddr = valueOf(entry.operandAddress);
+    ExprArrayAddr = entry.arrayRecord;
     ExprStrSlot = 0;
     OperandKind = 240;
     NumAccumulator = value;

@@ -1,5 +1,6 @@
 #include "kiv/engine/decoded_steps.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -15,23 +16,29 @@ bool elementAddress(const MemoryBlocks& memory, const std::uint8_t* record, cons
     const std::uint8_t* head = memory.data(block, 6);
     if (!head)
         return false;
-    std::array<double, 3> index {};
-    std::array<double, 3> bound {};
+    // Each index, truncated toward zero, within 0 and its bound; the dimensions
+    // past count take index 0.
+    std::array<std::int64_t, 3> index {};
+    std::array<std::int64_t, 3> bound {};
     for (int d = 0; d < 3; ++d) {
         std::int16_t b;
         std::memcpy(&b, head + 2 * d, sizeof b);
         bound[d] = b;
-        if (d < count)
-            index[d] = std::trunc(indices[d]);
-        if (!(index[d] >= 0 && index[d] <= bound[d])) // NaN included
+        if (d < count) {
+            const double x = indices[d];
+            if (!(b >= 0 && x > -1 && x < b + 1.0)) // NaN included
+                return false;
+            index[d] = static_cast<std::int64_t>(x);
+        } else if (b < 0) {
             return false;
+        }
     }
-    double k = index[0];
+    std::int64_t k = index[0];
     if (count == 2)
         k = (bound[1] + 1) * index[0] + index[1];
     else if (count == 3)
         k = (bound[1] + 1) * (bound[2] + 1) * index[0] + (bound[2] + 1) * index[1] + index[2];
-    const double offset = 6 + 8 * k;
+    const std::int64_t offset = 6 + 8 * k;
     if (offset + 8 > TableHeapUsed)
         return false;
     element = block + static_cast<Address>(offset);

@@ -263,8 +263,10 @@ inline double applyOperator(std::uint8_t op, double left, double right)
             return false;
         break;
     case DecodedStep::Kind::Local: {
-        const std::uint8_t* p = memory.data(frame + 8 * step.code, 8);
-        if (!p)
+        // A frame lies in the code area, where one comparison finds it.
+        const Address local = frame + 8 * step.code;
+        const std::uint8_t* p = memory.codeRange(local, 8);
+        if (!p && !(p = memory.data(local, 8)))
             return false;
         std::memcpy(&v, p, sizeof v);
         break;
@@ -282,6 +284,36 @@ inline double applyOperator(std::uint8_t op, double left, double right)
 // interpreter finds it; false when the interpreter must look (a text array, a
 // count of indices that is not the array's, an index out of its bounds).
 bool elementAddress(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element);
+
+// True when steps [first, last) are operands, the first pushed and each other
+// applied to it: they run on one number.
+inline bool isChain(const DecodedExpression& entry, int first, int last)
+{
+    if (first >= last || entry.steps[first].apply != 0)
+        return false;
+    for (int i = first; i < last; ++i) {
+        const DecodedStep& step = entry.steps[i];
+        const bool operand = step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal;
+        if (!operand || (i != first && step.apply == 0))
+            return false;
+    }
+    return true;
+}
+
+// Runs the chain of steps [first, last) (see isChain).
+[[gnu::always_inline]] inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+{
+    if (!operandValue(entry.steps[first], memory, frame, value))
+        return false;
+    for (int i = first + 1; i < last; ++i) {
+        const DecodedStep& step = entry.steps[i];
+        double v;
+        if (!operandValue(step, memory, frame, v))
+            return false;
+        value = applyOperator(step.apply, value, v);
+    }
+    return true;
+}
 
 using Stack = std::array<double, MaxDecodedStack>;
 

@@ -22,8 +22,10 @@ Engine::Engine(const EngineHost* host)
 {
     // A read or write outside its block is malformed data.
     m_memory.blocks.setFaultHandler([this](Address) { fail(error::WrongKind); });
-    for (int opcode = opcode::First; opcode <= opcode::Last; ++opcode)
+    for (int opcode = opcode::First; opcode <= opcode::Last; ++opcode) {
         m_handlers[opcode] = unknownStatement;
+        m_directHandlers[opcode] = unknownStatement;
+    }
     AngleToRadians = std::atan(1.0) * 4 / 180;
     CipherKey = host ? host->defaultCipherKey() : std::string();
 }
@@ -32,6 +34,8 @@ void Engine::registerStatement(int opcode, StatementHandler handler)
 {
     if (opcode < opcode::First || opcode > opcode::Last || opcode == opcode::Ressource || !handler)
         return;
+    const auto* function = handler.target<void (*)(Engine&)>();
+    m_directHandlers[opcode] = function ? *function : nullptr;
     m_handlers[opcode] = std::move(handler);
     m_registered.set(opcode);
 }
@@ -98,7 +102,10 @@ void Engine::RunProcedure(int key, int argument)
     mem.pokeDouble(start + header::LocalsOffset, argument);
 
     // A step (a statement or a loop turn) past the step budget or the deadline stops the run.
-    const auto budgetSpent = [this] {
+    const bool bounded = StepBudget >= 0 || StepDeadline;
+    const auto budgetSpent = [this, bounded] {
+        if (!bounded)
+            return false;
         const bool overdue = StepDeadline && std::chrono::steady_clock::now() >= *StepDeadline;
         if (!overdue && (StepBudget < 0 || StepBudget-- > 0))
             return false;
@@ -109,7 +116,14 @@ void Engine::RunProcedure(int key, int argument)
     enterProcedure();
     while (ScriptError == 0) {
         // Code-area bytes are read directly; any other address through the checked read.
-        int b = mem.codeByte(ProgramCounter);
+        // Indents are stepped over here, the program counter kept in a register.
+        Address pc = ProgramCounter;
+        int b = mem.codeByte(pc);
+        while (b == statement::Indent) {
+            pc += 2;
+            b = mem.codeByte(pc);
+        }
+        ProgramCounter = pc;
         if (b < 0) {
             b = mem.peekByte(ProgramCounter);
             if (ScriptError != 0)
@@ -146,16 +160,21 @@ void Engine::RunProcedure(int key, int argument)
             if (const std::uint8_t* head = mem.codeRange(ProgramCounter, 3)) {
                 op = head[0];
                 length = static_cast<std::int16_t>(head[1] | head[2] << 8);
+                ProgramCounter += 3;
+                // The payload must lie whole in the code area.
+                if (length < 0 || (!mem.codeRange(ProgramCounter, static_cast<std::uint32_t>(length)) && !mem.contains(ProgramCounter, length))) {
+                    fail(error::WrongKind);
+                    return;
+                }
             } else {
                 op = mem.peekByte(ProgramCounter);
                 length = mem.peekInt16(ProgramCounter + 1);
+                ProgramCounter += 3;
+                if (ScriptError == 0 && (length < 0 || !mem.contains(ProgramCounter, length)))
+                    fail(error::WrongKind);
+                if (ScriptError != 0)
+                    return;
             }
-            ProgramCounter += 3;
-            // The payload must lie whole in the code area.
-            if (ScriptError == 0 && (length < 0 || !mem.contains(ProgramCounter, length)))
-                fail(error::WrongKind);
-            if (ScriptError != 0)
-                return;
             if (budgetSpent())
                 return;
             if (op == m_loopEnd.opcode && length == 1 && mem.codeByte(ProgramCounter) == m_loopEnd.letter) {
@@ -165,14 +184,17 @@ void Engine::RunProcedure(int key, int argument)
             } else if (op == opcode::Ressource) {
                 ProgramCounter += length;
             } else if (op >= opcode::First && op <= opcode::Last) {
-                m_handlers[op](*this);
+                if (const auto direct = m_directHandlers[op])
+                    direct(*this);
+                else
+                    m_handlers[op](*this);
                 FixArgsFlag = 0;
             }
-            if (ProgramCounter == 0 || StopFlag == 1) {
+            if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
                 StopFlag = 1;
                 return;
             }
-            if (ScriptError > 0 || ExitFlag != 0)
+            if (ScriptError > 0 || ExitFlag != 0) [[unlikely]]
                 return;
             continue;
         }
@@ -209,24 +231,6 @@ void Engine::RunProcedure(int key, int argument)
             continue;
         }
         }
-    }
-}
-
-bool Engine::innermostLoopIsOurs() const
-{
-    return LoopDepth > 0 && LoopDepth < static_cast<int>(LoopStack.size()) && LoopStack[LoopDepth].OwnerKey == CurrentProcKey;
-}
-
-void Engine::endLoopTurn()
-{
-    if (!innermostLoopIsOurs())
-        return;
-    LoopEntry& loop = LoopStack[LoopDepth];
-    if (loop.RemainingCount != 0) {
-        --loop.RemainingCount;
-        ProgramCounter = loop.StartPc;
-    } else {
-        --LoopDepth;
     }
 }
 

@@ -116,7 +116,18 @@ public:
     Address procedureAddress(int key);
     // The end of a loop turn: the innermost loop, when the running procedure
     // opened it, runs again or closes.
-    void endLoopTurn();
+    void endLoopTurn()
+    {
+        if (!innermostLoopIsOurs())
+            return;
+        LoopEntry& loop = LoopStack[LoopDepth];
+        if (loop.RemainingCount != 0) {
+            --loop.RemainingCount;
+            ProgramCounter = loop.StartPc;
+        } else {
+            --LoopDepth;
+        }
+    }
     // The statement opcode whose one option letter ends a loop turn: the
     // fetch loop runs it with endLoopTurn, without calling its handler.
     void setLoopEnd(int opcode, std::uint8_t letter);
@@ -134,7 +145,11 @@ public:
     void StopScriptNotAllowed();
 
     // --- operands ------------------------------------------------------
-    void EvalOperand(int request);
+    void EvalOperand(int request)
+    {
+        if (!readPlainOperand(request))
+            decodeOperand(request, true);
+    }
     void EvalNumArgs(int count, int fix);
     void StoreNumResult(double value);
     void StoreStrResult(const std::string& text);
@@ -247,11 +262,18 @@ public:
 
 private:
     void enterProcedure();
-    bool innermostLoopIsOurs() const;
+    bool innermostLoopIsOurs() const
+    {
+        return LoopDepth > 0 && LoopDepth < static_cast<int>(LoopStack.size()) && LoopStack[LoopDepth].OwnerKey == CurrentProcKey;
+    }
     bool evalExpressionOperand();
     // EvalOperand; a global text variable's text is read into StrAccumulator
     // only when readGlobalText is set.
     void decodeOperand(int request, bool readGlobalText);
+    // EvalOperand of a number literal, a numeric local or variable, or an
+    // expression with a decoded form, wholly in the code area: the registers
+    // as decodeOperand leaves them. False, nothing changed, for any other.
+    bool readPlainOperand(int request);
     void runTextOperation(std::uint8_t letter, Address end);
     // Runs the assignment whose F3 the program counter has just passed from
     // its decoded form, decoding it first (entry: the cache's entry for it,
@@ -271,6 +293,8 @@ private:
     EngineMemory m_memory;
     DecodedCode m_decoded { m_memory.blocks };
     std::array<StatementHandler, 256> m_handlers;
+    // The handlers that are plain functions, called without the std::function (nullptr otherwise).
+    std::array<void (*)(Engine&), 256> m_directHandlers {};
     std::bitset<256> m_registered;
     std::vector<RunResource> m_runResources;
     struct { int opcode = -1; int letter = -1; } m_loopEnd;

@@ -171,9 +171,8 @@ bool MemoryBlocks::pokeDoubleChecked(Address address, double value)
         fault(address);
         return false;
     }
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    storeLittleEndian(p, bits, 8);
+    static_assert(std::endian::native == std::endian::little, "memory blocks are little-endian");
+    std::memcpy(p, &value, sizeof value);
     return true;
 }
 

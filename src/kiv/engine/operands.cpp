@@ -37,9 +37,72 @@ bool Engine::evalExpressionOperand()
     return true;
 }
 
-void Engine::EvalOperand(int request)
+bool Engine::readPlainOperand(int request)
 {
-    decodeOperand(request, true);
+    auto& mem = blocks();
+    const std::uint8_t* p = mem.codeRange(ProgramCounter, 2);
+    if (!p)
+        return false;
+    const auto plain = [this](std::uint8_t kind, double value, Address store, Address record) {
+        StoreTargetAddr = store;
+        StrSlotIndex = 0;
+        StrVarAlias = 0;
+        SavedAddr = 0;
+        OperandKind = kind;
+        NumAccumulator = value;
+        m_numericRecord = record;
+    };
+    switch (p[0]) {
+    case operand::Number: {
+        const std::uint8_t* literal = mem.codeRange(ProgramCounter + 1, sizeof(double));
+        if (request != 2 || !literal)
+            return false;
+        double value;
+        std::memcpy(&value, literal, sizeof value);
+        plain(operand::Number, value, 0, 0);
+        ProgramCounter += 9;
+        return true;
+    }
+    case operand::Local: {
+        const Address local = FrameAddr + 8 * p[1];
+        const std::uint8_t* bytes = p[1] < operand::LocalCount ? mem.codeRange(local, sizeof(double)) : nullptr;
+        if (!bytes)
+            return false;
+        double value;
+        std::memcpy(&value, bytes, sizeof value);
+        plain(operand::Local, value, local, 0);
+        OperandAddr = local;
+        ProgramCounter += 2;
+        return true;
+    }
+    case operand::Variable: {
+        if (p[1] == 0 || request == 3)
+            return false;
+        const Address record = variableRecordAddr(p[1]);
+        const std::uint8_t* bytes = std::as_const(mem).data(record, variable::RecordSize);
+        if (bytes[variable::KindOffset] != variable::KindNumber || bytes[variable::SlotOffset] != operand::Number)
+            return false;
+        double value;
+        std::memcpy(&value, bytes + variable::ValueOffset, sizeof value);
+        OperandAddr = record + variable::ValueOffset;
+        plain(operand::Number, value, 0, OperandAddr);
+        ProgramCounter += 2;
+        return true;
+    }
+    case operand::Expression: {
+        // As decodeOperand runs it: from its decoded form, or interpreted when that cannot.
+        const DecodedExpression* entry = m_decoded.find(ProgramCounter);
+        if (!entry || entry->state != DecodedExpression::State::Decoded)
+            return false;
+        plain(operand::Expression, 0, 0, 0);
+        ++ProgramCounter;
+        if (!runDecodedOperand(*entry))
+            evalExpressionOperand();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void Engine::decodeOperand(int request, bool readGlobalText)
