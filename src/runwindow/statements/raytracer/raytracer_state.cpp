@@ -1,6 +1,6 @@
 #include "runwindow/statements/raytracer/raytracer_state.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/statement_io.h"

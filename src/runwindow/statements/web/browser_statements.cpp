@@ -6,11 +6,11 @@
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/web/web_controls.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "common/internet_session.h"
 #include "common/window_shape.h"
 #include "forms/control.h"
-#include "kiv/engine/number_text.h"
 #include "web/web_view.h"
 
 #include <QApplication>

@@ -8,10 +8,10 @@
 
 #include "base/colour.h"
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "base/text.h"
 #include "common/window_shape.h"
 #include "forms/control.h"
-#include "kiv/engine/number_text.h"
 #include "web/web_view.h"
 
 #include <QUrl>
