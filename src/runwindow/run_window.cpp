@@ -816,6 +816,7 @@ void RunWindow::resetRunState()
     m_frameStyle = 0;
     m_look->chromeOn = false;
     m_look->helpFolder.clear();
+    m_familyStates.reset();
 }
 
 bool RunWindow::programCounterSet() const

@@ -21,6 +21,7 @@
 #include "runwindow/run_menus.h"
 #include "runwindow/run_session.h"
 #include "runwindow/sheet_pages.h"
+#include "runwindow/statements/family_state.h"
 
 #include "forms/form.h"
 #include "kiv/engine/script_window.h"
@@ -99,6 +100,8 @@ public:
     forms::Control* ensuredElement(int kind, int n);
     ControlPool& pool() { return m_pool; }
     const ControlPool& pool() const { return m_pool; }
+    // The statement families' run states.
+    FamilyStates& familyStates() { return m_familyStates; }
     // The kind of an element of one of the 82 arrays, or -1.
     int kindOf(const forms::Control& control) const;
 
@@ -271,6 +274,8 @@ private:
     KeyInput m_keys;
     JoystickState m_joystick;
     JoystickDevice m_joystickDevice;
+    // Last, so the families' states go before the controls and parts they may point to.
+    FamilyStates m_familyStates;
 
     bool m_opened = false;
     bool m_firstActivationDone = false;

@@ -28,7 +28,7 @@ struct EditedFrame {
 
 EditedFrame& editedFrame(RunWindow& window)
 {
-    return familyState<EditedFrame>(window, "layout edited frame");
+    return window.familyStates().get<EditedFrame>();
 }
 
 }

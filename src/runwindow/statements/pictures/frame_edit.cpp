@@ -61,7 +61,7 @@ double nearest(double v)
 
 FrameEditState& frameEditState(RunWindow& window)
 {
-    return familyState<FrameEditState>(window, "frame edit");
+    return window.familyStates().get<FrameEditState>();
 }
 
 void makeFrameDecorations(RunWindow& window)

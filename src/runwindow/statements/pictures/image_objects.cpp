@@ -9,7 +9,7 @@ namespace runwindow {
 
 ImageObjectClicks& imageObjectClicks(RunWindow& window)
 {
-    return familyState<ImageObjectClicks>(window, "image object clicks");
+    return window.familyStates().get<ImageObjectClicks>();
 }
 
 forms::PictureBox* imageObject(RunWindow& window, int n)

@@ -45,7 +45,7 @@ std::int32_t TextureSlot::point(double x, double y) const
 
 WindowRayTracer& windowRayTracer(RunWindow& window)
 {
-    return familyState<WindowRayTracer>(window, "ray tracer");
+    return window.familyStates().get<WindowRayTracer>();
 }
 
 forms::ProgressBar& progressBar(RunWindow& window)

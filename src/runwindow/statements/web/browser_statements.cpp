@@ -30,7 +30,7 @@ struct SharedAddress {
 
 std::string& sharedAddress(RunWindow& window)
 {
-    auto& state = familyState<SharedAddress>(window, "browser-address");
+    auto& state = window.familyStates().get<SharedAddress>();
     if (!state.set) {
         common::InitIntranetAddress();
         state.address = "HTTP://" + common::HostName();

@@ -36,7 +36,7 @@ struct EditorFolders {
 };
 
 struct HtmlEditorStatement : SheetStatement {
-    std::map<int, std::string>& folders() { return familyState<EditorFolders>(window, "wysiwyg-folders").folders; }
+    std::map<int, std::string>& folders() { return window.familyStates().get<EditorFolders>().folders; }
 
     fs::path webRoot() const { return window.installFolder() / "web" / "htdocs"; }
 
