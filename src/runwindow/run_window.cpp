@@ -1,20 +1,14 @@
 #include "runwindow/run_window.h"
 
+#include "runwindow/control_events.h"
 #include "runwindow/control_templates.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/html_editor_focus.h"
 #include "runwindow/archive_progress.h"
-#include "runwindow/list_events.h"
 #include "runwindow/statements/lists/colist_statements.h"
 #include "runwindow/message_panel.h"
-#include "runwindow/statements/buttons/menu_toolbar_statements.h"
-#include "runwindow/statements/buttons/tab_strip_statements.h"
-#include "runwindow/statements/drawing/graphique_statement.h"
-#include "runwindow/statements/buttons/toolbar_statements.h"
-#include "runwindow/statements/pictures/frame_edit.h"
 #include "runwindow/statements/pictures/image_objects.h"
 #include "runwindow/statements/sheet_protocol.h"
-#include "runwindow/statements/sprites/mover.h"
 #include "runwindow/statements/values/slider_statements.h"
 
 #include "base/text.h"
@@ -39,43 +33,6 @@
 namespace runwindow {
 
 namespace {
-
-// The classes whose Click runs the element's procedure.
-bool clickRuns(ControlClass c)
-{
-    switch (c) {
-    case ControlClass::IsButton:
-    case ControlClass::CheckBox:
-    case ControlClass::OptionButton:
-    case ControlClass::Label:
-    case ControlClass::RichTextBox: return true;
-    default: return false;
-    }
-}
-
-// The classes whose DblClick runs the element's procedure.
-bool doubleClickRuns(ControlClass c)
-{
-    return c == ControlClass::Grid || c == ControlClass::ListView || c == ControlClass::CoolList;
-}
-
-// Lists and combo boxes run the element's procedure only when a text is displayed (for a list
-// box its selected item): Click of combo boxes, image combos and the check-box lists, DblClick of
-// the lists. FList1 alone trims the text before the test.
-bool runsWithText(int kind, std::string_view event)
-{
-    switch (kind) {
-    case 25: case 26: case 27: case 28: case 79: case 80: return event == "Click";
-    case 35: case 36: return event == "DblClick";
-    default: return false;
-    }
-}
-
-// The classes whose Change runs the element's procedure once the window has been activated.
-bool changeRuns(ControlClass c)
-{
-    return c == ControlClass::UpDown || c == ControlClass::HorizontalScrollBar || c == ControlClass::VerticalScrollBar;
-}
 
 // Control kinds that keep their tab stop at the first activation.
 bool keepsTabStop(std::string_view typeName)
@@ -372,16 +329,6 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
     }
     if (keepFocusOffHtmlEditor(*this, source, event))
         return;
-    if (const int target = mouseTarget(source); target >= 0) {
-        if (event.name == "MouseDown" || event.name == "MouseMove" || event.name == "MouseUp") {
-            onMouse(target, event);
-            return;
-        }
-        if (event.name == "DblClick" && target < sheetMouseTarget) {
-            m_session.forwardTag(source.tag());
-            return;
-        }
-    }
     if (&source == m_hScroll || &source == m_vScroll) {
         if (event.name == "Change" || event.name == "Scroll")
             onScroll(source);
@@ -394,65 +341,7 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
             m_messagePanel->answer(part, m_session);
         return;
     }
-    if (isMultiColumnList(source)) {
-        if (event.name == "Click" && !source.property("Text").toText().empty())
-            m_session.forwardTag(source.tag());
-        return;
-    }
-    const int kind = kindOf(source);
-    if (kind < 0)
-        return;
-    if (kind == kind::Obimage || kind == kind::Vignette) {
-        if (event.name == "MouseMove" || event.name == "MouseUp") {
-            onObjectMouse(source, kind, event);
-            return;
-        }
-    }
-    // A thumbnail hands its tag on at a click, or at its drop while dragging is on.
-    if (kind == kind::Vignette) {
-        if (event.name == "Click" && moveSettings(*this).dragEnabled == 0)
-            m_session.forwardTag(source.tag());
-        return;
-    }
-    if (handleListEvent(*this, source, kind, event))
-        return;
-    const ControlClass controlClass = controlKindInfo(kind)->controlClass;
-    if (kind == kind::Toolb || kind == kind::fToolb) {
-        if (event.name == "ButtonClick")
-            toolbarButtonClicked(*this, kind, source, event);
-        return;
-    }
-    if (kind == kind::LToolb || kind == kind::LLToolb) {
-        if (event.name == "ButtonMenuClick")
-            menuToolbarEntryChosen(*this, source, event);
-        return;
-    }
-    if (controlClass == ControlClass::Chart) {
-        if (event.name == "PointSelected" && event.args.size() >= 2)
-            chartPointSelected(*this, source, event.args[0].toInt(), event.args[1].toInt());
-        return;
-    }
-    if (controlClass == ControlClass::TabStrip) {
-        if (event.name == "Click")
-            tabStripClicked(*this, kind, source);
-        return;
-    }
-    const bool inputBox = kind == kind::Saisie || kind == kind::SSaisie;
-    if (inputBox && event.name == "KeyPress") {
-        // Enter runs the procedure and is still typed into the box.
-        if (!event.args.empty() && event.args[0].toInt() == 13)
-            m_session.forwardTag(source.tag());
-        return;
-    }
-    if (runsWithText(kind, event.name)) {
-        const std::string text = source.property("Text").toText();
-        if (!(kind == 36 ? trimSpaces(text) : std::string_view(text)).empty())
-            m_session.forwardTag(source.tag());
-        return;
-    }
-    if ((event.name == "Click" && clickRuns(controlClass)) || (event.name == "DblClick" && doubleClickRuns(controlClass))
-        || (event.name == "Change" && changeRuns(controlClass) && m_firstActivationDone))
-        m_session.forwardTag(source.tag());
+    routeControlEvent(*this, source, event);
 }
 
 void RunWindow::onTimer(forms::Timer& timer)
@@ -574,71 +463,6 @@ void RunWindow::copyBackgroundToSheet()
         painter.drawImage(k * m_pages.pageWidth, 0, under);
     painter.end();
     sheet->update();
-}
-
-int RunWindow::mouseTarget(const forms::Control& source) const
-{
-    if (&source == this)
-        return windowMouseTarget;
-    if (&source == m_sheet)
-        return sheetMouseTarget;
-    if (base::equalsIgnoringCase(source.name(), "OPicture") && source.index() >= 0 && source.index() < sheetMouseTarget)
-        return source.index();
-    return -1;
-}
-
-void RunWindow::onMouse(int target, const forms::Event& event)
-{
-    if (event.args.size() < 4)
-        return;
-    const int button = static_cast<std::int16_t>(event.args[0].toInt());
-    const double x = event.args[2].toNumber();
-    const double y = event.args[3].toNumber();
-    m_mouse.last = { target == sheetMouseTarget ? x - m_pages.pageOffset : x, y, button, target };
-    const bool surface = target < windowMouseTarget;
-    if (event.name == "MouseMove") {
-        // A frame being dragged does not edit its selection.
-        if (surface && !m_session.eventBusy() && (target == sheetMouseTarget || moveSettings(*this).dragEnabled == 0))
-            moveSelectionByMouse(*this, target, button, x, y);
-        else if (surface && target < sheetMouseTarget)
-            m_drag->step(*control("OPicture", target), ObjectDrag::Frame, target, button, x, y);
-        return;
-    }
-    if (event.name == "MouseUp") {
-        if (!surface)
-            return;
-        const EditRelease release = endSelectionEdit(*this, target, button);
-        if (target < sheetMouseTarget)
-            m_drag->releaseGrip();
-        if (m_session.eventBusy())
-            return;
-        if (release.endedEdit)
-            m_session.forward(release.procedure.key, release.procedure.argument);
-        else if (target < sheetMouseTarget && moveSettings(*this).dragEnabled == 1)
-            m_session.forwardTag(control("OPicture", target)->tag()); // the drop of a dragged frame
-        return;
-    }
-    if (event.name != "MouseDown" || m_session.eventBusy() || pressForSelectionEdit(*this))
-        return;
-    if (const auto request = m_mouse.zoneProcedure(target, button, x, y))
-        m_session.forward(request->key, request->argument);
-}
-
-void RunWindow::onObjectMouse(forms::Control& object, int kind, const forms::Event& event)
-{
-    if (event.name == "MouseUp") {
-        m_drag->releaseGrip();
-        if (kind == kind::Obimage)
-            if (const auto request = imageObjectReleased(*this, object.index()))
-                m_session.forward(request->key, request->argument);
-        if (kind == kind::Vignette && moveSettings(*this).dragEnabled == 1)
-            m_session.forwardTag(object.tag());
-        return;
-    }
-    if (event.args.size() < 4)
-        return;
-    m_drag->step(object, kind == kind::Vignette ? ObjectDrag::Vignette : ObjectDrag::ImageObject, object.index(),
-        static_cast<std::int16_t>(event.args[0].toInt()), event.args[2].toNumber(), event.args[3].toNumber());
 }
 
 void RunWindow::placeScrollBars()

@@ -236,11 +236,6 @@ private:
     void onBoxEvent(const forms::Control& source);
     // A click on a title-bar button (Image7) or a row button (Image16) of the desktop look.
     void onLookButton(const forms::Control& button, bool titleBar);
-    // A mouse event of the window (26), the sheet (25) or picture frame n.
-    void onMouse(int target, const forms::Event& event);
-    int mouseTarget(const forms::Control& source) const;
-    // A move or release on a vignette or an image object.
-    void onObjectMouse(forms::Control& object, int kind, const forms::Event& event);
     void onScroll(forms::Control& bar);
     ScrollLayout scrollLayout() const;
     void applyFit(const ScrollFit& fit);
