@@ -75,7 +75,7 @@ std::int32_t runPing(Ipv4 address, std::int32_t timeoutMs, std::int16_t timeToLi
     }
     arguments.push_back(FormatDottedAddress(address));
     const auto started = std::chrono::steady_clock::now();
-    const auto run = runProgram(arguments, timeoutMs + 2000);
+    const auto run = runProgram(arguments, { {}, timeoutMs + 2000, false });
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     if (!run.finished || run.exitCode > 1)
         return -2;

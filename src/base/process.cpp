@@ -91,6 +91,44 @@ struct ArgumentVector {
     std::vector<char*> pointers;
 };
 
+struct StartedChild {
+    pid_t pid = -1; // -1: no child was made
+    bool ran = false;
+};
+
+// Forks a child that calls inChild (only calls that are safe after fork; it
+// may end the child, reporting an errno on the pipe given) and then runs the
+// program. The pipe closes on a successful exec, so the parent learns whether
+// the program ran.
+template <typename InChild>
+StartedChild forkProgram(const std::string& program, const ArgumentVector& argv, InChild inChild)
+{
+    StartedChild started;
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return started;
+    started.pid = fork();
+    if (started.pid < 0) {
+        close(report[0]);
+        close(report[1]);
+        return started;
+    }
+    if (started.pid == 0) {
+        inChild(report[1]);
+        execv(program.c_str(), argv.pointers.data());
+        const int failure = errno;
+        (void)!write(report[1], &failure, sizeof failure);
+        _exit(127);
+    }
+    close(report[1]);
+    int failure = 0;
+    ssize_t got;
+    while ((got = read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) { }
+    close(report[0]);
+    started.ran = got == 0;
+    return started;
+}
+
 }
 
 bool startDetached(const std::vector<std::string>& arguments, const fs::path& workingFolder)
@@ -100,48 +138,29 @@ bool startDetached(const std::vector<std::string>& arguments, const fs::path& wo
     const auto program = findProgram(arguments.front());
     if (!program)
         return false;
-    const std::string programText = program->string();
     const std::string folderText = workingFolder.string();
-    ArgumentVector argv(arguments);
-
-    int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0)
-        return false;
-    const pid_t child = fork();
-    if (child < 0) {
-        close(report[0]);
-        close(report[1]);
-        return false;
-    }
-    if (child == 0) {
-        // Only calls that are safe after fork from here on.
+    const ArgumentVector argv(arguments);
+    const StartedChild child = forkProgram(program->string(), argv, [&folderText](int report) {
         setsid();
         if (fork() != 0)
             _exit(0);
         if (!folderText.empty() && chdir(folderText.c_str()) != 0) {
             const int failure = errno;
-            (void)!write(report[1], &failure, sizeof failure);
+            (void)!write(report, &failure, sizeof failure);
             _exit(127);
         }
-        execv(programText.c_str(), argv.pointers.data());
-        const int failure = errno;
-        (void)!write(report[1], &failure, sizeof failure);
-        _exit(127);
-    }
-    close(report[1]);
+    });
+    if (child.pid < 0)
+        return false;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
-    int failure = 0;
-    ssize_t got;
-    while ((got = read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) { }
-    close(report[0]);
-    return got == 0;
+    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) { }
+    return child.ran;
 }
 
-CapturedRun runCapturingOutput(const std::vector<std::string>& arguments, const RunSettings& settings,
+ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettings& settings,
     const std::function<void(std::string_view)>& onOutput)
 {
-    CapturedRun result;
+    ProgramRun result;
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return result;
@@ -200,7 +219,11 @@ CapturedRun runCapturingOutput(const std::vector<std::string>& arguments, const 
             continue;
         if (count <= 0)
             break;
-        onOutput({ buffer.data(), static_cast<std::size_t>(count) });
+        const std::string_view piece(buffer.data(), static_cast<std::size_t>(count));
+        if (onOutput)
+            onOutput(piece);
+        else
+            result.output += piece;
     }
     close(ends[0]);
     if (timedOut)
@@ -212,16 +235,6 @@ CapturedRun runCapturingOutput(const std::vector<std::string>& arguments, const 
     return result;
 }
 
-ProcessOutput runProgram(const std::vector<std::string>& arguments, int timeoutMs)
-{
-    ProcessOutput result;
-    const auto run = runCapturingOutput(arguments, { {}, timeoutMs, false },
-        [&result](std::string_view piece) { result.output += piece; });
-    result.finished = run.finished;
-    result.exitCode = run.exitCode;
-    return result;
-}
-
 bool TiedChild::start(const std::vector<std::string>& arguments)
 {
     if (running() || arguments.empty())
@@ -229,20 +242,9 @@ bool TiedChild::start(const std::vector<std::string>& arguments)
     const auto program = findProgram(arguments.front());
     if (!program)
         return false;
-    const std::string programText = program->string();
-    ArgumentVector argv(arguments);
+    const ArgumentVector argv(arguments);
     const pid_t parent = getpid();
-    int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0)
-        return false;
-    const pid_t child = fork();
-    if (child < 0) {
-        close(report[0]);
-        close(report[1]);
-        return false;
-    }
-    if (child == 0) {
-        // Only calls that are safe after fork from here on.
+    const StartedChild child = forkProgram(program->string(), argv, [parent](int) {
         // Its own process group: a server that signals its group reaches only itself.
         setsid();
         prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -255,18 +257,11 @@ bool TiedChild::start(const std::vector<std::string>& arguments)
             close(input);
         }
         close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
-        execv(programText.c_str(), argv.pointers.data());
-        const int failure = errno;
-        (void)!write(report[1], &failure, sizeof failure);
-        _exit(127);
-    }
-    close(report[1]);
-    int failure = 0;
-    ssize_t got;
-    while ((got = read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) { }
-    close(report[0]);
-    m_pid = child;
-    if (got != 0) {
+    });
+    if (child.pid < 0)
+        return false;
+    m_pid = child.pid;
+    if (!child.ran) {
         stop();
         return false;
     }

@@ -31,29 +31,21 @@ struct RunSettings {
     bool errorsToo = true;               // standard error on the pipe too, else dropped
 };
 
-struct CapturedRun {
+struct ProgramRun {
     bool pipeMade = false; // false: no pipe could be made and nothing ran
     bool started = false;
     bool finished = false; // ended within the time allowed
     int exitCode = -1;
+    std::string output;    // what it wrote, when no onOutput took it
 };
 
 // Runs a program found on PATH with its standard output on a pipe (this
-// process keeps its own current folder) and hands every piece read (at most
-// 256 bytes) to onOutput until the pipe ends: the program and every process
-// that inherited the pipe have closed it, or the time allowed has passed.
-CapturedRun runCapturingOutput(const std::vector<std::string>& arguments, const RunSettings& settings,
-    const std::function<void(std::string_view)>& onOutput);
-
-struct ProcessOutput {
-    bool finished = false; // ran to its end within the time allowed
-    int exitCode = -1;
-    std::string output;    // what it wrote to its standard output
-};
-
-// Runs a program and waits for it at most timeoutMs; a program still running
-// then is killed.
-ProcessOutput runProgram(const std::vector<std::string>& arguments, int timeoutMs);
+// process keeps its own current folder) until the pipe ends: the program and
+// every process that inherited the pipe have closed it, or the time allowed
+// has passed. Every piece read (at most 256 bytes) goes to onOutput when one
+// is given, else into output.
+ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettings& settings,
+    const std::function<void(std::string_view)>& onOutput = {});
 
 // A program run as a child of this process that ends with it: stopped when
 // the owner goes, and sent SIGTERM by the system when this process ends in

@@ -3,17 +3,13 @@
 #include "base/install_folder.h"
 #include "base/protected_folders.h"
 #include "base/trash.h"
-#include "common/chooser_steps.h"
-#include "common/common_dialog.h"
-#include "common/favourite_folders.h"
-#include "common/folder_lists.h"
+#include "common/chooser_core.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/list_box.h"
 #include "forms/text_box.h"
 
 #include <array>
-#include <memory>
 
 namespace common {
 
@@ -25,12 +21,11 @@ constexpr int RenameText = 37;
 constexpr int DeleteText = 25;
 constexpr int TrashText = 16;
 
-class FileChooserWindow : public CommonDialog {
+class FileChooserWindow : public ChooserCore {
 public:
     explicit FileChooserWindow(Frmchfichier& fields)
-        : CommonDialog("Frmchfichier", 7815, 7545, 7350, 7065)
+        : ChooserCore("Frmchfichier", 7815, 7545, 7350, 7065, fields.installFolder, fields.fopt)
         , m_fields(fields)
-        , m_favourites(fields.installFolder)
     {
         const std::array<std::pair<int, const char*>, 5> buttons { {
             { 600, "!172" }, { 2280, "!37" }, { 3960, "!193" }, { 5640, "!3" }, { 5640, "!2" } } };
@@ -41,36 +36,24 @@ public:
             button->setCaption(buttons[i].second);
             button->on("Click", [this, i](forms::Event&) { pressed(i); });
         }
-        m_drives = add<forms::ComboBox>("Drive1");
-        place(*m_drives, 600, 1080, 2420, 315);
-        m_drives->setProperty("Style", 2);
+        makeDriveBox(600, 1080, 2420, 315);
         m_filters = add<forms::ComboBox>("Combo2");
         place(*m_filters, 3090, 1080, 790, 315);
         m_filters->setProperty("Text", std::string("*.*"));
-        m_favouriteBox = add<forms::ComboBox>("Combo1");
-        place(*m_favouriteBox, 3960, 1080, 2760, 315);
-        m_favouriteBox->setProperty("Sorted", true);
-        m_favouriteBox->setProperty("Style", 2);
+        makeFavouriteBox(3960, 1080, 2760, 315);
         auto* menu = add<controls::FlatBtn>("Command4");
         place(*menu, 6795, 1080, 435, 315);
         styleChooserButton(*menu);
         menu->setCaption("F");
-        menu->on("Click", [this](forms::Event&) { m_favourites.edit(*m_favouriteBox, m_lists->folder()); });
+        menu->on("Click", [this](forms::Event&) { editFavourites(); });
         m_folders = boxedList(*this, "Picture1", "Dir1", 830, 1560, 6390, 2100, 2130);
         m_files = boxedList(*this, "Picture2", "File1", 840, 3720, 6390, 2700, 2730);
-        m_name = add<forms::TextBox>("Text1");
-        place(*m_name, 600, 6600, 4940, 330);
-        m_name->setProperty("Alignment", 2);
-        m_name->setProperty("FontName", std::string("Arial"));
-        m_name->setProperty("FontSize", 9);
+        makeNameBox(600, 6600, 4940, 330);
         m_name->setProperty("FontBold", true);
         m_name->setForeColor(0x303030);
-        m_lists = std::make_unique<FolderLists>(*m_drives, *m_folders, *m_files);
+        connectLists();
 
-        m_drives->on("Click", [this](forms::Event&) { driveChosen(); });
         m_filters->on("Click", [this](forms::Event&) { filterChosen(); });
-        m_favouriteBox->on("Click", [this](forms::Event&) { favouriteChosen(); });
-        onItemDoubleClick(*m_folders, [this] { folderOpened(); });
         m_files->on("Click", [this](forms::Event&) {
             if (const std::string name = m_lists->selectedFile(); !name.empty())
                 m_name->setText(name);
@@ -103,54 +86,18 @@ public:
         m_filters->setProperty("Text", selected);
         m_fields.ffiltre = selected;
         m_loading = false;
-        m_lists->setPatterns(selected);
-        m_lists->setFolder(m_fields.fchemin);
-        m_lists->showDriveOfFolder();
-        if (m_fields.fopt == 0)
-            m_name->setText(m_fields.ffichier);
-        m_favourites.load(*m_favouriteBox);
-        runPendingMessages();
-        roundCorners();
+        showStart(selected, m_fields.fchemin, m_fields.ffichier);
     }
 
     bool confirmed() const { return m_confirmed; }
 
 private:
-    void emptyNameInFolderMode()
-    {
-        if (m_fields.fopt == 1)
-            m_name->setText("");
-    }
-
-    void driveChosen()
-    {
-        if (m_lists->settingDrive())
-            return;
-        m_lists->openChosenDrive();
-        emptyNameInFolderMode();
-    }
-
-    void folderOpened()
-    {
-        if (m_lists->openEntry(m_folders->listIndex()))
-            emptyNameInFolderMode();
-    }
-
     void filterChosen()
     {
         if (m_loading)
             return;
         m_fields.ffiltre = trimBlanks(m_filters->property("Text").toText());
         m_lists->setPatterns(m_fields.ffiltre);
-    }
-
-    void favouriteChosen()
-    {
-        const auto path = m_favourites.find(trimBlanks(m_favouriteBox->property("Text").toText()));
-        if (path && m_lists->setFolder(*path)) {
-            m_lists->showDriveOfFolder();
-            emptyNameInFolderMode();
-        }
     }
 
     void pressed(int button)
@@ -167,8 +114,7 @@ private:
     void accept()
     {
         m_confirmed = true;
-        m_fields.ffichier = m_name->text();
-        m_fields.fchemin = m_lists->folder();
+        takeChoice(m_fields.ffichier, m_fields.fchemin);
         closeDialog();
     }
 
@@ -226,14 +172,7 @@ private:
     }
 
     Frmchfichier& m_fields;
-    FavouriteFolders m_favourites;
-    forms::ComboBox* m_drives = nullptr;
     forms::ComboBox* m_filters = nullptr;
-    forms::ComboBox* m_favouriteBox = nullptr;
-    forms::ListBox* m_folders = nullptr;
-    forms::ListBox* m_files = nullptr;
-    forms::TextBox* m_name = nullptr;
-    std::unique_ptr<FolderLists> m_lists;
     bool m_confirmed = false;
     bool m_loading = false;
 };

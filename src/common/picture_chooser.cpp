@@ -1,10 +1,7 @@
 #include "common/picture_chooser.h"
 
 #include "base/install_folder.h"
-#include "common/chooser_steps.h"
-#include "common/common_dialog.h"
-#include "common/favourite_folders.h"
-#include "common/folder_lists.h"
+#include "common/chooser_core.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/list_box.h"
@@ -18,7 +15,6 @@
 
 #include <array>
 #include <cmath>
-#include <memory>
 
 namespace common {
 
@@ -45,12 +41,11 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-class PictureChooserWindow : public CommonDialog {
+class PictureChooserWindow : public ChooserCore {
 public:
     explicit PictureChooserWindow(Frmfichier2& fields)
-        : CommonDialog("Frmfichier2", 14745, 7395, 14280, 6930)
+        : ChooserCore("Frmfichier2", 14745, 7395, 14280, 6930, fields.installFolder, fields.fopt)
         , m_fields(fields)
-        , m_favourites(fields.installFolder)
     {
         struct Button {
             int index, left, top, width;
@@ -69,26 +64,17 @@ public:
         place(*memo, 600, 960, 1455, 330);
         styleChooserButton(*memo);
         memo->setCaption("!173");
-        memo->on("Click", [this](forms::Event&) { m_favourites.edit(*m_favouriteBox, m_lists->folder()); });
-        m_favouriteBox = add<forms::ComboBox>("Combo1");
-        place(*m_favouriteBox, 2160, 960, 4600, 330);
-        m_favouriteBox->setProperty("Sorted", true);
-        m_favouriteBox->setProperty("Style", 2);
+        memo->on("Click", [this](forms::Event&) { editFavourites(); });
+        makeFavouriteBox(2160, 960, 4600, 330);
         auto* base = add<controls::FlatBtn>("Label3");
         place(*base, 600, 1320, 1455, 330);
         styleChooserButton(*base);
         base->setCaption("!174");
         base->on("Click", [this](forms::Event&) { goToPictureFolder(); });
-        m_drives = add<forms::ComboBox>("Drive1");
-        place(*m_drives, 2160, 1320, 4600, 330);
-        m_drives->setProperty("Style", 2);
+        makeDriveBox(2160, 1320, 4600, 330);
         m_folders = boxedList(*this, "Picture1", "Dir1", 2380, 1740, 4370, 2100, 2130);
         m_files = boxedList(*this, "Picture2", "File1", 2380, 3900, 4370, 2480, 2505);
-        m_name = add<forms::TextBox>("Text1");
-        place(*m_name, 2160, 6480, 2190, 330);
-        m_name->setProperty("Alignment", 2);
-        m_name->setProperty("FontName", std::string("Arial"));
-        m_name->setProperty("FontSize", 9);
+        makeNameBox(2160, 6480, 2190, 330);
         struct Format {
             int index, left;
             const char* caption;
@@ -111,19 +97,7 @@ public:
         scroll->setBackColor(0xFFFFFF);
         m_preview = add<forms::Image>("Image1", -1, scroll);
         m_preview->setVisible(false);
-        m_lists = std::make_unique<FolderLists>(*m_drives, *m_folders, *m_files);
-
-        m_drives->on("Click", [this](forms::Event&) {
-            if (m_lists->settingDrive())
-                return;
-            m_lists->openChosenDrive();
-            emptyNameInFolderMode();
-        });
-        m_favouriteBox->on("Click", [this](forms::Event&) { favouriteChosen(); });
-        onItemDoubleClick(*m_folders, [this] {
-            if (m_lists->openEntry(m_folders->listIndex()))
-                emptyNameInFolderMode();
-        });
+        connectLists();
         m_files->on("Click", [this](forms::Event&) { fileClicked(); });
     }
 
@@ -134,23 +108,10 @@ public:
         std::filesystem::create_directories(m_fields.installFolder / "image", ignored);
         if (m_fields.ffiltre.empty())
             m_fields.ffiltre = DefaultPatterns;
-        m_lists->setPatterns(trimBlanks(m_fields.ffiltre));
-        m_lists->setFolder(m_fields.fchemin);
-        m_lists->showDriveOfFolder();
-        if (m_fields.fopt == 0)
-            m_name->setText(m_fields.ffichier);
-        m_favourites.load(*m_favouriteBox);
-        runPendingMessages();
-        roundCorners();
+        showStart(trimBlanks(m_fields.ffiltre), m_fields.fchemin, m_fields.ffichier);
     }
 
 private:
-    void emptyNameInFolderMode()
-    {
-        if (m_fields.fopt == 1)
-            m_name->setText("");
-    }
-
     void clearPreview()
     {
         m_preview->setVisible(false);
@@ -165,13 +126,9 @@ private:
         emptyNameInFolderMode();
     }
 
-    void favouriteChosen()
+    void favouriteChosen() override
     {
-        const auto path = m_favourites.find(trimBlanks(m_favouriteBox->property("Text").toText()));
-        if (path && m_lists->setFolder(*path)) {
-            m_lists->showDriveOfFolder();
-            emptyNameInFolderMode();
-        }
+        ChooserCore::favouriteChosen();
         clearPreview();
     }
 
@@ -211,8 +168,7 @@ private:
         case 0: createSubfolder(); return;
         case 1: deleteFile(); return;
         case 2:
-            m_fields.ffichier = m_name->text();
-            m_fields.fchemin = m_lists->folder();
+            takeChoice(m_fields.ffichier, m_fields.fchemin);
             m_fields.fopt = 2;
             closeDialog();
             return;
@@ -267,14 +223,7 @@ private:
     }
 
     Frmfichier2& m_fields;
-    FavouriteFolders m_favourites;
-    forms::ComboBox* m_drives = nullptr;
-    forms::ComboBox* m_favouriteBox = nullptr;
-    forms::ListBox* m_folders = nullptr;
-    forms::ListBox* m_files = nullptr;
-    forms::TextBox* m_name = nullptr;
     forms::Image* m_preview = nullptr;
-    std::unique_ptr<FolderLists> m_lists;
 };
 
 int roundedHalfEven(double v)

@@ -3,7 +3,7 @@
 #include "database/catalogue.h"
 
 #include "base/bare_name.h"
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include <chrono>
 #include <ctime>

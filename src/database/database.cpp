@@ -3,9 +3,9 @@
 #include "database/schema_file.h"
 
 #include "base/bare_name.h"
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
-#include "kiv/engine/number_text.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,7 +1,7 @@
 #include "database/micro_files.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
-#include "kiv/engine/number_text.h"
 
 #include <cmath>
 #include <limits>
@@ -75,7 +75,7 @@ std::size_t upperBound(const std::vector<T>& elements)
     return elements.empty() ? 0 : elements.size() - 1;
 }
 
-void addBase(std::string& bytes, const MicroBaseData& base)
+void addBase(std::string& bytes, const MicroBase& base)
 {
     for (const auto& texts : base.texts) {
         appendLine(bytes, printNumber(static_cast<double>(upperBound(texts))));
@@ -89,9 +89,9 @@ void addBase(std::string& bytes, const MicroBaseData& base)
     }
 }
 
-MicroBaseData readBase(MicroReader& reader)
+MicroBase readBase(MicroReader& reader)
 {
-    MicroBaseData base;
+    MicroBase base;
     for (auto& texts : base.texts) {
         const std::size_t count = reader.count();
         if (count > 0)
@@ -120,7 +120,7 @@ std::string printNumber(double value)
     return kiv::numberToText(value) + " ";
 }
 
-std::string microBasesBytes(int flag, int first, int count, const std::vector<MicroBaseData>& bases)
+std::string microBasesBytes(int flag, int first, int count, const std::vector<MicroBase>& bases)
 {
     std::string bytes;
     appendLine(bytes, printNumber(flag));

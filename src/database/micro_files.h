@@ -4,7 +4,7 @@
 // form (a blank before a number that is not negative, one after it); a text
 // item is its length plus 2 on a line, then the text on the next.
 
-#include "kiv/engine/micro_base.h"
+#include "database/micro_base.h"
 
 #include <array>
 #include <cstdint>
@@ -14,17 +14,15 @@
 
 namespace database {
 
-using MicroBaseData = kiv::MicroBase;
-
 // A number line: rounded to 15 decimal places, in print form.
 std::string printNumber(double value);
 
 // Micro databases first + 1 to count of bases (index 0 unused), with the
 // single-base flag.
-std::string microBasesBytes(int flag, int first, int count, const std::vector<MicroBaseData>& bases);
+std::string microBasesBytes(int flag, int first, int count, const std::vector<MicroBase>& bases);
 struct MicroBasesFile {
     int flag = 0, first = 0, count = 0;
-    std::vector<MicroBaseData> bases; // in file order
+    std::vector<MicroBase> bases; // in file order
 };
 // Nothing when the flag is above 1 (a file of another kind). A file that
 // ends early gives the bases and items read before its end.

@@ -5,8 +5,8 @@
 #include "database/sub_tables.h"
 #include "database/table_maintenance.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
-#include "kiv/engine/number_text.h"
 
 #include <limits>
 

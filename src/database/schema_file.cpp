@@ -1,8 +1,8 @@
 #include "database/schema_file.h"
 
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
-#include "kiv/engine/number_text.h"
 
 #include <cmath>
 

@@ -5,9 +5,9 @@
 #include "database/slot_rewriter.h"
 
 #include "base/data_file.h"
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
-#include "kiv/engine/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "database/database.h"
 #include "database/slot_rewriter.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
-#include "kiv/engine/number_text.h"
 
 namespace database {
 

@@ -2,7 +2,7 @@
 
 #include "database/schema_file.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include <cmath>
 

@@ -10,6 +10,11 @@ enum SharedText {
     NewGroup = 20,
     Delete = 25,
     Store = 40,
+    EndedOnError = 110,
+    ChooseProgram = 116,
+    ChooseTheme = 128,
+    MemoryFull = 366,
+    IntranetSite = 588,
 };
 
 }

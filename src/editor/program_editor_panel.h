@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -175,6 +176,8 @@ signals:
     void instructionCategoriesWanted();
 
 private:
+    // The items appended to a chooser.
+    static void setItems(QComboBox* combo, const std::vector<std::string>& items);
     void buildControls();
     void buildMenus();
     void leaveWebMode();

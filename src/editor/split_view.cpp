@@ -8,6 +8,7 @@
 #include "controls/flat_button.h"
 #include "editor/editor_blocks.h"
 #include "editor/editor_dialogs.h"
+#include "editor/editor_texts.h"
 #include "editor/program_engine.h"
 #include "forms/control.h"
 
@@ -19,8 +20,6 @@
 namespace editor {
 
 namespace {
-
-constexpr int EndedOnError = 110;
 
 QString plainText(std::string_view crlf)
 {

@@ -3,6 +3,7 @@
 #include "base/file_operations.h"
 #include "base/install_folder.h"
 #include "base/keyword_table.h"
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "common/user_messages.h"
@@ -20,15 +21,6 @@ namespace editor {
 namespace fs = std::filesystem;
 
 namespace {
-
-
-std::string trimSpaces(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 using common::languageText;
 
@@ -49,7 +41,7 @@ std::optional<std::string> readTemplateFile(const fs::path& file)
     const auto start = lineEnd + 2;
     if (n < 2 || n > bytes.size() - start)
         return std::nullopt;
-    return trimSpaces(std::string_view(bytes).substr(start, n - 2));
+    return kiv::trimSpaces(std::string_view(bytes).substr(start, n - 2));
 }
 
 bool writeTemplateFile(const fs::path& file, std::string_view text)
@@ -178,7 +170,7 @@ void FrmLpa3::clickButton(int index)
         return;
     }
     case 1: {
-        auto text = trimSpaces(m_editor.blockText());
+        auto text = kiv::trimSpaces(m_editor.blockText());
         if (!group || text.empty())
             return;
         kiv::keywordNamesToNumbers(text, m_keywords);

@@ -7,6 +7,7 @@
 #include "base/windows1252.h"
 #include "common/user_messages.h"
 #include "editor/display_names.h"
+#include "editor/editor_texts.h"
 #include "editor/program_lists.h"
 #include "forms/control.h"
 
@@ -15,12 +16,6 @@
 namespace editor {
 
 using common::languageText;
-
-namespace {
-
-constexpr int IntranetSite = 588;
-
-}
 
 bool ProgramEditorPanel::homeSiteChosen() const
 {

@@ -2,11 +2,11 @@
 
 #include "keyboards/key_panel.h"
 
+#include "base/number_text.h"
 #include "common/common_dialog.h"
 #include "common/pending_messages.h"
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
-#include "kiv/engine/number_text.h"
 
 #include <QLineEdit>
 

@@ -2,6 +2,7 @@
 
 #include "keyboards/key_panel.h"
 
+#include "base/number_text.h"
 #include "common/colour_chooser.h"
 #include "common/common_dialog.h"
 #include "common/pending_messages.h"
@@ -11,7 +12,6 @@
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 #include "forms/text_box.h"
-#include "kiv/engine/number_text.h"
 #include "richtext/rich_text_box.h"
 #include "tarvel/factory.h"
 #include "tarvel/identifiers.h"

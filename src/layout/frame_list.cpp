@@ -1,6 +1,6 @@
 #include "layout/frame_list.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include <algorithm>
 #include <cmath>

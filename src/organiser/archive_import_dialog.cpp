@@ -5,7 +5,7 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
-#include "common/chooser_steps.h"
+#include "common/chooser_core.h"
 #include "common/folder_lists.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"

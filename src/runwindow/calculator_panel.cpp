@@ -1,10 +1,10 @@
 #include "runwindow/calculator_panel.h"
 
+#include "base/number_text.h"
 #include "controls/flat_button.h"
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "forms/text_box.h"
-#include "kiv/engine/number_text.h"
 
 namespace runwindow {
 

@@ -1,6 +1,6 @@
 #include "runwindow/handler_tag.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,8 +5,6 @@
 #include "runwindow/statements/lists/drives.h"
 #include "runwindow/statements/lists/linked_tag.h"
 #include "runwindow/statements/sheet_protocol.h"
-#include "runwindow/statements/views/toolbox_bar_statements.h"
-#include "runwindow/statements/views/tree_statements.h"
 
 #include "forms/control.h"
 
@@ -38,6 +36,8 @@ void follow(forms::Control* list, const forms::Control& leader)
     refresh(list);
 }
 
+}
+
 void folderChanged(RunWindow& window, forms::Control& folders, int fileKind)
 {
     if (!window.firstActivationDone())
@@ -64,40 +64,6 @@ void driveChosen(RunWindow& window, forms::Control& drives, int folderKind, int 
             follow(linkedElement(window, fileKind, folders->tag()), *folders);
     }
     forwardLinkedTag(window, drives.tag());
-}
-
-}
-
-bool handleListEvent(RunWindow& window, forms::Control& source, int kind, const forms::Event& event)
-{
-    switch (kind) {
-    case kind::Drive:
-    case kind::DriveF:
-        if (event.name == "Click")
-            driveChosen(window, source, kind == kind::Drive ? kind::DirF : kind::DirFF, kind == kind::Drive ? kind::File : kind::FileF);
-        return true;
-    case kind::DirF:
-    case kind::DirFF:
-        if (event.name == "Change")
-            folderChanged(window, source, kind == kind::DirF ? kind::File : kind::FileF);
-        return true;
-    case kind::Tree:
-    case kind::FTree:
-        if (event.name == "Click")
-            window.session().forwardTag(treeClickTag(window, kind, source));
-        return true;
-    case kind::ListB:
-    case kind::FlistB:
-        if (event.name == "BarClick" || event.name == "ItemClick")
-            toolboxBarClicked(window, kind, source, event);
-        return true;
-    case kind::File:
-    case kind::FileF:
-        if (event.name == "DblClick" && !trimSpaces(textProperty(&source, "FileName")).empty())
-            window.session().forwardTag(source.tag());
-        return true;
-    default: return false;
-    }
 }
 
 }

@@ -9,7 +9,7 @@
 #include "forms/progress_bar.h"
 #include "forms/text_box.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include <QLineEdit>
 

@@ -21,6 +21,7 @@
 #include "runwindow/run_menus.h"
 #include "runwindow/run_session.h"
 #include "runwindow/sheet_pages.h"
+#include "runwindow/statements/family_state.h"
 
 #include "forms/form.h"
 #include "kiv/engine/script_window.h"
@@ -99,6 +100,8 @@ public:
     forms::Control* ensuredElement(int kind, int n);
     ControlPool& pool() { return m_pool; }
     const ControlPool& pool() const { return m_pool; }
+    // The statement families' run states.
+    FamilyStates& familyStates() { return m_familyStates; }
     // The kind of an element of one of the 82 arrays, or -1.
     int kindOf(const forms::Control& control) const;
 
@@ -233,11 +236,6 @@ private:
     void onBoxEvent(const forms::Control& source);
     // A click on a title-bar button (Image7) or a row button (Image16) of the desktop look.
     void onLookButton(const forms::Control& button, bool titleBar);
-    // A mouse event of the window (26), the sheet (25) or picture frame n.
-    void onMouse(int target, const forms::Event& event);
-    int mouseTarget(const forms::Control& source) const;
-    // A move or release on a vignette or an image object.
-    void onObjectMouse(forms::Control& object, int kind, const forms::Event& event);
     void onScroll(forms::Control& bar);
     ScrollLayout scrollLayout() const;
     void applyFit(const ScrollFit& fit);
@@ -271,6 +269,8 @@ private:
     KeyInput m_keys;
     JoystickState m_joystick;
     JoystickDevice m_joystickDevice;
+    // Last, so the families' states go before the controls and parts they may point to.
+    FamilyStates m_familyStates;
 
     bool m_opened = false;
     bool m_firstActivationDone = false;

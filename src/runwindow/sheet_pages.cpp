@@ -2,7 +2,7 @@
 
 #include "runwindow/handler_tag.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 namespace runwindow {
 

@@ -51,9 +51,8 @@ std::optional<fs::path> findCCompiler(const fs::path& installFolder)
 
 fs::path ownHeaderFolder(const fs::path& compiler)
 {
-    std::string output;
-    base::runCapturingOutput({ compiler.string(), "-print-search-dirs" }, { {}, CompileTimeoutMs, false },
-        [&output](std::string_view piece) { output += piece; });
+    const std::string output = base::runProgram({ compiler.string(), "-print-search-dirs" },
+        { {}, CompileTimeoutMs, false }).output;
     constexpr std::string_view installLine = "install: ";
     const auto at = output.find(installLine);
     if (at == std::string::npos)
@@ -79,7 +78,7 @@ void prepareIncludeFolder(const fs::path& installFolder, const fs::path& ownHead
 std::optional<std::string> runAndCaptureOutput(const std::vector<std::string>& arguments, const fs::path& workingFolder)
 {
     std::string output;
-    const auto run = base::runCapturingOutput(arguments, { workingFolder, CompileTimeoutMs, true }, [&output](std::string_view piece) {
+    const auto run = base::runProgram(arguments, { workingFolder, CompileTimeoutMs, true }, [&output](std::string_view piece) {
         output += "\r\n";
         output += piece;
     });

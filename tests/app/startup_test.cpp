@@ -103,7 +103,7 @@ TEST(Startup, PreparesAFreshInstallFolderAndReadsItBackOnTheNextStart)
     EXPECT_EQ(httpd.find("????"), std::string::npos);
     EXPECT_NE(contentOf(root / "web/php/php.ini").find("session.save_path = \"" + root.string() + "/temp\""), std::string::npos);
     if (base::findProgram("apache2")) {
-        const auto check = base::runProgram({ "apache2", "-t", "-f", (root / "web/conf/httpd.conf").string() }, 20000);
+        const auto check = base::runProgram({ "apache2", "-t", "-f", (root / "web/conf/httpd.conf").string() }, { {}, 20000, false });
         EXPECT_EQ(check.exitCode, 0) << "the web server refuses the configuration";
     }
     EXPECT_EQ(valuesOf(root / "adrmp3.dat"), (std::vector<std::string> { (root / "musique").string(), "Musique" }));

@@ -44,16 +44,16 @@ TEST(Process, FindsProgramsOnThePath)
 
 TEST(Process, RunsAndWaits)
 {
-    const auto echo = base::runProgram({ "echo", "a $HOME;b" }, 5000);
+    const auto echo = base::runProgram({ "echo", "a $HOME;b" }, { {}, 5000, false });
     EXPECT_TRUE(echo.finished);
     EXPECT_EQ(echo.exitCode, 0);
     EXPECT_EQ(echo.output, "a $HOME;b\n");
-    const auto failing = base::runProgram({ "false" }, 5000);
+    const auto failing = base::runProgram({ "false" }, { {}, 5000, false });
     EXPECT_TRUE(failing.finished);
     EXPECT_EQ(failing.exitCode, 1);
-    const auto slow = base::runProgram({ "sleep", "10" }, 100);
+    const auto slow = base::runProgram({ "sleep", "10" }, { {}, 100, false });
     EXPECT_FALSE(slow.finished);
-    EXPECT_FALSE(base::runProgram({ "no-such-program-qaros" }, 100).finished);
+    EXPECT_FALSE(base::runProgram({ "no-such-program-qaros" }, { {}, 100, false }).finished);
 }
 
 TEST(Process, AProgramKeepsNoneOfTheCallersFiles)
@@ -61,7 +61,7 @@ TEST(Process, AProgramKeepsNoneOfTheCallersFiles)
     // A descriptor left open across exec, as a lock file held by a parent may be.
     const int held = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(held, 3);
-    const auto listing = base::runProgram({ "sh", "-c", "[ -e /proc/self/fd/" + std::to_string(held) + " ] && echo held || echo free" }, 5000);
+    const auto listing = base::runProgram({ "sh", "-c", "[ -e /proc/self/fd/" + std::to_string(held) + " ] && echo held || echo free" }, { {}, 5000, false });
     ::close(held);
     EXPECT_EQ(listing.output, "free\n");
 }
@@ -71,17 +71,17 @@ TEST(Process, CapturesIntoAFolderAndTellsNoPipeFromNoStart)
     const auto folder = std::filesystem::temp_directory_path();
     std::string output;
     const auto collect = [&output](std::string_view piece) { output += piece; };
-    const auto run = base::runCapturingOutput({ "sh", "-c", "pwd; printf err >&2" }, { folder, base::NoTimeLimit, true }, collect);
+    const auto run = base::runProgram({ "sh", "-c", "pwd; printf err >&2" }, { folder, base::NoTimeLimit, true }, collect);
     EXPECT_TRUE(run.pipeMade && run.started && run.finished);
     EXPECT_EQ(output, std::filesystem::canonical(folder).string() + "\nerr");
 
-    const auto missing = base::runCapturingOutput({ "no-such-program-qaros" }, {}, collect);
+    const auto missing = base::runProgram({ "no-such-program-qaros" }, {}, collect);
     EXPECT_TRUE(missing.pipeMade);
     EXPECT_FALSE(missing.started);
-    EXPECT_FALSE(base::runCapturingOutput({}, {}, collect).started);
+    EXPECT_FALSE(base::runProgram({}, {}, collect).started);
 
     const qaros::test::DescriptorsUsedUp usedUp;
-    const auto noPipe = base::runCapturingOutput({ "sh", "-c", "true" }, {}, collect);
+    const auto noPipe = base::runProgram({ "sh", "-c", "true" }, {}, collect);
     EXPECT_FALSE(noPipe.pipeMade);
     EXPECT_FALSE(noPipe.started);
 }

@@ -19,10 +19,10 @@ TEST(MicroFiles, ArraysKeepTheirLinesInPrintForm)
 
 TEST(MicroFiles, WholeBasesRoundTripAndRefuseOtherKinds)
 {
-    MicroBaseData base;
+    MicroBase base;
     base.texts[0] = { "", "a, \"b\"", "" };
     base.numbers[2] = { 0, 3.25 };
-    const std::vector<MicroBaseData> bases { {}, base, {} };
+    const std::vector<MicroBase> bases { {}, base, {} };
     const std::string bytes = microBasesBytes(0, 0, 2, bases);
     EXPECT_EQ(bytes.substr(0, 15), " 0 \r\n 0 \r\n 2 \r\n");
     const auto file = readMicroBases(bytes);

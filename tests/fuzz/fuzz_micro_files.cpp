@@ -24,7 +24,7 @@ bool finite(const std::vector<double>& numbers)
 std::string basesBytes(const database::MicroBasesFile& file)
 {
     // The writer takes the bases by number, first + 1 on.
-    std::vector<database::MicroBaseData> numbered(static_cast<std::size_t>(file.first) + 1);
+    std::vector<database::MicroBase> numbered(static_cast<std::size_t>(file.first) + 1);
     numbered.insert(numbered.end(), file.bases.begin(), file.bases.end());
     return database::microBasesBytes(file.flag, file.first, file.first + static_cast<int>(file.bases.size()), numbered);
 }

@@ -48,7 +48,7 @@ TEST(CCompiler, ASilentCompileMovesTheProgramBesideItsSource)
     const auto result = compileCSource(f.sources / "Salut.c", f.sources, f.compile, findCCompiler(f.root));
     ASSERT_EQ(result.outcome, CompileResult::Outcome::Built) << result.output;
     EXPECT_TRUE(fs::is_empty(f.compile)); // nothing left where it was built
-    const auto run = base::runProgram({ (f.sources / "salut.exe").string() }, 10000);
+    const auto run = base::runProgram({ (f.sources / "salut.exe").string() }, { {}, 10000, false });
     EXPECT_TRUE(run.finished);
     EXPECT_EQ(run.output, "bonjour\n");
 }
@@ -160,7 +160,7 @@ TEST(CCompilerPanel, SourceWrittenInTheRunnerCompilesAndRuns)
     c.compileSource();
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0], "Compilation termin\xE9 avec succ\xE9s");
-    const auto run = base::runProgram({ (f.package() / "code-ext" / "mon_essai.exe").string() }, 10000);
+    const auto run = base::runProgram({ (f.package() / "code-ext" / "mon_essai.exe").string() }, { {}, 10000, false });
     EXPECT_EQ(run.output, "bonjour\n");
 
     // A source with an error shows what the compiler said.

@@ -7,12 +7,12 @@
 // EvalNumArgs, StoreNumResult and StoreStrResult, and report failure only by
 // setting ScriptError.
 
+#include "database/micro_base.h"
 #include "kiv/engine/bytecode.h"
 #include "kiv/engine/decoded_code.h"
 #include "kiv/engine/download_service.h"
 #include "kiv/engine/memory_blocks.h"
 #include "kiv/engine/menu_handler.h"
-#include "kiv/engine/micro_base.h"
 #include "kiv/engine/midi_notes.h"
 #include "kiv/engine/web_server_service.h"
 
@@ -226,7 +226,7 @@ public:
     base::TextCipher ScriptCipherObject;
     std::array<std::vector<std::string>, 10> VarTables;
     // Micro databases 1 to size - 1 (element 0 unused); empty until first sized.
-    std::vector<MicroBase> MicroBases;
+    std::vector<database::MicroBase> MicroBases;
     MemoryBanksState MemoryBanks;
     MidiNotes Midi;
 

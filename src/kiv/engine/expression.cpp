@@ -1,7 +1,7 @@
 // Compiled expressions: no operator precedence, only brackets group.
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "kiv/engine/formula.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 
 #include <algorithm>
 #include <array>

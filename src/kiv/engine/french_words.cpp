@@ -1,7 +1,7 @@
 #include "kiv/engine/french_words.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
-#include "kiv/engine/number_text.h"
 
 #include <array>
 #include <cmath>

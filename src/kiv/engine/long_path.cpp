@@ -1,7 +1,7 @@
 #include "kiv/engine/long_path.h"
 
 #include "base/install_folder.h"
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include <algorithm>
 #include <filesystem>

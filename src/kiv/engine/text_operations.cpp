@@ -1,10 +1,10 @@
 // The 26 operations of a text assignment, letters A to Z.
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/long_path.h"
-#include "kiv/engine/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "runwindow/input/mouse_input.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 namespace runwindow {
 

@@ -221,7 +221,7 @@ RunPrinter& runPrinter(RunWindow& window)
         RunPrinter printer;
         bool fileSet = false;
     };
-    Held& held = familyState<Held>(window, "printer");
+    Held& held = window.familyStates().get<Held>();
     if (!held.fileSet) {
         held.printer.setOutputFile(window.printFile());
         held.fileSet = true;

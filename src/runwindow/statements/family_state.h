@@ -1,35 +1,39 @@
 #pragma once
 
-// The state a statement family keeps for the run: one object per family,
-// made on first use and kept with the run window.
+// The run state of the statement families: one object of each state type, made when its family
+// first asks for it, kept by the run window and dropped at the window's reset between runs, so
+// each run starts from fresh states.
 //
-//   SpriteFamily& sprites = familyState<SpriteFamily>(window, "sprites");
+//   SpriteFamily& sprites = window.familyStates().get<SpriteFamily>();
 
-#include <QObject>
-
-#include <string>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace runwindow {
 
-template <class State>
-class FamilyStateHolder : public QObject {
+class FamilyStates {
 public:
-    FamilyStateHolder(QObject* parent, const char* name)
-        : QObject(parent)
+    template <class State>
+    State& get()
     {
-        setObjectName(QString::fromLatin1(name));
+        std::unique_ptr<Slot>& slot = m_states[std::type_index(typeid(State))];
+        if (!slot)
+            slot = std::make_unique<Held<State>>();
+        return static_cast<Held<State>&>(*slot).state;
     }
-    State state;
-};
 
-template <class State>
-State& familyState(QObject& window, const char* name)
-{
-    auto* holder = dynamic_cast<FamilyStateHolder<State>*>(
-        window.findChild<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly));
-    if (!holder)
-        holder = new FamilyStateHolder<State>(&window, name);
-    return holder->state;
-}
+    void reset() { m_states.clear(); }
+
+private:
+    struct Slot {
+        virtual ~Slot() = default;
+    };
+    template <class State>
+    struct Held : Slot {
+        State state;
+    };
+    std::unordered_map<std::type_index, std::unique_ptr<Slot>> m_states;
+};
 
 }

@@ -1,10 +1,10 @@
 #include "runwindow/statements/sheet_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/conditions.h"
 #include "runwindow/statements/sheet_protocol.h"
-#include "kiv/engine/number_text.h"
 
 #include "base/text.h"
 #include "forms/control.h"

@@ -1,7 +1,7 @@
 #include "base/text.h"
 #include "assembler.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "kiv/statements/classes/class_table.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <memory>

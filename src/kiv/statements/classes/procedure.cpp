@@ -3,9 +3,9 @@
 
 #include "kiv/statements/classes/class_table.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/statement_operands.h"

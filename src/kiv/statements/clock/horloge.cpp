@@ -1,7 +1,7 @@
 #include "kiv/statements/clock/horloge.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/statement_operands.h"

@@ -1,6 +1,7 @@
 #include "kiv/statements/code/code_statement.h"
 
 #include "base/keyword_table.h"
+#include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/compiler/compiler.h"
 #include "kiv/compiler/keyword_tokens.h"
@@ -8,7 +9,6 @@
 #include "kiv/compiler/program_file.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/statement_operands.h"

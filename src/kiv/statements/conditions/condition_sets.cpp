@@ -2,8 +2,8 @@
 
 #include "kiv/statements/conditions/condition_statement.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/local_clauses.h"
 #include "kiv/statements/shared/statement_operands.h"

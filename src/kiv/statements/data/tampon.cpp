@@ -2,8 +2,8 @@
 
 #include "kiv/statements/data/data_cursors.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "database/database.h"
 
 #include "base/bare_name.h"
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 namespace kiv::database_statements {
 

@@ -10,9 +10,9 @@
 #include "base/bare_name.h"
 #include "base/file_operations.h"
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/engine/restricted.h"
 
 #include <ctime>

@@ -6,8 +6,8 @@
 #include "database/database.h"
 #include "database/table_maintenance.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 
 namespace kiv::database_statements {
 

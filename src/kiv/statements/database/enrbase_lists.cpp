@@ -5,9 +5,9 @@
 
 #include "database/database.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 
 namespace kiv::database_statements {
 

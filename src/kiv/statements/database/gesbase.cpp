@@ -10,11 +10,11 @@
 
 #include "base/bare_name.h"
 #include "base/file_operations.h"
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "base/zim_archive.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_window.h"
 

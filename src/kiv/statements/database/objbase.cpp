@@ -7,9 +7,9 @@
 
 #include "database/database.h"
 
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/engine/script_window.h"
 
 #include <cmath>

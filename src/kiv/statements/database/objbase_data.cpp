@@ -8,9 +8,9 @@
 #include "database/database.h"
 #include "database/micro_files.h"
 
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 
 namespace kiv::database_statements {
 
@@ -39,7 +39,7 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
         if (option == 'U') {
             if (frame.reach(type) && frame.ensureName()) {
                 frame.release();
-                const MicroBase& base = engine.MicroBases[n];
+                const database::MicroBase& base = engine.MicroBases[n];
                 done = base::writeWholeFile(frame.path(extension),
                     a < 3 ? database::textArrayBytes(base.texts[a]) : database::numberArrayBytes(base.numbers[a - 3]));
             }
@@ -50,7 +50,7 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
             frame.release();
             if (isFile(frame.path(extension)) && base::readWholeFile(frame.path(extension), bytes)) {
                 const auto file = database::readMicroArray(bytes);
-                MicroBase& base = engine.MicroBases[n];
+                database::MicroBase& base = engine.MicroBases[n];
                 if (file.kind == 2 && a < 3) {
                     base.texts[a] = file.texts;
                     done = true;

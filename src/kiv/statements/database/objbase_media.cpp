@@ -117,13 +117,13 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
                 ? database::readMicroBases(bytes)
                 : std::nullopt;
             if (file && file->flag == 0) {
-                engine.MicroBases.assign(static_cast<std::size_t>(file->count) + 1, MicroBase {});
+                engine.MicroBases.assign(static_cast<std::size_t>(file->count) + 1, database::MicroBase {});
                 for (std::size_t i = 0; i < file->bases.size() && i + 1 < engine.MicroBases.size(); ++i)
                     engine.MicroBases[i + 1] = file->bases[i];
                 done = true;
             } else if (file) {
                 // A single base goes into the micro database the program names.
-                engine.MicroBases[static_cast<std::size_t>(n)] = file->bases.empty() ? MicroBase {} : file->bases.front();
+                engine.MicroBases[static_cast<std::size_t>(n)] = file->bases.empty() ? database::MicroBase {} : file->bases.front();
                 done = true;
             }
         }

@@ -1,7 +1,7 @@
 #include "kiv/statements/database/statement_operands.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 
 #include "base/text.h"
 

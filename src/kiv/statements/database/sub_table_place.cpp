@@ -5,8 +5,8 @@
 #include "database/database.h"
 
 #include "base/bare_name.h"
+#include "base/number_text.h"
 #include "base/text.h"
-#include "kiv/engine/number_text.h"
 
 namespace kiv::database_statements {
 

@@ -7,8 +7,8 @@
 #include "database/database.h"
 #include "database/sub_tables.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 
 namespace kiv::database_statements {
 

@@ -8,8 +8,8 @@
 #include "database/sub_tables.h"
 #include "database/value_rules.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 
 #include "kiv/statements/files/file_statements.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/files/files_state.h"
 #include "kiv/statements/files/value_bytes.h"

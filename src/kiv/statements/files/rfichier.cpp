@@ -3,9 +3,9 @@
 
 #include "kiv/statements/files/file_statements.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/engine/script_path.h"

@@ -1,7 +1,7 @@
 #include "kiv/statements/links/liaison.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/statement_operands.h"

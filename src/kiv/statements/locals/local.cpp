@@ -1,7 +1,7 @@
 #include "kiv/statements/locals/local.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <array>

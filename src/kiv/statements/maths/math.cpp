@@ -1,9 +1,9 @@
 #include "kiv/statements/maths/math.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/french_words.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <cctype>

@@ -4,9 +4,9 @@
 #include "kiv/statements/packages/package_statements.h"
 #include "kiv/statements/packages/script_pages.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/bytecode.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/operand_reader.h"

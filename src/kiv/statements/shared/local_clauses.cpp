@@ -1,8 +1,8 @@
 #include "kiv/statements/shared/local_clauses.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>

@@ -43,7 +43,7 @@ std::string runCaptured(Engine& engine, const std::vector<std::string>& argument
         if (kind > 0 && engine.RunWindow)
             engine.RunWindow->setControlText(outputArrays[static_cast<std::size_t>(kind)], element, "Text", shown);
     };
-    const auto run = base::runCapturingOutput(arguments, {}, [&](std::string_view bytes) {
+    const auto run = base::runProgram(arguments, {}, [&](std::string_view bytes) {
         const std::string piece = base::utf8ToWindows1252(bytes);
         output += piece;
         show(kind <= 4 ? std::string_view(output) : std::string_view(piece));

@@ -3,7 +3,7 @@
 // bases 1 to count, each with arrays 0 to 2 of texts and 3 to 5 of numbers,
 // records numbered from 1.
 
-#include "kiv/engine/micro_base.h"
+#include "database/micro_base.h"
 
 #include <cstdint>
 #include <limits>
@@ -21,13 +21,13 @@ constexpr std::int64_t lastBase = 255;
 // A record number that stands for every record.
 constexpr std::int64_t anyRecord = std::numeric_limits<std::int32_t>::max();
 
-int baseCount(const std::vector<MicroBase>& bases);
+int baseCount(const std::vector<database::MicroBase>& bases);
 // The base numbered n, or nothing when n is not 1 to count.
-MicroBase* baseAt(std::vector<MicroBase>& bases, std::int64_t n);
+database::MicroBase* baseAt(std::vector<database::MicroBase>& bases, std::int64_t n);
 
 bool isTextArray(int array);
-std::vector<std::string>& texts(MicroBase& base, int array);
-std::vector<double>& numbers(MicroBase& base, int array);
+std::vector<std::string>& texts(database::MicroBase& base, int array);
+std::vector<double>& numbers(database::MicroBase& base, int array);
 
 // Records of any array: element 0 is unused, an empty vector has no records.
 template <typename T>
@@ -35,7 +35,7 @@ std::int64_t recordCount(const std::vector<T>& records)
 {
     return records.empty() ? 0 : static_cast<std::int64_t>(records.size()) - 1;
 }
-std::int64_t recordCount(MicroBase& base, int array);
+std::int64_t recordCount(database::MicroBase& base, int array);
 
 } // namespace micro
 

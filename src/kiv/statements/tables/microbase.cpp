@@ -12,12 +12,12 @@ namespace kiv {
 
 namespace micro {
 
-int baseCount(const std::vector<MicroBase>& bases)
+int baseCount(const std::vector<database::MicroBase>& bases)
 {
     return bases.empty() ? 0 : static_cast<int>(bases.size()) - 1;
 }
 
-MicroBase* baseAt(std::vector<MicroBase>& bases, std::int64_t n)
+database::MicroBase* baseAt(std::vector<database::MicroBase>& bases, std::int64_t n)
 {
     if (n < 1 || n > baseCount(bases))
         return nullptr;
@@ -29,17 +29,17 @@ bool isTextArray(int array)
     return array < 3;
 }
 
-std::vector<std::string>& texts(MicroBase& base, int array)
+std::vector<std::string>& texts(database::MicroBase& base, int array)
 {
     return base.texts[static_cast<std::size_t>(array)];
 }
 
-std::vector<double>& numbers(MicroBase& base, int array)
+std::vector<double>& numbers(database::MicroBase& base, int array)
 {
     return base.numbers[static_cast<std::size_t>(array - 3)];
 }
 
-std::int64_t recordCount(MicroBase& base, int array)
+std::int64_t recordCount(database::MicroBase& base, int array)
 {
     return isTextArray(array) ? recordCount(texts(base, array)) : recordCount(numbers(base, array));
 }
@@ -79,9 +79,9 @@ void removeRecord(std::vector<T>& records, std::int64_t record)
         records.erase(records.begin() + record);
 }
 
-void emptyBase(MicroBase& base)
+void emptyBase(database::MicroBase& base)
 {
-    base = MicroBase {};
+    base = database::MicroBase {};
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void execMicrobase(Engine& engine)
         break;
     case 'C':
         if (const auto n = in.whole(1, lastBase))
-            bases.assign(static_cast<std::size_t>(*n) + 1, MicroBase {});
+            bases.assign(static_cast<std::size_t>(*n) + 1, database::MicroBase {});
         break;
     case 'D':
         if (baseCount(bases) < lastBase)

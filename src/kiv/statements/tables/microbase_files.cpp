@@ -102,12 +102,12 @@ void baseFile(Engine& engine, StatementOperands& in)
     // The base operand decides: base 0 takes the table the header describes,
     // a base 1 to 255 takes the file's first base.
     if (b == 0) {
-        bases.assign(static_cast<std::size_t>(file->count) + 1, MicroBase {});
+        bases.assign(static_cast<std::size_t>(file->count) + 1, database::MicroBase {});
         for (std::size_t i = 0; i < file->bases.size(); ++i)
             if (const auto at = static_cast<std::size_t>(file->first) + 1 + i; at < bases.size())
                 bases[at] = file->bases[i];
     } else {
-        bases[static_cast<std::size_t>(b)] = file->bases.empty() ? MicroBase {} : file->bases.front();
+        bases[static_cast<std::size_t>(b)] = file->bases.empty() ? database::MicroBase {} : file->bases.front();
     }
     in.storeNumber(1);
 }
@@ -122,7 +122,7 @@ void arrayFile(Engine& engine, StatementOperands& in)
     const auto name = in.text();
     if (!name)
         return;
-    MicroBase* base = baseAt(engine.MicroBases, *n);
+    database::MicroBase* base = baseAt(engine.MicroBases, *n);
     if (!base) {
         in.storeNumber(0);
         return;

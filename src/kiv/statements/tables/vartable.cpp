@@ -2,8 +2,8 @@
 
 #include "kiv/statements/tables/table_statements.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/number_text.h"
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/operand_reader.h"

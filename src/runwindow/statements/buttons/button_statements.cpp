@@ -1,8 +1,8 @@
 #include "runwindow/statements/buttons/button_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
-#include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 

@@ -1,7 +1,7 @@
 #include "runwindow/statements/buttons/menu_toolbar_statements.h"
 
+#include "base/number_text.h"
 #include "controls/toolbar.h"
-#include "kiv/engine/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/buttons/toolbar_statements.h"

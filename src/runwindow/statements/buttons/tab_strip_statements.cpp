@@ -1,11 +1,11 @@
 #include "runwindow/statements/buttons/tab_strip_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/message_panel.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
-#include "kiv/engine/number_text.h"
 
 #include "forms/control.h"
 

@@ -1,7 +1,7 @@
 #include "runwindow/statements/buttons/toolbar_statements.h"
 
+#include "base/number_text.h"
 #include "controls/toolbar.h"
-#include "kiv/engine/number_text.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"

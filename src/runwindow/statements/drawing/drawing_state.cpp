@@ -14,7 +14,7 @@ gfx::GradientTable& DrawingState::gradients()
 
 DrawingState& drawingState(RunWindow& window)
 {
-    return familyState<DrawingState>(window, "drawing");
+    return window.familyStates().get<DrawingState>();
 }
 
 }

@@ -9,10 +9,10 @@
 #include "runwindow/statements/statement_io.h"
 
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "forms/picture_box.h"
 #include "gfx/filters/image_filter.h"
 #include "gfx/image_drawing.h"
-#include "kiv/engine/number_text.h"
 
 #include <QCoreApplication>
 

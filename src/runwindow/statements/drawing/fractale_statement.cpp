@@ -9,9 +9,9 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 
+#include "base/number_text.h"
 #include "forms/picture_box.h"
 #include "gfx/fractal_renderer.h"
-#include "kiv/engine/number_text.h"
 
 #include <QCoreApplication>
 

@@ -5,10 +5,10 @@
 #include "runwindow/statements/statement_io.h"
 
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "gfx/rounding.h"
-#include "kiv/engine/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 
+#include "base/number_text.h"
 #include "gfx/cardinal_curve.h"
-#include "kiv/engine/number_text.h"
 
 #include <QLinearGradient>
 #include <QPainter>

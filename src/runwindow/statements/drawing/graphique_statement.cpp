@@ -7,7 +7,7 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include <cmath>
 

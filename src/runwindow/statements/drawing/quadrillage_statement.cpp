@@ -5,9 +5,9 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 
+#include "base/number_text.h"
 #include "forms/control.h"
 #include "gfx/rounding.h"
-#include "kiv/engine/number_text.h"
 
 #include <QWidget>
 

@@ -140,7 +140,7 @@ struct Souris {
         switch (option) {
         case 'A':
             if (const auto f = flag())
-                familyState<RunPointer>(window, "pointer").setWaiting(*f == 1);
+                window.familyStates().get<RunPointer>().setWaiting(*f == 1);
             return;
         case 'B':
             if (auto r = zone(9, t)) {
@@ -204,7 +204,7 @@ struct Souris {
         case 'N': readCursor(); return;
         case 'O':
             if (const auto f = flag())
-                familyState<RunPointer>(window, "pointer").show(*f == 1);
+                window.familyStates().get<RunPointer>().show(*f == 1);
             return;
         default: return;
         }

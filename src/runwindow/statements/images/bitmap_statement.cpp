@@ -7,6 +7,7 @@
 #include "runwindow/statements/statement_io.h"
 
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "base/text.h"
 #include "forms/picture_box.h"
 #include "gfx/block_transfer.h"
@@ -14,7 +15,6 @@
 #include "gfx/picture_path.h"
 #include "gfx/raster_op.h"
 #include "gfx/rounding.h"
-#include "kiv/engine/number_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

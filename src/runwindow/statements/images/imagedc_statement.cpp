@@ -8,11 +8,11 @@
 #include "runwindow/statements/statement_io.h"
 
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "forms/picture_box.h"
 #include "gfx/block_transfer.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
-#include "kiv/engine/number_text.h"
 
 #include <QCoreApplication>
 

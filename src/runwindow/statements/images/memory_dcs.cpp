@@ -7,7 +7,7 @@ namespace runwindow {
 
 MemoryDcs& memoryDcs(RunWindow& window)
 {
-    return familyState<MemoryDcs>(window, "memory dcs");
+    return window.familyStates().get<MemoryDcs>();
 }
 
 }

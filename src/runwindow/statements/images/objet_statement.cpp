@@ -1,6 +1,6 @@
 #include "runwindow/statements/images/objet_statement.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/image_list_control.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/picture_frames.h"

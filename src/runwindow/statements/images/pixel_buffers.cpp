@@ -40,7 +40,7 @@ void PixelBuffer::reload(gfx::PixelArray& array) const
 
 PixelBuffers& pixelBuffers(RunWindow& window)
 {
-    return familyState<PixelBuffers>(window, "pixel buffers");
+    return window.familyStates().get<PixelBuffers>();
 }
 
 }

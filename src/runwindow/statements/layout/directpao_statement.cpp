@@ -119,7 +119,7 @@ struct DirectPao {
         shape->raise();
         edit.mode = 1;
         edit.guidesFollow = 1;
-        familyState<SelectedBox>(window, "layout selected box").box = box;
+        window.familyStates().get<SelectedBox>().box = box;
     }
 
     void commitMove(int box, layout::Frame& f)
@@ -242,7 +242,7 @@ struct DirectPao {
             return;
         case 'H':
             if (frameEditState(window).mode == 1)
-                endSelection(familyState<SelectedBox>(window, "layout selected box").box);
+                endSelection(window.familyStates().get<SelectedBox>().box);
             return;
         case 'I':
             io.storeNumber(frameEditState(window).mode);

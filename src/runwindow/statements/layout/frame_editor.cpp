@@ -1,6 +1,6 @@
 #include "runwindow/statements/layout/frame_editor.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include "layout/frame_list.h"
 #include "layout/layout_state.h"
@@ -28,7 +28,7 @@ struct EditedFrame {
 
 EditedFrame& editedFrame(RunWindow& window)
 {
-    return familyState<EditedFrame>(window, "layout edited frame");
+    return window.familyStates().get<EditedFrame>();
 }
 
 }

@@ -3,7 +3,7 @@
 // Operand helpers of the layout statements: whole numbers clamped into a
 // range, colours held in 32 bits, page and frame numbers 1..255.
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include <cstdint>
 #include <limits>

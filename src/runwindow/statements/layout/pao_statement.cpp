@@ -3,7 +3,7 @@
 
 #include "runwindow/statements/layout/layout_statements.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "kiv/engine/script_path.h"
 
 #include "base/text.h"

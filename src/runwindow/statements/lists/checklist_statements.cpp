@@ -1,6 +1,6 @@
 #include "runwindow/statements/lists/checklist_statements.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/statements/lists/item_options.h"
 #include "runwindow/statements/lists/list_items.h"
 #include "runwindow/statements/lists/list_look.h"

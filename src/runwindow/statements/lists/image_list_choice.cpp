@@ -1,7 +1,7 @@
 #include "runwindow/statements/lists/image_list_choice.h"
 
+#include "base/number_text.h"
 #include "common/host_window.h"
-#include "kiv/engine/number_text.h"
 #include "runwindow/image_list_control.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"

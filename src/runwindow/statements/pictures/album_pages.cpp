@@ -163,7 +163,7 @@ AlbumControls albumControls(RunWindow& window, bool fixed)
 
 AlbumState& albumState(RunWindow& window, bool fixed)
 {
-    return familyState<AlbumStates>(window, "albums").albums[fixed ? 1 : 0];
+    return window.familyStates().get<AlbumStates>().albums[fixed ? 1 : 0];
 }
 
 bool isAlbumPicture(const std::string& path)

@@ -6,9 +6,9 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 
+#include "base/number_text.h"
 #include "forms/picture_box.h"
 #include "gfx/playing_cards.h"
-#include "kiv/engine/number_text.h"
 
 #include <QCoreApplication>
 

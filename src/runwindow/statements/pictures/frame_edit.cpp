@@ -1,6 +1,6 @@
 #include "runwindow/statements/pictures/frame_edit.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/family_state.h"
@@ -61,7 +61,7 @@ double nearest(double v)
 
 FrameEditState& frameEditState(RunWindow& window)
 {
-    return familyState<FrameEditState>(window, "frame edit");
+    return window.familyStates().get<FrameEditState>();
 }
 
 void makeFrameDecorations(RunWindow& window)

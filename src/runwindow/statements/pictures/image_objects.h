@@ -3,10 +3,7 @@
 // The image objects Obimage(0..127) of the sheet: picture boxes that keep what is drawn
 // into them, and the one click procedure they share.
 
-#include "runwindow/input/mouse_input.h"
-
 #include <cstdint>
-#include <optional>
 
 namespace forms {
 class PictureBox;
@@ -29,9 +26,5 @@ ImageObjectClicks& imageObjectClicks(RunWindow& window);
 
 // Element n made to exist (n clamped to 0..127).
 forms::PictureBox* imageObject(RunWindow& window, int n);
-
-// The release of a mouse button on image object i: recorded while clicks are enabled, with the
-// procedure to run; nothing to run while they are not.
-std::optional<ProcedureRequest> imageObjectReleased(RunWindow& window, int i);
 
 }

@@ -1,6 +1,6 @@
 #include "runwindow/statements/pictures/image_statement.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/frame_edit.h"
 #include "runwindow/statements/pictures/image_viewers.h"

@@ -7,12 +7,12 @@
 #include "runwindow/statements/statement_io.h"
 
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 #include "gfx/image_drawing.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
-#include "kiv/engine/number_text.h"
 
 #include <cmath>
 #include <filesystem>

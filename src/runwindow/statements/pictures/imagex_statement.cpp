@@ -1,4 +1,4 @@
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include "runwindow/statements/pictures/imagex_statement.h"
 

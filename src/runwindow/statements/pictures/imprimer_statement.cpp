@@ -6,10 +6,10 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 
+#include "base/number_text.h"
 #include "forms/control.h"
 #include "forms/picture_box.h"
 #include "gfx/text/text_wrap.h"
-#include "kiv/engine/number_text.h"
 
 #include <algorithm>
 #include <cmath>

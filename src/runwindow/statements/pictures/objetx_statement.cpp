@@ -1,6 +1,6 @@
 #include "runwindow/statements/pictures/objetx_statement.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/images/memory_dcs.h"
 #include "runwindow/statements/pictures/image_objects.h"

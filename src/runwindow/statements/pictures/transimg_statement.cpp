@@ -7,10 +7,10 @@
 
 #include "base/compression.h"
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
-#include "kiv/engine/number_text.h"
 
 #include <QCoreApplication>
 

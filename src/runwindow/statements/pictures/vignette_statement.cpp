@@ -1,6 +1,6 @@
 #include "runwindow/statements/pictures/vignette_statement.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"

@@ -1,6 +1,6 @@
 #include "runwindow/statements/raytracer/raytracer_state.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/statement_io.h"
@@ -45,7 +45,7 @@ std::int32_t TextureSlot::point(double x, double y) const
 
 WindowRayTracer& windowRayTracer(RunWindow& window)
 {
-    return familyState<WindowRayTracer>(window, "ray tracer");
+    return window.familyStates().get<WindowRayTracer>();
 }
 
 forms::ProgressBar& progressBar(RunWindow& window)

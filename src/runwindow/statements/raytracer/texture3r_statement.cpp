@@ -1,6 +1,6 @@
 #include "runwindow/statements/raytracer/raytracer_statements.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"

@@ -4,8 +4,8 @@
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "base/text.h"
-#include "kiv/engine/number_text.h"
 #include "richtext/rich_text_box.h"
 
 #include <QTextEdit>

@@ -4,8 +4,8 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
+#include "base/number_text.h"
 #include "forms/control.h"
-#include "kiv/engine/number_text.h"
 
 #include <array>
 

@@ -7,10 +7,10 @@
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/richtext/text_options.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "forms/control.h"
 #include "forms/picture_box.h"
-#include "kiv/engine/number_text.h"
 #include "richtext/rich_text_box.h"
 
 #include <QFontMetrics>

@@ -5,6 +5,7 @@
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
 #include "runwindow/statements/sheet_protocol.h"
 
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "common/print_preview.h"
 #include "forms/control.h"
@@ -12,7 +13,6 @@
 #include "gfx/color.h"
 #include "gfx/extruded_text.h"
 #include "gfx/picture_path.h"
-#include "kiv/engine/number_text.h"
 #include "richtext/rich_text_box.h"
 #include "richtext/text_document.h"
 

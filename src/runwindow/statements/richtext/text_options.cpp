@@ -3,9 +3,9 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "forms/control.h"
-#include "kiv/engine/number_text.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #include "runwindow/statements/sound/avi_statement.h"
 
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "kiv/engine/script_path.h"
 
 #include "base/install_folder.h"

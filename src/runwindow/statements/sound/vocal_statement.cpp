@@ -1,7 +1,7 @@
 #include "runwindow/statements/sound/vocal_statement.h"
 
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 
 #include "base/windows1252.h"
 #include "runwindow/run_window.h"

@@ -8,7 +8,7 @@ namespace runwindow {
 
 WaveEditor& waveEditor(RunWindow& window)
 {
-    return familyState<WaveEditor>(window, "waveEditor");
+    return window.familyStates().get<WaveEditor>();
 }
 
 WaveViewer& WaveEditor::viewer(RunWindow& window, int v)

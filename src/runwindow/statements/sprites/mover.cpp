@@ -187,7 +187,7 @@ void setMoveBounds(RunWindow& window, int which, int x1, int y1, int x2, int y2)
 
 MoveSettings& moveSettings(RunWindow& window)
 {
-    return familyState<MoveSettings>(window, "move settings");
+    return window.familyStates().get<MoveSettings>();
 }
 
 int moveObject(RunWindow& window, bool forceSpriteTest, int kind, bool commit, int index, int dx, int dy)

@@ -53,7 +53,7 @@ void callSlotProcedure(RunWindow& window, PeriodicActions& p, int s)
 
 PeriodicActions& periodicActions(RunWindow& window)
 {
-    PeriodicActions& p = familyState<PeriodicActions>(window, "periodic actions");
+    PeriodicActions& p = window.familyStates().get<PeriodicActions>();
     if (!p.timerHooked) {
         p.timerHooked = true;
         window.timers().interruptions().on("Timer", [&window](forms::Event&) { runInterruptionTick(window); });

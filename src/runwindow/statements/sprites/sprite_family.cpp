@@ -46,7 +46,7 @@ void SpriteFamily::clear()
 
 SpriteFamily& spriteFamily(RunWindow& window)
 {
-    return familyState<SpriteFamily>(window, "sprites");
+    return window.familyStates().get<SpriteFamily>();
 }
 
 }

@@ -1,7 +1,7 @@
 #include "runwindow/statements/text/input_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 

@@ -1,6 +1,6 @@
 #include "runwindow/statements/text/text_box_statements.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "kiv/engine/script_path.h"
 #include "runwindow/statements/conditions.h"

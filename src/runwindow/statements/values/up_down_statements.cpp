@@ -1,6 +1,6 @@
 #include "runwindow/statements/values/up_down_statements.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"

@@ -1,6 +1,6 @@
 #include "runwindow/statements/views/grid_statements.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "kiv/engine/script_path.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"

@@ -1,6 +1,6 @@
 #include "runwindow/statements/views/toolbox_bar_statements.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_session.h"

@@ -1,6 +1,6 @@
 #include "runwindow/statements/views/tree_statements.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"

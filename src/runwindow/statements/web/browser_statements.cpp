@@ -6,11 +6,11 @@
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/web/web_controls.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "common/internet_session.h"
 #include "common/window_shape.h"
 #include "forms/control.h"
-#include "kiv/engine/number_text.h"
 #include "web/web_view.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ struct SharedAddress {
 
 std::string& sharedAddress(RunWindow& window)
 {
-    auto& state = familyState<SharedAddress>(window, "browser-address");
+    auto& state = window.familyStates().get<SharedAddress>();
     if (!state.set) {
         common::InitIntranetAddress();
         state.address = "HTTP://" + common::HostName();

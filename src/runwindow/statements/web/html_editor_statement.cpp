@@ -8,10 +8,10 @@
 
 #include "base/colour.h"
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "base/text.h"
 #include "common/window_shape.h"
 #include "forms/control.h"
-#include "kiv/engine/number_text.h"
 #include "web/web_view.h"
 
 #include <QUrl>
@@ -36,7 +36,7 @@ struct EditorFolders {
 };
 
 struct HtmlEditorStatement : SheetStatement {
-    std::map<int, std::string>& folders() { return familyState<EditorFolders>(window, "wysiwyg-folders").folders; }
+    std::map<int, std::string>& folders() { return window.familyStates().get<EditorFolders>().folders; }
 
     fs::path webRoot() const { return window.installFolder() / "web" / "htdocs"; }
 

@@ -7,12 +7,12 @@
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
 #include "forms/control.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
-#include "kiv/engine/number_text.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -4,8 +4,8 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 
+#include "base/number_text.h"
 #include "forms/control.h"
-#include "kiv/engine/number_text.h"
 
 namespace runwindow {
 

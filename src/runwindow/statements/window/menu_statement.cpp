@@ -3,9 +3,9 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 
+#include "base/number_text.h"
 #include "common/system_colours.h"
 #include "forms/menu.h"
-#include "kiv/engine/number_text.h"
 
 #include <cmath>
 #include <limits>

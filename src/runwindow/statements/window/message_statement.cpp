@@ -5,9 +5,9 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 
+#include "base/number_text.h"
 #include "common/window_shape.h"
 #include "forms/control.h"
-#include "kiv/engine/number_text.h"
 
 #include <QCoreApplication>
 

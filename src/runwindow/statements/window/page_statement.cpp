@@ -1,9 +1,9 @@
 #include "runwindow/statements/window/page_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/message_panel.h"
 #include "runwindow/run_window.h"
-#include "kiv/engine/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "common/window_shape.h"

@@ -5,7 +5,7 @@
 #include "runwindow/statements/statement_io.h"
 
 #include "base/install_folder.h"
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "common/choice_dialog.h"
 #include "common/colour_chooser.h"
 #include "common/file_chooser.h"

@@ -1,5 +1,5 @@
+#include "base/number_text.h"
 #include "base/text.h"
-#include "kiv/engine/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/chooser_steps.h"
+#include "common/chooser_core.h"
 
 #include "base/install_folder.h"
 #include "common/choice_dialog.h"
@@ -9,10 +9,97 @@
 #include "controls/flat_button.h"
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
+#include "forms/text_box.h"
 
 #include <filesystem>
 
 namespace common {
+
+ChooserCore::ChooserCore(const char* name, int width, int height, int frameWidth, int frameHeight,
+    const std::filesystem::path& installFolder, const std::int16_t& mode)
+    : CommonDialog(name, width, height, frameWidth, frameHeight)
+    , m_favourites(installFolder)
+    , m_mode(mode)
+{
+}
+
+void ChooserCore::makeDriveBox(int left, int top, int width, int height)
+{
+    m_drives = add<forms::ComboBox>("Drive1");
+    place(*m_drives, left, top, width, height);
+    m_drives->setProperty("Style", 2);
+}
+
+void ChooserCore::makeFavouriteBox(int left, int top, int width, int height)
+{
+    m_favouriteBox = add<forms::ComboBox>("Combo1");
+    place(*m_favouriteBox, left, top, width, height);
+    m_favouriteBox->setProperty("Sorted", true);
+    m_favouriteBox->setProperty("Style", 2);
+}
+
+void ChooserCore::makeNameBox(int left, int top, int width, int height)
+{
+    m_name = add<forms::TextBox>("Text1");
+    place(*m_name, left, top, width, height);
+    m_name->setProperty("Alignment", 2);
+    m_name->setProperty("FontName", std::string("Arial"));
+    m_name->setProperty("FontSize", 9);
+}
+
+void ChooserCore::connectLists()
+{
+    m_lists = std::make_unique<FolderLists>(*m_drives, *m_folders, *m_files);
+    m_drives->on("Click", [this](forms::Event&) {
+        if (m_lists->settingDrive())
+            return;
+        m_lists->openChosenDrive();
+        emptyNameInFolderMode();
+    });
+    m_favouriteBox->on("Click", [this](forms::Event&) { favouriteChosen(); });
+    onItemDoubleClick(*m_folders, [this] {
+        if (m_lists->openEntry(m_folders->listIndex()))
+            emptyNameInFolderMode();
+    });
+}
+
+void ChooserCore::showStart(const std::string& patterns, const std::string& folder, const std::string& name)
+{
+    m_lists->setPatterns(patterns);
+    m_lists->setFolder(folder);
+    m_lists->showDriveOfFolder();
+    if (m_mode == 0)
+        m_name->setText(name);
+    m_favourites.load(*m_favouriteBox);
+    runPendingMessages();
+    roundCorners();
+}
+
+void ChooserCore::editFavourites()
+{
+    m_favourites.edit(*m_favouriteBox, m_lists->folder());
+}
+
+void ChooserCore::favouriteChosen()
+{
+    const auto path = m_favourites.find(trimBlanks(m_favouriteBox->property("Text").toText()));
+    if (path && m_lists->setFolder(*path)) {
+        m_lists->showDriveOfFolder();
+        emptyNameInFolderMode();
+    }
+}
+
+void ChooserCore::emptyNameInFolderMode()
+{
+    if (m_mode == 1)
+        m_name->setText("");
+}
+
+void ChooserCore::takeChoice(std::string& name, std::string& folder) const
+{
+    name = m_name->text();
+    folder = m_lists->folder();
+}
 
 int askTwo(const std::string& first, const std::string& second)
 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace kiv {
+namespace database {
 
 // One micro database of the micro-database statement: three arrays of texts
 // and three of numbers, each used from element 1 (element 0 is never stored);

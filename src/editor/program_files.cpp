@@ -1,0 +1,285 @@
+// The program editor panel's programs: the theme folders and their programs, a program file
+// opened, stored, deleted, run for a test, and a new program begun.
+
+#include "editor/program_editor_panel.h"
+
+#include "base/install_folder.h"
+#include "base/text.h"
+#include "common/user_messages.h"
+#include "common/window_shape.h"
+#include "editor/display_names.h"
+#include "editor/editor_dialogs.h"
+#include "editor/editor_texts.h"
+#include "editor/program_engine.h"
+#include "editor/program_lists.h"
+#include "editor/program_runner.h"
+#include "forms/control.h"
+#include "kiv/compiler/keyword_tokens.h"
+#include "kiv/compiler/program_file.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace editor {
+
+using common::languageText;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Language texts of the programs' part.
+enum ProgramText {
+    ReplaceProgram = 33,
+    ProgramError = 113,
+    FileNotFound = 133,
+    VersionMismatch = 134,
+    CannotLoad = 135,
+    NoProgramInMemory = 136,
+    KivProject = 145,
+    ProgramStored = 156,
+};
+
+}
+
+fs::path ProgramEditorPanel::desktopFolder() const
+{
+    const std::string desktop = m_context.currentDesktopFolder ? *m_context.currentDesktopFolder : std::string("projets");
+    return m_context.installFolder / base::fileNamePath(desktop);
+}
+
+std::optional<fs::path> ProgramEditorPanel::chosenProgramFolder() const
+{
+    if (webProjectMode)
+        return webProgramFolder(webRoot(m_context.installFolder, m_context.iisWebRoot), forms::fromQString(m_combo18->currentText()),
+            forms::fromQString(m_combo19->currentText()), languageText(IntranetSite));
+    return themeProgramFolder(desktopFolder(), forms::fromQString(m_combo4->currentText()), languageText(Divers));
+}
+
+std::string ProgramEditorPanel::programChooserText() const
+{
+    return forms::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText());
+}
+
+void ProgramEditorPanel::setProgramChooserText(const std::string& text)
+{
+    (webProjectMode ? m_combo20 : m_combo2)->setEditText(forms::toQString(text));
+}
+
+void ProgramEditorPanel::listThemeFolders()
+{
+    const QString remembered = m_combo4->currentText();
+    m_combo4->clear();
+    setItems(m_combo4, editor::listThemeFolders(desktopFolder(), languageText(Divers)));
+    m_combo4->setEditText(remembered);
+}
+
+void ProgramEditorPanel::listThemePrograms()
+{
+    if (webProjectMode) {
+        m_combo20->clear();
+        if (const auto folder = chosenProgramFolder())
+            setItems(m_combo20, listWebPrograms(*folder));
+        return;
+    }
+    const QString shown = m_combo2->currentText();
+    m_combo2->clear();
+    if (const auto folder = chosenProgramFolder()) {
+        auto programs = editor::listThemePrograms(*folder);
+        std::sort(programs.begin(), programs.end(),
+            [](const std::string& a, const std::string& b) { return base::lowerCase(a) < base::lowerCase(b); });
+        setItems(m_combo2, programs);
+    }
+    m_combo2->setEditText(shown);
+}
+
+void ProgramEditorPanel::onThemeChosen()
+{
+    if (const auto folder = chosenProgramFolder())
+        m_programFolder = *folder;
+    m_combo2->setEditText({});
+    listThemePrograms();
+}
+
+void ProgramEditorPanel::onProgramChosen()
+{
+    silentBlockKey = 0;
+    openProgramFile();
+}
+
+void ProgramEditorPanel::openProgramFile()
+{
+    m_combo16->clear();
+    m_combo15->clear();
+    const auto folder = chosenProgramFolder();
+    if (folder)
+        m_programFolder = *folder;
+    const auto chosen = base::trimBlanks(programChooserText());
+    if (chosen.empty()) {
+        if (!silentBlockKey)
+            showLanguageText(ChooseProgram);
+        return;
+    }
+    const auto name = programFileName(chosen, webProjectMode);
+    std::error_code error;
+    if (!folder || !name || !fs::is_regular_file(foundEntry(m_programFolder, *name), error)) {
+        if (!silentBlockKey)
+            showLanguageText(FileNotFound);
+        return;
+    }
+    const auto file = kiv::readProgramFile(foundEntry(m_programFolder, *name));
+
+    m_engine.reset();
+    m_programFileName.clear();
+    updateGauge();
+    m_text1->clear();
+    m_combo1->clear();
+    m_engine.setCompiledProcedureCount(0);
+
+    const auto count = file.program.blockCount;
+    if (!file || count < 1) {
+        // Nothing of the file is open: the chooser forgets the name so that
+        // closing the editor does not store an empty program over the file.
+        setProgramChooserText({});
+        refreshBlockLists();
+        updateGauge();
+        if (!silentBlockKey)
+            showLanguageText(CannotLoad);
+        return;
+    }
+    for (const auto& stored : file.program.blocks) {
+        std::string source = stored;
+        kiv::keywordNumbersToNames(source, *m_context.keywords);
+        m_engine.setLastProcedureKey(0);
+        const auto result = m_engine.compile(source, 0, m_combo1->count());
+        if (result.error != 0 || result.blockFull || !result.installed) {
+            razlpa1();
+            if (file.program.version != kiv::ProgramFileVersion)
+                showLanguageText(VersionMismatch);
+            else if (result.error == 2)
+                showLanguageText(MemoryFull);
+            else
+                showLanguageText(ProgramError);
+            updateGauge();
+            return;
+        }
+        m_combo1->addItem(QString::number(m_engine.lastProcedureKey()));
+    }
+    m_programFileName = *name;
+    if (count > kiv::MaxProgramBlocks) {
+        if (!silentBlockKey)
+            showLanguageText(CannotLoad);
+    } else {
+        const int shown = silentBlockKey ? silentBlockKey : 10;
+        m_combo1->setEditText(QString::number(shown));
+        m_engine.setLastProcedureKey(shown);
+        decoderbloc();
+    }
+    refreshBlockLists();
+    updateGauge();
+}
+
+void ProgramEditorPanel::storeProgramFile()
+{
+    std::string name = base::trimBlanks(programChooserText());
+    if (!silentBlockKey) {
+        const auto typed = m_dialogs.askName(languageText(KivProject), name);
+        if (!typed)
+            return;
+        name = base::trimBlanks(*typed);
+    }
+    if (name.empty())
+        return;
+    const auto shownName = base::lowerCase(name);
+    const auto fileName = programFileName(name, webProjectMode);
+    if (!fileName) {
+        if (!silentBlockKey)
+            showLanguageText(FileNotFound);
+        return;
+    }
+    const auto target = foundEntry(m_programFolder, *fileName);
+    std::error_code error;
+    if (fs::exists(target, error) && !silentBlockKey
+        && !m_dialogs.choose(languageText(ReplaceProgram), languageText(Cancel)))
+        return;
+
+    std::vector<std::string> blocks;
+    for (int i = 1; i <= m_combo1->count(); ++i) {
+        auto text = m_engine.list(10 * i).text;
+        kiv::keywordNamesToNumbers(text, *m_context.keywords);
+        blocks.push_back(std::move(text));
+    }
+    std::string why;
+    if (!kiv::writeProgramFile(target, blocks, &why)) {
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(ProgramError)) + " : " + why);
+        return;
+    }
+    m_programFileName = *fileName;
+    listThemePrograms();
+    setProgramChooserText(webProjectMode ? webDisplayName(shownName, ".bin") : themeProgramDisplayName(*fileName));
+    if (!silentBlockKey)
+        showLanguageText(ProgramStored);
+}
+
+void ProgramEditorPanel::deleteProgram()
+{
+    const auto name = base::trimBlanks(programChooserText());
+    if (name.empty()) {
+        showLanguageText(ChooseProgram);
+        return;
+    }
+    if (!m_dialogs.choose(languageText(Delete) + " : " + name, languageText(Cancel)))
+        return;
+    const auto fileName = programFileName(name, webProjectMode);
+    std::error_code error;
+    if (fileName && fs::is_regular_file(foundEntry(m_programFolder, *fileName), error)) {
+        const auto found = base::fileNameText(foundEntry(m_programFolder, *fileName).filename());
+        const auto base = found.substr(0, found.size() - 4);
+        fs::remove(foundEntry(m_programFolder, *fileName), error);
+        fs::remove(foundEntry(m_programFolder, base + ".rtf"), error);
+        const auto package = foundEntry(m_programFolder, base + "-rla");
+        if (fs::is_directory(fs::symlink_status(package, error)))
+            fs::remove_all(package, error);
+        fs::remove(foundEntry(m_programFolder, base + "-rla.bin"), error);
+    }
+    listThemePrograms();
+}
+
+void ProgramEditorPanel::testRunProgram()
+{
+    if (!m_engine.holdsProgram()) {
+        showLanguageText(NoProgramInMemory);
+        return;
+    }
+    RunRequest request;
+    const auto folder = chosenProgramFolder();
+    const auto name = programFileName(programChooserText(), webProjectMode);
+    if (folder && name)
+        request.programPath = foundEntry(*folder, *name);
+    request.originCode = 114;
+    const int lastKey = m_engine.lastProcedureKey();
+    const int count = m_engine.compiledProcedureCount();
+    if (m_busyAnimation) {
+        m_busyAnimation(true);
+        request.windowLoaded = [this] { m_busyAnimation(false); };
+    }
+    const int error = m_runner ? m_runner->runModal(request) : -1;
+    common::SetToolbarClassBackground(common::ToolbarBackColor);
+    if (m_busyAnimation)
+        m_busyAnimation(false);
+    m_engine.setLastProcedureKey(lastKey);
+    m_engine.setCompiledProcedureCount(count);
+    if (error != 0)
+        showLanguageText(ProgramError);
+}
+
+void ProgramEditorPanel::newProgram()
+{
+    razlpa1();
+    silentBlockKey = 0;
+    storeProgramFile();
+    m_text1->setFocus();
+}
+
+}
