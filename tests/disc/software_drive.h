@@ -94,6 +94,9 @@ public:
     int ejects = 0;
     int tracksClosed = 0;
     int sessionsClosed = 0;
+    // Closing a written track enters it in the table of contents (a blank disc
+    // loaded with loadBlankCd does).
+    bool recordTracks = false;
 
     std::vector<LoggedCommand> log;
 
@@ -112,9 +115,12 @@ private:
     Bytes discInformation() const;
     Bytes fullToc() const;
     bool testWriting() const;
+    bool writingAudio() const;
+    Bytes rawSector(std::int32_t lba) const;
 
     std::vector<Failure> m_failures;
     int m_busyLeft = 0;
+    std::int32_t m_trackStart = 0;
 };
 
 class SoftwareBus final : public DriveBus {
