@@ -4,30 +4,13 @@
 // interleaved signed 16-bit stereo, little-endian bytes.
 
 #include "audio/wav_file.h"
+#include "disc/rate_converter.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace disc {
-
-// Interleaved 16-bit stereo from one sample rate to another.
-class RateConverter {
-public:
-    RateConverter(double fromRate, double toRate);
-    ~RateConverter();
-    RateConverter(const RateConverter&) = delete;
-    RateConverter& operator=(const RateConverter&) = delete;
-
-    bool ok() const { return m_handle != nullptr; }
-    // The converted values of the block; the last block also gives what the
-    // converter still held.
-    std::vector<std::int16_t> convert(const std::int16_t* values, std::size_t frames, bool last);
-
-private:
-    void* m_handle = nullptr;
-    double m_ratio = 1;
-};
 
 // The bytes of a PCM WAV data chunk to CD audio (44100 Hz, 16 bits, stereo).
 class WavToCdAudio {
@@ -44,7 +27,5 @@ private:
     std::vector<std::uint8_t> m_carry;
     std::unique_ptr<RateConverter> m_rate;
 };
-
-std::vector<std::uint8_t> toLittleEndianBytes(const std::vector<std::int16_t>& values);
 
 }
