@@ -144,6 +144,7 @@ public:
     // The tools the panels open by name ("fichier" the file manager, "editeur" the image
     // editor on the picture input), modally; false for a tool this desktop does not have.
     bool openPanelTool(const std::string& tool, const std::string& input);
+    bool openCdTool(const std::string& tool, const std::string& input);
     // The web browser, modally: the start bar's icon 7 and, while a program
     // runs (no program portal then), the run window's button.
     void openBrowser(bool fromRunWindow);

@@ -2,8 +2,12 @@
 
 #include "desktop/desktop_window.h"
 
+#include "cdtools/audio_cd_burner.h"
+#include "cdtools/cd_player.h"
+#include "cdtools/cd_ripper.h"
 #include "editor/program_editor_panel.h"
 #include "imageeditor/opener.h"
+#include "media/panel_dialogs.h"
 
 #include <QCoreApplication>
 
@@ -35,8 +39,32 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
     }
     if (tool == "editeur")
         return imageeditor::openImageEditorOnPicture(imageEditorSettings(), input, this);
+    if (tool == "burner" || tool == "ripper" || tool == "cdplayer")
+        return openCdTool(tool, input);
     // The picture library and the sound and CD tools are not part of this desktop.
     return false;
+}
+
+bool DesktopWindow::openCdTool(const std::string& tool, const std::string& input)
+{
+    const cdtools::CdToolContext context { m_context.installFolder, m_panelDialogs.get() };
+    QCoreApplication::processEvents();
+    if (tool == "burner") {
+        // The playlist's files, one a line.
+        std::vector<std::string> playlist;
+        for (std::size_t start = 0; start < input.size();) {
+            const std::size_t end = std::min(input.find('\n', start), input.size());
+            playlist.push_back(input.substr(start, end - start));
+            start = end + 1;
+        }
+        cdtools::AudioCdBurner(context, playlist, this).exec();
+    } else if (tool == "ripper") {
+        cdtools::CdRipper(context, input, this).exec();
+    } else {
+        cdtools::CdPlayer(context, this).exec();
+    }
+    QCoreApplication::processEvents();
+    return true;
 }
 
 }

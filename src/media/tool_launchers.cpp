@@ -51,7 +51,7 @@ void MediaPanel::launchTool(int index)
         stopPlayback();
         if (m_capmp3->value() == 0 || !confirmed(591))
             return;
-        openToolWindow("burner", {});
+        openToolWindow("burner", playlistFiles());
         return;
     case 27:
     case 28:
@@ -76,6 +76,16 @@ void MediaPanel::launchTool(int index)
     default:
         return;
     }
+}
+
+std::string MediaPanel::playlistFiles() const
+{
+    std::string files;
+    for (int row = 0; row < m_lstlecture->rowCount(); ++row) {
+        const QTableWidgetItem* cell = m_lstlecture->item(row, 3);
+        files += (row ? "\n" : "") + (cell ? cell->text().toStdString() : std::string());
+    }
+    return files;
 }
 
 void MediaPanel::setCdWriterPresent(bool present)

@@ -41,6 +41,7 @@ public:
     // Fails commands with this opcode (after skipping the first `skip` of
     // them) `times` times, -1 for ever.
     void failCommand(std::uint8_t opcode, int senseKey, int asc, int ascq, int skip = 0, int times = -1);
+    void clearFailures() { m_failures.clear(); }
     int count(std::uint8_t opcode) const;
     const LoggedCommand* last(std::uint8_t opcode) const;
 
