@@ -644,8 +644,9 @@ TEST(DesktopWindow, ThePanelsOpenTheFileManagerAndThePictureBrowserTheImageEdito
     f.window->organiserPanel().chooseMenuKey("fichier");
     f.window->documentsPanel().runCommand("fichier");
     EXPECT_EQ(fileManagers, 3);
-    // The libraries and the sound and CD tools are not there: they cannot open.
-    for (const char* tool : { "videos", "images", "wave", "burner", "ripper", "recorder", "cdplayer", "importer" })
+    // The libraries and the sound tools are not there: they cannot open. (The CD
+    // tools open modally; tests/app/panel_tools_test.cpp drives them.)
+    for (const char* tool : { "videos", "images", "wave", "recorder", "importer" })
         EXPECT_FALSE(f.window->openPanelTool(tool, "x")) << tool;
 
     const fs::path folder = f.install / "image" / "vacances";
