@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QProgressBar>
 
 namespace cdtools {
@@ -31,6 +32,7 @@ QProgressBar* makeBar(QWidget* parent, int top)
     bar->setTextVisible(false);
     bar->setRange(0, 100);
     bar->setValue(0);
+    colourToolBar(*bar);
     return bar;
 }
 
@@ -48,12 +50,16 @@ AudioCdBurner::AudioCdBurner(CdToolContext context, const std::vector<std::strin
     m_buttons[2] = makeToolButton(this, text::Erase, 5610, 1080, 1605, 345);
     m_drives = new QComboBox(this);
     m_drives->setGeometry(600 / 15, 1080 / 15, 4920 / 15, 345 / 15);
+    QFont driveFont("Arial", 9);
+    driveFont.setBold(true);
+    m_drives->setFont(driveFont);
     m_panel = new QWidget(this);
     m_panel->setGeometry(240 / 15, 255 / 15, 7335 / 15, 1500 / 15);
     m_panel->setAutoFillBackground(true);
     m_panel->hide();
     m_total = makeBar(m_panel, 360);
     m_track = makeBar(m_panel, 750);
+    addToolFrame(*this, 240, 240, 7335, 1545);
 
     m_buttons[0]->on("Click", [this](forms::Event&) { close(); });
     m_buttons[1]->on("Click", [this](forms::Event&) { burn(); });
@@ -83,6 +89,8 @@ AudioCdBurner::AudioCdBurner(CdToolContext context, const std::vector<std::strin
     }
     QApplication::processEvents();
     AudioCdDriveId = m_drives->count() > 0 ? m_drives->itemData(0).toString().toStdString() : std::string();
+    m_comboSkin = skinComboBoxes(*this, m_context.installFolder);
+    roundToolWindow(*this);
 }
 
 bool AudioCdBurner::checkDisc(bool erase)

@@ -39,6 +39,8 @@ private:
     QWidget* m_panel = nullptr;
     QProgressBar* m_total = nullptr;
     QProgressBar* m_track = nullptr;
+    // Last, so that it lets go of the combo boxes first.
+    std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
 };
 
 }

@@ -19,6 +19,7 @@ CdPlayer::CdPlayer(CdToolContext context, QWidget* parent)
     setStyleSheet("QDialog { background: #EDEDED; }");
     m_close = makeToolButton(this, text::Close, 600, 600, 4275, 345);
     m_stop = makeToolButton(this, text::Stop, 600, 2520, 4280, 345);
+    addToolFrame(*this, 240, 240, 5000, 3015);
     auto* tracks = new QWidget(this);
     tracks->setGeometry(600 / 15, 1170 / 15, 4335 / 15, 1160 / 15);
     tracks->setStyleSheet("background: white;");
@@ -51,6 +52,7 @@ CdPlayer::CdPlayer(CdToolContext context, QWidget* parent)
     m_timer.setInterval(500);
     connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
     m_timer.start();
+    roundToolWindow(*this);
 }
 
 bool CdPlayer::send(const std::string& command)

@@ -93,9 +93,12 @@ CdRipper::CdRipper(CdToolContext context, const std::string& musicFolder, QWidge
         m_bars[i]->setTextVisible(false);
         m_bars[i]->setRange(0, 100);
         m_bars[i]->setValue(0);
+        colourToolBar(*m_bars[i]);
     }
     m_buttons[1] = makeToolButton(this, text::Close, 600, 7680, 1605, 345);
     m_buttons[2] = makeToolButton(this, text::Rip, 2280, 7680, 6360, 345);
+    addToolFrame(*this, 240, 240, 8775, 8130);
+    m_comboSkin = skinComboBoxes(*this, m_context.installFolder);
 
     m_buttons[0]->on("Click", [this](forms::Event&) {
         stopListening();
@@ -127,6 +130,7 @@ CdRipper::CdRipper(CdToolContext context, const std::string& musicFolder, QWidge
         m_folder += '/';
     if (m_drives->count() > 0)
         chooseDrive(0);
+    roundToolWindow(*this);
 }
 
 void CdRipper::chooseDrive(int index)

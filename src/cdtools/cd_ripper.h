@@ -64,6 +64,8 @@ private:
     QLineEdit* m_artist = nullptr;
     QLineEdit* m_title = nullptr;
     QProgressBar* m_bars[3] {};
+    // Last, so that it lets go of the combo boxes first.
+    std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
 };
 
 }

@@ -4,8 +4,10 @@
 // ask and tell through, and the sound output their playback uses.
 
 #include "audio/wave_output.h"
+#include "tarvel/interfaces.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ class FlatBtn;
 }
 
 class QComboBox;
+class QProgressBar;
 class QWidget;
 
 namespace cdtools {
@@ -44,6 +47,16 @@ void fillDriveList(QComboBox& list, bool writableOnly);
 
 // A flat button of the tools at a place given in twips.
 controls::FlatBtn* makeToolButton(QWidget* parent, int text, int left, int top, int width, int height);
+
+// The look every tool gives itself at load: progress bars white with a
+// grey-blue bar; the decorated frame round the content, at a place in twips and
+// behind the controls; the skin of the window's combo boxes (flat grey frames,
+// the drop button of picture 116), kept by the window until it goes; and the
+// rounded corners with their grey border.
+void colourToolBar(QProgressBar& bar);
+void addToolFrame(QWidget& window, int left, int top, int width, int height);
+std::unique_ptr<tarvel::_clsRCMCombo> skinComboBoxes(QWidget& window, const std::filesystem::path& installFolder);
+void roundToolWindow(QWidget& window);
 
 // The folder "temp" of the install folder, made when missing, ending in "/".
 std::string temporaryFolder(const std::filesystem::path& installFolder);

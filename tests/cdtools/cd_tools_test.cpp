@@ -248,3 +248,37 @@ TEST_F(CdTools, ThePlayerPlaysATrackAndFollowsTheDisc)
     click(player.closeButton());
     EXPECT_FALSE(player.isVisible());
 }
+
+TEST_F(CdTools, TheToolsWearTheirFrameBarsSkinnedListsAndRoundedCorners)
+{
+    loadAudioDisc({ sox("un.wav", "0.5") });
+    fs::create_directories(m_folder / "tarvel");
+    fs::copy_file(fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel" / "116.bmp", m_folder / "tarvel" / "116.bmp",
+        fs::copy_options::overwrite_existing);
+    cdtools::AudioCdBurner burner(context, {});
+    cdtools::CdRipper ripper(context, m_music.string());
+    cdtools::CdPlayer player(context);
+    const std::pair<QDialog*, QRect> windows[] = { { &burner, QRect(16, 16, 489, 103) },
+        { &ripper, QRect(16, 16, 585, 542) }, { &player, QRect(16, 16, 333, 201) } };
+    for (const auto& [window, frame] : windows) {
+        SCOPED_TRACE(window->metaObject()->className());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QRegion shape = window->mask();
+        EXPECT_FALSE(shape.contains(QPoint(0, 0))) << "the corners are cut off";
+        EXPECT_TRUE(shape.contains(QPoint(0, window->height() / 2)));
+        EXPECT_TRUE(shape.contains(window->rect().center()));
+        const auto* cadres = window->findChild<QWidget*>("Cadres6");
+        ASSERT_NE(cadres, nullptr);
+        EXPECT_EQ(cadres->geometry(), frame);
+        for (const QProgressBar* bar : window->findChildren<QProgressBar*>()) {
+            EXPECT_EQ(bar->palette().color(QPalette::Highlight), QColor(149, 169, 196));
+            EXPECT_EQ(bar->palette().color(QPalette::Base), QColor(Qt::white));
+        }
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            const QImage picture = list->grab().toImage();
+            EXPECT_EQ(picture.pixel(picture.width() - 1, picture.height() - 1) & 0xFFFFFF, 0x808080u) << "a flat grey frame";
+        }
+        window->close();
+    }
+}
