@@ -5,6 +5,7 @@
 #include "cdtools/audio_cd_burner.h"
 #include "cdtools/cd_player.h"
 #include "cdtools/cd_ripper.h"
+#include "base/install_folder.h"
 #include "editor/program_editor_panel.h"
 #include "imageeditor/opener.h"
 #include "media/panel_dialogs.h"
@@ -50,16 +51,16 @@ bool DesktopWindow::openCdTool(const std::string& tool, const std::string& input
     const cdtools::CdToolContext context { m_context.installFolder, m_panelDialogs.get() };
     QCoreApplication::processEvents();
     if (tool == "burner") {
-        // The playlist's files, one a line.
+        // The playlist's files, one a line, as program texts.
         std::vector<std::string> playlist;
         for (std::size_t start = 0; start < input.size();) {
             const std::size_t end = std::min(input.find('\n', start), input.size());
-            playlist.push_back(input.substr(start, end - start));
+            playlist.push_back(base::fileNamePath(input.substr(start, end - start)).string());
             start = end + 1;
         }
         cdtools::AudioCdBurner(context, playlist, this).exec();
     } else if (tool == "ripper") {
-        cdtools::CdRipper(context, input, this).exec();
+        cdtools::CdRipper(context, base::fileNamePath(input).string(), this).exec();
     } else {
         cdtools::CdPlayer(context, this).exec();
     }

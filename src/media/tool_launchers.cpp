@@ -4,6 +4,7 @@
 
 #include "audio/mp3_info.h"
 #include "media/panel_dialogs.h"
+#include "media/table_cells.h"
 
 #include "base/install_folder.h"
 #include "base/text.h"
@@ -81,10 +82,8 @@ void MediaPanel::launchTool(int index)
 std::string MediaPanel::playlistFiles() const
 {
     std::string files;
-    for (int row = 0; row < m_lstlecture->rowCount(); ++row) {
-        const QTableWidgetItem* cell = m_lstlecture->item(row, 3);
-        files += (row ? "\n" : "") + (cell ? cell->text().toStdString() : std::string());
-    }
+    for (int row = 1; row <= m_lstlecture->rowCount(); ++row)
+        files += (row > 1 ? "\n" : "") + cellText(m_lstlecture, row, 3);
     return files;
 }
 

@@ -3,6 +3,7 @@
 
 #include "audio/wav_file.h"
 #include "base/install_folder.h"
+#include "base/windows1252.h"
 #include "cdtools/audio_cd_burner.h"
 #include "cdtools/cd_player.h"
 #include "cdtools/cd_ripper.h"
@@ -114,7 +115,7 @@ TEST(PanelTools, TheCdToolsOpenModallyOnTheirInput)
     session.showDesktop(startup.state());
     auto& window = *session.window();
     const std::vector<std::int16_t> sound(44100, 100);
-    const fs::path one = folder.parent_path() / "un.wav", two = folder.parent_path() / "deux.wav";
+    const fs::path one = folder.parent_path() / "un.wav", two = folder.parent_path() / "deux é.wav";
     ASSERT_TRUE(audio::writeEditorWav(one, sound.data(), sound.size()));
     ASSERT_TRUE(audio::writeEditorWav(two, sound.data(), sound.size()));
 
@@ -132,7 +133,8 @@ TEST(PanelTools, TheCdToolsOpenModallyOnTheirInput)
             modal->close();
     });
     closer.start(5);
-    EXPECT_TRUE(window.openPanelTool("burner", one.string() + "\n" + two.string()));
+    // The media centre gives the playlist's files as program texts.
+    EXPECT_TRUE(window.openPanelTool("burner", one.string() + "\n" + base::utf8ToWindows1252(two.string())));
     EXPECT_TRUE(window.openPanelTool("ripper", folder.parent_path().string()));
     EXPECT_TRUE(window.openPanelTool("cdplayer", {}));
     closer.stop();
