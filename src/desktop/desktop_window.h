@@ -143,7 +143,9 @@ public:
     // The image editor on a new sheet, modally: the start bar's icon 4 and the run window's button.
     void openImageEditor();
     // The tools the panels open by name ("fichier" the file manager, "editeur" the image
-    // editor on the picture input), modally; false for a tool this desktop does not have.
+    // editor on the picture input, "burner" the audio CD burner on the playlist's files one a
+    // line, "ripper" the CD ripper into the music folder input, "cdplayer"), modally; false for
+    // a tool this desktop does not have.
     bool openPanelTool(const std::string& tool, const std::string& input);
     // The web browser, modally: the start bar's icon 7 and, while a program
     // runs (no program portal then), the run window's button.
@@ -197,6 +199,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool openCdTool(const std::string& tool, const std::string& input);
     void showBusyAnimation(bool shown);
     // The web server icon's tool tip and label: "Apache ON" or "Apache OFF".
     void showWebServerState();

@@ -2,9 +2,14 @@
 
 #include "desktop/desktop_window.h"
 
+#include "base/install_folder.h"
+#include "cdtools/audio_cd_burner.h"
+#include "cdtools/cd_player.h"
+#include "cdtools/cd_ripper.h"
 #include "editor/program_editor_panel.h"
 #include "imageeditor/opener.h"
 #include "media/media_panel.h"
+#include "media/panel_dialogs.h"
 #include "soundtools/audio_importer.h"
 #include "soundtools/sound_recorder_window.h"
 #include "soundtools/wave_editor_window.h"
@@ -60,8 +65,31 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
             m_context.skinPictureFolder };
         return soundtools::showAudioImporter(std::move(services), input);
     }
-    // The CD tools are not part of this desktop.
+    if (tool == "burner" || tool == "ripper" || tool == "cdplayer")
+        return openCdTool(tool, input);
     return false;
+}
+
+bool DesktopWindow::openCdTool(const std::string& tool, const std::string& input)
+{
+    const cdtools::CdToolContext context { m_context.installFolder, m_panelDialogs.get() };
+    QCoreApplication::processEvents();
+    if (tool == "burner") {
+        // The playlist's files, one a line, as program texts.
+        std::vector<std::string> playlist;
+        for (std::size_t start = 0; start < input.size();) {
+            const std::size_t end = std::min(input.find('\n', start), input.size());
+            playlist.push_back(base::fileNamePath(input.substr(start, end - start)).string());
+            start = end + 1;
+        }
+        cdtools::AudioCdBurner(context, playlist, this).exec();
+    } else if (tool == "ripper") {
+        cdtools::CdRipper(context, base::fileNamePath(input).string(), this).exec();
+    } else {
+        cdtools::CdPlayer(context, this).exec();
+    }
+    QCoreApplication::processEvents();
+    return true;
 }
 
 }

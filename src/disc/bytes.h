@@ -9,6 +9,10 @@ namespace disc {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Bytes of an audio sector, and of a data sector's user data.
+constexpr std::int32_t AudioSectorSize = 2352;
+constexpr std::int32_t DataSectorSize = 2048;
+
 inline std::uint32_t be16(const std::uint8_t* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
 inline std::uint32_t be24(const std::uint8_t* p) { return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2]; }
 inline std::uint32_t be32(const std::uint8_t* p)

@@ -1,6 +1,8 @@
 #include "disc/iso_reader.h"
 
 #include "disc/bytes.h"
+#include "disc/text_buffer.h"
+#include "disc/waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -323,18 +325,20 @@ bool IsoReader::extract(const std::string& file, std::string& bytes)
     const auto second = entry->find('\0', first + 1);
     const std::uint64_t start = std::stoul(entry->substr(first + 1, second - first - 1)) * LogicalSectorSize;
     const std::uint64_t size = std::stoul(entry->substr(second + 1));
-    bytes.reserve(size);
+    clsStringBuilder gathered;
+    gathered.setChunkSize(std::int32_t(ExtractionPiece));
     std::string piece;
-    while (bytes.size() < size) {
-        const std::size_t length = std::size_t(std::min<std::uint64_t>(ExtractionPiece, size - bytes.size()));
-        if (!readAt(start + bytes.size(), length, piece)) {
-            bytes.clear();
+    while (std::uint64_t(gathered.length()) < size) {
+        const std::uint64_t done = std::uint64_t(gathered.length());
+        const std::size_t length = std::size_t(std::min<std::uint64_t>(ExtractionPiece, size - done));
+        if (!readAt(start + done, length, piece))
             return false;
-        }
-        bytes += piece;
+        gathered.Append(piece);
         if (ReadProgress)
-            ReadProgress(percentOf(bytes.size(), size));
+            ReadProgress(percentOf(std::uint64_t(gathered.length()), size));
+        pumpEvents();
     }
+    bytes = gathered.ToString();
     return true;
 }
 

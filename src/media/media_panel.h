@@ -224,6 +224,8 @@ private:
     // The sound and CD tools.
     void launchTool(int index);
     bool openToolWindow(const std::string& tool, const std::string& input);
+    // The files of the playlist (its hidden column 3), one a line.
+    std::string playlistFiles() const;
     // The picture shown large on one page, and the chosen playlist as a CD cover.
     void printShownPicture();
     void printPlaylistCover();

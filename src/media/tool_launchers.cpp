@@ -4,6 +4,7 @@
 
 #include "audio/mp3_info.h"
 #include "media/panel_dialogs.h"
+#include "media/table_cells.h"
 
 #include "base/install_folder.h"
 #include "base/text.h"
@@ -51,7 +52,7 @@ void MediaPanel::launchTool(int index)
         stopPlayback();
         if (m_capmp3->value() == 0 || !confirmed(591))
             return;
-        openToolWindow("burner", {});
+        openToolWindow("burner", playlistFiles());
         return;
     case 27:
     case 28:
@@ -76,6 +77,14 @@ void MediaPanel::launchTool(int index)
     default:
         return;
     }
+}
+
+std::string MediaPanel::playlistFiles() const
+{
+    std::string files;
+    for (int row = 1; row <= m_lstlecture->rowCount(); ++row)
+        files += (row > 1 ? "\n" : "") + cellText(m_lstlecture, row, 3);
+    return files;
 }
 
 void MediaPanel::setCdWriterPresent(bool present)

@@ -1,7 +1,12 @@
 #include "app/desktop_start.h"
 #include "app/startup.h"
 
+#include "audio/wav_file.h"
 #include "base/install_folder.h"
+#include "base/windows1252.h"
+#include "cdtools/audio_cd_burner.h"
+#include "cdtools/cd_player.h"
+#include "cdtools/cd_ripper.h"
 #include "desktop/desktop_window.h"
 #include "documents/panel/documents_panel.h"
 #include "filemanager/file_manager.h"
@@ -158,6 +163,48 @@ TEST(PanelTools, TheManageButtonOpensThePictureLibraryAndThePanelShowsWhatWasCop
     const QPixmap shown = media.bigPicture()->pixmap();
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), QColor(200, 30, 40));
+}
+
+TEST(PanelTools, TheCdToolsOpenModallyOnTheirInput)
+{
+    const auto folder = qaros::test::scratchFolder("panel-cd-tools") / "qaros";
+    app::Startup startup(folder, [](const std::string&) { }, [](const fs::path&) {
+        app::PlatformFacts facts;
+        facts.screenWidthPixels = 1920;
+        facts.screenHeightPixels = 1080;
+        facts.systemLanguageName = "French";
+        facts.userName = "alice";
+        return facts;
+    });
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    app::DesktopSession session;
+    session.showDesktop(startup.state());
+    auto& window = *session.window();
+    const std::vector<std::int16_t> sound(44100, 100);
+    const fs::path one = folder.parent_path() / "un.wav", two = folder.parent_path() / "deux é.wav";
+    ASSERT_TRUE(audio::writeEditorWav(one, sound.data(), sound.size()));
+    ASSERT_TRUE(audio::writeEditorWav(two, sound.data(), sound.size()));
+
+    std::vector<std::string> shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* burner = dynamic_cast<cdtools::AudioCdBurner*>(modal))
+            shown.push_back("burner " + std::to_string(burner->writer().FileCount()));
+        else if (dynamic_cast<cdtools::CdRipper*>(modal))
+            shown.push_back("ripper");
+        else if (dynamic_cast<cdtools::CdPlayer*>(modal))
+            shown.push_back("player");
+        if (modal)
+            modal->close();
+    });
+    closer.start(5);
+    // The media centre gives the playlist's files as program texts.
+    EXPECT_TRUE(window.openPanelTool("burner", one.string() + "\n" + base::utf8ToWindows1252(two.string())));
+    EXPECT_TRUE(window.openPanelTool("ripper", folder.parent_path().string()));
+    EXPECT_TRUE(window.openPanelTool("cdplayer", {}));
+    closer.stop();
+    EXPECT_EQ(shown, (std::vector<std::string> { "burner 2", "ripper", "player" }));
 }
 
 }

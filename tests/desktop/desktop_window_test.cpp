@@ -658,8 +658,9 @@ TEST(DesktopWindow, ThePanelsOpenTheFileManagerAndThePictureBrowserTheImageEdito
     f.window->organiserPanel().chooseMenuKey("fichier");
     f.window->documentsPanel().runCommand("fichier");
     EXPECT_EQ(fileManagers, 3);
-    // The libraries and the CD tools are not there: they cannot open.
-    for (const char* tool : { "videos", "images", "burner", "ripper", "cdplayer" })
+    // The libraries are not there: they cannot open. (The sound and CD tools
+    // open modally; tests/app/panel_tools_test.cpp drives them.)
+    for (const char* tool : { "videos", "images" })
         EXPECT_FALSE(f.window->openPanelTool(tool, "x")) << tool;
     // The sound tools open modally on what the music pane hands them; the importer tells whether it imported.
     for (const auto& [tool, windowName] : { std::pair { "wave", "FrmAudioManip" }, std::pair { "recorder", "FrmAudioenr" },

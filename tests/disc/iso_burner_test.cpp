@@ -234,3 +234,13 @@ TEST_F(IsoBurner, ClosingTheLastSession)
     drive.failCommand(0x55, 5, 0x26, 0);
     EXPECT_FALSE(writer.CloseLastSession(Drive));
 }
+
+TEST_F(IsoBurner, ADriveThatNeverFinishesWritingEndsAfterABoundedWait)
+{
+    image(40000);
+    drives.drive().busyPolls = 1 << 30;
+    EXPECT_EQ(writer.WriteISOtoCD(Drive), CloseTrackFailed);
+    EXPECT_EQ(drives.drive().tracksClosed, 0);
+    EXPECT_GT(drives.pausedMs, 0);
+    EXPECT_LE(drives.pausedMs, 15 * 60 * 1000);
+}

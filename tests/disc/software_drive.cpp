@@ -95,7 +95,10 @@ void SoftwareDrive::loadBlankCd(bool rewritable)
     tocTracks.clear();
     capacityLastBlock.reset();
     image.clear();
+    rawSectors.clear();
     nextWritable = 0;
+    m_trackStart = 0;
+    recordTracks = true;
     profile = rewritable ? 0x0A : 0x09;
 }
 
@@ -108,6 +111,7 @@ void SoftwareDrive::loadPressedCd(const Bytes& content)
     sessions = 1;
     lastTrack = 1;
     atip.reset();
+    rawSectors.clear();
     image = content;
     const std::int32_t blocks = std::int32_t((content.size() + 2047) / 2048);
     tocTracks = { TocTrack { 1, 1, 0, 0x14 } };
@@ -150,6 +154,27 @@ bool SoftwareDrive::failIfAsked(std::uint8_t opcode, ScsiReply& reply)
         return true;
     }
     return false;
+}
+
+bool SoftwareDrive::writingAudio() const
+{
+    return writeParams.size() > 4 && (writeParams[4] & 0x0F) == 0;
+}
+
+Bytes SoftwareDrive::rawSector(std::int32_t lba) const
+{
+    const auto found = rawSectors.find(lba);
+    if (found != rawSectors.end())
+        return found->second;
+    if (lba < 0 || std::int64_t(lba + 1) * 2048 > std::int64_t(image.size()))
+        return {};
+    // A mode 1 sector around the recorded user data (no error correction).
+    Bytes sector(2352, 0);
+    std::fill(sector.begin() + 1, sector.begin() + 11, 0xFF);
+    putMsf(&sector[12], lba);
+    sector[15] = 1;
+    std::copy_n(image.begin() + std::ptrdiff_t(lba) * 2048, 2048, sector.begin() + 16);
+    return sector;
 }
 
 bool SoftwareDrive::testWriting() const
@@ -327,14 +352,19 @@ void SoftwareDrive::answer(const ScsiRequest& request, ScsiReply& reply)
     }
     case 0x2A: {
         const std::int32_t lba = std::int32_t(be32(cdb + 2));
-        const std::int64_t bytes = std::int64_t(be16(cdb + 7)) * 2048;
+        const std::int32_t blocks = std::int32_t(be16(cdb + 7));
+        const std::int64_t blockSize = writingAudio() ? 2352 : 2048;
+        const std::int64_t bytes = blocks * blockSize;
         if (mediumMissing || discStatus == 2 || lba != nextWritable || bytes != request.length)
             return setSense(reply, 5, 0x21, 0x02);
-        if (!testWriting()) {
+        if (!testWriting() && writingAudio()) {
+            for (std::int32_t i = 0; i < blocks; ++i)
+                rawSectors[lba + i].assign(request.data + i * 2352, request.data + (i + 1) * 2352);
+        } else if (!testWriting()) {
             image.resize(std::size_t(lba) * 2048 + std::size_t(bytes));
             std::memcpy(image.data() + std::size_t(lba) * 2048, request.data, std::size_t(bytes));
         }
-        nextWritable += std::int32_t(be16(cdb + 7));
+        nextWritable += blocks;
         return;
     }
     case 0x35:
@@ -399,8 +429,16 @@ void SoftwareDrive::answer(const ScsiRequest& request, ScsiReply& reply)
     case 0x5B: {
         if (cdb[2] == 1) {
             ++tracksClosed;
+            if (recordTracks && nextWritable > m_trackStart) {
+                tocTracks.push_back({ lastTrack, sessions, m_trackStart, std::uint8_t(writingAudio() ? 0x00 : 0x14) });
+                ++lastTrack;
+                m_trackStart = nextWritable;
+            }
             return;
         }
+        leadOut = nextWritable;
+        if (recordTracks && !tocTracks.empty())
+            lastTrack = tocTracks.back().number;
         ++sessionsClosed;
         const bool openForNext = writeParams.size() > 3 && (writeParams[3] >> 6) == 3;
         discStatus = openForNext ? 1 : 2;
@@ -419,10 +457,14 @@ void SoftwareDrive::answer(const ScsiRequest& request, ScsiReply& reply)
         out = *dvdStructure;
         break;
     case 0xBE: {
-        const auto found = rawSectors.find(std::int32_t(be32(cdb + 2)));
-        if (found == rawSectors.end())
-            return setSense(reply, 5, 0x21, 0);
-        out = found->second;
+        const std::int32_t first = std::int32_t(be32(cdb + 2));
+        const std::int32_t sectors = std::int32_t(be24(cdb + 6));
+        for (std::int32_t lba = first; lba < first + std::max(sectors, 1); ++lba) {
+            const Bytes sector = rawSector(lba);
+            if (sector.empty())
+                return setSense(reply, 5, 0x21, 0);
+            out.insert(out.end(), sector.begin(), sector.end());
+        }
         break;
     }
     default:

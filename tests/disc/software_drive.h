@@ -41,6 +41,7 @@ public:
     // Fails commands with this opcode (after skipping the first `skip` of
     // them) `times` times, -1 for ever.
     void failCommand(std::uint8_t opcode, int senseKey, int asc, int ascq, int skip = 0, int times = -1);
+    void clearFailures() { m_failures.clear(); }
     int count(std::uint8_t opcode) const;
     const LoggedCommand* last(std::uint8_t opcode) const;
 
@@ -94,6 +95,9 @@ public:
     int ejects = 0;
     int tracksClosed = 0;
     int sessionsClosed = 0;
+    // Closing a written track enters it in the table of contents (a blank disc
+    // loaded with loadBlankCd does).
+    bool recordTracks = false;
 
     std::vector<LoggedCommand> log;
 
@@ -112,9 +116,12 @@ private:
     Bytes discInformation() const;
     Bytes fullToc() const;
     bool testWriting() const;
+    bool writingAudio() const;
+    Bytes rawSector(std::int32_t lba) const;
 
     std::vector<Failure> m_failures;
     int m_busyLeft = 0;
+    std::int32_t m_trackStart = 0;
 };
 
 class SoftwareBus final : public DriveBus {

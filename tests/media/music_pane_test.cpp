@@ -406,3 +406,32 @@ TEST(MusicPane, CloseStopsEverythingAndIndexesOutsideDoNothing)
 }
 
 }
+
+TEST(MusicPane, TheBurnerIsGivenTheFilesOfTheChosenPlaylist)
+{
+    MusicPane pane("music_pane_burner");
+    auto& panel = *pane.panel;
+    for (const char* name : { "Orion - Soleil.MP3", "orion - nuit.mp3" })
+        ASSERT_TRUE(media::test::makeMp3(pane.music / name, 1.0));
+    pane.dialogs.answers = { std::string("Gravure") };
+    panel.clickCommand(7);
+    panel.choosePlaylistGroup(1);
+    pane.dialogs.answers = { std::string("Pour le CD") };
+    panel.clickCommand(11);
+    panel.choosePlaylist(1, 1);
+    panel.chooseLetterTab(14);
+    for (int row : { 1, 0 }) {
+        panel.musicList()->setCurrentCell(row, 0);
+        panel.clickCommand(9);
+    }
+    ASSERT_EQ(panel.playlistGrid()->rowCount(), 2);
+
+    pane.dialogs.confirmAnswer = false;
+    panel.clickCommand(26);
+    EXPECT_TRUE(pane.toolsOpened.empty()) << "the burn was not confirmed";
+    pane.dialogs.confirmAnswer = true;
+    panel.clickCommand(26);
+    ASSERT_EQ(pane.toolsOpened, std::vector<std::string> { "burner" });
+    EXPECT_EQ(pane.toolInputs[0], base::fileNameText(pane.music / "Orion - Soleil.MP3") + "\n"
+            + base::fileNameText(pane.music / "orion - nuit.mp3"));
+}

@@ -34,8 +34,9 @@ PanelFixture::PanelFixture(const std::string& name, MediaPlayer::Output output)
     context.dialogs = &dialogs;
     context.output = output;
     context.powerOff = [this] { ++powerOffs; };
-    context.openTool = [this](const std::string& tool, const std::string&) {
+    context.openTool = [this](const std::string& tool, const std::string& input) {
         toolsOpened.push_back(tool);
+        toolInputs.push_back(input);
         return false;
     };
     context.printerTarget = [this](QPrinter& printer) {

@@ -52,6 +52,7 @@ struct PanelFixture {
     std::filesystem::path pictures;
     ScriptedDialogs dialogs;
     std::vector<std::string> toolsOpened;
+    std::vector<std::string> toolInputs;
     // Where the panel's prints go, as PDF.
     std::filesystem::path printed = install / "printed.pdf";
     int powerOffs = 0;

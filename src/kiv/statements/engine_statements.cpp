@@ -8,6 +8,7 @@
 #include "kiv/statements/code/code_statement.h"
 #include "kiv/statements/conditions/condition_statement.h"
 #include "kiv/statements/data/data_cursors.h"
+#include "kiv/statements/disc/disc_statements.h"
 #include "kiv/statements/database/database_statements.h"
 #include "kiv/statements/events/evenement.h"
 #include "kiv/statements/files/file_statements.h"
@@ -33,6 +34,7 @@ void registerEngineStatements(Engine& engine)
     registerTableStatements(engine);
     registerSystemStatements(engine);
     registerNetworkStatements(engine);
+    registerDiscStatements(engine);
     registerMemoryStatements(engine);
     registerPackageStatements(engine);
     registerLocalStatements(engine);

@@ -34,3 +34,8 @@ foreach(keyword TELECHARGE FTP RESEAU APACHE)
     message(FATAL_ERROR "${keyword} missing from the statement list:\n${output}")
   endif()
 endforeach()
+# The CD archiving statement is built.
+list(FIND keywords CDARCHIVE at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "CDARCHIVE missing from the statement list:\n${output}")
+endif()

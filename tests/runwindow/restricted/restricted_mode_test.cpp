@@ -81,6 +81,12 @@ const Row refusedRows[] = {
     { "network", "TELECHARGE(H,1,{url}x.png)" }, { "network", "RESEAU(C,127.0.0.1,x)" },
     { "network", "RESEAU(D,127.0.0.1,x$)" }, { "network", "RESEAU(E,0,0,127.0.0.1)" },
     { "network", "RESEAU(F,0,0,5000,2000,{url})" },
+    // Discs: erasing, burning and the images written on the computer.
+    { "disc", "CDARCHIVE(J,/dev/sr0,1,x)" }, { "disc", "CDARCHIVE(K,/dev/sr0,copie.iso,x)" },
+    { "disc", "CDARCHIVE(L,/dev/sr0,0,image.iso,x)" }, { "disc", "CDARCHIVE(M,image.bin,sortie.iso,x)" },
+    { "disc", "CDARCHIVE(N,vol)\nCDARCHIVE(O,old.txt,x)\nCDARCHIVE(Q,sortie.iso,x)" },
+    { "disc", "CDARCHIVE(N,vol)\nCDARCHIVE(O,old.txt,x)\nCDARCHIVE(R,/dev/sr0,0,x)" },
+    { "disc", "CDARCHIVE(S,image.iso,d,f)\nCDARCHIVE(X,\\OLD.TXT,sortie.txt,x)" },
     // Packages and their pages.
     { "packages", "RLC(A,x$)" }, { "packages", "RLC(C,autre)" }, { "packages", "RLC(D,images)" },
     { "packages", "RLC(E,images)" }, { "packages", "RLC(F,0,images,x)" },
@@ -178,6 +184,11 @@ protected:
         std::ofstream(m_folder / "old.txt") << "ancien\r\n";
         std::ofstream(m_folder / "son.wav") << "RIFF";
         std::ofstream(m_folder / "film.avi") << "RIFF";
+        // One raw mode 1 sector.
+        std::string raw(2352, '\0');
+        std::fill(raw.begin() + 1, raw.begin() + 11, '\xFF');
+        raw[15] = 1;
+        std::ofstream(m_folder / "image.bin", std::ios::binary) << raw;
         std::filesystem::create_directories(m_folder / "dossier");
         std::ofstream(m_folder / "dossier" / "dedans.txt") << "x";
         std::filesystem::create_directories(m_folder / "Ressources" / "Commun" / "sons");
@@ -289,7 +300,8 @@ const char* const Fixtures = "BASEKIV(A,1,n)\nBASEKIV(B,0,base,b)\nBASEKIV(G,0,b
                              "ESCRIPT(D,0,1,page)\nRLA(A)\nRLC(C,images)\nMEMOIRE(B,0,16,b)\n"
                              "RLC(F,0,sons,s)\nGFICHIER(J,Ressources/Commun/sons/son.txt,s)\n"
                              "COMPRESSER(A,old.txt,old.zz,s)\nCOMPRESSER(C,dossier,archive.zim,s)\n"
-                             "CRYPTER(A,old.txt,protege.txt,cle,s)\nfin=1\n";
+                             "CRYPTER(A,old.txt,protege.txt,cle,s)\n"
+                             "CDARCHIVE(N,vol)\nCDARCHIVE(O,old.txt,s)\nCDARCHIVE(Q,image.iso,s)\nfin=1\n";
 
 TEST_F(RestrictedMode, EveryWritingRunningOrNetworkOptionIsRefusedBeforeItActs)
 {
@@ -318,7 +330,8 @@ TEST_F(RestrictedMode, TheRowsRunWhenTheModeIsOff)
     for (const char* statement : { "TEXTE(A,1,10,10,100,20,Arial,9,x,0,1,1,16777215,0,0,0)\nTEXTE(Z,1,0,sortie.txt,x)",
              "IMAGE(L,0,0,sortie.bmp)", "COMPRESSER(J,archive.zim,extrait.txt,dedans.txt,x)",
              "CRYPTER(B,protege.txt,clair.txt,cle,x)", "RLC(F,1,sons,x)", "OBJBASE(O,base,table,film,cle,film.avi,x)",
-             "EXECUTE(B,lance.sh)", "GFICHIER(J,old.txt,x)" }) {
+             "EXECUTE(B,lance.sh)", "GFICHIER(J,old.txt,x)", "CDARCHIVE(M,image.bin,sortie.iso,x)",
+             "CDARCHIVE(S,image.iso,d,f)\nCDARCHIVE(X,\\OLD.TXT,extrait.iso.txt,x)" }) {
         const std::string before = tree();
         const Outcome outcome = run(std::string("PAGE(A,200,100)\nBASEKIV(A,1,n)\n") + statement + "\napres=1\n", 0);
         EXPECT_NE(outcome.report.find("\napres=1\n"), std::string::npos) << statement << "\n" << outcome.report;

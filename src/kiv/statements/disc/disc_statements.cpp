@@ -1,0 +1,46 @@
+#include "kiv/statements/disc/disc_statements.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/statements/disc/disc_state.h"
+
+#include "base/text.h"
+#include "disc/drive_manager.h"
+
+#include <memory>
+
+namespace kiv {
+
+namespace {
+constexpr int opcodeCdarchive = 208;
+}
+
+void registerDiscStatements(Engine& engine)
+{
+    const auto state = std::make_shared<DiscState>();
+    engine.registerStatement(opcodeCdarchive, [state](Engine& e) { execCdarchive(e, *state); });
+    engine.registerRunResource({ [state] { state->bar = {}; }, {}, [state] { state->endOfRun(); } });
+}
+
+std::string findOpticalDrive(const std::string& text)
+{
+    const std::string wanted = base::trimBlanks(text);
+    disc::FL_Manager manager;
+    const std::vector<std::string> drives = manager.GetCDVDROMs();
+    for (std::size_t i = 0; i + 1 < drives.size(); ++i) {
+        if (!wanted.empty() && base::equalsIgnoringCase(drives[i], wanted))
+            return drives[i];
+    }
+    return {};
+}
+
+bool hasExtension(const std::string& name, const std::string& extension)
+{
+    return name.size() >= 4 && base::lowerCase(name.substr(name.size() - 4)) == extension;
+}
+
+std::string withIsoExtension(const std::string& name)
+{
+    return hasExtension(name, ".iso") ? name : name + ".iso";
+}
+
+} // namespace kiv

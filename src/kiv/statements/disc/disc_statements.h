@@ -1,0 +1,27 @@
+#pragma once
+// The CD archiving statement CDARCHIVE: drives and discs (options A to M) and
+// ISO images (options N to X), each long job shown on the progress bar the
+// program chose.
+
+#include <string>
+
+namespace kiv {
+
+class Engine;
+struct DiscState;
+
+void registerDiscStatements(Engine& engine);
+
+void execCdarchive(Engine& engine, DiscState& state);
+// Options N to X.
+void execCdarchiveIso(Engine& engine, DiscState& state, char option);
+
+// The drive a program names: the drive whose device name matches the trimmed
+// text in any letter case; empty when no CD/DVD drive matches.
+std::string findOpticalDrive(const std::string& text);
+
+// The last four characters of the name, lower-cased, are the extension.
+bool hasExtension(const std::string& name, const std::string& extension);
+std::string withIsoExtension(const std::string& name);
+
+} // namespace kiv

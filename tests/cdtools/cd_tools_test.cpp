@@ -1,0 +1,284 @@
+// The audio CD burner, the CD ripper and the CD player on software drives:
+// a playlist burned, a track ripped to an MP3 file, a track played.
+
+#include "cdtools/audio_cd_burner.h"
+#include "cdtools/cd_player.h"
+#include "cdtools/cd_ripper.h"
+
+#include "controls/flat_button.h"
+#include "disc/audio_writer.h"
+#include "disc/iso_tree.h"
+#include "disc/software_drive.h"
+#include "media/panel_dialogs.h"
+#include "support/test_output.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTest>
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using disc::testing::readFile;
+using disc::testing::runProgram;
+using disc::testing::SoftwareDrives;
+
+class AnsweringDialogs : public media::PanelDialogs {
+public:
+    void showLanguageText(int n) override { texts.push_back(n); }
+    void showMessage(const std::string&) override {}
+    bool confirm(const std::string&, const std::string&) override { return ++confirmations, answer; }
+    int chooseOfThree(const std::string&, const std::string&, const std::string&) override { return 0; }
+    std::optional<std::string> ask(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
+    std::optional<fs::path> chooseFile(const std::string&, const std::string&) override { return std::nullopt; }
+
+    std::vector<int> texts;
+    int confirmations = 0;
+    bool answer = true;
+};
+
+void click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void capture(QWidget& window, const std::string& name)
+{
+    window.grab().save(QString::fromStdString((qaros::test::outputFolder() / (name + ".png")).string()));
+}
+
+class CdTools : public ::testing::Test {
+protected:
+    CdTools()
+    {
+        fs::create_directories(m_music);
+    }
+
+    fs::path sox(const std::string& name, const std::string& seconds, int channels = 2)
+    {
+        const fs::path path = m_folder / name;
+        int status = -1;
+        runProgram({ "sox", "-n", "-r", "44100", "-c", std::to_string(channels), "-b", "16", path.string(), "synth",
+                       seconds, "sine", "440" },
+            &status);
+        EXPECT_EQ(status, 0);
+        return path;
+    }
+
+    // A pressed audio CD of the given tracks, made by the audio disc writer.
+    void loadAudioDisc(const std::vector<fs::path>& tracks)
+    {
+        drives.drive().loadBlankCd();
+        disc::FL_CDAudioWriter writer;
+        writer.setTempDir(m_folder.string());
+        for (const fs::path& track : tracks)
+            ASSERT_TRUE(writer.AddFile(track.string()));
+        ASSERT_EQ(writer.WriteAudioToCD("/dev/sr0"), disc::WriteSucceeded);
+    }
+
+    fs::path m_folder = qaros::test::scratchFolder("cd_tools");
+    fs::path m_music = m_folder / "musique";
+    SoftwareDrives drives;
+    AnsweringDialogs dialogs;
+    cdtools::CdToolContext context { m_folder, &dialogs, audio::WaveOutput::Kind::Null };
+};
+
+}
+
+TEST_F(CdTools, TheBurnerWritesThePlaylistUpToItsFirstRefusedFile)
+{
+    drives.drive().loadBlankCd();
+    const fs::path one = sox("un.wav", "1"), two = sox("deux.wav", "0.5");
+    const std::vector<std::string> playlist { one.string(), " ", two.string(), sox("mono.wav", "0.5", 1).string(),
+        sox("trois.wav", "0.5").string() };
+    cdtools::AudioCdBurner burner(context, playlist);
+    burner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&burner));
+    EXPECT_EQ(burner.writer().FileCount(), 2);
+    ASSERT_EQ(burner.driveList()->count(), 1);
+    EXPECT_EQ(burner.driveList()->itemText(0).toStdString(), "/dev/sr0: QAROS    SOFT WRITER      1.00 [1:0]");
+    capture(burner, "audio-cd-burner");
+
+    click(burner.button(1));
+    EXPECT_EQ(dialogs.confirmations, 1);
+    EXPECT_TRUE(dialogs.texts.empty()) << "a burn that went well says nothing";
+    EXPECT_FALSE(burner.isVisible()) << "the window closes once the burn has ended";
+    EXPECT_EQ(burner.totalBar()->maximum(), 2);
+    ASSERT_EQ(drives.drive().tocTracks.size(), 2u);
+    EXPECT_EQ(drives.drive().ejects, 1);
+    EXPECT_TRUE(fs::is_empty(m_folder / "temp")) << "the cache files lie in the install folder's temp folder, and go";
+}
+
+TEST_F(CdTools, TheBurnerRefusesUnsuitableDiscsAndErasesRewritableOnes)
+{
+    drives.drive().loadPressedCd(disc::Bytes(2048 * 20, 0));
+    cdtools::AudioCdBurner burner(context, { sox("un.wav", "0.3").string() });
+    burner.show();
+    click(burner.button(1));
+    click(burner.button(2));
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 599, 599 }));
+    EXPECT_EQ(dialogs.confirmations, 0);
+    EXPECT_TRUE(burner.isVisible());
+
+    dialogs.texts.clear();
+    drives.drive().loadBlankCd(true);
+    click(burner.button(2));
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 598 }));
+    ASSERT_NE(drives.drive().last(0xA1), nullptr);
+    EXPECT_EQ(drives.drive().last(0xA1)->cdb[1] & 7, 1) << "a minimal erase";
+
+    // A drive that never comes back after the erase fails it after a bounded wait.
+    dialogs.texts.clear();
+    int before = 0;
+    drives.drive().log.clear();
+    click(burner.button(2));
+    for (const auto& command : drives.drive().log) {
+        if (command.cdb[0] == 0xA1)
+            break;
+        before += command.cdb[0] == 0x00;
+    }
+    drives.drive().failCommand(0x00, 2, 0x3A, 1, before);
+    dialogs.texts.clear();
+    click(burner.button(2));
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 597 }));
+    EXPECT_TRUE(burner.button(0)->isEnabled());
+
+    // A burn that fails shows the codec message and closes the window.
+    drives.drive().clearFailures();
+    drives.drive().loadBlankCd(true);
+    drives.drive().failCommand(0x2A, 3, 0x0C, 0);
+    dialogs.texts.clear();
+    click(burner.button(1));
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 593 }));
+    EXPECT_FALSE(burner.isVisible());
+}
+
+TEST_F(CdTools, TheRipperCopiesANamedTrackToAnMp3File)
+{
+    const fs::path source = sox("source.wav", "1.5");
+    loadAudioDisc({ source, sox("deux.wav", "0.5") });
+    cdtools::CdRipper ripper(context, m_music.string());
+    ripper.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ripper));
+    ASSERT_EQ(ripper.trackList()->count(), 2);
+    EXPECT_EQ(ripper.trackList()->item(0)->text().toStdString(), "Piste 1");
+    EXPECT_GT(ripper.speedList()->count(), 0);
+
+    // A ticked track without a name stops the rip before anything is copied.
+    ripper.trackList()->item(1)->setCheckState(Qt::Checked);
+    click(ripper.button(2));
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 607 }));
+    EXPECT_TRUE(fs::is_empty(m_music));
+
+    // "Tout" gives the artist to every track; a typed name with "/" and ".." stays a plain file name.
+    ripper.artistBox()->setText("abc");
+    click(ripper.button(4));
+    EXPECT_EQ(ripper.trackList()->item(1)->text().toStdString(), "Abc - Piste 2");
+    ripper.trackList()->setCurrentRow(0);
+    ripper.artistBox()->setText("../../Groupe/Nom");
+    ripper.titleBox()->setText("Titre");
+    click(ripper.button(3));
+    EXPECT_EQ(ripper.trackList()->item(0)->text().toStdString(), "../../Groupe/Nom - Titre");
+    ripper.trackList()->setCurrentRow(1);
+    ripper.trackList()->setCurrentRow(0);
+    EXPECT_EQ(ripper.artistBox()->text().toStdString(), "../../Groupe/Nom");
+    EXPECT_EQ(ripper.titleBox()->text().toStdString(), "Titre");
+    ripper.trackList()->item(0)->setCheckState(Qt::Checked);
+    ripper.trackList()->item(1)->setCheckState(Qt::Unchecked);
+    capture(ripper, "cd-ripper");
+
+    dialogs.texts.clear();
+    click(ripper.button(2));
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 601 }));
+    const fs::path mp3 = m_music / ".._.._Groupe_Nom - Titre.mp3";
+    ASSERT_TRUE(fs::exists(mp3)) << "the MP3 lies in the music folder";
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_music), fs::directory_iterator()), 1) << "the WAV file went";
+    const std::string probe = runProgram({ "ffprobe", "-v", "error", "-show_entries", "stream=codec_name,sample_rate,channels",
+        "-of", "default=noprint_wrappers=1", mp3.string() });
+    EXPECT_NE(probe.find("codec_name=mp3"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("sample_rate=44100"), std::string::npos) << probe;
+    EXPECT_TRUE(ripper.button(2)->isEnabled());
+}
+
+TEST_F(CdTools, TheRipperReportsATrackItCouldNotCopy)
+{
+    loadAudioDisc({ sox("source.wav", "1") });
+    cdtools::CdRipper ripper(context, m_music.string());
+    ripper.show();
+    ripper.trackList()->item(0)->setText("Artiste - Titre");
+    ripper.trackList()->item(0)->setCheckState(Qt::Checked);
+    drives.drive().failCommand(0xBE, 3, 0x11, 0, 1);
+    click(ripper.button(2));
+    EXPECT_EQ(dialogs.texts, (std::vector<int> { 602 }));
+    EXPECT_TRUE(fs::is_empty(m_music)) << "no partial WAV is left and no MP3 made";
+}
+
+TEST_F(CdTools, ThePlayerPlaysATrackAndFollowsTheDisc)
+{
+    loadAudioDisc({ sox("un.wav", "2"), sox("deux.wav", "1") });
+    cdtools::CdPlayer player(context);
+    player.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+    EXPECT_EQ(player.trackCount(), 2);
+    EXPECT_TRUE(player.trackButton(1)->isVisible());
+    EXPECT_FALSE(player.trackButton(2)->isVisible());
+
+    click(player.trackButton(1));
+    EXPECT_EQ(player.cdAudio().playingTrack(), 2);
+    EXPECT_FALSE(player.closeButton()->isEnabled()) << "the window closes only after a stop";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.cdAudio().sectorsPlayed() >= 60; }, 5000));
+    capture(player, "cd-player");
+    click(player.trackButton(0));
+    EXPECT_EQ(player.cdAudio().playingTrack(), 1) << "another track starts at once";
+    click(player.stopButton());
+    EXPECT_EQ(player.cdAudio().playingTrack(), 0);
+    EXPECT_TRUE(player.closeButton()->isEnabled());
+
+    // Taken out: the buttons go within a tick; put back: they come back.
+    drives.drive().medium = disc::testing::Medium::NoneTrayOpen;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !player.trackButton(0)->isVisible(); }, 3000));
+    drives.drive().medium = disc::testing::Medium::Present;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.trackButton(0)->isVisible(); }, 3000));
+    click(player.closeButton());
+    EXPECT_FALSE(player.isVisible());
+}
+
+TEST_F(CdTools, TheToolsWearTheirFrameBarsSkinnedListsAndRoundedCorners)
+{
+    loadAudioDisc({ sox("un.wav", "0.5") });
+    fs::create_directories(m_folder / "tarvel");
+    fs::copy_file(fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel" / "116.bmp", m_folder / "tarvel" / "116.bmp",
+        fs::copy_options::overwrite_existing);
+    cdtools::AudioCdBurner burner(context, {});
+    cdtools::CdRipper ripper(context, m_music.string());
+    cdtools::CdPlayer player(context);
+    const std::pair<QDialog*, QRect> windows[] = { { &burner, QRect(16, 16, 489, 103) },
+        { &ripper, QRect(16, 16, 585, 542) }, { &player, QRect(16, 16, 333, 201) } };
+    for (const auto& [window, frame] : windows) {
+        SCOPED_TRACE(window->metaObject()->className());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QRegion shape = window->mask();
+        EXPECT_FALSE(shape.contains(QPoint(0, 0))) << "the corners are cut off";
+        EXPECT_TRUE(shape.contains(QPoint(0, window->height() / 2)));
+        EXPECT_TRUE(shape.contains(window->rect().center()));
+        const auto* cadres = window->findChild<QWidget*>("Cadres6");
+        ASSERT_NE(cadres, nullptr);
+        EXPECT_EQ(cadres->geometry(), frame);
+        for (const QProgressBar* bar : window->findChildren<QProgressBar*>()) {
+            EXPECT_EQ(bar->palette().color(QPalette::Highlight), QColor(149, 169, 196));
+            EXPECT_EQ(bar->palette().color(QPalette::Base), QColor(Qt::white));
+        }
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            const QImage picture = list->grab().toImage();
+            EXPECT_EQ(picture.pixel(picture.width() - 1, picture.height() - 1) & 0xFFFFFF, 0x808080u) << "a flat grey frame";
+        }
+        window->close();
+    }
+}
