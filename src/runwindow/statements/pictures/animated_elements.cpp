@@ -1,6 +1,6 @@
 #include "runwindow/statements/pictures/animated_elements.h"
 
-#include "kiv/engine/number_text.h"
+#include "base/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 
