@@ -285,6 +285,16 @@ void guideChapters(const fs::path& source, bool check, const fs::path& examples,
         for (const auto& line : chapter->example)
             out << base::utf8ToWindows1252(line) << "\r\n";
     }
+    // The guide has the one source: a chapter shown with no text behind it is written by hand.
+    if (!check)
+        return;
+    for (const auto& entry : fs::directory_iterator(shown, error)) {
+        if (entry.path().extension() != ".rtf")
+            continue;
+        const std::string stem = entry.path().stem().string();
+        if (!fs::exists(folder / (stem + ".txt")))
+            problems.push_back(entry.path().string() + " has no text in resources/guide");
+    }
 }
 
 std::string readWhole(const fs::path& file)
