@@ -410,7 +410,7 @@ const std::vector<SampleProgram>& samplePrograms()
         { "projets/Bank-E/table de sept.bin", Table },
         { "projets/compteur.bin", Compteur },
         { "projets/Bank-A/attrape.bin", Attrape },
-        { "projets/Bank-G/carnet.bin", Carnet },
+        { "projets/Bank-G/fiches.bin", Carnet },
         { "projets/Bank-E/paysage.bin", Paysage },
         { "projets/Bank-F/atelier de texte.bin", Atelier },
     };
