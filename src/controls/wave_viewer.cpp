@@ -144,7 +144,8 @@ void WaveViewer::clear()
 
 void WaveViewer::draw(const audio::Samples& sound, std::int64_t start, std::int64_t count)
 {
-    if (start + count > audio::soundLength(sound))
+    // An empty slot, or a view past the slot's end, draws nothing.
+    if (count <= 0 || start + count > audio::soundLength(sound))
         return;
     const int width = paneWidth();
     const int height = m_panes[0]->height();

@@ -27,14 +27,15 @@ if(DEFINED SHARDS)
 endif()
 set(failed "")
 foreach(example IN LISTS examples)
-  # A window example runs until its window is laid out, which is then saved beside it.
+  # Files the examples write stay beside them.
+  get_filename_component(folder ${example} DIRECTORY)
+  # A window example runs until its window is laid out, which is then saved beside it; its folder
+  # is the system folder, which the file statements reach.
   set(options "")
   if(NOT CATEGORY STREQUAL "langage")
     string(REGEX REPLACE "\\.kivs$" ".png" shot "${example}")
-    set(options --capture ${shot})
+    set(options --install-folder ${folder} --capture ${shot})
   endif()
-  # Files the examples write stay beside them.
-  get_filename_component(folder ${example} DIRECTORY)
   execute_process(COMMAND ${driver} ${options} ${example} WORKING_DIRECTORY ${folder} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
   # The drivers end well even after a run-time error: the error numbers they print must be 0.
   set(report "${output}${errors}")

@@ -185,10 +185,13 @@ std::vector<std::string> descriptionProblems(const std::string& name, const kiv:
     for (const auto& option : described.options) {
         if (letters.find(option.letter) == std::string::npos)
             problems.push_back(name + ": option " + option.letter + " is not one of the statement's");
-        else
+        else {
             for (const auto& [label, kind] : operandRows(syntax, option.letter, &option))
                 if (std::string_view("ABCDEFG").find(kind) == std::string_view::npos || kind == 0)
                     problems.push_back(name + ": option " + option.letter + " takes no operand \"" + label + "\" of a known kind");
+            if (option.labels.size() < operandKinds(syntax, option.letter).size())
+                problems.push_back(name + ": option " + option.letter + " leaves operands without a label");
+        }
         if (option.description.empty())
             problems.push_back(name + ": option " + option.letter + " says nothing");
     }
@@ -281,6 +284,16 @@ void guideChapters(const fs::path& source, bool check, const fs::path& examples,
         std::ofstream out(examples / "guide" / (name + ".kivs"), std::ios::binary);
         for (const auto& line : chapter->example)
             out << base::utf8ToWindows1252(line) << "\r\n";
+    }
+    // The guide has the one source: a chapter shown with no text behind it is written by hand.
+    if (!check)
+        return;
+    for (const auto& entry : fs::directory_iterator(shown, error)) {
+        if (entry.path().extension() != ".rtf")
+            continue;
+        const std::string stem = entry.path().stem().string();
+        if (!fs::exists(folder / (stem + ".txt")))
+            problems.push_back(entry.path().string() + " has no text in resources/guide");
     }
 }
 

@@ -224,6 +224,20 @@ TEST_F(ValueProgram, CalendarsAndPickersSelectDatesInTheUsersForm)
     QLocale::setDefault(QLocale::system());
 }
 
+TEST_F(ValueProgram, CalendarsAndPickersNameTheDaysFromTheSameTable)
+{
+    // 1 January 2026 is a Thursday, the one day the built-in table writes in lower case.
+    start({ block({ "!\tKIV", "PAGE(A,400,300)", "CALENDRIER(A,10,10,0,0,Arial,9,0,0)", "CALENDRIER(S,1,1,2026,ok)",
+        "CALENDRIER(N,cday$,cmonth$)", "DATE(A,10,250,150,24,Arial,9,0,0)", "DATE(O,1,01/01/2026)",
+        "DATE(M,d,m,y)", "DATE(N,pday$,pmonth$)" }) });
+    EXPECT_EQ((*this)["ok"], "1");
+    EXPECT_EQ((*this)["d"], "1");
+    EXPECT_EQ((*this)["cday$"], "jeudi");
+    EXPECT_EQ((*this)["pday$"], (*this)["cday$"]);
+    EXPECT_EQ((*this)["cmonth$"], "Janvier");
+    EXPECT_EQ((*this)["pmonth$"], (*this)["cmonth$"]);
+}
+
 TEST_F(ValueProgram, LinesAndShapesArePlacedAndStyled)
 {
     start({ block({ "!\tKIV", "PAGE(A,640,480)", "LIGNE(A,6.9,10,20,200,40)", "LIGNE(D,6,9)", "LIGNE(B,6,255.7)",

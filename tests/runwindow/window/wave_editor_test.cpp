@@ -165,6 +165,15 @@ TEST_F(WaveEditorProgram, ViewersDrawZoomAndReportTheUsersSelection)
     EXPECT_FALSE(viewer.selection().shown);
 }
 
+TEST_F(WaveEditorProgram, AViewerShowsAnEmptySlotAsNothing)
+{
+    ASSERT_TRUE(start({ "WAV(G,0,10,10,400,123,16777215,255)", "WAV(H,0,1,0)", "WAV(H,0,1,5)", "WAV(J,0,j)" }));
+    const WaveViewer& viewer = *editor().existingViewer(0);
+    EXPECT_EQ(viewer.segmentsDrawn(), 0);
+    EXPECT_TRUE(viewer.panePicture(0).isNull());
+    EXPECT_EQ(global("j"), "0");
+}
+
 TEST_F(WaveEditorProgram, TheUserSelectsMovesAndClearsABandWithTheMouse)
 {
     std::vector<std::int16_t> second(88200, 1000);
