@@ -33,8 +33,12 @@ void writeFiles(const std::vector<MissingFile>& files)
     };
     const std::size_t workers = std::min<std::size_t>(files.size(), 8);
     std::vector<std::jthread> threads;
-    for (std::size_t i = 1; i < workers; ++i)
-        threads.emplace_back(writeNext);
+    try {
+        for (std::size_t i = 1; i < workers; ++i)
+            threads.emplace_back(writeNext);
+    } catch (const std::system_error&) {
+        // Without more threads, this one writes the rest.
+    }
     writeNext();
 }
 
