@@ -48,10 +48,14 @@ namespace app {
 
 namespace {
 
-// Traces the first frame of the wallpaper once its paint is on the screen.
+// Once the wallpaper's first paint is on the screen: traces it, then builds the hidden panels.
 class FirstFrameWatch : public QObject {
 public:
-    using QObject::QObject;
+    explicit FirstFrameWatch(desktop::DesktopWindow& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -59,11 +63,16 @@ public:
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 traceStart("first frame");
+                m_window.buildHiddenPanels();
+                traceStart("hidden panels built");
                 deleteLater();
             });
         }
         return false;
     }
+
+private:
+    desktop::DesktopWindow& m_window;
 };
 
 }
@@ -210,10 +219,8 @@ void DesktopSession::showDesktop(StartupState& state)
     traceStart("desktop built");
     window.load();
     traceStart("desktop loaded");
-    if (startTraced()) {
-        QWidget* frame = window.wallpaper() ? static_cast<QWidget*>(window.wallpaper()) : &window;
-        frame->installEventFilter(new FirstFrameWatch(&window));
-    }
+    QWidget* frame = window.wallpaper() ? static_cast<QWidget*>(window.wallpaper()) : &window;
+    frame->installEventFilter(new FirstFrameWatch(window));
     QCoreApplication::processEvents();
     m_splash.reset();
     QCoreApplication::processEvents();

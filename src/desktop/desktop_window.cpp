@@ -257,10 +257,16 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
             connect(documentation, &QAction::triggered, this, [this, bank] {
                 // The media and documents menus stop the player before the viewer shows.
                 if (bank != 2)
-                    m_mediaPanel->stopPlayback();
+                    stopPlayback();
                 openDocumentation();
             });
     }
+}
+
+void DesktopWindow::buildHiddenPanels()
+{
+    if (m_mediaPanel)
+        return;
     m_panelDialogs = std::make_unique<media::CommonDialogs>(m_context.installFolder);
     media::MediaContext mediaContext { m_context.installFolder, m_panelDialogs.get() };
     mediaContext.powerOff = [] { base::SessionControl().end(base::SessionEnd::PowerOff, false); };
@@ -272,7 +278,7 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
         { m_context.installFolder, m_panelDialogs.get(), [this] { openPanelTool("fichier", {}); } }, m_bankPanels[2]);
     m_organiserPanel->addMenuEntries(m_bankPanels[2]->menu(), m_bankPanels[2]->programEntry(1));
     documents::DocumentsPanelSettings documentsSettings { m_context.installFolder, m_context.documentKey, {}, [this] {
-        m_mediaPanel->stopPlayback();
+        stopPlayback();
         openDocumentation();
     } };
     documentsSettings.openFileManager = [this] { openPanelTool("fichier", {}); };
@@ -282,6 +288,55 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     connect(m_bankPanels[1], &BankPanel::closeChosen, m_documents, [this] { m_documents->runCommand("fermer"); });
     for (auto* panel : m_bankPanels)
         panel->raiseControls();
+    if (m_loaded) {
+        for (auto* panel : m_bankPanels) {
+            applyDesktopCaptions(*panel);
+            applyFrameCaptions(*panel);
+        }
+        loadHiddenPanels();
+        attachSkins();
+        layOut();
+    }
+}
+
+void DesktopWindow::loadHiddenPanels()
+{
+    m_organiserPanel->setToolboxPictures(common::largeIconPictures());
+    m_mediaPanel->setToolboxPictures(common::largeIconPictures());
+    m_documents->setToolboxPictures(common::largeIconPictures());
+    m_organiserPanel->addToolboxBars();
+    m_mediaPanel->setCdWriterPresent(!media::listOpticalDrives(2).empty() && !media::listOpticalDrives(0).empty());
+}
+
+media::MediaPanel& DesktopWindow::mediaPanel()
+{
+    buildHiddenPanels();
+    return *m_mediaPanel;
+}
+
+organiser::OrganiserPanel& DesktopWindow::organiserPanel()
+{
+    buildHiddenPanels();
+    return *m_organiserPanel;
+}
+
+documents::DocumentsPanel& DesktopWindow::documentsPanel()
+{
+    buildHiddenPanels();
+    return *m_documents;
+}
+
+BankPanel& DesktopWindow::bankPanel(int bank)
+{
+    buildHiddenPanels();
+    return *m_bankPanels[bank];
+}
+
+void DesktopWindow::stopPlayback()
+{
+    // Nothing plays before the media panel is built.
+    if (m_mediaPanel)
+        m_mediaPanel->stopPlayback();
 }
 
 void DesktopWindow::openDocumentation()
@@ -332,9 +387,6 @@ void DesktopWindow::load()
     for (const char* folder : { "mes documents", "documentation" })
         if (!fs::exists(m_context.installFolder / folder, error))
             fs::create_directories(m_context.installFolder / folder, error);
-    m_organiserPanel->setToolboxPictures(common::largeIconPictures());
-    m_mediaPanel->setToolboxPictures(common::largeIconPictures());
-    m_documents->setToolboxPictures(common::largeIconPictures());
     if (const auto* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
         if (m_context.screenHeightTwips <= 0)
@@ -364,7 +416,6 @@ void DesktopWindow::load()
     m_fontSizes.clear();
     for (int n = 6; n <= 120; ++n)
         m_fontSizes.push_back(std::to_string(n));
-    m_organiserPanel->addToolboxBars();
     fillDesktopIcons();
     attachSkins();
     m_sideBar->collectThemes();
@@ -382,7 +433,9 @@ void DesktopWindow::load()
         m_wallpaper->setPixmap(QPixmap::fromImage(picture));
     m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani1.gif").string()), {}, this);
     m_animat1->setMovie(m_busyMovie);
-    m_mediaPanel->setCdWriterPresent(!media::listOpticalDrives(2).empty() && !media::listOpticalDrives(0).empty());
+    if (m_mediaPanel)
+        loadHiddenPanels();
+    m_loaded = true;
 }
 
 void DesktopWindow::attachSkins()
@@ -450,7 +503,8 @@ void DesktopWindow::layOut()
         place(panel->closeButton(), l.editor.closeButton);
     }
     for (QWidget* content : { static_cast<QWidget*>(m_mediaPanel), static_cast<QWidget*>(m_organiserPanel) })
-        content->setGeometry(QRect(QPoint(), pixels(l.panel).size()));
+        if (content)
+            content->setGeometry(QRect(QPoint(), pixels(l.panel).size()));
 
     const auto& e = l.editor;
     auto& p = *m_editor;
@@ -506,12 +560,12 @@ void DesktopWindow::clickStartBarIcon(int index)
         m_quitInProgress = true;
         QCoreApplication::processEvents();
         web::TheLocalWebServer().stop();
-        m_mediaPanel->stopPlayback();
+        stopPlayback();
         emit quitConfirmed();
         close();
         return;
     case 1:
-        m_mediaPanel->stopPlayback();
+        stopPlayback();
         QCoreApplication::processEvents();
         common::frmTol::instance().ainvisible(*this, m_tools.gadgetWindow ? m_tools.gadgetWindow : std::function<void()>([] { }),
             [this] { m_editor->razlpa0(); });
@@ -531,7 +585,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         openImageEditor();
         return;
     case 5:
-        m_documents->openFromStartBar();
+        documentsPanel().openFromStartBar();
         showPanel(m_bankPanels[1]);
         enableStartBarIcons(0);
         listBankMenuPrograms(1);
@@ -565,13 +619,14 @@ void DesktopWindow::clickStartBarIcon(int index)
         return;
     }
     case 8:
+        buildHiddenPanels();
         showPanel(m_bankPanels[0]);
         enableStartBarIcons(0);
         listBankMenuPrograms(0);
-        m_mediaPanel->openPanel();
+        mediaPanel().openPanel();
         return;
     case 9:
-        m_organiserPanel->openPanel();
+        organiserPanel().openPanel();
         showPanel(m_bankPanels[2]);
         enableStartBarIcons(0);
         listBankMenuPrograms(2);
@@ -603,7 +658,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         return;
     }
     case 12:
-        m_mediaPanel->stopPlayback();
+        stopPlayback();
         QCoreApplication::processEvents();
         showDocumentation();
         QCoreApplication::processEvents();

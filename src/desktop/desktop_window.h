@@ -161,11 +161,14 @@ public:
     void runBankProgram(int bank, const std::string& fileName);
 
     editor::ProgramEditorPanel& editorPanel() const { return *m_editor; }
-    BankPanel& bankPanel(int bank) const { return *m_bankPanels[bank]; }
-    media::MediaPanel& mediaPanel() const { return *m_mediaPanel; }
-    organiser::OrganiserPanel& organiserPanel() const { return *m_organiserPanel; }
+    // The panels of the banks and their content, built when first asked for.
+    BankPanel& bankPanel(int bank);
+    media::MediaPanel& mediaPanel();
+    organiser::OrganiserPanel& organiserPanel();
     // The documents panel, inside the panel of bank 1.
-    documents::DocumentsPanel& documentsPanel() const { return *m_documents; }
+    documents::DocumentsPanel& documentsPanel();
+    // Builds the hidden panels' content now; the start calls it after the first frame.
+    void buildHiddenPanels();
     // The documentation viewer on the install folder's documentation, shown modally.
     void openDocumentation();
     QWidget* startBarIcon(int index) const { return m_icons[index]; }
@@ -209,6 +212,9 @@ private:
     void afterEditorClosed();
     std::filesystem::path bankFolder(int bank) const;
     void attachSkins();
+    // What the load gives the panels' content.
+    void loadHiddenPanels();
+    void stopPlayback();
     imageeditor::ImageEditorSettings imageEditorSettings() const;
 
     DesktopContext m_context;
@@ -244,6 +250,7 @@ private:
     bool m_iconLaunchBusy = false;
     int m_windowHeightTwips = 0;
 
+    bool m_loaded = false;
     bool m_bankLaunchBusy = false;
     bool m_quitInProgress = false;
     bool m_localWebServerAvailable = false;

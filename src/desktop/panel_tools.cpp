@@ -57,7 +57,7 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
         return true;
     }
     if (tool == "recorder") {
-        soundtools::showSoundRecorder(m_context.installFolder, input, &m_mediaPanel->player());
+        soundtools::showSoundRecorder(m_context.installFolder, input, &mediaPanel().player());
         return true;
     }
     if (tool == "importer") {

@@ -99,6 +99,8 @@ TEST(DesktopLoad, CaptionsTipsAndTabOrder)
     grey.setColor(QPalette::Window, Qt::darkGray);
     toolbar->setPalette(grey);
     window.load();
+    // The hidden panels come after the first frame; they take the load's captions then.
+    window.buildHiddenPanels();
     // Every toolbar takes the white background.
     EXPECT_EQ(toolbar->palette().color(QPalette::Window), QColor(Qt::white));
 

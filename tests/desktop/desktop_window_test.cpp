@@ -1,5 +1,6 @@
 #include "kiv/engine/engine.h"
 
+#include "desktop/add_on_banks.h"
 #include "desktop/desktop_window.h"
 #include "desktop/side_bar.h"
 
@@ -15,6 +16,7 @@
 #include "documents/panel/documents_panel.h"
 #include "documents/panel/favourites_pane.h"
 #include "editor/editor_dialogs.h"
+#include "forms/control.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
@@ -585,6 +587,23 @@ TEST(DesktopWindow, TheMediaAndOrganiserMenusLieOverTheTopOfTheirFrames)
     f.save("desktop-organiser.png");
 }
 
+
+TEST(DesktopWindow, PanelsBuiltAfterTheLoadGetItsCaptionsAndPlaces)
+{
+    DesktopFixture f("desktop-late-panels");
+    const std::string before = common::LanguageTexts().text(7);
+    common::LanguageTexts().setText(7, "Sons");
+    f.window->buildHiddenPanels();
+    common::LanguageTexts().setText(7, before);
+    desktop::BankPanel& panel = f.window->bankPanel(0);
+    const auto* frame = panel.findChild<controls::Cadres*>("Cadres35");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(static_cast<const forms::Control*>(frame)->property("Caption").toText(), "SONS");
+    EXPECT_EQ(f.window->mediaPanel().geometry(), QRect(QPoint(), panel.size()));
+    // The menu holds the media entries and stays in front of them.
+    EXPECT_GT(panel.menu()->actions().size(), 2 + desktop::BankMenuProgramCount);
+    EXPECT_EQ(panel.childAt(panel.menuButton()->geometry().center()), panel.menuButton());
+}
 
 TEST(DesktopWindow, ThePanelsShowTheLightGreyBackground)
 {
