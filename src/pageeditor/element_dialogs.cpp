@@ -8,6 +8,8 @@
 #include "base/colour.h"
 #include "common/colour_chooser.h"
 #include "forms/control.h"
+#include "pageeditor/dialog_look.h"
+#include "controls/flat_button.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,24 +75,21 @@ QString dialogText(int n)
 std::string chooseSpecialCharacter(QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName("Frmtexte6");
+    DialogLook look(dialog, "Frmtexte6", 9030, 4035, 8560, 3570);
     dialog.setWindowTitle(dialogText(413));
-    auto* grid = new QGridLayout(&dialog);
     std::string chosen;
     for (std::size_t i = 0; i < Palette.size(); ++i) {
-        auto* button = new QPushButton(dialogText(Palette[i].caption), &dialog);
-        button->setObjectName(QString("Label4_%1").arg(i));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedSize(169, 23);
-        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &chosen, i] {
-            chosen.clear();
-            for (int k = 0; k < Palette[i].repeats; ++k)
-                chosen += Palette[i].html;
-            dialog.accept();
-        });
         const auto [row, column] = paletteCell(i);
-        grid->addWidget(button, row, column);
+        auto& button = look.addButton(QString("Label4_%1").arg(i), dialogText(Palette[i].caption), 600 + 2640 * column,
+            600 + 360 * row, 2535, 345, [&dialog, &chosen, i] {
+                chosen.clear();
+                for (int k = 0; k < Palette[i].repeats; ++k)
+                    chosen += Palette[i].html;
+                dialog.accept();
+            });
+        button.setFocusPolicy(Qt::NoFocus);
     }
+    look.finishLoad();
     dialog.exec();
     return chosen;
 }
@@ -132,12 +131,10 @@ int leadingWholeNumber(const std::string& text)
 std::string buildParagraph(QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName("Frmtexte7");
+    DialogLook look(dialog, "Frmtexte7", 7065, 4050, 6595, 3585);
     dialog.setWindowTitle(dialogText(412));
-    auto* form = new QFormLayout(&dialog);
-    auto* close = new QPushButton(dialogText(2), &dialog);
-    close->setObjectName("FlatBtn1");
-    form->addRow(close);
+    look.addButton("FlatBtn1", dialogText(2), 600, 600, 2160, 330, [&dialog] { dialog.reject(); });
+    QWidget& captions = look.addCaptionBox("Picture1", 600, 1000, 2760, 2130);
     auto* alignment = new QComboBox(&dialog);
     alignment->setObjectName("Combo1");
     alignment->setEditable(true);
@@ -145,25 +142,26 @@ std::string buildParagraph(QWidget* parent)
     for (const int item : { 425, 426, 427, 428 })
         alignment->addItem(dialogText(item));
     alignment->setCurrentIndex(0);
-    form->addRow(dialogText(419), alignment);
+    DialogLook::place(*alignment, 3480, 1000, 2985, 330);
     // Each margin box gives the margin its caption names.
     std::array<QLineEdit*, 4> margins {};
     const std::pair<int, const char*> marginRows[] = { { 421, "Text2" }, { 420, "Text1" }, { 422, "Text3" }, { 423, "Text4" } };
+    const int captionOrder[] = { 419, 420, 421, 422, 423, 424 };
+    for (std::size_t row = 0; row < std::size(captionOrder); ++row)
+        look.addCaption(captions, dialogText(captionOrder[row]), 360 * static_cast<int>(row));
     for (std::size_t i = 0; i < margins.size(); ++i) {
         margins[i] = new QLineEdit("0", &dialog);
         margins[i]->setObjectName(marginRows[i].second);
         margins[i]->setAlignment(Qt::AlignCenter);
-        form->addRow(dialogText(marginRows[i].first), margins[i]);
+        // Rows 2 to 5 in caption order, 420 to 423.
+        DialogLook::place(*margins[i], 3480, 1000 + 360 * (marginRows[i].first - 419), 2985, 315);
     }
     auto* identifier = new QLineEdit(&dialog);
     identifier->setObjectName("Text5");
     identifier->setAlignment(Qt::AlignCenter);
-    form->addRow(dialogText(424), identifier);
-    auto* confirm = new QPushButton(dialogText(3), &dialog);
-    confirm->setObjectName("Label3");
-    form->addRow(confirm);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    DialogLook::place(*identifier, 3480, 2800, 2985, 315);
+    look.addButton("Label3", dialogText(3), 4305, 3240, 2160, 330, [&dialog] { dialog.accept(); });
+    look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QString shown = alignment->currentText();
@@ -279,26 +277,20 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
 std::string askPage(const std::string& folder, QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName("Frmtexte2");
+    DialogLook look(dialog, "Frmtexte2", 6255, 6105, 5805, 5660);
     dialog.setWindowTitle(dialogText(509));
-    auto* form = new QFormLayout(&dialog);
-    auto* close = new QPushButton(forms::toQString(common::CapitalizeFirst(common::languageText(2))), &dialog);
-    close->setObjectName("FlatBtn1");
-    auto* take = new QPushButton(forms::toQString(common::CapitalizeFirst(common::languageText(3))), &dialog);
-    take->setObjectName("Label3");
     auto* type = new QComboBox(&dialog);
     type->setObjectName("Combo1");
     type->addItems({ "HTM", "PHP", "ASP", "RTF" });
-    auto* row = new QHBoxLayout;
-    row->addWidget(close);
-    row->addWidget(take);
-    row->addWidget(type);
-    form->addRow(row);
-    auto* pages = new QListWidget(&dialog);
+    DialogLook::place(*type, 4910, 540, 855, 330);
+    // The white box hides the list's own border.
+    QWidget& box = look.addCaptionBox("Picture1", 540, 960, 5190, 4620);
+    auto* pages = new QListWidget(&box);
     pages->setObjectName("List1");
     pages->setSelectionMode(QAbstractItemView::MultiSelection);
     pages->setSortingEnabled(true);
-    form->addRow(pages);
+    pages->setFrameShape(QFrame::NoFrame);
+    DialogLook::place(*pages, -10, -10, 5220, 4650);
     QObject::connect(type, &QComboBox::activated, &dialog, [&] {
         pages->clear();
         pages->addItems(pagesOf(folder, type->currentText()));
@@ -313,9 +305,11 @@ std::string askPage(const std::string& folder, QWidget* parent)
         taken = name;
         dialog.accept();
     };
-    QObject::connect(take, &QPushButton::clicked, &dialog, takeCurrent);
+    look.addButton("FlatBtn1", forms::toQString(common::CapitalizeFirst(common::languageText(2))), 540, 540, 2135, 330,
+        [&dialog] { dialog.reject(); });
+    look.addButton("Label3", forms::toQString(common::CapitalizeFirst(common::languageText(3))), 2720, 540, 2130, 330, takeCurrent);
     QObject::connect(pages, &QListWidget::itemDoubleClicked, &dialog, takeCurrent);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return taken;
