@@ -545,6 +545,11 @@ TEST(ElementDialogLook, BorderlessRoundedOnGreyWithFlatButtonsAndSkinnedLists)
         { "Frmtexte6", [] { pageeditor::chooseSpecialCharacter(); }, { 9030, 4035 }, "Label4_23", text(457), { 5880, 3120, 2535, 345 }, nullptr },
         { "Frmtexte7", [] { pageeditor::buildParagraph(); }, { 7065, 4050 }, "FlatBtn1", text(2), { 600, 600, 2160, 330 }, "Combo1" },
         { "Frmtexte2", [&] { pageeditor::askPage(folder); }, { 6255, 6105 }, "Label3", capitalised(3), { 2720, 540, 2130, 330 }, "Combo1" },
+        { "Frmtexte3", [&] { pageeditor::askInlineFrame(folder); }, { 6990, 3300 }, "Label6", text(3), { 2760, 540, 2160, 330 }, "Combo1" },
+        { "FrmDim", [&] { pageeditor::askPictureAttributes((site / "logo.png").string()); }, { 7425, 6915 }, "FlatBtn1", text(2),
+            { 3765, 6240, 1875, 330 }, "Combo1" },
+        { "Frmecran", [&] { pageeditor::askPageProperties(folder, picker.pick()); }, { 11145, 5610 }, "Label19_0", text(470),
+            { 5940, 600, 2280, 330 }, nullptr },
     };
     for (const DialogLookCase& c : cases) {
         SCOPED_TRACE(c.name);
