@@ -8,17 +8,15 @@
 #include "base/colour.h"
 #include "common/colour_chooser.h"
 #include "forms/control.h"
+#include "pageeditor/dialog_look.h"
+#include "controls/flat_button.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -73,24 +71,21 @@ QString dialogText(int n)
 std::string chooseSpecialCharacter(QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName("Frmtexte6");
+    DialogLook look(dialog, "Frmtexte6", 9030, 4035, 8560, 3570);
     dialog.setWindowTitle(dialogText(413));
-    auto* grid = new QGridLayout(&dialog);
     std::string chosen;
     for (std::size_t i = 0; i < Palette.size(); ++i) {
-        auto* button = new QPushButton(dialogText(Palette[i].caption), &dialog);
-        button->setObjectName(QString("Label4_%1").arg(i));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedSize(169, 23);
-        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &chosen, i] {
-            chosen.clear();
-            for (int k = 0; k < Palette[i].repeats; ++k)
-                chosen += Palette[i].html;
-            dialog.accept();
-        });
         const auto [row, column] = paletteCell(i);
-        grid->addWidget(button, row, column);
+        auto& button = look.addButton(QString("Label4_%1").arg(i), dialogText(Palette[i].caption), 600 + 2640 * column,
+            600 + 360 * row, 2535, 345, [&dialog, &chosen, i] {
+                chosen.clear();
+                for (int k = 0; k < Palette[i].repeats; ++k)
+                    chosen += Palette[i].html;
+                dialog.accept();
+            });
+        button.setFocusPolicy(Qt::NoFocus);
     }
+    look.finishLoad();
     dialog.exec();
     return chosen;
 }
@@ -132,12 +127,10 @@ int leadingWholeNumber(const std::string& text)
 std::string buildParagraph(QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName("Frmtexte7");
+    DialogLook look(dialog, "Frmtexte7", 7065, 4050, 6595, 3585);
     dialog.setWindowTitle(dialogText(412));
-    auto* form = new QFormLayout(&dialog);
-    auto* close = new QPushButton(dialogText(2), &dialog);
-    close->setObjectName("FlatBtn1");
-    form->addRow(close);
+    look.addButton("FlatBtn1", dialogText(2), 600, 600, 2160, 330, [&dialog] { dialog.reject(); });
+    QWidget& captions = look.addCaptionBox("Picture1", 600, 1000, 2760, 2130);
     auto* alignment = new QComboBox(&dialog);
     alignment->setObjectName("Combo1");
     alignment->setEditable(true);
@@ -145,25 +138,26 @@ std::string buildParagraph(QWidget* parent)
     for (const int item : { 425, 426, 427, 428 })
         alignment->addItem(dialogText(item));
     alignment->setCurrentIndex(0);
-    form->addRow(dialogText(419), alignment);
+    DialogLook::place(*alignment, 3480, 1000, 2985, 330);
     // Each margin box gives the margin its caption names.
     std::array<QLineEdit*, 4> margins {};
     const std::pair<int, const char*> marginRows[] = { { 421, "Text2" }, { 420, "Text1" }, { 422, "Text3" }, { 423, "Text4" } };
+    const int captionOrder[] = { 419, 420, 421, 422, 423, 424 };
+    for (std::size_t row = 0; row < std::size(captionOrder); ++row)
+        look.addCaption(captions, dialogText(captionOrder[row]), 360 * static_cast<int>(row));
     for (std::size_t i = 0; i < margins.size(); ++i) {
         margins[i] = new QLineEdit("0", &dialog);
         margins[i]->setObjectName(marginRows[i].second);
         margins[i]->setAlignment(Qt::AlignCenter);
-        form->addRow(dialogText(marginRows[i].first), margins[i]);
+        // Rows 2 to 5 in caption order, 420 to 423.
+        DialogLook::place(*margins[i], 3480, 1000 + 360 * (marginRows[i].first - 419), 2985, 315);
     }
     auto* identifier = new QLineEdit(&dialog);
     identifier->setObjectName("Text5");
     identifier->setAlignment(Qt::AlignCenter);
-    form->addRow(dialogText(424), identifier);
-    auto* confirm = new QPushButton(dialogText(3), &dialog);
-    confirm->setObjectName("Label3");
-    form->addRow(confirm);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    DialogLook::place(*identifier, 3480, 2800, 2985, 315);
+    look.addButton("Label3", dialogText(3), 4305, 3240, 2160, 330, [&dialog] { dialog.accept(); });
+    look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QString shown = alignment->currentText();
@@ -214,55 +208,46 @@ QStringList pagesOf(const std::string& folder, const QString& type)
 std::optional<PictureAttributes> askPictureAttributes(const std::string& path, QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName("FrmDim");
+    DialogLook look(dialog, "FrmDim", 7425, 6915, 6955, 6450);
     dialog.setWindowTitle(dialogText(472));
-    auto* form = new QFormLayout(&dialog);
-    auto* preview = new QLabel(&dialog);
-    preview->setObjectName("Picture1");
-    preview->setFixedSize(242, 165);
-    preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    preview->setStyleSheet("background: white;");
-    if (const QPixmap picture(forms::toQString(path)); !picture.isNull())
-        preview->setPixmap(picture.copy(preview->rect()));
-    form->addRow(preview);
+    QWidget& captions = look.addCaptionBox("Picture2", 540, 600, 2760, 2490);
     // Width, height, legend, border, vertical and horizontal space.
     const std::pair<const char*, int> boxes[] = { { "Text1", 474 }, { "Text2", 475 }, { "Text3", 480 }, { "Text4", 476 }, { "Text5", 477 }, { "Text6", 478 } };
     std::array<QLineEdit*, 6> rows {};
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int top = 600 + 360 * static_cast<int>(i);
+        look.addCaption(captions, dialogText(boxes[i].second), top - 600);
         rows[i] = new QLineEdit(&dialog);
         rows[i]->setObjectName(boxes[i].first);
         rows[i]->setAlignment(Qt::AlignCenter);
+        DialogLook::place(*rows[i], 3420, top, i == 0 ? 2160 : 3480, 315);
     }
-    auto* free = new QPushButton(dialogText(473), &dialog);
-    free->setObjectName("Label9");
-    QObject::connect(free, &QPushButton::clicked, &dialog, [&rows] {
+    look.addButton("Label9", dialogText(473), 5640, 600, 1260, 330, [&rows] {
         rows[0]->clear();
         rows[1]->clear();
     });
-    auto* widthRow = new QHBoxLayout;
-    widthRow->addWidget(rows[0]);
-    widthRow->addWidget(free);
-    form->addRow(dialogText(boxes[0].second), widthRow);
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        form->addRow(dialogText(boxes[i].second), rows[i]);
+    look.addCaption(captions, dialogText(479), 2160);
     auto* alignment = new QComboBox(&dialog);
     alignment->setObjectName("Combo1");
     alignment->setEditable(true);
     alignment->setInsertPolicy(QComboBox::NoInsert);
+    QFont bold = alignment->font();
+    bold.setBold(true);
+    alignment->setFont(bold);
     alignment->addItem(dialogText(473));
     for (const char* value : { "Left", "Right", "Top", "Texttop", "Middle", "Absmiddle", "Baseline", "Bottom", "Absbottom" })
         alignment->addItem(value);
-    form->addRow(dialogText(479), alignment);
-    auto* buttons = new QHBoxLayout;
-    auto* close = new QPushButton(dialogText(2), &dialog);
-    close->setObjectName("FlatBtn1");
-    auto* confirm = new QPushButton(dialogText(3), &dialog);
-    confirm->setObjectName("Label8");
-    buttons->addWidget(close);
-    buttons->addWidget(confirm);
-    form->addRow(buttons);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    DialogLook::place(*alignment, 3420, 2760, 3480, 330);
+    auto* preview = new QLabel(&dialog);
+    preview->setObjectName("Picture1");
+    DialogLook::place(*preview, 1785, 3240, 3855, 2830);
+    preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    preview->setStyleSheet("background: white;");
+    if (const QPixmap picture(forms::toQString(path)); !picture.isNull())
+        preview->setPixmap(picture.copy(preview->rect()));
+    look.addButton("Label8", dialogText(3), 1785, 6240, 1875, 330, [&dialog] { dialog.accept(); });
+    look.addButton("FlatBtn1", dialogText(2), 3765, 6240, 1875, 330, [&dialog] { dialog.reject(); });
+    look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     std::string legend = forms::fromQString(rows[2]->text());
@@ -279,26 +264,20 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
 std::string askPage(const std::string& folder, QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName("Frmtexte2");
+    DialogLook look(dialog, "Frmtexte2", 6255, 6105, 5805, 5660);
     dialog.setWindowTitle(dialogText(509));
-    auto* form = new QFormLayout(&dialog);
-    auto* close = new QPushButton(forms::toQString(common::CapitalizeFirst(common::languageText(2))), &dialog);
-    close->setObjectName("FlatBtn1");
-    auto* take = new QPushButton(forms::toQString(common::CapitalizeFirst(common::languageText(3))), &dialog);
-    take->setObjectName("Label3");
     auto* type = new QComboBox(&dialog);
     type->setObjectName("Combo1");
     type->addItems({ "HTM", "PHP", "ASP", "RTF" });
-    auto* row = new QHBoxLayout;
-    row->addWidget(close);
-    row->addWidget(take);
-    row->addWidget(type);
-    form->addRow(row);
-    auto* pages = new QListWidget(&dialog);
+    DialogLook::place(*type, 4910, 540, 855, 330);
+    // The white box hides the list's own border.
+    QWidget& box = look.addCaptionBox("Picture1", 540, 960, 5190, 4620);
+    auto* pages = new QListWidget(&box);
     pages->setObjectName("List1");
     pages->setSelectionMode(QAbstractItemView::MultiSelection);
     pages->setSortingEnabled(true);
-    form->addRow(pages);
+    pages->setFrameShape(QFrame::NoFrame);
+    DialogLook::place(*pages, -10, -10, 5220, 4650);
     QObject::connect(type, &QComboBox::activated, &dialog, [&] {
         pages->clear();
         pages->addItems(pagesOf(folder, type->currentText()));
@@ -313,9 +292,11 @@ std::string askPage(const std::string& folder, QWidget* parent)
         taken = name;
         dialog.accept();
     };
-    QObject::connect(take, &QPushButton::clicked, &dialog, takeCurrent);
+    look.addButton("FlatBtn1", forms::toQString(common::CapitalizeFirst(common::languageText(2))), 540, 540, 2135, 330,
+        [&dialog] { dialog.reject(); });
+    look.addButton("Label3", forms::toQString(common::CapitalizeFirst(common::languageText(3))), 2720, 540, 2130, 330, takeCurrent);
     QObject::connect(pages, &QListWidget::itemDoubleClicked, &dialog, takeCurrent);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return taken;
@@ -324,52 +305,40 @@ std::string askPage(const std::string& folder, QWidget* parent)
 std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName("Frmtexte3");
+    DialogLook look(dialog, "Frmtexte3", 6990, 3300, 6520, 2835);
     dialog.setWindowTitle(dialogText(325));
-    auto* form = new QFormLayout(&dialog);
-    auto* close = new QPushButton(dialogText(2), &dialog);
-    close->setObjectName("FlatBtn1");
-    auto* confirm = new QPushButton(dialogText(3), &dialog);
-    confirm->setObjectName("Label6");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(close);
-    buttons->addWidget(confirm);
-    form->addRow(buttons);
-    auto box = [&dialog, form](const char* name, int caption, const QString& initial) {
+    look.addButton("FlatBtn1", dialogText(2), 540, 540, 2160, 330, [&dialog] { dialog.reject(); });
+    QWidget& captions = look.addCaptionBox("Picture1", 540, 960, 2760, 1770);
+    int row = 0;
+    auto box = [&](const char* name, int caption, const QString& initial, int width) {
+        look.addCaption(captions, dialogText(caption), 360 * row);
         auto* edit = new QLineEdit(initial, &dialog);
         edit->setObjectName(name);
         edit->setAlignment(Qt::AlignCenter);
-        form->addRow(dialogText(caption), edit);
+        DialogLook::place(*edit, 3420, 960 + 360 * row++, width, 315);
         return edit;
     };
-    QLineEdit* name = box("Text1", 504, {});
-    QLineEdit* width = box("Text2", 538, "100");
-    QLineEdit* height = box("Text3", 539, "100");
-    auto* file = new QLineEdit(&dialog);
-    file->setObjectName("Text4");
-    file->setAlignment(Qt::AlignCenter);
-    auto* choose = new QPushButton(dialogText(471), &dialog);
-    choose->setObjectName("Label7");
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(file);
-    fileRow->addWidget(choose);
-    form->addRow(dialogText(540), fileRow);
+    QLineEdit* name = box("Text1", 504, {}, 3240);
+    QLineEdit* width = box("Text2", 538, "100", 3240);
+    QLineEdit* height = box("Text3", 539, "100", 3240);
+    QLineEdit* file = box("Text4", 540, {}, 1980);
+    look.addButton("Label7", dialogText(471), 5460, 2040, 1200, 330, [&] {
+        if (const std::string chosen = base::trimBlanks(askPage(folder, &dialog)); !chosen.empty())
+            file->setText(forms::toQString(chosen));
+    });
+    look.addCaption(captions, dialogText(541), 360 * row);
     auto* border = new QComboBox(&dialog);
     border->setObjectName("Combo1");
     border->setEditable(true);
     border->setInsertPolicy(QComboBox::NoInsert);
     border->addItems({ dialogText(542), dialogText(543) });
-    form->addRow(dialogText(541), border);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(choose, &QPushButton::clicked, &dialog, [&] {
-        if (const std::string chosen = base::trimBlanks(askPage(folder, &dialog)); !chosen.empty())
-            file->setText(forms::toQString(chosen));
-    });
+    DialogLook::place(*border, 3420, 2400, 3240, 330);
     // A name, width or height left empty keeps the dialog open; blanks pass.
-    QObject::connect(confirm, &QPushButton::clicked, &dialog, [&] {
+    look.addButton("Label6", dialogText(3), 2760, 540, 2160, 330, [&] {
         if (!name->text().isEmpty() && !width->text().isEmpty() && !height->text().isEmpty())
             dialog.accept();
     });
+    look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return InlineFrame { typed(name), typed(width), typed(height), border->currentText() == dialogText(542) ? "1" : "0", typed(file) };
@@ -378,35 +347,36 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
 std::optional<PageProperties> askPageProperties(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName("Frmecran");
+    DialogLook look(dialog, "Frmecran", 11145, 5610, 5300, 5130);
     dialog.setWindowTitle(dialogText(458));
-    auto* form = new QFormLayout(&dialog);
+    QWidget& captions = look.addCaptionBox("Picture2", 600, 600, 2160, 3210);
     PageProperties properties;
     // Each margin box gives the margin its caption names.
     const std::tuple<int, const char*, std::string*> margins[] = { { 460, "tText1", &properties.left }, { 459, "uText1", &properties.right },
         { 462, "tText4", &properties.top }, { 461, "uText4", &properties.bottom } };
+    int row = 0;
     std::vector<std::pair<QLineEdit*, std::string*>> marginBoxes;
     for (const auto& [caption, name, field] : margins) {
+        look.addCaption(captions, dialogText(caption), 360 * row);
         auto* edit = new QLineEdit("0", &dialog);
         edit->setObjectName(name);
         edit->setAlignment(Qt::AlignCenter);
-        form->addRow(dialogText(caption), edit);
+        DialogLook::place(*edit, 2880, 600 + 360 * row++, 2400, 315);
         marginBoxes.emplace_back(edit, field);
     }
-    const std::tuple<int, const char*, std::int32_t*> colours[] = { { 463, "Label14", &properties.background },
-        { 464, "Label15", &properties.text }, { 465, "Label16", &properties.link }, { 467, "Label17", &properties.visitedLink },
-        { 466, "Label18", &properties.activeLink } };
-    for (const auto& [caption, name, colour] : colours) {
-        auto* row = new QHBoxLayout;
-        auto* choose = new QPushButton(dialogText(471), &dialog);
-        choose->setObjectName(name);
+    const std::tuple<int, const char*, const char*, std::int32_t*> colours[] = { { 463, "Label14", "Text2", &properties.background },
+        { 464, "Label15", "Label1", &properties.text }, { 465, "Label16", "Text3", &properties.link },
+        { 467, "Label17", "Label2", &properties.visitedLink }, { 466, "Label18", "Label3", &properties.activeLink } };
+    for (const auto& [caption, name, swatchName, colour] : colours) {
+        look.addCaption(captions, dialogText(caption), 360 * row);
         auto* swatch = new QLabel(&dialog);
-        swatch->setFixedSize(36, 21);
+        swatch->setObjectName(swatchName);
+        DialogLook::place(*swatch, 4200, 600 + 360 * row, 540, 320);
         auto paint = [swatch](std::int32_t shown) {
             swatch->setStyleSheet(QString("background:#%1;").arg(QString::fromStdString(base::colorToHex(shown))));
         };
         paint(0);
-        QObject::connect(choose, &QPushButton::clicked, &dialog, [&folder, colour = colour, paint] {
+        look.addButton(name, dialogText(471), 2880, 600 + 360 * row++, 1215, 330, [&folder, colour = colour, paint] {
             auto& chooser = common::Frmcoul::instance();
             chooser.aflour = folder;
             chooser.colr1 = 1;
@@ -417,31 +387,20 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
                 paint(*colour);
             }
         });
-        row->addWidget(choose);
-        row->addWidget(swatch);
-        form->addRow(dialogText(caption), row);
     }
     auto* framing = new QCheckBox(dialogText(468), &dialog);
     framing->setObjectName("Check2");
-    form->addRow(framing);
+    DialogLook::place(*framing, 600, 3960, 4680, 315);
     auto* fixed = new QCheckBox(dialogText(469), &dialog);
     fixed->setObjectName("Check1");
-    form->addRow(fixed);
-    auto* pictureRow = new QHBoxLayout;
-    auto* load = new QPushButton(dialogText(470), &dialog);
-    load->setObjectName("Label19_0");
-    auto* clear = new QPushButton(dialogText(193), &dialog);
-    clear->setObjectName("Label19_1");
-    pictureRow->addWidget(load);
-    pictureRow->addWidget(clear);
-    form->addRow(pictureRow);
+    DialogLook::place(*fixed, 600, 4320, 4680, 315);
+    look.addFrame("Cadres1", 5640, 240, 5265, 5130);
     auto* preview = new QLabel(&dialog);
     preview->setObjectName("Picture1");
-    preview->setFixedSize(240, 180);
+    DialogLook::place(*preview, 5940, 1080, 4660, 4060);
     preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     preview->setStyleSheet("background: white;");
-    form->addRow(preview);
-    QObject::connect(load, &QPushButton::clicked, &dialog, [&] {
+    look.addButton("Label19_0", dialogText(470), 5940, 600, 2280, 330, [&] {
         const auto picture = pickPicture(folder);
         if (!picture)
             return;
@@ -450,20 +409,13 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
         if (!shown.isNull())
             preview->setPixmap(shown.copy(preview->rect()));
     });
-    QObject::connect(clear, &QPushButton::clicked, &dialog, [&] {
+    look.addButton("Label19_1", dialogText(193), 8320, 600, 2280, 330, [&] {
         properties.backgroundPicture.clear();
         preview->clear();
     });
-    auto* buttons = new QHBoxLayout;
-    auto* close = new QPushButton(dialogText(2), &dialog);
-    close->setObjectName("FlatBtn1");
-    auto* confirm = new QPushButton(dialogText(3), &dialog);
-    confirm->setObjectName("Label13");
-    buttons->addWidget(close);
-    buttons->addWidget(confirm);
-    form->addRow(buttons);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    look.addButton("FlatBtn1", dialogText(2), 600, 4720, 2160, 330, [&dialog] { dialog.reject(); });
+    look.addButton("Label13", dialogText(3), 2880, 4720, 2400, 330, [&dialog] { dialog.accept(); });
+    look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     properties.margins = framing->isChecked();

@@ -1,5 +1,6 @@
 #include "pageeditor/page_editor_dialogs.h"
 
+#include "pageeditor/dialog_look.h"
 #include "pageeditor/element_dialogs.h"
 
 #include "common/choice_dialog.h"
@@ -12,6 +13,12 @@
 namespace pageeditor {
 
 using common::languageText;
+
+CommonPageEditorDialogs::CommonPageEditorDialogs(std::filesystem::path installFolder)
+    : m_installFolder(std::move(installFolder))
+{
+    setDialogSkinFolder(m_installFolder / "tarvel");
+}
 
 bool CommonPageEditorDialogs::confirm(const std::string& caption)
 {

@@ -95,8 +95,9 @@ public:
 // The system's own dialogs.
 class CommonPageEditorDialogs : public PageEditorDialogs {
 public:
-    // The picture picker and the table builder keep their work files under installFolder.
-    explicit CommonPageEditorDialogs(std::filesystem::path installFolder) : m_installFolder(std::move(installFolder)) { }
+    // The picture picker and the table builder keep their work files under installFolder,
+    // whose "tarvel" folder holds the dialogs' skin pictures.
+    explicit CommonPageEditorDialogs(std::filesystem::path installFolder);
 
     bool confirm(const std::string& caption) override;
     int chooseSiteKind() override;

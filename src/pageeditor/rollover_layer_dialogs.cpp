@@ -10,11 +10,10 @@
 #include "common/prompt_dialog.h"
 #include "common/user_messages.h"
 #include "forms/control.h"
+#include "pageeditor/dialog_look.h"
 
 #include <QComboBox>
 #include <QDialog>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -42,31 +41,29 @@ std::string enteredLower(const QLineEdit* edit)
     return base::lowerCase(entered(edit));
 }
 
-QPushButton* dialogButton(QDialog& dialog, const char* name, int captionText)
-{
-    auto* made = new QPushButton(caption(captionText), &dialog);
-    made->setObjectName(name);
-    made->setAutoDefault(false);
-    return made;
-}
-
-QLineEdit* entryBox(QDialog& dialog, const char* name)
+// A white entry box with centred Arial 9 text at its place.
+QLineEdit* entryBox(QDialog& dialog, const char* name, int left, int top, int width)
 {
     auto* made = new QLineEdit(&dialog);
     made->setObjectName(name);
     made->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    made->setFont(font);
+    DialogLook::place(*made, left, top, width, 315);
     return made;
 }
 
 // The preview box: a picture of folder shown at its own size, clipped; a
 // picture that does not load leaves the box as it was.
-QPushButton* previewBox(QDialog& dialog, QSize size)
+QPushButton* previewBox(QDialog& dialog, int left, int top, int width, int height)
 {
     auto* box = new QPushButton(&dialog);
     box->setObjectName("Picture1");
     box->setFlat(true);
-    box->setFixedSize(size);
-    box->setIconSize(size);
+    box->setFocusPolicy(Qt::NoFocus);
+    DialogLook::place(*box, left, top, width, height);
+    box->setIconSize(box->size());
     box->setStyleSheet("background: white; border: none;");
     return box;
 }
@@ -82,19 +79,6 @@ bool showPicture(QPushButton& box, const std::string& folder, const std::string&
     QPainter(&shown).drawPixmap(0, 0, picture);
     box.setIcon(QIcon(shown));
     return true;
-}
-
-// The closing buttons of a dialog: "Fermer" rejects, "Exporter" runs confirm.
-void addClosingButtons(QDialog& dialog, QFormLayout& form, const char* exportName, std::function<void()> confirm)
-{
-    auto* row = new QHBoxLayout;
-    QPushButton* close = dialogButton(dialog, "FlatBtn1", 2);
-    QPushButton* confirmButton = dialogButton(dialog, exportName, 3);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(confirmButton, &QPushButton::clicked, &dialog, std::move(confirm));
-    row->addWidget(close);
-    row->addWidget(confirmButton);
-    form.addRow(row);
 }
 
 // The choice dialog with its buttons as given; the code of the one pressed, 0 for none.
@@ -115,37 +99,34 @@ int chooseAmong(std::int16_t typ, std::initializer_list<std::pair<std::string*, 
 std::optional<Rollover> askRollover(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName("Frmrol");
+    DialogLook look(dialog, "Frmrol", 8430, 6765, 7960, 6300);
     dialog.setWindowTitle(caption(495));
-    auto* form = new QFormLayout(&dialog);
     Rollover answer;
     bool showsOverPicture = false;
 
-    QLineEdit* basePicture = entryBox(dialog, "Text1");
-    QLineEdit* overPicture = entryBox(dialog, "Text2");
-    QLineEdit* link = entryBox(dialog, "Text5");
-    QLineEdit* tooltip = entryBox(dialog, "Text4");
-    QLineEdit* name = entryBox(dialog, "Text3");
+    QWidget& captions = look.addCaptionBox("Picture2", 600, 1000, 2760, 2520);
+    int row = 0;
+    for (const int text : { 496, 497, 498, 499, 500, 501, 502 })
+        look.addCaption(captions, caption(text), 360 * row++);
+    QLineEdit* basePicture = entryBox(dialog, "Text1", 3480, 960, 3060);
+    QLineEdit* overPicture = entryBox(dialog, "Text2", 3480, 1320, 3060);
+    QLineEdit* link = entryBox(dialog, "Text5", 3480, 1680, 3060);
+    QLineEdit* tooltip = entryBox(dialog, "Text4", 3480, 2040, 4335);
+    QLineEdit* name = entryBox(dialog, "Text3", 3480, 2400, 4335);
     auto* layout = new QComboBox(&dialog);
     layout->setObjectName("Combo2");
     for (const int item : { 426, 505, 425, 506 })
         layout->addItem(caption(item));
     layout->setCurrentIndex(3);
+    DialogLook::place(*layout, 3480, 2760, 4335, 330);
     auto* mode = new QComboBox(&dialog);
     mode->setObjectName("Combo1");
     for (const int item : { 491, 503, 485, 504, 481 })
         mode->addItem(caption(item));
-    QLineEdit* frameName = entryBox(dialog, "Text6");
-    QPushButton* preview = previewBox(dialog, QSize(290, 178));
+    DialogLook::place(*mode, 3480, 3120, 2220, 330);
+    QLineEdit* frameName = entryBox(dialog, "Text6", 5760, 3120, 2055);
+    QPushButton* preview = previewBox(dialog, 3480, 3480, 4335, 2680);
 
-    auto withChoice = [&dialog](QLineEdit* box, const char* buttonName, std::function<void()> choose) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(box);
-        QPushButton* chooser = dialogButton(dialog, buttonName, 471);
-        QObject::connect(chooser, &QPushButton::clicked, &dialog, std::move(choose));
-        row->addWidget(chooser);
-        return row;
-    };
     auto pickInto = [&](QLineEdit* box, bool previewIt) {
         const auto picture = pickPicture(folder);
         if (!picture)
@@ -154,7 +135,8 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
         if (previewIt)
             showPicture(*preview, folder, entered(box));
     };
-    addClosingButtons(dialog, *form, "Label8", [&] {
+    look.addButton("FlatBtn1", caption(2), 3480, 600, 2160, 330, [&dialog] { dialog.reject(); });
+    look.addButton("Label8", caption(3), 5680, 600, 2130, 330, [&] {
         if (entered(basePicture).empty() || entered(overPicture).empty() || (answer.destination != 2 && entered(link).empty()) || entered(name).empty())
             return;
         answer.basePicture = enteredLower(basePicture);
@@ -165,9 +147,9 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
         answer.frameName = enteredLower(frameName);
         dialog.accept();
     });
-    form->addRow(caption(496), withChoice(basePicture, "Label9", [&] { pickInto(basePicture, true); }));
-    form->addRow(caption(497), withChoice(overPicture, "Label10", [&] { pickInto(overPicture, false); }));
-    form->addRow(caption(498), withChoice(link, "Label11", [&] {
+    look.addButton("Label9", caption(471), 6600, 960, 1215, 330, [&] { pickInto(basePicture, true); });
+    look.addButton("Label10", caption(471), 6600, 1320, 1215, 330, [&] { pickInto(overPicture, false); });
+    look.addButton("Label11", caption(471), 6600, 1680, 1215, 330, [&] {
         if (answer.destination == 2)
             return;
         auto& choice = common::Frmopt1::instance();
@@ -189,15 +171,7 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
                 link->setText(forms::toQString(value));
             answer.toLayer = kind == 8;
         }
-    }));
-    form->addRow(caption(499), tooltip);
-    form->addRow(caption(500), name);
-    form->addRow(caption(501), layout);
-    auto* modeRow = new QHBoxLayout;
-    modeRow->addWidget(mode);
-    modeRow->addWidget(frameName);
-    form->addRow(caption(502), modeRow);
-    form->addRow(preview);
+    });
 
     // A chosen item sets its code; text typed into a list changes nothing.
     QObject::connect(layout, &QComboBox::activated, &dialog, [&] {
@@ -225,6 +199,7 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
         showsOverPicture = !showsOverPicture;
     });
 
+    look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return answer;
@@ -233,29 +208,36 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
 std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName("Frmlayer");
+    DialogLook look(dialog, "Frmlayer", 6855, 6900, 6385, 6435);
     dialog.setWindowTitle(caption(510));
-    auto* form = new QFormLayout(&dialog);
     Layer answer;
     std::int32_t colour = 0;
 
+    QWidget& captions = look.addCaptionBox("Picture2", 540, 960, 2760, 2520);
+    int row = 0;
+    for (const int text : { 511, 474, 475, 535, 536, 537, 532 })
+        look.addCaption(captions, caption(text), 360 * row++);
     std::array<QLineEdit*, 6> fields {};
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i] = entryBox(dialog, ("Text" + std::to_string(i + 1)).c_str());
+    for (std::size_t i = 0; i < 4; ++i)
+        fields[i] = entryBox(dialog, ("Text" + std::to_string(i + 1)).c_str(), 3420, 960 + 360 * static_cast<int>(i), 3000);
+    fields[4] = entryBox(dialog, "Text5", 3420, 2400, 1440);
+    fields[5] = entryBox(dialog, "Text6", 4920, 2400, 1500);
     auto* visibility = new QComboBox(&dialog);
     visibility->setObjectName("Combo1");
     visibility->setEditable(true);
     visibility->setInsertPolicy(QComboBox::NoInsert);
     visibility->addItems({ caption(154), caption(155) });
-    QLineEdit* swatch = entryBox(dialog, "Text7");
+    DialogLook::place(*visibility, 3420, 2760, 3000, 330);
+    QLineEdit* swatch = entryBox(dialog, "Text7", 4740, 3120, 1680);
     swatch->setEnabled(false);
     auto paint = [swatch](std::int32_t shown) {
         swatch->setStyleSheet(QString("background: #%1;").arg(QString::fromStdString(base::colorToHex(shown))));
     };
     paint(colour);
-    QPushButton* preview = previewBox(dialog, QSize(242, 165));
+    QPushButton* preview = previewBox(dialog, 1620, 3900, 3630, 2470);
 
-    addClosingButtons(dialog, *form, "Label8", [&] {
+    look.addButton("FlatBtn1", caption(2), 540, 540, 2160, 330, [&dialog] { dialog.reject(); });
+    look.addButton("Label8", caption(3), 2760, 540, 2160, 330, [&] {
         std::string* const values[] = { &answer.name, &answer.width, &answer.height, &answer.stackingOrder, &answer.left, &answer.top };
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (entered(fields[i]).empty())
@@ -266,21 +248,7 @@ std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pi
         answer.colour = base::trimBlanks(base::colorToHex(colour));
         dialog.accept();
     });
-    form->addRow(caption(511), fields[0]);
-    form->addRow(caption(474), fields[1]);
-    form->addRow(caption(475), fields[2]);
-    form->addRow(caption(535), fields[3]);
-    auto* place = new QHBoxLayout;
-    place->addWidget(fields[4]);
-    place->addWidget(fields[5]);
-    form->addRow(caption(536), place);
-    form->addRow(caption(537), visibility);
-    auto* colourRow = new QHBoxLayout;
-    QPushButton* chooseColour = dialogButton(dialog, "Label10", 471);
-    colourRow->addWidget(chooseColour);
-    colourRow->addWidget(swatch);
-    form->addRow(caption(532), colourRow);
-    QObject::connect(chooseColour, &QPushButton::clicked, &dialog, [&] {
+    look.addButton("Label10", caption(471), 3420, 3120, 1215, 330, [&] {
         auto& chooser = common::Frmcoul::instance();
         chooser.aflour = folder;
         chooser.colr1 = 1;
@@ -291,27 +259,21 @@ std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pi
         colour = chooser.Colr;
         paint(colour);
     });
-    auto* pictureRow = new QHBoxLayout;
-    QPushButton* choosePicture = dialogButton(dialog, "Label9_0", 531);
-    QPushButton* removePicture = dialogButton(dialog, "Label9_1", 25);
-    pictureRow->addWidget(choosePicture);
-    pictureRow->addWidget(removePicture);
-    form->addRow(pictureRow);
-    form->addRow(preview);
-    QObject::connect(choosePicture, &QPushButton::clicked, &dialog, [&] {
+    look.addButton("Label9_0", caption(531), 3420, 3480, 1440, 330, [&] {
         const auto picture = pickPicture(folder);
         if (!picture)
             return;
         answer.picture = base::trimBlanks(*picture);
         showPicture(*preview, folder, answer.picture);
     });
-    QObject::connect(removePicture, &QPushButton::clicked, &dialog, [&] {
+    look.addButton("Label9_1", caption(25), 4920, 3480, 1500, 330, [&] {
         if (answer.picture.empty())
             return;
         preview->setIcon(QIcon());
         answer.picture.clear();
     });
 
+    look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return answer;

@@ -6,6 +6,9 @@
 
 #include "base/replacing_file.h"
 #include "common/user_messages.h"
+#include "controls/cadres.h"
+#include "controls/flat_button.h"
+#include "pageeditor/dialog_look.h"
 #include "dialog_driver.h"
 #include "forms/form.h"
 #include "support/test_output.h"
@@ -23,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -61,7 +66,7 @@ Widget& child(QDialog& dialog, const char* name)
 
 void click(QDialog& dialog, const char* name)
 {
-    QTest::mouseClick(&child<QPushButton>(dialog, name), Qt::LeftButton);
+    common::test::click(child<QWidget>(dialog, name));
 }
 
 void type(QDialog& dialog, const char* name, const QString& text)
@@ -362,7 +367,7 @@ TEST(CharacterPalette, EachButtonGivesItsText)
         EXPECT_EQ(pageeditor::chooseSpecialCharacter(), expected) << index;
     }
     EXPECT_EQ(repeated("&nbsp;", 14).size(), 84u);
-    whenDialog("Frmtexte6", [](QDialog& d) { EXPECT_EQ(child<QPushButton>(d, "Label4_14").text(), text(441)); d.reject(); });
+    whenDialog("Frmtexte6", [](QDialog& d) { EXPECT_EQ(QString::fromStdString(child<controls::FlatBtn>(d, "Label4_14").caption()), text(441)); d.reject(); });
     EXPECT_EQ(pageeditor::chooseSpecialCharacter(), "");
 }
 
@@ -474,6 +479,107 @@ TEST(PagePropertiesDialog, MarginsColoursAndBackground)
 
     whenDialog("Frmecran", [](QDialog& d) { click(d, "FlatBtn1"); });
     EXPECT_FALSE(pageeditor::askPageProperties(site.string(), picker.pick()));
+}
+
+// What the user sees of each dialog: its size, its rounded corners, the back
+// colour around its frame, a flat button where it belongs, its skinned list.
+struct DialogLookCase {
+    const char* name;
+    std::function<void()> open;
+    QSize twips;
+    const char* button;
+    QString caption;
+    QRect buttonTwips;
+    const char* combo; // a skinned combo box, or none
+};
+
+// The skin pictures of the install, for the lists' drop buttons, for one test.
+struct SkinFolderForTest {
+    SkinFolderForTest() { pageeditor::setDialogSkinFolder(fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel"); }
+    ~SkinFolderForTest() { pageeditor::setDialogSkinFolder({}); }
+};
+
+// The commonest colour of each of the four states of the skin's drop-button strip.
+std::vector<QRgb> skinButtonFaces()
+{
+    const QImage strip(QString::fromStdString((fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel" / "116.bmp").string()));
+    std::vector<QRgb> faces;
+    for (int state = 0; state < 4; ++state) {
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < strip.height(); ++y)
+            for (int x = state * strip.width() / 4; x < (state + 1) * strip.width() / 4; ++x)
+                ++counts[strip.pixel(x, y) & 0xFFFFFF];
+        counts.erase(0xFF00FF);
+        faces.push_back(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+    }
+    return faces;
+}
+
+int countColour(const QImage& image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == colour;
+    return n;
+}
+
+QString capitalised(int n)
+{
+    return QString::fromStdString(common::CapitalizeFirst(common::languageText(n)));
+}
+
+QRect inPixels(const QRect& twips)
+{
+    return QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+}
+
+TEST(ElementDialogLook, BorderlessRoundedOnGreyWithFlatButtonsAndSkinnedLists)
+{
+    const SkinFolderForTest skin;
+    const fs::path site = qaros::test::scratchFolder("dialog-look");
+    writePicture(site / "logo.png", Qt::red);
+    const std::string folder = site.string();
+    Picker picker;
+    const DialogLookCase cases[] = {
+        { "Frmtexte6", [] { pageeditor::chooseSpecialCharacter(); }, { 9030, 4035 }, "Label4_23", text(457), { 5880, 3120, 2535, 345 }, nullptr },
+        { "Frmtexte7", [] { pageeditor::buildParagraph(); }, { 7065, 4050 }, "FlatBtn1", text(2), { 600, 600, 2160, 330 }, "Combo1" },
+        { "Frmtexte2", [&] { pageeditor::askPage(folder); }, { 6255, 6105 }, "Label3", capitalised(3), { 2720, 540, 2130, 330 }, "Combo1" },
+        { "Frmrol", [&] { pageeditor::askRollover(folder, picker.pick()); }, { 8430, 6765 }, "Label11", text(471), { 6600, 1680, 1215, 330 },
+            "Combo2" },
+        { "Frmlayer", [&] { pageeditor::askLayer(folder, picker.pick()); }, { 6855, 6900 }, "Label8", text(3), { 2760, 540, 2160, 330 },
+            "Combo1" },
+        { "Frmtexte3", [&] { pageeditor::askInlineFrame(folder); }, { 6990, 3300 }, "Label6", text(3), { 2760, 540, 2160, 330 }, "Combo1" },
+        { "FrmDim", [&] { pageeditor::askPictureAttributes((site / "logo.png").string()); }, { 7425, 6915 }, "FlatBtn1", text(2),
+            { 3765, 6240, 1875, 330 }, "Combo1" },
+        { "Frmecran", [&] { pageeditor::askPageProperties(folder, picker.pick()); }, { 11145, 5610 }, "Label19_0", text(470),
+            { 5940, 600, 2280, 330 }, nullptr },
+    };
+    for (const DialogLookCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenDialog(c.name, [&c](QDialog& d) {
+            EXPECT_EQ(d.size(), c.twips / 15);
+            EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
+            const QImage shown = common::test::shownPixels(d, (std::string("pageeditor-look-") + c.name + ".png").c_str());
+            for (const QPoint corner : { QPoint(0, 0), QPoint(d.width() - 1, 0), QPoint(0, d.height() - 1), QPoint(d.width() - 1, d.height() - 1) })
+                EXPECT_EQ(qAlpha(shown.pixel(corner)), 0) << "corner " << corner.x() << "," << corner.y();
+            EXPECT_EQ(shown.pixel(8, d.height() / 2) & 0xFFFFFF, 0xEDEDEDu) << "the back colour left of the frame";
+            EXPECT_TRUE(d.findChild<controls::Cadres*>("Cadres6"));
+            const auto& button = child<controls::FlatBtn>(d, c.button);
+            EXPECT_EQ(button.geometry(), inPixels(c.buttonTwips));
+            EXPECT_EQ(QString::fromStdString(button.caption()), c.caption);
+            if (c.combo) {
+                const QImage combo = child<QComboBox>(d, c.combo).grab().toImage();
+                int face = 0;
+                for (const QRgb colour : skinButtonFaces())
+                    face = std::max(face, countColour(combo, colour));
+                EXPECT_GT(face, 20) << "the skin's drop button";
+                EXPECT_NE(combo.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu) << "the skin's frame";
+            }
+            d.reject();
+        });
+        c.open();
+    }
 }
 
 }

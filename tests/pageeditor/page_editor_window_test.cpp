@@ -734,7 +734,7 @@ void typeInto(QDialog& dialog, const char* box, const QString& text)
 
 void press(QDialog& dialog, const char* button)
 {
-    QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QWidget*>(button), Qt::LeftButton);
 }
 
 // The system's own dialogs answer the editor: what they were given goes into the page.
