@@ -1,6 +1,6 @@
 #include "pageeditor/dialog_look.h"
 
-#include "common/chooser_steps.h"
+#include "common/chooser_core.h"
 #include "common/window_shape.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
