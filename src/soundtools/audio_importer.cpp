@@ -15,7 +15,7 @@
 #include "forms/text_box.h"
 #include "soundtools/artist_title.h"
 #include "soundtools/mp3_samples.h"
-#include "soundtools/tool_parts.h"
+#include "soundtools/tool_widgets.h"
 #include "tarvel/factory.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "forms/progress_bar.h"
 #include "forms/text_box.h"
 #include "media/media_player.h"
-#include "soundtools/tool_parts.h"
+#include "soundtools/tool_widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>

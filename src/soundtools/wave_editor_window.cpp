@@ -12,7 +12,7 @@
 #include "forms/picture_box.h"
 #include "forms/progress_bar.h"
 #include "soundtools/mp3_samples.h"
-#include "soundtools/tool_parts.h"
+#include "soundtools/tool_widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>

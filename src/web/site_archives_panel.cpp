@@ -1,6 +1,6 @@
 #include "web/site_archives_panel.h"
 
-#include "web/panel_parts.h"
+#include "web/panel_common.h"
 #include "web/site_folders.h"
 
 #include "organiser/archive_import_dialog.h"
