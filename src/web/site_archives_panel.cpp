@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double pixelTwips = 15.0;
 constexpr const char* NoDetail = "----";
 
 std::string archiveText(int n)
