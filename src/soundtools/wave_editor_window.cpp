@@ -166,7 +166,7 @@ void WaveEditorWindow::createMp3()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    // The work file; the piece itself is replaced only once its new MP3 is whole.
+    // The work file; the track itself is replaced only once its new MP3 is whole.
     SetEditorButtonsEnabled(0);
     const fs::path work = m_panel->files().sound;
     audio::writeEditorWav(work, m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));

@@ -26,12 +26,12 @@ using common::test::click;
 
 struct WaveEditor : ::testing::Test {
     SoundFolders folders { "wave_editor" };
-    fs::path mp3 = folders.makeMp3("piece.mp3", 1.0);
+    fs::path mp3 = folders.makeMp3("track.mp3", 1.0);
     std::unique_ptr<WaveEditorWindow> window = std::make_unique<WaveEditorWindow>(folders.install);
 
-    bool open(const fs::path& piece)
+    bool open(const fs::path& track)
     {
-        window->chemin = piece.string();
+        window->chemin = track.string();
         window->chemin1 = "les vents - essai";
         window->loadWindow();
         window->show();
@@ -48,7 +48,7 @@ TEST_F(WaveEditor, MainRoadAPieceIsCutFadedAndWrittenBackAsItsMp3)
     EXPECT_EQ(static_cast<forms::Label*>(window->control("Label2"))->caption(), "Les vents - essai");
     EXPECT_EQ(window->button(7).caption(), "Fondre <");
     EXPECT_EQ(window->button(8).caption(), "Fondre >");
-    // The sound is the piece as the decoder gives it, 44100 Hz stereo.
+    // The sound is the track as the decoder gives it, 44100 Hz stereo.
     const auto decoded = audio::decodeMp3(mp3);
     ASSERT_TRUE(decoded.has_value());
     const std::vector<std::int16_t> original = sound();
@@ -88,7 +88,7 @@ TEST_F(WaveEditor, MainRoadAPieceIsCutFadedAndWrittenBackAsItsMp3)
             expected[std::size_t(2 * j + c)] = std::int16_t(std::nearbyint(original[std::size_t(2 * j + c)] * double(2 * j + 1) / double(fadeCount)));
     EXPECT_EQ(sound(), expected);
 
-    // "Creer MP3", confirmed: the work file holds the edited sound and the piece is encoded anew.
+    // "Creer MP3", confirmed: the work file holds the edited sound and the track is encoded anew.
     confirmNext();
     click(window->button(1));
     const fs::path work = folders.install / "temp" / "son.wav";
@@ -162,7 +162,7 @@ TEST_F(WaveEditor, NormalisingBringsTheMeanLevelTo4000AndAPieceThatCannotBeDecod
     auto other = std::make_unique<WaveEditorWindow>(folders.install);
     window.swap(other);
     const fs::path text = folders.root / "not.mp3";
-    std::ofstream(text) << "not a piece of music";
+    std::ofstream(text) << "no music at all";
     ASSERT_TRUE(open(text));
     EXPECT_FALSE(window->panel().loaded());
     click(window->button(2));
