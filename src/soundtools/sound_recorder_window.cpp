@@ -303,12 +303,17 @@ void SoundRecorderWindow::createMp3()
     if (!m_panel->loaded() || !prepareMp3Export())
         return;
     common::Mp3ProgressTarget = RecorderProgressTarget;
-    common::frmTol::instance().encodemp3(recordingPath(), base::fileNamePath(m_mp3Path));
+    const bool stored = common::frmTol::instance().encodemp3(recordingPath(), base::fileNamePath(m_mp3Path));
     common::runPendingMessages();
     SetRecorderButtons(1);
     m_progress->setProperty("Value", 0);
     setBusyPointer(false);
     common::Mp3ProgressTarget = 0;
+    // A recording that could not be stored stays in the window.
+    if (!stored) {
+        common::ShowLanguageText(110);
+        return;
+    }
     audio::RecordingActive = 0;
     m_clockTimer.stop();
     m_wait.stop();
