@@ -41,7 +41,7 @@ struct WaveEditor : ::testing::Test {
     std::vector<std::int16_t> sound() { return valuesOf(window->panel().sound()); }
 };
 
-TEST_F(WaveEditor, MainRoadAPieceIsCutFadedAndWrittenBackAsItsMp3)
+TEST_F(WaveEditor, MainRoadATrackIsCutFadedAndWrittenBackAsItsMp3)
 {
     ASSERT_TRUE(open(mp3));
     ASSERT_TRUE(window->panel().loaded());
@@ -150,7 +150,7 @@ TEST_F(WaveEditor, ListeningPlaysTheSelectionWithACursorAndZoomStopsAtItsEnds)
     EXPECT_EQ(sound(), original); // listening changes nothing
 }
 
-TEST_F(WaveEditor, NormalisingBringsTheMeanLevelTo4000AndAPieceThatCannotBeDecodedStaysHidden)
+TEST_F(WaveEditor, NormalisingBringsTheMeanLevelTo4000AndATrackThatCannotBeDecodedStaysHidden)
 {
     ASSERT_TRUE(open(mp3));
     click(window->button(10));
