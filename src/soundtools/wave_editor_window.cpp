@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "common/host_window.h"
 #include "common/pending_messages.h"
+#include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "controls/wave_viewer.h"
 #include "forms/label.h"
@@ -169,16 +170,19 @@ void WaveEditorWindow::createMp3()
     // The work file; the track itself is replaced only once its new MP3 is whole.
     SetEditorButtonsEnabled(0);
     const fs::path work = m_panel->files().sound;
-    audio::writeEditorWav(work, m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
+    const bool written = audio::writeEditorWav(work, m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
     common::runPendingMessages();
     common::Mp3ProgressTarget = EditorProgressTarget;
-    common::frmTol::instance().encodemp3(work, base::fileNamePath(chemin));
+    // A work file not written whole is never encoded over the track.
+    const bool stored = written && common::frmTol::instance().encodemp3(work, base::fileNamePath(chemin));
     common::runPendingMessages();
     SetEditorButtonsEnabled(1);
     QApplication::restoreOverrideCursor();
     m_progress->setVisible(false);
     m_progress->setProperty("Value", 0);
     common::Mp3ProgressTarget = 0;
+    if (!stored)
+        common::ShowLanguageText(110);
 }
 
 void WaveEditorWindow::closeEvent(QCloseEvent* event)

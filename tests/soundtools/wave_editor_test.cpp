@@ -119,6 +119,25 @@ TEST_F(WaveEditor, MainRoadATrackIsCutFadedAndWrittenBackAsItsMp3)
     EXPECT_FALSE(fs::exists(folders.install / "temp" / "-son.wav"));
 }
 
+TEST_F(WaveEditor, AnMp3ThatCannotBeWrittenLeavesTheTrackAndSaysSo)
+{
+    ASSERT_TRUE(open(mp3));
+    const auto size = fs::file_size(mp3);
+    // A folder where the new MP3 is written: the encoding cannot complete.
+    fs::create_directories(fs::path(mp3.string() + ".part") / "kept");
+    click(window->button(6)); // cut what is selected
+    std::string message;
+    closeNextMessage(&message);
+    confirmNext();
+    click(window->button(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !message.empty(); }, 5000));
+    EXPECT_EQ(message, "Termin\xE9 sur erreur");
+    EXPECT_EQ(fs::file_size(mp3), size);
+    EXPECT_TRUE(window->isVisible());
+    for (int b = 0; b <= 10; ++b)
+        EXPECT_TRUE(window->button(b).buttonEnabled()) << b;
+}
+
 TEST_F(WaveEditor, ListeningPlaysTheSelectionWithACursorAndZoomStopsAtItsEnds)
 {
     ASSERT_TRUE(open(mp3));
