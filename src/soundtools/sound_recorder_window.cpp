@@ -293,8 +293,6 @@ bool SoundRecorderWindow::prepareMp3Export()
     setBusyPointer(true);
     common::runPendingMessages();
     SetRecorderButtons(0);
-    audio::writeEditorWav(recordingPath(), m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
-    common::runPendingMessages();
     return true;
 }
 
@@ -302,8 +300,11 @@ void SoundRecorderWindow::createMp3()
 {
     if (!m_panel->loaded() || !prepareMp3Export())
         return;
+    const bool written = audio::writeEditorWav(recordingPath(), m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
+    common::runPendingMessages();
     common::Mp3ProgressTarget = RecorderProgressTarget;
-    const bool stored = common::frmTol::instance().encodemp3(recordingPath(), base::fileNamePath(m_mp3Path));
+    // A work file not written whole is never encoded over an MP3.
+    const bool stored = written && common::frmTol::instance().encodemp3(recordingPath(), base::fileNamePath(m_mp3Path));
     common::runPendingMessages();
     SetRecorderButtons(1);
     m_progress->setProperty("Value", 0);
