@@ -51,7 +51,7 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
     if (tool == "editeur")
         return imageeditor::openImageEditorOnPicture(imageEditorSettings(), input, this);
     if (tool == "wave") {
-        // The piece's path, "|", the name shown.
+        // The track's path, "|", the name shown.
         const std::size_t bar = input.find('|');
         soundtools::showWaveEditor(m_context.installFolder, input.substr(0, bar), bar == std::string::npos ? std::string() : input.substr(bar + 1));
         return true;

@@ -143,9 +143,8 @@ std::vector<ArchiveEntry> listArchives(const fs::path& installFolder, ArchiveKin
     return archives;
 }
 
-std::optional<std::string> readDescription(const fs::path& archive)
+std::optional<std::string> readDescriptionFile(const fs::path& file)
 {
-    const fs::path file = withExtension(archive, ".txt");
     std::error_code error;
     const auto size = fs::file_size(file, error);
     if (error || size < ShortestDescription || size > LongestDescription)
@@ -157,9 +156,19 @@ std::optional<std::string> readDescription(const fs::path& archive)
     return bytes;
 }
 
+bool writeDescriptionFile(const fs::path& file, const std::string& text)
+{
+    return base::writeWholeFile(file, base::trimBlanks(text) + "\r\n");
+}
+
+std::optional<std::string> readDescription(const fs::path& archive)
+{
+    return readDescriptionFile(withExtension(archive, ".txt"));
+}
+
 bool writeDescription(const fs::path& archive, const std::string& text)
 {
-    return base::writeWholeFile(withExtension(archive, ".txt"), base::trimBlanks(text) + "\r\n");
+    return writeDescriptionFile(withExtension(archive, ".txt"), text);
 }
 
 std::string archiveSizeText(std::uint64_t bytes)

@@ -33,9 +33,12 @@ struct ArchiveEntry {
 // The archives of a kind, in name order; names shorter than a prefix are left out.
 std::vector<ArchiveEntry> listArchives(const std::filesystem::path& installFolder, ArchiveKind kind);
 
-// The description text, when the file is 2 to 65000 bytes long (its final line end dropped).
+// The text of a description file 2 to 65000 bytes long, its final line end dropped.
+std::optional<std::string> readDescriptionFile(const std::filesystem::path& file);
+// Writes a description file, trimmed, with a final line end, replacing the old one only when complete.
+bool writeDescriptionFile(const std::filesystem::path& file, const std::string& text);
+// The description beside an archive, read and written as above.
 std::optional<std::string> readDescription(const std::filesystem::path& archive);
-// Writes the description with a final line end, replacing the old one only when complete.
 bool writeDescription(const std::filesystem::path& archive, const std::string& text);
 
 // Whole kilobytes of the archive file and " KO".

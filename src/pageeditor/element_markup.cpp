@@ -86,7 +86,7 @@ std::string linkTag(const std::string& address, const std::string& target)
 
 std::string linkButton(const std::string& address)
 {
-    return "<form><input type=button value='Liaison' onClick=window.location.href='" + value(address) + "'></form>";
+    return "<form><input type=button value='Liaison' onClick=window.location.href='" + scriptValue(address) + "'></form>";
 }
 
 std::string inlineFrameTag(const InlineFrame& f)

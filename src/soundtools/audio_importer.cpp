@@ -15,7 +15,7 @@
 #include "forms/text_box.h"
 #include "soundtools/artist_title.h"
 #include "soundtools/mp3_samples.h"
-#include "soundtools/tool_parts.h"
+#include "soundtools/tool_widgets.h"
 #include "tarvel/factory.h"
 
 #include <QApplication>
@@ -220,6 +220,7 @@ void AudioImporterWindow::importFiles()
     const int n = m_files->count();
     if (n == 0)
         return;
+    bool complete = true;
     {
         const BusyWindow busy(*this);
         m_importBar->setProperty("Max", n);
@@ -240,14 +241,16 @@ void AudioImporterWindow::importFiles()
             const fs::path partial = to.parent_path() / (to.filename().string() + ".part");
             if (fs::copy_file(from, partial, fs::copy_options::overwrite_existing, error))
                 fs::rename(partial, to, error);
-            if (error)
+            if (error) {
+                complete = false;
                 fs::remove(partial, error);
+            }
             common::runPendingMessages();
         }
         m_importBar->setVisible(false);
         m_importBar->setProperty("Value", 0);
     }
-    common::ShowLanguageText(644);
+    common::ShowLanguageText(complete ? 644 : 110);
     opt = 1;
 }
 
@@ -286,15 +289,15 @@ bool AudioImporterWindow::normaliseFile(const std::string& name)
     sounds.normalise(0);
     common::runPendingMessages();
     const audio::Samples& sound = sounds.slot(0);
-    audio::writeEditorWav(m_workFiles.sound, sound.data(), std::size_t(audio::soundLength(sound)));
+    const bool written = audio::writeEditorWav(m_workFiles.sound, sound.data(), std::size_t(audio::soundLength(sound)));
     common::runPendingMessages();
     common::Mp3ProgressTarget = ImporterProgressTarget;
-    // The MP3 is replaced only by a whole new one.
-    common::frmTol::instance().encodemp3(m_workFiles.sound, mp3);
+    // The MP3 is replaced only by a whole new one, made from a work file written whole.
+    const bool stored = written && common::frmTol::instance().encodemp3(m_workFiles.sound, mp3);
     common::runPendingMessages();
     m_progress->setProperty("Value", 0);
     common::Mp3ProgressTarget = 0;
-    return true;
+    return stored;
 }
 
 void AudioImporterWindow::normaliseChosen()
@@ -302,8 +305,13 @@ void AudioImporterWindow::normaliseChosen()
     const std::string chosen = m_lists->selectedFile();
     if (m_parsedName.empty() || chosen.empty())
         return;
-    const BusyWindow busy(*this);
-    normaliseFile(chosen);
+    bool stored = false;
+    {
+        const BusyWindow busy(*this);
+        stored = normaliseFile(chosen);
+    }
+    if (!stored)
+        common::ShowLanguageText(110);
 }
 
 void AudioImporterWindow::normaliseAll()
@@ -313,12 +321,13 @@ void AudioImporterWindow::normaliseAll()
     const int n = m_files->count();
     if (n == 0)
         return;
+    bool complete = true;
     {
         const BusyWindow busy(*this);
         for (int i = 0; i < n; ++i)
-            normaliseFile(m_files->item(i));
+            complete = normaliseFile(m_files->item(i)) && complete;
     }
-    common::ShowLanguageText(644);
+    common::ShowLanguageText(complete ? 644 : 110);
 }
 
 void AudioImporterWindow::closeEvent(QCloseEvent* event)

@@ -72,7 +72,7 @@ private:
     void renameFile();
     void normaliseChosen();
     void normaliseAll();
-    // Normalises the MP3 file name of the open folder; false when it cannot be decoded.
+    // Normalises the MP3 file name of the open folder; false when it cannot be decoded or stored anew.
     bool normaliseFile(const std::string& name);
     void unload();
 

@@ -13,7 +13,7 @@
 #include "forms/progress_bar.h"
 #include "forms/text_box.h"
 #include "media/media_player.h"
-#include "soundtools/tool_parts.h"
+#include "soundtools/tool_widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -293,8 +293,6 @@ bool SoundRecorderWindow::prepareMp3Export()
     setBusyPointer(true);
     common::runPendingMessages();
     SetRecorderButtons(0);
-    audio::writeEditorWav(recordingPath(), m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
-    common::runPendingMessages();
     return true;
 }
 
@@ -302,13 +300,21 @@ void SoundRecorderWindow::createMp3()
 {
     if (!m_panel->loaded() || !prepareMp3Export())
         return;
+    const bool written = audio::writeEditorWav(recordingPath(), m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
+    common::runPendingMessages();
     common::Mp3ProgressTarget = RecorderProgressTarget;
-    common::frmTol::instance().encodemp3(recordingPath(), base::fileNamePath(m_mp3Path));
+    // A work file not written whole is never encoded over an MP3.
+    const bool stored = written && common::frmTol::instance().encodemp3(recordingPath(), base::fileNamePath(m_mp3Path));
     common::runPendingMessages();
     SetRecorderButtons(1);
     m_progress->setProperty("Value", 0);
     setBusyPointer(false);
     common::Mp3ProgressTarget = 0;
+    // A recording that could not be stored stays in the window.
+    if (!stored) {
+        common::ShowLanguageText(110);
+        return;
+    }
     audio::RecordingActive = 0;
     m_clockTimer.stop();
     m_wait.stop();

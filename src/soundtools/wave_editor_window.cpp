@@ -6,13 +6,14 @@
 #include "base/text.h"
 #include "common/host_window.h"
 #include "common/pending_messages.h"
+#include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "controls/wave_viewer.h"
 #include "forms/label.h"
 #include "forms/picture_box.h"
 #include "forms/progress_bar.h"
 #include "soundtools/mp3_samples.h"
-#include "soundtools/tool_parts.h"
+#include "soundtools/tool_widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -166,19 +167,22 @@ void WaveEditorWindow::createMp3()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    // The work file; the piece itself is replaced only once its new MP3 is whole.
+    // The work file; the track itself is replaced only once its new MP3 is whole.
     SetEditorButtonsEnabled(0);
     const fs::path work = m_panel->files().sound;
-    audio::writeEditorWav(work, m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
+    const bool written = audio::writeEditorWav(work, m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
     common::runPendingMessages();
     common::Mp3ProgressTarget = EditorProgressTarget;
-    common::frmTol::instance().encodemp3(work, base::fileNamePath(chemin));
+    // A work file not written whole is never encoded over the track.
+    const bool stored = written && common::frmTol::instance().encodemp3(work, base::fileNamePath(chemin));
     common::runPendingMessages();
     SetEditorButtonsEnabled(1);
     QApplication::restoreOverrideCursor();
     m_progress->setVisible(false);
     m_progress->setProperty("Value", 0);
     common::Mp3ProgressTarget = 0;
+    if (!stored)
+        common::ShowLanguageText(110);
 }
 
 void WaveEditorWindow::closeEvent(QCloseEvent* event)

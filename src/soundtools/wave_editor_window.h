@@ -1,9 +1,9 @@
 #pragma once
 
-// FrmAudioManip: the wave editor. It decodes a piece of the media centre's
+// FrmAudioManip: the wave editor. It decodes a track of the media centre's
 // music list into the waveform panel on its first activation, runs the
-// panel's editing commands and writes the edited sound back to the piece as
-// an MP3 file ("Creer MP3"). The old piece stays until the new one is whole.
+// panel's editing commands and writes the edited sound back to the track as
+// an MP3 file ("Creer MP3"). The old track stays until the new one is whole.
 
 #include "common/common_dialog.h"
 #include "soundtools/wave_panel.h"
@@ -27,7 +27,7 @@ public:
     ~WaveEditorWindow() override;
 
     std::string chemin;  // in: the MP3 file to edit and to replace
-    std::string chemin1; // in: the piece's name, shown above the panel
+    std::string chemin1; // in: the track's name, shown above the panel
 
     void loadWindow();
     // The button of that index was clicked.
@@ -57,7 +57,7 @@ private:
     bool m_unloaded = false;
 };
 
-// Shows the wave editor modally on the MP3 file path with the piece's name label.
+// Shows the wave editor modally on the MP3 file path with the track's name label.
 void showWaveEditor(const std::filesystem::path& installFolder, const std::string& path, const std::string& label);
 
 }

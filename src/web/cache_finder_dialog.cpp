@@ -105,9 +105,9 @@ void CacheFinderDialog::storeEditedList()
         if (!box->text().empty())
             caches.folders.push_back(box->text());
     common::runPendingMessages();
-    writeCacheList(m_installFolder, caches.cleanEnabled, caches.folders);
+    const bool stored = writeCacheList(m_installFolder, caches.cleanEnabled, caches.folders);
     showList();
-    common::ShowLanguageText(120);
+    common::ShowLanguageText(stored ? 120 : 110);
 }
 
 void CacheFinderDialog::searchCacheFolders()

@@ -1,6 +1,6 @@
 #include "web/local_sites_panel.h"
 
-#include "web/panel_parts.h"
+#include "web/panel_common.h"
 #include "web/local_web_server.h"
 #include "web/site_folders.h"
 

@@ -1,6 +1,6 @@
 #include "web/page_structure_panel.h"
 
-#include "web/panel_parts.h"
+#include "web/panel_common.h"
 #include "base/text.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"

@@ -3,7 +3,6 @@
 #include "base/bare_name.h"
 #include "base/folder_walk.h"
 #include "base/install_folder.h"
-#include "base/replacing_file.h"
 #include "base/text.h"
 #include "editor/program_lists.h"
 
@@ -12,9 +11,6 @@ namespace web {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::uintmax_t ShortestDescription = 2;
-constexpr std::uintmax_t LongestDescription = 65000;
 
 constexpr SiteArchiveKindInfo Kinds[2] = {
     { "parc", "gpr-", "site1", 619 },
@@ -67,19 +63,6 @@ std::optional<fs::path> siteArchivePath(const fs::path& installFolder, SiteArchi
 std::optional<fs::path> descriptionPath(const fs::path& installFolder, SiteArchiveKind kind, const std::string& name)
 {
     return entryOfName(siteArchiveFolder(installFolder, kind), name + ".txt");
-}
-
-std::optional<std::string> readSiteArchiveDescription(const fs::path& file)
-{
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error || size < ShortestDescription || size > LongestDescription)
-        return std::nullopt;
-    std::string bytes;
-    if (!base::readWholeFile(file, bytes) || bytes.size() < ShortestDescription)
-        return std::nullopt;
-    bytes.resize(bytes.size() - 2);
-    return bytes;
 }
 
 }

@@ -42,7 +42,4 @@ std::optional<std::filesystem::path> siteArchivePath(const std::filesystem::path
 std::optional<std::filesystem::path> descriptionPath(const std::filesystem::path& installFolder, SiteArchiveKind kind,
     const std::string& name);
 
-// The text of a description file of 2 to 65000 bytes, its final two bytes dropped.
-std::optional<std::string> readSiteArchiveDescription(const std::filesystem::path& file);
-
 }

@@ -1,6 +1,6 @@
 #include "web/site_archives_panel.h"
 
-#include "web/panel_parts.h"
+#include "web/panel_common.h"
 #include "web/site_folders.h"
 
 #include "organiser/archive_import_dialog.h"
@@ -8,7 +8,6 @@
 
 #include "base/bare_name.h"
 #include "base/install_folder.h"
-#include "base/replacing_file.h"
 #include "base/text.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
@@ -34,7 +33,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double pixelTwips = 15.0;
 constexpr const char* NoDetail = "----";
 
 std::string archiveText(int n)
@@ -299,7 +297,7 @@ void SiteArchivesPanel::showArchiveDetails(int bar, int item)
     m_chosenArchiveName = archive->caption;
     const SiteArchiveKind kind = chosenKind();
     if (const auto description = descriptionPath(m_hooks.installFolder, kind, m_chosenArchiveName); description && pathExists(*description)) {
-        const auto shown = readSiteArchiveDescription(*description);
+        const auto shown = organiser::readDescriptionFile(*description);
         if (!shown)
             return;
         m_text7->setPlainText(forms::toQString(*shown));
@@ -421,7 +419,7 @@ void SiteArchivesPanel::updateArchiveDescription()
     if (!description)
         return;
     // The old description goes only once the new one is whole.
-    if (!base::writeWholeFile(*description, base::trimBlanks(forms::fromQString(m_text7->toPlainText())) + "\r\n")) {
+    if (!organiser::writeDescriptionFile(*description, forms::fromQString(m_text7->toPlainText()))) {
         m_dialogs->showLanguageText(110);
         return;
     }

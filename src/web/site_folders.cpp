@@ -21,6 +21,24 @@ std::string blanksForUnderscores(std::string text)
     return text;
 }
 
+// A name as a segment of an address: the signs that would end the path or
+// start an escape are escaped themselves.
+std::string addressSegment(const std::string& name)
+{
+    std::string segment;
+    for (const char c : name) {
+        if (c == '%')
+            segment += "%25";
+        else if (c == '#')
+            segment += "%23";
+        else if (c == '?')
+            segment += "%3F";
+        else
+            segment += c;
+    }
+    return segment;
+}
+
 }
 
 std::vector<SiteFolder> listSiteFolders(const fs::path& folder)
@@ -67,7 +85,7 @@ std::string addressBelowRoot(const fs::path& root, const fs::path& file, const s
     while (!address.empty() && address.back() == '/')
         address.pop_back();
     for (const auto& part : file.lexically_normal().lexically_relative(root.lexically_normal()))
-        address += "/" + base::fileNameText(part);
+        address += "/" + addressSegment(base::fileNameText(part));
     return address;
 }
 

@@ -79,6 +79,15 @@ TEST(RolloverMarkup, LinkTargetsAlignmentsAndLayerRollovers)
     EXPECT_NE(tag.find("MM_swapImage('r1','','l\\&#39;autre.gif',0)"), std::string::npos) << tag;
 }
 
+TEST(LinkButtonMarkup, TheAddressStaysInsideItsScriptString)
+{
+    EXPECT_EQ(pageeditor::linkButton(" page.htm "),
+        "<form><input type=button value='Liaison' onClick=window.location.href='page.htm'></form>");
+    // An apostrophe, as in many French names, neither ends the string nor the attribute.
+    EXPECT_EQ(pageeditor::linkButton("l'ecole.htm"),
+        "<form><input type=button value='Liaison' onClick=window.location.href='l\\&#39;ecole.htm'></form>");
+}
+
 TEST(LayerMarkup, StyleColourPictureAndPlaceInTheBody)
 {
     pageeditor::Layer layer { "Calque1", "200px", "100", "3", "10", "20", "hidden", "000000", "" };

@@ -136,4 +136,38 @@ TEST_F(Importer, RenamingOntoAnExistingNameIsRefusedAndImportingTheMusicFolderIn
     EXPECT_EQ(listed(), std::vector<std::string> { "chanson.mp3" });
 }
 
+
+TEST_F(Importer, AFileThatCannotBeImportedOrNormalisedEndsTheWorkOnAnError)
+{
+    // A folder in the place of one copy: the other file is imported all the same.
+    fs::create_directories(folders.music / "autre.mp3" / "kept");
+    confirmNext();
+    std::string message;
+    closeNextMessage(&message);
+    click(window->button(2));
+    EXPECT_EQ(message, "Termin\xE9 sur erreur");
+    EXPECT_TRUE(fs::is_directory(folders.music / "autre.mp3" / "kept"));
+    EXPECT_EQ(fs::file_size(folders.music / "01 - les vents - essai (live).mp3"), fs::file_size(source / "autre.mp3"));
+
+    // A folder where one new MP3 is written: that file stays as it was.
+    fs::create_directories(source / "autre.mp3.part" / "kept");
+    const auto size = fs::file_size(source / "autre.mp3");
+    const auto before = fs::last_write_time(source / "01 - les vents - essai (live).mp3");
+    message.clear();
+    confirmNext();
+    closeNextMessage(&message);
+    click(window->button(5));
+    EXPECT_EQ(message, "Termin\xE9 sur erreur");
+    EXPECT_EQ(fs::file_size(source / "autre.mp3"), size);
+    EXPECT_NE(fs::last_write_time(source / "01 - les vents - essai (live).mp3"), before);
+
+    // The chosen file alone says so too.
+    choose("autre.mp3");
+    message.clear();
+    closeNextMessage(&message);
+    click(window->button(4));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !message.empty(); }, 5000));
+    EXPECT_EQ(message, "Termin\xE9 sur erreur");
+}
+
 }

@@ -153,6 +153,33 @@ TEST_F(Recorder, AnExistingMp3IsReplacedOnlyWhenTheUserSaysSoAndTypedNamesStayIn
     EXPECT_EQ(window->artistBox().property("Text").toText(), "");
 }
 
+TEST_F(Recorder, AnMp3ThatCannotBeStoredKeepsTheRecordingAndSaysSo)
+{
+    const auto tone = audio::test::stereoSine(440, 4410);
+    audio::feedWaveInput(tone);
+    record([] {});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->panel().loaded(); }, 5000));
+    // A folder of the MP3's name: the encoded file cannot take its place.
+    const fs::path blocked = folders.music / "Les vents - Essai.mp3";
+    fs::create_directory(blocked);
+    type(window->artistBox(), "les vents");
+    type(window->titleBox(), "essai");
+    std::string message;
+    closeNextMessage(&message);
+    common::test::whenModal("Frmopt1", [](forms::Form& save) {
+        confirmNext(); // replace
+        click(*save.control("Command1"));
+    });
+    click(window->button(6));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !message.empty(); }, 5000));
+    EXPECT_EQ(message, "Termin\xE9 sur erreur");
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(window->panel().loaded());
+    EXPECT_EQ(valuesOf(window->panel().sound()), tone);
+    EXPECT_EQ(enabledButtons(), std::vector<bool>(16, true));
+    EXPECT_TRUE(fs::is_directory(blocked));
+}
+
 TEST_F(Recorder, TheMp3OfTheNamesPlaysOnTheMediaPlayerUntilStopped)
 {
     media::MediaPlayer player(media::MediaPlayer::Output::Null);

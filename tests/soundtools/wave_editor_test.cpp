@@ -26,12 +26,12 @@ using common::test::click;
 
 struct WaveEditor : ::testing::Test {
     SoundFolders folders { "wave_editor" };
-    fs::path mp3 = folders.makeMp3("piece.mp3", 1.0);
+    fs::path mp3 = folders.makeMp3("track.mp3", 1.0);
     std::unique_ptr<WaveEditorWindow> window = std::make_unique<WaveEditorWindow>(folders.install);
 
-    bool open(const fs::path& piece)
+    bool open(const fs::path& track)
     {
-        window->chemin = piece.string();
+        window->chemin = track.string();
         window->chemin1 = "les vents - essai";
         window->loadWindow();
         window->show();
@@ -41,14 +41,14 @@ struct WaveEditor : ::testing::Test {
     std::vector<std::int16_t> sound() { return valuesOf(window->panel().sound()); }
 };
 
-TEST_F(WaveEditor, MainRoadAPieceIsCutFadedAndWrittenBackAsItsMp3)
+TEST_F(WaveEditor, MainRoadATrackIsCutFadedAndWrittenBackAsItsMp3)
 {
     ASSERT_TRUE(open(mp3));
     ASSERT_TRUE(window->panel().loaded());
     EXPECT_EQ(static_cast<forms::Label*>(window->control("Label2"))->caption(), "Les vents - essai");
     EXPECT_EQ(window->button(7).caption(), "Fondre <");
     EXPECT_EQ(window->button(8).caption(), "Fondre >");
-    // The sound is the piece as the decoder gives it, 44100 Hz stereo.
+    // The sound is the track as the decoder gives it, 44100 Hz stereo.
     const auto decoded = audio::decodeMp3(mp3);
     ASSERT_TRUE(decoded.has_value());
     const std::vector<std::int16_t> original = sound();
@@ -88,7 +88,7 @@ TEST_F(WaveEditor, MainRoadAPieceIsCutFadedAndWrittenBackAsItsMp3)
             expected[std::size_t(2 * j + c)] = std::int16_t(std::nearbyint(original[std::size_t(2 * j + c)] * double(2 * j + 1) / double(fadeCount)));
     EXPECT_EQ(sound(), expected);
 
-    // "Creer MP3", confirmed: the work file holds the edited sound and the piece is encoded anew.
+    // "Creer MP3", confirmed: the work file holds the edited sound and the track is encoded anew.
     confirmNext();
     click(window->button(1));
     const fs::path work = folders.install / "temp" / "son.wav";
@@ -117,6 +117,25 @@ TEST_F(WaveEditor, MainRoadAPieceIsCutFadedAndWrittenBackAsItsMp3)
     EXPECT_FALSE(window->isVisible());
     window.reset();
     EXPECT_FALSE(fs::exists(folders.install / "temp" / "-son.wav"));
+}
+
+TEST_F(WaveEditor, AnMp3ThatCannotBeWrittenLeavesTheTrackAndSaysSo)
+{
+    ASSERT_TRUE(open(mp3));
+    const auto size = fs::file_size(mp3);
+    // A folder where the new MP3 is written: the encoding cannot complete.
+    fs::create_directories(fs::path(mp3.string() + ".part") / "kept");
+    click(window->button(6)); // cut what is selected
+    std::string message;
+    closeNextMessage(&message);
+    confirmNext();
+    click(window->button(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !message.empty(); }, 5000));
+    EXPECT_EQ(message, "Termin\xE9 sur erreur");
+    EXPECT_EQ(fs::file_size(mp3), size);
+    EXPECT_TRUE(window->isVisible());
+    for (int b = 0; b <= 10; ++b)
+        EXPECT_TRUE(window->button(b).buttonEnabled()) << b;
 }
 
 TEST_F(WaveEditor, ListeningPlaysTheSelectionWithACursorAndZoomStopsAtItsEnds)
@@ -150,7 +169,7 @@ TEST_F(WaveEditor, ListeningPlaysTheSelectionWithACursorAndZoomStopsAtItsEnds)
     EXPECT_EQ(sound(), original); // listening changes nothing
 }
 
-TEST_F(WaveEditor, NormalisingBringsTheMeanLevelTo4000AndAPieceThatCannotBeDecodedStaysHidden)
+TEST_F(WaveEditor, NormalisingBringsTheMeanLevelTo4000AndATrackThatCannotBeDecodedStaysHidden)
 {
     ASSERT_TRUE(open(mp3));
     click(window->button(10));
@@ -162,7 +181,7 @@ TEST_F(WaveEditor, NormalisingBringsTheMeanLevelTo4000AndAPieceThatCannotBeDecod
     auto other = std::make_unique<WaveEditorWindow>(folders.install);
     window.swap(other);
     const fs::path text = folders.root / "not.mp3";
-    std::ofstream(text) << "not a piece of music";
+    std::ofstream(text) << "no music at all";
     ASSERT_TRUE(open(text));
     EXPECT_FALSE(window->panel().loaded());
     click(window->button(2));

@@ -190,4 +190,26 @@ TEST(CacheFinder, FindsStoresAndCleansTheCacheFolders)
     caches = saved;
 }
 
+TEST(CacheFinder, AListThatCannotBeStoredIsReportedAsAFailure)
+{
+    const fs::path install = qaros::test::scratchFolder("web-cache-unstored");
+    // A folder in the list file's place: the list cannot be written.
+    fs::create_directories(install / "cache.dat" / "kept");
+    auto& caches = common::TheBrowserCaches();
+    const common::BrowserCaches saved = caches;
+    caches = {};
+    ModalClicker messages;
+    {
+        web::CacheFinderDialog finder(install, {});
+        finder.load();
+        finder.show();
+        finder.folderBox(0).setText((install / "Cache").string());
+        click(*finder.control("Label4"));
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "Termin\xe9 sur erreur");
+    EXPECT_TRUE(fs::is_directory(install / "cache.dat" / "kept"));
+    caches = saved;
+}
+
 }

@@ -50,6 +50,9 @@ TEST(SiteFolders, AProjectOpensAtItsHtmlPageElseItsPhpPage)
     EXPECT_EQ(web::addressBelowRoot(root, site / "Page_Un-qar" / "index.php", "http://localhost:8080/"),
         "http://localhost:8080/mon_site-qar/Page_Un-qar/index.php");
     EXPECT_EQ(web::addressBelowRoot(root, site / "deux-qar" / "index.php", "http://poste"), "http://poste/mon_site-qar/deux-qar/index.php");
+    // Signs that would end the path or start an escape stand escaped in it.
+    EXPECT_EQ(web::addressBelowRoot(root, site / "c#_?100%-qar" / "index.php", "http://poste"),
+        "http://poste/mon_site-qar/c%23_%3F100%25-qar/index.php");
 }
 
 }

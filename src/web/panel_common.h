@@ -4,6 +4,7 @@
 // and list pictures that all show one icon.
 
 #include "controls/picture_source.h"
+#include "forms/control.h"
 
 #include <QIcon>
 
@@ -13,12 +14,12 @@ namespace web::panel {
 
 inline int pixels(double twips)
 {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return static_cast<int>(std::lround(twips / forms::twipsPerPixel));
 }
 
 inline double twipsOf(int pixels)
 {
-    return pixels * 15.0;
+    return pixels * double(forms::twipsPerPixel);
 }
 
 // count pictures, each the icon.

@@ -1,4 +1,4 @@
-#include "soundtools/tool_parts.h"
+#include "soundtools/tool_widgets.h"
 
 #include "common/choice_dialog.h"
 #include "common/common_dialog.h"

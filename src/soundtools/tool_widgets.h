@@ -1,6 +1,6 @@
 #pragma once
 
-// The pieces the sound tools' windows share: their command buttons and
+// What the sound tools' windows share: their command buttons and
 // labelled boxes, and the progress bar that the MP3 encoding moves.
 
 #include <cstdint>
