@@ -10,21 +10,6 @@ namespace {
 constexpr int literalKind = 254;
 }
 
-bool atStatementEnd(Engine& engine)
-{
-    switch (engine.blocks().peekByte(engine.ProgramCounter)) {
-    case statement::Statement:
-    case statement::Assignment:
-    case statement::ProcedureEnd:
-    case header::Mark1:
-    case statement::Indent:
-    case statement::Comment:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int wholeInRange(double value, int low, int high)
 {
     if (std::isnan(value) || value < low)
