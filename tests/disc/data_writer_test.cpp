@@ -64,6 +64,21 @@ protected:
         return std::string(image.begin(), image.end());
     }
 
+    // An image with its second of making blanked: the builder stamps the volume
+    // and every record with the time it runs, so two builds differ across a second.
+    static std::string withoutRecordingTime(std::string image)
+    {
+        constexpr std::size_t volume = 16 * 2048, volumeDate = volume + 813, rootRecordDate = volume + 156 + 18;
+        if (image.size() < volumeDate + 17)
+            return image;
+        for (const auto& [at, length] : { std::pair { volumeDate, std::size_t(17) }, std::pair { rootRecordDate, std::size_t(7) } }) {
+            const std::string stamp = image.substr(at, length);
+            for (std::size_t found = image.find(stamp); found != std::string::npos; found = image.find(stamp, found + length))
+                image.replace(found, length, length, '\0');
+        }
+        return image;
+    }
+
     SoftwareDrives drives;
     std::shared_ptr<FL_ISO9660Writer> project;
     FL_CDDataWriter writer;
@@ -87,7 +102,7 @@ TEST_F(DataWriter, BurnsTheProjectOnTheFlyAsTheBuilderWouldLayItOut)
     writer.setChunkSize(65536);
 
     ASSERT_EQ(writer.WriteISOtoCD(Drive), WriteSucceeded);
-    EXPECT_EQ(burned(), expected);
+    EXPECT_EQ(withoutRecordingTime(burned()), withoutRecordingTime(expected));
     EXPECT_EQ(drives.drive().tracksClosed, 1);
     EXPECT_EQ(drives.drive().sessionsClosed, 1);
     EXPECT_FALSE(fs::exists(folder / "work" / "temp.iso")) << "the header file goes once burned on the fly";
@@ -108,7 +123,7 @@ TEST_F(DataWriter, BurnsTheWholeImageFromTheTemporaryFileAndKeepsIt)
     ASSERT_EQ(writer.WriteISOtoCD(Drive), WriteSucceeded);
     const std::string temporary = disc::testing::readFile(folder / "work" / "temp.iso");
     EXPECT_EQ(burned(), temporary);
-    EXPECT_EQ(temporary, fullImage());
+    EXPECT_EQ(withoutRecordingTime(temporary), withoutRecordingTime(fullImage()));
     EXPECT_EQ(drives.drive().ejects, 1);
     // Progress counts the image's sectors: a full command every 20, from 0.
     ASSERT_GE(percents.size(), 2u);
