@@ -1,0 +1,23 @@
+#pragma once
+
+// What the page editor window's files share: places given in twips, 15 to a
+// pixel, and names shown with blanks for their underscores.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace pageeditor::parts {
+
+inline int px(double twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+inline std::string withBlanks(std::string name)
+{
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return name;
+}
+
+}
