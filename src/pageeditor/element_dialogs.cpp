@@ -68,6 +68,22 @@ QString dialogText(int n)
     return forms::toQString(common::languageText(n));
 }
 
+// The closing row of a dialog: "Fermer" rejects; the confirming button,
+// named confirmName, is returned for the caller to connect.
+QPushButton* addClosingRow(QDialog& dialog, QFormLayout& form, const char* confirmName)
+{
+    auto* buttons = new QHBoxLayout;
+    auto* close = new QPushButton(dialogText(2), &dialog);
+    close->setObjectName("FlatBtn1");
+    auto* confirm = new QPushButton(dialogText(3), &dialog);
+    confirm->setObjectName(confirmName);
+    buttons->addWidget(close);
+    buttons->addWidget(confirm);
+    form.addRow(buttons);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return confirm;
+}
+
 }
 
 std::string chooseSpecialCharacter(QWidget* parent)
@@ -253,16 +269,7 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
     for (const char* value : { "Left", "Right", "Top", "Texttop", "Middle", "Absmiddle", "Baseline", "Bottom", "Absbottom" })
         alignment->addItem(value);
     form->addRow(dialogText(479), alignment);
-    auto* buttons = new QHBoxLayout;
-    auto* close = new QPushButton(dialogText(2), &dialog);
-    close->setObjectName("FlatBtn1");
-    auto* confirm = new QPushButton(dialogText(3), &dialog);
-    confirm->setObjectName("Label8");
-    buttons->addWidget(close);
-    buttons->addWidget(confirm);
-    form->addRow(buttons);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(addClosingRow(dialog, *form, "Label8"), &QPushButton::clicked, &dialog, &QDialog::accept);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     std::string legend = forms::fromQString(rows[2]->text());
@@ -327,14 +334,7 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
     dialog.setObjectName("Frmtexte3");
     dialog.setWindowTitle(dialogText(325));
     auto* form = new QFormLayout(&dialog);
-    auto* close = new QPushButton(dialogText(2), &dialog);
-    close->setObjectName("FlatBtn1");
-    auto* confirm = new QPushButton(dialogText(3), &dialog);
-    confirm->setObjectName("Label6");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(close);
-    buttons->addWidget(confirm);
-    form->addRow(buttons);
+    QPushButton* confirm = addClosingRow(dialog, *form, "Label6");
     auto box = [&dialog, form](const char* name, int caption, const QString& initial) {
         auto* edit = new QLineEdit(initial, &dialog);
         edit->setObjectName(name);
@@ -360,7 +360,6 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
     border->setInsertPolicy(QComboBox::NoInsert);
     border->addItems({ dialogText(542), dialogText(543) });
     form->addRow(dialogText(541), border);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(choose, &QPushButton::clicked, &dialog, [&] {
         if (const std::string chosen = base::trimBlanks(askPage(folder, &dialog)); !chosen.empty())
             file->setText(forms::toQString(chosen));
@@ -454,16 +453,7 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
         properties.backgroundPicture.clear();
         preview->clear();
     });
-    auto* buttons = new QHBoxLayout;
-    auto* close = new QPushButton(dialogText(2), &dialog);
-    close->setObjectName("FlatBtn1");
-    auto* confirm = new QPushButton(dialogText(3), &dialog);
-    confirm->setObjectName("Label13");
-    buttons->addWidget(close);
-    buttons->addWidget(confirm);
-    form->addRow(buttons);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(addClosingRow(dialog, *form, "Label13"), &QPushButton::clicked, &dialog, &QDialog::accept);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     properties.margins = framing->isChecked();
