@@ -1,13 +1,22 @@
 #pragma once
 
 // What the page editor window's files share: places given in twips, 15 to a
-// pixel, and names shown with blanks for their underscores.
+// pixel, paths kept as texts in lists, and names shown with blanks for their
+// underscores.
+
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace pageeditor::parts {
+
+inline QString pathText(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
 
 inline int px(double twips)
 {
