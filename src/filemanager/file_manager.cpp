@@ -1,8 +1,10 @@
+// The file manager window: its two panes built and laid out, its menu and
+// add-ons, and opening a file.
+
 #include "filemanager/file_manager.h"
 
 #include "base/install_folder.h"
 #include "base/process.h"
-#include "base/protected_folders.h"
 #include "base/file_operations.h"
 #include "base/text.h"
 #include "base/windows1252.h"
@@ -31,7 +33,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <sys/stat.h>
 
 namespace filemanager {
@@ -40,21 +41,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int LeftPane = 1;
-constexpr int RightPane = 0;
 constexpr int ButtonStep = 1380;
 
 using common::languageText;
-
-fs::path pathOf(const std::string& folderText)
-{
-    return base::fileNamePath(folderText);
-}
-
-std::string nameOf(const std::string& folderText)
-{
-    return base::fileNameText(pathOf(folderText).filename());
-}
 
 bool isExecutableFile(const fs::path& file)
 {
@@ -258,7 +247,7 @@ void FileManagerWindow::layOut()
 
 std::uint64_t FileManagerWindow::updateDriveSpace(int p)
 {
-    const DiskSpace space = diskSpace(pathOf(pane(p).folder()));
+    const DiskSpace space = diskSpace(base::fileNamePath(pane(p).folder()));
     auto& bar = usageBar(p);
     constexpr double MiB = 1024.0 * 1024.0;
     if (space.total > 0)
@@ -329,7 +318,7 @@ void FileManagerWindow::runMenuAddOn(int position)
 
 void FileManagerWindow::openFile(int p, const std::string& name)
 {
-    const fs::path file = pathOf(pane(p).pathOf(name));
+    const fs::path file = base::fileNamePath(pane(p).pathOf(name));
     auto start = m_services.startProgram ? m_services.startProgram
                                          : [](const std::vector<std::string>& arguments) { return base::startDetached(arguments); };
     if (isExecutableFile(file)) {
@@ -356,190 +345,6 @@ void FileManagerWindow::refreshFiles()
 {
     pane(RightPane).refreshFiles();
     pane(LeftPane).refreshFiles();
-}
-
-std::vector<std::string> FileManagerWindow::selectedFiles(int p) const
-{
-    std::vector<std::string> names;
-    const auto& list = fileList(p);
-    for (int k = 0; k < list.count(); ++k)
-        if (list.indexedProperty("Selected", k).toBool())
-            names.push_back(list.item(k));
-    return names;
-}
-
-void FileManagerWindow::setStatus(int p, const std::string& text)
-{
-    m_status[static_cast<std::size_t>(p)]->setCaption(text);
-    m_status[static_cast<std::size_t>(p)]->repaint();
-    common::runPendingMessages();
-}
-
-void FileManagerWindow::pressCommand(int index)
-{
-    if (index < 0 || index > 15)
-        return;
-    if (index == 4 || index == 9) {
-        pane(LeftPane).reloadDrives();
-        pane(RightPane).reloadDrives();
-        common::runPendingMessages();
-        return;
-    }
-    const int p = index < 5 || (index >= 10 && index <= 12) ? LeftPane : RightPane;
-    switch (index < 10 ? index % 5 : 5 + (index - 10) % 3) {
-    case 0: createFolder(p); return;
-    case 1: deleteFolder(p); return;
-    case 2: renameFolder(p); return;
-    case 3: copyFolder(p); return;
-    case 5: deleteFiles(p); return;
-    case 6: renameFile(p); return;
-    case 7: copyFiles(p); return;
-    default: return;
-    }
-}
-
-void FileManagerWindow::createFolder(int p)
-{
-    if (!confirm(languageText(375)))
-        return;
-    const fs::path folder = pathOf(pane(p).folder());
-    const auto name = askName(375, {});
-    if (!name || name->empty())
-        return;
-    if (filemanager::createFolder(folder, *name)) {
-        refreshFolders();
-        common::runPendingMessages();
-    }
-}
-
-void FileManagerWindow::deleteFolder(int p)
-{
-    const std::string selected = base::trimBlanks(pane(p).highlightedFolder());
-    if (selected.empty())
-        return;
-    const fs::path folder = pathOf(selected);
-    std::vector<fs::path> kept = m_services.keptFolders;
-    kept.push_back(m_services.installFolder);
-    // The roots, mount points, home and the system's own folders are never deleted.
-    if (base::isProtectedFolder(folder, kept))
-        return;
-    if (!confirm(languageText(376) + " : " + selected))
-        return;
-    setCursor(Qt::WaitCursor);
-    common::runPendingMessages();
-    filemanager::moveToTrash(folder);
-    common::runPendingMessages();
-    pane(p).setFolder(base::fileNameText(parentOf(folder)));
-    refreshFolders();
-    unsetCursor();
-    common::runPendingMessages();
-    updateDriveSpace(p);
-}
-
-void FileManagerWindow::renameFolder(int p)
-{
-    const std::string selected = base::trimBlanks(pane(p).highlightedFolder());
-    if (selected.empty() || !confirm(languageText(21)))
-        return;
-    const fs::path folder = pathOf(selected);
-    const std::string name = nameOf(selected);
-    const auto newName = askName(37, name);
-    if (!newName || newName->empty() || *newName == name)
-        return;
-    if (holdsEntryNamed(folder.parent_path(), *newName))
-        return;
-    renameEntry(folder, *newName);
-    common::runPendingMessages();
-    pane(p).setFolder(base::fileNameText(parentOf(folder)));
-    refreshFolders();
-}
-
-void FileManagerWindow::copyFolder(int p)
-{
-    const std::string source = base::trimBlanks(pane(p).highlightedFolder());
-    const std::string target = base::trimBlanks(pane(1 - p).highlightedFolder());
-    if (base::equalsIgnoringCase(source, target))
-        return;
-    if (!confirm(languageText(646)))
-        return;
-    setCursor(Qt::WaitCursor);
-    common::runPendingMessages();
-    copyFolderInto(pathOf(source), pathOf(target));
-    common::runPendingMessages();
-    refreshFolders();
-    unsetCursor();
-    updateDriveSpace(1 - p);
-}
-
-void FileManagerWindow::deleteFiles(int p)
-{
-    if (!confirm(languageText(647)) || fileList(p).count() == 0)
-        return;
-    setCursor(Qt::WaitCursor);
-    const fs::path folder = pathOf(pane(p).folder());
-    for (const std::string& name : selectedFiles(p)) {
-        setStatus(p, name);
-        filemanager::moveToTrash(folder / base::fileNamePath(name));
-    }
-    setStatus(p, {});
-    refreshFiles();
-    unsetCursor();
-    updateDriveSpace(p);
-}
-
-void FileManagerWindow::renameFile(int p)
-{
-    if (!confirm(languageText(22)))
-        return;
-    const fs::path folder = pathOf(pane(p).folder());
-    const std::string name = base::trimBlanks(pane(p).selectedFile());
-    if (name.empty())
-        return;
-    const auto newName = askName(37, name);
-    if (!newName || newName->empty() || base::equalsIgnoringCase(*newName, name))
-        return;
-    renameEntry(folder / base::fileNamePath(name), *newName);
-    common::runPendingMessages();
-    refreshFiles();
-}
-
-void FileManagerWindow::copyFiles(int p)
-{
-    std::uint64_t freeSpace = updateDriveSpace(1 - p);
-    const std::string targetText = base::trimBlanks(pane(1 - p).folder());
-    if (!confirm(languageText(648)) || fileList(p).count() == 0)
-        return;
-    const std::string sourceText = base::trimBlanks(pane(p).folder());
-    if (base::equalsIgnoringCase(sourceText, targetText))
-        return;
-    setCursor(Qt::WaitCursor);
-    common::runPendingMessages();
-    const fs::path source = pathOf(sourceText);
-    const fs::path target = pathOf(targetText);
-    for (const std::string& name : selectedFiles(p)) {
-        setStatus(p, name);
-        std::error_code error;
-        const auto size = fs::file_size(source / base::fileNamePath(name), error);
-        if (error)
-            continue;
-        if (size >= freeSpace) {
-            setStatus(p, {});
-            unsetCursor();
-            common::runPendingMessages();
-            showText(649);
-            break;
-        }
-        const fs::path destination = target / base::fileNamePath(name);
-        // An existing file is replaced only when the user says so.
-        if (fs::exists(destination, error) && !confirm(languageText(33) + " : " + name))
-            continue;
-        if (copyFileReplacing(source / base::fileNamePath(name), destination))
-            freeSpace -= size;
-    }
-    setStatus(p, {});
-    refreshFiles();
-    unsetCursor();
-    updateDriveSpace(1 - p);
 }
 
 void showFileManager(FileManagerServices services)

@@ -92,6 +92,9 @@ public:
     bool addOnRunBusy() const { return m_addOnRunBusy; }
 
 private:
+    static constexpr int LeftPane = 1;
+    static constexpr int RightPane = 0;
+
     void buildPane(int pane);
     void layOut();
     void listAddOns();

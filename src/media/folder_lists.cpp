@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -36,6 +37,18 @@ bool isListedFolder(const fs::path& folder)
         && (status.permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 
+}
+
+bool isDrivePresent(const fs::path& path)
+{
+    if (path.empty() || !path.is_absolute())
+        return false;
+    fs::path existing = path;
+    std::error_code error;
+    while (!existing.empty() && !fs::exists(existing, error) && existing != existing.root_path())
+        existing = existing.parent_path();
+    const QStorageInfo storage(QString::fromStdString(existing.string()));
+    return storage.isValid() && storage.isReady();
 }
 
 fs::path MediaPanel::folderListFile(int kind) const

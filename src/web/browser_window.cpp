@@ -1,3 +1,6 @@
+// The browser window: its controls, main menu, address bar and navigation
+// buttons, and the page it shows.
+
 #include "web/browser_window.h"
 
 #include "web/favourites_panel.h"
@@ -8,21 +11,13 @@
 #include "web/program_marker.h"
 #include "web/web_view.h"
 
-#include "pageeditor/page_editor_window.h"
-
-#include "base/install_folder.h"
 #include "base/text.h"
 #include "common/browser_caches.h"
 #include "common/internet_session.h"
 #include "common/user_messages.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
-#include "editor/display_names.h"
-#include "editor/program_engine.h"
-#include "editor/program_lists.h"
-#include "editor/program_runner.h"
 #include "forms/control.h"
-#include "launcher/stored_program_launch.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,7 +27,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMovie>
-#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
@@ -106,30 +100,6 @@ protected:
 private:
     BrowserWindow& m_browser;
 };
-
-// The restricted-mode switch's pictures: a closed padlock for restricted
-// programs, an open one for native ones.
-QIcon padlockIcon(bool closed)
-{
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = closed ? QColor(0x1E, 0x7A, 0x32) : QColor(0xB0, 0x30, 0x20);
-    painter.setPen(QPen(colour.darker(130), 3));
-    painter.setBrush(Qt::NoBrush);
-    // The shackle: closed it enters the body on both sides, open it stands up on the right.
-    painter.drawArc(QRectF(9, closed ? 4 : 1, 14, 16), 0, 180 * 16);
-    painter.drawLine(QPointF(9, closed ? 12 : 9), QPointF(9, closed ? 16 : 11));
-    painter.drawLine(QPointF(23, closed ? 12 : 9), QPointF(23, 16));
-    painter.setPen(QPen(colour.darker(150), 1));
-    painter.setBrush(colour);
-    painter.drawRoundedRect(QRectF(5, 15, 22, 15), 3, 3);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(16, 21.5), 2.5, 2.5);
-    painter.drawRect(QRectF(15, 22, 2, 5));
-    return QIcon(picture);
-}
 
 QToolButton* toolButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip)
 {
@@ -408,20 +378,6 @@ void BrowserWindow::layOutBrowser()
     m_structure->layOutPanel();
 }
 
-void BrowserWindow::showRestrictedMode()
-{
-    const bool on = BrowserRestrictedMode != 0;
-    m_restrictedSwitch->setChecked(on);
-    m_restrictedSwitch->setToolTip(text(on ? RestrictedOnText : RestrictedOffText));
-    m_restrictedSwitch->setIcon(padlockIcon(on));
-}
-
-void BrowserWindow::toggleRestrictedMode()
-{
-    BrowserRestrictedMode = BrowserRestrictedMode == 0 ? 1 : 0;
-    showRestrictedMode();
-}
-
 void BrowserWindow::openAddress(const std::string& typed)
 {
     common::CleanBrowserCaches(0);
@@ -482,71 +438,6 @@ void BrowserWindow::clickAddressMenu(int item)
     m_addressItems[20]->setData(address);
 }
 
-void BrowserWindow::clickMenuKey(const QString& key)
-{
-    if (key == "fermer") {
-        QApplication::processEvents();
-        close();
-    } else if (key == "taille") {
-        m_textZoomLevel = m_textZoomLevel + 1 == 5 ? 1 : m_textZoomLevel + 1;
-        m_view->setTextZoomLevel(m_textZoomLevel);
-    } else if (key == "enregistre") {
-        m_view->saveAs(true);
-    } else if (key == "imprime") {
-        m_view->printPreview();
-    } else if (key == "nettoyer") {
-        m_view->page()->profile()->clearHttpCache();
-        common::CleanBrowserCaches(1);
-    } else if (openPanelOfKey(key)) {
-    } else if (key == "fichier") {
-        if (m_context.openFileManager)
-            m_context.openFileManager();
-    } else if (key == "accueil" || key == "parc") {
-        openPageEditor(key == "accueil" ? 1 : 0);
-    } else if (key == "antipop") {
-        PopupBlockOn = PopupBlockOn ? 0 : 1;
-        m_menuEntries[20]->setText(text(PopupBlockOn ? 643 : 642));
-    } else if (key == "doc") {
-        if (m_context.openDocumentation)
-            m_context.openDocumentation();
-    } else if (key.startsWith('n')) {
-        bool number = false;
-        const int k = key.mid(1).toInt(&number);
-        if (number && k >= 1 && k <= AddOnEntries)
-            runBrowserMenuExtension(22 + k);
-    }
-}
-
-void BrowserWindow::openPageEditor(int mode)
-{
-    // The caches are emptied before the editor opens, whatever the list's own flag.
-    auto& caches = common::TheBrowserCaches();
-    const std::int16_t cleanEnabled = caches.cleanEnabled;
-    caches.cleanEnabled = 1;
-    const QString saved = m_address->text();
-    m_view->navigate("about:blank");
-    m_view->page()->profile()->clearHttpCache();
-    common::CleanBrowserCaches(0);
-    QApplication::processEvents();
-    if (m_context.openPageEditor) {
-        m_context.openPageEditor(mode);
-    } else {
-        pageeditor::CommonPageEditorDialogs dialogs(m_context.installFolder);
-        pageeditor::PageEditorContext editorContext { m_context.installFolder, m_context.iisWebRoot, &dialogs };
-        editorContext.launch = { m_context.engine, m_context.runner, m_context.keywords, m_context.currentDesktopFolder, nullptr,
-            m_context.resetProgramEditor };
-        editorContext.openFileManager = m_context.openFileManager;
-        editorContext.openDocumentation = m_context.openDocumentation;
-        pageeditor::PageEditorWindow editor(std::move(editorContext), this);
-        editor.tpediteur = mode;
-        editor.load();
-        editor.exec();
-    }
-    m_address->setText(saved);
-    m_view->navigate(saved);
-    caches.cleanEnabled = cleanEnabled;
-}
-
 void BrowserWindow::finishLoading(bool)
 {
     const QString address = m_view->url().toString();
@@ -583,62 +474,6 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
     m_address->resize(px(right - m_address->x() * twips - 120), m_address->height());
 }
 
-void BrowserWindow::readProgramMarker(const std::string& pageText)
-{
-    m_programListPage = 0;
-    m_programNames.clear();
-    for (const auto& name : web::readProgramMarker(pageText)) {
-        if (static_cast<int>(m_programNames.size()) == MaxListedPrograms)
-            break;
-        m_programNames.push_back(common::CapitalizeFirst(name));
-    }
-    m_lastProgramIndex = static_cast<int>(m_programNames.size()) - 1;
-    showProgramListPage();
-}
-
-void BrowserWindow::showProgramListPage()
-{
-    m_programList->clear();
-    if (m_lastProgramIndex < 0)
-        return;
-    const int n = std::max(1, static_cast<int>(std::lround(m_programList->height() * twips)) / 760);
-    const int first = m_programListPage * n;
-    const int last = std::min(first + n - 1, m_lastProgramIndex);
-    for (int i = first; i <= last; ++i) {
-        std::string shown = m_programNames[i];
-        for (char& c : shown)
-            if (c == '_')
-                c = ' ';
-        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), forms::toQString(common::CapitalizeFirst(shown)));
-        item->setSizeHint(QSize(0, 49));
-        m_programList->addItem(item);
-    }
-    m_pager->setVisible(m_lastProgramIndex >= n);
-    m_previousPage->setVisible(m_programListPage > 0);
-    m_pageNumber->move(m_programListPage > 0 ? px(580) : 0, m_pageNumber->y());
-    m_nextPage->setVisible(first + n - 1 < m_lastProgramIndex);
-    m_pageNumber->setText(QString::number(m_programListPage + 1));
-}
-
-void BrowserWindow::changeProgramListPage(int button)
-{
-    if (button == 1)
-        m_programListPage = std::max(0, m_programListPage - 1);
-    else if (button == 3)
-        ++m_programListPage;
-    else
-        return;
-    showProgramListPage();
-}
-
-void BrowserWindow::openProgramPanel()
-{
-    m_picture1->setEnabled(false);
-    m_programPanel->show();
-    m_programPanel->raise();
-    showProgramListPage();
-}
-
 void BrowserWindow::showBusy(bool shown)
 {
     m_busyMovie->stop();
@@ -652,92 +487,6 @@ void BrowserWindow::showBusy(bool shown)
         m_picture1->show();
     }
     QApplication::processEvents();
-}
-
-PortalRun BrowserWindow::runChosenProgram()
-{
-    if (m_portalBusy)
-        return {};
-    m_portalBusy = true;
-    const QListWidgetItem* item = m_programList->currentItem();
-    const std::string name = item ? forms::fromQString(item->text()) : std::string();
-    PortalServices services;
-    services.installFolder = m_context.installFolder;
-    services.keywords = m_context.keywords;
-    services.engine = m_context.engine;
-    services.runner = m_context.runner;
-    services.downloads = m_context.downloads;
-    services.showText = [](int n) { common::ShowLanguageText(static_cast<std::int16_t>(n)); };
-    services.showBusy = [this](bool shown) { showBusy(shown); };
-    services.isLocalSite = [](std::string_view address) { return TheLocalWebServer().serves(address); };
-    services.languageText = languageText;
-    const PortalRun run = runPortalProgram(services, m_pageAddress, name, BrowserRestrictedMode);
-    m_portalBusy = false;
-    return run;
-}
-
-fs::path BrowserWindow::bankFolder() const
-{
-    return m_context.installFolder / "projets" / "Bank-C";
-}
-
-void BrowserWindow::listBrowserExtensions()
-{
-    const fs::path folder = bankFolder();
-    std::error_code error;
-    if (!fs::exists(folder, error)) {
-        fs::create_directories(folder, error);
-        return;
-    }
-    int k = 0;
-    for (const auto& name : editor::listFolderNames(folder)) {
-        if (k == AddOnEntries)
-            break;
-        if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name))
-            continue;
-        if (!fs::is_regular_file(folder / base::fileNamePath(name), error))
-            continue;
-        QAction* entry = m_menuEntries[22 + k];
-        entry->setText(forms::toQString(editor::bankProgramDisplayName(name)));
-        entry->setData(forms::toQString(name));
-        entry->setVisible(true);
-        ++k;
-    }
-    if (k > 0)
-        m_menuEntries[52]->setVisible(true);
-}
-
-void BrowserWindow::runBrowserMenuExtension(int entry)
-{
-    // Opened from a running program, the engine is that program's: no add-on runs.
-    if (m_addOnRunBusy || m_context.runWindowLoaded || entry < 23 || entry > 52)
-        return;
-    m_addOnRunBusy = true;
-    m_view->stop();
-    QApplication::processEvents();
-    runBrowserExtension(forms::fromQString(m_menuEntries[entry - 1]->data().toString()));
-    m_addOnRunBusy = false;
-}
-
-void BrowserWindow::runBrowserExtension(const std::string& fileName)
-{
-    launcher::LaunchContext launch { m_context.engine, m_context.runner, m_context.keywords, m_context.currentDesktopFolder,
-        nullptr, m_context.resetProgramEditor };
-    if (!launch.resetEditor)
-        launch.resetEditor = [engine = m_context.engine] { engine->reset(); };
-    if (!editor::isPlainName(fileName)) {
-        launch.resetEditor();
-        return;
-    }
-    launcher::LaunchRequest request;
-    request.programPath = bankFolder() / base::fileNamePath(fileName);
-    request.desktopFolder = "projets";
-    request.originCode = 112;
-    request.keepEditorWhenUnreadable = true;
-    request.starting = [this] { showBusy(true); };
-    request.windowLoaded = [this] { showBusy(false); };
-    launcher::launchStoredProgram(launch, request);
-    showBusy(false);
 }
 
 void BrowserWindow::closeEvent(QCloseEvent* event)

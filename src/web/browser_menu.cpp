@@ -1,0 +1,87 @@
+// What the entries of the browser's main menu do, among them opening the page
+// editor.
+
+#include "web/browser_window.h"
+
+#include "web/web_view.h"
+
+#include "pageeditor/page_editor_window.h"
+
+#include "common/browser_caches.h"
+#include "common/user_messages.h"
+#include "forms/control.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+
+namespace web {
+
+void BrowserWindow::clickMenuKey(const QString& key)
+{
+    if (key == "fermer") {
+        QApplication::processEvents();
+        close();
+    } else if (key == "taille") {
+        m_textZoomLevel = m_textZoomLevel + 1 == 5 ? 1 : m_textZoomLevel + 1;
+        m_view->setTextZoomLevel(m_textZoomLevel);
+    } else if (key == "enregistre") {
+        m_view->saveAs(true);
+    } else if (key == "imprime") {
+        m_view->printPreview();
+    } else if (key == "nettoyer") {
+        m_view->page()->profile()->clearHttpCache();
+        common::CleanBrowserCaches(1);
+    } else if (openPanelOfKey(key)) {
+    } else if (key == "fichier") {
+        if (m_context.openFileManager)
+            m_context.openFileManager();
+    } else if (key == "accueil" || key == "parc") {
+        openPageEditor(key == "accueil" ? 1 : 0);
+    } else if (key == "antipop") {
+        PopupBlockOn = PopupBlockOn ? 0 : 1;
+        m_menuEntries[20]->setText(forms::toQString(common::languageText(PopupBlockOn ? 643 : 642)));
+    } else if (key == "doc") {
+        if (m_context.openDocumentation)
+            m_context.openDocumentation();
+    } else if (key.startsWith('n')) {
+        bool number = false;
+        const int k = key.mid(1).toInt(&number);
+        if (number && k >= 1 && k <= AddOnEntries)
+            runBrowserMenuExtension(22 + k);
+    }
+}
+
+void BrowserWindow::openPageEditor(int mode)
+{
+    // The caches are emptied before the editor opens, whatever the list's own flag.
+    auto& caches = common::TheBrowserCaches();
+    const std::int16_t cleanEnabled = caches.cleanEnabled;
+    caches.cleanEnabled = 1;
+    const QString saved = m_address->text();
+    m_view->navigate("about:blank");
+    m_view->page()->profile()->clearHttpCache();
+    common::CleanBrowserCaches(0);
+    QApplication::processEvents();
+    if (m_context.openPageEditor) {
+        m_context.openPageEditor(mode);
+    } else {
+        pageeditor::CommonPageEditorDialogs dialogs(m_context.installFolder);
+        pageeditor::PageEditorContext editorContext { m_context.installFolder, m_context.iisWebRoot, &dialogs };
+        editorContext.launch = { m_context.engine, m_context.runner, m_context.keywords, m_context.currentDesktopFolder, nullptr,
+            m_context.resetProgramEditor };
+        editorContext.openFileManager = m_context.openFileManager;
+        editorContext.openDocumentation = m_context.openDocumentation;
+        pageeditor::PageEditorWindow editor(std::move(editorContext), this);
+        editor.tpediteur = mode;
+        editor.load();
+        editor.exec();
+    }
+    m_address->setText(saved);
+    m_view->navigate(saved);
+    caches.cleanEnabled = cleanEnabled;
+}
+
+}
