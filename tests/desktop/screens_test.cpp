@@ -1,6 +1,8 @@
 #include "kiv/engine/engine.h"
 #include "kiv/statements/engine_statements.h"
 
+#include "desktop/add_on_banks.h"
+#include "desktop/desktop_icons.h"
 #include "desktop/desktop_window.h"
 #include "desktop/run_window_runner.h"
 #include "desktop/side_bar.h"
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -137,6 +140,43 @@ TEST(Screens, BankProgramRunsModallyAndTheEngineIsResetAfter)
     EXPECT_TRUE(seen);
     EXPECT_FALSE(s.engine.holdsProgram());
     EXPECT_FALSE(s.window->bankLaunchBusy());
+}
+
+// The example program of each bank opens from the desktop: a desktop icon for the first bank, a
+// bank menu entry for the others; each lays out its run window without a message.
+TEST(Screens, TheBanksExampleProgramsOpenFromTheDesktop)
+{
+    Screens s("screens-bank-examples");
+    bool seen = false;
+    desktop::DesktopIcon* icon = nullptr;
+    for (int i = 0; i < desktop::DesktopIconCount && !icon; ++i)
+        if (s.window->desktopIcon(i)->caption()->text() == "Attrape")
+            icon = s.window->desktopIcon(i);
+    ASSERT_NE(icon, nullptr);
+    closeRunWindowSoon("screen-bank-attrape.png", seen);
+    QTest::mouseClick(icon, Qt::LeftButton, {}, icon->caption()->geometry().center());
+    EXPECT_TRUE(seen);
+
+    const struct {
+        int startIcon;
+        int bank;
+        const char* caption;
+    } menus[] = { { 8, 0, "Paysage" }, { 5, 1, "Atelier de texte" }, { 9, 2, "Fiches" } };
+    for (const auto& menu : menus) {
+        s.window->clickStartBarIcon(menu.startIcon);
+        auto& panel = s.window->bankPanel(menu.bank);
+        QAction* entry = nullptr;
+        for (int n = 1; n <= desktop::BankMenuProgramCount && !entry; ++n)
+            if (panel.programEntry(n)->isVisible() && panel.programEntry(n)->text() == menu.caption)
+                entry = panel.programEntry(n);
+        ASSERT_NE(entry, nullptr) << menu.caption;
+        seen = false;
+        closeRunWindowSoon(nullptr, seen);
+        entry->trigger();
+        EXPECT_TRUE(seen) << menu.caption;
+        EXPECT_FALSE(s.window->bankLaunchBusy());
+    }
+    EXPECT_TRUE(s.dialogs.messages.empty()) << s.dialogs.messages.front();
 }
 
 TEST(Screens, SideBarAndInstructionAssistant)

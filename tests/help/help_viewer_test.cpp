@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QScreen>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBox>
@@ -111,6 +113,29 @@ TEST(HelpScreens, TheKivGuide)
     if (QGuiApplication::platformName() == "xcb")
         shot = viewer.screen()->grabWindow(0).toImage();
     EXPECT_TRUE(shot.save(QString::fromStdString((qaros::test::outputFolder() / "help_viewer.png").string())));
+}
+
+TEST(HelpScreens, TheGuidesFirstChapter)
+{
+    const fs::path install = installWithGuide("help_screen_first");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    HelpViewer viewer({ install, {}, area });
+    viewer.show();
+    QApplication::processEvents();
+    // The first entry of the guide's list is clicked, as a person opens the chapter.
+    auto* chapters = qobject_cast<QListWidget*>(viewer.topics()->widget(0));
+    ASSERT_NE(chapters, nullptr);
+    ASSERT_GE(chapters->count(), 1);
+    EXPECT_EQ(chapters->item(0)->text(), "1 - un programme kiv");
+    QTest::mouseClick(chapters->viewport(), Qt::LeftButton, {}, chapters->visualItemRect(chapters->item(0)).center());
+    QApplication::processEvents();
+    const QString shown = viewer.textBox()->editor()->toPlainText();
+    EXPECT_TRUE(shown.startsWith("Un programme Kiv")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("fait de blocs numérotés"))) << shown.toStdString();
+    QImage shot = viewer.grab().toImage();
+    if (QGuiApplication::platformName() == "xcb")
+        shot = viewer.screen()->grabWindow(0).toImage();
+    EXPECT_TRUE(shot.save(QString::fromStdString((qaros::test::outputFolder() / "help_viewer_first_chapter.png").string())));
 }
 
 TEST(HelpScreens, TheGuidesTimerChapter)
