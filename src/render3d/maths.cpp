@@ -1,11 +1,14 @@
 #include "render3d/maths.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace render3d {
 
@@ -173,38 +176,72 @@ MeshColour RandomMeshColour()
     return { RoundToInt16(r * 255), RoundToInt16(g * 255), RoundToInt16(b * 255) };
 }
 
+namespace {
+
+// Float bits as an unsigned number that orders as the floats do (negative zero before zero).
+std::uint32_t orderedBits(float key)
+{
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(key);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
+float floatOfOrderedBits(std::uint32_t bits)
+{
+    return std::bit_cast<float>((bits & 0x80000000u) ? bits & 0x7FFFFFFFu : ~bits);
+}
+
+}
+
 void QuickSortFaceKeys(float* keys, std::int16_t* order, int lo, int hi)
 {
-    auto exchange = [&](int a, int b) {
-        std::swap(keys[a], keys[b]);
-        std::swap(order[a], order[b]);
-    };
-    while (lo < hi) {
-        if (hi - lo < 8) {
-            for (int i = lo + 1; i <= hi; ++i)
-                for (int j = i; j > lo && keys[j - 1] > keys[j]; --j)
-                    exchange(j - 1, j);
-            return;
+    if (hi - lo < 64) {
+        for (int i = lo + 1; i <= hi; ++i) {
+            const float key = keys[i];
+            const std::int16_t entry = order[i];
+            int j = i;
+            for (; j > lo && keys[j - 1] > key; --j) {
+                keys[j] = keys[j - 1];
+                order[j] = order[j - 1];
+            }
+            keys[j] = key;
+            order[j] = entry;
         }
-        const float pivot = keys[lo + (hi - lo) / 2];
-        int i = lo, j = hi;
-        while (i <= j) {
-            while (keys[i] < pivot)
-                ++i;
-            while (keys[j] > pivot)
-                --j;
-            if (i <= j)
-                exchange(i++, j--);
-        }
-        // The smaller side recursively, the larger in the loop: the depth stays logarithmic.
-        if (j - lo < hi - i) {
-            QuickSortFaceKeys(keys, order, lo, j);
-            lo = i;
-        } else {
-            QuickSortFaceKeys(keys, order, i, hi);
-            hi = j;
-        }
+        return;
     }
+    // Least significant digit first, 11 bits a pass; each pass is stable, so equal keys keep
+    // the order they were listed in. A pass whose digit is the same for all keys is skipped.
+    const std::size_t n = static_cast<std::size_t>(hi - lo + 1);
+    std::vector<std::uint32_t> bits(n), bitsBuffer(n);
+    std::vector<std::int16_t> orderBuffer(n);
+    constexpr int digitBits = 11, buckets = 1 << digitBits;
+    std::vector<std::array<std::uint32_t, buckets>> counts(3);
+    for (std::size_t i = 0; i < n; ++i) {
+        bits[i] = orderedBits(keys[lo + i]);
+        for (int pass = 0; pass < 3; ++pass)
+            ++counts[pass][(bits[i] >> (pass * digitBits)) & (buckets - 1)];
+    }
+    std::int16_t* entries = order + lo;
+    std::int16_t* entriesBuffer = orderBuffer.data();
+    for (int pass = 0; pass < 3; ++pass) {
+        std::array<std::uint32_t, buckets>& count = counts[pass];
+        const int shift = pass * digitBits;
+        if (count[(bits[0] >> shift) & (buckets - 1)] == n)
+            continue;
+        std::uint32_t offset = 0;
+        for (std::uint32_t& c : count)
+            offset += std::exchange(c, offset);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t to = count[(bits[i] >> shift) & (buckets - 1)]++;
+            bitsBuffer[to] = bits[i];
+            entriesBuffer[to] = entries[i];
+        }
+        bits.swap(bitsBuffer);
+        std::swap(entries, entriesBuffer);
+    }
+    if (entries != order + lo)
+        std::copy_n(entries, n, order + lo);
+    for (std::size_t i = 0; i < n; ++i)
+        keys[lo + i] = floatOfOrderedBits(bits[i]);
 }
 
 }

@@ -158,7 +158,7 @@ MeshColour RandomMeshColour();
 // A uniform number in [0, 1) from the engine's generator, seeded from the clock.
 float RandomUnit();
 
-// Sorts keys[lo..hi] ascending, moving order[] alongside; equal keys keep no particular order.
+// Sorts keys[lo..hi] ascending, moving order[] alongside; equal keys keep their order.
 void QuickSortFaceKeys(float* keys, std::int16_t* order, int lo, int hi);
 
 }

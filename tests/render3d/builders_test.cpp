@@ -74,6 +74,23 @@ TEST(MeshBuilders, EachShapeHasItsVertexAndFaceCounts)
     }
 }
 
+TEST(MeshBuilders, AGeodesicSphereEndsBehindItsWorkingCopiesAndALaterObjectFillsTheGapBeforeIt)
+{
+    // Each pass moves the object behind the used entries, grows it there and reallocates it by
+    // the gap rule, so its faces end far behind the box; the gap it leaves takes a later box.
+    Scene scene = openScene();
+    BuildMeshBox(scene, { 1, 1, 1 });
+    const int sphere = BuildMeshGeodesicSphere(scene, 10, 2);
+    ASSERT_EQ(sphere, 2);
+    EXPECT_EQ(scene.object(sphere).faces.first, 221);
+    EXPECT_EQ(RangeLast(scene.object(sphere).faces), 348);
+    const int box = BuildMeshBox(scene, { 1, 1, 1 });
+    ASSERT_EQ(box, 3);
+    EXPECT_EQ(scene.object(box).faces.first, 13);
+    EXPECT_EQ(FindMeshObjectOfFace(scene, 13), box);
+    EXPECT_EQ(FindMeshObjectOfFace(scene, 221), sphere);
+}
+
 TEST(MeshBuilders, TheSphereOfFourSlicesAndTwoStacksIsTheOctahedron)
 {
     Scene scene = openScene();

@@ -91,6 +91,30 @@ TEST(SceneMaths, ColoursRoundHalvesToEven)
     }
 }
 
+TEST(SceneMaths, DepthSortKeepsEqualKeysInTheirListedOrder)
+{
+    // Negated depth sums as a render makes them, few distinct values among many faces.
+    for (const int count : { 5, 3000 }) {
+        std::vector<float> keys;
+        std::vector<std::int16_t> faces;
+        for (int i = 0; i < count; ++i) {
+            keys.push_back(-0.5f - static_cast<float>((i * 37) % 4) * 0.25f);
+            faces.push_back(static_cast<std::int16_t>(i + 1));
+        }
+        keys[0] = -0.0f;
+        QuickSortFaceKeys(keys.data(), faces.data(), 0, count - 1);
+        EXPECT_EQ(keys.front(), -1.25f) << count;
+        EXPECT_EQ(keys.back(), 0.0f) << count;
+        EXPECT_EQ(faces.back(), 1) << count;
+        for (int i = 1; i < count; ++i) {
+            ASSERT_LE(keys[i - 1], keys[i]) << count;
+            if (keys[i - 1] == keys[i]) {
+                ASSERT_LT(faces[i - 1], faces[i]) << count;
+            }
+        }
+    }
+}
+
 TEST(SceneMaths, DepthSortMovesTheOrderWithItsKeys)
 {
     float keys[] = { 3, 1, 2 };

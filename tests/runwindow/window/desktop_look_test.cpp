@@ -153,6 +153,30 @@ TEST_F(Look, TitleLineAndRoundButtons)
     EXPECT_EQ(c("Image1")->x(), 0); // O does nothing in styles 4 to 7
 }
 
+TEST_F(Look, TheFillerCoversTheRoundButtonsRightOfItsLeftEdge)
+{
+    // Three buttons: the fourth socket's button lies under the filler, the third shows. (The
+    // test screen is 800 wide, so the right end starts at 563, before the fifth socket.)
+    ASSERT_TRUE(start({ "QAROS(A,0,0,x,r)", "QAROS(O,3)" }));
+    forms::Control* filler = c("Image1");
+    ASSERT_EQ(filler->x(), 488);
+    ASSERT_EQ(filler->x() + filler->width(), 563);
+    const QImage seen = window->grab().toImage();
+    const QImage fillerSeen = filler->grab().toImage();
+    for (int i : { 6, 2 }) {
+        forms::Control* button = c("Image7", i);
+        const QPoint centre = button->geometry().center();
+        QWidget* top = button->parentWidget()->childAt(centre);
+        const bool covered = top == filler || filler->isAncestorOf(top);
+        EXPECT_EQ(covered, i == 6) << i;
+        const QPoint onWindow = button->parentWidget()->mapTo(window.get(), centre);
+        const QPoint onButton = button->mapFrom(button->parentWidget(), centre);
+        const QRgb expected = covered ? fillerSeen.pixel(filler->mapFrom(button->parentWidget(), centre))
+                                      : button->grab().toImage().pixel(onButton);
+        EXPECT_EQ(seen.pixel(onWindow), expected) << i;
+    }
+}
+
 TEST_F(Look, TitleBarButtonsTakeTheirTagTipAndPicture)
 {
     ASSERT_TRUE(folder.isValid());
