@@ -4,7 +4,7 @@
 #include "web/browser_window.h"
 
 #include "web/local_web_server.h"
-#include "web/panel_parts.h"
+#include "web/panel_common.h"
 #include "web/program_marker.h"
 
 #include "common/user_messages.h"

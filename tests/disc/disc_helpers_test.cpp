@@ -29,8 +29,7 @@ TEST(DiscHelpers, BitTests)
 
 TEST(DiscHelpers, WavDurationOfAFileMadeBySox)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "qaros-disc-helpers";
-    std::filesystem::create_directories(folder);
+    const auto folder = qaros::test::scratchFolder("disc-helpers");
     const auto wav = folder / "tone.wav";
     const std::string command = "sox -q -n -r 44100 -c 2 -b 16 " + wav.string() + " synth 10.5 sine 440";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -44,7 +43,7 @@ TEST(DiscHelpers, WavDurationOfAFileMadeBySox)
 
 TEST(DiscHelpers, PathExistsFindsVisibleFilesOnly)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "qaros-path-exists";
+    const auto folder = qaros::test::scratchFolder("path-exists");
     std::filesystem::create_directories(folder / "sub");
     writeFile(folder / "titre.wav", 3);
     writeFile(folder / ".cache", 3);
