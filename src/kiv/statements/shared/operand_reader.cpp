@@ -56,13 +56,22 @@ std::optional<std::string> StatementOperands::trimmedText()
 
 std::optional<TextTarget> StatementOperands::textVariable()
 {
-    if (!text())
+    if (failed())
         return std::nullopt;
-    if (m_engine.StrSlotIndex == 0) {
-        m_engine.fail(error::BadArgument);
-        return std::nullopt;
-    }
-    return TextTarget { m_engine.StrSlotIndex, m_engine.StrVarAlias };
+    return textVariableOperand(m_engine);
+}
+
+bool StatementOperands::numbers(int count, bool fix)
+{
+    if (failed())
+        return false;
+    m_engine.EvalNumArgs(count, fix ? 1 : 0);
+    return !failed();
+}
+
+double StatementOperands::arg(int index) const
+{
+    return m_engine.ArgValues[static_cast<std::size_t>(index)];
 }
 
 bool StatementOperands::storeNumber(double value)

@@ -26,8 +26,11 @@ public:
     std::optional<std::string> text();
     // The text without blanks at either end (paths, names, addresses).
     std::optional<std::string> trimmedText();
-    // The next operand as a text variable; a literal there sets ScriptError 1.
+    // The next operand as a text variable; a literal text there sets ScriptError 1.
     std::optional<TextTarget> textVariable();
+    // count numbers into the engine's ArgValues, truncated toward zero when fix is true.
+    bool numbers(int count, bool fix);
+    double arg(int index) const;
 
     // Stores into the next operand's numeric variable; false once ScriptError is set.
     bool storeNumber(double value);
