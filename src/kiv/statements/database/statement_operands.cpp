@@ -67,7 +67,7 @@ double Operands::arg(int index) const
 
 bool Operands::storeText(const std::string& value)
 {
-    return storeTextTarget(m_reader.engine(), value);
+    return m_reader.storeTextResult(value);
 }
 
 bool Operands::storeNumber(double value)

@@ -1,9 +1,8 @@
 #pragma once
-// The handler protocol as one object: operands in bytecode order, each fetch
-// checked, results into variables. Every read answers nothing once ScriptError
-// is set, so a handler reads all its operands and returns at the first nothing.
-
-#include "kiv/statements/shared/statement_operands.h"
+// The one way a statement handler reads its operands: in bytecode order, each
+// fetch checked, results into variables. Every read answers nothing once
+// ScriptError is set, so a handler reads its operands and returns at the first
+// nothing.
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +11,12 @@
 namespace kiv {
 
 class Engine;
+
+// A text variable that receives a result.
+struct TextTarget {
+    std::int32_t slot = 0;
+    std::int16_t alias = 0;
+};
 
 class StatementOperands {
 public:
@@ -35,6 +40,9 @@ public:
     // Stores into the next operand's numeric variable; false once ScriptError is set.
     bool storeNumber(double value);
     void storeText(const TextTarget& target, const std::string& value);
+    // Reads the next operand as a text variable and stores the text there, as a
+    // control's text when the variable is bound to one; false when nothing was stored.
+    bool storeTextResult(const std::string& value);
 
     bool failed() const;
     Engine& engine() { return m_engine; }
