@@ -1,6 +1,7 @@
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
 #include "kiv/engine/engine.h"
 #include "kiv/engine/restricted.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/flow/flow_statements.h"
 
 #include "runwindow/engine_link.h"
@@ -116,7 +117,6 @@ namespace {
 
 constexpr std::int32_t procedureTableSize = 384;
 constexpr std::int32_t procedureEntrySize = 6;
-constexpr int textLiteralKind = 254;
 
 // Sets every byte of a range of engine memory to 0; a range outside the blocks is left alone.
 void clearCodeRange(kiv::Engine& engine, kiv::Address start, std::int32_t length)
@@ -211,63 +211,42 @@ kiv::CommonMenuHandler& EngineInterpreter::commonMenuHandler()
 
 char EngineStatementIo::option()
 {
-    m_engine.FixArgsFlag = 0;
-    return static_cast<char>(m_engine.ReadOptionLetter());
+    return kiv::StatementOperands(m_engine).option();
 }
 
 std::optional<std::vector<double>> EngineStatementIo::numbers(int count, bool truncate)
 {
-    m_engine.EvalNumArgs(count, truncate ? 1 : 0);
-    if (m_engine.ScriptError != 0)
+    if (!kiv::StatementOperands(m_engine).numbers(count, truncate))
         return std::nullopt;
     return std::vector<double>(m_engine.ArgValues.begin(), m_engine.ArgValues.begin() + count);
 }
 
 std::optional<double> EngineStatementIo::number()
 {
-    m_engine.EvalOperand(2);
-    if (m_engine.ScriptError != 0)
-        return std::nullopt;
-    return m_engine.NumAccumulator;
+    return kiv::StatementOperands(m_engine).number();
 }
 
 std::optional<std::string> EngineStatementIo::text()
 {
-    m_engine.EvalOperand(3);
-    if (m_engine.ScriptError != 0)
-        return std::nullopt;
-    return m_engine.StrAccumulator;
+    return kiv::StatementOperands(m_engine).text();
 }
 
 bool EngineStatementIo::storeNumber(double value)
 {
-    m_engine.StoreNumResult(value);
-    return m_engine.ScriptError == 0;
+    return kiv::StatementOperands(m_engine).storeNumber(value);
 }
 
 bool EngineStatementIo::storeText(const std::string& value)
 {
-    m_engine.EvalOperand(3);
-    if (m_engine.ScriptError != 0)
-        return false;
-    if (m_engine.OperandKind == textLiteralKind && m_engine.StrSlotIndex == 0) {
-        m_engine.ScriptError = 1;
-        return false;
-    }
-    m_engine.StoreStrResult(value);
-    return m_engine.ScriptError == 0;
+    return kiv::StatementOperands(m_engine).storeTextResult(value);
 }
 
 bool EngineStatementIo::storeTextAppended(const std::string& tail)
 {
-    m_engine.EvalOperand(3);
-    if (m_engine.ScriptError != 0)
+    const auto target = kiv::StatementOperands(m_engine).textVariable();
+    if (!target)
         return false;
-    if (m_engine.OperandKind == textLiteralKind && m_engine.StrSlotIndex == 0) {
-        m_engine.ScriptError = 1;
-        return false;
-    }
-    m_engine.StoreStrResult(m_engine.GetStrVar(m_engine.StrSlotIndex, m_engine.StrVarAlias) + tail);
+    m_engine.StoreStrResult(m_engine.GetStrVar(target->slot, target->alias) + tail);
     return m_engine.ScriptError == 0;
 }
 

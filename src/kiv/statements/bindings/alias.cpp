@@ -2,6 +2,7 @@
 
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <optional>
@@ -35,7 +36,8 @@ int highestElement(Engine& engine, int kind)
 
 void exchange(Engine& engine, int mode)
 {
-    const auto variable = textVariableOperand(engine);
+    StatementOperands in(engine);
+    const auto variable = in.textVariable();
     if (!variable)
         return;
     const int slot = variable->slot;
@@ -56,6 +58,7 @@ void exchange(Engine& engine, int mode)
 
 void execAlias(Engine& engine)
 {
+    StatementOperands in(engine);
     bool failed = false;
     switch (engine.ReadOptionLetter()) {
     case 'A':
@@ -95,14 +98,14 @@ void execAlias(Engine& engine)
         return;
     }
     case 'E':
-        if (const auto on = numberOperand(engine))
+        if (const auto on = in.number())
             engine.BindingsOn = static_cast<std::int16_t>(wholeInRange(*on, 0, 1));
         return;
     case 'F':
         engine.StoreNumResult(engine.BindingsOn);
         return;
     case 'G':
-        if (const auto mode = numberOperand(engine))
+        if (const auto mode = in.number())
             exchange(engine, wholeInRange(*mode, 0, 2));
         return;
     default:

@@ -2,6 +2,7 @@
 
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 namespace kiv {
@@ -22,6 +23,7 @@ void storeAll(Engine& engine, std::initializer_list<double> values)
 
 void execControle(Engine& engine)
 {
+    StatementOperands in(engine);
     FormulaControlRecord& control = engine.FormulaControl;
     switch (engine.ReadOptionLetter()) {
     case 'A':
@@ -46,14 +48,14 @@ void execControle(Engine& engine)
         storeAll(engine, { control.BelowValue, control.InsideValue, control.AboveValue });
         return;
     case 'E':
-        if (const auto mode = numberOperand(engine))
+        if (const auto mode = in.number())
             control.ClampMode = static_cast<std::int16_t>(wholeInRange(*mode, 0, 2));
         return;
     case 'F':
         engine.StoreNumResult(control.ClampMode);
         return;
     case 'G':
-        if (const auto fix = numberOperand(engine))
+        if (const auto fix = in.number())
             control.FixResult = static_cast<std::int16_t>(wholeInRange(*fix, 0, 1));
         return;
     case 'H':
@@ -69,10 +71,11 @@ void execControle(Engine& engine)
 
 void execActive(Engine& engine)
 {
+    StatementOperands in(engine);
     ScriptWindow* window = engine.RunWindow;
     switch (engine.ReadOptionLetter()) {
     case 'A':
-        if (const auto on = numberOperand(engine); on && window)
+        if (const auto on = in.number(); on && window)
             window->setInputEnabled(wholeInRange(*on, 0, 1) == 1);
         return;
     case 'B':

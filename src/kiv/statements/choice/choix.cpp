@@ -1,6 +1,7 @@
 #include "kiv/statements/choice/choix.h"
 
 #include "kiv/engine/engine.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
@@ -133,22 +134,23 @@ bool readList(Engine& engine, Read read)
 
 void execChoix(Engine& engine, std::mt19937& random)
 {
+    StatementOperands in(engine);
     engine.FixArgsFlag = 0;
     const std::uint8_t letter = engine.ReadOptionLetter();
     int first = 0;
     if (letter != 'G') {
-        const auto n = numberOperand(engine);
+        const auto n = in.number();
         if (!n)
             return;
         first = wholeInRange(*n, 0, 31);
     }
     if (letter == 'A') {
-        const auto variable = textVariableOperand(engine);
+        const auto variable = in.textVariable();
         if (!variable)
             return;
         std::vector<std::string> texts;
         if (!readList(engine, [&] {
-                const auto text = textOperand(engine);
+                const auto text = in.text();
                 if (text)
                     texts.push_back(*text);
                 return text.has_value();
@@ -161,7 +163,7 @@ void execChoix(Engine& engine, std::mt19937& random)
     std::vector<double> bounds;
     const int boundCount = letter == 'C' || letter == 'D' ? 1 : letter == 'E' || letter == 'F' ? 2 : 0;
     for (int i = 0; i < boundCount; ++i) {
-        const auto bound = numberOperand(engine);
+        const auto bound = in.number();
         if (!bound)
             return;
         bounds.push_back(*bound);
@@ -175,7 +177,7 @@ void execChoix(Engine& engine, std::mt19937& random)
     }
     std::vector<double> values;
     if (!readList(engine, [&] {
-            const auto value = numberOperand(engine);
+            const auto value = in.number();
             if (value)
                 values.push_back(*value);
             return value.has_value();

@@ -5,6 +5,7 @@
 #include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <memory>
@@ -18,7 +19,8 @@ constexpr int opcodeProcedure = 147;
 
 std::optional<std::string> nameOperand(Engine& engine)
 {
-    auto text = textOperand(engine);
+    StatementOperands in(engine);
+    auto text = in.text();
     if (text)
         *text = base::upperCase(trimSpaces(*text));
     return text;
@@ -88,10 +90,11 @@ void defineMember(Engine& engine, ClassTable& table)
 
 void addParameter(Engine& engine, ClassTable& table)
 {
+    StatementOperands in(engine);
     const auto operands = memberNameOperands(engine);
     if (!operands)
         return;
-    const auto kind = numberOperand(engine);
+    const auto kind = in.number();
     if (!kind)
         return;
     const auto member = memberNumber(operands->letter);
@@ -126,10 +129,11 @@ void readMember(Engine& engine, ClassTable& table)
 
 void setMember(Engine& engine, ClassTable& table)
 {
+    StatementOperands in(engine);
     const auto operands = memberNameOperands(engine);
     if (!operands)
         return;
-    const auto value = textOperand(engine);
+    const auto value = in.text();
     if (!value)
         return;
     std::string* entry = memberEntry(table, operands->name, operands->letter);
@@ -142,6 +146,7 @@ void setMember(Engine& engine, ClassTable& table)
 
 void firstFreeMember(Engine& engine, ClassTable& table)
 {
+    StatementOperands in(engine);
     const auto name = nameOperand(engine);
     if (!name)
         return;
@@ -151,11 +156,12 @@ void firstFreeMember(Engine& engine, ClassTable& table)
             if ((*slot)[m].empty())
                 letter = static_cast<char>('@' + m);
     }
-    storeTextTarget(engine, letter);
+    in.storeTextResult(letter);
 }
 
 void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
 {
+    StatementOperands in(engine);
     switch (letter) {
     case 'A':
         table.fill(ClassSlot {});
@@ -193,7 +199,7 @@ void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
         setMember(engine, table);
         return;
     case 'J': {
-        const auto name = textOperand(engine);
+        const auto name = in.text();
         if (!name)
             return;
         const std::string wanted = base::lowerCase(trimSpaces(*name));

@@ -8,7 +8,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/descriptor.h"
-#include "kiv/statements/shared/statement_operands.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include <algorithm>
 
@@ -25,11 +25,12 @@ bool takeParameters(Engine& engine, const std::vector<std::string>& fields, int 
         return false;
     }
     const int textBase = key / 10 * 10 + 245;
+    StatementOperands operands(engine);
     int numbers = 1;
     int texts = 1;
     for (std::size_t f = 3; f + 1 < fields.size(); ++f) {
         if (fields[f] == "0") {
-            const auto value = numberOperand(engine);
+            const auto value = operands.number();
             if (!value)
                 return false;
             engine.blocks().pokeDouble(header + header::LocalsOffset + 8 * numbers, *value);
@@ -38,7 +39,7 @@ bool takeParameters(Engine& engine, const std::vector<std::string>& fields, int 
                 return false;
             }
         } else if (fields[f] == "1") {
-            auto text = textOperand(engine);
+            auto text = operands.text();
             if (!text)
                 return false;
             text->erase(std::remove(text->begin(), text->end(), '"'), text->end());
@@ -56,10 +57,11 @@ bool takeParameters(Engine& engine, const std::vector<std::string>& fields, int 
 
 void execProcedure(Engine& engine, ClassTable& table)
 {
-    const auto name = textOperand(engine);
+    StatementOperands operands(engine);
+    const auto name = operands.text();
     if (!name)
         return;
-    const auto letter = textOperand(engine);
+    const auto letter = operands.text();
     if (!letter)
         return;
     const std::string className = base::upperCase(trimSpaces(*name));

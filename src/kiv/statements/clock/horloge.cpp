@@ -4,6 +4,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <chrono>
@@ -80,23 +81,24 @@ Tag readTag(const std::string& text)
 
 void execHorloge(Engine& engine)
 {
+    StatementOperands in(engine);
     ScriptWindow* window = engine.RunWindow;
     const std::uint8_t letter = engine.ReadOptionLetter();
     switch (letter) {
     case 'A':
-        if (const auto ms = numberOperand(engine))
+        if (const auto ms = in.number())
             wait(engine, *ms);
         return;
     case 'B':
-        storeTextTarget(engine, nowText("%H:%M:%S"));
+        in.storeTextResult(nowText("%H:%M:%S"));
         return;
     case 'C':
-        storeTextTarget(engine, nowText("%d/%m/%Y"));
+        in.storeTextResult(nowText("%d/%m/%Y"));
         return;
     case 'L': {
-        const auto seconds = numberOperand(engine);
+        const auto seconds = in.number();
         if (seconds)
-            storeTextTarget(engine, minutesAndSeconds(static_cast<long long>(ClampValue(std::trunc(*seconds), -1e15, 1e15))));
+            in.storeTextResult(minutesAndSeconds(static_cast<long long>(ClampValue(std::trunc(*seconds), -1e15, 1e15))));
         return;
     }
     case 'M':

@@ -11,6 +11,7 @@
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_path.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
@@ -166,10 +167,11 @@ bool dropRuntimeCode(Engine& engine)
 // A number operand, then a text operand; nothing after an operand error.
 std::optional<std::pair<double, std::string>> numberAndText(Engine& engine)
 {
-    const auto number = numberOperand(engine);
+    StatementOperands in(engine);
+    const auto number = in.number();
     if (!number)
         return std::nullopt;
-    auto text = textOperand(engine);
+    auto text = in.text();
     if (!text)
         return std::nullopt;
     return std::pair { *number, std::move(*text) };
@@ -178,10 +180,11 @@ std::optional<std::pair<double, std::string>> numberAndText(Engine& engine)
 // A number operand, then a text variable operand; nothing after an operand error.
 std::optional<std::pair<double, TextTarget>> numberAndVariable(Engine& engine)
 {
-    const auto number = numberOperand(engine);
+    StatementOperands in(engine);
+    const auto number = in.number();
     if (!number)
         return std::nullopt;
-    const auto variable = textVariableOperand(engine);
+    const auto variable = in.textVariable();
     if (!variable)
         return std::nullopt;
     return std::pair { *number, *variable };
@@ -190,10 +193,11 @@ std::optional<std::pair<double, TextTarget>> numberAndVariable(Engine& engine)
 // A path operand, then a text variable operand; nothing after an operand error.
 std::optional<std::pair<std::string, TextTarget>> pathAndVariable(Engine& engine)
 {
-    auto path = textOperand(engine);
+    StatementOperands in(engine);
+    auto path = in.text();
     if (!path)
         return std::nullopt;
-    const auto variable = textVariableOperand(engine);
+    const auto variable = in.textVariable();
     if (!variable)
         return std::nullopt;
     return std::pair { std::move(*path), *variable };
@@ -203,6 +207,7 @@ void result(Engine& engine, double value) { engine.StoreNumResult(value); }
 
 void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
 {
+    StatementOperands in(engine);
     EngineMemory& memory = engine.memory();
     switch (letter) {
     case 'A':
@@ -211,7 +216,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
             result(engine, CodeAreaSize - (memory.CodeAreaLimit - memory.CodeAreaUsedEnd));
         return;
     case 'B': {
-        const auto key = numberOperand(engine);
+        const auto key = in.number();
         if (!key)
             return;
         const int k = keyOf(*key);
@@ -219,7 +224,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         return;
     }
     case 'C': {
-        const auto number = numberOperand(engine);
+        const auto number = in.number();
         if (!number)
             return;
         const double b = std::trunc(std::trunc(*number) / 10);
@@ -227,7 +232,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         return;
     }
     case 'D': {
-        const auto source = textOperand(engine);
+        const auto source = in.text();
         if (!source)
             return;
         const std::string text = trimSpaces(*source);
@@ -244,7 +249,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         return;
     }
     case 'F': {
-        const auto key = numberOperand(engine);
+        const auto key = in.number();
         if (key)
             result(engine, mayReplace(engine, keyOf(*key)) ? 1 : 0);
         return;
@@ -274,7 +279,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         return;
     }
     case 'J': {
-        const auto path = textOperand(engine);
+        const auto path = in.text();
         if (!path)
             return;
         const auto text = readBlock(engine, *path);
@@ -301,17 +306,17 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         return;
     }
     case 'M': {
-        const auto path = textOperand(engine);
+        const auto path = in.text();
         if (!path)
             return;
-        const auto source = textOperand(engine);
+        const auto source = in.text();
         if (!source)
             return;
         result(engine, writeBlock(engine, *path, trimSpaces(*source)) ? 1 : 0);
         return;
     }
     case 'P': {
-        const auto number = numberOperand(engine);
+        const auto number = in.number();
         if (!number)
             return;
         if (const int n = wholeInRange(*number, 0, 64); n == 0)
@@ -331,10 +336,10 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         }
         return;
     default: { // S
-        const auto path = textOperand(engine);
+        const auto path = in.text();
         if (!path)
             return;
-        const auto count = numberOperand(engine);
+        const auto count = in.number();
         if (!count)
             return;
         result(engine, writeProgram(engine, state, *path, wholeInRange(*count, 1, 64)) ? 1 : 0);
@@ -347,6 +352,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
 
 void execCode(Engine& engine, CodeState& state)
 {
+    StatementOperands in(engine);
     const std::uint8_t letter = engine.ReadOptionLetter();
     switch (letter) {
     case 'N':
@@ -362,7 +368,7 @@ void execCode(Engine& engine, CodeState& state)
         }
         return;
     case 'U': {
-        const auto name = textOperand(engine);
+        const auto name = in.text();
         if (!name)
             return;
         const std::string wanted = base::lowerCase(trimSpaces(*name));

@@ -6,6 +6,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/local_clauses.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ bool setHolds(Engine& engine, const std::string& set)
 
 void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
 {
+    StatementOperands in(engine);
     auto& own = sets[slotOf(engine)];
     if (letter >= 'C' && letter <= 'F') {
         const auto clause = readClause(engine, letter - 'C');
@@ -55,7 +57,7 @@ void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
             engine.StoreNumResult(found >= 0 ? found : 0);
         return;
     }
-    const auto number = numberOperand(engine);
+    const auto number = in.number();
     if (!number)
         return;
     switch (letter) {
@@ -74,11 +76,11 @@ void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
         return;
     }
     case 'I':
-        if (const auto variable = textVariableOperand(engine))
+        if (const auto variable = in.textVariable())
             engine.StringSlots[variable->slot] = own[wholeInRange(*number, 0, lastSet)];
         return;
     case 'J':
-        if (const auto text = textOperand(engine))
+        if (const auto text = in.text())
             own[wholeInRange(*number, 0, lastSet)] = trimSpaces(*text);
         return;
     default:

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "kiv/engine/condition.h"
 #include "kiv/engine/engine.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <optional>
@@ -36,7 +37,8 @@ bool compareTexts(int code, const std::string& a, const std::string& b)
 
 std::optional<std::string> lowerText(Engine& engine)
 {
-    auto text = textOperand(engine);
+    StatementOperands in(engine);
+    auto text = in.text();
     if (text)
         *text = base::lowerCase(*text);
     return text;
@@ -44,7 +46,8 @@ std::optional<std::string> lowerText(Engine& engine)
 
 std::optional<int> code(Engine& engine, int high)
 {
-    const auto n = numberOperand(engine);
+    StatementOperands in(engine);
+    const auto n = in.number();
     if (!n)
         return std::nullopt;
     return wholeInRange(*n, 0, high);
@@ -77,19 +80,20 @@ int operatorCode(double link, int first, int second) { return 100 * wholeInRange
 // Stores then or else: numbers by StoreNumResult, texts straight into the variable's slot.
 void storeChoice(Engine& engine, bool textResult, bool holds)
 {
+    StatementOperands in(engine);
     if (!textResult) {
         engine.EvalNumArgs(2, 0);
         if (engine.ScriptError == 0)
             engine.StoreNumResult(holds ? engine.ArgValues[0] : engine.ArgValues[1]);
         return;
     }
-    const auto then = textOperand(engine);
+    const auto then = in.text();
     if (!then)
         return;
-    const auto otherwise = textOperand(engine);
+    const auto otherwise = in.text();
     if (!otherwise)
         return;
-    if (const auto variable = textVariableOperand(engine))
+    if (const auto variable = in.textVariable())
         engine.StringSlots[variable->slot] = holds ? *then : *otherwise;
 }
 
@@ -97,6 +101,7 @@ void storeChoice(Engine& engine, bool textResult, bool holds)
 
 void execInlineCondition(Engine& engine, std::uint8_t letter)
 {
+    StatementOperands in(engine);
     const bool textResult = letter == 'L' || letter == 'N' || letter == 'P' || letter == 'R' || letter == 'T';
     bool holds = false;
     switch (letter) {
@@ -142,7 +147,7 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
         const auto first = textComparison(engine);
         if (!first)
             return;
-        const auto link = numberOperand(engine);
+        const auto link = in.number();
         if (!link)
             return;
         const auto second = textComparison(engine);

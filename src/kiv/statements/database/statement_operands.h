@@ -1,6 +1,8 @@
 #pragma once
-// Operands as every database statement reads them: names trimmed and in
-// lower case, numbers truncated and clamped, results stored at the end.
+// The database statements' view of the shared operand reader: names trimmed
+// and in lower case, each read into a place, results stored at the end.
+
+#include "kiv/statements/shared/operand_reader.h"
 
 #include <cstdint>
 #include <string>
@@ -34,10 +36,10 @@ public:
     bool storeText(const std::string& value);
     bool storeNumber(double value);
 
-    Engine& engine() { return m_engine; }
+    Engine& engine() { return m_reader.engine(); }
 
 private:
-    Engine& m_engine;
+    StatementOperands m_reader;
 };
 
 }

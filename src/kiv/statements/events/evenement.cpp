@@ -5,6 +5,7 @@
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/local_clauses.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
@@ -89,9 +90,10 @@ void setState(Engine& engine, std::string& r, int state)
 
 void execEvenement(Engine& engine, EventTable& table)
 {
+    StatementOperands in(engine);
     const std::uint8_t letter = engine.ReadOptionLetter();
     if (letter == 'A') {
-        const auto mode = numberOperand(engine);
+        const auto mode = in.number();
         if (!mode)
             return;
         if (wholeInRange(*mode, 0, 1) == 0)
@@ -127,7 +129,7 @@ void execEvenement(Engine& engine, EventTable& table)
     }
     if (letter < 'G' || letter > 'L')
         return;
-    const auto number = numberOperand(engine);
+    const auto number = in.number();
     if (!number)
         return;
     const int r = wholeInRange(*number, 0, lastRule);
@@ -144,10 +146,10 @@ void execEvenement(Engine& engine, EventTable& table)
             engine.StoreNumResult(fields.size() >= 3 ? descriptorInteger(fields[1]) : 0);
         return;
     case 'J':
-        storeTextTarget(engine, descriptor);
+        in.storeTextResult(descriptor);
         return;
     case 'K':
-        if (const auto text = textOperand(engine))
+        if (const auto text = in.text())
             descriptor = trimSpaces(*text);
         return;
     default: // L

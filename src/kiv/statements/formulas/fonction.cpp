@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
@@ -39,12 +40,13 @@ double evaluateFor(Engine& engine, const std::string& formula, int key)
 
 void define(Engine& engine)
 {
+    StatementOperands in(engine);
     engine.EvalNumArgs(2, 1);
     if (engine.ScriptError != 0)
         return;
     const int n = wholeInRange(engine.ArgValues[0], 0, lastEntry);
     const int r = wholeInRange(engine.ArgValues[1], 0, 10);
-    const auto text = textOperand(engine);
+    const auto text = in.text();
     if (!text)
         return;
     std::string formula = trimSpaces(*text);
@@ -57,11 +59,12 @@ void define(Engine& engine)
 
 void readBack(Engine& engine)
 {
-    const auto index = numberOperand(engine);
+    StatementOperands in(engine);
+    const auto index = in.number();
     if (!index)
         return;
     const FormulaEntry entry = engine.FormulaTable[wholeInRange(*index, 0, lastEntry)];
-    if (!storeTextTarget(engine, entry.formula))
+    if (!in.storeTextResult(entry.formula))
         return;
     engine.StoreNumResult(descriptorInteger(entry.second));
 }

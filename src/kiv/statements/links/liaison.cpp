@@ -4,6 +4,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/descriptor.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <array>
@@ -94,6 +95,7 @@ void setFlag(std::string& text, int flag)
 
 void execLiaison(Engine& engine, LinkTable& links)
 {
+    StatementOperands in(engine);
     const std::uint8_t letter = engine.ReadOptionLetter();
     const int counts[] = { 1, 3, 3, 1, 1, 1, 1, 2, 2 };
     if (letter < 'A' || letter > 'I')
@@ -119,10 +121,10 @@ void execLiaison(Engine& engine, LinkTable& links)
         call(engine, link);
         return;
     case 'E':
-        storeTextTarget(engine, link);
+        in.storeTextResult(link);
         return;
     case 'F':
-        if (const auto text = textOperand(engine))
+        if (const auto text = in.text())
             link = trimSpaces(*text);
         return;
     case 'G': {

@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <array>
@@ -52,6 +53,7 @@ std::optional<Procedure> keyAndNumbers(Engine& engine, int count, int keyHigh)
 
 void singleLocal(Engine& engine, std::uint8_t letter)
 {
+    StatementOperands in(engine);
     const auto procedure = keyAndNumbers(engine, 2, 32767);
     if (!procedure)
         return;
@@ -74,11 +76,11 @@ void singleLocal(Engine& engine, std::uint8_t letter)
         engine.StringSlots[engine.StrSlotIndex] = engine.StringSlots[slot];
         return;
     case 'C':
-        if (const auto value = numberOperand(engine))
+        if (const auto value = in.number())
             blocks.pokeDouble(number, *value);
         return;
     default:
-        if (const auto text = textOperand(engine))
+        if (const auto text = in.text())
             engine.StringSlots[slot] = *text;
         return;
     }

@@ -4,6 +4,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/french_words.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <cctype>
@@ -59,6 +60,7 @@ std::int64_t bitOperation(int op, std::int64_t p, std::int64_t q)
 
 void inWords(Engine& engine)
 {
+    StatementOperands in(engine);
     engine.EvalNumArgs(2, 0);
     if (engine.ScriptError != 0)
         return;
@@ -80,8 +82,8 @@ void inWords(Engine& engine)
     const auto texts = [&engine](int n) { return languageText(engine, n); };
 
     // The whole part's variable, then the fraction's, which StoreStrResult fills last.
-    const auto variable = textVariableOperand(engine);
-    if (!variable || !textVariableOperand(engine))
+    const auto variable = in.textVariable();
+    if (!variable || !in.textVariable())
         return;
     engine.SetStrVar(variable->slot, variable->alias, prefix + (whole != 0 ? trimSpaces(NumberToWords(whole, texts)) : languageText(engine, zeroWord)));
     engine.StoreStrResult(fraction != 0 ? trimSpaces(NumberToWords(fraction, texts)) : std::string());
@@ -114,20 +116,21 @@ void bits(Engine& engine, std::uint8_t letter)
 
 void execMath(Engine& engine)
 {
+    StatementOperands in(engine);
     switch (const std::uint8_t letter = engine.ReadOptionLetter()) {
     case 'A':
-        if (const auto p = numberOperand(engine))
+        if (const auto p = in.number())
             engine.NumberTextDecimals = static_cast<std::int16_t>(wholeInRange(*p, 0, 15));
         return;
     case 'B':
-        if (const auto u = numberOperand(engine))
+        if (const auto u = in.number())
             engine.AngleToRadians = wholeInRange(*u, 0, 1) == 1 ? pi() / 180 : 1;
         return;
     case 'C':
         engine.StoreNumResult(engine.AngleToRadians != 1 ? 1 : 0);
         return;
     case 'D':
-        if (const auto k = numberOperand(engine)) {
+        if (const auto k = in.number()) {
             const int which = wholeInRange(*k, 0, 2);
             engine.StoreNumResult(which == 0 ? pi() : which == 1 ? pi() / 180 : 180 / pi());
         }
@@ -138,7 +141,7 @@ void execMath(Engine& engine)
             engine.StoreNumResult(roundTo(engine.ArgValues[0], wholeInRange(engine.ArgValues[1], 1, 15)));
         return;
     case 'F':
-        if (const auto t = textOperand(engine))
+        if (const auto t = in.text())
             engine.StoreNumResult(readsAsNumber(trimSpaces(*t)) ? 1 : 0);
         return;
     case 'G':
@@ -156,11 +159,11 @@ void execMath(Engine& engine)
         bits(engine, letter);
         return;
     case 'M':
-        if (const auto v = numberOperand(engine))
-            storeTextTarget(engine, hexText(*v).value_or(std::string()));
+        if (const auto v = in.number())
+            in.storeTextResult(hexText(*v).value_or(std::string()));
         return;
     case 'N':
-        if (const auto t = textOperand(engine))
+        if (const auto t = in.text())
             engine.StoreNumResult(hexValue(trimSpaces(*t)));
         return;
     default:

@@ -52,9 +52,10 @@ std::string dumpLines(const MemoryBank& bank, std::int64_t offset, int perLine, 
 
 void showBankDump(Engine& engine)
 {
+    StatementOperands in(engine);
     std::array<double, 9> v {};
     for (auto& value : v) {
-        const auto n = numberOperand(engine);
+        const auto n = in.number();
         if (!n)
             return;
         value = *n;

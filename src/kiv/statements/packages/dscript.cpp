@@ -10,7 +10,6 @@
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include "base/text.h"
 
@@ -80,7 +79,7 @@ void execDscript(Engine& engine, PackagesState& state)
         return;
     // The target is stepped over here and read again once the text is ready.
     const Address target = engine.ProgramCounter;
-    if (!(option == 'A' ? numberOperand(engine).has_value() : textOperand(engine).has_value()))
+    if (!(option == 'A' ? in.number().has_value() : in.text().has_value()))
         return;
     const std::string raw = rawText(engine, end);
     engine.ProgramCounter = target;

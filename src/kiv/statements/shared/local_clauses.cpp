@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
@@ -82,19 +83,20 @@ bool clausesHold(Engine& engine, const std::vector<std::string>& fields, std::si
 
 std::optional<NewClause> readClause(Engine& engine, int kind)
 {
+    StatementOperands in(engine);
     engine.EvalNumArgs(4, 1);
     if (engine.ScriptError != 0)
         return std::nullopt;
     const std::array<double, 4> args { engine.ArgValues[0], engine.ArgValues[1], engine.ArgValues[2], engine.ArgValues[3] };
     std::string operand;
     if (kind == 1) {
-        auto value = textOperand(engine);
+        auto value = in.text();
         if (!value)
             return std::nullopt;
         value->erase(std::remove(value->begin(), value->end(), '|'), value->end());
         operand = value->empty() ? "#" : *value;
     } else {
-        const auto value = numberOperand(engine);
+        const auto value = in.number();
         if (!value)
             return std::nullopt;
         operand = kind == 0 ? numberToTrimmedText(*value) : std::to_string(wholeInRange(*value, 0, 9));

@@ -1,12 +1,15 @@
 #include "kiv/statements/shared/operand_reader.h"
 
 #include "base/number_text.h"
-#include "kiv/engine/engine.h"
-#include "kiv/statements/shared/statement_operands.h"
-
 #include "base/text.h"
+#include "kiv/engine/engine.h"
 
 namespace kiv {
+
+namespace {
+// The operand kind of a text literal, which has no variable to write back into.
+constexpr int literalKind = 254;
+}
 
 StatementOperands::StatementOperands(Engine& engine)
     : m_engine(engine)
@@ -28,7 +31,10 @@ std::optional<double> StatementOperands::number()
 {
     if (failed())
         return std::nullopt;
-    return numberOperand(m_engine);
+    m_engine.EvalOperand(2);
+    if (failed())
+        return std::nullopt;
+    return m_engine.NumAccumulator;
 }
 
 std::optional<std::int64_t> StatementOperands::whole(std::int64_t low, std::int64_t high)
@@ -43,7 +49,10 @@ std::optional<std::string> StatementOperands::text()
 {
     if (failed())
         return std::nullopt;
-    return textOperand(m_engine);
+    m_engine.EvalOperand(3);
+    if (failed())
+        return std::nullopt;
+    return m_engine.StrAccumulator;
 }
 
 std::optional<std::string> StatementOperands::trimmedText()
@@ -58,11 +67,24 @@ std::optional<TextTarget> StatementOperands::textVariable()
 {
     if (!text())
         return std::nullopt;
-    if (m_engine.StrSlotIndex == 0) {
+    if (m_engine.OperandKind == literalKind && m_engine.StrSlotIndex == 0) {
         m_engine.fail(error::BadArgument);
         return std::nullopt;
     }
     return TextTarget { m_engine.StrSlotIndex, m_engine.StrVarAlias };
+}
+
+bool StatementOperands::numbers(int count, bool fix)
+{
+    if (failed())
+        return false;
+    m_engine.EvalNumArgs(count, fix ? 1 : 0);
+    return !failed();
+}
+
+double StatementOperands::arg(int index) const
+{
+    return m_engine.ArgValues[static_cast<std::size_t>(index)];
 }
 
 bool StatementOperands::storeNumber(double value)
@@ -77,6 +99,14 @@ void StatementOperands::storeText(const TextTarget& target, const std::string& v
 {
     if (!failed())
         m_engine.SetStrVar(target.slot, target.alias, value);
+}
+
+bool StatementOperands::storeTextResult(const std::string& value)
+{
+    if (!textVariable())
+        return false;
+    m_engine.StoreStrResult(value);
+    return !failed();
 }
 
 } // namespace kiv

@@ -1,9 +1,8 @@
 #pragma once
-// The handler protocol as one object: operands in bytecode order, each fetch
-// checked, results into variables. Every read answers nothing once ScriptError
-// is set, so a handler reads all its operands and returns at the first nothing.
-
-#include "kiv/statements/shared/statement_operands.h"
+// The one way a statement handler reads its operands: in bytecode order, each
+// fetch checked, results into variables. Every read answers nothing once
+// ScriptError is set, so a handler reads its operands and returns at the first
+// nothing.
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +11,12 @@
 namespace kiv {
 
 class Engine;
+
+// A text variable that receives a result.
+struct TextTarget {
+    std::int32_t slot = 0;
+    std::int16_t alias = 0;
+};
 
 class StatementOperands {
 public:
@@ -26,12 +31,18 @@ public:
     std::optional<std::string> text();
     // The text without blanks at either end (paths, names, addresses).
     std::optional<std::string> trimmedText();
-    // The next operand as a text variable; a literal there sets ScriptError 1.
+    // The next operand as a text variable; a literal text there sets ScriptError 1.
     std::optional<TextTarget> textVariable();
+    // count numbers into the engine's ArgValues, truncated toward zero when fix is true.
+    bool numbers(int count, bool fix);
+    double arg(int index) const;
 
     // Stores into the next operand's numeric variable; false once ScriptError is set.
     bool storeNumber(double value);
     void storeText(const TextTarget& target, const std::string& value);
+    // Reads the next operand as a text variable and stores the text there, as a
+    // control's text when the variable is bound to one; false when nothing was stored.
+    bool storeTextResult(const std::string& value);
 
     bool failed() const;
     Engine& engine() { return m_engine; }
