@@ -34,8 +34,9 @@ public:
         layout->addWidget(message);
     }
 
+    // A caller waiting for the page learns at once that none loaded.
     void setHtml(const QString&, const QUrl&) override { emit loadFinished(false); }
-    void navigate(const QString&) override { emit loadFinished(false); }
+    void navigate(const QString&) override { }
     void stop() override { }
     void reload() override { }
     void back() override { }
