@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QMenu>
-#include <QWebEnginePage>
 
 namespace pageeditor {
 
@@ -58,13 +57,13 @@ QMenu* PageEditorWindow::buildDesignContextMenu()
         entry->setEnabled(enabled);
         connect(entry, &QAction::triggered, this, std::move(action));
     };
-    auto trigger = [this](QWebEnginePage::WebAction action) { return [this, action] { m_design->page()->triggerAction(action); }; };
+    auto trigger = [this](web::WebView::PageAction action) { return [this, action] { m_design->triggerPageAction(action); }; };
     auto run = [this](const char* body) { return [this, body] { m_design->evaluate(selectionScript(body)); }; };
-    add(text(429), flag(0), trigger(QWebEnginePage::Cut));
-    add(text(430), flag(1), trigger(QWebEnginePage::Copy));
-    add(text(431), true, trigger(QWebEnginePage::Paste));
+    add(text(429), flag(0), trigger(web::WebView::PageAction::Cut));
+    add(text(430), flag(1), trigger(web::WebView::PageAction::Copy));
+    add(text(431), true, trigger(web::WebView::PageAction::Paste));
     menu->addSeparator();
-    add(text(432), true, trigger(QWebEnginePage::SelectAll));
+    add(text(432), true, trigger(web::WebView::PageAction::SelectAll));
     menu->addSeparator();
     // The font of the selection is chosen in the font box.
     add(text(433), true, [this] {

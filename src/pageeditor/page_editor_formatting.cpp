@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QToolBar>
-#include <QWebEnginePage>
 
 #include <array>
 #include <system_error>
@@ -130,7 +129,7 @@ void PageEditorWindow::buildFormattingControls()
     });
 
     // The first document of the design view fills the font boxes.
-    connect(m_design, &QWebEngineView::loadFinished, this, [this] {
+    connect(m_design, &web::WebView::loadFinished, this, [this] {
         applyDesignMarks();
         if (!m_documentReady)
             refreshFontBoxes();
@@ -172,7 +171,7 @@ void PageEditorWindow::refreshFontBoxes()
     // as in a document just loaded: the boxes then stay usable and empty.
     const QString script = "[document.queryCommandEnabled('fontName'),document.queryCommandValue('fontName'),"
                            "document.queryCommandEnabled('fontSize'),document.queryCommandValue('fontSize')]";
-    m_design->page()->runJavaScript(script, [this](const QVariant& value) {
+    m_design->runScript(script, [this](const QVariant& value) {
         const QVariantList answers = value.toList();
         if (answers.size() != 4)
             return;
@@ -270,7 +269,7 @@ void PageEditorWindow::chooseFontSize()
 
 void PageEditorWindow::applyDesignMarks()
 {
-    m_design->page()->runJavaScript(marksScript(m_showBorders, m_showDetails));
+    m_design->runScript(marksScript(m_showBorders, m_showDetails));
 }
 
 void PageEditorWindow::clickViewButton(int index)

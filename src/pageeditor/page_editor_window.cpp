@@ -198,7 +198,7 @@ void PageEditorWindow::buildControls()
 
     m_designFrame = new QWidget(this);
     m_designFrame->setObjectName("Picture2");
-    m_design = new web::WebView(m_designFrame);
+    m_design = web::createWebView(m_designFrame);
     m_design->setObjectName("DHTMLEdit1");
     m_design->setEditing(true);
     m_source = new QPlainTextEdit(this);
@@ -207,7 +207,7 @@ void PageEditorWindow::buildControls()
     m_source->hide();
     m_previewFrame = new QWidget(this);
     m_previewFrame->setObjectName("Picture3");
-    m_preview = new web::WebView(m_previewFrame);
+    m_preview = web::createWebView(m_previewFrame);
     m_preview->setObjectName("Web1");
     m_previewFrame->hide();
 

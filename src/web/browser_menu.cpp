@@ -14,8 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
 
 namespace web {
 
@@ -32,7 +30,7 @@ void BrowserWindow::clickMenuKey(const QString& key)
     } else if (key == "imprime") {
         m_view->printPreview();
     } else if (key == "nettoyer") {
-        m_view->page()->profile()->clearHttpCache();
+        m_view->clearHttpCache();
         common::CleanBrowserCaches(1);
     } else if (openPanelOfKey(key)) {
     } else if (key == "fichier") {
@@ -62,7 +60,7 @@ void BrowserWindow::openPageEditor(int mode)
     caches.cleanEnabled = 1;
     const QString saved = m_address->text();
     m_view->navigate("about:blank");
-    m_view->page()->profile()->clearHttpCache();
+    m_view->clearHttpCache();
     common::CleanBrowserCaches(0);
     QApplication::processEvents();
     if (m_context.openPageEditor) {

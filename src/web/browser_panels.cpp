@@ -16,8 +16,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
 
 namespace web {
 
@@ -84,7 +82,7 @@ bool BrowserWindow::openPanelOfKey(const QString& key)
     } else if (key == "analyse") {
         // The document is read asynchronously: the panel shows once its tree is built.
         showPanel(nullptr);
-        m_structure->buildPageStructureTree(*m_view->page(), [this] {
+        m_structure->buildPageStructureTree(*m_view, [this] {
             m_structure->textBox()->clear();
             m_structure->show();
             m_structure->raise();
@@ -101,10 +99,8 @@ void BrowserWindow::showCacheFinder()
 {
     std::vector<std::filesystem::path> folders = m_context.cacheSearchFolders;
     if (folders.empty()) {
-        const QWebEngineProfile* profile = m_view->page()->profile();
-        for (const QString& folder : { profile->cachePath(), profile->persistentStoragePath() })
-            if (!folder.isEmpty())
-                folders.push_back(base::fileNamePath(forms::fromQString(folder)));
+        for (const QString& folder : m_view->cacheFolders())
+            folders.push_back(base::fileNamePath(forms::fromQString(folder)));
     }
     CacheFinderDialog finder(m_context.installFolder, std::move(folders));
     finder.load();

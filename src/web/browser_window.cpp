@@ -30,8 +30,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
 
 #include <cmath>
 
@@ -144,10 +142,10 @@ void BrowserWindow::buildControls()
     m_picture1->setAutoFillBackground(true);
     m_picture1->setStyleSheet("background: white;");
     m_picture1->setGeometry(px(360), px(1400), px(10215), px(6240));
-    m_view = new WebView(m_picture1);
+    m_view = createWebView(m_picture1);
     m_view->setObjectName("vusite");
     m_view->setGeometry(px(-30), px(-30), px(7455), px(6135));
-    connect(m_view, &QWebEngineView::loadFinished, this, &BrowserWindow::finishLoading);
+    connect(m_view, &WebView::loadFinished, this, &BrowserWindow::finishLoading);
 
     auto* rule = new QLabel(this);
     rule->setObjectName("Picture4");
@@ -402,7 +400,7 @@ void BrowserWindow::clickNavigation(int button)
         return;
     case 2: m_view->back(); return;
     case 3:
-        m_view->page()->profile()->clearHttpCache();
+        m_view->clearHttpCache();
         common::CleanBrowserCaches(2);
         m_view->reload();
         return;
@@ -441,7 +439,7 @@ void BrowserWindow::clickAddressMenu(int item)
 void BrowserWindow::finishLoading(bool)
 {
     const QString address = m_view->url().toString();
-    m_view->page()->toHtml([this, address](const QString& html) { pageCompleted(address, html); });
+    m_view->readPageHtml([this, address](const QString& html) { pageCompleted(address, html); });
 }
 
 void BrowserWindow::pageCompleted(const QString& reported, const QString& pageText)

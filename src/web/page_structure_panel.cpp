@@ -1,6 +1,7 @@
 #include "web/page_structure_panel.h"
 
 #include "web/panel_common.h"
+#include "web/web_view.h"
 #include "base/text.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
@@ -13,7 +14,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QWebEnginePage>
 
 #include <map>
 
@@ -52,9 +52,9 @@ PageDocument documentOf(const QVariantMap& value)
 
 }
 
-void readPageDocument(QWebEnginePage& page, std::function<void(PageDocument)> done)
+void readPageDocument(WebView& view, std::function<void(PageDocument)> done)
 {
-    page.runJavaScript(DocumentWalk, [done = std::move(done)](const QVariant& result) {
+    view.runScript(DocumentWalk, [done = std::move(done)](const QVariant& result) {
         done(documentOf(result.toMap()));
     });
 }
@@ -120,10 +120,10 @@ void PageStructurePanel::closePanel()
     m_tstsrc->clear();
 }
 
-void PageStructurePanel::buildPageStructureTree(QWebEnginePage& page, std::function<void()> done)
+void PageStructurePanel::buildPageStructureTree(WebView& view, std::function<void()> done)
 {
     QPointer<PageStructurePanel> self(this);
-    readPageDocument(page, [self, done = std::move(done)](PageDocument document) {
+    readPageDocument(view, [self, done = std::move(done)](PageDocument document) {
         if (!self)
             return;
         self->showStructure(document);

@@ -13,7 +13,6 @@
 class QPlainTextEdit;
 class QToolButton;
 class QTreeWidget;
-class QWebEnginePage;
 
 namespace controls {
 class Cadres;
@@ -21,17 +20,19 @@ class Cadres;
 
 namespace web {
 
+class WebView;
+
 // Reads the document of a page and its frames, as far as the page may reach them.
-void readPageDocument(QWebEnginePage& page, std::function<void(PageDocument)> done);
+void readPageDocument(WebView& view, std::function<void(PageDocument)> done);
 
 class PageStructurePanel : public QWidget {
     Q_OBJECT
 public:
     PageStructurePanel(std::function<void()> closed, QWidget* parent);
 
-    // Rebuilds the tree and its texts from the document of page; done runs
+    // Rebuilds the tree and its texts from the document of view; done runs
     // once the tree is there.
-    void buildPageStructureTree(QWebEnginePage& page, std::function<void()> done = {});
+    void buildPageStructureTree(WebView& view, std::function<void()> done = {});
     void showStructure(const PageDocument& document);
     void layOutPanel();
     // Hides the panel and empties the text box.

@@ -41,7 +41,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     m_frame->setObjectName("Picture3");
     m_frame->setStyleSheet("background: black;");
     m_frame->setGeometry(0, 0, previewPixels(15135), previewPixels(9165));
-    m_view = new WebView(m_frame);
+    m_view = createWebView(m_frame);
     m_view->setObjectName("Web1");
     m_close = addButton("X", 60);
     m_close->setObjectName("Label4");

@@ -1,16 +1,8 @@
 #include "web/web_view.h"
 
-#include "web/local_requests.h"
-
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineSettings>
 
 #include <algorithm>
 
@@ -22,7 +14,6 @@ int PopupBlockOn = 0;
 
 void prepareWebEngine()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
@@ -34,68 +25,29 @@ QString scriptString(const QString& text)
     return '\'' + result + '\'';
 }
 
-namespace {
-
-class BrowserPage : public QWebEnginePage {
-public:
-    BrowserPage(WebView& view)
-        : QWebEnginePage(&view)
-        , m_view(view)
-    {
-    }
-
-protected:
-    QWebEnginePage* createWindow(WebWindowType) override
-    {
-        if (PopupBlockOn || m_view.isLocalOnly()) {
-            emit m_view.popupRefused();
-            return nullptr;
-        }
-        auto* window = new WebView;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->resize(800, 600);
-        window->show();
-        return window->page();
-    }
-
-private:
-    WebView& m_view;
-};
-
-}
-
 WebView::WebView(QWidget* parent)
-    : QWebEngineView(parent)
+    : QWidget(parent)
 {
-    setPage(new BrowserPage(*this));
-    connect(this, &QWebEngineView::loadFinished, this, [this] {
+    connect(this, &WebView::loadFinished, this, [this] {
         if (m_editing)
             runScript("document.designMode='on';");
     });
 }
 
-void WebView::navigate(const QString& address)
-{
-    if (address.trimmed().isEmpty()) {
-        setUrl(QUrl("about:blank"));
-        return;
-    }
-    setUrl(QUrl::fromUserInput(address));
-}
-
 bool WebView::setHtmlAndWait(const QString& html, const QUrl& base, int timeoutMs)
 {
-    bool finished = false;
+    std::optional<bool> finished;
     QEventLoop loop;
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    const auto connection = connect(this, &QWebEngineView::loadFinished, &loop, [&](bool ok) {
+    const auto connection = connect(this, &WebView::loadFinished, &loop, [&](bool ok) {
         finished = ok;
         loop.quit();
     });
     setHtml(html, base);
-    loop.exec();
+    if (!finished)
+        loop.exec();
     disconnect(connection);
-    return finished;
+    return finished.value_or(false);
 }
 
 void WebView::setTextZoomLevel(int level)
@@ -103,37 +55,6 @@ void WebView::setTextZoomLevel(int level)
     static constexpr double factors[] = { 0.8, 1.0, 1.25, 1.5 };
     m_zoomLevel = std::clamp(level, 1, 4);
     setZoomFactor(factors[m_zoomLevel - 1]);
-}
-
-void WebView::printPreview()
-{
-    QPrinter printer;
-    QPrintPreviewDialog dialog(&printer, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        QEventLoop loop;
-        connect(this, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
-        print(target);
-        loop.exec();
-    });
-    dialog.exec();
-}
-
-void WebView::printPage()
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QEventLoop loop;
-    connect(this, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
-    print(&printer);
-    loop.exec();
-}
-
-void WebView::saveAs(bool)
-{
-    // The engine asks for the file name itself.
-    page()->triggerAction(QWebEnginePage::SavePage);
 }
 
 std::optional<QVariant> WebView::evaluate(const QString& script, int timeoutMs)
@@ -205,23 +126,6 @@ std::optional<QString> WebView::documentHtml()
     if (!value || !value->isValid() || value->isNull())
         return std::nullopt;
     return value->toString();
-}
-
-void WebView::setLocalOnly(const QString& fileRoot)
-{
-    if (m_localRequests)
-        return;
-    m_localRequests = new LocalRequestsOnly(fileRoot, page());
-    page()->setUrlRequestInterceptor(m_localRequests);
-    // Page scripts could reach the network without a request (WebRTC).
-    page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-}
-
-void WebView::runScript(const QString& script, const std::function<void(const QVariant&)>& done)
-{
-    // Page scripts are off in a local-only view: its own scripts run in a world apart.
-    const quint32 world = isLocalOnly() ? QWebEngineScript::ApplicationWorld : QWebEngineScript::MainWorld;
-    page()->runJavaScript(script, world, done);
 }
 
 }

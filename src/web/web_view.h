@@ -5,14 +5,16 @@
 // synchronous reads of the loaded document for callers that need a value at
 // once. In editing mode the whole document is editable and takes the
 // editing commands. A local-only view never reaches the network.
+//
+// The web engine lies in a library of its own, loaded when the first view is
+// made (createWebView), so a program that shows no page never starts it.
 
-#include <QWebEngineView>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
-
-class QWebEnginePage;
-class QWebEngineUrlRequestInterceptor;
 
 namespace web {
 
@@ -20,33 +22,50 @@ namespace web {
 // A local-only view refuses them always.
 extern int PopupBlockOn;
 
-// Called before the application object is made: the web engine shares the
-// application's graphics context, and as root (where its sandbox cannot
-// run) it starts without the sandbox.
+// Called before the application object is made: as root (where its sandbox
+// cannot run) the web engine starts without the sandbox.
 void prepareWebEngine();
 
 // text as a quoted script string.
 QString scriptString(const QString& text);
 
-class WebView : public QWebEngineView {
+class WebView : public QWidget {
     Q_OBJECT
 public:
-    explicit WebView(QWidget* parent = nullptr);
+    // The editing commands of the page itself.
+    enum class PageAction { Cut, Copy, Paste, SelectAll };
 
     // Shows html with relative links resolved against base; true once it has loaded.
     bool setHtmlAndWait(const QString& html, const QUrl& base, int timeoutMs = 15000);
+    virtual void setHtml(const QString& html, const QUrl& base) = 0;
 
     // Opens an address as given; an empty one shows a blank page.
-    void navigate(const QString& address);
+    virtual void navigate(const QString& address) = 0;
+    virtual void stop() = 0;
+    virtual void reload() = 0;
+    virtual void back() = 0;
+    virtual void forward() = 0;
+    virtual QString title() const = 0;
+    virtual QUrl url() const = 0;
 
     // Text size level 1 (small) to 4 (largest); others are held to that range.
     void setTextZoomLevel(int level);
     int textZoomLevel() const { return m_zoomLevel; }
 
     // The page commands; a command without a page does nothing.
-    void printPreview();
-    void printPage();
-    void saveAs(bool askName);
+    virtual void printPreview() = 0;
+    virtual void printPage() = 0;
+    virtual void saveAs(bool askName) = 0;
+    virtual void triggerPageAction(PageAction action) = 0;
+
+    // The engine's cache of pages: emptied, and the folders it keeps on disc.
+    virtual void clearHttpCache() = 0;
+    virtual QStringList cacheFolders() const = 0;
+
+    // Runs script in the page; done, when given, gets its value.
+    virtual void runScript(const QString& script, const std::function<void(const QVariant&)>& done = {}) = 0;
+    // The document as the engine serialises it, given to done.
+    virtual void readPageHtml(const std::function<void(const QString&)>& done) = 0;
 
     // Runs script in the page and waits for its value; nothing when the page
     // did not answer within timeoutMs.
@@ -74,20 +93,26 @@ public:
     // under fileRoot, data: and the engine's own qrc: and about: pages; every
     // other request is blocked before it is made. The page's own scripts stop
     // and it opens no new windows. Later calls change nothing.
-    void setLocalOnly(const QString& fileRoot);
-    bool isLocalOnly() const { return m_localRequests != nullptr; }
+    virtual void setLocalOnly(const QString& fileRoot) = 0;
+    virtual bool isLocalOnly() const = 0;
 
 signals:
+    // A page finished loading, ok or not.
+    void loadFinished(bool ok);
     // A new window was asked for and refused.
     void popupRefused();
 
-private:
-    // Runs script in the page; done, when given, gets its value.
-    void runScript(const QString& script, const std::function<void(const QVariant&)>& done = {});
+protected:
+    explicit WebView(QWidget* parent);
+    virtual void setZoomFactor(double factor) = 0;
 
+private:
     int m_zoomLevel = 0;
     bool m_editing = false;
-    QWebEngineUrlRequestInterceptor* m_localRequests = nullptr; // owned by the page
 };
+
+// A new view over the web engine. When the engine's library cannot be
+// loaded, the view says so in place of pages and does nothing.
+WebView* createWebView(QWidget* parent = nullptr);
 
 }

@@ -16,6 +16,12 @@ for file in "$private_libdir/libtarvel.so" share/applications/org.qaros.Qaros.de
     [[ -f $usr/$file ]] || fail "$file is not installed"
 done
 
+# The web engine's library lies beside the web view library, which loads it.
+for file in "$private_libdir/libweb_view.so" "$private_libdir/libweb_engine.so"; do
+    [[ -f $usr/$file ]] || fail "$file is not installed"
+done
+! readelf -d "$usr/bin/qaros" | grep -qi 'NEEDED.*webengine' || fail "qaros links the web engine"
+
 # An icon in every size of the hicolor theme, each a PNG of its own size.
 png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4 "x" $5*16777216 + $6*65536 + $7*256 + $8 }'

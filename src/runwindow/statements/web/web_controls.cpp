@@ -8,7 +8,7 @@ namespace {
 
 web::WebView* makeView(forms::Control& control)
 {
-    auto* view = new web::WebView(&control);
+    auto* view = web::createWebView(&control);
     view->resize(control.size());
     view->show();
     return view;

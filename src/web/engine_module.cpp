@@ -1,0 +1,8 @@
+// The web engine's library, loaded on the first web view: its one entry makes views.
+
+#include "web/engine_view.h"
+
+extern "C" Q_DECL_EXPORT web::WebView* qaros_create_web_view(QWidget* parent)
+{
+    return new web::EngineView(parent);
+}

@@ -1,0 +1,198 @@
+#include "web/engine_view.h"
+
+#include "web/local_requests.h"
+
+#include <QEventLoop>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace web {
+
+namespace {
+
+class BrowserPage : public QWebEnginePage {
+public:
+    BrowserPage(EngineView& view)
+        : QWebEnginePage(&view)
+        , m_view(view)
+    {
+    }
+
+protected:
+    QWebEnginePage* createWindow(WebWindowType) override
+    {
+        if (PopupBlockOn || m_view.isLocalOnly()) {
+            emit m_view.popupRefused();
+            return nullptr;
+        }
+        auto* window = new EngineView;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->resize(800, 600);
+        window->show();
+        return window->engineView().page();
+    }
+
+private:
+    EngineView& m_view;
+};
+
+}
+
+EngineView::EngineView(QWidget* parent)
+    : WebView(parent)
+    , m_view(new QWebEngineView(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_view->setPage(new BrowserPage(*this));
+    setFocusProxy(m_view);
+    connect(m_view, &QWebEngineView::loadStarted, this, &EngineView::followEngineFocus);
+    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        followEngineFocus();
+        emit loadFinished(ok);
+    });
+}
+
+void EngineView::followEngineFocus()
+{
+    if (QWidget* input = m_view->focusProxy())
+        setFocusProxy(input);
+}
+
+void EngineView::setHtml(const QString& html, const QUrl& base)
+{
+    m_view->setHtml(html, base);
+}
+
+void EngineView::navigate(const QString& address)
+{
+    if (address.trimmed().isEmpty()) {
+        m_view->setUrl(QUrl("about:blank"));
+        return;
+    }
+    m_view->setUrl(QUrl::fromUserInput(address));
+}
+
+void EngineView::stop()
+{
+    m_view->stop();
+}
+
+void EngineView::reload()
+{
+    m_view->reload();
+}
+
+void EngineView::back()
+{
+    m_view->back();
+}
+
+void EngineView::forward()
+{
+    m_view->forward();
+}
+
+QString EngineView::title() const
+{
+    return m_view->title();
+}
+
+QUrl EngineView::url() const
+{
+    return m_view->url();
+}
+
+void EngineView::setZoomFactor(double factor)
+{
+    m_view->setZoomFactor(factor);
+}
+
+void EngineView::printPreview()
+{
+    QPrinter printer;
+    QPrintPreviewDialog dialog(&printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        QEventLoop loop;
+        connect(m_view, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+        m_view->print(target);
+        loop.exec();
+    });
+    dialog.exec();
+}
+
+void EngineView::printPage()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QEventLoop loop;
+    connect(m_view, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+    m_view->print(&printer);
+    loop.exec();
+}
+
+void EngineView::saveAs(bool)
+{
+    // The engine asks for the file name itself.
+    m_view->page()->triggerAction(QWebEnginePage::SavePage);
+}
+
+void EngineView::triggerPageAction(PageAction action)
+{
+    switch (action) {
+    case PageAction::Cut: m_view->page()->triggerAction(QWebEnginePage::Cut); return;
+    case PageAction::Copy: m_view->page()->triggerAction(QWebEnginePage::Copy); return;
+    case PageAction::Paste: m_view->page()->triggerAction(QWebEnginePage::Paste); return;
+    case PageAction::SelectAll: m_view->page()->triggerAction(QWebEnginePage::SelectAll); return;
+    }
+}
+
+void EngineView::clearHttpCache()
+{
+    m_view->page()->profile()->clearHttpCache();
+}
+
+QStringList EngineView::cacheFolders() const
+{
+    const QWebEngineProfile* profile = m_view->page()->profile();
+    QStringList folders;
+    for (const QString& folder : { profile->cachePath(), profile->persistentStoragePath() })
+        if (!folder.isEmpty())
+            folders.push_back(folder);
+    return folders;
+}
+
+void EngineView::readPageHtml(const std::function<void(const QString&)>& done)
+{
+    m_view->page()->toHtml(done);
+}
+
+void EngineView::setLocalOnly(const QString& fileRoot)
+{
+    if (m_localRequests)
+        return;
+    m_localRequests = new LocalRequestsOnly(fileRoot, m_view->page());
+    m_view->page()->setUrlRequestInterceptor(m_localRequests);
+    // Page scripts could reach the network without a request (WebRTC).
+    m_view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+}
+
+void EngineView::runScript(const QString& script, const std::function<void(const QVariant&)>& done)
+{
+    // Page scripts are off in a local-only view: its own scripts run in a world apart.
+    const quint32 world = isLocalOnly() ? QWebEngineScript::ApplicationWorld : QWebEngineScript::MainWorld;
+    m_view->page()->runJavaScript(script, world, done);
+}
+
+}
+

@@ -1,0 +1,50 @@
+#pragma once
+
+// The web view over the web engine: a QWebEngineView filling the view, its
+// page refusing new windows as the pop-up blocker asks.
+
+#include "web/web_view.h"
+
+class QWebEngineView;
+class QWebEngineUrlRequestInterceptor;
+
+namespace web {
+
+class EngineView : public WebView {
+    Q_OBJECT
+public:
+    explicit EngineView(QWidget* parent = nullptr);
+
+    void setHtml(const QString& html, const QUrl& base) override;
+    void navigate(const QString& address) override;
+    void stop() override;
+    void reload() override;
+    void back() override;
+    void forward() override;
+    QString title() const override;
+    QUrl url() const override;
+    void printPreview() override;
+    void printPage() override;
+    void saveAs(bool askName) override;
+    void triggerPageAction(PageAction action) override;
+    void clearHttpCache() override;
+    QStringList cacheFolders() const override;
+    void runScript(const QString& script, const std::function<void(const QVariant&)>& done = {}) override;
+    void readPageHtml(const std::function<void(const QString&)>& done) override;
+    void setLocalOnly(const QString& fileRoot) override;
+    bool isLocalOnly() const override { return m_localRequests != nullptr; }
+
+    QWebEngineView& engineView() const { return *m_view; }
+
+protected:
+    void setZoomFactor(double factor) override;
+
+private:
+    // Focus goes where the engine takes input, which it makes with the page.
+    void followEngineFocus();
+
+    QWebEngineView* m_view = nullptr;
+    QWebEngineUrlRequestInterceptor* m_localRequests = nullptr; // owned by the page
+};
+
+}
