@@ -184,16 +184,12 @@ void DesktopSession::showDesktop(StartupState& state)
         editor.showModal();
         return static_cast<int>(editor.resultat);
     };
-    // The editor's menu keeps the documentation the desktop gave it and opens the same file manager.
-    editor::EditorTools editorTools = window.editorPanel().tools();
-    editorTools.fileManager = tools.fileManager;
-    window.setTools(std::move(tools));
-    editorTools.statementEditor = [&state] {
+    tools.statementEditor = [&state] {
         workshop::Frmlocal1 editor(state.installFolder.root(), state.keywordTable);
         editor.showModal();
         return static_cast<int>(editor.resultat);
     };
-    window.editorPanel().setTools(std::move(editorTools));
+    window.setTools(std::move(tools));
     // The table builder's preview covers the main window.
     tablebuilder::Frmtb1::instance().services.preview = [&window](const std::string& address) {
         web::PreviewWindow preview(&window);

@@ -232,21 +232,9 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_animat1->setAttribute(Qt::WA_TranslucentBackground);
     m_animat1->hide();
 
-    editor::EditorContext editorContext { m_context.installFolder, m_context.currentDesktopFolder, m_context.keywords, m_context.iisWebRoot };
-    m_editor = new editor::ProgramEditorPanel(editorContext, m_engine, m_dialogs, this);
-    m_editor->hide();
-    connect(m_editor, &editor::ProgramEditorPanel::closed, this, [this] { afterEditorClosed(); });
-    m_editor->setBusyAnimation([this](bool shown) { showBusyAnimation(shown); });
-    editor::EditorTools editorTools;
-    editorTools.documentation = [this] {
-        QCoreApplication::processEvents();
-        showDocumentation();
-        QCoreApplication::processEvents();
-    };
-    m_editor->setTools(std::move(editorTools));
-    m_sideBar = new SideBar(m_context.installFolder, *m_context.currentDesktopFolder, *m_editor, this);
+    m_sideBar = new SideBar(
+        m_context.installFolder, *m_context.currentDesktopFolder, [this]() -> editor::ProgramEditorPanel& { return editorPanel(); }, this);
     connect(m_sideBar, &SideBar::wallpaperChosen, this, [this] { showNextWallpaper(); });
-    connect(m_editor, &editor::ProgramEditorPanel::sideBarThemesWanted, m_sideBar, &SideBar::collectThemes);
     for (int bank = 0; bank < 3; ++bank) {
         auto* panel = new BankPanel(bank, this);
         connect(panel, &BankPanel::closeChosen, this, [this, bank] { closePanelButton(bank == 2 ? 1 : bank == 1 ? 0 : 3); });
@@ -267,6 +255,7 @@ void DesktopWindow::buildHiddenPanels()
 {
     if (m_mediaPanel)
         return;
+    buildEditorPanel();
     m_panelDialogs = std::make_unique<media::CommonDialogs>(m_context.installFolder);
     media::MediaContext mediaContext { m_context.installFolder, m_panelDialogs.get() };
     mediaContext.powerOff = [] { base::SessionControl().end(base::SessionEnd::PowerOff, false); };
@@ -289,14 +278,77 @@ void DesktopWindow::buildHiddenPanels()
     for (auto* panel : m_bankPanels)
         panel->raiseControls();
     if (m_loaded) {
-        for (auto* panel : m_bankPanels) {
+        for (QWidget* panel : { static_cast<QWidget*>(m_editor), static_cast<QWidget*>(m_bankPanels[0]),
+                 static_cast<QWidget*>(m_bankPanels[1]), static_cast<QWidget*>(m_bankPanels[2]) }) {
             applyDesktopCaptions(*panel);
             applyFrameCaptions(*panel);
         }
+        loadEditorPanel();
         loadHiddenPanels();
         attachSkins();
         layOut();
     }
+}
+
+void DesktopWindow::buildEditorPanel()
+{
+    const editor::EditorContext editorContext { m_context.installFolder, m_context.currentDesktopFolder, m_context.keywords,
+        m_context.iisWebRoot };
+    m_editor = new editor::ProgramEditorPanel(editorContext, m_engine, m_dialogs, this);
+    m_editor->hide();
+    // It lies where the window's first children leave it: under the side bar and the bank panels.
+    m_editor->stackUnder(m_sideBar);
+    connect(m_editor, &editor::ProgramEditorPanel::closed, this, [this] { afterEditorClosed(); });
+    connect(m_editor, &editor::ProgramEditorPanel::sideBarThemesWanted, m_sideBar, &SideBar::collectThemes);
+    m_editor->setBusyAnimation([this](bool shown) { showBusyAnimation(shown); });
+    m_editor->setRunner(m_runner);
+    handEditorTools();
+}
+
+void DesktopWindow::handEditorTools()
+{
+    // The editor's menu opens the desktop's documentation and the same file manager.
+    editor::EditorTools tools;
+    tools.documentation = [this] {
+        QCoreApplication::processEvents();
+        showDocumentation();
+        QCoreApplication::processEvents();
+    };
+    tools.fileManager = m_tools.fileManager;
+    tools.statementEditor = m_tools.statementEditor;
+    m_editor->setTools(std::move(tools));
+}
+
+void DesktopWindow::setTools(DesktopTools tools)
+{
+    m_tools = std::move(tools);
+    if (m_editor)
+        handEditorTools();
+}
+
+editor::ProgramEditorPanel& DesktopWindow::editorPanel()
+{
+    buildHiddenPanels();
+    return *m_editor;
+}
+
+// What the load gives the program editor: its lists, its font names and its gauge.
+void DesktopWindow::loadEditorPanel()
+{
+    auto& editor = *m_editor;
+    editor.assistant().listInstructionCategories();
+    editor.text1()->clear();
+    editor.combo1()->clear();
+    editor.assistant().listNoteCategories();
+    editor.setProgramFolder(m_context.installFolder / base::fileNamePath(*m_context.currentDesktopFolder));
+    editor.listThemeFolders();
+    editor.combo4()->setEditText(forms::toQString(common::CapitalizeFirst(languageText(17))));
+    editor.listThemePrograms();
+    editor.assistant().setFontNames(m_fontNames);
+    editor.bar1()->setRange(0, editor::CodeAreaSize);
+    editor.bar1()->setValue(0);
+    editor.bar1()->setToolTip("0%");
+    common::SetProgressBarColours(*editor.bar1(), common::ToolbarBackColor, 0xC4A995);
 }
 
 void DesktopWindow::loadHiddenPanels()
@@ -356,7 +408,8 @@ DesktopWindow::~DesktopWindow()
 void DesktopWindow::setRunner(editor::ProgramRunner* runner)
 {
     m_runner = runner;
-    m_editor->setRunner(runner);
+    if (m_editor)
+        m_editor->setRunner(runner);
 }
 
 fs::path DesktopWindow::bankFolder(int bank) const
@@ -381,7 +434,7 @@ void DesktopWindow::load()
     common::SetToolbarClassBackground(common::ToolbarBackColor);
     common::Frmimp::instance().setSource(5, [this](std::int16_t, QTextDocument& document, QColor& back) {
         back = Qt::white;
-        document.setPlainText(m_editor->text1()->toPlainText());
+        document.setPlainText(editorPanel().text1()->toPlainText());
     });
     std::error_code error;
     for (const char* folder : { "mes documents", "documentation" })
@@ -396,33 +449,18 @@ void DesktopWindow::load()
     }
     m_windowHeightTwips = m_context.screenHeightTwips;
     layOut();
-    m_editor->assistant().listInstructionCategories();
-    m_editor->text1()->clear();
-    m_editor->combo1()->clear();
-    m_editor->assistant().listNoteCategories();
     m_instructionHelpFiles = listInstructionHelpFiles(m_context.installFolder / "ressources" / "instructions");
-    m_editor->combo1()->clear();
-    m_editor->text1()->clear();
     m_engine.setLastProcedureKey(0);
-    m_editor->setProgramFolder(m_context.installFolder / base::fileNamePath(*m_context.currentDesktopFolder));
-    m_editor->listThemeFolders();
-    m_editor->combo4()->setEditText(forms::toQString(common::CapitalizeFirst(languageText(17))));
-    m_editor->listThemePrograms();
     std::vector<std::string> screenFonts;
     for (const QString& family : QFontDatabase::families())
         screenFonts.push_back(forms::fromQString(family));
     m_fontNames = loadFontList(m_context.installFolder / "listefonte.txt", screenFonts);
-    m_editor->assistant().setFontNames(m_fontNames);
     m_fontSizes.clear();
     for (int n = 6; n <= 120; ++n)
         m_fontSizes.push_back(std::to_string(n));
     fillDesktopIcons();
     attachSkins();
     m_sideBar->collectThemes();
-    m_editor->bar1()->setRange(0, editor::CodeAreaSize);
-    m_editor->bar1()->setValue(0);
-    m_editor->bar1()->setToolTip("0%");
-    common::SetProgressBarColours(*m_editor->bar1(), common::ToolbarBackColor, 0xC4A995);
     m_wallpaperNumber = 0;
     // The local web server icon works only without an outside web root and with the "web" folder.
     m_localWebServerAvailable = m_context.iisWebRoot.empty() && fs::exists(m_context.installFolder / "web", error);
@@ -433,8 +471,10 @@ void DesktopWindow::load()
         m_wallpaper->setPixmap(QPixmap::fromImage(picture));
     m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani1.gif").string()), {}, this);
     m_animat1->setMovie(m_busyMovie);
-    if (m_mediaPanel)
+    if (m_mediaPanel) {
+        loadEditorPanel();
         loadHiddenPanels();
+    }
     m_loaded = true;
 }
 
@@ -497,7 +537,6 @@ void DesktopWindow::layOut()
     place(m_strips[2], l.startBar.bottomStrip);
     for (int i = 0; i < StartBarIconCount; ++i)
         place(m_icons[i], l.startBar.icons[i]);
-    place(m_editor, l.panel);
     for (auto* panel : m_bankPanels) {
         place(panel, l.panel);
         place(panel->closeButton(), l.editor.closeButton);
@@ -505,7 +544,10 @@ void DesktopWindow::layOut()
     for (QWidget* content : { static_cast<QWidget*>(m_mediaPanel), static_cast<QWidget*>(m_organiserPanel) })
         if (content)
             content->setGeometry(QRect(QPoint(), pixels(l.panel).size()));
+    if (!m_editor)
+        return;
 
+    place(m_editor, l.panel);
     const auto& e = l.editor;
     auto& p = *m_editor;
     place(p.leftFrame(), e.leftFrame);
@@ -568,7 +610,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         stopPlayback();
         QCoreApplication::processEvents();
         common::frmTol::instance().ainvisible(*this, m_tools.gadgetWindow ? m_tools.gadgetWindow : std::function<void()>([] { }),
-            [this] { m_editor->razlpa0(); });
+            [this] { editorPanel().razlpa0(); });
         return;
     case 2:
         base::emptyTrash();
@@ -590,32 +632,35 @@ void DesktopWindow::clickStartBarIcon(int index)
         enableStartBarIcons(0);
         listBankMenuPrograms(1);
         return;
-    case 6:
-        m_editor->combo18()->hide();
-        m_editor->combo19()->hide();
-        m_editor->combo20()->hide();
-        m_editor->showThemeEntries(true);
-        m_editor->combo4()->show();
-        m_editor->combo2()->show();
-        if (m_editor->webProjectMode)
-            m_editor->razlpa0();
-        m_editor->webProjectMode = false;
-        m_editor->assistant().resetAssistant();
-        m_editor->show();
-        m_editor->prepareForShow();
-        m_editor->listWebSites();
+    case 6: {
+        auto& editor = editorPanel();
+        editor.combo18()->hide();
+        editor.combo19()->hide();
+        editor.combo20()->hide();
+        editor.showThemeEntries(true);
+        editor.combo4()->show();
+        editor.combo2()->show();
+        if (editor.webProjectMode)
+            editor.razlpa0();
+        editor.webProjectMode = false;
+        editor.assistant().resetAssistant();
+        editor.show();
+        editor.prepareForShow();
+        editor.listWebSites();
         enableStartBarIcons(0);
         return;
+    }
     case 7: {
         openBrowser(false);
         m_engine.reset();
-        m_editor->text1()->clear();
-        m_editor->combo4()->setEditText({});
-        m_editor->combo1()->clear();
-        m_editor->combo2()->clear();
+        auto& editor = editorPanel();
+        editor.text1()->clear();
+        editor.combo4()->setEditText({});
+        editor.combo1()->clear();
+        editor.combo2()->clear();
         m_engine.setLastProcedureKey(0);
-        m_editor->bar1()->setValue(0);
-        m_editor->bar1()->setToolTip("0%");
+        editor.bar1()->setValue(0);
+        editor.bar1()->setToolTip("0%");
         return;
     }
     case 8:
@@ -700,7 +745,7 @@ void DesktopWindow::openBrowser(bool fromRunWindow)
     browserContext.currentDesktopFolder = m_context.currentDesktopFolder;
     browserContext.iisWebRoot = m_context.iisWebRoot;
     browserContext.runWindowLoaded = fromRunWindow;
-    browserContext.resetProgramEditor = [this] { m_editor->razlpa0(); };
+    browserContext.resetProgramEditor = [this] { editorPanel().razlpa0(); };
     browserContext.openDocumentation = [this] { showDocumentation(); };
     browserContext.openFileManager = m_tools.fileManager;
     web::BrowserWindow browser(std::move(browserContext), this);
@@ -765,12 +810,12 @@ void DesktopWindow::runBankProgram(int bank, const std::string& fileName)
 {
     m_bankLaunchBusy = true;
     if (!editor::isPlainName(fileName)) {
-        m_editor->razlpa0();
+        editorPanel().razlpa0();
         m_bankLaunchBusy = false;
         return;
     }
     const launcher::LaunchContext context { &m_engine, m_runner, m_context.keywords, m_context.currentDesktopFolder,
-        m_context.restrictedMode, [this] { m_editor->razlpa0(); } };
+        m_context.restrictedMode, [this] { editorPanel().razlpa0(); } };
     launcher::LaunchRequest request;
     request.programPath = bankFolder(bank) / base::fileNamePath(fileName);
     request.desktopFolder = "projets";

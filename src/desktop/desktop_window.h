@@ -75,14 +75,15 @@ struct DesktopContext {
     std::int16_t* restrictedMode = nullptr; // RestrictedMode of the engine
 };
 
-// The tools of the start bar that live outside the desktop; a tool left empty
-// is not there.
+// The tools of the start bar and of the program editor's menu that live outside
+// the desktop; a tool left empty is not there.
 struct DesktopTools {
     std::function<void()> gadgetWindow {};        // shown modally while the desktop hides
     std::function<int()> translationEditor {};    // not 0 when a language table was loaded
-    std::function<void()> fileManager {};         // shown modally
+    std::function<void()> fileManager {};         // shown modally, also from the editor's menu
     std::function<void()> videoLibrary {};        // shown modally
     std::function<void()> pictureLibrary {};      // shown modally
+    std::function<int()> statementEditor {};      // the editor's: 0 nothing changed, 1 a help page, 2 a name
 };
 
 class SideBar;
@@ -123,7 +124,7 @@ public:
     ~DesktopWindow() override;
 
     void setRunner(editor::ProgramRunner* runner);
-    void setTools(DesktopTools tools) { m_tools = std::move(tools); }
+    void setTools(DesktopTools tools);
 
     // The window's load: folders, choosers, layout and wallpaper.
     void load();
@@ -160,14 +161,14 @@ public:
     // engine is reset and the editor emptied afterwards, whatever happened.
     void runBankProgram(int bank, const std::string& fileName);
 
-    editor::ProgramEditorPanel& editorPanel() const { return *m_editor; }
-    // The panels of the banks and their content, built when first asked for.
+    // The program editor, the panels of the banks and their content, built when first asked for.
+    editor::ProgramEditorPanel& editorPanel();
     BankPanel& bankPanel(int bank);
     media::MediaPanel& mediaPanel();
     organiser::OrganiserPanel& organiserPanel();
     // The documents panel, inside the panel of bank 1.
     documents::DocumentsPanel& documentsPanel();
-    // Builds the hidden panels' content now; the start calls it after the first frame.
+    // Builds the program editor and the hidden panels now; the start calls it after the first frame.
     void buildHiddenPanels();
     // The documentation viewer on the install folder's documentation, shown modally.
     void openDocumentation();
@@ -214,8 +215,11 @@ private:
     void attachSkins();
     // What the load gives the panels' content.
     void loadHiddenPanels();
+    void buildEditorPanel();
+    void loadEditorPanel();
+    void handEditorTools();
     void stopPlayback();
-    imageeditor::ImageEditorSettings imageEditorSettings() const;
+    imageeditor::ImageEditorSettings imageEditorSettings();
 
     DesktopContext m_context;
     editor::ProgramEngine& m_engine;

@@ -26,20 +26,20 @@ void DesktopWindow::closePanelButton(int index)
         return;
     case 1:
         m_bankPanels[2]->hide();
-        m_editor->hide();
+        editorPanel().hide();
         m_sideBar->followDesktopFolder();
         m_sideBar->closeProgramList();
         m_sideBar->collectThemes();
-        m_editor->razlpa0();
+        editorPanel().razlpa0();
         enableStartBarIcons(1);
         fillDesktopIcons();
         return;
     case 2:
-        m_editor->closePanel();
+        editorPanel().closePanel();
         return;
     case 3:
         m_bankPanels[0]->hide();
-        m_editor->hide();
+        editorPanel().hide();
         enableStartBarIcons(1);
         return;
     default:

@@ -18,11 +18,11 @@
 
 namespace desktop {
 
-imageeditor::ImageEditorSettings DesktopWindow::imageEditorSettings() const
+imageeditor::ImageEditorSettings DesktopWindow::imageEditorSettings()
 {
     imageeditor::ImageEditorSettings settings;
     settings.launch = { m_context.installFolder, &m_engine, m_runner, m_context.keywords, m_context.currentDesktopFolder,
-        [this] { m_editor->razlpa0(); }, m_context.restrictedMode };
+        [this] { editorPanel().razlpa0(); }, m_context.restrictedMode };
     settings.workArea = geometry();
     settings.skinPictureFolder = m_context.skinPictureFolder;
     return settings;

@@ -71,11 +71,11 @@ SideBarPage sideBarPage(int page, int perPage, int count)
     return shown;
 }
 
-SideBar::SideBar(fs::path installFolder, std::string& currentDesktopFolder, editor::ProgramEditorPanel& editor, QWidget* parent)
+SideBar::SideBar(fs::path installFolder, std::string& currentDesktopFolder, EditorPanelSource editor, QWidget* parent)
     : QWidget(parent)
     , m_installFolder(std::move(installFolder))
     , m_currentDesktopFolder(currentDesktopFolder)
-    , m_editor(editor)
+    , m_editor(std::move(editor))
 {
     setObjectName("Picture9");
     setAttribute(Qt::WA_StyledBackground);
@@ -248,7 +248,7 @@ void SideBar::stepDesktop(int button)
         m_currentDesktopFolder = "projets";
         m_text6->setText("S");
     }
-    m_editor.reloadDesktopFolder();
+    m_editor().reloadDesktopFolder();
     closeProgramList();
     collectThemes();
 }
@@ -290,12 +290,13 @@ void SideBar::chooseProgram(int row)
         return;
     }
     hide();
-    m_editor.combo4()->setEditText(forms::toQString(theme));
-    m_editor.onThemeChosen();
-    m_editor.combo2()->setEditText(forms::toQString(name));
-    m_editor.onProgramChosen();
-    if (!base::trimBlanks(forms::fromQString(m_editor.combo2()->currentText())).empty())
-        m_editor.testRunProgram();
+    auto& editor = m_editor();
+    editor.combo4()->setEditText(forms::toQString(theme));
+    editor.onThemeChosen();
+    editor.combo2()->setEditText(forms::toQString(name));
+    editor.onProgramChosen();
+    if (!base::trimBlanks(forms::fromQString(editor.combo2()->currentText())).empty())
+        editor.testRunProgram();
     m_runBusy = false;
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ inline constexpr int HighestDesktopNumber = 15;
 class SideBar : public QWidget {
     Q_OBJECT
 public:
-    SideBar(std::filesystem::path installFolder, std::string& currentDesktopFolder, editor::ProgramEditorPanel& editor, QWidget* parent);
+    // The editor that runs a chosen program comes from its owner when first needed.
+    using EditorPanelSource = std::function<editor::ProgramEditorPanel&()>;
+    SideBar(std::filesystem::path installFolder, std::string& currentDesktopFolder, EditorPanelSource editor, QWidget* parent);
 
     // CollectSideBarThemes, ShowSideBarPage, CollectSideBarPrograms, ShowSideBarProgramPage.
     void collectThemes();
@@ -82,7 +85,7 @@ private:
 
     std::filesystem::path m_installFolder;
     std::string& m_currentDesktopFolder;
-    editor::ProgramEditorPanel& m_editor;
+    EditorPanelSource m_editor;
     int m_desktopNumber = 0;
     int m_mode = 0;
     std::vector<std::string> m_themes;

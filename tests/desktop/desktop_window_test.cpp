@@ -38,6 +38,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTcpServer>
 #include <QToolBar>
 #include <QTimer>
@@ -603,6 +604,48 @@ TEST(DesktopWindow, PanelsBuiltAfterTheLoadGetItsCaptionsAndPlaces)
     // The menu holds the media entries and stays in front of them.
     EXPECT_GT(panel.menu()->actions().size(), 2 + desktop::BankMenuProgramCount);
     EXPECT_EQ(panel.childAt(panel.menuButton()->geometry().center()), panel.menuButton());
+}
+
+TEST(DesktopWindow, TheEditorBuiltAfterTheLoadGetsWhatTheLoadAndTheStartGaveIt)
+{
+    DesktopFixture f("desktop-late-editor");
+    int fileManagers = 0;
+    int statementEditors = 0;
+    f.window->setTools({ {}, {}, [&] { ++fileManagers; }, {}, {}, [&] {
+                            ++statementEditors;
+                            return 0;
+                        } });
+    const std::string before = common::LanguageTexts().text(12);
+    common::LanguageTexts().setText(12, "Kiv");
+    f.window->buildHiddenPanels();
+    common::LanguageTexts().setText(12, before);
+    auto& editor = f.window->editorPanel();
+    const auto* frame = editor.findChild<controls::Cadres*>("Cadres4");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(static_cast<const forms::Control*>(frame)->property("Caption").toText(), "KIV");
+    EXPECT_FALSE(editor.text1()->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(editor.combo4()->currentText(), "Divers");
+    EXPECT_EQ(editor.bar1()->toolTip(), "0%");
+    EXPECT_EQ(editor.geometry(), f.window->bankPanel(0).geometry());
+    editor.menuEntry("fichier")->trigger();
+    editor.menuEntry("langage")->trigger();
+    EXPECT_EQ(fileManagers, 1);
+    EXPECT_EQ(statementEditors, 1);
+}
+
+TEST(DesktopWindow, TheSideBarRunsItsProgramThroughTheEditorBeforeTheEditorWasShown)
+{
+    DesktopFixture f("desktop-side-bar-run");
+    f.storeBankProgram("Jeux", "pong.bin", Program);
+    auto& bar = f.window->sideBar();
+    f.window->clickStartBarIcon(3);
+    bar.collectThemes();
+    bar.chooseTheme(1);
+    ASSERT_GE(bar.programList()->count(), 2);
+    bar.chooseProgram(1);
+    EXPECT_TRUE(bar.isHidden());
+    ASSERT_EQ(f.runner.runs.size(), 1u);
+    EXPECT_EQ(f.window->editorPanel().combo2()->currentText(), "pong");
 }
 
 TEST(DesktopWindow, ThePanelsShowTheLightGreyBackground)
