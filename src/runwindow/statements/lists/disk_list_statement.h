@@ -12,6 +12,12 @@
 namespace runwindow {
 
 struct DiskListStatement : SheetStatement {
+    // The create of the folder and file lists: n, x, y, w, h; font name; size, appearance, back,
+    // fore, key, argument. The tag is written by writeTag; placed, in front and shown.
+    void createList(void (*writeTag)(forms::Control*, double key, double argument));
+    // B..H (place, visibility, enabled, order), O and P (the path, set by the script's rule and
+    // stored) and S (refresh) of the folder and file lists; false for any other option.
+    bool runPathListOption(char option);
     // K (n, back colour, fore colour), L (font) and M (appearance); false for any other option.
     bool runLook(char option);
     // I (n, key, argument), J (n: key, argument) and N (n, flag: runs the procedure when 1) on the
