@@ -6,13 +6,26 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/lists/linked_tag.h"
 #include "runwindow/statements/lists/list_items.h"
-#include "runwindow/statements/lists/list_options.h"
 #include "runwindow/statements/lists/list_look.h"
+#include "runwindow/statements/lists/list_options.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "forms/control.h"
 
 namespace runwindow {
+
+namespace {
+
+// The folder, trimmed, ending in a separator.
+std::string folderWithSeparator(std::string_view folder)
+{
+    std::string path(trimSpaces(folder));
+    if (path.empty() || (path.back() != '\\' && path.back() != '/'))
+        path += '/';
+    return path;
+}
+
+}
 
 void DiskListStatement::createList(void (*writeTag)(forms::Control*, double key, double argument))
 {
@@ -109,20 +122,23 @@ void DiskListStatement::findShown()
     io.storeNumber(-1);
 }
 
+std::optional<DiskListStatement::ListingStart> DiskListStatement::listingStart()
+{
+    const auto folder = io.text();
+    if (!folder)
+        return std::nullopt;
+    const auto m = io.number();
+    if (!m)
+        return std::nullopt;
+    return ListingStart { folderWithSeparator(*folder), *m };
+}
+
 forms::Control* DiskListStatement::clearedTarget(int targetKind, double m)
 {
     const int index = static_cast<int>(kiv::ClampValue(truncated(m), 0, window.pool().upperBoundOfKind(targetKind)));
     forms::Control* target = window.element(targetKind, index);
     clearItems(target);
     return target;
-}
-
-std::string folderWithSeparator(std::string_view folder)
-{
-    std::string path(trimSpaces(folder));
-    if (path.empty() || (path.back() != '\\' && path.back() != '/'))
-        path += '/';
-    return path;
 }
 
 }

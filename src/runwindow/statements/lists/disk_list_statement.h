@@ -1,6 +1,7 @@
 #pragma once
 
-// The look and linking options the drive, folder and file lists share.
+// The options the drive, folder and file lists share: the look and the link of all three, the
+// create, path and listing of the folder and file lists.
 
 #include "runwindow/statements/sheet_statement.h"
 
@@ -27,11 +28,15 @@ struct DiskListStatement : SheetStatement {
     void setLinkTo(int linkedKind);
     // start 0..1, mode: stores the first element from start on whose visibility is mode, or -1.
     void findShown();
+    // The operands a listing into a list opens with: the folder, with a separator at its end, and
+    // the element number m of the target.
+    struct ListingStart {
+        std::string folder;
+        double m = 0;
+    };
+    std::optional<ListingStart> listingStart();
     // Element m of a combo or list box array, emptied; it is not made when missing.
     forms::Control* clearedTarget(int targetKind, double m);
 };
-
-// The folder, trimmed, ending in a separator.
-std::string folderWithSeparator(std::string_view folder);
 
 }

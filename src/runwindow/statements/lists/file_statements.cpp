@@ -43,18 +43,15 @@ struct FileList : DiskListStatement {
     // The files of a folder into element m of a combo or list box array, which is not made.
     void listInto(int targetKind)
     {
-        const auto folder = io.text();
-        if (!folder)
-            return;
-        const auto m = io.number();
-        if (!m)
+        const auto start = listingStart();
+        if (!start)
             return;
         const auto extension = io.text();
         if (!extension)
             return;
-        forms::Control* target = clearedTarget(targetKind, *m);
+        forms::Control* target = clearedTarget(targetKind, start->m);
         const Search search = searchFor(*extension);
-        for (std::string name : matchingFiles(folderWithSeparator(*folder), search.pattern)) {
+        for (std::string name : matchingFiles(start->folder, search.pattern)) {
             if (search.cut > 0)
                 name.resize(name.size() > search.cut ? name.size() - search.cut : 0);
             appendItem(target, common::CapitalizeFirst(name));

@@ -19,14 +19,11 @@ struct FolderList : DiskListStatement {
     // The sub-folders of a folder into element m of a combo or list box array, which is not made.
     void listInto(int targetKind)
     {
-        const auto folder = io.text();
-        if (!folder)
+        const auto start = listingStart();
+        if (!start)
             return;
-        const auto m = io.number();
-        if (!m)
-            return;
-        forms::Control* target = clearedTarget(targetKind, *m);
-        for (const std::string& name : subFolders(folderWithSeparator(*folder)))
+        forms::Control* target = clearedTarget(targetKind, start->m);
+        for (const std::string& name : subFolders(start->folder))
             appendItem(target, name);
     }
 
