@@ -36,13 +36,11 @@ struct CheckList : SheetStatement {
 
     void run(char option)
     {
-        if (runItemOption(*this, option) || runStateOption(*this, option, 'J', 5))
+        if (runItemOption(*this, option) || runListBoxOption(*this, option)
+            || runStateOption(*this, option, 'J', 5))
             return;
         switch (option) {
         case 'A': create(); return;
-        case 'G': storeIndexAndText(*this); return;
-        case 'H': placeElement(); return;
-        case 'I': storeElementPlace(); return;
         case 'O': setColours(*this, ColourOrder::BackThenFore); return;
         case 'P': setFont(); return;
         case 'Q':

@@ -39,13 +39,11 @@ struct ListBox : SheetStatement {
 
     void run(char option)
     {
-        if (runItemOption(*this, option) || runStateOption(*this, option, 'J', 7))
+        if (runItemOption(*this, option) || runListBoxOption(*this, option)
+            || runStateOption(*this, option, 'J', 7))
             return;
         switch (option) {
         case 'A': create(); return;
-        case 'G': storeIndexAndText(*this); return;
-        case 'H': placeElement(); return;
-        case 'I': storeElementPlace(); return;
         case 'Q': runOnTextCondition("Text"); return;
         case 'R': setColours(*this, ColourOrder::BackThenFore); return;
         case 'S': setFont(); return;

@@ -34,10 +34,17 @@ void setColours(SheetStatement& statement, ColourOrder order)
     }
 }
 
-void storeIndexAndText(SheetStatement& statement)
+bool runListBoxOption(SheetStatement& statement, char option)
 {
-    if (const auto list = statement.elementAlone())
-        statement.io.storeNumber(numberProperty(*list, "ListIndex")) && statement.io.storeText(textProperty(*list, "Text"));
+    switch (option) {
+    case 'G':
+        if (const auto list = statement.elementAlone())
+            statement.io.storeNumber(numberProperty(*list, "ListIndex")) && statement.io.storeText(textProperty(*list, "Text"));
+        return true;
+    case 'H': statement.placeElement(); return true;
+    case 'I': statement.storeElementPlace(); return true;
+    default: return false;
+    }
 }
 
 void placeCombo(SheetStatement& statement)

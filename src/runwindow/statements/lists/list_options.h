@@ -22,8 +22,9 @@ enum class ColourOrder { BackThenFore, ForeThenBack };
 // n and two colours.
 void setColours(SheetStatement& statement, ColourOrder order);
 
-// n: stores ListIndex, then Text.
-void storeIndexAndText(SheetStatement& statement);
+// G (n: stores ListIndex, then Text), H (n, x, y, width, height) and I (n: stores the place) of the
+// list box and the check-box list; false for any other letter.
+bool runListBoxOption(SheetStatement& statement, char option);
 
 // n, x, y, width: a combo keeps its own height.
 void placeCombo(SheetStatement& statement);
