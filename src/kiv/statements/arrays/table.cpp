@@ -1,6 +1,7 @@
 #include "kiv/statements/arrays/table.h"
 
 #include "kiv/engine/engine.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <array>
@@ -58,13 +59,14 @@ void execTable(Engine& engine, ArrayState& state)
     }
     blocks.pokeByte(record + variable::SlotOffset, text ? 1 : 0);
 
+    StatementOperands in(engine);
     std::array<int, 3> bounds {};
     int count = 0;
     do {
-        engine.EvalOperand(2);
-        if (engine.ScriptError != 0)
+        const auto read = in.number();
+        if (!read)
             return;
-        const double bound = engine.NumAccumulator;
+        const double bound = *read;
         bounds[count++] = bound < 0 || std::isnan(bound) ? 0 : static_cast<int>(std::min(std::trunc(bound), 1e9));
     } while (count < 3 && !atStatementEnd(engine));
     if (count == 3) {

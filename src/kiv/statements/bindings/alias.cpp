@@ -18,11 +18,11 @@ constexpr int firstFixedList = 19; // kinds 19 and 20 are lists of eight
 // literal, a text local or an array element (the operand is read all the same).
 std::optional<int> globalTextVariable(Engine& engine, bool& failed)
 {
-    engine.EvalOperand(3);
-    failed = engine.ScriptError != 0;
-    if (failed || (engine.OperandKind == 254 && engine.StrSlotIndex == 0) || engine.StrSlotIndex < 1 || engine.StrSlotIndex > 254)
+    const auto operand = StatementOperands(engine).textOperand();
+    failed = !operand;
+    if (failed || operand->literal || operand->target.slot < 1 || operand->target.slot > 254)
         return std::nullopt;
-    return engine.StrVarAlias;
+    return operand->target.alias;
 }
 
 int highestElement(Engine& engine, int kind)

@@ -170,11 +170,8 @@ void execChoix(Engine& engine, std::mt19937& random)
     }
     const Address target = engine.ProgramCounter;
     const bool stores = letter >= 'B' && letter <= 'G';
-    if (stores) {
-        engine.EvalOperand(2);
-        if (engine.ScriptError != 0)
-            return;
-    }
+    if (stores && !in.number())
+        return;
     std::vector<double> values;
     if (!readList(engine, [&] {
             const auto value = in.number();

@@ -117,10 +117,9 @@ void readMember(Engine& engine, ClassTable& table)
     if (!operands)
         return;
     const std::string* entry = memberEntry(table, operands->name, operands->letter);
-    engine.EvalOperand(3);
-    if (engine.ScriptError != 0)
+    if (!StatementOperands(engine).textVariable())
         return;
-    if ((engine.OperandKind == 254 && engine.StrSlotIndex == 0) || !entry) {
+    if (!entry) {
         engine.fail(error::BadArgument);
         return;
     }

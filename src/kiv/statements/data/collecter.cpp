@@ -3,6 +3,7 @@
 #include "kiv/statements/data/data_cursors.h"
 
 #include "kiv/engine/engine.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 namespace kiv {
@@ -76,6 +77,7 @@ void execCollecter(Engine& engine, DataCursors& cursors)
         cursor.position = cursor.start;
     const Address cursorFrame = header + header::LocalsOffset;
 
+    StatementOperands in(engine);
     while (!atStatementEnd(engine)) {
         const Target target = classify(engine);
         if (target == Target::None) {
@@ -85,11 +87,11 @@ void execCollecter(Engine& engine, DataCursors& cursors)
         const bool local = target == Target::NumericLocal || target == Target::TextLocal;
         const Address frame = local ? cursorFrame : engine.FrameAddr;
         if (target == Target::Text || target == Target::TextLocal) {
-            engine.EvalOperand(3);
-            if (engine.ScriptError != 0)
+            const auto variable = in.textOperand();
+            if (!variable)
                 return;
-            const int slot = engine.StrSlotIndex;
-            const int alias = slot >= 1 && slot <= 254 ? engine.StrVarAlias : 0;
+            const int slot = variable->target.slot;
+            const int alias = slot >= 1 && slot <= 254 ? variable->target.alias : 0;
             const Address next = engine.ProgramCounter;
             if (!readValue(engine, cursor, 3, frame))
                 return;

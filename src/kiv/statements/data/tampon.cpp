@@ -4,6 +4,7 @@
 
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
@@ -92,10 +93,10 @@ void execTampon(Engine& engine, DataCursors& cursors)
     cursor.block = static_cast<std::int16_t>(std::min(block, 32767.0));
     double m = 0;
     if (withItem) {
-        engine.EvalOperand(2);
-        if (engine.ScriptError != 0)
+        const auto operand = StatementOperands(engine).number();
+        if (!operand)
             return;
-        m = std::trunc(engine.NumAccumulator);
+        m = std::trunc(*operand);
     }
     const Address header = cursor.block < ProcedureCount ? engine.procedureAddress((cursor.block + 1) * 10) : 0;
     if (header == 0) {

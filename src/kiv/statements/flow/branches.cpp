@@ -6,6 +6,7 @@
 
 #include "kiv/engine/engine.h"
 #include "kiv/statements/flow/records.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include <cmath>
 
@@ -28,9 +29,12 @@ bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
 {
     const bool all = letter == 'T' || letter == 'V';
     bool holds = all;
-    while (engine.ProgramCounter < end && engine.ScriptError == 0) {
-        engine.EvalOperand(2);
-        const bool nonZero = std::trunc(engine.NumAccumulator) != 0;
+    StatementOperands in(engine);
+    while (engine.ProgramCounter < end) {
+        const auto value = in.number();
+        if (!value)
+            break;
+        const bool nonZero = std::trunc(*value) != 0;
         holds = all ? holds && nonZero : holds || nonZero;
     }
     return holds;
@@ -118,14 +122,15 @@ void execBloc(Engine& engine)
 {
     const double selector = std::trunc(engine.blocks().peekDouble(engine.FrameAddr));
     Address payload = engine.ProgramCounter;
+    StatementOperands in(engine);
     for (;;) {
         const Address end = statementEnd(engine, payload);
         engine.ProgramCounter = payload;
         while (engine.ProgramCounter < end) {
-            engine.EvalOperand(2);
-            if (engine.ScriptError != 0)
+            const auto value = in.number();
+            if (!value)
                 return;
-            if (std::trunc(engine.NumAccumulator) == selector) {
+            if (std::trunc(*value) == selector) {
                 engine.ProgramCounter = end;
                 return;
             }
@@ -164,10 +169,10 @@ void execRepete(Engine& engine)
     default:
         break;
     }
-    engine.EvalOperand(2);
-    if (engine.ScriptError != 0)
+    const auto times = StatementOperands(engine).number();
+    if (!times)
         return;
-    const std::int32_t count = countOf(engine.NumAccumulator);
+    const std::int32_t count = countOf(*times);
     if (letter == 'I') {
         if (engine.LoopDepth >= MaxLoopDepth) {
             engine.fail(error::WrongKind);

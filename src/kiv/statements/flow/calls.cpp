@@ -7,6 +7,7 @@
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/flow/records.h"
+#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
@@ -21,12 +22,13 @@ constexpr int MaxCallDepth = 30;
 // frame is not 0.
 void takeValues(Engine& engine, Address frame)
 {
+    StatementOperands in(engine);
     for (int n = 0; !atStatementEnd(engine); ++n) {
-        engine.EvalOperand(2);
-        if (engine.ScriptError != 0)
+        const auto value = in.number();
+        if (!value)
             return;
         if (frame != 0 && n < operand::LocalCount)
-            engine.blocks().pokeDouble(frame + 8 * n, engine.NumAccumulator);
+            engine.blocks().pokeDouble(frame + 8 * n, *value);
     }
 }
 
@@ -95,8 +97,8 @@ void execGroupe(Engine& engine)
     bool holds = true;
     switch (letter) {
     case 'A':
-        engine.EvalOperand(2);
-        key = keyOf(engine.NumAccumulator);
+        if (const auto value = StatementOperands(engine).number())
+            key = keyOf(*value);
         break;
     case 'C':
         engine.EvalNumArgs(4, 0);
@@ -129,16 +131,17 @@ void execGroupe(Engine& engine)
 void execTermine(Engine& engine)
 {
     const std::uint8_t letter = engine.ReadOptionLetter();
+    StatementOperands in(engine);
     switch (letter) {
     case 'A': {
-        engine.EvalOperand(2);
-        if (engine.ScriptError != 0)
+        const auto next = in.number();
+        if (!next)
             return;
         if (engine.CallDepth == 0) {
             engine.ExitFlag = 1;
             return;
         }
-        const Address jump = engine.procedureAddress(keyOf(engine.NumAccumulator));
+        const Address jump = engine.procedureAddress(keyOf(*next));
         takeValues(engine, jump != 0 ? jump + header::LocalsOffset : engine.CallStack[engine.CallDepth].CallerFrame);
         if (engine.ScriptError != 0)
             return;
@@ -152,8 +155,7 @@ void execTermine(Engine& engine)
         returnStep(engine);
         return;
     case 'C':
-        engine.EvalOperand(2);
-        if (engine.ScriptError == 0 && engine.NumAccumulator == 0)
+        if (const auto value = in.number(); value && *value == 0)
             returnStep(engine);
         return;
     case 'D':
@@ -162,11 +164,10 @@ void execTermine(Engine& engine)
             returnStep(engine);
         return;
     case 'E': {
-        engine.EvalOperand(2);
-        const double n = engine.NumAccumulator;
-        engine.EvalOperand(3);
-        if (engine.ScriptError == 0 && std::nearbyint(n) == 0) {
-            showMessage(engine, engine.StrAccumulator);
+        const auto n = in.number();
+        const auto message = in.text();
+        if (n && message && std::nearbyint(*n) == 0) {
+            showMessage(engine, *message);
             returnStep(engine);
         }
         return;
@@ -177,9 +178,9 @@ void execTermine(Engine& engine)
             return;
         {
             const bool holds = modeHolds(engine);
-            engine.EvalOperand(3);
-            if (engine.ScriptError == 0 && holds) {
-                showMessage(engine, engine.StrAccumulator);
+            const auto message = in.text();
+            if (message && holds) {
+                showMessage(engine, *message);
                 returnStep(engine);
             }
         }

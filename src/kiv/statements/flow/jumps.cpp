@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/flow/records.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 namespace kiv {
 
@@ -32,12 +33,13 @@ void execSaut(Engine& engine)
     int mode = 0;
     double number = 0;
     std::string text;
+    StatementOperands in(engine);
     switch (letter) {
-    case 'A':
-        engine.EvalOperand(2);
+    case 'A': // a label: its operand is stepped over
+        in.number();
         return;
     case 'B':
-        engine.EvalOperand(3);
+        in.text();
         return;
     case 'D':
     case 'E':
@@ -46,12 +48,15 @@ void execSaut(Engine& engine)
         number = engine.ArgValues[1];
         break;
     case 'F':
-    case 'G':
-        engine.EvalOperand(2);
-        mode = truncatedInRange(engine.NumAccumulator, 0, 1);
-        engine.EvalOperand(3);
-        text = base::upperCase(engine.StrAccumulator);
+    case 'G': {
+        const auto flag = in.number();
+        const auto label = in.text();
+        if (!flag || !label)
+            return;
+        mode = truncatedInRange(*flag, 0, 1);
+        text = base::upperCase(*label);
         break;
+    }
     case 'H':
         break;
     default:
@@ -78,11 +83,11 @@ void execSaut(Engine& engine)
         engine.ProgramCounter = record.payload + 1;
         bool fits = false;
         if (wanted == 'A') {
-            engine.EvalOperand(2);
-            fits = labelNumberFits(mode, engine.NumAccumulator, number);
+            const auto value = in.number();
+            fits = value && labelNumberFits(mode, *value, number);
         } else {
-            engine.EvalOperand(3);
-            fits = (base::upperCase(engine.StrAccumulator) == text) == (mode == 0);
+            const auto value = in.text();
+            fits = value && (base::upperCase(*value) == text) == (mode == 0);
         }
         if (engine.ScriptError != 0)
             return;

@@ -15,7 +15,6 @@ namespace kiv {
 namespace {
 
 constexpr int opcodeLocal = 99;
-constexpr int literalKind = 254;
 constexpr int locals = 10;
 
 struct SaveArea {
@@ -66,14 +65,8 @@ void singleLocal(Engine& engine, std::uint8_t letter)
         engine.StoreNumResult(blocks.peekDouble(number));
         return;
     case 'B':
-        engine.EvalOperand(3);
-        if (engine.ScriptError != 0)
-            return;
-        if (engine.OperandKind == literalKind && engine.StrSlotIndex == 0) {
-            engine.fail(error::BadArgument);
-            return;
-        }
-        engine.StringSlots[engine.StrSlotIndex] = engine.StringSlots[slot];
+        if (const auto variable = in.textVariable())
+            engine.StringSlots[variable->slot] = engine.StringSlots[slot];
         return;
     case 'C':
         if (const auto value = in.number())

@@ -63,15 +63,25 @@ std::optional<std::string> StatementOperands::trimmedText()
     return base::trimBlanks(*value);
 }
 
+std::optional<TextOperand> StatementOperands::textOperand()
+{
+    auto value = text();
+    if (!value)
+        return std::nullopt;
+    const bool literal = m_engine.OperandKind == literalKind && m_engine.StrSlotIndex == 0;
+    return TextOperand { std::move(*value), TextTarget { m_engine.StrSlotIndex, m_engine.StrVarAlias }, literal };
+}
+
 std::optional<TextTarget> StatementOperands::textVariable()
 {
-    if (!text())
+    const auto operand = textOperand();
+    if (!operand)
         return std::nullopt;
-    if (m_engine.OperandKind == literalKind && m_engine.StrSlotIndex == 0) {
+    if (operand->literal) {
         m_engine.fail(error::BadArgument);
         return std::nullopt;
     }
-    return TextTarget { m_engine.StrSlotIndex, m_engine.StrVarAlias };
+    return operand->target;
 }
 
 bool StatementOperands::numbers(int count, bool fix)

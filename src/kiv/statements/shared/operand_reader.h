@@ -18,6 +18,13 @@ struct TextTarget {
     std::int16_t alias = 0;
 };
 
+// A text operand with the variable the engine resolved it to (slot 0 for a literal).
+struct TextOperand {
+    std::string value;
+    TextTarget target;
+    bool literal = false;
+};
+
 class StatementOperands {
 public:
     explicit StatementOperands(Engine& engine);
@@ -31,6 +38,8 @@ public:
     std::optional<std::string> text();
     // The text without blanks at either end (paths, names, addresses).
     std::optional<std::string> trimmedText();
+    // A text with its variable, a literal accepted; for statements that write into the operand.
+    std::optional<TextOperand> textOperand();
     // The next operand as a text variable; a literal text there sets ScriptError 1.
     std::optional<TextTarget> textVariable();
     // count numbers into the engine's ArgValues, truncated toward zero when fix is true.

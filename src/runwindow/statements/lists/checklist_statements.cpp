@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "runwindow/statements/lists/item_options.h"
 #include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/lists/list_options.h"
 #include "runwindow/statements/lists/list_look.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
@@ -35,28 +36,12 @@ struct CheckList : SheetStatement {
 
     void run(char option)
     {
-        if (runItemOption(*this, option))
+        if (runItemOption(*this, option) || runListBoxOption(*this, option)
+            || runStateOption(*this, option, 'J', 5))
             return;
         switch (option) {
         case 'A': create(); return;
-        case 'G':
-            if (const auto list = elementAlone())
-                io.storeNumber(numberProperty(*list, "ListIndex")) && io.storeText(textProperty(*list, "Text"));
-            return;
-        case 'H': placeElement(); return;
-        case 'I': storeElementPlace(); return;
-        case 'J': setNonZero("Visible"); return;
-        case 'K': storeShown(); return;
-        case 'L': setNonZero("Enabled"); return;
-        case 'M': storeEnabled(); return;
-        case 'N': setZOrder(); return;
-        case 'O':
-            if (const auto a = io.numbers(3, true)) {
-                forms::Control* list = element((*a)[0]);
-                setProperty(list, "ForeColor", toInt32((*a)[2]));
-                setProperty(list, "BackColor", toInt32((*a)[1]));
-            }
-            return;
+        case 'O': setColours(*this, ColourOrder::BackThenFore); return;
         case 'P': setFont(); return;
         case 'Q':
             if (const auto list = elementAlone())

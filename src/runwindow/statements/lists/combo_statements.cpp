@@ -5,6 +5,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/lists/item_options.h"
 #include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/lists/list_options.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
@@ -45,18 +46,10 @@ std::vector<std::string> screenFontNames(const std::filesystem::path& installFol
 struct Combo : SheetStatement {
     void create()
     {
-        const auto p = io.numbers(4, true);
-        if (!p)
+        const auto made = createCombo(*this, comboHeight);
+        if (!made)
             return;
-        forms::Control* combo = element((*p)[0]);
-        setProperty(combo, "Left", placedX(window, layer, (*p)[1]));
-        setProperty(combo, "Top", (*p)[2]);
-        setProperty(combo, "Width", (*p)[3]);
-        setProperty(combo, "Height", comboHeight);
-        const auto font = io.text();
-        if (!font)
-            return;
-        setProperty(combo, "FontName", *font);
+        forms::Control* combo = *made;
         const auto rest = io.numbers(5, true);
         if (!rest)
             return;
@@ -82,7 +75,7 @@ struct Combo : SheetStatement {
 
     void run(char option)
     {
-        if (runItemOption(*this, option))
+        if (runItemOption(*this, option) || runStateOption(*this, option, 'K', 7))
             return;
         switch (option) {
         case 'A': create(); return;
@@ -100,37 +93,10 @@ struct Combo : SheetStatement {
                 }
             }
             return;
-        case 'I':
-            if (const auto a = io.numbers(4, true)) {
-                forms::Control* combo = element((*a)[0]);
-                setProperty(combo, "Left", placedX(window, layer, (*a)[1]));
-                setProperty(combo, "Top", (*a)[2]);
-                setProperty(combo, "Width", (*a)[3]);
-            }
-            return;
-        case 'J':
-            if (const auto combo = elementAlone())
-                io.storeNumber(rounded(reportedX(window, layer, numberProperty(*combo, "Left"))))
-                    && io.storeNumber(rounded(numberProperty(*combo, "Top")))
-                    && io.storeNumber(rounded(numberProperty(*combo, "Width")));
-            return;
-        case 'K': setNonZero("Visible"); return;
-        case 'L': storeShown(); return;
-        case 'M': setNonZero("Enabled"); return;
-        case 'N':
-            storeEnabled();
-            return;
-        case 'O': setZOrder(); return;
-        case 'P': bindTag(); return;
-        case 'Q': storeTag(); return;
+        case 'I': placeCombo(*this); return;
+        case 'J': storeComboPlace(*this); return;
         case 'R': runOnTextCondition("Text"); return;
-        case 'S':
-            if (const auto a = io.numbers(3, true)) {
-                forms::Control* combo = element((*a)[0]);
-                setProperty(combo, "ForeColor", toInt32((*a)[1]));
-                setProperty(combo, "BackColor", toInt32((*a)[2]));
-            }
-            return;
+        case 'S': setColours(*this, ColourOrder::ForeThenBack); return;
         case 'T': setFont(); return;
         case 'U': runTagWhenSet(); return;
         case 'V':

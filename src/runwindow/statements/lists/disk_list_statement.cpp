@@ -1,25 +1,76 @@
 #include "runwindow/statements/lists/disk_list_statement.h"
 
 #include "base/number_text.h"
+#include "kiv/engine/script_path.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/lists/linked_tag.h"
 #include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/lists/list_look.h"
+#include "runwindow/statements/lists/list_options.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "forms/control.h"
 
 namespace runwindow {
 
+namespace {
+
+// The folder, trimmed, ending in a separator.
+std::string folderWithSeparator(std::string_view folder)
+{
+    std::string path(trimSpaces(folder));
+    if (path.empty() || (path.back() != '\\' && path.back() != '/'))
+        path += '/';
+    return path;
+}
+
+}
+
+void DiskListStatement::createList(void (*writeTag)(forms::Control*, double key, double argument))
+{
+    const auto p = io.numbers(5, true);
+    if (!p)
+        return;
+    forms::Control* list = element((*p)[0]);
+    const auto rest = readListLook(io, list, 6); // size, appearance, back, fore, key, argument
+    if (!rest)
+        return;
+    place(window, layer, list, *p, 1);
+    writeTag(list, (*rest)[4], (*rest)[5]);
+    zOrder(list, 0);
+    setProperty(list, "Visible", true);
+}
+
+bool DiskListStatement::runPathListOption(char option)
+{
+    switch (option) {
+    case 'B': placeElement(); return true;
+    case 'C': storeElementPlace(); return true;
+    case 'D': setNonZero("Visible"); return true;
+    case 'E': storeShown(); return true;
+    case 'F': setNonZero("Enabled"); return true;
+    case 'G': storeEnabled(); return true;
+    case 'H': setZOrder(); return true;
+    case 'O':
+        if (const auto list = elementAlone())
+            if (const auto text = io.text())
+                setProperty(*list, "Path", kiv::pathText(kiv::scriptPath(std::string(trimSpaces(*text)))));
+        return true;
+    case 'P': storeText("Path"); return true;
+    case 'S':
+        if (const auto list = elementAlone())
+            refresh(*list);
+        return true;
+    default: return false;
+    }
+}
+
 bool DiskListStatement::runLook(char option)
 {
     switch (option) {
     case 'K':
-        if (const auto a = io.numbers(3, true)) {
-            forms::Control* list = element((*a)[0]);
-            setProperty(list, "ForeColor", toInt32((*a)[2]));
-            setProperty(list, "BackColor", toInt32((*a)[1]));
-        }
+        setColours(*this, ColourOrder::BackThenFore);
         return true;
     case 'L': setFont(); return true;
     case 'M': setClamped("Appearance", 1); return true;
@@ -71,20 +122,23 @@ void DiskListStatement::findShown()
     io.storeNumber(-1);
 }
 
+std::optional<DiskListStatement::ListingStart> DiskListStatement::listingStart()
+{
+    const auto folder = io.text();
+    if (!folder)
+        return std::nullopt;
+    const auto m = io.number();
+    if (!m)
+        return std::nullopt;
+    return ListingStart { folderWithSeparator(*folder), *m };
+}
+
 forms::Control* DiskListStatement::clearedTarget(int targetKind, double m)
 {
     const int index = static_cast<int>(kiv::ClampValue(truncated(m), 0, window.pool().upperBoundOfKind(targetKind)));
     forms::Control* target = window.element(targetKind, index);
     clearItems(target);
     return target;
-}
-
-std::string folderWithSeparator(std::string_view folder)
-{
-    std::string path(trimSpaces(folder));
-    if (path.empty() || (path.back() != '\\' && path.back() != '/'))
-        path += '/';
-    return path;
 }
 
 }

@@ -1,13 +1,11 @@
 #include "runwindow/statements/lists/file_statements.h"
 
 #include "base/number_text.h"
-#include "kiv/engine/script_path.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/lists/disk_list_statement.h"
 #include "runwindow/statements/lists/folder_listing.h"
 #include "runwindow/statements/lists/list_items.h"
-#include "runwindow/statements/lists/list_look.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "common/user_messages.h"
@@ -42,36 +40,18 @@ Search searchFor(std::string_view extension)
 }
 
 struct FileList : DiskListStatement {
-    void create()
-    {
-        const auto p = io.numbers(5, true);
-        if (!p)
-            return;
-        forms::Control* list = element((*p)[0]);
-        const auto rest = readListLook(io, list, 6); // size, appearance, back, fore, key, argument
-        if (!rest)
-            return;
-        place(window, layer, list, *p, 1);
-        bindHandlerTag(list, (*rest)[4], (*rest)[5]);
-        setProperty(list, "Visible", true);
-        zOrder(list, 0);
-    }
-
     // The files of a folder into element m of a combo or list box array, which is not made.
     void listInto(int targetKind)
     {
-        const auto folder = io.text();
-        if (!folder)
-            return;
-        const auto m = io.number();
-        if (!m)
+        const auto start = listingStart();
+        if (!start)
             return;
         const auto extension = io.text();
         if (!extension)
             return;
-        forms::Control* target = clearedTarget(targetKind, *m);
+        forms::Control* target = clearedTarget(targetKind, start->m);
         const Search search = searchFor(*extension);
-        for (std::string name : matchingFiles(folderWithSeparator(*folder), search.pattern)) {
+        for (std::string name : matchingFiles(start->folder, search.pattern)) {
             if (search.cut > 0)
                 name.resize(name.size() > search.cut ? name.size() - search.cut : 0);
             appendItem(target, common::CapitalizeFirst(name));
@@ -81,32 +61,15 @@ struct FileList : DiskListStatement {
     void run(char option)
     {
         const bool sheet = layer == Layer::Sheet;
-        if (runLook(option))
+        if (runPathListOption(option) || runLook(option))
             return;
         switch (option) {
-        case 'A': create(); return;
-        case 'B': placeElement(); return;
-        case 'C': storeElementPlace(); return;
-        case 'D': setNonZero("Visible"); return;
-        case 'E': storeShown(); return;
-        case 'F': setNonZero("Enabled"); return;
-        case 'G': storeEnabled(); return;
-        case 'H': setZOrder(); return;
+        case 'A': createList(bindHandlerTag); return;
         case 'I': bindTag(); return;
         case 'J': storeTag(); return;
         case 'N': runTagWhenSet(); return;
-        case 'O':
-            if (const auto list = elementAlone())
-                if (const auto text = io.text())
-                    setProperty(*list, "Path", kiv::pathText(kiv::scriptPath(std::string(trimSpaces(*text)))));
-            return;
-        case 'P': storeText("Path"); return;
         case 'Q': storeText("FileName"); return;
         case 'R': findByVisibility(); return;
-        case 'S':
-            if (const auto list = elementAlone())
-                refresh(*list);
-            return;
         case 'T': listInto(sheet ? kind::Combo : kind::FComb); return;
         case 'U': listInto(sheet ? kind::List : kind::FList1); return;
         case 'V':

@@ -1,14 +1,12 @@
 #include "runwindow/statements/lists/folder_statements.h"
 
 #include "base/number_text.h"
-#include "kiv/engine/script_path.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/lists/disk_list_statement.h"
 #include "runwindow/statements/lists/folder_listing.h"
 #include "runwindow/statements/lists/linked_tag.h"
 #include "runwindow/statements/lists/list_items.h"
-#include "runwindow/statements/lists/list_look.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "forms/control.h"
@@ -18,32 +16,14 @@ namespace runwindow {
 namespace {
 
 struct FolderList : DiskListStatement {
-    void create()
-    {
-        const auto p = io.numbers(5, true);
-        if (!p)
-            return;
-        forms::Control* list = element((*p)[0]);
-        const auto rest = readListLook(io, list, 6); // size, appearance, back, fore, key, argument
-        if (!rest)
-            return;
-        place(window, layer, list, *p, 1);
-        writeUnlinkedTag(list, (*rest)[4], (*rest)[5]);
-        zOrder(list, 0);
-        setProperty(list, "Visible", true);
-    }
-
     // The sub-folders of a folder into element m of a combo or list box array, which is not made.
     void listInto(int targetKind)
     {
-        const auto folder = io.text();
-        if (!folder)
+        const auto start = listingStart();
+        if (!start)
             return;
-        const auto m = io.number();
-        if (!m)
-            return;
-        forms::Control* target = clearedTarget(targetKind, *m);
-        for (const std::string& name : subFolders(folderWithSeparator(*folder)))
+        forms::Control* target = clearedTarget(targetKind, start->m);
+        for (const std::string& name : subFolders(start->folder))
             appendItem(target, name);
     }
 
@@ -66,29 +46,12 @@ struct FolderList : DiskListStatement {
     void run(char option)
     {
         const bool sheet = layer == Layer::Sheet;
-        if (runLook(option) || runLinkedTag(option))
+        if (runPathListOption(option) || runLook(option) || runLinkedTag(option))
             return;
         switch (option) {
-        case 'A': create(); return;
-        case 'B': placeElement(); return;
-        case 'C': storeElementPlace(); return;
-        case 'D': setNonZero("Visible"); return;
-        case 'E': storeShown(); return;
-        case 'F': setNonZero("Enabled"); return;
-        case 'G': storeEnabled(); return;
-        case 'H': setZOrder(); return;
-        case 'O':
-            if (const auto list = elementAlone())
-                if (const auto text = io.text())
-                    setProperty(*list, "Path", kiv::pathText(kiv::scriptPath(std::string(trimSpaces(*text)))));
-            return;
-        case 'P': storeText("Path"); return;
+        case 'A': createList(writeUnlinkedTag); return;
         case 'Q': setLinkTo(sheet ? kind::File : kind::FileF); return;
         case 'R': findShown(); return;
-        case 'S':
-            if (const auto list = elementAlone())
-                refresh(*list);
-            return;
         case 'T': listInto(sheet ? kind::Combo : kind::FComb); return;
         case 'U': listInto(sheet ? kind::List : kind::FList1); return;
         case 'V':

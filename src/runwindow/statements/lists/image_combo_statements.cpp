@@ -5,6 +5,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/lists/image_list_choice.h"
 #include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/lists/list_options.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
@@ -24,18 +25,10 @@ struct ImageComboStatement : SheetStatement {
 
     void create()
     {
-        const auto p = io.numbers(4, true);
-        if (!p)
+        const auto made = createCombo(*this, imageComboHeight);
+        if (!made)
             return;
-        forms::Control* found = element((*p)[0]);
-        setProperty(found, "Left", placedX(window, layer, (*p)[1]));
-        setProperty(found, "Top", (*p)[2]);
-        setProperty(found, "Width", (*p)[3]);
-        setProperty(found, "Height", imageComboHeight);
-        const auto font = io.text();
-        if (!font)
-            return;
-        setProperty(found, "FontName", *font);
+        forms::Control* found = *made;
         const auto rest = io.numbers(6, true);
         if (!rest)
             return;
@@ -93,6 +86,8 @@ struct ImageComboStatement : SheetStatement {
 
     void run(char option)
     {
+        if (runStateOption(*this, option, 'J', 7))
+            return;
         switch (option) {
         case 'A': create(); return;
         case 'B': add(); return;
@@ -125,27 +120,8 @@ struct ImageComboStatement : SheetStatement {
                 storeItem(selected ? c->item(*selected) : std::nullopt);
             }
             return;
-        case 'H':
-            if (const auto p = io.numbers(4, true)) {
-                forms::Control* found = element((*p)[0]);
-                setProperty(found, "Left", placedX(window, layer, (*p)[1]));
-                setProperty(found, "Top", (*p)[2]);
-                setProperty(found, "Width", (*p)[3]);
-            }
-            return;
-        case 'I':
-            if (const auto found = elementAlone())
-                io.storeNumber(rounded(reportedX(window, layer, numberProperty(*found, "Left"))))
-                    && io.storeNumber(rounded(numberProperty(*found, "Top")))
-                    && io.storeNumber(rounded(numberProperty(*found, "Width")));
-            return;
-        case 'J': setNonZero("Visible"); return;
-        case 'K': storeShown(); return;
-        case 'L': setNonZero("Enabled"); return;
-        case 'M': storeEnabled(); return;
-        case 'N': setZOrder(); return;
-        case 'O': bindTag(); return;
-        case 'P': storeTag(); return;
+        case 'H': placeCombo(*this); return;
+        case 'I': storeComboPlace(*this); return;
         case 'Q': runOnExactText(); return;
         case 'R':
             if (const auto p = io.numbers(3, true)) {

@@ -2,6 +2,7 @@
 
 #include "runwindow/statements/lists/item_options.h"
 #include "runwindow/statements/lists/list_items.h"
+#include "runwindow/statements/lists/list_options.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
@@ -38,31 +39,13 @@ struct ListBox : SheetStatement {
 
     void run(char option)
     {
-        if (runItemOption(*this, option))
+        if (runItemOption(*this, option) || runListBoxOption(*this, option)
+            || runStateOption(*this, option, 'J', 7))
             return;
         switch (option) {
         case 'A': create(); return;
-        case 'G':
-            if (const auto list = elementAlone())
-                io.storeNumber(numberProperty(*list, "ListIndex")) && io.storeText(textProperty(*list, "Text"));
-            return;
-        case 'H': placeElement(); return;
-        case 'I': storeElementPlace(); return;
-        case 'J': setNonZero("Visible"); return;
-        case 'K': storeShown(); return;
-        case 'L': setNonZero("Enabled"); return;
-        case 'M': storeEnabled(); return;
-        case 'N': setZOrder(); return;
-        case 'O': bindTag(); return;
-        case 'P': storeTag(); return;
         case 'Q': runOnTextCondition("Text"); return;
-        case 'R':
-            if (const auto a = io.numbers(3, true)) {
-                forms::Control* list = element((*a)[0]);
-                setProperty(list, "ForeColor", toInt32((*a)[2]));
-                setProperty(list, "BackColor", toInt32((*a)[1]));
-            }
-            return;
+        case 'R': setColours(*this, ColourOrder::BackThenFore); return;
         case 'S': setFont(); return;
         case 'T': runTagWhenSet(); return;
         case 'U':

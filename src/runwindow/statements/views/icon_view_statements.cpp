@@ -6,7 +6,7 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/views/list_view_family.h"
-#include "runwindow/statements/views/view_create.h"
+#include "runwindow/statements/views/view_options.h"
 #include "runwindow/statements/views/view_pictures.h"
 
 #include "controls/list_view.h"
@@ -21,16 +21,10 @@ constexpr int listView = 2;
 struct IconViewStatement : ListViewFamily {
     void create()
     {
-        const auto p = io.numbers(8, true);
-        if (!p)
-            return;
-        forms::Control* found = element((*p)[0]);
-        controls::ListView* v = clearedView(found);
-        place(window, layer, found, *p, 1);
-        setProperty(found, "Appearance", clampedInt((*p)[5], 0, 1));
-        setProperty(found, "BorderStyle", clampedInt((*p)[6], 0, 1));
-        bindViewImages(window, v, (*p)[7]);
-        finishViewCreate(io, found);
+        createView(8, [](forms::Control* found, const std::vector<double>& p) {
+            setProperty(found, "Appearance", clampedInt(p[5], 0, 1));
+            setProperty(found, "BorderStyle", clampedInt(p[6], 0, 1));
+        });
     }
 
     void addItem()
@@ -56,25 +50,14 @@ struct IconViewStatement : ListViewFamily {
             && io.storeText(std::string(trimSpaces(key.value_or(std::string()))));
     }
 
-    void storeCount()
-    {
-        if (const auto found = elementAlone()) {
-            const controls::ListView* v = view(*found);
-            io.storeNumber(v ? v->itemCount() : 0);
-        }
-    }
-
     void run(char option)
     {
+        if (runViewOption(*this, option))
+            return;
         switch (option) {
         case 'A': create(); return;
-        case 'B': setNonZero("Enabled"); return;
-        case 'C': setNonZero("Visible"); return;
-        case 'D': setZOrder(); return;
-        case 'E': placeElement(); return;
-        case 'F': storeElementPlace(); return;
         case 'G':
-        case 'W': storeCount(); return;
+        case 'W': storeItemCount(); return;
         case 'H':
             if (const auto p = io.numbers(2, true))
                 setProperty(element((*p)[0]), "View", clampedInt((*p)[1], 0, 1) == 1 ? listView : largeIcons);
@@ -84,15 +67,8 @@ struct IconViewStatement : ListViewFamily {
             if (const auto p = io.numbers(2, true))
                 bindViewImages(window, view(element((*p)[0])), (*p)[1]);
             return;
-        case 'K':
-            if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "Sorted", clampedInt((*p)[1], 0, 1) == 1);
-            return;
-        case 'L':
-            onItem(3, [](controls::ListView& v, int i, const std::vector<double>& p) {
-                v.setItemSelected(i, clampedInt(p[2], 0, 1) == 1);
-            });
-            return;
+        case 'K': setSorted(); return;
+        case 'L': setItemSelected(); return;
         case 'M':
             if (const auto p = io.numbers(2, true)) {
                 const controls::ListView* v = view(element((*p)[0]));
@@ -126,14 +102,7 @@ struct IconViewStatement : ListViewFamily {
             if (const auto p = io.numbers(2, true))
                 storeItemTexts(view(element((*p)[0])), toInt32((*p)[1]));
             return;
-        case 'T':
-            if (const auto p = io.numbers(2, true)) {
-                controls::ListView* v = view(element((*p)[0]));
-                const int alignment = clampedInt((*p)[1], 0, 5);
-                if (const auto path = io.text())
-                    setViewPictureFile(window, v, alignment, *path);
-            }
-            return;
+        case 'T': setPictureFile(); return;
         case 'U':
             if (const auto p = io.numbers(3, true)) {
                 forms::Control* found = element((*p)[0]);
@@ -164,11 +133,7 @@ struct IconViewStatement : ListViewFamily {
             if (const auto p = io.numbers(2, true))
                 setProperty(element((*p)[0]), "Arrange", clampedInt((*p)[1], 0, 2));
             return;
-        case 'Z':
-            onItem(3, [](controls::ListView& v, int i, const std::vector<double>& p) {
-                v.setItemForeColor(i, static_cast<gfx::Rgb>(toInt32(p[2])));
-            });
-            return;
+        case 'Z': setItemColour(); return;
         default: return;
         }
     }

@@ -7,8 +7,7 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/views/list_view_family.h"
-#include "runwindow/statements/views/view_create.h"
-#include "runwindow/statements/views/view_pictures.h"
+#include "runwindow/statements/views/view_options.h"
 
 #include "controls/list_view.h"
 #include "forms/picture_box.h"
@@ -20,15 +19,9 @@ namespace {
 struct ListViewStatement : ListViewFamily {
     void create()
     {
-        const auto p = io.numbers(7, true);
-        if (!p)
-            return;
-        forms::Control* found = element((*p)[0]);
-        controls::ListView* v = clearedView(found);
-        place(window, layer, found, *p, 1);
-        setProperty(found, "BorderStyle", clampedInt((*p)[5], 0, 1));
-        bindViewImages(window, v, (*p)[6]);
-        finishViewCreate(io, found);
+        createView(7, [](forms::Control* found, const std::vector<double>& p) {
+            setProperty(found, "BorderStyle", clampedInt(p[5], 0, 1));
+        });
     }
 
     void key()
@@ -91,31 +84,16 @@ struct ListViewStatement : ListViewFamily {
 
     void run(char option)
     {
+        if (runViewOption(*this, option))
+            return;
         switch (option) {
         case 'A': create(); return;
-        case 'B': setNonZero("Enabled"); return;
-        case 'C': setNonZero("Visible"); return;
-        case 'D': setZOrder(); return;
-        case 'E': placeElement(); return;
-        case 'F': storeElementPlace(); return;
-        case 'G':
-            if (const auto found = elementAlone()) {
-                const controls::ListView* v = view(*found);
-                io.storeNumber(v ? v->itemCount() : 0);
-            }
-            return;
+        case 'G': storeItemCount(); return;
         case 'H': setFont(); return;
         case 'I': storeShown(); return;
         case 'J': storeEnabled(); return;
-        case 'K':
-            if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "Sorted", clampedInt((*p)[1], 0, 1) == 1);
-            return;
-        case 'L':
-            onItem(3, [](controls::ListView& v, int i, const std::vector<double>& p) {
-                v.setItemSelected(i, clampedInt(p[2], 0, 1) == 1);
-            });
-            return;
+        case 'K': setSorted(); return;
+        case 'L': setItemSelected(); return;
         case 'M':
             if (const auto p = io.numbers(2, true)) {
                 const controls::ListView* v = view(element((*p)[0]));
@@ -167,19 +145,8 @@ struct ListViewStatement : ListViewFamily {
                 }
             });
             return;
-        case 'W':
-            onItem(3, [](controls::ListView& v, int i, const std::vector<double>& p) {
-                v.setItemForeColor(i, static_cast<gfx::Rgb>(toInt32(p[2])));
-            });
-            return;
-        case 'X':
-            if (const auto p = io.numbers(2, true)) {
-                controls::ListView* v = view(element((*p)[0]));
-                const int alignment = clampedInt((*p)[1], 0, 5);
-                if (const auto path = io.text())
-                    setViewPictureFile(window, v, alignment, *path);
-            }
-            return;
+        case 'W': setItemColour(); return;
+        case 'X': setPictureFile(); return;
         case 'Y': framePicture(); return;
         case 'Z':
             onItem(5, [](controls::ListView& v, int i, const std::vector<double>& p) {

@@ -6,6 +6,7 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/views/view_create.h"
+#include "runwindow/statements/views/view_options.h"
 
 #include "forms/tree_view.h"
 
@@ -124,13 +125,10 @@ struct TreeView : SheetStatement {
 
     void run(char option)
     {
+        if (runViewOption(*this, option))
+            return;
         switch (option) {
         case 'A': create(); return;
-        case 'B': setNonZero("Enabled"); return;
-        case 'C': setNonZero("Visible"); return;
-        case 'D': setZOrder(); return;
-        case 'E': placeElement(); return;
-        case 'F': storeElementPlace(); return;
         case 'G': bindTag(); return;
         case 'H': storeTag(); return;
         case 'I': storeShown(); return;
