@@ -1,11 +1,7 @@
 #include "desktop/desktop_window.h"
 
 #include "base/install_folder.h"
-#include "base/keyword_table.h"
-#include "base/system_facts.h"
 #include "base/text.h"
-#include "base/trash.h"
-#include "common/host_window.h"
 #include "common/internet_session.h"
 #include "common/print_preview.h"
 #include "common/user_messages.h"
@@ -16,42 +12,26 @@
 #include "desktop/load_lists.h"
 #include "desktop/side_bar.h"
 #include "desktop/start_bar_icons.h"
-#include "documents/panel/documents_panel.h"
-#include "editor/editor_dialogs.h"
 #include "editor/instruction_assistant.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
-#include "editor/program_lists.h"
-#include "editor/program_runner.h"
-#include "forms/control.h"
 #include "help/help_viewer.h"
 #include "imageeditor/opener.h"
-#include "launcher/stored_program_launch.h"
 #include "media/media_panel.h"
-#include "media/optical_drives.h"
 #include "media/panel_dialogs.h"
 #include "organiser/organiser_panel.h"
-#include "richtext/rich_text_box.h"
 #include "tarvel/factory.h"
 #include "web/browser_window.h"
 #include "web/local_web_server.h"
 #include "workshop/workshop.h"
 
-
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QMovie>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QScreen>
-#include <QTextDocument>
 #include <QToolButton>
 
 namespace desktop {
@@ -59,25 +39,6 @@ namespace desktop {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Why the local web server did not start, for the user.
-std::string webServerFailureText(const web::LocalWebServer& server)
-{
-    using Failure = web::LocalWebServer::StartFailure;
-    const std::string start = "Le serveur web local ne peut pas demarrer : ";
-    switch (server.lastFailure()) {
-    case Failure::ServerMissing:
-        return start + "apache2 n'est pas installe.";
-    case Failure::PortTaken:
-        return start + "le port " + std::to_string(server.port()) + " est pris par un autre programme.";
-    case Failure::NoWebFolder:
-        return start + "sa configuration (web/conf/httpd.conf) manque.";
-    case Failure::ServerEnded:
-    case Failure::None:
-        break;
-    }
-    return start + "il s'est arrete (voir web/logs/error.log).";
-}
 
 using common::languageText;
 
@@ -249,146 +210,6 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
                 openDocumentation();
             });
     }
-}
-
-void DesktopWindow::buildHiddenPanels()
-{
-    if (m_mediaPanel)
-        return;
-    buildEditorPanel();
-    m_panelDialogs = std::make_unique<media::CommonDialogs>(m_context.installFolder);
-    media::MediaContext mediaContext { m_context.installFolder, m_panelDialogs.get() };
-    mediaContext.powerOff = [] { base::SessionControl().end(base::SessionEnd::PowerOff, false); };
-    mediaContext.openTool = [this](const std::string& tool, const std::string& input) { return openPanelTool(tool, input); };
-    m_mediaPanel = new media::MediaPanel(mediaContext, m_bankPanels[0]);
-    m_mediaPanel->addMenuEntries(m_bankPanels[0]->menu(), m_bankPanels[0]->programEntry(1));
-    connect(m_bankPanels[0], &BankPanel::closeChosen, m_mediaPanel, &media::MediaPanel::closePanel);
-    m_organiserPanel = new organiser::OrganiserPanel(
-        { m_context.installFolder, m_panelDialogs.get(), [this] { openPanelTool("fichier", {}); } }, m_bankPanels[2]);
-    m_organiserPanel->addMenuEntries(m_bankPanels[2]->menu(), m_bankPanels[2]->programEntry(1));
-    documents::DocumentsPanelSettings documentsSettings { m_context.installFolder, m_context.documentKey, {}, [this] {
-        stopPlayback();
-        openDocumentation();
-    } };
-    documentsSettings.openFileManager = [this] { openPanelTool("fichier", {}); };
-    documentsSettings.openImageEditor = [this] { openImageEditor(); };
-    m_documents = new documents::DocumentsPanel(std::move(documentsSettings), m_bankPanels[1]);
-    m_documents->attachMenu(m_bankPanels[1]->menu());
-    connect(m_bankPanels[1], &BankPanel::closeChosen, m_documents, [this] { m_documents->runCommand("fermer"); });
-    for (auto* panel : m_bankPanels)
-        panel->raiseControls();
-    if (m_loaded) {
-        for (QWidget* panel : { static_cast<QWidget*>(m_editor), static_cast<QWidget*>(m_bankPanels[0]),
-                 static_cast<QWidget*>(m_bankPanels[1]), static_cast<QWidget*>(m_bankPanels[2]) }) {
-            applyDesktopCaptions(*panel);
-            applyFrameCaptions(*panel);
-        }
-        loadEditorPanel();
-        loadHiddenPanels();
-        attachSkins();
-        layOut();
-    }
-}
-
-void DesktopWindow::buildEditorPanel()
-{
-    const editor::EditorContext editorContext { m_context.installFolder, m_context.currentDesktopFolder, m_context.keywords,
-        m_context.iisWebRoot };
-    m_editor = new editor::ProgramEditorPanel(editorContext, m_engine, m_dialogs, this);
-    m_editor->hide();
-    // It lies where the window's first children leave it: under the side bar and the bank panels.
-    m_editor->stackUnder(m_sideBar);
-    connect(m_editor, &editor::ProgramEditorPanel::closed, this, [this] { afterEditorClosed(); });
-    connect(m_editor, &editor::ProgramEditorPanel::sideBarThemesWanted, m_sideBar, &SideBar::collectThemes);
-    m_editor->setBusyAnimation([this](bool shown) { showBusyAnimation(shown); });
-    m_editor->setRunner(m_runner);
-    handEditorTools();
-}
-
-void DesktopWindow::handEditorTools()
-{
-    // The editor's menu opens the desktop's documentation and the same file manager.
-    editor::EditorTools tools;
-    tools.documentation = [this] {
-        QCoreApplication::processEvents();
-        showDocumentation();
-        QCoreApplication::processEvents();
-    };
-    tools.fileManager = m_tools.fileManager;
-    tools.statementEditor = m_tools.statementEditor;
-    m_editor->setTools(std::move(tools));
-}
-
-void DesktopWindow::setTools(DesktopTools tools)
-{
-    m_tools = std::move(tools);
-    if (m_editor)
-        handEditorTools();
-}
-
-editor::ProgramEditorPanel& DesktopWindow::editorPanel()
-{
-    buildHiddenPanels();
-    return *m_editor;
-}
-
-// What the load gives the program editor: its lists, its font names and its gauge.
-void DesktopWindow::loadEditorPanel()
-{
-    auto& editor = *m_editor;
-    editor.assistant().listInstructionCategories();
-    editor.text1()->clear();
-    editor.combo1()->clear();
-    editor.assistant().listNoteCategories();
-    editor.setProgramFolder(m_context.installFolder / base::fileNamePath(*m_context.currentDesktopFolder));
-    editor.listThemeFolders();
-    editor.combo4()->setEditText(forms::toQString(common::CapitalizeFirst(languageText(17))));
-    editor.listThemePrograms();
-    editor.assistant().setFontNames(m_fontNames);
-    editor.bar1()->setRange(0, editor::CodeAreaSize);
-    editor.bar1()->setValue(0);
-    editor.bar1()->setToolTip("0%");
-    common::SetProgressBarColours(*editor.bar1(), common::ToolbarBackColor, 0xC4A995);
-}
-
-void DesktopWindow::loadHiddenPanels()
-{
-    m_organiserPanel->setToolboxPictures(common::largeIconPictures());
-    m_mediaPanel->setToolboxPictures(common::largeIconPictures());
-    m_documents->setToolboxPictures(common::largeIconPictures());
-    m_organiserPanel->addToolboxBars();
-    m_mediaPanel->setCdWriterPresent(!media::listOpticalDrives(2).empty() && !media::listOpticalDrives(0).empty());
-}
-
-media::MediaPanel& DesktopWindow::mediaPanel()
-{
-    buildHiddenPanels();
-    return *m_mediaPanel;
-}
-
-organiser::OrganiserPanel& DesktopWindow::organiserPanel()
-{
-    buildHiddenPanels();
-    return *m_organiserPanel;
-}
-
-documents::DocumentsPanel& DesktopWindow::documentsPanel()
-{
-    buildHiddenPanels();
-    return *m_documents;
-}
-
-BankPanel& DesktopWindow::bankPanel(int bank)
-{
-    buildHiddenPanels();
-    return *m_bankPanels[bank];
-}
-
-void DesktopWindow::stopPlayback()
-{
-    // Nothing plays before the media panel is built.
-    if (m_mediaPanel)
-        m_mediaPanel->stopPlayback();
 }
 
 void DesktopWindow::openDocumentation()
@@ -590,145 +411,6 @@ void DesktopWindow::showPanel(QWidget* panel)
     panel->raise();
 }
 
-void DesktopWindow::clickStartBarIcon(int index)
-{
-    m_sideBar->hide();
-    switch (index) {
-    case 0:
-        if (m_quitInProgress)
-            return;
-        if (!m_dialogs.choose(languageText(8) + " Kiv", languageText(18)))
-            return;
-        m_quitInProgress = true;
-        QCoreApplication::processEvents();
-        web::TheLocalWebServer().stop();
-        stopPlayback();
-        emit quitConfirmed();
-        close();
-        return;
-    case 1:
-        stopPlayback();
-        QCoreApplication::processEvents();
-        common::frmTol::instance().ainvisible(*this, m_tools.gadgetWindow ? m_tools.gadgetWindow : std::function<void()>([] { }),
-            [this] { editorPanel().razlpa0(); });
-        return;
-    case 2:
-        base::emptyTrash();
-        return;
-    case 3:
-        m_sideBar->show();
-        m_sideBar->raise();
-        if (m_sideBar->programList()->isVisible()) {
-            m_sideBar->closeProgramList();
-            m_sideBar->showThemePage();
-        }
-        return;
-    case 4:
-        openImageEditor();
-        return;
-    case 5:
-        documentsPanel().openFromStartBar();
-        showPanel(m_bankPanels[1]);
-        enableStartBarIcons(0);
-        listBankMenuPrograms(1);
-        return;
-    case 6: {
-        auto& editor = editorPanel();
-        editor.combo18()->hide();
-        editor.combo19()->hide();
-        editor.combo20()->hide();
-        editor.showThemeEntries(true);
-        editor.combo4()->show();
-        editor.combo2()->show();
-        if (editor.webProjectMode)
-            editor.razlpa0();
-        editor.webProjectMode = false;
-        editor.assistant().resetAssistant();
-        editor.show();
-        editor.prepareForShow();
-        editor.listWebSites();
-        enableStartBarIcons(0);
-        return;
-    }
-    case 7: {
-        openBrowser(false);
-        m_engine.reset();
-        auto& editor = editorPanel();
-        editor.text1()->clear();
-        editor.combo4()->setEditText({});
-        editor.combo1()->clear();
-        editor.combo2()->clear();
-        m_engine.setLastProcedureKey(0);
-        editor.bar1()->setValue(0);
-        editor.bar1()->setToolTip("0%");
-        return;
-    }
-    case 8:
-        buildHiddenPanels();
-        showPanel(m_bankPanels[0]);
-        enableStartBarIcons(0);
-        listBankMenuPrograms(0);
-        mediaPanel().openPanel();
-        return;
-    case 9:
-        organiserPanel().openPanel();
-        showPanel(m_bankPanels[2]);
-        enableStartBarIcons(0);
-        listBankMenuPrograms(2);
-        return;
-    case 10:
-        if (!m_tools.fileManager)
-            return;
-        QCoreApplication::processEvents();
-        m_tools.fileManager();
-        QCoreApplication::processEvents();
-        return;
-    case 11: {
-        if (!m_localWebServerAvailable)
-            return;
-        auto& server = web::TheLocalWebServer();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        bool failed = false;
-        if (server.running()) {
-            QCoreApplication::processEvents();
-            server.stop();
-        } else {
-            failed = !server.start();
-            QCoreApplication::processEvents();
-        }
-        QApplication::restoreOverrideCursor();
-        if (failed)
-            m_dialogs.showMessage(webServerFailureText(server));
-        showWebServerState();
-        return;
-    }
-    case 12:
-        stopPlayback();
-        QCoreApplication::processEvents();
-        showDocumentation();
-        QCoreApplication::processEvents();
-        return;
-    case 13:
-        QCoreApplication::processEvents();
-        if (m_tools.translationEditor && m_tools.translationEditor() != 0)
-            retranslate();
-        return;
-    case 14: {
-        QCoreApplication::processEvents();
-        m_windowHeightTwips = m_windowHeightTwips == m_context.screenHeightTwips ? m_context.desktopHeightTwips : m_context.screenHeightTwips;
-        QCoreApplication::processEvents();
-        resize(width(), m_windowHeightTwips / forms::twipsPerPixel);
-        QCoreApplication::processEvents();
-        layOut();
-        update();
-        return;
-    }
-    default:
-        // The tools of the other icons open windows this desktop does not have yet.
-        return;
-    }
-}
-
 void DesktopWindow::openImageEditor()
 {
     imageeditor::openImageEditorOnNewSheet(imageEditorSettings(), this);
@@ -758,73 +440,10 @@ void DesktopWindow::openBrowser(bool fromRunWindow)
     browser.exec();
 }
 
-void DesktopWindow::listBankMenuPrograms(int bank)
-{
-    auto& panel = *m_bankPanels[bank];
-    for (int n = 1; n <= BankMenuProgramCount; ++n)
-        panel.programEntry(n)->setVisible(false);
-    panel.programSeparator()->setVisible(false);
-    const auto programs = listBankPrograms(bankFolder(bank));
-    for (std::size_t i = 0; i < programs.size(); ++i) {
-        auto* entry = panel.programEntry(static_cast<int>(i) + 1);
-        entry->setText(forms::toQString(programs[i].text));
-        entry->setData(forms::toQString(programs[i].tag));
-        entry->setVisible(true);
-    }
-    panel.programSeparator()->setVisible(!programs.empty());
-}
-
-void DesktopWindow::runBankMenuProgram(int bank, int entry)
-{
-    if (m_bankLaunchBusy)
-        return;
-    m_bankLaunchBusy = true;
-    const int n = entry - bankMenuPlaces(bank).firstProgram + 1;
-    const auto tag = n >= 1 && n <= BankMenuProgramCount
-        ? forms::fromQString(m_bankPanels[bank]->programEntry(n)->data().toString())
-        : std::string();
-    runBankProgram(bank, tag);
-}
-
 void DesktopWindow::showDocumentation()
 {
     help::HelpViewer viewer({ m_context.installFolder, {}, rect() }, this);
     viewer.exec();
-}
-
-void DesktopWindow::showBusyAnimation(bool shown)
-{
-    if (!m_busyMovie)
-        return;
-    m_busyMovie->stop();
-    if (shown) {
-        m_animat1->raise();
-        m_animat1->show();
-        m_busyMovie->start();
-    } else {
-        m_animat1->hide();
-    }
-}
-
-void DesktopWindow::runBankProgram(int bank, const std::string& fileName)
-{
-    m_bankLaunchBusy = true;
-    if (!editor::isPlainName(fileName)) {
-        editorPanel().razlpa0();
-        m_bankLaunchBusy = false;
-        return;
-    }
-    const launcher::LaunchContext context { &m_engine, m_runner, m_context.keywords, m_context.currentDesktopFolder,
-        m_context.restrictedMode, [this] { editorPanel().razlpa0(); } };
-    launcher::LaunchRequest request;
-    request.programPath = bankFolder(bank) / base::fileNamePath(fileName);
-    request.desktopFolder = "projets";
-    request.originCode = 114;
-    request.starting = [this] { showBusyAnimation(true); };
-    request.windowLoaded = [this] { showBusyAnimation(false); };
-    launcher::launchStoredProgram(context, request);
-    showBusyAnimation(false);
-    m_bankLaunchBusy = false;
 }
 
 }
