@@ -156,20 +156,8 @@ std::int32_t FL_CDDataWriter::burn(const std::string& drive)
 
     if (WriteProgress)
         WriteProgress(100);
-    pumpEvents();
-    SyncCache(drive);
-    pumpEvents();
-    if (!waitWhileWriting(drive))
-        return CloseTrackFailed;
-
-    if (!TestMode) {
-        if (ClosingSession)
-            ClosingSession();
-        if (!CloseTrackSession(drive, 1, 1))
-            return CloseTrackFailed;
-        if (!CloseTrackSession(drive, 2, 0))
-            return CloseSessionFailed;
-    }
+    if (const WriterResult closed = closeDataTrack(drive, TestMode, ClosingSession); closed != WriteSucceeded)
+        return closed;
     if (OnTheFly) {
         std::error_code ignored;
         std::filesystem::remove(image, ignored);

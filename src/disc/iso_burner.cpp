@@ -103,20 +103,8 @@ std::int32_t FL_CDISOWriter::burn(const std::string& drive)
         return streamed == StreamResult::ReadFailed ? SourceUnreadable : SectorWriteFailed;
     }
 
-    pumpEvents();
-    SyncCache(drive);
-    pumpEvents();
-    if (!waitWhileWriting(drive))
-        return CloseTrackFailed;
-
-    if (!TestMode) {
-        if (ClosingSession)
-            ClosingSession();
-        if (!CloseTrackSession(drive, 1, 1))
-            return CloseTrackFailed;
-        if (!CloseTrackSession(drive, 2, 0))
-            return CloseSessionFailed;
-    }
+    if (const WriterResult closed = closeDataTrack(drive, TestMode, ClosingSession); closed != WriteSucceeded)
+        return closed;
     if (Finished)
         Finished();
     if (EjectAfterWrite)

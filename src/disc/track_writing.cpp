@@ -136,4 +136,22 @@ void endFailedBurn(const std::string& drive, bool eject)
         StartStopEject(drive);
 }
 
+
+WriterResult closeDataTrack(const std::string& drive, bool testMode, const std::function<void()>& closing)
+{
+    pumpEvents();
+    SyncCache(drive);
+    pumpEvents();
+    if (!waitWhileWriting(drive))
+        return CloseTrackFailed;
+    if (testMode)
+        return WriteSucceeded;
+    if (closing)
+        closing();
+    if (!CloseTrackSession(drive, 1, 1))
+        return CloseTrackFailed;
+    if (!CloseTrackSession(drive, 2, 0))
+        return CloseSessionFailed;
+    return WriteSucceeded;
+}
 }

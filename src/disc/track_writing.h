@@ -6,6 +6,7 @@
 // and the end of a failed burn.
 
 #include "disc/bytes.h"
+#include "disc/writer_results.h"
 
 #include <cstdint>
 #include <fstream>
@@ -65,6 +66,11 @@ StreamResult streamSource(const std::string& drive, SourceChunks& source, const 
 // Polls the drive while it is still writing its cache, for a bounded time.
 // False when it never stopped.
 bool waitWhileWriting(const std::string& drive);
+
+// What a data burn does once its sectors are written: the cache flushed, the
+// writing waited out and, unless testing, the track and session closed (closing
+// is told first). WriteSucceeded, or the step that failed.
+WriterResult closeDataTrack(const std::string& drive, bool testMode, const std::function<void()>& closing);
 
 // What a burn does after a failed sector write: cache flushed, the medium
 // free to leave, the tray opened when asked.
