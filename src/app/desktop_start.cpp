@@ -17,6 +17,7 @@
 #include "desktop/desktop_window.h"
 #include "desktop/run_window_runner.h"
 #include "desktop/splash_window.h"
+#include "desktop/wallpaper.h"
 #include "editor/editor_dialogs.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
@@ -115,6 +116,8 @@ void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 
 void DesktopSession::startEngine(StartupState& state)
 {
+    // The wallpaper is read while the engine starts; nothing before the desktop changes it.
+    m_wallpaper = std::async(std::launch::async, desktop::readWallpaper, state.installFolder.root()).share();
     common::LanguageTexts() = state.languageTexts;
     common::TheBrowserCaches() = { state.cacheList.folders, state.cacheList.cleanEnabled, state.installDriveRoot };
     common::HostWindowEnabled = 1;
@@ -174,8 +177,8 @@ void DesktopSession::showDesktop(StartupState& state)
     QCoreApplication::processEvents();
     desktop::DesktopContext context { state.installFolder.root(), &state.currentDesktopFolder, &state.keywordTable, state.iisWebRoot, {},
         state.machineId.empty() ? state.settings.defaultDocumentKey : state.machineId, state.screenHeightTwips, state.desktopHeightTwips,
-        &m_parts->engine.RestrictedMode };
-    m_parts->window = std::make_unique<desktop::DesktopWindow>(context, m_parts->programs, m_parts->dialogs);
+        &m_parts->engine.RestrictedMode, std::move(m_wallpaper) };
+    m_parts->window = std::make_unique<desktop::DesktopWindow>(std::move(context), m_parts->programs, m_parts->dialogs);
     auto& window = *m_parts->window;
     window.setRunner(&m_parts->runner);
     desktop::DesktopTools tools = toolWindows(state);

@@ -5,6 +5,9 @@
 
 #include "app/startup_state.h"
 
+#include <QImage>
+
+#include <future>
 #include <memory>
 
 namespace desktop {
@@ -40,6 +43,7 @@ private:
     // The start bar's tools that live outside the desktop: the gadget window and the file manager.
     desktop::DesktopTools toolWindows(StartupState& state);
     std::unique_ptr<desktop::SplashWindow> m_splash;
+    std::shared_future<QImage> m_wallpaper;
     std::unique_ptr<Parts> m_parts;
 };
 

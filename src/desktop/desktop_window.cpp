@@ -12,6 +12,7 @@
 #include "desktop/load_lists.h"
 #include "desktop/side_bar.h"
 #include "desktop/start_bar_icons.h"
+#include "desktop/wallpaper.h"
 #include "editor/instruction_assistant.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
@@ -99,17 +100,6 @@ QWidget* makeStrip(QWidget* parent)
     return strip;
 }
 
-QImage builtWallpaper()
-{
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, 1080);
-    sky.setColorAt(0, QColor(0x1C, 0x2E, 0x52));
-    sky.setColorAt(1, QColor(0x8C, 0xB8, 0xD6));
-    painter.fillRect(image.rect(), sky);
-    return image;
-}
-
 }
 
 BankPanel::BankPanel(int bank, QWidget* parent)
@@ -169,7 +159,6 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     setWindowTitle(QStringLiteral("Qaros"));
     m_wallpaper = new QLabel(this);
     m_wallpaper->setScaledContents(true);
-    m_wallpaper->setPixmap(QPixmap::fromImage(builtWallpaper()));
     // The desktop icons lie on the wallpaper, under the start bar and the panels.
     for (int i = 0; i < DesktopIconCount; ++i) {
         m_desktopIcons[i] = new DesktopIcon(this);
@@ -286,10 +275,10 @@ void DesktopWindow::load()
     // The local web server icon works only without an outside web root and with the "web" folder.
     m_localWebServerAvailable = m_context.iisWebRoot.empty() && fs::exists(m_context.installFolder / "web", error);
     m_icons[11]->setEnabled(m_localWebServerAvailable);
-    const auto wallpaper = m_context.installFolder / "fond.jpg";
-    QImage picture;
-    if (fs::is_regular_file(wallpaper, error) && picture.load(QString::fromStdString(wallpaper.string())))
-        m_wallpaper->setPixmap(QPixmap::fromImage(picture));
+    // Without a "fond.jpg" the wallpaper is the one the window is built with.
+    QImage picture = m_context.wallpaperPicture.valid() ? m_context.wallpaperPicture.get() : readWallpaper(m_context.installFolder);
+    m_context.wallpaperPicture = {};
+    m_wallpaper->setPixmap(QPixmap::fromImage(picture.isNull() ? builtWallpaper() : std::move(picture)));
     m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani1.gif").string()), {}, this);
     m_animat1->setMovie(m_busyMovie);
     if (m_mediaPanel) {

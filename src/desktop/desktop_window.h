@@ -6,12 +6,14 @@
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +75,8 @@ struct DesktopContext {
     int screenHeightTwips = 0;
     int desktopHeightTwips = 0;
     std::int16_t* restrictedMode = nullptr; // RestrictedMode of the engine
+    // "fond.jpg" read ahead (readWallpaper); when not given, the load reads it.
+    std::shared_future<QImage> wallpaperPicture {};
 };
 
 // The tools of the start bar and of the program editor's menu that live outside
