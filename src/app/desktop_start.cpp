@@ -108,6 +108,7 @@ DesktopSession::~DesktopSession()
 
 void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 {
+    common::frmTol::readPicturesAhead();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_splash = std::make_unique<desktop::SplashWindow>(installFolder, QStringLiteral(":/skeleton/ani3.gif"));
     m_splash->show();
