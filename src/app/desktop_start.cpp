@@ -109,16 +109,25 @@ DesktopSession::~DesktopSession()
 void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 {
     common::frmTol::readPicturesAhead();
+    readWallpaperAhead(installFolder);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_splash = std::make_unique<desktop::SplashWindow>(installFolder, QStringLiteral(":/skeleton/ani3.gif"));
     m_splash->show();
     QCoreApplication::processEvents();
 }
 
+void DesktopSession::readWallpaperAhead(const std::filesystem::path& installFolder)
+{
+    // Read once it is there (a first start copies it after the splash shows);
+    // nothing before the desktop changes it.
+    std::error_code error;
+    if (!m_wallpaper.valid() && std::filesystem::exists(installFolder / "fond.jpg", error))
+        m_wallpaper = std::async(std::launch::async, desktop::readWallpaper, installFolder).share();
+}
+
 void DesktopSession::startEngine(StartupState& state)
 {
-    // The wallpaper is read while the engine starts; nothing before the desktop changes it.
-    m_wallpaper = std::async(std::launch::async, desktop::readWallpaper, state.installFolder.root()).share();
+    readWallpaperAhead(state.installFolder.root());
     common::LanguageTexts() = state.languageTexts;
     common::TheBrowserCaches() = { state.cacheList.folders, state.cacheList.cleanEnabled, state.installDriveRoot };
     common::HostWindowEnabled = 1;

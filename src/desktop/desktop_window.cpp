@@ -181,24 +181,6 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_animat1->setAlignment(Qt::AlignCenter);
     m_animat1->setAttribute(Qt::WA_TranslucentBackground);
     m_animat1->hide();
-
-    m_sideBar = new SideBar(
-        m_context.installFolder, *m_context.currentDesktopFolder, [this]() -> editor::ProgramEditorPanel& { return editorPanel(); }, this);
-    connect(m_sideBar, &SideBar::wallpaperChosen, this, [this] { showNextWallpaper(); });
-    for (int bank = 0; bank < 3; ++bank) {
-        auto* panel = new BankPanel(bank, this);
-        connect(panel, &BankPanel::closeChosen, this, [this, bank] { closePanelButton(bank == 2 ? 1 : bank == 1 ? 0 : 3); });
-        connect(panel, &BankPanel::programChosen, this,
-            [this, bank](int n) { runBankMenuProgram(bank, bankMenuPlaces(bank).firstProgram + n - 1); });
-        m_bankPanels[bank] = panel;
-        if (QAction* documentation = panel->menu()->findChild<QAction*>("doc"))
-            connect(documentation, &QAction::triggered, this, [this, bank] {
-                // The media and documents menus stop the player before the viewer shows.
-                if (bank != 2)
-                    stopPlayback();
-                openDocumentation();
-            });
-    }
 }
 
 void DesktopWindow::openDocumentation()
@@ -270,7 +252,8 @@ void DesktopWindow::load()
         m_fontSizes.push_back(std::to_string(n));
     fillDesktopIcons();
     attachSkins();
-    m_sideBar->collectThemes();
+    if (m_sideBar)
+        m_sideBar->collectThemes();
     m_wallpaperNumber = 0;
     // The local web server icon works only without an outside web root and with the "web" folder.
     m_localWebServerAvailable = m_context.iisWebRoot.empty() && fs::exists(m_context.installFolder / "web", error);
@@ -348,6 +331,8 @@ void DesktopWindow::layOut()
     for (int i = 0; i < StartBarIconCount; ++i)
         place(m_icons[i], l.startBar.icons[i]);
     for (auto* panel : m_bankPanels) {
+        if (!panel)
+            continue;
         place(panel, l.panel);
         place(panel->closeButton(), l.editor.closeButton);
     }

@@ -165,7 +165,7 @@ public:
     // engine is reset and the editor emptied afterwards, whatever happened.
     void runBankProgram(int bank, const std::string& fileName);
 
-    // The program editor, the panels of the banks and their content, built when first asked for.
+    // The program editor, the side bar, the panels of the banks and their content, built when first asked for.
     editor::ProgramEditorPanel& editorPanel();
     BankPanel& bankPanel(int bank);
     media::MediaPanel& mediaPanel();
@@ -181,7 +181,7 @@ public:
     QLabel* wallpaper() const { return m_wallpaper; }
     QLabel* webServerLabel() const { return m_label3; }
     DesktopIcon* desktopIcon(int i) const { return m_desktopIcons[i]; }
-    SideBar& sideBar() const { return *m_sideBar; }
+    SideBar& sideBar();
     int wallpaperNumber() const { return m_wallpaperNumber; }
     bool iconLaunchBusy() const { return m_iconLaunchBusy; }
     const std::string& documentCipherKey() const { return m_documentKey; }
@@ -219,6 +219,8 @@ private:
     void attachSkins();
     // What the load gives the panels' content.
     void loadHiddenPanels();
+    // The side bar and the frames of the bank panels, which hold the panels' content.
+    void buildPanelFrames();
     void buildEditorPanel();
     void loadEditorPanel();
     void handEditorTools();
