@@ -66,13 +66,23 @@ public:
         setCursor(Qt::PointingHandCursor);
     }
 
+    // Starts drawing the picture for the button's size on another thread, for its first paint.
+    void drawPictureAhead()
+    {
+        m_aheadSide = std::min(width(), height());
+        m_ahead = std::async(std::launch::async, startBarIcon, m_index, m_aheadSide);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (m_picture.size() != size())
-            m_picture = startBarIcon(m_index, std::min(width(), height()));
+        if (m_picture.size() != size()) {
+            const int side = std::min(width(), height());
+            m_picture = m_ahead.valid() && m_aheadSide == side ? m_ahead.get() : startBarIcon(m_index, side);
+            m_ahead = {};
+        }
         if (!isEnabled())
             painter.setOpacity(0.45);
         else if (underMouse())
@@ -89,6 +99,8 @@ private:
     int m_index;
     std::function<void(int)> m_clicked;
     QImage m_picture;
+    std::future<QImage> m_ahead;
+    int m_aheadSide = 0;
 };
 
 QWidget* makeStrip(QWidget* parent)
@@ -159,6 +171,8 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     setWindowTitle(QStringLiteral("Qaros"));
     m_wallpaper = new QLabel(this);
     m_wallpaper->setScaledContents(true);
+    // The picture covers the whole window: nothing under it is painted.
+    m_wallpaper->setAttribute(Qt::WA_OpaquePaintEvent);
     // The desktop icons lie on the wallpaper, under the start bar and the panels.
     for (int i = 0; i < DesktopIconCount; ++i) {
         m_desktopIcons[i] = new DesktopIcon(this);
@@ -241,6 +255,8 @@ void DesktopWindow::load()
     }
     m_windowHeightTwips = m_context.screenHeightTwips;
     layOut();
+    for (auto* icon : m_icons)
+        static_cast<StartBarButton*>(icon)->drawPictureAhead();
     m_instructionHelpFiles = listInstructionHelpFiles(m_context.installFolder / "ressources" / "instructions");
     m_engine.setLastProcedureKey(0);
     std::vector<std::string> screenFonts;
