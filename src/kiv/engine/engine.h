@@ -174,13 +174,13 @@ public:
     // The value of operand next of the list when the program counter is on
     // it, stepping past it; false when the interpreter must read it.
     bool readDecodedNumber(const DecodedExpression& list, int& next, double& value);
-    // readDecodedNumber for each operand from next on while it can, storing
-    // the values into the locals at frame from local n on (none when frame is
-    // 0; values past the last local are read and dropped); the count read.
-    int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n);
-    // readDecodedNumber for at most count operands from next on while it
-    // can, the values into values; the count read.
+    // readDecodedNumber for at most count operands, the values into values;
+    // the count read.
     int readDecodedNumbers(const DecodedExpression& list, int& next, int count, double* values);
+    // readDecodedNumber for every operand it can, storing the values into the
+    // locals at frame from local n on (none when frame is 0; values past the
+    // last local are read and dropped); the count read.
+    int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n);
 
     // --- evaluation ----------------------------------------------------
     void EvalExpression();
