@@ -22,11 +22,11 @@ for file in "$private_libdir/libweb_view.so" "$private_libdir/libweb_engine.so";
 done
 ! readelf -d "$usr/bin/qaros" | grep -qi 'NEEDED.*webengine' || fail "qaros links the web engine"
 
-# The FTP and rate modules lie with them; qaros loads them, and their libraries, on first use.
-for file in "$private_libdir/libkiv_ftp.so" "$private_libdir/libsound_rate.so"; do
-    [[ -f $usr/$file ]] || fail "$file is not installed"
+# The modules lie with them; qaros loads them, and their libraries, on first use.
+for module in kiv_ftp sound_rate midi_synth french_speech; do
+    [[ -f $usr/$private_libdir/lib$module.so ]] || fail "the module $module is not installed"
 done
-! readelf -d "$usr/bin/qaros" | grep -Eqi 'NEEDED.*(curl|soxr)' || fail "qaros links a module's library"
+! readelf -d "$usr/bin/qaros" | grep -Eqi 'NEEDED.*(curl|soxr|fluidsynth|espeak)' || fail "qaros links a module's library"
 
 # An icon in every size of the hicolor theme, each a PNG of its own size.
 png_size() {
