@@ -1,8 +1,8 @@
 #pragma once
 
 // Modules: shared libraries of ours that hold the calls into a large library
-// few programs use (libcurl, libsoxr), loaded on their first use so that a
-// program that never uses them loads none of it. A module is found as the
+// few programs use (libcurl, libsoxr, FluidSynth, espeak-ng), loaded on their
+// first use so that a program that never uses them loads none of it. A module is found as the
 // program's own libraries are, through the program's run path: the build
 // tree's modules folder, or the installed private library folder.
 
