@@ -1,8 +1,9 @@
 #pragma once
-// One FTP connection, through the FTP module (ftp_connection.h): passive
-// mode, binary transfers, TLS when the server offers it. Remote names are UTF-8 texts relative to the current
-// remote folder, or absolute when they begin with "/". A name holding a line
-// break is refused: it would add commands to the control connection.
+// One FTP connection through the FTP module (ftp_connection.h): passive mode,
+// binary transfers, TLS when the server offers it. Remote names are UTF-8
+// texts relative to the current remote folder, or absolute when they begin
+// with "/". A name holding a line break is refused: it would add commands to
+// the control connection.
 
 #include "kiv/statements/network/ftp_connection.h"
 
