@@ -148,9 +148,15 @@ bool Engine::readDecodedNumber(const DecodedExpression& list, int& next, double&
 int Engine::storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
 {
     const int first = next;
-    for (double value; ScriptError == 0 && decodedNumber(list, next, value); ++next, ++n)
-        if (frame != 0 && n < operand::LocalCount)
+    // Only a store sets an error (its address outside the blocks).
+    for (double value; decodedNumber(list, next, value); ++n) {
+        ++next;
+        if (frame != 0 && n < operand::LocalCount) {
             blocks().pokeDouble(frame + 8 * n, value);
+            if (ScriptError != 0)
+                break;
+        }
+    }
     return next - first;
 }
 
