@@ -198,11 +198,10 @@ void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
         setMember(engine, table);
         return;
     case 'J': {
-        const auto name = in.text();
-        if (!name)
+        const auto wanted = in.name();
+        if (!wanted)
             return;
-        const std::string wanted = base::lowerCase(trimSpaces(*name));
-        const auto slot = std::find_if(table.begin(), table.end(), [&](const ClassSlot& s) { return base::lowerCase(s[0]) == wanted; });
+        const auto slot = std::find_if(table.begin(), table.end(), [&](const ClassSlot& s) { return base::lowerCase(s[0]) == *wanted; });
         if (slot != table.end())
             *slot = ClassSlot {};
         engine.StoreNumResult(slot != table.end() ? 1 : 0);

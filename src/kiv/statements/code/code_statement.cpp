@@ -368,13 +368,12 @@ void execCode(Engine& engine, CodeState& state)
         }
         return;
     case 'U': {
-        const auto name = in.text();
-        if (!name)
+        const auto wanted = in.name();
+        if (!wanted)
             return;
-        const std::string wanted = base::lowerCase(trimSpaces(*name));
         int key = 0;
         for (int b = 1; b <= ProcedureCount && key == 0; ++b)
-            if (base::lowerCase(trimSpaces(engine.memory().ProcedureNames[b])) == wanted)
+            if (base::lowerCase(trimSpaces(engine.memory().ProcedureNames[b])) == *wanted)
                 key = b * 10;
         engine.StoreNumResult(key);
         return;

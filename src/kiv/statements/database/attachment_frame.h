@@ -13,9 +13,11 @@ struct DatabaseField;
 class TableAccess;
 }
 
-namespace kiv::database_statements {
+namespace kiv {
+class StatementOperands;
+}
 
-class Operands;
+namespace kiv::database_statements {
 
 class AttachmentFrame {
 public:
@@ -23,7 +25,7 @@ public:
     ~AttachmentFrame();
 
     // Reads base, table, field and key.
-    bool read(Operands& in);
+    bool read(StatementOperands& in);
     // The validity test and the lookups for a field of type: true once the
     // record is reached and its slot holds a bare name or nothing. The
     // table's folder is made as soon as the table is found.

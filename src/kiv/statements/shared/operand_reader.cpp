@@ -63,6 +63,14 @@ std::optional<std::string> StatementOperands::trimmedText()
     return base::trimBlanks(*value);
 }
 
+std::optional<std::string> StatementOperands::name()
+{
+    const auto value = text();
+    if (!value)
+        return std::nullopt;
+    return base::lowerCase(trimSpaces(*value));
+}
+
 std::optional<TextOperand> StatementOperands::textOperand()
 {
     auto value = text();

@@ -38,6 +38,9 @@ public:
     std::optional<std::string> text();
     // The text without blanks at either end (paths, names, addresses).
     std::optional<std::string> trimmedText();
+    // A name: spaces trimmed at either end, in lower case, so that names match
+    // whatever their letter case (bases, tables, fields, keys, procedures).
+    std::optional<std::string> name();
     // A text with its variable, a literal accepted; for statements that write into the operand.
     std::optional<TextOperand> textOperand();
     // The next operand as a text variable; a literal text there sets ScriptError 1.
