@@ -1,9 +1,9 @@
 #include "kiv/statements/bindings/bindings.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <optional>
 

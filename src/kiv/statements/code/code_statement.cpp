@@ -12,7 +12,6 @@
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
 #include <memory>

@@ -7,7 +7,6 @@
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/local_clauses.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "kiv/statements/conditions/condition_statement.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/condition.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <optional>
 

@@ -2,9 +2,9 @@
 
 #include "kiv/statements/data/data_cursors.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 namespace kiv {
 

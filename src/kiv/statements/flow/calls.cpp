@@ -8,7 +8,6 @@
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/flow/records.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
 

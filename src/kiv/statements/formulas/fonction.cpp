@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
 #include <string>

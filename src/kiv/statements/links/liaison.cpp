@@ -5,7 +5,6 @@
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <array>
 #include <memory>

@@ -3,7 +3,6 @@
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <array>
 #include <cmath>

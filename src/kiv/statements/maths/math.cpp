@@ -5,7 +5,6 @@
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/french_words.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <cctype>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/memory_blocks.h"
 
 namespace kiv {
 
@@ -125,6 +126,21 @@ bool StatementOperands::storeTextResult(const std::string& value)
         return false;
     m_engine.StoreStrResult(value);
     return !failed();
+}
+
+bool atStatementEnd(Engine& engine)
+{
+    switch (engine.blocks().peekByte(engine.ProgramCounter)) {
+    case statement::Statement:
+    case statement::Assignment:
+    case statement::ProcedureEnd:
+    case header::Mark1:
+    case statement::Indent:
+    case statement::Comment:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace kiv

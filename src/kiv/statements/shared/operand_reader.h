@@ -63,4 +63,9 @@ private:
     Engine& m_engine;
 };
 
+// True when the byte at the program counter begins the next statement form (a
+// statement, an assignment, the procedure's end or the next header, an
+// indentation or a comment): the end of an open list of operands.
+bool atStatementEnd(Engine& engine);
+
 } // namespace kiv
