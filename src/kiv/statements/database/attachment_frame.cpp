@@ -79,6 +79,18 @@ bool AttachmentFrame::clearName()
     return m_access && *m_access && (*m_access)->writeText(m_slot, "");
 }
 
+bool AttachmentFrame::removeAttachment(std::int16_t type, const std::string& extension)
+{
+    if (!reach(type))
+        return false;
+    const bool named = !m_name.empty();
+    const bool done = !named || clearName();
+    release();
+    if (named && done && isFile(path(extension)))
+        removeFile(path(extension));
+    return done;
+}
+
 std::filesystem::path AttachmentFrame::path(const std::string& extension) const
 {
     return m_db.attachmentFolder(m_b, m_t) / (m_name + extension);

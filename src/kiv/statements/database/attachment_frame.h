@@ -38,6 +38,9 @@ public:
     bool ensureName(const std::string& suffix = {});
     // The slot emptied; false when it could not be written.
     bool clearName();
+    // The slot of a field of type emptied and its file removed; true also when nothing was
+    // attached, false when the record is not reached or the slot could not be written.
+    bool removeAttachment(std::int16_t type, const std::string& extension);
     // The attached file: folder, name and extension.
     std::filesystem::path path(const std::string& extension) const;
     // Lets the table file go (closed unless the table is kept open).

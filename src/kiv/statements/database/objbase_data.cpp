@@ -93,13 +93,7 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
     }
     case 'W':
     case 'Z':
-        if (frame.reach(type)) {
-            const bool named = !frame.name().empty();
-            done = !named || frame.clearName();
-            frame.release();
-            if (named && done && isFile(frame.path(extension)))
-                removeFile(frame.path(extension));
-        }
+        done = frame.removeAttachment(type, extension);
         break;
     default:
         return;

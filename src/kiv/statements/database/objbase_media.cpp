@@ -86,13 +86,7 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
     case 'N':
     case 'Q':
     case 'T':
-        if (frame.reach(type)) {
-            const bool named = !frame.name().empty();
-            done = !named || frame.clearName();
-            frame.release();
-            if (named && done && isFile(frame.path(extension)))
-                removeFile(frame.path(extension));
-        }
+        done = frame.removeAttachment(type, extension);
         break;
     case 'R': {
         const auto chosen = in.whole(0, 255);
