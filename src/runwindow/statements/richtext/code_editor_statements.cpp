@@ -93,10 +93,7 @@ struct CodeEditorStatement : SheetStatement {
         case 'D': setNonZero("Visible"); return;
         case 'E': storeShown(); return;
         case 'F': setNonZero("Enabled"); return;
-        case 'G':
-            if (const auto found = elementAlone())
-                io.storeNumber(*found && boolProperty(*found, "Enabled") ? 1 : 0);
-            return;
+        case 'G': storeEnabled(); return;
         case 'H': setZOrder(); return;
         case 'I': writeText(*this); return;
         case 'J': copy(); return;

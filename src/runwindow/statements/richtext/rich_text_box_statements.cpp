@@ -188,10 +188,7 @@ struct RichTextBoxStatement : SheetStatement {
         case 'D': setNonZero("Visible"); return;
         case 'E': storeShown(); return;
         case 'F': setNonZero("Enabled"); return;
-        case 'G':
-            if (const auto found = elementAlone())
-                io.storeNumber(*found && boolProperty(*found, "Enabled") ? 1 : 0);
-            return;
+        case 'G': storeEnabled(); return;
         case 'H': setZOrder(); return;
         case 'I':
             if (const auto a = io.numbers(2, true))
