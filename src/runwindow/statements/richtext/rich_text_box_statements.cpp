@@ -181,15 +181,10 @@ struct RichTextBoxStatement : SheetStatement {
 
     void run(char option)
     {
+        if (runPlaceAndState(option))
+            return;
         switch (option) {
         case 'A': create(); return;
-        case 'B': placeElement(); return;
-        case 'C': storeElementPlace(); return;
-        case 'D': setNonZero("Visible"); return;
-        case 'E': storeShown(); return;
-        case 'F': setNonZero("Enabled"); return;
-        case 'G': storeEnabled(); return;
-        case 'H': setZOrder(); return;
         case 'I':
             if (const auto a = io.numbers(2, true))
                 setProperty(element((*a)[0]), "BackColor", (*a)[1]);

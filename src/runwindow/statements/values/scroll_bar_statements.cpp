@@ -68,15 +68,10 @@ struct ScrollBar : SheetStatement {
 
     void run(char option)
     {
+        if (runPlaceAndState(option))
+            return;
         switch (option) {
         case 'A': create(); return;
-        case 'B': placeElement(); return;
-        case 'C': storeElementPlace(); return;
-        case 'D': setNonZero("Visible"); return;
-        case 'E': storeShown(); return;
-        case 'F': setNonZero("Enabled"); return;
-        case 'G': storeEnabled(); return;
-        case 'H': setZOrder(); return;
         case 'I': bindTag(); return;
         case 'J': storeTag(); return;
         case 'K': setRange(); return;
