@@ -45,24 +45,6 @@ struct CodeEditorStatement : SheetStatement {
         refresh(target);
     }
 
-    void findText()
-    {
-        const auto a = io.numbers(2, true);
-        if (!a)
-            return;
-        const std::string text = textProperty(element((*a)[0]), "Text");
-        const auto search = io.text();
-        if (!search)
-            return;
-        if (text.empty()) {
-            io.storeNumber(0);
-            return;
-        }
-        const double start = kiv::ClampValue((*a)[1], 1, static_cast<double>(text.size()));
-        const std::size_t at = text.find(*search, static_cast<std::size_t>(start) - 1);
-        io.storeNumber(at == std::string::npos ? 0 : static_cast<double>(at + 1));
-    }
-
     void setLanguage()
     {
         const auto a = io.numbers(2, true);
@@ -95,7 +77,7 @@ struct CodeEditorStatement : SheetStatement {
         case 'K': readText(*this); return;
         case 'L': replaceText(*this); return;
         case 'M': storeTextLength(*this); return;
-        case 'N': findText(); return;
+        case 'N': findText(*this, false); return;
         case 'O': setText("SelText"); return;
         case 'P': storeText("SelText"); return;
         case 'Q': loadText(*this); return;
