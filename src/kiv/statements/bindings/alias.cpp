@@ -77,8 +77,7 @@ void execAlias(Engine& engine)
         const auto v = globalTextVariable(engine, failed);
         if (failed)
             return;
-        engine.EvalNumArgs(2, 1);
-        if (engine.ScriptError != 0)
+        if (!in.numbers(2, true))
             return;
         if (v) {
             const int kind = wholeInRange(engine.ArgValues[0], 1, maxKind);

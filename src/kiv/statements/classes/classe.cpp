@@ -76,8 +76,7 @@ void defineMember(Engine& engine, ClassTable& table)
     const auto operands = memberNameOperands(engine);
     if (!operands)
         return;
-    engine.EvalNumArgs(2, 1);
-    if (engine.ScriptError != 0)
+    if (!StatementOperands(engine).numbers(2, true))
         return;
     const int key = wholeInRange(engine.ArgValues[0], 10, 640);
     const int argument = wholeInRange(engine.ArgValues[1], 1, 65535);

@@ -41,8 +41,7 @@ void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
         return;
     }
     if (letter == 'H') {
-        engine.EvalNumArgs(2, 1);
-        if (engine.ScriptError != 0)
+        if (!in.numbers(2, true))
             return;
         const int first = wholeInRange(engine.ArgValues[0], 0, lastSet);
         const int last = wholeInRange(engine.ArgValues[1], first, lastSet);

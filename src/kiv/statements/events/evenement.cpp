@@ -102,8 +102,7 @@ void execEvenement(Engine& engine, EventTable& table)
         return;
     }
     if (letter == 'B') {
-        engine.EvalNumArgs(3, 1);
-        if (engine.ScriptError == 0)
+        if (in.numbers(3, true))
             rule(engine, table, engine.ArgValues[0]) = std::to_string(wholeInRange(engine.ArgValues[1], 0, 640)) + "|"
                 + std::to_string(wholeInRange(engine.ArgValues[2], 0, 65535)) + "|0";
         return;
@@ -113,16 +112,14 @@ void execEvenement(Engine& engine, EventTable& table)
         return;
     }
     if (letter == 'H') {
-        engine.EvalNumArgs(2, 1);
-        if (engine.ScriptError != 0)
+        if (!in.numbers(2, true))
             return;
         const int first = wholeInRange(engine.ArgValues[0], 0, lastRule);
         testRules(engine, table, first, wholeInRange(engine.ArgValues[1], first, lastRule));
         return;
     }
     if (letter == 'M') {
-        engine.EvalNumArgs(2, 1);
-        if (engine.ScriptError == 0)
+        if (in.numbers(2, true))
             setState(engine, rule(engine, table, engine.ArgValues[0]), wholeInRange(engine.ArgValues[1], 0, 1));
         return;
     }
