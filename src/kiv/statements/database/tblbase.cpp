@@ -2,8 +2,8 @@
 
 #include "kiv/statements/database/database_handlers.h"
 #include "kiv/statements/database/read_names.h"
-#include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/database/sub_table_place.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 #include "database/sub_tables.h"
