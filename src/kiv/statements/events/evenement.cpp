@@ -6,6 +6,7 @@
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/local_clauses.h"
 #include "kiv/statements/shared/operand_reader.h"
+#include "kiv/statements/shared/run_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -158,9 +159,9 @@ void execEvenement(Engine& engine, EventTable& table)
 
 void registerEventStatements(Engine& engine)
 {
-    auto table = std::make_shared<EventTable>();
+    auto table = makeRunTable<EventTable>();
     engine.registerStatement(opcodeEvenement, [table](Engine& e) { execEvenement(e, *table); });
-    engine.registerRunResource({ [table] { *table = EventTable {}; }, nullptr, nullptr });
+    engine.registerRunResource({ [table] { emptyTexts(*table); }, nullptr, nullptr });
 }
 
 }
