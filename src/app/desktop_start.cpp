@@ -17,6 +17,7 @@
 #include "desktop/desktop_window.h"
 #include "desktop/run_window_runner.h"
 #include "desktop/splash_window.h"
+#include "desktop/wallpaper.h"
 #include "editor/editor_dialogs.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
@@ -107,14 +108,26 @@ DesktopSession::~DesktopSession()
 
 void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 {
+    common::frmTol::readPicturesAhead();
+    readWallpaperAhead(installFolder);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_splash = std::make_unique<desktop::SplashWindow>(installFolder, QStringLiteral(":/skeleton/ani3.gif"));
     m_splash->show();
     QCoreApplication::processEvents();
 }
 
+void DesktopSession::readWallpaperAhead(const std::filesystem::path& installFolder)
+{
+    // Read once it is there (a first start copies it after the splash shows);
+    // nothing before the desktop changes it.
+    std::error_code error;
+    if (!m_wallpaper.valid() && std::filesystem::exists(installFolder / "fond.jpg", error))
+        m_wallpaper = std::async(std::launch::async, desktop::readWallpaper, installFolder).share();
+}
+
 void DesktopSession::startEngine(StartupState& state)
 {
+    readWallpaperAhead(state.installFolder.root());
     common::LanguageTexts() = state.languageTexts;
     common::TheBrowserCaches() = { state.cacheList.folders, state.cacheList.cleanEnabled, state.installDriveRoot };
     common::HostWindowEnabled = 1;
@@ -174,8 +187,8 @@ void DesktopSession::showDesktop(StartupState& state)
     QCoreApplication::processEvents();
     desktop::DesktopContext context { state.installFolder.root(), &state.currentDesktopFolder, &state.keywordTable, state.iisWebRoot, {},
         state.machineId.empty() ? state.settings.defaultDocumentKey : state.machineId, state.screenHeightTwips, state.desktopHeightTwips,
-        &m_parts->engine.RestrictedMode };
-    m_parts->window = std::make_unique<desktop::DesktopWindow>(context, m_parts->programs, m_parts->dialogs);
+        &m_parts->engine.RestrictedMode, std::move(m_wallpaper) };
+    m_parts->window = std::make_unique<desktop::DesktopWindow>(std::move(context), m_parts->programs, m_parts->dialogs);
     auto& window = *m_parts->window;
     window.setRunner(&m_parts->runner);
     desktop::DesktopTools tools = toolWindows(state);

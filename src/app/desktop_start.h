@@ -5,6 +5,9 @@
 
 #include "app/startup_state.h"
 
+#include <QImage>
+
+#include <future>
 #include <memory>
 
 namespace desktop {
@@ -39,7 +42,10 @@ private:
     struct Parts;
     // The start bar's tools that live outside the desktop: the gadget window and the file manager.
     desktop::DesktopTools toolWindows(StartupState& state);
+    // Starts reading the wallpaper on another thread, for the desktop's load.
+    void readWallpaperAhead(const std::filesystem::path& installFolder);
     std::unique_ptr<desktop::SplashWindow> m_splash;
+    std::shared_future<QImage> m_wallpaper;
     std::unique_ptr<Parts> m_parts;
 };
 

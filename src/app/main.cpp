@@ -2,6 +2,7 @@
 #include "app/desktop_start.h"
 #include "app/start_trace.h"
 #include "app/end_signals.h"
+#include "app/font_configuration.h"
 #include "app/startup.h"
 #include "app/stock_texts.h"
 #include "common/message_box.h"
@@ -17,6 +18,7 @@
 int main(int argc, char** argv)
 {
     app::traceStart("main");
+    const auto fontConfiguration = app::readFontConfigurationAhead();
     web::prepareWebEngine();
     QApplication application(argc, argv);
     app::traceStart("application");

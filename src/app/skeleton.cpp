@@ -54,7 +54,8 @@ void copySkeleton(const base::InstallFolder& folder)
         const auto relative = forms::fromQString(source.mid(prefix.size()));
         const auto target = folder.path(relative);
         std::error_code error;
-        if (!target || std::filesystem::exists(*folder.find(relative), error))
+        // The exact name is looked at first; another letter case only when it is missing.
+        if (!target || std::filesystem::exists(*target, error) || std::filesystem::exists(*folder.find(relative), error))
             continue;
         QFile file(source);
         if (!file.open(QIODevice::ReadOnly))

@@ -13,6 +13,7 @@
 #include <QMenu>
 
 #include <cmath>
+#include <future>
 #include <system_error>
 
 static void initialiseIconResources()
@@ -26,6 +27,23 @@ namespace {
 
 frmTol* hostWindow = nullptr;
 
+// The two sheets of the shared image lists.
+struct IconSheets {
+    QImage small;
+    QImage large;
+};
+
+IconSheets readIconSheets()
+{
+    return { QImage(QStringLiteral(":/icons/small.png")), QImage(QStringLiteral(":/icons/large.png")) };
+}
+
+std::shared_future<IconSheets>& sheetsReadAhead()
+{
+    static std::shared_future<IconSheets> sheets;
+    return sheets;
+}
+
 // The system's MP3 encoder at the host window's settings (44100 Hz, 192 kbit/s).
 class LameEncoder final : public Mp3Encoder {
 public:
@@ -38,6 +56,13 @@ public:
     }
 };
 
+}
+
+void frmTol::readPicturesAhead()
+{
+    initialiseIconResources();
+    if (!hostWindow && !sheetsReadAhead().valid())
+        sheetsReadAhead() = std::async(std::launch::async, readIconSheets).share();
 }
 
 frmTol& frmTol::instance()
@@ -83,8 +108,10 @@ frmTol::frmTol()
     font.setPointSizeF(8.25);
     setFont(font);
 
-    ImageList1 = ImageList::fromSheet(QPixmap(QStringLiteral(":/icons/small.png")), QSize(16, 16), SmallIconCount);
-    ImageList3 = ImageList::fromSheet(QPixmap(QStringLiteral(":/icons/large.png")), QSize(32, 32), LargeIconCount);
+    const IconSheets sheets = sheetsReadAhead().valid() ? sheetsReadAhead().get() : readIconSheets();
+    sheetsReadAhead() = {};
+    ImageList1 = ImageList::fromSheet(QPixmap::fromImage(sheets.small), QSize(16, 16), SmallIconCount);
+    ImageList3 = ImageList::fromSheet(QPixmap::fromImage(sheets.large), QSize(32, 32), LargeIconCount);
     for (int n = 1; n <= SmallIconCount; ++n)
         controls::setSmallIcon(n, ImageList1.ListImages(n).toImage());
     for (int n = 1; n <= LargeIconCount; ++n)

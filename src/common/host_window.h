@@ -67,6 +67,9 @@ class frmTol : public forms::Form {
 public:
     // The single instance, created and loaded on first use.
     static frmTol& instance();
+    // Starts reading the pictures of the image lists on another thread, for
+    // the window's load to find them read.
+    static void readPicturesAhead();
     // Unloads the window (the tray icon goes with it); the next instance()
     // loads a new one.
     static void Unload();

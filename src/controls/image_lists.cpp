@@ -55,46 +55,73 @@ QImage drawIcon(int index, int size)
     return image;
 }
 
-struct Lists {
-    std::vector<QImage> small;
-    std::vector<QImage> large;
+// One list: an entry is drawn when first read, unless a picture was set for it before.
+class IconList {
+public:
+    IconList(int count, int size)
+        : m_size(size)
+        , m_icons(static_cast<std::size_t>(count))
+        , m_made(static_cast<std::size_t>(count), false)
+    {
+    }
+
+    QImage icon(int index)
+    {
+        const auto at = static_cast<std::size_t>(index - 1);
+        if (!m_made[at]) {
+            m_icons[at] = drawIcon(index, m_size);
+            m_made[at] = true;
+        }
+        return m_icons[at];
+    }
+
+    void set(int index, const QImage& icon)
+    {
+        const auto at = static_cast<std::size_t>(index - 1);
+        m_icons[at] = icon;
+        m_made[at] = true;
+    }
+
+private:
+    int m_size;
+    std::vector<QImage> m_icons;
+    std::vector<bool> m_made;
 };
 
-Lists& lists()
+IconList& smallList()
 {
-    static Lists l = [] {
-        Lists made;
-        for (int i = 1; i <= smallIconCount; ++i)
-            made.small.push_back(drawIcon(i, 16));
-        for (int i = 1; i <= largeIconCount; ++i)
-            made.large.push_back(drawIcon(i, 32));
-        return made;
-    }();
-    return l;
+    static IconList list(smallIconCount, 16);
+    return list;
+}
+
+IconList& largeList()
+{
+    static IconList list(largeIconCount, 32);
+    return list;
 }
 
 }
 
 QImage smallIcon(int index)
 {
-    return index >= 1 && index <= smallIconCount ? lists().small[static_cast<std::size_t>(index - 1)] : QImage();
+    return index >= 1 && index <= smallIconCount ? smallList().icon(index) : QImage();
 }
 
 QImage largeIcon(int index)
 {
-    return index >= 1 && index <= largeIconCount ? lists().large[static_cast<std::size_t>(index - 1)] : QImage();
+    return index >= 1 && index <= largeIconCount ? largeList().icon(index) : QImage();
 }
 
 void setSmallIcon(int index, const QImage& icon)
 {
     if (index >= 1 && index <= smallIconCount)
-        lists().small[static_cast<std::size_t>(index - 1)] = icon;
+        smallList().set(index, icon);
 }
 
 void setLargeIcon(int index, const QImage& icon)
 {
     if (index >= 1 && index <= largeIconCount)
-        lists().large[static_cast<std::size_t>(index - 1)] = icon;
+        largeList().set(index, icon);
 }
 
 }

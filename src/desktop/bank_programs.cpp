@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 void DesktopWindow::listBankMenuPrograms(int bank)
 {
-    auto& panel = *m_bankPanels[bank];
+    auto& panel = bankPanel(bank);
     for (int n = 1; n <= BankMenuProgramCount; ++n)
         panel.programEntry(n)->setVisible(false);
     panel.programSeparator()->setVisible(false);
@@ -39,7 +39,7 @@ void DesktopWindow::runBankMenuProgram(int bank, int entry)
     m_bankLaunchBusy = true;
     const int n = entry - bankMenuPlaces(bank).firstProgram + 1;
     const auto tag = n >= 1 && n <= BankMenuProgramCount
-        ? forms::fromQString(m_bankPanels[bank]->programEntry(n)->data().toString())
+        ? forms::fromQString(bankPanel(bank).programEntry(n)->data().toString())
         : std::string();
     runBankProgram(bank, tag);
 }

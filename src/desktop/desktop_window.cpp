@@ -12,6 +12,7 @@
 #include "desktop/load_lists.h"
 #include "desktop/side_bar.h"
 #include "desktop/start_bar_icons.h"
+#include "desktop/wallpaper.h"
 #include "editor/instruction_assistant.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
@@ -65,13 +66,23 @@ public:
         setCursor(Qt::PointingHandCursor);
     }
 
+    // Starts drawing the picture for the button's size on another thread, for its first paint.
+    void drawPictureAhead()
+    {
+        m_aheadSide = std::min(width(), height());
+        m_ahead = std::async(std::launch::async, startBarIcon, m_index, m_aheadSide);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (m_picture.size() != size())
-            m_picture = startBarIcon(m_index, std::min(width(), height()));
+        if (m_picture.size() != size()) {
+            const int side = std::min(width(), height());
+            m_picture = m_ahead.valid() && m_aheadSide == side ? m_ahead.get() : startBarIcon(m_index, side);
+            m_ahead = {};
+        }
         if (!isEnabled())
             painter.setOpacity(0.45);
         else if (underMouse())
@@ -88,6 +99,8 @@ private:
     int m_index;
     std::function<void(int)> m_clicked;
     QImage m_picture;
+    std::future<QImage> m_ahead;
+    int m_aheadSide = 0;
 };
 
 QWidget* makeStrip(QWidget* parent)
@@ -97,17 +110,6 @@ QWidget* makeStrip(QWidget* parent)
     strip->setAttribute(Qt::WA_StyledBackground);
     strip->setStyleSheet("#strip { background: rgba(255, 255, 255, 70); border: 1px solid rgba(255, 255, 255, 140); border-radius: 12px; }");
     return strip;
-}
-
-QImage builtWallpaper()
-{
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, 1080);
-    sky.setColorAt(0, QColor(0x1C, 0x2E, 0x52));
-    sky.setColorAt(1, QColor(0x8C, 0xB8, 0xD6));
-    painter.fillRect(image.rect(), sky);
-    return image;
 }
 
 }
@@ -169,7 +171,8 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     setWindowTitle(QStringLiteral("Qaros"));
     m_wallpaper = new QLabel(this);
     m_wallpaper->setScaledContents(true);
-    m_wallpaper->setPixmap(QPixmap::fromImage(builtWallpaper()));
+    // The picture covers the whole window: nothing under it is painted.
+    m_wallpaper->setAttribute(Qt::WA_OpaquePaintEvent);
     // The desktop icons lie on the wallpaper, under the start bar and the panels.
     for (int i = 0; i < DesktopIconCount; ++i) {
         m_desktopIcons[i] = new DesktopIcon(this);
@@ -192,24 +195,6 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_animat1->setAlignment(Qt::AlignCenter);
     m_animat1->setAttribute(Qt::WA_TranslucentBackground);
     m_animat1->hide();
-
-    m_sideBar = new SideBar(
-        m_context.installFolder, *m_context.currentDesktopFolder, [this]() -> editor::ProgramEditorPanel& { return editorPanel(); }, this);
-    connect(m_sideBar, &SideBar::wallpaperChosen, this, [this] { showNextWallpaper(); });
-    for (int bank = 0; bank < 3; ++bank) {
-        auto* panel = new BankPanel(bank, this);
-        connect(panel, &BankPanel::closeChosen, this, [this, bank] { closePanelButton(bank == 2 ? 1 : bank == 1 ? 0 : 3); });
-        connect(panel, &BankPanel::programChosen, this,
-            [this, bank](int n) { runBankMenuProgram(bank, bankMenuPlaces(bank).firstProgram + n - 1); });
-        m_bankPanels[bank] = panel;
-        if (QAction* documentation = panel->menu()->findChild<QAction*>("doc"))
-            connect(documentation, &QAction::triggered, this, [this, bank] {
-                // The media and documents menus stop the player before the viewer shows.
-                if (bank != 2)
-                    stopPlayback();
-                openDocumentation();
-            });
-    }
 }
 
 void DesktopWindow::openDocumentation()
@@ -270,6 +255,8 @@ void DesktopWindow::load()
     }
     m_windowHeightTwips = m_context.screenHeightTwips;
     layOut();
+    for (auto* icon : m_icons)
+        static_cast<StartBarButton*>(icon)->drawPictureAhead();
     m_instructionHelpFiles = listInstructionHelpFiles(m_context.installFolder / "ressources" / "instructions");
     m_engine.setLastProcedureKey(0);
     std::vector<std::string> screenFonts;
@@ -281,15 +268,16 @@ void DesktopWindow::load()
         m_fontSizes.push_back(std::to_string(n));
     fillDesktopIcons();
     attachSkins();
-    m_sideBar->collectThemes();
+    if (m_sideBar)
+        m_sideBar->collectThemes();
     m_wallpaperNumber = 0;
     // The local web server icon works only without an outside web root and with the "web" folder.
     m_localWebServerAvailable = m_context.iisWebRoot.empty() && fs::exists(m_context.installFolder / "web", error);
     m_icons[11]->setEnabled(m_localWebServerAvailable);
-    const auto wallpaper = m_context.installFolder / "fond.jpg";
-    QImage picture;
-    if (fs::is_regular_file(wallpaper, error) && picture.load(QString::fromStdString(wallpaper.string())))
-        m_wallpaper->setPixmap(QPixmap::fromImage(picture));
+    // Without a "fond.jpg" the wallpaper is the one the window is built with.
+    QImage picture = m_context.wallpaperPicture.valid() ? m_context.wallpaperPicture.get() : readWallpaper(m_context.installFolder);
+    m_context.wallpaperPicture = {};
+    m_wallpaper->setPixmap(QPixmap::fromImage(picture.isNull() ? builtWallpaper() : std::move(picture)));
     m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani1.gif").string()), {}, this);
     m_animat1->setMovie(m_busyMovie);
     if (m_mediaPanel) {
@@ -359,6 +347,8 @@ void DesktopWindow::layOut()
     for (int i = 0; i < StartBarIconCount; ++i)
         place(m_icons[i], l.startBar.icons[i]);
     for (auto* panel : m_bankPanels) {
+        if (!panel)
+            continue;
         place(panel, l.panel);
         place(panel->closeButton(), l.editor.closeButton);
     }

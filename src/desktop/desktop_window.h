@@ -6,12 +6,14 @@
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +75,8 @@ struct DesktopContext {
     int screenHeightTwips = 0;
     int desktopHeightTwips = 0;
     std::int16_t* restrictedMode = nullptr; // RestrictedMode of the engine
+    // "fond.jpg" read ahead (readWallpaper); when not given, the load reads it.
+    std::shared_future<QImage> wallpaperPicture {};
 };
 
 // The tools of the start bar and of the program editor's menu that live outside
@@ -161,7 +165,7 @@ public:
     // engine is reset and the editor emptied afterwards, whatever happened.
     void runBankProgram(int bank, const std::string& fileName);
 
-    // The program editor, the panels of the banks and their content, built when first asked for.
+    // The program editor, the side bar, the panels of the banks and their content, built when first asked for.
     editor::ProgramEditorPanel& editorPanel();
     BankPanel& bankPanel(int bank);
     media::MediaPanel& mediaPanel();
@@ -177,7 +181,7 @@ public:
     QLabel* wallpaper() const { return m_wallpaper; }
     QLabel* webServerLabel() const { return m_label3; }
     DesktopIcon* desktopIcon(int i) const { return m_desktopIcons[i]; }
-    SideBar& sideBar() const { return *m_sideBar; }
+    SideBar& sideBar();
     int wallpaperNumber() const { return m_wallpaperNumber; }
     bool iconLaunchBusy() const { return m_iconLaunchBusy; }
     const std::string& documentCipherKey() const { return m_documentKey; }
@@ -215,6 +219,8 @@ private:
     void attachSkins();
     // What the load gives the panels' content.
     void loadHiddenPanels();
+    // The side bar and the frames of the bank panels, which hold the panels' content.
+    void buildPanelFrames();
     void buildEditorPanel();
     void loadEditorPanel();
     void handEditorTools();

@@ -32,10 +32,32 @@ using common::languageText;
 
 }
 
+void DesktopWindow::buildPanelFrames()
+{
+    m_sideBar = new SideBar(
+        m_context.installFolder, *m_context.currentDesktopFolder, [this]() -> editor::ProgramEditorPanel& { return editorPanel(); }, this);
+    connect(m_sideBar, &SideBar::wallpaperChosen, this, [this] { showNextWallpaper(); });
+    for (int bank = 0; bank < 3; ++bank) {
+        auto* panel = new BankPanel(bank, this);
+        connect(panel, &BankPanel::closeChosen, this, [this, bank] { closePanelButton(bank == 2 ? 1 : bank == 1 ? 0 : 3); });
+        connect(panel, &BankPanel::programChosen, this,
+            [this, bank](int n) { runBankMenuProgram(bank, bankMenuPlaces(bank).firstProgram + n - 1); });
+        m_bankPanels[bank] = panel;
+        if (QAction* documentation = panel->menu()->findChild<QAction*>("doc"))
+            connect(documentation, &QAction::triggered, this, [this, bank] {
+                // The media and documents menus stop the player before the viewer shows.
+                if (bank != 2)
+                    stopPlayback();
+                openDocumentation();
+            });
+    }
+}
+
 void DesktopWindow::buildHiddenPanels()
 {
     if (m_mediaPanel)
         return;
+    buildPanelFrames();
     buildEditorPanel();
     m_panelDialogs = std::make_unique<media::CommonDialogs>(m_context.installFolder);
     media::MediaContext mediaContext { m_context.installFolder, m_panelDialogs.get() };
@@ -59,11 +81,12 @@ void DesktopWindow::buildHiddenPanels()
     for (auto* panel : m_bankPanels)
         panel->raiseControls();
     if (m_loaded) {
-        for (QWidget* panel : { static_cast<QWidget*>(m_editor), static_cast<QWidget*>(m_bankPanels[0]),
+        for (QWidget* panel : { static_cast<QWidget*>(m_sideBar), static_cast<QWidget*>(m_editor), static_cast<QWidget*>(m_bankPanels[0]),
                  static_cast<QWidget*>(m_bankPanels[1]), static_cast<QWidget*>(m_bankPanels[2]) }) {
             applyDesktopCaptions(*panel);
             applyFrameCaptions(*panel);
         }
+        m_sideBar->collectThemes();
         loadEditorPanel();
         loadHiddenPanels();
         attachSkins();
@@ -157,6 +180,12 @@ documents::DocumentsPanel& DesktopWindow::documentsPanel()
 {
     buildHiddenPanels();
     return *m_documents;
+}
+
+SideBar& DesktopWindow::sideBar()
+{
+    buildHiddenPanels();
+    return *m_sideBar;
 }
 
 BankPanel& DesktopWindow::bankPanel(int bank)

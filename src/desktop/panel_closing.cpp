@@ -21,15 +21,15 @@ void DesktopWindow::closePanelButton(int index)
 {
     switch (index) {
     case 0:
-        m_bankPanels[1]->hide();
+        bankPanel(1).hide();
         enableStartBarIcons(1);
         return;
     case 1:
-        m_bankPanels[2]->hide();
+        bankPanel(2).hide();
         editorPanel().hide();
-        m_sideBar->followDesktopFolder();
-        m_sideBar->closeProgramList();
-        m_sideBar->collectThemes();
+        sideBar().followDesktopFolder();
+        sideBar().closeProgramList();
+        sideBar().collectThemes();
         editorPanel().razlpa0();
         enableStartBarIcons(1);
         fillDesktopIcons();
@@ -38,7 +38,7 @@ void DesktopWindow::closePanelButton(int index)
         editorPanel().closePanel();
         return;
     case 3:
-        m_bankPanels[0]->hide();
+        bankPanel(0).hide();
         editorPanel().hide();
         enableStartBarIcons(1);
         return;
@@ -49,9 +49,9 @@ void DesktopWindow::closePanelButton(int index)
 
 void DesktopWindow::afterEditorClosed()
 {
-    m_sideBar->followDesktopFolder();
-    m_sideBar->closeProgramList();
-    m_sideBar->collectThemes();
+    sideBar().followDesktopFolder();
+    sideBar().closeProgramList();
+    sideBar().collectThemes();
     enableStartBarIcons(1);
     fillDesktopIcons();
 }
@@ -59,7 +59,7 @@ void DesktopWindow::afterEditorClosed()
 void DesktopWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && m_sideBar)
         m_sideBar->hide();
 }
 

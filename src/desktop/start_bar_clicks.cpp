@@ -52,7 +52,8 @@ std::string webServerFailureText(const web::LocalWebServer& server)
 
 void DesktopWindow::clickStartBarIcon(int index)
 {
-    m_sideBar->hide();
+    if (m_sideBar)
+        m_sideBar->hide();
     switch (index) {
     case 0:
         if (m_quitInProgress)
@@ -76,11 +77,11 @@ void DesktopWindow::clickStartBarIcon(int index)
         base::emptyTrash();
         return;
     case 3:
-        m_sideBar->show();
-        m_sideBar->raise();
-        if (m_sideBar->programList()->isVisible()) {
-            m_sideBar->closeProgramList();
-            m_sideBar->showThemePage();
+        sideBar().show();
+        sideBar().raise();
+        if (sideBar().programList()->isVisible()) {
+            sideBar().closeProgramList();
+            sideBar().showThemePage();
         }
         return;
     case 4:
@@ -88,7 +89,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         return;
     case 5:
         documentsPanel().openFromStartBar();
-        showPanel(m_bankPanels[1]);
+        showPanel(&bankPanel(1));
         enableStartBarIcons(0);
         listBankMenuPrograms(1);
         return;
@@ -125,14 +126,14 @@ void DesktopWindow::clickStartBarIcon(int index)
     }
     case 8:
         buildHiddenPanels();
-        showPanel(m_bankPanels[0]);
+        showPanel(&bankPanel(0));
         enableStartBarIcons(0);
         listBankMenuPrograms(0);
         mediaPanel().openPanel();
         return;
     case 9:
         organiserPanel().openPanel();
-        showPanel(m_bankPanels[2]);
+        showPanel(&bankPanel(2));
         enableStartBarIcons(0);
         listBankMenuPrograms(2);
         return;

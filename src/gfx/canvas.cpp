@@ -90,6 +90,27 @@ void Canvas::setPixel(int x, int y, Rgb color)
 void Canvas::line(int x1, int y1, int x2, int y2, Rgb color)
 {
     const unsigned value = toQRgb(color);
+    const int w = width();
+    const int h = height();
+    // Pixels of the usual format are written in place; the line's last point is left out.
+    const bool direct = m_image.format() == QImage::Format_RGB32 && w > 0 && h > 0;
+    uchar* const bits = direct ? m_image.bits() : nullptr;
+    const qsizetype stride = m_image.bytesPerLine();
+    auto put = [&](int x, int y) {
+        if (direct)
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = value;
+        else
+            m_image.setPixel(x, y, value);
+    };
+    if (y1 == y2) {
+        if (y1 < 0 || y1 >= h)
+            return;
+        const int from = std::max(x1 < x2 ? x1 : x2 + 1, 0);
+        const int to = std::min(x1 < x2 ? x2 - 1 : x1, w - 1);
+        for (int x = from; x <= to; ++x)
+            put(x, y1);
+        return;
+    }
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -98,8 +119,8 @@ void Canvas::line(int x1, int y1, int x2, int y2, Rgb color)
     int x = x1;
     int y = y1;
     while (x != x2 || y != y2) {
-        if (x >= 0 && y >= 0 && x < width() && y < height())
-            m_image.setPixel(x, y, value);
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            put(x, y);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

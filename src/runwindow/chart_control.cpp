@@ -1,26 +1,60 @@
 #include "runwindow/chart_control.h"
 
+#include "base/module_entry.h"
 #include "forms/property_bag.h"
+#include "runwindow/chart_view.h"
 
-#include <QAreaSeries>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QHorizontalBarSeries>
-#include <QLineSeries>
-#include <QPieSeries>
-#include <QScatterSeries>
-#include <QValueAxis>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace runwindow {
 
+namespace {
+
+// Without the chart module: a view that says so and draws nothing.
+class UnavailableChartView final : public ChartView {
+public:
+    explicit UnavailableChartView(QWidget* parent)
+        : ChartView(parent)
+    {
+        auto* message = new QLabel(QStringLiteral("Les graphiques ne peuvent pas s'afficher : le module des graphiques manque."), this);
+        message->setWordWrap(true);
+        message->setAlignment(Qt::AlignCenter);
+        (new QVBoxLayout(this))->addWidget(message);
+    }
+
+    void draw(const ChartContent&) override { }
+    QChart* chart() const override { return nullptr; }
+};
+
+ChartView* makeChartView(QWidget* parent, std::function<void(int, int)> selected)
+{
+    // Loaded with the first chart: a program without one never loads Qt Charts.
+    static auto* const create = base::moduleFunction<ChartViewFunction>(ChartModule, ChartViewEntry);
+    if (create)
+        return create(parent, std::move(selected));
+    return new UnavailableChartView(parent);
+}
+
+QStringList labels(const std::vector<std::string>& texts, int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << forms::toQString(texts[std::size_t(i)]);
+    return list;
+}
+
+// Of a larger grid, the first rows and columns are drawn.
+constexpr int maxDrawnRows = 1000;
+constexpr int maxDrawnColumns = 100;
+
+}
+
 ChartControl::ChartControl(QWidget* parent)
     : forms::Control(parent)
-    , m_view(new QChartView(this))
+    , m_view(makeChartView(this, [this](int series, int point) { selected(series, point); }))
 {
     resize(300, 200);
     setInner(m_view);
@@ -70,129 +104,11 @@ void ChartControl::selected(int series, int point)
     raiseEvent("PointSelected", { series, point, 0, 0 });
 }
 
-namespace {
-
-constexpr int maxDrawnRows = 1000;
-constexpr int maxDrawnColumns = 100;
-
-QString label(const std::string& text)
-{
-    return forms::toQString(text);
-}
-
-}
-
 void ChartControl::refresh()
 {
-    auto* chart = new QChart();
-    chart->setTitle(label(m_title + (m_footnote.empty() ? "" : "\n" + m_footnote)));
-    chart->setTitleFont(titleFont);
-    chart->legend()->setVisible(m_showLegend);
-    chart->legend()->setFont(legendFont);
-    // A grid past what a chart can show is kept whole but drawn in part.
-    const int rows = std::min(rowCount(), maxDrawnRows);
-    const int shownColumns = std::min(m_columns, maxDrawnColumns);
-    QStringList categories;
-    for (int r = 0; r < rows; ++r)
-        categories << label(m_rowLabels[std::size_t(r)]);
-    auto addAxes = [&](QAbstractSeries* series, bool categoryAxis, bool horizontal) {
-        chart->addSeries(series);
-        if (categoryAxis) {
-            auto* axis = new QBarCategoryAxis(chart);
-            axis->append(categories);
-            chart->addAxis(axis, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-            series->attachAxis(axis);
-        } else {
-            auto* axis = new QValueAxis(chart);
-            chart->addAxis(axis, Qt::AlignBottom);
-            series->attachAxis(axis);
-        }
-        auto* values = new QValueAxis(chart);
-        chart->addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
-        series->attachAxis(values);
-    };
-    auto bars = [&](QAbstractBarSeries* series) {
-        for (int c = 0; c < shownColumns; ++c) {
-            auto* set = new QBarSet(label(m_columnLabels[std::size_t(c)]));
-            for (int r = 0; r < rows; ++r)
-                *set << m_data[std::size_t(r)][std::size_t(c)];
-            connect(set, &QBarSet::clicked, this, [this, c](int index) { selected(c + 1, index + 1); });
-            series->append(set);
-        }
-        return series;
-    };
-    auto lines = [&](bool steps, bool area, int firstColumn) {
-        for (int c = firstColumn; c < shownColumns; ++c) {
-            auto* series = new QLineSeries();
-            series->setName(label(m_columnLabels[std::size_t(c)]));
-            for (int r = 0; r < rows; ++r) {
-                const double v = m_data[std::size_t(r)][std::size_t(c)];
-                if (steps && r > 0)
-                    series->append(r - 0.5, m_data[std::size_t(r - 1)][std::size_t(c)]), series->append(r - 0.5, v);
-                series->append(r, v);
-            }
-            connect(series, &QLineSeries::clicked, this,
-                [this, c, rows](const QPointF& p) { selected(c + 1, std::clamp(int(std::lround(p.x())) + 1, 1, rows)); });
-            if (area) {
-                auto* filled = new QAreaSeries(series);
-                filled->setName(series->name());
-                addAxes(filled, false, false);
-            } else {
-                addAxes(series, false, false);
-            }
-        }
-    };
-    switch (m_type) {
-    case 2: case 3: lines(false, false, 0); break;
-    case 4: case 5: lines(false, true, 0); break;
-    case 6: case 7: lines(true, false, 0); break;
-    case 8: case 9: {
-        // The first column as bars, the others as lines.
-        auto* series = new QBarSeries();
-        if (m_columns > 0) {
-            auto* set = new QBarSet(label(m_columnLabels[0]));
-            for (int r = 0; r < rows; ++r)
-                *set << m_data[std::size_t(r)][0];
-            connect(set, &QBarSet::clicked, this, [this](int index) { selected(1, index + 1); });
-            series->append(set);
-        }
-        addAxes(series, true, false);
-        lines(false, false, 1);
-        break;
-    }
-    case 10: case 11: addAxes(bars(new QHorizontalBarSeries()), true, true); break;
-    case 13: case 14: case 15: {
-        auto* pie = new QPieSeries();
-        if (m_type == 15)
-            pie->setHoleSize(0.35);
-        for (int r = 0; r < rows; ++r) {
-            QPieSlice* slice = pie->append(label(m_rowLabels[std::size_t(r)]), m_columns > 0 ? m_data[std::size_t(r)][0] : 0);
-            connect(slice, &QPieSlice::clicked, this, [this, r] { selected(1, r + 1); });
-        }
-        chart->addSeries(pie);
-        break;
-    }
-    case 16: {
-        // Columns in pairs: x then y.
-        for (int c = 0; c + 1 < shownColumns; c += 2) {
-            auto* series = new QScatterSeries();
-            series->setName(label(m_columnLabels[std::size_t(c + 1)]));
-            for (int r = 0; r < rows; ++r)
-                series->append(m_data[std::size_t(r)][std::size_t(c)], m_data[std::size_t(r)][std::size_t(c + 1)]);
-            connect(series, &QScatterSeries::clicked, this, [this, c, series](const QPointF& p) {
-                const auto points = series->points();
-                const auto at = std::find(points.begin(), points.end(), p);
-                selected(c / 2 + 1, int(at - points.begin()) + 1);
-            });
-            addAxes(series, false, false);
-        }
-        break;
-    }
-    default: addAxes(bars(new QBarSeries()), true, false); break;
-    }
-    QChart* old = m_view->chart();
-    m_view->setChart(chart);
-    delete old;
+    m_view->draw({ m_data, labels(m_rowLabels, std::min(rowCount(), maxDrawnRows)),
+        labels(m_columnLabels, std::min(m_columns, maxDrawnColumns)), m_columns, m_type, m_showLegend,
+        forms::toQString(m_title + (m_footnote.empty() ? "" : "\n" + m_footnote)), titleFont, legendFont });
 }
 
 bool ChartControl::call(std::string_view method, std::vector<forms::Value>& args, forms::Value& result)

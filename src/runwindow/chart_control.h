@@ -18,11 +18,12 @@
 #include <vector>
 
 class QChart;
-class QChartView;
-class QAbstractSeries;
 
 namespace runwindow {
 
+class ChartView;
+
+// Drawn by the chart module, loaded with the first chart.
 class ChartControl : public forms::Control {
     Q_OBJECT
 public:
@@ -54,7 +55,7 @@ private:
     void resizeGrid(int rows, int columns);
     void selected(int series, int point);
 
-    QChartView* m_view;
+    ChartView* m_view;
     std::vector<std::vector<double>> m_data;
     std::vector<std::string> m_rowLabels;
     std::vector<std::string> m_columnLabels;

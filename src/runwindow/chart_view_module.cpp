@@ -1,0 +1,172 @@
+// The chart module: chart views on Qt Charts.
+
+#include "runwindow/chart_view.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace runwindow {
+
+namespace {
+
+constexpr int maxDrawnRows = 1000;
+constexpr int maxDrawnColumns = 100;
+
+class ChartsView final : public ChartView {
+public:
+    ChartsView(QWidget* parent, std::function<void(int, int)> selected)
+        : ChartView(parent)
+        , m_view(new QChartView(this))
+        , m_selected(std::move(selected))
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_view);
+    }
+
+    void draw(const ChartContent& content) override;
+    QChart* chart() const override { return m_view->chart(); }
+
+private:
+    QChartView* m_view;
+    std::function<void(int, int)> m_selected;
+};
+
+void ChartsView::draw(const ChartContent& content)
+{
+    const auto& data = content.data;
+    const int columns = content.columns;
+    auto* chart = new QChart();
+    chart->setTitle(content.title);
+    chart->setTitleFont(content.titleFont);
+    chart->legend()->setVisible(content.showLegend);
+    chart->legend()->setFont(content.legendFont);
+    // A grid past what a chart can show is kept whole but drawn in part.
+    const int rows = std::min(int(data.size()), maxDrawnRows);
+    const int shownColumns = std::min(columns, maxDrawnColumns);
+    QStringList categories;
+    for (int r = 0; r < rows; ++r)
+        categories << content.rowLabels[r];
+    auto addAxes = [&](QAbstractSeries* series, bool categoryAxis, bool horizontal) {
+        chart->addSeries(series);
+        if (categoryAxis) {
+            auto* axis = new QBarCategoryAxis(chart);
+            axis->append(categories);
+            chart->addAxis(axis, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+            series->attachAxis(axis);
+        } else {
+            auto* axis = new QValueAxis(chart);
+            chart->addAxis(axis, Qt::AlignBottom);
+            series->attachAxis(axis);
+        }
+        auto* values = new QValueAxis(chart);
+        chart->addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+        series->attachAxis(values);
+    };
+    auto bars = [&](QAbstractBarSeries* series) {
+        for (int c = 0; c < shownColumns; ++c) {
+            auto* set = new QBarSet(content.columnLabels[c]);
+            for (int r = 0; r < rows; ++r)
+                *set << data[std::size_t(r)][std::size_t(c)];
+            connect(set, &QBarSet::clicked, this, [this, c](int index) { m_selected(c + 1, index + 1); });
+            series->append(set);
+        }
+        return series;
+    };
+    auto lines = [&](bool steps, bool area, int firstColumn) {
+        for (int c = firstColumn; c < shownColumns; ++c) {
+            auto* series = new QLineSeries();
+            series->setName(content.columnLabels[c]);
+            for (int r = 0; r < rows; ++r) {
+                const double v = data[std::size_t(r)][std::size_t(c)];
+                if (steps && r > 0)
+                    series->append(r - 0.5, data[std::size_t(r - 1)][std::size_t(c)]), series->append(r - 0.5, v);
+                series->append(r, v);
+            }
+            connect(series, &QLineSeries::clicked, this,
+                [this, c, rows](const QPointF& p) { m_selected(c + 1, std::clamp(int(std::lround(p.x())) + 1, 1, rows)); });
+            if (area) {
+                auto* filled = new QAreaSeries(series);
+                filled->setName(series->name());
+                addAxes(filled, false, false);
+            } else {
+                addAxes(series, false, false);
+            }
+        }
+    };
+    switch (content.type) {
+    case 2: case 3: lines(false, false, 0); break;
+    case 4: case 5: lines(false, true, 0); break;
+    case 6: case 7: lines(true, false, 0); break;
+    case 8: case 9: {
+        // The first column as bars, the others as lines.
+        auto* series = new QBarSeries();
+        if (columns > 0) {
+            auto* set = new QBarSet(content.columnLabels[0]);
+            for (int r = 0; r < rows; ++r)
+                *set << data[std::size_t(r)][0];
+            connect(set, &QBarSet::clicked, this, [this](int index) { m_selected(1, index + 1); });
+            series->append(set);
+        }
+        addAxes(series, true, false);
+        lines(false, false, 1);
+        break;
+    }
+    case 10: case 11: addAxes(bars(new QHorizontalBarSeries()), true, true); break;
+    case 13: case 14: case 15: {
+        auto* pie = new QPieSeries();
+        if (content.type == 15)
+            pie->setHoleSize(0.35);
+        for (int r = 0; r < rows; ++r) {
+            QPieSlice* slice = pie->append(content.rowLabels[r], columns > 0 ? data[std::size_t(r)][0] : 0);
+            connect(slice, &QPieSlice::clicked, this, [this, r] { m_selected(1, r + 1); });
+        }
+        chart->addSeries(pie);
+        break;
+    }
+    case 16: {
+        // Columns in pairs: x then y.
+        for (int c = 0; c + 1 < shownColumns; c += 2) {
+            auto* series = new QScatterSeries();
+            series->setName(content.columnLabels[c + 1]);
+            for (int r = 0; r < rows; ++r)
+                series->append(data[std::size_t(r)][std::size_t(c)], data[std::size_t(r)][std::size_t(c + 1)]);
+            connect(series, &QScatterSeries::clicked, this, [this, c, series](const QPointF& p) {
+                const auto points = series->points();
+                const auto at = std::find(points.begin(), points.end(), p);
+                m_selected(c / 2 + 1, int(at - points.begin()) + 1);
+            });
+            addAxes(series, false, false);
+        }
+        break;
+    }
+    default: addAxes(bars(new QBarSeries()), true, false); break;
+    }
+    QChart* old = m_view->chart();
+    m_view->setChart(chart);
+    delete old;
+}
+
+}
+
+}
+
+extern "C" runwindow::ChartView* qaros_create_chart_view(QWidget* parent, std::function<void(int, int)> selected)
+{
+    static_assert(std::is_same_v<decltype(qaros_create_chart_view), runwindow::ChartViewFunction>);
+    return new runwindow::ChartsView(parent, std::move(selected));
+}
