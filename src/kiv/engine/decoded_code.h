@@ -100,23 +100,26 @@ public:
     // the range is too long, leaves the code area or overlaps another entry.
     DecodedExpression* add(Address start, Address end);
 
-    // SI skipping: the record a skip starting at from comes to first that it
-    // must look at (an SI of F, S, T or U, or the procedure's end); 0 when
-    // none is remembered.
-    Address skipTarget(Address from) const
+    // SI skipping: where a skip of one kind that starts at from goes without
+    // evaluating anything, found once by its statement family.
+    struct SkipJump {
+        Address to = 0;          // where the run goes on, or the values of an SI to evaluate
+        Address next = 0;        // with letter: the first byte after that SI
+        std::uint8_t letter = 0; // that SI's letter; 0 when the skip ends at to
+    };
+    const SkipJump* skipJump(Address from, std::uint8_t kind) const
     {
-        Skip& recent = m_recentSkips[static_cast<std::uint32_t>(from) % RecentSkipCount];
-        if (recent.from == from)
-            return recent.to;
-        const auto found = m_skips.find(from);
+        Skip& recent = m_recentSkips[recentSlot(from, kind)];
+        if (recent.from == from && recent.kind == kind)
+            return &recent.jump;
+        const auto found = m_skips.find(skipKey(from, kind));
         if (found == m_skips.end())
-            return 0;
-        recent = { from, found->second };
-        return recent.to;
+            return nullptr;
+        recent = { from, kind, found->second.jump };
+        return &recent.jump;
     }
-    // Remembers that the records of [from, to) hold no such SI, while none
-    // of those bytes is written.
-    void rememberSkip(Address from, Address to);
+    // Remembers a skip's jump while none of the bytes [from, watchedEnd) is written.
+    void rememberSkipJump(Address from, std::uint8_t kind, const SkipJump& jump, Address watchedEnd);
 
 private:
     static constexpr std::uint32_t CodeBlockSize = layoutOf(Block::CodeArea).size;
@@ -142,11 +145,19 @@ private:
     std::vector<DecodedExpression> m_entries;
     std::vector<std::int32_t> m_freeEntries;
     std::int32_t m_liveEntries = 0;
-    std::unordered_map<Address, Address> m_skips;
-    // The skips found last, by their start, so that a loop's skips take no hashing.
+    static std::uint64_t skipKey(Address from, std::uint8_t kind) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 8 | kind; }
+    static std::uint32_t recentSlot(Address from, std::uint8_t kind) { return (static_cast<std::uint32_t>(from) + kind) % RecentSkipCount; }
+    struct WatchedJump {
+        SkipJump jump;
+        Address from = 0;
+        Address watchedEnd = 0;
+    };
+    std::unordered_map<std::uint64_t, WatchedJump> m_skips;
+    // The skips found last, so that a loop's skips take no hashing.
     struct Skip {
         Address from = 0;
-        Address to = 0;
+        std::uint8_t kind = 0;
+        SkipJump jump;
     };
     static constexpr std::uint32_t RecentSkipCount = 64;
     mutable std::array<Skip, RecentSkipCount> m_recentSkips {};
