@@ -47,29 +47,45 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     entry.state = DecodedExpression::State::Decoded;
 }
 
-bool Engine::runDecodedAssignment(const DecodedExpression& entry)
+namespace {
+
+// The value of an assignment that does not run on one number, or whose target
+// is an element (found at element); false when the interpreter must run it.
+[[gnu::noinline]] bool stackAssignmentValue(Engine& engine, const DecodedExpression& entry, double& raw, Address& element)
 {
-    const MemoryBlocks& memory = blocks();
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
     Stack stack;
     int top = -1;
-    double raw;
-    Address element = 0;
     if (entry.targetIndices != 0) {
         Address read = 0;
-        if (!runSteps(*this, entry, 0, entry.targetSteps, stack, top, read)
+        if (!runSteps(engine, entry, 0, entry.targetSteps, stack, top, read)
             || !elementAddress(memory, entry.targetRecord, &stack[0], entry.targetIndices, element))
             return false;
         top = -1;
-    } else if (entry.localTarget ? !memory.data(FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {
+    } else if (entry.localTarget ? !memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {
         return false;
     }
+    if (entry.chain)
+        return runChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
+    Address read = 0;
+    if (!runSteps(engine, entry, entry.targetSteps, entry.stepCount, stack, top, read))
+        return false;
+    raw = stack[0];
+    return true;
+}
 
-    if (entry.chain) {
-        if (!runChain(entry, entry.targetSteps, entry.stepCount, memory, FrameAddr, raw))
+} // namespace
+
+bool Engine::runDecodedAssignment(const DecodedExpression& entry)
+{
+    const MemoryBlocks& memory = blocks();
+    double raw;
+    Address element = 0;
+    if (entry.chain && entry.targetIndices == 0 && !entry.localTarget) {
+        // A variable given a value on one number, the commonest form.
+        if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, memory, FrameAddr, raw))
             return false;
-    } else if (Address read = 0; runSteps(*this, entry, entry.targetSteps, entry.stepCount, stack, top, read)) {
-        raw = stack[0];
-    } else {
+    } else if (!stackAssignmentValue(*this, entry, raw, element)) {
         return false;
     }
 

@@ -32,18 +32,24 @@ int lastStepOf(const DecodedExpression& entry, std::initializer_list<DecodedStep
     return -1;
 }
 
-// The value of steps [first, last), one side of a comparison or the whole;
-// chain: they run on one number.
-bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, bool chain, Address& element, double& value)
+// The value of steps [first, last) run on the stack.
+bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value)
 {
-    if (chain)
-        return runChain(entry, first, last, std::as_const(engine.blocks()), engine.FrameAddr, value);
     Stack stack;
     int top = -1;
     if (!runSteps(engine, entry, first, last, stack, top, element))
         return false;
     value = stack[0];
     return true;
+}
+
+// The value of steps [first, last), one side of a comparison or the whole;
+// chain: they run on one number.
+[[gnu::always_inline]] inline bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, bool chain, Address& element, double& value)
+{
+    if (chain)
+        return runChain(entry, first, last, std::as_const(engine.blocks()), engine.FrameAddr, value);
+    return stackValue(engine, entry, first, last, element, value);
 }
 
 } // namespace

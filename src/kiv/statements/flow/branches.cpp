@@ -34,7 +34,7 @@ bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
         const auto value = in.number();
         if (!value)
             break;
-        const bool nonZero = std::trunc(*value) != 0;
+        const bool nonZero = !(std::fabs(*value) < 1); // truncates to non-zero; NaN included
         holds = all ? holds && nonZero : holds || nonZero;
     }
     return holds;
