@@ -284,8 +284,11 @@ void Engine::StoreNumResult(double value)
         fail(error::WrongKind);
         return;
     }
-    blocks().pokeByte(m_numericRecord - 1, operand::Number);
-    blocks().pokeDouble(m_numericRecord, value);
+    // The marker byte and the value, written as one range of the record.
+    if (std::uint8_t* slot = blocks().data(m_numericRecord - 1, 1 + sizeof value)) {
+        slot[0] = operand::Number;
+        std::memcpy(slot + 1, &value, sizeof value);
+    }
 }
 
 void Engine::StoreStrResult(const std::string& text)
