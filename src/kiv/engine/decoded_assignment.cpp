@@ -12,11 +12,12 @@ using namespace decoded;
 void Engine::decodeAssignment(DecodedExpression& entry)
 {
     entry.state = DecodedExpression::State::Interpreted;
-    const std::uint8_t* bytes = std::as_const(blocks()).data(entry.start, entry.end - entry.start);
+    const std::int32_t length = entry.decodedEnd - entry.start;
+    const std::uint8_t* bytes = std::as_const(blocks()).data(entry.start, length);
     if (!bytes)
         return;
     // F3, the length, the target, "=", the expression and its end byte.
-    ExpressionDecoder decoder(blocks(), bytes + 3, bytes + (entry.end - entry.start), entry);
+    ExpressionDecoder decoder(blocks(), bytes + 3, bytes + length, entry);
     const std::uint8_t kind = decoder.next();
     if (kind == operand::ArrayElement) {
         int count = 0;
@@ -41,7 +42,7 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     if (decoder.next() != op::Equal || !decoder.expression())
         return;
     const std::uint8_t last = decoder.next();
-    if ((last != operand::EndInAssignment && last != operand::EndInArguments) || decoder.position() != bytes + (entry.end - entry.start))
+    if ((last != operand::EndInAssignment && last != operand::EndInArguments) || decoder.position() != bytes + length)
         return;
     entry.chain = isChain(entry, entry.targetSteps, entry.stepCount);
     entry.state = DecodedExpression::State::Decoded;
@@ -111,12 +112,19 @@ bool Engine::runDecodedAssignment(const DecodedExpression& entry)
 bool Engine::runAssignmentFromCache(DecodedExpression* entry)
 {
     if (!entry) {
-        // The first run is interpreted; its extent is noted for the next.
+        // The first run is interpreted; its extent is noted for the next,
+        // with the indents after it, which the decoded run steps over.
         if (const std::uint8_t* p = std::as_const(blocks()).data(ProgramCounter, 2)) {
             std::int16_t length;
             std::memcpy(&length, p, sizeof length);
-            if (length >= 0)
-                m_decoded.add(ProgramCounter - 1, ProgramCounter + 2 + length);
+            if (length >= 0) {
+                const Address end = ProgramCounter + 2 + length;
+                Address resume = end;
+                for (int i = 0; i < MaxIndentsAfterAssignment && blocks().codeByte(resume) == statement::Indent && blocks().codeRange(resume, 2); ++i)
+                    resume += 2;
+                if (DecodedExpression* added = m_decoded.add(ProgramCounter - 1, resume))
+                    added->decodedEnd = end;
+            }
         }
         return false;
     }

@@ -33,6 +33,7 @@ DecodedExpression* DecodedCode::add(Address start, Address end)
     entry = DecodedExpression {};
     entry.start = start;
     entry.end = end;
+    entry.decodedEnd = end;
     m_index[static_cast<std::uint32_t>(start - CodeAreaBase)] = index;
     ++m_liveEntries;
     return &entry;

@@ -36,12 +36,14 @@ struct DecodedStep {
 inline constexpr int MaxDecodedSteps = 32;
 inline constexpr int MaxDecodedStack = 16;
 inline constexpr int MaxDecodedLength = 512; // longest statement the cache keeps
+inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignment steps over
 
 struct DecodedExpression {
     enum class State : std::uint8_t { Seen, Decoded, Interpreted };
     State state = State::Seen;
-    Address start = 0; // the F3, or the operand's first byte
-    Address end = 0;   // the first byte after the statement or operand
+    Address start = 0;      // the F3, or the operand's first byte
+    Address end = 0;        // where the run goes on: past the statement or operand, and the indents after an assignment
+    Address decodedEnd = 0; // the first byte after the statement or operand
     bool localTarget = false;
     std::uint8_t targetLocal = 0;
     std::uint8_t* targetRecord = nullptr; // a variable's, or the target array's

@@ -65,7 +65,10 @@ DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
                 break;
             }
             if (letter == 'F' || (letter == 'S' && (kind == 'E' || kind == 'V' || kind == 'W'))) {
+                // The run goes on after it, past the indents that follow.
                 jump.to = record.next;
+                while (engine.blocks().codeByte(jump.to) == statement::Indent && engine.blocks().codeRange(jump.to, 2))
+                    jump.to += 2;
                 watchedEnd = jump.to;
                 break;
             }
