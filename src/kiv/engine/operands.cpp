@@ -96,13 +96,19 @@ bool Engine::readPlainOperand(int request)
             return false;
         plain(operand::Expression, 0, 0, 0);
         ++ProgramCounter;
-        if (!runDecodedOperand(*entry))
-            evalExpressionOperand();
-        return true;
+        return runExpressionOperand(*entry);
     }
     default:
         return false;
     }
+}
+
+// Out of line, so that the plain reads above save no registers.
+bool Engine::runExpressionOperand(const DecodedExpression& entry)
+{
+    if (!runDecodedOperand(entry))
+        evalExpressionOperand();
+    return true;
 }
 
 void Engine::decodeOperand(int request, bool readGlobalText)
