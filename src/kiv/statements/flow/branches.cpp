@@ -100,8 +100,18 @@ void skip(Engine& engine, std::uint8_t kind)
 
 void execSi(Engine& engine)
 {
-    const Address end = statementEnd(engine, engine.ProgramCounter);
-    const std::uint8_t letter = engine.ReadOptionLetter();
+    // The payload length before the program counter and the letter on it, read at once in the code area.
+    const Address payload = engine.ProgramCounter;
+    Address end;
+    std::uint8_t letter;
+    if (const std::uint8_t* head = engine.blocks().codeRange(payload - 2, 3)) {
+        end = payload + static_cast<std::uint16_t>(head[0] | head[1] << 8);
+        letter = head[2];
+        ++engine.ProgramCounter;
+    } else {
+        end = statementEnd(engine, payload);
+        letter = engine.ReadOptionLetter();
+    }
     switch (letter) {
     case 'T':
     case 'U':
