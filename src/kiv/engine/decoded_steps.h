@@ -307,8 +307,8 @@ inline bool isChain(const DecodedExpression& entry, int first, int last)
         return false;
     for (int i = first + 1; i < last; ++i) {
         const DecodedStep& step = entry.steps[i];
-        double v;
-        if (!operandValue(step, memory, frame, v))
+        double v = step.literal; // a literal is never negated
+        if (step.kind != DecodedStep::Kind::Literal && !operandValue(step, memory, frame, v))
             return false;
         value = applyOperator(step.apply, value, v);
     }
