@@ -3,6 +3,7 @@
 
 #include "kiv/engine/decoded_steps.h"
 
+#include <array>
 #include <utility>
 
 namespace kiv {
@@ -26,6 +27,9 @@ void Engine::decodeAssignment(DecodedExpression& entry)
             return;
         entry.targetIndices = static_cast<std::uint8_t>(count);
         entry.targetSteps = static_cast<std::uint8_t>(entry.stepCount);
+        entry.plainIndices = entry.targetSteps == count;
+        for (int i = 0; i < count; ++i)
+            entry.plainIndices = entry.plainIndices && isChain(entry, i, i + 1);
     } else {
         const std::uint8_t n = decoder.next();
         if (kind == operand::Local && n < operand::LocalCount) {
@@ -57,7 +61,14 @@ namespace {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     Stack stack;
     int top = -1;
-    if (entry.targetIndices != 0) {
+    if (entry.plainIndices) {
+        std::array<double, 3> indices;
+        for (int i = 0; i < entry.targetIndices; ++i)
+            if (!operandValue(entry.steps[i], memory, engine.FrameAddr, indices[i]))
+                return false;
+        if (!elementAddress(memory, entry.targetRecord, indices.data(), entry.targetIndices, element))
+            return false;
+    } else if (entry.targetIndices != 0) {
         Address read = 0;
         if (!runSteps(engine, entry, 0, entry.targetSteps, stack, top, read)
             || !elementAddress(memory, entry.targetRecord, &stack[0], entry.targetIndices, element))

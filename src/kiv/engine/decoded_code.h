@@ -47,9 +47,11 @@ struct DecodedExpression {
     bool localTarget = false;
     std::uint8_t targetLocal = 0;
     std::uint8_t* targetRecord = nullptr; // a variable's, or the target array's
-    // An array element target: the first targetSteps steps push its indices.
+    // An array element target: the first targetSteps steps push its indices;
+    // plainIndices: each index is one variable, local or literal.
     std::uint8_t targetIndices = 0;
     std::uint8_t targetSteps = 0;
+    bool plainIndices = false;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack. For an operand,
     // chain is its left side and rightChain its right.
