@@ -194,10 +194,10 @@ void Engine::decodeOperand(int request, bool readGlobalText)
             if (kind == variable::KindNumericArray || kind == variable::KindTextArray)
                 return;
             if (kind == variable::KindText) {
-                const int slot = mem.peekByte(record + variable::SlotOffset);
+                const int slot = bytes[variable::SlotOffset];
                 StrSlotIndex = slot;
                 OperandKind = 255;
-                StrVarAlias = mem.peekByte(record + variable::NumberOffset);
+                StrVarAlias = bytes[variable::NumberOffset];
                 // Copied into the accumulator's own buffer: no new text is made for an unbound variable.
                 if (!readGlobalText)
                     StrAccumulator.clear();
