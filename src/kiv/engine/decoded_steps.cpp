@@ -87,4 +87,14 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
     return true;
 }
 
+bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value)
+{
+    Stack stack;
+    int top = -1;
+    if (!runSteps(engine, entry, first, last, stack, top, element))
+        return false;
+    value = stack[0];
+    return true;
+}
+
 } // namespace kiv::decoded
