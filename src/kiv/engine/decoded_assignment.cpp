@@ -3,6 +3,7 @@
 
 #include "kiv/engine/decoded_steps.h"
 
+#include <array>
 #include <utility>
 
 namespace kiv {
@@ -12,11 +13,12 @@ using namespace decoded;
 void Engine::decodeAssignment(DecodedExpression& entry)
 {
     entry.state = DecodedExpression::State::Interpreted;
-    const std::uint8_t* bytes = std::as_const(blocks()).data(entry.start, entry.end - entry.start);
+    const std::int32_t length = entry.decodedEnd - entry.start;
+    const std::uint8_t* bytes = std::as_const(blocks()).data(entry.start, length);
     if (!bytes)
         return;
     // F3, the length, the target, "=", the expression and its end byte.
-    ExpressionDecoder decoder(blocks(), bytes + 3, bytes + (entry.end - entry.start), entry);
+    ExpressionDecoder decoder(blocks(), bytes + 3, bytes + length, entry);
     const std::uint8_t kind = decoder.next();
     if (kind == operand::ArrayElement) {
         int count = 0;
@@ -25,6 +27,9 @@ void Engine::decodeAssignment(DecodedExpression& entry)
             return;
         entry.targetIndices = static_cast<std::uint8_t>(count);
         entry.targetSteps = static_cast<std::uint8_t>(entry.stepCount);
+        entry.plainIndices = entry.targetSteps == count;
+        for (int i = 0; i < count; ++i)
+            entry.plainIndices = entry.plainIndices && isChain(entry, i, i + 1);
     } else {
         const std::uint8_t n = decoder.next();
         if (kind == operand::Local && n < operand::LocalCount) {
@@ -41,35 +46,58 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     if (decoder.next() != op::Equal || !decoder.expression())
         return;
     const std::uint8_t last = decoder.next();
-    if ((last != operand::EndInAssignment && last != operand::EndInArguments) || decoder.position() != bytes + (entry.end - entry.start))
+    if ((last != operand::EndInAssignment && last != operand::EndInArguments) || decoder.position() != bytes + length)
         return;
     entry.chain = isChain(entry, entry.targetSteps, entry.stepCount);
     entry.state = DecodedExpression::State::Decoded;
 }
 
-bool Engine::runDecodedAssignment(const DecodedExpression& entry)
+namespace {
+
+// The value of an assignment that does not run on one number, or whose target
+// is an element (found at element); false when the interpreter must run it.
+[[gnu::noinline]] bool stackAssignmentValue(Engine& engine, const DecodedExpression& entry, double& raw, Address& element)
 {
-    const MemoryBlocks& memory = blocks();
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
     Stack stack;
     int top = -1;
-    double raw;
-    Address element = 0;
-    if (entry.targetIndices != 0) {
+    if (entry.plainIndices) {
+        std::array<double, 3> indices;
+        for (int i = 0; i < entry.targetIndices; ++i)
+            if (!operandValue(entry.steps[i], memory, engine.FrameAddr, indices[i]))
+                return false;
+        if (!elementAddress(memory, entry.targetRecord, indices.data(), entry.targetIndices, element))
+            return false;
+    } else if (entry.targetIndices != 0) {
         Address read = 0;
-        if (!runSteps(*this, entry, 0, entry.targetSteps, stack, top, read)
+        if (!runSteps(engine, entry, 0, entry.targetSteps, stack, top, read)
             || !elementAddress(memory, entry.targetRecord, &stack[0], entry.targetIndices, element))
             return false;
         top = -1;
-    } else if (entry.localTarget ? !memory.data(FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {
+    } else if (entry.localTarget ? !memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {
         return false;
     }
+    if (entry.chain)
+        return runChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
+    Address read = 0;
+    if (!runSteps(engine, entry, entry.targetSteps, entry.stepCount, stack, top, read))
+        return false;
+    raw = stack[0];
+    return true;
+}
 
-    if (entry.chain) {
-        if (!runChain(entry, entry.targetSteps, entry.stepCount, memory, FrameAddr, raw))
+} // namespace
+
+bool Engine::runDecodedAssignment(const DecodedExpression& entry)
+{
+    const MemoryBlocks& memory = blocks();
+    double raw;
+    Address element = 0;
+    if (entry.chain && entry.targetIndices == 0 && !entry.localTarget) {
+        // A variable given a value on one number, the commonest form.
+        if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, memory, FrameAddr, raw))
             return false;
-    } else if (Address read = 0; runSteps(*this, entry, entry.targetSteps, entry.stepCount, stack, top, read)) {
-        raw = stack[0];
-    } else {
+    } else if (!stackAssignmentValue(*this, entry, raw, element)) {
         return false;
     }
 
@@ -95,12 +123,19 @@ bool Engine::runDecodedAssignment(const DecodedExpression& entry)
 bool Engine::runAssignmentFromCache(DecodedExpression* entry)
 {
     if (!entry) {
-        // The first run is interpreted; its extent is noted for the next.
+        // The first run is interpreted; its extent is noted for the next,
+        // with the indents after it, which the decoded run steps over.
         if (const std::uint8_t* p = std::as_const(blocks()).data(ProgramCounter, 2)) {
             std::int16_t length;
             std::memcpy(&length, p, sizeof length);
-            if (length >= 0)
-                m_decoded.add(ProgramCounter - 1, ProgramCounter + 2 + length);
+            if (length >= 0) {
+                const Address end = ProgramCounter + 2 + length;
+                Address resume = end;
+                for (int i = 0; i < MaxIndentsAfterAssignment && blocks().codeByte(resume) == statement::Indent && blocks().codeRange(resume, 2); ++i)
+                    resume += 2;
+                if (DecodedExpression* added = m_decoded.add(ProgramCounter - 1, resume))
+                    added->decodedEnd = end;
+            }
         }
         return false;
     }

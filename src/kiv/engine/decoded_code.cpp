@@ -33,6 +33,7 @@ DecodedExpression* DecodedCode::add(Address start, Address end)
     entry = DecodedExpression {};
     entry.start = start;
     entry.end = end;
+    entry.decodedEnd = end;
     m_index[static_cast<std::uint32_t>(start - CodeAreaBase)] = index;
     ++m_liveEntries;
     return &entry;
@@ -56,18 +57,18 @@ void DecodedCode::dropAll()
             drop(static_cast<std::uint32_t>(entry.start - CodeAreaBase));
 }
 
-void DecodedCode::rememberSkip(Address from, Address to)
+void DecodedCode::rememberSkipJump(Address from, std::uint8_t kind, const SkipJump& jump, Address watchedEnd)
 {
-    if (to > from && m_blocks.watchCode(from, static_cast<std::int32_t>(to - from), MemoryBlocks::CodeWatch::SkippedOver)) {
-        m_skips[from] = to;
-        m_recentSkips[static_cast<std::uint32_t>(from) % RecentSkipCount] = { from, to };
+    if (watchedEnd > from && m_blocks.watchCode(from, static_cast<std::int32_t>(watchedEnd - from), MemoryBlocks::CodeWatch::SkippedOver)) {
+        m_skips[skipKey(from, kind)] = { jump, from, watchedEnd };
+        m_recentSkips[recentSlot(from, kind)] = { from, kind, jump };
     }
 }
 
 void DecodedCode::dropSkips()
 {
-    for (const auto& [from, to] : m_skips)
-        m_blocks.unwatchCode(from, static_cast<std::int32_t>(to - from), MemoryBlocks::CodeWatch::SkippedOver);
+    for (const auto& [key, skip] : m_skips)
+        m_blocks.unwatchCode(skip.from, static_cast<std::int32_t>(skip.watchedEnd - skip.from), MemoryBlocks::CodeWatch::SkippedOver);
     m_skips.clear();
     m_recentSkips.fill({});
 }
@@ -75,8 +76,8 @@ void DecodedCode::dropSkips()
 void DecodedCode::dropOverlapping(Address address, std::int32_t length)
 {
     // Skips overlap one another: a write into one drops them all.
-    for (const auto& [from, to] : m_skips) {
-        if (from < address + length && to > address) {
+    for (const auto& [key, skip] : m_skips) {
+        if (skip.from < address + length && skip.watchedEnd > address) {
             dropSkips();
             break;
         }

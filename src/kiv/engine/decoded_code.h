@@ -37,6 +37,7 @@ struct DecodedStep {
 inline constexpr int MaxDecodedSteps = 32;
 inline constexpr int MaxDecodedStack = 16;
 inline constexpr int MaxDecodedLength = 512; // longest statement the cache keeps
+inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignment steps over
 inline constexpr int MaxListOperands = 16;
 
 // One numeric operand of a decoded list: steps [first, right) and, after its
@@ -55,14 +56,17 @@ struct DecodedListOperand {
 struct DecodedExpression {
     enum class State : std::uint8_t { Seen, Decoded, Interpreted };
     State state = State::Seen;
-    Address start = 0; // the F3, or the operand's first byte
-    Address end = 0;   // the first byte after the statement or operand
+    Address start = 0;      // the F3, or the operand's first byte
+    Address end = 0;        // where the run goes on: past the statement or operand, and the indents after an assignment
+    Address decodedEnd = 0; // the first byte after the statement or operand
     bool localTarget = false;
     std::uint8_t targetLocal = 0;
     std::uint8_t* targetRecord = nullptr; // a variable's, or the target array's
-    // An array element target: the first targetSteps steps push its indices.
+    // An array element target: the first targetSteps steps push its indices;
+    // plainIndices: each index is one variable, local or literal.
     std::uint8_t targetIndices = 0;
     std::uint8_t targetSteps = 0;
+    bool plainIndices = false;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack. For an operand,
     // chain is its left side and rightChain its right.
@@ -119,23 +123,26 @@ public:
     // the range is too long, leaves the code area or overlaps another entry.
     DecodedExpression* add(Address start, Address end);
 
-    // SI skipping: the record a skip starting at from comes to first that it
-    // must look at (an SI of F, S, T or U, or the procedure's end); 0 when
-    // none is remembered.
-    Address skipTarget(Address from) const
+    // SI skipping: where a skip of one kind that starts at from goes without
+    // evaluating anything, found once by its statement family.
+    struct SkipJump {
+        Address to = 0;          // where the run goes on, or the values of an SI to evaluate
+        Address next = 0;        // with letter: the first byte after that SI
+        std::uint8_t letter = 0; // that SI's letter; 0 when the skip ends at to
+    };
+    const SkipJump* skipJump(Address from, std::uint8_t kind) const
     {
-        Skip& recent = m_recentSkips[static_cast<std::uint32_t>(from) % RecentSkipCount];
-        if (recent.from == from)
-            return recent.to;
-        const auto found = m_skips.find(from);
+        Skip& recent = m_recentSkips[recentSlot(from, kind)];
+        if (recent.from == from && recent.kind == kind)
+            return &recent.jump;
+        const auto found = m_skips.find(skipKey(from, kind));
         if (found == m_skips.end())
-            return 0;
-        recent = { from, found->second };
-        return recent.to;
+            return nullptr;
+        recent = { from, kind, found->second.jump };
+        return &recent.jump;
     }
-    // Remembers that the records of [from, to) hold no such SI, while none
-    // of those bytes is written.
-    void rememberSkip(Address from, Address to);
+    // Remembers a skip's jump while none of the bytes [from, watchedEnd) is written.
+    void rememberSkipJump(Address from, std::uint8_t kind, const SkipJump& jump, Address watchedEnd);
 
 private:
     static constexpr std::uint32_t CodeBlockSize = layoutOf(Block::CodeArea).size;
@@ -161,11 +168,19 @@ private:
     std::vector<DecodedExpression> m_entries;
     std::vector<std::int32_t> m_freeEntries;
     std::int32_t m_liveEntries = 0;
-    std::unordered_map<Address, Address> m_skips;
-    // The skips found last, by their start, so that a loop's skips take no hashing.
+    static std::uint64_t skipKey(Address from, std::uint8_t kind) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 8 | kind; }
+    static std::uint32_t recentSlot(Address from, std::uint8_t kind) { return (static_cast<std::uint32_t>(from) + kind) % RecentSkipCount; }
+    struct WatchedJump {
+        SkipJump jump;
+        Address from = 0;
+        Address watchedEnd = 0;
+    };
+    std::unordered_map<std::uint64_t, WatchedJump> m_skips;
+    // The skips found last, so that a loop's skips take no hashing.
     struct Skip {
         Address from = 0;
-        Address to = 0;
+        std::uint8_t kind = 0;
+        SkipJump jump;
     };
     static constexpr std::uint32_t RecentSkipCount = 64;
     mutable std::array<Skip, RecentSkipCount> m_recentSkips {};

@@ -78,13 +78,22 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
         return false;
     Address element = 0;
     double value;
-    if (!sideValue(*this, entry, 0, entry.rightSteps, entry.chain, element, value))
-        return false;
-    if (entry.comparison != 0) {
+    if (entry.stepCount == 2 && entry.rightSteps == 1 && entry.chain && entry.rightChain) {
+        // Two single operands compared, the commonest condition.
+        const MemoryBlocks& memory = std::as_const(blocks());
         double right;
-        if (!sideValue(*this, entry, entry.rightSteps, entry.stepCount, entry.rightChain, element, right))
+        if (!operandValue(entry.steps[0], memory, FrameAddr, value) || !operandValue(entry.steps[1], memory, FrameAddr, right))
             return false;
         value = compare(entry.comparison, value, right) ? 1 : 0;
+    } else {
+        if (!sideValue(*this, entry, 0, entry.rightSteps, entry.chain, element, value))
+            return false;
+        if (entry.comparison != 0) {
+            double right;
+            if (!sideValue(*this, entry, entry.rightSteps, entry.stepCount, entry.rightChain, element, right))
+                return false;
+            value = compare(entry.comparison, value, right) ? 1 : 0;
+        }
     }
 
     // Each read of the interpreter sets the registers; the last ones stay.

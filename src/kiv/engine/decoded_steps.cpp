@@ -16,22 +16,18 @@ bool elementAddress(const MemoryBlocks& memory, const std::uint8_t* record, cons
     const std::uint8_t* head = memory.data(block, 6);
     if (!head)
         return false;
-    // Each index, truncated toward zero, within 0 and its bound; the dimensions
-    // past count take index 0.
+    // Every bound at least 0; each index, truncated toward zero, within 0 and
+    // its bound; the dimensions past count take index 0.
+    std::array<std::int16_t, 3> bound;
+    std::memcpy(bound.data(), head, sizeof bound);
+    if ((bound[0] | bound[1] | bound[2]) < 0)
+        return false;
     std::array<std::int64_t, 3> index {};
-    std::array<std::int64_t, 3> bound {};
-    for (int d = 0; d < 3; ++d) {
-        std::int16_t b;
-        std::memcpy(&b, head + 2 * d, sizeof b);
-        bound[d] = b;
-        if (d < count) {
-            const double x = indices[d];
-            if (!(b >= 0 && x > -1 && x < b + 1.0)) // NaN included
-                return false;
-            index[d] = static_cast<std::int64_t>(x);
-        } else if (b < 0) {
+    for (int d = 0; d < count; ++d) {
+        const double x = indices[d];
+        if (!(x > -1 && x < bound[d] + 1.0)) // NaN included
             return false;
-        }
+        index[d] = static_cast<std::int64_t>(x);
     }
     std::int64_t k = index[0];
     if (count == 2)
@@ -88,6 +84,16 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
         else
             stack[top] = applyOperator(step.apply, stack[top], v);
     }
+    return true;
+}
+
+bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value)
+{
+    Stack stack;
+    int top = -1;
+    if (!runSteps(engine, entry, first, last, stack, top, element))
+        return false;
+    value = stack[0];
     return true;
 }
 

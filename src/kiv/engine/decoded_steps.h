@@ -308,8 +308,8 @@ inline bool isChain(const DecodedExpression& entry, int first, int last)
         return false;
     for (int i = first + 1; i < last; ++i) {
         const DecodedStep& step = entry.steps[i];
-        double v;
-        if (!operandValue(step, memory, frame, v))
+        double v = step.literal; // a literal is never negated
+        if (step.kind != DecodedStep::Kind::Literal && !operandValue(step, memory, frame, v))
             return false;
         value = applyOperator(step.apply, value, v);
     }
@@ -322,18 +322,16 @@ using Stack = std::array<double, MaxDecodedStack>;
 // them. element: the last element read, left as it was when none is.
 bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element);
 
+// The value of steps [first, last) run on the stack.
+bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value);
+
 // The value of steps [first, last), one side of a comparison or the whole;
 // chain: they run on one number.
-inline bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, bool chain, Address& element, double& value)
+[[gnu::always_inline]] inline bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, bool chain, Address& element, double& value)
 {
     if (chain)
         return runChain(entry, first, last, std::as_const(engine.blocks()), engine.FrameAddr, value);
-    Stack stack;
-    int top = -1;
-    if (!runSteps(engine, entry, first, last, stack, top, element))
-        return false;
-    value = stack[0];
-    return true;
+    return stackValue(engine, entry, first, last, element, value);
 }
 
 inline bool compare(std::uint8_t comparison, double left, double right)

@@ -147,7 +147,7 @@ void Engine::RunProcedure(int key, int argument)
             if (entry && entry->state == DecodedExpression::State::Decoded) {
                 if (runDecodedAssignment(*entry))
                     continue;
-            } else if (runAssignmentFromCache(entry)) {
+            } else if ((!entry || entry->state == DecodedExpression::State::Seen) && runAssignmentFromCache(entry)) {
                 continue;
             }
             ExecAssignment();

@@ -304,6 +304,8 @@ private:
     bool expressionOperand(Address start);
     void decodeOperandExpression(DecodedExpression& entry);
     bool runDecodedOperand(const DecodedExpression& entry);
+    // The expression operand after its F8 from its decoded form, else interpreted; true.
+    [[gnu::noinline]] bool runExpressionOperand(const DecodedExpression& entry);
     const DecodedExpression* decodeNumbers(Address letter);
     bool decodedNumber(const DecodedExpression& list, int next, double& value);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.

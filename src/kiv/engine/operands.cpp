@@ -96,13 +96,19 @@ bool Engine::readPlainOperand(int request)
             return false;
         plain(operand::Expression, 0, 0, 0);
         ++ProgramCounter;
-        if (!runDecodedOperand(*entry))
-            evalExpressionOperand();
-        return true;
+        return runExpressionOperand(*entry);
     }
     default:
         return false;
     }
+}
+
+// Out of line, so that the plain reads above save no registers.
+bool Engine::runExpressionOperand(const DecodedExpression& entry)
+{
+    if (!runDecodedOperand(entry))
+        evalExpressionOperand();
+    return true;
 }
 
 void Engine::decodeOperand(int request, bool readGlobalText)
@@ -188,10 +194,10 @@ void Engine::decodeOperand(int request, bool readGlobalText)
             if (kind == variable::KindNumericArray || kind == variable::KindTextArray)
                 return;
             if (kind == variable::KindText) {
-                const int slot = mem.peekByte(record + variable::SlotOffset);
+                const int slot = bytes[variable::SlotOffset];
                 StrSlotIndex = slot;
                 OperandKind = 255;
-                StrVarAlias = mem.peekByte(record + variable::NumberOffset);
+                StrVarAlias = bytes[variable::NumberOffset];
                 // Copied into the accumulator's own buffer: no new text is made for an unbound variable.
                 if (!readGlobalText)
                     StrAccumulator.clear();
@@ -284,8 +290,11 @@ void Engine::StoreNumResult(double value)
         fail(error::WrongKind);
         return;
     }
-    blocks().pokeByte(m_numericRecord - 1, operand::Number);
-    blocks().pokeDouble(m_numericRecord, value);
+    // The marker byte and the value, written as one range of the record.
+    if (std::uint8_t* slot = blocks().data(m_numericRecord - 1, 1 + sizeof value)) {
+        slot[0] = operand::Number;
+        std::memcpy(slot + 1, &value, sizeof value);
+    }
 }
 
 void Engine::StoreStrResult(const std::string& text)

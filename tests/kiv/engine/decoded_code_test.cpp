@@ -385,6 +385,27 @@ TEST(DecodedCode, WritesBesideAStatementKeepItDecoded)
     EXPECT_FALSE(m.decoded(a));
 }
 
+TEST(DecodedCode, AnAssignmentStepsOverTheIndentsAfterItUntilTheyAreWritten)
+{
+    CacheMachine m;
+    const Code first = NumAssign(V(R), { V(R), Add, N(1) });
+    m.install({ { 10, first + Indent(1) + Indent(2) + NumAssign(V(Y), { V(R), Mul, N(2) }) } });
+    m.reset(0, 0);
+    m.run();
+    m.run();
+    const Address a = m.statements();
+    ASSERT_TRUE(m.decoded(a));
+    EXPECT_EQ(m.number(R), 2);
+    EXPECT_EQ(m.number(Y), 4);
+    // A write into the second indent drops the decoded copy, which watches it.
+    m.engine.blocks().pokeByte(a + static_cast<Address>(first.size()) + 3, 5);
+    EXPECT_FALSE(m.decoded(a));
+    m.run();
+    EXPECT_EQ(m.engine.ScriptError, 0);
+    EXPECT_EQ(m.number(R), 3);
+    EXPECT_EQ(m.number(Y), 6);
+}
+
 // What an operand leaves for the statement that read it.
 struct OperandRegisters {
     std::uint64_t value;

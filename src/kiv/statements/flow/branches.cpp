@@ -34,62 +34,65 @@ bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
         const auto value = in.number();
         if (!value)
             break;
-        const bool nonZero = std::trunc(*value) != 0;
+        const bool nonZero = !(std::fabs(*value) < 1); // truncates to non-zero; NaN included
         holds = all ? holds && nonZero : holds || nonZero;
     }
     return holds;
 }
 
-// Whether a skip must look at an SI of this letter: the others it steps over whatever it skips for.
-bool stopsSkipping(std::uint8_t letter)
-{
-    return letter == 'T' || letter == 'U' || letter == 'F' || letter == 'S';
-}
-
-// Moves the program counter to the first record a skip must look at, over
-// the records it steps over, and remembers the jump for the next skip.
-void stepToSkipStop(Engine& engine)
+// Where a skip of this kind from the program counter goes before it must
+// evaluate anything: past the SI that ends it, onto the procedure's end, or
+// onto the values of an SI T or U; found by stepping over the records once.
+DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
 {
     const Address from = engine.ProgramCounter;
-    if (const Address to = engine.decodedCode().skipTarget(from)) {
-        engine.ProgramCounter = to;
-        return;
-    }
-    for (;;) {
-        const Record record = recordAt(engine, engine.ProgramCounter);
-        if (record.end || (record.opcode == SiOpcode && stopsSkipping(engine.blocks().peekByte(record.payload))))
+    if (const auto* known = engine.decodedCode().skipJump(from, kind))
+        return *known;
+    DecodedCode::SkipJump jump;
+    Address watchedEnd;
+    for (Address at = from;;) {
+        const Record record = recordAt(engine, at);
+        if (record.end) {
+            jump.to = at;
+            watchedEnd = at + 1;
             break;
-        engine.ProgramCounter = record.next;
+        }
+        if (record.opcode == SiOpcode) {
+            const std::uint8_t letter = engine.blocks().peekByte(record.payload);
+            if (kind != 'D' && kind != 'E' && (letter == 'T' || letter == 'U')) {
+                jump = { record.payload + 1, record.next, letter };
+                watchedEnd = jump.to;
+                break;
+            }
+            if (letter == 'F' || (letter == 'S' && (kind == 'E' || kind == 'V' || kind == 'W'))) {
+                // The run goes on after it, past the indents that follow.
+                jump.to = record.next;
+                while (engine.blocks().codeByte(jump.to) == statement::Indent && engine.blocks().codeRange(jump.to, 2))
+                    jump.to += 2;
+                watchedEnd = jump.to;
+                break;
+            }
+        }
+        at = record.next;
     }
     if (engine.ScriptError == 0)
-        engine.decodedCode().rememberSkip(from, engine.ProgramCounter);
+        engine.decodedCode().rememberSkipJump(from, kind, jump, watchedEnd);
+    return jump;
 }
 
-// Skips to the SI that ends the skip, the first that stops it, or to the procedure's end.
+// Skips to the SI that ends the skip, the first T or U whose values hold, or
+// to the procedure's end.
 void skip(Engine& engine, std::uint8_t kind)
 {
     for (;;) {
-        stepToSkipStop(engine);
-        const Record record = recordAt(engine, engine.ProgramCounter);
-        if (record.end)
+        const DecodedCode::SkipJump jump = skipJump(engine, kind);
+        engine.ProgramCounter = jump.to;
+        if (jump.letter == 0)
             return;
-        if (record.opcode != SiOpcode) {
-            engine.ProgramCounter = record.next;
-            continue;
-        }
-        const std::uint8_t letter = engine.blocks().peekByte(record.payload);
-        const bool stepOver = kind == 'D' || kind == 'E' || (letter != 'T' && letter != 'U');
-        if (stepOver) {
-            engine.ProgramCounter = record.next;
-            if (letter == 'F' || (letter == 'S' && (kind == 'E' || kind == 'V' || kind == 'W')))
-                return;
-            continue;
-        }
-        engine.ProgramCounter = record.payload + 1;
-        const bool holds = siValuesHold(engine, letter, record.next);
+        const bool holds = siValuesHold(engine, jump.letter, jump.next);
         if (engine.ScriptError != 0)
             return;
-        engine.ProgramCounter = record.next;
+        engine.ProgramCounter = jump.next;
         if (holds)
             return;
     }
@@ -97,8 +100,18 @@ void skip(Engine& engine, std::uint8_t kind)
 
 void execSi(Engine& engine)
 {
-    const Address end = statementEnd(engine, engine.ProgramCounter);
-    const std::uint8_t letter = engine.ReadOptionLetter();
+    // The payload length before the program counter and the letter on it, read at once in the code area.
+    const Address payload = engine.ProgramCounter;
+    Address end;
+    std::uint8_t letter;
+    if (const std::uint8_t* head = engine.blocks().codeRange(payload - 2, 3)) {
+        end = payload + static_cast<std::uint16_t>(head[0] | head[1] << 8);
+        letter = head[2];
+        ++engine.ProgramCounter;
+    } else {
+        end = statementEnd(engine, payload);
+        letter = engine.ReadOptionLetter();
+    }
     switch (letter) {
     case 'T':
     case 'U':

@@ -3,6 +3,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
+#include "kiv/statements/flow/records.h"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +211,29 @@ TEST(FlowStatements, SkippingStopsAtTheSameSiEachTimeUntilTheCodeChanges)
     f.run();
     ASSERT_EQ(f.engine.ScriptError, 0);
     EXPECT_EQ(f.number("a"), 442);
+}
+
+TEST(FlowStatements, ASkipFollowsAnSiLetterWrittenAfterItWasRemembered)
+{
+    // Skips of kind T end at the first SI(F); an SI(S) does not stop them.
+    FlowFixture f;
+    f.load({ "n=0\r\na=0\r\nREPETE(I,4)\r\n\tSI(T,n>1)\r\n\t\ta=a+1\r\n\tSI(F)\r\n\ta=a+10\r\n\tSI(F)\r\n"
+             "\ta=a+100\r\n\tn=n+1\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+    for (int run = 0; run < 2; ++run) {
+        f.run();
+        ASSERT_EQ(f.engine.ScriptError, 0);
+        EXPECT_EQ(f.number("a"), 442) << "run " << run;
+    }
+    // The first SI(F) becomes an SI(S): the skips of n = 0 and 1 now pass it.
+    Address at = f.engine.procedureAddress(10) + header::Size;
+    for (Record record = recordAt(f.engine, at);; record = recordAt(f.engine, record.next)) {
+        ASSERT_FALSE(record.end);
+        if (record.opcode == opcode::Si && f.engine.blocks().peekByte(record.payload) == 'F') {
+            f.engine.blocks().pokeByte(record.payload, 'S');
+            break;
+        }
+    }
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("a"), 422);
 }
