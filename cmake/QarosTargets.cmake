@@ -25,6 +25,23 @@ function(qaros_library name)
   qaros_unity_build(${name})
 endfunction()
 
+# Modules (base/module_entry.h) lie in one folder of the build tree, which every
+# program built there finds through its run path; installed, they lie with the
+# private libraries.
+set(QAROS_MODULE_DIR ${PROJECT_BINARY_DIR}/modules)
+list(APPEND CMAKE_BUILD_RPATH ${QAROS_MODULE_DIR})
+
+# qaros_module(name SOURCES ... [LIBS ...])
+#   A module lib<name>.so, loaded on its first use: it alone links LIBS.
+function(qaros_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${QAROS_MODULE_DIR} AUTOMOC OFF AUTORCC OFF)
+  set_property(GLOBAL APPEND PROPERTY QAROS_MODULES ${name})
+endfunction()
+
 # Test sources spend most of their compile time in the same few headers
 # (GoogleTest, Qt Widgets); two precompiled sets, built once, serve every test.
 # A test's flags must match its set's for the compiler to take it, and Qt Test

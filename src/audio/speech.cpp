@@ -1,53 +1,17 @@
 #include "audio/speech.h"
 
-#include <espeak-ng/espeak_ng.h>
-
-#include <mutex>
+#include "base/module_entry.h"
 
 namespace audio {
 
-namespace {
-
-std::vector<std::int16_t>* collected = nullptr;
-
-int collect(short* samples, int count, espeak_EVENT*)
-{
-    if (samples && collected)
-        collected->insert(collected->end(), samples, samples + count);
-    return 0;
-}
-
-bool initialised()
-{
-    static const bool ok = [] {
-        espeak_ng_InitializePath(nullptr);
-        if (espeak_ng_Initialize(nullptr) != ENS_OK)
-            return false;
-        if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
-            return false;
-        espeak_SetSynthCallback(collect);
-        return true;
-    }();
-    return ok;
-}
-
-}
-
 std::optional<Pcm> speak(const std::string& utf8Text, int voice)
 {
-    static std::mutex one;
-    const std::lock_guard lock(one);
-    if (!initialised() || espeak_ng_SetVoiceByName(voice == 2 ? "fr+f3" : "fr") != ENS_OK)
-        return std::nullopt;
-    Pcm pcm { espeak_ng_GetSampleRate(), 1, {} };
-    collected = &pcm.values;
-    const espeak_ng_STATUS status = espeak_ng_Synthesize(utf8Text.c_str(), utf8Text.size() + 1, 0, POS_CHARACTER, 0,
-        espeakCHARS_UTF8, nullptr, nullptr);
-    espeak_ng_Synchronize();
-    collected = nullptr;
-    if (status != ENS_OK)
-        return std::nullopt;
-    return pcm;
+    // Loaded on the first sentence: a program that says nothing never loads espeak-ng.
+    static auto* const say = base::moduleFunction<SpeechFunction>(SpeechModule, SpeechEntry);
+    std::optional<Pcm> sound;
+    if (say)
+        say(utf8Text, voice, sound);
+    return sound;
 }
 
 }

@@ -19,6 +19,8 @@ namespace web {
 
 void BrowserWindow::clickMenuKey(const QString& key)
 {
+    if (openPanelOfKey(key))
+        return;
     if (key == "fermer") {
         QApplication::processEvents();
         close();
@@ -32,7 +34,6 @@ void BrowserWindow::clickMenuKey(const QString& key)
     } else if (key == "nettoyer") {
         m_view->clearHttpCache();
         common::CleanBrowserCaches(1);
-    } else if (openPanelOfKey(key)) {
     } else if (key == "fichier") {
         if (m_context.openFileManager)
             m_context.openFileManager();

@@ -22,6 +22,12 @@ for file in "$private_libdir/libweb_view.so" "$private_libdir/libweb_engine.so";
 done
 ! readelf -d "$usr/bin/qaros" | grep -qi 'NEEDED.*webengine' || fail "qaros links the web engine"
 
+# The modules lie with them; qaros loads them, and their libraries, on first use.
+for module in kiv_ftp sound_rate midi_synth french_speech; do
+    [[ -f $usr/$private_libdir/lib$module.so ]] || fail "the module $module is not installed"
+done
+! readelf -d "$usr/bin/qaros" | grep -Eqi 'NEEDED.*(curl|soxr|fluidsynth|espeak)' || fail "qaros links a module's library"
+
 # An icon in every size of the hicolor theme, each a PNG of its own size.
 png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4 "x" $5*16777216 + $6*65536 + $7*256 + $8 }'

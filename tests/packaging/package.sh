@@ -10,12 +10,14 @@ deb=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' <<<"$output")
 
 [[ $(dpkg-deb -f "$deb" Package) == qaros ]] || fail "the package is not named qaros"
 depends=", $(dpkg-deb -f "$deb" Depends),"
-for needed in libc6 libqt6widgets6 libqt6webenginewidgets6 apache2 libapache2-mod-php tcc openbox; do
+for needed in libc6 libqt6widgets6 libqt6webenginewidgets6 libcurl4 libsoxr0 libfluidsynth3 libespeak-ng1 apache2 libapache2-mod-php tcc openbox; do
     [[ $depends =~ ,\ $needed[\ ,] ]] || fail "the package does not depend on $needed: $depends"
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in usr/bin/qaros usr/bin/qaros-session "usr/$private_libdir/libtarvel.so" \
+    "usr/$private_libdir/libkiv_ftp.so" "usr/$private_libdir/libsound_rate.so" \
+    "usr/$private_libdir/libmidi_synth.so" "usr/$private_libdir/libfrench_speech.so" \
     usr/share/applications/org.qaros.Qaros.desktop usr/share/metainfo/org.qaros.Qaros.metainfo.xml \
     usr/share/xsessions/qaros.desktop usr/share/icons/hicolor/48x48/apps/qaros.png; do
     grep -qx "\./$file" <<<"$contents" || fail "the package lacks $file"

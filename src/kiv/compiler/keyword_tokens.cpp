@@ -17,6 +17,9 @@ std::string numberForm(int number)
 
 void keywordNumbersToNames(std::string& text, const base::KeywordTable& keywords)
 {
+    // Every numbered form ends in "#(", which no name brings: without one, nothing changes.
+    if (text.find("#(") == std::string::npos)
+        return;
     for (int number = base::FirstStatementKeyword; number <= base::LastStatementKeyword; ++number)
         base::replaceAll(text, numberForm(number), keywords.name(number) + "(");
 }

@@ -1,12 +1,13 @@
 #pragma once
-// Numeric assignments and the expression operands of statements decoded from
-// the code area, kept by the address of their first byte (the assignment's
-// F3, the operand's F8, F7 or AE). The bytecode stays the master copy: a
-// decoded form lives only while none of the bytes it was read from is
-// written, which the memory blocks report to this cache whoever writes.
+// Numeric assignments, the expression operands of statements and the lists of
+// numeric operands of calls decoded from the code area, kept by the address
+// of their first byte (the assignment's F3, the operand's F8, F7 or AE, the
+// list's option letter). The bytecode stays the master copy: a decoded form
+// lives only while none of the bytes it was read from is written, which the
+// memory blocks report to this cache whoever writes.
 //
 // A statement or operand is decoded the second time it runs, so code that
-// runs once costs no decoding.
+// runs once costs no decoding; a list is decoded the first time.
 
 #include "kiv/engine/memory_blocks.h"
 
@@ -36,6 +37,20 @@ struct DecodedStep {
 inline constexpr int MaxDecodedSteps = 32;
 inline constexpr int MaxDecodedStack = 16;
 inline constexpr int MaxDecodedLength = 512; // longest statement the cache keeps
+inline constexpr int MaxListOperands = 16;
+
+// One numeric operand of a decoded list: steps [first, right) and, after its
+// comparison byte, [right, last); chain and rightChain as for an operand.
+struct DecodedListOperand {
+    Address start = 0; // its first byte
+    Address end = 0;   // the first byte after it
+    std::uint8_t first = 0;
+    std::uint8_t right = 0;
+    std::uint8_t last = 0;
+    std::uint8_t comparison = 0;
+    bool chain = false;
+    bool rightChain = false;
+};
 
 struct DecodedExpression {
     enum class State : std::uint8_t { Seen, Decoded, Interpreted };
@@ -76,6 +91,10 @@ struct DecodedExpression {
     Address arrayRecord = 0;
     int stepCount = 0;
     std::array<DecodedStep, MaxDecodedSteps> steps {};
+    // A list of numeric operands, kept by its statement's option letter: the
+    // first operandCount operands after it, each on steps of its own.
+    std::uint8_t operandCount = 0;
+    std::array<DecodedListOperand, MaxListOperands> operands {};
 };
 
 class DecodedCode {

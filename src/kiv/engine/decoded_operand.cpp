@@ -11,18 +11,6 @@ using namespace decoded;
 
 namespace {
 
-bool compare(std::uint8_t comparison, double left, double right)
-{
-    switch (comparison) {
-    case op::Equal: return left == right;
-    case op::NotEqual: return left != right;
-    case op::Less: return left < right;
-    case op::Greater: return left > right;
-    case op::LessOrEqual: return left <= right;
-    default: return left >= right;
-    }
-}
-
 int lastStepOf(const DecodedExpression& entry, std::initializer_list<DecodedStep::Kind> kinds)
 {
     for (int i = entry.stepCount - 1; i >= 0; --i)
@@ -30,20 +18,6 @@ int lastStepOf(const DecodedExpression& entry, std::initializer_list<DecodedStep
             if (entry.steps[i].kind == kind)
                 return i;
     return -1;
-}
-
-// The value of steps [first, last), one side of a comparison or the whole;
-// chain: they run on one number.
-bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, bool chain, Address& element, double& value)
-{
-    if (chain)
-        return runChain(entry, first, last, std::as_const(engine.blocks()), engine.FrameAddr, value);
-    Stack stack;
-    int top = -1;
-    if (!runSteps(engine, entry, first, last, stack, top, element))
-        return false;
-    value = stack[0];
-    return true;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "kiv/engine/engine.h"
 
 #include <cstring>
+#include <utility>
 
 namespace kiv::decoded {
 
@@ -320,5 +321,31 @@ using Stack = std::array<double, MaxDecodedStack>;
 // Runs steps [first, last) on the stack; false when the interpreter must run
 // them. element: the last element read, left as it was when none is.
 bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element);
+
+// The value of steps [first, last), one side of a comparison or the whole;
+// chain: they run on one number.
+inline bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, bool chain, Address& element, double& value)
+{
+    if (chain)
+        return runChain(entry, first, last, std::as_const(engine.blocks()), engine.FrameAddr, value);
+    Stack stack;
+    int top = -1;
+    if (!runSteps(engine, entry, first, last, stack, top, element))
+        return false;
+    value = stack[0];
+    return true;
+}
+
+inline bool compare(std::uint8_t comparison, double left, double right)
+{
+    switch (comparison) {
+    case op::Equal: return left == right;
+    case op::NotEqual: return left != right;
+    case op::Less: return left < right;
+    case op::Greater: return left > right;
+    case op::LessOrEqual: return left <= right;
+    default: return left >= right;
+    }
+}
 
 } // namespace kiv::decoded

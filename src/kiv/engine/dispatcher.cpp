@@ -4,6 +4,8 @@
 #include "kiv/engine/engine_host.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace kiv {
 
@@ -64,10 +66,16 @@ Address Engine::procedureAddress(int key)
     const int entry = procedureEntryOfKey(key);
     if (entry < 0)
         return 0;
-    const Address at = procedureEntryAddr(entry);
-    if (blocks().peekInt16(at) == 0)
+    // Every entry lies whole in the procedure table.
+    static_assert(ProcedureCount * ProcedureEntrySize <= layoutOf(Block::ProcedureTable).size);
+    const std::uint8_t* bytes = std::as_const(blocks()).data(procedureEntryAddr(entry), ProcedureEntrySize);
+    std::int16_t entryKey;
+    std::memcpy(&entryKey, bytes, sizeof entryKey);
+    if (entryKey == 0)
         return 0;
-    return blocks().peekInt32(at + ProcedureEntryAddressOffset);
+    Address header;
+    std::memcpy(&header, bytes + ProcedureEntryAddressOffset, sizeof header);
+    return header;
 }
 
 // Enters the procedure whose header is at the program counter.

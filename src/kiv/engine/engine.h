@@ -163,6 +163,24 @@ public:
     void SetStrVar(int slot, int alias, const std::string& text);
     // Reads the option letter at the program counter and steps past it.
     std::uint8_t ReadOptionLetter() { return m_memory.blocks.peekByte(ProgramCounter++); }
+    // The numeric operands that follow the option letter at letter, as many
+    // as have a decoded form, decoded the first time; nullptr for none.
+    const DecodedExpression* decodedNumbers(Address letter)
+    {
+        if (const DecodedExpression* entry = m_decoded.find(letter))
+            return entry->state == DecodedExpression::State::Decoded ? entry : nullptr;
+        return decodeNumbers(letter);
+    }
+    // The value of operand next of the list when the program counter is on
+    // it, stepping past it; false when the interpreter must read it.
+    bool readDecodedNumber(const DecodedExpression& list, int& next, double& value);
+    // readDecodedNumber for at most count operands, the values into values;
+    // the count read.
+    int readDecodedNumbers(const DecodedExpression& list, int& next, int count, double* values);
+    // readDecodedNumber for every operand it can, storing the values into the
+    // locals at frame from local n on (none when frame is 0; values past the
+    // last local are read and dropped); the count read.
+    int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n);
 
     // --- evaluation ----------------------------------------------------
     void EvalExpression();
@@ -286,6 +304,8 @@ private:
     bool expressionOperand(Address start);
     void decodeOperandExpression(DecodedExpression& entry);
     bool runDecodedOperand(const DecodedExpression& entry);
+    const DecodedExpression* decodeNumbers(Address letter);
+    bool decodedNumber(const DecodedExpression& list, int next, double& value);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.
     double memoryCell(std::int64_t offset, int kind) const;
 

@@ -259,4 +259,21 @@ TEST_F(WaveEditorProgram, Mp3SavesShowTheirProgressLeaveNoWorkFileAndLoadBack)
     common::HostWindowEnabled = 0;
 }
 
+TEST_F(WaveEditorProgram, ASaveThatWritesNothingStoresZero)
+{
+    // Without the desktop's host window there is no encoder; a missing folder takes no WAV file.
+    common::frmTol::Unload();
+    std::vector<std::int16_t> tone(4410, 1000);
+    ASSERT_TRUE(audio::writeEditorWav(folder + "/tone.wav", tone.data(), tone.size()));
+    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/tone.wav,ok)", "WAV(B,2,0," + folder + "/chant.mp3,encoded)",
+        "WAV(B,1,0," + folder + "/absent/copie.wav,written)", "WAV(B,1,0," + folder + "/copie.wav,kept)" }));
+    EXPECT_EQ(global("ok"), "1");
+    EXPECT_EQ(global("encoded"), "0");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/chant.mp3"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/chant.wav"));
+    EXPECT_EQ(global("written"), "0");
+    EXPECT_EQ(global("kept"), "1");
+    common::frmTol::Unload();
+}
+
 }

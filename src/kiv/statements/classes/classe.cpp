@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
+#include "kiv/statements/shared/run_tables.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <memory>
@@ -241,10 +242,10 @@ void execClasse(Engine& engine, ClassTable& table)
 
 void registerClassStatements(Engine& engine)
 {
-    auto table = std::make_shared<ClassTable>();
+    auto table = makeRunTable<ClassTable>();
     engine.registerStatement(opcodeClasse, [table](Engine& e) { execClasse(e, *table); });
     engine.registerStatement(opcodeProcedure, [table](Engine& e) { execProcedure(e, *table); });
-    engine.registerRunResource({ [table] { table->fill(ClassSlot {}); }, nullptr, nullptr });
+    engine.registerRunResource({ [table] { emptyTexts(*table); }, nullptr, nullptr });
 }
 
 }

@@ -7,6 +7,7 @@
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/local_clauses.h"
 #include "kiv/statements/shared/operand_reader.h"
+#include "kiv/statements/shared/run_tables.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
 void registerConditionStatements(Engine& engine)
 {
     constexpr int opcodeCondition = 180;
-    auto sets = std::make_shared<ConditionSets>();
+    auto sets = makeRunTable<ConditionSets>();
     engine.registerStatement(opcodeCondition, [sets](Engine& e) {
         e.FixArgsFlag = 1;
         const std::uint8_t letter = e.ReadOptionLetter();
@@ -100,7 +101,7 @@ void registerConditionStatements(Engine& engine)
         else if (letter >= 'K' && letter <= 'T')
             execInlineCondition(e, letter);
     });
-    engine.registerRunResource({ [sets] { *sets = ConditionSets {}; }, nullptr, nullptr });
+    engine.registerRunResource({ [sets] { emptyTexts(*sets); }, nullptr, nullptr });
 }
 
 }

@@ -6,6 +6,7 @@
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/local_clauses.h"
 #include "kiv/statements/shared/operand_reader.h"
+#include "kiv/statements/shared/run_tables.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
@@ -162,9 +163,9 @@ void execEvenement(Engine& engine, EventTable& table)
 
 void registerEventStatements(Engine& engine)
 {
-    auto table = std::make_shared<EventTable>();
+    auto table = makeRunTable<EventTable>();
     engine.registerStatement(opcodeEvenement, [table](Engine& e) { execEvenement(e, *table); });
-    engine.registerRunResource({ [table] { *table = EventTable {}; }, nullptr, nullptr });
+    engine.registerRunResource({ [table] { emptyTexts(*table); }, nullptr, nullptr });
 }
 
 }

@@ -8,7 +8,6 @@
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/flow/records.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
 
@@ -17,20 +16,6 @@ namespace kiv {
 namespace {
 
 constexpr int MaxCallDepth = 30;
-
-// Evaluates the value list; stores the values into the locals at frame when
-// frame is not 0.
-void takeValues(Engine& engine, Address frame)
-{
-    StatementOperands in(engine);
-    for (int n = 0; !atStatementEnd(engine); ++n) {
-        const auto value = in.number();
-        if (!value)
-            return;
-        if (frame != 0 && n < operand::LocalCount)
-            engine.blocks().pokeDouble(frame + 8 * n, *value);
-    }
-}
 
 // A procedure key from a number: truncated; outside 16 bits it is 0.
 int keyOf(double value)
@@ -93,20 +78,22 @@ bool modeHolds(Engine& engine)
 void execGroupe(Engine& engine)
 {
     const std::uint8_t letter = engine.ReadOptionLetter();
+    StatementOperands in(engine);
+    in.decodeNumbers();
     int key = engine.CurrentProcKey;
     bool holds = true;
     switch (letter) {
     case 'A':
-        if (const auto value = StatementOperands(engine).number())
+        if (const auto value = in.number())
             key = keyOf(*value);
         break;
     case 'C':
-        engine.EvalNumArgs(4, 0);
+        in.numbers(4, false);
         holds = modeHolds(engine);
         key = keyOf(engine.ArgValues[3]);
         break;
     case 'D':
-        engine.EvalNumArgs(3, 0);
+        in.numbers(3, false);
         holds = modeHolds(engine);
         break;
     default:
@@ -116,13 +103,13 @@ void execGroupe(Engine& engine)
         return;
     const int callerKey = engine.CurrentProcKey;
     if (key == 0) {
-        takeValues(engine, 0);
+        in.numbersIntoLocals(0);
         return;
     }
     const Address header = callee(engine, key);
     if (header == 0)
         return;
-    takeValues(engine, holds ? header + header::LocalsOffset : 0);
+    in.numbersIntoLocals(holds ? header + header::LocalsOffset : 0);
     if (engine.ScriptError != 0 || !holds)
         return;
     enter(engine, header, callerKey);
@@ -131,7 +118,12 @@ void execGroupe(Engine& engine)
 void execTermine(Engine& engine)
 {
     const std::uint8_t letter = engine.ReadOptionLetter();
+    if (letter == 'B') {
+        returnStep(engine);
+        return;
+    }
     StatementOperands in(engine);
+    in.decodeNumbers();
     switch (letter) {
     case 'A': {
         const auto next = in.number();
@@ -142,7 +134,7 @@ void execTermine(Engine& engine)
             return;
         }
         const Address jump = engine.procedureAddress(keyOf(*next));
-        takeValues(engine, jump != 0 ? jump + header::LocalsOffset : engine.CallStack[engine.CallDepth].CallerFrame);
+        in.numbersIntoLocals(jump != 0 ? jump + header::LocalsOffset : engine.CallStack[engine.CallDepth].CallerFrame);
         if (engine.ScriptError != 0)
             return;
         if (jump != 0)
@@ -151,16 +143,12 @@ void execTermine(Engine& engine)
             returnStep(engine);
         return;
     }
-    case 'B':
-        returnStep(engine);
-        return;
     case 'C':
         if (const auto value = in.number(); value && *value == 0)
             returnStep(engine);
         return;
     case 'D':
-        engine.EvalNumArgs(3, 0);
-        if (engine.ScriptError == 0 && modeHolds(engine))
+        if (in.numbers(3, false) && modeHolds(engine))
             returnStep(engine);
         return;
     case 'E': {
@@ -173,8 +161,7 @@ void execTermine(Engine& engine)
         return;
     }
     case 'F':
-        engine.EvalNumArgs(3, 0);
-        if (engine.ScriptError != 0)
+        if (!in.numbers(3, false))
             return;
         {
             const bool holds = modeHolds(engine);

@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
+#include "kiv/statements/shared/run_tables.h"
 #include "kiv/statements/shared/statement_operands.h"
 
 #include <array>
@@ -212,9 +213,9 @@ void execLocal(Engine& engine, SaveArea& save)
 
 void registerLocalStatements(Engine& engine)
 {
-    auto save = std::make_shared<SaveArea>();
+    auto save = makeRunTable<SaveArea>();
     engine.registerStatement(opcodeLocal, [save](Engine& e) { execLocal(e, *save); });
-    engine.registerRunResource({ [save] { *save = SaveArea {}; }, nullptr, nullptr });
+    engine.registerRunResource({ [save] { save->numbers.fill(0); emptyTexts(save->texts); }, nullptr, nullptr });
 }
 
 }

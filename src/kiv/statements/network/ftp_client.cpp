@@ -1,63 +1,14 @@
 #include "kiv/statements/network/ftp_client.h"
 
+#include "base/module_entry.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <cstring>
 
 namespace kiv {
 
 namespace {
-
-constexpr long ConnectTimeoutSeconds = 10;
-constexpr long ResponseTimeoutSeconds = 15;
-constexpr long StalledSeconds = 30;
-
-void initialiseCurl()
-{
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
-}
-
-std::size_t appendBytes(char* data, std::size_t size, std::size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
-struct UploadSource {
-    std::string_view bytes;
-    std::size_t sent = 0;
-};
-
-std::size_t readBytes(char* buffer, std::size_t size, std::size_t count, void* source)
-{
-    auto& upload = *static_cast<UploadSource*>(source);
-    const std::size_t length = std::min(size * count, upload.bytes.size() - upload.sent);
-    std::memcpy(buffer, upload.bytes.data() + upload.sent, length);
-    upload.sent += length;
-    return length;
-}
-
-// The curl list of commands, freed with it.
-class CommandList {
-public:
-    explicit CommandList(const std::vector<std::string>& commands)
-    {
-        for (const auto& command : commands)
-            m_list = curl_slist_append(m_list, command.c_str());
-    }
-    ~CommandList() { curl_slist_free_all(m_list); }
-    CommandList(const CommandList&) = delete;
-    CommandList& operator=(const CommandList&) = delete;
-    curl_slist* get() const { return m_list; }
-
-private:
-    curl_slist* m_list = nullptr;
-};
 
 bool holdsLineBreak(std::string_view text)
 {
@@ -159,60 +110,6 @@ std::optional<FtpEntry> unixEntry(std::string_view line)
 
 } // namespace
 
-struct FtpClient::Session {
-    CURL* handle = nullptr;
-    std::string base; // "ftp://server:port"
-    std::string user;
-    std::string password;
-    ~Session()
-    {
-        if (handle)
-            curl_easy_cleanup(handle);
-    }
-
-    // The handle set for one request on url, the connection kept.
-    CURL* prepare(const std::string& url)
-    {
-        curl_easy_reset(handle);
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_USERNAME, user.c_str());
-        curl_easy_setopt(handle, CURLOPT_PASSWORD, password.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
-        curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-        curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
-        curl_easy_setopt(handle, CURLOPT_TRANSFERTEXT, 0L);
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
-        curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, ResponseTimeoutSeconds);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, StalledSeconds);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        return handle;
-    }
-
-    // The address of an absolute remote path; a folder's ends in "/".
-    std::string address(const std::string& path, bool folder) const
-    {
-        std::string url = base + "/%2F";
-        std::size_t start = 1;
-        while (start < path.size()) {
-            auto end = path.find('/', start);
-            if (end == std::string::npos)
-                end = path.size();
-            char* escaped = curl_easy_escape(handle, path.data() + start, static_cast<int>(end - start));
-            if (escaped) {
-                url += escaped;
-                curl_free(escaped);
-            }
-            if (end < path.size())
-                url += '/';
-            start = end + 1;
-        }
-        if (folder && !url.ends_with('/') && !url.ends_with("%2F"))
-            url += '/';
-        return url;
-    }
-};
-
 FtpClient::FtpClient() = default;
 FtpClient::~FtpClient() = default;
 
@@ -222,27 +119,17 @@ bool FtpClient::connect(std::string_view server, int port, std::string_view user
     if (server.empty() || holdsLineBreak(server) || holdsLineBreak(user) || holdsLineBreak(password)
         || server.find_first_of("/@?#") != std::string_view::npos || port <= 0 || port > 65535)
         return false;
-    initialiseCurl();
-    auto session = std::make_unique<Session>();
-    session->handle = curl_easy_init();
-    if (!session->handle)
+    // Loaded on the first login: a program that makes none never loads libcurl.
+    static auto* const logIn = base::moduleFunction<FtpLoginFunction>(FtpModule, FtpLoginEntry);
+    if (!logIn)
         return false;
-    const std::string host(server);
-    session->base = "ftp://" + (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" + std::to_string(port);
-    session->user = user.empty() ? "anonymous" : std::string(user);
-    session->password = std::string(password);
-    CURL* handle = session->prepare(session->base + "/");
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    if (curl_easy_perform(handle) != CURLE_OK)
-        return false;
-    m_session = std::move(session);
-    m_folder = "/";
-    return true;
+    logIn({ std::string(server), port, user.empty() ? "anonymous" : std::string(user), std::string(password) }, m_connection);
+    return m_connection != nullptr;
 }
 
 void FtpClient::close()
 {
-    m_session.reset();
+    m_connection.reset();
     m_folder = "/";
 }
 
@@ -255,13 +142,7 @@ std::optional<std::string> FtpClient::remotePath(std::string_view name) const
 
 bool FtpClient::command(const std::vector<std::string>& commands)
 {
-    if (!m_session)
-        return false;
-    const CommandList list(commands);
-    CURL* handle = m_session->prepare(m_session->base + "/");
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(handle, CURLOPT_QUOTE, list.get());
-    return curl_easy_perform(handle) == CURLE_OK;
+    return m_connection && m_connection->command(commands);
 }
 
 bool FtpClient::changeFolder(std::string_view folder)
@@ -275,17 +156,11 @@ bool FtpClient::changeFolder(std::string_view folder)
 
 std::optional<std::vector<FtpEntry>> FtpClient::list()
 {
-    if (!m_session)
+    if (!m_connection)
         return std::nullopt;
     for (const bool machineForm : { true, false }) {
-        std::string listing;
-        CURL* handle = m_session->prepare(m_session->address(m_folder, true));
-        if (machineForm)
-            curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "MLSD");
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBytes);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &listing);
-        if (curl_easy_perform(handle) == CURLE_OK)
-            return parseFtpListing(listing, machineForm);
+        if (const auto listing = m_connection->list(m_folder, machineForm))
+            return parseFtpListing(*listing, machineForm);
     }
     return std::nullopt;
 }
@@ -293,30 +168,19 @@ std::optional<std::vector<FtpEntry>> FtpClient::list()
 bool FtpClient::download(std::string_view remote, const std::filesystem::path& local)
 {
     const auto path = remotePath(remote);
-    if (!m_session || !path)
+    if (!m_connection || !path)
         return false;
-    std::string bytes;
-    CURL* handle = m_session->prepare(m_session->address(*path, false));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBytes);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &bytes);
-    if (curl_easy_perform(handle) != CURLE_OK)
-        return false;
-    return base::writeWholeFile(local, bytes);
+    const auto bytes = m_connection->download(*path);
+    return bytes && base::writeWholeFile(local, *bytes);
 }
 
 bool FtpClient::upload(const std::filesystem::path& local, std::string_view remote)
 {
     const auto path = remotePath(remote);
     std::string bytes;
-    if (!m_session || !path || !base::readWholeFile(local, bytes))
+    if (!m_connection || !path || !base::readWholeFile(local, bytes))
         return false;
-    UploadSource source { bytes };
-    CURL* handle = m_session->prepare(m_session->address(*path, false));
-    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(handle, CURLOPT_READFUNCTION, readBytes);
-    curl_easy_setopt(handle, CURLOPT_READDATA, &source);
-    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
-    return curl_easy_perform(handle) == CURLE_OK;
+    return m_connection->upload(*path, bytes);
 }
 
 bool FtpClient::remove(std::string_view remote)

@@ -1,8 +1,11 @@
 #pragma once
-// One FTP connection over libcurl: passive mode, binary transfers, TLS when
-// the server offers it. Remote names are UTF-8 texts relative to the current
-// remote folder, or absolute when they begin with "/". A name holding a line
-// break is refused: it would add commands to the control connection.
+// One FTP connection through the FTP module (ftp_connection.h): passive mode,
+// binary transfers, TLS when the server offers it. Remote names are UTF-8
+// texts relative to the current remote folder, or absolute when they begin
+// with "/". A name holding a line break is refused: it would add commands to
+// the control connection.
+
+#include "kiv/statements/network/ftp_connection.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,10 +30,10 @@ public:
     FtpClient(const FtpClient&) = delete;
     FtpClient& operator=(const FtpClient&) = delete;
 
-    // Logs in; false (and no connection) when the server cannot be reached
-    // or refuses the login.
+    // Logs in; false (and no connection) when the server cannot be reached,
+    // refuses the login, or the FTP module cannot be loaded.
     bool connect(std::string_view server, int port, std::string_view user, std::string_view password);
-    bool connected() const { return m_session != nullptr; }
+    bool connected() const { return m_connection != nullptr; }
     void close();
 
     // Makes folder the current remote folder when the server accepts it.
@@ -49,13 +52,11 @@ public:
     bool removeFolder(std::string_view folder);
 
 private:
-    struct Session;
     // The absolute remote path of a name; none when the name is unusable.
     std::optional<std::string> remotePath(std::string_view name) const;
-    // Sends commands after the login, on the current folder's address.
     bool command(const std::vector<std::string>& commands);
 
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<FtpConnection> m_connection;
     std::string m_folder = "/";
 };
 

@@ -3,6 +3,10 @@
 #include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
+#include "kiv/statements/shared/statement_operands.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace kiv {
 
@@ -27,10 +31,22 @@ bool StatementOperands::failed() const
     return m_engine.ScriptError != 0;
 }
 
+void StatementOperands::decodeNumbers()
+{
+    m_numbers = m_engine.decodedNumbers(m_engine.ProgramCounter - 1);
+    m_nextNumber = 0;
+}
+
 std::optional<double> StatementOperands::number()
 {
     if (failed())
         return std::nullopt;
+    if (m_numbers) {
+        if (double value; m_engine.readDecodedNumber(*m_numbers, m_nextNumber, value))
+            return value;
+        // The interpreter reads this operand and those after it.
+        m_numbers = nullptr;
+    }
     m_engine.EvalOperand(2);
     if (failed())
         return std::nullopt;
@@ -88,8 +104,41 @@ bool StatementOperands::numbers(int count, bool fix)
 {
     if (failed())
         return false;
-    m_engine.EvalNumArgs(count, fix ? 1 : 0);
-    return !failed();
+    if (!m_numbers) {
+        m_engine.EvalNumArgs(count, fix ? 1 : 0);
+        return !failed();
+    }
+    // As EvalNumArgs reads them: at least one.
+    count = std::max(count, 1);
+    const int size = static_cast<int>(m_engine.ArgValues.size());
+    int i = m_engine.readDecodedNumbers(*m_numbers, m_nextNumber, std::min(count, size), m_engine.ArgValues.data());
+    for (int j = 0; fix && j < i; ++j)
+        m_engine.NumAccumulator = m_engine.ArgValues[static_cast<std::size_t>(j)] = std::trunc(m_engine.ArgValues[static_cast<std::size_t>(j)]);
+    for (; i < count; ++i) {
+        auto value = number();
+        if (!value)
+            return false;
+        if (fix)
+            m_engine.NumAccumulator = *value = std::trunc(*value);
+        if (i < size)
+            m_engine.ArgValues[static_cast<std::size_t>(i)] = *value;
+    }
+    return true;
+}
+
+bool StatementOperands::numbersIntoLocals(Address frame)
+{
+    if (failed())
+        return false;
+    int n = m_numbers ? m_engine.storeDecodedNumbers(*m_numbers, m_nextNumber, frame, 0) : 0;
+    for (; !atStatementEnd(m_engine); ++n) {
+        const auto value = number();
+        if (!value)
+            return false;
+        if (frame != 0 && n < operand::LocalCount)
+            m_engine.blocks().pokeDouble(frame + 8 * n, *value);
+    }
+    return true;
 }
 
 double StatementOperands::arg(int index) const

@@ -4,6 +4,8 @@
 // ScriptError is set, so a handler reads its operands and returns at the first
 // nothing.
 
+#include "kiv/engine/memory_blocks.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 namespace kiv {
 
 class Engine;
+struct DecodedExpression;
 
 // A text variable that receives a result.
 struct TextTarget {
@@ -31,6 +34,10 @@ public:
 
     // The option letter; the program counter moves past it. FixArgsFlag is cleared.
     char option();
+    // Right after the option letter: the numbers that follow are read from
+    // their decoded form, decoded the first time (for statements that run
+    // often, such as calls). Nothing a read gives changes.
+    void decodeNumbers();
 
     std::optional<double> number();
     // Truncated toward zero, then clamped to low..high.
@@ -44,6 +51,10 @@ public:
     std::optional<TextTarget> textVariable();
     // count numbers into the engine's ArgValues, truncated toward zero when fix is true.
     bool numbers(int count, bool fix);
+    // Numbers up to the statement's end, the n-th stored into the local n of
+    // the frame at frame (none when frame is 0; past the last local, read and
+    // dropped); false once ScriptError is set.
+    bool numbersIntoLocals(Address frame);
     double arg(int index) const;
 
     // Stores into the next operand's numeric variable; false once ScriptError is set.
@@ -58,6 +69,8 @@ public:
 
 private:
     Engine& m_engine;
+    const DecodedExpression* m_numbers = nullptr; // none once a number is read otherwise
+    int m_nextNumber = 0;
 };
 
 } // namespace kiv

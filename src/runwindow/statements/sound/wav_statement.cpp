@@ -130,13 +130,14 @@ struct Wav {
         if (mode == 1) {
             const std::filesystem::path wav = savePath(text + ".wav");
             std::filesystem::remove(wav, error);
-            audio::writeEditorWav(wav, s.data(), std::size_t(length));
+            const bool written = audio::writeEditorWav(wav, s.data(), std::size_t(length));
             window.pumpMessages();
-            return true;
+            return written;
         }
         const std::filesystem::path work = window.installFolder() / "temp" / "mp3work.wav";
         std::filesystem::create_directories(work.parent_path(), error);
-        audio::writeEditorWav(work, s.data(), std::size_t(length));
+        if (!audio::writeEditorWav(work, s.data(), std::size_t(length)))
+            return false;
         window.pumpMessages();
         controls::XpProgressBar& bar = encodingBar(window);
         placeEncodingBar(window, bar);
@@ -152,12 +153,13 @@ struct Wav {
             window.pumpMessages();
         });
         common::Mp3ProgressTarget = 0;
-        host.encodemp3(work, savePath(text + ".mp3"));
+        // No encoder (outside the desktop) or a failed encoding leaves no MP3: the result says so.
+        const bool encoded = host.encodemp3(work, savePath(text + ".mp3"));
         host.setProgressDisplay(0, {});
         bar.setVisible(false);
         std::filesystem::remove(work, error);
         window.pumpMessages();
-        return true;
+        return encoded;
     }
 
     void file()

@@ -6,6 +6,7 @@
 
 #include "kiv/statements/network/ftp_client.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -107,6 +108,29 @@ TEST_F(FtpStatement, NamesWithLineBreaksSendNothing)
     EXPECT_TRUE(fs::exists(m_remote / "a.txt"));
     EXPECT_TRUE(fs::exists(m_remote / "sub" / "b.bin"));
     EXPECT_FALSE(fs::exists(m_remote / "y"));
+}
+
+// kivrun holds a C++ library of its own and loads the FTP module, which uses the shared one:
+// a login, a listing and both transfers go through the two.
+TEST_F(FtpStatement, AKivrunProcessTransfersThroughTheModule)
+{
+    ASSERT_GT(m_server.port(), 0);
+    const fs::path program = m_folder / "transfert.kivs";
+    std::ofstream(program, std::ios::binary) << withPort(
+        "!\tKIV\nf$(X,)\nFTP(Q,{port})\nFTP(C,127.0.0.1,kiv,secret,c)\nFTP(G,0,g)\nFTP(J,0,f$,fs)\n"
+        "FTP(K,a.txt,recu.txt,k)\nFTP(L,deux.txt,envoi.txt,l)\nFTP(E)\n");
+    const std::string command = std::string(QAROS_KIVRUN) + " --install-folder '" + m_folder.string() + "' '" + program.string() + "'";
+    std::string report;
+    if (FILE* output = popen(command.c_str(), "r")) {
+        char buffer[256];
+        for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, output)) > 0;)
+            report.append(buffer, read);
+        EXPECT_EQ(pclose(output), 0) << "the run ended with an error\n" << report;
+    }
+    for (const char* line : { "c=1", "g=1", "f$=a.txt", "fs=7", "k=1", "l=1" })
+        EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
+    EXPECT_EQ(contentOf(m_folder / "recu.txt"), "alpha\r\n");
+    EXPECT_EQ(contentOf(m_remote / "deux.txt"), "envoye\n");
 }
 
 TEST_F(FtpStatement, ARestrictedRunReadsTheStateButReachesNoServer)

@@ -1,0 +1,171 @@
+// Lists of numeric operands (the values of a call) decoded once: each
+// operand a literal, a local, a variable or an expression on steps of its
+// own, read without the operand decoder.
+
+#include "kiv/engine/decoded_steps.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kiv {
+
+using namespace decoded;
+
+namespace {
+
+// The size of a literal, a variable, a local or a negated one at p; 0 for any other operand.
+std::ptrdiff_t plainOperandSize(const std::uint8_t* p, const std::uint8_t* end)
+{
+    switch (*p) {
+    case operand::Number: return 9;
+    case operand::Variable:
+    case operand::Local: return 2;
+    case operand::Minus: return end - p > 1 && (p[1] == operand::Variable || p[1] == operand::Local) ? 3 : 0;
+    default: return 0;
+    }
+}
+
+bool opensExpression(const std::uint8_t* p, const std::uint8_t* end)
+{
+    return *p == operand::Expression || *p == operand::ArrayElement
+        || (*p == operand::Minus && end - p > 1 && p[1] == operand::ArrayElement);
+}
+
+// Decodes the operand at p into the list's steps and returns the first byte
+// after it; nullptr, the steps as they were, when it is none the decoded
+// steps can compute.
+const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, DecodedExpression& list, DecodedListOperand& out)
+{
+    const int first = list.stepCount;
+    list.comparison = 0;
+    const std::uint8_t* after = nullptr;
+    if (const std::ptrdiff_t size = plainOperandSize(p, end); size != 0) {
+        ExpressionDecoder decoder(blocks, p, end, list);
+        if (decoder.expression() && decoder.position() == p + size && list.stepCount == first + 1)
+            after = decoder.position();
+        list.rightSteps = static_cast<std::uint8_t>(list.stepCount);
+    } else if (opensExpression(p, end)) {
+        // F8 expression F9, or an expression that opens with an element, F9.
+        ExpressionDecoder decoder(blocks, *p == operand::Expression ? p + 1 : p, end, list);
+        if (decoder.comparedExpression()) {
+            const std::uint8_t last = decoder.next();
+            if (last == operand::EndInArguments || last == operand::EndInAssignment)
+                after = decoder.position();
+        }
+    }
+    if (!after) {
+        list.stepCount = first;
+        return nullptr;
+    }
+    out.first = static_cast<std::uint8_t>(first);
+    out.right = list.rightSteps;
+    out.last = static_cast<std::uint8_t>(list.stepCount);
+    out.comparison = list.comparison;
+    out.chain = isChain(list, out.first, out.right);
+    out.rightChain = isChain(list, out.right, out.last);
+    return after;
+}
+
+// The value of an operand that does not run on one number.
+[[gnu::noinline]] bool listOperandValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    // While an assignment reads its target, "=" ends the expression.
+    if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
+        return false;
+    Address element = 0;
+    if (!sideValue(engine, list, operand.first, operand.right, operand.chain, element, value))
+        return false;
+    if (operand.comparison != 0) {
+        double right;
+        if (!sideValue(engine, list, operand.right, operand.last, operand.rightChain, element, right))
+            return false;
+        value = compare(operand.comparison, value, right) ? 1 : 0;
+    }
+    return true;
+}
+
+} // namespace
+
+const DecodedExpression* Engine::decodeNumbers(Address letter)
+{
+    const auto bytes = std::as_const(blocks()).tail(letter);
+    if (bytes.empty() || !blocks().codeRange(letter, 1) || bytes[0] < 'A' || bytes[0] > 'Z')
+        return nullptr;
+    const std::uint8_t* const start = bytes.data();
+    const std::uint8_t* const end = start + std::min<std::size_t>(bytes.size(), MaxDecodedLength);
+    DecodedExpression list;
+    const std::uint8_t* p = start + 1;
+    // An operand that has a decoded form of its own keeps it: the list stops there.
+    while (list.operandCount < MaxListOperands && p < end && !m_decoded.find(letter + static_cast<Address>(p - start))) {
+        DecodedListOperand& operand = list.operands[list.operandCount];
+        const std::uint8_t* after = decodeListOperand(blocks(), p, end, list, operand);
+        if (!after)
+            break;
+        operand.start = letter + static_cast<Address>(p - start);
+        p = after;
+        operand.end = letter + static_cast<Address>(p - start);
+        ++list.operandCount;
+    }
+    DecodedExpression* entry = m_decoded.add(letter, letter + static_cast<Address>(p - start));
+    if (!entry)
+        return nullptr;
+    list.start = entry->start;
+    list.end = entry->end;
+    list.state = list.operandCount != 0 ? DecodedExpression::State::Decoded : DecodedExpression::State::Interpreted;
+    *entry = list;
+    return list.operandCount != 0 ? entry : nullptr;
+}
+
+// The value of a decoded operand that the program counter is on; false when
+// the interpreter must read it.
+[[gnu::always_inline]] inline bool Engine::decodedNumber(const DecodedExpression& list, int next, double& value)
+{
+    // A write into the list's bytes drops it (its end becomes 0).
+    if (next >= list.operandCount || list.end == 0)
+        return false;
+    const DecodedListOperand& operand = list.operands[next];
+    if (ProgramCounter != operand.start)
+        return false;
+    if (operand.chain && operand.comparison == 0) {
+        if (!runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value))
+            return false;
+    } else if (!listOperandValue(*this, list, operand, value)) {
+        return false;
+    }
+    NumAccumulator = value;
+    ProgramCounter = operand.end;
+    return true;
+}
+
+bool Engine::readDecodedNumber(const DecodedExpression& list, int& next, double& value)
+{
+    if (!decodedNumber(list, next, value))
+        return false;
+    ++next;
+    return true;
+}
+
+int Engine::storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
+{
+    const int first = next;
+    // Only a store sets an error (its address outside the blocks).
+    for (double value; decodedNumber(list, next, value); ++n) {
+        ++next;
+        if (frame != 0 && n < operand::LocalCount) {
+            blocks().pokeDouble(frame + 8 * n, value);
+            if (ScriptError != 0)
+                break;
+        }
+    }
+    return next - first;
+}
+
+int Engine::readDecodedNumbers(const DecodedExpression& list, int& next, int count, double* values)
+{
+    int read = 0;
+    for (; read < count && decodedNumber(list, next, values[read]); ++read)
+        ++next;
+    return read;
+}
+
+} // namespace kiv
