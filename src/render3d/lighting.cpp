@@ -90,7 +90,8 @@ MeshColour SceneLighting::general(Vec3 p, Vec3 n, const MeshFace& face) const
     for (const Light& light : lights) {
         float spot = 1;
         if (light.spotOuterCos > 0) {
-            const float c = std::max(0.0f, cosToUnit(SubtractVec3(p, light.position), light.spotAxis, Vec3Equal(light.spotAxis, {})));
+            const float c = std::max(
+                0.0f, cosToUnit(SubtractVec3(p, light.position), light.spotAxis, Vec3Equal(light.spotAxis, {})));
             spot = c;
             if (light.spotOuterCos != light.spotInnerCos)
                 spot = std::clamp((light.spotOuterCos - c) / (light.spotOuterCos - light.spotInnerCos), 0.0f, 1.0f);
