@@ -46,6 +46,11 @@ std::int64_t clampedWhole(double x, std::int64_t low, std::int64_t high)
     return static_cast<std::int64_t>(clamped);
 }
 
+int wholeInRange(double x, int low, int high)
+{
+    return static_cast<int>(clampedWhole(x, low, high));
+}
+
 std::string trimSpaces(std::string_view text)
 {
     return trimRightSpaces(trimLeftSpaces(text));

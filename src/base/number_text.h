@@ -20,6 +20,8 @@ std::optional<std::int32_t> truncateToInt32(double value);
 double ClampValue(double x, double low, double high);
 // Truncated toward zero, then clamped (the usual reading of a whole-number argument).
 std::int64_t clampedWhole(double x, std::int64_t low, std::int64_t high);
+// The same reading into an int range.
+int wholeInRange(double x, int low, int high);
 
 // Trims and writes a leading "." as "0." and "-." as "-0.".
 std::string FormatNumberText(std::string_view text);

@@ -10,11 +10,8 @@
 #include <sys/prctl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace base {
 
@@ -171,25 +168,31 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettin
         close(ends[1]);
         return result;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
-    if (settings.errorsToo)
-        posix_spawn_file_actions_adddup2(&actions, ends[1], 2);
-    else
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (!settings.workingFolder.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, settings.workingFolder.c_str());
-    // The program (a server it starts among them) keeps none of this process's files.
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    ArgumentVector argv(arguments);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program->c_str(), &actions, nullptr, argv.pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const std::string folderText = settings.workingFolder.string();
+    const int output = ends[1];
+    const bool errorsToo = settings.errorsToo;
+    const ArgumentVector argv(arguments);
+    const StartedChild child = forkProgram(program->string(), argv, [&folderText, output, errorsToo](int report) {
+        const int nothing = open("/dev/null", O_RDWR);
+        if (nothing >= 0)
+            dup2(nothing, 0);
+        dup2(output, 1);
+        dup2(errorsToo || nothing < 0 ? output : nothing, 2);
+        for (int standard = 0; standard <= 2; ++standard)
+            fcntl(standard, F_SETFD, 0);
+        if (!folderText.empty() && chdir(folderText.c_str()) != 0) {
+            const int failure = errno;
+            (void)!write(report, &failure, sizeof failure);
+            _exit(127);
+        }
+        // The program (a server it starts among them) keeps none of this process's files.
+        close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+    });
     close(ends[1]);
-    if (spawned != 0) {
+    if (!child.ran) {
         close(ends[0]);
+        int status = 0;
+        while (child.pid >= 0 && waitpid(child.pid, &status, 0) < 0 && errno == EINTR) { }
         return result;
     }
     result.started = true;
@@ -227,9 +230,9 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettin
     }
     close(ends[0]);
     if (timedOut)
-        kill(child, SIGKILL);
+        kill(child.pid, SIGKILL);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) { }
     result.finished = !timedOut && WIFEXITED(status);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;

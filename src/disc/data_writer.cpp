@@ -85,18 +85,8 @@ std::int32_t FL_CDDataWriter::burn(const std::string& drive)
     pumpEvents();
     params.ExtractData();
     params.setTestMode(TestMode);
-    params.setDataBlockType(8);
     params.setBURNProof(burnProofAvailable);
-    params.setCopy(false);
-    params.setFixedPacket(false);
-    params.setLinkSizeValid(false);
-    params.setApplicationCode(0);
-    params.setLinkSize(0);
-    params.setWriteType(1);
-    params.setMultisession(NextSessionAllowed ? 3 : 0);
-    params.setSessionFormat(0);
-    params.setTrackMode(4);
-    params.setAudioPauseLength(150);
+    params.setDataTrack(NextSessionAllowed ? 3 : 0);
     if (!params.SendData(drive))
         return WriteParamsFailed;
 
@@ -173,23 +163,7 @@ std::int32_t FL_CDDataWriter::burn(const std::string& drive)
 
 bool FL_CDDataWriter::CloseLastSession(const std::string& drive, bool finalize)
 {
-    FL_WriteParams params;
-    if (!params.GetData(drive))
-        return false;
-    params.setMultisession(finalize ? 0 : 3);
-    params.setSessionFormat(0);
-    params.setDataBlockType(8);
-    params.setWriteType(1);
-    params.setTrackMode(4);
-    params.setCopy(false);
-    params.setFixedPacket(false);
-    params.setLinkSizeValid(false);
-    params.setAudioPauseLength(150);
-    params.setApplicationCode(0);
-    params.setLinkSize(0);
-    if (!params.SendData(drive))
-        return false;
-    return CloseTrackSession(drive, 2, 0);
+    return closeLastSession(drive, finalize ? 0 : 3);
 }
 
 }

@@ -65,18 +65,8 @@ std::int32_t FL_CDISOWriter::burn(const std::string& drive)
         return WriteParamsFailed;
     params.ExtractData();
     params.setTestMode(TestMode);
-    params.setDataBlockType(8);
     params.setBURNProof(m_burnProofAvailable);
-    params.setCopy(false);
-    params.setFixedPacket(false);
-    params.setLinkSizeValid(false);
-    params.setApplicationCode(0);
-    params.setLinkSize(0);
-    params.setWriteType(1);
-    params.setMultisession(NextSessionAllowed ? 3 : 0);
-    params.setSessionFormat(0);
-    params.setTrackMode(4);
-    params.setAudioPauseLength(150);
+    params.setDataTrack(NextSessionAllowed ? 3 : 0);
     if (!params.SendData(drive))
         return WriteParamsFailed;
 
@@ -114,23 +104,7 @@ std::int32_t FL_CDISOWriter::burn(const std::string& drive)
 
 bool FL_CDISOWriter::CloseLastSession(const std::string& drive)
 {
-    FL_WriteParams params;
-    if (!params.GetData(drive))
-        return false;
-    params.setMultisession(0);
-    params.setSessionFormat(0);
-    params.setDataBlockType(8);
-    params.setWriteType(1);
-    params.setTrackMode(4);
-    params.setCopy(false);
-    params.setFixedPacket(false);
-    params.setLinkSizeValid(false);
-    params.setAudioPauseLength(150);
-    params.setApplicationCode(0);
-    params.setLinkSize(0);
-    if (!params.SendData(drive))
-        return false;
-    return CloseTrackSession(drive, 2, 0);
+    return closeLastSession(drive, 0);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "disc/iso_burner.h"
 #include "disc/mmc_commands.h"
 #include "disc/waiting.h"
+#include "disc/write_params.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -126,6 +127,17 @@ bool waitWhileWriting(const std::string& drive)
         pause(WritePollPause);
     }
     return false;
+}
+
+bool closeLastSession(const std::string& drive, std::uint8_t multisession)
+{
+    FL_WriteParams params;
+    if (!params.GetData(drive))
+        return false;
+    params.setDataTrack(multisession);
+    if (!params.SendData(drive))
+        return false;
+    return CloseTrackSession(drive, 2, 0);
 }
 
 void endFailedBurn(const std::string& drive, bool eject)

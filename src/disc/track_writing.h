@@ -72,6 +72,11 @@ bool waitWhileWriting(const std::string& drive);
 // is told first). WriteSucceeded, or the step that failed.
 WriterResult closeDataTrack(const std::string& drive, bool testMode, const std::function<void()>& closing);
 
+// Closes the last session of a disc: the write parameters of a data session, multisession as
+// given (0 closes the disc, 3 leaves it open for another session), then the session closed.
+// False when the drive refused a step.
+bool closeLastSession(const std::string& drive, std::uint8_t multisession);
+
 // What a burn does after a failed sector write: cache flushed, the medium
 // free to leave, the tray opened when asked.
 void endFailedBurn(const std::string& drive, bool eject);

@@ -46,6 +46,21 @@ bool FL_WriteParams::SendData(const std::string& drive)
     return ModeSelect10(drive, m_pageBuffer, length);
 }
 
+void FL_WriteParams::setDataTrack(std::uint8_t multisession)
+{
+    m_writeType = 1;
+    m_dataBlockType = 8;
+    m_trackMode = 4;
+    m_multisession = multisession;
+    m_sessionFormat = 0;
+    m_copy = false;
+    m_fixedPacket = false;
+    m_linkSizeValid = false;
+    m_linkSize = 0;
+    m_applicationCode = 0;
+    m_audioPauseLength = 150;
+}
+
 void FL_WriteParams::ExtractData()
 {
     if (!pageFits()) {

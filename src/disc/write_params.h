@@ -41,6 +41,10 @@ public:
     std::int16_t AudioPauseLength() const { return m_audioPauseLength; }
     void setAudioPauseLength(std::int16_t v) { m_audioPauseLength = v; }
 
+    // The fields of a data track written track-at-once (mode 1, 2048-byte blocks, no packets, no
+    // copy): multisession 0 closes the disc, 3 leaves it open for another session.
+    void setDataTrack(std::uint8_t multisession);
+
     std::int32_t DataSize() const { return m_dataSize; }
     std::int32_t HeaderSize() const { return m_headerSize; }
     std::int32_t PageSize() const { return m_pageSize; }

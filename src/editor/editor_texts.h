@@ -13,6 +13,7 @@ enum SharedText {
     EndedOnError = 110,
     ChooseProgram = 116,
     ChooseTheme = 128,
+    NoDocumentation = 129,
     MemoryFull = 366,
     IntranetSite = 588,
 };

@@ -18,6 +18,7 @@
 
 #include "base/text.h"
 #include "forms/control.h"
+#include "forms/date_controls.h"
 
 #include <array>
 #include <cstdint>
@@ -45,6 +46,15 @@ bool clickRuns(ControlClass c)
 bool doubleClickRuns(ControlClass c)
 {
     return c == ControlClass::Grid || c == ControlClass::ListView || c == ControlClass::CoolList;
+}
+
+// The month calendar's DateClick and the date picker's Click run the control's procedure, also
+// before the window's first activation.
+bool datePicked(const forms::Control& source, const forms::Event& event)
+{
+    if (dynamic_cast<const forms::MonthView*>(&source))
+        return event.name == "DateClick";
+    return dynamic_cast<const forms::DatePicker*>(&source) && event.name == "Click";
 }
 
 // The classes whose Change runs the element's procedure once the window has been activated.
@@ -283,6 +293,10 @@ void routeControlEvent(RunWindow& window, forms::Control& source, const forms::E
             window.session().forwardTag(source.tag());
             return;
         }
+    }
+    if (datePicked(source, event)) {
+        window.session().forwardTag(source.tag());
+        return;
     }
     if (isMultiColumnList(source)) {
         if (event.name == "Click" && !source.property("Text").toText().empty())

@@ -2,7 +2,7 @@
 
 // What the events of the run window's controls run, read in one place: a table from each kind of
 // the 82 arrays to its handler, beside the mouse of the picture frames, the sheet and the window,
-// and the multi-column lists. The window's own parts (keys, timers, menus, desktop box, look,
+// the multi-column lists and the date controls. The window's own parts (keys, timers, menus, desktop box, look,
 // calculator, sheet tabs, scroll bars, message panel) are routed by the window before these.
 
 namespace forms {

@@ -86,6 +86,18 @@ TEST(Process, CapturesIntoAFolderAndTellsNoPipeFromNoStart)
     EXPECT_FALSE(noPipe.started);
 }
 
+TEST(Process, StartsNothingInAMissingFolderAndDropsErrorsWhenAsked)
+{
+    const auto missing = base::runProgram({ "sh", "-c", "echo ran" }, { "/no/such/folder/qaros", 5000, true });
+    EXPECT_TRUE(missing.pipeMade);
+    EXPECT_FALSE(missing.started);
+    EXPECT_EQ(missing.output, "");
+
+    const auto quiet = base::runProgram({ "sh", "-c", "echo out; echo err >&2; read line || echo no-input" }, { {}, 5000, false });
+    EXPECT_TRUE(quiet.finished);
+    EXPECT_EQ(quiet.output, "out\nno-input\n");
+}
+
 }
 
 namespace {

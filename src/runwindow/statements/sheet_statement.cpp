@@ -110,6 +110,20 @@ void SheetStatement::storeEnabled()
         io.storeNumber(*found && (*found)->isEnabledFlag() ? 1 : 0);
 }
 
+bool SheetStatement::runPlaceAndState(char option)
+{
+    switch (option) {
+    case 'B': placeElement(); return true;
+    case 'C': storeElementPlace(); return true;
+    case 'D': setNonZero("Visible"); return true;
+    case 'E': storeShown(); return true;
+    case 'F': setNonZero("Enabled"); return true;
+    case 'G': storeEnabled(); return true;
+    case 'H': setZOrder(); return true;
+    default: return false;
+    }
+}
+
 void SheetStatement::runOnTextCondition(std::string_view property)
 {
     const auto a = io.numbers(2, true);

@@ -63,6 +63,9 @@ struct SheetStatement {
     void storeShown();
     // n: stores 1 when the element is enabled, else 0.
     void storeEnabled();
+    // The options B to H that many sheet controls share: placeElement, storeElementPlace,
+    // Visible, storeShown, Enabled, storeEnabled and setZOrder; false for any other option.
+    bool runPlaceAndState(char option);
     // n, mode 0..2, text: runs the element's procedure when the text condition on the property
     // holds.
     void runOnTextCondition(std::string_view property);

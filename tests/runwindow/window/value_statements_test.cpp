@@ -16,10 +16,13 @@
 #include "forms/date_controls.h"
 #include "forms/shapes.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QDateEdit>
 #include <QLocale>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +239,19 @@ TEST_F(ValueProgram, CalendarsAndPickersNameTheDaysFromTheSameTable)
     EXPECT_EQ((*this)["pday$"], (*this)["cday$"]);
     EXPECT_EQ((*this)["cmonth$"], "Janvier");
     EXPECT_EQ((*this)["pmonth$"], (*this)["cmonth$"]);
+}
+
+TEST_F(ValueProgram, AClickOnThePickerRunsItsProcedure)
+{
+    start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,400,300)", "DATE(A,10,250,150,24,Arial,9,20,6)" }), counter });
+    auto& picker = dateControl(*window, DateKind::Picker, Layer::Sheet);
+    QDateEdit* field = picker.findChild<QDateEdit*>();
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 4, field->height() / 2));
+    for (QWidget* popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget())
+        popup->close();
+    EXPECT_EQ((*this)["c"], "1");
+    EXPECT_EQ((*this)["n"], "6");
 }
 
 TEST_F(ValueProgram, LinesAndShapesArePlacedAndStyled)

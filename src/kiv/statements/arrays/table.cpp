@@ -2,7 +2,6 @@
 
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "kiv/statements/bindings/bindings.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <optional>
 
@@ -77,8 +77,7 @@ void execAlias(Engine& engine)
         const auto v = globalTextVariable(engine, failed);
         if (failed)
             return;
-        engine.EvalNumArgs(2, 1);
-        if (engine.ScriptError != 0)
+        if (!in.numbers(2, true))
             return;
         if (v) {
             const int kind = wholeInRange(engine.ArgValues[0], 1, maxKind);

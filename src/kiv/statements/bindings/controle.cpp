@@ -1,9 +1,9 @@
 #include "kiv/statements/bindings/bindings.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 namespace kiv {
 
@@ -27,8 +27,7 @@ void execControle(Engine& engine)
     FormulaControlRecord& control = engine.FormulaControl;
     switch (engine.ReadOptionLetter()) {
     case 'A':
-        engine.EvalNumArgs(2, 0);
-        if (engine.ScriptError == 0) {
+        if (in.numbers(2, false)) {
             control.Minimum = engine.ArgValues[0];
             control.Maximum = engine.ArgValues[1];
         }
@@ -37,8 +36,7 @@ void execControle(Engine& engine)
         storeAll(engine, { control.Minimum, control.Maximum });
         return;
     case 'C':
-        engine.EvalNumArgs(3, 0);
-        if (engine.ScriptError == 0) {
+        if (in.numbers(3, false)) {
             control.BelowValue = engine.ArgValues[0];
             control.InsideValue = engine.ArgValues[1];
             control.AboveValue = engine.ArgValues[2];

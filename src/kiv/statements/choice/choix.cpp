@@ -1,8 +1,8 @@
 #include "kiv/statements/choice/choix.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
 #include <memory>

@@ -7,7 +7,6 @@
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/run_tables.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <memory>
 
@@ -78,8 +77,7 @@ void defineMember(Engine& engine, ClassTable& table)
     const auto operands = memberNameOperands(engine);
     if (!operands)
         return;
-    engine.EvalNumArgs(2, 1);
-    if (engine.ScriptError != 0)
+    if (!StatementOperands(engine).numbers(2, true))
         return;
     const int key = wholeInRange(engine.ArgValues[0], 10, 640);
     const int argument = wholeInRange(engine.ArgValues[1], 1, 65535);
@@ -199,11 +197,10 @@ void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
         setMember(engine, table);
         return;
     case 'J': {
-        const auto name = in.text();
-        if (!name)
+        const auto wanted = in.name();
+        if (!wanted)
             return;
-        const std::string wanted = base::lowerCase(trimSpaces(*name));
-        const auto slot = std::find_if(table.begin(), table.end(), [&](const ClassSlot& s) { return base::lowerCase(s[0]) == wanted; });
+        const auto slot = std::find_if(table.begin(), table.end(), [&](const ClassSlot& s) { return base::lowerCase(s[0]) == *wanted; });
         if (slot != table.end())
             *slot = ClassSlot {};
         engine.StoreNumResult(slot != table.end() ? 1 : 0);

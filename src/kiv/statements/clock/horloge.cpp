@@ -5,7 +5,6 @@
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <chrono>
 #include <cmath>
@@ -110,8 +109,7 @@ void execHorloge(Engine& engine)
     if (letter < 'D' || letter > 'K')
         return;
     const int counts[] = { 4, 2, 2, 3, 1, 1, 1, 1 };
-    engine.EvalNumArgs(counts[letter - 'D'], 1);
-    if (engine.ScriptError != 0)
+    if (!in.numbers(counts[letter - 'D'], true))
         return;
     const auto& v = engine.ArgValues;
     const int timer = wholeInRange(v[0], 0, 4);

@@ -12,7 +12,6 @@
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
 #include <memory>
@@ -368,13 +367,12 @@ void execCode(Engine& engine, CodeState& state)
         }
         return;
     case 'U': {
-        const auto name = in.text();
-        if (!name)
+        const auto wanted = in.name();
+        if (!wanted)
             return;
-        const std::string wanted = base::lowerCase(trimSpaces(*name));
         int key = 0;
         for (int b = 1; b <= ProcedureCount && key == 0; ++b)
-            if (base::lowerCase(trimSpaces(engine.memory().ProcedureNames[b])) == wanted)
+            if (base::lowerCase(trimSpaces(engine.memory().ProcedureNames[b])) == *wanted)
                 key = b * 10;
         engine.StoreNumResult(key);
         return;

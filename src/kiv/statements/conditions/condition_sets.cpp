@@ -8,7 +8,6 @@
 #include "kiv/statements/shared/local_clauses.h"
 #include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/run_tables.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
 #include <memory>
@@ -43,8 +42,7 @@ void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
         return;
     }
     if (letter == 'H') {
-        engine.EvalNumArgs(2, 1);
-        if (engine.ScriptError != 0)
+        if (!in.numbers(2, true))
             return;
         const int first = wholeInRange(engine.ArgValues[0], 0, lastSet);
         const int last = wholeInRange(engine.ArgValues[1], first, lastSet);

@@ -2,11 +2,11 @@
 
 #include "kiv/statements/conditions/condition_statement.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/condition.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <optional>
 
@@ -82,8 +82,7 @@ void storeChoice(Engine& engine, bool textResult, bool holds)
 {
     StatementOperands in(engine);
     if (!textResult) {
-        engine.EvalNumArgs(2, 0);
-        if (engine.ScriptError == 0)
+        if (in.numbers(2, false))
             engine.StoreNumResult(holds ? engine.ArgValues[0] : engine.ArgValues[1]);
         return;
     }
@@ -107,8 +106,7 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
     switch (letter) {
     case 'K':
     case 'L': {
-        engine.EvalNumArgs(3, 0);
-        if (engine.ScriptError != 0)
+        if (!in.numbers(3, false))
             return;
         holds = compareNumbers(wholeInRange(engine.ArgValues[1], 0, 5), engine.ArgValues[0], engine.ArgValues[2]);
         break;
@@ -123,8 +121,7 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
     }
     case 'O':
     case 'P': {
-        engine.EvalNumArgs(7, 0);
-        if (engine.ScriptError != 0)
+        if (!in.numbers(7, false))
             return;
         const auto& v = engine.ArgValues;
         const int op = operatorCode(v[3], wholeInRange(v[1], 0, 5), wholeInRange(v[5], 0, 5));
@@ -136,8 +133,7 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
         const auto t = textComparison(engine);
         if (!t)
             return;
-        engine.EvalNumArgs(4, 0);
-        if (engine.ScriptError != 0)
+        if (!in.numbers(4, false))
             return;
         const auto& v = engine.ArgValues;
         holds = ConditionTestStrNum(operatorCode(v[0], t->code, wholeInRange(v[2], 0, 5)), t->a, t->b, v[1], v[3]) == 1;

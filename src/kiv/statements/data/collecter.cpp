@@ -2,9 +2,9 @@
 
 #include "kiv/statements/data/data_cursors.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 namespace kiv {
 
@@ -63,8 +63,7 @@ bool readValue(Engine& engine, DataCursor& cursor, int request, Address frame)
 void execCollecter(Engine& engine, DataCursors& cursors)
 {
     const std::uint8_t letter = engine.ReadOptionLetter();
-    engine.EvalNumArgs(1, 1);
-    if (engine.ScriptError != 0)
+    if (!StatementOperands(engine).numbers(1, true))
         return;
     DataCursor& cursor = cursors[wholeInRange(engine.ArgValues[0], 0, 64)];
     const Address header = cursor.block >= 0 && cursor.block < ProcedureCount

@@ -5,7 +5,6 @@
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <cmath>
 #include <optional>
@@ -67,8 +66,7 @@ void execTampon(Engine& engine, DataCursors& cursors)
 {
     const std::uint8_t letter = engine.ReadOptionLetter();
     if (letter == 'C') {
-        engine.EvalNumArgs(1, 1);
-        if (engine.ScriptError == 0) {
+        if (StatementOperands(engine).numbers(1, true)) {
             DataCursor& cursor = cursors[wholeInRange(engine.ArgValues[0], 0, 64)];
             cursor.position = cursor.start;
         }
@@ -78,8 +76,7 @@ void execTampon(Engine& engine, DataCursors& cursors)
     const bool withItem = letter == 'B' || letter == 'E';
     if (!withKey && letter != 'D' && letter != 'E')
         return;
-    engine.EvalNumArgs(withKey ? 3 : 2, 1);
-    if (engine.ScriptError != 0)
+    if (!StatementOperands(engine).numbers(withKey ? 3 : 2, true))
         return;
     const int number = wholeInRange(engine.ArgValues[0], 0, 64);
     const double key = withKey ? engine.ArgValues[1] : engine.CurrentProcKey;

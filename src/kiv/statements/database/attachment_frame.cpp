@@ -1,7 +1,8 @@
 #include "kiv/statements/database/attachment_frame.h"
 
 #include "kiv/statements/database/file_steps.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/attachments.h"
 #include "database/database.h"
@@ -20,9 +21,9 @@ AttachmentFrame::AttachmentFrame(database::Database& db)
 
 AttachmentFrame::~AttachmentFrame() = default;
 
-bool AttachmentFrame::read(Operands& in)
+bool AttachmentFrame::read(StatementOperands& in)
 {
-    return in.name(m_base) && in.name(m_table) && in.name(m_field) && in.name(m_key);
+    return readNames(in, { &m_base, &m_table, &m_field, &m_key });
 }
 
 bool AttachmentFrame::reach(std::int16_t type, bool extraGuard)
@@ -76,6 +77,18 @@ bool AttachmentFrame::ensureName(const std::string& suffix)
 bool AttachmentFrame::clearName()
 {
     return m_access && *m_access && (*m_access)->writeText(m_slot, "");
+}
+
+bool AttachmentFrame::removeAttachment(std::int16_t type, const std::string& extension)
+{
+    if (!reach(type))
+        return false;
+    const bool named = !m_name.empty();
+    const bool done = !named || clearName();
+    release();
+    if (named && done && isFile(path(extension)))
+        removeFile(path(extension));
+    return done;
 }
 
 std::filesystem::path AttachmentFrame::path(const std::string& extension) const

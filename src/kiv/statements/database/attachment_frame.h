@@ -13,9 +13,11 @@ struct DatabaseField;
 class TableAccess;
 }
 
-namespace kiv::database_statements {
+namespace kiv {
+class StatementOperands;
+}
 
-class Operands;
+namespace kiv::database_statements {
 
 class AttachmentFrame {
 public:
@@ -23,7 +25,7 @@ public:
     ~AttachmentFrame();
 
     // Reads base, table, field and key.
-    bool read(Operands& in);
+    bool read(StatementOperands& in);
     // The validity test and the lookups for a field of type: true once the
     // record is reached and its slot holds a bare name or nothing. The
     // table's folder is made as soon as the table is found.
@@ -36,6 +38,9 @@ public:
     bool ensureName(const std::string& suffix = {});
     // The slot emptied; false when it could not be written.
     bool clearName();
+    // The slot of a field of type emptied and its file removed; true also when nothing was
+    // attached, false when the record is not reached or the slot could not be written.
+    bool removeAttachment(std::int16_t type, const std::string& extension);
     // The attached file: folder, name and extension.
     std::filesystem::path path(const std::string& extension) const;
     // Lets the table file go (closed unless the table is kept open).

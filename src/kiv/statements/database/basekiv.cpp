@@ -2,7 +2,8 @@
 
 #include "kiv/statements/database/database_handlers.h"
 #include "kiv/statements/database/file_steps.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 #include "database/slot_file.h"
@@ -45,17 +46,17 @@ bool writeEmptyTableFile(const std::filesystem::path& path, int slotLength)
 }
 
 // A: the root: the running program's package folder (1) or the common folder (0).
-void chooseRoot(Operands& in, Database& db)
+void chooseRoot(StatementOperands& in, Database& db)
 {
-    std::int64_t where = 0;
-    if (!in.whole(where, 0, 1))
+    const auto where = in.whole(0, 1);
+    if (!where)
         return;
     Engine& engine = in.engine();
     // A restricted program reaches only its own package root.
-    if (where == 0 && refusedInRestrictedMode(engine))
+    if (*where == 0 && refusedInRestrictedMode(engine))
         return;
     std::string folder;
-    if (where == 1) {
+    if (*where == 1) {
         folder = trimSpaces(runningProgramPath(engine));
         folder = folder.size() >= 4 ? folder.substr(0, folder.size() - 4) + "-rla" : std::string();
     } else {
@@ -76,34 +77,34 @@ void chooseRoot(Operands& in, Database& db)
 }
 
 // B: 0 creates a base, 1 deletes it, 2 empties it.
-void changeBase(Operands& in, Database& db)
+void changeBase(StatementOperands& in, Database& db)
 {
-    std::int64_t mode = 0;
-    std::string name;
-    if (!in.whole(mode, 0, 2) || !in.name(name))
+    const auto mode = in.whole(0, 2);
+    const auto name = in.name();
+    if (!mode || !name)
         return;
-    if (mode != 0 && refusedInRestrictedMode(in.engine()))
+    if (*mode != 0 && refusedInRestrictedMode(in.engine()))
         return;
-    if (db.DatabaseRoot.empty() || !pathName(name)) {
+    if (db.DatabaseRoot.empty() || !pathName(*name)) {
         in.storeNumber(0);
         return;
     }
     db.CloseDatabaseFiles();
-    const auto folder = db.baseFolder(name);
-    const auto schema = db.schemaFile(name);
+    const auto folder = db.baseFolder(*name);
+    const auto schema = db.schemaFile(*name);
     bool done = false;
-    if (mode == 0) {
+    if (*mode == 0) {
         if (!isFolder(folder)) {
             std::error_code error;
-            done = std::filesystem::create_directory(folder, error) && writeNewSchema(db, name);
+            done = std::filesystem::create_directory(folder, error) && writeNewSchema(db, *name);
         }
     } else if (isFolder(folder)) {
         removeTree(folder);
         removeFile(schema);
         done = !pathExists(folder) && !pathExists(schema);
-        if (mode == 2) {
+        if (*mode == 2) {
             std::error_code error;
-            done = done && writeNewSchema(db, name) && std::filesystem::create_directory(folder, error);
+            done = done && writeNewSchema(db, *name) && std::filesystem::create_directory(folder, error);
         }
     }
     db.LoadDatabaseCatalogue();
@@ -111,10 +112,10 @@ void changeBase(Operands& in, Database& db)
 }
 
 // C: a new name for a base.
-void renameBase(Operands& in, Database& db)
+void renameBase(StatementOperands& in, Database& db)
 {
     std::string from, to;
-    if (!in.name(from) || !in.name(to))
+    if (!readNames(in, { &from, &to }))
         return;
     if (!db.usable() || !pathName(from) || !pathName(to) || from == to) {
         in.storeNumber(0);
@@ -138,12 +139,17 @@ void renameBase(Operands& in, Database& db)
 }
 
 // G: 0 creates a table, 1 deletes it, 2 empties it.
-void changeTable(Operands& in, Database& db)
+void changeTable(StatementOperands& in, Database& db)
 {
-    std::int64_t mode = 0, slot = 0;
-    std::string baseName, tableName;
-    if (!in.whole(mode, 0, 2) || !in.name(baseName) || !in.name(tableName) || !in.whole(slot, 20, 255))
+    const auto modeRead = in.whole(0, 2);
+    const auto baseRead = in.name();
+    const auto tableRead = in.name();
+    const auto slotRead = in.whole(20, 255);
+    if (!modeRead || !baseRead || !tableRead || !slotRead)
         return;
+    const std::int64_t mode = *modeRead, slot = *slotRead;
+    const std::string& baseName = *baseRead;
+    const std::string& tableName = *tableRead;
     if (mode != 0 && refusedInRestrictedMode(in.engine()))
         return;
     if (!db.usable() || !pathName(baseName) || !pathName(tableName)) {
@@ -186,10 +192,10 @@ void changeTable(Operands& in, Database& db)
 }
 
 // H: a new name for a table.
-void renameTable(Operands& in, Database& db)
+void renameTable(StatementOperands& in, Database& db)
 {
     std::string baseName, from, to;
-    if (!in.name(baseName) || !in.name(from) || !in.name(to))
+    if (!readNames(in, { &baseName, &from, &to }))
         return;
     if (!db.usable() || !pathName(baseName) || !pathName(from) || !pathName(to) || from == to) {
         in.storeNumber(0);
@@ -220,9 +226,7 @@ void execBASEKIV(Engine& engine, Database& db)
 {
     engine.FixArgsFlag = 1;
     const char option = static_cast<char>(engine.ReadOptionLetter());
-    Operands in(engine);
-    std::string baseName, tableName;
-    std::int64_t index = 0;
+    StatementOperands in(engine);
     switch (option) {
     case 'A':
         return chooseRoot(in, db);
@@ -234,16 +238,18 @@ void execBASEKIV(Engine& engine, Database& db)
         in.storeNumber(db.DatabaseCount());
         return;
     case 'E': {
-        if (!in.whole(index, 0, db.DatabaseCount()))
+        const auto index = in.whole(0, db.DatabaseCount());
+        if (!index)
             return;
-        const bool found = !db.DatabaseRoot.empty() && index < db.DatabaseCount();
-        in.storeText(found ? db.DatabaseCatalogue[static_cast<std::size_t>(index)].Name : std::string());
+        const bool found = !db.DatabaseRoot.empty() && *index < db.DatabaseCount();
+        in.storeTextResult(found ? db.DatabaseCatalogue[static_cast<std::size_t>(*index)].Name : std::string());
         return;
     }
     case 'F': {
-        if (!in.name(baseName))
+        const auto baseName = in.name();
+        if (!baseName)
             return;
-        const std::int16_t b = db.FindDatabaseBase(baseName);
+        const std::int16_t b = db.FindDatabaseBase(*baseName);
         in.storeNumber(b == NotFound ? -1 : b);
         return;
     }
@@ -252,25 +258,29 @@ void execBASEKIV(Engine& engine, Database& db)
     case 'H':
         return renameTable(in, db);
     case 'I': {
-        if (!in.name(baseName))
+        const auto baseName = in.name();
+        if (!baseName)
             return;
-        const std::int16_t b = db.FindDatabaseBase(baseName);
+        const std::int16_t b = db.FindDatabaseBase(*baseName);
         in.storeNumber(b == NotFound ? 0 : db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount());
         return;
     }
     case 'J': {
-        if (!in.name(baseName) || !in.whole(index, 0, 32000))
+        const auto baseName = in.name();
+        const auto index = in.whole(0, 32000);
+        if (!baseName || !index)
             return;
-        const std::int16_t b = db.FindDatabaseBase(baseName);
+        const std::int16_t b = db.FindDatabaseBase(*baseName);
         std::string name;
-        if (b != NotFound && index < db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount())
-            name = db.table(b, static_cast<int>(index)).Name;
-        in.storeText(name);
+        if (b != NotFound && *index < db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount())
+            name = db.table(b, static_cast<int>(*index)).Name;
+        in.storeTextResult(name);
         return;
     }
     case 'K':
     case 'L': {
-        if (!in.name(baseName) || !in.name(tableName))
+        std::string baseName, tableName;
+        if (!readNames(in, { &baseName, &tableName }))
             return;
         const std::int16_t b = db.FindDatabaseBase(baseName);
         const std::int16_t t = db.FindDatabaseTable(baseName, tableName);

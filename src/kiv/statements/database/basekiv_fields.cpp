@@ -1,7 +1,8 @@
 // BASEKIV M to Z: the fields of a table.
 
 #include "kiv/statements/database/database_handlers.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 #include "database/table_maintenance.h"
@@ -18,9 +19,9 @@ namespace {
 
 struct FieldNames {
     std::string base, table, field;
-    bool read(Operands& in, bool withField = true)
+    bool read(StatementOperands& in, bool withField = true)
     {
-        return in.name(base) && in.name(table) && (!withField || in.name(field));
+        return withField ? readNames(in, { &base, &table, &field }) : readNames(in, { &base, &table });
     }
     bool usable(const Database& db, bool withField = true) const
     {
@@ -35,7 +36,7 @@ bool storableName(const std::string& name)
 }
 
 // M, N, O, P, Q: appends a field of type with its limits.
-void addField(Operands& in, Database& db, const FieldNames& names, std::int16_t type, double limit1, double limit2)
+void addField(StatementOperands& in, Database& db, const FieldNames& names, std::int16_t type, double limit1, double limit2)
 {
     const std::int16_t b = db.FindDatabaseBase(names.base);
     const std::int16_t t = db.FindDatabaseTable(names.base, names.table);
@@ -62,9 +63,8 @@ void addField(Operands& in, Database& db, const FieldNames& names, std::int16_t 
 
 void execBASEKIVField(Engine& engine, Database& db, char option)
 {
-    Operands in(engine);
+    StatementOperands in(engine);
     FieldNames names;
-    std::int64_t kind = 0;
     switch (option) {
     case 'M':
         if (names.read(in))
@@ -77,9 +77,10 @@ void execBASEKIVField(Engine& engine, Database& db, char option)
         return;
     case 'O': {
         static constexpr std::int16_t types[] = { 5, 6, 10, 11, 12, 13 };
-        if (!in.whole(kind, 0, 5) || !names.read(in))
+        const auto kind = in.whole(0, 5);
+        if (!kind || !names.read(in))
             return;
-        addField(in, db, names, types[kind], 0, 0);
+        addField(in, db, names, types[*kind], 0, 0);
         return;
     }
     case 'P':
@@ -87,11 +88,13 @@ void execBASEKIVField(Engine& engine, Database& db, char option)
             return;
         addField(in, db, names, database::PictureField, ClampValue(in.arg(0), 16, 65535), ClampValue(in.arg(1), 16, 65535));
         return;
-    case 'Q':
-        if (!in.whole(kind, 0, 1) || !names.read(in))
+    case 'Q': {
+        const auto kind = in.whole(0, 1);
+        if (!kind || !names.read(in))
             return;
-        addField(in, db, names, static_cast<std::int16_t>(database::SoundField + kind), 0, 0);
+        addField(in, db, names, static_cast<std::int16_t>(database::SoundField + *kind), 0, 0);
         return;
+    }
     case 'R': {
         if (!names.read(in))
             return;
@@ -115,7 +118,7 @@ void execBASEKIVField(Engine& engine, Database& db, char option)
     }
     case 'S': {
         std::string newName;
-        if (!names.read(in) || !in.name(newName))
+        if (!names.read(in) || !readNames(in, { &newName }))
             return;
         const std::int16_t b = db.FindDatabaseBase(names.base);
         const std::int16_t t = db.FindDatabaseTable(names.base, names.table);
@@ -143,15 +146,17 @@ void execBASEKIVField(Engine& engine, Database& db, char option)
         return;
     }
     case 'U': {
-        std::int64_t index = 0;
-        if (!names.read(in, false) || !in.whole(index, 0, 65535))
+        if (!names.read(in, false))
+            return;
+        const auto index = in.whole(0, 65535);
+        if (!index)
             return;
         const std::int16_t b = db.FindDatabaseBase(names.base);
         const std::int16_t t = db.FindDatabaseTable(names.base, names.table);
         std::string name;
-        if (names.usable(db, false) && b != NotFound && t != NotFound && index < db.table(b, t).FieldCount())
-            name = db.table(b, t).Fields[static_cast<std::size_t>(index)].Name;
-        in.storeText(name);
+        if (names.usable(db, false) && b != NotFound && t != NotFound && *index < db.table(b, t).FieldCount())
+            name = db.table(b, t).Fields[static_cast<std::size_t>(*index)].Name;
+        in.storeTextResult(name);
         return;
     }
     case 'V':

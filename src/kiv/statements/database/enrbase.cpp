@@ -1,7 +1,8 @@
 // ENRBASE entry and A to E: records and their keys.
 
 #include "kiv/statements/database/database_handlers.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 #include "database/records.h"
@@ -19,7 +20,7 @@ namespace {
 struct TableNames {
     std::string base, table;
     std::int16_t b = NotFound, t = NotFound;
-    bool read(Operands& in) { return in.name(base) && in.name(table); }
+    bool read(StatementOperands& in) { return readNames(in, { &base, &table }); }
     // The guard and the lookups of the options that take names.
     bool find(const Database& db)
     {
@@ -31,17 +32,17 @@ struct TableNames {
     }
 };
 
-void addOrRemove(Operands& in, Database& db)
+void addOrRemove(StatementOperands& in, Database& db)
 {
-    std::int64_t mode = 0;
+    const auto mode = in.whole(0, 1);
     TableNames names;
     std::string key;
-    if (!in.whole(mode, 0, 1) || !names.read(in) || !in.name(key))
+    if (!mode || !names.read(in) || !readNames(in, { &key }))
         return;
     bool done = false;
     if (!key.empty() && names.find(db) && db.table(names.b, names.t).FieldCount() > 0) {
         db.CloseDatabaseFiles();
-        done = mode == 1 ? database::addRecord(db, names.b, names.t, key) : database::removeRecord(db, names.b, names.t, key);
+        done = *mode == 1 ? database::addRecord(db, names.b, names.t, key) : database::removeRecord(db, names.b, names.t, key);
     }
     in.storeNumber(done ? 1 : 0);
 }
@@ -58,7 +59,7 @@ void execENRBASE(Engine& engine, Database& db)
 {
     engine.FixArgsFlag = 1;
     const char option = static_cast<char>(engine.ReadOptionLetter());
-    Operands in(engine);
+    StatementOperands in(engine);
     TableNames names;
     switch (option) {
     case 'A':
@@ -68,23 +69,25 @@ void execENRBASE(Engine& engine, Database& db)
             in.storeNumber(names.find(db) ? db.LoadTableKeys(0, names.b, names.t) : 0);
         return;
     case 'C': {
-        std::int64_t position = 0;
-        if (!names.read(in) || !in.whole(position, 0, 65535))
+        if (!names.read(in))
+            return;
+        const auto position = in.whole(0, 65535);
+        if (!position)
             return;
         std::string key;
         std::int32_t slot = 0;
-        if (names.find(db) && position < loadedKeyCount(db, names.b, names.t)) {
+        if (names.find(db) && *position < loadedKeyCount(db, names.b, names.t)) {
             const auto& table = db.table(names.b, names.t);
-            key = table.KeyList[static_cast<std::size_t>(position)];
-            slot = table.SlotList[static_cast<std::size_t>(position)];
+            key = table.KeyList[static_cast<std::size_t>(*position)];
+            slot = table.SlotList[static_cast<std::size_t>(*position)];
         }
-        if (in.storeText(key))
+        if (in.storeTextResult(key))
             in.storeNumber(slot);
         return;
     }
     case 'D': {
         std::string key;
-        if (!names.read(in) || !in.name(key))
+        if (!names.read(in) || !readNames(in, { &key }))
             return;
         std::int16_t position = NotFound;
         if (!key.empty() && names.find(db))
@@ -94,7 +97,7 @@ void execENRBASE(Engine& engine, Database& db)
     }
     case 'E': {
         std::string key, newKey;
-        if (!names.read(in) || !in.name(key) || !in.name(newKey))
+        if (!names.read(in) || !readNames(in, { &key, &newKey }))
             return;
         bool done = false;
         if (!key.empty() && !newKey.empty() && key != newKey && names.find(db) && loadedKeyCount(db, names.b, names.t) > 0) {

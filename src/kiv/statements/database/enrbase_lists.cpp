@@ -1,7 +1,8 @@
 // ENRBASE R to X: the record list and its searches.
 
 #include "kiv/statements/database/database_handlers.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 
@@ -37,18 +38,23 @@ bool passes(char option, std::int64_t mode, const std::string& stored, double va
     }
 }
 
-void search(Operands& in, Database& db, char option)
+void search(StatementOperands& in, Database& db, char option)
 {
     auto& lists = db.Lists;
-    std::int64_t mode = 0;
+    const auto modeRead = in.whole(0, option == 'S' ? 2 : option == 'T' ? 5 : 1);
     std::string base, table, field, wanted;
     double v = 0, lower = 0, upper = 0;
-    if (!in.whole(mode, 0, option == 'S' ? 2 : option == 'T' ? 5 : 1) || !in.name(base) || !in.name(table) || !in.name(field))
+    if (!modeRead || !readNames(in, { &base, &table, &field }))
         return;
-    if (option == 'S' && !in.name(wanted))
+    const std::int64_t mode = *modeRead;
+    if (option == 'S' && !readNames(in, { &wanted }))
         return;
-    if (option == 'T' && !in.number(v))
-        return;
+    if (option == 'T') {
+        const auto value = in.number();
+        if (!value)
+            return;
+        v = *value;
+    }
     if (option == 'U') {
         if (!in.numbers(2, false))
             return;
@@ -97,7 +103,7 @@ void search(Operands& in, Database& db, char option)
 
 void execENRBASEList(Engine& engine, Database& db, char option)
 {
-    Operands in(engine);
+    StatementOperands in(engine);
     auto& lists = db.Lists;
     switch (option) {
     case 'R':
@@ -111,19 +117,19 @@ void execENRBASEList(Engine& engine, Database& db, char option)
         in.storeNumber(lists.Records.Count());
         return;
     case 'W': {
-        std::int64_t index = 0;
-        if (!in.whole(index, 0, lists.Records.Count()))
+        const auto index = in.whole(0, lists.Records.Count());
+        if (!index)
             return;
-        const bool there = index < lists.Records.Count();
-        if (in.storeText(there ? lists.Records.Keys[static_cast<std::size_t>(index)] : std::string()))
-            in.storeNumber(there ? lists.Records.Slots[static_cast<std::size_t>(index)] : -1);
+        const bool there = *index < lists.Records.Count();
+        if (in.storeTextResult(there ? lists.Records.Keys[static_cast<std::size_t>(*index)] : std::string()))
+            in.storeNumber(there ? lists.Records.Slots[static_cast<std::size_t>(*index)] : -1);
         return;
     }
     case 'X': {
-        std::int64_t mode = 0;
-        if (!in.whole(mode, 0, 1))
+        const auto mode = in.whole(0, 1);
+        if (!mode)
             return;
-        if (mode == 0)
+        if (*mode == 0)
             lists.Saved = lists.Records;
         else
             lists.Records = lists.Saved;

@@ -1,7 +1,8 @@
 // ENRBASE N to Q, Y and Z: whole records as texts, and table files kept open.
 
 #include "kiv/statements/database/database_handlers.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 #include "database/value_rules.h"
@@ -36,7 +37,7 @@ bool byKey(Database& db, const std::string& base, const std::string& table, cons
     return true;
 }
 
-bool byPositions(Database& db, const Operands& in, RecordPlace& place)
+bool byPositions(Database& db, const StatementOperands& in, RecordPlace& place)
 {
     const auto b = clampedWhole(in.arg(0), 0, 65535), t = clampedWhole(in.arg(1), 0, 65535), r = clampedWhole(in.arg(2), 0, 65535);
     if (db.DatabaseRoot.empty() || b >= db.DatabaseCount() || t >= db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount())
@@ -121,7 +122,7 @@ void keepOpen(Database& db, const std::string& base, const std::string& table, s
 
 void execENRBASERecord(Engine& engine, Database& db, char option)
 {
-    Operands in(engine);
+    StatementOperands in(engine);
     std::string base, table, key, text;
     RecordPlace place;
     switch (option) {
@@ -129,7 +130,7 @@ void execENRBASERecord(Engine& engine, Database& db, char option)
     case 'P': {
         bool found = false;
         if (option == 'N') {
-            if (!in.name(base) || !in.name(table) || !in.trimmed(key))
+            if (!readNames(in, { &base, &table }) || !readTrimmed(in, key))
                 return;
             found = byKey(db, base, table, key, place);
         } else {
@@ -137,7 +138,7 @@ void execENRBASERecord(Engine& engine, Database& db, char option)
                 return;
             found = byPositions(db, in, place);
         }
-        if (in.storeText(found ? readRecord(db, place) : std::string()))
+        if (in.storeTextResult(found ? readRecord(db, place) : std::string()))
             in.storeNumber(found ? 1 : 0);
         return;
     }
@@ -145,11 +146,11 @@ void execENRBASERecord(Engine& engine, Database& db, char option)
     case 'Q': {
         bool found = false;
         if (option == 'O') {
-            if (!in.name(base) || !in.name(table) || !in.trimmed(key) || !in.trimmed(text))
+            if (!readNames(in, { &base, &table }) || !readTrimmed(in, key) || !readTrimmed(in, text))
                 return;
             found = byKey(db, base, table, key, place);
         } else {
-            if (!in.numbers(3, true) || !in.trimmed(text))
+            if (!in.numbers(3, true) || !readTrimmed(in, text))
                 return;
             found = byPositions(db, in, place);
         }
@@ -157,13 +158,14 @@ void execENRBASERecord(Engine& engine, Database& db, char option)
         return;
     }
     case 'Y': {
-        std::int64_t mode = 0;
-        if (in.name(base) && in.name(table) && in.whole(mode, 0, 1))
-            keepOpen(db, base, table, mode, false);
+        if (!readNames(in, { &base, &table }))
+            return;
+        if (const auto mode = in.whole(0, 1))
+            keepOpen(db, base, table, *mode, false);
         return;
     }
     case 'Z':
-        if (in.name(base) && in.name(table))
+        if (readNames(in, { &base, &table }))
             keepOpen(db, base, table, 0, true);
         return;
     default:

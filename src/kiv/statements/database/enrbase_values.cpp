@@ -1,7 +1,8 @@
 // ENRBASE F to M: one text or number value of a record, by names and key or by positions.
 
 #include "kiv/statements/database/database_handlers.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 #include "database/value_rules.h"
@@ -37,7 +38,7 @@ bool byNames(Database& db, const std::string& base, const std::string& table, co
     return true;
 }
 
-bool byPositions(Database& db, const Operands& in, ValuePlace& place)
+bool byPositions(Database& db, const StatementOperands& in, ValuePlace& place)
 {
     const auto b = clampedWhole(in.arg(0), 0, 65535), t = clampedWhole(in.arg(1), 0, 65535);
     const auto f = clampedWhole(in.arg(2), 0, 65535), r = clampedWhole(in.arg(3), 0, 65535);
@@ -58,24 +59,28 @@ bool byPositions(Database& db, const Operands& in, ValuePlace& place)
 
 void execENRBASEValue(Engine& engine, Database& db, char option)
 {
-    Operands in(engine);
+    StatementOperands in(engine);
     const bool named = option == 'F' || option == 'G' || option == 'J' || option == 'K';
     const bool textKind = option <= 'I';
     const bool writes = option == 'G' || option == 'I' || option == 'K' || option == 'M';
 
     std::string base, table, field, key;
     if (named) {
-        if (!in.name(base) || !in.name(table) || !in.name(field) || !in.trimmed(key))
+        if (!readNames(in, { &base, &table, &field }) || !readTrimmed(in, key))
             return;
     } else if (!in.numbers(4, true)) {
         return;
     }
     std::string textValue;
     double numberValue = 0;
-    if (writes && textKind && !in.name(textValue))
+    if (writes && textKind && !readNames(in, { &textValue }))
         return;
-    if (writes && !textKind && !in.number(numberValue))
-        return;
+    if (writes && !textKind) {
+        const auto value = in.number();
+        if (!value)
+            return;
+        numberValue = *value;
+    }
 
     ValuePlace place;
     bool found = named ? byNames(db, base, table, field, key, place) : byPositions(db, in, place);
@@ -105,7 +110,7 @@ void execENRBASEValue(Engine& engine, Database& db, char option)
     if (writes) {
         in.storeNumber(done ? 1 : 0);
     } else if (textKind) {
-        if (in.storeText(text))
+        if (in.storeTextResult(text))
             in.storeNumber(done ? 1 : 0);
     } else if (in.storeNumber(number)) {
         in.storeNumber(done ? 1 : 0);

@@ -3,7 +3,8 @@
 
 #include "kiv/statements/database/database_handlers.h"
 #include "kiv/statements/database/file_steps.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 #include "database/slot_file.h"
@@ -195,7 +196,7 @@ bool copyTable(Database& db, const std::string& from, const std::string& tableNa
     return db.WriteDatabaseSchema(d) && done;
 }
 
-void placeProgressBar(Engine& engine, const Operands& in)
+void placeProgressBar(Engine& engine, const StatementOperands& in)
 {
     ScriptWindow* window = engine.RunWindow;
     if (!window)
@@ -217,11 +218,11 @@ void execGESBASE(Engine& engine, Database& db)
 {
     engine.FixArgsFlag = 1;
     const char option = static_cast<char>(engine.ReadOptionLetter());
-    Operands in(engine);
+    StatementOperands in(engine);
     std::string first, second, third;
     switch (option) {
     case 'A':
-        if (in.name(first))
+        if (readNames(in, { &first }))
             in.storeNumber(archiveBase(db, first) ? 1 : 0);
         return;
     case 'B':
@@ -229,16 +230,16 @@ void execGESBASE(Engine& engine, Database& db)
         in.storeNumber(static_cast<double>(db.BaseArchiveNames.size()));
         return;
     case 'C': {
-        std::int64_t index = 0;
-        if (!in.whole(index, 0, static_cast<std::int64_t>(db.BaseArchiveNames.size())))
+        const auto index = in.whole(0, static_cast<std::int64_t>(db.BaseArchiveNames.size()));
+        if (!index)
             return;
-        const bool found = index < static_cast<std::int64_t>(db.BaseArchiveNames.size()) && !db.DatabaseRoot.empty();
-        if (in.storeText(found ? db.BaseArchiveNames[static_cast<std::size_t>(index)] : std::string()))
+        const bool found = *index < static_cast<std::int64_t>(db.BaseArchiveNames.size()) && !db.DatabaseRoot.empty();
+        if (in.storeTextResult(found ? db.BaseArchiveNames[static_cast<std::size_t>(*index)] : std::string()))
             in.storeNumber(found ? 1 : 0);
         return;
     }
     case 'D':
-        if (!in.name(first) || refusedInRestrictedMode(engine))
+        if (!readNames(in, { &first }) || refusedInRestrictedMode(engine))
             return;
         in.storeNumber(restoreBase(db, first) ? 1 : 0);
         return;
@@ -251,7 +252,7 @@ void execGESBASE(Engine& engine, Database& db)
             engine.RunWindow->setControlText("XArchiv", 0, "Visible", "False");
         return;
     case 'G': {
-        if (!in.name(first) || refusedInRestrictedMode(engine))
+        if (!readNames(in, { &first }) || refusedInRestrictedMode(engine))
             return;
         bool done = !db.DatabaseRoot.empty() && pathName(first) && listed(db, first) >= 0 && pathExists(archiveFile(db, first));
         if (done) {
@@ -262,7 +263,7 @@ void execGESBASE(Engine& engine, Database& db)
         return;
     }
     case 'H': {
-        if (!in.name(first) || !in.name(second))
+        if (!readNames(in, { &first, &second }))
             return;
         const int i = listed(db, first);
         bool done = !db.DatabaseRoot.empty() && pathName(first) && pathName(second) && first != second && i >= 0
@@ -274,7 +275,7 @@ void execGESBASE(Engine& engine, Database& db)
         return;
     }
     case 'I': {
-        if (!in.name(first) || !in.trimmed(second) || refusedInRestrictedMode(engine))
+        if (!readNames(in, { &first }) || !readTrimmed(in, second) || refusedInRestrictedMode(engine))
             return;
         bool done = !db.DatabaseRoot.empty() && pathName(first) && !second.empty() && listed(db, first) >= 0 && pathExists(archiveFile(db, first));
         if (done) {
@@ -286,7 +287,7 @@ void execGESBASE(Engine& engine, Database& db)
         return;
     }
     case 'J': {
-        if (!in.trimmed(first) || !in.name(second) || refusedInRestrictedMode(engine))
+        if (!readTrimmed(in, first) || !readNames(in, { &second }) || refusedInRestrictedMode(engine))
             return;
         bool done = !db.DatabaseRoot.empty() && !first.empty() && pathName(second) && listed(db, second) < 0;
         if (done) {
@@ -306,15 +307,15 @@ void execGESBASE(Engine& engine, Database& db)
         return;
     }
     case 'K':
-        if (in.name(first) && in.name(second))
+        if (readNames(in, { &first, &second }))
             in.storeNumber(copyBaseStructure(db, first, second) ? 1 : 0);
         return;
     case 'L':
-        if (in.name(first) && in.name(second) && in.name(third))
+        if (readNames(in, { &first, &second, &third }))
             in.storeNumber(copyTableStructure(db, first, second, third) ? 1 : 0);
         return;
     case 'M':
-        if (in.name(first) && in.name(second) && in.name(third))
+        if (readNames(in, { &first, &second, &third }))
             in.storeNumber(copyTable(db, first, second, third) ? 1 : 0);
         return;
     default:

@@ -3,7 +3,8 @@
 #include "kiv/statements/database/attachment_frame.h"
 #include "kiv/statements/database/database_handlers.h"
 #include "kiv/statements/database/file_steps.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 
@@ -73,7 +74,7 @@ void execOBJBASE(Engine& engine, Database& db)
     if (option >= 'U')
         return execOBJBASEData(engine, db, option);
 
-    Operands in(engine);
+    StatementOperands in(engine);
     AttachmentFrame frame(db);
     if (!frame.read(in))
         return;
@@ -85,7 +86,7 @@ void execOBJBASE(Engine& engine, Database& db)
     case 'A':
     case 'B': {
         std::string text;
-        if (option == 'A' ? !in.trimmed(text) : !in.numbers(2, true))
+        if (option == 'A' ? !readTrimmed(in, text) : !in.numbers(2, true))
             return;
         if (option == 'B' && window)
             text = window->controlText(textBoxes(in.arg(0)), element(window, textBoxes(in.arg(0)), in.arg(1)), "Text").value_or("");
@@ -102,7 +103,7 @@ void execOBJBASE(Engine& engine, Database& db)
             text = firstLine(frame.path(extension));
             done = true;
         }
-        if (in.storeText(text))
+        if (in.storeTextResult(text))
             in.storeNumber(done ? 1 : 0);
         return;
     }
@@ -138,12 +139,12 @@ void execOBJBASE(Engine& engine, Database& db)
         break;
     }
     case 'I': {
-        std::int64_t n = 0;
-        if (!in.whole(n, 0, 24))
+        const auto n = in.whole(0, 24);
+        if (!n)
             return;
         if (window && frame.reach(type) && frame.ensureName()) {
             frame.release();
-            const int frameNumber = static_cast<int>(n);
+            const int frameNumber = static_cast<int>(*n);
             const double w = leadingNumber(window->controlText("OPicture", frameNumber, "Width").value_or("0"));
             const double h = leadingNumber(window->controlText("OPicture", frameNumber, "Height").value_or("0"));
             const auto [width, height] = reducedPictureSize(w, h, frame.field().Limit1, frame.field().Limit2);

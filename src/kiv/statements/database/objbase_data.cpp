@@ -3,7 +3,7 @@
 #include "kiv/statements/database/attachment_frame.h"
 #include "kiv/statements/database/database_handlers.h"
 #include "kiv/statements/database/file_steps.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 #include "database/micro_files.h"
@@ -20,7 +20,7 @@ void execOBJBASEData(Engine& engine, Database& db, char option);
 
 void execOBJBASEData(Engine& engine, Database& db, char option)
 {
-    Operands in(engine);
+    StatementOperands in(engine);
     AttachmentFrame frame(db);
     if (!frame.read(in))
         return;
@@ -63,10 +63,10 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
         break;
     }
     case 'X': {
-        std::int64_t v = 0;
-        if (!in.whole(v, 0, 9))
+        const auto v = in.whole(0, 9);
+        if (!v)
             return;
-        const auto& table = engine.VarTables[static_cast<std::size_t>(v)];
+        const auto& table = engine.VarTables[static_cast<std::size_t>(*v)];
         if (table.size() < 2 || !frame.reach(type) || !frame.ensureName())
             break;
         frame.release();
@@ -75,10 +75,10 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
         break;
     }
     case 'Y': {
-        std::int64_t v = 0;
-        if (!in.whole(v, 0, 9))
+        const auto v = in.whole(0, 9);
+        if (!v)
             return;
-        auto& table = engine.VarTables[static_cast<std::size_t>(v)];
+        auto& table = engine.VarTables[static_cast<std::size_t>(*v)];
         // Erased before the lookups: a failed load leaves it erased.
         table.clear();
         std::string bytes;
@@ -93,13 +93,7 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
     }
     case 'W':
     case 'Z':
-        if (frame.reach(type)) {
-            const bool named = !frame.name().empty();
-            done = !named || frame.clearName();
-            frame.release();
-            if (named && done && isFile(frame.path(extension)))
-                removeFile(frame.path(extension));
-        }
+        done = frame.removeAttachment(type, extension);
         break;
     default:
         return;

@@ -3,7 +3,8 @@
 #include "kiv/statements/database/attachment_frame.h"
 #include "kiv/statements/database/database_handlers.h"
 #include "kiv/statements/database/file_steps.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 #include "database/micro_files.h"
@@ -42,7 +43,7 @@ bool acceptedSource(char option, const std::string& ending)
 
 void execOBJBASEMedia(Engine& engine, Database& db, char option)
 {
-    Operands in(engine);
+    StatementOperands in(engine);
     AttachmentFrame frame(db);
     if (!frame.read(in))
         return;
@@ -53,7 +54,7 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
     case 'L':
     case 'O': {
         std::string source;
-        if (!in.trimmed(source))
+        if (!readTrimmed(in, source))
             return;
         // A restricted program copies no file from outside its database root.
         if (refusedInRestrictedMode(engine))
@@ -85,18 +86,13 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
     case 'N':
     case 'Q':
     case 'T':
-        if (frame.reach(type)) {
-            const bool named = !frame.name().empty();
-            done = !named || frame.clearName();
-            frame.release();
-            if (named && done && isFile(frame.path(extension)))
-                removeFile(frame.path(extension));
-        }
+        done = frame.removeAttachment(type, extension);
         break;
     case 'R': {
-        std::int64_t n = 0;
-        if (!in.whole(n, 0, 255))
+        const auto chosen = in.whole(0, 255);
+        if (!chosen)
             return;
+        const std::int64_t n = *chosen;
         const int count = microBaseCount(engine);
         if (n <= count && frame.reach(type) && frame.ensureName()) {
             frame.release();
@@ -107,9 +103,10 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
         break;
     }
     case 'S': {
-        std::int64_t n = 0;
-        if (!in.whole(n, 1, 255))
+        const auto chosen = in.whole(1, 255);
+        if (!chosen)
             return;
+        const std::int64_t n = *chosen;
         if (n <= microBaseCount(engine) && frame.reach(type) && !frame.name().empty()) {
             frame.release();
             std::string bytes;

@@ -1,6 +1,6 @@
 #include "kiv/statements/database/sub_table_place.h"
 
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
 
 #include "database/database.h"
 
@@ -12,9 +12,9 @@ namespace kiv::database_statements {
 
 using database::NotFound;
 
-bool SubTablePlace::read(Operands& in)
+bool SubTablePlace::read(StatementOperands& in)
 {
-    return in.name(base) && in.name(table) && in.name(field) && in.name(key);
+    return readNames(in, { &base, &table, &field, &key });
 }
 
 bool SubTablePlace::locate(database::Database& db)

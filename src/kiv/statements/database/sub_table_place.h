@@ -8,9 +8,11 @@ namespace database {
 class Database;
 }
 
-namespace kiv::database_statements {
+namespace kiv {
+class StatementOperands;
+}
 
-class Operands;
+namespace kiv::database_statements {
 
 struct SubTablePlace {
     std::string base, table, field, key;
@@ -18,7 +20,7 @@ struct SubTablePlace {
     std::string name; // the sub-table's name, a bare name
 
     // Reads base, table, field and key.
-    bool read(Operands& in);
+    bool read(StatementOperands& in);
     // The guard and the lookups; false when any part is missing.
     bool locate(database::Database& db);
     // The description is loaded (mode 1).

@@ -1,8 +1,9 @@
 // TBLBASE entry and A to H: the columns of a record's sub-table.
 
 #include "kiv/statements/database/database_handlers.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
 #include "kiv/statements/database/sub_table_place.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 #include "database/sub_tables.h"
@@ -25,7 +26,7 @@ bool storableColumn(const std::string& name)
     return !name.empty() && name != database::RemovedFieldMark && name.find_first_of(",\"") == std::string::npos;
 }
 
-void addColumn(Operands& in, Database& db, SubTablePlace& place, const std::string& column, std::int16_t type, double maximum, double minimum)
+void addColumn(StatementOperands& in, Database& db, SubTablePlace& place, const std::string& column, std::int16_t type, double maximum, double minimum)
 {
     bool done = false;
     if (storableColumn(column) && place.locate(db) && place.described(db) && FindSubTableColumn(db, column) == NotFound
@@ -44,20 +45,20 @@ void execTBLBASE(Engine& engine, Database& db)
 {
     engine.FixArgsFlag = 1;
     const char option = static_cast<char>(engine.ReadOptionLetter());
-    Operands in(engine);
+    StatementOperands in(engine);
     SubTablePlace place;
     std::string column, newName;
     switch (option) {
     case 'A':
-        if (place.read(in) && in.name(column))
+        if (place.read(in) && readNames(in, { &column }))
             addColumn(in, db, place, column, 1, 0, 0);
         return;
     case 'B':
-        if (place.read(in) && in.name(column) && in.numbers(3, false))
+        if (place.read(in) && readNames(in, { &column }) && in.numbers(3, false))
             addColumn(in, db, place, column, static_cast<std::int16_t>(2 + clampedWhole(in.arg(0), 0, 2)), in.arg(1), in.arg(2));
         return;
     case 'C': {
-        if (!place.read(in) || !in.name(column))
+        if (!place.read(in) || !readNames(in, { &column }))
             return;
         bool done = false;
         if (!column.empty() && place.locate(db) && place.described(db)) {
@@ -72,7 +73,7 @@ void execTBLBASE(Engine& engine, Database& db)
         return;
     }
     case 'D': {
-        if (!place.read(in) || !in.name(column) || !in.name(newName))
+        if (!place.read(in) || !readNames(in, { &column, &newName }))
             return;
         bool done = false;
         if (!column.empty() && storableColumn(newName) && newName != column && place.locate(db) && place.described(db)
@@ -96,17 +97,18 @@ void execTBLBASE(Engine& engine, Database& db)
         return;
     }
     case 'F': {
-        std::int64_t n = 0;
-        if (!in.whole(n, 0, 65535))
+        const auto index = in.whole(0, 65535);
+        if (!index)
             return;
+        const std::int64_t n = *index;
         const auto& columns = db.SubTables.Columns;
         const bool there = n < db.SubTables.ColumnCount && n < static_cast<std::int64_t>(columns.size());
-        if (in.storeText(there ? columns[static_cast<std::size_t>(n)].Name : std::string()))
+        if (in.storeTextResult(there ? columns[static_cast<std::size_t>(n)].Name : std::string()))
             in.storeNumber(there ? columns[static_cast<std::size_t>(n)].Type : 0);
         return;
     }
     case 'G': {
-        if (!place.read(in) || !in.name(column))
+        if (!place.read(in) || !readNames(in, { &column }))
             return;
         double maximum = 0, minimum = 0, found = 0;
         if (!column.empty() && place.locate(db) && place.described(db)) {
@@ -122,7 +124,7 @@ void execTBLBASE(Engine& engine, Database& db)
         return;
     }
     case 'H': {
-        if (!place.read(in) || !in.name(column) || !in.numbers(2, false))
+        if (!place.read(in) || !readNames(in, { &column }) || !in.numbers(2, false))
             return;
         bool done = false;
         if (!column.empty() && place.locate(db) && place.described(db)) {

@@ -1,8 +1,9 @@
 // TBLBASE I to R: the rows and values of a record's sub-table.
 
 #include "kiv/statements/database/database_handlers.h"
-#include "kiv/statements/database/statement_operands.h"
+#include "kiv/statements/database/read_names.h"
 #include "kiv/statements/database/sub_table_place.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
 #include "database/sub_tables.h"
@@ -73,19 +74,19 @@ double numberFor(const database::SubTableColumn& column, double v)
 
 void execTBLBASERow(Engine& engine, Database& db, char option)
 {
-    Operands in(engine);
+    StatementOperands in(engine);
     SubTablePlace place;
     std::string column, row, value;
     switch (option) {
     case 'I': {
-        std::int64_t mode = 0;
-        if (!in.whole(mode, 0, 1) || !place.read(in) || !in.name(row))
+        const auto mode = in.whole(0, 1);
+        if (!mode || !place.read(in) || !readNames(in, { &row }))
             return;
         double result = 0;
         if (!row.empty() && place.locate(db) && place.described(db)) {
             row = trimSpaces(place.cut(db, row));
             place.holdRows(db);
-            if (mode == 0)
+            if (*mode == 0)
                 result = addRow(db, place, row);
             else if (database::FindSubTableRow(db, row) != NotFound)
                 result = database::RemoveSubTableRow(db, row, place.b, place.t, place.name) ? 1 : 0;
@@ -96,7 +97,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
     }
     case 'J': {
         std::string newKey;
-        if (!place.read(in) || !in.name(row) || !in.name(newKey))
+        if (!place.read(in) || !readNames(in, { &row, &newKey }))
             return;
         double result = 0;
         if (!row.empty() && !newKey.empty() && newKey != row && place.locate(db) && place.described(db)) {
@@ -120,16 +121,17 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             in.storeNumber(place.locate(db) ? database::LoadSubTableRows(db, place.b, place.t, place.name) : 0);
         return;
     case 'L': {
-        std::int64_t n = 0;
-        if (!in.whole(n, 0, 65535))
+        const auto index = in.whole(0, 65535);
+        if (!index)
             return;
+        const std::int64_t n = *index;
         const auto& keys = db.SubTables.RowKeys;
-        in.storeText(!db.SubTables.RowsName.empty() && n < static_cast<std::int64_t>(keys.size()) ? keys[static_cast<std::size_t>(n)] : std::string());
+        in.storeTextResult(!db.SubTables.RowsName.empty() && n < static_cast<std::int64_t>(keys.size()) ? keys[static_cast<std::size_t>(n)] : std::string());
         return;
     }
     case 'M':
     case 'O': {
-        if (!place.read(in) || !in.name(column) || !in.name(row))
+        if (!place.read(in) || !readNames(in, { &column, &row }))
             return;
         std::string text;
         double number = 0, found = 0;
@@ -147,17 +149,23 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
                 found = 1;
             }
         }
-        if (option == 'M' ? in.storeText(text) : in.storeNumber(number))
+        if (option == 'M' ? in.storeTextResult(text) : in.storeNumber(number))
             in.storeNumber(found);
         return;
     }
     case 'N':
     case 'P': {
         double v = 0;
-        if (!place.read(in) || !in.name(column) || !in.name(row))
+        if (!place.read(in) || !readNames(in, { &column, &row }))
             return;
-        if (option == 'N' ? !in.trimmed(value) : !in.number(v))
+        if (option == 'N' && !readTrimmed(in, value))
             return;
+        if (option != 'N') {
+            const auto number = in.number();
+            if (!number)
+                return;
+            v = *number;
+        }
         bool done = false;
         std::int64_t slot = 0;
         int x = 0;
@@ -175,7 +183,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
         return;
     }
     case 'Q': {
-        if (!place.read(in) || !in.name(row))
+        if (!place.read(in) || !readNames(in, { &row }))
             return;
         std::string text;
         double found = 0;
@@ -193,12 +201,12 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
                 found = 1;
             }
         }
-        if (in.storeText(text))
+        if (in.storeTextResult(text))
             in.storeNumber(found);
         return;
     }
     case 'R': {
-        if (!place.read(in) || !in.name(row) || !in.name(value))
+        if (!place.read(in) || !readNames(in, { &row, &value }))
             return;
         const auto parts = database::splitValues(value);
         bool done = false;

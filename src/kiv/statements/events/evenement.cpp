@@ -7,7 +7,6 @@
 #include "kiv/statements/shared/local_clauses.h"
 #include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/run_tables.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
 #include <array>
@@ -104,8 +103,7 @@ void execEvenement(Engine& engine, EventTable& table)
         return;
     }
     if (letter == 'B') {
-        engine.EvalNumArgs(3, 1);
-        if (engine.ScriptError == 0)
+        if (in.numbers(3, true))
             rule(engine, table, engine.ArgValues[0]) = std::to_string(wholeInRange(engine.ArgValues[1], 0, 640)) + "|"
                 + std::to_string(wholeInRange(engine.ArgValues[2], 0, 65535)) + "|0";
         return;
@@ -115,16 +113,14 @@ void execEvenement(Engine& engine, EventTable& table)
         return;
     }
     if (letter == 'H') {
-        engine.EvalNumArgs(2, 1);
-        if (engine.ScriptError != 0)
+        if (!in.numbers(2, true))
             return;
         const int first = wholeInRange(engine.ArgValues[0], 0, lastRule);
         testRules(engine, table, first, wholeInRange(engine.ArgValues[1], first, lastRule));
         return;
     }
     if (letter == 'M') {
-        engine.EvalNumArgs(2, 1);
-        if (engine.ScriptError == 0)
+        if (in.numbers(2, true))
             setState(engine, rule(engine, table, engine.ArgValues[0]), wholeInRange(engine.ArgValues[1], 0, 1));
         return;
     }

@@ -99,8 +99,7 @@ void execCompresser(Engine& engine, FilesState& state)
         break;
     }
     case 'E': {
-        engine.EvalNumArgs(9, 1);
-        if (in.failed())
+        if (!in.numbers(9, true))
             return;
         const auto& v = engine.ArgValues;
         if (engine.RunWindow)

@@ -7,12 +7,11 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/restricted.h"
-#include "kiv/engine/script_window.h"
 #include "kiv/engine/script_path.h"
+#include "kiv/engine/script_window.h"
 #include "kiv/statements/files/file_lookup.h"
 #include "kiv/statements/files/files_state.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include "base/file_operations.h"
 #include "base/folder_walk.h"

@@ -43,7 +43,8 @@ void execSaut(Engine& engine)
         return;
     case 'D':
     case 'E':
-        engine.EvalNumArgs(2, 0);
+        if (!in.numbers(2, false))
+            return;
         mode = truncatedInRange(engine.ArgValues[0], 0, 5);
         number = engine.ArgValues[1];
         break;

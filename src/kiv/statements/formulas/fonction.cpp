@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
 #include <string>
@@ -41,8 +40,7 @@ double evaluateFor(Engine& engine, const std::string& formula, int key)
 void define(Engine& engine)
 {
     StatementOperands in(engine);
-    engine.EvalNumArgs(2, 1);
-    if (engine.ScriptError != 0)
+    if (!in.numbers(2, true))
         return;
     const int n = wholeInRange(engine.ArgValues[0], 0, lastEntry);
     const int r = wholeInRange(engine.ArgValues[1], 0, 10);
@@ -71,8 +69,7 @@ void readBack(Engine& engine)
 
 void evaluateOne(Engine& engine)
 {
-    engine.EvalNumArgs(2, 1);
-    if (engine.ScriptError != 0)
+    if (!StatementOperands(engine).numbers(2, true))
         return;
     const int key = targetKey(engine, wholeInRange(engine.ArgValues[0], 10, 65500));
     const FormulaEntry& entry = engine.FormulaTable[wholeInRange(engine.ArgValues[1], 0, lastEntry)];
@@ -81,8 +78,7 @@ void evaluateOne(Engine& engine)
 
 void evaluateChain(Engine& engine)
 {
-    engine.EvalNumArgs(3, 1);
-    if (engine.ScriptError != 0)
+    if (!StatementOperands(engine).numbers(3, true))
         return;
     const int given = wholeInRange(engine.ArgValues[0], 0, 65535);
     const int first = wholeInRange(engine.ArgValues[1], 0, lastEntry);

@@ -5,7 +5,6 @@
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <array>
 #include <memory>
@@ -100,8 +99,7 @@ void execLiaison(Engine& engine, LinkTable& links)
     const int counts[] = { 1, 3, 3, 1, 1, 1, 1, 2, 2 };
     if (letter < 'A' || letter > 'I')
         return;
-    engine.EvalNumArgs(counts[letter - 'A'], 1);
-    if (engine.ScriptError != 0)
+    if (!in.numbers(counts[letter - 'A'], true))
         return;
     std::string& link = links[wholeInRange(engine.ArgValues[0], 0, 64)];
     switch (letter) {

@@ -4,7 +4,6 @@
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/run_tables.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <array>
 #include <cmath>
@@ -42,8 +41,7 @@ std::optional<Procedure> procedureOf(Engine& engine, int key)
 // Reads the key and the numbers after it, clamped, and finds the procedure (error 5).
 std::optional<Procedure> keyAndNumbers(Engine& engine, int count, int keyHigh)
 {
-    engine.EvalNumArgs(count, 1);
-    if (engine.ScriptError != 0)
+    if (!StatementOperands(engine).numbers(count, true))
         return std::nullopt;
     const auto procedure = procedureOf(engine, wholeInRange(engine.ArgValues[0], 10, keyHigh));
     if (!procedure)
@@ -149,8 +147,7 @@ void oneSaved(Engine& engine, SaveArea& save, bool texts)
 
 void copyLocals(Engine& engine)
 {
-    engine.EvalNumArgs(5, 1);
-    if (engine.ScriptError != 0)
+    if (!StatementOperands(engine).numbers(5, true))
         return;
     const int direction = wholeInRange(engine.ArgValues[0], 0, 1);
     const int what = wholeInRange(engine.ArgValues[1], 0, 2);

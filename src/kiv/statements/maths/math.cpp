@@ -5,7 +5,6 @@
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/french_words.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <cctype>
 #include <cmath>
@@ -61,8 +60,7 @@ std::int64_t bitOperation(int op, std::int64_t p, std::int64_t q)
 void inWords(Engine& engine)
 {
     StatementOperands in(engine);
-    engine.EvalNumArgs(2, 0);
-    if (engine.ScriptError != 0)
+    if (!in.numbers(2, false))
         return;
     double v = engine.ArgValues[0];
     const int d = wholeInRange(engine.ArgValues[1], 0, 15);
@@ -91,8 +89,7 @@ void inWords(Engine& engine)
 
 void bits(Engine& engine, std::uint8_t letter)
 {
-    engine.EvalNumArgs(3, 1);
-    if (engine.ScriptError != 0)
+    if (!StatementOperands(engine).numbers(3, true))
         return;
     const int op = wholeInRange(engine.ArgValues[0], 0, 2);
     const double p = engine.ArgValues[1];
@@ -136,8 +133,7 @@ void execMath(Engine& engine)
         }
         return;
     case 'E':
-        engine.EvalNumArgs(2, 0);
-        if (engine.ScriptError == 0)
+        if (in.numbers(2, false))
             engine.StoreNumResult(roundTo(engine.ArgValues[0], wholeInRange(engine.ArgValues[1], 1, 15)));
         return;
     case 'F':
@@ -148,8 +144,7 @@ void execMath(Engine& engine)
         inWords(engine);
         return;
     case 'H':
-        engine.EvalNumArgs(4, 0);
-        if (engine.ScriptError == 0)
+        if (in.numbers(4, false))
             engine.StoreNumResult(std::hypot(engine.ArgValues[2] - engine.ArgValues[0], engine.ArgValues[3] - engine.ArgValues[1]));
         return;
     case 'I':

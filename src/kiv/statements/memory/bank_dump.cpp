@@ -3,10 +3,10 @@
 
 #include "kiv/statements/memory/memory_statements.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
 #include <array>

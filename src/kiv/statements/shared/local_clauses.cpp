@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/shared/statement_operands.h"
 
 #include <algorithm>
 #include <array>
@@ -84,8 +83,7 @@ bool clausesHold(Engine& engine, const std::vector<std::string>& fields, std::si
 std::optional<NewClause> readClause(Engine& engine, int kind)
 {
     StatementOperands in(engine);
-    engine.EvalNumArgs(4, 1);
-    if (engine.ScriptError != 0)
+    if (!in.numbers(4, true))
         return std::nullopt;
     const std::array<double, 4> args { engine.ArgValues[0], engine.ArgValues[1], engine.ArgValues[2], engine.ArgValues[3] };
     std::string operand;

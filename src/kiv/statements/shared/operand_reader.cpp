@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/statements/shared/statement_operands.h"
+#include "kiv/engine/memory_blocks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +77,14 @@ std::optional<std::string> StatementOperands::trimmedText()
     if (!value)
         return std::nullopt;
     return base::trimBlanks(*value);
+}
+
+std::optional<std::string> StatementOperands::name()
+{
+    const auto value = text();
+    if (!value)
+        return std::nullopt;
+    return base::lowerCase(trimSpaces(*value));
 }
 
 std::optional<TextOperand> StatementOperands::textOperand()
@@ -166,6 +174,21 @@ bool StatementOperands::storeTextResult(const std::string& value)
         return false;
     m_engine.StoreStrResult(value);
     return !failed();
+}
+
+bool atStatementEnd(Engine& engine)
+{
+    switch (engine.blocks().peekByte(engine.ProgramCounter)) {
+    case statement::Statement:
+    case statement::Assignment:
+    case statement::ProcedureEnd:
+    case header::Mark1:
+    case statement::Indent:
+    case statement::Comment:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace kiv

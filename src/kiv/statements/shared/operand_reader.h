@@ -45,6 +45,9 @@ public:
     std::optional<std::string> text();
     // The text without blanks at either end (paths, names, addresses).
     std::optional<std::string> trimmedText();
+    // A name: spaces trimmed at either end, in lower case, so that names match
+    // whatever their letter case (bases, tables, fields, keys, procedures).
+    std::optional<std::string> name();
     // A text with its variable, a literal accepted; for statements that write into the operand.
     std::optional<TextOperand> textOperand();
     // The next operand as a text variable; a literal text there sets ScriptError 1.
@@ -72,5 +75,10 @@ private:
     const DecodedExpression* m_numbers = nullptr; // none once a number is read otherwise
     int m_nextNumber = 0;
 };
+
+// True when the byte at the program counter begins the next statement form (a
+// statement, an assignment, the procedure's end or the next header, an
+// indentation or a comment): the end of an open list of operands.
+bool atStatementEnd(Engine& engine);
 
 } // namespace kiv

@@ -117,10 +117,7 @@ struct Choice : SheetStatement {
             return;
         case 'I': storeTextMatches("Caption"); return;
         case 'J': storeShown(); return;
-        case 'K':
-            if (const auto box = elementAlone())
-                io.storeNumber(*box && (*box)->isEnabledFlag() ? 1 : 0);
-            return;
+        case 'K': storeEnabled(); return;
         case 'L':
             if (const auto box = elementAlone()) {
                 io.storeNumber(as16(reportedX(window, layer, numberProperty(*box, "Left"))))

@@ -75,16 +75,8 @@ struct MenuToolbarStatement {
         const auto a = io.numbers(9, true);
         if (!a)
             return;
-        const auto& p = *a;
-        select(p[0]);
-        setProperty(bar, "Left", toInt32(placedX(window, layer, p[1])));
-        setProperty(bar, "Top", toInt32(p[2]));
-        setProperty(bar, "Width", toInt32(p[3]));
-        setProperty(bar, "Appearance", clampedInt(p[4], 0, 1));
-        setProperty(bar, "BorderStyle", clampedInt(p[5], 0, 1));
-        setProperty(bar, "Style", clampedInt(p[6], 0, 1));
-        bindToolbarImageList(window, bar, p[7]);
-        setProperty(bar, "TextAlignment", clampedInt(p[8], 0, 1));
+        select((*a)[0]);
+        layOutToolbar(window, layer, bar, *a);
         setProperty(bar, "Visible", true);
         zOrder(bar, 0);
         refresh();

@@ -23,6 +23,19 @@ namespace {
 constexpr int sheetToolbars = kind::Toolb;
 constexpr int fixedToolbars = kind::fToolb;
 
+// Binds the image list of an image-list number to a toolbar: 0 and 1 the shared icon sets of the
+// host window, k >= 2 element k - 2 of the run window's image lists; clamped to those there are.
+void bindToolbarImageList(RunWindow& window, controls::Toolbar* bar, double number)
+{
+    if (!bar)
+        return;
+    const int highest = window.pool().upperBoundOfKind(kind::ImageL) + 2;
+    const controls::PictureSource pictures = imageListPictures(window, clampedInt(number, 0, highest));
+    bar->setImageList({});
+    if (pictures.picture)
+        bar->setImageList([pictures](int n) { return pictures.at(n); });
+}
+
 std::vector<std::int16_t>& lastButtons(RunWindow& window, int kind)
 {
     ControlSideArrays& sides = window.pool().sideArrays();
@@ -84,16 +97,8 @@ struct ToolbarStatement {
         const auto a = io.numbers(9, true);
         if (!a)
             return;
-        const auto& p = *a;
-        select(p[0]);
-        setProperty(bar, "Left", toInt32(placedX(window, layer, p[1])));
-        setProperty(bar, "Top", toInt32(p[2]));
-        setProperty(bar, "Width", toInt32(p[3]));
-        setProperty(bar, "Appearance", clampedInt(p[4], 0, 1));
-        setProperty(bar, "BorderStyle", clampedInt(p[5], 0, 1));
-        setProperty(bar, "Style", clampedInt(p[6], 0, 1));
-        bindImageList(p[7]);
-        setProperty(bar, "TextAlignment", clampedInt(p[8], 0, 1));
+        select((*a)[0]);
+        layOutToolbar(window, layer, bar, *a);
         const auto c = io.number();
         if (!c || !bar)
             return;
@@ -368,15 +373,16 @@ struct ToolbarStatement {
 
 }
 
-void bindToolbarImageList(RunWindow& window, controls::Toolbar* bar, double number)
+void layOutToolbar(RunWindow& window, Layer layer, controls::Toolbar* bar, const std::vector<double>& p)
 {
-    if (!bar)
-        return;
-    const int highest = window.pool().upperBoundOfKind(kind::ImageL) + 2;
-    const controls::PictureSource pictures = imageListPictures(window, clampedInt(number, 0, highest));
-    bar->setImageList({});
-    if (pictures.picture)
-        bar->setImageList([pictures](int n) { return pictures.at(n); });
+    setProperty(bar, "Left", toInt32(placedX(window, layer, p[1])));
+    setProperty(bar, "Top", toInt32(p[2]));
+    setProperty(bar, "Width", toInt32(p[3]));
+    setProperty(bar, "Appearance", clampedInt(p[4], 0, 1));
+    setProperty(bar, "BorderStyle", clampedInt(p[5], 0, 1));
+    setProperty(bar, "Style", clampedInt(p[6], 0, 1));
+    bindToolbarImageList(window, bar, p[7]);
+    setProperty(bar, "TextAlignment", clampedInt(p[8], 0, 1));
 }
 
 void execToolbar(StatementIo& io, RunWindow& window, Layer layer)

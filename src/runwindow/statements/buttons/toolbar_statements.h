@@ -5,6 +5,8 @@
 
 #include "runwindow/control_kind.h"
 
+#include <vector>
+
 namespace controls {
 class Toolbar;
 }
@@ -24,9 +26,9 @@ constexpr int opcodeFICONE = 116;
 
 void execToolbar(StatementIo& io, RunWindow& window, Layer layer);
 
-// Binds the image list of an image-list number to a toolbar: 0 and 1 the shared icon sets of the
-// host window, k >= 2 element k - 2 of the run window's image lists; clamped to those there are.
-void bindToolbarImageList(RunWindow& window, controls::Toolbar* bar, double number);
+// Lays out a toolbar of either kind from the numbers of its set-up option, the toolbar's number
+// first: left, top, width, appearance, border style, style, image list and text alignment.
+void layOutToolbar(RunWindow& window, Layer layer, controls::Toolbar* bar, const std::vector<double>& numbers);
 
 // A click on button b of a toolbar of either array: the toolbar's last button becomes b, then
 // the button's tag runs its procedure.

@@ -44,14 +44,9 @@ void DiskListStatement::createList(void (*writeTag)(forms::Control*, double key,
 
 bool DiskListStatement::runPathListOption(char option)
 {
+    if (runPlaceAndState(option))
+        return true;
     switch (option) {
-    case 'B': placeElement(); return true;
-    case 'C': storeElementPlace(); return true;
-    case 'D': setNonZero("Visible"); return true;
-    case 'E': storeShown(); return true;
-    case 'F': setNonZero("Enabled"); return true;
-    case 'G': storeEnabled(); return true;
-    case 'H': setZOrder(); return true;
     case 'O':
         if (const auto list = elementAlone())
             if (const auto text = io.text())

@@ -45,24 +45,6 @@ struct CodeEditorStatement : SheetStatement {
         refresh(target);
     }
 
-    void findText()
-    {
-        const auto a = io.numbers(2, true);
-        if (!a)
-            return;
-        const std::string text = textProperty(element((*a)[0]), "Text");
-        const auto search = io.text();
-        if (!search)
-            return;
-        if (text.empty()) {
-            io.storeNumber(0);
-            return;
-        }
-        const double start = kiv::ClampValue((*a)[1], 1, static_cast<double>(text.size()));
-        const std::size_t at = text.find(*search, static_cast<std::size_t>(start) - 1);
-        io.storeNumber(at == std::string::npos ? 0 : static_cast<double>(at + 1));
-    }
-
     void setLanguage()
     {
         const auto a = io.numbers(2, true);
@@ -86,24 +68,16 @@ struct CodeEditorStatement : SheetStatement {
 
     void run(char option)
     {
+        if (runPlaceAndState(option))
+            return;
         switch (option) {
         case 'A': create(); return;
-        case 'B': placeElement(); return;
-        case 'C': storeElementPlace(); return;
-        case 'D': setNonZero("Visible"); return;
-        case 'E': storeShown(); return;
-        case 'F': setNonZero("Enabled"); return;
-        case 'G':
-            if (const auto found = elementAlone())
-                io.storeNumber(*found && boolProperty(*found, "Enabled") ? 1 : 0);
-            return;
-        case 'H': setZOrder(); return;
         case 'I': writeText(*this); return;
         case 'J': copy(); return;
         case 'K': readText(*this); return;
         case 'L': replaceText(*this); return;
         case 'M': storeTextLength(*this); return;
-        case 'N': findText(); return;
+        case 'N': findText(*this, false); return;
         case 'O': setText("SelText"); return;
         case 'P': storeText("SelText"); return;
         case 'Q': loadText(*this); return;

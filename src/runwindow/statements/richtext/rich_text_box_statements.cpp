@@ -8,7 +8,6 @@
 #include "runwindow/statements/richtext/text_options.h"
 
 #include "base/number_text.h"
-#include "base/text.h"
 #include "forms/control.h"
 #include "forms/picture_box.h"
 #include "richtext/rich_text_box.h"
@@ -114,24 +113,6 @@ struct RichTextBoxStatement : SheetStatement {
         refresh(target);
     }
 
-    void findText()
-    {
-        const auto a = io.numbers(2, true);
-        if (!a)
-            return;
-        const std::string text = base::lowerCase(textProperty(element((*a)[0]), "Text"));
-        const auto search = io.text();
-        if (!search)
-            return;
-        if (text.empty()) {
-            io.storeNumber(0);
-            return;
-        }
-        const double start = kiv::ClampValue((*a)[1], 1, static_cast<double>(text.size()));
-        const std::size_t at = text.find(base::lowerCase(*search), static_cast<std::size_t>(start) - 1);
-        io.storeNumber(at == std::string::npos ? 0 : static_cast<double>(at + 1));
-    }
-
     void storeSelection()
     {
         if (const auto found = elementAlone())
@@ -181,18 +162,10 @@ struct RichTextBoxStatement : SheetStatement {
 
     void run(char option)
     {
+        if (runPlaceAndState(option))
+            return;
         switch (option) {
         case 'A': create(); return;
-        case 'B': placeElement(); return;
-        case 'C': storeElementPlace(); return;
-        case 'D': setNonZero("Visible"); return;
-        case 'E': storeShown(); return;
-        case 'F': setNonZero("Enabled"); return;
-        case 'G':
-            if (const auto found = elementAlone())
-                io.storeNumber(*found && boolProperty(*found, "Enabled") ? 1 : 0);
-            return;
-        case 'H': setZOrder(); return;
         case 'I':
             if (const auto a = io.numbers(2, true))
                 setProperty(element((*a)[0]), "BackColor", (*a)[1]);
@@ -204,7 +177,7 @@ struct RichTextBoxStatement : SheetStatement {
         case 'N': readText(*this); return;
         case 'O': replaceText(*this); return;
         case 'P': storeTextLength(*this); return;
-        case 'Q': findText(); return;
+        case 'Q': findText(*this, true); return;
         case 'R': storeSelection(); return;
         case 'S': selectRange(); return;
         case 'T': setText("SelText"); return;

@@ -5,6 +5,7 @@
 
 #include "base/number_text.h"
 #include "base/replacing_file.h"
+#include "base/text.h"
 #include "forms/control.h"
 
 #include <filesystem>
@@ -43,6 +44,26 @@ void readText(SheetStatement& s)
         s.io.storeTextAppended(text);
     else
         s.io.storeText(text);
+}
+
+void findText(SheetStatement& s, bool ignoringCase)
+{
+    const auto a = s.io.numbers(2, true);
+    if (!a)
+        return;
+    const std::string shown = textProperty(s.element((*a)[0]), "Text");
+    const auto search = s.io.text();
+    if (!search)
+        return;
+    if (shown.empty()) {
+        s.io.storeNumber(0);
+        return;
+    }
+    const std::string text = ignoringCase ? base::lowerCase(shown) : shown;
+    const std::string wanted = ignoringCase ? base::lowerCase(*search) : *search;
+    const double start = kiv::ClampValue((*a)[1], 1, static_cast<double>(text.size()));
+    const std::size_t at = text.find(wanted, static_cast<std::size_t>(start) - 1);
+    s.io.storeNumber(at == std::string::npos ? 0 : static_cast<double>(at + 1));
 }
 
 void replaceText(SheetStatement& s)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The options that the rich-text box and the code editor statements share on a control's Text:
-// write, read, replace, length, load and save.
+// write, read, find, replace, length, load and save.
 
 namespace runwindow {
 
@@ -11,6 +11,9 @@ struct SheetStatement;
 void writeText(SheetStatement& statement);
 // n, mode, target: stores Text, or for mode 1 the target's current text followed by Text.
 void readText(SheetStatement& statement);
+// n, start, search: stores the position (from 1) of the search in Text from start on, 0 when it
+// is not there; letter case is ignored when ignoringCase.
+void findText(SheetStatement& statement, bool ignoringCase);
 // n, search, replacement: every occurrence replaced, case-sensitive.
 void replaceText(SheetStatement& statement);
 // n: stores the length of Text.

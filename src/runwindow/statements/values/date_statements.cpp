@@ -243,10 +243,6 @@ forms::DateControl& dateControl(RunWindow& window, DateKind kind, Layer layer)
         if (!sheet)
             control->setTag("0:0");
     }
-    // The calendar's DateClick and the picker's Click run the procedure of the control's tag, also
-    // before the window's first activation.
-    control->on(kind == DateKind::Calendar ? "DateClick" : "Click",
-        [&window, control](forms::Event&) { window.session().forwardTag(control->tag()); });
     return *control;
 }
 

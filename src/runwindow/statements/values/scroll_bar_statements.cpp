@@ -68,18 +68,10 @@ struct ScrollBar : SheetStatement {
 
     void run(char option)
     {
+        if (runPlaceAndState(option))
+            return;
         switch (option) {
         case 'A': create(); return;
-        case 'B': placeElement(); return;
-        case 'C': storeElementPlace(); return;
-        case 'D': setNonZero("Visible"); return;
-        case 'E': storeShown(); return;
-        case 'F': setNonZero("Enabled"); return;
-        case 'G':
-            if (const auto found = elementAlone())
-                io.storeNumber(*found && (*found)->isEnabledFlag() ? 1 : 0);
-            return;
-        case 'H': setZOrder(); return;
         case 'I': bindTag(); return;
         case 'J': storeTag(); return;
         case 'K': setRange(); return;

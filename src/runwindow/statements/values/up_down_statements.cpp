@@ -78,10 +78,7 @@ struct UpDown : SheetStatement {
         case 'D': setNonZero("Visible"); return;
         case 'E': storeShown(); return;
         case 'F': setNonZero("Enabled"); return;
-        case 'G':
-            if (const auto found = elementAlone())
-                io.storeNumber(*found && (*found)->isEnabledFlag() ? 1 : 0);
-            return;
+        case 'G': storeEnabled(); return;
         case 'H': setZOrder(); return;
         case 'I': bindTag(); return;
         case 'J': storeTag(); return;

@@ -182,15 +182,10 @@ struct Grid : SheetStatement {
 
     void run(char option)
     {
+        if (runPlaceAndState(option))
+            return;
         switch (option) {
         case 'A': create(); return;
-        case 'B': placeElement(); return;
-        case 'C': storeElementPlace(); return;
-        case 'D': setNonZero("Visible"); return;
-        case 'E': storeShown(); return;
-        case 'F': setNonZero("Enabled"); return;
-        case 'G': storeEnabled(); return;
-        case 'H': setZOrder(); return;
         case 'I': setFont(); return;
         case 'J':
             if (const auto a = io.numbers(4, true))

@@ -66,6 +66,27 @@ struct ToolboxStatement : SheetStatement {
             b.removeBar(n);
     }
 
+    // The key and the caption of a new bar or item, trimmed, then the two numbers of its handler
+    // tag; nothing after an operand error.
+    struct EntryOperands {
+        std::string key;
+        std::string caption;
+        std::vector<double> tag;
+    };
+    std::optional<EntryOperands> entryOperands()
+    {
+        const auto key = io.text();
+        if (!key)
+            return std::nullopt;
+        const auto caption = io.text();
+        if (!caption)
+            return std::nullopt;
+        auto tag = io.numbers(2, true);
+        if (!tag)
+            return std::nullopt;
+        return EntryOperands { std::string(trimSpaces(*key)), std::string(trimSpaces(*caption)), std::move(*tag) };
+    }
+
     void addBar()
     {
         const auto p = io.numbers(2, true);
@@ -73,23 +94,15 @@ struct ToolboxStatement : SheetStatement {
             return;
         controls::ToolboxBar* b = bars(element((*p)[0]));
         const int style = clampedInt((*p)[1], 0, 1);
-        const auto key = io.text();
-        if (!key)
+        const auto entry = entryOperands();
+        if (!entry)
             return;
-        const auto caption = io.text();
-        if (!caption)
-            return;
-        const auto tag = io.numbers(2, true);
-        if (!tag)
-            return;
-        const std::string keyText(trimSpaces(*key));
-        const std::string captionText(trimSpaces(*caption));
-        if (keyText.empty() || captionText.empty() || !b) {
+        if (entry->key.empty() || entry->caption.empty() || !b) {
             io.storeNumber(0);
             return;
         }
         const int before = b->barCount();
-        b->addBar(keyText, captionText);
+        b->addBar(entry->key, entry->caption);
         const int after = b->barCount();
         if (after <= before) {
             io.storeNumber(0);
@@ -97,7 +110,7 @@ struct ToolboxStatement : SheetStatement {
         }
         controls::ToolboxBarEntry* added = b->bar(after);
         added->listStyle = style;
-        added->tag = formatHandlerTag(std::floor((*tag)[0] / 10) * 10, kiv::ClampValue((*tag)[1], 0, 65535));
+        added->tag = formatHandlerTag(std::floor(entry->tag[0] / 10) * 10, kiv::ClampValue(entry->tag[1], 0, 65535));
         added->items.clear();
         io.storeNumber(after);
     }
@@ -110,28 +123,21 @@ struct ToolboxStatement : SheetStatement {
         controls::ToolboxBar* b = bars(element((*p)[0]));
         const int bar = clampedInt((*p)[1], 0, b ? b->barCount() : 0);
         const int icon = clampedInt((*p)[2], 0, 255);
-        const auto key = io.text();
-        if (!key)
+        const auto entry = entryOperands();
+        if (!entry)
             return;
-        const auto caption = io.text();
-        if (!caption)
-            return;
-        const auto tag = io.numbers(2, true);
-        if (!tag)
-            return;
-        const std::string keyText(trimSpaces(*key));
-        if (keyText.empty() || bar == 0 || !b) {
+        if (entry->key.empty() || bar == 0 || !b) {
             io.storeNumber(0);
             return;
         }
         const int before = static_cast<int>(b->bar(bar)->items.size());
-        b->addItem(bar, keyText, std::string(trimSpaces(*caption)), icon);
+        b->addItem(bar, entry->key, entry->caption, icon);
         const int after = static_cast<int>(b->bar(bar)->items.size());
         if (after <= before) {
             io.storeNumber(0);
             return;
         }
-        b->item(bar, after)->tag = formatHandlerTag((*tag)[0], (*tag)[1]);
+        b->item(bar, after)->tag = formatHandlerTag(entry->tag[0], entry->tag[1]);
         io.storeNumber(after);
     }
 
