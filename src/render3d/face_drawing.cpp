@@ -1,6 +1,11 @@
 #include "render3d/face_drawing.h"
 
 #include "render3d/lighting.h"
+#include "render3d/vector_state.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace render3d {
 
@@ -16,6 +21,23 @@ void forEachDrawnFace(const Scene& scene, Visit visit)
             break;
         visit(f);
     }
+}
+
+// Each face FaceDrawOrder lists once, in table order rather than drawing order: what is
+// worked out for one face does not depend on the others, and in table order the face
+// tables are read front to back instead of all over.
+template <class Visit>
+void forEachDrawnFaceInTableOrder(const Scene& scene, Visit visit)
+{
+    constexpr int wordBits = 64;
+    std::array<std::uint64_t, (HighestIndex + 1) / wordBits> listed {};
+    forEachDrawnFace(scene, [&](int f) {
+        if (f > 0)
+            listed[f / wordBits] |= std::uint64_t { 1 } << (f % wordBits);
+    });
+    for (std::size_t word = 0; word < listed.size(); ++word)
+        for (std::uint64_t bits = listed[word]; bits != 0; bits &= bits - 1)
+            visit(static_cast<int>(word * wordBits) + std::countr_zero(bits));
 }
 
 ScreenPoint screenPointOf(const Scene& scene, int v) { return Vec3ToScreenPoint(scene.ScreenVertices[v]); }
@@ -128,11 +150,14 @@ void DrawSceneFaces(Scene& scene, FacePainter& picture, int camera, std::int32_t
     default:
         break;
     }
+    // The picture's settings may have run code that leaves the vector state for the lighting.
+    ClearUpperVectorState();
     if (mode == 1)
-        forEachDrawnFace(scene, [&](int f) { scene.FaceColours[f] = scene.MeshFaces[f].colour; });
+        forEachDrawnFaceInTableOrder(scene, [&](int f) { scene.FaceColours[f] = scene.MeshFaces[f].colour; });
     if (mode == 2 || mode == 3) {
         const SceneLighting lighting(scene, camera);
-        forEachDrawnFace(scene, [&](int f) { scene.FaceColours[f] = lighting.at(scene.FaceCentroids[f], scene.FaceNormals[f], f); });
+        forEachDrawnFaceInTableOrder(
+            scene, [&](int f) { scene.FaceColours[f] = lighting.at(scene.FaceCentroids[f], scene.FaceNormals[f], f); });
     }
     if (mode == 5)
         drawSmoothFaces(scene, picture, camera);

@@ -17,13 +17,25 @@ public:
 
 private:
     struct Light {
-        const SceneLight* light;
+        Vec3 position;
+        MeshColour colour;
+        float fadeNear, fadeFar;
+        float spotInnerCos, spotOuterCos;
         // The spot's axis as a unit vector; zero when the axis is.
         Vec3 spotAxis;
     };
 
+    MeshColour general(Vec3 p, Vec3 n, const MeshFace& face) const;
+
     const Scene& scene;
-    const SceneCamera& camera;
+    // One light on, it and the fade colour in 0..255, and none of specular, distance fade,
+    // face colour diffuse and spot: `at` takes a short form for faces of colours in 0..255
+    // and shades in 0..1, which gives what the general form does.
+    bool plain = false;
+    Vec3 cameraPosition;
+    float fadeNear, fadeFar;
+    MeshColour fadeColour;
+    bool specular, distanceFade, faceColourDiffuse;
     std::vector<Light> lights;
 };
 

@@ -17,6 +17,8 @@ Vec3 LerpVec3(Vec3 a, Vec3 b, float t)
     return { a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t };
 }
 
+bool CosAngleBetweenAboveZero(Vec3 a, Vec3 b) { return CosAngleBetween(a, b) > 0; }
+
 Vec3 ReflectVec3(Vec3 a, Vec3 n)
 {
     if (!(CosAngleBetween(a, n) < 0))
@@ -210,18 +212,33 @@ void QuickSortFaceKeys(float* keys, std::int16_t* order, int lo, int hi)
     }
     // Least significant digit first, 11 bits a pass; each pass is stable, so equal keys keep
     // the order they were listed in. A pass whose digit is the same for all keys is skipped.
+    // The work lists stay from one sort to the next (a render sorts every frame), each pass
+    // writing what the next reads.
     const std::size_t n = static_cast<std::size_t>(hi - lo + 1);
-    std::vector<std::uint32_t> bits(n), bitsBuffer(n);
-    std::vector<std::int16_t> orderBuffer(n);
     constexpr int digitBits = 11, buckets = 1 << digitBits;
-    std::vector<std::array<std::uint32_t, buckets>> counts(3);
+    struct Work {
+        std::vector<std::uint32_t> bits, bitsBuffer;
+        std::vector<std::int16_t> orderBuffer;
+        std::array<std::array<std::uint32_t, buckets>, 3> counts;
+    };
+    thread_local Work work;
+    if (work.bits.size() < n) {
+        work.bits.resize(n);
+        work.bitsBuffer.resize(n);
+        work.orderBuffer.resize(n);
+    }
+    std::uint32_t* bits = work.bits.data();
+    std::uint32_t* bitsBuffer = work.bitsBuffer.data();
+    auto& counts = work.counts;
+    for (auto& count : counts)
+        count.fill(0);
     for (std::size_t i = 0; i < n; ++i) {
         bits[i] = orderedBits(keys[lo + i]);
         for (int pass = 0; pass < 3; ++pass)
             ++counts[pass][(bits[i] >> (pass * digitBits)) & (buckets - 1)];
     }
     std::int16_t* entries = order + lo;
-    std::int16_t* entriesBuffer = orderBuffer.data();
+    std::int16_t* entriesBuffer = work.orderBuffer.data();
     for (int pass = 0; pass < 3; ++pass) {
         std::array<std::uint32_t, buckets>& count = counts[pass];
         const int shift = pass * digitBits;
@@ -235,7 +252,7 @@ void QuickSortFaceKeys(float* keys, std::int16_t* order, int lo, int hi)
             bitsBuffer[to] = bits[i];
             entriesBuffer[to] = entries[i];
         }
-        bits.swap(bitsBuffer);
+        std::swap(bits, bitsBuffer);
         std::swap(entries, entriesBuffer);
     }
     if (entries != order + lo)

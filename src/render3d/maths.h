@@ -61,6 +61,19 @@ inline std::int16_t RoundToInt16(double value)
     return static_cast<std::int16_t>(r < INT16_MIN ? INT16_MIN : (r > INT16_MAX ? INT16_MAX : r));
 }
 
+// RoundToInt16 of a float, without going through double: held to the 16-bit range first
+// (holding to whole ends and rounding commute), then 1.5 x 2^23 added and taken away in
+// float, which rounds to the nearest, halves to even, as the double form does. Every
+// colour channel of a lit face goes through it.
+inline std::int16_t RoundToInt16(float value)
+{
+    if (!(value == value))
+        return 0;
+    const float held = value < -32768.0f ? -32768.0f : (value > 32767.0f ? 32767.0f : value);
+    constexpr float shift = 12582912.0f;
+    return static_cast<std::int16_t>(static_cast<std::int32_t>((held + shift) - shift));
+}
+
 inline bool Vec3Equal(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 inline Vec3 AddVec3(Vec3 a, Vec3 b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
 inline Vec3 SubtractVec3(Vec3 a, Vec3 b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
@@ -94,6 +107,26 @@ inline float CosAngleBetween(Vec3 a, Vec3 b)
     if (Vec3Equal(a, {}) || Vec3Equal(b, {}))
         return 0;
     return DotVec3(NormalizeVec3(a), NormalizeVec3(b));
+}
+
+// CosAngleBetween(a, b) > 0, out of line.
+bool CosAngleBetweenAboveZero(Vec3 a, Vec3 b);
+
+// CosAngleBetween(a, b) > 0 without its square roots and divisions when it can: in double,
+// a.b is exact but for the last bits of its sum, so when (a.b)^2 > 1e-10 |a|^2 |b|^2, the
+// cosine is at least 1e-5 from zero, more than ten times what the float normalising and
+// dot product can be off, and both carry the sign of a.b. With lengths between 1e-15 and
+// 1e15 nothing in the float work overflows or underflows to matter; anything else (zero,
+// tiny, huge, infinite or NaN components, a cosine near zero) takes CosAngleBetween itself.
+inline bool CosAngleBetweenPositive(Vec3 a, Vec3 b)
+{
+    const double ax = a.x, ay = a.y, az = a.z, bx = b.x, by = b.y, bz = b.z;
+    const double aa = ax * ax + ay * ay + az * az;
+    const double bb = bx * bx + by * by + bz * bz;
+    const double ab = ax * bx + ay * by + az * bz;
+    if (aa > 1e-30 && aa < 1e30 && bb > 1e-30 && bb < 1e30 && ab * ab > 1e-10 * aa * bb)
+        return ab > 0;
+    return CosAngleBetweenAboveZero(a, b);
 }
 
 Vec3 ReflectVec3(Vec3 a, Vec3 n);

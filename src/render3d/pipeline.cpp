@@ -4,6 +4,7 @@
 #include "render3d/face_drawing.h"
 #include "render3d/face_geometry.h"
 #include "render3d/object_table.h"
+#include "render3d/vector_state.h"
 
 #include <cmath>
 
@@ -17,13 +18,6 @@ Matrix4 placement(float roll, float pitch, float yaw, Vec3 position)
     m = MultiplyMatrix4(m, RotationMatrix4(1, pitch));
     m = MultiplyMatrix4(m, RotationMatrix4(2, yaw));
     return MultiplyMatrix4(m, TranslationMatrix4(position));
-}
-
-bool cornersIndexable(const Scene& scene, const MeshFace& face)
-{
-    const int bound = scene.vertexBound();
-    return face.corner1 >= 0 && face.corner1 <= bound && face.corner2 >= 0 && face.corner2 <= bound
-        && face.corner3 >= 0 && face.corner3 <= bound;
 }
 
 }
@@ -118,45 +112,51 @@ int CullAndSortFaces(Scene& scene, int c)
     const SceneCamera& camera = scene.SceneCameras[c];
     const Vec3 forward = DirectionFromAngles(camera.roll, camera.pitch, camera.yaw);
     const Vec3 back = SubtractVec3(camera.position, forward);
+    // The camera's settings and the tables, read once: the stores below are floats too,
+    // which the compiler could not otherwise tell apart from the camera's.
+    const Vec3 eye = camera.position;
+    const float fovTan = camera.fovTan;
+    const bool orthographic = camera.orthographic == True, perspective = camera.orthographic != True;
+    const bool allFacing = camera.drawBackFaces == True;
+    const MeshFace* const faces = scene.MeshFaces.data();
+    const Vec3* const world = scene.WorldVertices.data();
+    const Vec3* const cameraSpace = scene.CameraVertices.data();
+    const Vec3* const screen = scene.ScreenVertices.data();
+    float* const keys = scene.FaceSortKeys.data();
+    std::int16_t* const order = scene.FaceDrawOrder.data();
+    Vec3* const normals = scene.FaceNormals.data();
+    Vec3* const centroids = scene.FaceCentroids.data();
+    const int bound = scene.vertexBound();
+    auto indexable = [bound](int v) { return v >= 0 && v <= bound; };
     int n = 0;
     for (int i = scene.SceneObjectRange.first; i <= scene.lastObject(); ++i) {
         const MeshObject& o = scene.object(i);
         if (o.visible != True)
             continue;
         for (int f = o.faces.first; f <= RangeLast(o.faces); ++f) {
-            const MeshFace& face = scene.MeshFaces[f];
-            if (!cornersIndexable(scene, face))
+            const MeshFace& face = faces[f];
+            const int v1 = face.corner1, v2 = face.corner2, v3 = face.corner3;
+            if (!(indexable(v1) && indexable(v2) && indexable(v3)))
                 continue;
-            const int corners[] = { face.corner1, face.corner2, face.corner3 };
-            bool kept = true;
-            for (int v : corners) {
-                const float depth = scene.ScreenVertices[v].z;
-                if (!(depth > 0 && depth < 1))
-                    kept = false;
-            }
-            if (kept && camera.orthographic != True) {
-                for (int v : corners) {
-                    const Vec3 q = scene.CameraVertices[v];
-                    if (!(camera.fovTan * q.z > std::fabs(q.x) && camera.fovTan * q.z > std::fabs(q.y)))
-                        kept = false;
-                }
-            }
-            if (!kept)
+            const float z1 = screen[v1].z, z2 = screen[v2].z, z3 = screen[v3].z;
+            if (!(z1 > 0 && z1 < 1 && z2 > 0 && z2 < 1 && z3 > 0 && z3 < 1))
                 continue;
-            const Vec3 a = scene.WorldVertices[corners[0]], b = scene.WorldVertices[corners[1]],
-                       c = scene.WorldVertices[corners[2]];
-            const Vec3 normal = TriangleNormal(a, b, c);
-            const Vec3 centroid = TriangleCentroid(a, b, c);
-            const bool facing = camera.drawBackFaces == True
-                || CosAngleBetween(SubtractVec3(camera.position, centroid), normal) > 0
-                || (camera.orthographic == True && CosAngleBetween(back, normal) > 0);
+            if (perspective) {
+                auto inView = [fovTan](Vec3 q) { return fovTan * q.z > std::fabs(q.x) && fovTan * q.z > std::fabs(q.y); };
+                if (!(inView(cameraSpace[v1]) && inView(cameraSpace[v2]) && inView(cameraSpace[v3])))
+                    continue;
+            }
+            const Vec3 a = world[v1], b = world[v2], d = world[v3];
+            const Vec3 normal = TriangleNormal(a, b, d);
+            const Vec3 centroid = TriangleCentroid(a, b, d);
+            const bool facing = allFacing || CosAngleBetweenPositive(SubtractVec3(eye, centroid), normal)
+                || (orthographic && CosAngleBetweenPositive(back, normal));
             if (!facing)
                 continue;
-            scene.FaceSortKeys[n] = -(scene.ScreenVertices[corners[0]].z + scene.ScreenVertices[corners[1]].z
-                + scene.ScreenVertices[corners[2]].z);
-            scene.FaceDrawOrder[n] = static_cast<std::int16_t>(f);
-            scene.FaceNormals[f] = normal;
-            scene.FaceCentroids[f] = centroid;
+            keys[n] = -(z1 + z2 + z3);
+            order[n] = static_cast<std::int16_t>(f);
+            normals[f] = normal;
+            centroids[f] = centroid;
             ++n;
         }
     }
@@ -168,6 +168,7 @@ int CullAndSortFaces(Scene& scene, int c)
 
 void RenderScene3D(Scene& scene, FacePainter& picture, int camera, std::int32_t wireColour)
 {
+    ClearUpperVectorState();
     UpdateObjectMatrices(scene);
     TransformToCameraSpace(scene, camera);
     ProjectVertices(scene, picture.width(), picture.height(), camera);

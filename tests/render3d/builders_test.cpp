@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,56 @@ TEST(MeshBuilders, FixedShapesKeepTheirOrder)
     EXPECT_EQ(scene.MeshFaces[scene.object(line).faces.first].corner1, 0);
     const int label = BuildMeshNamedPoint(scene, "Nord", { 0, 9, 0 });
     EXPECT_EQ(scene.object(label).name, "Nord");
+}
+
+TEST(MeshBuilders, RingShapesKeepTheLastCopyOfEachPointInTheirOrder)
+{
+    // Four segments: the caps and the base keep only their A or B faces, and every merged
+    // point is numbered where its last copy stood (column n of a ring, the last centre).
+    struct Case {
+        const char* shape;
+        std::function<int(Scene&)> build;
+        int vertices, faces;
+        std::vector<std::pair<int, Vec3>> firstVertices;
+        std::vector<std::pair<int, std::array<int, 3>>> firstFaces;
+    };
+    const Case cases[] = {
+        { "cylinder", [](Scene& s) { return BuildMeshCylinder(s, 10, 20, 4); }, 10, 16,
+            { { 0, { 0, 20, 0 } }, { 1, { 10, 20, 0 } }, { 2, { 0, 20, -10 } }, { 4, { 0, 20, 10 } }, { 5, { 10, 0, 0 } },
+                { 8, { 0, 0, 10 } }, { 9, { 0, 0, 0 } } },
+            { { 0, { 0, 4, 1 } }, { 1, { 0, 1, 2 } }, { 3, { 0, 3, 4 } }, { 4, { 4, 8, 5 } }, { 5, { 4, 5, 1 } }, { 15, { 7, 9, 8 } } } },
+        { "cone", [](Scene& s) { return BuildMeshCone(s, 10, 20, 4); }, 6, 8,
+            { { 0, { 0, 20, 0 } }, { 1, { 10, 0, 0 } }, { 3, { -10, 0, 0 } }, { 4, { 0, 0, 10 } }, { 5, { 0, 0, 0 } } },
+            { { 0, { 0, 4, 1 } }, { 1, { 0, 1, 2 } }, { 4, { 4, 5, 1 } }, { 7, { 3, 5, 4 } } } },
+        { "hemisphere", [](Scene& s) { return BuildMeshHemisphere(s, 10, 4, 1); }, 6, 8,
+            { { 0, { 0, 10, 0 } }, { 1, { 10, 0, 0 } }, { 2, { 0, 0, -10 } }, { 4, { 0, 0, 10 } }, { 5, { 0, 0, 0 } } },
+            { { 0, { 0, 4, 1 } }, { 3, { 0, 3, 4 } }, { 4, { 4, 5, 1 } }, { 7, { 3, 5, 4 } } } },
+        // Rows 1..4 and columns 1..4 survive: vertex 0 is tube angle 0, ring angle a quarter.
+        { "torus", [](Scene& s) { return BuildMeshTorus(s, 20, 5, 4, 4); }, 16, 32,
+            { { 0, { 25, 0, 0 } }, { 3, { 0, 0, 25 } }, { 4, { 20, -5, 0 } }, { 8, { 15, 0, 0 } }, { 12, { 20, 5, 0 } },
+                { 15, { 0, 5, 20 } } },
+            { { 0, { 15, 3, 0 } }, { 1, { 15, 0, 12 } }, { 2, { 12, 0, 1 } } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        Scene scene = openScene();
+        const int n = c.build(scene);
+        ASSERT_NE(n, 0);
+        ASSERT_EQ(scene.object(n).vertices.count, c.vertices);
+        ASSERT_EQ(scene.object(n).faces.count, c.faces);
+        for (const auto& [k, v] : c.firstVertices)
+            expectVertex(scene, n, k, v);
+        for (const auto& [k, corners] : c.firstFaces)
+            EXPECT_EQ(cornersOf(scene, n, k), corners) << "face " << k;
+    }
+
+    Scene scene = openScene();
+    const int point = BuildMeshPoint(scene, { 1, 2, 3 });
+    expectVertex(scene, point, 0, { 1, 2, 3 });
+    const MeshFace& face = scene.MeshFaces[scene.object(point).faces.first];
+    EXPECT_EQ(face.corner1, 0);
+    EXPECT_EQ(face.corner2, 0);
+    EXPECT_EQ(face.corner3, 0);
 }
 
 TEST(MeshBuilders, QuadShapesCleanUpToTheirSurvivors)

@@ -3,6 +3,9 @@
 
 #include "scene_fixture.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 using namespace render3d;
@@ -93,4 +96,46 @@ TEST(SceneLighting, ASpotShinesOnlyInsideItsCone)
     light.spotInnerCos = 0.95f;
     expectColour(lit.at({ 0, 0, -1 }), 255, 255, 255);
     expectColour(lit.at({ 0, 0, -1 }, { 400, 0, 0 }), 0, 0, 0);
+}
+
+TEST(SceneLighting, TheShortFormForOnePlainLightGivesWhatTheGeneralFormDoes)
+{
+    // One light and nothing else takes the short form; a second light that is black, off
+    // its own axis and fading nowhere changes nothing but sends every point the general way.
+    LitFace one({ 0, 0, 0 }, 0);
+    LitFace two({ 0, 0, 0 }, 0);
+    two.scene.SceneLights.resize(3);
+    two.scene.SceneLights[2] = two.scene.SceneLights[1];
+    two.scene.SceneLights[2].colour = {};
+    ++two.scene.SceneLightRange.count;
+    std::uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    auto unit = [&] { return static_cast<float>(next()) / 16777216.0f; };
+    for (LitFace* lit : { &one, &two }) {
+        lit->scene.SceneLights[1].colour = { 250, 128, 7 };
+        lit->scene.SceneCameras[1].fadeColour = { 1, 2, 3 };
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const MeshColour colour { static_cast<std::int16_t>(next() % 256), static_cast<std::int16_t>(next() % 256),
+            static_cast<std::int16_t>(next() % 256) };
+        const float shade = i % 10 == 0 ? static_cast<float>(i % 20 == 0) : unit();
+        // A normal so short that 1 / length is infinite, turned to the light: an infinite diffuse.
+        const float tiny = std::ldexp(1.0f, -130);
+        const bool shortNormal = i % 97 == 0;
+        const Vec3 n = shortNormal ? Vec3 { tiny, tiny, tiny } : Vec3 { unit() * 2 - 1, unit() * 2 - 1, unit() * 2 - 1 };
+        Vec3 p = i % 89 == 0 ? Vec3 { 0, 0, -400 } : Vec3 { unit() * 600 - 300, unit() * 600 - 300, unit() * 600 - 300 };
+        if (shortNormal)
+            p = { -100, -100, -500 };
+        for (LitFace* lit : { &one, &two }) {
+            lit->scene.MeshFaces[lit->face].colour = colour;
+            lit->scene.MeshFaces[lit->face].shade = shade;
+        }
+        const MeshColour a = one.at(n, p), b = two.at(n, p);
+        ASSERT_EQ(a.red, b.red) << i;
+        ASSERT_EQ(a.green, b.green) << i;
+        ASSERT_EQ(a.blue, b.blue) << i;
+    }
 }

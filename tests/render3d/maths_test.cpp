@@ -1,7 +1,10 @@
 #include "render3d/maths.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -138,5 +141,70 @@ TEST(SceneMaths, DepthSortMovesTheOrderWithItsKeys)
             ASSERT_LE(many[i - 1], many[i]);
         }
         ASSERT_EQ(many[i], static_cast<float>(((faces[i] - 1) * 7919) % 1000));
+    }
+}
+
+TEST(SceneMaths, FloatRoundingMatchesTheDoubleForm)
+{
+    const float values[] = { 0.5f, 1.5f, 2.5f, -0.5f, -1.5f, -2.5f, 254.5f, 255.49998f, 0.49999997f, -0.0f, 32766.5f,
+        32767.0f, 32767.5f, 32768.0f, -32768.0f, -32768.5f, -32769.0f, 1e9f, -1e9f, 1e-30f, 8388608.5f,
+        std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+        std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min() };
+    for (const float v : values)
+        EXPECT_EQ(RoundToInt16(v), RoundToInt16(static_cast<double>(v))) << v;
+    for (int i = -70000 * 4; i <= 70000 * 4; ++i) {
+        const float v = static_cast<float>(i) / 4;
+        ASSERT_EQ(RoundToInt16(v), RoundToInt16(static_cast<double>(v))) << v;
+    }
+}
+
+TEST(SceneMaths, TheFacingTestAgreesWithTheCosine)
+{
+    // Pairs all round the sphere, pairs a hair's breadth either side of a right angle,
+    // and the zero, tiny, huge, infinite and NaN vectors the short test hands on.
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777216.0f * 2 - 1;
+    };
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const Vec3 odd[] = { {}, { 1e-30f, 0, 0 }, { 1e-20f, 1e-20f, 0 }, { 1e20f, 1, 0 }, { inf, 0, 0 }, { nan, 1, 1 },
+        { 0, -0.0f, 0 }, { 3e38f, 3e38f, 3e38f } };
+    for (const Vec3 a : odd)
+        for (const Vec3 b : odd)
+            EXPECT_EQ(CosAngleBetweenPositive(a, b), CosAngleBetween(a, b) > 0);
+    for (int i = 0; i < 200000; ++i) {
+        const float scale = std::ldexp(1.0f, static_cast<int>(i % 60) - 30);
+        const Vec3 a { next() * scale, next() * scale, next() };
+        Vec3 b { next(), next(), next() * scale };
+        if (i % 2) { // b turned to lie across a, then tipped by a little
+            const double k = (static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y + static_cast<double>(a.z) * b.z)
+                / (static_cast<double>(a.x) * a.x + static_cast<double>(a.y) * a.y + static_cast<double>(a.z) * a.z);
+            const double tip = std::ldexp(static_cast<double>(next()), -static_cast<int>(i % 30));
+            b = { static_cast<float>(b.x - (k - tip) * a.x), static_cast<float>(b.y - (k - tip) * a.y),
+                static_cast<float>(b.z - (k - tip) * a.z) };
+        }
+        ASSERT_EQ(CosAngleBetweenPositive(a, b), CosAngleBetween(a, b) > 0) << i;
+        for (const Vec3 c : odd)
+            ASSERT_EQ(CosAngleBetweenPositive(a, c), CosAngleBetween(a, c) > 0) << i;
+    }
+}
+
+TEST(SceneMaths, TheDepthSortReusesItsWorkListsForShorterLists)
+{
+    for (const int count : { 4000, 100, 2500 }) {
+        std::vector<float> keys;
+        std::vector<std::int16_t> faces;
+        for (int i = 0; i < count; ++i) {
+            keys.push_back(static_cast<float>((i * 7919) % 613) - 300);
+            faces.push_back(static_cast<std::int16_t>(i + 1));
+        }
+        QuickSortFaceKeys(keys.data(), faces.data(), 0, count - 1);
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(keys[i], static_cast<float>(((faces[i] - 1) * 7919) % 613) - 300) << count;
+            if (i > 0) {
+                ASSERT_TRUE(keys[i - 1] < keys[i] || (keys[i - 1] == keys[i] && faces[i - 1] < faces[i])) << count;
+            }
+        }
     }
 }

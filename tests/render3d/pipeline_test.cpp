@@ -1,6 +1,7 @@
 #include "render3d/builders.h"
 #include "render3d/face_drawing.h"
 #include "render3d/face_geometry.h"
+#include "render3d/lighting.h"
 #include "render3d/object_editing.h"
 #include "render3d/object_table.h"
 #include "render3d/pipeline.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -239,4 +241,40 @@ TEST(FaceGeometry, CentroidAndNormalComeFromTheWorldCorners)
     scene.MeshVertices[scene.object(n).vertices.first + 2] = { 3, 0, 0 };
     UpdateObjectMatrices(scene);
     EXPECT_TRUE(Vec3Equal(FaceNormal(scene, f), {}));
+}
+
+TEST(RenderPipeline, EveryListedFaceIsLitOnceFromItsNormalAndCentre)
+{
+    // Faces are lit in table order, away from the drawing order; each listed face gets the
+    // colour of its own centre and normal, and the faces left out keep theirs.
+    Scene scene = openScene();
+    const int sphere = BuildMeshSphere(scene, 120, 24, 16);
+    const int box = BuildMeshBox(scene, { 60, 60, 60 });
+    scene.object(box).position = { 100, 50, -150 };
+    scene.object(box).changed = True;
+    for (int n : { sphere, box })
+        for (int f = scene.object(n).faces.first; f <= RangeLast(scene.object(n).faces); ++f) {
+            scene.MeshFaces[f].colour = { static_cast<std::int16_t>(f % 256), static_cast<std::int16_t>(f * 7 % 256), 90 };
+            scene.MeshFaces[f].shade = static_cast<float>(f % 11) / 10;
+            scene.FaceColours[f] = { -1, -1, -1 };
+        }
+    scene.SceneCameras[1].renderMode = 2;
+    RecordingPainter picture(400, 300);
+    RenderScene3D(scene, picture, 1, 0);
+    const int listed = listedFaces(scene);
+    ASSERT_GT(listed, 100);
+    ASSERT_EQ(picture.fills.size(), static_cast<std::size_t>(listed));
+    std::vector<bool> seen(scene.MeshFaces.size());
+    for (int k = 0; k < listed; ++k) {
+        const int f = scene.FaceDrawOrder[k];
+        seen[f] = true;
+        const MeshColour lit = LightScenePoint(scene, scene.FaceCentroids[f], scene.FaceNormals[f], f, 1);
+        EXPECT_EQ(MeshColourToLong(scene.FaceColours[f]), MeshColourToLong(lit)) << f;
+        EXPECT_EQ(picture.fills[k], MeshColourToLong(lit)) << f;
+    }
+    for (int n : { sphere, box })
+        for (int f = scene.object(n).faces.first; f <= RangeLast(scene.object(n).faces); ++f)
+            if (!seen[f]) {
+                EXPECT_EQ(scene.FaceColours[f].red, -1) << f;
+            }
 }

@@ -67,15 +67,23 @@ int ScenePainter::height() const { return m_surface.height(); }
 void ScenePainter::setSetting(const char* name, double value)
 {
     std::string error;
+    m_settled = false;
     m_surface.setProperty(name, forms::Value(value), error);
 }
 
 void ScenePainter::setDrawMode(int mode) { setSetting("DrawMode", mode); }
 void ScenePainter::setDrawStyle(int style) { setSetting("DrawStyle", style); }
 void ScenePainter::setFillStyle(int style) { setSetting("FillStyle", style); }
-void ScenePainter::setForeColor(std::int32_t colour) { m_surface.setForeColor(rgbOf(colour)); }
 
-QPainter& ScenePainter::painter()
+void ScenePainter::setForeColor(std::int32_t colour)
+{
+    m_settled = false;
+    m_surface.setForeColor(rgbOf(colour));
+}
+
+QPainter& ScenePainter::painter() { return m_settled ? *m_painter : painterForSettings(); }
+
+QPainter& ScenePainter::painterForSettings()
 {
     if (!m_painter) {
         m_painter.emplace(&m_surface.image());
@@ -92,6 +100,8 @@ QPainter& ScenePainter::painter()
         m_penOf = penOf;
         m_painter->setPen(outlinePen());
     }
+    m_solidFill = m_surface.fillStyle() == 0;
+    m_settled = true;
     return *m_painter;
 }
 
@@ -101,6 +111,7 @@ void ScenePainter::endPainting()
         m_painter->end();
         m_painter.reset();
         m_penOf.reset();
+        m_settled = false;
     }
 }
 
@@ -115,7 +126,7 @@ void ScenePainter::polygon(const std::array<render3d::ScreenPoint, 3>& corners, 
 {
     m_fill = fill;
     QPainter& p = painter();
-    if (m_surface.fillStyle() == 0)
+    if (m_solidFill)
         p.setBrush(gfx::toQColor(rgbOf(fill)));
     else
         p.setBrush(Qt::NoBrush);
@@ -149,6 +160,7 @@ void ScenePainter::text(render3d::ScreenPoint at, const std::string& text)
     p.setFont(m_surface.font());
     p.setPen(gfx::toQColor(m_surface.foreColor()));
     m_penOf.reset();
+    m_settled = false;
     const QString shown = QString::fromStdString(base::windows1252ToUtf8(text));
     p.drawText(QPoint(at.x, at.y + p.fontMetrics().ascent()), shown);
 }

@@ -42,6 +42,8 @@ private:
     void setSetting(const char* name, double value);
     // The painter on the image with the current settings' raster operation and outline pen.
     QPainter& painter();
+    // Brings the painter to the settings when one of them may have changed since.
+    QPainter& painterForSettings();
     void endPainting();
     QPen outlinePen() const;
 
@@ -52,6 +54,10 @@ private:
     std::optional<std::array<std::uint32_t, 3>> m_penOf;
     // The last face's fill colour, which the frame's FillColor takes when the painting ends.
     std::optional<std::int32_t> m_fill;
+    // The painter matches the settings, none of which has been set since; faces are then
+    // filled when the fill style is solid. Every face of a render but the first finds it so.
+    bool m_settled = false;
+    bool m_solidFill = false;
 };
 
 }
