@@ -217,8 +217,8 @@ void execFin(Engine& engine)
     }
     if (letter != 'B')
         return;
-    engine.EvalNumArgs(2, 1);
-    if (engine.ScriptError != 0)
+    StatementOperands in(engine);
+    if (!in.numbers(2, true))
         return;
     engine.CloseHandler.key = static_cast<std::int16_t>(truncatedInRange(engine.ArgValues[0], 0, 640) / 10 * 10);
     // The argument reaches the close procedure as a 16-bit value: kept within 0 to 32767.
