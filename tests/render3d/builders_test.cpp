@@ -215,6 +215,35 @@ TEST(MeshBuilders, QuadShapesCleanUpToTheirSurvivors)
     }
 }
 
+TEST(MeshBuilders, TheSectorAndTheGeodesicSphereKeepTheirOrder)
+{
+    // Sector 0..pi/2 of 8 segments: the rim rows are, by column, the angle 0, pi/2 twice (pi/4 moved
+    // onto it), then the axis; the survivors are the last copies: top rim 0 and pi/2, the top centre,
+    // bottom rim 0 and pi/2, the bottom centre.
+    Scene scene = openScene();
+    const float quarter = static_cast<float>(std::numbers::pi / 2);
+    const int sector = BuildMeshCylinderSector(scene, 10, 5, 0, quarter, 8);
+    ASSERT_EQ(scene.object(sector).vertices.count, 6);
+    const Vec3 rim[] = { { 0, 5, 10 }, { 10, 5, 0 }, { 0, 5, 0 }, { 0, 0, 10 }, { 10, 0, 0 }, { 0, 0, 0 } };
+    for (int k = 0; k < 6; ++k)
+        expectVertex(scene, sector, k, rim[k]);
+    expectFaces(scene, sector, { { 2, 0, 1 }, { 0, 3, 4 }, { 0, 4, 1 }, { 1, 4, 5 }, { 1, 5, 2 }, { 3, 5, 4 } });
+
+    // Level 1: the octahedron's eight faces become their middle triangles, the corner triangles
+    // follow; of each pair of midpoints the later copy survives, numbered after the six corners.
+    const int sphere = BuildMeshGeodesicSphere(scene, 10, 1);
+    ASSERT_EQ(scene.object(sphere).vertices.count, 18);
+    const float h = 10 / std::sqrt(2.0f);
+    const std::pair<int, Vec3> vertices[] = { { 0, { 0, 10, 0 } }, { 5, { 0, -10, 0 } }, { 6, { h, h, 0 } }, { 7, { 0, h, -h } },
+        { 8, { -h, h, 0 } }, { 9, { 0, h, h } }, { 10, { h, 0, h } }, { 17, { -h, 0, h } } };
+    for (const auto& [k, v] : vertices)
+        expectVertex(scene, sphere, k, v);
+    expectFaces(scene, sphere, { { 10, 6, 9 }, { 12, 7, 6 } });
+    const std::pair<int, std::array<int, 3>> corners[] = { { 8, { 0, 9, 6 } }, { 9, { 4, 10, 9 } }, { 10, { 1, 6, 10 } } };
+    for (const auto& [k, c] : corners)
+        EXPECT_EQ(cornersOf(scene, sphere, k), c) << "face " << k;
+}
+
 TEST(MeshBuilders, NoRoomLeavesNothingBehind)
 {
     Scene scene = openScene({ 100, 100, 10 });
