@@ -240,8 +240,8 @@ void execClasse(Engine& engine, ClassTable& table)
 void registerClassStatements(Engine& engine)
 {
     auto table = makeRunTable<ClassTable>();
-    engine.registerStatement(opcodeClasse, [table](Engine& e) { execClasse(e, *table); });
-    engine.registerStatement(opcodeProcedure, [table](Engine& e) { execProcedure(e, *table); });
+    engine.registerStatement(opcodeClasse, [table](Engine& e) { execClasse(e, table->get()); });
+    engine.registerStatement(opcodeProcedure, [table](Engine& e) { execProcedure(e, table->get()); });
     engine.registerRunResource({ [table] { emptyTexts(*table); }, nullptr, nullptr });
 }
 

@@ -95,7 +95,7 @@ void registerConditionStatements(Engine& engine)
         e.FixArgsFlag = 1;
         const std::uint8_t letter = e.ReadOptionLetter();
         if (letter >= 'A' && letter <= 'J')
-            execConditionSets(e, *sets, letter);
+            execConditionSets(e, sets->get(), letter);
         else if (letter >= 'K' && letter <= 'T')
             execInlineCondition(e, letter);
     });

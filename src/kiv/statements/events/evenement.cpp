@@ -160,7 +160,7 @@ void execEvenement(Engine& engine, EventTable& table)
 void registerEventStatements(Engine& engine)
 {
     auto table = makeRunTable<EventTable>();
-    engine.registerStatement(opcodeEvenement, [table](Engine& e) { execEvenement(e, *table); });
+    engine.registerStatement(opcodeEvenement, [table](Engine& e) { execEvenement(e, table->get()); });
     engine.registerRunResource({ [table] { emptyTexts(*table); }, nullptr, nullptr });
 }
 

@@ -211,8 +211,13 @@ void execLocal(Engine& engine, SaveArea& save)
 void registerLocalStatements(Engine& engine)
 {
     auto save = makeRunTable<SaveArea>();
-    engine.registerStatement(opcodeLocal, [save](Engine& e) { execLocal(e, *save); });
-    engine.registerRunResource({ [save] { save->numbers.fill(0); emptyTexts(save->texts); }, nullptr, nullptr });
+    engine.registerStatement(opcodeLocal, [save](Engine& e) { execLocal(e, save->get()); });
+    engine.registerRunResource({ [save] {
+        if (SaveArea* area = save->made()) {
+            area->numbers.fill(0);
+            emptyTexts(area->texts);
+        }
+    }, nullptr, nullptr });
 }
 
 }

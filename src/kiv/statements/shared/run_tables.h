@@ -1,20 +1,14 @@
 #pragma once
 // The tables a statement family keeps for a run (texts per procedure, per
-// slot): made once with every text empty and emptied text by text at each
-// run start, which costs far less than a zeroed or a new table.
+// slot): made at the family's first statement, with every text empty, and
+// emptied text by text at each run start, which costs far less than a zeroed
+// or a new table. A run that never uses the family never makes its table.
 
 #include <memory>
 #include <string>
 #include <type_traits>
 
 namespace kiv {
-
-// A table whose texts are empty and whose other members hold their default values.
-template<typename Table>
-std::shared_ptr<Table> makeRunTable()
-{
-    return std::make_shared_for_overwrite<Table>();
-}
 
 // Empties every text of table: an array of texts, or of such arrays.
 template<typename Table>
@@ -26,6 +20,38 @@ void emptyTexts(Table& table)
         else
             emptyTexts(entry);
     }
+}
+
+// A family's table, made when a statement first uses it, with its texts empty
+// and its other members at their default values.
+template<typename Table>
+class RunTable {
+public:
+    Table& get()
+    {
+        if (!m_table)
+            m_table = std::make_unique<Table>();
+        return *m_table;
+    }
+    // The table, or nullptr while no statement has used it.
+    Table* made() { return m_table.get(); }
+
+private:
+    std::unique_ptr<Table> m_table;
+};
+
+template<typename Table>
+std::shared_ptr<RunTable<Table>> makeRunTable()
+{
+    return std::make_shared<RunTable<Table>>();
+}
+
+// Empties every text of a table of texts, if it was made.
+template<typename Table>
+void emptyTexts(RunTable<Table>& table)
+{
+    if (Table* made = table.made())
+        emptyTexts(*made);
 }
 
 }
