@@ -346,4 +346,22 @@ inline bool compare(std::uint8_t comparison, double left, double right)
     }
 }
 
+// True when steps [first, last) with their right side from right are two
+// single operands compared, the commonest condition.
+inline bool isSingleComparison(int first, int right, int last, bool chain, bool rightChain)
+{
+    return chain && rightChain && right == first + 1 && last == right + 1;
+}
+
+// The value (1 or 0) of the single comparison at steps first and first + 1;
+// false when the interpreter must read them.
+[[gnu::always_inline]] inline bool singleComparisonValue(const DecodedExpression& entry, int first, std::uint8_t comparison, const MemoryBlocks& memory, Address frame, double& value)
+{
+    double right;
+    if (!operandValue(entry.steps[first], memory, frame, value) || !operandValue(entry.steps[first + 1], memory, frame, right))
+        return false;
+    value = compare(comparison, value, right) ? 1 : 0;
+    return true;
+}
+
 } // namespace kiv::decoded
