@@ -48,7 +48,7 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     const std::uint8_t last = decoder.next();
     if ((last != operand::EndInAssignment && last != operand::EndInArguments) || decoder.position() != bytes + length)
         return;
-    entry.chain = isChain(entry, entry.targetSteps, entry.stepCount);
+    entry.chain = isChain(entry, entry.targetSteps, entry.stepCount, true);
     entry.state = DecodedExpression::State::Decoded;
 }
 
@@ -66,12 +66,12 @@ namespace {
         for (int i = 0; i < entry.targetIndices; ++i)
             if (!operandValue(entry.steps[i], memory, engine.FrameAddr, indices[i]))
                 return false;
-        if (!elementAddress(memory, entry.targetRecord, indices.data(), entry.targetIndices, element))
+        if (!elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element))
             return false;
     } else if (entry.targetIndices != 0) {
         Address read = 0;
         if (!runSteps(engine, entry, 0, entry.targetSteps, stack, top, read)
-            || !elementAddress(memory, entry.targetRecord, &stack[0], entry.targetIndices, element))
+            || !elementAt(memory, entry.targetRecord, &stack[0], entry.targetIndices, element))
             return false;
         top = -1;
     } else if (entry.localTarget ? !memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {

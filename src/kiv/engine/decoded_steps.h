@@ -57,7 +57,7 @@ public:
             if (!term())
                 return false;
             DecodedStep& last = m_out.steps[m_out.stepCount - 1];
-            if (m_out.stepCount == before + 1 && isOperand(last)) {
+            if ((m_out.stepCount == before + 1 && isOperand(last)) || (last.kind == DecodedStep::Kind::Element && last.apply == 0)) {
                 last.apply = op; // pushed and popped at once
                 --m_depth;
             } else if (!emit({ DecodedStep::Kind::Operator, op }, -1)) {
@@ -281,25 +281,43 @@ inline double applyOperator(std::uint8_t op, double left, double right)
     return true;
 }
 
-// The address of a numeric array's element at the indices, found as the
-// interpreter finds it; false when the interpreter must look (a text array, a
-// count of indices that is not the array's, an index out of its bounds).
-bool elementAddress(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element);
+// A numeric array's element at the indices, found as the interpreter finds
+// it: its bytes, its address into element; nullptr when the interpreter must
+// look (a text array, a count of indices that is not the array's, an index
+// out of its bounds, a block outside the table heap).
+const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element);
 
 // True when steps [first, last) are operands, the first pushed and each other
-// applied to it: they run on one number.
-inline bool isChain(const DecodedExpression& entry, int first, int last)
+// applied to it: they run on one number. With elements, an element after the
+// first operand may be one of them, each of its indices one operand pushed
+// just before it.
+inline bool isChain(const DecodedExpression& entry, int first, int last, bool elements = false)
 {
     if (first >= last || entry.steps[first].apply != 0)
         return false;
+    int indices = 0; // operands pushed since the last applied one
     for (int i = first; i < last; ++i) {
         const DecodedStep& step = entry.steps[i];
         const bool operand = step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal;
-        if (!operand || (i != first && step.apply == 0))
-            return false;
+        if (i == first && operand)
+            continue;
+        if (operand && step.apply != 0 && indices == 0)
+            continue;
+        if (elements && operand && step.apply == 0 && i != first) {
+            ++indices;
+            continue;
+        }
+        if (elements && step.kind == DecodedStep::Kind::Element && step.apply != 0 && indices == step.code && indices != 0) {
+            indices = 0;
+            continue;
+        }
+        return false;
     }
-    return true;
+    return indices == 0;
 }
+
+// The value of the element at step i of a chain, its indices the operands before it.
+[[gnu::noinline]] bool chainElementValue(const DecodedExpression& entry, int i, const MemoryBlocks& memory, Address frame, double& v);
 
 // Runs the chain of steps [first, last) (see isChain).
 [[gnu::always_inline]] inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
@@ -308,9 +326,15 @@ inline bool isChain(const DecodedExpression& entry, int first, int last)
         return false;
     for (int i = first + 1; i < last; ++i) {
         const DecodedStep& step = entry.steps[i];
+        if (step.apply == 0)
+            continue; // an index, read by its element
         double v = step.literal; // a literal is never negated
-        if (step.kind != DecodedStep::Kind::Literal && !operandValue(step, memory, frame, v))
+        if (step.kind == DecodedStep::Kind::Element) {
+            if (!chainElementValue(entry, i, memory, frame, v))
+                return false;
+        } else if (step.kind != DecodedStep::Kind::Literal && !operandValue(step, memory, frame, v)) {
             return false;
+        }
         value = applyOperator(step.apply, value, v);
     }
     return true;
