@@ -49,6 +49,9 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     if ((last != operand::EndInAssignment && last != operand::EndInArguments) || decoder.position() != bytes + length)
         return;
     entry.chain = isChain(entry, entry.targetSteps, entry.stepCount, true);
+    for (int i = entry.targetSteps; i < entry.stepCount; ++i)
+        if (entry.steps[i].kind == DecodedStep::Kind::Element)
+            entry.lastElement = static_cast<std::int8_t>(i);
     entry.state = DecodedExpression::State::Decoded;
 }
 
@@ -77,6 +80,8 @@ namespace {
     } else if (entry.localTarget ? !memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {
         return false;
     }
+    if (entry.chain && entry.lastElement >= 0)
+        return runElementChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     if (entry.chain)
         return runChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     Address read = 0;
@@ -88,35 +93,65 @@ namespace {
 
 } // namespace
 
-bool Engine::runDecodedAssignment(const DecodedExpression& entry)
-{
-    const MemoryBlocks& memory = blocks();
-    double raw;
-    Address element = 0;
-    if (entry.chain && entry.targetIndices == 0 && !entry.localTarget) {
-        // A variable given a value on one number, the commonest form.
-        if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, memory, FrameAddr, raw))
-            return false;
-    } else if (!stackAssignmentValue(*this, entry, raw, element)) {
-        return false;
-    }
+namespace {
 
-    FormulaControl.LastRawResult = raw;
-    const bool controlled = FormulaControl.ClampMode != 0 || FormulaControl.FixResult != 0;
-    const double value = controlled ? applyFormulaControl(raw) : raw;
-    NumAccumulator = raw;
-    ExprArrayAddr = 0;
-    AssignmentActive = 0;
-    ProgramCounter = entry.end;
+// Stores the assignment's value: raw, with the formula control applied.
+void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
+{
+    engine.FormulaControl.LastRawResult = raw;
+    const bool controlled = engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0;
+    const double value = controlled ? engine.applyFormulaControl(raw) : raw;
+    engine.NumAccumulator = raw;
+    engine.ExprArrayAddr = 0;
+    engine.AssignmentActive = 0;
+    engine.ProgramCounter = entry.end;
     // Last, since a write into the code area may drop the entry.
     if (element != 0) {
-        blocks().pokeDouble(element, value);
+        engine.blocks().pokeDouble(element, value);
     } else if (entry.localTarget) {
-        blocks().pokeDouble(FrameAddr + 8 * entry.targetLocal, value);
+        engine.blocks().pokeDouble(engine.FrameAddr + 8 * entry.targetLocal, value);
     } else {
         entry.targetRecord[variable::SlotOffset] = operand::Number;
         std::memcpy(entry.targetRecord + variable::ValueOffset, &value, sizeof value);
     }
+}
+
+// Any assignment but a variable's on one number without elements.
+[[gnu::noinline]] bool runStackAssignment(Engine& engine, const DecodedExpression& entry)
+{
+    double raw;
+    Address element = 0;
+    if (!stackAssignmentValue(engine, entry, raw, element))
+        return false;
+    finishAssignment(engine, entry, raw, element);
+    return true;
+}
+
+[[gnu::noinline]] bool runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw)
+{
+    finishAssignment(engine, entry, raw, 0);
+    return true;
+}
+
+} // namespace
+
+bool Engine::runDecodedAssignment(const DecodedExpression& entry)
+{
+    if (!entry.chain || entry.targetIndices != 0 || entry.localTarget || entry.lastElement >= 0)
+        return runStackAssignment(*this, entry);
+    // A variable given a value on one number, the commonest form.
+    double raw;
+    if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, blocks(), FrameAddr, raw))
+        return false;
+    if (FormulaControl.ClampMode != 0 || FormulaControl.FixResult != 0)
+        return runControlledAssignment(*this, entry, raw);
+    FormulaControl.LastRawResult = raw;
+    NumAccumulator = raw;
+    ExprArrayAddr = 0;
+    AssignmentActive = 0;
+    ProgramCounter = entry.end;
+    entry.targetRecord[variable::SlotOffset] = operand::Number;
+    std::memcpy(entry.targetRecord + variable::ValueOffset, &raw, sizeof raw);
     return true;
 }
 

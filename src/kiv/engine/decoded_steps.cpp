@@ -38,20 +38,32 @@ const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* re
     return memory.heapRange(element, 8);
 }
 
-bool chainElementValue(const DecodedExpression& entry, int i, const MemoryBlocks& memory, Address frame, double& v)
+bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
-    const DecodedStep& step = entry.steps[i];
-    std::array<double, 3> indices;
-    for (int d = 0; d < step.code; ++d)
-        if (!operandValue(entry.steps[i - step.code + d], memory, frame, indices[d]))
-            return false;
-    Address element;
-    const std::uint8_t* at = elementAt(memory, step.record, indices.data(), step.code, element);
-    if (!at)
+    if (!operandValue(entry.steps[first], memory, frame, value))
         return false;
-    std::memcpy(&v, at, sizeof v);
-    if (step.negate)
-        v = -v;
+    std::array<double, 3> indices;
+    int count = 0; // indices read for the element to come
+    for (int i = first + 1; i < last; ++i) {
+        const DecodedStep& step = entry.steps[i];
+        double v;
+        if (step.kind == DecodedStep::Kind::Element) {
+            Address element;
+            const std::uint8_t* at = elementAt(memory, step.record, indices.data(), count, element);
+            if (!at)
+                return false;
+            std::memcpy(&v, at, sizeof v);
+            if (step.negate)
+                v = -v;
+            count = 0;
+        } else if (!operandValue(step, memory, frame, v)) {
+            return false;
+        } else if (step.apply == 0) {
+            indices[count++] = v;
+            continue;
+        }
+        value = applyOperator(step.apply, value, v);
+    }
     return true;
 }
 

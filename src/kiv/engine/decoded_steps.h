@@ -316,29 +316,23 @@ inline bool isChain(const DecodedExpression& entry, int first, int last, bool el
     return indices == 0;
 }
 
-// The value of the element at step i of a chain, its indices the operands before it.
-[[gnu::noinline]] bool chainElementValue(const DecodedExpression& entry, int i, const MemoryBlocks& memory, Address frame, double& v);
-
-// Runs the chain of steps [first, last) (see isChain).
+// Runs the chain of steps [first, last) (see isChain) that has no element.
 [[gnu::always_inline]] inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
     if (!operandValue(entry.steps[first], memory, frame, value))
         return false;
     for (int i = first + 1; i < last; ++i) {
         const DecodedStep& step = entry.steps[i];
-        if (step.apply == 0)
-            continue; // an index, read by its element
         double v = step.literal; // a literal is never negated
-        if (step.kind == DecodedStep::Kind::Element) {
-            if (!chainElementValue(entry, i, memory, frame, v))
-                return false;
-        } else if (step.kind != DecodedStep::Kind::Literal && !operandValue(step, memory, frame, v)) {
+        if (step.kind != DecodedStep::Kind::Literal && !operandValue(step, memory, frame, v))
             return false;
-        }
         value = applyOperator(step.apply, value, v);
     }
     return true;
 }
+
+// Runs the chain of steps [first, last) with elements (see isChain).
+bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
 
 using Stack = std::array<double, MaxDecodedStack>;
 
