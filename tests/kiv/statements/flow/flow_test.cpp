@@ -167,6 +167,25 @@ TEST(FlowStatements, LoopsNestThirtyDeep)
     EXPECT_EQ(g.number("n"), 1);
 }
 
+TEST(FlowStatements, LoopEndsCountAgainstTheStepBudget)
+{
+    // REPETE(I) is the first step, each REPETE(B) one more: the one past the budget stops the run.
+    FlowFixture f;
+    f.load({ "n=0\r\nREPETE(I,1000)\r\n\tREPETE(I,2)\r\n\t\tn=n+1\r\n\tREPETE(B)\r\nREPETE(B)\r\nn=-1\r\n" });
+    f.engine.StepBudget = 50;
+    f.run();
+    EXPECT_EQ(f.engine.StopFlag, 1);
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    // 1 + 12 turns of 4 steps (the inner REPETE(I), two inner ends, the outer end)
+    // = 49; the 50th opens turn 13, whose first inner end is past the budget.
+    EXPECT_EQ(f.number("n"), 25);
+
+    f.engine.StepBudget = -1;
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("n"), -1);
+}
+
 TEST(FlowStatements, ALoopLeftOpenByACalleeIsNotTheCallersToClose)
 {
     FlowFixture f;
