@@ -1,5 +1,5 @@
-// The values of an SI read from their decoded list; one value, a single
-// operand or two single operands compared, without the list's general reader.
+// The values of an SI read from their decoded list; one value of two single
+// operands compared without the list's general reader.
 
 #include "kiv/engine/decoded_steps.h"
 
@@ -29,27 +29,32 @@ bool nonZero(double value)
     return true;
 }
 
+// The list as decodedNumbers gives it, decoded the first time, read by listHolds.
+[[gnu::noinline]] bool firstListHolds(Engine& engine, Address letter, Address end, bool all, bool& holds)
+{
+    const DecodedExpression* list = engine.decodedNumbers(letter);
+    return list && listHolds(engine, *list, end, all, holds);
+}
+
 } // namespace
 
 bool Engine::decodedValuesHold(Address letter, Address end, bool all, bool& holds)
 {
-    const DecodedExpression* list = decodedNumbers(letter);
-    if (!list)
-        return false;
+    // Only tail calls leave the common path, which so saves no registers.
+    const DecodedExpression* list = m_decoded.find(letter);
+    if (!list || list->state != DecodedExpression::State::Decoded)
+        return firstListHolds(*this, letter, end, all, holds);
+    // One value, two single operands compared. A write into the list's bytes
+    // drops it (its end becomes 0).
     const DecodedListOperand& operand = list->operands[0];
-    // A write into the list's bytes drops it (its end becomes 0).
-    if (operand.end == end && operand.start == ProgramCounter && list->end != 0) {
+    if (operand.end == end && operand.start == ProgramCounter && list->end != 0 && operand.comparison != 0
+        && isSingleComparison(operand.first, operand.right, operand.last, operand.chain, operand.rightChain)
+        && !(operand.comparison == op::Equal && AssignmentActive == 1)) {
         double value;
-        bool read = false;
-        if (operand.comparison == 0 && operand.chain)
-            read = runChain(*list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
-        else if (isSingleComparison(operand.first, operand.right, operand.last, operand.chain, operand.rightChain)
-            && !(operand.comparison == op::Equal && AssignmentActive == 1))
-            read = singleComparisonValue(*list, operand.first, operand.comparison, std::as_const(blocks()), FrameAddr, value);
-        if (read) {
+        if (singleComparisonValue(*list, operand.first, operand.comparison, std::as_const(blocks()), FrameAddr, value)) {
             NumAccumulator = value;
             ProgramCounter = end;
-            holds = nonZero(value);
+            holds = value != 0;
             return true;
         }
     }

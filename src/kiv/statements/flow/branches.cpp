@@ -41,7 +41,7 @@ Address statementEnd(Engine& engine, Address payload)
 // Evaluates every value of an SI statement, the program counter past its
 // letter, from their decoded form as far as they have one; T and V hold when
 // all are non-zero, U and W when one is.
-bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
+[[gnu::always_inline]] inline bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
 {
     const bool all = letter == 'T' || letter == 'V';
     bool holds = all;
@@ -92,7 +92,7 @@ DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
 
 // Skips to the SI that ends the skip, the first T or U whose values hold, or
 // to the procedure's end.
-void skip(Engine& engine, std::uint8_t kind)
+[[gnu::noinline]] void skipOver(Engine& engine, std::uint8_t kind)
 {
     for (;;) {
         const DecodedCode::SkipJump jump = skipJump(engine, kind);
@@ -106,6 +106,16 @@ void skip(Engine& engine, std::uint8_t kind)
         if (holds)
             return;
     }
+}
+
+void skip(Engine& engine, std::uint8_t kind)
+{
+    // A skip found before that evaluates nothing.
+    if (const auto* known = engine.decodedCode().skipJump(engine.ProgramCounter, kind); known && known->letter == 0) {
+        engine.ProgramCounter = known->to;
+        return;
+    }
+    skipOver(engine, kind);
 }
 
 void execSi(Engine& engine)
