@@ -139,10 +139,18 @@ bool Engine::runDecodedAssignment(const DecodedExpression& entry)
 {
     if (!entry.chain || entry.targetIndices != 0 || entry.localTarget || entry.lastElement >= 0)
         return runStackAssignment(*this, entry);
-    // A variable given a value on one number, the commonest form.
+    // A variable given a value on one number, the commonest form; commonest
+    // of all, a variable and a literal.
     double raw;
-    if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, blocks(), FrameAddr, raw))
+    const DecodedStep& first = entry.steps[0];
+    const DecodedStep& second = entry.steps[1];
+    if (entry.stepCount == 2 && second.kind == DecodedStep::Kind::Literal && first.kind == DecodedStep::Kind::Global && !first.negate) {
+        if (!recordValue(entry.targetRecord, raw) || !recordValue(first.record, raw))
+            return false;
+        raw = applyOperator(second.apply, raw, second.literal);
+    } else if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, blocks(), FrameAddr, raw)) {
         return false;
+    }
     if (FormulaControl.ClampMode != 0 || FormulaControl.FixResult != 0)
         return runControlledAssignment(*this, entry, raw);
     FormulaControl.LastRawResult = raw;
