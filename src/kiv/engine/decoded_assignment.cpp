@@ -49,6 +49,7 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     if ((last != operand::EndInAssignment && last != operand::EndInArguments) || decoder.position() != bytes + length)
         return;
     entry.chain = isChain(entry, entry.targetSteps, entry.stepCount, true);
+    // The value's last element, -1 for none: a chain with one runs apart.
     for (int i = entry.targetSteps; i < entry.stepCount; ++i)
         if (entry.steps[i].kind == DecodedStep::Kind::Element)
             entry.lastElement = static_cast<std::int8_t>(i);
@@ -96,7 +97,7 @@ namespace {
 namespace {
 
 // Stores the assignment's value: raw, with the formula control applied.
-void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
+[[gnu::always_inline]] inline void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
 {
     engine.FormulaControl.LastRawResult = raw;
     const bool controlled = engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0;
@@ -127,6 +128,7 @@ void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw
     return true;
 }
 
+// Out of line, so that the common path makes no call.
 [[gnu::noinline]] bool runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw)
 {
     finishAssignment(engine, entry, raw, 0);
@@ -153,13 +155,7 @@ bool Engine::runDecodedAssignment(const DecodedExpression& entry)
     }
     if (FormulaControl.ClampMode != 0 || FormulaControl.FixResult != 0)
         return runControlledAssignment(*this, entry, raw);
-    FormulaControl.LastRawResult = raw;
-    NumAccumulator = raw;
-    ExprArrayAddr = 0;
-    AssignmentActive = 0;
-    ProgramCounter = entry.end;
-    entry.targetRecord[variable::SlotOffset] = operand::Number;
-    std::memcpy(entry.targetRecord + variable::ValueOffset, &raw, sizeof raw);
+    finishAssignment(*this, entry, raw, 0);
     return true;
 }
 

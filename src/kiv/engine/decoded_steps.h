@@ -375,9 +375,15 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
 // false when the interpreter must read them.
 [[gnu::always_inline]] inline bool singleComparisonValue(const DecodedExpression& entry, int first, std::uint8_t comparison, const MemoryBlocks& memory, Address frame, double& value)
 {
-    double right;
-    if (!operandValue(entry.steps[first], memory, frame, value) || !operandValue(entry.steps[first + 1], memory, frame, right))
+    const DecodedStep& left = entry.steps[first];
+    double right = entry.steps[first + 1].literal;
+    if (left.kind == DecodedStep::Kind::Global && !left.negate && entry.steps[first + 1].kind == DecodedStep::Kind::Literal) {
+        // A variable and a literal, the commonest of all.
+        if (!recordValue(left.record, value))
+            return false;
+    } else if (!operandValue(left, memory, frame, value) || !operandValue(entry.steps[first + 1], memory, frame, right)) {
         return false;
+    }
     value = compare(comparison, value, right) ? 1 : 0;
     return true;
 }
