@@ -295,6 +295,9 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         { "x+y*2", [](double x, double y) { return std::vector<double> { x + y * 2 }; } },
         { "(x+1)*2>y", [](double x, double y) { return std::vector<double> { (x + 1) * 2 > y ? 1.0 : 0.0 }; } },
         { "x,y", [](double x, double y) { return std::vector<double> { x, y }; } },
+        // V0 is the procedure's argument, 1.
+        { "V0<x", [](double x, double) { return std::vector<double> { 1 < x ? 1.0 : 0.0 }; } },
+        { "y>=V0,V0", [](double, double y) { return std::vector<double> { y >= 1 ? 1.0 : 0.0, 1 }; } },
         { "x>0,y<1,x", [](double x, double y) { return std::vector<double> { x > 0 ? 1.0 : 0.0, y < 1 ? 1.0 : 0.0, x }; } },
     };
     const std::vector<std::pair<double, double>> pairs { { 0, 0 }, { 1, 0 }, { 0.5, 2 }, { -3, -3 }, { 2, 1.5 }, { -0.5, 3 } };
