@@ -108,7 +108,7 @@ DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
     }
 }
 
-void skip(Engine& engine, std::uint8_t kind)
+[[gnu::always_inline]] inline void skip(Engine& engine, std::uint8_t kind)
 {
     // A skip found before that evaluates nothing.
     if (const auto* known = engine.decodedCode().skipJump(engine.ProgramCounter, kind); known && known->letter == 0) {
