@@ -48,7 +48,11 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     const std::uint8_t last = decoder.next();
     if ((last != operand::EndInAssignment && last != operand::EndInArguments) || decoder.position() != bytes + length)
         return;
-    entry.chain = isChain(entry, entry.targetSteps, entry.stepCount);
+    entry.chain = isChain(entry, entry.targetSteps, entry.stepCount, true);
+    // The value's last element, -1 for none: a chain with one runs apart.
+    for (int i = entry.targetSteps; i < entry.stepCount; ++i)
+        if (entry.steps[i].kind == DecodedStep::Kind::Element)
+            entry.lastElement = static_cast<std::int8_t>(i);
     entry.state = DecodedExpression::State::Decoded;
 }
 
@@ -66,17 +70,19 @@ namespace {
         for (int i = 0; i < entry.targetIndices; ++i)
             if (!operandValue(entry.steps[i], memory, engine.FrameAddr, indices[i]))
                 return false;
-        if (!elementAddress(memory, entry.targetRecord, indices.data(), entry.targetIndices, element))
+        if (!elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element))
             return false;
     } else if (entry.targetIndices != 0) {
         Address read = 0;
         if (!runSteps(engine, entry, 0, entry.targetSteps, stack, top, read)
-            || !elementAddress(memory, entry.targetRecord, &stack[0], entry.targetIndices, element))
+            || !elementAt(memory, entry.targetRecord, &stack[0], entry.targetIndices, element))
             return false;
         top = -1;
     } else if (entry.localTarget ? !memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {
         return false;
     }
+    if (entry.chain && entry.lastElement >= 0)
+        return runElementChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     if (entry.chain)
         return runChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     Address read = 0;
@@ -88,35 +94,68 @@ namespace {
 
 } // namespace
 
-bool Engine::runDecodedAssignment(const DecodedExpression& entry)
-{
-    const MemoryBlocks& memory = blocks();
-    double raw;
-    Address element = 0;
-    if (entry.chain && entry.targetIndices == 0 && !entry.localTarget) {
-        // A variable given a value on one number, the commonest form.
-        if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, memory, FrameAddr, raw))
-            return false;
-    } else if (!stackAssignmentValue(*this, entry, raw, element)) {
-        return false;
-    }
+namespace {
 
-    FormulaControl.LastRawResult = raw;
-    const bool controlled = FormulaControl.ClampMode != 0 || FormulaControl.FixResult != 0;
-    const double value = controlled ? applyFormulaControl(raw) : raw;
-    NumAccumulator = raw;
-    ExprArrayAddr = 0;
-    AssignmentActive = 0;
-    ProgramCounter = entry.end;
+// Stores the assignment's value: raw, with the formula control applied.
+[[gnu::always_inline]] inline void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
+{
+    engine.FormulaControl.LastRawResult = raw;
+    const bool controlled = engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0;
+    const double value = controlled ? engine.applyFormulaControl(raw) : raw;
+    engine.NumAccumulator = raw;
+    engine.ExprArrayAddr = 0;
+    engine.AssignmentActive = 0;
+    engine.ProgramCounter = entry.end;
     // Last, since a write into the code area may drop the entry.
     if (element != 0) {
-        blocks().pokeDouble(element, value);
+        engine.blocks().pokeDouble(element, value);
     } else if (entry.localTarget) {
-        blocks().pokeDouble(FrameAddr + 8 * entry.targetLocal, value);
+        engine.blocks().pokeDouble(engine.FrameAddr + 8 * entry.targetLocal, value);
     } else {
         entry.targetRecord[variable::SlotOffset] = operand::Number;
         std::memcpy(entry.targetRecord + variable::ValueOffset, &value, sizeof value);
     }
+}
+
+// Any assignment but a variable's on one number without elements.
+[[gnu::noinline]] bool runStackAssignment(Engine& engine, const DecodedExpression& entry)
+{
+    double raw;
+    Address element = 0;
+    if (!stackAssignmentValue(engine, entry, raw, element))
+        return false;
+    finishAssignment(engine, entry, raw, element);
+    return true;
+}
+
+// Out of line, so that the common path makes no call.
+[[gnu::noinline]] bool runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw)
+{
+    finishAssignment(engine, entry, raw, 0);
+    return true;
+}
+
+} // namespace
+
+bool Engine::runDecodedAssignment(const DecodedExpression& entry)
+{
+    if (!entry.chain || entry.targetIndices != 0 || entry.localTarget || entry.lastElement >= 0)
+        return runStackAssignment(*this, entry);
+    // A variable given a value on one number, the commonest form; commonest
+    // of all, a variable and a literal.
+    double raw;
+    const DecodedStep& first = entry.steps[0];
+    const DecodedStep& second = entry.steps[1];
+    if (entry.stepCount == 2 && second.kind == DecodedStep::Kind::Literal && first.kind == DecodedStep::Kind::Global && !first.negate) {
+        if (!recordValue(entry.targetRecord, raw) || !recordValue(first.record, raw))
+            return false;
+        raw = applyOperator(second.apply, raw, second.literal);
+    } else if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, blocks(), FrameAddr, raw)) {
+        return false;
+    }
+    if (FormulaControl.ClampMode != 0 || FormulaControl.FixResult != 0)
+        return runControlledAssignment(*this, entry, raw);
+    finishAssignment(*this, entry, raw, 0);
     return true;
 }
 

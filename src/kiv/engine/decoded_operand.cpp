@@ -78,13 +78,9 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
         return false;
     Address element = 0;
     double value;
-    if (entry.stepCount == 2 && entry.rightSteps == 1 && entry.chain && entry.rightChain) {
-        // Two single operands compared, the commonest condition.
-        const MemoryBlocks& memory = std::as_const(blocks());
-        double right;
-        if (!operandValue(entry.steps[0], memory, FrameAddr, value) || !operandValue(entry.steps[1], memory, FrameAddr, right))
+    if (isSingleComparison(0, entry.rightSteps, entry.stepCount, entry.chain, entry.rightChain)) {
+        if (!singleComparisonValue(entry, 0, entry.comparison, std::as_const(blocks()), FrameAddr, value))
             return false;
-        value = compare(entry.comparison, value, right) ? 1 : 0;
     } else {
         if (!sideValue(*this, entry, 0, entry.rightSteps, entry.chain, element, value))
             return false;

@@ -6,39 +6,65 @@
 
 namespace kiv::decoded {
 
-bool elementAddress(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element)
+const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element)
 {
     if (record[variable::KindOffset] != variable::KindNumericArray || record[variable::SlotOffset] != 0
         || record[variable::ValueOffset] != count)
-        return false;
+        return nullptr;
     std::int32_t block;
     std::memcpy(&block, record + variable::ValueOffset + 8, sizeof block);
-    const std::uint8_t* head = memory.data(block, 6);
+    // An array's block lies in the table heap; one elsewhere is the interpreter's to read.
+    const std::uint8_t* head = memory.heapRange(block, 6);
     if (!head)
-        return false;
+        return nullptr;
     // Every bound at least 0; each index, truncated toward zero, within 0 and
     // its bound; the dimensions past count take index 0.
     std::array<std::int16_t, 3> bound;
     std::memcpy(bound.data(), head, sizeof bound);
     if ((bound[0] | bound[1] | bound[2]) < 0)
-        return false;
-    std::array<std::int64_t, 3> index {};
+        return nullptr;
+    // Row by row: k = (bound[1] + 1) * index[0] + index[1] for two, and so on.
+    std::int64_t k = 0;
     for (int d = 0; d < count; ++d) {
         const double x = indices[d];
         if (!(x > -1 && x < bound[d] + 1.0)) // NaN included
-            return false;
-        index[d] = static_cast<std::int64_t>(x);
+            return nullptr;
+        k = k * (bound[d] + 1) + static_cast<std::int64_t>(x);
     }
-    std::int64_t k = index[0];
-    if (count == 2)
-        k = (bound[1] + 1) * index[0] + index[1];
-    else if (count == 3)
-        k = (bound[1] + 1) * (bound[2] + 1) * index[0] + (bound[2] + 1) * index[1] + index[2];
     const std::int64_t offset = 6 + 8 * k;
     if (offset + 8 > TableHeapUsed)
-        return false;
+        return nullptr;
     element = block + static_cast<Address>(offset);
-    return memory.data(element, 8) != nullptr;
+    return memory.heapRange(element, 8);
+}
+
+bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+{
+    if (!operandValue(entry.steps[first], memory, frame, value))
+        return false;
+    std::array<double, 3> indices;
+    int count = 0; // indices read for the element to come
+    for (int i = first + 1; i < last; ++i) {
+        const DecodedStep& step = entry.steps[i];
+        double v;
+        if (step.kind == DecodedStep::Kind::Element) {
+            Address element;
+            const std::uint8_t* at = elementAt(memory, step.record, indices.data(), count, element);
+            if (!at)
+                return false;
+            std::memcpy(&v, at, sizeof v);
+            if (step.negate)
+                v = -v;
+            count = 0;
+        } else if (!operandValue(step, memory, frame, v)) {
+            return false;
+        } else if (step.apply == 0) {
+            indices[count++] = v;
+            continue;
+        }
+        value = applyOperator(step.apply, value, v);
+    }
+    return true;
 }
 
 bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
@@ -67,9 +93,10 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
         }
         case DecodedStep::Kind::Element: {
             top -= step.code;
-            if (!elementAddress(memory, step.record, &stack[top + 1], step.code, element))
+            const std::uint8_t* at = elementAt(memory, step.record, &stack[top + 1], step.code, element);
+            if (!at)
                 return false;
-            std::memcpy(&v, memory.data(element, 8), sizeof v);
+            std::memcpy(&v, at, sizeof v);
             if (step.negate)
                 v = -v;
             break;

@@ -57,7 +57,7 @@ public:
             if (!term())
                 return false;
             DecodedStep& last = m_out.steps[m_out.stepCount - 1];
-            if (m_out.stepCount == before + 1 && isOperand(last)) {
+            if ((m_out.stepCount == before + 1 && isOperand(last)) || (last.kind == DecodedStep::Kind::Element && last.apply == 0)) {
                 last.apply = op; // pushed and popped at once
                 --m_depth;
             } else if (!emit({ DecodedStep::Kind::Operator, op }, -1)) {
@@ -281,27 +281,42 @@ inline double applyOperator(std::uint8_t op, double left, double right)
     return true;
 }
 
-// The address of a numeric array's element at the indices, found as the
-// interpreter finds it; false when the interpreter must look (a text array, a
-// count of indices that is not the array's, an index out of its bounds).
-bool elementAddress(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element);
+// A numeric array's element at the indices, found as the interpreter finds
+// it: its bytes, its address into element; nullptr when the interpreter must
+// look (a text array, a count of indices that is not the array's, an index
+// out of its bounds, a block outside the table heap).
+const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element);
 
 // True when steps [first, last) are operands, the first pushed and each other
-// applied to it: they run on one number.
-inline bool isChain(const DecodedExpression& entry, int first, int last)
+// applied to it: they run on one number. With elements, an element after the
+// first operand may be one of them, each of its indices one operand pushed
+// just before it.
+inline bool isChain(const DecodedExpression& entry, int first, int last, bool elements = false)
 {
     if (first >= last || entry.steps[first].apply != 0)
         return false;
+    int indices = 0; // operands pushed since the last applied one
     for (int i = first; i < last; ++i) {
         const DecodedStep& step = entry.steps[i];
         const bool operand = step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal;
-        if (!operand || (i != first && step.apply == 0))
-            return false;
+        if (i == first && operand)
+            continue;
+        if (operand && step.apply != 0 && indices == 0)
+            continue;
+        if (elements && operand && step.apply == 0 && i != first) {
+            ++indices;
+            continue;
+        }
+        if (elements && step.kind == DecodedStep::Kind::Element && step.apply != 0 && indices == step.code && indices != 0) {
+            indices = 0;
+            continue;
+        }
+        return false;
     }
-    return true;
+    return indices == 0;
 }
 
-// Runs the chain of steps [first, last) (see isChain).
+// Runs the chain of steps [first, last) (see isChain) that has no element.
 [[gnu::always_inline]] inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
     if (!operandValue(entry.steps[first], memory, frame, value))
@@ -315,6 +330,9 @@ inline bool isChain(const DecodedExpression& entry, int first, int last)
     }
     return true;
 }
+
+// Runs the chain of steps [first, last) with elements (see isChain).
+bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
 
 using Stack = std::array<double, MaxDecodedStack>;
 
@@ -344,6 +362,30 @@ inline bool compare(std::uint8_t comparison, double left, double right)
     case op::LessOrEqual: return left <= right;
     default: return left >= right;
     }
+}
+
+// True when steps [first, last) with their right side from right are two
+// single operands compared, the commonest condition.
+inline bool isSingleComparison(int first, int right, int last, bool chain, bool rightChain)
+{
+    return chain && rightChain && right == first + 1 && last == right + 1;
+}
+
+// The value (1 or 0) of the single comparison at steps first and first + 1;
+// false when the interpreter must read them.
+[[gnu::always_inline]] inline bool singleComparisonValue(const DecodedExpression& entry, int first, std::uint8_t comparison, const MemoryBlocks& memory, Address frame, double& value)
+{
+    const DecodedStep& left = entry.steps[first];
+    double right = entry.steps[first + 1].literal;
+    if (left.kind == DecodedStep::Kind::Global && !left.negate && entry.steps[first + 1].kind == DecodedStep::Kind::Literal) {
+        // A variable and a literal, the commonest of all.
+        if (!recordValue(left.record, value))
+            return false;
+    } else if (!operandValue(left, memory, frame, value) || !operandValue(entry.steps[first + 1], memory, frame, right)) {
+        return false;
+    }
+    value = compare(comparison, value, right) ? 1 : 0;
+    return true;
 }
 
 } // namespace kiv::decoded

@@ -181,6 +181,11 @@ public:
     // locals at frame from local n on (none when frame is 0; values past the
     // last local are read and dropped); the count read.
     int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n);
+    // The values of an SI from the program counter to end, read from the list
+    // its letter at letter decodes as readDecodedNumber reads them, combined
+    // into holds: all non-zero when all is set, else one. False when the
+    // interpreter must read the value the program counter is on.
+    bool decodedValuesHold(Address letter, Address end, bool all, bool& holds);
 
     // --- evaluation ----------------------------------------------------
     void EvalExpression();

@@ -56,6 +56,7 @@ MemoryBlocks::MemoryBlocks()
         next += m_sizes[i];
     }
     m_codeBytes = m_blocks[CodeAreaIndex];
+    m_heapBytes = m_blocks[TableHeapIndex];
 }
 
 std::uint8_t* MemoryBlocks::locateForWrite(Address address, std::int64_t length)

@@ -109,6 +109,12 @@ public:
         const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
         return offset < CodeAreaBytes && length <= CodeAreaBytes - offset ? m_codeBytes + offset : nullptr;
     }
+    // The bytes [address, address + length) when they lie in the table heap, else nullptr.
+    const std::uint8_t* heapRange(Address address, std::uint32_t length) const
+    {
+        const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
+        return offset < TableHeapBytes && length <= TableHeapBytes - offset ? m_heapBytes + offset : nullptr;
+    }
     std::int16_t peekInt16(Address address) { return load<std::int16_t>(address); }
     std::int32_t peekInt32(Address address) { return load<std::int32_t>(address); }
     double peekDouble(Address address) { return load<double>(address); }
@@ -123,6 +129,14 @@ public:
         // A local's or an element's write into the code area, where the interpreter writes most.
         if (std::uint8_t* p = unwatchedCodeRange(address, sizeof value)) {
             std::memcpy(p, &value, sizeof value);
+            return true;
+        }
+        // An element's write into the table heap, which nothing watches.
+        if (heapRange(address, sizeof value)) {
+            const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
+            std::int64_t& written = m_writtenEnd[TableHeapIndex];
+            written = std::max<std::int64_t>(written, offset + sizeof value);
+            std::memcpy(m_blocks[TableHeapIndex] + offset, &value, sizeof value);
             return true;
         }
         return pokeDoubleChecked(address, value);
@@ -170,6 +184,9 @@ private:
     static constexpr int CodeAreaIndex = static_cast<int>(Block::CodeArea);
     static constexpr Address CodeAreaStart = layoutOf(Block::CodeArea).base;
     static constexpr std::uint32_t CodeAreaBytes = layoutOf(Block::CodeArea).size;
+    static constexpr int TableHeapIndex = static_cast<int>(Block::TableHeap);
+    static constexpr Address TableHeapStart = layoutOf(Block::TableHeap).base;
+    static constexpr std::uint32_t TableHeapBytes = layoutOf(Block::TableHeap).size;
 
     const std::uint8_t* locate(Address address, std::int64_t length) const
     {
@@ -219,6 +236,7 @@ private:
     Storage m_storage; // the six blocks one after the other
     std::array<std::uint8_t*, BlockCount> m_blocks {};
     const std::uint8_t* m_codeBytes = nullptr; // m_blocks[CodeAreaIndex]
+    const std::uint8_t* m_heapBytes = nullptr; // m_blocks[TableHeapIndex]
     std::array<std::int64_t, BlockCount> m_sizes {};
     std::array<std::int64_t, BlockCount> m_writtenEnd {}; // offset past the furthest byte ever written
     std::function<void(Address)> m_faultHandler;

@@ -249,6 +249,65 @@ TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
     }
 }
 
+// Elements after the first operand run with the operands on one number.
+TEST(DecodedCode, ElementsInAChainGiveTheInterpretersErrorsAndValues)
+{
+    struct Case {
+        const char* name;
+        double x;
+        double y;
+        void (*change)(CacheMachine&);
+    };
+    const auto none = [](CacheMachine&) {};
+    const Case cases[] = {
+        { "indices in range", 2, 1, none },
+        { "indices truncated toward zero", 2.9, -0.5, none },
+        { "an index past its bound", 4, 1, none },
+        { "a negative index", 1, -1, none },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, none },
+        { "a second index past its bound", 1, 2, [](CacheMachine& m) {
+              m.engine.blocks().pokeInt16(m.engine.blocks().peekInt32(variableRecordAddr(Marr) + variable::ValueOffset + 8) + 2, 0); } },
+        { "an array of another number of dimensions", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::ValueOffset, 2); } },
+        { "a text array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
+        { "a number in place of the array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Marr) + variable::KindOffset, variable::KindNumber); } },
+        { "an element block outside the memory", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeInt32(variableRecordAddr(Marr) + variable::ValueOffset + 8, 16); } },
+        { "an element block outside the table heap", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeInt32(variableRecordAddr(Tarr) + variable::ValueOffset + 8, VariableTableAddr); } },
+    };
+    // r = y - t[x] * 2, then y = 1 + -m[y, x] + r.
+    const Code statements = NumAssign(V(R), { V(Y), Sub, Elem(Tarr, { V(X) }), Mul, N(2) })
+        + NumAssign(V(Y), { N(1), Add, Minus(), Elem(Marr, { V(Y), V(X) }), Add, V(R) });
+    const auto outcome = [&](CacheMachine& m, const Case& c) {
+        m.reset(c.x, c.y);
+        c.change(m);
+        m.run();
+        return ElementOutcome { m.engine.ScriptError, bits(m.values()), m.engine.ProgramCounter };
+    };
+    for (const auto& c : cases) {
+        CacheMachine interpreted;
+        interpreted.install({ { 10, statements } });
+        const ElementOutcome expected = outcome(interpreted, c);
+
+        CacheMachine cached;
+        cached.install({ { 10, statements } });
+        for (int run = 0; run < 2; ++run) {
+            cached.reset(1, 2);
+            cached.run();
+            ASSERT_EQ(cached.engine.ScriptError, 0) << c.name;
+        }
+        ASSERT_TRUE(cached.decoded(cached.statements())) << c.name;
+        const ElementOutcome got = outcome(cached, c);
+        EXPECT_EQ(got.error, expected.error) << c.name;
+        EXPECT_EQ(got.values, expected.values) << c.name;
+        EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
+    }
+}
+
 // What a run leaves after one assignment of r from x, and the error it sets.
 struct Outcome {
     std::int16_t error;

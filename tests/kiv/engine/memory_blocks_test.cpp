@@ -153,6 +153,21 @@ TEST_F(MemoryFixture, ZeroBlockClearsWhatEveryWriterWrote)
     EXPECT_EQ(memory.peekByte(TableHeapAddr + 0xFFF0), 0);
 }
 
+TEST_F(MemoryFixture, DoublesWrittenIntoTheTableHeapAreClearedAndKeptInside)
+{
+    // The furthest write of the heap is a double: zeroing clears it.
+    ASSERT_TRUE(memory.pokeDouble(TableHeapAddr + 0xFFE0, 2.5));
+    EXPECT_EQ(memory.peekDouble(TableHeapAddr + 0xFFE0), 2.5);
+    EXPECT_TRUE(memory.zeroBlock(TableHeapAddr, TableHeapUsed));
+    EXPECT_EQ(memory.peekDouble(TableHeapAddr + 0xFFE0), 0);
+    // One that would pass the heap's end faults and writes nothing.
+    const Address last = TableHeapAddr + layoutOf(Block::TableHeap).size - 8;
+    ASSERT_TRUE(memory.pokeDouble(last, 1));
+    EXPECT_FALSE(memory.pokeDouble(last + 1, 3));
+    EXPECT_EQ(memory.peekDouble(last), 1);
+    EXPECT_EQ(faults.size(), 1u);
+}
+
 TEST_F(MemoryFixture, WritesTouchingWatchedCodeAreReported)
 {
     std::vector<std::pair<Address, std::int32_t>> reported;

@@ -23,12 +23,10 @@ Address statementEnd(Engine& engine, Address payload)
     return payload + static_cast<std::uint16_t>(engine.blocks().peekInt16(payload - 2));
 }
 
-// Evaluates every value of an SI statement; T and V hold when all are
-// non-zero, U and W when one is.
-bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
+// Evaluates the values of an SI statement from the program counter to end
+// that have no decoded form, holds as far as those before them gave it.
+[[gnu::noinline]] bool interpretedValuesHold(Engine& engine, bool all, bool holds, Address end)
 {
-    const bool all = letter == 'T' || letter == 'V';
-    bool holds = all;
     StatementOperands in(engine);
     while (engine.ProgramCounter < end) {
         const auto value = in.number();
@@ -38,6 +36,18 @@ bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
         holds = all ? holds && nonZero : holds || nonZero;
     }
     return holds;
+}
+
+// Evaluates every value of an SI statement, the program counter past its
+// letter, from their decoded form as far as they have one; T and V hold when
+// all are non-zero, U and W when one is.
+[[gnu::always_inline]] inline bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
+{
+    const bool all = letter == 'T' || letter == 'V';
+    bool holds = all;
+    if (engine.decodedValuesHold(engine.ProgramCounter - 1, end, all, holds))
+        return holds;
+    return interpretedValuesHold(engine, all, holds, end);
 }
 
 // Where a skip of this kind from the program counter goes before it must
@@ -82,7 +92,7 @@ DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
 
 // Skips to the SI that ends the skip, the first T or U whose values hold, or
 // to the procedure's end.
-void skip(Engine& engine, std::uint8_t kind)
+[[gnu::noinline]] void skipOver(Engine& engine, std::uint8_t kind)
 {
     for (;;) {
         const DecodedCode::SkipJump jump = skipJump(engine, kind);
@@ -96,6 +106,16 @@ void skip(Engine& engine, std::uint8_t kind)
         if (holds)
             return;
     }
+}
+
+[[gnu::always_inline]] inline void skip(Engine& engine, std::uint8_t kind)
+{
+    // A skip found before that evaluates nothing.
+    if (const auto* known = engine.decodedCode().skipJump(engine.ProgramCounter, kind); known && known->letter == 0) {
+        engine.ProgramCounter = known->to;
+        return;
+    }
+    skipOver(engine, kind);
 }
 
 void execSi(Engine& engine)

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -163,6 +167,25 @@ TEST(FlowStatements, LoopsNestThirtyDeep)
     EXPECT_EQ(g.number("n"), 1);
 }
 
+TEST(FlowStatements, LoopEndsCountAgainstTheStepBudget)
+{
+    // REPETE(I) is the first step, each REPETE(B) one more: the one past the budget stops the run.
+    FlowFixture f;
+    f.load({ "n=0\r\nREPETE(I,1000)\r\n\tREPETE(I,2)\r\n\t\tn=n+1\r\n\tREPETE(B)\r\nREPETE(B)\r\nn=-1\r\n" });
+    f.engine.StepBudget = 50;
+    f.run();
+    EXPECT_EQ(f.engine.StopFlag, 1);
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    // 1 + 12 turns of 4 steps (the inner REPETE(I), two inner ends, the outer end)
+    // = 49; the 50th opens turn 13, whose first inner end is past the budget.
+    EXPECT_EQ(f.number("n"), 25);
+
+    f.engine.StepBudget = -1;
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("n"), -1);
+}
+
 TEST(FlowStatements, ALoopLeftOpenByACalleeIsNotTheCallersToClose)
 {
     FlowFixture f;
@@ -236,4 +259,91 @@ TEST(FlowStatements, ASkipFollowsAnSiLetterWrittenAfterItWasRemembered)
     f.run();
     ASSERT_EQ(f.engine.ScriptError, 0);
     EXPECT_EQ(f.number("a"), 422);
+}
+
+namespace {
+
+// Whether SI letter holds for the values, as the interpreter truncates them.
+bool siHolds(char letter, const std::vector<double>& values)
+{
+    const bool all = letter == 'T' || letter == 'V';
+    bool holds = all;
+    for (const double v : values) {
+        const bool nonZero = !(std::fabs(v) < 1);
+        holds = all ? holds && nonZero : holds || nonZero;
+    }
+    return holds;
+}
+
+}
+
+TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
+{
+    struct Case {
+        const char* values;
+        std::function<std::vector<double>(double, double)> expected;
+    };
+    const std::vector<Case> cases {
+        { "x>y", [](double x, double y) { return std::vector<double> { x > y ? 1.0 : 0.0 }; } },
+        { "x<y", [](double x, double y) { return std::vector<double> { x < y ? 1.0 : 0.0 }; } },
+        { "x=y", [](double x, double y) { return std::vector<double> { x == y ? 1.0 : 0.0 }; } },
+        { "x<>y", [](double x, double y) { return std::vector<double> { x != y ? 1.0 : 0.0 }; } },
+        { "x<=2", [](double x, double) { return std::vector<double> { x <= 2 ? 1.0 : 0.0 }; } },
+        { "y>=x", [](double x, double y) { return std::vector<double> { y >= x ? 1.0 : 0.0 }; } },
+        { "x", [](double x, double) { return std::vector<double> { x }; } },
+        { "-y", [](double, double y) { return std::vector<double> { -y }; } },
+        { "x+y*2", [](double x, double y) { return std::vector<double> { x + y * 2 }; } },
+        { "(x+1)*2>y", [](double x, double y) { return std::vector<double> { (x + 1) * 2 > y ? 1.0 : 0.0 }; } },
+        { "x,y", [](double x, double y) { return std::vector<double> { x, y }; } },
+        // V0 is the procedure's argument, 1.
+        { "V0<x", [](double x, double) { return std::vector<double> { 1 < x ? 1.0 : 0.0 }; } },
+        { "y>=V0,V0", [](double, double y) { return std::vector<double> { y >= 1 ? 1.0 : 0.0, 1 }; } },
+        { "x>0,y<1,x", [](double x, double y) { return std::vector<double> { x > 0 ? 1.0 : 0.0, y < 1 ? 1.0 : 0.0, x }; } },
+    };
+    const std::vector<std::pair<double, double>> pairs { { 0, 0 }, { 1, 0 }, { 0.5, 2 }, { -3, -3 }, { 2, 1.5 }, { -0.5, 3 } };
+    for (const char letter : { 'T', 'U', 'V', 'W' }) {
+        for (const auto& c : cases) {
+            // The same SI runs once for each pair, in one loop.
+            std::string source = "k=0\r\nr=0\r\nREPETE(I," + std::to_string(pairs.size()) + ")\r\n";
+            for (std::size_t i = 0; i < pairs.size(); ++i) {
+                source += "\tSI(T,k=" + std::to_string(i) + ")\r\n\t\tx=" + std::to_string(pairs[i].first) + "\r\n\t\ty="
+                    + std::to_string(pairs[i].second) + "\r\n\tSI(F)\r\n";
+            }
+            source += "\ta=0\r\n\tSI(" + std::string(1, letter) + "," + c.values + ")\r\n\t\ta=1\r\n";
+            if (letter == 'V' || letter == 'W')
+                source += "\tSI(D)\r\n\tSI(S)\r\n\t\ta=2\r\n";
+            source += "\tSI(F)\r\n\tr=r*4+a\r\n\tk=k+1\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+            FlowFixture f;
+            f.load({ source });
+            double expected = 0;
+            for (const auto& [x, y] : pairs) {
+                const bool holds = siHolds(letter, c.expected(x, y));
+                expected = expected * 4 + (holds ? 1 : (letter == 'V' || letter == 'W') ? 2 : 0);
+            }
+            for (int run = 0; run < 2; ++run) {
+                f.run();
+                ASSERT_EQ(f.engine.ScriptError, 0) << letter << " " << c.values;
+                EXPECT_EQ(f.number("r"), expected) << "SI(" << letter << "," << c.values << ") run " << run;
+            }
+        }
+    }
+}
+
+TEST(FlowStatements, AnSiWhoseValueIsWrittenEvaluatesTheNewValue)
+{
+    FlowFixture f;
+    f.load({ "a=0\r\nx=3\r\nREPETE(I,2)\r\n\tSI(T,x>5)\r\n\t\ta=a+1\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("a"), 0);
+    // The literal 5 becomes 2: the SI, decoded from the old bytes, compares with 2.
+    const std::uint8_t* code = std::as_const(f.engine.blocks()).data(CodeAreaBase, CodeAreaSize);
+    const double five = 5;
+    const auto* found = std::search(code, code + CodeAreaSize, reinterpret_cast<const std::uint8_t*>(&five),
+        reinterpret_cast<const std::uint8_t*>(&five) + sizeof five);
+    ASSERT_NE(found, code + CodeAreaSize);
+    f.engine.blocks().pokeDouble(CodeAreaBase + static_cast<Address>(found - code), 2);
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("a"), 2);
 }
