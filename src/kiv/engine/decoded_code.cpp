@@ -48,6 +48,7 @@ void DecodedCode::drop(std::uint32_t offset)
     m_freeEntries.push_back(slot);
     slot = 0;
     --m_liveEntries;
+    ++m_drops;
 }
 
 void DecodedCode::dropAll()

@@ -20,6 +20,8 @@
 
 namespace kiv {
 
+class Engine;
+
 // One step of a decoded expression, run on a small stack of numbers. An
 // operand step pushes its value, or with an operator applies it to the top
 // (the operand and the operator that follows it in one step).
@@ -39,6 +41,8 @@ inline constexpr int MaxDecodedStack = 16;
 inline constexpr int MaxDecodedLength = 512; // longest statement the cache keeps
 inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignment steps over
 inline constexpr int MaxListOperands = 16;
+inline constexpr int MaxRecordsAfterStatement = 4; // indents and comments a statement form steps over
+inline constexpr std::int32_t NoCallee = -1 << 20; // no procedure key
 
 // One numeric operand of a decoded list: steps [first, right) and, after its
 // comparison byte, [right, last); chain and rightChain as for an operand.
@@ -99,6 +103,16 @@ struct DecodedExpression {
     // first operandCount operands after it, each on steps of its own.
     std::uint8_t operandCount = 0;
     std::array<DecodedListOperand, MaxListOperands> operands {};
+    // A statement form, kept by its FF: a statement whose numbers, the list
+    // above, fill its payload. The fetch loop calls handler with the program
+    // counter on the option letter; decodedEnd is the payload's end and end
+    // lies past the indents and comments after it.
+    void (*handler)(Engine&) = nullptr;
+    // The procedure a call of the form found last under calleeKey, valid
+    // while the procedure table has taken calleeTableWrites writes.
+    std::int32_t calleeKey = NoCallee;
+    Address callee = 0;
+    std::uint32_t calleeTableWrites = 0;
 };
 
 class DecodedCode {
@@ -112,6 +126,14 @@ public:
         const std::int32_t index = indexAt(start);
         return index ? &m_entries[index - 1] : nullptr;
     }
+    // The statement form whose FF is at start, nullptr for none.
+    DecodedExpression* statementForm(Address start)
+    {
+        DecodedExpression* entry = find(start);
+        return entry && entry->handler ? entry : nullptr;
+    }
+    // Counts the entries dropped so far: an entry is alive past a write when the count did not move.
+    std::uint32_t drops() const { return m_drops; }
     // True when the statement at start runs from its decoded form.
     bool isDecoded(Address start) const
     {
@@ -168,6 +190,7 @@ private:
     std::vector<DecodedExpression> m_entries;
     std::vector<std::int32_t> m_freeEntries;
     std::int32_t m_liveEntries = 0;
+    std::uint32_t m_drops = 0;
     static std::uint64_t skipKey(Address from, std::uint8_t kind) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 8 | kind; }
     static std::uint32_t recentSlot(Address from, std::uint8_t kind) { return (static_cast<std::uint32_t>(from) + kind) % RecentSkipCount; }
     struct WatchedJump {

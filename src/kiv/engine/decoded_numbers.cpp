@@ -106,7 +106,21 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
         operand.end = letter + static_cast<Address>(p - start);
         ++list.operandCount;
     }
-    DecodedExpression* entry = m_decoded.add(letter, letter + static_cast<Address>(p - start));
+    const Address listEnd = letter + static_cast<Address>(p - start);
+    // The numbers of the running statement that fill its payload: it becomes a statement form.
+    if (letter == m_statementStart + statement::PayloadOffset && statementPayloadEnd(m_statementStart) == listEnd) {
+        const int op = blocks().codeByte(m_statementStart + statement::OpcodeOffset);
+        if (DecodedExpression* form = addStatementForm(m_statementStart, m_directHandlers[op])) {
+            list.start = form->start;
+            list.end = form->end;
+            list.decodedEnd = form->decodedEnd;
+            list.handler = form->handler;
+            list.state = DecodedExpression::State::Decoded;
+            *form = list;
+            return list.operandCount != 0 ? form : nullptr;
+        }
+    }
+    DecodedExpression* entry = m_decoded.add(letter, listEnd);
     if (!entry)
         return nullptr;
     list.start = entry->start;
