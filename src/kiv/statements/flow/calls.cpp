@@ -20,8 +20,8 @@ constexpr int MaxCallDepth = 30;
 // A procedure key from a number: truncated; outside 16 bits it is 0.
 int keyOf(double value)
 {
-    const double key = std::trunc(value);
-    return key >= -32768 && key <= 32767 ? static_cast<int>(key) : 0;
+    // The conversion truncates toward zero.
+    return value > -32769 && value < 32768 ? static_cast<int>(value) : 0;
 }
 
 // The header of the procedure of key, or 0 after setting the call errors.
