@@ -55,6 +55,7 @@ struct DecodedListOperand {
     std::uint8_t comparison = 0;
     bool chain = false;
     bool rightChain = false;
+    bool literal = false; // one number literal, the value of step first
 };
 
 struct DecodedExpression {

@@ -189,7 +189,20 @@ public:
     }
     // The value of operand next of the list when the program counter is on
     // it, stepping past it; false when the interpreter must read it.
-    bool readDecodedNumber(const DecodedExpression& list, int& next, double& value);
+    bool readDecodedNumber(const DecodedExpression& list, int& next, double& value)
+    {
+        // A literal, most often a call's key, takes no reads.
+        if (next < list.operandCount && list.end != 0) {
+            const DecodedListOperand& operand = list.operands[next];
+            if (operand.literal && ProgramCounter == operand.start) {
+                value = NumAccumulator = list.steps[operand.first].literal;
+                ProgramCounter = operand.end;
+                ++next;
+                return true;
+            }
+        }
+        return readDecodedNumberOf(list, next, value);
+    }
     // readDecodedNumber for at most count operands, the values into values;
     // the count read.
     int readDecodedNumbers(const DecodedExpression& list, int& next, int count, double* values);
@@ -333,6 +346,7 @@ private:
     // false when the run stops.
     bool runStatementForm(DecodedExpression& form);
     bool decodedNumber(const DecodedExpression& list, int next, double& value);
+    bool readDecodedNumberOf(const DecodedExpression& list, int& next, double& value);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.
     double memoryCell(std::int64_t offset, int kind) const;
 
