@@ -58,6 +58,13 @@ void DecodedCode::dropAll()
             drop(static_cast<std::uint32_t>(entry.start - CodeAreaBase));
 }
 
+void DecodedCode::dropStatementForms()
+{
+    for (const auto& entry : m_entries)
+        if (entry.end != 0 && entry.handler)
+            drop(static_cast<std::uint32_t>(entry.start - CodeAreaBase));
+}
+
 void DecodedCode::rememberSkipJump(Address from, std::uint8_t kind, const SkipJump& jump, Address watchedEnd)
 {
     if (watchedEnd > from && m_blocks.watchCode(from, static_cast<std::int32_t>(watchedEnd - from), MemoryBlocks::CodeWatch::SkippedOver)) {

@@ -133,6 +133,8 @@ public:
         DecodedExpression* entry = find(start);
         return entry && entry->handler ? entry : nullptr;
     }
+    // Drops every statement form, whose handler may have changed.
+    void dropStatementForms();
     // Counts the entries dropped so far: an entry is alive past a write when the count did not move.
     std::uint32_t drops() const { return m_drops; }
     // True when the statement at start runs from its decoded form.

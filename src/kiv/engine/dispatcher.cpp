@@ -47,6 +47,7 @@ void Engine::registerStatement(int opcode, StatementHandler handler)
     m_directHandlers[opcode] = function ? *function : nullptr;
     m_handlers[opcode] = std::move(handler);
     m_registered.set(opcode);
+    m_decoded.dropStatementForms();
 }
 
 bool Engine::hasStatement(int opcode) const
@@ -283,6 +284,7 @@ void Engine::RunProcedure(int key, int argument)
 void Engine::setLoopEnd(int opcode, std::uint8_t letter)
 {
     m_loopEnd = { opcode, letter };
+    m_decoded.dropStatementForms();
 }
 
 } // namespace kiv

@@ -252,6 +252,25 @@ TEST(DecodedCalls, AStatementWritingTheBytesAfterItGoesOnWhereTheyLead)
     EXPECT_EQ(f.number("n"), 2);
 }
 
+TEST(DecodedCalls, AStatementRegisteredAgainRunsItsNewHandler)
+{
+    CallFixture f;
+    f.load({ "n=0\r\nREPETE(I,3)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\nREPETE(B)\r\nTERMINE(B)\r\n", "TERMINE(A,0,V0+1)\r\n" });
+    f.run();
+    f.run();
+    ASSERT_EQ(f.number("n"), 3);
+    static int calls;
+    calls = 0;
+    f.engine.registerStatement(opcode::Groupe, +[](Engine& e) {
+        ++calls;
+        // On to the payload's end, whose length lies before the letter.
+        e.ProgramCounter += e.blocks().peekInt16(e.ProgramCounter - 2);
+    });
+    f.run();
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(f.number("n"), 1) << "V0 keeps the run's argument";
+}
+
 TEST(DecodedCalls, ChangesBetweenRunsAreSeenByTheNextRun)
 {
     CallFixture f;
