@@ -1,13 +1,15 @@
 #pragma once
-// Numeric assignments, the expression operands of statements and the lists of
-// numeric operands of calls decoded from the code area, kept by the address
-// of their first byte (the assignment's F3, the operand's F8, F7 or AE, the
-// list's option letter). The bytecode stays the master copy: a decoded form
-// lives only while none of the bytes it was read from is written, which the
-// memory blocks report to this cache whoever writes.
+// Numeric assignments, the expression operands of statements, the lists of
+// numeric operands of calls and statement forms decoded from the code area,
+// kept by the address of their first byte (the assignment's F3, the
+// operand's F8, F7 or AE, the list's option letter, the statement's FF). The
+// bytecode stays the master copy: a decoded form lives only while none of
+// the bytes it was read from is written, which the memory blocks report to
+// this cache whoever writes.
 //
 // A statement or operand is decoded the second time it runs, so code that
-// runs once costs no decoding; a list is decoded the first time.
+// runs once costs no decoding; a list and a statement form are decoded the
+// first time.
 
 #include "kiv/engine/memory_blocks.h"
 
@@ -42,7 +44,7 @@ inline constexpr int MaxDecodedLength = 512; // longest statement the cache keep
 inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignment steps over
 inline constexpr int MaxListOperands = 16;
 inline constexpr int MaxRecordsAfterStatement = 4; // indents and comments a statement form steps over
-inline constexpr std::int32_t NoCallee = -1 << 20; // no procedure key
+inline constexpr std::int32_t NoCallee = -(1 << 20); // no procedure key
 
 // One numeric operand of a decoded list: steps [first, right) and, after its
 // comparison byte, [right, last); chain and rightChain as for an operand.
