@@ -108,11 +108,17 @@ void Engine::enterProcedure()
     const Address payloadEnd = form.decodedEnd;
     const Address resume = form.end;
     const std::uint32_t drops = m_decoded.drops();
-    ProgramCounter = form.start + statement::PayloadOffset;
-    DecodedExpression* const outer = m_statement;
-    m_statement = &form;
-    form.handler(*this);
-    m_statement = outer;
+    if (form.handler == runLoopEnd) {
+        // The loop end, run here as without its form.
+        ProgramCounter = payloadEnd;
+        endLoopTurn();
+    } else {
+        ProgramCounter = form.start + statement::PayloadOffset;
+        DecodedExpression* const outer = m_statement;
+        m_statement = &form;
+        form.handler(*this);
+        m_statement = outer;
+    }
     FixArgsFlag = 0;
     if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
         StopFlag = 1;
