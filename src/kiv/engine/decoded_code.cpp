@@ -48,12 +48,20 @@ void DecodedCode::drop(std::uint32_t offset)
     m_freeEntries.push_back(slot);
     slot = 0;
     --m_liveEntries;
+    ++m_drops;
 }
 
 void DecodedCode::dropAll()
 {
     for (const auto& entry : m_entries)
         if (entry.end != 0)
+            drop(static_cast<std::uint32_t>(entry.start - CodeAreaBase));
+}
+
+void DecodedCode::dropStatementForms()
+{
+    for (const auto& entry : m_entries)
+        if (entry.end != 0 && entry.handler)
             drop(static_cast<std::uint32_t>(entry.start - CodeAreaBase));
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// Numeric assignments, the expression operands of statements and the lists of
-// numeric operands of calls decoded from the code area, kept by the address
-// of their first byte (the assignment's F3, the operand's F8, F7 or AE, the
-// list's option letter). The bytecode stays the master copy: a decoded form
-// lives only while none of the bytes it was read from is written, which the
-// memory blocks report to this cache whoever writes.
+// Numeric assignments, the expression operands of statements, the lists of
+// numeric operands of calls and statement forms decoded from the code area,
+// kept by the address of their first byte (the assignment's F3, the
+// operand's F8, F7 or AE, the list's option letter, the statement's FF). The
+// bytecode stays the master copy: a decoded form lives only while none of
+// the bytes it was read from is written, which the memory blocks report to
+// this cache whoever writes.
 //
 // A statement or operand is decoded the second time it runs, so code that
-// runs once costs no decoding; a list is decoded the first time.
+// runs once costs no decoding; a list and a statement form are decoded the
+// first time.
 
 #include "kiv/engine/memory_blocks.h"
 
@@ -19,6 +21,8 @@
 #include <vector>
 
 namespace kiv {
+
+class Engine;
 
 // One step of a decoded expression, run on a small stack of numbers. An
 // operand step pushes its value, or with an operator applies it to the top
@@ -39,6 +43,8 @@ inline constexpr int MaxDecodedStack = 16;
 inline constexpr int MaxDecodedLength = 512; // longest statement the cache keeps
 inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignment steps over
 inline constexpr int MaxListOperands = 16;
+inline constexpr int MaxRecordsAfterStatement = 4; // indents and comments a statement form steps over
+inline constexpr std::int32_t NoCallee = -(1 << 20); // no procedure key
 
 // One numeric operand of a decoded list: steps [first, right) and, after its
 // comparison byte, [right, last); chain and rightChain as for an operand.
@@ -51,6 +57,7 @@ struct DecodedListOperand {
     std::uint8_t comparison = 0;
     bool chain = false;
     bool rightChain = false;
+    bool literal = false; // one number literal, the value of step first
 };
 
 struct DecodedExpression {
@@ -99,6 +106,16 @@ struct DecodedExpression {
     // first operandCount operands after it, each on steps of its own.
     std::uint8_t operandCount = 0;
     std::array<DecodedListOperand, MaxListOperands> operands {};
+    // A statement form, kept by its FF: a statement whose numbers, the list
+    // above, fill its payload. The fetch loop calls handler with the program
+    // counter on the option letter; decodedEnd is the payload's end and end
+    // lies past the indents and comments after it.
+    void (*handler)(Engine&) = nullptr;
+    // The procedure a call of the form found last under calleeKey, valid
+    // while the procedure table has taken calleeTableWrites writes.
+    std::int32_t calleeKey = NoCallee;
+    Address callee = 0;
+    std::uint32_t calleeTableWrites = 0;
 };
 
 class DecodedCode {
@@ -112,6 +129,16 @@ public:
         const std::int32_t index = indexAt(start);
         return index ? &m_entries[index - 1] : nullptr;
     }
+    // The statement form whose FF is at start, nullptr for none.
+    DecodedExpression* statementForm(Address start)
+    {
+        DecodedExpression* entry = find(start);
+        return entry && entry->handler ? entry : nullptr;
+    }
+    // Drops every statement form, whose handler may have changed.
+    void dropStatementForms();
+    // Counts the entries dropped so far: an entry is alive past a write when the count did not move.
+    std::uint32_t drops() const { return m_drops; }
     // True when the statement at start runs from its decoded form.
     bool isDecoded(Address start) const
     {
@@ -168,6 +195,7 @@ private:
     std::vector<DecodedExpression> m_entries;
     std::vector<std::int32_t> m_freeEntries;
     std::int32_t m_liveEntries = 0;
+    std::uint32_t m_drops = 0;
     static std::uint64_t skipKey(Address from, std::uint8_t kind) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 8 | kind; }
     static std::uint32_t recentSlot(Address from, std::uint8_t kind) { return (static_cast<std::uint32_t>(from) + kind) % RecentSkipCount; }
     struct WatchedJump {

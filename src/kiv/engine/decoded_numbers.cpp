@@ -63,6 +63,7 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
     out.comparison = list.comparison;
     out.chain = isChain(list, out.first, out.right);
     out.rightChain = isChain(list, out.right, out.last);
+    out.literal = out.chain && out.comparison == 0 && out.last == out.first + 1 && list.steps[out.first].kind == DecodedStep::Kind::Literal;
     return after;
 }
 
@@ -106,7 +107,21 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
         operand.end = letter + static_cast<Address>(p - start);
         ++list.operandCount;
     }
-    DecodedExpression* entry = m_decoded.add(letter, letter + static_cast<Address>(p - start));
+    const Address listEnd = letter + static_cast<Address>(p - start);
+    // The numbers of the running statement that fill its payload: it becomes a statement form.
+    if (letter == m_statementStart + statement::PayloadOffset && statementPayloadEnd(m_statementStart) == listEnd) {
+        const int op = blocks().codeByte(m_statementStart + statement::OpcodeOffset);
+        if (DecodedExpression* form = addStatementForm(m_statementStart, m_directHandlers[op])) {
+            list.start = form->start;
+            list.end = form->end;
+            list.decodedEnd = form->decodedEnd;
+            list.handler = form->handler;
+            list.state = DecodedExpression::State::Decoded;
+            *form = list;
+            return list.operandCount != 0 ? form : nullptr;
+        }
+    }
+    DecodedExpression* entry = m_decoded.add(letter, listEnd);
     if (!entry)
         return nullptr;
     list.start = entry->start;
@@ -126,7 +141,9 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     const DecodedListOperand& operand = list.operands[next];
     if (ProgramCounter != operand.start)
         return false;
-    if (operand.chain && operand.comparison == 0) {
+    if (operand.literal) {
+        value = list.steps[operand.first].literal;
+    } else if (operand.chain && operand.comparison == 0) {
         if (!runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value))
             return false;
     } else if (!listOperandValue(*this, list, operand, value)) {
@@ -137,7 +154,7 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     return true;
 }
 
-bool Engine::readDecodedNumber(const DecodedExpression& list, int& next, double& value)
+bool Engine::readDecodedNumberOf(const DecodedExpression& list, int& next, double& value)
 {
     if (!decodedNumber(list, next, value))
         return false;

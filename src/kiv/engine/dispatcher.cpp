@@ -17,6 +17,13 @@ void unknownStatement(Engine& engine)
     engine.fail(error::Syntax);
 }
 
+// The loop end's statement, entered on its letter.
+void runLoopEnd(Engine& engine)
+{
+    ++engine.ProgramCounter;
+    engine.endLoopTurn();
+}
+
 } // namespace
 
 Engine::Engine(const EngineHost* host)
@@ -40,6 +47,7 @@ void Engine::registerStatement(int opcode, StatementHandler handler)
     m_directHandlers[opcode] = function ? *function : nullptr;
     m_handlers[opcode] = std::move(handler);
     m_registered.set(opcode);
+    m_decoded.dropStatementForms();
 }
 
 bool Engine::hasStatement(int opcode) const
@@ -93,6 +101,35 @@ void Engine::enterProcedure()
     ProgramCounter += 4; // key and size
     FrameAddr = ProgramCounter;
     ProgramCounter += header::Size - header::LocalsOffset;
+}
+
+[[gnu::always_inline]] inline bool Engine::runStatementForm(DecodedExpression& form)
+{
+    const Address payloadEnd = form.decodedEnd;
+    const Address resume = form.end;
+    const std::uint32_t drops = m_decoded.drops();
+    if (form.handler == runLoopEnd) {
+        // The loop end, run here as without its form.
+        ProgramCounter = payloadEnd;
+        endLoopTurn();
+    } else {
+        ProgramCounter = form.start + statement::PayloadOffset;
+        DecodedExpression* const outer = m_statement;
+        m_statement = &form;
+        form.handler(*this);
+        m_statement = outer;
+    }
+    FixArgsFlag = 0;
+    if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
+        StopFlag = 1;
+        return false;
+    }
+    if (ScriptError > 0 || ExitFlag != 0) [[unlikely]]
+        return false;
+    // Past the indents and comments after it, while no decoded byte was written.
+    if (ProgramCounter == payloadEnd && m_decoded.drops() == drops)
+        ProgramCounter = resume;
+    return true;
 }
 
 void Engine::RunProcedure(int key, int argument)
@@ -163,6 +200,13 @@ void Engine::RunProcedure(int key, int argument)
             continue;
         }
         case statement::Statement: {
+            if (DecodedExpression* form = m_decoded.statementForm(ProgramCounter - 1)) {
+                if (budgetSpent())
+                    return;
+                if (!runStatementForm(*form))
+                    return;
+                continue;
+            }
             int op;
             int length;
             if (const std::uint8_t* head = mem.codeRange(ProgramCounter, 3)) {
@@ -196,9 +240,10 @@ void Engine::RunProcedure(int key, int argument)
             }
             if (budgetSpent())
                 return;
+            m_statementStart = ProgramCounter - statement::PayloadOffset;
             if (op == m_loopEnd.opcode && length == 1 && mem.codeByte(ProgramCounter) == m_loopEnd.letter) {
-                ++ProgramCounter;
-                endLoopTurn();
+                addStatementForm(m_statementStart, runLoopEnd);
+                runLoopEnd(*this);
                 FixArgsFlag = 0;
             } else if (op == opcode::Ressource) {
                 ProgramCounter += length;
@@ -256,6 +301,7 @@ void Engine::RunProcedure(int key, int argument)
 void Engine::setLoopEnd(int opcode, std::uint8_t letter)
 {
     m_loopEnd = { opcode, letter };
+    m_decoded.dropStatementForms();
 }
 
 } // namespace kiv

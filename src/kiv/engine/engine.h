@@ -114,6 +114,20 @@ public:
     void RunProcedure(int key, int argument);
     // Address of a procedure's header, 0 when none is installed under key.
     Address procedureAddress(int key);
+    // procedureAddress for the call the running statement makes, which a
+    // statement form finds once while the procedure table is not written.
+    Address callAddress(int key)
+    {
+        DecodedExpression* form = m_statement;
+        if (!form)
+            return procedureAddress(key);
+        if (form->calleeKey != key || form->calleeTableWrites != m_memory.blocks.procedureTableWrites()) {
+            form->calleeKey = key;
+            form->callee = procedureAddress(key);
+            form->calleeTableWrites = m_memory.blocks.procedureTableWrites();
+        }
+        return form->callee;
+    }
     // The end of a loop turn: the innermost loop, when the running procedure
     // opened it, runs again or closes.
     void endLoopTurn()
@@ -167,13 +181,28 @@ public:
     // as have a decoded form, decoded the first time; nullptr for none.
     const DecodedExpression* decodedNumbers(Address letter)
     {
+        if (m_statement && m_statement->start + statement::PayloadOffset == letter)
+            return m_statement->operandCount != 0 ? m_statement : nullptr;
         if (const DecodedExpression* entry = m_decoded.find(letter))
             return entry->state == DecodedExpression::State::Decoded ? entry : nullptr;
         return decodeNumbers(letter);
     }
     // The value of operand next of the list when the program counter is on
     // it, stepping past it; false when the interpreter must read it.
-    bool readDecodedNumber(const DecodedExpression& list, int& next, double& value);
+    bool readDecodedNumber(const DecodedExpression& list, int& next, double& value)
+    {
+        // A literal, most often a call's key, takes no reads.
+        if (next < list.operandCount && list.end != 0) {
+            const DecodedListOperand& operand = list.operands[next];
+            if (operand.literal && ProgramCounter == operand.start) {
+                value = NumAccumulator = list.steps[operand.first].literal;
+                ProgramCounter = operand.end;
+                ++next;
+                return true;
+            }
+        }
+        return readDecodedNumberOf(list, next, value);
+    }
     // readDecodedNumber for at most count operands, the values into values;
     // the count read.
     int readDecodedNumbers(const DecodedExpression& list, int& next, int count, double* values);
@@ -312,13 +341,25 @@ private:
     // The expression operand after its F8 from its decoded form, else interpreted; true.
     [[gnu::noinline]] bool runExpressionOperand(const DecodedExpression& entry);
     const DecodedExpression* decodeNumbers(Address letter);
+    // The end of the payload of the statement whose FF is at, 0 unless the
+    // record lies whole in the code area.
+    Address statementPayloadEnd(Address at) const;
+    // Keeps the statement whose FF is at as a statement form run by handler;
+    // nullptr when it cannot be kept.
+    DecodedExpression* addStatementForm(Address at, void (*handler)(Engine&));
+    // Runs the statement form whose FF the program counter has just passed;
+    // false when the run stops.
+    bool runStatementForm(DecodedExpression& form);
     bool decodedNumber(const DecodedExpression& list, int next, double& value);
+    bool readDecodedNumberOf(const DecodedExpression& list, int& next, double& value);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.
     double memoryCell(std::int64_t offset, int kind) const;
 
     const EngineHost* m_host;
     EngineMemory m_memory;
     DecodedCode m_decoded { m_memory.blocks };
+    DecodedExpression* m_statement = nullptr; // the statement form that runs
+    Address m_statementStart = 0; // the FF of the statement the interpreter runs
     std::array<StatementHandler, 256> m_handlers;
     // The handlers that are plain functions, called without the std::function (nullptr otherwise).
     std::array<void (*)(Engine&), 256> m_directHandlers {};

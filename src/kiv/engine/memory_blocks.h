@@ -175,6 +175,9 @@ public:
     // decoded statement, a byte of it is watched already.
     bool watchCode(Address address, std::int32_t length, CodeWatch watch = CodeWatch::Decoded);
     void unwatchCode(Address address, std::int32_t length, CodeWatch watch = CodeWatch::Decoded);
+    // Counts the writes into the procedure table (a writable view counts as
+    // one): what was found there holds while the count stays.
+    std::uint32_t procedureTableWrites() const { return m_procedureTableWrites; }
 
 private:
     struct FreeBytes {
@@ -182,6 +185,7 @@ private:
     };
     using Storage = std::unique_ptr<std::uint8_t[], FreeBytes>;
     static constexpr int CodeAreaIndex = static_cast<int>(Block::CodeArea);
+    static constexpr int ProcedureTableIndex = static_cast<int>(Block::ProcedureTable);
     static constexpr Address CodeAreaStart = layoutOf(Block::CodeArea).base;
     static constexpr std::uint32_t CodeAreaBytes = layoutOf(Block::CodeArea).size;
     static constexpr int TableHeapIndex = static_cast<int>(Block::TableHeap);
@@ -242,6 +246,7 @@ private:
     std::function<void(Address)> m_faultHandler;
     Storage m_watched; // one byte per code-area byte, allocated on the first watch
     std::int32_t m_watchedCount = 0;
+    std::uint32_t m_procedureTableWrites = 0;
     std::function<void(Address, std::int32_t)> m_codeWriteHandler;
 };
 

@@ -20,14 +20,14 @@ constexpr int MaxCallDepth = 30;
 // A procedure key from a number: truncated; outside 16 bits it is 0.
 int keyOf(double value)
 {
-    const double key = std::trunc(value);
-    return key >= -32768 && key <= 32767 ? static_cast<int>(key) : 0;
+    // The conversion truncates toward zero.
+    return value > -32769 && value < 32768 ? static_cast<int>(value) : 0;
 }
 
 // The header of the procedure of key, or 0 after setting the call errors.
 Address callee(Engine& engine, int key)
 {
-    const Address header = engine.procedureAddress(key);
+    const Address header = engine.callAddress(key);
     if (header == 0) {
         engine.fail(error::MissingProcedure);
         return 0;
@@ -118,12 +118,12 @@ void execGroupe(Engine& engine)
 void execTermine(Engine& engine)
 {
     const std::uint8_t letter = engine.ReadOptionLetter();
+    StatementOperands in(engine);
+    in.decodeNumbers();
     if (letter == 'B') {
         returnStep(engine);
         return;
     }
-    StatementOperands in(engine);
-    in.decodeNumbers();
     switch (letter) {
     case 'A': {
         const auto next = in.number();
@@ -133,7 +133,7 @@ void execTermine(Engine& engine)
             engine.ExitFlag = 1;
             return;
         }
-        const Address jump = engine.procedureAddress(keyOf(*next));
+        const Address jump = engine.callAddress(keyOf(*next));
         in.numbersIntoLocals(jump != 0 ? jump + header::LocalsOffset : engine.CallStack[engine.CallDepth].CallerFrame);
         if (engine.ScriptError != 0)
             return;

@@ -68,7 +68,8 @@ int truncatedInRange(double value, int low, int high)
         return low;
     if (value > high)
         return high;
-    return static_cast<int>(std::trunc(value));
+    // Within the range the conversion truncates toward zero.
+    return static_cast<int>(value);
 }
 
 bool compareByMode(int mode, double a, double b)

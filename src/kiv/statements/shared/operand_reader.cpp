@@ -15,11 +15,6 @@ namespace {
 constexpr int literalKind = 254;
 }
 
-StatementOperands::StatementOperands(Engine& engine)
-    : m_engine(engine)
-{
-}
-
 char StatementOperands::option()
 {
     m_engine.FixArgsFlag = 0;
@@ -31,22 +26,12 @@ bool StatementOperands::failed() const
     return m_engine.ScriptError != 0;
 }
 
-void StatementOperands::decodeNumbers()
-{
-    m_numbers = m_engine.decodedNumbers(m_engine.ProgramCounter - 1);
-    m_nextNumber = 0;
-}
-
-std::optional<double> StatementOperands::number()
+std::optional<double> StatementOperands::interpretedNumber()
 {
     if (failed())
         return std::nullopt;
-    if (m_numbers) {
-        if (double value; m_engine.readDecodedNumber(*m_numbers, m_nextNumber, value))
-            return value;
-        // The interpreter reads this operand and those after it.
-        m_numbers = nullptr;
-    }
+    // The interpreter reads this operand and those after it.
+    m_numbers = nullptr;
     m_engine.EvalOperand(2);
     if (failed())
         return std::nullopt;
@@ -134,11 +119,10 @@ bool StatementOperands::numbers(int count, bool fix)
     return true;
 }
 
-bool StatementOperands::numbersIntoLocals(Address frame)
+bool StatementOperands::interpretedNumbersIntoLocals(Address frame, int n)
 {
     if (failed())
         return false;
-    int n = m_numbers ? m_engine.storeDecodedNumbers(*m_numbers, m_nextNumber, frame, 0) : 0;
     for (; !atStatementEnd(m_engine); ++n) {
         const auto value = number();
         if (!value)

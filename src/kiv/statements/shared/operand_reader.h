@@ -4,6 +4,7 @@
 // ScriptError is set, so a handler reads its operands and returns at the first
 // nothing.
 
+#include "kiv/engine/engine.h"
 #include "kiv/engine/memory_blocks.h"
 
 #include <cstdint>
@@ -11,9 +12,6 @@
 #include <string>
 
 namespace kiv {
-
-class Engine;
-struct DecodedExpression;
 
 // A text variable that receives a result.
 struct TextTarget {
@@ -30,16 +28,28 @@ struct TextOperand {
 
 class StatementOperands {
 public:
-    explicit StatementOperands(Engine& engine);
+    explicit StatementOperands(Engine& engine)
+        : m_engine(engine)
+    {
+    }
 
     // The option letter; the program counter moves past it. FixArgsFlag is cleared.
     char option();
     // Right after the option letter: the numbers that follow are read from
     // their decoded form, decoded the first time (for statements that run
     // often, such as calls). Nothing a read gives changes.
-    void decodeNumbers();
+    void decodeNumbers()
+    {
+        m_numbers = m_engine.decodedNumbers(m_engine.ProgramCounter - 1);
+        m_nextNumber = 0;
+    }
 
-    std::optional<double> number();
+    std::optional<double> number()
+    {
+        if (double value; m_numbers && m_engine.ScriptError == 0 && m_engine.readDecodedNumber(*m_numbers, m_nextNumber, value))
+            return value;
+        return interpretedNumber();
+    }
     // Truncated toward zero, then clamped to low..high.
     std::optional<std::int64_t> whole(std::int64_t low, std::int64_t high);
     std::optional<std::string> text();
@@ -57,7 +67,24 @@ public:
     // Numbers up to the statement's end, the n-th stored into the local n of
     // the frame at frame (none when frame is 0; past the last local, read and
     // dropped); false once ScriptError is set.
-    bool numbersIntoLocals(Address frame);
+    bool numbersIntoLocals(Address frame)
+    {
+        if (!m_numbers || m_engine.ScriptError != 0)
+            return interpretedNumbersIntoLocals(frame, 0);
+        const int n = m_engine.storeDecodedNumbers(*m_numbers, m_nextNumber, frame, 0);
+        // Most often the statement ends after its decoded numbers, with a record in the code area.
+        switch (m_engine.blocks().codeByte(m_engine.ProgramCounter)) {
+        case statement::Statement:
+        case statement::Assignment:
+        case statement::ProcedureEnd:
+        case header::Mark1:
+        case statement::Indent:
+        case statement::Comment:
+            return m_engine.ScriptError == 0;
+        default:
+            return interpretedNumbersIntoLocals(frame, n);
+        }
+    }
     double arg(int index) const;
 
     // Stores into the next operand's numeric variable; false once ScriptError is set.
@@ -71,6 +98,11 @@ public:
     Engine& engine() { return m_engine; }
 
 private:
+    // number() once no decoded form gives it.
+    std::optional<double> interpretedNumber();
+    // numbersIntoLocals from the n-th number on, read by the interpreter.
+    bool interpretedNumbersIntoLocals(Address frame, int n);
+
     Engine& m_engine;
     const DecodedExpression* m_numbers = nullptr; // none once a number is read otherwise
     int m_nextNumber = 0;

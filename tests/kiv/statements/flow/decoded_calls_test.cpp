@@ -7,10 +7,12 @@
 #include "kiv/engine/engine.h"
 #include "kiv/statements/arrays/table.h"
 #include "kiv/statements/flow/flow_statements.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +53,18 @@ struct CallFixture {
         return 0;
     }
     double local(int key, int n) { return engine.blocks().peekDouble(engine.procedureAddress(key) + header::LocalsOffset + 8 * n); }
+    // The address of the first copy of bytes in the procedure of key.
+    Address find(int key, const std::vector<std::uint8_t>& bytes)
+    {
+        const Address header = engine.procedureAddress(key);
+        const int size = engine.blocks().peekInt16(header + header::SizeOffset);
+        const std::uint8_t* code = std::as_const(engine.blocks()).data(header, size);
+        for (int at = 0; at + static_cast<int>(bytes.size()) <= size; ++at)
+            if (std::memcmp(code + at, bytes.data(), bytes.size()) == 0)
+                return header + at;
+        ADD_FAILURE() << "no such bytes in " << key;
+        return 0;
+    }
     // The address of the first copy of value's bytes in the procedure of key.
     Address literal(int key, double value)
     {
@@ -134,6 +148,144 @@ TEST(DecodedCalls, WritingACallsValuesChangesWhatItBinds)
     f.load({ "n=0\r\nREPETE(I,2)\r\n\tGROUPE(A,20,4321.5,n)\r\nREPETE(B)\r\nTERMINE(B)\r\n", "n=n+V0\r\nTERMINE(B)\r\n" });
     f.run();
     EXPECT_EQ(f.number("n"), 8643);
+}
+
+// VOCAL(H), which this fixture's engine does not run otherwise, stands for a
+// statement that writes into the code or the procedure table while the
+// program runs: on its second run it applies the change.
+struct ChangingFixture : CallFixture {
+    explicit ChangingFixture(std::function<void(ChangingFixture&)> change)
+    {
+        const int vocal = keywords.numberOf("VOCAL");
+        engine.registerStatement(vocal, [this, change](Engine& e) {
+            e.ReadOptionLetter();
+            if (++runs == 2)
+                change(*this);
+        });
+    }
+    int runs = 0;
+};
+
+Address groupeRecord(CallFixture& f, int key) { return f.find(key, { statement::Statement, opcode::Groupe }); }
+
+// The address of the double of the first number literal of value in the procedure of key.
+Address numberLiteral(CallFixture& f, int key, double value)
+{
+    std::vector<std::uint8_t> bytes(1 + sizeof value, operand::Number);
+    std::memcpy(bytes.data() + 1, &value, sizeof value);
+    return f.find(key, bytes) + 1;
+}
+
+TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce)
+{
+    // n gains 1 on each call of 20 and 100 on each call of 30; the change comes after the second turn.
+    const std::vector<std::string> calls { "n=0\r\nREPETE(I,4)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+        "TERMINE(A,0,V0+1)\r\n", "TERMINE(A,0,V0+100)\r\n" };
+    struct Case {
+        const char* name;
+        std::vector<std::string> blocks;
+        std::function<void(ChangingFixture&)> change;
+        std::int16_t error;
+        double n;
+        int changingRuns; // the runs of VOCAL(H): 2 when the run ends after the change
+    };
+    const Case cases[] = {
+        { "the table entry of the called key moved to another procedure", calls,
+          [](ChangingFixture& f) { f.engine.blocks().pokeInt32(procedureEntryAddr(1) + ProcedureEntryAddressOffset, f.engine.procedureAddress(30)); },
+          0, 202, 4 },
+        { "the table entry of the called key emptied", calls,
+          [](ChangingFixture& f) { f.engine.blocks().pokeInt16(procedureEntryAddr(1), 0); }, error::MissingProcedure, 2, 2 },
+        { "the call's key rewritten", calls,
+          [](ChangingFixture& f) { f.engine.blocks().pokeDouble(numberLiteral(f, 10, 20), 30); }, 0, 202, 4 },
+        // 20 jumps on to 30 with V0 + 1, which returns that + 100.
+        { "the return's key rewritten into a jump on", calls,
+          [](ChangingFixture& f) { f.engine.blocks().pokeDouble(numberLiteral(f, 20, 0), 30); }, 0, 204, 4 },
+        { "the loop end rewritten into a return",
+          calls, [](ChangingFixture& f) { f.engine.blocks().pokeByte(f.find(10, { statement::Statement, opcode::Repete, 1, 0, 'B' }) + 1, opcode::Termine); },
+          0, 2, 2 },
+        // GROUPE(A,0,...) calls nothing and goes on past the indent after it.
+        { "the indent after a call rewritten into the procedure's end",
+          { "n=0\r\nREPETE(I,4)\r\n\tGROUPE(A,0,n)\r\n\tn=n+1\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n" },
+          [](ChangingFixture& f) {
+              const Address record = groupeRecord(f, 10);
+              const Address indent = record + statement::PayloadOffset + f.engine.blocks().peekInt16(record + statement::LengthOffset);
+              ASSERT_EQ(f.engine.blocks().peekByte(indent), statement::Indent);
+              f.engine.blocks().pokeByte(indent, statement::ProcedureEnd);
+              f.engine.blocks().pokeByte(indent + 1, statement::ProcedureEnd);
+          },
+          0, 2, 2 },
+    };
+    for (const auto& c : cases) {
+        ChangingFixture f(c.change);
+        f.load(c.blocks);
+        f.run();
+        EXPECT_EQ(f.runs, c.changingRuns) << c.name;
+        EXPECT_EQ(f.engine.ScriptError, c.error) << c.name;
+        EXPECT_EQ(f.number("n"), c.n) << c.name;
+    }
+}
+
+// A statement run from its decoded form that writes into the indent after it
+// goes on where the written bytes lead.
+TEST(DecodedCalls, AStatementWritingTheBytesAfterItGoesOnWhereTheyLead)
+{
+    CallFixture f;
+    // A plain function, as the statements that run from a decoded form are.
+    static int runs;
+    runs = 0;
+    f.engine.registerStatement(f.keywords.numberOf("VOCAL"), +[](Engine& e) {
+        e.ReadOptionLetter();
+        StatementOperands in(e);
+        in.decodeNumbers();
+        const auto value = in.number();
+        if (value && ++runs == 3) {
+            const Address indent = e.ProgramCounter;
+            ASSERT_EQ(e.blocks().peekByte(indent), statement::Indent);
+            e.blocks().pokeByte(indent, statement::ProcedureEnd);
+            e.blocks().pokeByte(indent + 1, statement::ProcedureEnd);
+        }
+    });
+    f.load({ "n=0\r\nREPETE(I,5)\r\n\tVOCAL(B,7)\r\n\tn=n+1\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(f.number("n"), 2);
+}
+
+TEST(DecodedCalls, AStatementRegisteredAgainRunsItsNewHandler)
+{
+    CallFixture f;
+    f.load({ "n=0\r\nREPETE(I,3)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\nREPETE(B)\r\nTERMINE(B)\r\n", "TERMINE(A,0,V0+1)\r\n" });
+    f.run();
+    f.run();
+    ASSERT_EQ(f.number("n"), 3);
+    static int calls;
+    calls = 0;
+    f.engine.registerStatement(opcode::Groupe, +[](Engine& e) {
+        ++calls;
+        // On to the payload's end, whose length lies before the letter.
+        e.ProgramCounter += e.blocks().peekInt16(e.ProgramCounter - 2);
+    });
+    f.run();
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(f.number("n"), 1) << "V0 keeps the run's argument";
+}
+
+TEST(DecodedCalls, ChangesBetweenRunsAreSeenByTheNextRun)
+{
+    CallFixture f;
+    f.load({ "n=0\r\nREPETE(I,3)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\nREPETE(B)\r\nTERMINE(B)\r\n", "TERMINE(A,0,V0+1)\r\n", "TERMINE(A,0,V0+100)\r\n" });
+    f.run();
+    f.run();
+    ASSERT_EQ(f.number("n"), 3);
+    const Address own = f.engine.procedureAddress(20);
+    // The table entry of key 20 now names procedure 30: every call goes there.
+    f.engine.blocks().pokeInt32(procedureEntryAddr(1) + ProcedureEntryAddressOffset, f.engine.procedureAddress(30));
+    f.run();
+    EXPECT_EQ(f.number("n"), 300);
+    f.engine.blocks().pokeInt32(procedureEntryAddr(1) + ProcedureEntryAddressOffset, own);
+    f.run();
+    EXPECT_EQ(f.number("n"), 3);
 }
 
 } // namespace
