@@ -1,4 +1,5 @@
 #include "app/desktop_start.h"
+#include "app/skeleton.h"
 #include "app/start_trace.h"
 
 #include "kiv/engine/engine.h"
@@ -49,12 +50,14 @@ namespace app {
 
 namespace {
 
-// Once the wallpaper's first paint is on the screen: traces it, then builds the hidden panels.
+// Once the wallpaper's first paint is on the screen: traces it, then flushes the start's
+// copies to the disc and builds the hidden panels.
 class FirstFrameWatch : public QObject {
 public:
-    explicit FirstFrameWatch(desktop::DesktopWindow& window)
+    FirstFrameWatch(desktop::DesktopWindow& window, std::shared_ptr<SkeletonCopy> skeletonCopy)
         : QObject(&window)
         , m_window(window)
+        , m_skeletonCopy(std::move(skeletonCopy))
     {
     }
 
@@ -64,6 +67,8 @@ public:
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 traceStart("first frame");
+                if (m_skeletonCopy)
+                    m_skeletonCopy->flushInBackground();
                 m_window.buildHiddenPanels();
                 traceStart("hidden panels built");
                 deleteLater();
@@ -74,6 +79,7 @@ public:
 
 private:
     desktop::DesktopWindow& m_window;
+    std::shared_ptr<SkeletonCopy> m_skeletonCopy;
 };
 
 }
@@ -229,7 +235,7 @@ void DesktopSession::showDesktop(StartupState& state)
     window.load();
     traceStart("desktop loaded");
     QWidget* frame = window.wallpaper() ? static_cast<QWidget*>(window.wallpaper()) : &window;
-    frame->installEventFilter(new FirstFrameWatch(window));
+    frame->installEventFilter(new FirstFrameWatch(window, state.skeletonCopy));
     QCoreApplication::processEvents();
     m_splash.reset();
     QCoreApplication::processEvents();

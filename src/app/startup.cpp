@@ -120,7 +120,7 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts)
     s.iisWebRoot = base::iisWebRoot(folder, s.installDriveRoot);
 
     base::createDataFolders(folder);
-    copySkeleton(folder);
+    s.skeletonCopy = std::make_shared<SkeletonCopy>(folder);
     traceStart("data folders and skeleton");
     s.currentDesktopFolder = "projets";
     s.systemLanguageName = facts.systemLanguageName;
