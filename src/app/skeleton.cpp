@@ -60,6 +60,21 @@ std::vector<fs::path> writeFiles(const std::vector<SkeletonFile>& files, base::F
     return paths;
 }
 
+// Makes folder and the folders above it that are missing, adding each it made to made.
+void makeFolders(const fs::path& folder, std::set<fs::path>& made)
+{
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (auto above = folder; !above.empty() && !fs::exists(above, error); above = above.parent_path()) {
+        missing.push_back(above);
+        if (above == above.parent_path())
+            break;
+    }
+    if (missing.empty() || !fs::create_directories(folder, error))
+        return;
+    made.insert(missing.begin(), missing.end());
+}
+
 // The files, then every folder from theirs up to root, each once.
 bool flushAll(const fs::path& root, const std::vector<fs::path>& files)
 {
@@ -87,14 +102,21 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder)
     const QString prefix = QStringLiteral(":/skeleton/");
     std::vector<SkeletonFile> files;
     QDirIterator entries(prefix, QDir::Files, QDirIterator::Subdirectories);
+    // Folders this copy made hold nothing but its own files, which need no lookup.
+    std::set<fs::path> madeFolders;
     while (entries.hasNext()) {
         const auto source = entries.next();
         const auto relative = forms::fromQString(source.mid(prefix.size()));
-        // The exact name is looked at first; another letter case only when it is missing.
-        const auto target = folder.find(relative);
-        if (!target || (fs::exists(*target, error) && !copyAgain))
+        auto target = folder.path(relative);
+        if (!target)
             continue;
-        fs::create_directories(target->parent_path(), error);
+        if (!madeFolders.contains(target->parent_path())) {
+            // The exact name is looked at first; another letter case only when it is missing.
+            target = folder.find(relative);
+            if (fs::exists(*target, error) && !copyAgain)
+                continue;
+            makeFolders(target->parent_path(), madeFolders);
+        }
         files.push_back({ source, *target });
     }
     if (files.empty() && !copyAgain)
