@@ -1,6 +1,7 @@
 #include "app/desktop_start.h"
 #include "app/skeleton.h"
 #include "app/start_trace.h"
+#include "base/install_folder.h"
 
 #include "kiv/engine/engine.h"
 #include "kiv/engine/system_host.h"
@@ -116,10 +117,22 @@ void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 {
     common::frmTol::readPicturesAhead();
     readWallpaperAhead(installFolder);
+    readShippedWallpaperAhead(installFolder);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_splash = std::make_unique<desktop::SplashWindow>(installFolder, QStringLiteral(":/skeleton/ani3.gif"));
     m_splash->show();
     QCoreApplication::processEvents();
+}
+
+void DesktopSession::readShippedWallpaperAhead(const std::filesystem::path& installFolder)
+{
+    // With no wallpaper in any letter case, the start copies the shipped one there: it is read meanwhile.
+    std::error_code error;
+    const auto found = base::InstallFolder(installFolder).find("fond.jpg");
+    if (m_wallpaper.valid() || !found || std::filesystem::exists(*found, error))
+        return;
+    m_wallpaper = std::async(std::launch::async, [] { return QImage(QStringLiteral(":/skeleton/fond.jpg")); }).share();
+    m_wallpaperShipped = true;
 }
 
 void DesktopSession::readWallpaperAhead(const std::filesystem::path& installFolder)
@@ -133,6 +146,11 @@ void DesktopSession::readWallpaperAhead(const std::filesystem::path& installFold
 
 void DesktopSession::startEngine(StartupState& state)
 {
+    // The shipped wallpaper stands only where the start's copy of it is there.
+    std::error_code error;
+    if (m_wallpaperShipped && !std::filesystem::exists(state.installFolder.root() / "fond.jpg", error))
+        m_wallpaper = {};
+    m_wallpaperShipped = false;
     readWallpaperAhead(state.installFolder.root());
     common::LanguageTexts() = state.languageTexts;
     common::TheBrowserCaches() = { state.cacheList.folders, state.cacheList.cleanEnabled, state.installDriveRoot };

@@ -70,6 +70,8 @@ void startOn(const fs::path& folder, bool expectPrepared)
     EXPECT_FALSE(QApplication::overrideCursor());
     for (const char* file : { "fond.jpg", "ani1.gif", "ani3.gif", "mes documents", "documentation", "temp", "tarvel/116.bmp", "ressources/instructions/fenetre/PAGE.rtf" })
         EXPECT_TRUE(fs::exists(folder / file)) << file;
+    const QImage shipped = QImage(QAROS_SOURCE_DIR "/resources/install/fond.jpg").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(session.window()->wallpaper()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), shipped) << "the shipped wallpaper shows";
     // After the first frame the start's copies go to the disc, and the marker that says they may not be there goes.
     for (int waited = 0; waited < 10000 && fs::exists(marker); waited += 10)
         QTest::qWait(10);
