@@ -112,8 +112,12 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder)
             continue;
         if (!madeFolders.contains(target->parent_path())) {
             // The exact name is looked at first; another letter case only when it is missing.
-            target = folder.find(relative);
-            if (fs::exists(*target, error) && !copyAgain)
+            bool present = fs::exists(*target, error);
+            if (!present) {
+                target = folder.find(relative);
+                present = fs::exists(*target, error);
+            }
+            if (present && !copyAgain)
                 continue;
             makeFolders(target->parent_path(), madeFolders);
         }
