@@ -93,28 +93,37 @@ bool flushAll(const fs::path& root, const std::vector<fs::path>& files)
 
 }
 
-SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder)
+std::vector<ShippedFile> listShippedFiles()
+{
+    const QString prefix = QStringLiteral(":/skeleton/");
+    std::vector<ShippedFile> shipped;
+    QDirIterator entries(prefix, QDir::Files, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        auto source = entries.next();
+        auto name = forms::fromQString(source.mid(prefix.size()));
+        shipped.push_back({ std::move(source), std::move(name) });
+    }
+    return shipped;
+}
+
+SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<ShippedFile>& shipped)
     : m_root(folder.root())
 {
     const auto marker = m_root / PendingMarker;
     std::error_code error;
     const bool copyAgain = fs::exists(marker, error);
-    const QString prefix = QStringLiteral(":/skeleton/");
     std::vector<SkeletonFile> files;
-    QDirIterator entries(prefix, QDir::Files, QDirIterator::Subdirectories);
     // Folders this copy made hold nothing but its own files, which need no lookup.
     std::set<fs::path> madeFolders;
-    while (entries.hasNext()) {
-        const auto source = entries.next();
-        const auto relative = forms::fromQString(source.mid(prefix.size()));
-        auto target = folder.path(relative);
+    for (const auto& [source, name] : shipped) {
+        auto target = folder.path(name);
         if (!target)
             continue;
         if (!madeFolders.contains(target->parent_path())) {
             // The exact name is looked at first; another letter case only when it is missing.
             bool present = fs::exists(*target, error);
             if (!present) {
-                target = folder.find(relative);
+                target = folder.find(name);
                 present = fs::exists(*target, error);
             }
             if (present && !copyAgain)

@@ -7,7 +7,10 @@
 // a start that finds it copies every file again, since the earlier copies may
 // not have reached the disc.
 
+#include <QString>
+
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,11 +20,20 @@ class InstallFolder;
 
 namespace app {
 
+// A file the system ships: its resource and its name in the install folder.
+struct ShippedFile {
+    QString source;
+    std::string name;
+};
+
+// Every file the system ships; it reads no folder, so it may be listed ahead on any thread.
+std::vector<ShippedFile> listShippedFiles();
+
 class SkeletonCopy {
 public:
     static constexpr const char* PendingMarker = ".skeleton-pending";
 
-    explicit SkeletonCopy(const base::InstallFolder& folder);
+    SkeletonCopy(const base::InstallFolder& folder, const std::vector<ShippedFile>& shipped);
     // Waits for a flush under way, or flushes when none was started.
     ~SkeletonCopy();
     SkeletonCopy(const SkeletonCopy&) = delete;
