@@ -12,8 +12,8 @@
 #include <QLockFile>
 
 #include <cmath>
-#include <future>
 #include <cstdlib>
+#include <future>
 #include <system_error>
 
 #include <unistd.h>
