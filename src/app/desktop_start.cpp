@@ -1,5 +1,7 @@
 #include "app/desktop_start.h"
+#include "app/skeleton.h"
 #include "app/start_trace.h"
+#include "base/install_folder.h"
 
 #include "kiv/engine/engine.h"
 #include "kiv/engine/system_host.h"
@@ -49,12 +51,14 @@ namespace app {
 
 namespace {
 
-// Once the wallpaper's first paint is on the screen: traces it, then builds the hidden panels.
+// Once the wallpaper's first paint is on the screen: traces it, then flushes the start's
+// copies to the disc and builds the hidden panels.
 class FirstFrameWatch : public QObject {
 public:
-    explicit FirstFrameWatch(desktop::DesktopWindow& window)
+    FirstFrameWatch(desktop::DesktopWindow& window, std::shared_ptr<SkeletonCopy> skeletonCopy)
         : QObject(&window)
         , m_window(window)
+        , m_skeletonCopy(std::move(skeletonCopy))
     {
     }
 
@@ -64,6 +68,8 @@ public:
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 traceStart("first frame");
+                if (m_skeletonCopy)
+                    m_skeletonCopy->flushInBackground();
                 m_window.buildHiddenPanels();
                 traceStart("hidden panels built");
                 deleteLater();
@@ -74,6 +80,7 @@ public:
 
 private:
     desktop::DesktopWindow& m_window;
+    std::shared_ptr<SkeletonCopy> m_skeletonCopy;
 };
 
 }
@@ -110,10 +117,22 @@ void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 {
     common::frmTol::readPicturesAhead();
     readWallpaperAhead(installFolder);
+    readShippedWallpaperAhead(installFolder);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_splash = std::make_unique<desktop::SplashWindow>(installFolder, QStringLiteral(":/skeleton/ani3.gif"));
     m_splash->show();
     QCoreApplication::processEvents();
+}
+
+void DesktopSession::readShippedWallpaperAhead(const std::filesystem::path& installFolder)
+{
+    // With no wallpaper in any letter case, the start copies the shipped one there: it is read meanwhile.
+    std::error_code error;
+    const auto found = base::InstallFolder(installFolder).find("fond.jpg");
+    if (m_wallpaper.valid() || !found || std::filesystem::exists(*found, error))
+        return;
+    m_wallpaper = std::async(std::launch::async, [] { return QImage(QStringLiteral(":/skeleton/fond.jpg")); }).share();
+    m_wallpaperShipped = true;
 }
 
 void DesktopSession::readWallpaperAhead(const std::filesystem::path& installFolder)
@@ -127,6 +146,11 @@ void DesktopSession::readWallpaperAhead(const std::filesystem::path& installFold
 
 void DesktopSession::startEngine(StartupState& state)
 {
+    // The shipped wallpaper stands only where the start's copy of it is there.
+    std::error_code error;
+    if (m_wallpaperShipped && !std::filesystem::exists(state.installFolder.root() / "fond.jpg", error))
+        m_wallpaper = {};
+    m_wallpaperShipped = false;
     readWallpaperAhead(state.installFolder.root());
     common::LanguageTexts() = state.languageTexts;
     common::TheBrowserCaches() = { state.cacheList.folders, state.cacheList.cleanEnabled, state.installDriveRoot };
@@ -229,7 +253,7 @@ void DesktopSession::showDesktop(StartupState& state)
     window.load();
     traceStart("desktop loaded");
     QWidget* frame = window.wallpaper() ? static_cast<QWidget*>(window.wallpaper()) : &window;
-    frame->installEventFilter(new FirstFrameWatch(window));
+    frame->installEventFilter(new FirstFrameWatch(window, state.skeletonCopy));
     QCoreApplication::processEvents();
     m_splash.reset();
     QCoreApplication::processEvents();

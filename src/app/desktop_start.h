@@ -44,8 +44,11 @@ private:
     desktop::DesktopTools toolWindows(StartupState& state);
     // Starts reading the wallpaper on another thread, for the desktop's load.
     void readWallpaperAhead(const std::filesystem::path& installFolder);
+    // On a first start, starts reading the shipped wallpaper that the start then copies.
+    void readShippedWallpaperAhead(const std::filesystem::path& installFolder);
     std::unique_ptr<desktop::SplashWindow> m_splash;
     std::shared_future<QImage> m_wallpaper;
+    bool m_wallpaperShipped = false;
     std::unique_ptr<Parts> m_parts;
 };
 

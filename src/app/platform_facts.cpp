@@ -4,8 +4,6 @@
 #include "base/system_facts.h"
 
 #include <QGuiApplication>
-#include <QHostInfo>
-#include <QNetworkInterface>
 #include <QScreen>
 
 namespace app {
@@ -31,14 +29,8 @@ PlatformFacts currentPlatformFacts(const std::filesystem::path& installFolder)
     facts.userName = base::userName();
     facts.volumeSerial = base::volumeSerialOf(installFolder);
     facts.now = std::time(nullptr);
-    facts.hostName = QHostInfo::localHostName().toStdString();
-    facts.hostAddress = "127.0.0.1";
-    for (const auto& address : QNetworkInterface::allAddresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
-            facts.hostAddress = address.toString().toStdString();
-            break;
-        }
-    }
+    facts.hostName = base::hostName();
+    facts.hostAddress = base::hostAddress();
     return facts;
 }
 

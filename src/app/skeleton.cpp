@@ -9,61 +9,157 @@
 
 #include <algorithm>
 #include <atomic>
+#include <set>
 #include <system_error>
-#include <thread>
-#include <vector>
 
 namespace app {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-struct MissingFile {
-    std::filesystem::path target;
-    QByteArray bytes;
+struct SkeletonFile {
+    QString source;
+    fs::path target;
 };
 
-// Each file is written whole and flushed to the disc; several at once, so the flushes share
-// the file system's commits.
-void writeFiles(const std::vector<MissingFile>& files)
+bool copyFile(const SkeletonFile& file, base::Flush flush)
 {
+    QFile source(file.source);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const auto bytes = source.readAll();
+    return base::writeWholeFile(file.target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), nullptr, flush);
+}
+
+// Each file is read (unpacked) and written whole; several at once, so that the unpacking runs
+// on several cores and the flushes share the file system's commits.
+std::vector<fs::path> writeFiles(const std::vector<SkeletonFile>& files, base::Flush flush)
+{
+    std::vector<char> written(files.size(), 0);
     std::atomic<std::size_t> next = 0;
-    const auto writeNext = [&files, &next] {
+    const auto writeNext = [&files, &next, &written, flush] {
         for (std::size_t i = next++; i < files.size(); i = next++)
-            base::writeWholeFile(files[i].target, std::string_view(files[i].bytes.constData(), static_cast<size_t>(files[i].bytes.size())));
+            written[i] = copyFile(files[i], flush);
     };
     const std::size_t workers = std::min<std::size_t>(files.size(), 8);
-    std::vector<std::jthread> threads;
-    try {
-        for (std::size_t i = 1; i < workers; ++i)
-            threads.emplace_back(writeNext);
-    } catch (const std::system_error&) {
-        // Without more threads, this one writes the rest.
+    {
+        std::vector<std::jthread> threads;
+        try {
+            for (std::size_t i = 1; i < workers; ++i)
+                threads.emplace_back(writeNext);
+        } catch (const std::system_error&) {
+            // Without more threads, this one writes the rest.
+        }
+        writeNext();
     }
-    writeNext();
+    std::vector<fs::path> paths;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (written[i])
+            paths.push_back(files[i].target);
+    return paths;
+}
+
+// Makes folder and the folders above it that are missing, adding each it made to made.
+void makeFolders(const fs::path& folder, std::set<fs::path>& made)
+{
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (auto above = folder; !above.empty() && !fs::exists(above, error); above = above.parent_path()) {
+        missing.push_back(above);
+        if (above == above.parent_path())
+            break;
+    }
+    if (missing.empty() || !fs::create_directories(folder, error))
+        return;
+    made.insert(missing.begin(), missing.end());
+}
+
+// The files, then every folder from theirs up to root, each once.
+bool flushAll(const fs::path& root, const std::vector<fs::path>& files)
+{
+    std::set<fs::path> folders;
+    bool flushed = true;
+    for (const auto& file : files) {
+        flushed = base::flushToDisc(file) && flushed;
+        for (auto folder = file.parent_path(); folder.native().size() >= root.native().size(); folder = folder.parent_path())
+            if (!folders.insert(folder).second || folder == root)
+                break;
+    }
+    for (const auto& folder : folders)
+        flushed = base::flushToDisc(folder) && flushed;
+    return flushed;
 }
 
 }
 
-void copySkeleton(const base::InstallFolder& folder)
+std::vector<ShippedFile> listShippedFiles()
 {
     const QString prefix = QStringLiteral(":/skeleton/");
-    std::vector<MissingFile> missing;
-    QDirIterator files(prefix, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const auto source = files.next();
-        const auto relative = forms::fromQString(source.mid(prefix.size()));
-        const auto target = folder.path(relative);
-        std::error_code error;
-        // The exact name is looked at first; another letter case only when it is missing.
-        if (!target || std::filesystem::exists(*target, error) || std::filesystem::exists(*folder.find(relative), error))
-            continue;
-        QFile file(source);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        std::filesystem::create_directories(target->parent_path(), error);
-        missing.push_back({ *target, file.readAll() });
+    std::vector<ShippedFile> shipped;
+    QDirIterator entries(prefix, QDir::Files, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        auto source = entries.next();
+        auto name = forms::fromQString(source.mid(prefix.size()));
+        shipped.push_back({ std::move(source), std::move(name) });
     }
-    writeFiles(missing);
+    return shipped;
+}
+
+SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<ShippedFile>& shipped)
+    : m_root(folder.root())
+{
+    const auto marker = m_root / PendingMarker;
+    std::error_code error;
+    const bool copyAgain = fs::exists(marker, error);
+    std::vector<SkeletonFile> files;
+    // Folders this copy made hold nothing but its own files, which need no lookup.
+    std::set<fs::path> madeFolders;
+    for (const auto& [source, name] : shipped) {
+        auto target = folder.path(name);
+        if (!target)
+            continue;
+        if (!madeFolders.contains(target->parent_path())) {
+            // The exact name is looked at first; another letter case only when it is missing.
+            bool present = fs::exists(*target, error);
+            if (!present) {
+                target = folder.find(name);
+                present = fs::exists(*target, error);
+            }
+            if (present && !copyAgain)
+                continue;
+            makeFolders(target->parent_path(), madeFolders);
+        }
+        files.push_back({ source, *target });
+    }
+    if (files.empty() && !copyAgain)
+        return;
+    // The marker is on the disc before any copy can be; without it, each copy is flushed at once.
+    m_pending = copyAgain || (base::writeWholeFile(marker, {}) && base::flushToDisc(m_root));
+    m_written = writeFiles(files, m_pending ? base::Flush::Later : base::Flush::Now);
+    m_allWritten = m_written.size() == files.size();
+}
+
+SkeletonCopy::~SkeletonCopy()
+{
+    if (m_pending && !m_flush.joinable())
+        flush();
+}
+
+void SkeletonCopy::flushInBackground()
+{
+    if (m_pending && !m_flush.joinable())
+        m_flush = std::jthread([this] { flush(); });
+}
+
+void SkeletonCopy::flush() const
+{
+    // A copy that failed or did not reach the disc keeps the marker, for the next start.
+    if (!flushAll(m_root, m_written) || !m_allWritten)
+        return;
+    std::error_code error;
+    if (fs::remove(m_root / PendingMarker, error))
+        base::flushToDisc(m_root);
 }
 
 }

@@ -1,13 +1,58 @@
 #pragma once
 
+// The files the system ships (its web server templates and the like), copied
+// into the install folder where they are missing; existing files are kept.
+// The copies are written whole but not flushed one by one: a marker file in
+// the install folder stands until flushInBackground has made them durable, and
+// a start that finds it copies every file again, since the earlier copies may
+// not have reached the disc.
+
+#include <QString>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace base {
 class InstallFolder;
 }
 
 namespace app {
 
-// Copies the files the system ships (its web server templates and the like)
-// into the install folder where they are missing; existing files are kept.
-void copySkeleton(const base::InstallFolder& folder);
+// A file the system ships: its resource and its name in the install folder.
+struct ShippedFile {
+    QString source;
+    std::string name;
+};
+
+// Every file the system ships; it reads no folder, so it may be listed ahead on any thread.
+std::vector<ShippedFile> listShippedFiles();
+
+class SkeletonCopy {
+public:
+    static constexpr const char* PendingMarker = ".skeleton-pending";
+
+    SkeletonCopy(const base::InstallFolder& folder, const std::vector<ShippedFile>& shipped);
+    // Waits for a flush under way, or flushes when none was started.
+    ~SkeletonCopy();
+    SkeletonCopy(const SkeletonCopy&) = delete;
+    SkeletonCopy& operator=(const SkeletonCopy&) = delete;
+
+    const std::vector<std::filesystem::path>& writtenFiles() const { return m_written; }
+
+    // On another thread: flushes the written files and their folders to the
+    // disc, then removes the marker. Once only; nothing when nothing is pending.
+    void flushInBackground();
+
+private:
+    void flush() const;
+
+    std::filesystem::path m_root;
+    std::vector<std::filesystem::path> m_written;
+    bool m_pending = false;
+    bool m_allWritten = true;
+    std::jthread m_flush;
+};
 
 }

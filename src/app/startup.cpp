@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <system_error>
 
 #include <unistd.h>
@@ -103,7 +104,7 @@ void Startup::setStartValues(const PlatformFacts& facts)
     s.screenHeightPixels = facts.screenHeightPixels;
 }
 
-void Startup::prepareInstallFolder(const PlatformFacts& facts)
+void Startup::prepareInstallFolder(const PlatformFacts& facts, const std::vector<ShippedFile>& shipped)
 {
     auto& s = m_state;
     const auto& folder = s.installFolder;
@@ -120,7 +121,7 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts)
     s.iisWebRoot = base::iisWebRoot(folder, s.installDriveRoot);
 
     base::createDataFolders(folder);
-    copySkeleton(folder);
+    s.skeletonCopy = std::make_shared<SkeletonCopy>(folder, shipped);
     traceStart("data folders and skeleton");
     s.currentDesktopFolder = "projets";
     s.systemLanguageName = facts.systemLanguageName;
@@ -175,10 +176,12 @@ StartupOutcome Startup::run()
     }
     m_state.windowsVersionCode = base::WindowsVersionCode;
     traceStart("screen accepted");
+    // The shipped files are listed while the splash shows.
+    auto shipped = std::async(std::launch::async, listShippedFiles);
     if (m_showSplash)
         m_showSplash();
     traceStart("splash");
-    prepareInstallFolder(facts);
+    prepareInstallFolder(facts, shipped.get());
     return StartupOutcome::Ready;
 }
 

@@ -15,10 +15,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLockFile;
 
 namespace app {
+
+struct ShippedFile;
 
 // What start-up asks of the machine; tests give their own.
 struct PlatformFacts {
@@ -82,7 +85,7 @@ private:
     bool takeInstanceLock();
     bool installFolderWritable();
     void setStartValues(const PlatformFacts& facts);
-    void prepareInstallFolder(const PlatformFacts& facts);
+    void prepareInstallFolder(const PlatformFacts& facts, const std::vector<ShippedFile>& shipped);
 
     std::filesystem::path m_installFolder;
     MessageSink m_showMessage;

@@ -11,9 +11,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace app {
+
+class SkeletonCopy;
 
 struct StartupState {
     base::InstallFolder installFolder;
@@ -65,6 +68,9 @@ struct StartupState {
     std::string localWebFolder;
 
     base::SystemSettings settings;
+
+    // The shipped files copied on this start, flushed to the disc once the desktop shows.
+    std::shared_ptr<SkeletonCopy> skeletonCopy;
 };
 
 }

@@ -1,9 +1,7 @@
 #include "audio/wave_input.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSource>
-#include <QMediaDevices>
+#include "audio/sound_devices.h"
+#include "base/module_entry.h"
 
 namespace audio {
 
@@ -21,54 +19,30 @@ std::vector<std::uint8_t>& fedBytes()
     return bytes;
 }
 
+// The default sound input, from the sound device module; without the module there is no input.
 class DeviceInput final : public WaveInput {
 public:
     bool open() override
     {
-        m_device = QMediaDevices::defaultAudioInput();
-        return !m_device.isNull();
+        static auto* const create = base::moduleFunction<RecordingDeviceFunction>(SoundDeviceModule, RecordingDeviceEntry);
+        if (!m_device && create)
+            m_device.reset(create());
+        return m_device && m_device->open();
     }
 
-    bool setFormat(const WaveFormat& format) override
-    {
-        if (format.formatTag != 1 || format.bitsPerSample != 16)
-            return false;
-        m_format.setSampleRate(int(format.samplesPerSec));
-        m_format.setChannelCount(format.channels);
-        m_format.setSampleFormat(QAudioFormat::Int16);
-        return m_device.isFormatSupported(m_format);
-    }
-
-    bool start() override
-    {
-        m_source = std::make_unique<QAudioSource>(m_device, m_format);
-        m_io = m_source->start();
-        return m_io != nullptr && m_source->error() == QAudio::NoError;
-    }
-
-    std::vector<std::uint8_t> take() override
-    {
-        if (!m_io)
-            return {};
-        const QByteArray bytes = m_io->readAll();
-        return { bytes.begin(), bytes.end() };
-    }
-
-    bool answers() override { return m_source && m_source->error() == QAudio::NoError && m_source->state() != QAudio::StoppedState; }
+    bool setFormat(const WaveFormat& format) override { return m_device && m_device->setFormat(format); }
+    bool start() override { return m_device && m_device->start(); }
+    std::vector<std::uint8_t> take() override { return m_device ? m_device->take() : std::vector<std::uint8_t> {}; }
+    bool answers() override { return m_device && m_device->answers(); }
 
     void close() override
     {
-        if (m_source)
-            m_source->stop();
-        m_source.reset();
-        m_io = nullptr;
+        if (m_device)
+            m_device->close();
     }
 
 private:
-    QAudioDevice m_device;
-    QAudioFormat m_format;
-    std::unique_ptr<QAudioSource> m_source;
-    QIODevice* m_io = nullptr;
+    std::unique_ptr<RecordingDevice> m_device;
 };
 
 class FedInput final : public WaveInput {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The wave input a recording reads from: the machine's default sound input
-// through QAudioSource, or the fed input, which hands the recording the
+// (the sound device module), or the fed input, which hands the recording the
 // values put into it with feedWaveInput (for machines without a sound input).
 // Both take 16-bit PCM in the format given at setFormat.
 

@@ -1,10 +1,9 @@
 #include "audio/wave_output.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
+#include "audio/sound_devices.h"
+#include "base/module_entry.h"
+
 #include <QCoreApplication>
-#include <QMediaDevices>
 
 #include <algorithm>
 
@@ -12,73 +11,33 @@ namespace audio {
 
 namespace {
 
+// The default audio output, from the sound device module; without the module there is no device.
 class DeviceOutput final : public WaveOutput {
 protected:
     bool start(const WaveFormat& format) override
     {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return false;
-        QAudioFormat qtFormat;
-        qtFormat.setSampleRate(int(format.samplesPerSec));
-        qtFormat.setChannelCount(format.channels);
-        if (format.formatTag == 1 && format.bitsPerSample == 8)
-            qtFormat.setSampleFormat(QAudioFormat::UInt8);
-        else if (format.formatTag == 1 && format.bitsPerSample == 16)
-            qtFormat.setSampleFormat(QAudioFormat::Int16);
-        else if (format.formatTag == 1 && format.bitsPerSample == 32)
-            qtFormat.setSampleFormat(QAudioFormat::Int32);
-        else if (format.formatTag == 3 && format.bitsPerSample == 32)
-            qtFormat.setSampleFormat(QAudioFormat::Float);
-        else
-            return false;
-        if (!device.isFormatSupported(qtFormat))
-            return false;
-        m_sink = std::make_unique<QAudioSink>(device, qtFormat);
-        m_io = m_sink->start();
-        m_pending.clear();
-        return m_io != nullptr && m_sink->error() == QAudio::NoError;
+        static auto* const create = base::moduleFunction<PlaybackDeviceFunction>(SoundDeviceModule, PlaybackDeviceEntry);
+        if (!m_device && create)
+            m_device.reset(create());
+        return m_device && m_device->start(format);
     }
 
     void feed(const std::uint8_t* data, std::uint32_t length) override
     {
-        m_pending.append(reinterpret_cast<const char*>(data), qsizetype(length));
-        push();
+        if (m_device)
+            m_device->feed(data, length);
     }
 
     void stop() override
     {
-        if (m_sink)
-            m_sink->reset();
-        m_sink.reset();
-        m_io = nullptr;
-        m_pending.clear();
+        if (m_device)
+            m_device->stop();
     }
 
-    std::int64_t playedBytes() override
-    {
-        push();
-        if (!m_sink)
-            return 0;
-        if (m_pending.isEmpty() && m_sink->state() == QAudio::IdleState)
-            return m_queuedBytes; // everything handed over has been heard
-        return m_sink->processedUSecs() * std::int64_t(m_format.avgBytesPerSec) / 1000000;
-    }
+    std::int64_t playedBytes() override { return m_device ? m_device->playedBytes(m_queuedBytes) : 0; }
 
 private:
-    void push()
-    {
-        if (!m_io || m_pending.isEmpty())
-            return;
-        const qint64 room = std::min<qint64>(m_sink->bytesFree(), m_pending.size());
-        const qint64 written = room > 0 ? m_io->write(m_pending.constData(), room) : 0;
-        if (written > 0)
-            m_pending.remove(0, qsizetype(written));
-    }
-
-    std::unique_ptr<QAudioSink> m_sink;
-    QIODevice* m_io = nullptr;
-    QByteArray m_pending;
+    std::unique_ptr<PlaybackDevice> m_device;
 };
 
 class NullOutput final : public WaveOutput {

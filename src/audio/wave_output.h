@@ -3,7 +3,7 @@
 // The wave output device the player streams to: it takes numbered buffers,
 // plays them in order and posts a buffer-done event (WaveDoneEvent) for each
 // finished buffer to the window given at open. The device output goes to the
-// machine's default audio output through QAudioSink; the null output plays
+// machine's default audio output (the sound device module); the null output plays
 // into nothing at the sound's own pace, for machines without a sound device.
 
 #include "audio/wav_file.h"

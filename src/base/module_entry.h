@@ -1,7 +1,7 @@
 #pragma once
 
 // Modules: shared libraries of ours that hold the calls into a large library
-// few programs use (libcurl, libsoxr, FluidSynth, espeak-ng, Qt Charts), loaded on their
+// few programs use (libcurl, libsoxr, FluidSynth, espeak-ng, Qt Charts, QScintilla, Qt Multimedia, Qt Network, libmpg123, libmp3lame), loaded on their
 // first use so that a program that never uses them loads none of it. A module is found as the
 // program's own libraries are, through the program's run path: the build
 // tree's modules folder, or the installed private library folder.

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <random>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace base {
@@ -71,11 +72,11 @@ bool ReplacingFile::overwrite(long offset, std::string_view bytes)
     return true;
 }
 
-bool ReplacingFile::commit()
+bool ReplacingFile::commit(Flush flush)
 {
     if (!m_file)
         return false;
-    const bool flushed = std::fflush(m_file) == 0 && fsync(fileno(m_file)) == 0;
+    const bool flushed = std::fflush(m_file) == 0 && (flush == Flush::Later || fsync(fileno(m_file)) == 0);
     const int flushError = errno;
     if (std::fclose(m_file) != 0 || !flushed) {
         m_file = nullptr;
@@ -96,14 +97,23 @@ bool ReplacingFile::commit()
     return true;
 }
 
-bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes, std::string* error)
+bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes, std::string* error, Flush flush)
 {
     ReplacingFile file(target);
-    if (file.write(bytes) && file.commit())
+    if (file.write(bytes) && file.commit(flush))
         return true;
     if (error)
         *error = file.error();
     return false;
+}
+
+bool flushToDisc(const std::filesystem::path& fileOrFolder)
+{
+    const int descriptor = open(fileOrFolder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool flushed = fsync(descriptor) == 0;
+    return close(descriptor) == 0 && flushed;
 }
 
 bool readWholeFile(const std::filesystem::path& source, std::string& bytes)

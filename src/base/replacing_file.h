@@ -3,7 +3,9 @@
 // A file that replaces its target only when it is complete: bytes go to a
 // temporary file beside the target, and commit() renames it over the target.
 // A writer destroyed before commit() removes the temporary file and leaves the
-// old target untouched.
+// old target untouched. A commit normally flushes the bytes to the disc
+// first; a caller that makes many files durable together later (flushToDisc)
+// may defer that flush.
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,11 @@
 #include <string_view>
 
 namespace base {
+
+enum class Flush {
+    Now,   // the bytes are on the disc before the rename
+    Later, // the caller flushes the file and its folder with flushToDisc
+};
 
 class ReplacingFile {
 public:
@@ -23,7 +30,7 @@ public:
     bool write(std::string_view bytes);
     // Writes over bytes already written at offset; later writes still append.
     bool overwrite(long offset, std::string_view bytes);
-    bool commit();
+    bool commit(Flush flush = Flush::Now);
 
     // Why the last step failed, for the user.
     const std::string& error() const { return m_error; }
@@ -39,7 +46,11 @@ private:
 
 // Writes bytes as the whole new content of target. False (and the old file
 // kept) when anything fails; error then says why.
-bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
+bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr, Flush flush = Flush::Now);
+
+// Makes what a file or a folder holds (for a folder: its entries) durable on
+// the disc; false when it cannot be opened or flushed.
+bool flushToDisc(const std::filesystem::path& fileOrFolder);
 
 // Reads a whole file; false when it cannot be read.
 bool readWholeFile(const std::filesystem::path& source, std::string& bytes);

@@ -26,6 +26,12 @@ std::string systemLanguageName();
 // The name of the user the process runs as; "Inconnu" when it cannot be read.
 std::string userName();
 
+// The machine's host name; empty when it cannot be read.
+std::string hostName();
+// The first IPv4 address of an interface that is up and not the loopback,
+// as dotted text; "127.0.0.1" when there is none.
+std::string hostAddress();
+
 enum class SessionEnd { ShutDown, PowerOff, Reboot, LogOff };
 
 // Ends the session. Shutting down and restarting ask the system's service

@@ -1,16 +1,11 @@
 #include "common/internet_session.h"
 
+#include "base/module_entry.h"
+#include "base/pinger.h"
 #include "base/replacing_file.h"
+#include "base/system_facts.h"
 #include "base/text.h"
-
-#include <QHostAddress>
-#include <QHostInfo>
-
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
+#include "common/http_client.h"
 
 namespace common {
 
@@ -20,51 +15,21 @@ InternetSession::~InternetSession() = default;
 void InternetSession::open(int mode)
 {
     if (mode != 1) {
-        m_manager.reset();
+        m_client.reset();
         return;
     }
-    if (!m_manager)
-        m_manager = std::make_unique<QNetworkAccessManager>();
+    // Loaded with the first session: a desktop that downloads nothing never loads Qt Network.
+    static auto* const create = base::moduleFunction<HttpClientFunction>(HttpClientModule, HttpClientEntry);
+    if (!m_client && create)
+        m_client.reset(create());
 }
 
 bool InternetSession::download(std::string_view url, const std::filesystem::path& file)
 {
     open(1);
     m_buffer.clear();
-    const QUrl address(QString::fromLatin1(url.data(), static_cast<qsizetype>(url.size())));
-    if (!address.isValid() || address.scheme().isEmpty())
-        return false;
-    QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kiv"));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(m_timeoutMs);
-
-    std::unique_ptr<QNetworkReply> reply(m_manager->get(request));
     std::string received;
-    bool tooLong = false;
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-        const QByteArray block = reply->readAll();
-        if (static_cast<std::int64_t>(received.size()) + block.size() > MaxDownloadBytes) {
-            tooLong = true;
-            reply->abort();
-            return;
-        }
-        received.append(block.constData(), static_cast<std::size_t>(block.size()));
-    });
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    const QByteArray rest = reply->readAll();
-    received.append(rest.constData(), static_cast<std::size_t>(rest.size()));
-
-    // A server that answered (whatever its status) delivered a page.
-    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    const bool cut = reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError
-        || reply->error() == QNetworkReply::RemoteHostClosedError;
-    if (tooLong || !answered || cut)
+    if (!m_client || !m_client->get(url, m_timeoutMs, MaxDownloadBytes, received))
         return false;
     m_buffer = std::move(received);
     if (!file.empty())
@@ -115,17 +80,12 @@ std::string& IntranetAddress()
 
 void InitIntranetAddress()
 {
-    const QString name = QHostInfo::localHostName();
-    if (name.isEmpty())
+    const std::string name = base::hostName();
+    if (name.empty())
         return;
-    HostName() = name.toStdString();
-    HostAddress().clear();
-    for (const QHostAddress& address : QHostInfo::fromName(name).addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-            HostAddress() = address.toString().toStdString();
-            break;
-        }
-    }
+    HostName() = name;
+    const base::Ipv4 address = base::ResolveHostAddress(name);
+    HostAddress() = address ? base::FormatDottedAddress(address) : std::string();
     IntranetAddress() = "http://" + base::trimBlanks(HostName());
 }
 

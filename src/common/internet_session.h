@@ -7,17 +7,15 @@
 
 #include "kiv/engine/download_service.h"
 
-#include <QtGlobal>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
-class QNetworkAccessManager;
-
 namespace common {
+
+class HttpClient;
 
 class InternetSession : public kiv::DownloadService {
 public:
@@ -29,7 +27,7 @@ public:
 
     // Opens the session when mode is 1, closes it otherwise.
     void open(int mode);
-    bool isOpen() const { return m_manager != nullptr; }
+    bool isOpen() const { return m_client != nullptr; }
 
     // Reads url into downloadBuffer() (one character per byte) and, when file
     // is not empty, replaces file with the same bytes. False when the server
@@ -47,7 +45,7 @@ public:
     void setTransferTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_manager;
+    std::unique_ptr<HttpClient> m_client;
     std::string m_buffer;
     int m_timeoutMs = 30000;
 };

@@ -180,7 +180,7 @@ private:
     void stepVideo(const std::string& position);
     void closePlayer();
     // The screen videos play on, in the screen box.
-    QVideoWidget* videoScreen();
+    QWidget* videoScreen();
     void endOfPlaybackBox();
     void toggleFullScreen();
     int videoCountValue() const;

@@ -1,13 +1,11 @@
 #include "media/media_player.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
+#include "base/module_entry.h"
+#include "media/player_engine.h"
+
 #include <QMetaMethod>
-#include <QUrl>
-#include <QVideoWidget>
+#include <QPointer>
+#include <QWidget>
 
 namespace media {
 
@@ -26,6 +24,47 @@ std::string twoDigits(qint64 n)
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
+// Where the player engine module is missing: a blank screen, and every file fails.
+class NoEngine final : public PlayerEngine {
+public:
+    QWidget* screen(QWidget* parent) override
+    {
+        if (!m_screen)
+            m_screen = new QWidget(parent);
+        return m_screen;
+    }
+    QWidget* screen() const override { return m_screen; }
+    void setKeepsAspectRatio(bool) override { }
+    bool fullScreen() const override { return m_screen && m_screen->isFullScreen(); }
+    void setFullScreen(bool) override { }
+    void makePlayer(bool, int, Listener listener) override
+    {
+        m_listener = std::move(listener);
+        m_made = true;
+    }
+    bool playerMade() const override { return m_made; }
+    bool hasSoundOutput() const override { return false; }
+    void setSource(const QString& path) override
+    {
+        if (!path.isEmpty())
+            m_listener.statusChanged(Status::Invalid);
+    }
+    Status status() const override { return Status::Other; }
+    void play() override { }
+    void pause() override { }
+    void stop() override { }
+    bool hasSound() const override { return false; }
+    bool hasVideo() const override { return false; }
+    qint64 position() const override { return 0; }
+    qint64 duration() const override { return 0; }
+    void setVolume(int) override { }
+
+private:
+    QPointer<QWidget> m_screen;
+    Listener m_listener;
+    bool m_made = false;
+};
+
 }
 
 MediaPlayer::MediaPlayer(Output output, QObject* parent)
@@ -37,60 +76,72 @@ MediaPlayer::MediaPlayer(Output output, QObject* parent)
     connect(&m_nullTimer, &QTimer::timeout, this, &MediaPlayer::nullTick);
 }
 
-QMediaPlayer& MediaPlayer::player()
+PlayerEngine& MediaPlayer::engine()
 {
-    if (m_player)
-        return *m_player;
-    // Made on first use: a Qt Multimedia player takes long to make.
-    m_player = std::make_unique<QMediaPlayer>();
-    if (m_output == Output::Device && !QMediaDevices::audioOutputs().isEmpty()) {
-        m_audio = std::make_unique<QAudioOutput>(QMediaDevices::defaultAudioOutput());
-        m_audio->setVolume(float(m_volume) / 100.0f);
-        m_player->setAudioOutput(m_audio.get());
+    if (!m_engine) {
+        // Loaded with the first player used: a desktop that plays nothing never loads Qt Multimedia.
+        static auto* const create = base::moduleFunction<PlayerEngineFunction>(PlayerEngineModule, PlayerEngineEntry);
+        m_engine.reset(create ? create() : new NoEngine());
     }
-    if (m_screen)
-        m_player->setVideoOutput(m_screen.data());
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
-        [this](QMediaPlayer::MediaStatus status) { mediaStatusChanged(status); });
-    connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this] {
+    return *m_engine;
+}
+
+PlayerEngine& MediaPlayer::player()
+{
+    auto& engine = this->engine();
+    if (engine.playerMade())
+        return engine;
+    // Made on first use: a Qt Multimedia player takes long to make.
+    PlayerEngine::Listener listener;
+    listener.statusChanged = [this](PlayerEngine::Status status) { mediaStatusChanged(status); };
+    listener.failed = [this] {
         if (m_url.empty())
             return;
         m_startWanted = false;
         setState(Stopped);
         emit failed();
-    });
-    connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+    };
+    listener.stateChanged = [this](PlayerEngine::State state) {
         if (m_clockMode)
             return;
-        setState(state == QMediaPlayer::PlayingState ? Playing : state == QMediaPlayer::PausedState ? Paused : Stopped);
-    });
-    return *m_player;
+        setState(state == PlayerEngine::State::Playing ? Playing : state == PlayerEngine::State::Paused ? Paused : Stopped);
+    };
+    engine.makePlayer(m_output == Output::Device, m_volume, std::move(listener));
+    return engine;
+}
+
+bool MediaPlayer::hasPlayer() const
+{
+    return m_engine && m_engine->playerMade();
 }
 
 MediaPlayer::~MediaPlayer()
 {
-    if (!m_player)
-        return;
-    m_player->stop();
-    m_player->setVideoOutput(nullptr);
+    // The engine stops its player as it goes; what its player reports then starts nothing.
+    m_url.clear();
+    m_engine.reset();
 }
 
-QVideoWidget* MediaPlayer::screen(QWidget* parent)
+QWidget* MediaPlayer::screen(QWidget* parent)
 {
-    if (!m_screen) {
-        m_screen = new QVideoWidget(parent);
-        m_screen->setAspectRatioMode(Qt::KeepAspectRatio);
-        if (m_player)
-            m_player->setVideoOutput(m_screen.data());
-    }
-    return m_screen;
+    return engine().screen(parent);
+}
+
+QWidget* MediaPlayer::screen() const
+{
+    return m_engine ? m_engine->screen() : nullptr;
+}
+
+void MediaPlayer::setKeepsAspectRatio(bool keep)
+{
+    engine().setKeepsAspectRatio(keep);
 }
 
 bool MediaPlayer::usesOwnClock() const
 {
     // Without a sound output Qt Multimedia cannot pace (nor safely play) a
     // file with sound: the null output keeps time itself.
-    return !m_audio;
+    return !m_engine || !m_engine->hasSoundOutput();
 }
 
 void MediaPlayer::setUrl(const std::string& path)
@@ -100,9 +151,9 @@ void MediaPlayer::setUrl(const std::string& path)
         return;
     m_url = path;
     m_startWanted = true;
-    player().setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    if (m_player->mediaStatus() == QMediaPlayer::LoadedMedia)
-        mediaStatusChanged(QMediaPlayer::LoadedMedia);
+    player().setSource(QString::fromStdString(path));
+    if (m_engine->status() == PlayerEngine::Status::Loaded)
+        mediaStatusChanged(PlayerEngine::Status::Loaded);
 }
 
 void MediaPlayer::close()
@@ -113,37 +164,37 @@ void MediaPlayer::close()
     m_loaded = false;
     m_clockBase = 0;
     m_url.clear();
-    if (m_player) {
-        m_player->stop();
-        m_player->setSource(QUrl());
+    if (hasPlayer()) {
+        m_engine->stop();
+        m_engine->setSource({});
     }
     setState(Stopped);
 }
 
-void MediaPlayer::mediaStatusChanged(int status)
+void MediaPlayer::mediaStatusChanged(PlayerEngine::Status status)
 {
     if (m_url.empty())
         return;
     switch (status) {
-    case QMediaPlayer::LoadedMedia:
+    case PlayerEngine::Status::Loaded:
         if (!m_loaded) {
             m_loaded = true;
             if (m_startWanted)
                 startWhenLoaded();
         }
         return;
-    case QMediaPlayer::EndOfMedia:
+    case PlayerEngine::Status::Ended:
         if (!m_clockMode) {
             setState(Stopped);
             emit ended();
         }
         return;
-    case QMediaPlayer::InvalidMedia:
+    case PlayerEngine::Status::Invalid:
         m_startWanted = false;
         setState(Stopped);
         emit failed();
         return;
-    default:
+    case PlayerEngine::Status::Other:
         return;
     }
 }
@@ -153,13 +204,13 @@ void MediaPlayer::startWhenLoaded()
     m_startWanted = false;
     m_clockMode = false;
     if (!usesOwnClock()) {
-        m_player->play();
+        m_engine->play();
         return;
     }
-    const bool hasSound = !m_player->audioTracks().isEmpty() || m_player->hasAudio();
-    if (!hasSound && m_player->hasVideo()) {
+    const bool hasSound = m_engine->hasSound();
+    if (!hasSound && m_engine->hasVideo()) {
         // A silent video plays by itself, with its pictures.
-        m_player->play();
+        m_engine->play();
         return;
     }
     m_clockMode = true;
@@ -180,7 +231,7 @@ void MediaPlayer::nullTick()
 {
     if (m_state != Playing)
         return;
-    const qint64 length = m_player->duration();
+    const qint64 length = m_engine->duration();
     if (length > 0 && position() >= length) {
         m_nullTimer.stop();
         m_clockBase = 0;
@@ -210,7 +261,7 @@ void MediaPlayer::play()
         startWhenLoaded();
         return;
     }
-    m_player->play();
+    m_engine->play();
 }
 
 void MediaPlayer::pause()
@@ -222,7 +273,7 @@ void MediaPlayer::pause()
         setState(Paused);
         return;
     }
-    m_player->pause();
+    m_engine->pause();
 }
 
 void MediaPlayer::stop()
@@ -230,8 +281,8 @@ void MediaPlayer::stop()
     m_nullTimer.stop();
     m_clockBase = 0;
     m_startWanted = false;
-    if (m_player)
-        m_player->stop();
+    if (hasPlayer())
+        m_engine->stop();
     setState(Stopped);
 }
 
@@ -252,12 +303,12 @@ qint64 MediaPlayer::position() const
 {
     if (m_clockMode)
         return m_clockBase + (m_state == Playing ? m_clock.elapsed() : 0);
-    return m_state == Stopped || !m_player ? 0 : m_player->position();
+    return m_state == Stopped || !hasPlayer() ? 0 : m_engine->position();
 }
 
 qint64 MediaPlayer::duration() const
 {
-    return m_player ? m_player->duration() : 0;
+    return hasPlayer() ? m_engine->duration() : 0;
 }
 
 std::string MediaPlayer::currentPositionString() const
@@ -272,20 +323,20 @@ std::string MediaPlayer::currentPositionString() const
 
 bool MediaPlayer::fullScreen() const
 {
-    return m_screen && m_screen->isFullScreen();
+    return m_engine && m_engine->fullScreen();
 }
 
 void MediaPlayer::setFullScreen(bool on)
 {
-    if (m_screen)
-        m_screen->setFullScreen(on);
+    if (m_engine)
+        m_engine->setFullScreen(on);
 }
 
 void MediaPlayer::setVolume(int volume)
 {
     m_volume = std::clamp(volume, 0, 100);
-    if (m_audio)
-        m_audio->setVolume(float(m_volume) / 100.0f);
+    if (m_engine)
+        m_engine->setVolume(m_volume);
 }
 
 }

@@ -10,17 +10,15 @@
 // player of the process that finds so with a listener says it (noSoundDevice).
 // The null output plays into nothing at the media's own pace.
 
+#include "media/player_engine.h"
+
 #include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
-#include <QVideoWidget>
 
 #include <memory>
 #include <string>
 
-class QAudioOutput;
-class QMediaPlayer;
 class QWidget;
 
 namespace media {
@@ -34,9 +32,11 @@ public:
     explicit MediaPlayer(Output output = Output::Device, QObject* parent = nullptr);
     ~MediaPlayer() override;
 
-    // The screen videos show on, made on the first call as a child of parent.
-    QVideoWidget* screen(QWidget* parent);
-    QVideoWidget* screen() const { return m_screen; }
+    // The screen videos show on, made on the first call as a child of parent;
+    // it keeps the picture's aspect ratio unless told otherwise.
+    QWidget* screen(QWidget* parent);
+    QWidget* screen() const;
+    void setKeepsAspectRatio(bool keep);
 
     // Loads the file (a UTF-8 path) and starts it; an empty path closes.
     void setUrl(const std::string& path);
@@ -72,17 +72,18 @@ signals:
     void noSoundDevice();
 
 private:
-    QMediaPlayer& player();
-    void mediaStatusChanged(int status);
+    PlayerEngine& engine();
+    // The engine with its player made.
+    PlayerEngine& player();
+    bool hasPlayer() const;
+    void mediaStatusChanged(PlayerEngine::Status status);
     void setState(PlayState state);
     void startWhenLoaded();
     void nullTick();
     bool usesOwnClock() const;
 
     Output m_output;
-    std::unique_ptr<QMediaPlayer> m_player;
-    std::unique_ptr<QAudioOutput> m_audio;
-    QPointer<QVideoWidget> m_screen;
+    std::unique_ptr<PlayerEngine> m_engine;
     std::string m_url;
     PlayState m_state = Stopped;
     bool m_loaded = false;

@@ -16,7 +16,6 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QVideoWidget>
 
 namespace media {
 

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QVideoWidget>
 
 #include <cmath>
 
@@ -46,7 +45,7 @@ void MediaPanel::stopPlayback()
     closePlayer();
 }
 
-QVideoWidget* MediaPanel::videoScreen()
+QWidget* MediaPanel::videoScreen()
 {
     // Made on first use: a video widget takes long to make.
     if (!m_player.screen())

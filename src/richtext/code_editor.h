@@ -2,13 +2,13 @@
 
 // CodeEditor: a source-code editor. Properties Text, SelText, BorderStyle (0 none, any other value
 // a frame), ColorSyntax, Language ("C/C++", "SQL", "HTML", "ASM" or empty) and ExpandTabs (tabs
-// typed as blanks); methods Refresh and SetFocus.
+// typed as blanks); methods Refresh and SetFocus. Its view comes from the code view module.
 
 #include "forms/control.h"
 
-class QsciScintilla;
-
 namespace richtext {
+
+class CodeView;
 
 class CodeEditor : public forms::Control {
     Q_OBJECT
@@ -17,8 +17,6 @@ public:
 
     std::string typeName() const override { return "CodeMax"; }
     Control* createSibling(QWidget* parent) const override { return new CodeEditor(parent); }
-
-    QsciScintilla* editor() const { return m_editor; }
 
     std::string text() const;
     void setText(const std::string& text);
@@ -35,7 +33,7 @@ protected:
 private:
     void applyLexer();
 
-    QsciScintilla* m_editor = nullptr;
+    CodeView* m_view = nullptr;
     int m_borderStyle = 1;
     bool m_colorSyntax = false;
     std::string m_language;

@@ -17,7 +17,8 @@ enum class CreateResult : std::uint32_t {
 };
 
 // Creates an object of a creatable class by its class identifier; null for any other identifier.
-std::unique_ptr<Unknown> CreateObject(const QUuid& classId);
+// The one name the skin library exports.
+[[gnu::visibility("default")]] std::unique_ptr<Unknown> CreateObject(const QUuid& classId);
 
 // Creates an object and answers it through the interface Interface; no object is left when
 // the class is unknown or lacks the interface.

@@ -1,5 +1,6 @@
 #include "app/desktop_start.h"
 #include "app/end_signals.h"
+#include "app/skeleton.h"
 #include "app/startup.h"
 
 #include "base/replacing_file.h"
@@ -57,6 +58,8 @@ void startOn(const fs::path& folder, bool expectPrepared)
     ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
     EXPECT_TRUE(session.splashShown());
     EXPECT_EQ(preparedAtSplash, expectPrepared);
+    const auto marker = folder / app::SkeletonCopy::PendingMarker;
+    EXPECT_EQ(fs::exists(marker), !expectPrepared) << "a first start's copies wait for the first frame to be flushed";
     EXPECT_TRUE(messages.empty());
 
     session.showDesktop(startup.state());
@@ -67,6 +70,12 @@ void startOn(const fs::path& folder, bool expectPrepared)
     EXPECT_FALSE(QApplication::overrideCursor());
     for (const char* file : { "fond.jpg", "ani1.gif", "ani3.gif", "mes documents", "documentation", "temp", "tarvel/116.bmp", "ressources/instructions/fenetre/PAGE.rtf" })
         EXPECT_TRUE(fs::exists(folder / file)) << file;
+    const QImage shipped = QImage(QAROS_SOURCE_DIR "/resources/install/fond.jpg").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(session.window()->wallpaper()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), shipped) << "the shipped wallpaper shows";
+    // After the first frame the start's copies go to the disc, and the marker that says they may not be there goes.
+    for (int waited = 0; waited < 10000 && fs::exists(marker); waited += 10)
+        QTest::qWait(10);
+    EXPECT_FALSE(fs::exists(marker));
 
     // A program's web preview opens over the desktop, where the program places it.
     ASSERT_TRUE(runwindow::webPreview());

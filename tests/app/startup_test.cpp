@@ -1,3 +1,4 @@
+#include "app/skeleton.h"
 #include "app/startup.h"
 
 #include "base/data_file.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +56,13 @@ std::string contentOf(const fs::path& file)
     std::string bytes;
     EXPECT_TRUE(base::readWholeFile(file, bytes)) << file;
     return bytes;
+}
+
+ino_t inodeOf(const fs::path& file)
+{
+    struct stat status {};
+    EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+    return status.st_ino;
 }
 
 int lineCount(const std::string& bytes)
@@ -132,6 +141,51 @@ TEST(Startup, PreparesAFreshInstallFolderAndReadsItBackOnTheNextStart)
     EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
     EXPECT_EQ(contentOf(root / "web/conf/httpd.dat"), "edited template\n");
     EXPECT_EQ(lineCount(contentOf(root / "lang.dat")), 664);
+}
+
+TEST(Startup, ShippedFilesAreCopiedAgainWhenAnEarlierCopyMayNotHaveReachedTheDisc)
+{
+    const auto root = qaros::test::scratchFolder("startup-pending") / "qaros";
+    const auto marker = root / app::SkeletonCopy::PendingMarker;
+    const auto shippedWallpaper = contentOf(QAROS_SOURCE_DIR "/resources/install/fond.jpg");
+    {
+        Started first(root);
+        ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
+        EXPECT_TRUE(fs::exists(marker)) << "the copies are not on the disc yet";
+        EXPECT_FALSE(first.startup.state().skeletonCopy->writtenFiles().empty());
+        first.startup.state().skeletonCopy->flushInBackground();
+    }
+    EXPECT_FALSE(fs::exists(marker)) << "the copies are on the disc";
+    EXPECT_EQ(contentOf(root / "fond.jpg"), shippedWallpaper);
+
+    // A start after a complete one writes nothing.
+    const auto wallpaperInode = inodeOf(root / "fond.jpg");
+    const auto templateInode = inodeOf(root / "web/conf/httpd.dat");
+    {
+        Started second(root);
+        ASSERT_EQ(second.outcome, app::StartupOutcome::Ready);
+        EXPECT_TRUE(second.startup.state().skeletonCopy->writtenFiles().empty());
+        EXPECT_FALSE(fs::exists(marker));
+    }
+    EXPECT_EQ(inodeOf(root / "fond.jpg"), wallpaperInode);
+    EXPECT_EQ(inodeOf(root / "web/conf/httpd.dat"), templateInode);
+
+    // A start cut short before its flush left the marker, an empty copy and an intact one.
+    ASSERT_TRUE(base::writeWholeFile(marker, ""));
+    ASSERT_TRUE(base::writeWholeFile(root / "fond.jpg", ""));
+    fs::remove(root / "ani1.gif");
+    {
+        Started repairing(root);
+        ASSERT_EQ(repairing.outcome, app::StartupOutcome::Ready);
+        EXPECT_EQ(contentOf(root / "fond.jpg"), shippedWallpaper);
+        EXPECT_TRUE(fs::exists(root / "ani1.gif"));
+        EXPECT_NE(inodeOf(root / "web/conf/httpd.dat"), templateInode) << "every shipped file is written again";
+        EXPECT_TRUE(fs::exists(marker)) << "until the new copies are on the disc";
+        repairing.startup.state().skeletonCopy->flushInBackground();
+    }
+    EXPECT_FALSE(fs::exists(marker));
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
 }
 
 TEST(Startup, ASecondInstanceEndsAtOnceWithoutAMessage)

@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVideoWidget>
 
 #include <fstream>
 #include <gtest/gtest.h>

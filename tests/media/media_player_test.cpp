@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QSignalSpy>
-#include <QVideoWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -86,7 +85,7 @@ TEST(MediaPlayer, VideoPlaysOnItsScreenToTheEnd)
 {
     QWidget pane;
     MediaPlayer player(MediaPlayer::Output::Null);
-    QVideoWidget* screen = player.screen(&pane);
+    QWidget* screen = player.screen(&pane);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(player.screen(&pane), screen);
     EXPECT_EQ(screen->parentWidget(), &pane);

@@ -23,10 +23,10 @@ done
 ! readelf -d "$usr/bin/qaros" | grep -qi 'NEEDED.*webengine' || fail "qaros links the web engine"
 
 # The modules lie with them; qaros loads them, and their libraries, on first use.
-for module in kiv_ftp sound_rate midi_synth french_speech chart_view; do
+for module in kiv_ftp sound_rate midi_synth french_speech chart_view code_view sound_device player_engine http_client mp3_codec; do
     [[ -f $usr/$private_libdir/lib$module.so ]] || fail "the module $module is not installed"
 done
-! readelf -d "$usr/bin/qaros" | grep -Eqi 'NEEDED.*(curl|soxr|fluidsynth|espeak|Charts)' || fail "qaros links a module's library"
+! readelf -d "$usr/bin/qaros" | grep -Eqi 'NEEDED.*(curl|soxr|fluidsynth|espeak|Charts|qscintilla|Multimedia|Network|mpg123|mp3lame)' || fail "qaros links a module's library"
 
 # An icon in every size of the hicolor theme, each a PNG of its own size.
 png_size() {

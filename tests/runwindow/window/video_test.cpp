@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QVideoWidget>
 #include <cstdlib>
 #include <gtest/gtest.h>
 

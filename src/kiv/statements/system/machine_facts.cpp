@@ -8,10 +8,6 @@
 #include <fstream>
 #include <string_view>
 
-#include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -47,34 +43,6 @@ std::string userLocale()
 }
 
 } // namespace
-
-std::string hostName()
-{
-    std::array<char, 256> name {};
-    if (::gethostname(name.data(), name.size() - 1) != 0)
-        return {};
-    return name.data();
-}
-
-std::string hostAddress()
-{
-    std::string address = "127.0.0.1";
-    ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0)
-        return address;
-    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
-        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET || !(entry->ifa_flags & IFF_UP) || (entry->ifa_flags & IFF_LOOPBACK))
-            continue;
-        std::array<char, INET_ADDRSTRLEN> text {};
-        const auto* in = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
-        if (::inet_ntop(AF_INET, &in->sin_addr, text.data(), text.size())) {
-            address = text.data();
-            break;
-        }
-    }
-    ::freeifaddrs(list);
-    return address;
-}
 
 std::uint64_t availableMemory()
 {

@@ -7,10 +7,6 @@
 
 namespace kiv::machine {
 
-std::string hostName();
-// The first IPv4 address of an interface that is up and not the loopback,
-// as dotted text; "127.0.0.1" when there is none.
-std::string hostAddress();
 // The memory still available, in bytes.
 std::uint64_t availableMemory();
 // The language of the user's locale as a four-digit identifier ("040c" for

@@ -66,7 +66,7 @@ void execSysteme(Engine& engine)
     const EngineHost* host = engine.host();
     switch (option) {
     case 'A':
-        for (const auto& value : { machine::hostName(), base::userName(), machine::hostAddress() }) {
+        for (const auto& value : { base::hostName(), base::userName(), base::hostAddress() }) {
             const auto target = in.textVariable();
             if (!target)
                 return;

@@ -8,7 +8,6 @@
 #include "forms/picture_box.h"
 #include "media/media_player.h"
 
-#include <QVideoWidget>
 
 #include <filesystem>
 
@@ -31,7 +30,7 @@ void openPlayerWindow(const std::string& path)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QString::fromStdString(base::fileNamePath(path).filename().string()));
     auto* player = new media::MediaPlayer(media::MediaPlayer::Output::Device, window);
-    QVideoWidget* screen = player->screen(window);
+    QWidget* screen = player->screen(window);
     window->resize(640, 480);
     screen->resize(window->size());
     player->setUrl(base::fileNamePath(path).string());
@@ -52,10 +51,10 @@ struct Video {
             return nullptr;
         p->setProperty("BorderStyle", 0);
         p->setVisible(false);
-        QVideoWidget* screen = player.screen(p);
+        QWidget* screen = player.screen(p);
         screen->move(0, 0);
         // The picture fills the player's size.
-        screen->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        player.setKeepsAspectRatio(false);
         return p;
     }
 

@@ -50,7 +50,7 @@ TEST_F(SystemInformation, DatesMemoryAndTheEnvironment)
 TEST_F(SystemInformation, ALiteralTargetStopsAfterTheEarlierStores)
 {
     const std::string report = run("a$(X,)\nSYSTEME(A,a$,literal,c$)\n");
-    EXPECT_TRUE(holds(report, "a$=" + kiv::machine::hostName())) << report;
+    EXPECT_TRUE(holds(report, "a$=" + base::hostName())) << report;
     EXPECT_EQ(m_engine->ScriptError, 1);
 }
 
