@@ -15,14 +15,6 @@ double roundHalfEven(double value)
     return std::nearbyint(value);
 }
 
-std::optional<std::int32_t> roundToInt32(double value)
-{
-    const double r = roundHalfEven(value);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        return std::nullopt;
-    return static_cast<std::int32_t>(r);
-}
-
 std::optional<std::int32_t> truncateToInt32(double value)
 {
     const double t = std::trunc(value);

@@ -12,7 +12,20 @@ namespace kiv {
 // Nearest whole number, halves to the even one.
 double roundHalfEven(double value);
 // Rounded to a 32-bit integer (halves to even); nothing on overflow or NaN.
-std::optional<std::int32_t> roundToInt32(double value);
+inline std::optional<std::int32_t> roundToInt32(double value)
+{
+    // Beside 2^52 the doubles are whole numbers one apart: a sum with it
+    // rounds as roundHalfEven does, without its call.
+    constexpr double Shift = 4503599627370496.0;
+    double r = value;
+    if (value >= 0 && value < Shift)
+        r = (value + Shift) - Shift;
+    else if (value < 0 && value > -Shift)
+        r = (value - Shift) + Shift;
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
 // Truncated toward zero to a 32-bit integer; nothing on overflow or NaN.
 std::optional<std::int32_t> truncateToInt32(double value);
 

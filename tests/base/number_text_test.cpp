@@ -83,6 +83,21 @@ TEST(NumberText, HexTextAndRounding)
     EXPECT_FALSE(roundToInt32(3e9));
 }
 
+TEST(NumberText, RoundingToInt32AgreesWithTheNearestWholeNumber)
+{
+    const double cases[] = { 0.5, 1.5, -0.5, -1.5, 2.4999999999999996, -2.5000000000000004, 1e-300, -0.0,
+        2147483647.49, 2147483647.5, -2147483648.5, -2147483648.51, 4503599627370495.5, -4503599627370495.5,
+        4503599627370496.0, 9007199254740993.0, 1e300, -1e300, INFINITY, -INFINITY, NAN };
+    for (const double x : cases) {
+        const double r = std::nearbyint(x);
+        const bool fits = r >= -2147483648.0 && r <= 2147483647.0;
+        const auto rounded = roundToInt32(x);
+        ASSERT_EQ(rounded.has_value(), fits) << x;
+        if (fits)
+            EXPECT_EQ(*rounded, static_cast<std::int32_t>(r)) << x;
+    }
+}
+
 TEST(NumberText, Windows1252Case)
 {
     EXPECT_EQ(base::upperCase("abz\xe9\xff\x9c\xf7"), "ABZ\xc9\x9f\x8c\xf7");

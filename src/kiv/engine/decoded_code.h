@@ -111,6 +111,7 @@ struct DecodedExpression {
     // counter on the option letter; decodedEnd is the payload's end and end
     // lies past the indents and comments after it.
     void (*handler)(Engine&) = nullptr;
+    std::uint8_t letter = 0; // the first byte of the payload, its option letter (0 for none)
     // The procedure a call of the form found last under calleeKey, valid
     // while the procedure table has taken calleeTableWrites writes.
     std::int32_t calleeKey = NoCallee;

@@ -50,10 +50,13 @@ bool singleComparisonRead(Engine& engine, const DecodedExpression& list, int nex
     return true;
 }
 
-// The list as decodedNumbers gives it, decoded the first time, read by listHolds.
+// The list of the SI's statement form, when it has one, else as
+// decodedNumbers gives it, decoded the first time; read by listHolds.
 [[gnu::noinline]] bool firstListHolds(Engine& engine, Address letter, Address end, bool all, bool& holds)
 {
-    const DecodedExpression* list = engine.decodedNumbers(letter);
+    const DecodedExpression* list = engine.decodedCode().statementForm(letter - statement::PayloadOffset);
+    if (!list || list->operandCount == 0)
+        list = engine.decodedNumbers(letter);
     return list && listHolds(engine, *list, end, all, holds);
 }
 
@@ -62,7 +65,7 @@ bool singleComparisonRead(Engine& engine, const DecodedExpression& list, int nex
 bool Engine::decodedValuesHold(Address letter, Address end, bool all, bool& holds)
 {
     // Only tail calls leave the common path, which so saves no registers.
-    const DecodedExpression* list = m_decoded.find(letter);
+    const DecodedExpression* list = m_statement && m_statement->start + statement::PayloadOffset == letter ? m_statement : m_decoded.find(letter);
     if (!list || list->state != DecodedExpression::State::Decoded)
         return firstListHolds(*this, letter, end, all, holds);
     // One value, a variable and a literal compared. A write into the list's

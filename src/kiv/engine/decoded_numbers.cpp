@@ -116,6 +116,7 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
             list.end = form->end;
             list.decodedEnd = form->decodedEnd;
             list.handler = form->handler;
+            list.letter = form->letter;
             list.state = DecodedExpression::State::Decoded;
             *form = list;
             return list.operandCount != 0 ? form : nullptr;

@@ -18,6 +18,14 @@ std::int16_t int16At(const std::uint8_t* p)
 
 } // namespace
 
+DecodedExpression* Engine::keepStatementForm()
+{
+    if (m_statement || ProgramCounter != m_statementStart + statement::PayloadOffset)
+        return nullptr;
+    const auto opcode = static_cast<std::uint8_t>(m_memory.blocks.codeByte(m_statementStart + statement::OpcodeOffset));
+    return addStatementForm(m_statementStart, m_directHandlers[opcode]);
+}
+
 Address Engine::statementPayloadEnd(Address at) const
 {
     const MemoryBlocks& memory = m_memory.blocks;
@@ -56,6 +64,7 @@ DecodedExpression* Engine::addStatementForm(Address at, void (*handler)(Engine&)
     form->state = DecodedExpression::State::Decoded;
     form->decodedEnd = payloadEnd;
     form->handler = handler;
+    form->letter = payloadEnd > at + statement::PayloadOffset ? memory.codeByte(at + statement::PayloadOffset) : 0;
     return form;
 }
 

@@ -1,4 +1,5 @@
 #include "kiv/engine/decoded_steps.h"
+#include "kiv/engine/expression_functions.h"
 
 #include <array>
 #include <cmath>
@@ -87,7 +88,10 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
             const double x = stack[top];
             if (two)
                 --top;
-            const double value = engine.evalFunction(step.code, two ? stack[top] : 0, x);
+            const double a = two ? stack[top] : 0;
+            double value;
+            if (!plainFunction(step.code, a, x, value))
+                value = engine.evalFunction(step.code, a, x);
             stack[top] = step.negate ? -value : value;
             continue;
         }
@@ -114,8 +118,34 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
     return true;
 }
 
+namespace {
+
+bool isPlainOperand(const DecodedStep& step)
+{
+    return step.apply == 0 && (step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal);
+}
+
+} // namespace
+
 bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value)
 {
+    // A function of one or two variables, locals or literals, without the stack.
+    const DecodedStep& function = entry.steps[last - 1];
+    if (function.kind == DecodedStep::Kind::Function) {
+        const bool two = function.code >= operand::FirstTwoArgumentFunction;
+        const MemoryBlocks& memory = std::as_const(engine.blocks());
+        double a = 0;
+        double x;
+        if (last - first == (two ? 3 : 2) && isPlainOperand(entry.steps[first]) && (!two || isPlainOperand(entry.steps[first + 1]))
+            && (!two || operandValue(entry.steps[first], memory, engine.FrameAddr, a))
+            && operandValue(entry.steps[last - 2], memory, engine.FrameAddr, x)) {
+            if (!plainFunction(function.code, a, x, value))
+                value = engine.evalFunction(function.code, a, x);
+            if (function.negate)
+                value = -value;
+            return true;
+        }
+    }
     Stack stack;
     int top = -1;
     if (!runSteps(engine, entry, first, last, stack, top, element))

@@ -128,6 +128,12 @@ public:
         }
         return form->callee;
     }
+    // The statement form that runs, nullptr while the interpreter runs the statement.
+    const DecodedExpression* runningStatementForm() const { return m_statement; }
+    // Keeps the statement that the interpreter runs, the program counter on
+    // its payload, as a statement form run by its handler; nullptr when it
+    // cannot be kept or runs from its form already.
+    DecodedExpression* keepStatementForm();
     // The end of a loop turn: the innermost loop, when the running procedure
     // opened it, runs again or closes.
     void endLoopTurn()

@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/expression_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -544,14 +545,13 @@ double Engine::memoryCell(std::int64_t offset, int kind) const
 
 double Engine::evalFunction(int index, double a, double x)
 {
+    if (double result; plainFunction(index, a, x, result))
+        return result;
     const double pi = 4 * std::atan(1.0);
     const double f = AngleToRadians;
     switch (index) {
-    case 0: return std::floor(x);
-    case 1: return std::trunc(x);
     case 2: return x * 180 / pi;
     case 3: return std::exp(x);
-    case 4: return std::fabs(x);
     case 5: {
         const double offset = std::trunc(x);
         if (!(offset >= 0 && offset < 1e15))
@@ -596,8 +596,6 @@ double Engine::evalFunction(int index, double a, double x)
         z ^= z >> 31;
         return x * (static_cast<double>(z >> 11) / 9007199254740992.0);
     }
-    case 14: return x == 2 * std::trunc(std::trunc(x) / 2) ? 1 : 0;
-    case 15: return x == 2 * std::trunc(std::trunc(x) / 2) ? 0 : 1;
     case 16: {
         const double y = x * f;
         return std::atan(y / std::sqrt(1 - y * y));
@@ -615,18 +613,7 @@ double Engine::evalFunction(int index, double a, double x)
                 return 0;
         return 1;
     }
-    case 21: return x > 0 ? 1 : (x < 0 ? -1 : 0);
-    case 22: return x > a ? x : a; // MAX: the larger
-    case 23: return x < a ? x : a; // MIN: the smaller
-    case 24: {
-        const auto ra = roundToInt32(a);
-        const auto rb = roundToInt32(x);
-        if (!ra || !rb || *rb == 0)
-            return x;
-        return static_cast<double>(static_cast<std::int64_t>(*ra) % *rb);
-    }
     case 25: return std::log(a) / std::log(x);
-    case 26: return a == x ? 1 : 0;
     case 27: {
         const double s = a > x ? a : x;
         const double t = a > x ? x : a;

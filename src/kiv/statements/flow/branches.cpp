@@ -124,9 +124,16 @@ void execSi(Engine& engine)
     const Address payload = engine.ProgramCounter;
     Address end;
     std::uint8_t letter;
-    if (const std::uint8_t* head = engine.blocks().codeRange(payload - 2, 3)) {
+    if (const DecodedExpression* form = engine.runningStatementForm(); form && form->start + statement::PayloadOffset == payload) {
+        end = form->decodedEnd;
+        letter = form->letter;
+        ++engine.ProgramCounter;
+    } else if (const std::uint8_t* head = engine.blocks().codeRange(payload - 2, 3)) {
         end = payload + static_cast<std::uint16_t>(head[0] | head[1] << 8);
         letter = head[2];
+        // Without values the SI runs from a form of its own; with them, their list makes it one.
+        if (letter < 'T' || letter > 'W')
+            engine.keepStatementForm();
         ++engine.ProgramCounter;
     } else {
         end = statementEnd(engine, payload);

@@ -122,6 +122,35 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
     }
 }
 
+TEST(DecodedCalls, FunctionsOfPlainValuesBindWhatTheyCompute)
+{
+    struct Case {
+        double x;
+        double y;
+        std::vector<double> bound; // MOD(x,y), ENT(x), -ABS(y), MAX(x,V0), MOD(V0,x)
+    };
+    const Case cases[] {
+        { 7, 3, { 1, 7, -3, 7, 1 } },
+        { -7, 3, { -1, -7, -3, 1, 1 } },
+        // Halves round to even before the division; ENT truncates toward minus infinity.
+        { 7.5, 2, { 0, 7, -2, 7.5, 1 } },
+        { -6.5, 4, { -2, -7, -4, 1, 1 } },
+        { 0.5, 0.4, { 0.4, 0, -0.4, 1, 0.5 } },
+        { 5, 0, { 0, 5, 0, 5, 1 } },
+        { 1e10, -3, { -3, 1e10, -3, 1e10, 1e10 } },
+    };
+    for (const auto& c : cases) {
+        CallFixture f;
+        f.load({ "x=" + std::to_string(c.x) + "\r\ny=" + std::to_string(c.y)
+                + "\r\nREPETE(I,3)\r\n\tGROUPE(A,20,MOD(x,y),ENT(x),-ABS(y),MAX(x,V0),MOD(V0,x))\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "TERMINE(B)\r\n" });
+        f.run();
+        ASSERT_EQ(f.engine.ScriptError, 0) << c.x << " " << c.y;
+        for (int n = 0; n < static_cast<int>(c.bound.size()); ++n)
+            EXPECT_EQ(f.local(20, n), c.bound[n]) << c.x << " " << c.y << " value " << n;
+    }
+}
+
 TEST(DecodedCalls, AFailedValueLeavesTheValuesBoundBeforeIt)
 {
     CallFixture f;
@@ -214,6 +243,16 @@ TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce
               f.engine.blocks().pokeByte(indent + 1, statement::ProcedureEnd);
           },
           0, 2, 2 },
+        // Turns 3 and 4 skip n=n+1.
+        { "an SI without values rewritten into a skip",
+          { "n=0\r\nREPETE(I,4)\r\n\tSI(F)\r\n\tn=n+1\r\n\tSI(F)\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n" },
+          [](ChangingFixture& f) { f.engine.blocks().pokeByte(f.find(10, { statement::Statement, opcode::Si, 1, 0, 'F' }) + statement::PayloadOffset, 'D'); },
+          0, 2, 4 },
+        // Turns 3 and 4 add 100 that the SI skipped before.
+        { "an SI of all its values rewritten into one of any",
+          { "n=0\r\nREPETE(I,4)\r\n\tSI(T,n<0,1)\r\n\t\tn=n+100\r\n\tSI(F)\r\n\tn=n+1\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n" },
+          [](ChangingFixture& f) { f.engine.blocks().pokeByte(f.find(10, { statement::Statement, opcode::Si }) + statement::PayloadOffset, 'U'); },
+          0, 204, 4 },
     };
     for (const auto& c : cases) {
         ChangingFixture f(c.change);

@@ -1,0 +1,36 @@
+#pragma once
+// The expression functions that read nothing but their arguments and take a
+// few instructions, computed where they are called; Engine::evalFunction
+// computes them through this one definition, and the others itself.
+
+#include "base/number_text.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace kiv {
+
+// Function index of a and x into result; false for a function not computed here.
+[[gnu::always_inline]] inline bool plainFunction(int index, double a, double x, double& result)
+{
+    switch (index) {
+    case 0: result = std::floor(x); return true;
+    case 1: result = std::trunc(x); return true;
+    case 4: result = std::fabs(x); return true;
+    case 14: result = x == 2 * std::trunc(std::trunc(x) / 2) ? 1 : 0; return true;
+    case 15: result = x == 2 * std::trunc(std::trunc(x) / 2) ? 0 : 1; return true;
+    case 21: result = x > 0 ? 1 : (x < 0 ? -1 : 0); return true;
+    case 22: result = x > a ? x : a; return true; // MAX: the larger
+    case 23: result = x < a ? x : a; return true; // MIN: the smaller
+    case 24: {
+        const auto ra = roundToInt32(a);
+        const auto rb = roundToInt32(x);
+        result = !ra || !rb || *rb == 0 ? x : static_cast<double>(static_cast<std::int64_t>(*ra) % *rb);
+        return true;
+    }
+    case 26: result = a == x ? 1 : 0; return true;
+    default: return false;
+    }
+}
+
+} // namespace kiv
