@@ -58,6 +58,7 @@ struct DecodedListOperand {
     bool chain = false;
     bool rightChain = false;
     bool literal = false; // one number literal, the value of step first
+    bool variableAgainstLiteral = false; // a variable, not negated, compared with a literal
 };
 
 struct DecodedExpression {

@@ -71,14 +71,11 @@ bool Engine::decodedValuesHold(Address letter, Address end, bool all, bool& hold
     // One value, a variable and a literal compared. A write into the list's
     // bytes drops it (its end becomes 0).
     const DecodedListOperand& operand = list->operands[0];
-    if (operand.end == end && operand.start == ProgramCounter && list->end != 0 && operand.comparison != 0
-        && isSingleComparison(operand.first, operand.right, operand.last, operand.chain, operand.rightChain)
+    if (operand.variableAgainstLiteral && operand.end == end && operand.start == ProgramCounter && list->end != 0
         && !(operand.comparison == op::Equal && AssignmentActive == 1)) {
-        const DecodedStep& left = list->steps[operand.first];
-        const DecodedStep& right = list->steps[operand.right];
         double value;
-        if (left.kind == DecodedStep::Kind::Global && !left.negate && right.kind == DecodedStep::Kind::Literal && recordValue(left.record, value)) {
-            value = compare(operand.comparison, value, right.literal) ? 1 : 0;
+        if (recordValue(list->steps[operand.first].record, value)) {
+            value = compare(operand.comparison, value, list->steps[operand.right].literal) ? 1 : 0;
             NumAccumulator = value;
             ProgramCounter = end;
             holds = value != 0;

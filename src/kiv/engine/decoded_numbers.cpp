@@ -64,6 +64,9 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
     out.chain = isChain(list, out.first, out.right);
     out.rightChain = isChain(list, out.right, out.last);
     out.literal = out.chain && out.comparison == 0 && out.last == out.first + 1 && list.steps[out.first].kind == DecodedStep::Kind::Literal;
+    const DecodedStep& left = list.steps[out.first];
+    out.variableAgainstLiteral = out.comparison != 0 && isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain)
+        && left.kind == DecodedStep::Kind::Global && !left.negate && list.steps[out.right].kind == DecodedStep::Kind::Literal;
     return after;
 }
 

@@ -18,12 +18,17 @@ std::int16_t int16At(const std::uint8_t* p)
 
 } // namespace
 
-DecodedExpression* Engine::keepStatementForm()
+DecodedExpression* Engine::keepStatementForm(bool runsNothing)
 {
     if (m_statement || ProgramCounter != m_statementStart + statement::PayloadOffset)
         return nullptr;
     const auto opcode = static_cast<std::uint8_t>(m_memory.blocks.codeByte(m_statementStart + statement::OpcodeOffset));
-    return addStatementForm(m_statementStart, m_directHandlers[opcode]);
+    return addStatementForm(m_statementStart, runsNothing ? stepOverPayload : m_directHandlers[opcode]);
+}
+
+void Engine::stepOverPayload(Engine& engine)
+{
+    engine.ProgramCounter = engine.m_statement->decodedEnd;
 }
 
 Address Engine::statementPayloadEnd(Address at) const

@@ -112,6 +112,8 @@ void Engine::enterProcedure()
         // The loop end, run here as without its form.
         ProgramCounter = payloadEnd;
         endLoopTurn();
+    } else if (form.handler == stepOverPayload) {
+        ProgramCounter = payloadEnd;
     } else {
         ProgramCounter = form.start + statement::PayloadOffset;
         DecodedExpression* const outer = m_statement;

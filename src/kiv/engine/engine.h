@@ -132,8 +132,10 @@ public:
     const DecodedExpression* runningStatementForm() const { return m_statement; }
     // Keeps the statement that the interpreter runs, the program counter on
     // its payload, as a statement form run by its handler; nullptr when it
-    // cannot be kept or runs from its form already.
-    DecodedExpression* keepStatementForm();
+    // cannot be kept or runs from its form already. runsNothing: all the
+    // statement does is step over its payload, which its form then does
+    // without the handler.
+    DecodedExpression* keepStatementForm(bool runsNothing = false);
     // The end of a loop turn: the innermost loop, when the running procedure
     // opened it, runs again or closes.
     void endLoopTurn()
@@ -356,6 +358,8 @@ private:
     // Runs the statement form whose FF the program counter has just passed;
     // false when the run stops.
     bool runStatementForm(DecodedExpression& form);
+    // The handler of a statement form that only steps over its payload.
+    static void stepOverPayload(Engine& engine);
     bool decodedNumber(const DecodedExpression& list, int next, double& value);
     bool readDecodedNumberOf(const DecodedExpression& list, int& next, double& value);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.

@@ -131,9 +131,11 @@ void execSi(Engine& engine)
     } else if (const std::uint8_t* head = engine.blocks().codeRange(payload - 2, 3)) {
         end = payload + static_cast<std::uint16_t>(head[0] | head[1] << 8);
         letter = head[2];
-        // Without values the SI runs from a form of its own; with them, their list makes it one.
+        // Without values the SI runs from a form of its own, one that runs
+        // nothing when the SI neither skips nor has bytes past its letter;
+        // with values, their list makes it one.
         if (letter < 'T' || letter > 'W')
-            engine.keepStatementForm();
+            engine.keepStatementForm(letter != 'D' && letter != 'E' && end == payload + 1);
         ++engine.ProgramCounter;
     } else {
         end = statementEnd(engine, payload);
