@@ -211,7 +211,10 @@ void execRepete(Engine& engine)
     default:
         break;
     }
-    const auto times = StatementOperands(engine).number();
+    // The count is read from its decoded form: a loop entered again and again runs from a statement form.
+    StatementOperands in(engine);
+    in.decodeNumbers();
+    const auto times = in.number();
     if (!times)
         return;
     const std::int32_t count = countOf(*times);

@@ -253,6 +253,10 @@ TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce
           { "n=0\r\nREPETE(I,4)\r\n\tSI(T,n<0,1)\r\n\t\tn=n+100\r\n\tSI(F)\r\n\tn=n+1\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n" },
           [](ChangingFixture& f) { f.engine.blocks().pokeByte(f.find(10, { statement::Statement, opcode::Si }) + statement::PayloadOffset, 'U'); },
           0, 204, 4 },
+        // The third entry of the inner loop turns five times.
+        { "a loop's count rewritten",
+          { "n=0\r\nREPETE(I,3)\r\n\tREPETE(I,2)\r\n\t\tn=n+1\r\n\tREPETE(B)\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n" },
+          [](ChangingFixture& f) { f.engine.blocks().pokeDouble(numberLiteral(f, 10, 2), 5); }, 0, 9, 3 },
     };
     for (const auto& c : cases) {
         ChangingFixture f(c.change);
