@@ -68,19 +68,10 @@ bool Engine::decodedValuesHold(Address letter, Address end, bool all, bool& hold
     const DecodedExpression* list = m_statement && m_statement->start + statement::PayloadOffset == letter ? m_statement : m_decoded.find(letter);
     if (!list || list->state != DecodedExpression::State::Decoded)
         return firstListHolds(*this, letter, end, all, holds);
-    // One value, a variable and a literal compared. A write into the list's
-    // bytes drops it (its end becomes 0).
-    const DecodedListOperand& operand = list->operands[0];
-    if (operand.variableAgainstLiteral && operand.end == end && operand.start == ProgramCounter && list->end != 0
-        && !(operand.comparison == op::Equal && AssignmentActive == 1)) {
-        double value;
-        if (recordValue(list->steps[operand.first].record, value)) {
-            value = compare(operand.comparison, value, list->steps[operand.right].literal) ? 1 : 0;
-            NumAccumulator = value;
-            ProgramCounter = end;
-            holds = value != 0;
-            return true;
-        }
+    // One value, a variable and a literal compared.
+    if (double value; variableAgainstLiteral(*this, *list, end, value)) {
+        holds = value != 0;
+        return true;
     }
     return listHolds(*this, *list, end, all, holds);
 }

@@ -364,6 +364,22 @@ inline bool compare(std::uint8_t comparison, double left, double right)
     }
 }
 
+// The list's one value to end, a variable compared with a literal, with the
+// program counter on it: its value and the registers set as its read sets
+// them; false, nothing changed, for any other.
+[[gnu::always_inline]] inline bool variableAgainstLiteral(Engine& engine, const DecodedExpression& list, Address end, double& value)
+{
+    // A write into the list's bytes drops it (its end becomes 0).
+    const DecodedListOperand& operand = list.operands[0];
+    if (!operand.variableAgainstLiteral || operand.end != end || operand.start != engine.ProgramCounter || list.end == 0
+        || (operand.comparison == op::Equal && engine.AssignmentActive == 1) || !recordValue(list.steps[operand.first].record, value))
+        return false;
+    value = compare(operand.comparison, value, list.steps[operand.right].literal) ? 1 : 0;
+    engine.NumAccumulator = value;
+    engine.ProgramCounter = end;
+    return true;
+}
+
 // True when steps [first, last) with their right side from right are two
 // single operands compared, the commonest condition.
 inline bool isSingleComparison(int first, int right, int last, bool chain, bool rightChain)

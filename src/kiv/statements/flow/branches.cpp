@@ -4,6 +4,7 @@
 
 #include "kiv/statements/flow/branches.h"
 
+#include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/flow/records.h"
 #include "kiv/statements/shared/operand_reader.h"
@@ -128,6 +129,12 @@ void execSi(Engine& engine)
         end = form->decodedEnd;
         letter = form->letter;
         ++engine.ProgramCounter;
+        // The commonest SI: one value, a variable compared with a literal.
+        if (double value; letter >= 'T' && letter <= 'W' && decoded::variableAgainstLiteral(engine, *form, end, value)) {
+            if (value == 0)
+                skip(engine, letter);
+            return;
+        }
     } else if (const std::uint8_t* head = engine.blocks().codeRange(payload - 2, 3)) {
         end = payload + static_cast<std::uint16_t>(head[0] | head[1] << 8);
         letter = head[2];
