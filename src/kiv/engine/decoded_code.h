@@ -113,6 +113,7 @@ struct DecodedExpression {
     // lies past the indents and comments after it.
     void (*handler)(Engine&) = nullptr;
     std::uint8_t letter = 0; // the first byte of the payload, its option letter (0 for none)
+    bool runsInFetchLoop = false; // a loop end, or a statement that only steps over its payload
     // The procedure a call of the form found last under calleeKey, valid
     // while the procedure table has taken calleeTableWrites writes.
     std::int32_t calleeKey = NoCallee;

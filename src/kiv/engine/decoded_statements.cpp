@@ -23,7 +23,10 @@ DecodedExpression* Engine::keepStatementForm(bool runsNothing)
     if (m_statement || ProgramCounter != m_statementStart + statement::PayloadOffset)
         return nullptr;
     const auto opcode = static_cast<std::uint8_t>(m_memory.blocks.codeByte(m_statementStart + statement::OpcodeOffset));
-    return addStatementForm(m_statementStart, runsNothing ? stepOverPayload : m_directHandlers[opcode]);
+    DecodedExpression* form = addStatementForm(m_statementStart, runsNothing ? stepOverPayload : m_directHandlers[opcode]);
+    if (form)
+        form->runsInFetchLoop = runsNothing;
+    return form;
 }
 
 void Engine::stepOverPayload(Engine& engine)

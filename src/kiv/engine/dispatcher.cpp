@@ -108,12 +108,11 @@ void Engine::enterProcedure()
     const Address payloadEnd = form.decodedEnd;
     const Address resume = form.end;
     const std::uint32_t drops = m_decoded.drops();
-    if (form.handler == runLoopEnd) {
-        // The loop end, run here as without its form.
+    if (form.runsInFetchLoop) {
+        // The loop end, run here as without its form, or a statement that only steps over its payload.
         ProgramCounter = payloadEnd;
-        endLoopTurn();
-    } else if (form.handler == stepOverPayload) {
-        ProgramCounter = payloadEnd;
+        if (form.handler == runLoopEnd)
+            endLoopTurn();
     } else {
         ProgramCounter = form.start + statement::PayloadOffset;
         DecodedExpression* const outer = m_statement;
@@ -244,7 +243,8 @@ void Engine::RunProcedure(int key, int argument)
                 return;
             m_statementStart = ProgramCounter - statement::PayloadOffset;
             if (op == m_loopEnd.opcode && length == 1 && mem.codeByte(ProgramCounter) == m_loopEnd.letter) {
-                addStatementForm(m_statementStart, runLoopEnd);
+                if (DecodedExpression* form = addStatementForm(m_statementStart, runLoopEnd))
+                    form->runsInFetchLoop = true;
                 runLoopEnd(*this);
                 FixArgsFlag = 0;
             } else if (op == opcode::Ressource) {
