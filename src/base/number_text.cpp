@@ -42,8 +42,10 @@ double ClampValue(double x, double low, double high)
 
 std::int64_t clampedWhole(double x, std::int64_t low, std::int64_t high)
 {
-    const double clamped = ClampValue(std::trunc(x), static_cast<double>(low), static_cast<double>(high));
-    return static_cast<std::int64_t>(clamped);
+    // ClampValue(trunc(x), low, high), the truncation by the conversion where it is exact.
+    constexpr double Exact = 9.2e18;
+    const double whole = x > -Exact && x < Exact ? static_cast<double>(static_cast<std::int64_t>(x)) : std::trunc(x);
+    return static_cast<std::int64_t>(ClampValue(whole, static_cast<double>(low), static_cast<double>(high)));
 }
 
 int wholeInRange(double x, int low, int high)

@@ -1,6 +1,6 @@
 #pragma once
-// Numeric assignments, the expression operands of statements and the lists of
-// numeric operands of calls decoded from the code area, kept by the address
+// Numeric and text assignments, the expression operands of statements and the
+// lists of numeric operands of calls decoded from the code area, kept by the address
 // of their first byte (the assignment's F3, the operand's F8, F7 or AE, the
 // list's option letter). The bytecode stays the master copy: a decoded form
 // lives only while none of the bytes it was read from is written, which the
@@ -39,6 +39,21 @@ inline constexpr int MaxDecodedStack = 16;
 inline constexpr int MaxDecodedLength = 512; // longest statement the cache keeps
 inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignment steps over
 inline constexpr int MaxListOperands = 16;
+inline constexpr int MaxTextOperands = 8;
+
+// One operand of a decoded text assignment: a literal, or a variable or local
+// whose kind is looked at when it is read.
+struct DecodedTextOperand {
+    enum class Kind : std::uint8_t { Number, Text, Global, Local };
+    Kind kind = Kind::Number;
+    std::uint8_t number = 0;        // a global's variable number, a local's (AF n)
+    std::uint32_t length = 0;       // a text literal's
+    Address start = 0;              // its first byte
+    Address end = 0;                // the first byte after it
+    double literal = 0;
+    const char* text = nullptr;     // a text literal's characters, in the code area
+    std::uint8_t* record = nullptr; // a global's variable record
+};
 
 // One numeric operand of a decoded list: steps [first, right) and, after its
 // comparison byte, [right, last); chain and rightChain as for an operand.
@@ -99,6 +114,13 @@ struct DecodedExpression {
     // first operandCount operands after it, each on steps of its own.
     std::uint8_t operandCount = 0;
     std::array<DecodedListOperand, MaxListOperands> operands {};
+    // A text assignment: its letter (0 for a numeric assignment), its target
+    // (the variable targetNumber at targetRecord, or the text local
+    // targetLocal), and the plain operands its list opens with.
+    std::uint8_t textLetter = 0;
+    std::uint8_t targetNumber = 0;
+    std::uint8_t textOperandCount = 0;
+    std::array<DecodedTextOperand, MaxTextOperands> textOperands {};
 };
 
 class DecodedCode {
