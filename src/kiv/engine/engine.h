@@ -156,7 +156,14 @@ public:
     void StoreStrResult(const std::string& text);
     std::string GetStrVar(int slot, int alias);
     // The slot's text itself when the variable is not bound to a control, else nullptr.
-    const std::string* plainStrVar(int slot, int alias) const;
+    const std::string* plainStrVar(int slot, int alias) const
+    {
+        if (slot < 0 || slot >= string_slots::Count)
+            return nullptr;
+        if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255 || StrVarBindings[alias][0] == 0)
+            return &StringSlots[slot];
+        return nullptr;
+    }
     std::string* plainStrVar(int slot, int alias)
     {
         return const_cast<std::string*>(std::as_const(*this).plainStrVar(slot, alias));

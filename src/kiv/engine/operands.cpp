@@ -293,15 +293,6 @@ void Engine::StoreStrResult(const std::string& text)
     SetStrVar(StrSlotIndex, StrVarAlias, text);
 }
 
-const std::string* Engine::plainStrVar(int slot, int alias) const
-{
-    if (slot < 0 || slot >= string_slots::Count)
-        return nullptr;
-    if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255 || StrVarBindings[alias][0] == 0)
-        return &StringSlots[slot];
-    return nullptr;
-}
-
 std::string Engine::GetStrVar(int slot, int alias)
 {
     if (const std::string* plain = plainStrVar(slot, alias))

@@ -81,14 +81,21 @@ inline const DecodedTextOperand* Engine::decodedTextOperand(Address statement, i
     const DecodedExpression* entry = m_decoded.find(statement);
     if (!entry || entry->state != DecodedExpression::State::Decoded || entry->textLetter == 0)
         return nullptr;
-    // The interpreter may have read some: the first one not behind the program counter.
+    // Mostly the one after the last read; when the interpreter has read some,
+    // the first one not behind the program counter.
     const Address at = ProgramCounter;
     const int count = entry->textOperandCount;
     int i = next;
-    while (i < count && entry->textOperands[i].start < at)
-        ++i;
-    next = i;
-    return i < count && entry->textOperands[i].start == at ? &entry->textOperands[i] : nullptr;
+    if (i >= count || entry->textOperands[i].start != at) {
+        while (i < count && entry->textOperands[i].start < at)
+            ++i;
+        if (i == count || entry->textOperands[i].start != at) {
+            next = i;
+            return nullptr;
+        }
+    }
+    next = i + 1;
+    return &entry->textOperands[i];
 }
 
 inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, double& value)
