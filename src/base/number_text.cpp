@@ -31,23 +31,6 @@ std::optional<std::int32_t> truncateToInt32(double value)
     return static_cast<std::int32_t>(t);
 }
 
-double ClampValue(double x, double low, double high)
-{
-    if (x < low || std::isnan(x))
-        return low;
-    if (x > high)
-        return high;
-    return x;
-}
-
-std::int64_t clampedWhole(double x, std::int64_t low, std::int64_t high)
-{
-    // ClampValue(trunc(x), low, high), the truncation by the conversion where it is exact.
-    constexpr double Exact = 9.2e18;
-    const double whole = x > -Exact && x < Exact ? static_cast<double>(static_cast<std::int64_t>(x)) : std::trunc(x);
-    return static_cast<std::int64_t>(ClampValue(whole, static_cast<double>(low), static_cast<double>(high)));
-}
-
 int wholeInRange(double x, int low, int high)
 {
     return static_cast<int>(clampedWhole(x, low, high));

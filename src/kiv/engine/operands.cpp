@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace kiv {
@@ -317,7 +318,8 @@ void Engine::SetStrVar(int slot, int alias, std::string_view text)
     if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255 || StrVarBindings[alias][0] == 0) {
         std::string& own = StringSlots[slot];
         const char* const data = own.data();
-        if (text.data() >= data && text.data() <= data + own.size()) {
+        const std::less_equal<const char*> atOrBefore;
+        if (atOrBefore(data, text.data()) && atOrBefore(text.data(), data + own.size())) {
             own.assign(text.data(), text.size()); // a part of the slot's own text
         } else {
             own.clear();

@@ -122,6 +122,7 @@ TEST(DecodedTextAssignment, LeavesWhatTheInterpreterLeaves)
 {
     const std::vector<std::pair<const char*, Code>> cases {
         { "a copy of a variable", TextAssign(V(S), 'X', V(U)) },
+        { "a copy of itself", TextAssign(V(S), 'X', V(S)) },
         { "pieces of every kind", TextAssign(V(S), 'X', T("ab") + V(U) + LT(2) + T("")) },
         { "joined to the target", TextAssign(V(S), 'J', V(S) + T("!")) },
         { "cut to a literal length", TextAssign(V(S), 'F', N(0) + N(3)) },
