@@ -23,21 +23,6 @@ std::optional<std::int32_t> truncateToInt32(double value)
     return static_cast<std::int32_t>(t);
 }
 
-double ClampValue(double x, double low, double high)
-{
-    if (x < low || std::isnan(x))
-        return low;
-    if (x > high)
-        return high;
-    return x;
-}
-
-std::int64_t clampedWhole(double x, std::int64_t low, std::int64_t high)
-{
-    const double clamped = ClampValue(std::trunc(x), static_cast<double>(low), static_cast<double>(high));
-    return static_cast<std::int64_t>(clamped);
-}
-
 int wholeInRange(double x, int low, int high)
 {
     return static_cast<int>(clampedWhole(x, low, high));

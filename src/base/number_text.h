@@ -30,9 +30,22 @@ inline std::optional<std::int32_t> roundToInt32(double value)
 std::optional<std::int32_t> truncateToInt32(double value);
 
 // low when x < low, else high when x > high, else x (NaN gives low).
-double ClampValue(double x, double low, double high);
+inline double ClampValue(double x, double low, double high)
+{
+    if (x < low || x != x)
+        return low;
+    if (x > high)
+        return high;
+    return x;
+}
 // Truncated toward zero, then clamped (the usual reading of a whole-number argument).
-std::int64_t clampedWhole(double x, std::int64_t low, std::int64_t high);
+inline std::int64_t clampedWhole(double x, std::int64_t low, std::int64_t high)
+{
+    // The truncation by the conversion where that is exact; NaN and the rest as they are.
+    constexpr double Exact = 9.2e18;
+    const double whole = x > -Exact && x < Exact ? static_cast<double>(static_cast<std::int64_t>(x)) : x;
+    return static_cast<std::int64_t>(ClampValue(whole, static_cast<double>(low), static_cast<double>(high)));
+}
 // The same reading into an int range.
 int wholeInRange(double x, int low, int high);
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 using namespace kiv;
 
@@ -16,6 +18,25 @@ TEST(NumberText, ClampValue)
     EXPECT_EQ(ClampValue(2, 5, 1), 5);
     EXPECT_EQ(ClampValue(7, 5, 1), 1);
     EXPECT_EQ(ClampValue(std::nan(""), 2, 3), 2);
+}
+
+// Truncated first, then clamped: a fraction never reaches a bound it lies
+// beyond, and an inverted range gives what the clamp of the truncation gives.
+TEST(NumberText, ClampedWhole)
+{
+    struct Case {
+        double x;
+        std::int64_t low, high, expected;
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        { 2.9, 0, 10, 2 }, { -2.9, -5, 5, -2 }, { -0.5, 0, 3, 0 }, { 0.5, 1, 3, 1 },
+        { std::nan(""), 1, 5, 1 }, { infinity, 0, 65535, 65535 }, { -infinity, 0, 65535, 0 },
+        { 1e19, 0, 65535, 65535 }, { -1e19, -3, 3, -3 }, { 4.5e18, 0, std::numeric_limits<std::int64_t>::max(), 4500000000000000000 },
+        { 5.5, 5, 1, 1 }, { 4.99, 5, 1, 5 }, { -0.5, 0, -1, -1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clampedWhole(c.x, c.low, c.high), c.expected) << c.x << " in " << c.low << ".." << c.high;
 }
 
 TEST(NumberText, FormatNumberText)

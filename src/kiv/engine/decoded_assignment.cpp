@@ -17,6 +17,10 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     const std::uint8_t* bytes = std::as_const(blocks()).data(entry.start, length);
     if (!bytes)
         return;
+    if (length > 3 && bytes[3] == statement::TextAssignment) {
+        decodeTextAssignment(entry, bytes, length);
+        return;
+    }
     // F3, the length, the target, "=", the expression and its end byte.
     ExpressionDecoder decoder(blocks(), bytes + 3, bytes + length, entry);
     const std::uint8_t kind = decoder.next();
@@ -139,6 +143,8 @@ namespace {
 
 bool Engine::runDecodedAssignment(const DecodedExpression& entry)
 {
+    if (entry.textLetter != 0)
+        return runDecodedTextAssignment(entry);
     if (!entry.chain || entry.targetIndices != 0 || entry.localTarget || entry.lastElement >= 0)
         return runStackAssignment(*this, entry);
     // A variable given a value on one number, the commonest form; commonest

@@ -1,7 +1,7 @@
 #pragma once
-// Numeric assignments, the expression operands of statements, the lists of
-// numeric operands of calls and statement forms decoded from the code area,
-// kept by the address of their first byte (the assignment's F3, the
+// Numeric and text assignments, the expression operands of statements, the
+// lists of numeric operands of calls and statement forms decoded from the code
+// area, kept by the address of their first byte (the assignment's F3, the
 // operand's F8, F7 or AE, the list's option letter, the statement's FF). The
 // bytecode stays the master copy: a decoded form lives only while none of
 // the bytes it was read from is written, which the memory blocks report to
@@ -45,6 +45,21 @@ inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignm
 inline constexpr int MaxListOperands = 16;
 inline constexpr int MaxRecordsAfterStatement = 4; // indents and comments a statement form steps over
 inline constexpr std::int32_t NoCallee = -(1 << 20); // no procedure key
+inline constexpr int MaxTextOperands = 8;
+
+// One operand of a decoded text assignment: a literal, or a variable or local
+// whose kind is looked at when it is read.
+struct DecodedTextOperand {
+    enum class Kind : std::uint8_t { Number, Text, Global, Local };
+    Kind kind = Kind::Number;
+    std::uint8_t number = 0;        // a global's variable number, a local's (AF n)
+    std::uint32_t length = 0;       // a text literal's
+    Address start = 0;              // its first byte
+    Address end = 0;                // the first byte after it
+    double literal = 0;
+    const char* text = nullptr;     // a text literal's characters, in the code area
+    std::uint8_t* record = nullptr; // a global's variable record
+};
 
 // One numeric operand of a decoded list: steps [first, right) and, after its
 // comparison byte, [right, last); chain and rightChain as for an operand.
@@ -119,6 +134,13 @@ struct DecodedExpression {
     std::int32_t calleeKey = NoCallee;
     Address callee = 0;
     std::uint32_t calleeTableWrites = 0;
+    // A text assignment: its letter (0 for a numeric assignment), its target
+    // (the variable targetNumber at targetRecord, or the text local
+    // targetLocal), and the plain operands its list opens with.
+    std::uint8_t textLetter = 0;
+    std::uint8_t targetNumber = 0;
+    std::uint8_t textOperandCount = 0;
+    std::array<DecodedTextOperand, MaxTextOperands> textOperands {};
 };
 
 class DecodedCode {

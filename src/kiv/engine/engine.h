@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -177,12 +178,19 @@ public:
     void StoreStrResult(const std::string& text);
     std::string GetStrVar(int slot, int alias);
     // The slot's text itself when the variable is not bound to a control, else nullptr.
-    const std::string* plainStrVar(int slot, int alias) const;
+    const std::string* plainStrVar(int slot, int alias) const
+    {
+        if (slot < 0 || slot >= string_slots::Count)
+            return nullptr;
+        if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255 || StrVarBindings[alias][0] == 0)
+            return &StringSlots[slot];
+        return nullptr;
+    }
     std::string* plainStrVar(int slot, int alias)
     {
         return const_cast<std::string*>(std::as_const(*this).plainStrVar(slot, alias));
     }
-    void SetStrVar(int slot, int alias, const std::string& text);
+    void SetStrVar(int slot, int alias, std::string_view text);
     // Reads the option letter at the program counter and steps past it.
     std::uint8_t ReadOptionLetter() { return m_memory.blocks.peekByte(ProgramCounter++); }
     // The numeric operands that follow the option letter at letter, as many
@@ -334,7 +342,32 @@ private:
     // expression with a decoded form, wholly in the code area: the registers
     // as decodeOperand leaves them. False, nothing changed, for any other.
     bool readPlainOperand(int request);
-    void runTextOperation(std::uint8_t letter, Address end);
+    // The registers a read of a number literal, a numeric local or variable leaves.
+    void setPlainRegisters(std::uint8_t kind, double value, Address store, Address record)
+    {
+        StoreTargetAddr = store;
+        StrSlotIndex = 0;
+        StrVarAlias = 0;
+        SavedAddr = 0;
+        OperandKind = kind;
+        NumAccumulator = value;
+        m_numericRecord = record;
+    }
+    // The letter's operation; its operands are read from the decoded text
+    // assignment at decoded while they have a decoded form (0: none).
+    void runTextOperation(std::uint8_t letter, Address end, Address decoded);
+    void decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* bytes, std::int32_t length);
+    bool runDecodedTextAssignment(const DecodedExpression& entry);
+    // The decoded operand of the text assignment at statement that the program
+    // counter is on, next the first one it may be; nullptr when it has none.
+    const DecodedTextOperand* decodedTextOperand(Address statement, int& next);
+    // Reads of a decoded text assignment's operand that leave what
+    // EvalOperand and StoreNumResult leave; false, nothing changed, when the
+    // interpreter must read it.
+    bool readDecodedTextNumber(const DecodedTextOperand& operand, double& value);
+    // inPlace: as a list piece is read (a global's text without a copy).
+    bool readDecodedText(const DecodedTextOperand& operand, bool inPlace, std::string_view& value);
+    bool storeDecodedTextNumber(const DecodedTextOperand& operand, double value);
     // Runs the assignment whose F3 the program counter has just passed from
     // its decoded form, decoding it first (entry: the cache's entry for it,
     // nullptr for none yet); false when ExecAssignment must run it.

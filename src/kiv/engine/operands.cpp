@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace kiv {
@@ -43,15 +44,6 @@ bool Engine::readPlainOperand(int request)
     const std::uint8_t* p = mem.codeRange(ProgramCounter, 2);
     if (!p)
         return false;
-    const auto plain = [this](std::uint8_t kind, double value, Address store, Address record) {
-        StoreTargetAddr = store;
-        StrSlotIndex = 0;
-        StrVarAlias = 0;
-        SavedAddr = 0;
-        OperandKind = kind;
-        NumAccumulator = value;
-        m_numericRecord = record;
-    };
     switch (p[0]) {
     case operand::Number: {
         const std::uint8_t* literal = mem.codeRange(ProgramCounter + 1, sizeof(double));
@@ -59,7 +51,7 @@ bool Engine::readPlainOperand(int request)
             return false;
         double value;
         std::memcpy(&value, literal, sizeof value);
-        plain(operand::Number, value, 0, 0);
+        setPlainRegisters(operand::Number, value, 0, 0);
         ProgramCounter += 9;
         return true;
     }
@@ -70,7 +62,7 @@ bool Engine::readPlainOperand(int request)
             return false;
         double value;
         std::memcpy(&value, bytes, sizeof value);
-        plain(operand::Local, value, local, 0);
+        setPlainRegisters(operand::Local, value, local, 0);
         OperandAddr = local;
         ProgramCounter += 2;
         return true;
@@ -85,7 +77,7 @@ bool Engine::readPlainOperand(int request)
         double value;
         std::memcpy(&value, bytes + variable::ValueOffset, sizeof value);
         OperandAddr = record + variable::ValueOffset;
-        plain(operand::Number, value, 0, OperandAddr);
+        setPlainRegisters(operand::Number, value, 0, OperandAddr);
         ProgramCounter += 2;
         return true;
     }
@@ -94,7 +86,7 @@ bool Engine::readPlainOperand(int request)
         const DecodedExpression* entry = m_decoded.find(ProgramCounter);
         if (!entry || entry->state != DecodedExpression::State::Decoded)
             return false;
-        plain(operand::Expression, 0, 0, 0);
+        setPlainRegisters(operand::Expression, 0, 0, 0);
         ++ProgramCounter;
         return runExpressionOperand(*entry);
     }
@@ -302,15 +294,6 @@ void Engine::StoreStrResult(const std::string& text)
     SetStrVar(StrSlotIndex, StrVarAlias, text);
 }
 
-const std::string* Engine::plainStrVar(int slot, int alias) const
-{
-    if (slot < 0 || slot >= string_slots::Count)
-        return nullptr;
-    if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255 || StrVarBindings[alias][0] == 0)
-        return &StringSlots[slot];
-    return nullptr;
-}
-
 std::string Engine::GetStrVar(int slot, int alias)
 {
     if (const std::string* plain = plainStrVar(slot, alias))
@@ -324,7 +307,7 @@ std::string Engine::GetStrVar(int slot, int alias)
     return RunWindow->controlText(target.array, StrVarBindings[alias][1], target.property).value_or(std::string());
 }
 
-void Engine::SetStrVar(int slot, int alias, const std::string& text)
+void Engine::SetStrVar(int slot, int alias, std::string_view text)
 {
     if (slot < 0 || slot >= string_slots::Count)
         return;
@@ -332,15 +315,19 @@ void Engine::SetStrVar(int slot, int alias, const std::string& text)
         fail(error::Capacity);
         return;
     }
-    if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255) {
-        StringSlots[slot] = text;
+    if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255 || StrVarBindings[alias][0] == 0) {
+        std::string& own = StringSlots[slot];
+        const char* const data = own.data();
+        const std::less_equal<const char*> atOrBefore;
+        if (atOrBefore(data, text.data()) && atOrBefore(text.data(), data + own.size())) {
+            own.assign(text.data(), text.size()); // a part of the slot's own text
+        } else {
+            own.clear();
+            own.append(text);
+        }
         return;
     }
     const int kind = StrVarBindings[alias][0];
-    if (kind == 0) {
-        StringSlots[slot] = text;
-        return;
-    }
     if (kind > 20 || !RunWindow)
         return;
     const auto& target = bindingTargets()[kind];

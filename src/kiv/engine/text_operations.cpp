@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -68,12 +69,129 @@ int highestIndex(const std::vector<std::string>& table)
 
 } // namespace
 
+// Operand reads of a decoded text assignment, here so that the operations
+// read them inline.
+
+inline const DecodedTextOperand* Engine::decodedTextOperand(Address statement, int& next)
+{
+    // A read after an error goes as the interpreter's goes.
+    if (ScriptError != 0)
+        return nullptr;
+    // A write into the statement's bytes drops the entry; another may take its place.
+    const DecodedExpression* entry = m_decoded.find(statement);
+    if (!entry || entry->state != DecodedExpression::State::Decoded || entry->textLetter == 0)
+        return nullptr;
+    // Mostly the one after the last read; when the interpreter has read some,
+    // the first one not behind the program counter.
+    const Address at = ProgramCounter;
+    const int count = entry->textOperandCount;
+    int i = next;
+    if (i >= count || entry->textOperands[i].start != at) {
+        while (i < count && entry->textOperands[i].start < at)
+            ++i;
+        if (i == count || entry->textOperands[i].start != at) {
+            next = i;
+            return nullptr;
+        }
+    }
+    next = i + 1;
+    return &entry->textOperands[i];
+}
+
+inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, double& value)
+{
+    using Kind = DecodedTextOperand::Kind;
+    if (operand.kind == Kind::Number) {
+        value = operand.literal;
+        setPlainRegisters(operand::Number, value, 0, 0);
+    } else if (operand.kind == Kind::Local) {
+        const Address local = FrameAddr + 8 * operand.number;
+        const std::uint8_t* bytes = operand.number < operand::LocalCount ? blocks().codeRange(local, sizeof(double)) : nullptr;
+        if (!bytes)
+            return false;
+        std::memcpy(&value, bytes, sizeof value);
+        setPlainRegisters(operand::Local, value, local, 0);
+        OperandAddr = local;
+    } else if (operand.kind == Kind::Global) {
+        const std::uint8_t* record = operand.record;
+        if (record[variable::KindOffset] != variable::KindNumber || record[variable::SlotOffset] != operand::Number)
+            return false;
+        std::memcpy(&value, record + variable::ValueOffset, sizeof value);
+        OperandAddr = variableRecordAddr(operand.number) + variable::ValueOffset;
+        setPlainRegisters(operand::Number, value, 0, OperandAddr);
+    } else {
+        return false;
+    }
+    ProgramCounter = operand.end;
+    return true;
+}
+
+inline bool Engine::storeDecodedTextNumber(const DecodedTextOperand& operand, double value)
+{
+    using Kind = DecodedTextOperand::Kind;
+    double old;
+    if ((operand.kind != Kind::Global && operand.kind != Kind::Local) || !readDecodedTextNumber(operand, old))
+        return false;
+    const Address direct = StoreTargetAddr;
+    StoreTargetAddr = 0;
+    if (direct != 0)
+        blocks().pokeDouble(direct, value);
+    else
+        std::memcpy(operand.record + variable::ValueOffset, &value, sizeof value); // marked a number already
+    return true;
+}
+
+inline bool Engine::readDecodedText(const DecodedTextOperand& operand, bool inPlace, std::string_view& value)
+{
+    using Kind = DecodedTextOperand::Kind;
+    int slot = 0;
+    int alias = 0;
+    if (operand.kind == Kind::Text) {
+        OperandKind = 254;
+        OperandAddr = operand.start + 1;
+        value = std::string_view(operand.text, operand.length);
+    } else if (operand.kind == Kind::Global) {
+        if (operand.record[variable::KindOffset] != variable::KindText)
+            return false;
+        slot = operand.record[variable::SlotOffset];
+        alias = operand.record[variable::NumberOffset];
+        OperandKind = 255;
+        OperandAddr = variableRecordAddr(operand.number) + variable::ValueOffset;
+        if (inPlace)
+            StrAccumulator.clear();
+        if (inPlace && (slot < 1 || slot > variable::MaxNumber)) {
+            value = StrAccumulator;
+        } else if (const std::string* plain = plainStrVar(slot, alias)) {
+            value = *plain;
+        } else {
+            StrAccumulator = GetStrVar(slot, alias);
+            value = StrAccumulator;
+        }
+    } else if (operand.kind == Kind::Local && operand.number >= operand::TextLocalBase) {
+        slot = string_slots::textLocal(CurrentProcKey, operand.number - operand::TextLocalBase);
+        if (slot < 0 || slot >= string_slots::Count)
+            return false;
+        OperandKind = 255;
+        value = StringSlots[slot];
+    } else {
+        return false;
+    }
+    StoreTargetAddr = 0;
+    NumAccumulator = 0;
+    SavedAddr = 0;
+    m_numericRecord = 0;
+    StrSlotIndex = slot;
+    StrVarAlias = static_cast<std::int16_t>(alias);
+    ProgramCounter = operand.end;
+    return true;
+}
+
 std::string Engine::numberText(double value) const
 {
     return numberTextWithDecimals(value, NumberTextDecimals);
 }
 
-void Engine::runTextOperation(std::uint8_t letter, Address end)
+void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
 {
     const int slot = StrSlotIndex;
     const int alias = StrVarAlias;
@@ -85,7 +203,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         boundText = GetStrVar(slot, alias);
         return boundText;
     };
-    const auto write = [&](const std::string& text) { SetStrVar(slot, alias, text); };
+    const auto write = [&](std::string_view text) { SetStrVar(slot, alias, text); };
     // A result that would be longer than a text may be is refused before it is built.
     const auto writeWithin = [&](const std::optional<std::string>& text) {
         if (text)
@@ -99,19 +217,33 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         fail(error::Capacity);
         return false;
     };
+    // The operand the program counter is on, when it has a decoded form.
+    int nextDecoded = 0;
+    const auto decodedOperand = [&]() -> const DecodedTextOperand* {
+        return decoded != 0 ? decodedTextOperand(decoded, nextDecoded) : nullptr;
+    };
     const auto number = [&] {
+        double value;
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && readDecodedTextNumber(*operand, value))
+            return value;
         EvalOperand(2);
         return NumAccumulator;
     };
     const auto whole = [&](std::int64_t low, std::int64_t high) { return clampedWhole(number(), low, high); };
     // Valid until the next operand is read.
-    const auto text = [&]() -> const std::string& {
+    const auto text = [&]() -> std::string_view {
+        std::string_view value;
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && readDecodedText(*operand, false, value))
+            return value;
         EvalOperand(3);
         return StrAccumulator;
     };
     // A text operand whose plain global variable is read in place, not copied;
     // valid until the next operand is read.
-    const auto textInPlace = [&]() -> const std::string& {
+    const auto textInPlace = [&]() -> std::string_view {
+        std::string_view value;
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && readDecodedText(*operand, true, value))
+            return value;
         decodeOperand(3, false);
         if (ScriptError == 0 && OperandKind == 255 && StrSlotIndex >= 1 && StrSlotIndex <= variable::MaxNumber) {
             if (const std::string* plain = plainStrVar(StrSlotIndex, StrVarAlias))
@@ -119,6 +251,12 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
             StrAccumulator = GetStrVar(StrSlotIndex, StrVarAlias);
         }
         return StrAccumulator;
+    };
+    // Stores into the numeric variable or local the next operand names.
+    const auto storeNumber = [&](double value) {
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && storeDecodedTextNumber(*operand, value))
+            return;
+        StoreNumResult(value);
     };
     const auto ok = [&] { return ScriptError == 0; };
     const auto listGoesOn = [&] {
@@ -170,12 +308,12 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
     }
     case 'C': {
         const auto caseless = whole(0, 1);
-        const std::string other = text();
+        const std::string other(text());
         if (!ok())
             return;
         const std::string& mine = target();
         const bool same = caseless ? base::lowerCase(mine) == base::lowerCase(other) : mine == other;
-        StoreNumResult(same ? 1 : 0);
+        storeNumber(same ? 1 : 0);
         return;
     }
     case 'D': {
@@ -187,7 +325,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         const std::string& mine = target();
         const auto length = static_cast<std::int64_t>(mine.size());
         if (length == 0 || sought.empty()) {
-            StoreNumResult(0);
+            storeNumber(0);
             return;
         }
         const char code = caseless ? base::upperCase(sought[0]) : sought[0];
@@ -200,7 +338,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
                 break;
             }
         }
-        StoreNumResult(static_cast<double>(found));
+        storeNumber(static_cast<double>(found));
         return;
     }
     case 'E': {
@@ -240,19 +378,19 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         // A literal target's text is in the accumulator, a variable's in its slot.
         std::string formula = trimSpaces(OperandKind == 254 ? StrAccumulator : target());
         if (formula.empty()) {
-            StoreNumResult(0);
+            storeNumber(0);
             return;
         }
         formula = replaceAll(replaceAll(formula, "(", "["), ")", "]");
         const auto opens = std::count(formula.begin(), formula.end(), '[');
         const auto closes = std::count(formula.begin(), formula.end(), ']');
         const double value = opens == closes ? EvalFormula(formula, 1) : 0;
-        StoreNumResult(value);
+        storeNumber(value);
         return;
     }
     case 'H': {
-        const std::string find = text();
-        const std::string replacement = text();
+        const std::string find(text());
+        const std::string replacement(text());
         if (!ok())
             return;
         writeWithin(replaceAllWithin(target(), find, replacement, TextLimit));
@@ -261,7 +399,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
     case 'I': {
         std::string result = target();
         do {
-            const std::string piece = text();
+            const std::string piece(text());
             const double start = ok() ? number() : 0;
             const double count = ok() ? number() : 0;
             if (!ok())
@@ -289,7 +427,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         else
             result.clear();
         do {
-            const std::string& piece = textInPlace();
+            const std::string_view piece = textInPlace();
             if (!ok())
                 return;
             if (letter == 'X' && result.empty() && !listGoesOn()) {
@@ -322,7 +460,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         return;
     }
     case 'L':
-        StoreNumResult(static_cast<double>(target().size()));
+        storeNumber(static_cast<double>(target().size()));
         return;
     case 'M':
     case 'N': {
@@ -337,7 +475,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
             return;
         const std::string mine = target();
         if (mine.empty()) {
-            StoreNumResult(0);
+            storeNumber(0);
             return;
         }
         std::uint32_t raw = 0;
@@ -350,7 +488,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
             value = static_cast<std::int16_t>(raw);
         else if (count == 4)
             value = static_cast<std::int32_t>(raw);
-        StoreNumResult(value);
+        storeNumber(value);
         return;
     }
     case 'P': {
@@ -375,7 +513,13 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
     }
     case 'R': {
         const auto caseless = whole(0, 1);
-        const std::string sought = text();
+        std::string_view sought = text();
+        // The next operand may be read into the accumulator: the sought text leaves it first.
+        std::string kept;
+        if (sought.data() == StrAccumulator.data()) {
+            kept.swap(StrAccumulator);
+            sought = kept;
+        }
         const double startValue = ok() ? number() : 0;
         if (!ok())
             return;
@@ -388,7 +532,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
             if (at != std::string::npos)
                 found = static_cast<double>(at + 1);
         }
-        StoreNumResult(found);
+        storeNumber(found);
         return;
     }
     case 'S': {
@@ -418,10 +562,10 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
         return;
     }
     case 'U':
-        StoreNumResult(target().empty() ? 0 : 1);
+        storeNumber(target().empty() ? 0 : 1);
         return;
     case 'V':
-        StoreNumResult(leadingNumber(target()));
+        storeNumber(leadingNumber(target()));
         return;
     case 'W': {
         if (const auto hex = hexText(leadingNumber(trimSpaces(target()))))
@@ -440,11 +584,11 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
                     t.clear();
             else
                 VarTables[table].clear();
-            StoreNumResult(0);
+            storeNumber(0);
         } else if (mode == 1) {
             std::string mine = trimSpaces(target());
             if (mine.empty()) {
-                StoreNumResult(0);
+                storeNumber(0);
                 return;
             }
             if (mine.back() != '|')
@@ -461,9 +605,9 @@ void Engine::runTextOperation(std::uint8_t letter, Address end)
                 table.push_back(mine.substr(from, bar - from));
                 from = bar + 1;
             }
-            StoreNumResult(highestIndex(table));
+            storeNumber(highestIndex(table));
         } else {
-            StoreNumResult(highestIndex(VarTables[clampedWhole(ArgValues[0], 0, 9)]));
+            storeNumber(highestIndex(VarTables[clampedWhole(ArgValues[0], 0, 9)]));
         }
         return;
     }

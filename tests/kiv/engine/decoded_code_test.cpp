@@ -168,7 +168,7 @@ TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
     };
     const Case cases[] = {
         { "a comparison", NumAssign(V(R), { V(X), Lt, V(Y) }), 0, 1 },
-        { "a text assignment", TextAssign(V(CacheMachine::S), 'X', T("abc")), 0, 0 },
+        { "a text assignment to an element", TextAssign(ElemExpr({ Elem(Tarr, { N(1) }) }), 'X', T("abc")), 0, 0 },
     };
     for (const auto& c : cases) {
         CacheMachine m;

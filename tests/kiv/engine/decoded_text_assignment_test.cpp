@@ -1,0 +1,248 @@
+// Text assignments that run again run from a decoded copy of their bytes;
+// these tests hold that copy to what the interpreter does, and drop it
+// whenever the bytes it came from are written.
+
+#include "assembler.h"
+#include "kiv/engine/script_window.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <map>
+#include <tuple>
+
+using namespace kiv;
+using namespace kiv::test;
+
+namespace {
+
+// Variables x (1), r (2) numbers, s$ (3), u$ (4) texts; procedure 10 has
+// the text local V2$ and the numeric locals L2, L3.
+struct TextMachine : Machine {
+    TextMachine()
+    {
+        numberVariable("x");
+        numberVariable("r");
+        textVariable("s$");
+        textVariable("u$");
+    }
+    Address statements() { return engine.procedureAddress(10) + header::Size; }
+    bool decoded() { return engine.decodedCode().isDecoded(engine.procedureAddress(10) + header::Size); }
+    std::string& textLocal() { return engine.StringSlots[string_slots::textLocal(10, 2)]; }
+    void reset()
+    {
+        setNumber(X, 2);
+        setNumber(R, 0);
+        setLocal(10, 2, 0);
+        setLocal(10, 3, 3);
+        text(S) = "abcdef abcdef";
+        text(U) = "CD";
+        textLocal() = "local text";
+        engine.ScriptError = 0;
+    }
+    static constexpr int X = 1, R = 2, S = 3, U = 4;
+};
+constexpr int X = TextMachine::X, R = TextMachine::R, S = TextMachine::S, U = TextMachine::U;
+
+// Everything a text assignment may leave: the texts, the numbers, the error,
+// the program counter and the operand registers a later statement reads.
+struct Outcome {
+    std::string s, u, local;
+    double r, x;
+    double local2;
+    std::int16_t error;
+    Address programCounter;
+    std::uint64_t accumulator;
+    std::string textAccumulator;
+    std::int32_t kind;
+    Address operandAddress, storeTarget;
+    std::int32_t slot;
+    std::int16_t alias;
+    std::int16_t fixArgs, assignmentActive;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+// Statement 201 notes what the statement before it left.
+struct ObservedMachine : TextMachine {
+    ObservedMachine()
+    {
+        engine.registerStatement(201, [this](Engine& e) {
+            e.ReadOptionLetter();
+            seen = observe();
+        });
+    }
+    Outcome observe()
+    {
+        const Engine& e = engine;
+        return { text(S), text(U), textLocal(), number(R), number(X), local(10, 2), e.ScriptError, e.ProgramCounter,
+            std::bit_cast<std::uint64_t>(e.NumAccumulator), e.StrAccumulator, e.OperandKind, e.OperandAddr,
+            e.StoreTargetAddr, e.StrSlotIndex, e.StrVarAlias, e.FixArgsFlag, e.AssignmentActive };
+    }
+    Outcome seen {};
+};
+
+// What the statement leaves when interpreted (its first run) and decoded
+// (the run after the first on a machine of its own).
+std::pair<Outcome, Outcome> interpretedAndDecoded(const Code& statement, void (*change)(TextMachine&) = nullptr)
+{
+    const Code program = statement + Statement(201, 'A', Code {});
+    ObservedMachine interpreted;
+    interpreted.install({ { 10, program } });
+    interpreted.reset();
+    if (change)
+        change(interpreted);
+    interpreted.run();
+    const Outcome expected = interpreted.engine.ScriptError ? interpreted.observe() : interpreted.seen;
+
+    ObservedMachine cached;
+    cached.install({ { 10, program } });
+    for (int run = 0; run < 2; ++run) {
+        cached.reset();
+        cached.run();
+    }
+    EXPECT_TRUE(cached.decoded());
+    cached.reset();
+    if (change)
+        change(cached);
+    cached.run();
+    const Outcome got = cached.engine.ScriptError ? cached.observe() : cached.seen;
+    return { expected, got };
+}
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o)
+{
+    return out << "s$=\"" << o.s << "\" u$=\"" << o.u << "\" V2$=\"" << o.local << "\" r=" << o.r << " L2=" << o.local2
+               << " error=" << o.error << " pc=" << o.programCounter << " kind=" << o.kind << " slot=" << o.slot
+               << " address=" << o.operandAddress << " store=" << o.storeTarget << " alias=" << o.alias
+               << " accumulator=" << std::bit_cast<double>(o.accumulator) << " \"" << o.textAccumulator << "\"";
+}
+
+TEST(DecodedTextAssignment, LeavesWhatTheInterpreterLeaves)
+{
+    const std::vector<std::pair<const char*, Code>> cases {
+        { "a copy of a variable", TextAssign(V(S), 'X', V(U)) },
+        { "a copy of itself", TextAssign(V(S), 'X', V(S)) },
+        { "pieces of every kind", TextAssign(V(S), 'X', T("ab") + V(U) + LT(2) + T("")) },
+        { "joined to the target", TextAssign(V(S), 'J', V(S) + T("!")) },
+        { "cut to a literal length", TextAssign(V(S), 'F', N(0) + N(3)) },
+        { "cut from the right by a variable", TextAssign(V(S), 'F', N(1) + V(X)) },
+        { "cut by a local", TextAssign(V(S), 'F', N(0) + L(3)) },
+        { "found into a variable", TextAssign(V(S), 'R', N(0) + T("cd") + N(4) + V(R)) },
+        { "found from a variable, caseless, into a local", TextAssign(V(S), 'R', N(1) + V(U) + V(X) + L(2)) },
+        { "found in a text local", TextAssign(LT(2), 'R', N(0) + T("text") + N(1) + V(R)) },
+        { "not found", TextAssign(V(S), 'R', N(0) + T("zz") + N(1) + V(R)) },
+        { "a length", TextAssign(V(S), 'L', V(R)) },
+        { "a comparison", TextAssign(V(U), 'C', N(1) + T("cd") + V(R)) },
+        { "a search backwards", TextAssign(V(S), 'D', N(0) + T("c") + N(10) + V(R)) },
+        { "a replacement", TextAssign(V(S), 'H', T("cd") + V(U)) },
+        { "pieces", TextAssign(V(S), 'I', T("xyz") + N(2) + N(1) + V(U) + N(1) + N(5)) },
+        { "a text local target", TextAssign(LT(2), 'X', V(S) + T("+")) },
+        { "an upper case", TextAssign(V(S), 'M', Code {}) },
+        { "a number text", TextAssign(V(S), 'T', V(X)) },
+        { "an operand after the plain ones", TextAssign(V(S), 'F', N(0) + Expr({ V(X), Add, N(1) })) },
+    };
+    for (const auto& [name, statement] : cases) {
+        const auto [expected, got] = interpretedAndDecoded(statement);
+        EXPECT_EQ(expected.error, 0) << name;
+        EXPECT_EQ(got, expected) << name << "\n  decoded:     " << got << "\n  interpreted: " << expected;
+    }
+}
+
+TEST(DecodedTextAssignment, OddOperandsGiveTheInterpretersErrors)
+{
+    struct Case {
+        const char* name;
+        Code statement;
+        void (*change)(TextMachine&);
+    };
+    const Case cases[] = {
+        { "a target turned into a number", TextAssign(V(S), 'X', T("a")),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(S) + variable::KindOffset, variable::KindNumber); } },
+        { "a number operand turned into a text", TextAssign(V(S), 'F', N(0) + V(X)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(X) + variable::KindOffset, variable::KindText); } },
+        { "a text operand turned into a number", TextAssign(V(S), 'X', V(U)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(U) + variable::KindOffset, variable::KindNumber); } },
+        { "a store into a text", TextAssign(V(S), 'L', V(U)), nullptr },
+        { "a store into a literal", TextAssign(V(S), 'L', N(3)), nullptr },
+        { "a store into an unassigned variable", TextAssign(V(S), 'L', V(R)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(R) + variable::SlotOffset, operand::Absent); } },
+        { "a text where a number is read", TextAssign(V(S), 'F', N(0) + T("3")), nullptr },
+        { "a number where a text is read", TextAssign(V(S), 'R', N(0) + N(1) + N(1) + V(R)), nullptr },
+        { "a result past the text limit", TextAssign(V(S), 'X', V(S) + V(S)), [](TextMachine& m) { m.engine.TextLimit = 20; } },
+        { "an operand missing", TextAssign(V(S), 'R', N(0) + T("a")), nullptr },
+    };
+    for (const auto& c : cases) {
+        const auto [expected, got] = interpretedAndDecoded(c.statement, c.change);
+        EXPECT_EQ(got, expected) << c.name << "\n  decoded:     " << got << "\n  interpreted: " << expected;
+    }
+}
+
+class FakeWindow : public ScriptWindow {
+public:
+    std::optional<std::string> controlText(std::string_view array, int element, std::string_view property) override
+    {
+        const auto it = values.find({ std::string(array), element, std::string(property) });
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    bool setControlText(std::string_view array, int element, std::string_view property, std::string_view text) override
+    {
+        values[{ std::string(array), element, std::string(property) }] = std::string(text);
+        return true;
+    }
+    void showMessagePanel(std::string_view) override { }
+    std::map<std::tuple<std::string, int, std::string>, std::string> values;
+};
+
+TEST(DecodedTextAssignment, BoundTextsGoThroughTheirControls)
+{
+    TextMachine m;
+    FakeWindow window;
+    m.engine.RunWindow = &window;
+    // s$ shows a label's caption; u$ a text box's text.
+    m.engine.StrVarBindings[S] = { 4, 2 };
+    m.engine.StrVarBindings[U] = { 3, 1 };
+    m.engine.BindingsOn = 1;
+    m.install({ { 10, TextAssign(V(S), 'X', V(U) + T("!")) + TextAssign(V(S), 'R', N(0) + V(U) + N(1) + V(R)) } });
+    for (const char* typed : { "one", "two", "three" }) {
+        m.reset();
+        window.values[{ "TextBox", 1, "Text" }] = typed;
+        m.run();
+        ASSERT_EQ(m.engine.ScriptError, 0) << typed;
+        EXPECT_EQ((window.values[{ "Label", 2, "Caption" }]), std::string(typed) + "!") << typed;
+        EXPECT_EQ(m.number(R), 1) << typed;
+        EXPECT_EQ(m.text(S), "abcdef abcdef") << typed << ": the slot of a bound variable keeps its text";
+    }
+    EXPECT_TRUE(m.decoded());
+}
+
+TEST(DecodedTextAssignment, WritingItsBytesDropsTheDecodedCopy)
+{
+    // F3 len(2) FC F0 03 F2 'X' F6 'a' 'b' 'c' 00, then F6 'd' 00.
+    constexpr int LiteralOffset = 9;
+    TextMachine m;
+    m.install({ { 10, TextAssign(V(S), 'X', T("abc") + T("d")) } });
+    m.reset();
+    m.run();
+    m.run();
+    ASSERT_TRUE(m.decoded());
+    EXPECT_EQ(m.text(S), "abcd");
+    m.engine.blocks().pokeByte(m.statements() + LiteralOffset + 1, 'Z');
+    EXPECT_FALSE(m.decoded());
+    m.run();
+    EXPECT_EQ(m.text(S), "aZcd");
+    m.run();
+    EXPECT_TRUE(m.decoded()) << "decoded again from the new bytes";
+    EXPECT_EQ(m.text(S), "aZcd");
+    // The end of the first literal written: the two make one.
+    m.engine.blocks().pokeByte(m.statements() + LiteralOffset + 3, 'Y');
+    EXPECT_FALSE(m.decoded());
+    m.run();
+    EXPECT_EQ(m.engine.ScriptError, 0);
+    const std::string joined = "aZcY\xF6" "d";
+    EXPECT_EQ(m.text(S), joined);
+    m.run();
+    EXPECT_EQ(m.text(S), joined);
+}
+
+} // namespace
