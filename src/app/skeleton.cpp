@@ -136,7 +136,9 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<
         return;
     // The marker is on the disc before any copy can be; without it, each copy is flushed at once.
     m_pending = copyAgain || (base::writeWholeFile(marker, {}) && base::flushToDisc(m_root));
-    m_written = writeFiles(files, m_pending ? base::Flush::Later : base::Flush::Now);
+    const auto flush = m_pending ? base::Flush::Later : base::Flush::Now;
+    m_startWrites = base::StartWrites(copyAgain, flush);
+    m_written = writeFiles(files, flush);
     m_allWritten = m_written.size() == files.size();
 }
 
@@ -155,7 +157,9 @@ void SkeletonCopy::flushInBackground()
 void SkeletonCopy::flush() const
 {
     // A copy that failed or did not reach the disc keeps the marker, for the next start.
-    if (!flushAll(m_root, m_written) || !m_allWritten)
+    auto files = m_written;
+    files.insert(files.end(), m_startWrites.written().begin(), m_startWrites.written().end());
+    if (!flushAll(m_root, files) || !m_allWritten || !m_startWrites.allWritten())
         return;
     std::error_code error;
     if (fs::remove(m_root / PendingMarker, error))
