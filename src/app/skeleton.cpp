@@ -5,7 +5,7 @@
 #include "forms/control.h"
 
 #include <QDirIterator>
-#include <QFile>
+#include <QResource>
 
 #include <algorithm>
 #include <atomic>
@@ -25,15 +25,16 @@ struct SkeletonFile {
 
 bool copyFile(const SkeletonFile& file, base::Flush flush)
 {
-    QFile source(file.source);
-    if (!source.open(QIODevice::ReadOnly))
+    // Stored uncompressed, the bytes are the program's own, read in place.
+    const QResource source(file.source);
+    if (!source.isValid())
         return false;
-    const auto bytes = source.readAll();
+    const auto bytes = source.uncompressedData();
     return base::writeWholeFile(file.target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), nullptr, flush);
 }
 
-// Each file is read (unpacked) and written whole; several at once, so that the unpacking runs
-// on several cores and the flushes share the file system's commits.
+// Each file is written whole; several at once, so that the file system's work (and the flushes,
+// where made at once) runs on several cores.
 std::vector<fs::path> writeFiles(const std::vector<SkeletonFile>& files, base::Flush flush)
 {
     std::vector<char> written(files.size(), 0);
