@@ -50,7 +50,7 @@ public:
     void readStatementNames(DataFileReader& reader);
 
     // Reads the keyword file, or writes it from the table when it is missing
-    // (or when writes writes again).
+    // (or always, when the start writes its files again).
     KeywordFileResult loadOrCreate(const std::filesystem::path& keywordFile, StartWrites& writes);
 
     // Writes the names of statements 31 to 235, one a line.

@@ -45,7 +45,7 @@ public:
     bool read(const std::filesystem::path& file);
 
     // Loads the table from the install folder as start-up does, writing the
-    // files that are missing (or all of them when writes writes again).
+    // files that are missing (or all of them, when the start writes its files again).
     // systemLanguageName is the English name of the system's language ("French", "German").
     LanguageSource load(const InstallFolder& folder, std::string_view systemLanguageName, StartWrites& writes);
 

@@ -50,7 +50,7 @@ struct CacheList {
 CacheList readCacheList(const InstallFolder& folder);
 
 // Creates "adrimage.dat", "adrmp3.dat" and "adrvideo.dat" where missing (or
-// all three when writes writes again), each with its folder and its display name.
+// all three, when the start writes its files again), each with its folder and its display name.
 void createMediaFolderLists(const InstallFolder& folder, StartWrites& writes);
 
 }

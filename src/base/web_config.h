@@ -3,8 +3,9 @@
 // The configuration of the local web server. The install folder ships two
 // templates, "web\conf\httpd.dat" and "web\php\php.dat", in which "????"
 // stands for the install folder; each start writes the configuration files
-// that are missing (all of them when the start writes again) from them, makes the folders "web\htdocs" and "web\logs"
-// they name, and deletes the server's two logs.
+// that are missing from them (both, when the start writes its files again),
+// makes the folders "web\htdocs" and "web\logs" they name, and deletes the
+// server's two logs.
 
 #include <string>
 #include <string_view>
