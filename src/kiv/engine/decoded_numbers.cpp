@@ -65,6 +65,12 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
     out.rightChain = isChain(list, out.right, out.last);
     out.literal = out.chain && out.comparison == 0 && out.last == out.first + 1 && list.steps[out.first].kind == DecodedStep::Kind::Literal;
     const DecodedStep& left = list.steps[out.first];
+    if (out.literal)
+        out.source = DecodedListOperand::Source::Literal;
+    else if (out.chain && out.comparison == 0 && out.last == out.first + 1 && !left.negate)
+        out.source = left.kind == DecodedStep::Kind::Global ? DecodedListOperand::Source::Record
+            : left.kind == DecodedStep::Kind::Local        ? DecodedListOperand::Source::Local
+                                                            : DecodedListOperand::Source::Steps;
     out.variableAgainstLiteral = out.comparison != 0 && isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain)
         && left.kind == DecodedStep::Kind::Global && !left.negate && list.steps[out.right].kind == DecodedStep::Kind::Literal;
     return after;
@@ -145,13 +151,27 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     const DecodedListOperand& operand = list.operands[next];
     if (ProgramCounter != operand.start)
         return false;
-    if (operand.literal) {
-        value = list.steps[operand.first].literal;
-    } else if (operand.chain && operand.comparison == 0) {
-        if (!runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value))
+    const DecodedStep& step = list.steps[operand.first];
+    switch (operand.source) {
+    case DecodedListOperand::Source::Literal:
+        value = step.literal;
+        break;
+    case DecodedListOperand::Source::Record:
+        if (!recordValue(step.record, value))
             return false;
-    } else if (!listOperandValue(*this, list, operand, value)) {
-        return false;
+        break;
+    case DecodedListOperand::Source::Local:
+        if (!operandValue(step, std::as_const(blocks()), FrameAddr, value))
+            return false;
+        break;
+    case DecodedListOperand::Source::Steps:
+        if (operand.chain && operand.comparison == 0) {
+            if (!runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value))
+                return false;
+        } else if (!listOperandValue(*this, list, operand, value)) {
+            return false;
+        }
+        break;
     }
     NumAccumulator = value;
     ProgramCounter = operand.end;

@@ -122,6 +122,21 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
     }
 }
 
+// Each value is read where it comes from on every turn: a literal, a
+// variable, a local of the caller's frame, a negated local.
+TEST(DecodedCalls, ValuesFromTheCallersFrameAreReadAgainEachTurn)
+{
+    CallFixture f;
+    f.load({ "n=0\r\nREPETE(I,3)\r\n\tn=n+1\r\n\tGROUPE(A,20,n,7)\r\nREPETE(B)\r\nTERMINE(B)\r\n", "GROUPE(A,30,V1,V0,-V0,n)\r\nTERMINE(B)\r\n",
+        "a=a+V0\r\nb=b+V1\r\nc=c+V2\r\nd=d+V3\r\nTERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    const std::map<std::string, double> sums { { "a", 21 }, { "b", 6 }, { "c", -6 }, { "d", 6 } };
+    for (const auto& [name, value] : sums)
+        EXPECT_EQ(f.number(name), value) << name;
+    EXPECT_EQ(f.local(30, 2), -3);
+}
+
 TEST(DecodedCalls, FunctionsOfPlainValuesBindWhatTheyCompute)
 {
     struct Case {
