@@ -5,7 +5,7 @@
 #include "forms/control.h"
 
 #include <QDirIterator>
-#include <QResource>
+#include <QFile>
 
 #include <algorithm>
 #include <atomic>
@@ -25,16 +25,15 @@ struct SkeletonFile {
 
 bool copyFile(const SkeletonFile& file, base::Flush flush)
 {
-    // Stored uncompressed, the bytes are the program's own, read in place.
-    const QResource source(file.source);
-    if (!source.isValid())
+    QFile source(file.source);
+    if (!source.open(QIODevice::ReadOnly))
         return false;
-    const auto bytes = source.uncompressedData();
+    const auto bytes = source.readAll();
     return base::writeWholeFile(file.target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), nullptr, flush);
 }
 
-// Each file is written whole; several at once, so that the file system's work (and the flushes,
-// where made at once) runs on several cores.
+// Each file is read (unpacked) and written whole; several at once, so that the unpacking runs
+// on several cores and the flushes share the file system's commits.
 std::vector<fs::path> writeFiles(const std::vector<SkeletonFile>& files, base::Flush flush)
 {
     std::vector<char> written(files.size(), 0);
@@ -137,9 +136,7 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<
         return;
     // The marker is on the disc before any copy can be; without it, each copy is flushed at once.
     m_pending = copyAgain || (base::writeWholeFile(marker, {}) && base::flushToDisc(m_root));
-    const auto flush = m_pending ? base::Flush::Later : base::Flush::Now;
-    m_startWrites = base::StartWrites(copyAgain, flush);
-    m_written = writeFiles(files, flush);
+    m_written = writeFiles(files, m_pending ? base::Flush::Later : base::Flush::Now);
     m_allWritten = m_written.size() == files.size();
 }
 
@@ -158,9 +155,7 @@ void SkeletonCopy::flushInBackground()
 void SkeletonCopy::flush() const
 {
     // A copy that failed or did not reach the disc keeps the marker, for the next start.
-    auto files = m_written;
-    files.insert(files.end(), m_startWrites.written().begin(), m_startWrites.written().end());
-    if (!flushAll(m_root, files) || !m_allWritten || !m_startWrites.allWritten())
+    if (!flushAll(m_root, m_written) || !m_allWritten)
         return;
     std::error_code error;
     if (fs::remove(m_root / PendingMarker, error))

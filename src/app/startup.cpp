@@ -125,8 +125,7 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts, const std::vector
     traceStart("data folders and skeleton");
     s.currentDesktopFolder = "projets";
     s.systemLanguageName = facts.systemLanguageName;
-    auto& writes = s.skeletonCopy->startWrites();
-    s.languageTexts.load(folder, s.systemLanguageName, writes);
+    s.languageTexts.load(folder, s.systemLanguageName);
     traceStart("language texts");
 
     s.settings = base::loadSystemSettings(folder);
@@ -142,7 +141,7 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts, const std::vector
         s.hostAddress = base::trimBlanks(facts.hostAddress);
         s.intranetAddress = "http://" + base::trimBlanks(facts.hostName);
     }
-    s.keywordTable.loadOrCreate(*folder.path("kiv.dat"), writes);
+    s.keywordTable.loadOrCreate(*folder.path("kiv.dat"));
     if (const auto colours = folder.find("couleur.dat"); colours && fs::exists(*colours))
         s.colourMemory.read(*colours);
     base::createFolderIfMissing(folder, "temp");
@@ -152,9 +151,9 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts, const std::vector
     traceStart("engine");
 
     s.webServerRunning = 0;
-    s.localWebFolder = base::prepareWebServerFiles(folder, s.iisWebRoot, writes);
+    s.localWebFolder = base::prepareWebServerFiles(folder, s.iisWebRoot);
     traceStart("web server files");
-    base::createMediaFolderLists(folder, writes);
+    base::createMediaFolderLists(folder);
     traceStart("media lists");
 }
 

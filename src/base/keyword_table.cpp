@@ -1,8 +1,6 @@
 #include "base/keyword_table.h"
 
 #include "base/data_file.h"
-#include "base/replacing_file.h"
-#include "base/start_writes.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -90,10 +88,10 @@ void KeywordTable::readStatementNames(DataFileReader& reader)
     }
 }
 
-KeywordFileResult KeywordTable::loadOrCreate(const std::filesystem::path& keywordFile, StartWrites& writes)
+KeywordFileResult KeywordTable::loadOrCreate(const std::filesystem::path& keywordFile)
 {
     std::error_code error;
-    if (std::filesystem::exists(keywordFile, error) && !writes.writeAgain()) {
+    if (std::filesystem::exists(keywordFile, error)) {
         auto reader = DataFileReader::open(keywordFile);
         if (!reader)
             return KeywordFileResult::Unreadable;
@@ -102,20 +100,15 @@ KeywordFileResult KeywordTable::loadOrCreate(const std::filesystem::path& keywor
     }
     if (error)
         return KeywordFileResult::Unreadable;
-    return writes.write(keywordFile, fileBytes()) ? KeywordFileResult::Created : KeywordFileResult::NotCreated;
-}
-
-std::string KeywordTable::fileBytes() const
-{
-    DataFileWriter writer;
-    for (int number = FirstStatementKeyword; number <= LastStatementKeyword; ++number)
-        writer.write(m_names[number]);
-    return writer.bytes();
+    return save(keywordFile) ? KeywordFileResult::Created : KeywordFileResult::NotCreated;
 }
 
 bool KeywordTable::save(const std::filesystem::path& keywordFile, std::string* error) const
 {
-    return writeWholeFile(keywordFile, fileBytes(), error);
+    DataFileWriter writer;
+    for (int number = FirstStatementKeyword; number <= LastStatementKeyword; ++number)
+        writer.write(m_names[number]);
+    return writer.commit(keywordFile, error);
 }
 
 }

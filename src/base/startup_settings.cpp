@@ -3,7 +3,6 @@
 #include "base/data_file.h"
 #include "base/install_folder.h"
 #include "base/path_checks.h"
-#include "base/start_writes.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -127,7 +126,7 @@ CacheList readCacheList(const InstallFolder& folder)
     return list;
 }
 
-void createMediaFolderLists(const InstallFolder& folder, StartWrites& writes)
+void createMediaFolderLists(const InstallFolder& folder)
 {
     const struct {
         const char* file;
@@ -139,12 +138,12 @@ void createMediaFolderLists(const InstallFolder& folder, StartWrites& writes)
         { "adrvideo.dat", "video", "Video" },
     };
     for (const auto& list : lists) {
-        if (pathExists(*folder.find(list.file)) && !writes.writeAgain())
+        if (pathExists(*folder.find(list.file)))
             continue;
         DataFileWriter writer;
         writer.writeLine(fileNameText(folder.root() / list.subfolder));
         writer.writeLine(list.name);
-        writes.write(*folder.path(list.file), writer.bytes());
+        writer.commit(*folder.path(list.file));
     }
 }
 

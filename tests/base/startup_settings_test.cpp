@@ -2,7 +2,6 @@
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
-#include "base/start_writes.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
@@ -112,10 +111,9 @@ TEST(StartupSettings, CacheList)
 
 TEST(StartupSettings, MediaFolderListsAreCreatedOnceAndThenKept)
 {
-    base::StartWrites writes;
     const auto root = qaros::test::scratchFolder("media-lists");
     ASSERT_TRUE(base::writeWholeFile(root / "adrmp3.dat", "mine\r\n"));
-    base::createMediaFolderLists(base::InstallFolder(root), writes);
+    base::createMediaFolderLists(base::InstallFolder(root));
     std::string bytes;
     ASSERT_TRUE(base::readWholeFile(root / "adrimage.dat", bytes));
     EXPECT_EQ(bytes, (root / "image").string() + "\r\nImages\r\n");
