@@ -15,7 +15,8 @@ namespace {
 
 std::filesystem::path temporaryBeside(const std::filesystem::path& target)
 {
-    static std::mt19937_64 generator { std::random_device {}() };
+    // One generator a thread: files are written from several at once.
+    thread_local std::mt19937_64 generator { std::random_device {}() };
     auto name = target.filename().string();
     name = "." + name + ".part-" + std::to_string(getpid()) + "-" + std::to_string(generator() % 1000000000);
     return target.parent_path() / name;
