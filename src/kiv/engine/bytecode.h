@@ -91,6 +91,14 @@ inline constexpr int Size = 88;        // first statement
 inline constexpr int MaxProcedureSize = 0x7FFF; // a procedure must stay below this
 } // namespace header
 
+namespace statement {
+// True for the first byte of a record: what ends the operands of the statement before it.
+constexpr bool startsRecord(int b)
+{
+    return b == Statement || b == Assignment || b == ProcedureEnd || b == header::Mark1 || b == Indent || b == Comment;
+}
+} // namespace statement
+
 // Variable records in the variable table.
 namespace variable {
 inline constexpr int RecordSize = 30;

@@ -18,12 +18,6 @@ namespace {
 
 const std::string LineBreak = "\r\n";
 
-bool endsStatement(std::uint8_t b)
-{
-    return b == statement::Statement || b == statement::Assignment || b == statement::ProcedureEnd
-        || b == header::Mark1 || b == statement::Indent || b == statement::Comment;
-}
-
 // Folder part of a path: cut at the last ":" (kept) or separator (dropped).
 std::optional<std::string> folderPart(const std::string& path)
 {
@@ -260,7 +254,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
     };
     const auto ok = [&] { return ScriptError == 0; };
     const auto listGoesOn = [&] {
-        return ProgramCounter < end && !endsStatement(blocks().peekByte(ProgramCounter));
+        return ProgramCounter < end && !statement::startsRecord(blocks().peekByte(ProgramCounter));
     };
 
     switch (letter) {

@@ -162,17 +162,7 @@ bool StatementOperands::storeTextResult(const std::string& value)
 
 bool atStatementEnd(Engine& engine)
 {
-    switch (engine.blocks().peekByte(engine.ProgramCounter)) {
-    case statement::Statement:
-    case statement::Assignment:
-    case statement::ProcedureEnd:
-    case header::Mark1:
-    case statement::Indent:
-    case statement::Comment:
-        return true;
-    default:
-        return false;
-    }
+    return statement::startsRecord(engine.blocks().peekByte(engine.ProgramCounter));
 }
 
 } // namespace kiv

@@ -73,17 +73,9 @@ public:
             return interpretedNumbersIntoLocals(frame, 0);
         const int n = m_engine.storeDecodedNumbers(*m_numbers, m_nextNumber, frame, 0);
         // Most often the statement ends after its decoded numbers, with a record in the code area.
-        switch (m_engine.blocks().codeByte(m_engine.ProgramCounter)) {
-        case statement::Statement:
-        case statement::Assignment:
-        case statement::ProcedureEnd:
-        case header::Mark1:
-        case statement::Indent:
-        case statement::Comment:
+        if (statement::startsRecord(m_engine.blocks().codeByte(m_engine.ProgramCounter)))
             return m_engine.ScriptError == 0;
-        default:
-            return interpretedNumbersIntoLocals(frame, n);
-        }
+        return interpretedNumbersIntoLocals(frame, n);
     }
     double arg(int index) const;
 
