@@ -1,15 +1,14 @@
 #include "audio/wave_input.h"
 
-#include "audio/sound_devices.h"
 #include "base/module_entry.h"
 
 namespace audio {
 
 namespace {
 
-WaveInput::Kind& chosenKind()
+WaveInputKind& chosenKind()
 {
-    static WaveInput::Kind kind = WaveInput::Kind::Device;
+    static WaveInputKind kind = WaveInputKind::Device;
     return kind;
 }
 
@@ -20,7 +19,7 @@ std::vector<std::uint8_t>& fedBytes()
 }
 
 // The default sound input, from the sound device module; without the module there is no input.
-class DeviceInput final : public WaveInput {
+class DeviceInput final : public RecordingDevice {
 public:
     bool open() override
     {
@@ -45,7 +44,7 @@ private:
     std::unique_ptr<RecordingDevice> m_device;
 };
 
-class FedInput final : public WaveInput {
+class FedInput final : public RecordingDevice {
 public:
     bool open() override { return true; }
     bool setFormat(const WaveFormat& format) override { return format.formatTag == 1 && format.bitsPerSample == 16; }
@@ -66,15 +65,15 @@ private:
 
 }
 
-std::unique_ptr<WaveInput> WaveInput::create(Kind kind)
+std::unique_ptr<RecordingDevice> createWaveInput(WaveInputKind kind)
 {
-    if (kind == Kind::Fed)
+    if (kind == WaveInputKind::Fed)
         return std::make_unique<FedInput>();
     return std::make_unique<DeviceInput>();
 }
 
-void setRecordingInput(WaveInput::Kind kind) { chosenKind() = kind; }
-WaveInput::Kind recordingInput() { return chosenKind(); }
+void setRecordingInput(WaveInputKind kind) { chosenKind() = kind; }
+WaveInputKind recordingInput() { return chosenKind(); }
 
 void feedWaveInput(const std::vector<std::int16_t>& values)
 {

@@ -19,7 +19,7 @@ namespace {
 constexpr std::int32_t SecondsPerDay = 86400;
 
 struct Recording {
-    std::unique_ptr<WaveInput> input;
+    std::unique_ptr<RecordingDevice> input;
     std::vector<std::uint8_t> bytes;
 
     void takeRecorded()
@@ -75,7 +75,7 @@ void RecordWaveMci(const std::filesystem::path& path)
     Recording& r = recording();
     if (r.input) // one recording at a time
         return;
-    auto input = WaveInput::create(recordingInput());
+    auto input = createWaveInput(recordingInput());
     if (!input->open())
         return;
     r.input = std::move(input);

@@ -27,12 +27,12 @@ protected:
         folder = fs::temp_directory_path() / ("qaros-recording " + std::to_string(::getpid()));
         fs::create_directories(folder);
         clearFedWaveInput();
-        setRecordingInput(WaveInput::Kind::Fed);
+        setRecordingInput(WaveInputKind::Fed);
         RecordingActive = 0;
     }
     void TearDown() override
     {
-        setRecordingInput(WaveInput::Kind::Device);
+        setRecordingInput(WaveInputKind::Device);
         clearFedWaveInput();
         fs::remove_all(folder);
     }
@@ -100,7 +100,7 @@ TEST_F(WaveRecording, WithoutASoundInputTheRecordingEndsAtOnce)
 {
     if (!QMediaDevices::defaultAudioInput().isNull())
         GTEST_SKIP() << "this machine has a sound input";
-    setRecordingInput(WaveInput::Kind::Device);
+    setRecordingInput(WaveInputKind::Device);
     const fs::path path = folder / "son.wav";
     RecordWaveMci(path);
     EXPECT_EQ(RecordingActive, 0);

@@ -36,13 +36,13 @@ struct Recorder : ::testing::Test {
     Recorder()
     {
         audio::clearFedWaveInput();
-        audio::setRecordingInput(audio::WaveInput::Kind::Fed);
+        audio::setRecordingInput(audio::WaveInputKind::Fed);
         window->loadWindow();
         window->show();
     }
     ~Recorder() override
     {
-        audio::setRecordingInput(audio::WaveInput::Kind::Device);
+        audio::setRecordingInput(audio::WaveInputKind::Device);
         audio::clearFedWaveInput();
     }
     std::vector<bool> enabledButtons() const
@@ -210,7 +210,7 @@ TEST_F(Recorder, WithoutASoundInputTheWindowStaysUsable)
 {
     if (!QMediaDevices::defaultAudioInput().isNull())
         GTEST_SKIP() << "this machine has a sound input";
-    audio::setRecordingInput(audio::WaveInput::Kind::Device);
+    audio::setRecordingInput(audio::WaveInputKind::Device);
     confirmNext();
     click(window->button(1));
     EXPECT_EQ(audio::RecordingActive, 0);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <tuple>
 
 using namespace kiv;
@@ -190,40 +191,19 @@ struct ElementOutcome {
     Address programCounter;
 };
 
-TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
+// Indices and a change to the arrays made before the run.
+struct ElementCase {
+    const char* name;
+    double x;
+    double y;
+    void (*change)(CacheMachine&);
+};
+
+// Each case run from decoded statements (decoded by two clean runs first)
+// leaves what it leaves interpreted.
+void expectDecodedElementsAsInterpreted(const Code& statements, std::span<const ElementCase> cases)
 {
-    struct Case {
-        const char* name;
-        double x;
-        double y;
-        void (*change)(CacheMachine&);
-    };
-    const auto none = [](CacheMachine&) {};
-    const Case cases[] = {
-        { "indices in range", 2, 1, none },
-        { "indices truncated toward zero", 2.9, -0.5, none },
-        { "an index past its bound", 4, 1, none },
-        { "a negative index", -1, 1, none },
-        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, none },
-        { "a target index past its bound", 1, 7, none },
-        { "a first index past its bound on the right", 1, 3, none },
-        { "a first index of two past its bound", 3, 0, none },
-        { "an array of another number of dimensions", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::ValueOffset, 2); } },
-        { "a text array", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
-        { "a number in place of the array", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindNumber); } },
-        { "an element block outside the memory", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeInt32(variableRecordAddr(Marr) + variable::ValueOffset + 8, 16); } },
-    };
-    // r = t[x] + 1, t[y] = x * 2, m[x, y] = m[y, x] - 1, y = 9.
-    const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }), Add, N(1) })
-        + NumAssign(Elem(Tarr, { V(Y) }), { V(X), Mul, N(2) })
-        + NumAssign(Elem(Marr, { V(X), V(Y) }), { Elem(Marr, { V(Y), V(X) }), Sub, N(1) })
-        + NumAssign(V(Y), { N(9) });
-    const auto outcome = [&](CacheMachine& m, const Case& c) {
+    const auto outcome = [&](CacheMachine& m, const ElementCase& c) {
         m.reset(c.x, c.y);
         c.change(m);
         m.run();
@@ -249,17 +229,41 @@ TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
     }
 }
 
+TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
+{
+    const auto none = [](CacheMachine&) {};
+    const ElementCase cases[] = {
+        { "indices in range", 2, 1, none },
+        { "indices truncated toward zero", 2.9, -0.5, none },
+        { "an index past its bound", 4, 1, none },
+        { "a negative index", -1, 1, none },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, none },
+        { "a target index past its bound", 1, 7, none },
+        { "a first index past its bound on the right", 1, 3, none },
+        { "a first index of two past its bound", 3, 0, none },
+        { "an array of another number of dimensions", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::ValueOffset, 2); } },
+        { "a text array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
+        { "a number in place of the array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindNumber); } },
+        { "an element block outside the memory", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeInt32(variableRecordAddr(Marr) + variable::ValueOffset + 8, 16); } },
+    };
+    // r = t[x] + 1, t[y] = x * 2, m[x, y] = m[y, x] - 1, y = 9.
+    const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }), Add, N(1) })
+        + NumAssign(Elem(Tarr, { V(Y) }), { V(X), Mul, N(2) })
+        + NumAssign(Elem(Marr, { V(X), V(Y) }), { Elem(Marr, { V(Y), V(X) }), Sub, N(1) })
+        + NumAssign(V(Y), { N(9) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+}
+
 // Elements after the first operand run with the operands on one number.
 TEST(DecodedCode, ElementsInAChainGiveTheInterpretersErrorsAndValues)
 {
-    struct Case {
-        const char* name;
-        double x;
-        double y;
-        void (*change)(CacheMachine&);
-    };
     const auto none = [](CacheMachine&) {};
-    const Case cases[] = {
+    const ElementCase cases[] = {
         { "indices in range", 2, 1, none },
         { "indices truncated toward zero", 2.9, -0.5, none },
         { "an index past its bound", 4, 1, none },
@@ -282,30 +286,7 @@ TEST(DecodedCode, ElementsInAChainGiveTheInterpretersErrorsAndValues)
     // r = y - t[x] * 2, then y = 1 + -m[y, x] + r.
     const Code statements = NumAssign(V(R), { V(Y), Sub, Elem(Tarr, { V(X) }), Mul, N(2) })
         + NumAssign(V(Y), { N(1), Add, Minus(), Elem(Marr, { V(Y), V(X) }), Add, V(R) });
-    const auto outcome = [&](CacheMachine& m, const Case& c) {
-        m.reset(c.x, c.y);
-        c.change(m);
-        m.run();
-        return ElementOutcome { m.engine.ScriptError, bits(m.values()), m.engine.ProgramCounter };
-    };
-    for (const auto& c : cases) {
-        CacheMachine interpreted;
-        interpreted.install({ { 10, statements } });
-        const ElementOutcome expected = outcome(interpreted, c);
-
-        CacheMachine cached;
-        cached.install({ { 10, statements } });
-        for (int run = 0; run < 2; ++run) {
-            cached.reset(1, 2);
-            cached.run();
-            ASSERT_EQ(cached.engine.ScriptError, 0) << c.name;
-        }
-        ASSERT_TRUE(cached.decoded(cached.statements())) << c.name;
-        const ElementOutcome got = outcome(cached, c);
-        EXPECT_EQ(got.error, expected.error) << c.name;
-        EXPECT_EQ(got.values, expected.values) << c.name;
-        EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
-    }
+    expectDecodedElementsAsInterpreted(statements, cases);
 }
 
 // What a run leaves after one assignment of r from x, and the error it sets.
