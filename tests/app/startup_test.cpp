@@ -8,6 +8,9 @@
 
 #include <QLockFile>
 
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -186,6 +189,54 @@ TEST(Startup, ShippedFilesAreCopiedAgainWhenAnEarlierCopyMayNotHaveReachedTheDis
     EXPECT_FALSE(fs::exists(marker));
     for (const auto& entry : fs::recursive_directory_iterator(root))
         EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
+}
+
+TEST(Startup, TheFilesTheStartMakesItselfAreRepairedOnlyWhileTheMarkerStands)
+{
+    const auto root = qaros::test::scratchFolder("startup-generated") / "qaros";
+    const auto marker = root / app::SkeletonCopy::PendingMarker;
+    const char* generated[] = { "lang.dat", "local/french.dat", "kiv.dat", "web/conf/httpd.conf", "web/php/php.ini",
+        "adrimage.dat", "adrmp3.dat", "adrvideo.dat" };
+    std::map<std::string, std::string> firstContents;
+    {
+        Started first(root);
+        ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
+        const auto& deferred = first.startup.state().skeletonCopy->startWrites().written();
+        for (const char* file : generated) {
+            EXPECT_NE(std::find(deferred.begin(), deferred.end(), root / file), deferred.end()) << file << " is flushed with the copies";
+            firstContents[file] = contentOf(root / file);
+        }
+        first.startup.state().skeletonCopy->flushInBackground();
+    }
+    ASSERT_FALSE(fs::exists(marker));
+
+    std::map<std::string, ino_t> inodes;
+    for (const char* file : generated)
+        inodes[file] = inodeOf(root / file);
+    {
+        Started second(root);
+        ASSERT_EQ(second.outcome, app::StartupOutcome::Ready);
+        EXPECT_TRUE(second.startup.state().skeletonCopy->startWrites().written().empty());
+    }
+    for (const char* file : generated)
+        EXPECT_EQ(inodeOf(root / file), inodes[file]) << file << " is not written on an ordinary start";
+
+    // A first start cut short before its flush: the marker stands, and each file is damaged in turn.
+    for (const char* file : generated) {
+        ASSERT_TRUE(base::writeWholeFile(marker, ""));
+        ASSERT_TRUE(base::writeWholeFile(root / file, ""));
+        {
+            Started repairing(root);
+            ASSERT_EQ(repairing.outcome, app::StartupOutcome::Ready) << file;
+            EXPECT_TRUE(fs::exists(marker)) << file << ": until the new files are on the disc";
+            EXPECT_EQ(repairing.startup.state().languageTexts.text(1), "Commandes") << file;
+            EXPECT_EQ(repairing.startup.state().keywordTable.name(235), "CALCULATRICE") << file;
+            repairing.startup.state().skeletonCopy->flushInBackground();
+        }
+        EXPECT_FALSE(fs::exists(marker)) << file;
+        for (const char* each : generated)
+            EXPECT_EQ(contentOf(root / each), firstContents[each]) << each << " after damaging " << file;
+    }
 }
 
 TEST(Startup, ASecondInstanceEndsAtOnceWithoutAMessage)
