@@ -239,6 +239,45 @@ TEST(Startup, TheFilesTheStartMakesItselfAreRepairedOnlyWhileTheMarkerStands)
     }
 }
 
+
+TEST(Startup, AnOrdinaryStartKeepsWhatTheUserChanged)
+{
+    const auto root = qaros::test::scratchFolder("startup-user-changes") / "qaros";
+    {
+        Started first(root);
+        ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
+        first.startup.state().skeletonCopy->flushInBackground();
+    }
+    ASSERT_FALSE(fs::exists(root / app::SkeletonCopy::PendingMarker));
+
+    // The files the start makes, then shipped ones; each changed as a user (or a tool of the desktop) changes it.
+    const std::map<std::string, std::string> changed = {
+        { "lang.dat", "Ordres\r\nClore\r\n" },
+        { "local/french.dat", "Ordres\r\n" },
+        { "kiv.dat", "PAQUET\r\n" },
+        { "web/conf/httpd.conf", "Listen 127.0.0.1:8081\r\n" },
+        { "web/php/php.ini", "memory_limit = 64M\r\n" },
+        { "adrimage.dat", "/srv/images\r\nImages\r\n" },
+        { "adrmp3.dat", "/srv/musique\r\nMusique\r\n" },
+        { "adrvideo.dat", "/srv/films\r\nFilms\r\n" },
+        { "fond.jpg", "not the shipped wallpaper" },
+        { "projets/compteur.bin", "an edited program" },
+        { "web/conf/httpd.dat", "an edited template\r\n" },
+    };
+    for (const auto& [file, bytes] : changed)
+        ASSERT_TRUE(base::writeWholeFile(root / file, bytes)) << file;
+    {
+        Started second(root);
+        ASSERT_EQ(second.outcome, app::StartupOutcome::Ready);
+        auto& copy = *second.startup.state().skeletonCopy;
+        EXPECT_TRUE(copy.writtenFiles().empty());
+        EXPECT_TRUE(copy.startWrites().written().empty());
+        EXPECT_EQ(second.startup.state().languageTexts.text(2), "Clore");
+        EXPECT_EQ(second.startup.state().keywordTable.name(31), "PAQUET");
+    }
+    for (const auto& [file, bytes] : changed)
+        EXPECT_EQ(contentOf(root / file), bytes) << file;
+}
 TEST(Startup, ASecondInstanceEndsAtOnceWithoutAMessage)
 {
     const auto root = qaros::test::scratchFolder("startup-twice");
