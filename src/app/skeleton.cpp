@@ -5,7 +5,7 @@
 #include "forms/control.h"
 
 #include <QDirIterator>
-#include <QFile>
+#include <QResource>
 
 #include <algorithm>
 #include <atomic>
@@ -25,15 +25,16 @@ struct SkeletonFile {
 
 bool copyFile(const SkeletonFile& file, base::Flush flush)
 {
-    QFile source(file.source);
-    if (!source.open(QIODevice::ReadOnly))
+    // Stored uncompressed, the bytes are the program's own, read in place.
+    const QResource source(file.source);
+    if (!source.isValid())
         return false;
-    const auto bytes = source.readAll();
+    const auto bytes = source.uncompressedData();
     return base::writeWholeFile(file.target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), nullptr, flush);
 }
 
-// Each file is read (unpacked) and written whole; several at once, so that the unpacking runs
-// on several cores and the flushes share the file system's commits.
+// Each file is written whole; several at once, so that the file system's work (and the flushes,
+// where made at once) runs on several cores.
 std::vector<fs::path> writeFiles(const std::vector<SkeletonFile>& files, base::Flush flush)
 {
     std::vector<char> written(files.size(), 0);
@@ -136,7 +137,9 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<
         return;
     // The marker is on the disc before any copy can be; without it, each copy is flushed at once.
     m_pending = copyAgain || (base::writeWholeFile(marker, {}) && base::flushToDisc(m_root));
-    m_written = writeFiles(files, m_pending ? base::Flush::Later : base::Flush::Now);
+    const auto flush = m_pending ? base::Flush::Later : base::Flush::Now;
+    m_startWrites = base::StartWrites(copyAgain, flush);
+    m_written = writeFiles(files, flush);
     m_allWritten = m_written.size() == files.size();
 }
 
@@ -155,7 +158,9 @@ void SkeletonCopy::flushInBackground()
 void SkeletonCopy::flush() const
 {
     // A copy that failed or did not reach the disc keeps the marker, for the next start.
-    if (!flushAll(m_root, m_written) || !m_allWritten)
+    auto files = m_written;
+    files.insert(files.end(), m_startWrites.written().begin(), m_startWrites.written().end());
+    if (!flushAll(m_root, files) || !m_allWritten || !m_startWrites.allWritten())
         return;
     std::error_code error;
     if (fs::remove(m_root / PendingMarker, error))

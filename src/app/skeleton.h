@@ -5,7 +5,10 @@
 // The copies are written whole but not flushed one by one: a marker file in
 // the install folder stands until flushInBackground has made them durable, and
 // a start that finds it copies every file again, since the earlier copies may
-// not have reached the disc.
+// not have reached the disc. The files the start makes itself before its first
+// frame go through startWrites(), under the same marker.
+
+#include "base/start_writes.h"
 
 #include <QString>
 
@@ -41,6 +44,10 @@ public:
 
     const std::vector<std::filesystem::path>& writtenFiles() const { return m_written; }
 
+    // For the start's own files: written again where the marker was found, and
+    // flushed with the copies while it stands.
+    base::StartWrites& startWrites() { return m_startWrites; }
+
     // On another thread: flushes the written files and their folders to the
     // disc, then removes the marker. Once only; nothing when nothing is pending.
     void flushInBackground();
@@ -52,6 +59,7 @@ private:
     std::vector<std::filesystem::path> m_written;
     bool m_pending = false;
     bool m_allWritten = true;
+    base::StartWrites m_startWrites;
     std::jthread m_flush;
 };
 

@@ -125,7 +125,8 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts, const std::vector
     traceStart("data folders and skeleton");
     s.currentDesktopFolder = "projets";
     s.systemLanguageName = facts.systemLanguageName;
-    s.languageTexts.load(folder, s.systemLanguageName);
+    auto& writes = s.skeletonCopy->startWrites();
+    s.languageTexts.load(folder, s.systemLanguageName, writes);
     traceStart("language texts");
 
     s.settings = base::loadSystemSettings(folder);
@@ -141,7 +142,7 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts, const std::vector
         s.hostAddress = base::trimBlanks(facts.hostAddress);
         s.intranetAddress = "http://" + base::trimBlanks(facts.hostName);
     }
-    s.keywordTable.loadOrCreate(*folder.path("kiv.dat"));
+    s.keywordTable.loadOrCreate(*folder.path("kiv.dat"), writes);
     if (const auto colours = folder.find("couleur.dat"); colours && fs::exists(*colours))
         s.colourMemory.read(*colours);
     base::createFolderIfMissing(folder, "temp");
@@ -151,9 +152,9 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts, const std::vector
     traceStart("engine");
 
     s.webServerRunning = 0;
-    s.localWebFolder = base::prepareWebServerFiles(folder, s.iisWebRoot);
+    s.localWebFolder = base::prepareWebServerFiles(folder, s.iisWebRoot, writes);
     traceStart("web server files");
-    base::createMediaFolderLists(folder);
+    base::createMediaFolderLists(folder, writes);
     traceStart("media lists");
 }
 

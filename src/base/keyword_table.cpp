@@ -1,6 +1,8 @@
 #include "base/keyword_table.h"
 
 #include "base/data_file.h"
+#include "base/replacing_file.h"
+#include "base/start_writes.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -88,10 +90,10 @@ void KeywordTable::readStatementNames(DataFileReader& reader)
     }
 }
 
-KeywordFileResult KeywordTable::loadOrCreate(const std::filesystem::path& keywordFile)
+KeywordFileResult KeywordTable::loadOrCreate(const std::filesystem::path& keywordFile, StartWrites& writes)
 {
     std::error_code error;
-    if (std::filesystem::exists(keywordFile, error)) {
+    if (std::filesystem::exists(keywordFile, error) && !writes.writeAgain()) {
         auto reader = DataFileReader::open(keywordFile);
         if (!reader)
             return KeywordFileResult::Unreadable;
@@ -100,15 +102,20 @@ KeywordFileResult KeywordTable::loadOrCreate(const std::filesystem::path& keywor
     }
     if (error)
         return KeywordFileResult::Unreadable;
-    return save(keywordFile) ? KeywordFileResult::Created : KeywordFileResult::NotCreated;
+    return writes.write(keywordFile, fileBytes()) ? KeywordFileResult::Created : KeywordFileResult::NotCreated;
 }
 
-bool KeywordTable::save(const std::filesystem::path& keywordFile, std::string* error) const
+std::string KeywordTable::fileBytes() const
 {
     DataFileWriter writer;
     for (int number = FirstStatementKeyword; number <= LastStatementKeyword; ++number)
         writer.write(m_names[number]);
-    return writer.commit(keywordFile, error);
+    return writer.bytes();
+}
+
+bool KeywordTable::save(const std::filesystem::path& keywordFile, std::string* error) const
+{
+    return writeWholeFile(keywordFile, fileBytes(), error);
 }
 
 }

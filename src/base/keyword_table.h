@@ -12,6 +12,7 @@
 namespace base {
 
 class DataFileReader;
+class StartWrites;
 
 inline constexpr int KeywordCount = 236;
 inline constexpr int FirstFunctionKeyword = 0;
@@ -48,13 +49,16 @@ public:
     // the built-in name.
     void readStatementNames(DataFileReader& reader);
 
-    // Reads the keyword file, or writes it from the table when it is missing.
-    KeywordFileResult loadOrCreate(const std::filesystem::path& keywordFile);
+    // Reads the keyword file, or writes it from the table when it is missing
+    // (or always, when the start writes its files again).
+    KeywordFileResult loadOrCreate(const std::filesystem::path& keywordFile, StartWrites& writes);
 
     // Writes the names of statements 31 to 235, one a line.
     bool save(const std::filesystem::path& keywordFile, std::string* error = nullptr) const;
 
 private:
+    std::string fileBytes() const;
+
     std::array<std::string, KeywordCount> m_names;
 };
 

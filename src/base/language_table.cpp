@@ -3,6 +3,7 @@
 #include "base/data_file.h"
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
+#include "base/start_writes.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -736,42 +737,51 @@ bool LanguageTable::read(const std::filesystem::path& file)
 
 namespace {
 
-bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to)
+bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to, StartWrites& writes)
 {
     std::string bytes;
-    return readWholeFile(from, bytes) && writeWholeFile(to, bytes);
+    return readWholeFile(from, bytes) && writes.write(to, bytes);
 }
 
 }
 
-LanguageSource LanguageTable::load(const InstallFolder& folder, std::string_view systemLanguageName)
+LanguageSource LanguageTable::load(const InstallFolder& folder, std::string_view systemLanguageName, StartWrites& writes)
 {
     *this = LanguageTable();
     const auto languageFile = *folder.path("lang.dat");
     const auto existingLanguageFile = *folder.find("lang.dat");
-    if (fileExists(existingLanguageFile))
+    if (fileExists(existingLanguageFile) && !writes.writeAgain())
         return read(existingLanguageFile) ? LanguageSource::LanguageFile : LanguageSource::BuiltIn;
 
+    // The French file is the start's own; one it writes again is no file to copy.
+    const auto frenchFile = *folder.find("local\\french.dat");
+    const bool frenchWanted = writes.writeAgain() || !fileExists(frenchFile);
     const auto systemFile = folder.find("local\\" + std::string(systemLanguageName) + ".dat");
-    if (systemFile && fileExists(*systemFile) && copyFile(*systemFile, languageFile)) {
+    if (systemFile && fileExists(*systemFile) && !(frenchWanted && *systemFile == frenchFile)
+        && copyFile(*systemFile, languageFile, writes)) {
         if (read(languageFile))
             return LanguageSource::CopiedFile;
         *this = LanguageTable();
         return LanguageSource::BuiltIn;
     }
 
-    save(languageFile);
-    if (!fileExists(*folder.find("local\\french.dat")))
-        save(*folder.path("local\\french.dat"));
+    writes.write(languageFile, fileBytes());
+    if (frenchWanted)
+        writes.write(*folder.path("local\\french.dat"), fileBytes());
     return LanguageSource::BuiltIn;
 }
 
-bool LanguageTable::save(const std::filesystem::path& file, std::string* error) const
+std::string LanguageTable::fileBytes() const
 {
     DataFileWriter writer;
     for (int n = 1; n <= LanguageTextCount; ++n)
         writer.writeLine(m_texts[n]);
-    return writer.commit(file, error);
+    return writer.bytes();
+}
+
+bool LanguageTable::save(const std::filesystem::path& file, std::string* error) const
+{
+    return writeWholeFile(file, fileBytes(), error);
 }
 
 }

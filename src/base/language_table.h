@@ -14,6 +14,7 @@
 namespace base {
 
 class InstallFolder;
+class StartWrites;
 
 inline constexpr int LanguageTextCount = 664;
 
@@ -44,14 +45,16 @@ public:
     bool read(const std::filesystem::path& file);
 
     // Loads the table from the install folder as start-up does, writing the
-    // files that are missing. systemLanguageName is the English name of the
-    // system's language ("French", "German").
-    LanguageSource load(const InstallFolder& folder, std::string_view systemLanguageName);
+    // files that are missing (or all of them, when the start writes its files again).
+    // systemLanguageName is the English name of the system's language ("French", "German").
+    LanguageSource load(const InstallFolder& folder, std::string_view systemLanguageName, StartWrites& writes);
 
     // Writes texts 1 to 664 exactly as they stand, one a line.
     bool save(const std::filesystem::path& file, std::string* error = nullptr) const;
 
 private:
+    std::string fileBytes() const;
+
     std::array<std::string, LanguageTextCount + 1> m_texts;
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
 #include <fcntl.h>
@@ -20,6 +21,25 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& target)
     auto name = target.filename().string();
     name = "." + name + ".part-" + std::to_string(getpid()) + "-" + std::to_string(generator() % 1000000000);
     return target.parent_path() / name;
+}
+
+// A target not there yet, written under its own name; nullopt when it cannot be
+// made (it is there, say). A failed write removes it.
+std::optional<bool> writeMissingFile(const std::filesystem::path& target, std::string_view bytes, std::string* error)
+{
+    std::FILE* file = std::fopen(target.c_str(), "wbx");
+    if (!file)
+        return std::nullopt;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed)
+        return true;
+    if (error)
+        *error = "cannot write " + target.string() + ": " + std::strerror(written ? errno : writeError);
+    std::error_code ignored;
+    std::filesystem::remove(target, ignored);
+    return false;
 }
 
 }
@@ -100,6 +120,9 @@ bool ReplacingFile::commit(Flush flush)
 
 bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes, std::string* error, Flush flush)
 {
+    if (flush == Flush::Later)
+        if (const auto written = writeMissingFile(target, bytes, error))
+            return *written;
     ReplacingFile file(target);
     if (file.write(bytes) && file.commit(flush))
         return true;

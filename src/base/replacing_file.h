@@ -45,7 +45,9 @@ private:
 };
 
 // Writes bytes as the whole new content of target. False (and the old file
-// kept) when anything fails; error then says why.
+// kept) when anything fails; error then says why. With Flush::Later, a target
+// that is not there yet is written under its own name, and removed when that
+// fails: until the flush the caller's own marker stands for its completeness.
 bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr, Flush flush = Flush::Now);
 
 // Makes what a file or a folder holds (for a folder: its entries) durable on

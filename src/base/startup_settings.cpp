@@ -3,6 +3,7 @@
 #include "base/data_file.h"
 #include "base/install_folder.h"
 #include "base/path_checks.h"
+#include "base/start_writes.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ CacheList readCacheList(const InstallFolder& folder)
     return list;
 }
 
-void createMediaFolderLists(const InstallFolder& folder)
+void createMediaFolderLists(const InstallFolder& folder, StartWrites& writes)
 {
     const struct {
         const char* file;
@@ -138,12 +139,12 @@ void createMediaFolderLists(const InstallFolder& folder)
         { "adrvideo.dat", "video", "Video" },
     };
     for (const auto& list : lists) {
-        if (pathExists(*folder.find(list.file)))
+        if (pathExists(*folder.find(list.file)) && !writes.writeAgain())
             continue;
         DataFileWriter writer;
         writer.writeLine(fileNameText(folder.root() / list.subfolder));
         writer.writeLine(list.name);
-        writer.commit(*folder.path(list.file));
+        writes.write(*folder.path(list.file), writer.bytes());
     }
 }
 

@@ -12,6 +12,7 @@
 namespace base {
 
 class InstallFolder;
+class StartWrites;
 
 // The screen height less the height of a task bar at the top or bottom edge,
 // plus 10, in twips. A bar at a side edge takes no height and is passed as 0;
@@ -48,8 +49,8 @@ struct CacheList {
 // folders present in the file count, and no more than MaxCacheFolders.
 CacheList readCacheList(const InstallFolder& folder);
 
-// Creates "adrimage.dat", "adrmp3.dat" and "adrvideo.dat" where missing, each
-// with its folder and its display name.
-void createMediaFolderLists(const InstallFolder& folder);
+// Creates "adrimage.dat", "adrmp3.dat" and "adrvideo.dat" where missing (or
+// all three, when the start writes its files again), each with its folder and its display name.
+void createMediaFolderLists(const InstallFolder& folder, StartWrites& writes);
 
 }

@@ -4,6 +4,7 @@
 #include "base/install_folder.h"
 #include "base/path_checks.h"
 #include "base/replacing_file.h"
+#include "base/start_writes.h"
 #include "base/text.h"
 
 #include <filesystem>
@@ -26,14 +27,14 @@ bool fitsInConfiguration(std::string_view folder)
 }
 
 void writeFromTemplate(const InstallFolder& folder, std::string_view templateName,
-    std::string_view configurationName, std::string_view installFolderText)
+    std::string_view configurationName, std::string_view installFolderText, StartWrites& writes)
 {
-    if (pathExists(*folder.find(configurationName)))
+    if (pathExists(*folder.find(configurationName)) && !writes.writeAgain())
         return;
     std::string bytes;
     if (!readWholeFile(*folder.find(templateName), bytes))
         return;
-    writeWholeFile(*folder.path(configurationName), replaceInstallMarker(trimBlanks(bytes), installFolderText) + "\r\n");
+    writes.write(*folder.path(configurationName), replaceInstallMarker(trimBlanks(bytes), installFolderText) + "\r\n");
 }
 
 }
@@ -52,7 +53,7 @@ std::string replaceInstallMarker(std::string_view text, std::string_view folder)
     return result;
 }
 
-std::string prepareWebServerFiles(const InstallFolder& folder, std::string_view iisWebRoot)
+std::string prepareWebServerFiles(const InstallFolder& folder, std::string_view iisWebRoot, StartWrites& writes)
 {
     if (!iisWebRoot.empty())
         return {};
@@ -68,8 +69,8 @@ std::string prepareWebServerFiles(const InstallFolder& folder, std::string_view 
     // The server reads the paths as bytes of the file system's own names.
     const auto installFolderText = folder.root().lexically_normal().string();
     if (fitsInConfiguration(installFolderText)) {
-        writeFromTemplate(folder, "web\\conf\\httpd.dat", "web\\conf\\httpd.conf", installFolderText);
-        writeFromTemplate(folder, "web\\php\\php.dat", "web\\php\\php.ini", installFolderText);
+        writeFromTemplate(folder, "web\\conf\\httpd.dat", "web\\conf\\httpd.conf", installFolderText, writes);
+        writeFromTemplate(folder, "web\\php\\php.dat", "web\\php\\php.ini", installFolderText, writes);
     }
     fs::remove(*folder.find("web\\logs\\access.log"), error);
     fs::remove(*folder.find("web\\logs\\error.log"), error);

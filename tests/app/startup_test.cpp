@@ -8,6 +8,9 @@
 
 #include <QLockFile>
 
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -188,6 +191,93 @@ TEST(Startup, ShippedFilesAreCopiedAgainWhenAnEarlierCopyMayNotHaveReachedTheDis
         EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
 }
 
+TEST(Startup, TheFilesTheStartMakesItselfAreRepairedOnlyWhileTheMarkerStands)
+{
+    const auto root = qaros::test::scratchFolder("startup-generated") / "qaros";
+    const auto marker = root / app::SkeletonCopy::PendingMarker;
+    const char* generated[] = { "lang.dat", "local/french.dat", "kiv.dat", "web/conf/httpd.conf", "web/php/php.ini",
+        "adrimage.dat", "adrmp3.dat", "adrvideo.dat" };
+    std::map<std::string, std::string> firstContents;
+    {
+        Started first(root);
+        ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
+        const auto& deferred = first.startup.state().skeletonCopy->startWrites().written();
+        for (const char* file : generated) {
+            EXPECT_NE(std::find(deferred.begin(), deferred.end(), root / file), deferred.end()) << file << " is flushed with the copies";
+            firstContents[file] = contentOf(root / file);
+        }
+        first.startup.state().skeletonCopy->flushInBackground();
+    }
+    ASSERT_FALSE(fs::exists(marker));
+
+    std::map<std::string, ino_t> inodes;
+    for (const char* file : generated)
+        inodes[file] = inodeOf(root / file);
+    {
+        Started second(root);
+        ASSERT_EQ(second.outcome, app::StartupOutcome::Ready);
+        EXPECT_TRUE(second.startup.state().skeletonCopy->startWrites().written().empty());
+    }
+    for (const char* file : generated)
+        EXPECT_EQ(inodeOf(root / file), inodes[file]) << file << " is not written on an ordinary start";
+
+    // A first start cut short before its flush: the marker stands, and each file is damaged in turn.
+    for (const char* file : generated) {
+        ASSERT_TRUE(base::writeWholeFile(marker, ""));
+        ASSERT_TRUE(base::writeWholeFile(root / file, ""));
+        {
+            Started repairing(root);
+            ASSERT_EQ(repairing.outcome, app::StartupOutcome::Ready) << file;
+            EXPECT_TRUE(fs::exists(marker)) << file << ": until the new files are on the disc";
+            EXPECT_EQ(repairing.startup.state().languageTexts.text(1), "Commandes") << file;
+            EXPECT_EQ(repairing.startup.state().keywordTable.name(235), "CALCULATRICE") << file;
+            repairing.startup.state().skeletonCopy->flushInBackground();
+        }
+        EXPECT_FALSE(fs::exists(marker)) << file;
+        for (const char* each : generated)
+            EXPECT_EQ(contentOf(root / each), firstContents[each]) << each << " after damaging " << file;
+    }
+}
+
+
+TEST(Startup, AnOrdinaryStartKeepsWhatTheUserChanged)
+{
+    const auto root = qaros::test::scratchFolder("startup-user-changes") / "qaros";
+    {
+        Started first(root);
+        ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
+        first.startup.state().skeletonCopy->flushInBackground();
+    }
+    ASSERT_FALSE(fs::exists(root / app::SkeletonCopy::PendingMarker));
+
+    // The files the start makes, then shipped ones; each changed as a user (or a tool of the desktop) changes it.
+    const std::map<std::string, std::string> changed = {
+        { "lang.dat", "Ordres\r\nClore\r\n" },
+        { "local/french.dat", "Ordres\r\n" },
+        { "kiv.dat", "PAQUET\r\n" },
+        { "web/conf/httpd.conf", "Listen 127.0.0.1:8081\r\n" },
+        { "web/php/php.ini", "memory_limit = 64M\r\n" },
+        { "adrimage.dat", "/srv/images\r\nImages\r\n" },
+        { "adrmp3.dat", "/srv/musique\r\nMusique\r\n" },
+        { "adrvideo.dat", "/srv/films\r\nFilms\r\n" },
+        { "fond.jpg", "not the shipped wallpaper" },
+        { "projets/compteur.bin", "an edited program" },
+        { "web/conf/httpd.dat", "an edited template\r\n" },
+    };
+    for (const auto& [file, bytes] : changed)
+        ASSERT_TRUE(base::writeWholeFile(root / file, bytes)) << file;
+    {
+        Started second(root);
+        ASSERT_EQ(second.outcome, app::StartupOutcome::Ready);
+        auto& copy = *second.startup.state().skeletonCopy;
+        EXPECT_TRUE(copy.writtenFiles().empty());
+        EXPECT_TRUE(copy.startWrites().written().empty());
+        EXPECT_EQ(second.startup.state().languageTexts.text(2), "Clore");
+        EXPECT_EQ(second.startup.state().keywordTable.name(31), "PAQUET");
+    }
+    for (const auto& [file, bytes] : changed)
+        EXPECT_EQ(contentOf(root / file), bytes) << file;
+}
 TEST(Startup, ASecondInstanceEndsAtOnceWithoutAMessage)
 {
     const auto root = qaros::test::scratchFolder("startup-twice");

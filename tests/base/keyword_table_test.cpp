@@ -2,6 +2,7 @@
 
 #include "base/data_file.h"
 #include "base/replacing_file.h"
+#include "base/start_writes.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +87,10 @@ TEST(KeywordTable, ReadsTheStatementNamesOfAKeywordFile)
 
 TEST(KeywordTable, WritesAMissingFileAndReadsItBack)
 {
+    base::StartWrites writes;
     const auto file = qaros::test::scratchFolder("kiv-create") / "kiv.dat";
     base::KeywordTable table;
-    EXPECT_EQ(table.loadOrCreate(file), base::KeywordFileResult::Created);
+    EXPECT_EQ(table.loadOrCreate(file, writes), base::KeywordFileResult::Created);
     std::string bytes;
     ASSERT_TRUE(base::readWholeFile(file, bytes));
     EXPECT_EQ(bytes, fileOf(builtInStatementLines()));
@@ -97,17 +99,18 @@ TEST(KeywordTable, WritesAMissingFileAndReadsItBack)
     renamed.setName(95, "CHIFFRER");
     ASSERT_TRUE(renamed.save(file));
     base::KeywordTable again;
-    EXPECT_EQ(again.loadOrCreate(file), base::KeywordFileResult::Read);
+    EXPECT_EQ(again.loadOrCreate(file, writes), base::KeywordFileResult::Read);
     EXPECT_EQ(again.name(95), "CHIFFRER");
     EXPECT_EQ(again.name(96), "TRANSIMG");
 }
 
 TEST(KeywordTable, AFileThatCannotBeWrittenLeavesTheBuiltInNames)
 {
+    base::StartWrites writes;
     const auto folder = qaros::test::scratchFolder("kiv-blocked");
     ASSERT_TRUE(base::writeWholeFile(folder / "plain", "x"));
     base::KeywordTable table;
-    EXPECT_EQ(table.loadOrCreate(folder / "plain" / "kiv.dat"), base::KeywordFileResult::NotCreated);
+    EXPECT_EQ(table.loadOrCreate(folder / "plain" / "kiv.dat", writes), base::KeywordFileResult::NotCreated);
     EXPECT_EQ(table.name(31), "BLOC");
 }
 

@@ -3,11 +3,13 @@
 #include "base/data_file.h"
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
+#include "base/start_writes.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,15 +70,16 @@ TEST(LanguageTable, HoldsTheBuiltInTextsAsWindows1252)
 
 TEST(LanguageTable, FirstStartWritesBothFilesAndTheNextReadsThemTrimmed)
 {
+    base::StartWrites writes;
     const auto root = freshInstallFolder("lang-fresh");
     base::LanguageTable table;
-    EXPECT_EQ(table.load(base::InstallFolder(root), "French"), base::LanguageSource::BuiltIn);
+    EXPECT_EQ(table.load(base::InstallFolder(root), "French", writes), base::LanguageSource::BuiltIn);
     EXPECT_EQ(table.text(111), "Erreur dans ");
     EXPECT_EQ(contentOf(root / "lang.dat"), builtInFile());
     EXPECT_EQ(contentOf(root / "local" / "french.dat"), builtInFile());
 
     base::LanguageTable again;
-    EXPECT_EQ(again.load(base::InstallFolder(root), "French"), base::LanguageSource::LanguageFile);
+    EXPECT_EQ(again.load(base::InstallFolder(root), "French", writes), base::LanguageSource::LanguageFile);
     EXPECT_EQ(again.text(111), "Erreur dans");
     EXPECT_EQ(again.text(366), ".. M\xE9moire pleine ..");
     EXPECT_EQ(again.text(450), "1  Espace");
@@ -86,29 +89,59 @@ TEST(LanguageTable, FirstStartWritesBothFilesAndTheNextReadsThemTrimmed)
 
 TEST(LanguageTable, CopiesTheSystemLanguageFileFoundWithoutRegardToCase)
 {
+    base::StartWrites writes;
     const auto root = freshInstallFolder("lang-german");
     const auto german = numberedFile(base::LanguageTextCount, "  Text ");
     ASSERT_TRUE(base::writeWholeFile(root / "local" / "german.dat", german));
     base::LanguageTable table;
-    EXPECT_EQ(table.load(base::InstallFolder(root), "German"), base::LanguageSource::CopiedFile);
+    EXPECT_EQ(table.load(base::InstallFolder(root), "German", writes), base::LanguageSource::CopiedFile);
     EXPECT_EQ(table.text(1), "Text 1");
     EXPECT_EQ(table.text(664), "Text 664");
     EXPECT_EQ(contentOf(root / "lang.dat"), german);
     EXPECT_FALSE(fs::exists(root / "local" / "french.dat"));
 }
 
+TEST(LanguageTable, WritingAgainRewritesTheFilesTheStartMakesItself)
+{
+    const auto german = numberedFile(base::LanguageTextCount, "Text ");
+    for (const char* language : { "German", "French" }) {
+        const auto root = freshInstallFolder("lang-again");
+        ASSERT_TRUE(base::writeWholeFile(root / "local" / "german.dat", german));
+        ASSERT_TRUE(base::writeWholeFile(root / "local" / "french.dat", ""));
+        ASSERT_TRUE(base::writeWholeFile(root / "lang.dat", "damaged"));
+        base::StartWrites writes(true, base::Flush::Later);
+        base::LanguageTable table;
+        const auto source = table.load(base::InstallFolder(root), language, writes);
+        std::vector<fs::path> written { root / "lang.dat" };
+        if (language == std::string("German")) {
+            EXPECT_EQ(source, base::LanguageSource::CopiedFile);
+            EXPECT_EQ(contentOf(root / "lang.dat"), german);
+            EXPECT_EQ(contentOf(root / "local" / "french.dat"), "") << "a start with a copied file leaves it";
+        } else {
+            EXPECT_EQ(source, base::LanguageSource::BuiltIn) << "the damaged French file is no source";
+            EXPECT_EQ(contentOf(root / "lang.dat"), builtInFile());
+            EXPECT_EQ(contentOf(root / "local" / "french.dat"), builtInFile());
+            written.push_back(root / "local" / "french.dat");
+        }
+        EXPECT_EQ(writes.written(), written) << language;
+        EXPECT_EQ(contentOf(root / "local" / "german.dat"), german) << language;
+    }
+}
+
 TEST(LanguageTable, KeepsAnExistingFrenchFile)
 {
+    base::StartWrites writes;
     const auto root = freshInstallFolder("lang-keep-french");
     ASSERT_TRUE(base::writeWholeFile(root / "local" / "french.dat", "mine\r\n"));
     base::LanguageTable table;
-    EXPECT_EQ(table.load(base::InstallFolder(root), "Italian"), base::LanguageSource::BuiltIn);
+    EXPECT_EQ(table.load(base::InstallFolder(root), "Italian", writes), base::LanguageSource::BuiltIn);
     EXPECT_EQ(contentOf(root / "local" / "french.dat"), "mine\r\n");
     EXPECT_EQ(contentOf(root / "lang.dat"), builtInFile());
 }
 
 TEST(LanguageTable, ShortEmptyAndLongFiles)
 {
+    base::StartWrites writes;
     struct Case {
         const char* what;
         std::string bytes;
@@ -126,7 +159,7 @@ TEST(LanguageTable, ShortEmptyAndLongFiles)
         const auto root = freshInstallFolder("lang-short");
         ASSERT_TRUE(base::writeWholeFile(root / "lang.dat", c.bytes));
         base::LanguageTable table;
-        EXPECT_EQ(table.load(base::InstallFolder(root), "French"), c.source) << c.what;
+        EXPECT_EQ(table.load(base::InstallFolder(root), "French", writes), c.source) << c.what;
         for (const auto& [n, text] : c.expected)
             EXPECT_EQ(table.text(n), text) << c.what << " text " << n;
         EXPECT_EQ(contentOf(root / "lang.dat"), c.bytes) << c.what << ": the file is left as it was";
@@ -135,10 +168,11 @@ TEST(LanguageTable, ShortEmptyAndLongFiles)
 
 TEST(LanguageTable, ATextWithCommasAndQuotesOutlastsARestart)
 {
+    base::StartWrites writes;
     const auto root = freshInstallFolder("lang-commas");
     const base::InstallFolder folder(root);
     base::LanguageTable table;
-    table.load(folder, "French");
+    table.load(folder, "French", writes);
     const std::string texts[] = { "Ouvrir, puis fermer", "\"Fermer\"", "a \"b\", c", ",", "  Bord, bord  " };
     for (int i = 0; i < 5; ++i)
         table.setText(20 + i, texts[i]);
@@ -147,7 +181,7 @@ TEST(LanguageTable, ATextWithCommasAndQuotesOutlastsARestart)
         << "a line is the text itself";
 
     base::LanguageTable next;
-    EXPECT_EQ(next.load(folder, "French"), base::LanguageSource::LanguageFile);
+    EXPECT_EQ(next.load(folder, "French", writes), base::LanguageSource::LanguageFile);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(next.text(20 + i), texts[i]);
     EXPECT_EQ(next.text(24), "Bord, bord");
@@ -170,22 +204,24 @@ TEST(LanguageTable, ReadsEachLineWholeWhateverItsLineEnd)
 
 TEST(LanguageTable, AnInstallFolderThatCannotBeWrittenUsesTheBuiltInTexts)
 {
+    base::StartWrites writes;
     const auto scratch = qaros::test::scratchFolder("lang-blocked");
     ASSERT_TRUE(base::writeWholeFile(scratch / "plain", "x"));
     base::LanguageTable table;
-    EXPECT_EQ(table.load(base::InstallFolder(scratch / "plain"), "French"), base::LanguageSource::BuiltIn);
+    EXPECT_EQ(table.load(base::InstallFolder(scratch / "plain"), "French", writes), base::LanguageSource::BuiltIn);
     EXPECT_EQ(table.text(2), "Fermer");
 }
 
 TEST(LanguageTable, AReadOnlyInstallFolderIgnoresTheSystemLanguageFile)
 {
+    base::StartWrites writes;
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
     const auto root = freshInstallFolder("lang-read-only");
     ASSERT_TRUE(base::writeWholeFile(root / "local" / "German.dat", numberedFile(664, "g")));
     fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec);
     base::LanguageTable table;
-    const auto source = table.load(base::InstallFolder(root), "German");
+    const auto source = table.load(base::InstallFolder(root), "German", writes);
     fs::permissions(root, fs::perms::owner_all);
     EXPECT_EQ(source, base::LanguageSource::BuiltIn);
     EXPECT_EQ(table.text(1), "Commandes");

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,6 +30,44 @@ TEST(ReplacingFile, AFlushLeftForLaterStillReplacesTheFileWhole)
     EXPECT_TRUE(base::flushToDisc(folder / "file"));
     EXPECT_TRUE(base::flushToDisc(folder));
     EXPECT_FALSE(base::flushToDisc(folder / "missing"));
+}
+
+// Files may grow to a few bytes only while it stands.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { bytes, m_old.rlim_max };
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    rlimit m_old {};
+    void (*m_signal)(int) = nullptr;
+};
+
+TEST(ReplacingFile, AFailedWriteLeavesNoNewFileAndTheOldOneWhole)
+{
+    const auto folder = qaros::test::scratchFolder("replacing-file-full");
+    ASSERT_TRUE(base::writeWholeFile(folder / "old", "kept"));
+    for (const auto flush : { base::Flush::Now, base::Flush::Later }) {
+        std::string error;
+        {
+            const FileSizeLimit limit(8);
+            EXPECT_FALSE(base::writeWholeFile(folder / "new", std::string(4096, 'x'), &error, flush));
+            EXPECT_FALSE(base::writeWholeFile(folder / "old", std::string(4096, 'x'), nullptr, flush));
+        }
+        EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(folder / "new"));
+        std::string bytes;
+        ASSERT_TRUE(base::readWholeFile(folder / "old", bytes));
+        EXPECT_EQ(bytes, "kept");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary file is left";
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
+#include "base/start_writes.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
@@ -111,9 +112,10 @@ TEST(StartupSettings, CacheList)
 
 TEST(StartupSettings, MediaFolderListsAreCreatedOnceAndThenKept)
 {
+    base::StartWrites writes;
     const auto root = qaros::test::scratchFolder("media-lists");
     ASSERT_TRUE(base::writeWholeFile(root / "adrmp3.dat", "mine\r\n"));
-    base::createMediaFolderLists(base::InstallFolder(root));
+    base::createMediaFolderLists(base::InstallFolder(root), writes);
     std::string bytes;
     ASSERT_TRUE(base::readWholeFile(root / "adrimage.dat", bytes));
     EXPECT_EQ(bytes, (root / "image").string() + "\r\nImages\r\n");

@@ -2,6 +2,7 @@
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
+#include "base/start_writes.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +39,9 @@ TEST(WebConfig, ReplacesEveryMarker)
 
 TEST(WebConfig, WritesMissingConfigurationsAndDeletesTheLogs)
 {
+    base::StartWrites writes;
     const auto root = installWithTemplates("web-fresh");
-    const auto web = base::prepareWebServerFiles(base::InstallFolder(root), "");
+    const auto web = base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
     EXPECT_EQ(web, (root / "web").string());
     EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"),
         "DocumentRoot \"" + root.string() + "/web/htdocs\"\nServerRoot \"" + root.string() + "/web\"\n\n\r\n");
@@ -50,28 +52,30 @@ TEST(WebConfig, WritesMissingConfigurationsAndDeletesTheLogs)
 
     ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.conf", "edited\r\n"));
     ASSERT_TRUE(base::writeWholeFile(root / "web/logs/error.log", "e"));
-    base::prepareWebServerFiles(base::InstallFolder(root), "");
+    base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
     EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "edited\r\n");
     EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
 }
 
 TEST(WebConfig, AnotherWebRootOrNoWebFolderTouchesNothing)
 {
+    base::StartWrites writes;
     const auto root = installWithTemplates("web-iis");
-    EXPECT_EQ(base::prepareWebServerFiles(base::InstallFolder(root), "/srv/www"), "");
+    EXPECT_EQ(base::prepareWebServerFiles(base::InstallFolder(root), "/srv/www", writes), "");
     EXPECT_FALSE(fs::exists(root / "web/conf/httpd.conf"));
     EXPECT_TRUE(fs::exists(root / "web/logs/access.log"));
 
     const auto bare = qaros::test::scratchFolder("web-none");
-    EXPECT_EQ(base::prepareWebServerFiles(base::InstallFolder(bare), ""), "");
+    EXPECT_EQ(base::prepareWebServerFiles(base::InstallFolder(bare), "", writes), "");
     EXPECT_TRUE(fs::is_empty(bare));
 }
 
 TEST(WebConfig, AMissingTemplateWritesNothing)
 {
+    base::StartWrites writes;
     const auto root = installWithTemplates("web-no-template");
     fs::remove(root / "web/php/php.dat");
-    base::prepareWebServerFiles(base::InstallFolder(root), "");
+    base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
     EXPECT_FALSE(fs::exists(root / "web/php/php.ini"));
     EXPECT_FALSE(fs::exists(root / "web/php/php.dat"));
     EXPECT_TRUE(fs::exists(root / "web/conf/httpd.conf"));
@@ -79,11 +83,12 @@ TEST(WebConfig, AMissingTemplateWritesNothing)
 
 TEST(WebConfig, AnInstallFolderThatWouldBreakTheQuotingWritesNoConfiguration)
 {
+    base::StartWrites writes;
     const auto scratch = qaros::test::scratchFolder("web-quote");
     const auto root = scratch / "a\"b";
     fs::create_directories(root / "web/conf");
     ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.dat", "DocumentRoot \"\?\?\?\?/web/htdocs\"\n"));
-    EXPECT_EQ(base::prepareWebServerFiles(base::InstallFolder(root), ""), (root / "web").string());
+    EXPECT_EQ(base::prepareWebServerFiles(base::InstallFolder(root), "", writes), (root / "web").string());
     EXPECT_FALSE(fs::exists(root / "web/conf/httpd.conf"));
 }
 

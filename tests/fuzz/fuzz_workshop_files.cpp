@@ -9,6 +9,7 @@
 #include "base/keyword_table.h"
 #include "base/language_table.h"
 #include "base/replacing_file.h"
+#include "base/start_writes.h"
 #include "base/text.h"
 #include "fuzz_files.h"
 #include "kiv/compiler/program.h"
@@ -27,7 +28,8 @@ void checkLanguageFile(const fuzz::ScratchFolder& folder, const std::string& byt
     // Start-up reads the file as the translation editor does.
     base::LanguageTable start;
     const base::InstallFolder install(folder.path());
-    const auto source = start.load(install, "French");
+    base::StartWrites writes;
+    const auto source = start.load(install, "French", writes);
     if (source != (bytes.empty() ? base::LanguageSource::BuiltIn : base::LanguageSource::LanguageFile))
         std::abort();
     for (int n = 1; n <= base::LanguageTextCount; ++n)
@@ -35,7 +37,7 @@ void checkLanguageFile(const fuzz::ScratchFolder& folder, const std::string& byt
             std::abort();
     // Each text reads back, less the blanks at its ends that a built-in text may have.
     base::LanguageTable again;
-    if (!start.save(stored) || again.load(install, "French") != base::LanguageSource::LanguageFile)
+    if (!start.save(stored) || again.load(install, "French", writes) != base::LanguageSource::LanguageFile)
         std::abort();
     for (int n = 1; n <= base::LanguageTextCount; ++n)
         if (again.text(n) != base::trimBlanks(start.text(n)))
@@ -44,10 +46,11 @@ void checkLanguageFile(const fuzz::ScratchFolder& folder, const std::string& byt
 
 void checkKeywordFile(const fuzz::ScratchFolder& folder, const std::string& bytes)
 {
+    base::StartWrites writes;
     static kiv::Engine engine;
     const auto file = folder.write("kiv.dat", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     base::KeywordTable keywords;
-    if (keywords.loadOrCreate(file) != base::KeywordFileResult::Read)
+    if (keywords.loadOrCreate(file, writes) != base::KeywordFileResult::Read)
         std::abort();
     std::string program;
     for (int n = base::FirstStatementKeyword; n <= base::LastStatementKeyword; ++n) {
@@ -65,7 +68,7 @@ void checkKeywordFile(const fuzz::ScratchFolder& folder, const std::string& byte
     (void)kiv::compileProgram(compiler, engine.memory(), keywords, { program });
 
     base::KeywordTable again;
-    if (!keywords.save(file) || again.loadOrCreate(file) != base::KeywordFileResult::Read)
+    if (!keywords.save(file) || again.loadOrCreate(file, writes) != base::KeywordFileResult::Read)
         std::abort();
     for (int n = base::FirstStatementKeyword; n <= base::LastStatementKeyword; ++n)
         if (again.name(n) != keywords.name(n))

@@ -3,6 +3,7 @@
 #include "base/data_file.h"
 #include "base/file_operations.h"
 #include "base/keyword_table.h"
+#include "base/start_writes.h"
 #include "base/text.h"
 #include "controls/flat_button.h"
 #include "dialog_answers.h"
@@ -67,6 +68,7 @@ TEST(InstructionHelpEditor, ListsCategoriesAndTheirStatementPages)
 
 TEST(InstructionHelpEditor, RenamingAStatementRewritesItsPageAndTheKeywordFile)
 {
+    base::StartWrites writes;
     HelpFolder f("help_editor_rename");
     workshop::Frmlocal1 editor(f.install, f.keywords);
     editor.categories()->setCurrentRow(0);
@@ -106,7 +108,7 @@ TEST(InstructionHelpEditor, RenamingAStatementRewritesItsPageAndTheKeywordFile)
     const std::string keywordFile = readFile(f.install / "kiv.dat");
     EXPECT_EQ(std::count(keywordFile.begin(), keywordFile.end(), '\n'), 205);
     base::KeywordTable next;
-    ASSERT_EQ(next.loadOrCreate(f.install / "kiv.dat"), base::KeywordFileResult::Read);
+    ASSERT_EQ(next.loadOrCreate(f.install / "kiv.dat", writes), base::KeywordFileResult::Read);
     EXPECT_EQ(next.name(f.bloc), "BLOCAGE");
 }
 

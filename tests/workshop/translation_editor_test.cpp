@@ -2,6 +2,7 @@
 
 #include "base/install_folder.h"
 #include "base/language_table.h"
+#include "base/start_writes.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "dialog_answers.h"
@@ -93,6 +94,7 @@ TEST(TranslationEditor, AnUnchangedTextChangesNothingAndSearchFindsWholeTexts)
 
 TEST(TranslationEditor, AStoredTextIsTheDesktopsAtTheNextStart)
 {
+    base::StartWrites writes;
     SavedTexts keep;
     const fs::path install = qaros::test::scratchFolder("translation_editor_start");
     workshop::Frmlocal editor(install, "French");
@@ -104,7 +106,7 @@ TEST(TranslationEditor, AStoredTextIsTheDesktopsAtTheNextStart)
         editor.storeTexts();
     }
     base::LanguageTable started;
-    started.load(base::InstallFolder(install), "French");
+    started.load(base::InstallFolder(install), "French", writes);
     EXPECT_EQ(started.text(212), "Atelier");
     EXPECT_EQ(started.text(2), "\"Quitter\", ou pas") << "commas and quotes belong to the text";
 }
