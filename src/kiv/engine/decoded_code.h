@@ -2,7 +2,8 @@
 // Numeric and text assignments, the expression operands of statements, the
 // lists of numeric operands of calls and statement forms decoded from the code
 // area, kept by the address of their first byte (the assignment's F3, the
-// operand's F8, F7 or AE, the list's option letter, the statement's FF). The
+// operand's F8, F7 or AE, the list's option letter, the statement's FF, the
+// comment a procedure opens with, kept for where its code begins). The
 // bytecode stays the master copy: a decoded form lives only while none of
 // the bytes it was read from is written, which the memory blocks report to
 // this cache whoever writes.

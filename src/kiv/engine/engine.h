@@ -51,6 +51,10 @@ struct CallEntry {
     Address ReturnPc = 0;
     std::int16_t CallerKey = 0;
     Address CallerFrame = 0;
+    // Past the indents and comments after the call, where the return goes on
+    // while the decoded code has dropped ResumeDrops entries.
+    Address ResumePc = 0;
+    std::uint32_t ResumeDrops = 0;
 };
 
 struct LoopEntry {
@@ -129,6 +133,10 @@ public:
         }
         return form->callee;
     }
+    // Where the procedure whose header is at header runs from: past the
+    // comments and indents it opens with, kept in the decoded code while none
+    // of their bytes is written.
+    Address procedureBody(Address header);
     // The statement form that runs, nullptr while the interpreter runs the statement.
     const DecodedExpression* runningStatementForm() const { return m_statement; }
     // Keeps the statement that the interpreter runs, the program counter on
@@ -388,6 +396,10 @@ private:
     // Keeps the statement whose FF is at as a statement form run by handler;
     // nullptr when it cannot be kept.
     DecodedExpression* addStatementForm(Address at, void (*handler)(Engine&));
+    // The first byte from from on that is no indent nor a comment, those
+    // stepped over while they lie whole in the code area and end before
+    // start + MaxDecodedLength.
+    Address pastIndentsAndComments(Address start, Address from) const;
     // Runs the statement form whose FF the program counter has just passed;
     // false when the run stops.
     bool runStatementForm(DecodedExpression& form);

@@ -44,6 +44,14 @@ public:
         m_nextNumber = 0;
     }
 
+    // Reads the numbers of the running statement form from its operand next
+    // on, the program counter on it.
+    void continueNumbers(const DecodedExpression& form, int next)
+    {
+        m_numbers = &form;
+        m_nextNumber = next;
+    }
+
     std::optional<double> number()
     {
         if (double value; m_numbers && m_engine.ScriptError == 0 && m_engine.readDecodedNumber(*m_numbers, m_nextNumber, value))
