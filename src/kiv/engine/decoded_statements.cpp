@@ -81,14 +81,8 @@ DecodedExpression* Engine::addStatementForm(Address at, void (*handler)(Engine&)
     return form;
 }
 
-Address Engine::procedureBody(Address header)
+Address Engine::keepProcedureBody(Address first)
 {
-    const Address first = header + header::Size;
-    // Of the entries of the decoded code, only these start on a comment.
-    if (m_memory.blocks.codeByte(first) != statement::Comment)
-        return first;
-    if (const DecodedExpression* entry = m_decoded.find(first))
-        return entry->end;
     const Address body = pastIndentsAndComments(first, first);
     if (body != first)
         m_decoded.add(first, body);

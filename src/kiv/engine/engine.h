@@ -136,7 +136,16 @@ public:
     // Where the procedure whose header is at header runs from: past the
     // comments and indents it opens with, kept in the decoded code while none
     // of their bytes is written.
-    Address procedureBody(Address header);
+    Address procedureBody(Address header)
+    {
+        const Address first = header + header::Size;
+        // Of the entries of the decoded code, only these start on a comment.
+        if (m_memory.blocks.codeByte(first) != statement::Comment)
+            return first;
+        if (const DecodedExpression* entry = m_decoded.find(first))
+            return entry->end;
+        return keepProcedureBody(first);
+    }
     // The statement form that runs, nullptr while the interpreter runs the statement.
     const DecodedExpression* runningStatementForm() const { return m_statement; }
     // Keeps the statement that the interpreter runs, the program counter on
@@ -400,6 +409,8 @@ private:
     // stepped over while they lie whole in the code area and end before
     // start + MaxDecodedLength.
     Address pastIndentsAndComments(Address start, Address from) const;
+    // procedureBody the first time: where the code from first on begins, kept.
+    Address keepProcedureBody(Address first);
     // Runs the statement form whose FF the program counter has just passed;
     // false when the run stops.
     bool runStatementForm(DecodedExpression& form);
