@@ -139,6 +139,14 @@ struct DecodedExpression {
     std::int32_t calleeKey = NoCallee;
     Address callee = 0;
     std::uint32_t calleeTableWrites = 0;
+    // The localsCount locals at localsStart the list's values went into
+    // last, found in unwatched bytes of the code area (counted as written,
+    // localsBytes) when the memory blocks had watched localsWatches ranges:
+    // while the count stays, the list stores there again without a check.
+    mutable Address localsStart = 0;
+    mutable int localsCount = 0;
+    mutable std::uint8_t* localsBytes = nullptr;
+    mutable std::uint32_t localsWatches = 0;
     // A text assignment: its letter (0 for a numeric assignment), its target
     // (the variable targetNumber at targetRecord, or the text local
     // targetLocal), and the plain operands its list opens with.

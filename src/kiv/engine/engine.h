@@ -416,7 +416,12 @@ private:
     bool runStatementForm(DecodedExpression& form);
     // The handler of a statement form that only steps over its payload.
     static void stepOverPayload(Engine& engine);
+    bool decodedValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value);
     bool decodedNumber(const DecodedExpression& list, int next, double& value);
+    std::uint8_t* unwatchedLocals(const DecodedExpression& list, Address locals, int count);
+    std::uint8_t* findUnwatchedLocals(const DecodedExpression& list, Address locals, int count);
+    int storeIntoLocals(const DecodedExpression& list, int& next, std::uint8_t* locals);
+    int storeCheckedNumbers(const DecodedExpression& list, int& next, Address frame, int n);
     bool readDecodedNumberOf(const DecodedExpression& list, int& next, double& value);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.
     double memoryCell(std::int64_t offset, int kind) const;

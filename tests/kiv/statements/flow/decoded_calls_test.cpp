@@ -336,6 +336,29 @@ TEST(DecodedCalls, CallsStepOverTheCommentsAndIndentsAroundThemWhileTheyStay)
     }
 }
 
+// A call's values go into locals found unwatched without a check while
+// nothing is watched anew: an entry decoded over them since is dropped by the
+// next store there.
+TEST(DecodedCalls, AStoreIntoLocalsWatchedSinceTheLastCallDropsWhatWasDecodedThere)
+{
+    struct Case {
+        const char* name;
+        int key; // the procedure whose locals are watched
+    };
+    const Case cases[] = { { "the callee's, where the call stores", 20 }, { "the caller's, where the return stores", 10 } };
+    for (const auto& c : cases) {
+        CallFixture f;
+        f.load({ "n=0\r\nREPETE(I,3)\r\n\tGROUPE(A,20,n,5)\r\n\tn=V0\r\nREPETE(B)\r\nTERMINE(B)\r\n", "TERMINE(A,0,V0+1)\r\n" });
+        f.run();
+        ASSERT_EQ(f.number("n"), 3) << c.name;
+        const Address locals = f.engine.procedureAddress(c.key) + header::LocalsOffset;
+        ASSERT_NE(f.engine.decodedCode().add(locals, locals + 16), nullptr) << c.name;
+        f.run();
+        EXPECT_EQ(f.number("n"), 3) << c.name;
+        EXPECT_EQ(f.engine.decodedCode().find(locals), nullptr) << c.name;
+    }
+}
+
 // A statement run from its decoded form that writes into the indent after it
 // goes on where the written bytes lead.
 TEST(DecodedCalls, AStatementWritingTheBytesAfterItGoesOnWhereTheyLead)
