@@ -186,10 +186,7 @@ bool Engine::readDecodedNumberOf(const DecodedExpression& list, int& next, doubl
     return true;
 }
 
-// The bytes of the count locals at locals when every one lies in unwatched
-// bytes of the code area, found for the list once while nothing is watched
-// anew; nullptr otherwise.
-[[gnu::noinline]] std::uint8_t* Engine::findUnwatchedLocals(const DecodedExpression& list, Address locals, int count)
+std::uint8_t* Engine::findUnwatchedLocals(const DecodedExpression& list, Address locals, int count)
 {
     MemoryBlocks& memory = blocks();
     std::uint8_t* bytes = memory.unwatchedCodeRange(locals, static_cast<std::uint32_t>(8 * count));
@@ -202,15 +199,8 @@ bool Engine::readDecodedNumberOf(const DecodedExpression& list, int& next, doubl
     return bytes;
 }
 
-[[gnu::always_inline]] inline std::uint8_t* Engine::unwatchedLocals(const DecodedExpression& list, Address locals, int count)
-{
-    if (list.localsStart == locals && list.localsCount == count && list.localsWatches == blocks().codeWatches()) [[likely]]
-        return list.localsBytes;
-    return findUnwatchedLocals(list, locals, count);
-}
-
-// storeDecodedNumbers into locals that need no check: reading a value writes nothing.
-[[gnu::noinline]] int Engine::storeIntoLocals(const DecodedExpression& list, int& next, std::uint8_t* locals)
+// Reading a value writes nothing: the locals stay unwatched.
+int Engine::storeIntoLocals(const DecodedExpression& list, int& next, std::uint8_t* locals)
 {
     const int first = next;
     int i = first;
@@ -227,9 +217,9 @@ bool Engine::readDecodedNumberOf(const DecodedExpression& list, int& next, doubl
     return i - first;
 }
 
-// storeDecodedNumbers with each store checked: one into watched bytes may
-// drop the list, one outside the blocks sets an error; either stops the reads.
-[[gnu::noinline]] int Engine::storeCheckedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
+// A store into watched bytes may drop the list, one outside the blocks sets
+// an error: either stops the reads.
+int Engine::storeCheckedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
 {
     const int first = next;
     int i = first;
@@ -250,19 +240,6 @@ bool Engine::readDecodedNumberOf(const DecodedExpression& list, int& next, doubl
     }
     next = i;
     return i - first;
-}
-
-int Engine::storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
-{
-    // The operands lie one after the other: each read leaves the program counter on the next.
-    const int first = next;
-    if (first >= list.operandCount || list.end == 0 || ProgramCounter != list.operands[first].start)
-        return 0;
-    const int count = list.operandCount - first;
-    if (frame != 0 && n + count <= operand::LocalCount)
-        if (std::uint8_t* locals = unwatchedLocals(list, frame + 8 * n, count))
-            return storeIntoLocals(list, next, locals);
-    return storeCheckedNumbers(list, next, frame, n);
 }
 
 int Engine::readDecodedNumbers(const DecodedExpression& list, int& next, int count, double* values)

@@ -242,7 +242,18 @@ public:
     // readDecodedNumber for every operand it can, storing the values into the
     // locals at frame from local n on (none when frame is 0; values past the
     // last local are read and dropped); the count read.
-    int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n);
+    int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
+    {
+        // The operands lie one after the other: each read leaves the program counter on the next.
+        const int first = next;
+        if (first >= list.operandCount || list.end == 0 || ProgramCounter != list.operands[first].start)
+            return 0;
+        const int count = list.operandCount - first;
+        if (frame != 0 && n + count <= operand::LocalCount)
+            if (std::uint8_t* locals = unwatchedLocals(list, frame + 8 * n, count))
+                return storeIntoLocals(list, next, locals);
+        return storeCheckedNumbers(list, next, frame, n);
+    }
     // The values of an SI from the program counter to end, read from the list
     // its letter at letter decodes as readDecodedNumber reads them, combined
     // into holds: all non-zero when all is set, else one. False when the
@@ -418,8 +429,17 @@ private:
     static void stepOverPayload(Engine& engine);
     bool decodedValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value);
     bool decodedNumber(const DecodedExpression& list, int next, double& value);
-    std::uint8_t* unwatchedLocals(const DecodedExpression& list, Address locals, int count);
+    // The bytes of the count locals at locals when every one lies in
+    // unwatched bytes of the code area, where frames lie, found for the list
+    // once while nothing is watched anew; nullptr otherwise.
+    std::uint8_t* unwatchedLocals(const DecodedExpression& list, Address locals, int count)
+    {
+        if (list.localsStart == locals && list.localsCount == count && list.localsWatches == m_memory.blocks.codeWatches()) [[likely]]
+            return list.localsBytes;
+        return findUnwatchedLocals(list, locals, count);
+    }
     std::uint8_t* findUnwatchedLocals(const DecodedExpression& list, Address locals, int count);
+    // storeDecodedNumbers into locals that need no check, or with each store checked.
     int storeIntoLocals(const DecodedExpression& list, int& next, std::uint8_t* locals);
     int storeCheckedNumbers(const DecodedExpression& list, int& next, Address frame, int n);
     bool readDecodedNumberOf(const DecodedExpression& list, int& next, double& value);

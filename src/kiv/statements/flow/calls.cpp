@@ -39,7 +39,7 @@ Address callee(Engine& engine, int key)
     return header;
 }
 
-void enter(Engine& engine, Address header, int callerKey)
+[[gnu::always_inline]] inline void enter(Engine& engine, Address header, int callerKey)
 {
     CallEntry& entry = engine.CallStack[++engine.CallDepth];
     entry.ReturnPc = engine.ProgramCounter;
@@ -122,10 +122,9 @@ bool callFromForm(Engine& engine)
     return true;
 }
 
-void execGroupe(Engine& engine)
+// Any GROUPE, read by the operand reader.
+[[gnu::noinline]] void groupe(Engine& engine)
 {
-    if (callFromForm(engine))
-        return;
     const std::uint8_t letter = engine.ReadOptionLetter();
     StatementOperands in(engine);
     in.decodeNumbers();
@@ -167,7 +166,7 @@ void execGroupe(Engine& engine)
 // TERMINE(A): the values into the frame of the procedure the key names,
 // which the run jumps on to, or with no such procedure the caller's, which
 // the run returns to.
-void returnWithValues(Engine& engine, StatementOperands& in, int key)
+[[gnu::always_inline]] inline void returnWithValues(Engine& engine, StatementOperands& in, int key)
 {
     if (engine.CallDepth == 0) {
         engine.ExitFlag = 1;
@@ -183,15 +182,22 @@ void returnWithValues(Engine& engine, StatementOperands& in, int key)
         returnStep(engine);
 }
 
-void execTermine(Engine& engine)
+// TERMINE(A,key,values...) from its statement form; false, nothing changed, for any other.
+bool returnFromForm(Engine& engine)
 {
-    if (const DecodedExpression* form = literalKeyForm(engine, 'A')) {
-        const int key = readLiteralKey(engine, *form);
-        StatementOperands in(engine);
-        in.continueNumbers(*form, 1);
-        returnWithValues(engine, in, key);
-        return;
-    }
+    const DecodedExpression* form = literalKeyForm(engine, 'A');
+    if (!form)
+        return false;
+    const int key = readLiteralKey(engine, *form);
+    StatementOperands in(engine);
+    in.continueNumbers(*form, 1);
+    returnWithValues(engine, in, key);
+    return true;
+}
+
+// Any TERMINE, read by the operand reader.
+[[gnu::noinline]] void termine(Engine& engine)
+{
     const std::uint8_t letter = engine.ReadOptionLetter();
     StatementOperands in(engine);
     in.decodeNumbers();
@@ -236,6 +242,18 @@ void execTermine(Engine& engine)
     default:
         return;
     }
+}
+
+void execGroupe(Engine& engine)
+{
+    if (!callFromForm(engine))
+        groupe(engine);
+}
+
+void execTermine(Engine& engine)
+{
+    if (!returnFromForm(engine))
+        termine(engine);
 }
 
 }
