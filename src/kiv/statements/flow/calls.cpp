@@ -92,13 +92,18 @@ const DecodedExpression* literalKeyForm(Engine& engine, std::uint8_t letter)
     return form;
 }
 
-// Reads the form's key (see literalKeyForm), as its read leaves the registers.
-int readLiteralKey(Engine& engine, const DecodedExpression& form)
+// The key of such a form.
+int literalKey(const DecodedExpression& form)
+{
+    return keyOf(form.steps[form.operands[0].first].literal);
+}
+
+// Steps past the form's key as its read does, which leaves it in the accumulator.
+void readLiteralKey(Engine& engine, const DecodedExpression& form)
 {
     const DecodedListOperand& key = form.operands[0];
     engine.NumAccumulator = form.steps[key.first].literal;
     engine.ProgramCounter = key.end;
-    return keyOf(engine.NumAccumulator);
 }
 
 // GROUPE(A,key,values...) from its statement form: the key found, the depth
@@ -109,7 +114,7 @@ bool callFromForm(Engine& engine)
     const DecodedExpression* form = literalKeyForm(engine, 'A');
     if (!form)
         return false;
-    const int key = keyOf(form->steps[form->operands[0].first].literal);
+    const int key = literalKey(*form);
     const Address header = key != 0 && engine.CallDepth < MaxCallDepth ? engine.callAddress(key) : 0;
     if (header == 0)
         return false;
@@ -117,7 +122,8 @@ bool callFromForm(Engine& engine)
     readLiteralKey(engine, *form);
     StatementOperands in(engine);
     in.continueNumbers(*form, 1);
-    if (in.numbersIntoLocals(header + header::LocalsOffset))
+    in.numbersIntoLocals(header + header::LocalsOffset);
+    if (engine.ScriptError == 0)
         enter(engine, header, callerKey);
     return true;
 }
@@ -188,10 +194,10 @@ bool returnFromForm(Engine& engine)
     const DecodedExpression* form = literalKeyForm(engine, 'A');
     if (!form)
         return false;
-    const int key = readLiteralKey(engine, *form);
+    readLiteralKey(engine, *form);
     StatementOperands in(engine);
     in.continueNumbers(*form, 1);
-    returnWithValues(engine, in, key);
+    returnWithValues(engine, in, literalKey(*form));
     return true;
 }
 
