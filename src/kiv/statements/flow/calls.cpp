@@ -106,28 +106,6 @@ void readLiteralKey(Engine& engine, const DecodedExpression& form)
     engine.ProgramCounter = key.end;
 }
 
-// GROUPE(A,key,values...) from its statement form: the key found, the depth
-// checked, the values stored; false, nothing changed, when the call fails or
-// calls nothing, which the handler then runs as it is.
-bool callFromForm(Engine& engine)
-{
-    const DecodedExpression* form = literalKeyForm(engine, 'A');
-    if (!form)
-        return false;
-    const int key = literalKey(*form);
-    const Address header = key != 0 && engine.CallDepth < MaxCallDepth ? engine.callAddress(key) : 0;
-    if (header == 0)
-        return false;
-    const int callerKey = engine.CurrentProcKey;
-    readLiteralKey(engine, *form);
-    StatementOperands in(engine);
-    in.continueNumbers(*form, 1);
-    in.numbersIntoLocals(header + header::LocalsOffset);
-    if (engine.ScriptError == 0)
-        enter(engine, header, callerKey);
-    return true;
-}
-
 // Any GROUPE, read by the operand reader.
 [[gnu::noinline]] void groupe(Engine& engine)
 {
@@ -169,6 +147,26 @@ bool callFromForm(Engine& engine)
     enter(engine, header, callerKey);
 }
 
+// GROUPE(A,key,values...) from its statement form: the key found, the depth
+// checked, the values stored. A call that fails or calls nothing runs as any
+// GROUPE does.
+[[gnu::noinline]] void callFromForm(Engine& engine, const DecodedExpression& form)
+{
+    const int key = literalKey(form);
+    const Address header = key != 0 && engine.CallDepth < MaxCallDepth ? engine.callAddress(key) : 0;
+    if (header == 0) {
+        groupe(engine);
+        return;
+    }
+    const int callerKey = engine.CurrentProcKey;
+    readLiteralKey(engine, form);
+    StatementOperands in(engine);
+    in.continueNumbers(form, 1);
+    in.numbersIntoLocals(header + header::LocalsOffset);
+    if (engine.ScriptError == 0)
+        enter(engine, header, callerKey);
+}
+
 // TERMINE(A): the values into the frame of the procedure the key names,
 // which the run jumps on to, or with no such procedure the caller's, which
 // the run returns to.
@@ -188,17 +186,13 @@ bool callFromForm(Engine& engine)
         returnStep(engine);
 }
 
-// TERMINE(A,key,values...) from its statement form; false, nothing changed, for any other.
-bool returnFromForm(Engine& engine)
+// TERMINE(A,key,values...) from its statement form.
+[[gnu::noinline]] void returnFromForm(Engine& engine, const DecodedExpression& form)
 {
-    const DecodedExpression* form = literalKeyForm(engine, 'A');
-    if (!form)
-        return false;
-    readLiteralKey(engine, *form);
+    readLiteralKey(engine, form);
     StatementOperands in(engine);
-    in.continueNumbers(*form, 1);
-    returnWithValues(engine, in, literalKey(*form));
-    return true;
+    in.continueNumbers(form, 1);
+    returnWithValues(engine, in, literalKey(form));
 }
 
 // Any TERMINE, read by the operand reader.
@@ -252,14 +246,24 @@ bool returnFromForm(Engine& engine)
 
 void execGroupe(Engine& engine)
 {
-    if (!callFromForm(engine))
+    if (const DecodedExpression* form = literalKeyForm(engine, 'A'))
+        callFromForm(engine, *form);
+    else
         groupe(engine);
 }
 
 void execTermine(Engine& engine)
 {
-    if (!returnFromForm(engine))
+    if (const DecodedExpression* form = literalKeyForm(engine, 'A')) {
+        returnFromForm(engine, *form);
+    } else if (const DecodedExpression* plain = engine.runningStatementForm();
+               plain && plain->letter == 'B' && plain->start + statement::PayloadOffset == engine.ProgramCounter) {
+        // TERMINE(B) from its statement form: past its letter, the return.
+        ++engine.ProgramCounter;
+        returnStep(engine);
+    } else {
         termine(engine);
+    }
 }
 
 }
