@@ -186,15 +186,15 @@ public:
             return nullptr;
         if (m_watchedCount != 0) {
             const std::uint8_t* flags = m_watched.get() + offset;
-            std::uint32_t at = 0;
-            for (std::uint64_t word; at + sizeof word <= length; at += sizeof word) {
-                std::memcpy(&word, flags + at, sizeof word);
+            std::uint64_t word = 0;
+            if (length <= sizeof word) {
+                // One read for a number's width, the commonest write.
+                std::memcpy(&word, flags, length);
                 if (word != 0)
                     return nullptr;
+            } else if (std::any_of(flags, flags + length, [](std::uint8_t flag) { return flag != 0; })) {
+                return nullptr;
             }
-            for (; at < length; ++at)
-                if (flags[at] != 0)
-                    return nullptr;
         }
         std::int64_t& written = m_writtenEnd[CodeAreaIndex];
         written = std::max<std::int64_t>(written, offset + length);
