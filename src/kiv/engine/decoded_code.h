@@ -2,7 +2,8 @@
 // Numeric and text assignments, the expression operands of statements, the
 // lists of numeric operands of calls and statement forms decoded from the code
 // area, kept by the address of their first byte (the assignment's F3, the
-// operand's F8, F7 or AE, the list's option letter, the statement's FF). The
+// operand's F8, F7 or AE, the list's option letter, the statement's FF, the
+// comment a procedure opens with, kept for where its code begins). The
 // bytecode stays the master copy: a decoded form lives only while none of
 // the bytes it was read from is written, which the memory blocks report to
 // this cache whoever writes.
@@ -138,6 +139,14 @@ struct DecodedExpression {
     std::int32_t calleeKey = NoCallee;
     Address callee = 0;
     std::uint32_t calleeTableWrites = 0;
+    // The localsCount locals at localsStart the list's values went into
+    // last, found in unwatched bytes of the code area (counted as written,
+    // localsBytes) when the memory blocks had watched localsWatches ranges:
+    // while the count stays, the list stores there again without a check.
+    mutable Address localsStart = 0;
+    mutable int localsCount = 0;
+    mutable std::uint8_t* localsBytes = nullptr;
+    mutable std::uint32_t localsWatches = 0;
     // A text assignment: its letter (0 for a numeric assignment), its target
     // (the variable targetNumber at targetRecord, or the text local
     // targetLocal), and the plain operands its list opens with.

@@ -5,6 +5,7 @@
 #include "kiv/engine/decoded_steps.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace kiv {
@@ -141,6 +142,27 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     return list.operandCount != 0 ? entry : nullptr;
 }
 
+// The value of a decoded operand of a list that is alive; false when the
+// interpreter must read it.
+[[gnu::always_inline]] inline bool Engine::decodedValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    const DecodedStep& step = list.steps[operand.first];
+    switch (operand.source) {
+    case DecodedListOperand::Source::Literal:
+        value = step.literal;
+        return true;
+    case DecodedListOperand::Source::Record:
+        return recordValue(step.record, value);
+    case DecodedListOperand::Source::Local:
+        return operandValue(step, std::as_const(blocks()), FrameAddr, value);
+    case DecodedListOperand::Source::Steps:
+        if (operand.chain && operand.comparison == 0)
+            return runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
+        return listOperandValue(*this, list, operand, value);
+    }
+    return false;
+}
+
 // The value of a decoded operand that the program counter is on; false when
 // the interpreter must read it.
 [[gnu::always_inline]] inline bool Engine::decodedNumber(const DecodedExpression& list, int next, double& value)
@@ -149,30 +171,8 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     if (next >= list.operandCount || list.end == 0)
         return false;
     const DecodedListOperand& operand = list.operands[next];
-    if (ProgramCounter != operand.start)
+    if (ProgramCounter != operand.start || !decodedValue(list, operand, value))
         return false;
-    const DecodedStep& step = list.steps[operand.first];
-    switch (operand.source) {
-    case DecodedListOperand::Source::Literal:
-        value = step.literal;
-        break;
-    case DecodedListOperand::Source::Record:
-        if (!recordValue(step.record, value))
-            return false;
-        break;
-    case DecodedListOperand::Source::Local:
-        if (!operandValue(step, std::as_const(blocks()), FrameAddr, value))
-            return false;
-        break;
-    case DecodedListOperand::Source::Steps:
-        if (operand.chain && operand.comparison == 0) {
-            if (!runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value))
-                return false;
-        } else if (!listOperandValue(*this, list, operand, value)) {
-            return false;
-        }
-        break;
-    }
     NumAccumulator = value;
     ProgramCounter = operand.end;
     return true;
@@ -186,19 +186,60 @@ bool Engine::readDecodedNumberOf(const DecodedExpression& list, int& next, doubl
     return true;
 }
 
-int Engine::storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
+std::uint8_t* Engine::findUnwatchedLocals(const DecodedExpression& list, Address locals, int count)
+{
+    MemoryBlocks& memory = blocks();
+    std::uint8_t* bytes = memory.unwatchedCodeRange(locals, static_cast<std::uint32_t>(8 * count));
+    if (bytes) {
+        list.localsStart = locals;
+        list.localsCount = count;
+        list.localsBytes = bytes;
+        list.localsWatches = memory.codeWatches();
+    }
+    return bytes;
+}
+
+// Reading a value writes nothing: the locals stay unwatched.
+int Engine::storeIntoLocals(const DecodedExpression& list, int& next, std::uint8_t* locals)
 {
     const int first = next;
-    // Only a store sets an error (its address outside the blocks).
-    for (double value; decodedNumber(list, next, value); ++n) {
-        ++next;
+    int i = first;
+    for (; i < list.operandCount; ++i, locals += 8) {
+        const DecodedListOperand& read = list.operands[i];
+        double value;
+        if (!decodedValue(list, read, value))
+            break;
+        NumAccumulator = value;
+        ProgramCounter = read.end;
+        std::memcpy(locals, &value, sizeof value);
+    }
+    next = i;
+    return i - first;
+}
+
+// A store into watched bytes may drop the list, one outside the blocks sets
+// an error: either stops the reads.
+int Engine::storeCheckedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
+{
+    const int first = next;
+    int i = first;
+    for (; i < list.operandCount; ++i, ++n) {
+        const DecodedListOperand& read = list.operands[i];
+        double value;
+        if (!decodedValue(list, read, value))
+            break;
+        NumAccumulator = value;
+        ProgramCounter = read.end;
         if (frame != 0 && n < operand::LocalCount) {
             blocks().pokeDouble(frame + 8 * n, value);
-            if (ScriptError != 0)
+            if (ScriptError != 0 || list.end == 0) {
+                ++i;
                 break;
+            }
         }
     }
-    return next - first;
+    next = i;
+    return i - first;
 }
 
 int Engine::readDecodedNumbers(const DecodedExpression& list, int& next, int count, double* values)

@@ -46,34 +46,47 @@ Address Engine::statementPayloadEnd(Address at) const
     return at + statement::PayloadOffset + length;
 }
 
-DecodedExpression* Engine::addStatementForm(Address at, void (*handler)(Engine&))
+Address Engine::pastIndentsAndComments(Address start, Address from) const
 {
-    const Address payloadEnd = statementPayloadEnd(at);
-    if (payloadEnd == 0 || !handler)
-        return nullptr;
     const MemoryBlocks& memory = m_memory.blocks;
-    Address resume = payloadEnd;
+    Address at = from;
     for (int i = 0; i < MaxRecordsAfterStatement; ++i) {
-        const std::uint8_t* p = memory.codeRange(resume, 3);
+        const std::uint8_t* p = memory.codeRange(at, 3);
         if (p && p[0] == statement::Indent) {
-            resume += 2;
+            at += 2;
             continue;
         }
         if (!p || p[0] != statement::Comment)
             break;
         const std::int16_t length = int16At(p + 1);
-        if (length < 0 || resume + 3 + length - at > MaxDecodedLength || !memory.codeRange(resume, 3 + static_cast<std::uint32_t>(length)))
+        if (length < 0 || at + 3 + length - start > MaxDecodedLength || !memory.codeRange(at, 3 + static_cast<std::uint32_t>(length)))
             break;
-        resume += 3 + length;
+        at += 3 + length;
     }
-    DecodedExpression* form = m_decoded.add(at, resume);
+    return at;
+}
+
+DecodedExpression* Engine::addStatementForm(Address at, void (*handler)(Engine&))
+{
+    const Address payloadEnd = statementPayloadEnd(at);
+    if (payloadEnd == 0 || !handler)
+        return nullptr;
+    DecodedExpression* form = m_decoded.add(at, pastIndentsAndComments(at, payloadEnd));
     if (!form)
         return nullptr;
     form->state = DecodedExpression::State::Decoded;
     form->decodedEnd = payloadEnd;
     form->handler = handler;
-    form->letter = payloadEnd > at + statement::PayloadOffset ? memory.codeByte(at + statement::PayloadOffset) : 0;
+    form->letter = payloadEnd > at + statement::PayloadOffset ? m_memory.blocks.codeByte(at + statement::PayloadOffset) : 0;
     return form;
+}
+
+Address Engine::keepProcedureBody(Address first)
+{
+    const Address body = pastIndentsAndComments(first, first);
+    if (body != first)
+        m_decoded.add(first, body);
+    return body;
 }
 
 } // namespace kiv

@@ -51,6 +51,10 @@ struct CallEntry {
     Address ReturnPc = 0;
     std::int16_t CallerKey = 0;
     Address CallerFrame = 0;
+    // Past the indents and comments after the call, where the return goes on
+    // while the decoded code has dropped ResumeDrops entries.
+    Address ResumePc = 0;
+    std::uint32_t ResumeDrops = 0;
 };
 
 struct LoopEntry {
@@ -128,6 +132,19 @@ public:
             form->calleeTableWrites = m_memory.blocks.procedureTableWrites();
         }
         return form->callee;
+    }
+    // Where the procedure whose header is at header runs from: past the
+    // comments and indents it opens with, kept in the decoded code while none
+    // of their bytes is written.
+    Address procedureBody(Address header)
+    {
+        const Address first = header + header::Size;
+        // Of the entries of the decoded code, only these start on a comment.
+        if (m_memory.blocks.codeByte(first) != statement::Comment)
+            return first;
+        if (const DecodedExpression* entry = m_decoded.find(first))
+            return entry->end;
+        return keepProcedureBody(first);
     }
     // The statement form that runs, nullptr while the interpreter runs the statement.
     const DecodedExpression* runningStatementForm() const { return m_statement; }
@@ -225,7 +242,18 @@ public:
     // readDecodedNumber for every operand it can, storing the values into the
     // locals at frame from local n on (none when frame is 0; values past the
     // last local are read and dropped); the count read.
-    int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n);
+    int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
+    {
+        // The operands lie one after the other: each read leaves the program counter on the next.
+        const int first = next;
+        if (first >= list.operandCount || list.end == 0 || ProgramCounter != list.operands[first].start)
+            return 0;
+        const int count = list.operandCount - first;
+        if (frame != 0 && n + count <= operand::LocalCount)
+            if (std::uint8_t* locals = unwatchedLocals(list, frame + 8 * n, count))
+                return storeIntoLocals(list, next, locals);
+        return storeCheckedNumbers(list, next, frame, n);
+    }
     // The values of an SI from the program counter to end, read from the list
     // its letter at letter decodes as readDecodedNumber reads them, combined
     // into holds: all non-zero when all is set, else one. False when the
@@ -388,12 +416,32 @@ private:
     // Keeps the statement whose FF is at as a statement form run by handler;
     // nullptr when it cannot be kept.
     DecodedExpression* addStatementForm(Address at, void (*handler)(Engine&));
+    // The first byte from from on that is no indent nor a comment, those
+    // stepped over while they lie whole in the code area and end before
+    // start + MaxDecodedLength.
+    Address pastIndentsAndComments(Address start, Address from) const;
+    // procedureBody the first time: where the code from first on begins, kept.
+    Address keepProcedureBody(Address first);
     // Runs the statement form whose FF the program counter has just passed;
     // false when the run stops.
     bool runStatementForm(DecodedExpression& form);
     // The handler of a statement form that only steps over its payload.
     static void stepOverPayload(Engine& engine);
+    bool decodedValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value);
     bool decodedNumber(const DecodedExpression& list, int next, double& value);
+    // The bytes of the count locals at locals when every one lies in
+    // unwatched bytes of the code area, where frames lie, found for the list
+    // once while nothing is watched anew; nullptr otherwise.
+    std::uint8_t* unwatchedLocals(const DecodedExpression& list, Address locals, int count)
+    {
+        if (list.localsStart == locals && list.localsCount == count && list.localsWatches == m_memory.blocks.codeWatches()) [[likely]]
+            return list.localsBytes;
+        return findUnwatchedLocals(list, locals, count);
+    }
+    std::uint8_t* findUnwatchedLocals(const DecodedExpression& list, Address locals, int count);
+    // storeDecodedNumbers into locals that need no check, or with each store checked.
+    int storeIntoLocals(const DecodedExpression& list, int& next, std::uint8_t* locals);
+    int storeCheckedNumbers(const DecodedExpression& list, int& next, Address frame, int n);
     bool readDecodedNumberOf(const DecodedExpression& list, int& next, double& value);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.
     double memoryCell(std::int64_t offset, int kind) const;

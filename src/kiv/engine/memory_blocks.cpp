@@ -105,6 +105,7 @@ bool MemoryBlocks::watchCode(Address address, std::int32_t length, CodeWatch wat
             ++m_watchedCount;
         }
     }
+    ++m_watches;
     return true;
 }
 

@@ -175,6 +175,31 @@ public:
     // decoded statement, a byte of it is watched already.
     bool watchCode(Address address, std::int32_t length, CodeWatch watch = CodeWatch::Decoded);
     void unwatchCode(Address address, std::int32_t length, CodeWatch watch = CodeWatch::Decoded);
+    // Counts the ranges watched so far: bytes found unwatched stay so while the count stays.
+    std::uint32_t codeWatches() const { return m_watches; }
+    // The code-area bytes [address, address + length) for writes that no
+    // watcher needs to hear of, else nullptr; they are counted as written.
+    std::uint8_t* unwatchedCodeRange(Address address, std::uint32_t length)
+    {
+        const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
+        if (offset >= CodeAreaBytes || length > CodeAreaBytes - offset)
+            return nullptr;
+        if (m_watchedCount != 0) {
+            const std::uint8_t* flags = m_watched.get() + offset;
+            std::uint64_t word = 0;
+            if (length <= sizeof word) {
+                // One read for a number's width, the commonest write.
+                std::memcpy(&word, flags, length);
+                if (word != 0)
+                    return nullptr;
+            } else if (std::any_of(flags, flags + length, [](std::uint8_t flag) { return flag != 0; })) {
+                return nullptr;
+            }
+        }
+        std::int64_t& written = m_writtenEnd[CodeAreaIndex];
+        written = std::max<std::int64_t>(written, offset + length);
+        return m_blocks[CodeAreaIndex] + offset;
+    }
     // Counts the writes into the procedure table (a writable view counts as
     // one): what was found there holds while the count stays.
     std::uint32_t procedureTableWrites() const { return m_procedureTableWrites; }
@@ -204,23 +229,6 @@ private:
     }
     std::uint8_t* locateForWrite(Address address, std::int64_t length);
     bool pokeDoubleChecked(Address address, double value);
-    // The code-area bytes [address, address + length) for a write that no
-    // watcher needs to hear of, else nullptr; the write is counted.
-    std::uint8_t* unwatchedCodeRange(Address address, std::uint32_t length)
-    {
-        const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
-        if (offset >= CodeAreaBytes || length > CodeAreaBytes - offset)
-            return nullptr;
-        if (m_watchedCount != 0) {
-            std::uint64_t flags = 0;
-            std::memcpy(&flags, m_watched.get() + offset, std::min<std::uint32_t>(length, sizeof flags));
-            if (flags != 0 || length > sizeof flags)
-                return nullptr;
-        }
-        std::int64_t& written = m_writtenEnd[CodeAreaIndex];
-        written = std::max<std::int64_t>(written, offset + length);
-        return m_blocks[CodeAreaIndex] + offset;
-    }
     void fault(Address address);
 
     template <typename T>
@@ -246,6 +254,7 @@ private:
     std::function<void(Address)> m_faultHandler;
     Storage m_watched; // one byte per code-area byte, allocated on the first watch
     std::int32_t m_watchedCount = 0;
+    std::uint32_t m_watches = 0;
     std::uint32_t m_procedureTableWrites = 0;
     std::function<void(Address, std::int32_t)> m_codeWriteHandler;
 };

@@ -199,4 +199,42 @@ TEST_F(MemoryFixture, WritesTouchingWatchedCodeAreReported)
     EXPECT_TRUE(faults.empty());
 }
 
+// Bytes given out for writes without a report lie wholly in the code area and
+// none is watched; the count of watched ranges tells when to look again.
+TEST_F(MemoryFixture, UnwatchedCodeIsGivenOutWholeOrNotAtAll)
+{
+    const Address at = CodeAreaBase + 400;
+    const std::uint32_t before = memory.codeWatches();
+    ASSERT_TRUE(memory.watchCode(at + 16, 4));
+    EXPECT_EQ(memory.codeWatches(), before + 1);
+    EXPECT_FALSE(memory.watchCode(at + 18, 4));
+    EXPECT_EQ(memory.codeWatches(), before + 1) << "a refused watch is not counted";
+    struct Case {
+        const char* name;
+        Address address;
+        std::uint32_t length;
+        bool given;
+    };
+    const Case cases[] = {
+        { "eight bytes before the watched ones", at + 8, 8, true },
+        { "sixteen bytes up to them", at, 16, true },
+        { "seventeen bytes, the last one watched", at, 17, false },
+        { "eight bytes, the last one watched", at + 9, 8, false },
+        { "bytes after them", at + 20, 24, true },
+        { "bytes past the end of the code area", CodeAreaBase + layoutOf(Block::CodeArea).size - 8, 16, false },
+        { "bytes of the table heap", TableHeapAddr, 8, false },
+    };
+    for (const auto& c : cases) {
+        std::uint8_t* bytes = memory.unwatchedCodeRange(c.address, c.length);
+        EXPECT_EQ(bytes != nullptr, c.given) << c.name;
+        if (bytes) {
+            bytes[c.length - 1] = 7;
+            EXPECT_EQ(memory.peekByte(c.address + c.length - 1), 7) << c.name;
+        }
+    }
+    memory.unwatchCode(at + 16, 4);
+    EXPECT_NE(memory.unwatchedCodeRange(at, 17), nullptr) << "unwatched again";
+    EXPECT_TRUE(faults.empty());
+}
+
 } // namespace

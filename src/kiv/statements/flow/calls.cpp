@@ -39,15 +39,19 @@ Address callee(Engine& engine, int key)
     return header;
 }
 
-void enter(Engine& engine, Address header, int callerKey)
+[[gnu::always_inline]] inline void enter(Engine& engine, Address header, int callerKey)
 {
     CallEntry& entry = engine.CallStack[++engine.CallDepth];
     entry.ReturnPc = engine.ProgramCounter;
+    // A call from a statement form that ends its payload returns past the indents and comments after it.
+    const DecodedExpression* form = engine.runningStatementForm();
+    entry.ResumePc = form && form->decodedEnd == engine.ProgramCounter ? form->end : engine.ProgramCounter;
+    entry.ResumeDrops = engine.decodedCode().drops();
     entry.CallerKey = static_cast<std::int16_t>(callerKey);
     entry.CallerFrame = engine.FrameAddr;
     engine.CurrentProcKey = engine.blocks().peekInt16(header + header::KeyOffset);
     engine.FrameAddr = header + header::LocalsOffset;
-    engine.ProgramCounter = header + header::Size;
+    engine.ProgramCounter = engine.procedureBody(header);
 }
 
 void returnStep(Engine& engine)
@@ -57,7 +61,8 @@ void returnStep(Engine& engine)
         return;
     }
     const CallEntry& entry = engine.CallStack[engine.CallDepth--];
-    engine.ProgramCounter = entry.ReturnPc;
+    // The resume point holds while no decoded entry was dropped, none of the bytes it steps over written.
+    engine.ProgramCounter = engine.decodedCode().drops() == entry.ResumeDrops ? entry.ResumePc : entry.ReturnPc;
     engine.CurrentProcKey = entry.CallerKey;
     engine.FrameAddr = entry.CallerFrame;
 }
@@ -75,7 +80,34 @@ bool modeHolds(Engine& engine)
     return compareByMode(mode, engine.ArgValues[1], engine.ArgValues[2]);
 }
 
-void execGroupe(Engine& engine)
+// The statement form that runs this statement, the program counter on its
+// letter, when it opens with the literal key of a call's option letter: its
+// values run from the form without the operand reader; nullptr otherwise.
+const DecodedExpression* literalKeyForm(Engine& engine, std::uint8_t letter)
+{
+    const DecodedExpression* form = engine.runningStatementForm();
+    if (!form || form->letter != letter || form->operandCount == 0 || !form->operands[0].literal
+        || form->start + statement::PayloadOffset != engine.ProgramCounter)
+        return nullptr;
+    return form;
+}
+
+// The key of such a form.
+int literalKey(const DecodedExpression& form)
+{
+    return keyOf(form.steps[form.operands[0].first].literal);
+}
+
+// Steps past the form's key as its read does, which leaves it in the accumulator.
+void readLiteralKey(Engine& engine, const DecodedExpression& form)
+{
+    const DecodedListOperand& key = form.operands[0];
+    engine.NumAccumulator = form.steps[key.first].literal;
+    engine.ProgramCounter = key.end;
+}
+
+// Any GROUPE, read by the operand reader.
+[[gnu::noinline]] void groupe(Engine& engine)
 {
     const std::uint8_t letter = engine.ReadOptionLetter();
     StatementOperands in(engine);
@@ -115,7 +147,56 @@ void execGroupe(Engine& engine)
     enter(engine, header, callerKey);
 }
 
-void execTermine(Engine& engine)
+// GROUPE(A,key,values...) from its statement form: the key found, the depth
+// checked, the values stored. A call that fails or calls nothing runs as any
+// GROUPE does.
+[[gnu::noinline]] void callFromForm(Engine& engine, const DecodedExpression& form)
+{
+    const int key = literalKey(form);
+    const Address header = key != 0 && engine.CallDepth < MaxCallDepth ? engine.callAddress(key) : 0;
+    if (header == 0) {
+        groupe(engine);
+        return;
+    }
+    const int callerKey = engine.CurrentProcKey;
+    readLiteralKey(engine, form);
+    StatementOperands in(engine);
+    in.continueNumbers(form, 1);
+    in.numbersIntoLocals(header + header::LocalsOffset);
+    if (engine.ScriptError == 0)
+        enter(engine, header, callerKey);
+}
+
+// TERMINE(A): the values into the frame of the procedure the key names,
+// which the run jumps on to, or with no such procedure the caller's, which
+// the run returns to.
+[[gnu::always_inline]] inline void returnWithValues(Engine& engine, StatementOperands& in, int key)
+{
+    if (engine.CallDepth == 0) {
+        engine.ExitFlag = 1;
+        return;
+    }
+    const Address jump = engine.callAddress(key);
+    in.numbersIntoLocals(jump != 0 ? jump + header::LocalsOffset : engine.CallStack[engine.CallDepth].CallerFrame);
+    if (engine.ScriptError != 0)
+        return;
+    if (jump != 0)
+        engine.ProgramCounter = jump;
+    else
+        returnStep(engine);
+}
+
+// TERMINE(A,key,values...) from its statement form.
+[[gnu::noinline]] void returnFromForm(Engine& engine, const DecodedExpression& form)
+{
+    readLiteralKey(engine, form);
+    StatementOperands in(engine);
+    in.continueNumbers(form, 1);
+    returnWithValues(engine, in, literalKey(form));
+}
+
+// Any TERMINE, read by the operand reader.
+[[gnu::noinline]] void termine(Engine& engine)
 {
     const std::uint8_t letter = engine.ReadOptionLetter();
     StatementOperands in(engine);
@@ -125,24 +206,10 @@ void execTermine(Engine& engine)
         return;
     }
     switch (letter) {
-    case 'A': {
-        const auto next = in.number();
-        if (!next)
-            return;
-        if (engine.CallDepth == 0) {
-            engine.ExitFlag = 1;
-            return;
-        }
-        const Address jump = engine.callAddress(keyOf(*next));
-        in.numbersIntoLocals(jump != 0 ? jump + header::LocalsOffset : engine.CallStack[engine.CallDepth].CallerFrame);
-        if (engine.ScriptError != 0)
-            return;
-        if (jump != 0)
-            engine.ProgramCounter = jump;
-        else
-            returnStep(engine);
+    case 'A':
+        if (const auto next = in.number())
+            returnWithValues(engine, in, keyOf(*next));
         return;
-    }
     case 'C':
         if (const auto value = in.number(); value && *value == 0)
             returnStep(engine);
@@ -174,6 +241,28 @@ void execTermine(Engine& engine)
         return;
     default:
         return;
+    }
+}
+
+void execGroupe(Engine& engine)
+{
+    if (const DecodedExpression* form = literalKeyForm(engine, 'A'))
+        callFromForm(engine, *form);
+    else
+        groupe(engine);
+}
+
+void execTermine(Engine& engine)
+{
+    if (const DecodedExpression* form = literalKeyForm(engine, 'A')) {
+        returnFromForm(engine, *form);
+    } else if (const DecodedExpression* plain = engine.runningStatementForm();
+               plain && plain->letter == 'B' && plain->start + statement::PayloadOffset == engine.ProgramCounter) {
+        // TERMINE(B) from its statement form: past its letter, the return.
+        ++engine.ProgramCounter;
+        returnStep(engine);
+    } else {
+        termine(engine);
     }
 }
 

@@ -44,6 +44,14 @@ public:
         m_nextNumber = 0;
     }
 
+    // Reads the numbers of the running statement form from its operand next
+    // on, the program counter on it.
+    void continueNumbers(const DecodedExpression& form, int next)
+    {
+        m_numbers = &form;
+        m_nextNumber = next;
+    }
+
     std::optional<double> number()
     {
         if (double value; m_numbers && m_engine.ScriptError == 0 && m_engine.readDecodedNumber(*m_numbers, m_nextNumber, value))
@@ -67,13 +75,16 @@ public:
     // Numbers up to the statement's end, the n-th stored into the local n of
     // the frame at frame (none when frame is 0; past the last local, read and
     // dropped); false once ScriptError is set.
-    bool numbersIntoLocals(Address frame)
+    [[gnu::always_inline]] bool numbersIntoLocals(Address frame)
     {
         if (!m_numbers || m_engine.ScriptError != 0)
             return interpretedNumbersIntoLocals(frame, 0);
         const int n = m_engine.storeDecodedNumbers(*m_numbers, m_nextNumber, frame, 0);
-        // Most often the statement ends after its decoded numbers, with a record in the code area.
-        if (statement::startsRecord(m_engine.blocks().codeByte(m_engine.ProgramCounter)))
+        // Most often the statement ends after its decoded numbers, with a
+        // record in the code area: the indent or comment after a statement
+        // form's payload, which the form watches, or another.
+        const Address pc = m_engine.ProgramCounter;
+        if ((pc == m_numbers->decodedEnd && m_numbers->end > pc) || statement::startsRecord(m_engine.blocks().codeByte(pc)))
             return m_engine.ScriptError == 0;
         return interpretedNumbersIntoLocals(frame, n);
     }

@@ -283,6 +283,82 @@ TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce
     }
 }
 
+// A call enters past the comments its procedure opens with and returns past
+// the indents after it; a write into those bytes, or a move of the table
+// entry, while the calls run is seen by the next call or return.
+TEST(DecodedCalls, CallsStepOverTheCommentsAndIndentsAroundThemWhileTheyStay)
+{
+    // n gains 1 on each call of 20 and 100 on each call of 30; the change comes on the second run of VOCAL(H).
+    const std::vector<std::string> calls { "n=0\r\nREPETE(I,4)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+        "!\tone\r\n!\ttwo\r\nTERMINE(A,0,V0+1)\r\n", "!\tthree\r\nTERMINE(A,0,V0+100)\r\n" };
+    // The procedure's end written over the comment the procedure of key opens with, or over the one after it.
+    const auto endOverComment = [](ChangingFixture& f, int key, int skipped) {
+        Address comment = f.engine.procedureAddress(key) + header::Size;
+        for (int i = 0; i < skipped; ++i)
+            comment += 3 + f.engine.blocks().peekInt16(comment + 1);
+        ASSERT_EQ(f.engine.blocks().peekByte(comment), statement::Comment);
+        f.engine.blocks().pokeByte(comment, statement::ProcedureEnd);
+        f.engine.blocks().pokeByte(comment + 1, statement::ProcedureEnd);
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> blocks;
+        std::function<void(ChangingFixture&)> change;
+        double n;
+        int changingRuns; // the runs of VOCAL(H): 2 when the run ends after the change
+    };
+    const Case cases[] = {
+        // The run ends where the third call enters.
+        { "the callee's first comment rewritten into the procedure's end", calls, [&](ChangingFixture& f) { endOverComment(f, 20, 0); }, 2, 2 },
+        { "the callee's second comment rewritten into the procedure's end", calls, [&](ChangingFixture& f) { endOverComment(f, 20, 1); }, 2, 2 },
+        { "the table entry of the called key moved to a procedure with other comments", calls,
+          [](ChangingFixture& f) { f.engine.blocks().pokeInt32(procedureEntryAddr(1) + ProcedureEntryAddressOffset, f.engine.procedureAddress(30)); },
+          202, 4 },
+        // The second call returns onto the procedure's end: n keeps what the first turn gave it.
+        { "the indent after the call rewritten into the procedure's end while the call runs",
+          { "n=0\r\nREPETE(I,4)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\nREPETE(B)\r\nTERMINE(B)\r\n", "!\tone\r\nVOCAL(H)\r\nTERMINE(A,0,V0+1)\r\n" },
+          [](ChangingFixture& f) {
+              const Address record = groupeRecord(f, 10);
+              const Address indent = record + statement::PayloadOffset + f.engine.blocks().peekInt16(record + statement::LengthOffset);
+              ASSERT_EQ(f.engine.blocks().peekByte(indent), statement::Indent);
+              f.engine.blocks().pokeByte(indent, statement::ProcedureEnd);
+              f.engine.blocks().pokeByte(indent + 1, statement::ProcedureEnd);
+          },
+          1, 2 },
+    };
+    for (const auto& c : cases) {
+        ChangingFixture f(c.change);
+        f.load(c.blocks);
+        f.run();
+        EXPECT_EQ(f.runs, c.changingRuns) << c.name;
+        EXPECT_EQ(f.engine.ScriptError, 0) << c.name;
+        EXPECT_EQ(f.number("n"), c.n) << c.name;
+    }
+}
+
+// A call's values go into locals found unwatched without a check while
+// nothing is watched anew: an entry decoded over them since is dropped by the
+// next store there.
+TEST(DecodedCalls, AStoreIntoLocalsWatchedSinceTheLastCallDropsWhatWasDecodedThere)
+{
+    struct Case {
+        const char* name;
+        int key; // the procedure whose locals are watched
+    };
+    const Case cases[] = { { "the callee's, where the call stores", 20 }, { "the caller's, where the return stores", 10 } };
+    for (const auto& c : cases) {
+        CallFixture f;
+        f.load({ "n=0\r\nREPETE(I,3)\r\n\tGROUPE(A,20,n,5)\r\n\tn=V0\r\nREPETE(B)\r\nTERMINE(B)\r\n", "TERMINE(A,0,V0+1)\r\n" });
+        f.run();
+        ASSERT_EQ(f.number("n"), 3) << c.name;
+        const Address locals = f.engine.procedureAddress(c.key) + header::LocalsOffset;
+        ASSERT_NE(f.engine.decodedCode().add(locals, locals + 16), nullptr) << c.name;
+        f.run();
+        EXPECT_EQ(f.number("n"), 3) << c.name;
+        EXPECT_EQ(f.engine.decodedCode().find(locals), nullptr) << c.name;
+    }
+}
+
 // A statement run from its decoded form that writes into the indent after it
 // goes on where the written bytes lead.
 TEST(DecodedCalls, AStatementWritingTheBytesAfterItGoesOnWhereTheyLead)
