@@ -178,8 +178,10 @@ bool Engine::runAssignmentFromCache(DecodedExpression* entry)
                 Address resume = end;
                 for (int i = 0; i < MaxIndentsAfterAssignment && blocks().codeByte(resume) == statement::Indent && blocks().codeRange(resume, 2); ++i)
                     resume += 2;
-                if (DecodedExpression* added = m_decoded.add(ProgramCounter - 1, resume))
+                if (DecodedExpression* added = m_decoded.add(ProgramCounter - 1, resume)) {
                     added->decodedEnd = end;
+                    added->fetch = DecodedExpression::Fetch::Assignment;
+                }
             }
         }
         return false;

@@ -132,7 +132,11 @@ struct DecodedExpression {
     // lies past the indents and comments after it.
     void (*handler)(Engine&) = nullptr;
     std::uint8_t letter = 0; // the first byte of the payload, its option letter (0 for none)
-    bool runsInFetchLoop = false; // a loop end, or a statement that only steps over its payload
+    // How the fetch loop runs the entry that starts at the program counter,
+    // without reading its bytes: an assignment, a statement form run by its
+    // handler, a loop end, or a statement that only steps over its payload.
+    enum class Fetch : std::uint8_t { None, Assignment, Statement, LoopEnd, StepOver };
+    Fetch fetch = Fetch::None;
     // The procedure a call of the form found last under calleeKey, valid
     // while the procedure table has taken calleeTableWrites writes.
     std::int32_t calleeKey = NoCallee;

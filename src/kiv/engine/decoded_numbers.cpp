@@ -125,6 +125,7 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
             list.end = form->end;
             list.decodedEnd = form->decodedEnd;
             list.handler = form->handler;
+            list.fetch = form->fetch;
             list.letter = form->letter;
             list.state = DecodedExpression::State::Decoded;
             *form = list;
