@@ -142,6 +142,27 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     return list.operandCount != 0 ? entry : nullptr;
 }
 
+// The value of a decoded operand, read as the interpreter reads it but
+// without the registers; false when the interpreter must read it.
+[[gnu::always_inline]] inline bool Engine::decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    const DecodedStep& step = list.steps[operand.first];
+    switch (operand.source) {
+    case DecodedListOperand::Source::Literal:
+        value = step.literal;
+        return true;
+    case DecodedListOperand::Source::Record:
+        return recordValue(step.record, value);
+    case DecodedListOperand::Source::Local:
+        return operandValue(step, std::as_const(blocks()), FrameAddr, value);
+    case DecodedListOperand::Source::Steps:
+        if (operand.chain && operand.comparison == 0)
+            return runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
+        return listOperandValue(*this, list, operand, value);
+    }
+    return false;
+}
+
 // The value of a decoded operand that the program counter is on; false when
 // the interpreter must read it.
 [[gnu::always_inline]] inline bool Engine::decodedNumber(const DecodedExpression& list, int next, double& value)
@@ -150,30 +171,8 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     if (next >= list.operandCount || list.end == 0)
         return false;
     const DecodedListOperand& operand = list.operands[next];
-    if (ProgramCounter != operand.start)
+    if (ProgramCounter != operand.start || !decodedOperandValue(list, operand, value))
         return false;
-    const DecodedStep& step = list.steps[operand.first];
-    switch (operand.source) {
-    case DecodedListOperand::Source::Literal:
-        value = step.literal;
-        break;
-    case DecodedListOperand::Source::Record:
-        if (!recordValue(step.record, value))
-            return false;
-        break;
-    case DecodedListOperand::Source::Local:
-        if (!operandValue(step, std::as_const(blocks()), FrameAddr, value))
-            return false;
-        break;
-    case DecodedListOperand::Source::Steps:
-        if (operand.chain && operand.comparison == 0) {
-            if (!runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value))
-                return false;
-        } else if (!listOperandValue(*this, list, operand, value)) {
-            return false;
-        }
-        break;
-    }
     NumAccumulator = value;
     ProgramCounter = operand.end;
     return true;
@@ -204,10 +203,21 @@ int Engine::storeDecodedNumbers(const DecodedExpression& list, int& next, Addres
 
 int Engine::readDecodedNumbers(const DecodedExpression& list, int& next, int count, double* values)
 {
-    int read = 0;
-    for (; read < count && decodedNumber(list, next, values[read]); ++read)
-        ++next;
-    return read;
+    // The operands follow one another, and reading a value writes no code:
+    // the registers are set once, as the last read leaves them.
+    const int first = next;
+    const int last = std::min<int>(first + count, list.operandCount);
+    if (first >= last || list.end == 0 || ProgramCounter != list.operands[first].start)
+        return 0;
+    int i = first;
+    while (i < last && decodedOperandValue(list, list.operands[i], values[i - first]))
+        ++i;
+    if (i != first) {
+        NumAccumulator = values[i - first - 1];
+        ProgramCounter = list.operands[i - 1].end;
+    }
+    next = i;
+    return i - first;
 }
 
 } // namespace kiv

@@ -393,6 +393,7 @@ private:
     bool runStatementForm(DecodedExpression& form);
     // The handler of a statement form that only steps over its payload.
     static void stepOverPayload(Engine& engine);
+    bool decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value);
     bool decodedNumber(const DecodedExpression& list, int next, double& value);
     bool readDecodedNumberOf(const DecodedExpression& list, int& next, double& value);
     // A cell of the current memory bank; 0 when it does not lie whole in the bank.
