@@ -1,5 +1,6 @@
 // The engine object and the bytecode fetch loop.
 
+#include "kiv/engine/decoded_assignment.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 
@@ -191,6 +192,11 @@ void Engine::RunProcedure(int key, int argument)
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
         if (entry) {
             switch (entry->fetch) {
+            case DecodedExpression::Fetch::ChainAssignment:
+                ProgramCounter = pc + 1;
+                if (!decoded::runChainAssignment(*this, *entry))
+                    ExecAssignment();
+                continue;
             case DecodedExpression::Fetch::Assignment:
                 ProgramCounter = pc + 1;
                 if (entry->state == DecodedExpression::State::Decoded ? runDecodedAssignment(*entry)
