@@ -73,6 +73,16 @@ void DecodedCode::rememberSkipJump(Address from, std::uint8_t kind, const SkipJu
     }
 }
 
+const DecodedCode::SkipJump* DecodedCode::rememberedSkipJump(Address from, std::uint8_t kind) const
+{
+    const auto found = m_skips.find(skipKey(from, kind));
+    if (found == m_skips.end())
+        return nullptr;
+    Skip& recent = m_recentSkips[recentSlot(from, kind)];
+    recent = { from, kind, found->second.jump };
+    return &recent.jump;
+}
+
 void DecodedCode::dropSkips()
 {
     for (const auto& [key, skip] : m_skips)

@@ -193,14 +193,10 @@ public:
     };
     const SkipJump* skipJump(Address from, std::uint8_t kind) const
     {
-        Skip& recent = m_recentSkips[recentSlot(from, kind)];
+        const Skip& recent = m_recentSkips[recentSlot(from, kind)];
         if (recent.from == from && recent.kind == kind)
             return &recent.jump;
-        const auto found = m_skips.find(skipKey(from, kind));
-        if (found == m_skips.end())
-            return nullptr;
-        recent = { from, kind, found->second.jump };
-        return &recent.jump;
+        return rememberedSkipJump(from, kind);
     }
     // Remembers a skip's jump while none of the bytes [from, watchedEnd) is written.
     void rememberSkipJump(Address from, std::uint8_t kind, const SkipJump& jump, Address watchedEnd);
@@ -217,6 +213,8 @@ private:
         const auto offset = static_cast<std::uint32_t>(start - CodeAreaBase);
         return offset < CodeBlockSize ? m_index[offset] : 0;
     }
+    // skipJump past the recent skips: the remembered ones, out of line.
+    const SkipJump* rememberedSkipJump(Address from, std::uint8_t kind) const;
     void dropOverlapping(Address address, std::int32_t length);
     void drop(std::uint32_t offset);
     void dropAll();
