@@ -347,3 +347,42 @@ TEST(FlowStatements, AnSiWhoseValueIsWrittenEvaluatesTheNewValue)
     ASSERT_EQ(f.engine.ScriptError, 0);
     EXPECT_EQ(f.number("a"), 2);
 }
+
+TEST(FlowStatements, ALoopEndWrittenAfterItRanFromItsFormRunsWhatWasWritten)
+{
+    // n counts the turns, m the passes after the loop; from the second run on REPETE(B) runs from its form.
+    const std::string program = "n=0\r\nm=0\r\nREPETE(I,3)\r\n\tn=n+1\r\nREPETE(B)\r\n\tm=m+1\r\nTERMINE(B)\r\n";
+    struct Case {
+        const char* name;
+        int offset; // from the loop end's first byte: its opcode 1, the indent after it 5, its tab count 6
+        std::uint8_t byte;
+        double turns;
+    };
+    const Case cases[] = {
+        { "its opcode made an SI's, which does nothing with B", 1, opcode::Si, 1 },
+        { "the tab count of the indent after it", 6, 3, 3 },
+        { "its own opcode written again", 1, opcode::Repete, 3 },
+    };
+    for (const Case& c : cases) {
+        FlowFixture f;
+        f.load({ program });
+        f.run();
+        f.run();
+        ASSERT_EQ(f.number("n"), 3) << c.name;
+        Address loopEnd = 0;
+        for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next))
+            if (record.opcode == opcode::Repete && f.engine.blocks().peekByte(record.payload) == 'B')
+                loopEnd = record.payload - statement::PayloadOffset;
+        ASSERT_NE(loopEnd, 0) << c.name;
+        ASSERT_NE(f.engine.decodedCode().statementForm(loopEnd), nullptr) << c.name;
+        ASSERT_EQ(f.engine.blocks().peekByte(loopEnd + 5), statement::Indent) << c.name;
+        f.engine.blocks().pokeByte(loopEnd + c.offset, c.byte);
+        EXPECT_EQ(f.engine.decodedCode().statementForm(loopEnd), nullptr) << c.name;
+        for (int run = 0; run < 2; ++run) {
+            f.run();
+            ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
+            EXPECT_EQ(f.number("n"), c.turns) << c.name << ", run " << run;
+            EXPECT_EQ(f.number("m"), 1) << c.name << ", run " << run;
+        }
+    }
+}
