@@ -66,7 +66,7 @@ namespace {
 
 // The value of an assignment that does not run on one number, or whose target
 // is an element (found at element); false when the interpreter must run it.
-[[gnu::noinline]] bool stackAssignmentValue(Engine& engine, const DecodedExpression& entry, double& raw, Address& element)
+[[gnu::always_inline]] inline bool stackAssignmentValue(Engine& engine, const DecodedExpression& entry, double& raw, Address& element)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     Stack stack;
@@ -103,7 +103,7 @@ namespace {
 namespace {
 
 // Any assignment but a variable's on one number without elements.
-[[gnu::noinline]] bool runStackAssignment(Engine& engine, const DecodedExpression& entry)
+[[gnu::always_inline]] inline bool runStackAssignment(Engine& engine, const DecodedExpression& entry)
 {
     double raw;
     Address element = 0;
