@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -158,11 +159,7 @@ public:
     DecodedCode(const DecodedCode&) = delete;
     DecodedCode& operator=(const DecodedCode&) = delete;
 
-    DecodedExpression* find(Address start)
-    {
-        const std::int32_t index = indexAt(start);
-        return index ? &m_entries[index - 1] : nullptr;
-    }
+    DecodedExpression* find(Address start) { return entryAt(start); }
     // The statement form whose FF is at start, nullptr for none.
     DecodedExpression* statementForm(Address start)
     {
@@ -176,8 +173,8 @@ public:
     // True when the statement at start runs from its decoded form.
     bool isDecoded(Address start) const
     {
-        const std::int32_t index = indexAt(start);
-        return index && m_entries[index - 1].state == DecodedExpression::State::Decoded;
+        const DecodedExpression* entry = entryAt(start);
+        return entry && entry->state == DecodedExpression::State::Decoded;
     }
 
     // Keeps an entry for [start, end) and watches those bytes; nullptr when
@@ -204,14 +201,14 @@ public:
 private:
     static constexpr std::uint32_t CodeBlockSize = layoutOf(Block::CodeArea).size;
     struct FreeIndex {
-        void operator()(std::int32_t* p) const { std::free(p); }
+        void operator()(DecodedExpression** p) const { std::free(p); }
     };
 
-    // Entry index + 1 of the statement at start, 0 for none.
-    std::int32_t indexAt(Address start) const
+    // The entry of the statement at start, nullptr for none.
+    DecodedExpression* entryAt(Address start) const
     {
         const auto offset = static_cast<std::uint32_t>(start - CodeAreaBase);
-        return offset < CodeBlockSize ? m_index[offset] : 0;
+        return offset < CodeBlockSize ? m_index[offset] : nullptr;
     }
     // skipJump past the recent skips: the remembered ones, out of line.
     const SkipJump* rememberedSkipJump(Address from, std::uint8_t kind) const;
@@ -221,11 +218,12 @@ private:
     void dropSkips();
 
     MemoryBlocks& m_blocks;
-    // Entry index + 1 by code offset, 0 for none: one zeroed allocation whose
-    // pages the system provides as they are touched.
-    std::unique_ptr<std::int32_t[], FreeIndex> m_index;
-    std::vector<DecodedExpression> m_entries;
-    std::vector<std::int32_t> m_freeEntries;
+    // The entry by code offset, nullptr for none: one zeroed allocation whose
+    // pages the system provides as they are touched. The entries stay where
+    // they are while others are added.
+    std::unique_ptr<DecodedExpression*[], FreeIndex> m_index;
+    std::deque<DecodedExpression> m_entries;
+    std::vector<DecodedExpression*> m_freeEntries;
     std::int32_t m_liveEntries = 0;
     std::uint32_t m_drops = 0;
     static std::uint64_t skipKey(Address from, std::uint8_t kind) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 8 | kind; }
