@@ -57,6 +57,12 @@ struct LoopEntry {
     std::int32_t RemainingCount = 0;
     Address StartPc = 0;
     std::int16_t OwnerKey = 0;
+    // Where a turn goes on when StartPc is still TurnOf and no decoded entry
+    // was dropped since TurnDrops: past the indents that the statement form
+    // of the loop's start steps over, and so watches.
+    Address TurnPc = 0;
+    Address TurnOf = 0;
+    std::uint32_t TurnDrops = 0;
 };
 
 // Clamping and truncation applied to numeric assignments and formulas.
@@ -146,7 +152,7 @@ public:
         LoopEntry& loop = LoopStack[LoopDepth];
         if (loop.RemainingCount != 0) {
             --loop.RemainingCount;
-            ProgramCounter = loop.StartPc;
+            ProgramCounter = loop.TurnOf == loop.StartPc && loop.TurnDrops == m_decoded.drops() ? loop.TurnPc : loop.StartPc;
         } else {
             --LoopDepth;
         }

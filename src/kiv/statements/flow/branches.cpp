@@ -250,6 +250,11 @@ void execRepete(Engine& engine)
         loop.RemainingCount = count == 0 ? 0 : count - 1;
         loop.StartPc = engine.ProgramCounter;
         loop.OwnerKey = engine.CurrentProcKey;
+        if (const DecodedExpression* form = engine.runningStatementForm(); form && form->decodedEnd == loop.StartPc) {
+            loop.TurnPc = form->end;
+            loop.TurnOf = loop.StartPc;
+            loop.TurnDrops = engine.decodedCode().drops();
+        }
         return;
     }
     if (!owned)
