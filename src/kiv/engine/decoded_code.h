@@ -75,6 +75,7 @@ struct DecodedListOperand {
     bool rightChain = false;
     bool literal = false; // one number literal, the value of step first
     bool variableAgainstLiteral = false; // a variable, not negated, compared with a literal
+    bool plainFunction = false; // a function of one or two variables, locals or literals, steps [first, right)
     // Where a call reads the value from without running steps: one literal,
     // one variable's record or one local of the frame, none negated.
     enum class Source : std::uint8_t { Steps, Literal, Record, Local };

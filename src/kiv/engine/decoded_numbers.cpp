@@ -71,6 +71,7 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
         out.source = left.kind == DecodedStep::Kind::Global ? DecodedListOperand::Source::Record
             : left.kind == DecodedStep::Kind::Local        ? DecodedListOperand::Source::Local
                                                             : DecodedListOperand::Source::Steps;
+    out.plainFunction = out.comparison == 0 && isPlainFunction(list, out.first, out.right);
     out.variableAgainstLiteral = out.comparison != 0 && isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain)
         && left.kind == DecodedStep::Kind::Global && !left.negate && list.steps[out.right].kind == DecodedStep::Kind::Literal;
     return after;
@@ -158,6 +159,8 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     case DecodedListOperand::Source::Steps:
         if (operand.chain && operand.comparison == 0)
             return runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
+        if (operand.plainFunction && plainFunctionValue(*this, list, operand.first, operand.right, value))
+            return true;
         return listOperandValue(*this, list, operand, value);
     }
     return false;

@@ -133,25 +133,19 @@ bool isPlainOperand(const DecodedStep& step)
 
 } // namespace
 
+bool isPlainFunction(const DecodedExpression& entry, int first, int last)
+{
+    if (last - first < 2 || entry.steps[last - 1].kind != DecodedStep::Kind::Function)
+        return false;
+    const bool two = entry.steps[last - 1].code >= operand::FirstTwoArgumentFunction;
+    return last - first == (two ? 3 : 2) && isPlainOperand(entry.steps[first]) && (!two || isPlainOperand(entry.steps[first + 1]));
+}
+
 bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value)
 {
     // A function of one or two variables, locals or literals, without the stack.
-    const DecodedStep& function = entry.steps[last - 1];
-    if (function.kind == DecodedStep::Kind::Function) {
-        const bool two = function.code >= operand::FirstTwoArgumentFunction;
-        const MemoryBlocks& memory = std::as_const(engine.blocks());
-        double a = 0;
-        double x;
-        if (last - first == (two ? 3 : 2) && isPlainOperand(entry.steps[first]) && (!two || isPlainOperand(entry.steps[first + 1]))
-            && (!two || operandValue(entry.steps[first], memory, engine.FrameAddr, a))
-            && operandValue(entry.steps[last - 2], memory, engine.FrameAddr, x)) {
-            if (!plainFunction(function.code, a, x, value))
-                value = engine.evalFunction(function.code, a, x);
-            if (function.negate)
-                value = -value;
-            return true;
-        }
-    }
+    if (isPlainFunction(entry, first, last) && plainFunctionValue(engine, entry, first, last, value))
+        return true;
     Stack stack;
     int top = -1;
     if (!runSteps(engine, entry, first, last, stack, top, element))
