@@ -109,29 +109,11 @@ void Engine::enterProcedure()
     const Address payloadEnd = form.decodedEnd;
     const Address resume = form.end;
     const std::uint32_t drops = m_decoded.drops();
-    switch (form.fetch) {
-    case DecodedExpression::Fetch::LoopEnd:
-        // As without its form: no handler, and only a stop can end the run here.
-        ProgramCounter = payloadEnd;
-        endLoopTurn();
-        FixArgsFlag = 0;
-        if (StopFlag == 1) [[unlikely]]
-            return false;
-        if (ProgramCounter == payloadEnd)
-            ProgramCounter = resume;
-        return true;
-    case DecodedExpression::Fetch::StepOver:
-        ProgramCounter = payloadEnd;
-        break;
-    default: {
-        ProgramCounter = form.start + statement::PayloadOffset;
-        DecodedExpression* const outer = m_statement;
-        m_statement = &form;
-        form.handler(*this);
-        m_statement = outer;
-        break;
-    }
-    }
+    ProgramCounter = form.start + statement::PayloadOffset;
+    DecodedExpression* const outer = m_statement;
+    m_statement = &form;
+    form.handler(*this);
+    m_statement = outer;
     FixArgsFlag = 0;
     if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
         StopFlag = 1;
@@ -207,9 +189,38 @@ void Engine::RunProcedure(int key, int argument)
             case DecodedExpression::Fetch::None:
                 b = mem.codeByte(pc);
                 break;
+            case DecodedExpression::Fetch::LoopEnd:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                // As without its form: no handler, and only a stop can end the run here.
+                ProgramCounter = entry->decodedEnd;
+                endLoopTurn();
+                FixArgsFlag = 0;
+                if (StopFlag == 1) [[unlikely]]
+                    return;
+                if (ProgramCounter == entry->decodedEnd)
+                    ProgramCounter = entry->end;
+                continue;
+            case DecodedExpression::Fetch::StepOver:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                // Nothing runs: only what was set before can end the run here.
+                ProgramCounter = entry->decodedEnd;
+                FixArgsFlag = 0;
+                if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
+                    return;
+                ProgramCounter = entry->end;
+                continue;
             default:
-                ProgramCounter = pc + 1;
-                if (budgetSpent() || !runStatementForm(*entry))
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (!runStatementForm(*entry))
                     return;
                 continue;
             }

@@ -394,8 +394,8 @@ private:
     // Keeps the statement whose FF is at as a statement form run by handler;
     // nullptr when it cannot be kept.
     DecodedExpression* addStatementForm(Address at, void (*handler)(Engine&));
-    // Runs the statement form whose FF the program counter has just passed;
-    // false when the run stops.
+    // Runs the statement form whose FF is at the program counter by its
+    // handler; false when the run stops.
     bool runStatementForm(DecodedExpression& form);
     // The handler of a statement form that only steps over its payload.
     static void stepOverPayload(Engine& engine);
