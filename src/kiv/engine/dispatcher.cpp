@@ -255,7 +255,6 @@ void Engine::RunProcedure(int key, int argument)
             if (const std::uint8_t* head = mem.codeRange(ProgramCounter, 3)) {
                 op = head[0];
                 length = static_cast<std::int16_t>(head[1] | head[2] << 8);
-                // A loop end, its letter in the code area too: the turn ends here.
                 ProgramCounter += 3;
                 // The payload must lie whole in the code area.
                 if (length < 0 || (!mem.codeRange(ProgramCounter, static_cast<std::uint32_t>(length)) && !mem.contains(ProgramCounter, length))) {
