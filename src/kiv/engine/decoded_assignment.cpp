@@ -1,7 +1,7 @@
 // Numeric assignments run from their decoded form: the target and every
 // operand reached by address, the expression as steps on a stack of numbers.
 
-#include "kiv/engine/decoded_steps.h"
+#include "kiv/engine/decoded_assignment.h"
 
 #include <array>
 #include <utility>
@@ -58,13 +58,15 @@ void Engine::decodeAssignment(DecodedExpression& entry)
         if (entry.steps[i].kind == DecodedStep::Kind::Element)
             entry.lastElement = static_cast<std::int8_t>(i);
     entry.state = DecodedExpression::State::Decoded;
+    if (isChainAssignment(entry))
+        entry.fetch = DecodedExpression::Fetch::ChainAssignment;
 }
 
 namespace {
 
 // The value of an assignment that does not run on one number, or whose target
 // is an element (found at element); false when the interpreter must run it.
-[[gnu::noinline]] bool stackAssignmentValue(Engine& engine, const DecodedExpression& entry, double& raw, Address& element)
+[[gnu::always_inline]] inline bool stackAssignmentValue(Engine& engine, const DecodedExpression& entry, double& raw, Address& element)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     Stack stack;
@@ -100,29 +102,8 @@ namespace {
 
 namespace {
 
-// Stores the assignment's value: raw, with the formula control applied.
-[[gnu::always_inline]] inline void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
-{
-    engine.FormulaControl.LastRawResult = raw;
-    const bool controlled = engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0;
-    const double value = controlled ? engine.applyFormulaControl(raw) : raw;
-    engine.NumAccumulator = raw;
-    engine.ExprArrayAddr = 0;
-    engine.AssignmentActive = 0;
-    engine.ProgramCounter = entry.end;
-    // Last, since a write into the code area may drop the entry.
-    if (element != 0) {
-        engine.blocks().pokeDouble(element, value);
-    } else if (entry.localTarget) {
-        engine.blocks().pokeDouble(engine.FrameAddr + 8 * entry.targetLocal, value);
-    } else {
-        entry.targetRecord[variable::SlotOffset] = operand::Number;
-        std::memcpy(entry.targetRecord + variable::ValueOffset, &value, sizeof value);
-    }
-}
-
 // Any assignment but a variable's on one number without elements.
-[[gnu::noinline]] bool runStackAssignment(Engine& engine, const DecodedExpression& entry)
+[[gnu::always_inline]] inline bool runStackAssignment(Engine& engine, const DecodedExpression& entry)
 {
     double raw;
     Address element = 0;
@@ -132,37 +113,21 @@ namespace {
     return true;
 }
 
-// Out of line, so that the common path makes no call.
-[[gnu::noinline]] bool runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw)
+} // namespace
+
+bool decoded::runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw)
 {
     finishAssignment(engine, entry, raw, 0);
     return true;
 }
 
-} // namespace
-
 bool Engine::runDecodedAssignment(const DecodedExpression& entry)
 {
     if (entry.textLetter != 0)
         return runDecodedTextAssignment(entry);
-    if (!entry.chain || entry.targetIndices != 0 || entry.localTarget || entry.lastElement >= 0)
-        return runStackAssignment(*this, entry);
-    // A variable given a value on one number, the commonest form; commonest
-    // of all, a variable and a literal.
-    double raw;
-    const DecodedStep& first = entry.steps[0];
-    const DecodedStep& second = entry.steps[1];
-    if (entry.stepCount == 2 && second.kind == DecodedStep::Kind::Literal && first.kind == DecodedStep::Kind::Global && !first.negate) {
-        if (!recordValue(entry.targetRecord, raw) || !recordValue(first.record, raw))
-            return false;
-        raw = applyOperator(second.apply, raw, second.literal);
-    } else if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, blocks(), FrameAddr, raw)) {
-        return false;
-    }
-    if (FormulaControl.ClampMode != 0 || FormulaControl.FixResult != 0)
-        return runControlledAssignment(*this, entry, raw);
-    finishAssignment(*this, entry, raw, 0);
-    return true;
+    if (isChainAssignment(entry))
+        return runChainAssignment(*this, entry);
+    return runStackAssignment(*this, entry);
 }
 
 bool Engine::runAssignmentFromCache(DecodedExpression* entry)
@@ -178,8 +143,10 @@ bool Engine::runAssignmentFromCache(DecodedExpression* entry)
                 Address resume = end;
                 for (int i = 0; i < MaxIndentsAfterAssignment && blocks().codeByte(resume) == statement::Indent && blocks().codeRange(resume, 2); ++i)
                     resume += 2;
-                if (DecodedExpression* added = m_decoded.add(ProgramCounter - 1, resume))
+                if (DecodedExpression* added = m_decoded.add(ProgramCounter - 1, resume)) {
                     added->decodedEnd = end;
+                    added->fetch = DecodedExpression::Fetch::Assignment;
+                }
             }
         }
         return false;

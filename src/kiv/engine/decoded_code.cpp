@@ -7,7 +7,7 @@ namespace kiv {
 
 DecodedCode::DecodedCode(MemoryBlocks& blocks)
     : m_blocks(blocks)
-    , m_index(static_cast<std::int32_t*>(std::calloc(CodeBlockSize, sizeof(std::int32_t))))
+    , m_index(static_cast<DecodedExpression**>(std::calloc(CodeBlockSize, sizeof(DecodedExpression*))))
 {
     if (!m_index)
         throw std::bad_alloc();
@@ -21,32 +21,31 @@ DecodedExpression* DecodedCode::add(Address start, Address end)
         return nullptr;
     if (!m_blocks.watchCode(start, static_cast<std::int32_t>(length)))
         return nullptr;
-    std::int32_t index;
+    DecodedExpression* slot;
     if (m_freeEntries.empty()) {
-        m_entries.emplace_back();
-        index = static_cast<std::int32_t>(m_entries.size());
+        slot = &m_entries.emplace_back();
     } else {
-        index = m_freeEntries.back();
+        slot = m_freeEntries.back();
         m_freeEntries.pop_back();
     }
-    DecodedExpression& entry = m_entries[index - 1];
+    DecodedExpression& entry = *slot;
     entry = DecodedExpression {};
     entry.start = start;
     entry.end = end;
     entry.decodedEnd = end;
-    m_index[static_cast<std::uint32_t>(start - CodeAreaBase)] = index;
+    m_index[static_cast<std::uint32_t>(start - CodeAreaBase)] = slot;
     ++m_liveEntries;
     return &entry;
 }
 
 void DecodedCode::drop(std::uint32_t offset)
 {
-    std::int32_t& slot = m_index[offset];
-    DecodedExpression& entry = m_entries[slot - 1];
+    DecodedExpression*& slot = m_index[offset];
+    DecodedExpression& entry = *slot;
     m_blocks.unwatchCode(entry.start, entry.end - entry.start);
     entry.end = 0;
     m_freeEntries.push_back(slot);
-    slot = 0;
+    slot = nullptr;
     --m_liveEntries;
     ++m_drops;
 }
@@ -71,6 +70,16 @@ void DecodedCode::rememberSkipJump(Address from, std::uint8_t kind, const SkipJu
         m_skips[skipKey(from, kind)] = { jump, from, watchedEnd };
         m_recentSkips[recentSlot(from, kind)] = { from, kind, jump };
     }
+}
+
+const DecodedCode::SkipJump* DecodedCode::rememberedSkipJump(Address from, std::uint8_t kind) const
+{
+    const auto found = m_skips.find(skipKey(from, kind));
+    if (found == m_skips.end())
+        return nullptr;
+    Skip& recent = m_recentSkips[recentSlot(from, kind)];
+    recent = { from, kind, found->second.jump };
+    return &recent.jump;
 }
 
 void DecodedCode::dropSkips()
@@ -100,11 +109,10 @@ void DecodedCode::dropOverlapping(Address address, std::int32_t length)
     const std::int64_t from = std::max<std::int64_t>(0, static_cast<std::int64_t>(address) - CodeAreaBase - MaxDecodedLength + 1);
     const std::int64_t to = std::min<std::int64_t>(CodeBlockSize, static_cast<std::int64_t>(address) - CodeAreaBase + length);
     for (std::int64_t offset = from; offset < to; ++offset) {
-        const std::int32_t index = m_index[offset];
-        if (index == 0)
+        const DecodedExpression* entry = m_index[offset];
+        if (!entry)
             continue;
-        const DecodedExpression& entry = m_entries[index - 1];
-        if (entry.start < address + length && entry.end > address)
+        if (entry->start < address + length && entry->end > address)
             drop(static_cast<std::uint32_t>(offset));
     }
 }

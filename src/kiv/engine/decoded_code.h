@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -75,6 +76,7 @@ struct DecodedListOperand {
     bool rightChain = false;
     bool literal = false; // one number literal, the value of step first
     bool variableAgainstLiteral = false; // a variable, not negated, compared with a literal
+    bool plainFunction = false; // a function of one or two variables, locals or literals, steps [first, right)
     // Where a call reads the value from without running steps: one literal,
     // one variable's record or one local of the frame, none negated.
     enum class Source : std::uint8_t { Steps, Literal, Record, Local };
@@ -133,7 +135,12 @@ struct DecodedExpression {
     // lies past the indents and comments after it.
     void (*handler)(Engine&) = nullptr;
     std::uint8_t letter = 0; // the first byte of the payload, its option letter (0 for none)
-    bool runsInFetchLoop = false; // a loop end, or a statement that only steps over its payload
+    // How the fetch loop runs the entry that starts at the program counter,
+    // without reading its bytes: an assignment (a variable's on a chain, once
+    // decoded), a statement form run by its handler, a loop end, or a
+    // statement that only steps over its payload.
+    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver };
+    Fetch fetch = Fetch::None;
     // The procedure a call of the form found last under calleeKey, valid
     // while the procedure table has taken calleeTableWrites writes.
     std::int32_t calleeKey = NoCallee;
@@ -162,11 +169,7 @@ public:
     DecodedCode(const DecodedCode&) = delete;
     DecodedCode& operator=(const DecodedCode&) = delete;
 
-    DecodedExpression* find(Address start)
-    {
-        const std::int32_t index = indexAt(start);
-        return index ? &m_entries[index - 1] : nullptr;
-    }
+    DecodedExpression* find(Address start) { return entryAt(start); }
     // The statement form whose FF is at start, nullptr for none.
     DecodedExpression* statementForm(Address start)
     {
@@ -180,8 +183,8 @@ public:
     // True when the statement at start runs from its decoded form.
     bool isDecoded(Address start) const
     {
-        const std::int32_t index = indexAt(start);
-        return index && m_entries[index - 1].state == DecodedExpression::State::Decoded;
+        const DecodedExpression* entry = entryAt(start);
+        return entry && entry->state == DecodedExpression::State::Decoded;
     }
 
     // Keeps an entry for [start, end) and watches those bytes; nullptr when
@@ -197,14 +200,10 @@ public:
     };
     const SkipJump* skipJump(Address from, std::uint8_t kind) const
     {
-        Skip& recent = m_recentSkips[recentSlot(from, kind)];
+        const Skip& recent = m_recentSkips[recentSlot(from, kind)];
         if (recent.from == from && recent.kind == kind)
             return &recent.jump;
-        const auto found = m_skips.find(skipKey(from, kind));
-        if (found == m_skips.end())
-            return nullptr;
-        recent = { from, kind, found->second.jump };
-        return &recent.jump;
+        return rememberedSkipJump(from, kind);
     }
     // Remembers a skip's jump while none of the bytes [from, watchedEnd) is written.
     void rememberSkipJump(Address from, std::uint8_t kind, const SkipJump& jump, Address watchedEnd);
@@ -212,26 +211,29 @@ public:
 private:
     static constexpr std::uint32_t CodeBlockSize = layoutOf(Block::CodeArea).size;
     struct FreeIndex {
-        void operator()(std::int32_t* p) const { std::free(p); }
+        void operator()(DecodedExpression** p) const { std::free(p); }
     };
 
-    // Entry index + 1 of the statement at start, 0 for none.
-    std::int32_t indexAt(Address start) const
+    // The entry of the statement at start, nullptr for none.
+    DecodedExpression* entryAt(Address start) const
     {
         const auto offset = static_cast<std::uint32_t>(start - CodeAreaBase);
-        return offset < CodeBlockSize ? m_index[offset] : 0;
+        return offset < CodeBlockSize ? m_index[offset] : nullptr;
     }
+    // skipJump past the recent skips: the remembered ones, out of line.
+    const SkipJump* rememberedSkipJump(Address from, std::uint8_t kind) const;
     void dropOverlapping(Address address, std::int32_t length);
     void drop(std::uint32_t offset);
     void dropAll();
     void dropSkips();
 
     MemoryBlocks& m_blocks;
-    // Entry index + 1 by code offset, 0 for none: one zeroed allocation whose
-    // pages the system provides as they are touched.
-    std::unique_ptr<std::int32_t[], FreeIndex> m_index;
-    std::vector<DecodedExpression> m_entries;
-    std::vector<std::int32_t> m_freeEntries;
+    // The entry by code offset, nullptr for none: one zeroed allocation whose
+    // pages the system provides as they are touched. The entries stay where
+    // they are while others are added.
+    std::unique_ptr<DecodedExpression*[], FreeIndex> m_index;
+    std::deque<DecodedExpression> m_entries;
+    std::vector<DecodedExpression*> m_freeEntries;
     std::int32_t m_liveEntries = 0;
     std::uint32_t m_drops = 0;
     static std::uint64_t skipKey(Address from, std::uint8_t kind) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 8 | kind; }

@@ -72,6 +72,7 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
         out.source = left.kind == DecodedStep::Kind::Global ? DecodedListOperand::Source::Record
             : left.kind == DecodedStep::Kind::Local        ? DecodedListOperand::Source::Local
                                                             : DecodedListOperand::Source::Steps;
+    out.plainFunction = out.comparison == 0 && isPlainFunction(list, out.first, out.right);
     out.variableAgainstLiteral = out.comparison != 0 && isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain)
         && left.kind == DecodedStep::Kind::Global && !left.negate && list.steps[out.right].kind == DecodedStep::Kind::Literal;
     return after;
@@ -126,6 +127,7 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
             list.end = form->end;
             list.decodedEnd = form->decodedEnd;
             list.handler = form->handler;
+            list.fetch = form->fetch;
             list.letter = form->letter;
             list.state = DecodedExpression::State::Decoded;
             *form = list;
@@ -142,9 +144,9 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     return list.operandCount != 0 ? entry : nullptr;
 }
 
-// The value of a decoded operand of a list that is alive; false when the
-// interpreter must read it.
-[[gnu::always_inline]] inline bool Engine::decodedValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+// The value of a decoded operand, read as the interpreter reads it but
+// without the registers; false when the interpreter must read it.
+[[gnu::always_inline]] inline bool Engine::decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     const DecodedStep& step = list.steps[operand.first];
     switch (operand.source) {
@@ -158,6 +160,8 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     case DecodedListOperand::Source::Steps:
         if (operand.chain && operand.comparison == 0)
             return runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
+        if (operand.plainFunction && plainFunctionValue(*this, list, operand.first, operand.right, value))
+            return true;
         return listOperandValue(*this, list, operand, value);
     }
     return false;
@@ -171,7 +175,7 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     if (next >= list.operandCount || list.end == 0)
         return false;
     const DecodedListOperand& operand = list.operands[next];
-    if (ProgramCounter != operand.start || !decodedValue(list, operand, value))
+    if (ProgramCounter != operand.start || !decodedOperandValue(list, operand, value))
         return false;
     NumAccumulator = value;
     ProgramCounter = operand.end;
@@ -207,7 +211,7 @@ int Engine::storeIntoLocals(const DecodedExpression& list, int& next, std::uint8
     for (; i < list.operandCount; ++i, locals += 8) {
         const DecodedListOperand& read = list.operands[i];
         double value;
-        if (!decodedValue(list, read, value))
+        if (!decodedOperandValue(list, read, value))
             break;
         NumAccumulator = value;
         ProgramCounter = read.end;
@@ -226,7 +230,7 @@ int Engine::storeCheckedNumbers(const DecodedExpression& list, int& next, Addres
     for (; i < list.operandCount; ++i, ++n) {
         const DecodedListOperand& read = list.operands[i];
         double value;
-        if (!decodedValue(list, read, value))
+        if (!decodedOperandValue(list, read, value))
             break;
         NumAccumulator = value;
         ProgramCounter = read.end;
@@ -244,10 +248,21 @@ int Engine::storeCheckedNumbers(const DecodedExpression& list, int& next, Addres
 
 int Engine::readDecodedNumbers(const DecodedExpression& list, int& next, int count, double* values)
 {
-    int read = 0;
-    for (; read < count && decodedNumber(list, next, values[read]); ++read)
-        ++next;
-    return read;
+    // The operands follow one another, and reading a value writes no code:
+    // the registers are set once, as the last read leaves them.
+    const int first = next;
+    const int last = std::min<int>(first + count, list.operandCount);
+    if (first >= last || list.end == 0 || ProgramCounter != list.operands[first].start)
+        return 0;
+    int i = first;
+    while (i < last && decodedOperandValue(list, list.operands[i], values[i - first]))
+        ++i;
+    if (i != first) {
+        NumAccumulator = values[i - first - 1];
+        ProgramCounter = list.operands[i - 1].end;
+    }
+    next = i;
+    return i - first;
 }
 
 } // namespace kiv

@@ -24,8 +24,8 @@ DecodedExpression* Engine::keepStatementForm(bool runsNothing)
         return nullptr;
     const auto opcode = static_cast<std::uint8_t>(m_memory.blocks.codeByte(m_statementStart + statement::OpcodeOffset));
     DecodedExpression* form = addStatementForm(m_statementStart, runsNothing ? stepOverPayload : m_directHandlers[opcode]);
-    if (form)
-        form->runsInFetchLoop = runsNothing;
+    if (form && runsNothing)
+        form->fetch = DecodedExpression::Fetch::StepOver;
     return form;
 }
 
@@ -77,6 +77,7 @@ DecodedExpression* Engine::addStatementForm(Address at, void (*handler)(Engine&)
     form->state = DecodedExpression::State::Decoded;
     form->decodedEnd = payloadEnd;
     form->handler = handler;
+    form->fetch = DecodedExpression::Fetch::Statement;
     form->letter = payloadEnd > at + statement::PayloadOffset ? m_memory.blocks.codeByte(at + statement::PayloadOffset) : 0;
     return form;
 }

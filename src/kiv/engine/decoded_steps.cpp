@@ -9,8 +9,11 @@ namespace kiv::decoded {
 
 const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element)
 {
-    if (record[variable::KindOffset] != variable::KindNumericArray || record[variable::SlotOffset] != 0
-        || record[variable::ValueOffset] != count)
+    // A numeric array (its kind, then 0 where a number has its marker) of count dimensions.
+    std::uint16_t state;
+    std::memcpy(&state, record + variable::KindOffset, sizeof state);
+    static_assert(variable::SlotOffset == variable::KindOffset + 1);
+    if (state != variable::KindNumericArray || record[variable::ValueOffset] != count || count < 1)
         return nullptr;
     std::int32_t block;
     std::memcpy(&block, record + variable::ValueOffset + 8, sizeof block);
@@ -25,10 +28,13 @@ const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* re
     if ((bound[0] | bound[1] | bound[2]) < 0)
         return nullptr;
     // Row by row: k = (bound[1] + 1) * index[0] + index[1] for two, and so on.
-    std::int64_t k = 0;
-    for (int d = 0; d < count; ++d) {
+    const double first = indices[0];
+    if (!(first > -1 && first < bound[0] + 1.0)) // NaN included
+        return nullptr;
+    std::int64_t k = static_cast<std::int64_t>(first);
+    for (int d = 1; d < count; ++d) {
         const double x = indices[d];
-        if (!(x > -1 && x < bound[d] + 1.0)) // NaN included
+        if (!(x > -1 && x < bound[d] + 1.0))
             return nullptr;
         k = k * (bound[d] + 1) + static_cast<std::int64_t>(x);
     }
@@ -127,25 +133,19 @@ bool isPlainOperand(const DecodedStep& step)
 
 } // namespace
 
+bool isPlainFunction(const DecodedExpression& entry, int first, int last)
+{
+    if (last - first < 2 || entry.steps[last - 1].kind != DecodedStep::Kind::Function)
+        return false;
+    const bool two = entry.steps[last - 1].code >= operand::FirstTwoArgumentFunction;
+    return last - first == (two ? 3 : 2) && isPlainOperand(entry.steps[first]) && (!two || isPlainOperand(entry.steps[first + 1]));
+}
+
 bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value)
 {
     // A function of one or two variables, locals or literals, without the stack.
-    const DecodedStep& function = entry.steps[last - 1];
-    if (function.kind == DecodedStep::Kind::Function) {
-        const bool two = function.code >= operand::FirstTwoArgumentFunction;
-        const MemoryBlocks& memory = std::as_const(engine.blocks());
-        double a = 0;
-        double x;
-        if (last - first == (two ? 3 : 2) && isPlainOperand(entry.steps[first]) && (!two || isPlainOperand(entry.steps[first + 1]))
-            && (!two || operandValue(entry.steps[first], memory, engine.FrameAddr, a))
-            && operandValue(entry.steps[last - 2], memory, engine.FrameAddr, x)) {
-            if (!plainFunction(function.code, a, x, value))
-                value = engine.evalFunction(function.code, a, x);
-            if (function.negate)
-                value = -value;
-            return true;
-        }
-    }
+    if (isPlainFunction(entry, first, last) && plainFunctionValue(engine, entry, first, last, value))
+        return true;
     Stack stack;
     int top = -1;
     if (!runSteps(engine, entry, first, last, stack, top, element))

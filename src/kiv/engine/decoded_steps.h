@@ -11,6 +11,7 @@
 // written.
 
 #include "kiv/engine/engine.h"
+#include "kiv/engine/expression_functions.h"
 
 #include <cstring>
 #include <utility>
@@ -339,6 +340,27 @@ using Stack = std::array<double, MaxDecodedStack>;
 // Runs steps [first, last) on the stack; false when the interpreter must run
 // them. element: the last element read, left as it was when none is.
 bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element);
+
+// True when steps [first, last) are a function of one or two variables,
+// locals or literals, which plainFunctionValue computes.
+bool isPlainFunction(const DecodedExpression& entry, int first, int last);
+
+// The value of steps [first, last) that isPlainFunction.
+[[gnu::always_inline]] inline bool plainFunctionValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value)
+{
+    const DecodedStep& function = entry.steps[last - 1];
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    double a = 0;
+    double x;
+    if ((last - first == 3 && !operandValue(entry.steps[first], memory, engine.FrameAddr, a))
+        || !operandValue(entry.steps[last - 2], memory, engine.FrameAddr, x))
+        return false;
+    if (!plainFunction(function.code, a, x, value))
+        value = engine.evalFunction(function.code, a, x);
+    if (function.negate)
+        value = -value;
+    return true;
+}
 
 // The value of steps [first, last) run on the stack.
 bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value);

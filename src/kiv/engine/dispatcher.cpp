@@ -1,5 +1,6 @@
 // The engine object and the bytecode fetch loop.
 
+#include "kiv/engine/decoded_assignment.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 
@@ -108,18 +109,11 @@ void Engine::enterProcedure()
     const Address payloadEnd = form.decodedEnd;
     const Address resume = form.end;
     const std::uint32_t drops = m_decoded.drops();
-    if (form.runsInFetchLoop) {
-        // The loop end, run here as without its form, or a statement that only steps over its payload.
-        ProgramCounter = payloadEnd;
-        if (form.handler == runLoopEnd)
-            endLoopTurn();
-    } else {
-        ProgramCounter = form.start + statement::PayloadOffset;
-        DecodedExpression* const outer = m_statement;
-        m_statement = &form;
-        form.handler(*this);
-        m_statement = outer;
-    }
+    ProgramCounter = form.start + statement::PayloadOffset;
+    DecodedExpression* const outer = m_statement;
+    m_statement = &form;
+    form.handler(*this);
+    m_statement = outer;
     FixArgsFlag = 0;
     if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
         StopFlag = 1;
@@ -161,15 +155,76 @@ void Engine::RunProcedure(int key, int argument)
 
     enterProcedure();
     while (ScriptError == 0) {
-        // Code-area bytes are read directly; any other address through the checked read.
         // Indents are stepped over here, the program counter kept in a register.
         Address pc = ProgramCounter;
-        int b = mem.codeByte(pc);
-        while (b == statement::Indent) {
-            pc += 2;
+        DecodedExpression* entry = m_decoded.find(pc);
+        int b = 0;
+        if (!entry) {
+            // Code-area bytes are read directly; any other address through the checked read.
             b = mem.codeByte(pc);
+            if (b == statement::Indent) {
+                do {
+                    pc += 2;
+                    b = mem.codeByte(pc);
+                } while (b == statement::Indent);
+                ProgramCounter = pc;
+                entry = m_decoded.find(pc);
+            }
         }
-        ProgramCounter = pc;
+        // An entry of the decoded code starts here: its bytes are as it was decoded from.
+        if (entry) {
+            switch (entry->fetch) {
+            case DecodedExpression::Fetch::ChainAssignment:
+                ProgramCounter = pc + 1;
+                if (!decoded::runChainAssignment(*this, *entry))
+                    ExecAssignment();
+                continue;
+            case DecodedExpression::Fetch::Assignment:
+                ProgramCounter = pc + 1;
+                if (entry->state == DecodedExpression::State::Decoded ? runDecodedAssignment(*entry)
+                                                                      : entry->state == DecodedExpression::State::Seen && runAssignmentFromCache(entry))
+                    continue;
+                ExecAssignment();
+                continue;
+            case DecodedExpression::Fetch::None:
+                b = mem.codeByte(pc);
+                break;
+            case DecodedExpression::Fetch::LoopEnd:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                // As without its form: no handler, and only a stop can end the run here.
+                ProgramCounter = entry->decodedEnd;
+                endLoopTurn();
+                FixArgsFlag = 0;
+                if (StopFlag == 1) [[unlikely]]
+                    return;
+                if (ProgramCounter == entry->decodedEnd)
+                    ProgramCounter = entry->end;
+                continue;
+            case DecodedExpression::Fetch::StepOver:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                // Nothing runs: only what was set before can end the run here.
+                ProgramCounter = entry->decodedEnd;
+                FixArgsFlag = 0;
+                if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
+                    return;
+                ProgramCounter = entry->end;
+                continue;
+            default:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (!runStatementForm(*entry))
+                    return;
+                continue;
+            }
+        }
         if (b < 0) {
             b = mem.peekByte(ProgramCounter);
             if (ScriptError != 0)
@@ -180,17 +235,11 @@ void Engine::RunProcedure(int key, int argument)
         case statement::Indent:
             ++ProgramCounter;
             continue;
-        case statement::Assignment: {
-            DecodedExpression* entry = m_decoded.find(ProgramCounter - 1);
-            if (entry && entry->state == DecodedExpression::State::Decoded) {
-                if (runDecodedAssignment(*entry))
-                    continue;
-            } else if ((!entry || entry->state == DecodedExpression::State::Seen) && runAssignmentFromCache(entry)) {
-                continue;
-            }
-            ExecAssignment();
+        case statement::Assignment:
+            // Not decoded yet: its extent is noted for the next run.
+            if (!runAssignmentFromCache(nullptr))
+                ExecAssignment();
             continue;
-        }
         case statement::Comment: {
             const int length = mem.peekInt16(ProgramCounter);
             if (length < 0) {
@@ -201,29 +250,11 @@ void Engine::RunProcedure(int key, int argument)
             continue;
         }
         case statement::Statement: {
-            if (DecodedExpression* form = m_decoded.statementForm(ProgramCounter - 1)) {
-                if (budgetSpent())
-                    return;
-                if (!runStatementForm(*form))
-                    return;
-                continue;
-            }
             int op;
             int length;
             if (const std::uint8_t* head = mem.codeRange(ProgramCounter, 3)) {
                 op = head[0];
                 length = static_cast<std::int16_t>(head[1] | head[2] << 8);
-                // A loop end, its letter in the code area too: the turn ends here.
-                if (op == m_loopEnd.opcode && length == 1 && mem.codeByte(ProgramCounter + 3) == m_loopEnd.letter) {
-                    if (budgetSpent())
-                        return;
-                    ProgramCounter += 4;
-                    endLoopTurn();
-                    FixArgsFlag = 0;
-                    if (StopFlag == 1) [[unlikely]]
-                        return;
-                    continue;
-                }
                 ProgramCounter += 3;
                 // The payload must lie whole in the code area.
                 if (length < 0 || (!mem.codeRange(ProgramCounter, static_cast<std::uint32_t>(length)) && !mem.contains(ProgramCounter, length))) {
@@ -244,7 +275,7 @@ void Engine::RunProcedure(int key, int argument)
             m_statementStart = ProgramCounter - statement::PayloadOffset;
             if (op == m_loopEnd.opcode && length == 1 && mem.codeByte(ProgramCounter) == m_loopEnd.letter) {
                 if (DecodedExpression* form = addStatementForm(m_statementStart, runLoopEnd))
-                    form->runsInFetchLoop = true;
+                    form->fetch = DecodedExpression::Fetch::LoopEnd;
                 runLoopEnd(*this);
                 FixArgsFlag = 0;
             } else if (op == opcode::Ressource) {

@@ -61,6 +61,12 @@ struct LoopEntry {
     std::int32_t RemainingCount = 0;
     Address StartPc = 0;
     std::int16_t OwnerKey = 0;
+    // Where a turn goes on when StartPc is still TurnOf and no decoded entry
+    // was dropped since TurnDrops: past the indents that the statement form
+    // of the loop's start steps over, and so watches.
+    Address TurnPc = 0;
+    Address TurnOf = 0;
+    std::uint32_t TurnDrops = 0;
 };
 
 // Clamping and truncation applied to numeric assignments and formulas.
@@ -163,7 +169,7 @@ public:
         LoopEntry& loop = LoopStack[LoopDepth];
         if (loop.RemainingCount != 0) {
             --loop.RemainingCount;
-            ProgramCounter = loop.StartPc;
+            ProgramCounter = loop.TurnOf == loop.StartPc && loop.TurnDrops == m_decoded.drops() ? loop.TurnPc : loop.StartPc;
         } else {
             --LoopDepth;
         }
@@ -422,12 +428,12 @@ private:
     Address pastIndentsAndComments(Address start, Address from) const;
     // procedureBody the first time: where the code from first on begins, kept.
     Address keepProcedureBody(Address first);
-    // Runs the statement form whose FF the program counter has just passed;
-    // false when the run stops.
+    // Runs the statement form whose FF is at the program counter by its
+    // handler; false when the run stops.
     bool runStatementForm(DecodedExpression& form);
     // The handler of a statement form that only steps over its payload.
     static void stepOverPayload(Engine& engine);
-    bool decodedValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value);
+    bool decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value);
     bool decodedNumber(const DecodedExpression& list, int next, double& value);
     // The bytes of the count locals at locals when every one lies in
     // unwatched bytes of the code area, where frames lie, found for the list

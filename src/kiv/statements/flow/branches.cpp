@@ -119,35 +119,9 @@ DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
     skipOver(engine, kind);
 }
 
-void execSi(Engine& engine)
+// An SI with its letter and payload end read, the program counter past the letter.
+[[gnu::noinline]] void runSi(Engine& engine, std::uint8_t letter, Address end)
 {
-    // The payload length before the program counter and the letter on it, read at once in the code area.
-    const Address payload = engine.ProgramCounter;
-    Address end;
-    std::uint8_t letter;
-    if (const DecodedExpression* form = engine.runningStatementForm(); form && form->start + statement::PayloadOffset == payload) {
-        end = form->decodedEnd;
-        letter = form->letter;
-        ++engine.ProgramCounter;
-        // The commonest SI: one value, a variable compared with a literal.
-        if (double value; letter >= 'T' && letter <= 'W' && decoded::variableAgainstLiteral(engine, *form, end, value)) {
-            if (value == 0)
-                skip(engine, letter);
-            return;
-        }
-    } else if (const std::uint8_t* head = engine.blocks().codeRange(payload - 2, 3)) {
-        end = payload + static_cast<std::uint16_t>(head[0] | head[1] << 8);
-        letter = head[2];
-        // Without values the SI runs from a form of its own, one that runs
-        // nothing when the SI neither skips nor has bytes past its letter;
-        // with values, their list makes it one.
-        if (letter < 'T' || letter > 'W')
-            engine.keepStatementForm(letter != 'D' && letter != 'E' && end == payload + 1);
-        ++engine.ProgramCounter;
-    } else {
-        end = statementEnd(engine, payload);
-        letter = engine.ReadOptionLetter();
-    }
     switch (letter) {
     case 'T':
     case 'U':
@@ -165,6 +139,48 @@ void execSi(Engine& engine)
     default:
         return;
     }
+}
+
+// An SI that does not run from a statement form.
+[[gnu::noinline]] void interpretedSi(Engine& engine)
+{
+    // The payload length before the program counter and the letter on it, read at once in the code area.
+    const Address payload = engine.ProgramCounter;
+    Address end;
+    std::uint8_t letter;
+    if (const std::uint8_t* head = engine.blocks().codeRange(payload - 2, 3)) {
+        end = payload + static_cast<std::uint16_t>(head[0] | head[1] << 8);
+        letter = head[2];
+        // Without values the SI runs from a form of its own, one that runs
+        // nothing when the SI neither skips nor has bytes past its letter;
+        // with values, their list makes it one.
+        if (letter < 'T' || letter > 'W')
+            engine.keepStatementForm(letter != 'D' && letter != 'E' && end == payload + 1);
+        ++engine.ProgramCounter;
+    } else {
+        end = statementEnd(engine, payload);
+        letter = engine.ReadOptionLetter();
+    }
+    runSi(engine, letter, end);
+}
+
+void execSi(Engine& engine)
+{
+    const DecodedExpression* form = engine.runningStatementForm();
+    if (!form || form->start + statement::PayloadOffset != engine.ProgramCounter) {
+        interpretedSi(engine);
+        return;
+    }
+    const Address end = form->decodedEnd;
+    const std::uint8_t letter = form->letter;
+    ++engine.ProgramCounter;
+    // The commonest SI: one value, a variable compared with a literal.
+    if (double value; letter >= 'T' && letter <= 'W' && decoded::variableAgainstLiteral(engine, *form, end, value)) {
+        if (value == 0)
+            skip(engine, letter);
+        return;
+    }
+    runSi(engine, letter, end);
 }
 
 void execBloc(Engine& engine)
@@ -234,6 +250,11 @@ void execRepete(Engine& engine)
         loop.RemainingCount = count == 0 ? 0 : count - 1;
         loop.StartPc = engine.ProgramCounter;
         loop.OwnerKey = engine.CurrentProcKey;
+        if (const DecodedExpression* form = engine.runningStatementForm(); form && form->decodedEnd == loop.StartPc) {
+            loop.TurnPc = form->end;
+            loop.TurnOf = loop.StartPc;
+            loop.TurnDrops = engine.decodedCode().drops();
+        }
         return;
     }
     if (!owned)

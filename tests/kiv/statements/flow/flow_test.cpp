@@ -347,3 +347,105 @@ TEST(FlowStatements, AnSiWhoseValueIsWrittenEvaluatesTheNewValue)
     ASSERT_EQ(f.engine.ScriptError, 0);
     EXPECT_EQ(f.number("a"), 2);
 }
+
+TEST(FlowStatements, ALoopEndWrittenAfterItRanFromItsFormRunsWhatWasWritten)
+{
+    // n counts the turns, m the passes after the loop; from the second run on REPETE(B) runs from its form.
+    const std::string program = "n=0\r\nm=0\r\nREPETE(I,3)\r\n\tn=n+1\r\nREPETE(B)\r\n\tm=m+1\r\nTERMINE(B)\r\n";
+    struct Case {
+        const char* name;
+        int offset; // from the loop end's first byte: its opcode 1, the indent after it 5, its tab count 6
+        std::uint8_t byte;
+        double turns;
+    };
+    const Case cases[] = {
+        { "its opcode made an SI's, which does nothing with B", 1, opcode::Si, 1 },
+        { "the tab count of the indent after it", 6, 3, 3 },
+        { "its own opcode written again", 1, opcode::Repete, 3 },
+    };
+    for (const Case& c : cases) {
+        FlowFixture f;
+        f.load({ program });
+        f.run();
+        f.run();
+        ASSERT_EQ(f.number("n"), 3) << c.name;
+        Address loopEnd = 0;
+        for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next))
+            if (record.opcode == opcode::Repete && f.engine.blocks().peekByte(record.payload) == 'B')
+                loopEnd = record.payload - statement::PayloadOffset;
+        ASSERT_NE(loopEnd, 0) << c.name;
+        ASSERT_NE(f.engine.decodedCode().statementForm(loopEnd), nullptr) << c.name;
+        ASSERT_EQ(f.engine.blocks().peekByte(loopEnd + 5), statement::Indent) << c.name;
+        f.engine.blocks().pokeByte(loopEnd + c.offset, c.byte);
+        EXPECT_EQ(f.engine.decodedCode().statementForm(loopEnd), nullptr) << c.name;
+        for (int run = 0; run < 2; ++run) {
+            f.run();
+            ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
+            EXPECT_EQ(f.number("n"), c.turns) << c.name << ", run " << run;
+            EXPECT_EQ(f.number("m"), 1) << c.name << ", run " << run;
+        }
+    }
+}
+
+TEST(FlowStatements, ALoopTurnGoesToTheIndentsAtItsStartOnceTheyAreWritten)
+{
+    // The SI(F) in the loop becomes statement 200, which writes what a case
+    // gives on the second turn: a turn starts past the indents at the loop's
+    // start only while nothing decoded was dropped.
+    const std::string program = "n=0\r\nREPETE(I,3)\r\n\tn=n+1\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+    struct Case {
+        const char* name;
+        bool toLoopStart; // else into the literal of n=n+1, as the same value
+        double turns;
+    };
+    const Case cases[] = {
+        { "the indent at the loop's start made a procedure's end", true, 2 },
+        { "a decoded statement of the turn written with what it held", false, 3 },
+    };
+    for (const Case& c : cases) {
+        FlowFixture f;
+        f.load({ program });
+        Address loopStart = 0;
+        Address increment = 0;
+        Address writer = 0;
+        for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next)) {
+            if (record.opcode == opcode::Repete && f.engine.blocks().peekByte(record.payload) == 'I')
+                loopStart = record.next;
+            if (record.opcode == opcode::Si)
+                writer = record.payload - statement::PayloadOffset;
+            if (loopStart != 0 && increment == 0 && f.engine.blocks().peekByte(record.next) == statement::Assignment)
+                increment = record.next;
+        }
+        ASSERT_NE(writer, 0) << c.name;
+        ASSERT_EQ(f.engine.blocks().peekByte(loopStart), statement::Indent) << c.name;
+        int passes = 0;
+        bool writes = false;
+        f.engine.registerStatement(200, [&](Engine& e) {
+            e.ReadOptionLetter();
+            if (!writes || ++passes != 2)
+                return;
+            if (c.toLoopStart)
+                e.blocks().pokeInt16(loopStart, 0);
+            else // n = n + 1: F3 len F0 n E7 F0 n E3 F1, then the literal
+                e.blocks().pokeDouble(increment + 10, e.blocks().peekDouble(increment + 10));
+        });
+        f.engine.blocks().pokeByte(writer + statement::OpcodeOffset, 200);
+        const std::vector<std::uint8_t> original = [&] {
+            const std::uint8_t* p = f.engine.blocks().data(loopStart, 2);
+            return std::vector<std::uint8_t>(p, p + 2);
+        }();
+        for (int run = 0; run < 3; ++run) {
+            // A run that decodes the loop's start again, then one that runs from it.
+            writes = false;
+            f.run();
+            ASSERT_EQ(f.number("n"), 3) << c.name;
+            writes = true;
+            passes = 0;
+            f.run();
+            ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
+            EXPECT_EQ(f.number("n"), c.turns) << c.name << ", run " << run;
+            f.engine.blocks().pokeByte(loopStart, original[0]);
+            f.engine.blocks().pokeByte(loopStart + 1, original[1]);
+        }
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The end of every decoded numeric assignment, and the commonest of them, a
+// variable given the value of a chain of variables, locals and literals, run
+// where the fetch loop finds it.
+
+#include "kiv/engine/decoded_steps.h"
+
+namespace kiv::decoded {
+
+// Stores the assignment's value: raw, with the formula control applied.
+[[gnu::always_inline]] inline void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
+{
+    engine.FormulaControl.LastRawResult = raw;
+    const bool controlled = engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0;
+    const double value = controlled ? engine.applyFormulaControl(raw) : raw;
+    engine.NumAccumulator = raw;
+    engine.ExprArrayAddr = 0;
+    engine.AssignmentActive = 0;
+    engine.ProgramCounter = entry.end;
+    // Last, since a write into the code area may drop the entry.
+    if (element != 0) {
+        engine.blocks().pokeDouble(element, value);
+    } else if (entry.localTarget) {
+        engine.blocks().pokeDouble(engine.FrameAddr + 8 * entry.targetLocal, value);
+    } else {
+        entry.targetRecord[variable::SlotOffset] = operand::Number;
+        std::memcpy(entry.targetRecord + variable::ValueOffset, &value, sizeof value);
+    }
+}
+
+// Out of line, so that the common path makes no call.
+[[gnu::noinline]] bool runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw);
+
+// True when the decoded assignment is a variable's on a chain without elements.
+inline bool isChainAssignment(const DecodedExpression& entry)
+{
+    return entry.textLetter == 0 && entry.chain && entry.targetIndices == 0 && !entry.localTarget && entry.lastElement < 0;
+}
+
+// Runs an assignment that isChainAssignment; false, nothing changed, when the interpreter must run it.
+[[gnu::always_inline]] inline bool runChainAssignment(Engine& engine, const DecodedExpression& entry)
+{
+    // The target read first, as the interpreter checks that it is a number.
+    double raw;
+    if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, std::as_const(engine.blocks()), engine.FrameAddr, raw))
+        return false;
+    if (engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0) [[unlikely]]
+        return runControlledAssignment(engine, entry, raw);
+    finishAssignment(engine, entry, raw, 0);
+    return true;
+}
+
+} // namespace kiv::decoded
