@@ -1,8 +1,11 @@
 // The peer of the desktop's start: a full-screen Qt Widgets window that paints
 // once, writes "first frame" to the standard error when that paint is on the
-// screen and ends.
+// screen and ends. Like the desktop, it takes the screen's geometry itself:
+// without a window manager a full-screen request alone leaves the window at
+// its default size, and its first frame would be a small one.
 
 #include <QApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -37,6 +40,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     PlainWindow window;
     window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setGeometry(QGuiApplication::primaryScreen()->geometry());
     window.showFullScreen();
     return application.exec();
 }

@@ -22,6 +22,8 @@ int main(int argc, char** argv)
     web::prepareWebEngine();
     QApplication application(argc, argv);
     app::traceStart("application");
+    // The splash and the desktop's captions are in Arial; the other labels in the application's font.
+    const auto fonts = app::resolveFontsAhead({ QFont(QStringLiteral("Arial")), QApplication::font() });
     app::useFrenchStockTexts();
     // The local web server does not outlive Qaros.
     app::endOnSignals([] { web::TheLocalWebServer().stop(); });

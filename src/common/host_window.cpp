@@ -15,6 +15,7 @@
 #include <cmath>
 #include <future>
 #include <system_error>
+#include <vector>
 
 static void initialiseIconResources()
 {
@@ -27,15 +28,40 @@ namespace {
 
 frmTol* hostWindow = nullptr;
 
-// The two sheets of the shared image lists.
+// The pictures of the shared image lists, cut from their two sheets.
 struct IconSheets {
-    QImage small;
-    QImage large;
+    std::vector<QImage> small;
+    std::vector<QImage> large;
 };
+
+// The first count pictures of a sheet where they stand side by side, row after
+// row, in the format a pixmap of the whole sheet would hold them.
+std::vector<QImage> cutSheet(const QImage& sheet, QSize size, int count)
+{
+    const QImage pixels = sheet.convertToFormat(sheet.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    std::vector<QImage> pictures;
+    const int perRow = pixels.width() / size.width();
+    for (int index = 0; perRow > 0 && index < count; ++index) {
+        const QPoint place((index % perRow) * size.width(), (index / perRow) * size.height());
+        if (place.y() + size.height() > pixels.height())
+            break;
+        pictures.push_back(pixels.copy(QRect(place, size)));
+    }
+    return pictures;
+}
 
 IconSheets readIconSheets()
 {
-    return { QImage(QStringLiteral(":/icons/small.png")), QImage(QStringLiteral(":/icons/large.png")) };
+    return { cutSheet(QImage(QStringLiteral(":/icons/small.png")), QSize(16, 16), frmTol::SmallIconCount),
+        cutSheet(QImage(QStringLiteral(":/icons/large.png")), QSize(32, 32), frmTol::LargeIconCount) };
+}
+
+ImageList imageListOf(const std::vector<QImage>& pictures, QSize size)
+{
+    ImageList list(size);
+    for (const QImage& picture : pictures)
+        list.add(QPixmap::fromImage(picture, Qt::NoFormatConversion));
+    return list;
 }
 
 std::shared_future<IconSheets>& sheetsReadAhead()
@@ -110,8 +136,8 @@ frmTol::frmTol()
 
     const IconSheets sheets = sheetsReadAhead().valid() ? sheetsReadAhead().get() : readIconSheets();
     sheetsReadAhead() = {};
-    ImageList1 = ImageList::fromSheet(QPixmap::fromImage(sheets.small), QSize(16, 16), SmallIconCount);
-    ImageList3 = ImageList::fromSheet(QPixmap::fromImage(sheets.large), QSize(32, 32), LargeIconCount);
+    ImageList1 = imageListOf(sheets.small, QSize(16, 16));
+    ImageList3 = imageListOf(sheets.large, QSize(32, 32));
     for (int n = 1; n <= SmallIconCount; ++n)
         controls::setSmallIcon(n, ImageList1.ListImages(n).toImage());
     for (int n = 1; n <= LargeIconCount; ++n)

@@ -22,17 +22,4 @@ void ImageList::add(const QPixmap& picture)
             : picture.scaled(m_imageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-ImageList ImageList::fromSheet(const QPixmap& sheet, QSize imageSize, int count)
-{
-    ImageList list(imageSize);
-    const int perRow = imageSize.width() > 0 ? sheet.width() / imageSize.width() : 0;
-    for (int index = 0; perRow > 0 && index < count; ++index) {
-        const QPoint place((index % perRow) * imageSize.width(), (index / perRow) * imageSize.height());
-        if (place.y() + imageSize.height() > sheet.height())
-            break;
-        list.m_images.push_back(sheet.copy(QRect(place, imageSize)));
-    }
-    return list;
-}
-
 }

@@ -28,9 +28,6 @@ public:
     void add(const QPixmap& picture);
     void clear() { m_images.clear(); }
 
-    // The list of a sheet whose pictures stand side by side, row after row.
-    static ImageList fromSheet(const QPixmap& sheet, QSize imageSize, int count);
-
 private:
     QSize m_imageSize;
     std::vector<QPixmap> m_images;

@@ -96,7 +96,9 @@ DesktopIcon::DesktopIcon(QWidget* parent)
     font.setPointSizeF(14.25);
     font.setBold(true);
     m_caption->setFont(font);
-    m_caption->setStyleSheet("color: white; background: transparent;");
+    QPalette palette = m_caption->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    m_caption->setPalette(palette);
     m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();

@@ -188,7 +188,9 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     }
     m_icons[11]->setToolTip("Apache OFF");
     m_label3 = new QLabel("Apache OFF", this);
-    m_label3->setStyleSheet("color: white;");
+    QPalette palette = m_label3->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    m_label3->setPalette(palette);
     m_label3->setGeometry(62, 60, 90, 16);
 
     m_animat1 = new QLabel(this);

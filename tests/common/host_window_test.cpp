@@ -88,6 +88,26 @@ TEST(HostWindow, ImageListsHoldTheSharedIconsByNumber)
     EXPECT_FALSE(host.isVisible());
 }
 
+TEST(HostWindow, IconsAreThePiecesOfAPixmapOfTheirSheet)
+{
+    frmTol& host = loadHostWindow(0);
+    const struct {
+        const char* sheet;
+        const ImageList* list;
+    } cases[] = { { ":/icons/small.png", &host.ImageList1 }, { ":/icons/large.png", &host.ImageList3 } };
+    for (const auto& c : cases) {
+        const QPixmap sheet = QPixmap::fromImage(QImage(QString::fromLatin1(c.sheet)));
+        const int side = c.list->imageSize().width();
+        const int perRow = sheet.width() / side;
+        for (int n = 1; n <= c.list->count(); ++n) {
+            const QImage expected = sheet.copy(QRect(((n - 1) % perRow) * side, ((n - 1) / perRow) * side, side, side)).toImage();
+            const QImage icon = c.list->ListImages(n).toImage();
+            EXPECT_EQ(icon.format(), expected.format()) << c.sheet << " " << n;
+            EXPECT_EQ(icon, expected) << c.sheet << " " << n;
+        }
+    }
+}
+
 TEST(HostWindow, WorkingImageListTakesItsSizeAtRunTime)
 {
     frmTol& host = loadHostWindow(0);
