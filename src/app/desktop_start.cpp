@@ -46,6 +46,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace app {
 
@@ -113,13 +114,24 @@ DesktopSession::~DesktopSession()
     web::TheLocalWebServer().stop();
 }
 
-void DesktopSession::showSplash(const std::filesystem::path& installFolder)
+void DesktopSession::readAhead(const std::filesystem::path& installFolder)
 {
+    if (std::exchange(m_readAhead, true))
+        return;
     common::frmTol::readPicturesAhead();
     readWallpaperAhead(installFolder);
     readShippedWallpaperAhead(installFolder);
+    // Before the folder has its own animation (a first start), the shipped one plays.
+    std::error_code error;
+    if (!std::filesystem::exists(installFolder / "ani3.gif", error))
+        m_splashAnimation = QStringLiteral(":/skeleton/ani3.gif");
+}
+
+void DesktopSession::showSplash(const std::filesystem::path& installFolder)
+{
+    readAhead(installFolder);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_splash = std::make_unique<desktop::SplashWindow>(installFolder, QStringLiteral(":/skeleton/ani3.gif"));
+    m_splash = std::make_unique<desktop::SplashWindow>(installFolder, m_splashAnimation);
     m_splash->show();
     QCoreApplication::processEvents();
 }

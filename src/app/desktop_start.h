@@ -6,6 +6,7 @@
 #include "app/startup_state.h"
 
 #include <QImage>
+#include <QString>
 
 #include <future>
 #include <memory>
@@ -25,7 +26,11 @@ public:
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
 
-    // The hourglass and the splash window, shown without waiting.
+    // Reads ahead, once, what the splash and the desktop take of the install
+    // folder, before the start changes it.
+    void readAhead(const std::filesystem::path& installFolder);
+
+    // The hourglass and the splash window, shown without waiting; reads ahead first where that was not done.
     void showSplash(const std::filesystem::path& installFolder);
 
     // Loads the host window and resets the engine's run-time.
@@ -46,6 +51,9 @@ private:
     void readWallpaperAhead(const std::filesystem::path& installFolder);
     // On a first start, starts reading the shipped wallpaper that the start then copies.
     void readShippedWallpaperAhead(const std::filesystem::path& installFolder);
+    bool m_readAhead = false;
+    // Empty for the install folder's own animation.
+    QString m_splashAnimation;
     std::unique_ptr<desktop::SplashWindow> m_splash;
     std::shared_future<QImage> m_wallpaper;
     bool m_wallpaperShipped = false;

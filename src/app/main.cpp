@@ -43,6 +43,7 @@ int main(int argc, char** argv)
         box.Show();
     });
     app::DesktopSession session;
+    startup.setReadAhead([&] { session.readAhead(line->installFolder); });
     startup.setSplash([&] { session.showSplash(line->installFolder); });
     startup.setEngineStart([&](app::StartupState& state) { session.startEngine(state); });
     switch (startup.run()) {

@@ -107,12 +107,18 @@ std::vector<ShippedFile> listShippedFiles()
     return shipped;
 }
 
+bool SkeletonCopy::pendingIn(const fs::path& root)
+{
+    std::error_code error;
+    return fs::exists(root / PendingMarker, error);
+}
+
 SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<ShippedFile>& shipped)
     : m_root(folder.root())
 {
     const auto marker = m_root / PendingMarker;
     std::error_code error;
-    const bool copyAgain = fs::exists(marker, error);
+    const bool copyAgain = pendingIn(m_root);
     std::vector<SkeletonFile> files;
     // Folders this copy made hold nothing but its own files, which need no lookup.
     std::set<fs::path> madeFolders;

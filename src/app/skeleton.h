@@ -36,6 +36,9 @@ class SkeletonCopy {
 public:
     static constexpr const char* PendingMarker = ".skeleton-pending";
 
+    // Whether the marker stands in root: this start copies every shipped file again.
+    static bool pendingIn(const std::filesystem::path& root);
+
     SkeletonCopy(const base::InstallFolder& folder, const std::vector<ShippedFile>& shipped);
     // Waits for a flush under way, or flushes when none was started.
     ~SkeletonCopy();

@@ -104,7 +104,7 @@ void Startup::setStartValues(const PlatformFacts& facts)
     s.screenHeightPixels = facts.screenHeightPixels;
 }
 
-void Startup::prepareInstallFolder(const PlatformFacts& facts, const std::vector<ShippedFile>& shipped)
+void Startup::prepareInstallFolder(const PlatformFacts& facts, std::shared_ptr<SkeletonCopy> skeletonCopy)
 {
     auto& s = m_state;
     const auto& folder = s.installFolder;
@@ -120,8 +120,7 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts, const std::vector
     s.installDriveRoot = base::driveRootOf(m_installFolder);
     s.iisWebRoot = base::iisWebRoot(folder, s.installDriveRoot);
 
-    base::createDataFolders(folder);
-    s.skeletonCopy = std::make_shared<SkeletonCopy>(folder, shipped);
+    s.skeletonCopy = std::move(skeletonCopy);
     traceStart("data folders and skeleton");
     s.currentDesktopFolder = "projets";
     s.systemLanguageName = facts.systemLanguageName;
@@ -177,12 +176,20 @@ StartupOutcome Startup::run()
     }
     m_state.windowsVersionCode = base::WindowsVersionCode;
     traceStart("screen accepted");
-    // The shipped files are listed while the splash shows.
-    auto shipped = std::async(std::launch::async, listShippedFiles);
+    if (m_readAhead)
+        m_readAhead();
+    // The data folders and the shipped files are made while the splash shows: they leave the
+    // files present as they are, and what the splash takes of the folder is read ahead. A start
+    // that copies every file again replaces files the splash reads, so it copies after the splash.
+    const auto launch = SkeletonCopy::pendingIn(m_installFolder) ? std::launch::deferred : std::launch::async;
+    auto skeletonCopy = std::async(launch, [folder = m_state.installFolder] {
+        base::createDataFolders(folder);
+        return std::make_shared<SkeletonCopy>(folder, listShippedFiles());
+    });
     if (m_showSplash)
         m_showSplash();
     traceStart("splash");
-    prepareInstallFolder(facts, shipped.get());
+    prepareInstallFolder(facts, skeletonCopy.get());
     return StartupOutcome::Ready;
 }
 

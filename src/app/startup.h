@@ -21,7 +21,7 @@ class QLockFile;
 
 namespace app {
 
-struct ShippedFile;
+class SkeletonCopy;
 
 // What start-up asks of the machine; tests give their own.
 struct PlatformFacts {
@@ -69,8 +69,13 @@ public:
 
     StartupOutcome run();
 
-    // Shows the splash window once the screen is accepted, before the install
-    // folder is prepared.
+    // Reads ahead what the splash takes of the install folder, once the screen
+    // is accepted and before the folder's data folders and shipped files are made.
+    void setReadAhead(std::function<void()> readAhead) { m_readAhead = std::move(readAhead); }
+
+    // Shows the splash window once the screen is accepted, while the data
+    // folders and shipped files are made on another thread, before the rest
+    // of the install folder is prepared.
     void setSplash(std::function<void()> showSplash) { m_showSplash = std::move(showSplash); }
 
     // Loads the host window and resets the engine's run-time, once the
@@ -85,11 +90,12 @@ private:
     bool takeInstanceLock();
     bool installFolderWritable();
     void setStartValues(const PlatformFacts& facts);
-    void prepareInstallFolder(const PlatformFacts& facts, const std::vector<ShippedFile>& shipped);
+    void prepareInstallFolder(const PlatformFacts& facts, std::shared_ptr<SkeletonCopy> skeletonCopy);
 
     std::filesystem::path m_installFolder;
     MessageSink m_showMessage;
     FactsSource m_facts;
+    std::function<void()> m_readAhead;
     std::function<void()> m_showSplash;
     std::function<void(StartupState&)> m_startEngine;
     std::unique_ptr<QLockFile> m_instanceLock;

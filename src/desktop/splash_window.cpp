@@ -33,14 +33,10 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 
 }
 
-SplashWindow::SplashWindow(const std::filesystem::path& installFolder, const QString& shippedAnimation, QWidget* parent)
+SplashWindow::SplashWindow(const std::filesystem::path& installFolder, const QString& animation, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_animationFile(animation.isEmpty() ? QString::fromStdString((installFolder / "ani3.gif").string()) : animation)
 {
-    std::error_code error;
-    const auto installed = installFolder / "ani3.gif";
-    m_animationFile = std::filesystem::exists(installed, error) || shippedAnimation.isEmpty()
-        ? QString::fromStdString(installed.string())
-        : shippedAnimation;
     setFixedSize(8070 / forms::twipsPerPixel, 3720 / forms::twipsPerPixel);
     if (const auto* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

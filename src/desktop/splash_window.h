@@ -15,9 +15,9 @@ namespace desktop {
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    // The animation is the install folder's "ani3.gif"; before the folder has
-    // one (a first start), shippedAnimation.
-    explicit SplashWindow(const std::filesystem::path& installFolder, const QString& shippedAnimation = {}, QWidget* parent = nullptr);
+    // The animation is the install folder's "ani3.gif", or animation where
+    // given (the shipped one, before the folder has its own).
+    explicit SplashWindow(const std::filesystem::path& installFolder, const QString& animation = {}, QWidget* parent = nullptr);
 
     QLabel* title() const { return m_label3; }
     QLabel* version() const { return m_label1; }

@@ -26,7 +26,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <csignal>
+#include <map>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,82 @@ TEST(DesktopStart, SplashComesBeforeTheFolderIsPreparedAndTheDesktopAfter)
 }
 
 namespace {
+
+std::string contentOf(const fs::path& file)
+{
+    std::string bytes;
+    EXPECT_TRUE(base::readWholeFile(file, bytes)) << file;
+    return bytes;
+}
+
+// Each file under folder with its inode, which a file replaced anew does not keep.
+std::map<fs::path, ino_t> filesIn(const fs::path& folder)
+{
+    std::map<fs::path, ino_t> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat status {};
+        if (entry.is_regular_file() && stat(entry.path().c_str(), &status) == 0)
+            files[entry.path()] = status.st_ino;
+    }
+    return files;
+}
+
+struct SplashView {
+    bool emptyAtReadAhead = false;
+    // The files present at the read-ahead that were replaced while the splash showed.
+    std::vector<fs::path> replacedDuringSplash;
+};
+
+// Starts Qaros on folder as its executable does; returns what the read-ahead and the splash found.
+SplashView startWithReadAhead(const fs::path& folder)
+{
+    app::Startup startup(folder, [](const std::string& message) { ADD_FAILURE() << message; }, fullHd);
+    app::DesktopSession session;
+    SplashView view;
+    std::map<fs::path, ino_t> atReadAhead;
+    startup.setReadAhead([&] {
+        view.emptyAtReadAhead = fs::is_empty(folder);
+        atReadAhead = filesIn(folder);
+        session.readAhead(folder);
+    });
+    startup.setSplash([&] {
+        session.showSplash(folder);
+        // Half a second of splash, time enough for a copy under way to replace a file.
+        for (int waited = 0; waited < 500 && view.replacedDuringSplash.empty(); waited += 20) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const auto now = filesIn(folder);
+            for (const auto& [file, inode] : atReadAhead)
+                if (!now.contains(file) || now.at(file) != inode)
+                    view.replacedDuringSplash.push_back(file);
+        }
+    });
+    EXPECT_EQ(startup.run(), app::StartupOutcome::Ready);
+    session.showDesktop(startup.state());
+    return view;
+}
+
+TEST(DesktopStart, TheSplashReadsAheadBeforeTheFolderIsPreparedAndARepairCopiesAfterIt)
+{
+    const auto folder = qaros::test::scratchFolder("desktop-start-read-ahead") / "qaros";
+    const auto marker = folder / app::SkeletonCopy::PendingMarker;
+    const auto shippedAnimation = contentOf(QAROS_SOURCE_DIR "/resources/install/ani3.gif");
+    EXPECT_TRUE(startWithReadAhead(folder).emptyAtReadAhead) << "a first start reads ahead before anything is made";
+    EXPECT_EQ(contentOf(folder / "ani3.gif"), shippedAnimation);
+    for (int waited = 0; waited < 10000 && fs::exists(marker); waited += 10)
+        QTest::qWait(10);
+    ASSERT_FALSE(fs::exists(marker));
+
+    // A start cut short before its flush left the marker and a damaged animation: every file
+    // stays as it was while the splash shows, and the copy after it repairs them.
+    ASSERT_TRUE(base::writeWholeFile(marker, ""));
+    ASSERT_TRUE(base::writeWholeFile(folder / "ani3.gif", "damaged"));
+    const auto wallpaper = filesIn(folder).at(folder / "fond.jpg");
+    const auto view = startWithReadAhead(folder);
+    EXPECT_FALSE(view.emptyAtReadAhead);
+    EXPECT_TRUE(view.replacedDuringSplash.empty()) << view.replacedDuringSplash.front();
+    EXPECT_EQ(contentOf(folder / "ani3.gif"), shippedAnimation);
+    EXPECT_NE(filesIn(folder).at(folder / "fond.jpg"), wallpaper) << "the shipped files are written again";
+}
 
 int freeLoopbackPort()
 {
