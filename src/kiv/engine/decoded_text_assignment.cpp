@@ -99,12 +99,7 @@ bool Engine::runDecodedTextAssignment(const DecodedExpression& entry)
     ExprArrayAddr = 0;
     AssignmentActive = 0;
     StrAccumulator.clear();
-    StoreTargetAddr = 0;
-    NumAccumulator = 0;
-    SavedAddr = 0;
-    m_numericRecord = 0;
-    StrSlotIndex = slot;
-    StrVarAlias = static_cast<std::int16_t>(alias);
+    setTextRegisters(slot, alias);
     OperandKind = 255;
     ProgramCounter = statement + TextOperandsOffset;
     FixArgsFlag = 1;

@@ -387,6 +387,16 @@ private:
         NumAccumulator = value;
         m_numericRecord = record;
     }
+    // The registers a read of a text variable or local leaves, but its kind.
+    void setTextRegisters(int slot, int alias)
+    {
+        StoreTargetAddr = 0;
+        NumAccumulator = 0;
+        SavedAddr = 0;
+        m_numericRecord = 0;
+        StrSlotIndex = slot;
+        StrVarAlias = static_cast<std::int16_t>(alias);
+    }
     // The letter's operation; its operands are read from the decoded text
     // assignment at decoded while they have a decoded form (0: none).
     void runTextOperation(std::uint8_t letter, Address end, Address decoded);

@@ -170,12 +170,7 @@ inline bool Engine::readDecodedText(const DecodedTextOperand& operand, bool inPl
     } else {
         return false;
     }
-    StoreTargetAddr = 0;
-    NumAccumulator = 0;
-    SavedAddr = 0;
-    m_numericRecord = 0;
-    StrSlotIndex = slot;
-    StrVarAlias = static_cast<std::int16_t>(alias);
+    setTextRegisters(slot, alias);
     ProgramCounter = operand.end;
     return true;
 }
