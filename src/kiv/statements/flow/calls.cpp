@@ -157,12 +157,14 @@ void readLiteralKey(Engine& engine, const DecodedExpression& form)
     enter(engine, header, callerKey, resumePoint(engine));
 }
 
-// The header of the procedure of key for a call of the running statement
-// form; 0 for a key outside the procedure table, which names none whatever
-// the table holds.
-Address formCallee(Engine& engine, int key)
+// The header of the procedure that the literal key of the running form
+// names, 0 for none: a form looks only its own key up, so the one it found
+// last holds while the procedure table takes no write.
+Address formCallee(Engine& engine, const DecodedExpression& form)
 {
-    return procedureEntryOfKey(key) >= 0 ? engine.callAddress(key) : 0;
+    if (form.calleeKey != NoCallee && form.calleeTableWrites == engine.blocks().procedureTableWrites()) [[likely]]
+        return form.callee;
+    return engine.callAddress(literalKey(form));
 }
 
 // The handler of a GROUPE(A) form whose key is a literal: the key found, the
@@ -171,7 +173,7 @@ Address formCallee(Engine& engine, int key)
 void callFromForm(Engine& engine)
 {
     const DecodedExpression& form = *engine.runningStatementForm();
-    const Address header = engine.CallDepth < MaxCallDepth ? formCallee(engine, literalKey(form)) : 0;
+    const Address header = engine.CallDepth < MaxCallDepth ? formCallee(engine, form) : 0;
     if (header == 0) {
         groupe(engine);
         return;
@@ -210,7 +212,7 @@ void returnFromForm(Engine& engine)
         engine.ExitFlag = 1;
         return;
     }
-    const Address jump = formCallee(engine, literalKey(form));
+    const Address jump = formCallee(engine, form);
     StatementOperands in(engine);
     in.formNumbersIntoLocals(form, 1, returnFrame(engine, jump));
     returnOrJump(engine, jump);
