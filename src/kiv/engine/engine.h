@@ -154,6 +154,10 @@ public:
     }
     // The statement form that runs, nullptr while the interpreter runs the statement.
     const DecodedExpression* runningStatementForm() const { return m_statement; }
+    // The statement form that runs calls handler from its next run on, for
+    // as long as it lives: a write into its bytes or a statement registered
+    // anew drops it.
+    void setRunningFormHandler(void (*handler)(Engine&)) { m_statement->handler = handler; }
     // Keeps the statement that the interpreter runs, the program counter on
     // its payload, as a statement form run by its handler; nullptr when it
     // cannot be kept or runs from its form already. runsNothing: all the
@@ -251,10 +255,15 @@ public:
     int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
     {
         // The operands lie one after the other: each read leaves the program counter on the next.
-        const int first = next;
-        if (first >= list.operandCount || list.end == 0 || ProgramCounter != list.operands[first].start)
+        if (next >= list.operandCount || list.end == 0 || ProgramCounter != list.operands[next].start)
             return 0;
-        const int count = list.operandCount - first;
+        return storeLiveNumbers(list, next, frame, n);
+    }
+    // storeDecodedNumbers for a list that is alive, the program counter on
+    // its operand next, which it has.
+    [[gnu::always_inline]] int storeLiveNumbers(const DecodedExpression& list, int& next, Address frame, int n)
+    {
+        const int count = list.operandCount - next;
         if (frame != 0 && n + count <= operand::LocalCount)
             if (std::uint8_t* locals = unwatchedLocals(list, frame + 8 * n, count))
                 return storeIntoLocals(list, next, locals);

@@ -39,13 +39,23 @@ Address callee(Engine& engine, int key)
     return header;
 }
 
-[[gnu::always_inline]] inline void enter(Engine& engine, Address header, int callerKey)
+// Where a call returns to: from a statement form that ends its payload, past the indents and comments after it.
+Address resumePoint(Engine& engine, const DecodedExpression& form)
+{
+    return form.decodedEnd == engine.ProgramCounter ? form.end : engine.ProgramCounter;
+}
+
+Address resumePoint(Engine& engine)
+{
+    const DecodedExpression* form = engine.runningStatementForm();
+    return form ? resumePoint(engine, *form) : engine.ProgramCounter;
+}
+
+[[gnu::always_inline]] inline void enter(Engine& engine, Address header, int callerKey, Address resume)
 {
     CallEntry& entry = engine.CallStack[++engine.CallDepth];
     entry.ReturnPc = engine.ProgramCounter;
-    // A call from a statement form that ends its payload returns past the indents and comments after it.
-    const DecodedExpression* form = engine.runningStatementForm();
-    entry.ResumePc = form && form->decodedEnd == engine.ProgramCounter ? form->end : engine.ProgramCounter;
+    entry.ResumePc = resume;
     entry.ResumeDrops = engine.decodedCode().drops();
     entry.CallerKey = static_cast<std::int16_t>(callerKey);
     entry.CallerFrame = engine.FrameAddr;
@@ -144,16 +154,26 @@ void readLiteralKey(Engine& engine, const DecodedExpression& form)
     in.numbersIntoLocals(holds ? header + header::LocalsOffset : 0);
     if (engine.ScriptError != 0 || !holds)
         return;
-    enter(engine, header, callerKey);
+    enter(engine, header, callerKey, resumePoint(engine));
 }
 
-// GROUPE(A,key,values...) from its statement form: the key found, the depth
-// checked, the values stored. A call that fails or calls nothing runs as any
-// GROUPE does.
-[[gnu::noinline]] void callFromForm(Engine& engine, const DecodedExpression& form)
+// The header of the procedure that the literal key of the running form
+// names, 0 for none: a form looks only its own key up, so the one it found
+// last holds while the procedure table takes no write.
+Address formCallee(Engine& engine, const DecodedExpression& form)
 {
-    const int key = literalKey(form);
-    const Address header = key != 0 && engine.CallDepth < MaxCallDepth ? engine.callAddress(key) : 0;
+    if (form.calleeKey != NoCallee && form.calleeTableWrites == engine.blocks().procedureTableWrites()) [[likely]]
+        return form.callee;
+    return engine.callAddress(literalKey(form));
+}
+
+// The handler of a GROUPE(A) form whose key is a literal: the key found, the
+// depth checked, the values stored. A call that fails or calls nothing runs
+// as any GROUPE does.
+void callFromForm(Engine& engine)
+{
+    const DecodedExpression& form = *engine.runningStatementForm();
+    const Address header = engine.CallDepth < MaxCallDepth ? formCallee(engine, form) : 0;
     if (header == 0) {
         groupe(engine);
         return;
@@ -161,23 +181,20 @@ void readLiteralKey(Engine& engine, const DecodedExpression& form)
     const int callerKey = engine.CurrentProcKey;
     readLiteralKey(engine, form);
     StatementOperands in(engine);
-    in.continueNumbers(form, 1);
-    in.numbersIntoLocals(header + header::LocalsOffset);
-    if (engine.ScriptError == 0)
-        enter(engine, header, callerKey);
+    if (in.formNumbersIntoLocals(form, 1, header + header::LocalsOffset))
+        enter(engine, header, callerKey, resumePoint(engine, form));
 }
 
-// TERMINE(A): the values into the frame of the procedure the key names,
-// which the run jumps on to, or with no such procedure the caller's, which
-// the run returns to.
-[[gnu::always_inline]] inline void returnWithValues(Engine& engine, StatementOperands& in, int key)
+// Where TERMINE(A) sends its values: the frame of jump, the procedure its key
+// names, or with none the caller's.
+Address returnFrame(Engine& engine, Address jump)
 {
-    if (engine.CallDepth == 0) {
-        engine.ExitFlag = 1;
-        return;
-    }
-    const Address jump = engine.callAddress(key);
-    in.numbersIntoLocals(jump != 0 ? jump + header::LocalsOffset : engine.CallStack[engine.CallDepth].CallerFrame);
+    return jump != 0 ? jump + header::LocalsOffset : engine.CallStack[engine.CallDepth].CallerFrame;
+}
+
+// TERMINE(A) once its values are stored: on to jump, or with none back to the caller.
+void returnOrJump(Engine& engine, Address jump)
+{
     if (engine.ScriptError != 0)
         return;
     if (jump != 0)
@@ -186,13 +203,26 @@ void readLiteralKey(Engine& engine, const DecodedExpression& form)
         returnStep(engine);
 }
 
-// TERMINE(A,key,values...) from its statement form.
-[[gnu::noinline]] void returnFromForm(Engine& engine, const DecodedExpression& form)
+// The handler of a TERMINE(A) form whose key is a literal.
+void returnFromForm(Engine& engine)
 {
+    const DecodedExpression& form = *engine.runningStatementForm();
     readLiteralKey(engine, form);
+    if (engine.CallDepth == 0) {
+        engine.ExitFlag = 1;
+        return;
+    }
+    const Address jump = formCallee(engine, form);
     StatementOperands in(engine);
-    in.continueNumbers(form, 1);
-    returnWithValues(engine, in, literalKey(form));
+    in.formNumbersIntoLocals(form, 1, returnFrame(engine, jump));
+    returnOrJump(engine, jump);
+}
+
+// The handler of a TERMINE(B) form: past its letter, the return.
+void returnFromPlainForm(Engine& engine)
+{
+    ++engine.ProgramCounter;
+    returnStep(engine);
 }
 
 // Any TERMINE, read by the operand reader.
@@ -207,8 +237,15 @@ void readLiteralKey(Engine& engine, const DecodedExpression& form)
     }
     switch (letter) {
     case 'A':
-        if (const auto next = in.number())
-            returnWithValues(engine, in, keyOf(*next));
+        if (const auto next = in.number()) {
+            if (engine.CallDepth == 0) {
+                engine.ExitFlag = 1;
+                return;
+            }
+            const Address jump = engine.callAddress(keyOf(*next));
+            in.numbersIntoLocals(returnFrame(engine, jump));
+            returnOrJump(engine, jump);
+        }
         return;
     case 'C':
         if (const auto value = in.number(); value && *value == 0)
@@ -244,23 +281,27 @@ void readLiteralKey(Engine& engine, const DecodedExpression& form)
     }
 }
 
+// A form runs the handler of its kind from its second run on: what decides
+// the kind lies in the form's own bytes, which it lives no longer than.
 void execGroupe(Engine& engine)
 {
-    if (const DecodedExpression* form = literalKeyForm(engine, 'A'))
-        callFromForm(engine, *form);
-    else
+    if (literalKeyForm(engine, 'A')) {
+        engine.setRunningFormHandler(callFromForm);
+        callFromForm(engine);
+    } else {
         groupe(engine);
+    }
 }
 
 void execTermine(Engine& engine)
 {
-    if (const DecodedExpression* form = literalKeyForm(engine, 'A')) {
-        returnFromForm(engine, *form);
+    if (literalKeyForm(engine, 'A')) {
+        engine.setRunningFormHandler(returnFromForm);
+        returnFromForm(engine);
     } else if (const DecodedExpression* plain = engine.runningStatementForm();
                plain && plain->letter == 'B' && plain->start + statement::PayloadOffset == engine.ProgramCounter) {
-        // TERMINE(B) from its statement form: past its letter, the return.
-        ++engine.ProgramCounter;
-        returnStep(engine);
+        engine.setRunningFormHandler(returnFromPlainForm);
+        returnFromPlainForm(engine);
     } else {
         termine(engine);
     }
@@ -276,7 +317,7 @@ void callProcedure(Engine& engine, int key, int argument)
     if (header == 0)
         return;
     engine.blocks().pokeDouble(header + header::LocalsOffset, argument);
-    enter(engine, header, engine.CurrentProcKey);
+    enter(engine, header, engine.CurrentProcKey, resumePoint(engine));
 }
 
 void registerCallStatements(Engine& engine)

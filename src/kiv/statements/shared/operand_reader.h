@@ -44,14 +44,6 @@ public:
         m_nextNumber = 0;
     }
 
-    // Reads the numbers of the running statement form from its operand next
-    // on, the program counter on it.
-    void continueNumbers(const DecodedExpression& form, int next)
-    {
-        m_numbers = &form;
-        m_nextNumber = next;
-    }
-
     std::optional<double> number()
     {
         if (double value; m_numbers && m_engine.ScriptError == 0 && m_engine.readDecodedNumber(*m_numbers, m_nextNumber, value))
@@ -79,14 +71,17 @@ public:
     {
         if (!m_numbers || m_engine.ScriptError != 0)
             return interpretedNumbersIntoLocals(frame, 0);
-        const int n = m_engine.storeDecodedNumbers(*m_numbers, m_nextNumber, frame, 0);
-        // Most often the statement ends after its decoded numbers, with a
-        // record in the code area: the indent or comment after a statement
-        // form's payload, which the form watches, or another.
-        const Address pc = m_engine.ProgramCounter;
-        if ((pc == m_numbers->decodedEnd && m_numbers->end > pc) || statement::startsRecord(m_engine.blocks().codeByte(pc)))
-            return m_engine.ScriptError == 0;
-        return interpretedNumbersIntoLocals(frame, n);
+        return numbersIntoLocalsAfter(frame, m_engine.storeDecodedNumbers(*m_numbers, m_nextNumber, frame, 0));
+    }
+    // numbersIntoLocals for the numbers of the running statement form from
+    // its operand next on, the program counter on it.
+    [[gnu::always_inline]] bool formNumbersIntoLocals(const DecodedExpression& form, int next, Address frame)
+    {
+        m_numbers = &form;
+        m_nextNumber = next;
+        if (m_engine.ScriptError != 0)
+            return interpretedNumbersIntoLocals(frame, 0);
+        return numbersIntoLocalsAfter(frame, next < form.operandCount ? m_engine.storeLiveNumbers(form, m_nextNumber, frame, 0) : 0);
     }
     double arg(int index) const;
 
@@ -105,6 +100,17 @@ private:
     std::optional<double> interpretedNumber();
     // numbersIntoLocals from the n-th number on, read by the interpreter.
     bool interpretedNumbersIntoLocals(Address frame, int n);
+    // numbersIntoLocals once the decoded form stored n numbers.
+    [[gnu::always_inline]] bool numbersIntoLocalsAfter(Address frame, int n)
+    {
+        // Most often the statement ends after its decoded numbers, with a
+        // record in the code area: the indent or comment after a statement
+        // form's payload, which the form watches, or another.
+        const Address pc = m_engine.ProgramCounter;
+        if ((pc == m_numbers->decodedEnd && m_numbers->end > pc) || statement::startsRecord(m_engine.blocks().codeByte(pc)))
+            return m_engine.ScriptError == 0;
+        return interpretedNumbersIntoLocals(frame, n);
+    }
 
     Engine& m_engine;
     const DecodedExpression* m_numbers = nullptr; // none once a number is read otherwise

@@ -283,6 +283,49 @@ TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce
     }
 }
 
+// A call or return from its form runs a handler chosen by the form's letter
+// and key, and finds its procedure again only after a write into the
+// procedure table: a change of either while the calls run is seen at once.
+TEST(DecodedCalls, ALetterOrTableEntryChangedUnderARunningCallIsSeenAtOnce)
+{
+    const std::string caller = "n=0\r\nREPETE(I,4)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+    const auto letterOf = [](ChangingFixture& f, int key, std::uint8_t op) { return f.find(key, { statement::Statement, op }) + statement::PayloadOffset; };
+    struct Case {
+        const char* name;
+        std::vector<std::string> blocks;
+        std::function<void(ChangingFixture&)> change;
+        double n;
+    };
+    const Case cases[] = {
+        // TERMINE(C,0,...) returns without a value: n keeps what V0 kept.
+        { "a return's letter rewritten into a condition", { caller, "TERMINE(A,0,V0+1)\r\n" },
+          [&](ChangingFixture& f) { f.engine.blocks().pokeByte(letterOf(f, 20, opcode::Termine), 'C'); }, 2 },
+        { "a return's letter rewritten into a plain return", { caller, "TERMINE(A,0,V0+1)\r\n" },
+          [&](ChangingFixture& f) { f.engine.blocks().pokeByte(letterOf(f, 20, opcode::Termine), 'B'); }, 2 },
+        // 20 jumps on to 30, which adds 100, until 30 leaves the table; then 20 returns.
+        { "the table entry of a jump on's key emptied", { caller, "TERMINE(A,30,V0+1)\r\n", "TERMINE(A,0,V0+100)\r\n" },
+          [](ChangingFixture& f) { f.engine.blocks().pokeInt16(procedureEntryAddr(2), 0); }, 204 },
+        // 20 returns while no procedure has key 40, then jumps on to the one the entry names.
+        { "the table entry of a return's key filled", { caller, "TERMINE(A,40,V0+1)\r\n", "TERMINE(A,0,V0+100)\r\n" },
+          [](ChangingFixture& f) {
+              f.engine.blocks().pokeInt32(procedureEntryAddr(3) + ProcedureEntryAddressOffset, f.engine.procedureAddress(30));
+              f.engine.blocks().pokeInt16(procedureEntryAddr(3), 40);
+          },
+          204 },
+        // GROUPE(A,0,n) calls nothing: V0 keeps the second turn's value.
+        { "a call's key rewritten into none", { caller, "TERMINE(A,0,V0+1)\r\n" },
+          [](ChangingFixture& f) { f.engine.blocks().pokeDouble(numberLiteral(f, 10, 20), 0); }, 2 },
+    };
+    for (const auto& c : cases) {
+        ChangingFixture f(c.change);
+        f.load(c.blocks);
+        f.run();
+        EXPECT_EQ(f.runs, 4) << c.name;
+        EXPECT_EQ(f.engine.ScriptError, 0) << c.name;
+        EXPECT_EQ(f.number("n"), c.n) << c.name;
+    }
+}
+
 // A call enters past the comments its procedure opens with and returns past
 // the indents after it; a write into those bytes, or a move of the table
 // entry, while the calls run is seen by the next call or return.
