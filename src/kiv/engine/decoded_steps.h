@@ -247,13 +247,16 @@ static_assert(variable::SlotOffset == variable::KindOffset + 1);
 
 inline double applyOperator(std::uint8_t op, double left, double right)
 {
-    switch (op) {
-    case op::Add: return left + right;
-    case op::Subtract: return left - right;
-    case op::Multiply: return left * right;
-    case op::Divide: return left / right;
-    default: return right; // "|"
-    }
+    // Tests in place of a jump table: the commonest operators take the fewest.
+    if (op == op::Add)
+        return left + right;
+    if (op == op::Subtract)
+        return left - right;
+    if (op == op::Multiply)
+        return left * right;
+    if (op == op::Divide)
+        return left / right;
+    return right; // "|"
 }
 
 // The value of a variable, local or literal step.
