@@ -18,6 +18,8 @@
 int main(int argc, char** argv)
 {
     app::traceStart("main");
+    // The instance lock needs no application: it is taken while the application connects.
+    auto instanceLock = app::takeInstanceLockAhead();
     const auto fontConfiguration = app::readFontConfigurationAhead();
     web::prepareWebEngine();
     QApplication application(argc, argv);
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
         box.lemes = message;
         box.Show();
     });
+    startup.setInstanceLock(std::move(instanceLock));
     app::DesktopSession session;
     startup.setReadAhead([&] { session.readAhead(line->installFolder); });
     startup.setSplash([&] { session.showSplash(line->installFolder); });

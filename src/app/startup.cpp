@@ -57,6 +57,18 @@ std::string yearOf(std::time_t now)
     return std::to_string(local.tm_year + 1900);
 }
 
+std::unique_ptr<QLockFile> lockInstance()
+{
+    const auto file = instanceLockFile();
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    auto lock = std::make_unique<QLockFile>(QString::fromStdString(file.string()));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+
 }
 
 std::string screenTooNarrowMessage(std::int32_t width)
@@ -74,14 +86,15 @@ Startup::Startup(fs::path installFolder, MessageSink showMessage, FactsSource fa
 
 Startup::~Startup() = default;
 
+std::future<std::unique_ptr<QLockFile>> takeInstanceLockAhead()
+{
+    return std::async(std::launch::async, lockInstance);
+}
+
 bool Startup::takeInstanceLock()
 {
-    const auto file = instanceLockFile();
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    m_instanceLock = std::make_unique<QLockFile>(QString::fromStdString(file.string()));
-    m_instanceLock->setStaleLockTime(0);
-    return m_instanceLock->tryLock(0);
+    m_instanceLock = m_instanceLockAhead.valid() ? m_instanceLockAhead.get() : lockInstance();
+    return m_instanceLock != nullptr;
 }
 
 bool Startup::installFolderWritable()

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ struct PlatformFacts {
 // the volume that holds installFolder.
 PlatformFacts currentPlatformFacts(const std::filesystem::path& installFolder);
 
+// Takes the user's instance lock on another thread, so that a start can begin
+// it before the application connects to the display; the result is null
+// while another instance holds the lock.
+std::future<std::unique_ptr<QLockFile>> takeInstanceLockAhead();
+
 enum class StartupOutcome {
     Ready,            // everything is prepared; the desktop comes next
     AlreadyRunning,   // another instance runs: end at once, silently
@@ -68,6 +74,10 @@ public:
     Startup& operator=(const Startup&) = delete;
 
     StartupOutcome run();
+
+    // The instance lock taken ahead (takeInstanceLockAhead), which run() waits
+    // for in place of taking the lock itself.
+    void setInstanceLock(std::future<std::unique_ptr<QLockFile>> lock) { m_instanceLockAhead = std::move(lock); }
 
     // Reads ahead what the splash takes of the install folder, once the screen
     // is accepted and before the folder's data folders and shipped files are made.
@@ -98,6 +108,7 @@ private:
     std::function<void()> m_readAhead;
     std::function<void()> m_showSplash;
     std::function<void(StartupState&)> m_startEngine;
+    std::future<std::unique_ptr<QLockFile>> m_instanceLockAhead;
     std::unique_ptr<QLockFile> m_instanceLock;
     StartupState m_state;
 };

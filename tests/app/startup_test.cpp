@@ -293,6 +293,26 @@ TEST(Startup, ASecondInstanceEndsAtOnceWithoutAMessage)
     EXPECT_FALSE(factsAsked);
 }
 
+TEST(Startup, AnInstanceLockTakenAheadStandsForTheStartsOwn)
+{
+    const auto root = qaros::test::scratchFolder("startup-lock-ahead");
+    const auto start = [](const fs::path& folder) {
+        auto startup = std::make_unique<app::Startup>(folder, [](const std::string&) {}, wideScreen);
+        startup->setInstanceLock(app::takeInstanceLockAhead());
+        return std::pair(startup->run(), std::move(startup));
+    };
+    {
+        const auto first = start(root / "one");
+        ASSERT_EQ(first.first, app::StartupOutcome::Ready);
+        const auto second = start(root / "two");
+        EXPECT_EQ(second.first, app::StartupOutcome::AlreadyRunning);
+        EXPECT_FALSE(fs::exists(root / "two" / "lang.dat"));
+        Started third(root / "three");
+        EXPECT_EQ(third.outcome, app::StartupOutcome::AlreadyRunning) << "the lock taken ahead is held";
+    }
+    EXPECT_EQ(start(root / "two").first, app::StartupOutcome::Ready) << "the lock goes with its start";
+}
+
 TEST(Startup, AQarosOfTheMachinesUserLeavesTheTestsRunning)
 {
     // The lock that a Qaros of this user holds when its session has no runtime folder.
