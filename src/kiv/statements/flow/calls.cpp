@@ -3,6 +3,7 @@
 
 #include "kiv/statements/flow/calls.h"
 
+#include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
