@@ -80,7 +80,6 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
 
 } // namespace
 
-// The value of an operand that does not run on one number.
 bool decoded::listOperandValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     // While an assignment reads its target, "=" ends the expression.
@@ -97,7 +96,6 @@ bool decoded::listOperandValue(Engine& engine, const DecodedExpression& list, co
     }
     return true;
 }
-
 
 const DecodedExpression* Engine::decodeNumbers(Address letter)
 {
