@@ -78,8 +78,9 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
     return after;
 }
 
-// The value of an operand that does not run on one number.
-[[gnu::noinline]] bool listOperandValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+} // namespace
+
+bool decoded::listOperandValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     // While an assignment reads its target, "=" ends the expression.
     if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
@@ -95,8 +96,6 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
     }
     return true;
 }
-
-} // namespace
 
 const DecodedExpression* Engine::decodeNumbers(Address letter)
 {
@@ -144,29 +143,6 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     return list.operandCount != 0 ? entry : nullptr;
 }
 
-// The value of a decoded operand, read as the interpreter reads it but
-// without the registers; false when the interpreter must read it.
-[[gnu::always_inline]] inline bool Engine::decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value)
-{
-    const DecodedStep& step = list.steps[operand.first];
-    switch (operand.source) {
-    case DecodedListOperand::Source::Literal:
-        value = step.literal;
-        return true;
-    case DecodedListOperand::Source::Record:
-        return recordValue(step.record, value);
-    case DecodedListOperand::Source::Local:
-        return operandValue(step, std::as_const(blocks()), FrameAddr, value);
-    case DecodedListOperand::Source::Steps:
-        if (operand.chain && operand.comparison == 0)
-            return runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
-        if (operand.plainFunction && plainFunctionValue(*this, list, operand.first, operand.right, value))
-            return true;
-        return listOperandValue(*this, list, operand, value);
-    }
-    return false;
-}
-
 // The value of a decoded operand that the program counter is on; false when
 // the interpreter must read it.
 [[gnu::always_inline]] inline bool Engine::decodedNumber(const DecodedExpression& list, int next, double& value)
@@ -201,24 +177,6 @@ std::uint8_t* Engine::findUnwatchedLocals(const DecodedExpression& list, Address
         list.localsWatches = memory.codeWatches();
     }
     return bytes;
-}
-
-// Reading a value writes nothing: the locals stay unwatched.
-int Engine::storeIntoLocals(const DecodedExpression& list, int& next, std::uint8_t* locals)
-{
-    const int first = next;
-    int i = first;
-    for (; i < list.operandCount; ++i, locals += 8) {
-        const DecodedListOperand& read = list.operands[i];
-        double value;
-        if (!decodedOperandValue(list, read, value))
-            break;
-        NumAccumulator = value;
-        ProgramCounter = read.end;
-        std::memcpy(locals, &value, sizeof value);
-    }
-    next = i;
-    return i - first;
 }
 
 // A store into watched bytes may drop the list, one outside the blocks sets

@@ -429,4 +429,52 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
     return true;
 }
 
+// The value of an operand that does not run on one number, out of line.
+[[gnu::noinline]] bool listOperandValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
+
 } // namespace kiv::decoded
+
+namespace kiv {
+
+// The value of a decoded operand, read as the interpreter reads it but
+// without the registers; false when the interpreter must read it.
+[[gnu::always_inline]] inline bool Engine::decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    const DecodedStep& step = list.steps[operand.first];
+    switch (operand.source) {
+    case DecodedListOperand::Source::Literal:
+        value = step.literal;
+        return true;
+    case DecodedListOperand::Source::Record:
+        return decoded::recordValue(step.record, value);
+    case DecodedListOperand::Source::Local:
+        return decoded::operandValue(step, std::as_const(blocks()), FrameAddr, value);
+    case DecodedListOperand::Source::Steps:
+        if (operand.chain && operand.comparison == 0)
+            return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
+        if (operand.plainFunction && decoded::plainFunctionValue(*this, list, operand.first, operand.right, value))
+            return true;
+        return decoded::listOperandValue(*this, list, operand, value);
+    }
+    return false;
+}
+
+// Reading a value writes nothing: the locals stay unwatched.
+[[gnu::always_inline]] inline int Engine::storeIntoLocals(const DecodedExpression& list, int& next, std::uint8_t* locals)
+{
+    const int first = next;
+    int i = first;
+    for (; i < list.operandCount; ++i, locals += 8) {
+        const DecodedListOperand& read = list.operands[i];
+        double value;
+        if (!decodedOperandValue(list, read, value))
+            break;
+        NumAccumulator = value;
+        ProgramCounter = read.end;
+        std::memcpy(locals, &value, sizeof value);
+    }
+    next = i;
+    return i - first;
+}
+
+} // namespace kiv

@@ -252,7 +252,7 @@ public:
     // readDecodedNumber for every operand it can, storing the values into the
     // locals at frame from local n on (none when frame is 0; values past the
     // last local are read and dropped); the count read.
-    int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
+    [[gnu::always_inline]] int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
     {
         // The operands lie one after the other: each read leaves the program counter on the next.
         if (next >= list.operandCount || list.end == 0 || ProgramCounter != list.operands[next].start)

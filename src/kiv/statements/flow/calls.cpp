@@ -3,6 +3,7 @@
 
 #include "kiv/statements/flow/calls.h"
 
+#include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
@@ -203,8 +204,9 @@ void returnOrJump(Engine& engine, Address jump)
         returnStep(engine);
 }
 
-// The handler of a TERMINE(A) form whose key is a literal.
-void returnFromForm(Engine& engine)
+// A TERMINE(A) form whose key is a literal; keyMayName is false when the
+// key lies outside the procedure table, where no write makes it name one.
+[[gnu::always_inline]] inline void returnFromForm(Engine& engine, bool keyMayName)
 {
     const DecodedExpression& form = *engine.runningStatementForm();
     readLiteralKey(engine, form);
@@ -212,10 +214,20 @@ void returnFromForm(Engine& engine)
         engine.ExitFlag = 1;
         return;
     }
-    const Address jump = formCallee(engine, form);
+    const Address jump = keyMayName ? formCallee(engine, form) : 0;
     StatementOperands in(engine);
     in.formNumbersIntoLocals(form, 1, returnFrame(engine, jump));
     returnOrJump(engine, jump);
+}
+
+void returnFromForm(Engine& engine)
+{
+    returnFromForm(engine, true);
+}
+
+void returnToCallerFromForm(Engine& engine)
+{
+    returnFromForm(engine, false);
 }
 
 // The handler of a TERMINE(B) form: past its letter, the return.
@@ -295,9 +307,10 @@ void execGroupe(Engine& engine)
 
 void execTermine(Engine& engine)
 {
-    if (literalKeyForm(engine, 'A')) {
-        engine.setRunningFormHandler(returnFromForm);
-        returnFromForm(engine);
+    if (const DecodedExpression* form = literalKeyForm(engine, 'A')) {
+        const auto handler = procedureEntryOfKey(literalKey(*form)) < 0 ? returnToCallerFromForm : static_cast<void (*)(Engine&)>(returnFromForm);
+        engine.setRunningFormHandler(handler);
+        handler(engine);
     } else if (const DecodedExpression* plain = engine.runningStatementForm();
                plain && plain->letter == 'B' && plain->start + statement::PayloadOffset == engine.ProgramCounter) {
         engine.setRunningFormHandler(returnFromPlainForm);

@@ -101,6 +101,12 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
           { "GROUPE(A,20,4,5)\r\nr=V0\r\nq=V1\r\nGROUPE(A,20,3,1)\r\np=V0\r\nTERMINE(B)\r\n", "TERMINE(A,30,V0*V1,V0-V1)\r\n",
             "TERMINE(A,0,V0+V1*100,V1)\r\n" },
           0, { { "r", 1900 }, { "q", -1 }, { "p", 500 } } },
+        // Keys below 10, past the procedure table or outside 16 bits name no procedure, whatever the table holds.
+        { "returns whose key names no procedure go back to the caller with their values",
+          { "s=0\r\nREPETE(I,3)\r\n\tGROUPE(A,20,1)\r\n\ts=s+V0\r\n\tGROUPE(A,30,2)\r\n\ts=s+V0\r\n\tGROUPE(A,40,3)\r\n\ts=s+V0\r\n"
+            "\tGROUPE(A,50,4)\r\n\ts=s+V0\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "TERMINE(A,5,V0*10)\r\n", "TERMINE(A,-20,V0*10)\r\n", "TERMINE(A,650,V0*10)\r\n", "TERMINE(A,70000,V0*10)\r\n" },
+          0, { { "s", 3 * (10 + 20 + 30 + 40) } } },
         { "conditional calls and returns",
           { "n=0\r\ns=0\r\nREPETE(I,9)\r\n\tn=n+1\r\n\tGROUPE(C,2,MOD(n,3),1,20,n)\r\n\tGROUPE(C,5,n,7,20,n*100)\r\nREPETE(B)\r\nTERMINE(B)\r\n",
             "s=s+V0\r\nTERMINE(D,4,V0,50)\r\ns=s+1000\r\nTERMINE(B)\r\n" },
