@@ -218,6 +218,16 @@ struct ChangingFixture : CallFixture {
 
 Address groupeRecord(CallFixture& f, int key) { return f.find(key, { statement::Statement, opcode::Groupe }); }
 
+// The indent after the GROUPE of procedure 10 rewritten into the procedure's end.
+void endOverIndentAfterCall(ChangingFixture& f)
+{
+    const Address record = groupeRecord(f, 10);
+    const Address indent = record + statement::PayloadOffset + f.engine.blocks().peekInt16(record + statement::LengthOffset);
+    ASSERT_EQ(f.engine.blocks().peekByte(indent), statement::Indent);
+    f.engine.blocks().pokeByte(indent, statement::ProcedureEnd);
+    f.engine.blocks().pokeByte(indent + 1, statement::ProcedureEnd);
+}
+
 // The address of the double of the first number literal of value in the procedure of key.
 Address numberLiteral(CallFixture& f, int key, double value)
 {
@@ -256,13 +266,7 @@ TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce
         // GROUPE(A,0,...) calls nothing and goes on past the indent after it.
         { "the indent after a call rewritten into the procedure's end",
           { "n=0\r\nREPETE(I,4)\r\n\tGROUPE(A,0,n)\r\n\tn=n+1\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n" },
-          [](ChangingFixture& f) {
-              const Address record = groupeRecord(f, 10);
-              const Address indent = record + statement::PayloadOffset + f.engine.blocks().peekInt16(record + statement::LengthOffset);
-              ASSERT_EQ(f.engine.blocks().peekByte(indent), statement::Indent);
-              f.engine.blocks().pokeByte(indent, statement::ProcedureEnd);
-              f.engine.blocks().pokeByte(indent + 1, statement::ProcedureEnd);
-          },
+          endOverIndentAfterCall,
           0, 2, 2 },
         // Turns 3 and 4 skip n=n+1.
         { "an SI without values rewritten into a skip",
@@ -366,13 +370,7 @@ TEST(DecodedCalls, CallsStepOverTheCommentsAndIndentsAroundThemWhileTheyStay)
         // The second call returns onto the procedure's end: n keeps what the first turn gave it.
         { "the indent after the call rewritten into the procedure's end while the call runs",
           { "n=0\r\nREPETE(I,4)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\nREPETE(B)\r\nTERMINE(B)\r\n", "!\tone\r\nVOCAL(H)\r\nTERMINE(A,0,V0+1)\r\n" },
-          [](ChangingFixture& f) {
-              const Address record = groupeRecord(f, 10);
-              const Address indent = record + statement::PayloadOffset + f.engine.blocks().peekInt16(record + statement::LengthOffset);
-              ASSERT_EQ(f.engine.blocks().peekByte(indent), statement::Indent);
-              f.engine.blocks().pokeByte(indent, statement::ProcedureEnd);
-              f.engine.blocks().pokeByte(indent + 1, statement::ProcedureEnd);
-          },
+          endOverIndentAfterCall,
           1, 2 },
     };
     for (const auto& c : cases) {
