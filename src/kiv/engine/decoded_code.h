@@ -26,6 +26,8 @@ namespace kiv {
 
 class Engine;
 
+inline constexpr std::uint8_t NoChainForm = 0xFF;
+
 // One step of a decoded expression, run on a small stack of numbers. An
 // operand step pushes its value, or with an operator applies it to the top
 // (the operand and the operator that follows it in one step).
@@ -36,6 +38,9 @@ struct DecodedStep {
     bool negate = false;      // a minus before the variable, local, function or element
     std::uint8_t apply = 0;   // operand steps: the operator applied to the top, 0 to push
     std::uint8_t number = 0;  // a global's or an array's variable number
+    std::uint8_t form = NoChainForm; // a variable, local or literal step: its source and operator joined (see chainForm)
+    bool sideReadsLocals = false; // the first step of an expression side: a step of the side reads a local
+    std::uint8_t shape = 0;       // the first step of an expression side: its chain's shape (see chainShape), 0 for none
     double literal = 0;
     std::uint8_t* record = nullptr; // a global's or an array's variable record
 };

@@ -45,6 +45,71 @@ const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* re
     return memory.heapRange(element, 8);
 }
 
+namespace {
+
+// The number of steps of the chain shape of index I.
+constexpr std::size_t shapeSteps(int i)
+{
+    return i < chain::OneStepShapes ? 1 : i < chain::OneStepShapes + chain::TwoStepShapes ? 2 : 3;
+}
+
+// The forms of the steps of the chain shape of index I.
+template<int I>
+constexpr std::array<std::uint8_t, shapeSteps(I)> shapeForms()
+{
+    using namespace chain;
+    if constexpr (I < OneStepShapes) {
+        return { static_cast<std::uint8_t>(I) };
+    } else {
+        constexpr int j = I - OneStepShapes;
+        constexpr int pair = j < TwoStepShapes ? j : (j - TwoStepShapes) / 4;
+        constexpr auto applied = [](int index) { return form(PlainSources[index / 4], static_cast<Operator>(index % 4 + 1)); };
+        constexpr std::uint8_t first = form(PlainSources[pair / AppliedForms], Keep);
+        constexpr std::uint8_t second = applied(pair % AppliedForms);
+        if constexpr (j < TwoStepShapes)
+            return { first, second };
+        else
+            return { first, second, applied(plainSourceIndex(Literal) * 4 + (j - TwoStepShapes) % 4) };
+    }
+}
+
+template<int I, std::size_t... Step>
+bool runShape(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result, std::index_sequence<Step...>)
+{
+    constexpr auto forms = shapeForms<I>();
+    double value = 0;
+    if (!(chainStep<false, forms[Step]>(steps[Step], memory, frame, locals, value) && ...))
+        return false;
+    result = value;
+    return true;
+}
+
+template<int I>
+bool runShape(const DecodedStep* steps, const DecodedStep*, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
+{
+    return runShape<I>(steps, memory, frame, locals, result, std::make_index_sequence<shapeForms<I>().size()>());
+}
+
+bool runAnyChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
+{
+    return chainSteps<false>(step, end, memory, frame, locals, value);
+}
+
+template<std::size_t... I>
+constexpr std::array<ChainRunner, 1 + sizeof...(I)> shapeRunners(std::index_sequence<I...>)
+{
+    return { &runAnyChain, &runShape<static_cast<int>(I)>... };
+}
+
+} // namespace
+
+const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners = shapeRunners(std::make_index_sequence<chain::ShapeCount>());
+
+bool runCheckedChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value)
+{
+    return chainSteps<true>(step, end, memory, frame, nullptr, value);
+}
+
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
     if (!operandValue(entry.steps[first], memory, frame, value))

@@ -13,6 +13,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/expression_functions.h"
 
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -37,6 +38,58 @@ inline bool isFunction(std::uint8_t b)
     return b >= operand::FunctionBase && b < operand::FunctionBase + operand::FunctionCount;
 }
 
+// A variable, local or literal step's source and operator joined in one
+// byte, its form, so that a chain runs each step on one dispatch. Pushing
+// and "|" both keep the operand.
+namespace chain {
+enum Source : std::uint8_t { Global, NegatedGlobal, Local, NegatedLocal, Literal, SourceCount };
+enum Operator : std::uint8_t { Keep, Add, Subtract, Multiply, Divide };
+constexpr std::uint8_t form(Source source, Operator o) { return static_cast<std::uint8_t>(int { o } * int { SourceCount } + int { source }); }
+inline constexpr int FormCount = 5 * SourceCount;
+
+// The commonest chains run by a function each, without a dispatch a step:
+// one operand; or an operand and a second applied to it, then perhaps a
+// literal applied, each a variable, local or literal, not negated, applied by
+// one of the four operators. A shape is 1 + the index of its function.
+inline constexpr Source PlainSources[] = { Global, Local, Literal };
+inline constexpr int OneStepShapes = SourceCount;
+inline constexpr int AppliedForms = 3 * 4; // a plain source and an operator
+inline constexpr int TwoStepShapes = 3 * AppliedForms;
+inline constexpr int ShapeCount = OneStepShapes + TwoStepShapes + TwoStepShapes * 4; // and a literal applied
+
+// A plain source's index in PlainSources, -1 for another.
+constexpr int plainSourceIndex(int source)
+{
+    return source == Global ? 0 : source == Local ? 1 : source == Literal ? 2 : -1;
+}
+
+// A form's index among the applied plain forms, -1 for another.
+constexpr int appliedFormIndex(std::uint8_t form)
+{
+    const int source = form < FormCount ? plainSourceIndex(form % SourceCount) : -1;
+    const int o = form / SourceCount;
+    return source < 0 || o == Keep ? -1 : source * 4 + o - 1;
+}
+} // namespace chain
+
+inline std::uint8_t chainForm(const DecodedStep& step)
+{
+    chain::Source source;
+    switch (step.kind) {
+    case DecodedStep::Kind::Global: source = step.negate ? chain::NegatedGlobal : chain::Global; break;
+    case DecodedStep::Kind::Local: source = step.negate ? chain::NegatedLocal : chain::Local; break;
+    case DecodedStep::Kind::Literal: source = chain::Literal; break; // a literal is never negated
+    default: return NoChainForm;
+    }
+    switch (step.apply) {
+    case op::Add: return chain::form(source, chain::Add);
+    case op::Subtract: return chain::form(source, chain::Subtract);
+    case op::Multiply: return chain::form(source, chain::Multiply);
+    case op::Divide: return chain::form(source, chain::Divide);
+    default: return chain::form(source, chain::Keep);
+    }
+}
+
 // Reads an expression of the bytes [p, end) into steps; every failure means
 // "leave it to the interpreter".
 class ExpressionDecoder {
@@ -48,24 +101,36 @@ public:
 
     const std::uint8_t* position() const { return m_p; }
 
+    // One side of an expression, its first step marked when a step reads a
+    // local, and with its chain's shape.
     bool expression()
     {
-        if (!term())
+        const int first = m_out.stepCount;
+        if (!sum())
             return false;
-        while (m_p < m_end && isDecodedOperator(*m_p)) {
-            const std::uint8_t op = *m_p++;
-            const int before = m_out.stepCount;
-            if (!term())
-                return false;
-            DecodedStep& last = m_out.steps[m_out.stepCount - 1];
-            if ((m_out.stepCount == before + 1 && isOperand(last)) || (last.kind == DecodedStep::Kind::Element && last.apply == 0)) {
-                last.apply = op; // pushed and popped at once
-                --m_depth;
-            } else if (!emit({ DecodedStep::Kind::Operator, op }, -1)) {
-                return false;
-            }
-        }
+        for (int i = first; i < m_out.stepCount; ++i)
+            if (m_out.steps[i].kind == DecodedStep::Kind::Local)
+                m_out.steps[first].sideReadsLocals = true;
+        m_out.steps[first].shape = chainShape(&m_out.steps[first], m_out.stepCount - first);
         return true;
+    }
+
+    // The shape of the count steps of a side (see chain::PlainSources), 0 for none.
+    static std::uint8_t chainShape(const DecodedStep* steps, int count)
+    {
+        using namespace chain;
+        if (count == 1)
+            return steps[0].form < SourceCount ? static_cast<std::uint8_t>(1 + steps[0].form) : 0;
+        const int first = count == 2 || count == 3 ? plainSourceIndex(steps[0].form) : -1;
+        const int second = first >= 0 ? appliedFormIndex(steps[1].form) : -1;
+        if (second < 0)
+            return 0;
+        if (count == 2)
+            return static_cast<std::uint8_t>(1 + OneStepShapes + first * AppliedForms + second);
+        const int third = appliedFormIndex(steps[2].form);
+        if (third < 0 || third / 4 != plainSourceIndex(Literal))
+            return 0;
+        return static_cast<std::uint8_t>(1 + OneStepShapes + TwoStepShapes + (first * AppliedForms + second) * 4 + third % 4);
     }
 
     std::uint8_t next() { return m_p < m_end ? *m_p++ : 0; }
@@ -87,6 +152,27 @@ public:
     }
 
 private:
+    bool sum()
+    {
+        if (!term())
+            return false;
+        while (m_p < m_end && isDecodedOperator(*m_p)) {
+            const std::uint8_t op = *m_p++;
+            const int before = m_out.stepCount;
+            if (!term())
+                return false;
+            DecodedStep& last = m_out.steps[m_out.stepCount - 1];
+            if ((m_out.stepCount == before + 1 && isOperand(last)) || (last.kind == DecodedStep::Kind::Element && last.apply == 0)) {
+                last.apply = op; // pushed and popped at once
+                last.form = chainForm(last);
+                --m_depth;
+            } else if (!emit({ DecodedStep::Kind::Operator, op }, -1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     static bool isOperand(const DecodedStep& step)
     {
         return step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal;
@@ -108,7 +194,7 @@ private:
             return emit(step, 1);
         }
         case op::Open:
-            return expression() && next() == op::Close;
+            return sum() && next() == op::Close;
         case operand::ArrayElement:
             return element(false);
         case operand::Minus: {
@@ -116,7 +202,7 @@ private:
             if (after == operand::Variable || after == operand::Local)
                 return variable(after, true);
             if (after == op::Open)
-                return expression() && next() == op::Close && emit({ DecodedStep::Kind::Negate }, 0);
+                return sum() && next() == op::Close && emit({ DecodedStep::Kind::Negate }, 0);
             if (after == operand::ArrayElement)
                 return element(true);
             if (isFunction(after))
@@ -153,9 +239,9 @@ private:
         if (index == FormulaFunction || index == ReadCellFunction || ++m_functionNesting > MaxDecodedFunctionNesting)
             return false;
         const bool two = index >= operand::FirstTwoArgumentFunction;
-        if (!expression())
+        if (!sum())
             return false;
-        if (two && !(next() == op::Separator && expression()))
+        if (two && !(next() == op::Separator && sum()))
             return false;
         if (next() != op::Close)
             return false;
@@ -187,7 +273,7 @@ public:
         if (!record)
             return false;
         for (;;) {
-            if (count == 3 || !expression())
+            if (count == 3 || !sum())
                 break;
             ++count;
             const std::uint8_t b = next();
@@ -207,7 +293,9 @@ private:
         m_depth += stackChange;
         if (m_depth > MaxDecodedStack)
             return false;
-        m_out.steps[m_out.stepCount++] = step;
+        DecodedStep& added = m_out.steps[m_out.stepCount++];
+        added = step;
+        added.form = chainForm(added);
         return true;
     }
 
@@ -259,6 +347,18 @@ inline double applyOperator(std::uint8_t op, double left, double right)
     return right; // "|"
 }
 
+// The value of local n of the frame, false when the interpreter must read it.
+[[gnu::always_inline]] inline bool localValue(const MemoryBlocks& memory, Address frame, int n, double& v)
+{
+    // A frame lies in the code area, where one comparison finds it.
+    const Address local = frame + 8 * n;
+    const std::uint8_t* p = memory.codeRange(local, 8);
+    if (!p && !(p = memory.data(local, 8)))
+        return false;
+    std::memcpy(&v, p, sizeof v);
+    return true;
+}
+
 // The value of a variable, local or literal step.
 [[gnu::always_inline]] inline bool operandValue(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double& v)
 {
@@ -267,15 +367,10 @@ inline double applyOperator(std::uint8_t op, double left, double right)
         if (!recordValue(step.record, v))
             return false;
         break;
-    case DecodedStep::Kind::Local: {
-        // A frame lies in the code area, where one comparison finds it.
-        const Address local = frame + 8 * step.code;
-        const std::uint8_t* p = memory.codeRange(local, 8);
-        if (!p && !(p = memory.data(local, 8)))
+    case DecodedStep::Kind::Local:
+        if (!localValue(memory, frame, step.code, v))
             return false;
-        std::memcpy(&v, p, sizeof v);
         break;
-    }
     default:
         v = step.literal;
         return true;
@@ -320,19 +415,89 @@ inline bool isChain(const DecodedExpression& entry, int first, int last, bool el
     return indices == 0;
 }
 
+// One step of a chain, of form Form, applied to value. locals: the frame's
+// locals when they all lie in the code area, unless Checked, which looks for
+// each on its own.
+template<bool Checked, std::uint8_t Form>
+[[gnu::always_inline]] inline bool chainStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
+{
+    constexpr int source = Form % chain::SourceCount;
+    constexpr int o = Form / chain::SourceCount;
+    double v;
+    if constexpr (source == chain::Literal) {
+        v = step.literal;
+    } else if constexpr (source == chain::Global || source == chain::NegatedGlobal) {
+        if (!recordValue(step.record, v))
+            return false;
+    } else if constexpr (Checked) {
+        if (!localValue(memory, frame, step.code, v))
+            return false;
+    } else {
+        std::memcpy(&v, locals + std::size_t { 8 } * step.code, sizeof v);
+    }
+    if constexpr (source == chain::NegatedGlobal || source == chain::NegatedLocal)
+        v = -v;
+    if constexpr (o == chain::Keep)
+        value = v;
+    else if constexpr (o == chain::Add)
+        value = value + v;
+    else if constexpr (o == chain::Subtract)
+        value = value - v;
+    else if constexpr (o == chain::Multiply)
+        value = value * v;
+    else
+        value = value / v;
+    return true;
+}
+
+// The steps [step, end) of a chain run on value, one dispatch a step.
+template<bool Checked>
+[[gnu::always_inline]] inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
+{
+    static_assert(chain::SourceCount == 5 && chain::Divide == 4 && (NoChainForm & 31) >= 25);
+    double value = 0; // set by the first step, which keeps its operand
+    for (; step != end; ++step) {
+        // Every form below 32: the table needs no bounds check.
+        switch (step->form & 31) {
+#define KIV_CHAIN_STEP(form) \
+    case form:               \
+        if (!chainStep<Checked, form>(*step, memory, frame, locals, value)) \
+            return false;    \
+        break;
+#define KIV_CHAIN_OPERATOR(o) KIV_CHAIN_STEP(5 * o) KIV_CHAIN_STEP(5 * o + 1) KIV_CHAIN_STEP(5 * o + 2) KIV_CHAIN_STEP(5 * o + 3) KIV_CHAIN_STEP(5 * o + 4)
+            KIV_CHAIN_OPERATOR(0)
+            KIV_CHAIN_OPERATOR(1)
+            KIV_CHAIN_OPERATOR(2)
+            KIV_CHAIN_OPERATOR(3)
+            KIV_CHAIN_OPERATOR(4)
+#undef KIV_CHAIN_OPERATOR
+#undef KIV_CHAIN_STEP
+        default:
+            return false;
+        }
+    }
+    result = value;
+    return true;
+}
+
+// A chain whose frame's locals do not all lie in the code area, each local looked for on its own.
+[[gnu::noinline]] bool runCheckedChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value);
+
+// The function that runs a chain of steps [step, end) of each shape, by
+// shape; shape 0, any chain, runs one dispatch a step.
+using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value);
+extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
+
 // Runs the chain of steps [first, last) (see isChain) that has no element.
 [[gnu::always_inline]] inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
-    if (!operandValue(entry.steps[first], memory, frame, value))
-        return false;
-    for (int i = first + 1; i < last; ++i) {
-        const DecodedStep& step = entry.steps[i];
-        double v = step.literal; // a literal is never negated
-        if (step.kind != DecodedStep::Kind::Literal && !operandValue(step, memory, frame, v))
-            return false;
-        value = applyOperator(step.apply, value, v);
-    }
-    return true;
+    const DecodedStep* step = &entry.steps[first];
+    const DecodedStep* end = &entry.steps[0] + last;
+    // One look at the frame for all its locals; the decoder marks a side that reads one.
+    const std::uint8_t* locals = nullptr;
+    if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
+        return runCheckedChain(step, end, memory, frame, value);
+    return chainRunners[step->shape](step, end, memory, frame, locals, value);
 }
 
 // Runs the chain of steps [first, last) with elements (see isChain).
