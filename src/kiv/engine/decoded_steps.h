@@ -435,8 +435,12 @@ template<bool Checked, std::uint8_t Form>
     } else {
         std::memcpy(&v, locals + std::size_t { 8 } * step.code, sizeof v);
     }
-    if constexpr (source == chain::NegatedGlobal || source == chain::NegatedLocal)
+    if constexpr (source == chain::NegatedGlobal || source == chain::NegatedLocal) {
         v = -v;
+        // The negation stays an operation of its own: folded into the
+        // operator (a - -b into a + b) it would give a NaN of the other sign.
+        asm("" : "+m"(v));
+    }
     if constexpr (o == chain::Keep)
         value = v;
     else if constexpr (o == chain::Add)

@@ -3,6 +3,7 @@
 // bytes it came from are written.
 
 #include "assembler.h"
+#include "kiv/engine/decoded_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <span>
+#include <string>
 #include <tuple>
 
 using namespace kiv;
@@ -111,6 +113,111 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
         EXPECT_EQ(bits(m.values()), interpreted) << name;
         EXPECT_EQ(bits(m.engine.FormulaControl.LastRawResult), bits(raw)) << name;
         EXPECT_EQ(m.engine.AssignmentActive, 0) << name;
+    }
+}
+
+// Chains of one, two, three and four steps: every source, negated or not,
+// and every operator, on values that give zeros, infinities and NaNs.
+TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
+{
+    const std::vector<std::pair<std::string, Code>> operands {
+        { "x", V(X) }, { "-y", Minus() + V(Y) }, { "V3", L(3) }, { "-V3", Minus() + L(3) }, { "2", N(2) },
+    };
+    const std::vector<std::pair<std::string, Code>> operators { { "+", Add }, { "-", Sub }, { "*", Mul }, { "/", Div }, { "|", Bar } };
+    const std::vector<std::pair<std::string, Code>> lasts { { "-0.5", N(-0.5) }, { "y", V(Y) } };
+    std::vector<std::pair<std::string, Code>> chains;
+    for (const auto& [a, first] : operands) {
+        chains.emplace_back(a, first);
+        for (const auto& [o, op] : operators) {
+            for (const auto& [b, second] : operands) {
+                chains.emplace_back(a + o + b, first + op + second);
+                for (const auto& [o2, op2] : operators)
+                    for (const auto& [c, third] : lasts)
+                        chains.emplace_back(a + o + b + o2 + c, first + op + second + op2 + third);
+            }
+        }
+    }
+    chains.emplace_back("x*2-y/V3", V(X) + Mul + N(2) + Sub + V(Y) + Div + L(3));
+    const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() } };
+    for (const auto& [name, chain] : chains) {
+        for (const auto& [x, y] : values) {
+            const std::string label = name + " with x " + std::to_string(x) + ", y " + std::to_string(y);
+            CacheMachine m;
+            m.install({ { 10, NumAssign(V(R), { chain }) } });
+            m.reset(x, y);
+            m.run();
+            ASSERT_EQ(m.engine.ScriptError, 0) << label;
+            const auto interpreted = bits(m.values());
+            const double raw = m.engine.FormulaControl.LastRawResult;
+            m.reset(x, y);
+            m.run();
+            ASSERT_EQ(m.engine.ScriptError, 0) << label;
+            ASSERT_TRUE(m.decoded(m.statements())) << label;
+            EXPECT_EQ(bits(m.values()), interpreted) << label;
+            EXPECT_EQ(bits(m.engine.FormulaControl.LastRawResult), bits(raw)) << label;
+        }
+    }
+}
+
+// A chain reads each local at its frame's address, wherever the frame lies:
+// in the code area, across its end, in another block or nowhere; a local
+// outside every block leaves the chain to the interpreter.
+TEST(DecodedCode, ChainLocalsAreReadWhereverTheFrameLies)
+{
+    CacheMachine m;
+    m.install({ { 10, {} } });
+    auto& blocks = m.engine.blocks();
+    const Address codeEnd = layoutOf(Block::CodeArea).base + static_cast<Address>(layoutOf(Block::CodeArea).size);
+    const Address heap = layoutOf(Block::TableHeap).base + 64;
+    const std::pair<const char*, Address> frames[] = {
+        { "a procedure's frame", m.engine.procedureAddress(10) + header::LocalsOffset },
+        { "the last frame of the code area", codeEnd - 8 * operand::LocalCount },
+        { "a frame across the code area's end", codeEnd - 16 },
+        { "a frame in the table heap", heap },
+        { "no frame", 0 },
+    };
+    // x is 3; l holds the locals, reads the ones the chain reads.
+    struct Chain {
+        const char* name;
+        Code code;
+        std::vector<int> reads;
+        double (*value)(const double* l);
+    };
+    const Chain chains[] = {
+        { "one local", L(1), { 1 }, [](const double* l) { return l[1]; } },
+        { "two locals", L(1) + Add + L(0), { 0, 1 }, [](const double* l) { return l[1] + l[0]; } },
+        { "two locals and a literal", L(0) + Mul + L(1) + Sub + N(2), { 0, 1 }, [](const double* l) { return l[0] * l[1] - 2; } },
+        { "a negated last local", V(X) + Add + L(1) + Mul + N(3) + Sub + Minus() + L(9), { 1, 9 }, [](const double* l) { return (3 + l[1]) * 3 - -l[9]; } },
+    };
+    m.setNumber(X, 3);
+    for (const auto& [frameName, frame] : frames) {
+        // Local n holds 10 n + 0.5 wherever it lies in a block.
+        double l[operand::LocalCount] = {};
+        bool found[operand::LocalCount] = {};
+        for (int n = 0; n < operand::LocalCount; ++n) {
+            found[n] = blocks.data(frame + 8 * n, 8) != nullptr;
+            if (found[n]) {
+                l[n] = 10 * n + 0.5;
+                blocks.pokeDouble(frame + 8 * n, l[n]);
+            }
+        }
+        for (const auto& chain : chains) {
+            const std::string label = std::string(frameName) + ", " + chain.name;
+            const Code bytes = chain.code + Code::of({ operand::EndInAssignment });
+            DecodedExpression entry;
+            decoded::ExpressionDecoder decoder(blocks, bytes.bytes.data(), bytes.bytes.data() + bytes.size(), entry);
+            ASSERT_TRUE(decoder.expression()) << label;
+            ASSERT_TRUE(decoded::isChain(entry, 0, entry.stepCount)) << label;
+            bool readable = true;
+            for (const int n : chain.reads)
+                readable = readable && found[n];
+            double value = -1;
+            const bool ran = decoded::runChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value);
+            ASSERT_EQ(ran, readable) << label;
+            if (ran) {
+                EXPECT_EQ(bits(value), bits(chain.value(l))) << label;
+            }
+        }
     }
 }
 
