@@ -1,6 +1,7 @@
 #include "app/font_configuration.h"
 
-#include <QFontMetrics>
+#include <QFontDatabase>
+#include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 
@@ -12,14 +13,9 @@ std::future<void> readFontConfigurationAhead()
     return std::async(std::launch::async, [] { FcInit(); });
 }
 
-std::future<void> resolveFontsAhead(std::vector<QFont> fonts)
+std::future<void> fillFontDatabaseAhead()
 {
-    // The font database is shared between threads and guarded by Qt; the
-    // fonts loaded here stay in this thread's own cache.
-    return std::async(std::launch::async, [fonts = std::move(fonts)] {
-        for (const QFont& font : fonts)
-            QFontMetrics(font).height();
-    });
+    return std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
 
 }

@@ -3,18 +3,15 @@
 // The system's font configuration, read on another thread while the
 // application connects to the display, so that the first text shown finds it.
 
-#include <QFont>
-
 #include <future>
-#include <vector>
 
 namespace app {
 
 std::future<void> readFontConfigurationAhead();
 
-// Fills the application's font database and resolves the families of these
-// fonts on another thread, while the splash is being built: the first text
-// measured or painted then finds them resolved.
-std::future<void> resolveFontsAhead(std::vector<QFont> fonts);
+// Fills the application's font database on another thread once the
+// application exists. The database is shared between threads; font engines
+// are each thread's own, so the splash loads its own on the main thread.
+std::future<void> fillFontDatabaseAhead();
 
 }

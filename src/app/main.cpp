@@ -3,6 +3,7 @@
 #include "app/start_trace.h"
 #include "app/end_signals.h"
 #include "app/font_configuration.h"
+#include "app/session_bus.h"
 #include "app/startup.h"
 #include "app/stock_texts.h"
 #include "common/message_box.h"
@@ -24,8 +25,8 @@ int main(int argc, char** argv)
     web::prepareWebEngine();
     QApplication application(argc, argv);
     app::traceStart("application");
-    // The splash and the desktop's captions are in Arial; the other labels in the application's font.
-    const auto fonts = app::resolveFontsAhead({ QFont(QStringLiteral("Arial")), QApplication::font() });
+    const auto sessionBus = app::connectSessionBusAhead();
+    const auto fontDatabase = app::fillFontDatabaseAhead();
     app::useFrenchStockTexts();
     // The local web server does not outlive Qaros.
     app::endOnSignals([] { web::TheLocalWebServer().stop(); });

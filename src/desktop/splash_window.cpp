@@ -15,10 +15,9 @@ namespace desktop {
 
 namespace {
 
-
-QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, double points, QRgb colour)
+QLabel* label(QWidget* parent, int left, int top, int width, int height, double points, QRgb colour)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
     l->setGeometry(left / forms::twipsPerPixel, top / forms::twipsPerPixel, width / forms::twipsPerPixel, height / forms::twipsPerPixel);
     QFont font("Arial");
     font.setPointSizeF(points);
@@ -28,6 +27,13 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
     palette.setColor(QPalette::WindowText, QColor(colour));
     l->setPalette(palette);
     l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, double points, QRgb colour)
+{
+    auto* l = label(parent, left, top, width, height, points, colour);
+    l->setText(text);
     return l;
 }
 
@@ -41,12 +47,15 @@ SplashWindow::SplashWindow(const std::filesystem::path& installFolder, const QSt
     if (const auto* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     QCoreApplication::processEvents();
-    m_label3 = label(this, QStringLiteral("QAR OS ZEZIV"), 240, 525, 3255, 855, 21.75, 0x303030);
-    // Fonts standing in for Arial may be wider: the title keeps its place and fits.
-    for (QFont font = m_label3->font(); QFontMetrics(font).horizontalAdvance(m_label3->text()) > m_label3->width() && font.pointSizeF() > 8;) {
+    // Fonts standing in for Arial may be wider: the title keeps its place and fits. Its font is
+    // measured before the first text is given, while the session bus that text asks for is reached.
+    const QString title = QStringLiteral("QAR OS ZEZIV");
+    m_label3 = label(this, 240, 525, 3255, 855, 21.75, 0x303030);
+    for (QFont font = m_label3->font(); QFontMetrics(font).horizontalAdvance(title) > m_label3->width() && font.pointSizeF() > 8;) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
         m_label3->setFont(font);
     }
+    m_label3->setText(title);
     m_label1 = label(this, QStringLiteral("V.3.3.9"), 3480, 750, 1005, 255, 8.25, 0x101010);
     const char* notice[] = {
         "Ce logiciel est fourni tel quel, sans aucune garantie.",
