@@ -1,4 +1,5 @@
 #include "app/desktop_start.h"
+#include "app/backing_store.h"
 #include "app/skeleton.h"
 #include "app/start_trace.h"
 #include "base/install_folder.h"
@@ -262,6 +263,11 @@ void DesktopSession::showDesktop(StartupState& state)
     m_parts->runner.setLookTools({ [&window] { window.openBrowser(true); }, [&window] { window.openImageEditor(); }, {} });
     window.setWindowFlag(Qt::FramelessWindowHint);
     traceStart("desktop built");
+    // The window takes the screen as its load does, and the memory of its first paint is
+    // made ready while the load runs.
+    if (const auto* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->geometry());
+    m_backingStoreFaultIn = faultInBackingStore(window);
     window.load();
     traceStart("desktop loaded");
     QWidget* frame = window.wallpaper() ? static_cast<QWidget*>(window.wallpaper()) : &window;

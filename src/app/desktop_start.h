@@ -58,6 +58,8 @@ private:
     std::shared_future<QImage> m_wallpaper;
     bool m_wallpaperShipped = false;
     std::unique_ptr<Parts> m_parts;
+    // The desktop window's backing store, faulted in for its first paint.
+    std::future<void> m_backingStoreFaultIn;
 };
 
 }

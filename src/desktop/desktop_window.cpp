@@ -66,11 +66,12 @@ public:
         setCursor(Qt::PointingHandCursor);
     }
 
-    // Starts drawing the picture for the button's size on another thread, for its first paint.
-    void drawPictureAhead()
+    int pictureSide() const { return std::min(width(), height()); }
+    // The pictures of all buttons, drawn on another thread for their first paint, this one for side.
+    void usePictureAhead(std::shared_future<std::vector<QImage>> pictures, int side)
     {
-        m_aheadSide = std::min(width(), height());
-        m_ahead = std::async(std::launch::async, startBarIcon, m_index, m_aheadSide);
+        m_ahead = std::move(pictures);
+        m_aheadSide = side;
     }
 
 protected:
@@ -79,8 +80,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         if (m_picture.size() != size()) {
-            const int side = std::min(width(), height());
-            m_picture = m_ahead.valid() && m_aheadSide == side ? m_ahead.get() : startBarIcon(m_index, side);
+            const int side = pictureSide();
+            m_picture = m_ahead.valid() && m_aheadSide == side ? m_ahead.get()[m_index] : startBarIcon(m_index, side);
             m_ahead = {};
         }
         if (!isEnabled())
@@ -99,7 +100,7 @@ private:
     int m_index;
     std::function<void(int)> m_clicked;
     QImage m_picture;
-    std::future<QImage> m_ahead;
+    std::shared_future<std::vector<QImage>> m_ahead;
     int m_aheadSide = 0;
 };
 
@@ -257,8 +258,7 @@ void DesktopWindow::load()
     }
     m_windowHeightTwips = m_context.screenHeightTwips;
     layOut();
-    for (auto* icon : m_icons)
-        static_cast<StartBarButton*>(icon)->drawPictureAhead();
+    drawStartBarPicturesAhead();
     m_instructionHelpFiles = listInstructionHelpFiles(m_context.installFolder / "ressources" / "instructions");
     m_engine.setLastProcedureKey(0);
     std::vector<std::string> screenFonts;
@@ -287,6 +287,22 @@ void DesktopWindow::load()
         loadHiddenPanels();
     }
     m_loaded = true;
+}
+
+void DesktopWindow::drawStartBarPicturesAhead()
+{
+    // One thread draws them all: a thread for each costs the window more than the drawing.
+    std::vector<int> sides;
+    for (auto* icon : m_icons)
+        sides.push_back(static_cast<StartBarButton*>(icon)->pictureSide());
+    auto pictures = std::async(std::launch::async, [sides] {
+        std::vector<QImage> pictures;
+        for (int index = 0; index < static_cast<int>(sides.size()); ++index)
+            pictures.push_back(desktop::startBarIcon(index, sides[index]));
+        return pictures;
+    }).share();
+    for (int index = 0; index < StartBarIconCount; ++index)
+        static_cast<StartBarButton*>(m_icons[index])->usePictureAhead(pictures, sides[index]);
 }
 
 void DesktopWindow::attachSkins()

@@ -217,6 +217,8 @@ private:
     void afterEditorClosed();
     std::filesystem::path bankFolder(int bank) const;
     void attachSkins();
+    // Starts drawing the start bar's pictures for their buttons' sizes, for the first paint.
+    void drawStartBarPicturesAhead();
     // What the load gives the panels' content.
     void loadHiddenPanels();
     // The side bar and the frames of the bank panels, which hold the panels' content.

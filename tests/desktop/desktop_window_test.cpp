@@ -3,6 +3,7 @@
 #include "desktop/add_on_banks.h"
 #include "desktop/desktop_window.h"
 #include "desktop/side_bar.h"
+#include "desktop/start_bar_icons.h"
 
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTcpServer>
@@ -125,6 +127,37 @@ TEST(DesktopWindow, FillsTheScreenWithItsStartBar)
     EXPECT_EQ(f.window->editorPanel().combo4()->currentText(), "Divers");
     EXPECT_TRUE(f.window->editorPanel().isHidden());
     f.save("desktop.png");
+}
+
+TEST(DesktopWindow, StartBarIconsShowTheirOwnPictureAtTheirSize)
+{
+    // The pictures drawn ahead by the load stand only for the size the icons had then.
+    struct Case {
+        const char* name;
+        QSize resized; // before the first paint; invalid for the size of the load
+    };
+    for (const Case& c : { Case { "start-bar-laid-out", {} }, Case { "start-bar-resized", { 40, 40 } } }) {
+        DesktopFixture f(c.name);
+        // The window takes its pending size, and lays its icons out again, at its first paint.
+        QImage label(f.window->webServerLabel()->size(), QImage::Format_ARGB32_Premultiplied);
+        f.window->webServerLabel()->render(&label);
+        for (int i = 0; i < desktop::StartBarIconCount; ++i) {
+            QWidget& icon = *f.window->startBarIcon(i);
+            if (c.resized.isValid())
+                icon.resize(c.resized);
+            QImage expected(icon.size(), QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            QPainter painter(&expected);
+            if (!icon.isEnabled())
+                painter.setOpacity(0.45);
+            painter.drawImage(0, 0, desktop::startBarIcon(i, std::min(icon.width(), icon.height())));
+            painter.end();
+            QImage shown(icon.size(), QImage::Format_ARGB32_Premultiplied);
+            shown.fill(Qt::transparent);
+            icon.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            EXPECT_EQ(shown, expected) << c.name << ", icon " << i;
+        }
+    }
 }
 
 TEST(DesktopWindow, QuitAsksFirstAndWebServerIconNeedsTheWebFolder)
