@@ -137,9 +137,11 @@ struct DecodedExpression {
     std::uint8_t letter = 0; // the first byte of the payload, its option letter (0 for none)
     // How the fetch loop runs the entry that starts at the program counter,
     // without reading its bytes: an assignment (a variable's on a chain, once
-    // decoded), a statement form run by its handler, a loop end, or a
-    // statement that only steps over its payload.
-    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver };
+    // decoded), a statement form run by its handler, a loop end, a statement
+    // that only steps over its payload, or a call or return to the caller
+    // whose key is a literal, run without its handler while its values are
+    // plain (see Engine::runCallForm).
+    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver, Call, Return };
     Fetch fetch = Fetch::None;
     // The procedure a call of the form found last under calleeKey, valid
     // while the procedure table has taken calleeTableWrites writes.

@@ -25,6 +25,13 @@ void runLoopEnd(Engine& engine)
     engine.endLoopTurn();
 }
 
+// The values end the statement, as the operand reader requires: the indents
+// or comments after the form, or the record there.
+[[gnu::always_inline]] inline bool valuesEndStatement(const MemoryBlocks& memory, const DecodedExpression& form)
+{
+    return form.end > form.decodedEnd || statement::startsRecord(memory.codeByte(form.decodedEnd));
+}
+
 } // namespace
 
 Engine::Engine(const EngineHost* host)
@@ -104,6 +111,80 @@ void Engine::enterProcedure()
     ProgramCounter += header::Size - header::LocalsOffset;
 }
 
+[[gnu::always_inline]] inline bool Engine::statementLetsRunGoOn()
+{
+    FixArgsFlag = 0;
+    if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
+        StopFlag = 1;
+        return false;
+    }
+    return ScriptError <= 0 && ExitFlag == 0;
+}
+
+[[gnu::always_inline]] inline bool Engine::storePlainValues(const DecodedExpression& form, Address frame)
+{
+    const int count = form.operandCount - 1;
+    double value = form.steps[form.operands[0].first].literal;
+    if (count != 0) {
+        // Apart: the stored locals neither begin in the running frame nor reach into it.
+        constexpr std::uint32_t FrameBytes = 8 * operand::LocalCount;
+        const std::uint32_t stored = 8 * static_cast<std::uint32_t>(count);
+        if (static_cast<std::uint32_t>(frame) - static_cast<std::uint32_t>(FrameAddr) + stored - 1 < FrameBytes + stored - 1)
+            return false;
+        std::uint8_t* locals = unwatchedLocals(form, frame, count);
+        if (!locals)
+            return false;
+        const Address running = FrameAddr;
+        const MemoryBlocks& memory = std::as_const(m_memory.blocks);
+        for (int i = 1; i <= count; ++i) {
+            const DecodedListOperand& read = form.operands[i];
+            const DecodedStep& step = form.steps[read.first];
+            bool known;
+            switch (read.source) {
+            case DecodedListOperand::Source::Literal:
+                value = step.literal;
+                known = true;
+                break;
+            case DecodedListOperand::Source::Record:
+                known = decoded::recordValue(step.record, value);
+                break;
+            case DecodedListOperand::Source::Local:
+                known = decoded::operandValue(step, memory, running, value);
+                break;
+            default:
+                known = decoded::runChain(form, read.first, read.right, memory, running, value);
+                break;
+            }
+            if (!known)
+                return false;
+            std::memcpy(locals + 8 * (i - 1), &value, sizeof value);
+        }
+    }
+    // The registers as the last value read leaves them.
+    NumAccumulator = value;
+    ProgramCounter = form.operands[count].end;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Engine::runCallForm(const DecodedExpression& form)
+{
+    // A header found, under the form's own key while its bytes stay.
+    const Address header = form.callee;
+    if (CallDepth >= MaxCallDepth || form.calleeTableWrites != m_memory.blocks.procedureTableWrites() || header == 0
+        || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, header + header::LocalsOffset))
+        return false;
+    enterCall(header, CurrentProcKey, form.end);
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Engine::runReturnForm(const DecodedExpression& form)
+{
+    if (CallDepth == 0 || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, CallStack[CallDepth].CallerFrame))
+        return false;
+    returnFromCall();
+    return true;
+}
+
 [[gnu::always_inline]] inline bool Engine::runStatementForm(DecodedExpression& form)
 {
     const Address payloadEnd = form.decodedEnd;
@@ -114,12 +195,7 @@ void Engine::enterProcedure()
     m_statement = &form;
     form.handler(*this);
     m_statement = outer;
-    FixArgsFlag = 0;
-    if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
-        StopFlag = 1;
-        return false;
-    }
-    if (ScriptError > 0 || ExitFlag != 0) [[unlikely]]
+    if (!statementLetsRunGoOn())
         return false;
     // Past the indents and comments after it, while no decoded byte was written.
     if (ProgramCounter == payloadEnd && m_decoded.drops() == drops)
@@ -214,6 +290,20 @@ void Engine::RunProcedure(int key, int argument)
                 if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
                     return;
                 ProgramCounter = entry->end;
+                continue;
+            case DecodedExpression::Fetch::Call:
+            case DecodedExpression::Fetch::Return:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (entry->fetch == DecodedExpression::Fetch::Call ? runCallForm(*entry) : runReturnForm(*entry)) {
+                    if (!statementLetsRunGoOn())
+                        return;
+                    continue;
+                }
+                if (!runStatementForm(*entry))
+                    return;
                 continue;
             default:
                 if (budgetSpent()) {

@@ -143,6 +143,37 @@ TEST(DecodedCalls, ValuesFromTheCallersFrameAreReadAgainEachTurn)
     EXPECT_EQ(f.local(30, 2), -3);
 }
 
+// An array named as a value reads as no number, which leaves the values
+// bound before it to the statement's own reading. A procedure that calls
+// itself, or returns to itself, reads its values from the locals it binds:
+// each value is read once, after the ones before it are bound.
+TEST(DecodedCalls, AValueThatReadsAsNoNumberAfterBoundValuesLeavesThemBoundOnce)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> blocks;
+        std::map<std::string, double> numbers;
+    };
+    const std::string caller = "TABLE(A,t,3)\r\nd=0\r\nGROUPE(A,20,1)\r\nTERMINE(B)\r\n";
+    const Case cases[] = {
+        { "a call into its own frame", { caller, "d=d*10+V0\r\nTERMINE(D,4,V0,5)\r\nGROUPE(A,20,V0+1,t)\r\nTERMINE(B)\r\n" }, { { "d", 123456 } } },
+        { "a return into its own frame", { caller, "TERMINE(D,4,V0,5)\r\nGROUPE(A,20,V0+1)\r\nd=d*10+V0\r\nTERMINE(A,0,V0+1,t)\r\n" },
+          { { "d", 67900 } } },
+        { "calls and returns between two frames",
+          { "TABLE(A,t,3)\r\nn=0\r\ns=0\r\nREPETE(I,4)\r\n\tn=n+1\r\n\tGROUPE(A,20,n,t,n*2)\r\n\ts=s*10+V0+V1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "TERMINE(A,0,V2,t)\r\n" },
+          { { "n", 4 }, { "s", 2468 } } },
+    };
+    for (const auto& c : cases) {
+        CallFixture f;
+        f.load(c.blocks);
+        f.run();
+        EXPECT_EQ(f.engine.ScriptError, 0) << c.name;
+        for (const auto& [name, value] : c.numbers)
+            EXPECT_EQ(f.number(name), value) << c.name << ": " << name;
+    }
+}
+
 TEST(DecodedCalls, FunctionsOfPlainValuesBindWhatTheyCompute)
 {
     struct Case {
