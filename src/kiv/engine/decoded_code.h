@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,8 @@ inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignm
 inline constexpr int MaxListOperands = 16;
 inline constexpr int MaxRecordsAfterStatement = 4; // indents and comments a statement form steps over
 inline constexpr std::int32_t NoCallee = -(1 << 20); // no procedure key
+// No frame: an address apart from every range of the code area.
+inline constexpr Address NoFrame = std::numeric_limits<Address>::min();
 inline constexpr int MaxTextOperands = 8;
 
 // One operand of a decoded text assignment: a literal, or a variable or local
@@ -156,6 +159,9 @@ struct DecodedExpression {
     mutable int localsCount = 0;
     mutable std::uint8_t* localsBytes = nullptr;
     mutable std::uint32_t localsWatches = 0;
+    // The frame that those locals were found apart from, for a call or a
+    // return that the fetch loop runs (NoFrame for none).
+    mutable Address localsApartFrom = NoFrame;
     // A text assignment: its letter (0 for a numeric assignment), its target
     // (the variable targetNumber at targetRecord, or the text local
     // targetLocal), and the plain operands its list opens with.

@@ -126,15 +126,19 @@ void Engine::enterProcedure()
     const int count = form.operandCount - 1;
     double value = form.steps[form.operands[0].first].literal;
     if (count != 0) {
-        // Apart: the stored locals neither begin in the running frame nor reach into it.
-        constexpr std::uint32_t FrameBytes = 8 * operand::LocalCount;
-        const std::uint32_t stored = 8 * static_cast<std::uint32_t>(count);
-        if (static_cast<std::uint32_t>(frame) - static_cast<std::uint32_t>(FrameAddr) + stored - 1 < FrameBytes + stored - 1)
-            return false;
-        std::uint8_t* locals = unwatchedLocals(form, frame, count);
-        if (!locals)
-            return false;
         const Address running = FrameAddr;
+        std::uint8_t* locals = form.localsBytes;
+        if (form.localsStart != frame || form.localsApartFrom != running || form.localsCount != count || form.localsWatches != m_memory.blocks.codeWatches()) [[unlikely]] {
+            // Apart: the stored locals neither begin in the running frame nor reach into it.
+            constexpr std::uint32_t FrameBytes = 8 * operand::LocalCount;
+            const std::uint32_t stored = 8 * static_cast<std::uint32_t>(count);
+            if (static_cast<std::uint32_t>(frame) - static_cast<std::uint32_t>(running) + stored - 1 < FrameBytes + stored - 1)
+                return false;
+            locals = unwatchedLocals(form, frame, count);
+            if (!locals)
+                return false;
+            form.localsApartFrom = running;
+        }
         const MemoryBlocks& memory = std::as_const(m_memory.blocks);
         for (int i = 1; i <= count; ++i) {
             const DecodedListOperand& read = form.operands[i];
@@ -298,8 +302,12 @@ void Engine::RunProcedure(int key, int argument)
                     return;
                 }
                 if (entry->fetch == DecodedExpression::Fetch::Call ? runCallForm(*entry) : runReturnForm(*entry)) {
-                    if (!statementLetsRunGoOn())
+                    // Neither sets an error, a stop or the exit but by the program counter; a fault found reading the header ends the loop.
+                    FixArgsFlag = 0;
+                    if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
+                        StopFlag = 1;
                         return;
+                    }
                     continue;
                 }
                 if (!runStatementForm(*entry))
