@@ -313,7 +313,7 @@ void Engine::RunProcedure(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            default:
+            case DecodedExpression::Fetch::Statement:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
@@ -321,6 +321,9 @@ void Engine::RunProcedure(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
+            default:
+                // Every kind is one of the above.
+                __builtin_unreachable();
             }
         }
         if (b < 0) {
