@@ -121,52 +121,65 @@ void Engine::enterProcedure()
     return ScriptError <= 0 && ExitFlag == 0;
 }
 
+// Neither a call nor a return run by the fetch loop sets an error, a stop or
+// the exit but by the program counter; a fault found reading the header ends
+// the loop.
+[[gnu::always_inline]] inline bool Engine::callOrReturnLetsRunGoOn()
+{
+    FixArgsFlag = 0;
+    if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
+        StopFlag = 1;
+        return false;
+    }
+    return true;
+}
+
 [[gnu::always_inline]] inline bool Engine::storePlainValues(const DecodedExpression& form, Address frame)
 {
     const int count = form.operandCount - 1;
-    double value = form.steps[form.operands[0].first].literal;
-    if (count != 0) {
-        const Address running = FrameAddr;
-        std::uint8_t* locals = form.localsBytes;
-        if (form.localsStart != frame || form.localsApartFrom != running || form.localsCount != count || form.localsWatches != m_memory.blocks.codeWatches()) [[unlikely]] {
-            // Apart: the stored locals neither begin in the running frame nor reach into it.
-            constexpr std::uint32_t FrameBytes = 8 * operand::LocalCount;
-            const std::uint32_t stored = 8 * static_cast<std::uint32_t>(count);
-            if (static_cast<std::uint32_t>(frame) - static_cast<std::uint32_t>(running) + stored - 1 < FrameBytes + stored - 1)
-                return false;
-            locals = unwatchedLocals(form, frame, count);
-            if (!locals)
-                return false;
-            form.localsApartFrom = running;
-        }
-        const MemoryBlocks& memory = std::as_const(m_memory.blocks);
-        for (int i = 1; i <= count; ++i) {
-            const DecodedListOperand& read = form.operands[i];
-            const DecodedStep& step = form.steps[read.first];
-            bool known;
-            switch (read.source) {
-            case DecodedListOperand::Source::Literal:
-                value = step.literal;
-                known = true;
-                break;
-            case DecodedListOperand::Source::Record:
-                known = decoded::recordValue(step.record, value);
-                break;
-            case DecodedListOperand::Source::Local:
-                known = decoded::operandValue(step, memory, running, value);
-                break;
-            default:
-                known = decoded::runChain(form, read.first, read.right, memory, running, value);
-                break;
-            }
-            if (!known)
-                return false;
-            std::memcpy(locals + 8 * (i - 1), &value, sizeof value);
-        }
+    if (count == 0) {
+        NumAccumulator = form.steps[form.operands[0].first].literal;
+        return true;
     }
-    // The registers as the last value read leaves them.
+    const Address running = FrameAddr;
+    std::uint8_t* locals = form.localsBytes;
+    if (form.localsStart != frame || form.localsApartFrom != running || form.localsCount != count || form.localsWatches != m_memory.blocks.codeWatches()) [[unlikely]] {
+        // Apart: the stored locals neither begin in the running frame nor reach into it.
+        constexpr std::uint32_t FrameBytes = 8 * operand::LocalCount;
+        const std::uint32_t stored = 8 * static_cast<std::uint32_t>(count);
+        if (static_cast<std::uint32_t>(frame) - static_cast<std::uint32_t>(running) + stored - 1 < FrameBytes + stored - 1)
+            return false;
+        locals = unwatchedLocals(form, frame, count);
+        if (!locals)
+            return false;
+        form.localsApartFrom = running;
+    }
+    const MemoryBlocks& memory = std::as_const(m_memory.blocks);
+    double value = 0;
+    for (const DecodedListOperand* read = &form.operands[1]; read != &form.operands[count + 1]; ++read, locals += 8) {
+        const DecodedStep& step = form.steps[read->first];
+        bool known;
+        switch (read->source) {
+        case DecodedListOperand::Source::Literal:
+            value = step.literal;
+            known = true;
+            break;
+        case DecodedListOperand::Source::Record:
+            known = decoded::recordValue(step.record, value);
+            break;
+        case DecodedListOperand::Source::Local:
+            known = decoded::operandValue(step, memory, running, value);
+            break;
+        default:
+            known = decoded::runChain(form, read->first, read->right, memory, running, value);
+            break;
+        }
+        if (!known)
+            return false;
+        std::memcpy(locals, &value, sizeof value);
+    }
+    // The accumulator as the last value read leaves it.
     NumAccumulator = value;
-    ProgramCounter = form.operands[count].end;
     return true;
 }
 
@@ -177,6 +190,8 @@ void Engine::enterProcedure()
     if (CallDepth >= MaxCallDepth || form.calleeTableWrites != m_memory.blocks.procedureTableWrites() || header == 0
         || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, header + header::LocalsOffset))
         return false;
+    // The values fill the form's payload.
+    ProgramCounter = form.decodedEnd;
     enterCall(header, CurrentProcKey, form.end);
     return true;
 }
@@ -296,21 +311,29 @@ void Engine::RunProcedure(int key, int argument)
                 ProgramCounter = entry->end;
                 continue;
             case DecodedExpression::Fetch::Call:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (!runCallForm(*entry)) {
+                    if (!runStatementForm(*entry))
+                        return;
+                    continue;
+                }
+                if (!callOrReturnLetsRunGoOn())
+                    return;
+                continue;
             case DecodedExpression::Fetch::Return:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
                 }
-                if (entry->fetch == DecodedExpression::Fetch::Call ? runCallForm(*entry) : runReturnForm(*entry)) {
-                    // Neither sets an error, a stop or the exit but by the program counter; a fault found reading the header ends the loop.
-                    FixArgsFlag = 0;
-                    if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
-                        StopFlag = 1;
+                if (!runReturnForm(*entry)) {
+                    if (!runStatementForm(*entry))
                         return;
-                    }
                     continue;
                 }
-                if (!runStatementForm(*entry))
+                if (!callOrReturnLetsRunGoOn())
                     return;
                 continue;
             case DecodedExpression::Fetch::Statement:

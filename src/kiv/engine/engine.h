@@ -492,11 +492,13 @@ private:
     // changed nothing that the handler does not do again alike.
     bool runCallForm(const DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form);
+    // After either has run: false when the run stops.
+    bool callOrReturnLetsRunGoOn();
     // The form's plain values after its key into the locals at frame, when
     // those lie unwatched and apart from the running frame's, the only
     // locals the values read: a store then changes no value, and a value
     // that cannot be read (a variable that holds no number) leaves them all
-    // to be read again.
+    // to be read again. The program counter is left to the caller.
     bool storePlainValues(const DecodedExpression& form, Address frame);
     // The handler of a statement form that only steps over its payload.
     static void stepOverPayload(Engine& engine);
