@@ -268,7 +268,9 @@ void Engine::RunProcedure(int key, int argument)
         }
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
         if (entry) {
-            switch (entry->fetch) {
+            // Every kind lies below 8: the switch takes no range check.
+            static_assert(static_cast<int>(DecodedExpression::Fetch::Return) == 7);
+            switch (static_cast<DecodedExpression::Fetch>(static_cast<int>(entry->fetch) & 7)) {
             case DecodedExpression::Fetch::ChainAssignment:
                 ProgramCounter = pc + 1;
                 if (!decoded::runChainAssignment(*this, *entry))
@@ -344,9 +346,6 @@ void Engine::RunProcedure(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            default:
-                // Every kind is one of the above.
-                __builtin_unreachable();
             }
         }
         if (b < 0) {
