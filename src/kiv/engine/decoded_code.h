@@ -151,6 +151,13 @@ struct DecodedExpression {
     std::int32_t calleeKey = NoCallee;
     Address callee = 0;
     std::uint32_t calleeTableWrites = 0;
+    // Where the code of the procedure whose header is at calleeBodyOf
+    // begins, found when the decoded code had dropped calleeBodyDrops entries
+    // and held an entry at the procedure's first record: it holds while none
+    // is dropped.
+    mutable Address calleeBodyOf = 0;
+    mutable Address calleeBody = 0;
+    mutable std::uint32_t calleeBodyDrops = 0;
     // The localsCount locals at localsStart the list's values went into
     // last, found in unwatched bytes of the code area (counted as written,
     // localsBytes) when the memory blocks had watched localsWatches ranges:

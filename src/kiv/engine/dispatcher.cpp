@@ -190,9 +190,19 @@ void Engine::enterProcedure()
     if (CallDepth >= MaxCallDepth || form.calleeTableWrites != m_memory.blocks.procedureTableWrites() || header == 0
         || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, header + header::LocalsOffset))
         return false;
+    Address body = form.calleeBody;
+    if (form.calleeBodyOf != header || form.calleeBodyDrops != m_decoded.drops()) [[unlikely]] {
+        body = procedureBody(header);
+        if (m_decoded.find(header + header::Size)) {
+            form.calleeBodyOf = header;
+            form.calleeBody = body;
+            form.calleeBodyDrops = m_decoded.drops();
+        }
+    }
     // The values fill the form's payload.
     ProgramCounter = form.decodedEnd;
-    enterCall(header, CurrentProcKey, form.end);
+    pushCall(header, CurrentProcKey, form.end);
+    ProgramCounter = body;
     return true;
 }
 

@@ -169,18 +169,7 @@ public:
     // resume while no decoded entry is dropped.
     [[gnu::always_inline]] void enterCall(Address header, int callerKey, Address resume)
     {
-        CallEntry& entry = CallStack[++CallDepth];
-        entry.ReturnPc = ProgramCounter;
-        entry.ResumePc = resume;
-        entry.ResumeDrops = m_decoded.drops();
-        entry.CallerKey = static_cast<std::int16_t>(callerKey);
-        entry.CallerFrame = FrameAddr;
-        // A header lies in the code area, where it is read without the checked read.
-        if (const std::uint8_t* key = std::as_const(m_memory.blocks).codeRange(header + header::KeyOffset, sizeof CurrentProcKey))
-            std::memcpy(&CurrentProcKey, key, sizeof CurrentProcKey);
-        else
-            CurrentProcKey = m_memory.blocks.peekInt16(header + header::KeyOffset);
-        FrameAddr = header + header::LocalsOffset;
+        pushCall(header, callerKey, resume);
         ProgramCounter = procedureBody(header);
     }
     // Back to where the call of the running procedure goes on; CallDepth > 0.
@@ -490,6 +479,22 @@ private:
     // the caller (TERMINE(A) whose key names no procedure) run without their
     // handler, which the fetch loop calls when these answer false, having
     // changed nothing that the handler does not do again alike.
+    // enterCall but for the program counter, which is left on the caller's.
+    [[gnu::always_inline]] void pushCall(Address header, int callerKey, Address resume)
+    {
+        CallEntry& entry = CallStack[++CallDepth];
+        entry.ReturnPc = ProgramCounter;
+        entry.ResumePc = resume;
+        entry.ResumeDrops = m_decoded.drops();
+        entry.CallerKey = static_cast<std::int16_t>(callerKey);
+        entry.CallerFrame = FrameAddr;
+        // A header lies in the code area, where it is read without the checked read.
+        if (const std::uint8_t* key = std::as_const(m_memory.blocks).codeRange(header + header::KeyOffset, sizeof CurrentProcKey))
+            std::memcpy(&CurrentProcKey, key, sizeof CurrentProcKey);
+        else
+            CurrentProcKey = m_memory.blocks.peekInt16(header + header::KeyOffset);
+        FrameAddr = header + header::LocalsOffset;
+    }
     bool runCallForm(const DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form);
     // After either has run: false when the run stops.

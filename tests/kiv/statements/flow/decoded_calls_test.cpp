@@ -414,6 +414,37 @@ TEST(DecodedCalls, CallsStepOverTheCommentsAndIndentsAroundThemWhileTheyStay)
     }
 }
 
+// A call finds where its procedure's code begins once, and again after the
+// decoded code dropped an entry; where no entry keeps the comments the
+// procedure opens with, it looks every time. The callee's comment is written
+// into the procedure's end after the calls have run from their forms.
+TEST(DecodedCalls, ACallEntersWhereItsProcedureBeginsAfterItsCommentIsWritten)
+{
+    struct Case {
+        const char* name;
+        bool entryOverComment; // an entry decoded inside the comment keeps the procedure from keeping it
+    };
+    const Case cases[] = { { "a comment kept with the procedure", false }, { "a comment the procedure cannot keep", true } };
+    for (const auto& c : cases) {
+        ChangingFixture f([](ChangingFixture& f) {
+            const Address comment = f.engine.procedureAddress(20) + header::Size;
+            f.engine.blocks().pokeByte(comment, statement::ProcedureEnd);
+            f.engine.blocks().pokeByte(comment + 1, statement::ProcedureEnd);
+        });
+        // VOCAL(H) runs from the third turn on: its second run comes after the fourth call.
+        f.load({ "n=0\r\nREPETE(I,6)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\n\tSI(T,n>2)\r\n\t\tVOCAL(H)\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "!\tone\r\nTERMINE(A,0,V0+1)\r\n" });
+        const Address comment = f.engine.procedureAddress(20) + header::Size;
+        ASSERT_EQ(f.engine.blocks().peekByte(comment), statement::Comment) << c.name;
+        if (c.entryOverComment)
+            ASSERT_NE(f.engine.decodedCode().add(comment + 3, comment + 4), nullptr) << c.name;
+        f.run();
+        EXPECT_EQ(f.runs, 2) << c.name;
+        EXPECT_EQ(f.engine.ScriptError, 0) << c.name;
+        EXPECT_EQ(f.number("n"), 4) << c.name << ": the fifth call enters on the procedure's end";
+    }
+}
+
 // A call's values go into locals found unwatched without a check while
 // nothing is watched anew: an entry decoded over them since is dropped by the
 // next store there.
