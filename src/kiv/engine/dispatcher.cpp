@@ -111,16 +111,6 @@ void Engine::enterProcedure()
     ProgramCounter += header::Size - header::LocalsOffset;
 }
 
-[[gnu::always_inline]] inline bool Engine::statementLetsRunGoOn()
-{
-    FixArgsFlag = 0;
-    if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
-        StopFlag = 1;
-        return false;
-    }
-    return ScriptError <= 0 && ExitFlag == 0;
-}
-
 // Neither a call nor a return run by the fetch loop sets an error, a stop or
 // the exit but by the program counter; a fault found reading the header ends
 // the loop.
@@ -224,7 +214,12 @@ void Engine::enterProcedure()
     m_statement = &form;
     form.handler(*this);
     m_statement = outer;
-    if (!statementLetsRunGoOn())
+    FixArgsFlag = 0;
+    if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
+        StopFlag = 1;
+        return false;
+    }
+    if (ScriptError > 0 || ExitFlag != 0) [[unlikely]]
         return false;
     // Past the indents and comments after it, while no decoded byte was written.
     if (ProgramCounter == payloadEnd && m_decoded.drops() == drops)

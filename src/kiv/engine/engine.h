@@ -473,12 +473,6 @@ private:
     // Runs the statement form whose FF is at the program counter by its
     // handler; false when the run stops.
     bool runStatementForm(DecodedExpression& form);
-    // After a statement has run: false when the run stops.
-    bool statementLetsRunGoOn();
-    // A call form (GROUPE(A) whose key is a literal) or a form that returns to
-    // the caller (TERMINE(A) whose key names no procedure) run without their
-    // handler, which the fetch loop calls when these answer false, having
-    // changed nothing that the handler does not do again alike.
     // enterCall but for the program counter, which is left on the caller's.
     [[gnu::always_inline]] void pushCall(Address header, int callerKey, Address resume)
     {
@@ -495,6 +489,10 @@ private:
             CurrentProcKey = m_memory.blocks.peekInt16(header + header::KeyOffset);
         FrameAddr = header + header::LocalsOffset;
     }
+    // A call form (GROUPE(A) whose key is a literal) or a form that returns to
+    // the caller (TERMINE(A) whose key names no procedure) run without their
+    // handler, which the fetch loop calls when these answer false, having
+    // changed nothing that the handler does not do again alike.
     bool runCallForm(const DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form);
     // After either has run: false when the run stops.

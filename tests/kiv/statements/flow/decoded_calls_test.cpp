@@ -436,8 +436,9 @@ TEST(DecodedCalls, ACallEntersWhereItsProcedureBeginsAfterItsCommentIsWritten)
             "!\tone\r\nTERMINE(A,0,V0+1)\r\n" });
         const Address comment = f.engine.procedureAddress(20) + header::Size;
         ASSERT_EQ(f.engine.blocks().peekByte(comment), statement::Comment) << c.name;
-        if (c.entryOverComment)
+        if (c.entryOverComment) {
             ASSERT_NE(f.engine.decodedCode().add(comment + 3, comment + 4), nullptr) << c.name;
+        }
         f.run();
         EXPECT_EQ(f.runs, 2) << c.name;
         EXPECT_EQ(f.engine.ScriptError, 0) << c.name;
