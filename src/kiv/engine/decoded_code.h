@@ -185,6 +185,23 @@ public:
     DecodedCode& operator=(const DecodedCode&) = delete;
 
     DecodedExpression* find(Address start) { return entryAt(start); }
+    // find for a loop that keeps the index where it looks, which stays put
+    // as long as the decoded code lives.
+    class Finder {
+    public:
+        explicit Finder(const DecodedCode& code)
+            : m_index(code.m_index.get())
+        {
+        }
+        DecodedExpression* operator()(Address start) const
+        {
+            const auto offset = static_cast<std::uint32_t>(start - CodeAreaBase);
+            return offset < CodeBlockSize ? m_index[offset] : nullptr;
+        }
+
+    private:
+        DecodedExpression* const* m_index;
+    };
     // The statement form whose FF is at start, nullptr for none.
     DecodedExpression* statementForm(Address start)
     {
@@ -230,11 +247,7 @@ private:
     };
 
     // The entry of the statement at start, nullptr for none.
-    DecodedExpression* entryAt(Address start) const
-    {
-        const auto offset = static_cast<std::uint32_t>(start - CodeAreaBase);
-        return offset < CodeBlockSize ? m_index[offset] : nullptr;
-    }
+    DecodedExpression* entryAt(Address start) const { return Finder(*this)(start); }
     // skipJump past the recent skips: the remembered ones, out of line.
     const SkipJump* rememberedSkipJump(Address from, std::uint8_t kind) const;
     void dropOverlapping(Address address, std::int32_t length);

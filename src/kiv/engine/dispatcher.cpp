@@ -253,11 +253,12 @@ void Engine::RunProcedure(int key, int argument)
         return true;
     };
 
+    const DecodedCode::Finder findEntry(m_decoded);
     enterProcedure();
     while (ScriptError == 0) {
         // Indents are stepped over here, the program counter kept in a register.
         Address pc = ProgramCounter;
-        DecodedExpression* entry = m_decoded.find(pc);
+        DecodedExpression* entry = findEntry(pc);
         int b = 0;
         if (!entry) {
             // Code-area bytes are read directly; any other address through the checked read.
@@ -268,7 +269,7 @@ void Engine::RunProcedure(int key, int argument)
                     b = mem.codeByte(pc);
                 } while (b == statement::Indent);
                 ProgramCounter = pc;
-                entry = m_decoded.find(pc);
+                entry = findEntry(pc);
             }
         }
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
