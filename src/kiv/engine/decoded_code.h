@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +53,8 @@ inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignm
 inline constexpr int MaxListOperands = 16;
 inline constexpr int MaxRecordsAfterStatement = 4; // indents and comments a statement form steps over
 inline constexpr std::int32_t NoCallee = -(1 << 20); // no procedure key
+// No frame: an address apart from every range of the code area.
+inline constexpr Address NoFrame = std::numeric_limits<Address>::min();
 inline constexpr int MaxTextOperands = 8;
 
 // One operand of a decoded text assignment: a literal, or a variable or local
@@ -142,15 +145,24 @@ struct DecodedExpression {
     std::uint8_t letter = 0; // the first byte of the payload, its option letter (0 for none)
     // How the fetch loop runs the entry that starts at the program counter,
     // without reading its bytes: an assignment (a variable's on a chain, once
-    // decoded), a statement form run by its handler, a loop end, or a
-    // statement that only steps over its payload.
-    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver };
+    // decoded), a statement form run by its handler, a loop end, a statement
+    // that only steps over its payload, or a call or return to the caller
+    // whose key is a literal, run without its handler while its values are
+    // plain (see Engine::runCallForm).
+    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver, Call, Return };
     Fetch fetch = Fetch::None;
     // The procedure a call of the form found last under calleeKey, valid
     // while the procedure table has taken calleeTableWrites writes.
     std::int32_t calleeKey = NoCallee;
     Address callee = 0;
     std::uint32_t calleeTableWrites = 0;
+    // Where the code of the procedure whose header is at calleeBodyOf
+    // begins, found when the decoded code had dropped calleeBodyDrops entries
+    // and held an entry at the procedure's first record: it holds while none
+    // is dropped.
+    mutable Address calleeBodyOf = 0;
+    mutable Address calleeBody = 0;
+    mutable std::uint32_t calleeBodyDrops = 0;
     // The localsCount locals at localsStart the list's values went into
     // last, found in unwatched bytes of the code area (counted as written,
     // localsBytes) when the memory blocks had watched localsWatches ranges:
@@ -159,6 +171,9 @@ struct DecodedExpression {
     mutable int localsCount = 0;
     mutable std::uint8_t* localsBytes = nullptr;
     mutable std::uint32_t localsWatches = 0;
+    // The frame that those locals were found apart from, for a call or a
+    // return that the fetch loop runs (NoFrame for none).
+    mutable Address localsApartFrom = NoFrame;
     // A text assignment: its letter (0 for a numeric assignment), its target
     // (the variable targetNumber at targetRecord, or the text local
     // targetLocal), and the plain operands its list opens with.
@@ -175,6 +190,23 @@ public:
     DecodedCode& operator=(const DecodedCode&) = delete;
 
     DecodedExpression* find(Address start) { return entryAt(start); }
+    // find for a loop that keeps the index where it looks, which stays put
+    // as long as the decoded code lives.
+    class Finder {
+    public:
+        explicit Finder(const DecodedCode& code)
+            : m_index(code.m_index.get())
+        {
+        }
+        DecodedExpression* operator()(Address start) const
+        {
+            const auto offset = static_cast<std::uint32_t>(start - CodeAreaBase);
+            return offset < CodeBlockSize ? m_index[offset] : nullptr;
+        }
+
+    private:
+        DecodedExpression* const* m_index;
+    };
     // The statement form whose FF is at start, nullptr for none.
     DecodedExpression* statementForm(Address start)
     {
@@ -220,11 +252,7 @@ private:
     };
 
     // The entry of the statement at start, nullptr for none.
-    DecodedExpression* entryAt(Address start) const
-    {
-        const auto offset = static_cast<std::uint32_t>(start - CodeAreaBase);
-        return offset < CodeBlockSize ? m_index[offset] : nullptr;
-    }
+    DecodedExpression* entryAt(Address start) const { return Finder(*this)(start); }
     // skipJump past the recent skips: the remembered ones, out of line.
     const SkipJump* rememberedSkipJump(Address from, std::uint8_t kind) const;
     void dropOverlapping(Address address, std::int32_t length);

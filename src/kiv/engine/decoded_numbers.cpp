@@ -175,6 +175,7 @@ std::uint8_t* Engine::findUnwatchedLocals(const DecodedExpression& list, Address
         list.localsCount = count;
         list.localsBytes = bytes;
         list.localsWatches = memory.codeWatches();
+        list.localsApartFrom = NoFrame;
     }
     return bytes;
 }

@@ -3,6 +3,7 @@
 
 #include "kiv/engine/engine.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kiv {
@@ -27,6 +28,21 @@ DecodedExpression* Engine::keepStatementForm(bool runsNothing)
     if (form && runsNothing)
         form->fetch = DecodedExpression::Fetch::StepOver;
     return form;
+}
+
+void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch)
+{
+    DecodedExpression& form = *m_statement;
+    const auto plain = [](const DecodedListOperand& value) {
+        return value.source != DecodedListOperand::Source::Steps || (value.chain && value.comparison == 0);
+    };
+    const bool callOrReturn = fetch == DecodedExpression::Fetch::Call || fetch == DecodedExpression::Fetch::Return;
+    if (callOrReturn
+        && (form.operandCount == 0 || form.operandCount - 1 > operand::LocalCount
+            || !std::all_of(form.operands.begin() + 1, form.operands.begin() + form.operandCount, plain)))
+        fetch = DecodedExpression::Fetch::Statement;
+    form.handler = handler;
+    form.fetch = fetch;
 }
 
 void Engine::stepOverPayload(Engine& engine)

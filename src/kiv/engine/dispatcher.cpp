@@ -25,6 +25,13 @@ void runLoopEnd(Engine& engine)
     engine.endLoopTurn();
 }
 
+// The values end the statement, as the operand reader requires: the indents
+// or comments after the form, or the record there.
+[[gnu::always_inline]] inline bool valuesEndStatement(const MemoryBlocks& memory, const DecodedExpression& form)
+{
+    return form.end > form.decodedEnd || statement::startsRecord(memory.codeByte(form.decodedEnd));
+}
+
 } // namespace
 
 Engine::Engine(const EngineHost* host)
@@ -104,6 +111,99 @@ void Engine::enterProcedure()
     ProgramCounter += header::Size - header::LocalsOffset;
 }
 
+// Neither a call nor a return run by the fetch loop sets an error, a stop or
+// the exit but by the program counter; a fault found reading the header ends
+// the loop.
+[[gnu::always_inline]] inline bool Engine::callOrReturnLetsRunGoOn()
+{
+    FixArgsFlag = 0;
+    if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
+        StopFlag = 1;
+        return false;
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Engine::storePlainValues(const DecodedExpression& form, Address frame)
+{
+    const int count = form.operandCount - 1;
+    if (count == 0) {
+        NumAccumulator = form.steps[form.operands[0].first].literal;
+        return true;
+    }
+    const Address running = FrameAddr;
+    std::uint8_t* locals = form.localsBytes;
+    if (form.localsStart != frame || form.localsApartFrom != running || form.localsCount != count || form.localsWatches != m_memory.blocks.codeWatches()) [[unlikely]] {
+        // Apart: the stored locals neither begin in the running frame nor reach into it.
+        constexpr std::uint32_t FrameBytes = 8 * operand::LocalCount;
+        const std::uint32_t stored = 8 * static_cast<std::uint32_t>(count);
+        if (static_cast<std::uint32_t>(frame) - static_cast<std::uint32_t>(running) + stored - 1 < FrameBytes + stored - 1)
+            return false;
+        locals = unwatchedLocals(form, frame, count);
+        if (!locals)
+            return false;
+        form.localsApartFrom = running;
+    }
+    const MemoryBlocks& memory = std::as_const(m_memory.blocks);
+    double value = 0;
+    for (const DecodedListOperand* read = &form.operands[1]; read != &form.operands[count + 1]; ++read, locals += 8) {
+        const DecodedStep& step = form.steps[read->first];
+        bool known;
+        switch (read->source) {
+        case DecodedListOperand::Source::Literal:
+            value = step.literal;
+            known = true;
+            break;
+        case DecodedListOperand::Source::Record:
+            known = decoded::recordValue(step.record, value);
+            break;
+        case DecodedListOperand::Source::Local:
+            known = decoded::operandValue(step, memory, running, value);
+            break;
+        default:
+            known = decoded::runChain(form, read->first, read->right, memory, running, value);
+            break;
+        }
+        if (!known)
+            return false;
+        std::memcpy(locals, &value, sizeof value);
+    }
+    // The accumulator as the last value read leaves it.
+    NumAccumulator = value;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Engine::runCallForm(const DecodedExpression& form)
+{
+    // A header found, under the form's own key while its bytes stay.
+    const Address header = form.callee;
+    if (CallDepth >= MaxCallDepth || form.calleeTableWrites != m_memory.blocks.procedureTableWrites() || header == 0
+        || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, header + header::LocalsOffset))
+        return false;
+    Address body = form.calleeBody;
+    if (form.calleeBodyOf != header || form.calleeBodyDrops != m_decoded.drops()) [[unlikely]] {
+        body = procedureBody(header);
+        if (m_decoded.find(header + header::Size)) {
+            form.calleeBodyOf = header;
+            form.calleeBody = body;
+            form.calleeBodyDrops = m_decoded.drops();
+        }
+    }
+    // The values fill the form's payload.
+    ProgramCounter = form.decodedEnd;
+    pushCall(header, CurrentProcKey, form.end);
+    ProgramCounter = body;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Engine::runReturnForm(const DecodedExpression& form)
+{
+    if (CallDepth == 0 || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, CallStack[CallDepth].CallerFrame))
+        return false;
+    returnFromCall();
+    return true;
+}
+
 [[gnu::always_inline]] inline bool Engine::runStatementForm(DecodedExpression& form)
 {
     const Address payloadEnd = form.decodedEnd;
@@ -153,11 +253,12 @@ void Engine::RunProcedure(int key, int argument)
         return true;
     };
 
+    const DecodedCode::Finder findEntry(m_decoded);
     enterProcedure();
     while (ScriptError == 0) {
         // Indents are stepped over here, the program counter kept in a register.
         Address pc = ProgramCounter;
-        DecodedExpression* entry = m_decoded.find(pc);
+        DecodedExpression* entry = findEntry(pc);
         int b = 0;
         if (!entry) {
             // Code-area bytes are read directly; any other address through the checked read.
@@ -168,12 +269,14 @@ void Engine::RunProcedure(int key, int argument)
                     b = mem.codeByte(pc);
                 } while (b == statement::Indent);
                 ProgramCounter = pc;
-                entry = m_decoded.find(pc);
+                entry = findEntry(pc);
             }
         }
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
         if (entry) {
-            switch (entry->fetch) {
+            // Every kind lies below 8: the switch takes no range check.
+            static_assert(static_cast<int>(DecodedExpression::Fetch::Return) == 7);
+            switch (static_cast<DecodedExpression::Fetch>(static_cast<int>(entry->fetch) & 7)) {
             case DecodedExpression::Fetch::ChainAssignment:
                 ProgramCounter = pc + 1;
                 if (!decoded::runChainAssignment(*this, *entry))
@@ -215,7 +318,33 @@ void Engine::RunProcedure(int key, int argument)
                     return;
                 ProgramCounter = entry->end;
                 continue;
-            default:
+            case DecodedExpression::Fetch::Call:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (!runCallForm(*entry)) {
+                    if (!runStatementForm(*entry))
+                        return;
+                    continue;
+                }
+                if (!callOrReturnLetsRunGoOn())
+                    return;
+                continue;
+            case DecodedExpression::Fetch::Return:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (!runReturnForm(*entry)) {
+                    if (!runStatementForm(*entry))
+                        return;
+                    continue;
+                }
+                if (!callOrReturnLetsRunGoOn())
+                    return;
+                continue;
+            case DecodedExpression::Fetch::Statement:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;

@@ -21,6 +21,7 @@
 #include <array>
 #include <bitset>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -46,6 +47,9 @@ struct RunResource {
     std::function<void()> resetMemory; // before a program is loaded
     std::function<void()> endOfRun;    // closes what a run left open
 };
+
+// Calls nest at most this deep; the call past it fails.
+inline constexpr int MaxCallDepth = 30;
 
 struct CallEntry {
     Address ReturnPc = 0;
@@ -156,8 +160,27 @@ public:
     const DecodedExpression* runningStatementForm() const { return m_statement; }
     // The statement form that runs calls handler from its next run on, for
     // as long as it lives: a write into its bytes or a statement registered
-    // anew drops it.
-    void setRunningFormHandler(void (*handler)(Engine&)) { m_statement->handler = handler; }
+    // anew drops it. fetch Call or Return: the fetch loop runs it so while
+    // its values after the key are plain (literals, variables, locals or
+    // chains of them) and no more than the locals, else by its handler.
+    void setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch = DecodedExpression::Fetch::Statement);
+    // Enters the procedure whose header is at header from the running
+    // statement, whose program counter is where the return goes on, or at
+    // resume while no decoded entry is dropped.
+    [[gnu::always_inline]] void enterCall(Address header, int callerKey, Address resume)
+    {
+        pushCall(header, callerKey, resume);
+        ProgramCounter = procedureBody(header);
+    }
+    // Back to where the call of the running procedure goes on; CallDepth > 0.
+    [[gnu::always_inline]] void returnFromCall()
+    {
+        const CallEntry& entry = CallStack[CallDepth--];
+        // The resume point holds while no decoded entry was dropped, none of the bytes it steps over written.
+        ProgramCounter = m_decoded.drops() == entry.ResumeDrops ? entry.ResumePc : entry.ReturnPc;
+        CurrentProcKey = entry.CallerKey;
+        FrameAddr = entry.CallerFrame;
+    }
     // Keeps the statement that the interpreter runs, the program counter on
     // its payload, as a statement form run by its handler; nullptr when it
     // cannot be kept or runs from its form already. runsNothing: all the
@@ -305,7 +328,7 @@ public:
     // The longest text the run may hold; a statement that would pass it fails with
     // error 2 (a host that must answer quickly sets a shorter one).
     std::size_t TextLimit = string_slots::MaxTextLength;
-    std::array<CallEntry, 31> CallStack {};
+    std::array<CallEntry, MaxCallDepth + 1> CallStack {};
     std::int16_t CallDepth = 0;
     std::array<LoopEntry, 31> LoopStack {};
     std::int16_t LoopDepth = 0;
@@ -450,6 +473,36 @@ private:
     // Runs the statement form whose FF is at the program counter by its
     // handler; false when the run stops.
     bool runStatementForm(DecodedExpression& form);
+    // enterCall but for the program counter, which is left on the caller's.
+    [[gnu::always_inline]] void pushCall(Address header, int callerKey, Address resume)
+    {
+        CallEntry& entry = CallStack[++CallDepth];
+        entry.ReturnPc = ProgramCounter;
+        entry.ResumePc = resume;
+        entry.ResumeDrops = m_decoded.drops();
+        entry.CallerKey = static_cast<std::int16_t>(callerKey);
+        entry.CallerFrame = FrameAddr;
+        // A header lies in the code area, where it is read without the checked read.
+        if (const std::uint8_t* key = std::as_const(m_memory.blocks).codeRange(header + header::KeyOffset, sizeof CurrentProcKey))
+            std::memcpy(&CurrentProcKey, key, sizeof CurrentProcKey);
+        else
+            CurrentProcKey = m_memory.blocks.peekInt16(header + header::KeyOffset);
+        FrameAddr = header + header::LocalsOffset;
+    }
+    // A call form (GROUPE(A) whose key is a literal) or a form that returns to
+    // the caller (TERMINE(A) whose key names no procedure) run without their
+    // handler, which the fetch loop calls when these answer false, having
+    // changed nothing that the handler does not do again alike.
+    bool runCallForm(const DecodedExpression& form);
+    bool runReturnForm(const DecodedExpression& form);
+    // After either has run: false when the run stops.
+    bool callOrReturnLetsRunGoOn();
+    // The form's plain values after its key into the locals at frame, when
+    // those lie unwatched and apart from the running frame's, the only
+    // locals the values read: a store then changes no value, and a value
+    // that cannot be read (a variable that holds no number) leaves them all
+    // to be read again. The program counter is left to the caller.
+    bool storePlainValues(const DecodedExpression& form, Address frame);
     // The handler of a statement form that only steps over its payload.
     static void stepOverPayload(Engine& engine);
     bool decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value);

@@ -16,8 +16,6 @@ namespace kiv {
 
 namespace {
 
-constexpr int MaxCallDepth = 30;
-
 // A procedure key from a number: truncated; outside 16 bits it is 0.
 int keyOf(double value)
 {
@@ -52,30 +50,13 @@ Address resumePoint(Engine& engine)
     return form ? resumePoint(engine, *form) : engine.ProgramCounter;
 }
 
-[[gnu::always_inline]] inline void enter(Engine& engine, Address header, int callerKey, Address resume)
-{
-    CallEntry& entry = engine.CallStack[++engine.CallDepth];
-    entry.ReturnPc = engine.ProgramCounter;
-    entry.ResumePc = resume;
-    entry.ResumeDrops = engine.decodedCode().drops();
-    entry.CallerKey = static_cast<std::int16_t>(callerKey);
-    entry.CallerFrame = engine.FrameAddr;
-    engine.CurrentProcKey = engine.blocks().peekInt16(header + header::KeyOffset);
-    engine.FrameAddr = header + header::LocalsOffset;
-    engine.ProgramCounter = engine.procedureBody(header);
-}
-
 void returnStep(Engine& engine)
 {
     if (engine.CallDepth == 0) {
         engine.ExitFlag = 1;
         return;
     }
-    const CallEntry& entry = engine.CallStack[engine.CallDepth--];
-    // The resume point holds while no decoded entry was dropped, none of the bytes it steps over written.
-    engine.ProgramCounter = engine.decodedCode().drops() == entry.ResumeDrops ? entry.ResumePc : entry.ReturnPc;
-    engine.CurrentProcKey = entry.CallerKey;
-    engine.FrameAddr = entry.CallerFrame;
+    engine.returnFromCall();
 }
 
 // The message panel's line; without a run window there is nothing to show.
@@ -92,15 +73,19 @@ bool modeHolds(Engine& engine)
 }
 
 // The statement form that runs this statement, the program counter on its
-// letter, when it opens with the literal key of a call's option letter: its
-// values run from the form without the operand reader; nullptr otherwise.
-const DecodedExpression* literalKeyForm(Engine& engine, std::uint8_t letter)
+// letter; nullptr otherwise.
+const DecodedExpression* runningForm(Engine& engine)
 {
     const DecodedExpression* form = engine.runningStatementForm();
-    if (!form || form->letter != letter || form->operandCount == 0 || !form->operands[0].literal
-        || form->start + statement::PayloadOffset != engine.ProgramCounter)
-        return nullptr;
-    return form;
+    return form && form->start + statement::PayloadOffset == engine.ProgramCounter ? form : nullptr;
+}
+
+// Such a form when it opens with the literal key of a call's option letter:
+// its values run from the form without the operand reader.
+const DecodedExpression* literalKeyForm(Engine& engine, std::uint8_t letter)
+{
+    const DecodedExpression* form = runningForm(engine);
+    return form && form->letter == letter && form->operandCount != 0 && form->operands[0].literal ? form : nullptr;
 }
 
 // The key of such a form.
@@ -155,7 +140,7 @@ void readLiteralKey(Engine& engine, const DecodedExpression& form)
     in.numbersIntoLocals(holds ? header + header::LocalsOffset : 0);
     if (engine.ScriptError != 0 || !holds)
         return;
-    enter(engine, header, callerKey, resumePoint(engine));
+    engine.enterCall(header, callerKey, resumePoint(engine));
 }
 
 // The header of the procedure that the literal key of the running form
@@ -183,7 +168,7 @@ void callFromForm(Engine& engine)
     readLiteralKey(engine, form);
     StatementOperands in(engine);
     if (in.formNumbersIntoLocals(form, 1, header + header::LocalsOffset))
-        enter(engine, header, callerKey, resumePoint(engine, form));
+        engine.enterCall(header, callerKey, resumePoint(engine, form));
 }
 
 // Where TERMINE(A) sends its values: the frame of jump, the procedure its key
@@ -298,24 +283,32 @@ void returnFromPlainForm(Engine& engine)
 void execGroupe(Engine& engine)
 {
     if (literalKeyForm(engine, 'A')) {
-        engine.setRunningFormHandler(callFromForm);
+        engine.setRunningFormHandler(callFromForm, DecodedExpression::Fetch::Call);
         callFromForm(engine);
-    } else {
-        groupe(engine);
+        return;
     }
+    if (runningForm(engine))
+        engine.setRunningFormHandler(groupe);
+    groupe(engine);
 }
 
 void execTermine(Engine& engine)
 {
-    if (const DecodedExpression* form = literalKeyForm(engine, 'A')) {
-        const auto handler = procedureEntryOfKey(literalKey(*form)) < 0 ? returnToCallerFromForm : static_cast<void (*)(Engine&)>(returnFromForm);
-        engine.setRunningFormHandler(handler);
-        handler(engine);
-    } else if (const DecodedExpression* plain = engine.runningStatementForm();
-               plain && plain->letter == 'B' && plain->start + statement::PayloadOffset == engine.ProgramCounter) {
+    const DecodedExpression* form = runningForm(engine);
+    if (literalKeyForm(engine, 'A')) {
+        if (procedureEntryOfKey(literalKey(*form)) < 0) {
+            engine.setRunningFormHandler(returnToCallerFromForm, DecodedExpression::Fetch::Return);
+            returnToCallerFromForm(engine);
+        } else {
+            engine.setRunningFormHandler(returnFromForm);
+            returnFromForm(engine);
+        }
+    } else if (form && form->letter == 'B') {
         engine.setRunningFormHandler(returnFromPlainForm);
         returnFromPlainForm(engine);
     } else {
+        if (form)
+            engine.setRunningFormHandler(termine);
         termine(engine);
     }
 }
@@ -330,7 +323,7 @@ void callProcedure(Engine& engine, int key, int argument)
     if (header == 0)
         return;
     engine.blocks().pokeDouble(header + header::LocalsOffset, argument);
-    enter(engine, header, engine.CurrentProcKey, resumePoint(engine));
+    engine.enterCall(header, engine.CurrentProcKey, resumePoint(engine));
 }
 
 void registerCallStatements(Engine& engine)

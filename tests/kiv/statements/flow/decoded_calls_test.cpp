@@ -143,6 +143,37 @@ TEST(DecodedCalls, ValuesFromTheCallersFrameAreReadAgainEachTurn)
     EXPECT_EQ(f.local(30, 2), -3);
 }
 
+// An array named as a value reads as no number, which leaves the values
+// bound before it to the statement's own reading. A procedure that calls
+// itself, or returns to itself, reads its values from the locals it binds:
+// each value is read once, after the ones before it are bound.
+TEST(DecodedCalls, AValueThatReadsAsNoNumberAfterBoundValuesLeavesThemBoundOnce)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> blocks;
+        std::map<std::string, double> numbers;
+    };
+    const std::string caller = "TABLE(A,t,3)\r\nd=0\r\nGROUPE(A,20,1)\r\nTERMINE(B)\r\n";
+    const Case cases[] = {
+        { "a call into its own frame", { caller, "d=d*10+V0\r\nTERMINE(D,4,V0,5)\r\nGROUPE(A,20,V0+1,t)\r\nTERMINE(B)\r\n" }, { { "d", 123456 } } },
+        { "a return into its own frame", { caller, "TERMINE(D,4,V0,5)\r\nGROUPE(A,20,V0+1)\r\nd=d*10+V0\r\nTERMINE(A,0,V0+1,t)\r\n" },
+          { { "d", 67900 } } },
+        { "calls and returns between two frames",
+          { "TABLE(A,t,3)\r\nn=0\r\ns=0\r\nREPETE(I,4)\r\n\tn=n+1\r\n\tGROUPE(A,20,n,t,n*2)\r\n\ts=s*10+V0+V1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "TERMINE(A,0,V2,t)\r\n" },
+          { { "n", 4 }, { "s", 2468 } } },
+    };
+    for (const auto& c : cases) {
+        CallFixture f;
+        f.load(c.blocks);
+        f.run();
+        EXPECT_EQ(f.engine.ScriptError, 0) << c.name;
+        for (const auto& [name, value] : c.numbers)
+            EXPECT_EQ(f.number(name), value) << c.name << ": " << name;
+    }
+}
+
 TEST(DecodedCalls, FunctionsOfPlainValuesBindWhatTheyCompute)
 {
     struct Case {
@@ -380,6 +411,38 @@ TEST(DecodedCalls, CallsStepOverTheCommentsAndIndentsAroundThemWhileTheyStay)
         EXPECT_EQ(f.runs, c.changingRuns) << c.name;
         EXPECT_EQ(f.engine.ScriptError, 0) << c.name;
         EXPECT_EQ(f.number("n"), c.n) << c.name;
+    }
+}
+
+// A call finds where its procedure's code begins once, and again after the
+// decoded code dropped an entry; where no entry keeps the comments the
+// procedure opens with, it looks every time. The callee's comment is written
+// into the procedure's end after the calls have run from their forms.
+TEST(DecodedCalls, ACallEntersWhereItsProcedureBeginsAfterItsCommentIsWritten)
+{
+    struct Case {
+        const char* name;
+        bool entryOverComment; // an entry decoded inside the comment keeps the procedure from keeping it
+    };
+    const Case cases[] = { { "a comment kept with the procedure", false }, { "a comment the procedure cannot keep", true } };
+    for (const auto& c : cases) {
+        ChangingFixture f([](ChangingFixture& f) {
+            const Address comment = f.engine.procedureAddress(20) + header::Size;
+            f.engine.blocks().pokeByte(comment, statement::ProcedureEnd);
+            f.engine.blocks().pokeByte(comment + 1, statement::ProcedureEnd);
+        });
+        // VOCAL(H) runs from the third turn on: its second run comes after the fourth call.
+        f.load({ "n=0\r\nREPETE(I,6)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\n\tSI(T,n>2)\r\n\t\tVOCAL(H)\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "!\tone\r\nTERMINE(A,0,V0+1)\r\n" });
+        const Address comment = f.engine.procedureAddress(20) + header::Size;
+        ASSERT_EQ(f.engine.blocks().peekByte(comment), statement::Comment) << c.name;
+        if (c.entryOverComment) {
+            ASSERT_NE(f.engine.decodedCode().add(comment + 3, comment + 4), nullptr) << c.name;
+        }
+        f.run();
+        EXPECT_EQ(f.runs, 2) << c.name;
+        EXPECT_EQ(f.engine.ScriptError, 0) << c.name;
+        EXPECT_EQ(f.number("n"), 4) << c.name << ": the fifth call enters on the procedure's end";
     }
 }
 
