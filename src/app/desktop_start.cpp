@@ -1,5 +1,6 @@
 #include "app/desktop_start.h"
 #include "app/backing_store.h"
+#include "app/paint_threads.h"
 #include "app/skeleton.h"
 #include "app/start_trace.h"
 #include "base/install_folder.h"
@@ -134,6 +135,7 @@ void DesktopSession::readAhead(const std::filesystem::path& installFolder)
 void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 {
     readAhead(installFolder);
+    m_paintThreads = startPaintThreads();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_splash = std::make_unique<desktop::SplashWindow>(installFolder, m_splashAnimation);
     m_splash->show();
