@@ -1,5 +1,6 @@
 #include "app/desktop_start.h"
 #include "app/backing_store.h"
+#include "app/paint_threads.h"
 #include "app/skeleton.h"
 #include "app/start_trace.h"
 #include "base/install_folder.h"
@@ -53,14 +54,15 @@ namespace app {
 
 namespace {
 
-// Once the wallpaper's first paint is on the screen: traces it, then flushes the start's
-// copies to the disc and builds the hidden panels.
+// Once the wallpaper's first paint is on the screen: traces it, then destroys the hidden
+// splash, flushes the start's copies to the disc and builds the hidden panels.
 class FirstFrameWatch : public QObject {
 public:
-    FirstFrameWatch(desktop::DesktopWindow& window, std::shared_ptr<SkeletonCopy> skeletonCopy)
+    FirstFrameWatch(desktop::DesktopWindow& window, std::shared_ptr<SkeletonCopy> skeletonCopy, std::unique_ptr<desktop::SplashWindow> splash)
         : QObject(&window)
         , m_window(window)
         , m_skeletonCopy(std::move(skeletonCopy))
+        , m_splash(std::move(splash))
     {
     }
 
@@ -70,6 +72,7 @@ public:
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 traceStart("first frame");
+                m_splash.reset();
                 if (m_skeletonCopy)
                     m_skeletonCopy->flushInBackground();
                 m_window.buildHiddenPanels();
@@ -83,6 +86,7 @@ public:
 private:
     desktop::DesktopWindow& m_window;
     std::shared_ptr<SkeletonCopy> m_skeletonCopy;
+    std::unique_ptr<desktop::SplashWindow> m_splash;
 };
 
 }
@@ -131,6 +135,7 @@ void DesktopSession::readAhead(const std::filesystem::path& installFolder)
 void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 {
     readAhead(installFolder);
+    m_paintThreads = startPaintThreads();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_splash = std::make_unique<desktop::SplashWindow>(installFolder, m_splashAnimation);
     m_splash->show();
@@ -270,10 +275,11 @@ void DesktopSession::showDesktop(StartupState& state)
     m_backingStoreFaultIn = faultInBackingStore(window);
     window.load();
     traceStart("desktop loaded");
+    // The splash goes before it paints again; its window is destroyed after the desktop's first frame.
+    if (m_splash)
+        m_splash->hide();
     QWidget* frame = window.wallpaper() ? static_cast<QWidget*>(window.wallpaper()) : &window;
-    frame->installEventFilter(new FirstFrameWatch(window, state.skeletonCopy));
-    QCoreApplication::processEvents();
-    m_splash.reset();
+    frame->installEventFilter(new FirstFrameWatch(window, state.skeletonCopy, std::move(m_splash)));
     QCoreApplication::processEvents();
     QApplication::restoreOverrideCursor();
     window.show();

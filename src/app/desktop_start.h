@@ -60,6 +60,8 @@ private:
     std::unique_ptr<Parts> m_parts;
     // The desktop window's backing store, faulted in for its first paint.
     std::future<void> m_backingStoreFaultIn;
+    // The paint engine's threads, started while the splash shows.
+    std::future<void> m_paintThreads;
 };
 
 }

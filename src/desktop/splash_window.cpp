@@ -92,6 +92,13 @@ void SplashWindow::showEvent(QShowEvent* event)
     startAnimation();
 }
 
+void SplashWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A hidden splash decodes no more frames.
+    m_movie->stop();
+}
+
 void SplashWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);

@@ -25,6 +25,20 @@ TEST(SplashWindow, ShowsTitleVersionAndPlaysItsAnimation)
     splash.grab().save(QString::fromStdString((qaros::test::outputFolder() / "splash.png").string()));
 }
 
+TEST(SplashWindow, PlaysItsAnimationOnlyWhileShown)
+{
+    const auto install = qaros::test::scratchFolder("splash-hidden");
+    fs::copy_file(fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "ani3.gif", install / "ani3.gif");
+    desktop::SplashWindow splash(install);
+    splash.show();
+    ASSERT_EQ(splash.animation()->state(), QMovie::Running);
+    splash.hide();
+    EXPECT_EQ(splash.animation()->state(), QMovie::NotRunning);
+    splash.show();
+    EXPECT_EQ(splash.animation()->state(), QMovie::Running) << "shown again, it plays from the start";
+    EXPECT_EQ(splash.animation()->currentFrameNumber(), 0);
+}
+
 TEST(SplashWindow, WithoutItsAnimationShowsTheRest)
 {
     const auto install = qaros::test::scratchFolder("splash-empty");
