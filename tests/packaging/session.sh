@@ -38,8 +38,10 @@ desktop_shows() {
     done
     return 1
 }
-timeout=60 wait_until desktop_shows || fail "the desktop did not show"
-desktop=$(desktop_shows)
+# A window that goes while the search walks the tree fails the search: it is tried again.
+desktop=
+found_desktop() { desktop=$(desktop_shows); }
+timeout=60 wait_until found_desktop || fail "the desktop did not show"
 desktop_focused() { [[ $(xdotool getactivewindow) == "$desktop" ]]; }
 wait_until desktop_focused || fail "the desktop did not take the focus"
 
