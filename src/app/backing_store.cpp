@@ -4,10 +4,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include <algorithm>
+#include <atomic>
 #include <cstdint>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace app {
@@ -27,14 +26,15 @@ std::future<void> faultInBackingStore(QWidget& window)
     const auto start = reinterpret_cast<std::uintptr_t>(image.constBits());
     const std::uintptr_t begin = start & ~(page - 1);
     const std::uintptr_t end = (start + static_cast<std::uintptr_t>(image.sizeInBytes()) + page - 1) & ~(page - 1);
-    return std::async(std::launch::async, [begin, end] {
-        // Chunk by chunk from the end: the paint, which goes from the start, takes the
-        // pages it reaches first itself. A range that cannot be faulted in stays as it is.
-        constexpr std::uintptr_t chunk = 64 * 4096;
-        for (std::uintptr_t top = end; top > begin;) {
-            const std::uintptr_t bottom = top - std::min(chunk, top - begin);
-            madvise(reinterpret_cast<void*>(bottom), top - bottom, MADV_POPULATE_WRITE);
-            top = bottom;
+    return std::async(std::launch::async, [begin, end, page] {
+        // A write of each page, from the end: the paint, which goes from the start, takes the
+        // pages it reaches first itself. An atomic "or 0" leaves the byte as it is, whatever
+        // the paint writes meanwhile; its fault takes the page in under the lock of that
+        // mapping alone, so the main thread's allocations, which lock the whole address space,
+        // do not wait for it.
+        for (std::uintptr_t at = end; at > begin;) {
+            at -= page;
+            std::atomic_ref(*reinterpret_cast<std::uint8_t*>(at)).fetch_or(0, std::memory_order_relaxed);
         }
     });
 }
