@@ -12,6 +12,7 @@
 #include "desktop/load_lists.h"
 #include "desktop/side_bar.h"
 #include "desktop/start_bar_icons.h"
+#include "desktop/start_bar_strip.h"
 #include "desktop/wallpaper.h"
 #include "editor/instruction_assistant.h"
 #include "editor/program_editor_panel.h"
@@ -104,15 +105,6 @@ private:
     int m_aheadSide = 0;
 };
 
-QWidget* makeStrip(QWidget* parent)
-{
-    auto* strip = new QWidget(parent);
-    strip->setObjectName("strip");
-    strip->setAttribute(Qt::WA_StyledBackground);
-    strip->setStyleSheet("#strip { background: rgba(255, 255, 255, 70); border: 1px solid rgba(255, 255, 255, 140); border-radius: 12px; }");
-    return strip;
-}
-
 }
 
 BankPanel::BankPanel(int bank, QWidget* parent)
@@ -180,7 +172,7 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
         connect(m_desktopIcons[i], &DesktopIcon::clicked, this, [this, i] { clickDesktopIcon(i); });
     }
     for (auto& strip : m_strips)
-        strip = makeStrip(this);
+        strip = new StartBarStrip(this);
     const int tips[StartBarIconCount] = { 8, 640, 0, 15, 200, 321, 12, 322, 7, 354, 645, -1, 368, 557, 664 };
     for (int i = 0; i < StartBarIconCount; ++i) {
         m_icons[i] = new StartBarButton(i, this, [this](int index) { clickStartBarIcon(index); });
