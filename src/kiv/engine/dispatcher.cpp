@@ -144,27 +144,9 @@ void Engine::enterProcedure()
             return false;
         form.localsApartFrom = running;
     }
-    const MemoryBlocks& memory = std::as_const(m_memory.blocks);
     double value = 0;
     for (const DecodedListOperand* read = &form.operands[1]; read != &form.operands[count + 1]; ++read, locals += 8) {
-        const DecodedStep& step = form.steps[read->first];
-        bool known;
-        switch (read->source) {
-        case DecodedListOperand::Source::Literal:
-            value = step.literal;
-            known = true;
-            break;
-        case DecodedListOperand::Source::Record:
-            known = decoded::recordValue(step.record, value);
-            break;
-        case DecodedListOperand::Source::Local:
-            known = decoded::operandValue(step, memory, running, value);
-            break;
-        default:
-            known = decoded::runChain(form, read->first, read->right, memory, running, value);
-            break;
-        }
-        if (!known)
+        if (!decodedOperandValue(form, *read, value))
             return false;
         std::memcpy(locals, &value, sizeof value);
     }
