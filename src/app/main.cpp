@@ -19,13 +19,14 @@
 int main(int argc, char** argv)
 {
     app::traceStart("main");
+    app::SessionBus sessionBus;
     // The instance lock needs no application: it is taken while the application connects.
     auto instanceLock = app::takeInstanceLockAhead();
     const auto fontConfiguration = app::readFontConfigurationAhead();
     web::prepareWebEngine();
     QApplication application(argc, argv);
     app::traceStart("application");
-    const auto sessionBus = app::connectSessionBusAhead();
+    const auto sessionBusConnection = sessionBus.connectAhead();
     const auto fontDatabase = app::fillFontDatabaseAhead();
     app::useFrenchStockTexts();
     // The local web server does not outlive Qaros.
@@ -47,7 +48,12 @@ int main(int argc, char** argv)
     });
     startup.setInstanceLock(std::move(instanceLock));
     app::DesktopSession session;
-    startup.setReadAhead([&] { session.readAhead(line->installFolder); });
+    startup.setReadAhead([&] {
+        // The font configuration has read the environment; the instance lock was taken.
+        fontConfiguration.wait();
+        sessionBus.settle(sessionBusConnection);
+        session.readAhead(line->installFolder);
+    });
     startup.setSplash([&] { session.showSplash(line->installFolder); });
     startup.setEngineStart([&](app::StartupState& state) { session.startEngine(state); });
     switch (startup.run()) {
