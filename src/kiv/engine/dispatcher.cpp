@@ -305,12 +305,8 @@ void Engine::RunProcedure(int key, int argument)
                     ProgramCounter = pc + 1;
                     return;
                 }
-                if (!runCallForm(*entry)) {
-                    if (!runStatementForm(*entry))
-                        return;
-                    continue;
-                }
-                if (!callOrReturnLetsRunGoOn())
+                // A form whose values cannot be read so runs its statement instead.
+                if (!(runCallForm(*entry) ? callOrReturnLetsRunGoOn() : runStatementForm(*entry)))
                     return;
                 continue;
             case DecodedExpression::Fetch::Return:
@@ -318,12 +314,7 @@ void Engine::RunProcedure(int key, int argument)
                     ProgramCounter = pc + 1;
                     return;
                 }
-                if (!runReturnForm(*entry)) {
-                    if (!runStatementForm(*entry))
-                        return;
-                    continue;
-                }
-                if (!callOrReturnLetsRunGoOn())
+                if (!(runReturnForm(*entry) ? callOrReturnLetsRunGoOn() : runStatementForm(*entry)))
                     return;
                 continue;
             case DecodedExpression::Fetch::Statement:
