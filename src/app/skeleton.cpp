@@ -34,8 +34,8 @@ bool copyFile(const SkeletonFile& file, base::Flush flush)
 }
 
 // Each file is written whole; several at once, so that the file system's work (and the flushes,
-// where made at once) runs on several cores.
-std::vector<fs::path> writeFiles(const std::vector<SkeletonFile>& files, base::Flush flush)
+// where made at once) runs on several cores. Whether each was written, in the order of files.
+std::vector<char> writeFiles(const std::vector<SkeletonFile>& files, base::Flush flush)
 {
     std::vector<char> written(files.size(), 0);
     std::atomic<std::size_t> next = 0;
@@ -54,11 +54,7 @@ std::vector<fs::path> writeFiles(const std::vector<SkeletonFile>& files, base::F
         }
         writeNext();
     }
-    std::vector<fs::path> paths;
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (written[i])
-            paths.push_back(files[i].target);
-    return paths;
+    return written;
 }
 
 // Makes folder and the folders above it that are missing, adding each it made to made.
@@ -145,8 +141,13 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<
     m_pending = copyAgain || (base::writeWholeFile(marker, {}) && base::flushToDisc(m_root));
     const auto flush = m_pending ? base::Flush::Later : base::Flush::Now;
     m_startWrites = base::StartWrites(copyAgain, flush);
-    m_written = writeFiles(files, flush);
-    m_allWritten = m_written.size() == files.size();
+    const auto written = writeFiles(files, flush);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (written[i])
+            m_written.push_back(files[i].target);
+        else if (fs::is_regular_file(files[i].target, error))
+            m_earlierCopyLeft = true;
+    }
 }
 
 SkeletonCopy::~SkeletonCopy()
@@ -163,10 +164,13 @@ void SkeletonCopy::flushInBackground()
 
 void SkeletonCopy::flush() const
 {
-    // A copy that failed or did not reach the disc keeps the marker, for the next start.
+    // The marker stays for the next start while a copy has not reached the disc, or failed where an
+    // earlier copy of its file stands, which may be damaged. A copy that failed where no such file
+    // stands (nothing, or a folder) does not hold it: every later start would write the user's
+    // files again.
     auto files = m_written;
     files.insert(files.end(), m_startWrites.written().begin(), m_startWrites.written().end());
-    if (!flushAll(m_root, files) || !m_allWritten || !m_startWrites.allWritten())
+    if (!flushAll(m_root, files) || m_earlierCopyLeft || m_startWrites.earlierCopyLeft())
         return;
     std::error_code error;
     if (fs::remove(m_root / PendingMarker, error))

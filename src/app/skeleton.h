@@ -61,7 +61,7 @@ private:
     std::filesystem::path m_root;
     std::vector<std::filesystem::path> m_written;
     bool m_pending = false;
-    bool m_allWritten = true;
+    bool m_earlierCopyLeft = false;
     base::StartWrites m_startWrites;
     std::jthread m_flush;
 };

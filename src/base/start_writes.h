@@ -30,13 +30,14 @@ public:
     bool write(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
 
     const std::vector<std::filesystem::path>& written() const { return m_written; }
-    bool allWritten() const { return m_allWritten; }
+    // Whether a write failed where an earlier copy of its file stands, which may be damaged.
+    bool earlierCopyLeft() const { return m_earlierCopyLeft; }
 
 private:
     bool m_writeAgain = false;
     Flush m_flush = Flush::Now;
     std::vector<std::filesystem::path> m_written;
-    bool m_allWritten = true;
+    bool m_earlierCopyLeft = false;
 };
 
 }

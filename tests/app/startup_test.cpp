@@ -240,6 +240,39 @@ TEST(Startup, TheFilesTheStartMakesItselfAreRepairedOnlyWhileTheMarkerStands)
 }
 
 
+TEST(Startup, ACopyThatAFolderStandsInTheWayOfEndsItsRepairAllTheSame)
+{
+    const auto root = qaros::test::scratchFolder("startup-blocked-copy") / "qaros";
+    const auto marker = root / app::SkeletonCopy::PendingMarker;
+    {
+        Started first(root);
+        ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
+        first.startup.state().skeletonCopy->flushInBackground();
+    }
+    // A start cut short before its flush, and a folder of the user's where a shipped file goes.
+    ASSERT_TRUE(base::writeWholeFile(marker, ""));
+    fs::remove(root / "ani1.gif");
+    fs::create_directory(root / "ani1.gif");
+    ASSERT_TRUE(base::writeWholeFile(root / "ani1.gif" / "kept.txt", "mine"));
+    {
+        Started repairing(root);
+        ASSERT_EQ(repairing.outcome, app::StartupOutcome::Ready);
+        EXPECT_FALSE(repairing.startup.state().skeletonCopy->writtenFiles().empty());
+        repairing.startup.state().skeletonCopy->flushInBackground();
+    }
+    EXPECT_FALSE(fs::exists(marker)) << "what the repair wrote is on the disc";
+    EXPECT_EQ(contentOf(root / "ani1.gif" / "kept.txt"), "mine");
+
+    ASSERT_TRUE(base::writeWholeFile(root / "kiv.dat", "PAQUET\r\n"));
+    {
+        Started next(root);
+        ASSERT_EQ(next.outcome, app::StartupOutcome::Ready);
+        EXPECT_TRUE(next.startup.state().skeletonCopy->startWrites().written().empty());
+        EXPECT_EQ(next.startup.state().keywordTable.name(31), "PAQUET");
+    }
+    EXPECT_EQ(contentOf(root / "kiv.dat"), "PAQUET\r\n") << "an ordinary start keeps the user's table";
+}
+
 TEST(Startup, AnOrdinaryStartKeepsWhatTheUserChanged)
 {
     const auto root = qaros::test::scratchFolder("startup-user-changes") / "qaros";
