@@ -224,10 +224,14 @@ void RunWindow::exec()
         loop.exec();
 }
 
-void RunWindow::showEvent(QShowEvent* event)
+void RunWindow::setVisible(bool visible)
 {
-    forms::Form::showEvent(event);
-    activateOnce();
+    forms::Form::setVisible(visible);
+    // The activation lets events run, and a procedure they call can end the run. After the
+    // window system's show, the hide of that end takes the window off the screen and gives the
+    // input back to the window under it; inside the show event, the show came after the hide.
+    if (visible && isVisible())
+        activateOnce();
 }
 
 void RunWindow::activateOnce()

@@ -87,6 +87,8 @@ public:
     void exec();
     // First activation: the program's controls lose their tab stops; the window takes the focus.
     void activateOnce();
+    // Shown, the window has its first activation once the window system shows it too.
+    void setVisible(bool visible) override;
     RunSession& session() { return m_session; }
     // The install folder of the run (its "temp" folder holds the work files); empty when none.
     const std::filesystem::path& installFolder() const { return m_settings.installFolder; }
@@ -219,7 +221,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // A resize of the viewport fits the sheet's scroll bars.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

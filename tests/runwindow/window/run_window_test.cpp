@@ -16,7 +16,11 @@
 
 #include "support/test_output.h"
 
+#include <QDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -256,6 +260,32 @@ TEST_F(Window, CloseButtonEndsTheRunOnce)
     EXPECT_EQ(interpreter.closes, 1);
     window.close();
     EXPECT_EQ(interpreter.closes, 1);
+}
+
+TEST_F(Window, ARunThatEndsWhileItsWindowShowsGivesTheInputBack)
+{
+    // A modal tool window under the run, whose button the user clicks once the run has ended.
+    QDialog tool;
+    tool.setWindowModality(Qt::ApplicationModal);
+    tool.resize(200, 100);
+    auto* toolButton = new QPushButton("OK", &tool);
+    toolButton->setGeometry(10, 10, 80, 30);
+    int toolClicks = 0;
+    QObject::connect(toolButton, &QPushButton::clicked, [&toolClicks] { ++toolClicks; });
+    tool.show();
+
+    // The run ends while its window shows: its first activation lets events run, and the close comes then.
+    interpreter.procedures[10] = [this](int) { page('A', { 640.0, 480.0 }); };
+    ASSERT_TRUE(window.start());
+    QTimer::singleShot(0, &window, [this] { window.close(); });
+    window.exec();
+    EXPECT_FALSE(window.session().loaded());
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_FALSE(window.windowHandle()->isVisible()) << "the ended run leaves no window on the screen";
+
+    const QPoint middle = toolButton->geometry().center();
+    QTest::mouseClick(tool.windowHandle(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(toolClicks, 1) << "the tool takes input again";
 }
 
 TEST_F(Window, ErrorInAnEventProcedureEndsTheRun)
