@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include <sched.h>
 #include <unistd.h>
 
 namespace app {
@@ -31,10 +32,15 @@ std::future<void> faultInBackingStore(QWidget& window)
         // pages it reaches first itself. An atomic "or 0" leaves the byte as it is, whatever
         // the paint writes meanwhile; its fault takes the page in under the lock of that
         // mapping alone, so the main thread's allocations, which lock the whole address space,
-        // do not wait for it.
+        // do not wait for it. Every 64 pages it gives its CPU to a thread that waits for it: the
+        // display server, woken on this CPU, would otherwise wait for the rest of this thread's turn.
+        constexpr int pagesPerTurn = 64;
+        int pages = 0;
         for (std::uintptr_t at = end; at > begin;) {
             at -= page;
             std::atomic_ref(*reinterpret_cast<std::uint8_t*>(at)).fetch_or(0, std::memory_order_relaxed);
+            if (++pages % pagesPerTurn == 0)
+                sched_yield();
         }
     });
 }
