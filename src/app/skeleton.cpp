@@ -145,7 +145,7 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (written[i])
             m_written.push_back(files[i].target);
-        else if (fs::is_regular_file(files[i].target, error))
+        else if (base::earlierFileLeft(files[i].target))
             m_earlierCopyLeft = true;
     }
 }

@@ -8,7 +8,7 @@ bool StartWrites::write(const std::filesystem::path& target, std::string_view by
     if (m_flush == Flush::Later) {
         if (written)
             m_written.push_back(target);
-        else if (std::error_code status; std::filesystem::is_regular_file(target, status))
+        else if (earlierFileLeft(target))
             m_earlierCopyLeft = true;
     }
     return written;

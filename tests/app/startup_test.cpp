@@ -239,7 +239,6 @@ TEST(Startup, TheFilesTheStartMakesItselfAreRepairedOnlyWhileTheMarkerStands)
     }
 }
 
-
 TEST(Startup, ACopyThatAFolderStandsInTheWayOfEndsItsRepairAllTheSame)
 {
     const auto root = qaros::test::scratchFolder("startup-blocked-copy") / "qaros";
