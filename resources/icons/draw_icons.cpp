@@ -3,8 +3,11 @@
 // Icon n (1-based) is picture (n - 1) % 30 in colour (n - 1) / 30; windows take
 // the icons by number, so an icon never moves once shipped.
 //
+// The sheets are read at every start: their rows are stored unfiltered, which
+// makes them smaller and quicker to read than adaptive filtering does.
+//
 // Build and run from this folder:
-//   g++ -std=c++20 -fPIC draw_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_icons
+//   g++ -std=c++20 -fPIC draw_icons.cpp $(pkg-config --cflags --libs Qt6Gui zlib) -o /tmp/draw_icons
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_icons .
 
 #include <QGuiApplication>
@@ -13,9 +16,14 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <zlib.h>
+
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -229,14 +237,59 @@ QImage drawTrayIcon()
     return icon;
 }
 
+void appendBigEndian(std::string& bytes, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>(value >> shift & 0xFF);
+}
+
+void appendChunk(std::string& png, const char* type, const std::string& data)
+{
+    appendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = type + data;
+    png += typed;
+    appendBigEndian(png, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+}
+
+// An 8-bit RGBA PNG of the image with its resolution, every row unfiltered, at zlib's best compression.
+bool writePng(const QImage& image, const QString& path)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    std::string rows;
+    for (int y = 0; y < rgba.height(); ++y) {
+        rows += '\0';
+        rows.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), static_cast<std::size_t>(rgba.width()) * 4);
+    }
+    std::string packed(compressBound(static_cast<uLong>(rows.size())), '\0');
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return false;
+    packed.resize(packedSize);
+
+    std::string header, resolution;
+    appendBigEndian(header, static_cast<std::uint32_t>(rgba.width()));
+    appendBigEndian(header, static_cast<std::uint32_t>(rgba.height()));
+    header += std::string { 8, 6, 0, 0, 0 };
+    appendBigEndian(resolution, static_cast<std::uint32_t>(rgba.dotsPerMeterX()));
+    appendBigEndian(resolution, static_cast<std::uint32_t>(rgba.dotsPerMeterY()));
+    resolution += '\1';
+    std::string png = "\x89PNG\r\n\x1a\n";
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "pHYs", resolution);
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", {});
+    std::ofstream file(path.toStdString(), std::ios::binary);
+    return bool(file.write(png.data(), static_cast<std::streamsize>(png.size())));
+}
+
 }
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : ".";
-    const bool written = drawSheet(16, 120, 12).save(folder + "/small.png")
-        && drawSheet(32, 150, 15).save(folder + "/large.png")
-        && drawTrayIcon().save(folder + "/tray.png");
+    const bool written = writePng(drawSheet(16, 120, 12), folder + "/small.png")
+        && writePng(drawSheet(32, 150, 15), folder + "/large.png")
+        && writePng(drawTrayIcon(), folder + "/tray.png");
     return written ? 0 : 1;
 }
