@@ -140,14 +140,11 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<
     // The marker is on the disc before any copy can be; without it, each copy is flushed at once.
     m_pending = copyAgain || (base::writeWholeFile(marker, {}) && base::flushToDisc(m_root));
     const auto flush = m_pending ? base::Flush::Later : base::Flush::Now;
+    m_copies = base::StartWrites(copyAgain, flush);
     m_startWrites = base::StartWrites(copyAgain, flush);
     const auto written = writeFiles(files, flush);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (written[i])
-            m_written.push_back(files[i].target);
-        else if (base::earlierFileLeft(files[i].target))
-            m_earlierCopyLeft = true;
-    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        m_copies.record(files[i].target, written[i]);
 }
 
 SkeletonCopy::~SkeletonCopy()
@@ -168,9 +165,9 @@ void SkeletonCopy::flush() const
     // earlier copy of its file stands, which may be damaged. A copy that failed where no such file
     // stands (nothing, or a folder) does not hold it: every later start would write the user's
     // files again.
-    auto files = m_written;
+    auto files = m_copies.written();
     files.insert(files.end(), m_startWrites.written().begin(), m_startWrites.written().end());
-    if (!flushAll(m_root, files) || m_earlierCopyLeft || m_startWrites.earlierCopyLeft())
+    if (!flushAll(m_root, files) || m_copies.earlierCopyLeft() || m_startWrites.earlierCopyLeft())
         return;
     std::error_code error;
     if (fs::remove(m_root / PendingMarker, error))

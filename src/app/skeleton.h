@@ -45,7 +45,8 @@ public:
     SkeletonCopy(const SkeletonCopy&) = delete;
     SkeletonCopy& operator=(const SkeletonCopy&) = delete;
 
-    const std::vector<std::filesystem::path>& writtenFiles() const { return m_written; }
+    // The copies waiting for the flush.
+    const std::vector<std::filesystem::path>& writtenFiles() const { return m_copies.written(); }
 
     // For the start's own files: written again where the marker was found, and
     // flushed with the copies while it stands.
@@ -59,9 +60,8 @@ private:
     void flush() const;
 
     std::filesystem::path m_root;
-    std::vector<std::filesystem::path> m_written;
     bool m_pending = false;
-    bool m_earlierCopyLeft = false;
+    base::StartWrites m_copies;
     base::StartWrites m_startWrites;
     std::jthread m_flush;
 };

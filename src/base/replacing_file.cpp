@@ -131,12 +131,6 @@ bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes,
     return false;
 }
 
-bool earlierFileLeft(const std::filesystem::path& target)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(target, error);
-}
-
 bool flushToDisc(const std::filesystem::path& fileOrFolder)
 {
     const int descriptor = open(fileOrFolder.c_str(), O_RDONLY | O_CLOEXEC);

@@ -50,10 +50,6 @@ private:
 // fails: until the flush the caller's own marker stands for its completeness.
 bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr, Flush flush = Flush::Now);
 
-// After a writeWholeFile that failed: whether an earlier file stands at target, kept as it
-// was, which a write made to repair it may have found damaged.
-bool earlierFileLeft(const std::filesystem::path& target);
-
 // Makes what a file or a folder holds (for a folder: its entries) durable on
 // the disc; false when it cannot be opened or flushed.
 bool flushToDisc(const std::filesystem::path& fileOrFolder);

@@ -28,6 +28,8 @@ public:
 
     // writeWholeFile with this start's flush; the file joins written() when the flush is later.
     bool write(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
+    // Takes the outcome of a write of target that was made elsewhere with this start's flush, as write does.
+    void record(const std::filesystem::path& target, bool written);
 
     const std::vector<std::filesystem::path>& written() const { return m_written; }
     // Whether a write failed where an earlier copy of its file stands, which may be damaged.
