@@ -7,15 +7,18 @@
 
 namespace app {
 
-std::future<void> readFontConfigurationAhead()
+std::shared_future<void> readFontConfigurationAhead()
 {
     // Font configuration is safe to read on any thread; Qt finds it read.
-    return std::async(std::launch::async, [] { FcInit(); });
+    return std::async(std::launch::async, [] { FcInit(); }).share();
 }
 
-std::future<void> fillFontDatabaseAhead()
+std::future<void> fillFontDatabaseAhead(std::shared_future<void> configuration)
 {
-    return std::async(std::launch::async, [] { QFontDatabase::families(); });
+    return std::async(std::launch::async, [configuration = std::move(configuration)] {
+        configuration.wait();
+        QFontDatabase::families();
+    });
 }
 
 }

@@ -7,11 +7,13 @@
 
 namespace app {
 
-std::future<void> readFontConfigurationAhead();
+std::shared_future<void> readFontConfigurationAhead();
 
 // Fills the application's font database on another thread once the
-// application exists. The database is shared between threads; font engines
-// are each thread's own, so the splash loads its own on the main thread.
-std::future<void> fillFontDatabaseAhead();
+// application exists and the configuration is read: a database filled before
+// would read the whole configuration a second time. The database is shared
+// between threads; font engines are each thread's own, so the splash loads its
+// own on the main thread.
+std::future<void> fillFontDatabaseAhead(std::shared_future<void> configuration);
 
 }

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     app::traceStart("application");
     const auto sessionBusConnection = sessionBus.connectAhead();
-    const auto fontDatabase = app::fillFontDatabaseAhead();
+    const auto fontDatabase = app::fillFontDatabaseAhead(fontConfiguration);
     app::useFrenchStockTexts();
     // The local web server does not outlive Qaros.
     app::endOnSignals([] { web::TheLocalWebServer().stop(); });
