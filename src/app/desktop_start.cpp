@@ -149,7 +149,7 @@ void DesktopSession::readShippedWallpaperAhead(const std::filesystem::path& inst
     const auto found = base::InstallFolder(installFolder).find("fond.jpg");
     if (m_wallpaper.valid() || !found || std::filesystem::exists(*found, error))
         return;
-    m_wallpaper = std::async(std::launch::async, [] { return QImage(QStringLiteral(":/skeleton/fond.jpg")); }).share();
+    m_wallpaper = std::async(std::launch::async, [] { return desktop::readWallpaperPicture(QStringLiteral(":/skeleton/fond.jpg")); }).share();
     m_wallpaperShipped = true;
 }
 

@@ -9,6 +9,9 @@
 
 namespace desktop {
 
+// The picture of a wallpaper file; a null image when it does not load. Safe on any thread.
+QImage readWallpaperPicture(const QString& file);
+
 // The picture of the install folder's "fond.jpg"; a null image when there is
 // none or it does not load. Safe on any thread.
 QImage readWallpaper(const std::filesystem::path& installFolder);
