@@ -123,6 +123,8 @@ void DesktopSession::readAhead(const std::filesystem::path& installFolder)
 {
     if (std::exchange(m_readAhead, true))
         return;
+    // Before the threads that load picture plugins: a thread's start waits while a library loads.
+    m_paintThreads = startPaintThreads();
     common::frmTol::readPicturesAhead();
     readWallpaperAhead(installFolder);
     readShippedWallpaperAhead(installFolder);
@@ -135,7 +137,6 @@ void DesktopSession::readAhead(const std::filesystem::path& installFolder)
 void DesktopSession::showSplash(const std::filesystem::path& installFolder)
 {
     readAhead(installFolder);
-    m_paintThreads = startPaintThreads();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_splash = std::make_unique<desktop::SplashWindow>(installFolder, m_splashAnimation);
     m_splash->show();
