@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
 #include <sched.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace app {
@@ -28,19 +30,27 @@ std::future<void> faultInBackingStore(QWidget& window)
     const std::uintptr_t begin = start & ~(page - 1);
     const std::uintptr_t end = (start + static_cast<std::uintptr_t>(image.sizeInBytes()) + page - 1) & ~(page - 1);
     return std::async(std::launch::async, [begin, end, page] {
-        // A write of each page, from the end: the paint, which goes from the start, takes the
-        // pages it reaches first itself. An atomic "or 0" leaves the byte as it is, whatever
-        // the paint writes meanwhile; its fault takes the page in under the lock of that
-        // mapping alone, so the main thread's allocations, which lock the whole address space,
-        // do not wait for it. Every 64 pages it gives its CPU to a thread that waits for it: the
-        // display server, woken on this CPU, would otherwise wait for the rest of this thread's turn.
-        constexpr int pagesPerTurn = 64;
-        int pages = 0;
+        // From the end: the paint, which goes from the start, takes the pages it reaches first
+        // itself. A few pages at a time, the kernel makes each ready without the fault of each,
+        // and leaves a page that is already there as it is, whatever the paint writes meanwhile;
+        // short calls hold the address space's lock, which the main thread's allocations wait
+        // for, only briefly. Where the kernel cannot, an atomic "or 0" of each page takes it in
+        // under the lock of that mapping alone and leaves the byte as it is. After each few
+        // pages it gives its CPU to a thread that waits for it: the display server, woken on
+        // this CPU, would otherwise wait for the rest of this thread's turn.
+        constexpr std::uintptr_t pagesPerTurn = 32;
+        bool populates = true;
         for (std::uintptr_t at = end; at > begin;) {
-            at -= page;
-            std::atomic_ref(*reinterpret_cast<std::uint8_t*>(at)).fetch_or(0, std::memory_order_relaxed);
-            if (++pages % pagesPerTurn == 0)
-                sched_yield();
+            const std::uintptr_t from = at - std::min(at - begin, pagesPerTurn * page);
+            populates = populates && madvise(reinterpret_cast<void*>(from), at - from, MADV_POPULATE_WRITE) == 0;
+            if (!populates) {
+                for (std::uintptr_t p = at; p > from;) {
+                    p -= page;
+                    std::atomic_ref(*reinterpret_cast<std::uint8_t*>(p)).fetch_or(0, std::memory_order_relaxed);
+                }
+            }
+            at = from;
+            sched_yield();
         }
     });
 }
