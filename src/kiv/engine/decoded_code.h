@@ -56,6 +56,8 @@ inline constexpr std::int32_t NoCallee = -(1 << 20); // no procedure key
 // No frame: an address apart from every range of the code area.
 inline constexpr Address NoFrame = std::numeric_limits<Address>::min();
 inline constexpr int MaxTextOperands = 8;
+// A conditional call opens with its mode, the two numbers it compares and its key.
+inline constexpr int ConditionalCallOpening = 4;
 
 // One operand of a decoded text assignment: a literal, or a variable or local
 // whose kind is looked at when it is read.
@@ -151,6 +153,9 @@ struct DecodedExpression {
     // plain (see Engine::runCallForm).
     enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver, Call, Return };
     Fetch fetch = Fetch::None;
+    // A call's or a return's operands before its values: its key, or
+    // ConditionalCallOpening for a call made when a comparison holds.
+    std::uint8_t callOpening = 1;
     // The procedure a call of the form found last under calleeKey, valid
     // while the procedure table has taken calleeTableWrites writes.
     std::int32_t calleeKey = NoCallee;

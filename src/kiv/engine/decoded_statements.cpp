@@ -30,7 +30,7 @@ DecodedExpression* Engine::keepStatementForm(bool runsNothing)
     return form;
 }
 
-void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch)
+void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch, int callOpening)
 {
     DecodedExpression& form = *m_statement;
     const auto plain = [](const DecodedListOperand& value) {
@@ -38,11 +38,12 @@ void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::
     };
     const bool callOrReturn = fetch == DecodedExpression::Fetch::Call || fetch == DecodedExpression::Fetch::Return;
     if (callOrReturn
-        && (form.operandCount == 0 || form.operandCount - 1 > operand::LocalCount
-            || !std::all_of(form.operands.begin() + 1, form.operands.begin() + form.operandCount, plain)))
+        && (form.operandCount < callOpening || form.operandCount - callOpening > operand::LocalCount
+            || !std::all_of(form.operands.begin() + callOpening, form.operands.begin() + form.operandCount, plain)))
         fetch = DecodedExpression::Fetch::Statement;
     form.handler = handler;
     form.fetch = fetch;
+    form.callOpening = static_cast<std::uint8_t>(callOpening);
 }
 
 void Engine::stepOverPayload(Engine& engine)

@@ -5,6 +5,7 @@
 
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/mode_comparison.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/flow/records.h"
@@ -84,7 +85,7 @@ const DecodedExpression* runningForm(Engine& engine)
 // numbers it compares, the others open with it.
 int keyOperand(std::uint8_t letter)
 {
-    return letter == 'C' ? 3 : 0;
+    return letter == 'C' ? ConditionalCallOpening - 1 : 0;
 }
 
 // Such a form when the key of a call's option letter is a literal: its
@@ -191,11 +192,11 @@ void conditionalCallFromForm(Engine& engine)
     const Address letter = engine.ProgramCounter;
     int next = 0;
     ++engine.ProgramCounter;
-    const int read = header != 0 ? engine.readDecodedNumbers(form, next, 4, engine.ArgValues.data()) : 0;
+    const int read = header != 0 ? engine.readDecodedNumbers(form, next, ConditionalCallOpening, engine.ArgValues.data()) : 0;
     // A number that failed leaves what the reads before it left.
     if (engine.ScriptError != 0)
         return;
-    if (read != 4) {
+    if (read != ConditionalCallOpening) {
         // Read again from the letter: the reads change nothing that they do not set again alike.
         engine.ProgramCounter = letter;
         groupe(engine);
@@ -325,7 +326,7 @@ void execGroupe(Engine& engine)
         return;
     }
     if (literalKeyForm(engine, 'C')) {
-        engine.setRunningFormHandler(conditionalCallFromForm);
+        engine.setRunningFormHandler(conditionalCallFromForm, DecodedExpression::Fetch::Call, ConditionalCallOpening);
         conditionalCallFromForm(engine);
         return;
     }
