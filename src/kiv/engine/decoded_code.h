@@ -99,6 +99,9 @@ struct DecodedExpression {
     Address start = 0;      // the F3, or the operand's first byte
     Address end = 0;        // where the run goes on: past the statement or operand, and the indents after an assignment
     Address decodedEnd = 0; // the first byte after the statement or operand
+    // The first byte past those watched: end, or past the procedure's end
+    // when a statement form's payload ends the procedure.
+    Address watchedEnd = 0;
     bool localTarget = false;
     std::uint8_t targetLocal = 0;
     std::uint8_t* targetRecord = nullptr; // a variable's, or the target array's
@@ -229,9 +232,10 @@ public:
         return entry && entry->state == DecodedExpression::State::Decoded;
     }
 
-    // Keeps an entry for [start, end) and watches those bytes; nullptr when
-    // the range is too long, leaves the code area or overlaps another entry.
-    DecodedExpression* add(Address start, Address end);
+    // Keeps an entry for [start, end) and watches those bytes up to
+    // watchedEnd (end when 0); nullptr when the range is too long, leaves
+    // the code area or overlaps another entry.
+    DecodedExpression* add(Address start, Address end, Address watchedEnd = 0);
 
     // SI skipping: where a skip of one kind that starts at from goes without
     // evaluating anything, found once by its statement family.

@@ -88,7 +88,11 @@ DecodedExpression* Engine::addStatementForm(Address at, void (*handler)(Engine&)
     const Address payloadEnd = statementPayloadEnd(at);
     if (payloadEnd == 0 || !handler)
         return nullptr;
-    DecodedExpression* form = m_decoded.add(at, pastIndentsAndComments(at, payloadEnd));
+    const Address end = pastIndentsAndComments(at, payloadEnd);
+    // The procedure's end right after the payload, where no entry begins, is
+    // watched with it: the payload then ends the statement while the form lives.
+    const bool endsProcedure = end == payloadEnd && m_memory.blocks.codeByte(end) == statement::ProcedureEnd;
+    DecodedExpression* form = m_decoded.add(at, end, endsProcedure ? end + 1 : end);
     if (!form)
         return nullptr;
     form->state = DecodedExpression::State::Decoded;

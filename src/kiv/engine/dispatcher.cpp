@@ -28,11 +28,11 @@ void runLoopEnd(Engine& engine)
     engine.endLoopTurn();
 }
 
-// The values end the statement, as the operand reader requires: the indents
-// or comments after the form, or the record there.
+// The values end the statement, as the operand reader requires: the indents,
+// comments or procedure's end after the form, which it watches, or the record there.
 [[gnu::always_inline]] inline bool valuesEndStatement(const MemoryBlocks& memory, const DecodedExpression& form)
 {
-    return form.end > form.decodedEnd || statement::startsRecord(memory.codeByte(form.decodedEnd));
+    return form.watchedEnd > form.decodedEnd || statement::startsRecord(memory.codeByte(form.decodedEnd));
 }
 
 } // namespace

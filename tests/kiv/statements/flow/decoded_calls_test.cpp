@@ -371,6 +371,27 @@ TEST(DecodedCalls, AConditionalCallSeesChangesAndLeavesWhatTheStatementLeaves)
     EXPECT_EQ(f.engine.NumAccumulator, 10);
 }
 
+// A return that ends its procedure, its procedure's end watched with it: that
+// byte rewritten into a number's mark after the second turn, the returns read
+// the next eight bytes, the start of the next procedure's header, as a second value.
+TEST(DecodedCalls, TheProcedureEndAfterAReturnRewrittenIsReadAtOnce)
+{
+    Address end = 0;
+    ChangingFixture f([&end](ChangingFixture& f) {
+        const Address record = f.find(20, { statement::Statement, opcode::Termine });
+        end = record + statement::PayloadOffset + f.engine.blocks().peekInt16(record + statement::LengthOffset);
+        ASSERT_EQ(f.engine.blocks().peekByte(end), statement::ProcedureEnd);
+        f.engine.blocks().pokeByte(end, operand::Number);
+    });
+    f.load({ "n=0\r\nm=0\r\nREPETE(I,4)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\n\tm=V1\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+        "TERMINE(A,0,V0+1)\r\n", "TERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("n"), 4);
+    ASSERT_NE(end, 0);
+    EXPECT_EQ(f.number("m"), f.engine.blocks().peekDouble(end + 1));
+}
+
 // A call or return from its form runs a handler chosen by the form's letter
 // and key, and finds its procedure again only after a write into the
 // procedure table: a change of either while the calls run is seen at once.
