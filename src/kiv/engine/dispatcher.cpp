@@ -148,13 +148,16 @@ void Engine::enterProcedure()
             return false;
         form.localsApartFrom = running;
     }
-    double value = 0;
-    for (const DecodedListOperand* read = &form.operands[first]; read != &form.operands[first + count]; ++read, locals += 8) {
+    // At least one value: the last one read is left in the accumulator.
+    const DecodedListOperand* read = &form.operands[first];
+    const DecodedListOperand* const end = read + count;
+    double value;
+    do {
         if (!decodedOperandValue(form, *read, value))
             return false;
         std::memcpy(locals, &value, sizeof value);
-    }
-    // The accumulator as the last value read leaves it.
+        locals += 8;
+    } while (++read != end);
     NumAccumulator = value;
     return true;
 }
