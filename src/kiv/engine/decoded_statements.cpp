@@ -90,9 +90,12 @@ DecodedExpression* Engine::addStatementForm(Address at, void (*handler)(Engine&)
         return nullptr;
     const Address end = pastIndentsAndComments(at, payloadEnd);
     // The procedure's end right after the payload, where no entry begins, is
-    // watched with it: the payload then ends the statement while the form lives.
+    // watched with it when it may be: the payload then ends the statement
+    // while the form lives.
     const bool endsProcedure = end == payloadEnd && m_memory.blocks.codeByte(end) == statement::ProcedureEnd;
-    DecodedExpression* form = m_decoded.add(at, end, endsProcedure ? end + 1 : end);
+    DecodedExpression* form = endsProcedure ? m_decoded.add(at, end, end + 1) : nullptr;
+    if (!form)
+        form = m_decoded.add(at, end);
     if (!form)
         return nullptr;
     form->state = DecodedExpression::State::Decoded;
