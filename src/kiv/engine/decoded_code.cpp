@@ -14,10 +14,12 @@ DecodedCode::DecodedCode(MemoryBlocks& blocks)
     m_blocks.setCodeWriteHandler([this](Address address, std::int32_t length) { dropOverlapping(address, length); });
 }
 
-DecodedExpression* DecodedCode::add(Address start, Address end)
+DecodedExpression* DecodedCode::add(Address start, Address end, Address watchedEnd)
 {
-    const std::int64_t length = static_cast<std::int64_t>(end) - start;
-    if (length <= 0 || length > MaxDecodedLength)
+    if (watchedEnd == 0)
+        watchedEnd = end;
+    const std::int64_t length = static_cast<std::int64_t>(watchedEnd) - start;
+    if (end <= start || watchedEnd < end || length > MaxDecodedLength)
         return nullptr;
     if (!m_blocks.watchCode(start, static_cast<std::int32_t>(length)))
         return nullptr;
@@ -33,6 +35,7 @@ DecodedExpression* DecodedCode::add(Address start, Address end)
     entry.start = start;
     entry.end = end;
     entry.decodedEnd = end;
+    entry.watchedEnd = watchedEnd;
     m_index[static_cast<std::uint32_t>(start - CodeAreaBase)] = slot;
     ++m_liveEntries;
     return &entry;
@@ -42,7 +45,7 @@ void DecodedCode::drop(std::uint32_t offset)
 {
     DecodedExpression*& slot = m_index[offset];
     DecodedExpression& entry = *slot;
-    m_blocks.unwatchCode(entry.start, entry.end - entry.start);
+    m_blocks.unwatchCode(entry.start, entry.watchedEnd - entry.start);
     entry.end = 0;
     m_freeEntries.push_back(slot);
     slot = nullptr;
@@ -112,7 +115,7 @@ void DecodedCode::dropOverlapping(Address address, std::int32_t length)
         const DecodedExpression* entry = m_index[offset];
         if (!entry)
             continue;
-        if (entry->start < address + length && entry->end > address)
+        if (entry->start < address + length && entry->watchedEnd > address)
             drop(static_cast<std::uint32_t>(offset));
     }
 }

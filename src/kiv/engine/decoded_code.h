@@ -56,6 +56,8 @@ inline constexpr std::int32_t NoCallee = -(1 << 20); // no procedure key
 // No frame: an address apart from every range of the code area.
 inline constexpr Address NoFrame = std::numeric_limits<Address>::min();
 inline constexpr int MaxTextOperands = 8;
+// A conditional call opens with its mode, the two numbers it compares and its key.
+inline constexpr int ConditionalCallOpening = 4;
 
 // One operand of a decoded text assignment: a literal, or a variable or local
 // whose kind is looked at when it is read.
@@ -97,6 +99,9 @@ struct DecodedExpression {
     Address start = 0;      // the F3, or the operand's first byte
     Address end = 0;        // where the run goes on: past the statement or operand, and the indents after an assignment
     Address decodedEnd = 0; // the first byte after the statement or operand
+    // The first byte past those watched: end, or past the procedure's end
+    // when a statement form's payload ends the procedure.
+    Address watchedEnd = 0;
     bool localTarget = false;
     std::uint8_t targetLocal = 0;
     std::uint8_t* targetRecord = nullptr; // a variable's, or the target array's
@@ -151,6 +156,9 @@ struct DecodedExpression {
     // plain (see Engine::runCallForm).
     enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver, Call, Return };
     Fetch fetch = Fetch::None;
+    // A call's or a return's operands before its values: its key, or
+    // ConditionalCallOpening for a call made when a comparison holds.
+    std::uint8_t callOpening = 1;
     // The procedure a call of the form found last under calleeKey, valid
     // while the procedure table has taken calleeTableWrites writes.
     std::int32_t calleeKey = NoCallee;
@@ -224,9 +232,10 @@ public:
         return entry && entry->state == DecodedExpression::State::Decoded;
     }
 
-    // Keeps an entry for [start, end) and watches those bytes; nullptr when
-    // the range is too long, leaves the code area or overlaps another entry.
-    DecodedExpression* add(Address start, Address end);
+    // Keeps an entry for [start, end) and watches those bytes up to
+    // watchedEnd (end when 0); nullptr when the range is too long, leaves
+    // the code area or overlaps another entry.
+    DecodedExpression* add(Address start, Address end, Address watchedEnd = 0);
 
     // SI skipping: where a skip of one kind that starts at from goes without
     // evaluating anything, found once by its statement family.

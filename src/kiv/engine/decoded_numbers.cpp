@@ -125,6 +125,7 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
             list.start = form->start;
             list.end = form->end;
             list.decodedEnd = form->decodedEnd;
+            list.watchedEnd = form->watchedEnd;
             list.handler = form->handler;
             list.fetch = form->fetch;
             list.letter = form->letter;
@@ -138,6 +139,7 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
         return nullptr;
     list.start = entry->start;
     list.end = entry->end;
+    list.watchedEnd = entry->watchedEnd;
     list.state = list.operandCount != 0 ? DecodedExpression::State::Decoded : DecodedExpression::State::Interpreted;
     *entry = list;
     return list.operandCount != 0 ? entry : nullptr;

@@ -30,7 +30,7 @@ DecodedExpression* Engine::keepStatementForm(bool runsNothing)
     return form;
 }
 
-void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch)
+void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch, int callOpening)
 {
     DecodedExpression& form = *m_statement;
     const auto plain = [](const DecodedListOperand& value) {
@@ -38,11 +38,12 @@ void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::
     };
     const bool callOrReturn = fetch == DecodedExpression::Fetch::Call || fetch == DecodedExpression::Fetch::Return;
     if (callOrReturn
-        && (form.operandCount == 0 || form.operandCount - 1 > operand::LocalCount
-            || !std::all_of(form.operands.begin() + 1, form.operands.begin() + form.operandCount, plain)))
+        && (form.operandCount < callOpening || form.operandCount - callOpening > operand::LocalCount
+            || !std::all_of(form.operands.begin() + callOpening, form.operands.begin() + form.operandCount, plain)))
         fetch = DecodedExpression::Fetch::Statement;
     form.handler = handler;
     form.fetch = fetch;
+    form.callOpening = static_cast<std::uint8_t>(callOpening);
 }
 
 void Engine::stepOverPayload(Engine& engine)
@@ -87,7 +88,14 @@ DecodedExpression* Engine::addStatementForm(Address at, void (*handler)(Engine&)
     const Address payloadEnd = statementPayloadEnd(at);
     if (payloadEnd == 0 || !handler)
         return nullptr;
-    DecodedExpression* form = m_decoded.add(at, pastIndentsAndComments(at, payloadEnd));
+    const Address end = pastIndentsAndComments(at, payloadEnd);
+    // The procedure's end right after the payload, where no entry begins, is
+    // watched with it when it may be: the payload then ends the statement
+    // while the form lives.
+    const bool endsProcedure = end == payloadEnd && m_memory.blocks.codeByte(end) == statement::ProcedureEnd;
+    DecodedExpression* form = endsProcedure ? m_decoded.add(at, end, end + 1) : nullptr;
+    if (!form)
+        form = m_decoded.add(at, end);
     if (!form)
         return nullptr;
     form->state = DecodedExpression::State::Decoded;

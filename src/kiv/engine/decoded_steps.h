@@ -496,6 +496,9 @@ extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
 [[gnu::always_inline]] inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
+    // One local, as a result is read after a call, without the runner.
+    if (step->shape == 1 + chain::Local)
+        return localValue(memory, frame, step->code, value);
     const DecodedStep* end = &entry.steps[0] + last;
     // One look at the frame for all its locals; the decoder marks a side that reads one.
     const std::uint8_t* locals = nullptr;

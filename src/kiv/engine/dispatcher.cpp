@@ -3,7 +3,10 @@
 #include "kiv/engine/decoded_assignment.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
+#include "kiv/engine/mode_comparison.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -25,11 +28,11 @@ void runLoopEnd(Engine& engine)
     engine.endLoopTurn();
 }
 
-// The values end the statement, as the operand reader requires: the indents
-// or comments after the form, or the record there.
+// The values end the statement, as the operand reader requires: the indents,
+// comments or procedure's end after the form, which it watches, or the record there.
 [[gnu::always_inline]] inline bool valuesEndStatement(const MemoryBlocks& memory, const DecodedExpression& form)
 {
-    return form.end > form.decodedEnd || statement::startsRecord(memory.codeByte(form.decodedEnd));
+    return form.watchedEnd > form.decodedEnd || statement::startsRecord(memory.codeByte(form.decodedEnd));
 }
 
 } // namespace
@@ -124,11 +127,12 @@ void Engine::enterProcedure()
     return true;
 }
 
-[[gnu::always_inline]] inline bool Engine::storePlainValues(const DecodedExpression& form, Address frame)
+[[gnu::always_inline]] inline bool Engine::storePlainValues(const DecodedExpression& form, int first, Address frame)
 {
-    const int count = form.operandCount - 1;
+    const int count = form.operandCount - first;
     if (count == 0) {
-        NumAccumulator = form.steps[form.operands[0].first].literal;
+        // The key, a literal, read last.
+        NumAccumulator = form.steps[form.operands[first - 1].first].literal;
         return true;
     }
     const Address running = FrameAddr;
@@ -144,24 +148,39 @@ void Engine::enterProcedure()
             return false;
         form.localsApartFrom = running;
     }
-    double value = 0;
-    for (const DecodedListOperand* read = &form.operands[1]; read != &form.operands[count + 1]; ++read, locals += 8) {
+    // At least one value: the last one read is left in the accumulator.
+    const DecodedListOperand* read = &form.operands[first];
+    const DecodedListOperand* const end = read + count;
+    double value;
+    do {
         if (!decodedOperandValue(form, *read, value))
             return false;
         std::memcpy(locals, &value, sizeof value);
-    }
-    // The accumulator as the last value read leaves it.
+        locals += 8;
+    } while (++read != end);
     NumAccumulator = value;
     return true;
 }
 
-[[gnu::always_inline]] inline bool Engine::runCallForm(const DecodedExpression& form)
+[[gnu::always_inline]] inline bool Engine::dropPlainValues(const DecodedExpression& form, int first)
+{
+    double value = form.steps[form.operands[first - 1].first].literal;
+    for (const DecodedListOperand* read = &form.operands[first]; read != &form.operands[form.operandCount]; ++read)
+        if (!decodedOperandValue(form, *read, value))
+            return false;
+    NumAccumulator = value;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Engine::callFormMayRun(const DecodedExpression& form, Address header) const
 {
     // A header found, under the form's own key while its bytes stay.
-    const Address header = form.callee;
-    if (CallDepth >= MaxCallDepth || form.calleeTableWrites != m_memory.blocks.procedureTableWrites() || header == 0
-        || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, header + header::LocalsOffset))
-        return false;
+    return CallDepth < MaxCallDepth && form.calleeTableWrites == m_memory.blocks.procedureTableWrites() && header != 0
+        && valuesEndStatement(m_memory.blocks, form);
+}
+
+[[gnu::always_inline]] inline void Engine::enterCallForm(const DecodedExpression& form, Address header)
+{
     Address body = form.calleeBody;
     if (form.calleeBodyOf != header || form.calleeBodyDrops != m_decoded.drops()) [[unlikely]] {
         body = procedureBody(header);
@@ -175,12 +194,44 @@ void Engine::enterProcedure()
     ProgramCounter = form.decodedEnd;
     pushCall(header, CurrentProcKey, form.end);
     ProgramCounter = body;
+}
+
+[[gnu::always_inline]] inline bool Engine::runCallForm(const DecodedExpression& form)
+{
+    if (form.callOpening == ConditionalCallOpening)
+        return runConditionalCallForm(form);
+    const Address header = form.callee;
+    if (!callFormMayRun(form, header) || !storePlainValues(form, 1, header + header::LocalsOffset))
+        return false;
+    enterCallForm(form, header);
+    return true;
+}
+
+bool Engine::runConditionalCallForm(const DecodedExpression& form)
+{
+    // Its mode, the numbers it compares and its key, then its values.
+    constexpr int Opening = ConditionalCallOpening;
+    const Address header = form.callee;
+    if (!callFormMayRun(form, header))
+        return false;
+    std::array<double, Opening> opening;
+    for (int i = 0; i < Opening; ++i)
+        if (!decodedOperandValue(form, form.operands[i], opening[i]))
+            return false;
+    const bool holds = compareByMode(truncatedInRange(opening[0], 0, 5), opening[1], opening[2]);
+    if (!(holds ? storePlainValues(form, Opening, header + header::LocalsOffset) : dropPlainValues(form, Opening)))
+        return false;
+    std::copy(opening.begin(), opening.end(), ArgValues.begin());
+    if (holds)
+        enterCallForm(form, header);
+    else
+        ProgramCounter = form.end;
     return true;
 }
 
 [[gnu::always_inline]] inline bool Engine::runReturnForm(const DecodedExpression& form)
 {
-    if (CallDepth == 0 || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, CallStack[CallDepth].CallerFrame))
+    if (CallDepth == 0 || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, 1, CallStack[CallDepth].CallerFrame))
         return false;
     returnFromCall();
     return true;

@@ -161,9 +161,10 @@ public:
     // The statement form that runs calls handler from its next run on, for
     // as long as it lives: a write into its bytes or a statement registered
     // anew drops it. fetch Call or Return: the fetch loop runs it so while
-    // its values after the key are plain (literals, variables, locals or
-    // chains of them) and no more than the locals, else by its handler.
-    void setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch = DecodedExpression::Fetch::Statement);
+    // its values after the callOpening operands that open it (see
+    // DecodedExpression::callOpening) are plain (literals, variables, locals
+    // or chains of them) and no more than the locals, else by its handler.
+    void setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch = DecodedExpression::Fetch::Statement, int callOpening = 1);
     // Enters the procedure whose header is at header from the running
     // statement, whose program counter is where the return goes on, or at
     // resume while no decoded entry is dropped.
@@ -489,20 +490,30 @@ private:
             CurrentProcKey = m_memory.blocks.peekInt16(header + header::KeyOffset);
         FrameAddr = header + header::LocalsOffset;
     }
-    // A call form (GROUPE(A) whose key is a literal) or a form that returns to
-    // the caller (TERMINE(A) whose key names no procedure) run without their
-    // handler, which the fetch loop calls when these answer false, having
-    // changed nothing that the handler does not do again alike.
+    // A call form (GROUPE(A) whose key is a literal), a conditional one
+    // (GROUPE(C) whose key is a literal) or a form that returns to the caller
+    // (TERMINE(A) whose key names no procedure) run without their handler,
+    // which the fetch loop calls when these answer false, having changed
+    // nothing that the handler does not do again alike.
     bool runCallForm(const DecodedExpression& form);
+    [[gnu::noinline]] bool runConditionalCallForm(const DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form);
+    // The checks of a call form before its values are read: its header
+    // found, its depth allowed, its values ending the statement.
+    bool callFormMayRun(const DecodedExpression& form, Address header) const;
+    // A call form's call once its values are stored.
+    void enterCallForm(const DecodedExpression& form, Address header);
     // After either has run: false when the run stops.
     bool callOrReturnLetsRunGoOn();
-    // The form's plain values after its key into the locals at frame, when
-    // those lie unwatched and apart from the running frame's, the only
-    // locals the values read: a store then changes no value, and a value
-    // that cannot be read (a variable that holds no number) leaves them all
-    // to be read again. The program counter is left to the caller.
-    bool storePlainValues(const DecodedExpression& form, Address frame);
+    // The form's plain values from operand first on (past its key) into
+    // the locals at frame, when those lie unwatched and apart from the
+    // running frame's, the only locals the values read: a store then changes
+    // no value, and a value that cannot be read (a variable that holds no
+    // number) leaves them all to be read again. The program counter is left
+    // to the caller.
+    bool storePlainValues(const DecodedExpression& form, int first, Address frame);
+    // The same values read and dropped, as a call whose comparison does not hold reads them.
+    bool dropPlainValues(const DecodedExpression& form, int first);
     // The handler of a statement form that only steps over its payload.
     static void stepOverPayload(Engine& engine);
     bool decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value);

@@ -107,13 +107,13 @@ public:
     const std::uint8_t* codeRange(Address address, std::uint32_t length) const
     {
         const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
-        return offset < CodeAreaBytes && length <= CodeAreaBytes - offset ? m_codeBytes + offset : nullptr;
+        return fitsIn(CodeAreaBytes, offset, length) ? m_codeBytes + offset : nullptr;
     }
     // The bytes [address, address + length) when they lie in the table heap, else nullptr.
     const std::uint8_t* heapRange(Address address, std::uint32_t length) const
     {
         const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
-        return offset < TableHeapBytes && length <= TableHeapBytes - offset ? m_heapBytes + offset : nullptr;
+        return fitsIn(TableHeapBytes, offset, length) ? m_heapBytes + offset : nullptr;
     }
     std::int16_t peekInt16(Address address) { return load<std::int16_t>(address); }
     std::int32_t peekInt32(Address address) { return load<std::int32_t>(address); }
@@ -182,7 +182,7 @@ public:
     std::uint8_t* unwatchedCodeRange(Address address, std::uint32_t length)
     {
         const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
-        if (offset >= CodeAreaBytes || length > CodeAreaBytes - offset)
+        if (!fitsIn(CodeAreaBytes, offset, length))
             return nullptr;
         if (m_watchedCount != 0) {
             const std::uint8_t* flags = m_watched.get() + offset;
@@ -217,6 +217,12 @@ private:
     static constexpr Address TableHeapStart = layoutOf(Block::TableHeap).base;
     static constexpr std::uint32_t TableHeapBytes = layoutOf(Block::TableHeap).size;
 
+    // True when [offset, offset + length) starts inside a block of size bytes
+    // and ends in it: for a length known where it is called, one comparison.
+    static constexpr bool fitsIn(std::uint32_t size, std::uint32_t offset, std::uint32_t length)
+    {
+        return length <= size && offset <= size - length && offset < size;
+    }
     const std::uint8_t* locate(Address address, std::int64_t length) const
     {
         const auto index = static_cast<std::uint32_t>(address >> BlockSpacingBits) - 1u;

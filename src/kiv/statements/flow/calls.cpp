@@ -5,6 +5,7 @@
 
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/mode_comparison.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/flow/records.h"
@@ -80,18 +81,26 @@ const DecodedExpression* runningForm(Engine& engine)
     return form && form->start + statement::PayloadOffset == engine.ProgramCounter ? form : nullptr;
 }
 
-// Such a form when it opens with the literal key of a call's option letter:
-// its values run from the form without the operand reader.
+// The operand of a call's key: GROUPE(C) has it after its mode and the two
+// numbers it compares, the others open with it.
+int keyOperand(std::uint8_t letter)
+{
+    return letter == 'C' ? ConditionalCallOpening - 1 : 0;
+}
+
+// Such a form when the key of a call's option letter is a literal: its
+// values run from the form without the operand reader.
 const DecodedExpression* literalKeyForm(Engine& engine, std::uint8_t letter)
 {
     const DecodedExpression* form = runningForm(engine);
-    return form && form->letter == letter && form->operandCount != 0 && form->operands[0].literal ? form : nullptr;
+    const int key = keyOperand(letter);
+    return form && form->letter == letter && form->operandCount > key && form->operands[key].literal ? form : nullptr;
 }
 
 // The key of such a form.
 int literalKey(const DecodedExpression& form)
 {
-    return keyOf(form.steps[form.operands[0].first].literal);
+    return keyOf(form.steps[form.operands[keyOperand(form.letter)].first].literal);
 }
 
 // Steps past the form's key as its read does, which leaves it in the accumulator.
@@ -168,6 +177,35 @@ void callFromForm(Engine& engine)
     readLiteralKey(engine, form);
     StatementOperands in(engine);
     if (in.formNumbersIntoLocals(form, 1, header + header::LocalsOffset))
+        engine.enterCall(header, callerKey, resumePoint(engine, form));
+}
+
+// The handler of a GROUPE(C) form whose key is a literal: its mode and the
+// numbers it compares read into ArgValues with the key, then the values
+// stored and the call made while the comparison holds. A call that fails,
+// calls nothing or has a number that the form cannot read runs as any GROUPE
+// does.
+void conditionalCallFromForm(Engine& engine)
+{
+    const DecodedExpression& form = *engine.runningStatementForm();
+    const Address header = engine.CallDepth < MaxCallDepth ? formCallee(engine, form) : 0;
+    const Address letter = engine.ProgramCounter;
+    int next = 0;
+    ++engine.ProgramCounter;
+    const int read = header != 0 ? engine.readDecodedNumbers(form, next, ConditionalCallOpening, engine.ArgValues.data()) : 0;
+    // A number that failed leaves what the reads before it left.
+    if (engine.ScriptError != 0)
+        return;
+    if (read != ConditionalCallOpening) {
+        // Read again from the letter: the reads change nothing that they do not set again alike.
+        engine.ProgramCounter = letter;
+        groupe(engine);
+        return;
+    }
+    const bool holds = modeHolds(engine);
+    const int callerKey = engine.CurrentProcKey;
+    StatementOperands in(engine);
+    if (in.formNumbersIntoLocals(form, next, holds ? header + header::LocalsOffset : 0) && holds)
         engine.enterCall(header, callerKey, resumePoint(engine, form));
 }
 
@@ -285,6 +323,11 @@ void execGroupe(Engine& engine)
     if (literalKeyForm(engine, 'A')) {
         engine.setRunningFormHandler(callFromForm, DecodedExpression::Fetch::Call);
         callFromForm(engine);
+        return;
+    }
+    if (literalKeyForm(engine, 'C')) {
+        engine.setRunningFormHandler(conditionalCallFromForm, DecodedExpression::Fetch::Call, ConditionalCallOpening);
+        conditionalCallFromForm(engine);
         return;
     }
     if (runningForm(engine))

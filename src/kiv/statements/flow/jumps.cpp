@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/mode_comparison.h"
 #include "kiv/statements/flow/records.h"
 #include "kiv/statements/shared/operand_reader.h"
 

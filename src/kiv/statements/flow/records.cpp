@@ -2,8 +2,6 @@
 
 #include "kiv/engine/engine.h"
 
-#include <cmath>
-
 namespace kiv {
 
 namespace {
@@ -60,28 +58,6 @@ Record recordAt(Engine& engine, Address address)
     }
     record.end = false;
     return record;
-}
-
-int truncatedInRange(double value, int low, int high)
-{
-    if (std::isnan(value) || value < low)
-        return low;
-    if (value > high)
-        return high;
-    // Within the range the conversion truncates toward zero.
-    return static_cast<int>(value);
-}
-
-bool compareByMode(int mode, double a, double b)
-{
-    switch (mode) {
-    case 0: return a == b;
-    case 1: return a != b;
-    case 2: return a < b;
-    case 3: return a <= b;
-    case 4: return a > b;
-    default: return a >= b;
-    }
 }
 
 }

@@ -19,11 +19,4 @@ struct Record {
 
 Record recordAt(Engine& engine, Address address);
 
-// Numbers as the flow statements take them: truncated toward zero and
-// clamped; NaN gives low.
-int truncatedInRange(double value, int low, int high);
-
-// The comparison modes of GROUPE and TERMINE: 0 =, 1 <>, 2 <, 3 <=, 4 >, 5 >=.
-bool compareByMode(int mode, double a, double b);
-
 }

@@ -104,10 +104,10 @@ private:
     [[gnu::always_inline]] bool numbersIntoLocalsAfter(Address frame, int n)
     {
         // Most often the statement ends after its decoded numbers, with a
-        // record in the code area: the indent or comment after a statement
-        // form's payload, which the form watches, or another.
+        // record in the code area: the indent, comment or procedure's end
+        // after a statement form's payload, which the form watches, or another.
         const Address pc = m_engine.ProgramCounter;
-        if ((pc == m_numbers->decodedEnd && m_numbers->end > pc) || statement::startsRecord(m_engine.blocks().codeByte(pc)))
+        if ((pc == m_numbers->decodedEnd && m_numbers->watchedEnd > pc) || statement::startsRecord(m_engine.blocks().codeByte(pc)))
             return m_engine.ScriptError == 0;
         return interpretedNumbersIntoLocals(frame, n);
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -322,6 +323,73 @@ TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce
         EXPECT_EQ(f.engine.ScriptError, c.error) << c.name;
         EXPECT_EQ(f.number("n"), c.n) << c.name;
     }
+}
+
+// A conditional call from its form compares and calls as the statement does,
+// leaving its mode, the numbers it compares and its key in ArgValues and its
+// last value in the accumulator; a change of its bytes or of the procedure
+// table while the calls run is seen at once.
+TEST(DecodedCalls, AConditionalCallSeesChangesAndLeavesWhatTheStatementLeaves)
+{
+    // s gains n on each call of 20 and 100 n on each call of 30; the change comes after the second turn.
+    const std::vector<std::string> blocks { "n=0\r\ns=0\r\nREPETE(I,4)\r\n\tn=n+1\r\n\tGROUPE(C,2,n,1000,20,n)\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+        "s=s+V0\r\nTERMINE(B)\r\n", "s=V0*100+s\r\nTERMINE(B)\r\n" };
+    struct Case {
+        const char* name;
+        std::function<void(ChangingFixture&)> change;
+        std::int16_t error;
+        double s;
+        std::array<double, 4> numbers; // ArgValues 0 to 3 after the last turn
+    };
+    const Case cases[] = {
+        { "the table entry of the called key moved to another procedure",
+          [](ChangingFixture& f) { f.engine.blocks().pokeInt32(procedureEntryAddr(1) + ProcedureEntryAddressOffset, f.engine.procedureAddress(30)); },
+          0, 1 + 2 + 300 + 400, { 2, 4, 1000, 20 } },
+        // Found before the comparison: a missing procedure fails whether it holds or not.
+        { "the table entry of the called key emptied", [](ChangingFixture& f) { f.engine.blocks().pokeInt16(procedureEntryAddr(1), 0); },
+          error::MissingProcedure, 3, { 2, 3, 1000, 20 } },
+        { "the mode rewritten into one that does not hold", [](ChangingFixture& f) { f.engine.blocks().pokeDouble(numberLiteral(f, 10, 2), 4); },
+          0, 3, { 4, 4, 1000, 20 } },
+        { "the key rewritten into none", [](ChangingFixture& f) { f.engine.blocks().pokeDouble(numberLiteral(f, 10, 20), 0); },
+          0, 3, { 2, 4, 1000, 0 } },
+    };
+    for (const auto& c : cases) {
+        ChangingFixture f(c.change);
+        f.load(blocks);
+        f.run();
+        EXPECT_EQ(f.engine.ScriptError, c.error) << c.name;
+        EXPECT_EQ(f.number("s"), c.s) << c.name;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(f.engine.ArgValues[i], c.numbers[i]) << c.name << ": number " << i;
+    }
+
+    // A comparison that does not hold reads the values all the same, the last one left in the accumulator.
+    CallFixture f;
+    f.load({ "n=0\r\nREPETE(I,3)\r\n\tn=n+1\r\n\tGROUPE(C,4,n,5,20,n*10,n+7)\r\nREPETE(B)\r\nTERMINE(B)\r\n", "TERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.engine.NumAccumulator, 10);
+}
+
+// A return that ends its procedure, its procedure's end watched with it: that
+// byte rewritten into a number's mark after the second turn, the returns read
+// the next eight bytes, the start of the next procedure's header, as a second value.
+TEST(DecodedCalls, TheProcedureEndAfterAReturnRewrittenIsReadAtOnce)
+{
+    Address end = 0;
+    ChangingFixture f([&end](ChangingFixture& f) {
+        const Address record = f.find(20, { statement::Statement, opcode::Termine });
+        end = record + statement::PayloadOffset + f.engine.blocks().peekInt16(record + statement::LengthOffset);
+        ASSERT_EQ(f.engine.blocks().peekByte(end), statement::ProcedureEnd);
+        f.engine.blocks().pokeByte(end, operand::Number);
+    });
+    f.load({ "n=0\r\nm=0\r\nREPETE(I,4)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\n\tm=V1\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+        "TERMINE(A,0,V0+1)\r\n", "TERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("n"), 4);
+    ASSERT_NE(end, 0);
+    EXPECT_EQ(f.number("m"), f.engine.blocks().peekDouble(end + 1));
 }
 
 // A call or return from its form runs a handler chosen by the form's letter
