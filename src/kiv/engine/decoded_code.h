@@ -167,9 +167,10 @@ struct DecodedExpression {
     // Where the code of the procedure whose header is at calleeBodyOf
     // begins, found when the decoded code had dropped calleeBodyDrops entries
     // and held an entry at the procedure's first record: it holds while none
-    // is dropped.
+    // is dropped. calleeKeyBytes: that header's key, in the code area.
     mutable Address calleeBodyOf = 0;
     mutable Address calleeBody = 0;
+    mutable const std::uint8_t* calleeKeyBytes = nullptr;
     mutable std::uint32_t calleeBodyDrops = 0;
     // The localsCount locals at localsStart the list's values went into
     // last, found in unwatched bytes of the code area (counted as written,

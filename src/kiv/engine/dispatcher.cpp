@@ -181,19 +181,26 @@ void Engine::enterProcedure()
 
 [[gnu::always_inline]] inline void Engine::enterCallForm(const DecodedExpression& form, Address header)
 {
-    Address body = form.calleeBody;
+    // The values fill the form's payload.
     if (form.calleeBodyOf != header || form.calleeBodyDrops != m_decoded.drops()) [[unlikely]] {
-        body = procedureBody(header);
-        if (m_decoded.find(header + header::Size)) {
+        const Address body = procedureBody(header);
+        const std::uint8_t* key = std::as_const(m_memory.blocks).codeRange(header + header::KeyOffset, sizeof CurrentProcKey);
+        if (key && m_decoded.find(header + header::Size)) {
             form.calleeBodyOf = header;
             form.calleeBody = body;
+            form.calleeKeyBytes = key;
             form.calleeBodyDrops = m_decoded.drops();
         }
+        ProgramCounter = form.decodedEnd;
+        pushCall(header, CurrentProcKey, form.end);
+        ProgramCounter = body;
+        return;
     }
-    // The values fill the form's payload.
     ProgramCounter = form.decodedEnd;
-    pushCall(header, CurrentProcKey, form.end);
-    ProgramCounter = body;
+    pushCaller(CurrentProcKey, form.end);
+    std::memcpy(&CurrentProcKey, form.calleeKeyBytes, sizeof CurrentProcKey);
+    FrameAddr = header + header::LocalsOffset;
+    ProgramCounter = form.calleeBody;
 }
 
 [[gnu::always_inline]] inline bool Engine::runCallForm(const DecodedExpression& form)

@@ -477,18 +477,23 @@ private:
     // enterCall but for the program counter, which is left on the caller's.
     [[gnu::always_inline]] void pushCall(Address header, int callerKey, Address resume)
     {
-        CallEntry& entry = CallStack[++CallDepth];
-        entry.ReturnPc = ProgramCounter;
-        entry.ResumePc = resume;
-        entry.ResumeDrops = m_decoded.drops();
-        entry.CallerKey = static_cast<std::int16_t>(callerKey);
-        entry.CallerFrame = FrameAddr;
+        pushCaller(callerKey, resume);
         // A header lies in the code area, where it is read without the checked read.
         if (const std::uint8_t* key = std::as_const(m_memory.blocks).codeRange(header + header::KeyOffset, sizeof CurrentProcKey))
             std::memcpy(&CurrentProcKey, key, sizeof CurrentProcKey);
         else
             CurrentProcKey = m_memory.blocks.peekInt16(header + header::KeyOffset);
         FrameAddr = header + header::LocalsOffset;
+    }
+    // The caller's part of pushCall.
+    [[gnu::always_inline]] void pushCaller(int callerKey, Address resume)
+    {
+        CallEntry& entry = CallStack[++CallDepth];
+        entry.ReturnPc = ProgramCounter;
+        entry.ResumePc = resume;
+        entry.ResumeDrops = m_decoded.drops();
+        entry.CallerKey = static_cast<std::int16_t>(callerKey);
+        entry.CallerFrame = FrameAddr;
     }
     // A call form (GROUPE(A) whose key is a literal), a conditional one
     // (GROUPE(C) whose key is a literal) or a form that returns to the caller
