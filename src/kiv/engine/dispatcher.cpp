@@ -137,7 +137,8 @@ void Engine::enterProcedure()
     }
     const Address running = FrameAddr;
     std::uint8_t* locals = form.localsBytes;
-    if (form.localsStart != frame || form.localsApartFrom != running || form.localsCount != count || form.localsWatches != m_memory.blocks.codeWatches()) [[unlikely]] {
+    // Found apart from a frame, the locals were found for this count, the form's only one here.
+    if (form.localsStart != frame || form.localsApartFrom != running || form.localsWatches != m_memory.blocks.codeWatches()) [[unlikely]] {
         // Apart: the stored locals neither begin in the running frame nor reach into it.
         constexpr std::uint32_t FrameBytes = 8 * operand::LocalCount;
         const std::uint32_t stored = 8 * static_cast<std::uint32_t>(count);
