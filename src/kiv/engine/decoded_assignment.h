@@ -7,8 +7,8 @@
 
 namespace kiv::decoded {
 
-// Stores the assignment's value: raw, with the formula control applied.
-[[gnu::always_inline]] inline void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
+// What an assignment leaves but its target; the value to store, raw with the formula control applied.
+[[gnu::always_inline]] inline double endAssignment(Engine& engine, const DecodedExpression& entry, double raw)
 {
     engine.FormulaControl.LastRawResult = raw;
     const bool controlled = engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0;
@@ -17,15 +17,28 @@ namespace kiv::decoded {
     engine.ExprArrayAddr = 0;
     engine.AssignmentActive = 0;
     engine.ProgramCounter = entry.end;
+    return value;
+}
+
+// The value into the variable that the entry targets.
+[[gnu::always_inline]] inline void storeVariable(const DecodedExpression& entry, double value)
+{
+    std::uint8_t* const record = entry.targetRecord;
+    record[variable::SlotOffset] = operand::Number;
+    std::memcpy(record + variable::ValueOffset, &value, sizeof value);
+}
+
+// Stores the assignment's value: raw, with the formula control applied.
+[[gnu::always_inline]] inline void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
+{
+    const double value = endAssignment(engine, entry, raw);
     // Last, since a write into the code area may drop the entry.
-    if (element != 0) {
+    if (element != 0)
         engine.blocks().pokeDouble(element, value);
-    } else if (entry.localTarget) {
+    else if (entry.localTarget)
         engine.blocks().pokeDouble(engine.FrameAddr + 8 * entry.targetLocal, value);
-    } else {
-        entry.targetRecord[variable::SlotOffset] = operand::Number;
-        std::memcpy(entry.targetRecord + variable::ValueOffset, &value, sizeof value);
-    }
+    else
+        storeVariable(entry, value);
 }
 
 // Out of line, so that the common path makes no call.
@@ -46,7 +59,8 @@ inline bool isChainAssignment(const DecodedExpression& entry)
         return false;
     if (engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0) [[unlikely]]
         return runControlledAssignment(engine, entry, raw);
-    finishAssignment(engine, entry, raw, 0);
+    // Its target a variable, stored last as finishAssignment stores it.
+    storeVariable(entry, endAssignment(engine, entry, raw));
     return true;
 }
 
