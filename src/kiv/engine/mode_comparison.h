@@ -1,7 +1,7 @@
 #pragma once
-// The comparison modes of the conditional calls and returns, and how the
-// flow statements take their numbers, for the statements and for the call
-// forms that the fetch loop runs alike.
+// The comparison modes of the conditional calls and returns and of the
+// record searches, and how the flow statements take their numbers, for the
+// statements and for the call forms that the fetch loop runs alike.
 
 #include <cmath>
 
@@ -19,7 +19,8 @@ inline int truncatedInRange(double value, int low, int high)
     return static_cast<int>(value);
 }
 
-// The comparison modes of GROUPE and TERMINE: 0 =, 1 <>, 2 <, 3 <=, 4 >, 5 >=.
+// The comparison modes of GROUPE, TERMINE and the number searches of
+// ENRBASE and MICROBASE: 0 =, 1 <>, 2 <, 3 <=, 4 >, 5 >=.
 inline bool compareByMode(int mode, double a, double b)
 {
     switch (mode) {

@@ -9,6 +9,7 @@
 #include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/mode_comparison.h"
 
 namespace kiv::database_statements {
 
@@ -25,14 +26,7 @@ bool passes(char option, std::int64_t mode, const std::string& stored, double va
         return mode == 0 ? text == wanted : mode == 1 ? text != wanted : text.find(wanted) != std::string::npos;
     }
     case 'T':
-        switch (mode) {
-        case 0: return value == v;
-        case 1: return value != v;
-        case 2: return value < v;
-        case 3: return value <= v;
-        case 4: return value > v;
-        default: return value >= v;
-        }
+        return compareByMode(static_cast<int>(mode), value, v);
     default:
         return mode == 0 ? lower <= value && value <= upper : value < lower || value > upper;
     }

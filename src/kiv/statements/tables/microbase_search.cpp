@@ -3,6 +3,7 @@
 #include "kiv/statements/tables/micro_bases.h"
 
 #include "kiv/engine/engine.h"
+#include "kiv/engine/mode_comparison.h"
 #include "kiv/statements/shared/operand_reader.h"
 
 #include "base/text.h"
@@ -44,18 +45,6 @@ bool textMatches(int mode, const std::string& record, const std::string& wanted)
     case 0: return value.find(wanted) != std::string::npos;
     case 1: return value == wanted;
     default: return value != wanted;
-    }
-}
-
-bool numberMatches(int comparison, double v, double value)
-{
-    switch (comparison) {
-    case 0: return v == value;
-    case 1: return v != value;
-    case 2: return v < value;
-    case 3: return v <= value;
-    case 4: return v > value;
-    default: return v >= value;
     }
 }
 
@@ -116,7 +105,7 @@ void execMicrobaseSearch(Engine& engine, char option)
                 return;
             auto* records = base ? &numbers(*base, static_cast<int>(*array) + 3) : nullptr;
             for (std::int64_t r = *start; records && !found && r <= recordCount(*records); ++r)
-                if (numberMatches(static_cast<int>(*mode), (*records)[static_cast<std::size_t>(r)], *value))
+                if (compareByMode(static_cast<int>(*mode), (*records)[static_cast<std::size_t>(r)], *value))
                     found = r;
         }
         in.storeNumber(static_cast<double>(found));
