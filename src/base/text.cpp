@@ -70,7 +70,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
         && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerCase(x) == lowerCase(y); });
 }
 
-double leadingNumber(std::string_view value)
+double leadingNumber(std::string_view value, Exponent exponent)
 {
     size_t at = value.find_first_not_of(" \t");
     if (at == std::string_view::npos)
@@ -90,7 +90,19 @@ double leadingNumber(std::string_view value)
             digits = true;
         }
     }
-    return digits ? std::strtod(number.c_str(), nullptr) : 0;
+    if (!digits)
+        return 0;
+    if (exponent == Exponent::Read && at < value.size() && (value[at] == 'E' || value[at] == 'e')) {
+        std::size_t end = at + 1;
+        if (end < value.size() && (value[end] == '+' || value[end] == '-'))
+            ++end;
+        const std::size_t firstDigit = end;
+        while (end < value.size() && std::isdigit(static_cast<unsigned char>(value[end])))
+            ++end;
+        if (end > firstDigit)
+            number.append(value.substr(at, end - at));
+    }
+    return std::strtod(number.c_str(), nullptr);
 }
 
 std::int32_t roundToInt32(double value)

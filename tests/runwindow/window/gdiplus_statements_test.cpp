@@ -125,6 +125,21 @@ TEST_F(GdiPlus, PointFilesAreWrittenAndReadBack)
     EXPECT_EQ(points().points[2].y, 0);
 }
 
+TEST_F(GdiPlus, PointFileValuesReadTheirExponents)
+{
+    const std::string file = folder + "/exponents.txt";
+    std::ofstream(file, std::ios::binary) << "3\r\n1E1\r\n2.5e1\r\n-1E+1, 1.5E-1 \r\n7e\r\n";
+    ASSERT_TRUE(start({ "GDICOORD(H,0," + file + ",loaded)" }));
+    EXPECT_EQ(run.global("loaded"), "1");
+    // An "e" without digits ends the number; the missing last value repeats the one before.
+    const std::vector<std::pair<int, int>> expected { { 10, 25 }, { -10, 0 }, { 7, 7 } };
+    ASSERT_EQ(points().count, 3);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(points().points[i].x, expected[i].first) << i;
+        EXPECT_EQ(points().points[i].y, expected[i].second) << i;
+    }
+}
+
 TEST_F(GdiPlus, PensDrawSolidGradientAndTransparentLines)
 {
     ASSERT_TRUE(start({ "GDIPLUS(D,1,255,0,3,0,10,100,10)", "GDIPLUS(D,2,255,16711680,3,0,10,100,10)", "GDIPLUS(X,128)",

@@ -33,8 +33,8 @@ std::string pointFileText(const GdiPoints& list)
     return text;
 }
 
-// The values of a point file: fields end at a line end or a comma; each is its leading number,
-// rounded halves to even and held to 32 bits.
+// The values of a point file: fields end at a line end or a comma; each is its leading number
+// with its exponent, rounded halves to even and held to 32 bits.
 std::vector<std::int32_t> pointFileValues(const std::string& text)
 {
     std::vector<std::int32_t> values;
@@ -44,7 +44,7 @@ std::vector<std::int32_t> pointFileValues(const std::string& text)
         if (end == std::string::npos)
             end = text.size();
         const std::string_view field = std::string_view(text).substr(start, end - start);
-        values.push_back(base::roundToInt32(base::leadingNumber(field)));
+        values.push_back(base::roundToInt32(base::leadingNumber(field, base::Exponent::Read)));
         // A CR LF ends one field, not two.
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
