@@ -199,6 +199,22 @@ TEST_F(GdiPlus, CurvesArcsCapsAndText)
     EXPECT_GT(blues, 20);
 }
 
+TEST_F(GdiPlus, TextNeedsAnInstalledFamily)
+{
+    ASSERT_TRUE(start({ "GDIPLUS(O,1,16711680,0,5,5,0,Police Absente,20,Qaros)",
+        "GDIPLUS(O,2,16711680,0,5,5,0,dejavu sans,20,Qaros)" }));
+    const auto marked = [&](int frame) {
+        int count = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x)
+                count += pixel(frame, x, y) != white;
+        return count;
+    };
+    // No fallback font: a family that is not installed draws nothing; family names ignore case.
+    EXPECT_EQ(marked(1), 0);
+    EXPECT_GT(marked(2), 20);
+}
+
 TEST_F(GdiPlus, PathGradientsRunFromTheCentreToTheEdge)
 {
     ASSERT_TRUE(start({ "GDIPLUS(P,1,255,16711680,0,0,100,80,50,40,0)", "GDIPLUS(P,2,255,16711680,0,0,100,80,50,40,0.5)",

@@ -7,6 +7,7 @@
 #include "gfx/cardinal_curve.h"
 #include "gfx/path_gradient.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -21,7 +22,8 @@ void GdiPlusDrawing::text()
     const auto family = a ? io.text() : std::nullopt;
     const auto size = family ? io.numbers(1, true) : std::nullopt;
     const auto words = size ? io.text() : std::nullopt;
-    if (!words)
+    // A family that is not installed makes no font, and nothing is drawn.
+    if (!words || !QFontDatabase::hasFamily(forms::toQString(*family)))
         return;
     choose((*a)[0]);
     const QBrush brush = penBrush((*a)[1], (*a)[2]);
