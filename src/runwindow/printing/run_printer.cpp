@@ -21,6 +21,7 @@ RunPrinter::RunPrinter()
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     m_printer->setPageSize(QPageSize(QPageSize::A4));
+    m_printer->setColorMode(QPrinter::GrayScale);
     font = QFont(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10);
 }
@@ -61,7 +62,6 @@ void RunPrinter::prepare(int orientation)
         return;
     m_printer->setPageSize(QPageSize(QPageSize::A4));
     m_printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    m_printer->setColorMode(QPrinter::GrayScale);
 }
 
 QSizeF RunPrinter::pageSize() const

@@ -3,6 +3,7 @@
 // The printer of a run: the system's default printer (or a PDF file the run window's settings
 // name), with the settings, the place and the open job it keeps from one statement to the next.
 // Coordinates are points from the printable page's top left corner, shifted by the origin.
+// Every job prints in grey.
 // The first drawing opens the job; the job still open when the run window goes is ended.
 //
 //   RunPrinter& printer = runPrinter(window);
@@ -39,7 +40,7 @@ public:
     bool available() const;
     std::string deviceName() const;
 
-    // A4, the orientation (2 landscape), high quality, monochrome.
+    // A4 and the orientation (2 landscape).
     void prepare(int orientation);
     // The printable page in points.
     QSizeF pageSize() const;

@@ -732,6 +732,31 @@ TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
     EXPECT_FALSE(bar->property("Visible").toBool());
 }
 
+TEST_F(Drawing, AFilteredPictureIsPrintedInGrey)
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    QTemporaryDir dir;
+    settings.printFile = dir.path().toStdString() + "/filtre.pdf";
+    ASSERT_TRUE(start(withFrames({ "IMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)", "DESSINE(A,1,0,0,0,99,79,255)",
+        "FILTRE(K,1,0,0,100,80)" })));
+    const QString png = dir.path() + "/page";
+    ASSERT_EQ(QProcess::execute("pdftoppm", { "-r", "36", "-png", "-singlefile",
+        QString::fromStdString(settings.printFile.string()), png }), 0);
+    const QImage page = QImage(png + ".png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    int dark = 0, coloured = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            dark += qGray(p) < 200;
+            coloured += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
+        }
+    // The red picture is on the page, as a grey one.
+    EXPECT_GT(dark, 50);
+    EXPECT_EQ(coloured, 0);
+}
+
 // The words pdftotext finds on a page of the PDF with their left and top edges in points.
 std::map<std::string, std::pair<double, double>> wordsOnPage(const std::string& pdf, int page)
 {
