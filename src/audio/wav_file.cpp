@@ -1,6 +1,9 @@
 #include "audio/wav_file.h"
 
+#include "base/replacing_file.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 
@@ -87,6 +90,12 @@ void putLe16(std::uint8_t* p, std::uint16_t v)
     p[1] = std::uint8_t(v >> 8);
 }
 
+// The four letters read, upper-cased, are the capitals given.
+bool readsInCapitals(const std::uint8_t* at, const char* capitals)
+{
+    return std::equal(at, at + 4, capitals, [](std::uint8_t c, char capital) { return std::toupper(c) == capital; });
+}
+
 }
 
 std::optional<std::vector<std::int16_t>> readEditorWav(const std::filesystem::path& file)
@@ -94,20 +103,23 @@ std::optional<std::vector<std::int16_t>> readEditorWav(const std::filesystem::pa
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     std::ifstream in(file, std::ios::binary);
-    if (error || !in)
+    if (error || !in || size < std::uintmax_t(EditorHeaderSize))
         return std::nullopt;
-    const auto layout = readWavLayout(in, std::int64_t(size));
-    if (!layout || layout->dataStart != EditorHeaderSize)
+    std::array<std::uint8_t, EditorHeaderSize> header;
+    if (!in.read(reinterpret_cast<char*>(header.data()), EditorHeaderSize))
         return std::nullopt;
-    const WaveFormat& f = layout->format;
-    if (f.formatTag != 1 || f.channels != 2 || f.bitsPerSample != 16 || f.samplesPerSec != 44100)
+    const std::uint8_t* h = header.data();
+    if (!readsInCapitals(h, "RIFF") || !readsInCapitals(h + 8, "WAVE") || std::memcmp(h + 12, "fmt ", 4) != 0
+        || std::memcmp(h + 36, "data", 4) != 0)
         return std::nullopt;
-    std::vector<std::int16_t> values(std::size_t(layout->dataLength / 2));
-    in.clear();
-    in.seekg(layout->dataStart);
-    std::vector<std::uint8_t> bytes(values.size() * 2);
+    if (le16(h + 20) != 1 || le16(h + 22) != 2 || le32(h + 24) != 44100 || le16(h + 34) != 16)
+        return std::nullopt;
+    // A data length past the end of the file gives what the file holds.
+    const std::uintmax_t length = std::min<std::uintmax_t>(le32(h + 40), size - EditorHeaderSize);
+    std::vector<std::uint8_t> bytes(std::size_t(length / 2) * 2);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
         return std::nullopt;
+    std::vector<std::int16_t> values(bytes.size() / 2);
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = std::int16_t(le16(&bytes[2 * i]));
     return values;
@@ -132,9 +144,7 @@ bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* value
     putLe32(h + 40, dataBytes);
     for (std::size_t i = 0; i < count; ++i)
         putLe16(h + EditorHeaderSize + 2 * i, std::uint16_t(values[i]));
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return bool(out.flush());
+    return base::writeWholeFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }

@@ -41,9 +41,12 @@ namespace audio {
 // chunk of 16-bit PCM, 2 channels, 44100 Hz, then "data") and the values.
 constexpr int EditorHeaderSize = 44;
 
-// The values of an editor WAV file; nothing when the file is any other kind
-// of WAV file (other format, a longer "fmt " chunk, a chunk before "data").
+// The values of an editor WAV file, its header read at its fixed offsets:
+// "RIFF" and "WAVE" in any letter case, "fmt " and "data" as they stand.
+// Nothing when the file is any other kind of WAV file (other format, a longer
+// "fmt " chunk, a chunk before "data").
 std::optional<std::vector<std::int16_t>> readEditorWav(const std::filesystem::path& file);
+// Replaces the file only by a complete new one; false (the old file kept) when that fails.
 bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* values, std::size_t count);
 
 }

@@ -167,7 +167,6 @@ void frmTol::Load()
     EncodingFlag = false;
     if (HostWindowEnabled != 1)
         return;
-    m_encodingAllowed = true;
 
     mnupopup->setTitle(forms::toQString(languageText(1)));
     Titre->setText(QStringLiteral("Qar OS Ziriz %1").arg(QDate::currentDate().year(), 4, 10, QChar('0')));
@@ -188,7 +187,7 @@ void frmTol::Load()
 bool frmTol::encodemp3(const std::filesystem::path& source, const std::filesystem::path& cible)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(source, error) || !m_encodingAllowed || !m_encoder)
+    if (!std::filesystem::is_regular_file(source, error) || !m_encoder)
         return false;
 
     // The encoder writes beside cible; cible is replaced only by a complete file.

@@ -28,7 +28,7 @@ class PictureBox;
 namespace common {
 
 // Set to 1 by start-up before it loads the host window; below 1 the window
-// loads without encoder, tray icon or menu captions.
+// loads without tray icon or menu captions. The encoder works either way.
 inline std::int16_t HostWindowEnabled = 0;
 // The tray icon's tip, set by start-up.
 inline std::string VersionTitle;
@@ -115,7 +115,6 @@ private:
     ~frmTol() override;
     void Load();
 
-    bool m_encodingAllowed = false; // loaded with HostWindowEnabled 1
     std::unique_ptr<Mp3Encoder> m_encoder;
     std::array<std::function<void(int)>, 5> m_progressDisplays;
 };

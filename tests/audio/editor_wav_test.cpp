@@ -1,5 +1,7 @@
 #include "audio/wav_file.h"
 
+#include "support/file_size_limit.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,6 +36,21 @@ TEST_F(EditorWav, TheHeaderIsWrittenByteForByteAndReadBack)
     EXPECT_EQ(audio::readEditorWav(at("a.wav")), (std::vector<std::int16_t> { 1, -2, 300, -32768, 32767 }));
 }
 
+TEST_F(EditorWav, AFailedSaveKeepsTheOldFile)
+{
+    const std::vector<std::int16_t> values(100, 7);
+    put(at("old.wav"), "old sound");
+    {
+        const qaros::test::FileSizeLimit limit(64);
+        EXPECT_FALSE(audio::writeEditorWav(at("old.wav"), values.data(), values.size()));
+    }
+    EXPECT_EQ(bytesOf(at("old.wav")), "old sound");
+    ASSERT_TRUE(audio::writeEditorWav(at("old.wav"), values.data(), values.size()));
+    EXPECT_EQ(audio::readEditorWav(at("old.wav")), values);
+    // No work file stays beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {}), 1);
+}
+
 TEST_F(EditorWav, OtherWavFilesAreRefused)
 {
     const std::int16_t values[] = { 1, 2, 3, 4 };
@@ -50,6 +67,14 @@ TEST_F(EditorWav, OtherWavFilesAreRefused)
     EXPECT_FALSE(variant("22k.wav", [](std::string& b) { b[24] = '\x22'; b[25] = '\x56'; }));
     EXPECT_FALSE(variant("fmt18.wav", [](std::string& b) { b[16] = 18; b.insert(36, 2, '\0'); }));
     EXPECT_FALSE(variant("list.wav", [](std::string& b) { b.insert(36, std::string("LIST\x02\0\0\0ab", 10)); }));
+    // "RIFF" and "WAVE" are compared in capitals, "fmt " and "data" as they stand.
+    EXPECT_EQ(variant("lower.wav", [](std::string& b) { b.replace(0, 4, "riff"); b.replace(8, 4, "wave"); }),
+        (std::vector<std::int16_t> { 1, 2, 3, 4 }));
+    EXPECT_TRUE(variant("mixed.wav", [](std::string& b) { b.replace(0, 4, "RiFf"); b.replace(8, 4, "WaVe"); }));
+    EXPECT_FALSE(variant("fmtcaps.wav", [](std::string& b) { b.replace(12, 4, "FMT "); }));
+    EXPECT_FALSE(variant("datacaps.wav", [](std::string& b) { b.replace(36, 4, "DATA"); }));
+    EXPECT_FALSE(variant("rifx.wav", [](std::string& b) { b.replace(0, 4, "RIFX"); }));
+    EXPECT_FALSE(variant("short.wav", [](std::string& b) { b.resize(43); }));
     // A data length past the end of the file gives what the file holds.
     const auto cut = variant("cut.wav", [](std::string& b) { b[40] = 100; });
     ASSERT_TRUE(cut);

@@ -1,12 +1,9 @@
 #include "base/replacing_file.h"
 
+#include "support/file_size_limit.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -32,23 +29,7 @@ TEST(ReplacingFile, AFlushLeftForLaterStillReplacesTheFileWhole)
     EXPECT_FALSE(base::flushToDisc(folder / "missing"));
 }
 
-// Files may grow to a few bytes only while it stands.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit { bytes, m_old.rlim_max };
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    rlimit m_old {};
-    void (*m_signal)(int) = nullptr;
-};
+using qaros::test::FileSizeLimit;
 
 TEST(ReplacingFile, AFailedWriteLeavesNoNewFileAndTheOldOneWhole)
 {

@@ -138,7 +138,7 @@ TEST(HostWindow, LoadedByStartUpAddsTheTrayIconAndTheMenuCaptions)
     TrayIcon().deliverActivation(1, QSystemTrayIcon::Trigger); // reaches no window now
 }
 
-TEST(HostWindow, LoadedWithoutStartUpHasNoTrayIconAndNoEncoding)
+TEST(HostWindow, LoadedWithoutStartUpHasNoTrayIconButEncodes)
 {
     frmTol& host = loadHostWindow(0);
     EXPECT_FALSE(TrayIcon().icons().contains(1));
@@ -150,8 +150,8 @@ TEST(HostWindow, LoadedWithoutStartUpHasNoTrayIconAndNoEncoding)
     const auto folder = qaros::test::scratchFolder("host-no-encoding");
     base::writeWholeFile(folder / "a.wav", "wave");
     base::writeWholeFile(folder / "a.mp3", "old mp3");
-    EXPECT_FALSE(host.encodemp3(folder / "a.wav", folder / "a.mp3"));
-    EXPECT_EQ(contents(folder / "a.mp3"), "old mp3");
+    EXPECT_TRUE(host.encodemp3(folder / "a.wav", folder / "a.mp3"));
+    EXPECT_EQ(contents(folder / "a.mp3"), "new mp3");
 }
 
 TEST(HostWindow, TrayClicksOpenTheMenuOnRelease)

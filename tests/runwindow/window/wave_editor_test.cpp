@@ -7,6 +7,7 @@
 #include "controls/wave_viewer.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sound/wave_editor.h"
+#include "support/file_size_limit.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,20 +260,33 @@ TEST_F(WaveEditorProgram, Mp3SavesShowTheirProgressLeaveNoWorkFileAndLoadBack)
     common::HostWindowEnabled = 0;
 }
 
-TEST_F(WaveEditorProgram, ASaveThatWritesNothingStoresZero)
+TEST_F(WaveEditorProgram, SavesOutsideTheDesktopEncodeAndAFailedWriteLosesNothing)
 {
-    // Without the desktop's host window there is no encoder; a missing folder takes no WAV file.
+    // The encoder needs no host window loaded by the desktop; a missing folder takes no WAV file.
     common::frmTol::Unload();
     std::vector<std::int16_t> tone(4410, 1000);
     ASSERT_TRUE(audio::writeEditorWav(folder + "/tone.wav", tone.data(), tone.size()));
+    std::ofstream(folder + "/copie.wav", std::ios::binary) << "old copy";
     ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/tone.wav,ok)", "WAV(B,2,0," + folder + "/chant.mp3,encoded)",
-        "WAV(B,1,0," + folder + "/absent/copie.wav,written)", "WAV(B,1,0," + folder + "/copie.wav,kept)" }));
+        "WAV(B,1,0," + folder + "/absent/copie.wav,written)" }));
     EXPECT_EQ(global("ok"), "1");
-    EXPECT_EQ(global("encoded"), "0");
-    EXPECT_FALSE(std::filesystem::exists(folder + "/chant.mp3"));
+    EXPECT_EQ(global("encoded"), "1");
+    EXPECT_TRUE(audio::decodeMp3(folder + "/chant.mp3"));
     EXPECT_FALSE(std::filesystem::exists(folder + "/chant.wav"));
     EXPECT_EQ(global("written"), "0");
+
+    // A save that cannot be written whole stores 0 and leaves the old file as it was.
+    ASSERT_TRUE(run.load({ block({ "!\tSave", "WAV(B,1,0," + folder + "/copie.wav,full)" }),
+        block({ "!\tAgain", "WAV(B,1,0," + folder + "/copie.wav,kept)" }) }));
+    {
+        const qaros::test::FileSizeLimit limit(1000);
+        run.interpreter.runProcedure(10, 0);
+    }
+    EXPECT_EQ(global("full"), "0");
+    EXPECT_EQ(bytesOf(folder + "/copie.wav"), "old copy");
+    run.interpreter.runProcedure(20, 0);
     EXPECT_EQ(global("kept"), "1");
+    EXPECT_EQ(audio::readEditorWav(folder + "/copie.wav"), tone);
     common::frmTol::Unload();
 }
 

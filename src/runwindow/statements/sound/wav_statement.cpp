@@ -126,14 +126,13 @@ struct Wav {
         const std::int32_t length = audio::soundLength(s);
         if (length == 0)
             return false;
-        std::error_code error;
         if (mode == 1) {
-            const std::filesystem::path wav = savePath(text + ".wav");
-            std::filesystem::remove(wav, error);
-            const bool written = audio::writeEditorWav(wav, s.data(), std::size_t(length));
+            // Written beside the old file, which a failed write leaves as it was.
+            const bool written = audio::writeEditorWav(savePath(text + ".wav"), s.data(), std::size_t(length));
             window.pumpMessages();
             return written;
         }
+        std::error_code error;
         const std::filesystem::path work = window.installFolder() / "temp" / "mp3work.wav";
         std::filesystem::create_directories(work.parent_path(), error);
         if (!audio::writeEditorWav(work, s.data(), std::size_t(length)))
@@ -153,7 +152,7 @@ struct Wav {
             window.pumpMessages();
         });
         common::Mp3ProgressTarget = 0;
-        // No encoder (outside the desktop) or a failed encoding leaves no MP3: the result says so.
+        // A failed encoding leaves no MP3: the result says so.
         const bool encoded = host.encodemp3(work, savePath(text + ".mp3"));
         host.setProgressDisplay(0, {});
         bar.setVisible(false);
