@@ -77,18 +77,6 @@ bool storeHandlerTag(StatementIo& io, const forms::Control* element)
     return io.storeNumber(tag.key) && io.storeNumber(tag.argument);
 }
 
-namespace {
-
-std::int16_t modulo16(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    const auto whole = static_cast<long long>(std::fmod(value, 65536.0));
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(whole & 0xFFFF));
-}
-
-}
-
 void runHandlerTag(StatementIo& io, const forms::Control* element)
 {
     if (element)
@@ -199,6 +187,14 @@ double truncated(double value)
 double rounded(double value)
 {
     return kiv::roundHalfEven(value);
+}
+
+std::int16_t modulo16(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const auto whole = static_cast<long long>(std::fmod(value, 65536.0));
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(whole & 0xFFFF));
 }
 
 std::int32_t toInt32(double value)

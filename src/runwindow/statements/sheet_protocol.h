@@ -79,6 +79,8 @@ void findElementByVisibility(StatementIo& io, RunWindow& window, int kind);
 // Whole numbers as the statements pass them: truncated toward zero; rounded halves to even.
 double truncated(double value);
 double rounded(double value);
+// The low 16 bits of the value truncated, as a signed 16-bit integer; NaN and infinities give 0.
+std::int16_t modulo16(double value);
 // A 32-bit integer: a value outside the signed 32-bit range gives 0.
 std::int32_t toInt32(double value);
 // A whole number held between whole bounds, truncated toward zero; NaN gives low.

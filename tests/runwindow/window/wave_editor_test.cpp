@@ -106,6 +106,20 @@ TEST_F(WaveEditorProgram, LoadsEditsAndSavesEditorWavFiles)
     EXPECT_EQ(editor().sounds.slot(1), (audio::Samples { 0, 19465, 119, 178, 238, 0 }));
 }
 
+TEST_F(WaveEditorProgram, IndexesPastEverySlotAreRefused)
+{
+    writeRamp("in.wav", 5);
+    const std::string huge = "1000000000000000000000000000000";
+    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/in.wav,ok)", "WAV(D,0,0,123,d0)", "WAV(C,0," + huge + ",big)",
+        "WAV(C,0,-" + huge + ",negative)", "WAV(D,0," + huge + ",7,dbig)", "WAV(D,0,-9300000000000000000,7,dnegative)",
+        "WAV(C,0,2147483648,past32)", "WAV(D,0,4294967296,7,dpast32)" }));
+    EXPECT_EQ(global("d0"), "1");
+    for (const char* result : { "big", "negative", "dbig", "dnegative", "past32", "dpast32" })
+        EXPECT_EQ(global(result), "0") << result;
+    // Nothing aliased to index 0 or any other.
+    EXPECT_EQ(editor().sounds.slot(0), (audio::Samples { 123, 100, 200, 300, 400, 0 }));
+}
+
 TEST_F(WaveEditorProgram, EffectsAndTheClipboardWorkOnSlots)
 {
     writeRamp("in.wav", 100);

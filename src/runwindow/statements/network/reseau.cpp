@@ -10,6 +10,7 @@
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
 
+#include "base/number_text.h"
 #include "base/pinger.h"
 #include "base/text.h"
 #include "forms/list_box.h"
@@ -97,7 +98,7 @@ void execReseau(kiv::Engine& engine, RunWindow* window, NetworkFamily& family)
             return;
         std::string name;
         if (family.serverCount >= 1) {
-            const auto at = std::clamp<std::int64_t>(static_cast<std::int64_t>(std::trunc(*index)), 0, family.serverCount - 1);
+            const auto at = kiv::clampedWhole(*index, 0, family.serverCount - 1);
             name = capitalizedName(family.serverNames[static_cast<std::size_t>(at)]);
         }
         in.storeText(*target, name);

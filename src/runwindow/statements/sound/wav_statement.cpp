@@ -17,6 +17,7 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/wave_editor.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace runwindow {
@@ -196,13 +197,17 @@ struct Wav {
         store({ riff ? 1.0 : 0.0 });
     }
 
+    // The index of C and D, its sign dropped; nothing past every slot (beyond 32 bits) or NaN.
+    static std::optional<std::int32_t> valueIndex(double operand) { return kiv::truncateToInt32(std::fabs(operand)); }
+
     void readValue()
     {
         const auto v = numbers(2);
         if (!v)
             return;
+        const auto index = valueIndex((*v)[1]);
         std::int16_t value = 0;
-        store({ sounds.read(clampedInt((*v)[0], 0, 3), std::int64_t((*v)[1]), value) ? double(value) : 0.0 });
+        store({ index && sounds.read(clampedInt((*v)[0], 0, 3), *index, value) ? double(value) : 0.0 });
     }
 
     void writeValue()
@@ -210,7 +215,8 @@ struct Wav {
         const auto v = numbers(3);
         if (!v)
             return;
-        store({ sounds.write(clampedInt((*v)[0], 0, 3), std::int64_t((*v)[1]), clampedInt((*v)[2], -32760, 32760)) ? 1.0 : 0.0 });
+        const auto index = valueIndex((*v)[1]);
+        store({ index && sounds.write(clampedInt((*v)[0], 0, 3), *index, clampedInt((*v)[2], -32760, 32760)) ? 1.0 : 0.0 });
     }
 
     void normalise()

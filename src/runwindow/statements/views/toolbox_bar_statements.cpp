@@ -291,7 +291,7 @@ struct ToolboxStatement : SheetStatement {
             if (const auto p = io.numbers(3, true)) {
                 ToolboxRecord* r = recordOf(window, kind, indexed((*p)[0]).second);
                 const bool barSide = clampedInt((*p)[1], 0, 1) == 1;
-                const auto number = static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::int64_t>((*p)[2]) & 0xFFFF));
+                const std::int16_t number = modulo16((*p)[2]);
                 const auto key = io.text();
                 if (!key || !r)
                     return;
