@@ -163,8 +163,11 @@ void SndStop()
     Player& p = player();
     p.playing = false;
     SndSeek(SndPosition());
-    if (p.device)
+    // The buffers come back at once; a stopped output is closed, so it no longer plays.
+    if (p.device) {
         p.device->reset();
+        p.device->close();
+    }
 }
 
 void SndSeek(std::int32_t frame)

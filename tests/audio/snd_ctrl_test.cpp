@@ -121,10 +121,12 @@ TEST_F(WavPlayer, StopThenPlayResumesWhereItStopped)
     ASSERT_TRUE(SndPlay());
     runUntil([] { return SndPosition() > 3000; }, 3000);
     SndStop();
+    // Stopped is not playing, before the returned buffers have come back.
+    EXPECT_FALSE(SndIsPlaying());
     const std::int32_t reached = SndPosition();
     EXPECT_GT(reached, 3000);
     EXPECT_LT(reached, SndLength());
-    ASSERT_TRUE(runUntil([] { return !SndIsPlaying(); }, 2000));
+    runUntil([] { return false; }, 30);
     EXPECT_EQ(SndPosition(), reached);
     ASSERT_TRUE(SndPlay());
     runUntil([] { return false; }, 30);

@@ -238,12 +238,19 @@ TEST_F(WaveEditorProgram, PlaybackWritesThePlayFileAndReportsItsPosition)
     EXPECT_TRUE(QTest::qWaitFor([] { return audio::SndPosition() > 0; }, 2000));
     EXPECT_TRUE(audio::SndIsPlaying());
 
-    ASSERT_TRUE(run.load({ block({ "!\tStop", "WAV(O,0,0)" }), block({ "!\tState", "WAV(P,len,pos)" }) }));
+    // A stopped sound is not playing, before any event has run.
+    ASSERT_TRUE(run.load({ block({ "!\tStop", "WAV(O,0,0)", "WAV(P,len,pos)" }),
+        block({ "!\tHidden", "WAV(O,2,2)", "WAV(P,len1,pos1)", "WAV(L,2,1,0)", "WAV(O,2,1)", "WAV(P,len2,pos2)" }) }));
     run.interpreter.runProcedure(10, 0);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !audio::SndIsPlaying(); }, 2000));
-    run.interpreter.runProcedure(20, 0);
+    EXPECT_FALSE(audio::SndIsPlaying());
     EXPECT_EQ(global("len"), "0");
+    EXPECT_EQ(global("pos"), "0");
     EXPECT_FALSE(editor().existingViewer(2)->cursor());
+    // Mode 1 finding the selection hidden stops the whole slot's playback.
+    run.interpreter.runProcedure(20, 0);
+    EXPECT_EQ(global("len1"), "44100");
+    EXPECT_EQ(global("len2"), "0");
+    EXPECT_EQ(global("pos2"), "0");
 }
 
 TEST_F(WaveEditorProgram, Mp3SavesShowTheirProgressLeaveNoWorkFileAndLoadBack)
