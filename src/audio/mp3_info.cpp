@@ -9,7 +9,9 @@ namespace audio {
 
 namespace {
 
+// Frames may start at offsets 0 to 4999; the header and a "Xing" frame count behind them are read too.
 constexpr std::size_t SearchLength = 5000;
+constexpr std::size_t ReadLength = SearchLength + 48;
 constexpr std::uintmax_t ShortestFile = 256;
 
 constexpr std::array<int, 16> Layer3BitRates = { 0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0 };
@@ -61,15 +63,15 @@ Mp3Info readMp3Info(const std::filesystem::path& file)
         return {};
     in.clear();
     in.seekg(static_cast<std::streamoff>(tag));
-    std::string window(SearchLength, '\0');
-    in.read(window.data(), SearchLength);
+    std::string window(ReadLength, '\0');
+    in.read(window.data(), ReadLength);
     window.resize(static_cast<std::size_t>(in.gcount()));
     const auto* bytes = reinterpret_cast<const unsigned char*>(window.data());
 
     std::size_t at = 0;
-    while (at + 1 < window.size() && !(bytes[at] == 0xFF && (bytes[at + 1] == 0xFA || bytes[at + 1] == 0xFB)))
+    while (at < SearchLength && at + 1 < window.size() && !(bytes[at] == 0xFF && (bytes[at + 1] == 0xFA || bytes[at + 1] == 0xFB)))
         ++at;
-    if (at + 4 > window.size())
+    if (at >= SearchLength || at + 4 > window.size())
         return {};
     const unsigned char* header = bytes + at;
 

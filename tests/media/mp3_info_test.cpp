@@ -76,6 +76,18 @@ TEST(Mp3Info, LeadingTagIsSteppedOver)
     EXPECT_EQ(tagged.duration, plain.duration);
 }
 
+TEST(Mp3Info, AFrameIsFoundAtOffsetsUpTo4999)
+{
+    const auto folder = qaros::test::scratchFolder("mp3_info_offsets");
+    for (const int offset : { 4996, 4997, 4999, 5000 }) {
+        const fs::path file = folder / ("at" + std::to_string(offset) + ".mp3");
+        writeBytes(file, std::string(std::size_t(offset), 'x') + std::string("\xFF\xFB\x90\x00", 4) + std::string(600, '\0'));
+        const auto info = readMp3Info(file);
+        EXPECT_EQ(info.bitRate, offset < 5000 ? 128 : 0) << offset;
+        EXPECT_EQ(info.sampleRate, offset < 5000 ? 44100 : 0) << offset;
+    }
+}
+
 TEST(Mp3Info, UnreadableOrShortFilesGiveNothing)
 {
     const auto folder = qaros::test::scratchFolder("mp3_info_bad");
