@@ -9,16 +9,18 @@ namespace {
 
 using namespace runwindow;
 
-TEST(JoystickPoll, PositionsInThousandsGiveTheDirection)
+TEST(JoystickPoll, TheFirstTwoDigitsOfEachPositionGiveTheDirection)
 {
     struct Case {
         std::uint32_t x, y;
         int direction;
     };
     const Case cases[] = {
-        { 32767, 32767, 0 }, { 5000, 32767, 1 }, { 19999, 32767, 1 }, { 20000, 32767, 0 }, { 43000, 32767, 2 },
-        { 42999, 32767, 0 }, { 32767, 0, 3 }, { 32767, 45000, 4 }, { 32767, 44999, 0 }, { 0, 0, 5 }, { 65535, 0, 6 },
-        { 0, 65535, 7 }, { 65535, 65535, 8 },
+        { 32767, 32767, 0 }, { 19999, 32767, 1 }, { 20000, 32767, 0 }, { 43000, 32767, 2 }, { 42999, 32767, 0 },
+        { 32767, 0, 3 }, { 32767, 45000, 4 }, { 32767, 44999, 0 }, { 0, 0, 5 }, { 65535, 0, 6 }, { 0, 65535, 7 },
+        { 65535, 65535, 8 }, { 65535, 32767, 2 }, { 32767, 65535, 4 },
+        // Not thousands: 5000 reads 50 (high), 2500 reads 25 (centre), 1999 reads 19 and 7 reads 7 (low).
+        { 5000, 32767, 2 }, { 2500, 32767, 0 }, { 32767, 4500, 4 }, { 1999, 32767, 1 }, { 7, 7, 5 }, { 500, 32767, 2 },
     };
     for (const Case& k : cases)
         EXPECT_EQ(joystickDirection(k.x, k.y), k.direction) << k.x << "," << k.y;

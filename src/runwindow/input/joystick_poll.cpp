@@ -8,10 +8,23 @@
 
 namespace runwindow {
 
+namespace {
+
+// The number the first two digits of the position's decimal text make: 32767 gives 32, 5000
+// gives 50, 500 gives 50 too, 7 gives 7.
+std::uint32_t coarseValue(std::uint32_t position)
+{
+    while (position >= 100)
+        position /= 10;
+    return position;
+}
+
+}
+
 int joystickDirection(std::uint32_t x, std::uint32_t y)
 {
-    const std::uint32_t tx = x / 1000;
-    const std::uint32_t ty = y / 1000;
+    const std::uint32_t tx = coarseValue(x);
+    const std::uint32_t ty = coarseValue(y);
     const bool left = tx < 20, right = tx > 42, up = ty < 20, down = ty > 44;
     if (up)
         return left ? 5 : right ? 6 : 3;
