@@ -127,6 +127,8 @@ void RichTextBox::setText(const std::string& text)
 {
     QString t = forms::toQString(text);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Plain text drops the formatting the box held, which the editor would otherwise carry over.
+    m_editor->setCurrentCharFormat(QTextCharFormat());
     m_editor->setPlainText(t);
 }
 

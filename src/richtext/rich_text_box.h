@@ -29,6 +29,7 @@ public:
     QTextEdit* editor() const { return m_editor; }
 
     std::string text() const;
+    // Plain text, without the formatting the box held before.
     void setText(const std::string& text);
     std::string rtf() const;
     // Text that is not RTF is shown as plain text.

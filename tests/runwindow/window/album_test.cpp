@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -147,6 +150,24 @@ TEST_F(Albums, TextsLoseOnlyTheirClosingLineBreak)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->firstActivationDone(); }));
     window->runProcedure(30, 0);
     EXPECT_EQ(controls(false).text->text(), "sans fin");
+}
+
+TEST_F(Albums, TipsAreTrimmedAndAPlainTextFollowsARichOneUnformatted)
+{
+    file(root + "/t/ blank.txt", "vide");
+    file(root + "/t/penche.rtf", "{\\rtf1 {\\i Penche}}");
+    file(root + "/t/simple.txt", "simple\r\n");
+    lines = { "ALBUM(A,0,0,300,300,0,20,1)", "ALBUM(J,1," + root + ",,r)", "ALBUM(P,1,0)", "ALBUM(R,1,2)", "ALBUM(R,1,3)" };
+    ASSERT_TRUE(go());
+    EXPECT_EQ(controls(false).cells[0]->toolTipText(), "Blank");
+    EXPECT_EQ(controls(false).cells[1]->toolTipText(), "Penche");
+    const richtext::RichTextBox& box = *controls(false).text;
+    EXPECT_EQ(box.text(), "simple");
+    // Nothing of the italic text shown before carries over to the plain one.
+    for (QTextBlock block = box.editor()->document()->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            EXPECT_FALSE(fragment.fragment().charFormat().fontItalic()) << fragment.fragment().text().toStdString();
+    EXPECT_FALSE(box.editor()->currentCharFormat().fontItalic());
 }
 
 TEST_F(Albums, DoubleClicksPickACellOfTheirOwnAlbumAndCloseTheEnlargedView)

@@ -9,6 +9,7 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "common/user_messages.h"
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 #include "gfx/picture.h"
@@ -283,10 +284,7 @@ void fillAlbumPage(RunWindow& window, bool fixed, int n, int k)
         else
             picture = albumPlaceholder(darkFrame);
         cell->setPicture(picture);
-        std::string title = folder.fileTitles[i - 1];
-        if (!title.empty())
-            title.front() = base::upperCase(title.front());
-        cell->setToolTipText(title);
+        cell->setToolTipText(common::CapitalizeFirst(folder.fileTitles[i - 1]));
         window.pumpIfInputWaiting();
         fitImage(cell, cellWidth, cellHeight);
         cell->move((c % state.columns) * (cellWidth + 8) + (cellWidth - cell->width()) / 2,
