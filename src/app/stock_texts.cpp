@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -10,6 +11,8 @@ namespace app {
 
 bool useFrenchStockTexts()
 {
+    // Dates, numbers and the kinds of files as a French user reads them.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;

@@ -1,6 +1,7 @@
 #include "audio/midi_synth.h"
 
 #include "base/module_entry.h"
+#include "base/windows1252.h"
 
 namespace audio {
 
@@ -9,10 +10,13 @@ std::unique_ptr<MidiSynth> MidiSynth::open(Output output, std::string& error)
     // Loaded on the first opening: a program that plays no MIDI never loads FluidSynth.
     static auto* const openSynth = base::moduleFunction<MidiSynthFunction>(MidiSynthModule, MidiSynthEntry);
     std::unique_ptr<MidiSynth> synth;
+    std::string reason;
     if (!openSynth)
-        error = "synthétiseur indisponible";
+        reason = "synthétiseur indisponible";
     else
-        openSynth(output, synth, error);
+        openSynth(output, synth, reason);
+    // The module speaks UTF-8, as its library and the file names do.
+    error = base::utf8ToWindows1252(reason);
     return synth;
 }
 

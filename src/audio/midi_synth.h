@@ -19,7 +19,7 @@ public:
     enum class Output { Device, Capture };
 
     // Nothing when the synthesiser, its module or its sound font cannot be
-    // loaded; error then tells why.
+    // loaded; error then tells why, in the system's Windows-1252.
     static std::unique_ptr<MidiSynth> open(Output output, std::string& error);
     virtual ~MidiSynth() = default;
     MidiSynth(const MidiSynth&) = delete;
@@ -41,7 +41,7 @@ protected:
     MidiSynth() = default;
 };
 
-// The synthesiser module's entry: the synthesiser of output, or nothing and why.
+// The synthesiser module's entry: the synthesiser of output, or nothing and why (in UTF-8).
 inline constexpr const char* MidiSynthModule = "libmidi_synth.so";
 inline constexpr const char* MidiSynthEntry = "qaros_open_midi_synth";
 using MidiSynthFunction = void(MidiSynth::Output output, std::unique_ptr<MidiSynth>& synth, std::string& error);

@@ -1,5 +1,7 @@
 #include "base/bare_name.h"
 
+#include "base/text.h"
+
 namespace base {
 
 bool isBareName(std::string_view name)
@@ -8,6 +10,16 @@ bool isBareName(std::string_view name)
         return false;
     // The system ends a file name at a NUL character: such a name would stand for another file.
     return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;
+}
+
+std::string plainFileName(std::string_view name)
+{
+    std::string plain;
+    for (const char c : name)
+        plain += static_cast<unsigned char>(c) < 32 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos ? '_' : c;
+    const auto start = plain.find_first_not_of(". ");
+    plain = start == std::string::npos ? std::string() : trimBlanks(std::string_view(plain).substr(start));
+    return plain.empty() ? "_" : plain;
 }
 
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <set>
 #include <system_error>
 
 namespace base::zim {
@@ -103,7 +104,7 @@ std::string entryName(const std::filesystem::path& root, const std::filesystem::
             name += '\\';
         name += fileNameText(part);
     }
-    return lowerCase(name);
+    return name;
 }
 
 bool isSafeEntryName(std::string_view name)
@@ -207,6 +208,8 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
     }
     if (progress)
         progress(0, result.entries);
+    // An entry never replaces a file that an earlier entry of the archive wrote.
+    std::set<std::filesystem::path> written;
     for (std::size_t i = 0; i < index->entries.size(); ++i) {
         if (progress)
             progress(static_cast<int>(i), result.entries);
@@ -214,6 +217,10 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
         const auto target = entryPath(folder, entry.name);
         if (!target) {
             result.error = "entry " + entry.name + " leads outside " + folder.string();
+            continue;
+        }
+        if (!written.insert(target->lexically_normal()).second) {
+            result.error = "entry " + entry.name + " repeats an earlier entry";
             continue;
         }
         std::error_code error;

@@ -7,13 +7,15 @@
 //   version (16 bits, 3; never tested)  entry count N (16 bits)
 //   N times: name length n (16 bits), name (n bytes), data length m (32 bits), data (m bytes)
 //
-// A name is the file's path below the archived folder in Windows-1252, lower
-// case, folders separated by "\". Folders have no entries of their own.
+// A name is the file's path below the archived folder in Windows-1252, in the
+// case of the file system, folders separated by "\". Folders have no entries of
+// their own. Archives of older writers hold lower-case names, read as they are.
 //
 // The reader checks every count and length against the file before it writes
 // anything: a damaged archive writes nothing at all. An entry whose name would
 // lead outside the target folder ("..", ":", a leading "\" or "/"), or through a
-// symbolic link, is skipped.
+// symbolic link, is skipped, and so is an entry whose name repeats one unpacked
+// before it, which it would overwrite.
 
 #include <cstdint>
 #include <filesystem>
@@ -31,7 +33,7 @@ constexpr std::int16_t writerVersion = 3;
 // caller can move a progress bar and let pending input run.
 using Progress = std::function<void(int value, int maximum)>;
 
-// The name a file gets in an archive of root: its path below root, lower case, "\" between folders.
+// The name a file gets in an archive of root: its path below root, "\" between folders.
 std::string entryName(const std::filesystem::path& root, const std::filesystem::path& file);
 
 // True when an entry name stays inside the folder it is unpacked into.

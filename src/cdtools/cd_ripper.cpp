@@ -1,6 +1,7 @@
 #include "cdtools/cd_ripper.h"
 
 #include "audio/mp3_encoder.h"
+#include "base/bare_name.h"
 #include "base/text.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
@@ -44,17 +45,6 @@ std::string itemText(const QListWidgetItem* item)
     return item ? item->text().toStdString() : std::string();
 }
 
-}
-
-std::string plainFileName(const std::string& name)
-{
-    std::string plain;
-    for (const char c : name)
-        plain += (static_cast<unsigned char>(c) < 32 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) ? '_' : c;
-    plain = base::trimBlanks(plain);
-    if (plain.empty() || plain.find_first_not_of('.') == std::string::npos)
-        plain = "_" + plain;
-    return plain;
 }
 
 CdRipper::CdRipper(CdToolContext context, const std::string& musicFolder, QWidget* parent)
@@ -288,7 +278,7 @@ void CdRipper::grab()
             m_title->setText(QString::fromStdString(titleOf(name)));
         }
         m_bars[0]->setValue(m_bars[0]->value() + 1);
-        const std::string file = plainFileName(name);
+        const std::string file = base::plainFileName(name);
         const fs::path wav = fs::path(m_folder) / (file + ".wav");
         const fs::path mp3 = fs::path(m_folder) / (file + ".mp3");
         const std::int32_t result

@@ -16,10 +16,6 @@ class QProgressBar;
 
 namespace cdtools {
 
-// A track name as a file name: the characters no file name may hold become
-// "_", and a name that would lead out of its folder is made plain.
-std::string plainFileName(const std::string& name);
-
 class CdRipper : public QDialog {
 public:
     CdRipper(CdToolContext context, const std::string& musicFolder, QWidget* parent = nullptr);

@@ -1,8 +1,8 @@
 #include "common/text_art_fonts.h"
 
 #include "forms/control.h"
+#include "forms/font_families.h"
 
-#include <QFontDatabase>
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ namespace common {
 std::vector<std::string> textArtFontNames()
 {
     std::vector<std::string> names;
-    for (const QString& family : QFontDatabase::families()) {
+    for (const QString& family : forms::fontFamilies()) {
         auto name = forms::fromQString(family);
         if (std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(std::move(name));

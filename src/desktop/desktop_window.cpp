@@ -17,6 +17,7 @@
 #include "editor/instruction_assistant.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
+#include "forms/font_families.h"
 #include "help/help_viewer.h"
 #include "imageeditor/opener.h"
 #include "media/media_panel.h"
@@ -254,7 +255,7 @@ void DesktopWindow::load()
     m_instructionHelpFiles = listInstructionHelpFiles(m_context.installFolder / "ressources" / "instructions");
     m_engine.setLastProcedureKey(0);
     std::vector<std::string> screenFonts;
-    for (const QString& family : QFontDatabase::families())
+    for (const QString& family : forms::fontFamilies())
         screenFonts.push_back(forms::fromQString(family));
     m_fontNames = loadFontList(m_context.installFolder / "listefonte.txt", screenFonts);
     m_fontSizes.clear();

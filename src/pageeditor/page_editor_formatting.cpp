@@ -3,6 +3,7 @@
 
 #include "pageeditor/page_editor_window.h"
 
+#include "forms/font_families.h"
 #include "pageeditor/font_list.h"
 
 #include "base/colour.h"
@@ -14,7 +15,6 @@
 #include "web/web_view.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -155,7 +155,7 @@ void PageEditorWindow::fillFontBoxes()
         for (const auto& name : *listed)
             names << forms::toQString(name);
     } else {
-        for (const QString& family : QFontDatabase::families())
+        for (const QString& family : forms::fontFamilies())
             if (!family.startsWith('@'))
                 names << family;
     }

@@ -2,6 +2,7 @@
 
 #include "audio/sound_slots.h"
 #include "audio/wav_file.h"
+#include "base/bare_name.h"
 #include "base/install_folder.h"
 #include "common/folder_lists.h"
 #include "common/host_window.h"
@@ -264,7 +265,7 @@ void AudioImporterWindow::renameFile()
     if (artist.empty() || title.empty() || artist == Unknown || title == Unknown)
         return;
     const fs::path from = base::fileNamePath(m_lists->pathOf(chosen));
-    const fs::path to = base::fileNamePath(m_lists->pathOf(plainFileName(artist + " - " + title + ".mp3")));
+    const fs::path to = base::fileNamePath(m_lists->pathOf(base::plainFileName(artist + " - " + title + ".mp3")));
     std::error_code error;
     if (fs::exists(to, error)) {
         common::ShowLanguageText(183);

@@ -2,6 +2,7 @@
 
 #include "audio/wav_file.h"
 #include "audio/wave_recording.h"
+#include "base/bare_name.h"
 #include "base/install_folder.h"
 #include "common/host_window.h"
 #include "common/pending_messages.h"
@@ -275,7 +276,7 @@ void SoundRecorderWindow::buildMp3Path()
     std::string folder = m_musicFolder;
     if (folder.empty() || (folder.back() != '/' && folder.back() != '\\'))
         folder += '/';
-    m_mp3Path = folder + plainFileName(m_artistName + " - " + m_titleName + ".mp3");
+    m_mp3Path = folder + base::plainFileName(m_artistName + " - " + m_titleName + ".mp3");
 }
 
 bool SoundRecorderWindow::prepareMp3Export()

@@ -81,14 +81,6 @@ forms::ProgressBar* addProgressBar(common::CommonDialog& window, int left, int t
     return bar;
 }
 
-std::string plainFileName(std::string name)
-{
-    for (char& c : name)
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32)
-            c = ' ';
-    return name;
-}
-
 void showEncodingProgressOn(std::int16_t target, forms::ProgressBar& bar)
 {
     QPointer<forms::ProgressBar> shown(&bar);

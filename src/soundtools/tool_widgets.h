@@ -48,9 +48,6 @@ forms::Label* addLabel(common::CommonDialog& window, const char* name, QWidget* 
 // A progress bar coloured as the tools' bars, 0 to 100.
 forms::ProgressBar* addProgressBar(common::CommonDialog& window, int left, int top, int width, int height, const char* name = "Prgmp3");
 
-// A name typed by the user made a plain file name: no folder separators or control characters.
-std::string plainFileName(std::string name);
-
 // Shows the encoder's progress on bar while the window lives, for Mp3ProgressTarget target.
 void showEncodingProgressOn(std::int16_t target, forms::ProgressBar& bar);
 void stopShowingEncodingProgress(std::int16_t target);

@@ -445,10 +445,9 @@ void BrowserWindow::finishLoading(bool)
 void BrowserWindow::pageCompleted(const QString& reported, const QString& pageText)
 {
     // The local server listens on the loopback address only, so "localhost"
-    // stays in the address: the host name would not reach it.
-    std::string address = withBlanks(base::trimBlanks(forms::fromQString(reported)));
-    if (base::lowerCase(address).find("localhost") != std::string::npos)
-        address = base::lowerCase(address);
+    // stays in the address: the host name would not reach it. The path keeps
+    // its case: the server's folders are told apart by it.
+    const std::string address = withBlanks(base::trimBlanks(forms::fromQString(reported)));
     m_address->setText(forms::toQString(address));
 
     if (m_structure->isVisible()) {

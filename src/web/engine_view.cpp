@@ -3,10 +3,12 @@
 #include "web/local_requests.h"
 
 #include <QEventLoop>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -59,6 +61,58 @@ EngineView::EngineView(QWidget* parent)
         followEngineFocus();
         emit loadFinished(ok);
     });
+    // The engine's own menu speaks English: a view whose owner asks for the
+    // menu gets the request, others show the French page menu.
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // The owner's menu reads the page: it is asked once the engine has answered the click.
+        if (contextMenuPolicy() == Qt::CustomContextMenu)
+            QMetaObject::invokeMethod(this, [this, at = m_view->mapTo(this, at)] { emit customContextMenuRequested(at); }, Qt::QueuedConnection);
+        else
+            showPageMenu(m_view->mapToGlobal(at));
+    });
+}
+
+void EngineView::showPageMenu(const QPoint& at)
+{
+    const QWebEngineContextMenuRequest* request = m_view->lastContextMenuRequest();
+    if (!request)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("pageMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [this, menu](QWebEnginePage::WebAction action, const char* text) {
+        QAction* entry = m_view->pageAction(action);
+        entry->setText(QString::fromUtf8(text));
+        menu->addAction(entry);
+    };
+    if (request->linkUrl().isValid()) {
+        add(QWebEnginePage::OpenLinkInThisWindow, "Ouvrir le lien");
+        add(QWebEnginePage::CopyLinkToClipboard, "Copier l'adresse du lien");
+        menu->addSeparator();
+    }
+    if (request->mediaType() == QWebEngineContextMenuRequest::MediaTypeImage) {
+        add(QWebEnginePage::CopyImageToClipboard, "Copier l'image");
+        add(QWebEnginePage::CopyImageUrlToClipboard, "Copier l'adresse de l'image");
+        menu->addSeparator();
+    }
+    if (request->isContentEditable()) {
+        add(QWebEnginePage::Undo, "Annuler");
+        add(QWebEnginePage::Redo, "Rétablir");
+        menu->addSeparator();
+        add(QWebEnginePage::Cut, "Couper");
+        add(QWebEnginePage::Copy, "Copier");
+        add(QWebEnginePage::Paste, "Coller");
+    } else if (!request->selectedText().isEmpty()) {
+        add(QWebEnginePage::Copy, "Copier");
+    } else {
+        add(QWebEnginePage::Back, "Précédente");
+        add(QWebEnginePage::Forward, "Suivante");
+        add(QWebEnginePage::Reload, "Actualiser");
+    }
+    menu->addSeparator();
+    add(QWebEnginePage::SelectAll, "Tout sélectionner");
+    menu->popup(at);
 }
 
 void EngineView::followEngineFocus()
@@ -78,7 +132,11 @@ void EngineView::navigate(const QString& address)
         m_view->setUrl(QUrl("about:blank"));
         return;
     }
-    m_view->setUrl(QUrl::fromUserInput(address));
+    QUrl url = QUrl::fromUserInput(address);
+    // The engine knows its own pages only by their lower-case names ("about:blank").
+    if (url.scheme() == QLatin1String("about"))
+        url.setPath(url.path().toLower());
+    m_view->setUrl(url);
 }
 
 void EngineView::stop()

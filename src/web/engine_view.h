@@ -1,7 +1,8 @@
 #pragma once
 
 // The web view over the web engine: a QWebEngineView filling the view, its
-// page refusing new windows as the pop-up blocker asks.
+// page refusing new windows as the pop-up blocker asks, its context menu in
+// French.
 
 #include "web/web_view.h"
 
@@ -42,6 +43,8 @@ protected:
 private:
     // Focus goes where the engine takes input, which it makes with the page.
     void followEngineFocus();
+    // The page's context menu in French, at a point of the screen.
+    void showPageMenu(const QPoint& at);
 
     QWebEngineView* m_view = nullptr;
     QWebEngineUrlRequestInterceptor* m_localRequests = nullptr; // owned by the page

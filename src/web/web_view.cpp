@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 #include <unistd.h>
 
@@ -59,16 +61,19 @@ void WebView::setTextZoomLevel(int level)
 
 std::optional<QVariant> WebView::evaluate(const QString& script, int timeoutMs)
 {
-    std::optional<QVariant> result;
+    // An answer that comes after the wait has ended finds neither.
+    const auto result = std::make_shared<std::optional<QVariant>>();
     QEventLoop loop;
+    const QPointer<QEventLoop> waiting(&loop);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    runScript(script, [&result, &loop](const QVariant& value) {
-        result = value;
-        loop.quit();
+    runScript(script, [result, waiting](const QVariant& value) {
+        *result = value;
+        if (waiting)
+            waiting->quit();
     });
-    if (!result)
+    if (!*result)
         loop.exec();
-    return result;
+    return *result;
 }
 
 std::optional<QString> WebView::innerHtml()

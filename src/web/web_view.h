@@ -4,7 +4,9 @@
 // blocker is on, the text-size levels, the page commands (save, print), and
 // synchronous reads of the loaded document for callers that need a value at
 // once. In editing mode the whole document is editable and takes the
-// editing commands. A local-only view never reaches the network.
+// editing commands. A local-only view never reaches the network. A right
+// click on the page shows its context menu in French, or, when the view's
+// context menu policy is Qt::CustomContextMenu, raises customContextMenuRequested.
 //
 // The web engine lies in a library of its own, loaded when the first view is
 // made (createWebView), so a program that shows no page never starts it.

@@ -4,6 +4,7 @@
 #include "common/colour_chooser.h"
 #include "common/pending_messages.h"
 #include "controls/flat_button.h"
+#include "forms/font_families.h"
 #include "richtext/rich_text_box.h"
 #include "workshop/texts.h"
 #include "workshop/workshop_layout.h"
@@ -11,7 +12,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QTextEdit>
 #include <QToolBar>
@@ -59,7 +59,7 @@ DocumentationPanel::DocumentationPanel(WorkshopState& state, QWidget* parent)
     }
     m_fontNames = new QComboBox(this);
     m_fontNames->setObjectName("Combo28");
-    m_fontNames->addItems(QFontDatabase::families());
+    m_fontNames->addItems(forms::fontFamilies());
     m_fontSizes = new QComboBox(this);
     m_fontSizes->setObjectName("Combo29");
     for (int size = 6; size <= 120; ++size)

@@ -17,13 +17,19 @@
 #include "forms/form.h"
 #include "help/help_viewer.h"
 #include "richtext/rich_text_box.h"
+#include "base/replacing_file.h"
+#include "controls/toolbox_bar.h"
+#include "runwindow/file_facts.h"
 #include "support/test_output.h"
+#include "web/site_archives_panel.h"
 #include "web/web_view.h"
 #include "workshop/workshop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,6 +42,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolBox>
@@ -372,6 +379,40 @@ TEST(Tour, ANewUserMeetsNoEnglishTextAndNoBlankWindow)
 
     EXPECT_GE(tour.windows.size(), 20u) << joined(tour.windows);
     EXPECT_TRUE(tour.findings.empty()) << joined(tour.findings);
+}
+
+TEST(Tour, ArchiveDatesAndFileKindsReadInFrench)
+{
+    const fs::path install = qaros::test::scratchFolder("tour-french");
+    const fs::path archive = install / "archive" / "site" / "sit-essai.kkg";
+    fs::create_directories(archive.parent_path());
+    base::writeWholeFile(archive, "archive");
+    QFile file(QString::fromStdString(archive.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 27), QTime(10, 14)), QFileDevice::FileModificationTime));
+    file.close();
+
+    QWidget window;
+    window.resize(1280, 800);
+    web::SiteArchivesPanel panel({ install }, &window);
+    panel.layOutPanel();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    panel.listSiteArchives();
+    auto& archives = *panel.archiveList();
+    QTest::mouseClick(&archives, Qt::LeftButton, {}, archives.areaOf(2, 0).center());
+    QTest::mouseClick(&archives, Qt::LeftButton, {}, archives.areaOf(2, 1).center());
+    EXPECT_EQ(panel.detail(1)->text().toStdString(), "Essai");
+    EXPECT_EQ(panel.detail(3)->text().toStdString(), "27/12/2026 10:14");
+
+    const fs::path letter = install / "lettre.txt";
+    base::writeWholeFile(letter, "bonjour");
+    QWidget owner;
+    QPointer<QWidget> facts = runwindow::showFileFacts(letter, &owner);
+    QStringList shown;
+    for (const QLabel* label : facts->findChildren<QLabel*>())
+        shown << label->text();
+    EXPECT_TRUE(shown.contains("document texte brut")) << shown.join(" | ").toStdString();
 }
 
 }

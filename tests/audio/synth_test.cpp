@@ -27,6 +27,15 @@ TEST(MidiSynth, ANoteSoundsAtItsPitchAndStopsAfterItsRelease)
     EXPECT_LT(loudest, 50);
 }
 
+// Run by audio_midi_without_module, in a copy of the tests that finds no synthesiser module.
+TEST(MidiSynth, WithoutItsModuleTellsWhyInTheSystemsText)
+{
+    std::string error;
+    if (audio::MidiSynth::open(audio::MidiSynth::Output::Capture, error))
+        GTEST_SKIP() << "the synthesiser module is there";
+    EXPECT_EQ(error, "synth\xe9tiseur indisponible");
+}
+
 TEST(Speech, AFrenchSentenceIsSpoken)
 {
     const auto pcm = audio::speak("Bonjour, ceci est une phrase en français.", 1);

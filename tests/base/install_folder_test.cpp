@@ -53,6 +53,24 @@ TEST(BareName, OnlyANameOfOneFolderEntryIsBare)
         EXPECT_EQ(base::isBareName(name), bare) << name;
 }
 
+TEST(BareName, ATypedNameBecomesTheNameOfAFileTheUserSees)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        { "Orion - Soleil.mp3", "Orion - Soleil.mp3" },
+        { ".38 special - Hold on.mp3", "38 special - Hold on.mp3" },
+        { "../.. evil - x y.mp3", "_.. evil - x y.mp3" },
+        { " . .Groupe - Titre.mp3", "Groupe - Titre.mp3" },
+        { "a:b*c?d\"e<f>g|h/i\\j\tk", "a_b_c_d_e_f_g_h_i_j_k" },
+        { "caf\xe9 - cr\xe8me.mp3", "caf\xe9 - cr\xe8me.mp3" },
+        { "..", "_" },
+        { "  ", "_" },
+        { "", "_" },
+    };
+    for (const auto& [typed, plain] : cases)
+        EXPECT_EQ(base::plainFileName(typed), plain) << typed;
+}
+
 TEST(InstallFolder, FindsExistingFilesWithoutRegardToCase)
 {
     const auto root = qaros::test::scratchFolder("install-find");

@@ -84,8 +84,8 @@ TEST(ZimArchive, PacksATreeAndUnpacksItByteForByte)
     EXPECT_EQ(written.collected, 4);
     EXPECT_EQ(written.written, 4);
     EXPECT_EQ(progressCalls, 5);
-    // Files of a folder before the trees of its sub-folders; names in lower case with "\".
-    EXPECT_EQ(namesOf(work / "t.zim"), (std::vector<std::string> { "z.txt", "a\\x.txt", "a\\b\\empty", "a\\b\\y.txt" }));
+    // Files of a folder before the trees of its sub-folders; names in their case with "\".
+    EXPECT_EQ(namesOf(work / "t.zim"), (std::vector<std::string> { "z.txt", "a\\X.TXT", "a\\b\\empty", "a\\b\\y.txt" }));
     const std::string bytes = get(work / "t.zim");
     EXPECT_EQ(bytes.substr(0, 4), le16(3) + le16(4));
 
@@ -94,9 +94,9 @@ TEST(ZimArchive, PacksATreeAndUnpacksItByteForByte)
     EXPECT_EQ(read.entries, 4);
     EXPECT_EQ(read.unpacked, 4);
     EXPECT_EQ(filesBelow(work / "Copy"),
-        (std::vector<fs::path> { "a", "a/b", "a/b/empty", "a/b/y.txt", "a/x.txt", "z.txt" }));
+        (std::vector<fs::path> { "a", "a/X.TXT", "a/b", "a/b/empty", "a/b/y.txt", "z.txt" }));
     EXPECT_EQ(get(work / "Copy" / "a" / "b" / "y.txt"), every + every);
-    EXPECT_EQ(get(work / "Copy" / "a" / "x.txt"), "ex");
+    EXPECT_EQ(get(work / "Copy" / "a" / "X.TXT"), "ex");
     EXPECT_EQ(get(work / "Copy" / "a" / "b" / "empty"), "");
 }
 
@@ -123,6 +123,35 @@ TEST(ZimArchive, UnpackingReplacesFilesOfTheSameNameAndKeepsTheOthers)
     EXPECT_EQ(zim::extractArchive(work / "t.zim", work / "target").unpacked, 1);
     EXPECT_EQ(get(work / "target" / "a.txt"), "new");
     EXPECT_EQ(get(work / "target" / "b.txt"), "kept");
+}
+
+TEST(ZimArchive, NamesThatDifferOnlyInCaseComeBackEach)
+{
+    const fs::path work = qaros::test::scratchFolder("zim_case");
+    put(work / "site" / "Editions.php", "capital");
+    put(work / "site" / "editions.php", "small");
+    put(work / "site" / "Images" / "Zeta.PHP", "zeta");
+    ASSERT_EQ(zim::writeArchive(work / "site", work / "s.kkg").written, 3);
+    const auto read = zim::extractArchive(work / "s.kkg", work / "copy");
+    EXPECT_EQ(read.unpacked, 3);
+    EXPECT_EQ(filesBelow(work / "copy"), (std::vector<fs::path> { "Editions.php", "Images", "Images/Zeta.PHP", "editions.php" }));
+    EXPECT_EQ(get(work / "copy" / "Editions.php"), "capital");
+    EXPECT_EQ(get(work / "copy" / "editions.php"), "small");
+}
+
+TEST(ZimArchive, LowerCaseNamesOfOlderArchivesAreReadAndARepeatedNameReplacesNothing)
+{
+    const fs::path work = qaros::test::scratchFolder("zim_repeated");
+    // An older writer lower-cased Editions.php and editions.php alike.
+    put(work / "old.kkg", le16(3) + le16(3) + entry("images\\zeta.php", "zeta") + entry("editions.php", "first")
+            + entry("editions.php", "second"));
+    const auto read = zim::extractArchive(work / "old.kkg", work / "copy");
+    EXPECT_TRUE(read.readable);
+    EXPECT_EQ(read.entries, 3);
+    EXPECT_EQ(read.unpacked, 2) << "the repeated entry is not counted as unpacked";
+    EXPECT_NE(read.error.find("editions.php"), std::string::npos) << read.error;
+    EXPECT_EQ(get(work / "copy" / "images" / "zeta.php"), "zeta");
+    EXPECT_EQ(get(work / "copy" / "editions.php"), "first");
 }
 
 TEST(ZimArchive, TheVersionWordIsNotTested)

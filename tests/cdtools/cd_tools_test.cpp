@@ -196,7 +196,8 @@ TEST_F(CdTools, TheRipperCopiesANamedTrackToAnMp3File)
     dialogs.texts.clear();
     click(ripper.button(2));
     EXPECT_EQ(dialogs.texts, (std::vector<int> { 601 }));
-    const fs::path mp3 = m_music / ".._.._Groupe_Nom - Titre.mp3";
+    // Without its leading dots: a name that begins with "." is a hidden file.
+    const fs::path mp3 = m_music / "_.._Groupe_Nom - Titre.mp3";
     ASSERT_TRUE(fs::exists(mp3)) << "the MP3 lies in the music folder";
     EXPECT_EQ(std::distance(fs::directory_iterator(m_music), fs::directory_iterator()), 1) << "the WAV file went";
     const std::string probe = runProgram({ "ffprobe", "-v", "error", "-show_entries", "stream=codec_name,sample_rate,channels",

@@ -512,7 +512,8 @@ TEST(OrganiserArchives, DesktopThemeAndProgramAreArchivedAndRestoredByteForByte)
     panel.clickArchiveCommand(5);
     auto restored = treeOf(jeux);
     EXPECT_FALSE(restored.contains("pong-rla/extra.txt"));
-    EXPECT_FALSE(fs::exists(jeux / "Pong-rla"));
+    EXPECT_TRUE(fs::exists(jeux / "Pong.bin")) << "the program's files keep their names";
+    EXPECT_TRUE(fs::exists(jeux / "Pong-rla" / "images" / "balle.bmp"));
     EXPECT_EQ(restored["pong.bin"], std::string(3000, 'p'));
     EXPECT_EQ(restored["pong-rla/images/balle.bmp"], "ball");
 

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -358,6 +359,55 @@ TEST(PageEditorWindow, TheDesignContextMenuFollowsTheSelection)
     EXPECT_EQ(count("position: absolute"), 1) << e.markup();
     select("g", true);
     EXPECT_EQ(entries().value(8), "Make 1D");
+}
+
+// The texts of the menu a right click at a point of the view opens, then closed.
+QStringList rightClickMenu(web::WebView& view, const QPoint& at)
+{
+    QWidget* page = view.focusProxy() ? view.focusProxy() : &view;
+    QTest::mousePress(page, Qt::RightButton, {}, at);
+    QTest::mouseRelease(page, Qt::RightButton, {}, at);
+    QStringList texts;
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, 10000))
+        return texts;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (const QAction* entry : menu->actions())
+        texts << entry->text();
+    menu->close();
+    return texts;
+}
+
+TEST(PageEditorWindow, ARightClickInTheDesignViewShowsTheEditorsOwnMenu)
+{
+    Editing e("pageeditor-right-click");
+    base::writeWholeFile(e.page, "<HTML><HEAD></HEAD><BODY style='margin:0'><P id=t style='margin:0;height:40px'>Texte</P>"
+                                 "<TABLE id=g style='border-spacing:0'><TR><TD style='width:200px;height:40px'>A</TD></TR></TABLE></BODY></HTML>");
+    e.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e.editor.get()));
+    auto& view = *e.editor->designView();
+    EXPECT_EQ(rightClickMenu(view, QPoint(20, 20)), (QStringList { "Couper", "Copier", "Coller", "", "Tout selectionner", "", "Fonte" }));
+    // In a table cell, with the caret there, the table entries follow.
+    view.evaluate("(function(){var c=document.querySelector('td'),r=document.createRange();r.setStart(c.firstChild,0);"
+                  "r.collapse(true);var s=getSelection();s.removeAllRanges();s.addRange(r);return 1;})()");
+    const QStringList inTable = rightClickMenu(view, QPoint(20, 60));
+    ASSERT_EQ(inTable.size(), 13) << inTable.join(" | ").toStdString();
+    EXPECT_EQ(inTable.mid(7), (QStringList { "", "Insert Row", "Insert Column", "", "Delete Row", "Delete Column" }));
+}
+
+TEST(PageEditorWindow, TheFontBoxOffersFamilyNamesAPageCanUse)
+{
+    Editing e("pageeditor-font-names");
+    fs::remove(e.install / "listefonte.txt");
+    e.open();
+    QStringList fonts;
+    for (int i = 0; i < e.editor->fontBox()->count(); ++i)
+        fonts << e.editor->fontBox()->itemText(i);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts)
+        EXPECT_FALSE(font.contains('[')) << font.toStdString() << ": a foundry is no part of a face name";
+    EXPECT_EQ(fonts.removeDuplicates(), 0);
+    for (const QString& family : QFontDatabase::families())
+        EXPECT_TRUE(fonts.contains(family.left(family.indexOf(" [")))) << family.toStdString();
 }
 
 TEST(PageEditorWindow, TheElementEntriesInsertTheirMarkup)

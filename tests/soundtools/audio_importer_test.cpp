@@ -121,12 +121,20 @@ TEST_F(Importer, RenamingOntoAnExistingNameIsRefusedAndImportingTheMusicFolderIn
     EXPECT_EQ(message, "Ce fichier existe d\xE9ja");
     EXPECT_TRUE(fs::exists(source / "autre.mp3"));
 
+    // A name that begins with a dot would make a hidden file, which the list would skip.
+    window->artistBox().setProperty("Text", ".38 special");
+    window->titleBox().setProperty("Text", "Hold on");
+    click(window->button(3));
+    EXPECT_EQ(listed(), (std::vector<std::string> { "01 - les vents - essai (live).mp3", "38 special - Hold on.mp3",
+                            "Les vents - Essai (live).mp3" }));
+    choose("38 special - Hold on.mp3");
+
     // A typed "??" renames nothing.
     window->artistBox().setProperty("Text", "??");
     click(window->button(3));
-    EXPECT_TRUE(fs::exists(source / "autre.mp3"));
+    EXPECT_TRUE(fs::exists(source / "38 special - Hold on.mp3"));
 
-    fs::copy_file(source / "autre.mp3", folders.music / "chanson.mp3");
+    fs::copy_file(source / "38 special - Hold on.mp3", folders.music / "chanson.mp3");
     const auto size = fs::file_size(folders.music / "chanson.mp3");
     open(folders.music);
     confirmNext();

@@ -124,7 +124,7 @@ TEST_F(Recorder, AnExistingMp3IsReplacedOnlyWhenTheUserSaysSoAndTypedNamesStayIn
     audio::feedWaveInput(audio::test::stereoSine(440, 4410));
     record([] {});
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->panel().loaded(); }, 5000));
-    const fs::path existing = folders.music / "A b - C d.mp3";
+    const fs::path existing = folders.music / "A_b - C_d.mp3";
     std::ofstream(existing) << "old";
     type(window->artistBox(), "a/b");
     type(window->titleBox(), "c\\d");
@@ -138,7 +138,7 @@ TEST_F(Recorder, AnExistingMp3IsReplacedOnlyWhenTheUserSaysSoAndTypedNamesStayIn
     EXPECT_EQ(fs::file_size(existing), 3u);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->panel().loaded());
-    EXPECT_EQ(window->mp3Path(), folders.music.string() + "/A b - C d.mp3");
+    EXPECT_EQ(window->mp3Path(), folders.music.string() + "/A_b - C_d.mp3");
 
     // Declining Record's question changes nothing.
     common::test::whenModal("Frmopt1", [](forms::Form& question) { click(*question.control("Command2")); });

@@ -143,6 +143,10 @@ struct Browsing {
         fs::create_directories(install / "web" / "conf");
         fs::create_directories(install / "web" / "htdocs");
         base::writeWholeFile(install / "web" / "conf" / "httpd.conf", base::replaceInstallMarker(conf, install.string()));
+        std::string php;
+        base::readWholeFile(fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "web" / "php" / "php.dat", php);
+        fs::create_directories(install / "web" / "php");
+        base::writeWholeFile(install / "web" / "php" / "php.ini", base::replaceInstallMarker(php, install.string()));
         const fs::path second = install / "second";
         fs::create_directories(second / "web" / "conf");
         std::string secondConf = base::replaceInstallMarker(conf, second.string());
@@ -205,6 +209,7 @@ struct Browsing {
 
         // Design view: an edit of the document itself.
         editor.designView()->evaluate("document.body.insertAdjacentHTML('beforeend', '<h1>Les cartes</h1>')");
+        editor.designView()->evaluate("document.body.insertAdjacentHTML('beforeend', '<p>Caf\\u00e9 \\u00ab cr\\u00e8me \\u00bb</p>')");
         saveScreen(editor, "pageeditor-design.png");
         // Source view: the edit is there; PHP is added as text.
         editor.setEditorView(pageeditor::PageEditorWindow::Source);
@@ -274,6 +279,57 @@ TEST(Browser, LoadsWithTheStartAddressCompleted)
         EXPECT_FALSE(browser.menuEntry(13)->isVisible()) << "no local server runs";
         browser.webView()->stop();
     }
+}
+
+TEST(Browser, TheBlankPageTypedInAnyCaseShowsBlank)
+{
+    Browsing b;
+    web::BrowserWindow browser(b.context());
+    browser.adresse = "";
+    browser.load();
+    browser.show();
+    for (const char* typed : { "ABOUT:Blank", "About:BLANK" }) {
+        browser.webView()->setHtmlAndWait("<title>avant</title>", QUrl("about:blank"));
+        browser.addressBar()->setText(typed);
+        browser.addressBar()->setFocus();
+        QTest::keyClick(browser.addressBar(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() != "avant"; }, 20000)) << typed;
+        EXPECT_EQ(browser.webView()->url().toString().toStdString(), "about:blank") << typed;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return browser.addressBar()->text() == "about:blank"; }, 5000))
+            << typed << ": " << browser.addressBar()->text().toStdString();
+    }
+}
+
+TEST(Browser, ARightClickOnThePageShowsAFrenchMenu)
+{
+    Browsing b;
+    web::BrowserWindow browser(b.context());
+    browser.adresse = "about:blank";
+    browser.load();
+    browser.setGeometry(0, 0, 1280, 800);
+    browser.layOutBrowser();
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    auto& view = *browser.webView();
+    ASSERT_TRUE(view.setHtmlAndWait("<body style='margin:0'><p style='margin:0;height:60px'>Texte</p>"
+                                    "<input style='display:block;width:300px;height:40px'></body>",
+                                    QUrl("about:blank")));
+    const auto menuAt = [&](const QPoint& at) {
+        QWidget* page = view.focusProxy() ? view.focusProxy() : &view;
+        QTest::mousePress(page, Qt::RightButton, {}, at);
+        QTest::mouseRelease(page, Qt::RightButton, {}, at);
+        QStringList texts;
+        if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, 10000))
+            return texts;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (const QAction* entry : menu->actions())
+            texts << entry->text();
+        menu->close();
+        return texts;
+    };
+    EXPECT_EQ(menuAt(QPoint(200, 20)), (QStringList { "Pr\u00e9c\u00e9dente", "Suivante", "Actualiser", "", "Tout s\u00e9lectionner" }));
+    EXPECT_EQ(menuAt(QPoint(20, 80)),
+        (QStringList { "Annuler", "R\u00e9tablir", "", "Couper", "Copier", "Coller", "", "Tout s\u00e9lectionner" }));
 }
 
 TEST(Browser, MenusZoomPopupsAndTheAddressMenu)
@@ -445,6 +501,12 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
     EXPECT_TRUE(browser.menuEntry(13)->isVisible()) << "the local server runs";
     ASSERT_TRUE(waitForProgramButton(browser));
     EXPECT_TRUE(browser.webView()->innerHtml().value_or("").contains("Servi par PHP")) << "the local server ran the page";
+    // The accents typed in the editor are stored in Windows-1252 and shown as typed.
+    std::string stored;
+    base::readWholeFile(b.install / "web" / "htdocs" / "jeux-qar" / "cartes-qar" / "accueil.php", stored);
+    EXPECT_NE(stored.find("Caf\xe9 \xab cr\xe8me \xbb"), std::string::npos);
+    EXPECT_TRUE(browser.webView()->innerHtml().value_or("").contains(QString::fromUtf8("Caf\u00e9 \u00ab cr\u00e8me \u00bb")))
+        << browser.webView()->innerHtml().value_or("").toStdString();
     ASSERT_EQ(browser.programNames(), std::vector<std::string> { "Carte" });
     QTest::qWait(300);
     saveScreen(browser, "browser-page.png");

@@ -12,6 +12,8 @@
 #include "common/internet_session.h"
 #include "support/test_output.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTest>
 
@@ -39,8 +41,27 @@ fs::path webFolder(const char* name)
     fs::create_directories(install / "web" / "conf");
     fs::create_directories(install / "web" / "htdocs");
     base::writeWholeFile(install / "web" / "conf" / "httpd.conf", base::replaceInstallMarker(conf, install.string()));
+    std::string php;
+    base::readWholeFile(fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "web" / "php" / "php.dat", php);
+    fs::create_directories(install / "web" / "php");
+    base::writeWholeFile(install / "web" / "php" / "php.ini", base::replaceInstallMarker(php, install.string()));
     base::writeWholeFile(install / "web" / "htdocs" / "index.php", "<?php echo 6 * 7; ?>");
     return install / "web";
+}
+
+struct Answer {
+    QByteArray contentType;
+    QByteArray body;
+};
+
+Answer httpGet(const std::string& address)
+{
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(QString::fromStdString(address))));
+    QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+    Answer answer { reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll() };
+    delete reply;
+    return answer;
 }
 
 bool haveApache()
@@ -79,6 +100,30 @@ TEST(LocalWebServer, ServesThePagesOfItsWebRootOnTheLoopbackAddress)
     EXPECT_FALSE(fs::exists(server.webFolder() / "run" / "httpd.pid"));
     EXPECT_FALSE(session.download(server.rootAddress())) << "nothing answers any more";
     EXPECT_FALSE(server.serves("http://localhost:" + std::to_string(port) + "/"));
+}
+
+TEST(LocalWebServer, PagesGoOutInTheWindows1252TheyAreWrittenIn)
+{
+    if (!haveApache())
+        GTEST_SKIP() << "apache2 is not installed";
+    web::LocalWebServer server(webFolder("web-server-charset"));
+    server.setPort(freeLoopbackPort());
+    base::writeWholeFile(server.webFolder() / "htdocs" / "cafe.php", "<p>Caf\xe9 \xab <?php echo \"cr\xe8me\"; ?> \xbb \x95</p>");
+    base::writeWholeFile(server.webFolder() / "htdocs" / "cafe.htm", "<p>Caf\xe9</p>");
+    ASSERT_TRUE(server.start());
+    const struct {
+        const char* page;
+        QByteArray body;
+    } cases[] = {
+        { "cafe.php", "<p>Caf\xe9 \xab cr\xe8me \xbb \x95</p>" },
+        { "cafe.htm", "<p>Caf\xe9</p>" },
+    };
+    for (const auto& c : cases) {
+        const Answer answer = httpGet(server.rootAddress() + c.page);
+        EXPECT_EQ(answer.contentType.toLower().toStdString(), "text/html; charset=windows-1252") << c.page;
+        EXPECT_EQ(answer.body, c.body) << c.page << ": the bytes go out as written";
+    }
+    server.stop();
 }
 
 TEST(LocalWebServer, RunningProgramsStartAndStopTheSystemsOwnServer)

@@ -137,7 +137,17 @@ TEST(LocalSites, ListsTheSitesAndOpensAProjectsStartPage)
     QTest::mouseClick(projects.listSurface(), Qt::LeftButton, {}, projects.rowRect(0).center());
     QTest::mouseDClick(projects.listSurface(), Qt::LeftButton, {}, projects.rowRect(0).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Accueil html"; }, 20000));
-    EXPECT_TRUE(browser.addressBar()->text().endsWith("/Demo-QAR/accueil-qar/index.html"));
+    const std::string demo = web::TheLocalWebServer().rootAddress() + "Demo-QAR/accueil-qar/index.html";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.pageAddress() == demo; }, 20000));
+    EXPECT_EQ(browser.addressBar()->text().toStdString(), demo) << "the loaded page keeps the case of its folder";
+
+    // Enter in the address bar opens the page again from the server, which tells the case apart.
+    browser.webView()->navigate("about:blank");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() != "Accueil html"; }, 20000));
+    browser.addressBar()->setFocus();
+    QTest::keyClick(browser.addressBar(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Accueil html"; }, 20000))
+        << browser.webView()->title().toStdString();
     browser.webView()->stop();
 }
 
@@ -154,6 +164,9 @@ struct Archiving : ::testing::Test {
         s.write(s.root / "mon_site-qar" / "index.php", "<p>Parc</p>\r\n");
         s.write(s.root / "mon_site-qar" / "page_un-qar" / "index.php", "<p>Page un</p>\r\n");
         s.write(s.root / "mon_site-qar" / "page_un-qar" / "images" / "logo.txt", std::string("\x89PNG\r\n\x1a\n", 8));
+        s.write(s.root / "mon_site-qar" / "page_un-qar" / "Zeta.PHP", "<p>Zeta</p>\r\n");
+        s.write(s.root / "mon_site-qar" / "page_un-qar" / "Editions.php", "<p>Editions</p>\r\n");
+        s.write(s.root / "mon_site-qar" / "page_un-qar" / "editions.php", "<p>editions</p>\r\n");
         showBrowser(browser, "about:blank");
         chooseMenu(browser, "archiveur");
     }
@@ -181,7 +194,8 @@ TEST_F(Archiving, ArchivesAndInstallsAParkAndASiteByTheirCommands)
     EXPECT_EQ(runCommand(panel(), 0, "Mon Site"), "L'archive a \xe9t\xe9 cr\xe9\x65");
     const fs::path park = parc / "gpr-mon site.kkg";
     ASSERT_TRUE(fs::exists(park));
-    EXPECT_EQ(entryNames(park), (std::vector<std::string> { "index.php", "page_un-qar\\images\\logo.txt", "page_un-qar\\index.php" }));
+    EXPECT_EQ(entryNames(park), (std::vector<std::string> { "index.php", "page_un-qar\\Editions.php", "page_un-qar\\Zeta.PHP",
+                                    "page_un-qar\\editions.php", "page_un-qar\\images\\logo.txt", "page_un-qar\\index.php" }));
     ASSERT_EQ(captionsOf(archives(), 1), std::vector<std::string> { "Mon site" });
     // The same name again is refused.
     EXPECT_EQ(runCommand(panel(), 0, "MON SITE"), "Ce fichier existe d\xe9ja");
@@ -204,8 +218,11 @@ TEST_F(Archiving, ArchivesAndInstallsAParkAndASiteByTheirCommands)
     // Installed as a new site: the files come back byte for byte.
     EXPECT_EQ(runCommand(panel(), 5, "Copie du parc"), "Archive install\xe9\x65 avec succ\xe9s");
     const fs::path copy = s.root / "copie_du_parc-qar";
-    for (const char* file : { "index.php", "page_un-qar/index.php", "page_un-qar/images/logo.txt" })
+    for (const char* file : { "index.php", "page_un-qar/index.php", "page_un-qar/images/logo.txt", "page_un-qar/Zeta.PHP",
+             "page_un-qar/Editions.php", "page_un-qar/editions.php" }) {
+        ASSERT_TRUE(fs::exists(copy / file)) << file << " comes back with its name";
         EXPECT_EQ(contentOf(copy / file), contentOf(s.root / "mon_site-qar" / file)) << file;
+    }
     ASSERT_EQ(sources().barCount(), 2) << "the sources are listed again";
     // An existing site of that name, in any case, is left alone.
     s.write(copy / "page_un-qar" / "index.php", "changed\r\n");
@@ -218,7 +235,8 @@ TEST_F(Archiving, ArchivesAndInstallsAParkAndASiteByTheirCommands)
     clickBar(sources(), 2);
     clickBar(sources(), 2, 1);
     EXPECT_EQ(runCommand(panel(), 1, "Page"), "L'archive a \xe9t\xe9 cr\xe9\x65");
-    ASSERT_EQ(entryNames(site / "sit-page.kkg"), (std::vector<std::string> { "images\\logo.txt", "index.php" }));
+    ASSERT_EQ(entryNames(site / "sit-page.kkg"),
+        (std::vector<std::string> { "Editions.php", "Zeta.PHP", "editions.php", "images\\logo.txt", "index.php" }));
     clickBar(archives(), 2);
     clickBar(archives(), 2, 1);
     EXPECT_EQ(panel().detail(0)->text(), "Site intranet");
@@ -285,10 +303,36 @@ TEST_F(Archiving, ADamagedOrHostileArchiveInstallsNothing)
     EXPECT_EQ(sources().barCount(), 1);
 }
 
+TEST_F(Archiving, AnOlderArchiveOfLowerCaseNamesInstallsUnlessTwoEntriesShareAName)
+{
+    const auto archive = [](std::initializer_list<const char*> names) {
+        std::string bytes = std::string("\x03\x00", 2) + char(names.size()) + '\0';
+        for (const std::string name : names) {
+            const std::string data = base::compressBytes(name);
+            const auto n = static_cast<std::uint32_t>(data.size());
+            bytes += std::string(1, char(name.size())) + '\0' + name;
+            bytes += std::string { char(n & 0xFF), char((n >> 8) & 0xFF), char((n >> 16) & 0xFF), char(n >> 24) } + data;
+        }
+        return bytes;
+    };
+    ASSERT_TRUE(base::writeWholeFile(parc / "gpr-ancien.kkg", archive({ "index.php", "images\\zeta.php" })));
+    ASSERT_TRUE(base::writeWholeFile(parc / "gpr-double.kkg", archive({ "index.php", "editions.php", "editions.php" })));
+    chooseMenu(browser, "archiveur");
+    ASSERT_EQ(captionsOf(archives(), 1), (std::vector<std::string> { "Ancien", "Double" }));
+
+    clickBar(archives(), 1, 1);
+    EXPECT_EQ(runCommand(panel(), 5, "ancien"), "Archive install\xe9\x65 avec succ\xe9s");
+    EXPECT_EQ(contentOf(s.root / "ancien-qar" / "images" / "zeta.php"), "images\\zeta.php");
+
+    clickBar(archives(), 1, 2);
+    EXPECT_EQ(runCommand(panel(), 5, "double"), "Termin\xe9 sur erreur") << "one of the two files would be lost";
+    EXPECT_FALSE(fs::exists(s.root / "double-qar"));
+}
+
 TEST_F(Archiving, ImportsParkAndSiteArchivesThroughTheImportDialog)
 {
     const fs::path outside = qaros::test::scratchFolder("web-site-archives-outside");
-    ASSERT_TRUE(base::zim::writeArchive(s.root / "mon_site-qar", outside / "GPR-Ailleurs.kkg").written == 3);
+    ASSERT_TRUE(base::zim::writeArchive(s.root / "mon_site-qar", outside / "GPR-Ailleurs.kkg").written == 6);
     base::writeWholeFile(outside / "sit-Projet.kkg", contentOf(outside / "GPR-Ailleurs.kkg"));
     base::writeWholeFile(outside / "bur-bureau.kkg", "desktop");
     ASSERT_TRUE(base::writeWholeFile(parc / "gpr-ailleurs.kkg", "old"));

@@ -3,13 +3,13 @@
 #include "documents/panel/panel_dialogs.h"
 
 #include "forms/control.h"
+#include "forms/font_families.h"
 #include "gfx/color.h"
 #include "richtext/rich_text_box.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <functional>
-#include <QFontDatabase>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -66,7 +66,7 @@ FormatBar::FormatBar(richtext::RichTextBox& document, PanelDialogs*& dialogs, co
     for (const std::string& name : fontNames)
         fonts << forms::toQString(name);
     if (fonts.isEmpty())
-        fonts = QFontDatabase::families();
+        fonts = forms::fontFamilies();
     m_fontList->addItems(fonts);
     connect(m_fontList, &QComboBox::activated, this, [this](int index) { applyFont(m_fontList->itemText(index)); });
 

@@ -1,6 +1,7 @@
 #include "runwindow/statements/lists/combo_statements.h"
 
 #include "base/number_text.h"
+#include "forms/font_families.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/lists/item_options.h"
@@ -13,7 +14,6 @@
 #include "common/user_messages.h"
 #include "forms/control.h"
 
-#include <QFontDatabase>
 
 namespace runwindow {
 
@@ -37,7 +37,7 @@ std::vector<std::string> screenFontNames(const std::filesystem::path& installFol
         }
         return names;
     }
-    for (const QString& family : QFontDatabase::families())
+    for (const QString& family : forms::fontFamilies())
         if (!family.startsWith(QLatin1Char('@')))
             names.push_back(forms::fromQString(family));
     return names;
