@@ -1,10 +1,12 @@
 #pragma once
 
 // The web view over the web engine: a QWebEngineView filling the view, its
-// page refusing new windows as the pop-up blocker asks.
+// page refusing new windows as the pop-up blocker asks, its downloads saved
+// under the name the user chooses.
 
 #include "web/web_view.h"
 
+class QWebEngineDownloadRequest;
 class QWebEngineView;
 class QWebEngineUrlRequestInterceptor;
 
@@ -42,6 +44,8 @@ protected:
 private:
     // Focus goes where the engine takes input, which it makes with the page.
     void followEngineFocus();
+    // A download of the view's page, the page saved among them, goes where the user says.
+    void saveDownload(QWebEngineDownloadRequest& request);
 
     QWebEngineView* m_view = nullptr;
     QWebEngineUrlRequestInterceptor* m_localRequests = nullptr; // owned by the page

@@ -18,6 +18,26 @@ void prepareWebEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+namespace {
+
+QString& dataFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+}
+
+void setWebEngineDataFolder(const QString& folder)
+{
+    dataFolder() = folder;
+}
+
+const QString& webEngineDataFolder()
+{
+    return dataFolder();
+}
+
 QString scriptString(const QString& text)
 {
     QString result = text;
