@@ -14,7 +14,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 int main(int argc, char** argv)
 {
@@ -40,6 +42,10 @@ int main(int argc, char** argv)
         std::cerr << error << '\n';
         return 2;
     }
+
+    // The web engine keeps its cache and data in the install folder, where cleaning reaches them.
+    std::error_code ignored;
+    web::setWebEngineDataFolder(QString::fromStdString(std::filesystem::absolute(line->installFolder / "navigateur", ignored).string()));
 
     app::Startup startup(line->installFolder, [](const std::string& message) {
         auto& box = common::fmsgbox::instance();

@@ -5,6 +5,8 @@
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
 
+#include <algorithm>
+
 namespace common {
 
 BrowserCaches& TheBrowserCaches()
@@ -23,6 +25,20 @@ std::filesystem::path cacheFolderPath(const BrowserCaches& caches, const std::st
     return folder.is_absolute() ? folder : caches.driveRoot / folder.relative_path();
 }
 
+namespace {
+
+// Whether a file is left anywhere below folder; symbolic links are not followed.
+bool holdsFiles(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (!it->is_directory(error))
+            return true;
+    return false;
+}
+
+}
+
 void CleanBrowserCaches(int report)
 {
     const BrowserCaches& caches = TheBrowserCaches();
@@ -34,9 +50,11 @@ void CleanBrowserCaches(int report)
     runPendingMessages();
     if (report != 1)
         return;
+    const bool emptied = std::none_of(caches.folders.begin(), caches.folders.end(),
+        [&caches](const std::string& entry) { return holdsFiles(cacheFolderPath(caches, entry)); });
     if (caches.folders.empty())
         ShowLanguageText(336);
-    else if (base::deletedFileCount() == 0)
+    else if (base::deletedFileCount() == 0 && emptied)
         ShowLanguageText(337);
     else
         ShowMessageText(languageText(338) + " : " + std::to_string(base::deletedFileCount()));

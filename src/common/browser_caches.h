@@ -27,7 +27,8 @@ std::filesystem::path cacheFolderPath(const BrowserCaches& caches, const std::st
 
 // Empties every listed folder (report 0 does nothing while cleaning is not
 // enabled). Report 1 tells the user: text 336 without folders, 337 when
-// nothing was deleted, else text 338 with the number of files deleted.
+// nothing was deleted and no folder holds a file, else text 338 with the
+// number of files deleted.
 void CleanBrowserCaches(int report);
 
 }

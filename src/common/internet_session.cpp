@@ -80,12 +80,16 @@ std::string& IntranetAddress()
 
 void InitIntranetAddress()
 {
-    const std::string name = base::hostName();
-    if (name.empty())
+    SetIntranetAddressFor(base::hostName());
+}
+
+void SetIntranetAddressFor(std::string_view hostName)
+{
+    const base::Ipv4 address = base::ResolveHostAddress(hostName);
+    if (!address)
         return;
-    HostName() = name;
-    const base::Ipv4 address = base::ResolveHostAddress(name);
-    HostAddress() = address ? base::FormatDottedAddress(address) : std::string();
+    HostName() = std::string(hostName);
+    HostAddress() = base::FormatDottedAddress(address);
     IntranetAddress() = "http://" + base::trimBlanks(HostName());
 }
 

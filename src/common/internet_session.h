@@ -61,8 +61,10 @@ std::string& HostAddress();
 std::string& IntranetAddress();
 
 // Reads the host name and address again; keeps the old values when the
-// name cannot be read.
+// name cannot be read or does not resolve.
 void InitIntranetAddress();
+// The same for the given host name.
+void SetIntranetAddressFor(std::string_view hostName);
 
 // The address trimmed, with "/" appended unless it is empty, ends in "/" or
 // its last element names a page (".php", ".htm", ".rtf" or ".pdf").

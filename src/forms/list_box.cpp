@@ -18,7 +18,7 @@ namespace {
 // Tells of every tick the user gives or takes away, by mouse or key.
 class TickDelegate : public QStyledItemDelegate {
 public:
-    TickDelegate(QObject* parent, std::function<void()> ticked)
+    TickDelegate(QObject* parent, std::function<void(int row)> ticked)
         : QStyledItemDelegate(parent)
         , m_ticked(std::move(ticked))
     {
@@ -31,12 +31,12 @@ protected:
         const QVariant before = index.data(Qt::CheckStateRole);
         const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
         if (before.isValid() && index.data(Qt::CheckStateRole) != before)
-            m_ticked();
+            m_ticked(index.row());
         return handled;
     }
 
 private:
-    std::function<void()> m_ticked;
+    std::function<void(int row)> m_ticked;
 };
 
 bool lessIgnoringCase(const QString& a, const QString& b)
@@ -106,9 +106,13 @@ ListBox::ListBox(QWidget* parent)
     : ListWidgetControl(parent)
 {
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { raiseEvent("Click"); });
-    // A tick raises Click as well, once: not again when the same press already moved the current item.
-    m_list->setItemDelegate(new TickDelegate(m_list, [this] {
-        if (m_list->currentRow() == m_rowBeforeInput)
+    // A tick makes its item the current one and raises Click, once: not again when the same
+    // press already moved the current item.
+    m_list->setItemDelegate(new TickDelegate(m_list, [this](int row) {
+        const bool moved = m_list->currentRow() != m_rowBeforeInput;
+        if (m_list->currentRow() != row)
+            m_list->setCurrentRow(row);
+        else if (!moved)
             raiseEvent("Click");
         m_rowBeforeInput = m_list->currentRow();
     }));

@@ -106,6 +106,11 @@ void applyEffect(int effect, QImage& canvas, const EffectRect& rect, const Effec
     const EffectFilter f = effectFilter(effect, strengths);
     if (f.filter == 0)
         return;
+    // A rectangle of one pixel at the corner gives the engine four zeros: the whole picture.
+    if (rect.left == 0 && rect.top == 0 && rect.width == 0 && rect.height == 0) {
+        gfx::applyImageFilter(f.filter, canvas, f.strength, 0, 0, 0, 0, pumpingHooks());
+        return;
+    }
     // The engine counts columns and rows from 1: the dragged pixels, both ends included.
     gfx::applyImageFilter(f.filter, canvas, f.strength, rect.left + 1, rect.width, rect.top + 1, rect.height, pumpingHooks());
 }

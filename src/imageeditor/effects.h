@@ -39,7 +39,8 @@ struct EffectRect {
     int height = -1;
 };
 
-// Applies the effect to the rectangle's pixels, both ends included; an empty rectangle changes nothing.
+// Applies the effect to the rectangle's pixels, both ends included; an empty rectangle changes
+// nothing. A filter on the corner pixel's rectangle (all four zero) works on the whole picture.
 void applyEffect(int effect, QImage& canvas, const EffectRect& rect, const EffectStrengths& strengths);
 // Applies the effect to the whole picture.
 void applyEffectToWhole(int effect, QImage& canvas, const EffectStrengths& strengths);

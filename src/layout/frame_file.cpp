@@ -7,6 +7,7 @@
 #include "base/replacing_file.h"
 #include "base/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace layout {
@@ -22,6 +23,8 @@ std::string frameFileBytes(const FrameList& frames)
 
 bool writeFrameFile(const std::filesystem::path& file, const FrameList& frames)
 {
+    if (!std::all_of(frames.begin(), frames.end(), fitsFrameLine))
+        return false;
     return base::writeWholeFile(file, frameFileBytes(frames));
 }
 

@@ -17,7 +17,8 @@ namespace layout {
 // The whole file for the frames.
 std::string frameFileBytes(const FrameList& frames);
 
-// Replaces file by a complete new one; false (the old file kept) on failure.
+// Replaces file by a complete new one; false (the old file kept) on failure and
+// when a text holds a "|", which the line form cannot carry.
 bool writeFrameFile(const std::filesystem::path& file, const FrameList& frames);
 
 struct FrameFileLines {

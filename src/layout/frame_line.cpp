@@ -54,6 +54,16 @@ std::string formatFrameLine(const Frame& frame)
     return line;
 }
 
+bool fitsFrameLine(const Frame& frame)
+{
+    for (const FieldMember& field : lineFields) {
+        const auto* text = std::get_if<std::string Frame::*>(&field);
+        if (text && (frame.**text).find('|') != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 std::vector<std::string_view> splitFields(std::string_view line)
 {
     std::vector<std::string_view> fields;

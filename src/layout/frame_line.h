@@ -16,6 +16,9 @@ constexpr int lineFieldCount = 36;
 
 std::string formatFrameLine(const Frame& frame);
 
+// Whether the frame's line reads back as the frame: none of its texts holds a "|".
+bool fitsFrameLine(const Frame& frame);
+
 // The fields of a line split at every "|".
 std::vector<std::string_view> splitFields(std::string_view line);
 

@@ -10,8 +10,6 @@
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "common/user_messages.h"
-#include "forms/control.h"
-#include "web/web_view.h"
 
 #include <system_error>
 
@@ -22,15 +20,6 @@ namespace fs = std::filesystem;
 using common::languageText;
 
 namespace {
-
-// Gives the pasted link and its picture back the attributes of markup that
-// the engine's paste left out (beside a link it drops the event handlers).
-const char* const RestoreAttributes =
-    "(function(html){var t=document.createElement('template');t.innerHTML=html;"
-    "var want=t.content.querySelector('a'),got=document.querySelector('a[data-pasted]');if(!want||!got)return false;"
-    "got.removeAttribute('data-pasted');var pairs=[[want,got],[want.querySelector('img'),got.querySelector('img')]];"
-    "for(var p of pairs)if(p[0]&&p[1])for(var x of p[0].attributes)if(!p[1].hasAttribute(x.name))p[1].setAttribute(x.name,x.value);"
-    "return true;})(%1)";
 
 std::string withSeparator(const fs::path& folder)
 {
@@ -122,8 +111,7 @@ void PageEditorWindow::insertRollover()
     if (!rollover)
         return;
     const std::string tag = rolloverTag(*rollover);
-    pasteHtml("<a data-pasted=1" + tag.substr(2));
-    m_design->evaluate(QString(RestoreAttributes).arg(web::scriptString(forms::toQString(tag))));
+    pasteHtml(tag);
     // The first rollover of a page brings the script block that rollovers call.
     const std::string page = base::trimBlanks(designText());
     if (const std::string withScripts = withPageScripts(page); withScripts != page)

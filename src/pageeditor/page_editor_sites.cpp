@@ -96,13 +96,17 @@ void PageEditorWindow::manage(const QString& key)
         if (result == CreateResult::Exists)
             dialogs.showText(existsText);
     };
+    // A folder that exists, or a name that names none, stops the command with the lists as they are.
+    auto createAndList = [&](CreateResult result) {
+        report(result, 400);
+        if (result != CreateResult::Exists && result != CreateResult::BadName)
+            listSites();
+    };
     if (key == "crtheme") {
         if (!dialogs.confirm(languageText(23)))
             return;
-        if (const auto name = dialogs.askName(languageText(23), {})) {
-            report(createSiteFolder(webRoot(), *name), 400);
-            listSites();
-        }
+        if (const auto name = dialogs.askName(languageText(23), {}))
+            createAndList(createSiteFolder(webRoot(), *name));
     } else if (key == "suptheme" || key == "supsite") {
         const fs::path folder = key == "suptheme" ? m_themeFolder : m_siteFolder;
         if (folder.empty())
@@ -119,10 +123,8 @@ void PageEditorWindow::manage(const QString& key)
             openSiteModelPanel();
         if (kind != 6)
             return;
-        if (const auto name = dialogs.askName(languageText(402), {})) {
-            report(createSiteFolder(m_themeFolder, *name), 400);
-            listSites();
-        }
+        if (const auto name = dialogs.askName(languageText(402), {}))
+            createAndList(createSiteFolder(m_themeFolder, *name));
     } else if (key == "crpage") {
         if (m_siteFolder.empty() || !dialogs.confirm(languageText(415)))
             return;

@@ -384,7 +384,9 @@ std::string PageEditorWindow::designText()
 
 std::string PageEditorWindow::pageText()
 {
-    return m_viewMode == 2 ? forms::fromQString(m_source->toPlainText()) : designText();
+    // The source box ends its lines with LF alone; the page's lines end with CR LF.
+    return m_viewMode == 2 ? forms::fromQString(m_source->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")))
+                           : designText();
 }
 
 void PageEditorWindow::setEditorView(int index)

@@ -110,7 +110,8 @@ std::vector<SiteEntry> listPages(const fs::path& site)
     std::error_code error;
     for (const auto& entry : visibleEntries(site)) {
         const std::string name = entryName(entry.path());
-        if (entry.is_regular_file(error) && endsWithIgnoringCase(name, ".php") && base::lowerCase(name) != PageModelName)
+        const std::string lower = base::lowerCase(name);
+        if (entry.is_regular_file(error) && endsWithIgnoringCase(name, ".php") && lower != PageModelName && lower != PreviewCopyName)
             pages.push_back({ entry.path(), displayName(name) });
     }
     return pages;

@@ -15,6 +15,8 @@ namespace pageeditor {
 
 // The page model of a site: a new page of the site is a copy of it.
 inline constexpr std::string_view PageModelName = "-pg-.php";
+// The copy of the open page that the preview shows; no page of the site.
+inline constexpr std::string_view PreviewCopyName = "editions.php";
 
 struct SiteEntry {
     std::filesystem::path path;
@@ -34,7 +36,7 @@ std::vector<SiteEntry> listSiteFolders(const std::filesystem::path& folder);
 // The site models of a folder: its sub-folders, hidden ones left out, by
 // name, each titled by its name with a capital first letter.
 std::vector<SiteEntry> listSiteModels(const std::filesystem::path& folder);
-// The pages of a site, the page model left out.
+// The pages of a site, the page model and the preview copy left out.
 std::vector<SiteEntry> listPages(const std::filesystem::path& site);
 
 enum class CreateResult { Created, Exists, BadName, Failed };

@@ -7,7 +7,7 @@
 
 #include <bit>
 #include <cstring>
-#include <optional>
+#include <algorithm>
 #include <system_error>
 
 namespace render3d {
@@ -31,44 +31,48 @@ void putSingle(std::string& out, float value)
         out += static_cast<char>((bits >> shift) & 0xFF);
 }
 
+// Reads the fields in sequence; a value that cannot be read whole is 0 and marks the end
+// as passed.
 class MeshReader {
 public:
     explicit MeshReader(std::string_view bytes)
         : m_bytes(bytes)
     {
     }
-    std::size_t left() const { return m_bytes.size() - m_at; }
-    std::optional<std::string> zString()
+    bool passedEnd() const { return m_passedEnd; }
+    // Up to a 0 byte or the end; the 0 is consumed.
+    std::string zString()
     {
-        const std::size_t end = m_bytes.find('\0', m_at);
-        if (end == std::string_view::npos)
-            return std::nullopt;
+        const std::size_t end = std::min(m_bytes.find('\0', m_at), m_bytes.size());
         std::string text(m_bytes.substr(m_at, end - m_at));
-        m_at = end + 1;
+        m_at = std::min(end + 1, m_bytes.size());
         return text;
     }
-    std::optional<std::int16_t> int16()
+    std::int16_t int16()
     {
-        if (left() < 2)
-            return std::nullopt;
-        const auto lo = static_cast<std::uint8_t>(m_bytes[m_at]), hi = static_cast<std::uint8_t>(m_bytes[m_at + 1]);
-        m_at += 2;
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+        const std::uint32_t bits = take(2);
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
     }
-    // Only after a check that four bytes are left.
-    float single()
-    {
-        std::uint32_t bits = 0;
-        for (int i = 0; i < 4; ++i)
-            bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(m_bytes[m_at + i])) << (8 * i);
-        m_at += 4;
-        return std::bit_cast<float>(bits);
-    }
-    std::int16_t knownInt16() { return *int16(); }
+    float single() { return std::bit_cast<float>(take(4)); }
 
 private:
+    std::uint32_t take(std::size_t size)
+    {
+        if (m_bytes.size() - m_at < size) {
+            m_at = m_bytes.size();
+            m_passedEnd = true;
+            return 0;
+        }
+        std::uint32_t bits = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(m_bytes[m_at + i])) << (8 * i);
+        m_at += size;
+        return bits;
+    }
+
     std::string_view m_bytes;
     std::size_t m_at = 0;
+    bool m_passedEnd = false;
 };
 
 constexpr std::size_t vertexBytes = 12;
@@ -110,50 +114,53 @@ bool SaveMeshObjectFile(const Scene& scene, int n, const std::filesystem::path& 
 
 int LoadMeshObjectBytes(Scene& scene, std::string_view bytes)
 {
-    MeshReader reader(bytes);
-    const std::optional<std::string> name = reader.zString();
-    const std::optional<std::int16_t> vertexCount = name ? reader.int16() : std::nullopt;
-    if (!vertexCount || *vertexCount < 0 || reader.left() < *vertexCount * vertexBytes + 2)
-        return 0;
-    const std::size_t faceAt = bytes.size() - reader.left() + *vertexCount * vertexBytes;
-    MeshReader faceCountReader(bytes.substr(faceAt));
-    const std::int16_t faceCount = faceCountReader.knownInt16();
-    if (faceCount < 0 || faceCountReader.left() != faceCount * faceBytes)
-        return 0;
-
     const int n = NewMeshObject(scene, 0, 0);
     if (n == 0)
         return 0;
+    MeshReader reader(bytes);
     MeshObject& o = scene.object(n);
+    o.name = reader.zString();
     const int first = o.vertices.first;
-    const int lastVertex = first + *vertexCount - 1;
-    const int lastFace = o.faces.first + faceCount - 1;
-    if (lastVertex > scene.vertexBound() || lastVertex > HighestIndex || lastFace > scene.faceBound()
-        || lastFace > HighestIndex) {
+    const std::int16_t vertexCount = reader.int16();
+    const int lastVertex = first + vertexCount - 1;
+    if (vertexCount < 0 || lastVertex > scene.vertexBound() || lastVertex > HighestIndex) {
         DeleteMeshObject(scene, n);
         return 0;
     }
-    o.name = *name;
-    o.vertices.count = *vertexCount;
-    o.faces.count = faceCount;
+    o.vertices.count = vertexCount;
+    // Entries the file does not reach are cleared, as the values it could not give read 0.
     for (int v = first; v <= lastVertex; ++v) {
+        if (reader.passedEnd()) {
+            scene.MeshVertices[v] = {};
+            continue;
+        }
         const float x = reader.single(), y = reader.single(), z = reader.single();
         scene.MeshVertices[v] = { x, y, z };
     }
-    reader.knownInt16();
+    const std::int16_t faceCount = reader.int16();
+    const int lastFace = o.faces.first + faceCount - 1;
+    if (faceCount < 0 || lastFace > scene.faceBound() || lastFace > HighestIndex) {
+        DeleteMeshObject(scene, n);
+        return 0;
+    }
+    o.faces.count = faceCount;
     // A corner that lands outside 16 bits names no vertex; the clean-up then drops its face.
     auto corner = [&] {
-        const int absolute = first + reader.knownInt16();
+        const int absolute = first + reader.int16();
         return static_cast<std::int16_t>(absolute >= 0 && absolute <= HighestIndex ? absolute : 0);
     };
     for (int f = o.faces.first; f <= lastFace; ++f) {
         MeshFace& face = scene.MeshFaces[f];
+        if (reader.passedEnd()) {
+            face = {};
+            continue;
+        }
         face.corner1 = corner();
         face.corner2 = corner();
         face.corner3 = corner();
-        face.colour.red = reader.knownInt16();
-        face.colour.green = reader.knownInt16();
-        face.colour.blue = reader.knownInt16();
+        face.colour.red = reader.int16();
+        face.colour.green = reader.int16();
+        face.colour.blue = reader.int16();
         face.shade = reader.single();
     }
     CleanMeshObject(scene, n);

@@ -17,10 +17,10 @@ std::string MeshObjectFileBytes(const Scene& scene, int n);
 // Replaces the file only by a complete new one; false when it could not be written.
 bool SaveMeshObjectFile(const Scene& scene, int n, const std::filesystem::path& path);
 
-// A new object from the bytes of a file, cleaned and placed last; 0 when the bytes are
-// not a whole mesh object file (no end to the name, a negative count, a length other than
-// the counts give), when the counts do not fit the tables, or when there is no room.
-// Nothing changes when 0 is returned.
+// A new object from the bytes of a file, cleaned and placed last. Reads what the counts
+// name and ignores what follows; a value the bytes end before reads 0, and the entries
+// after it are cleared. 0 when a count is negative or does not fit the tables, or when
+// there is no room; nothing changes then.
 int LoadMeshObjectBytes(Scene& scene, std::string_view bytes);
 int LoadMeshObjectFile(Scene& scene, const std::filesystem::path& path);
 

@@ -2,13 +2,18 @@
 
 #include "web/local_requests.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
 #include <QWebEngineContextMenuRequest>
+#include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -21,8 +26,8 @@ namespace {
 
 class BrowserPage : public QWebEnginePage {
 public:
-    BrowserPage(EngineView& view)
-        : QWebEnginePage(&view)
+    BrowserPage(EngineView& view, QWebEngineProfile* profile)
+        : QWebEnginePage(profile, &view)
         , m_view(view)
     {
     }
@@ -34,7 +39,9 @@ protected:
             emit m_view.popupRefused();
             return nullptr;
         }
-        auto* window = new EngineView;
+        // A window of the view's own window, so that a modal browser lets the user reach it.
+        auto* window = new EngineView(m_view.window());
+        window->setWindowFlag(Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->resize(800, 600);
         window->show();
@@ -45,6 +52,23 @@ private:
     EngineView& m_view;
 };
 
+// The profile of every view: kept on disc in the folders the system gives, else the
+// engine's own profile, which keeps nothing on disc.
+QWebEngineProfile* systemProfile()
+{
+    static QWebEngineProfile* const profile = [] {
+        const QString& folder = webEngineDataFolder();
+        if (folder.isEmpty())
+            return QWebEngineProfile::defaultProfile();
+        auto* kept = new QWebEngineProfile("qaros", QCoreApplication::instance());
+        kept->setCachePath(folder + "/cache");
+        kept->setPersistentStoragePath(folder + "/storage");
+        kept->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
+        return kept;
+    }();
+    return profile;
+}
+
 }
 
 EngineView::EngineView(QWidget* parent)
@@ -54,7 +78,12 @@ EngineView::EngineView(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    m_view->setPage(new BrowserPage(*this));
+    QWebEngineProfile* profile = systemProfile();
+    m_view->setPage(new BrowserPage(*this, profile));
+    connect(profile, &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadRequest* request) {
+        if (request->page() == m_view->page())
+            saveDownload(*request);
+    });
     setFocusProxy(m_view);
     connect(m_view, &QWebEngineView::loadStarted, this, &EngineView::followEngineFocus);
     connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
@@ -201,8 +230,31 @@ void EngineView::printPage()
 
 void EngineView::saveAs(bool)
 {
-    // The engine asks for the file name itself.
+    // The engine offers the page as a download, which saveDownload asks a name for.
     m_view->page()->triggerAction(QWebEnginePage::SavePage);
+}
+
+void EngineView::saveDownload(QWebEngineDownloadRequest& request)
+{
+    if (isLocalOnly()) {
+        request.cancel();
+        return;
+    }
+    QFileDialog dialog(this, "Enregistrer sous", QDir(request.downloadDirectory()).filePath(request.downloadFileName()));
+    dialog.setObjectName("saveAs");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        request.cancel();
+        return;
+    }
+    const QFileInfo file(dialog.selectedFiles().front());
+    request.setDownloadDirectory(file.absolutePath());
+    request.setDownloadFileName(file.fileName());
+    if (request.isSavePageDownload())
+        request.setSavePageFormat(QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+    request.accept();
 }
 
 void EngineView::triggerPageAction(PageAction action)
@@ -222,12 +274,9 @@ void EngineView::clearHttpCache()
 
 QStringList EngineView::cacheFolders() const
 {
-    const QWebEngineProfile* profile = m_view->page()->profile();
-    QStringList folders;
-    for (const QString& folder : { profile->cachePath(), profile->persistentStoragePath() })
-        if (!folder.isEmpty())
-            folders.push_back(folder);
-    return folders;
+    // The page cache; the stored data holds no cache of pages.
+    const QString folder = m_view->page()->profile()->cachePath();
+    return folder.isEmpty() ? QStringList() : QStringList { folder };
 }
 
 void EngineView::readPageHtml(const std::function<void(const QString&)>& done)

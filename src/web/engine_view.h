@@ -2,10 +2,11 @@
 
 // The web view over the web engine: a QWebEngineView filling the view, its
 // page refusing new windows as the pop-up blocker asks, its context menu in
-// French.
+// French, its downloads saved under the name the user chooses.
 
 #include "web/web_view.h"
 
+class QWebEngineDownloadRequest;
 class QWebEngineView;
 class QWebEngineUrlRequestInterceptor;
 
@@ -45,6 +46,8 @@ private:
     void followEngineFocus();
     // The page's context menu in French, at a point of the screen.
     void showPageMenu(const QPoint& at);
+    // A download of the view's page, the page saved among them, goes where the user says.
+    void saveDownload(QWebEngineDownloadRequest& request);
 
     QWebEngineView* m_view = nullptr;
     QWebEngineUrlRequestInterceptor* m_localRequests = nullptr; // owned by the page

@@ -20,6 +20,26 @@ void prepareWebEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+namespace {
+
+QString& dataFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+}
+
+void setWebEngineDataFolder(const QString& folder)
+{
+    dataFolder() = folder;
+}
+
+const QString& webEngineDataFolder()
+{
+    return dataFolder();
+}
+
 QString scriptString(const QString& text)
 {
     QString result = text;
@@ -122,7 +142,12 @@ bool WebView::commandEnabled(const QString& command)
 
 void WebView::insertHtml(const QString& html)
 {
-    execCommand("insertHTML", html);
+    // Put in as written: the engine's insert command merges a block into the block around
+    // the caret and drops the attributes of both.
+    runScript(QString("(function(h){var s=getSelection();if(!s.rangeCount)return;var r=s.getRangeAt(0);"
+                      "r.deleteContents();var f=r.createContextualFragment(h),last=f.lastChild;r.insertNode(f);"
+                      "if(last){r.setStartAfter(last);r.collapse(true);s.removeAllRanges();s.addRange(r);}})(%1);")
+                  .arg(scriptString(html)));
 }
 
 std::optional<QString> WebView::documentHtml()

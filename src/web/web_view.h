@@ -28,6 +28,12 @@ extern int PopupBlockOn;
 // cannot run) the web engine starts without the sandbox.
 void prepareWebEngine();
 
+// The folder under which the web engine keeps its page cache ("cache") and its
+// stored data ("storage"); set before the first view is made. Empty: the engine's
+// own folders.
+void setWebEngineDataFolder(const QString& folder);
+const QString& webEngineDataFolder();
+
 // text as a quoted script string.
 QString scriptString(const QString& text);
 

@@ -92,6 +92,9 @@ TEST_F(Caches, EveryListedFolderIsEmptiedAndTheCountReported)
     EXPECT_TRUE(fs::is_empty(root / "cookies"));
     EXPECT_TRUE(fs::exists(outside / "d.txt")) << "nothing outside the deletable roots is touched";
 
+    EXPECT_EQ(reportOf(1), common::CapitalizeFirst(common::LanguageTexts().text(338) + " : 0"))
+        << "a folder still holds a file: the caches were not emptied";
+    caches.folders.pop_back();
     EXPECT_EQ(reportOf(1), common::CapitalizeFirst(common::LanguageTexts().text(337))) << "nothing left to delete";
     caches.folders.clear();
     EXPECT_EQ(reportOf(1), common::CapitalizeFirst(common::LanguageTexts().text(336))) << "no list";

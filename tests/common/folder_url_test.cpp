@@ -33,4 +33,18 @@ TEST(IntranetAddress, IsTheHostNameAfterTheScheme)
     EXPECT_EQ(common::IntranetAddress(), "http://" + common::HostName());
 }
 
+TEST(IntranetAddress, AHostNameThatDoesNotResolveChangesNothing)
+{
+    common::SetIntranetAddressFor("localhost");
+    EXPECT_EQ(common::HostName(), "localhost");
+    EXPECT_EQ(common::HostAddress(), "127.0.0.1");
+    EXPECT_EQ(common::IntranetAddress(), "http://localhost");
+    for (const char* name : { "poste-inconnu.invalid", "" }) {
+        common::SetIntranetAddressFor(name);
+        EXPECT_EQ(common::HostName(), "localhost") << name;
+        EXPECT_EQ(common::HostAddress(), "127.0.0.1") << name;
+        EXPECT_EQ(common::IntranetAddress(), "http://localhost") << name;
+    }
+}
+
 }

@@ -78,6 +78,26 @@ TEST(EditorEffects, EveryEffectWorksOnTheWholePictureAndOnTheDraggedRectangleOnl
     }
 }
 
+TEST(EditorEffects, ADragFromTheCornerPixelToItsNeighbourFiltersTheWholePicture)
+{
+    EditorFixture f("editor-corner");
+    const QImage original = imageeditor::test::patternPicture(24, 20);
+    auto& w = f.openPicture(f.writePicture("c.png", original));
+    w.toolMenuClick("negat1");
+    w.canvasPress(1, 0, 0);
+    w.canvasMove(1, 1, 1);
+    w.canvasRelease(1, 1, 1);
+    EXPECT_EQ(changedPixels(original, surface1(w)), QRect(0, 0, 24, 20));
+    w.toolMenuClick("undo");
+
+    // The blend keeps to the dragged pixel.
+    w.toolMenuClick("coloriser");
+    w.canvasPress(1, 0, 0);
+    w.canvasMove(1, 1, 1);
+    w.canvasRelease(1, 1, 1);
+    EXPECT_EQ(changedPixels(original, surface1(w)), QRect(0, 0, 1, 1));
+}
+
 TEST(EditorEffects, AClickWithoutADragChangesNothingAndTheBlendRoundsHalvesToEven)
 {
     EditorFixture f("editor-blend");

@@ -118,6 +118,21 @@ TEST(FrameFile, ATextWithLineBreaksReadsBackWhole)
     EXPECT_EQ(*back, frames);
 }
 
+TEST(FrameFile, ATextHoldingABarIsRefusedAndTheOldFileKept)
+{
+    const auto folder = qaros::test::scratchFolder("layout_frame_bar");
+    ASSERT_TRUE(layout::writeFrameFile(folder / "f.pao", twoFrames()));
+    const std::string old = fileBytes(folder / "f.pao");
+    for (auto text : { &layout::Frame::text, &layout::Frame::name, &layout::Frame::spareText }) {
+        layout::FrameList frames = twoFrames();
+        frames[1].*text = "oui|non";
+        EXPECT_FALSE(layout::writeFrameFile(folder / "f.pao", frames));
+        EXPECT_EQ(fileBytes(folder / "f.pao"), old);
+        EXPECT_FALSE(layout::writeFrameFile(folder / "new.pao", frames));
+        EXPECT_FALSE(std::filesystem::exists(folder / "new.pao"));
+    }
+}
+
 }
 
 namespace {

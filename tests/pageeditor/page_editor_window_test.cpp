@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -604,6 +605,44 @@ TEST(PageEditorWindow, ASiteMadeFromAModelHasTheModelsFiles)
     EXPECT_FALSE(e.editor->siteModelPanel()->isVisible()) << "a management command closes the panel";
 }
 
+// A name that exists stops the command: the lists, the chosen site and the open page stay.
+TEST(PageEditorWindow, AThemeOrSiteThatExistsChangesNothing)
+{
+    Editing e("pageeditor-exists");
+    e.open();
+    auto management = [&](const char* key) { e.editor->findChild<QAction*>(key)->trigger(); };
+    for (const auto& [key, name] : { std::pair { "crsite", "Cartes" }, { "crtheme", "jeux" } }) {
+        e.answers.names = { name };
+        management(key);
+        EXPECT_EQ(e.answers.texts.back(), 400) << key;
+        EXPECT_EQ(e.editor->siteFolder(), e.site) << key;
+        EXPECT_EQ(e.editor->pageFileName(), "accueil.php") << key;
+        EXPECT_EQ(e.editor->pageList()->count(), 1) << key;
+    }
+    e.answers.names = { "Neuve" };
+    management("crpage");
+    EXPECT_TRUE(fs::is_regular_file(e.site / "neuve.php"));
+    EXPECT_EQ(e.editor->pageList()->count(), 2);
+}
+
+// The paragraph button with the caret inside a block of the page.
+TEST(PageEditorWindow, AParagraphInsideABlockKeepsItsAlignmentIdentifierAndMargins)
+{
+    Editing e("pageeditor-paragraph-block");
+    base::writeWholeFile(e.page, "<HTML><BODY><DIV id=bloc>Un texte</DIV></BODY></HTML>");
+    e.open();
+    e.answers.paragraph = "<DIV align=center ID=intro STYLE=\" margin-left:10px; margin-top:4px;\">Paragraphe</DIV>";
+    e.editor->designView()->evaluate("(function(){var t=document.getElementById('bloc').firstChild;var r=document.createRange();"
+                                     "r.setStart(t,3);r.collapse(true);getSelection().removeAllRanges();getSelection().addRange(r);})()");
+    e.editor->clickToolbarButton(12);
+    const auto found = e.editor->designView()->evaluate(
+        "(function(){var d=document.getElementById('intro');if(!d)return '';"
+        "return [d.getAttribute('align'),d.style.marginLeft,d.style.marginTop,d.textContent].join(' ');})()");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->toString().toStdString(), "center 10px 4px Paragraphe") << e.markup();
+    EXPECT_TRUE(contains(e.markup(), "Un ")) << e.markup();
+}
+
 TEST(PageEditorWindow, AnAddOnOfItsBankRunsAndSeesThePage)
 {
     Editing e("pageeditor-addons");
@@ -755,6 +794,21 @@ TEST(PageEditorWindow, HomePageModeEditsTheWebRootsSourceText)
     base::readWholeFile(root / "index.php", text);
     EXPECT_EQ(text, "<HTML>nouvel accueil</HTML>\r\n") << "stored from the source view";
     EXPECT_EQ(e.editor->editorViewMode(), 2);
+
+    // A page of several lines keeps its CR LF line ends, the lines typed too.
+    base::writeWholeFile(root / "index.php", "<HTML>\r\n<BODY>\r\nun\r\n</BODY>\r\n</HTML>");
+    e.editor->choosePage(root / "index.php");
+    QPlainTextEdit* source = e.editor->sourceView();
+    source->setFocus();
+    source->moveCursor(QTextCursor::Start);
+    source->moveCursor(QTextCursor::Down);
+    source->moveCursor(QTextCursor::Down);
+    source->moveCursor(QTextCursor::EndOfLine);
+    QTest::keyClick(source, Qt::Key_Return);
+    QTest::keyClicks(source, "deux");
+    e.editor->clickViewButton(3);
+    base::readWholeFile(root / "index.php", text);
+    EXPECT_EQ(text, "<HTML>\r\n<BODY>\r\nun\r\ndeux\r\n</BODY>\r\n</HTML>\r\n");
 }
 
 // Runs action on the modal dialog named name once it shows.

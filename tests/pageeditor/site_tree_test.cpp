@@ -57,10 +57,11 @@ TEST(SiteTree, ThemesSitesAndPagesAreMadeAndListed)
     base::writeWholeFile(site / "-pg-.php", "<html>model</html>");
     ASSERT_EQ(pageeditor::createPage(site, "Deux"), CreateResult::Created);
     EXPECT_EQ(fileText(site / "deux.php"), "<html>model</html>") << "a copy of the page model";
+    base::writeWholeFile(site / "Editions.php", "<html>preview</html>");
     std::vector<std::string> titles;
     for (const auto& entry : pageeditor::listPages(site))
         titles.push_back(entry.title);
-    EXPECT_EQ(titles, (std::vector<std::string> { "Deux", "Index", "Page un" })) << "the model is not a page";
+    EXPECT_EQ(titles, (std::vector<std::string> { "Deux", "Index", "Page un" })) << "neither the model nor the preview copy is a page";
 
     EXPECT_EQ(pageeditor::renamePage(site / "deux.php", "DEUX"), CreateResult::BadName) << "the same name";
     EXPECT_EQ(pageeditor::renamePage(site / "deux.php", "page un"), CreateResult::Exists);

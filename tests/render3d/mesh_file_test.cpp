@@ -148,7 +148,44 @@ TEST(MeshObjectFile, AnEmptyNameIsOneZeroByte)
     EXPECT_TRUE(scene.object(n).name.empty());
 }
 
-TEST(MeshObjectFile, DamagedFilesAreRefusedAndChangeNothing)
+TEST(MeshObjectFile, ShortAndLongFilesLoadWhatTheCountsName)
+{
+    Scene source = openScene();
+    const int sphere = BuildMeshSphere(source, 10, 8, 4);
+    const std::string good = MeshObjectFileBytes(source, sphere);
+    const int faces = source.object(sphere).faces.count;
+    struct Case {
+        std::string bytes;
+        std::string name;
+        int faces;
+    };
+    const Case cases[] = {
+        { good + "x", "", faces }, // what follows the last face is ignored
+        { good.substr(0, good.size() - 1), "", faces }, // the last shade reads 0
+        { good.substr(0, 100), "", 0 }, // cut in the vertices: no face count, no faces
+        { "NAME", "NAME", 0 }, // a name without its 0 byte ends with the file
+        { std::string(), "", 0 },
+    };
+    for (const Case& c : cases) {
+        Scene scene = openScene();
+        BuildMeshBox(scene, { 1, 1, 1 });
+        const int n = LoadMeshObjectBytes(scene, c.bytes);
+        ASSERT_EQ(n, 2) << c.bytes.size();
+        EXPECT_EQ(scene.object(n).name, c.name);
+        EXPECT_EQ(scene.object(n).faces.count, c.faces) << c.bytes.size();
+        if (c.faces == 0)
+            EXPECT_EQ(scene.object(n).vertices.count, 0); // unused vertices are cleaned away
+    }
+
+    Scene scene = openScene();
+    const int whole = LoadMeshObjectBytes(scene, good);
+    const int shortened = LoadMeshObjectBytes(scene, good.substr(0, good.size() - 1));
+    const int last = RangeLast(scene.object(shortened).faces);
+    EXPECT_EQ(scene.MeshFaces[last].shade, 0.0f);
+    EXPECT_EQ(scene.MeshFaces[last].colour.red, scene.MeshFaces[RangeLast(scene.object(whole).faces)].colour.red);
+}
+
+TEST(MeshObjectFile, CountsThatCannotBeMetAreRefusedAndChangeNothing)
 {
     Scene source = openScene();
     const std::string good = MeshObjectFileBytes(source, BuildMeshSphere(source, 10, 8, 4));
@@ -156,9 +193,7 @@ TEST(MeshObjectFile, DamagedFilesAreRefusedAndChangeNothing)
     negative[1] = '\xFF', negative[2] = '\xFF'; // the name is empty: the vertex count is -1
     std::string hugeFaces = good;
     hugeFaces[3 + 12 * 26] = '\xFF', hugeFaces[4 + 12 * 26] = '\x7F';
-    const std::string cases[] = { good.substr(0, 100), good.substr(0, good.size() - 1), good + "x", "NAME", negative,
-        hugeFaces, std::string() };
-    for (const std::string& bytes : cases) {
+    for (const std::string& bytes : { negative, hugeFaces }) {
         Scene scene = openScene();
         BuildMeshBox(scene, { 1, 1, 1 });
         const std::vector<Vec3> before(scene.MeshVertices.begin(), scene.MeshVertices.begin() + 9);

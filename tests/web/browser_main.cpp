@@ -2,6 +2,8 @@
 
 #include "web/web_view.h"
 
+#include "support/test_output.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    web::setWebEngineDataFolder(QString::fromStdString((qaros::test::scratchFolder("web-engine-data") / "navigateur").string()));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

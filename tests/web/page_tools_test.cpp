@@ -15,6 +15,9 @@
 #include "forms/text_box.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QPointer>
+#include <QWindow>
 #include <QMenu>
 #include <QToolButton>
 #include <QPlainTextEdit>
@@ -210,6 +213,131 @@ TEST(CacheFinder, AListThatCannotBeStoredIsReportedAsAFailure)
     EXPECT_EQ(messages.shown[0], "Termin\xe9 sur erreur");
     EXPECT_TRUE(fs::is_directory(install / "cache.dat" / "kept"));
     caches = saved;
+}
+
+
+// Files below folder, hidden ones too.
+int filesBelow(const fs::path& folder)
+{
+    int count = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        count += it->is_regular_file(error) ? 1 : 0;
+    return count;
+}
+
+TEST(CacheFinder, TheEnginesPageCacheIsFoundAndCleanedFromTheMenu)
+{
+    if (!apacheInstalled())
+        GTEST_SKIP() << "apache2 is not installed";
+    ServedInstall s("web-engine-cache");
+    s.write(s.root / "cache.htm", "<html><head><title>Mise en cache</title></head><body><p>Gardée</p></body></html>");
+    ASSERT_TRUE(web::TheLocalWebServer().start());
+    const fs::path cache = fs::path(web::webEngineDataFolder().toStdString()) / "cache";
+    base::setDeletableRoots({ s.install, fs::path(web::webEngineDataFolder().toStdString()) });
+    auto& caches = common::TheBrowserCaches();
+    const common::BrowserCaches saved = caches;
+    caches = {};
+
+    web::BrowserWindow browser(s.context());
+    showBrowser(browser, web::TheLocalWebServer().rootAddress() + "cache.htm");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Mise en cache"; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filesBelow(cache) > 0; }, 20000)) << "the engine keeps its page cache in " << cache;
+
+    std::vector<std::string> found;
+    whenModal("Frmentre7", [&](forms::Form& form) {
+        auto& finder = static_cast<web::CacheFinderDialog&>(form);
+        click(*form.control("Label5"));
+        for (int k = 0; k < web::CacheFinderDialog::ShownFolders; ++k)
+            if (const std::string folder = finder.folderBox(k).text(); !folder.empty())
+                found.push_back(folder);
+        click(*form.control("FlatBtn2"));
+    });
+    browser.mainMenu()->findChild<QAction*>("cache")->trigger();
+    ASSERT_FALSE(found.empty());
+    for (const std::string& folder : found)
+        EXPECT_TRUE(folder.starts_with(cache.string())) << folder << " is no folder of the page cache";
+
+    ModalClicker messages;
+    browser.mainMenu()->findChild<QAction*>("nettoyer")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].starts_with("Nb  fichiers retir")) << messages.shown[0];
+    EXPECT_FALSE(messages.shown[0].ends_with(": 0")) << messages.shown[0];
+    for (const std::string& folder : found)
+        EXPECT_EQ(filesBelow(folder), 0) << folder;
+    browser.webView()->stop();
+    caches = saved;
+    base::setDeletableRoots({});
+}
+
+// The page saved with "Enregistrer sous ..": the name asked in a save dialog, the file written.
+TEST(BrowserPages, APageIsSavedUnderTheNameTheUserTypes)
+{
+    ServedInstall s("web-save-as");
+    const fs::path page = s.install / "carte.htm";
+    s.write(page, "<html><head><title>Carte</title></head><body><p>As de pique</p></body></html>");
+    web::BrowserWindow browser(s.context());
+    showBrowser(browser, QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Carte"; }, 20000));
+
+    const fs::path saved = s.install / "gardee.htm";
+    for (const bool accept : { false, true }) {
+        bool asked = false;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != "saveAs" || !dialog->isVisible())
+                return;
+            answer.stop();
+            asked = true;
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (accept)
+                name->setText(QString::fromStdString(saved.string()));
+            QTest::keyClick(name, accept ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        answer.start();
+        browser.mainMenu()->findChild<QAction*>("enregistre")->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return asked; }, 10000));
+        if (accept) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return contentOf(saved).find("As de pique") != std::string::npos; }, 20000));
+        } else {
+            QTest::qWait(500);
+            EXPECT_FALSE(fs::exists(saved)) << "a cancelled dialog writes nothing";
+        }
+    }
+    browser.webView()->stop();
+}
+
+// With the blocker off, a page's new window takes clicks and closes while the browser is modal.
+TEST(BrowserPages, ANewWindowOfThePageIsUsableBesideTheModalBrowser)
+{
+    ServedInstall s("web-popup");
+    s.write(s.install / "appel.htm", "<html><head><title>Appel</title></head><body>appel</body></html>");
+    s.write(s.install / "fenetre.htm", "<html><head><title>Fenetre</title></head><body style='margin:0'>"
+                                       "<div style='width:400px;height:300px' onclick=\"document.title='Clic'\">zone</div></body></html>");
+    ASSERT_EQ(web::PopupBlockOn, 0);
+    web::BrowserWindow browser(s.context());
+    browser.setWindowModality(Qt::ApplicationModal);
+    showBrowser(browser, QUrl::fromLocalFile(QString::fromStdString((s.install / "appel.htm").string())).toString().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Appel"; }, 20000));
+
+    browser.webView()->runScript("window.open('fenetre.htm','_blank','width=420,height=320');");
+    QPointer<web::WebView> popup;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* view = qobject_cast<web::WebView*>(widget); view && view->isVisible() && view->title() == "Fenetre")
+                popup = view;
+        return !popup.isNull();
+    }, 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.data()));
+    QTest::qWait(300);
+    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup->title() == "Clic"; }, 10000)) << "the click reached the page";
+
+    popup->windowHandle()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.isNull(); }, 5000)) << "the close request was heard";
+    browser.webView()->stop();
 }
 
 }

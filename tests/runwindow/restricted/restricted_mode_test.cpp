@@ -68,7 +68,7 @@ const Row refusedRows[] = {
     { "system", "INFOSKIV(C,x)" }, { "system", "INFOSKIV(E)" }, { "system", "INFOSKIV(J,1)" },
     { "system", "INFOSKIV(J,0)" }, { "system", "EXECUTE(A,0,0,touch cree.txt,x$)" },
     { "system", "EXECUTE(B,lance.sh)" }, { "system", "EXECUTE(C,old.txt)" },
-    { "system", "EXECUTE(D,0,0,lance.sh,un,x$)" },
+    { "system", "EXECUTE(D,0,0,lance,un,x$)" },
     { "system", "APACHE(C,1)" }, { "system", "APACHE(C,0)" },
     { "network", "FTP(A,1)" }, { "network", "FTP(Q,{port})\nFTP(C,127.0.0.1,kiv,secret,x)" }, { "network", "FTP(E)" },
     { "network", "FTP(F,/,x)" }, { "network", "FTP(G,0,x)" }, { "network", "FTP(K,a.txt,recu.txt,x)" },
@@ -195,7 +195,7 @@ protected:
         std::ofstream(m_folder / "Ressources" / "Commun" / "sons" / "son.txt") << "x";
         // A program, and one of the package's programs, that leave a file behind when they run.
         std::filesystem::create_directories(m_folder / "jeu-rla" / "code-ext");
-        for (const auto& program : { m_folder / "lance.sh", m_folder / "jeu-rla" / "code-ext" / "lance.sh" }) {
+        for (const auto& program : { m_folder / "lance.sh", m_folder / "jeu-rla" / "code-ext" / "lance.exe" }) {
             std::ofstream(program) << "#!/bin/sh\ntouch '" << (m_folder / "lance.txt").string() << "'\n";
             std::filesystem::permissions(program, std::filesystem::perms::owner_all);
         }

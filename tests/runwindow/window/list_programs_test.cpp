@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 #include <fstream>
@@ -95,6 +97,39 @@ TEST_F(ListPrograms, ListsAndGridsOnTheSheetAndTheWindow)
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
     EXPECT_EQ(run.global("n"), "8");
     EXPECT_EQ(run.global("c"), "4");
+}
+
+// Where the user clicks to tick an item of a check-box list.
+QPoint tickBoxOf(QListWidget* list, int row)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(list->item(row));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
+}
+
+TEST_F(ListPrograms, TickingABoxMakesItsItemCurrentBeforeTheProcedureRuns)
+{
+    ASSERT_TRUE(start({ block({ "!\tKIV", "c=0", "PAGE(A,640,480)", "LSTCASE(A,1,10,10,150,80,Arial,9,1,16777215,0)",
+                            "LSTCASE(B,1,Lait)", "LSTCASE(B,1,Sucre)", "LSTCASE(B,1,Sel)", "LSTCASE(W,1,20,5)" }),
+        block({ "!\tChoix", "c=c+1", "LSTCASE(G,1,rang,texte$)", "LSTCASE(T,1,rang,coche)" }) }));
+    auto* checks = window->element(kind::XList, 1)->findChild<QListWidget*>();
+    const struct {
+        int row;
+        const char* text;
+        const char* ticked;
+    } ticks[] = { { 1, "Sucre", "1" }, { 2, "Sel", "1" }, { 2, "Sel", "0" }, { 0, "Lait", "1" } };
+    // A list that takes the focus may have made its first item current and run the procedure once.
+    QApplication::processEvents();
+    int runs = std::stoi(run.global("c"));
+    for (const auto& tick : ticks) {
+        QTest::mouseClick(checks->viewport(), Qt::LeftButton, {}, tickBoxOf(checks, tick.row));
+        EXPECT_EQ(run.global("c"), std::to_string(++runs)) << tick.text;
+        EXPECT_EQ(run.global("rang"), std::to_string(tick.row)) << tick.text;
+        EXPECT_EQ(run.global("texte$"), tick.text);
+        EXPECT_EQ(run.global("coche"), tick.ticked) << tick.text;
+    }
 }
 
 // The image combos, list and icon views, styled lists and toolbox bars, from a program.

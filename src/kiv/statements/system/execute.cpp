@@ -88,12 +88,15 @@ void execExecute(Engine& engine)
         for (char& c : name)
             if (c == ' ')
                 c = '_';
+        // The name the workshop's C compiler gives its programs.
+        if (!base::lowerCase(name).ends_with(".exe"))
+            name += ".exe";
         const std::string running = base::trimBlanks(engine.RunningProgramPath);
         const auto folder = scriptPath(running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext");
         const auto program = scriptPath(pathText(folder) + "/" + name);
         // The name is one file of that folder, never a path leading elsewhere.
         std::error_code error;
-        if (running.size() < 4 || name.empty() || name.find('/') != std::string::npos
+        if (running.size() < 4 || command->empty() || name.find('/') != std::string::npos
             || name.find('\\') != std::string::npos || !std::filesystem::is_directory(folder, error)
             || !scriptFileExists(program)) {
             in.storeText(*target, std::string());
