@@ -2,7 +2,7 @@
 // runs a program, reaches the network or changes the system is run once in restricted mode in
 // the run window, and must stop the run before it acts. The run ends at the statement (the line
 // after it never runs), the user is told once, the install folder is left as it was, no download
-// is asked for and no loopback connection is made. A family that adds such an option adds its row.
+// is asked for and no loopback connection is made; nothing is printed. A family that adds such an option adds its row.
 
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
 #include "kiv/compiler/program.h"
@@ -128,6 +128,8 @@ const Row refusedRows[] = {
     { "pictures", "TRANSIMG(E,a.png,a.gif,x)" }, { "pictures", "TRANSIMG(F,1,sortie.cbm,x)" },
     { "printing", "IMPRIMER(A,0,x$,a,b,c,d)" }, { "printing", "IMPRIMER(I,0,0,texte,a,b)" }, { "printing", "IMPRIMER(Y,1)" },
     { "printing", "IMPRIMER(B,1)" }, { "printing", "FILTRE(K,1,0,0,100,80)" },
+    { "printing", "NAVIGATEUR(P,1,0)" }, { "printing", "FNAVIGATEUR(P,1,2)" },
+    { "printing", "IMAGE(U,0,old.txt)" }, { "printing", "RTF(D,1,0)" },
 };
 
 class CountingHost : public kiv::EngineHost {

@@ -231,6 +231,8 @@ struct Image {
 
     void print()
     {
+        if (io.refusedInRestrictedMode())
+            return;
         const auto orientation = target(1);
         if (!orientation)
             return;
