@@ -9,6 +9,7 @@
 #include "base/replacing_file.h"
 
 #include <functional>
+#include <limits>
 
 #include <signal.h>
 #include <sys/ptrace.h>
@@ -22,19 +23,25 @@ namespace {
 constexpr int Records = 12;
 constexpr int SlotLength = 30;
 
+constexpr int NotTraceable = -1;
+
 // Runs change in a child traced stop by stop (each system call's entry and exit); the child is
-// killed at stop `killAt`, or runs to its end when that is never reached. Answers the stops seen.
+// killed at stop `killAt`, or runs to its end when that is never reached. Answers the stops seen,
+// or NotTraceable where the system lets no process be traced.
 int runTraced(const std::function<void()>& change, int killAt)
 {
     const pid_t child = fork();
     if (child == 0) {
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(3);
         raise(SIGSTOP);
         change();
         _exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFEXITED(status))
+        return NotTraceable;
     ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL);
     int stops = 0;
     while (true) {
@@ -102,7 +109,9 @@ protected:
     void killAtEveryStep(const std::function<void()>& change, int oldFields, int newFields)
     {
         makeBase();
-        const int stops = runTraced(change, -1);
+        const int stops = runTraced(change, std::numeric_limits<int>::max());
+        if (stops == NotTraceable)
+            GTEST_SKIP() << "no process may be traced here";
         ASSERT_EQ(loadedFieldCount("run whole"), newFields);
         ASSERT_GT(stops, 10);
         int oldBases = 0, newBases = 0;

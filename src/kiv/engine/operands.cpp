@@ -1,6 +1,8 @@
 // Decoding of operands and storing of results.
 
 #include "kiv/engine/engine.h"
+
+#include "base/memory_budget.h"
 #include "kiv/engine/script_window.h"
 
 #include <cmath>
@@ -307,7 +309,15 @@ std::string Engine::GetStrVar(int slot, int alias)
     return RunWindow->controlText(target.array, StrVarBindings[alias][1], target.property).value_or(std::string());
 }
 
-void Engine::SetStrVar(int slot, int alias, std::string_view text)
+namespace {
+
+// Texts shorter than this are stored without weighing all the others: they add at most this much
+// a slot past the budget.
+constexpr std::size_t WeighedTextLength = std::size_t { 1 } << 16;
+
+}
+
+void Engine::storeText(int slot, std::string_view text)
 {
     if (slot < 0 || slot >= string_slots::Count)
         return;
@@ -315,16 +325,38 @@ void Engine::SetStrVar(int slot, int alias, std::string_view text)
         fail(error::Capacity);
         return;
     }
-    if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255 || StrVarBindings[alias][0] == 0) {
-        std::string& own = StringSlots[slot];
-        const char* const data = own.data();
-        const std::less_equal<const char*> atOrBefore;
-        if (atOrBefore(data, text.data()) && atOrBefore(text.data(), data + own.size())) {
-            own.assign(text.data(), text.size()); // a part of the slot's own text
-        } else {
-            own.clear();
-            own.append(text);
+    std::string& own = StringSlots[slot];
+    if (text.size() >= WeighedTextLength && text.size() > own.size()) {
+        std::size_t others = 0;
+        for (const std::string& held : StringSlots)
+            others += held.size();
+        others -= own.size();
+        const std::size_t budget = base::memoryBudget(base::MemoryFamily::Texts).limit();
+        if (others > budget || text.size() > budget - others) {
+            fail(error::Capacity);
+            return;
         }
+    }
+    const char* const data = own.data();
+    const std::less_equal<const char*> atOrBefore;
+    if (atOrBefore(data, text.data()) && atOrBefore(text.data(), data + own.size())) {
+        own.assign(text.data(), text.size()); // a part of the slot's own text
+    } else {
+        own.clear();
+        own.append(text);
+    }
+}
+
+void Engine::SetStrVar(int slot, int alias, std::string_view text)
+{
+    if (slot < 0 || slot >= string_slots::Count)
+        return;
+    if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255 || StrVarBindings[alias][0] == 0) {
+        storeText(slot, text);
+        return;
+    }
+    if (text.size() > TextLimit) {
+        fail(error::Capacity);
         return;
     }
     const int kind = StrVarBindings[alias][0];

@@ -65,7 +65,7 @@ void singleLocal(Engine& engine, std::uint8_t letter)
         return;
     case 'B':
         if (const auto variable = in.textVariable())
-            engine.StringSlots[variable->slot] = engine.StringSlots[slot];
+            engine.storeText(variable->slot, engine.StringSlots[slot]);
         return;
     case 'C':
         if (const auto value = in.number())
@@ -73,7 +73,7 @@ void singleLocal(Engine& engine, std::uint8_t letter)
         return;
     default:
         if (const auto text = in.text())
-            engine.StringSlots[slot] = *text;
+            engine.storeText(slot, *text);
         return;
     }
 }
@@ -163,12 +163,12 @@ void copyLocals(Engine& engine)
     MemoryBlocks& blocks = engine.blocks();
     for (int n = from; n <= to; ++n) {
         if (what != 1) {
-            std::string& own = engine.StringSlots[string_slots::textLocal(engine.CurrentProcKey, n)];
-            std::string& other = engine.StringSlots[string_slots::textLocal(key / 10 * 10, n)];
+            const int own = string_slots::textLocal(engine.CurrentProcKey, n);
+            const int other = string_slots::textLocal(key / 10 * 10, n);
             if (direction == 0)
-                other = own;
+                engine.storeText(other, engine.StringSlots[static_cast<std::size_t>(own)]);
             else
-                own = other;
+                engine.storeText(own, engine.StringSlots[static_cast<std::size_t>(other)]);
         }
         if (what != 2) {
             const Address own = ownHeader + header::LocalsOffset + 8 * n;
