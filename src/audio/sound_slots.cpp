@@ -134,8 +134,10 @@ bool SoundSlots::append(int destination, int source, int overlapSeconds)
     const std::int64_t overlap = std::int64_t(overlapSeconds) * ValuesPerSecond;
     if (overlap > 0 && (ls < overlap || ld < overlap))
         return false;
-    makeRoom(d, static_cast<std::size_t>(ld + ls - overlap + 1));
-    d.resize(ld + ls - overlap + 1);
+    // A vector that grows keeps room for up to twice its old size.
+    const auto values = static_cast<std::size_t>(ld + ls - overlap + 1);
+    makeRoom(d, values > d.capacity() ? std::max(values, 2 * d.size()) : d.capacity());
+    d.resize(values);
     for (std::int64_t k = 0; k < overlap; ++k)
         d[ld - overlap + k] = limited(double(d[ld - overlap + k]) + from[k]);
     std::copy(from.begin() + overlap, from.begin() + ls, d.begin() + ld);
