@@ -248,6 +248,9 @@ public:
     // longer than TextLimit, or one that would pass the texts' memory budget, is
     // refused with a capacity error.
     void storeText(int slot, std::string_view text);
+    // Whether a text of length may take the place of one of replaced within the
+    // texts' budget, which the text slots and the texts kept elsewhere share.
+    bool textFits(std::size_t length, std::size_t replaced) const;
     // Reads the option letter at the program counter and steps past it.
     std::uint8_t ReadOptionLetter() { return m_memory.blocks.peekByte(ProgramCounter++); }
     // The numeric operands that follow the option letter at letter, as many

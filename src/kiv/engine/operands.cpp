@@ -317,6 +317,18 @@ constexpr std::size_t WeighedTextLength = std::size_t { 1 } << 16;
 
 }
 
+bool Engine::textFits(std::size_t length, std::size_t replaced) const
+{
+    if (length < WeighedTextLength || length <= replaced)
+        return true;
+    const base::MemoryBudget& budget = base::memoryBudget(base::MemoryFamily::Texts);
+    std::size_t held = budget.used();
+    for (const std::string& slot : StringSlots)
+        held += slot.size();
+    const std::size_t more = length - replaced;
+    return held <= budget.limit() && more <= budget.limit() - held;
+}
+
 void Engine::storeText(int slot, std::string_view text)
 {
     if (slot < 0 || slot >= string_slots::Count)
@@ -326,16 +338,9 @@ void Engine::storeText(int slot, std::string_view text)
         return;
     }
     std::string& own = StringSlots[slot];
-    if (text.size() >= WeighedTextLength && text.size() > own.size()) {
-        std::size_t others = 0;
-        for (const std::string& held : StringSlots)
-            others += held.size();
-        others -= own.size();
-        const std::size_t budget = base::memoryBudget(base::MemoryFamily::Texts).limit();
-        if (others > budget || text.size() > budget - others) {
-            fail(error::Capacity);
-            return;
-        }
+    if (!textFits(text.size(), own.size())) {
+        fail(error::Capacity);
+        return;
     }
     const char* const data = own.data();
     const std::less_equal<const char*> atOrBefore;

@@ -1,5 +1,6 @@
 #include "kiv/statements/locals/local.h"
 
+#include "base/memory_budget.h"
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
@@ -20,6 +21,26 @@ constexpr int locals = 10;
 struct SaveArea {
     std::array<double, ProcedureCount * locals> numbers {};
     std::array<std::string, ProcedureCount * locals> texts;
+    // The saved texts count in the texts' budget.
+    base::BudgetShare share { base::MemoryFamily::Texts };
+
+    // Saves text under index; past the texts' budget the run stops with a capacity error.
+    void keep(Engine& engine, int index, const std::string& text)
+    {
+        std::string& kept = texts[static_cast<std::size_t>(index)];
+        if (!engine.textFits(text.size(), kept.size())) {
+            engine.fail(error::Capacity);
+            return;
+        }
+        share.track(share.size() - kept.size() + text.size());
+        kept = text;
+    }
+    void drop(int index)
+    {
+        std::string& kept = texts[static_cast<std::size_t>(index)];
+        share.track(share.size() - kept.size());
+        kept.clear();
+    }
 };
 
 // The procedure of a key's block: its header, and its first text-local slot.
@@ -98,23 +119,25 @@ void allLocals(Engine& engine, SaveArea& save, bool texts)
             break;
         case 1:
             if (texts)
-                save.texts[index].clear();
+                save.drop(index);
             else
                 save.numbers[index] = 0;
             break;
         case 2:
             if (texts)
-                save.texts[index] = text;
+                save.keep(engine, index, text);
             else
                 save.numbers[index] = blocks.peekDouble(number);
             break;
         default:
             if (texts)
-                text = save.texts[index];
+                engine.storeText(procedure->texts + n, save.texts[index]);
             else
                 blocks.pokeDouble(number, save.numbers[index]);
             break;
         }
+        if (engine.ScriptError != 0)
+            return;
     }
 }
 
@@ -127,13 +150,12 @@ void oneSaved(Engine& engine, SaveArea& save, bool texts)
     const int mode = wholeInRange(engine.ArgValues[2], 0, texts ? 3 : 2);
     const int index = procedure->save + n;
     if (texts) {
-        std::string& text = engine.StringSlots[procedure->texts + n];
         if (mode == 0)
-            save.texts[index].clear();
+            save.drop(index);
         else if (mode == 1)
-            save.texts[index] = text;
+            save.keep(engine, index, engine.StringSlots[procedure->texts + n]);
         else if (mode == 3)
-            text = save.texts[index];
+            engine.storeText(procedure->texts + n, save.texts[index]);
         return;
     }
     const Address number = procedure->numbers + 8 * n;
@@ -216,6 +238,7 @@ void registerLocalStatements(Engine& engine)
         if (SaveArea* area = save->made()) {
             area->numbers.fill(0);
             emptyTexts(area->texts);
+            area->share.track(0);
         }
     }, nullptr, nullptr });
 }

@@ -56,6 +56,13 @@ TEST(TextGrowth, TheTextsTogetherStopAtTheirBudget)
         // A new run has the whole budget again.
         EXPECT_EQ(f.run({ "!\tKIV\ns$(X,a)\nREPETE(I,20)\ns$(J,s$)\nREPETE(B)\na$(X,s$)\nTERMINE(B)\n" }), 0) << copy;
     }
+    // A text local's saved copy counts too: s$, a$, the local and its copy fill the budget.
+    LanguageFixture f;
+    const int error = f.run({ "!\tKIV\ns$(X,a)\nREPETE(I,20)\ns$(J,s$)\nREPETE(B)\na$(X,s$)\nLOCAL(D,10,1,s$)\n"
+                              "LOCAL(H,10,1,1)\nb$(X,s$)\napres=1\nTERMINE(B)\n" });
+    EXPECT_EQ(error, error::Capacity);
+    EXPECT_TRUE(f.text("b$").empty());
+    EXPECT_EQ(f.number("apres"), 0);
 }
 
 }
