@@ -102,21 +102,25 @@ bool encryptFile(const Engine& engine, const std::filesystem::path& source, cons
 bool decryptFile(const Engine& engine, const std::filesystem::path& file, const std::filesystem::path& target,
     const std::string& password)
 {
+    // The file, its text, and the data of half as many bytes as the text's digits are held at once.
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    if (!scriptFileExists(file) || sizeError || size > cipherBytesLeft(3))
+        return false;
+    base::BudgetShare held(base::MemoryFamily::Cipher);
+    held.resize(static_cast<std::size_t>(size));
     std::string compressed;
     std::string head;
-    if (!scriptFileExists(file) || !base::readWholeFile(file, compressed) || !base::expandBytesStart(compressed, head, maxPasswordLine))
+    if (!base::readWholeFile(file, compressed) || !base::expandBytesStart(compressed, head, maxPasswordLine))
         return false;
     // A wrong password or key leaves the target as it was, and nothing more is expanded.
     const std::string_view firstLine = std::string_view(head).substr(0, head.find("\r\n"));
     if (head.empty() || firstLine.size() == maxPasswordLine || cipherOf(engine).encrypt(field(firstLine)) != password)
         return false;
-    // The text, and the data of half as many bytes as its digits.
-    base::BudgetShare held(base::MemoryFamily::Cipher);
     std::string text;
-    const std::size_t textLimit = cipherBytesLeft(3) * 2;
-    if (!base::expandBytes(compressed, text, textLimit))
+    if (!base::expandBytes(compressed, text, cipherBytesLeft(3) * 2))
         return false;
-    held.resize(text.size() + text.size() / 2);
+    held.resize(compressed.size() + text.size() + text.size() / 2);
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {
         auto end = text.find("\r\n", start);
