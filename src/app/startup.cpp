@@ -4,6 +4,7 @@
 #include "app/start_trace.h"
 #include "base/data_folders.h"
 #include "base/file_operations.h"
+#include "base/replacing_file.h"
 #include "base/system_facts.h"
 #include "base/text.h"
 #include "base/web_config.h"
@@ -195,7 +196,9 @@ StartupOutcome Startup::run()
     // files present as they are, and what the splash takes of the folder is read ahead. A start
     // that copies every file again replaces files the splash reads, so it copies after the splash.
     const auto launch = SkeletonCopy::pendingIn(m_installFolder) ? std::launch::deferred : std::launch::async;
+    // Before anything is written: the work files of writes a kill or a crash interrupted go.
     auto skeletonCopy = std::async(launch, [folder = m_state.installFolder] {
+        base::removeInterruptedWrites(folder.root());
         base::createDataFolders(folder);
         return std::make_shared<SkeletonCopy>(folder, listShippedFiles());
     });

@@ -32,11 +32,27 @@ Samples soundOf(const std::int16_t* values, std::size_t count)
     return sound;
 }
 
+void SoundSlots::makeRoom(const Samples& target, std::size_t values)
+{
+    std::size_t held = m_clipboard.capacity();
+    for (const Samples& s : m_slots)
+        held += s.capacity();
+    m_share.resize((held - target.capacity() + values) * sizeof(std::int16_t));
+}
+
+void SoundSlots::store(int k, Samples sound)
+{
+    Samples& target = m_slots.at(k);
+    makeRoom(target, sound.size());
+    target = std::move(sound);
+}
+
 void SoundSlots::clear()
 {
     for (Samples& s : m_slots)
         Samples().swap(s);
     Samples().swap(m_clipboard);
+    m_share.resize(0);
 }
 
 bool SoundSlots::read(int slot, std::int64_t index, std::int16_t& value) const
@@ -118,7 +134,10 @@ bool SoundSlots::append(int destination, int source, int overlapSeconds)
     const std::int64_t overlap = std::int64_t(overlapSeconds) * ValuesPerSecond;
     if (overlap > 0 && (ls < overlap || ld < overlap))
         return false;
-    d.resize(ld + ls - overlap + 1);
+    // A vector that grows keeps room for up to twice its old size.
+    const auto values = static_cast<std::size_t>(ld + ls - overlap + 1);
+    makeRoom(d, values > d.capacity() ? std::max(values, 2 * d.size()) : d.capacity());
+    d.resize(values);
     for (std::int64_t k = 0; k < overlap; ++k)
         d[ld - overlap + k] = limited(double(d[ld - overlap + k]) + from[k]);
     std::copy(from.begin() + overlap, from.begin() + ls, d.begin() + ld);
@@ -130,6 +149,7 @@ bool SoundSlots::copy(int source, int destination)
     if (source == destination || soundLength(m_slots.at(source)) == 0)
         return false;
     const Samples& from = m_slots.at(source);
+    makeRoom(m_slots.at(destination), from.size());
     m_slots.at(destination) = soundOf(from.data(), from.size() - 1);
     return true;
 }
@@ -142,6 +162,7 @@ bool SoundSlots::copyToClipboard(int slot, std::int64_t start, std::int64_t coun
     if (length <= 1)
         return false;
     clampRange(length, start, count);
+    makeRoom(m_clipboard, static_cast<std::size_t>(count) + 1);
     m_clipboard = soundOf(s.data() + start, count);
     return true;
 }
@@ -150,6 +171,7 @@ bool SoundSlots::pasteClipboard(int slot)
 {
     if (soundLength(m_clipboard) == 0)
         return false;
+    makeRoom(m_slots.at(slot), m_clipboard.size());
     m_slots.at(slot) = m_clipboard;
     return true;
 }
@@ -159,6 +181,7 @@ bool SoundSlots::takeIntoClipboard(int slot)
     Samples().swap(m_clipboard);
     if (soundLength(m_slots.at(slot)) == 0)
         return false;
+    makeRoom(m_clipboard, m_slots.at(slot).size());
     m_clipboard = m_slots.at(slot);
     return true;
 }

@@ -4,7 +4,11 @@
 // array of signed 16-bit values, two per stereo frame (left at even indices),
 // 44100 frames a second. An array of L + 1 values holds a sound of length L:
 // indices 0 to L - 1 are the sound, index L is a spare value past its end.
-// An array of at most one value is empty. Every edit refuses with false.
+// An array of at most one value is empty. Every edit refuses with false; one
+// whose result would pass the sound slots' memory budget throws std::bad_alloc
+// and leaves the slots as they were.
+
+#include "base/memory_budget.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +32,8 @@ Samples soundOf(const std::int16_t* values, std::size_t count);
 class SoundSlots {
 public:
     Samples& slot(int k) { return m_slots.at(k); }
+    // Puts sound in slot k, within the budget.
+    void store(int k, Samples sound);
     Samples& clipboard() { return m_clipboard; }
     // Every slot and the clipboard emptied.
     void clear();
@@ -52,8 +58,12 @@ private:
     // Clamps count to 2..L and start to 0..L - count, both made even.
     static void clampRange(std::int32_t length, std::int64_t& start, std::int64_t& count);
 
+    // Takes the budget's share for target holding `values` values; throws std::bad_alloc past it.
+    void makeRoom(const Samples& target, std::size_t values);
+
     std::array<Samples, SlotCount> m_slots;
     Samples m_clipboard;
+    base::BudgetShare m_share { base::MemoryFamily::SoundSlots };
 };
 
 }

@@ -179,6 +179,20 @@ CompressionResult expandBytes(std::string_view compressed, std::string& bytes, s
     return {};
 }
 
+CompressionResult expandBytesStart(std::string_view compressed, std::string& bytes, std::size_t count)
+{
+    std::string out;
+    ZlibPipe pipe(Direction::Expand);
+    const bool fed = pipe.feed(compressed, true, [&](std::string_view chunk) {
+        out.append(chunk.substr(0, count - out.size()));
+        return out.size() < count;
+    });
+    if (!fed && out.size() < count)
+        return { CompressionStatus::NotCompressed, "not a compressed stream" };
+    bytes = std::move(out);
+    return {};
+}
+
 CompressionResult compressFileToBytes(const std::filesystem::path& source, std::string& compressed)
 {
     std::string bytes;

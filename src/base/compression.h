@@ -35,6 +35,9 @@ CompressionResult expandFile(const std::filesystem::path& source, const std::fil
 // stream of at most limit bytes, and leaves bytes as they were when it fails.
 std::string compressBytes(std::string_view bytes);
 CompressionResult expandBytes(std::string_view compressed, std::string& bytes, std::size_t limit);
+// The first count bytes a stream expands to (all of them when it holds fewer),
+// without expanding the rest; NotCompressed when it is no compressed stream.
+CompressionResult expandBytesStart(std::string_view compressed, std::string& bytes, std::size_t count);
 
 // A whole file compressed into memory, and one complete stream expanded into a
 // file (replaced only when the stream is complete).

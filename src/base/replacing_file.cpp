@@ -1,26 +1,55 @@
 #include "base/replacing_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <random>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace base {
 
 namespace {
 
+constexpr std::string_view PartMark = ".part-";
+
 std::filesystem::path temporaryBeside(const std::filesystem::path& target)
 {
     // One generator a thread: files are written from several at once.
     thread_local std::mt19937_64 generator { std::random_device {}() };
     auto name = target.filename().string();
-    name = "." + name + ".part-" + std::to_string(getpid()) + "-" + std::to_string(generator() % 1000000000);
+    name = "." + name + std::string(PartMark) + std::to_string(getpid()) + "-" + std::to_string(generator() % 1000000000);
     return target.parent_path() / name;
+}
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty() && text.size() <= 10 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that writes a temporary file named as temporaryBeside names it; 0 for another name.
+pid_t writerOf(std::string_view name)
+{
+    const auto mark = name.rfind(PartMark);
+    if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 2)
+        return 0;
+    const std::string_view numbers = name.substr(mark + PartMark.size());
+    const auto dash = numbers.find('-');
+    if (dash == std::string_view::npos || !allDigits(numbers.substr(0, dash)) || !allDigits(numbers.substr(dash + 1)))
+        return 0;
+    const long long pid = std::stoll(std::string(numbers.substr(0, dash)));
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+}
+
+bool processIsGone(pid_t pid)
+{
+    return kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 // A target not there yet, written under its own name; nullopt when it cannot be
@@ -138,6 +167,23 @@ bool flushToDisc(const std::filesystem::path& fileOrFolder)
         return false;
     const bool flushed = fsync(descriptor) == 0;
     return close(descriptor) == 0 && flushed;
+}
+
+int removeInterruptedWrites(const std::filesystem::path& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, std::filesystem::directory_options::skip_permission_denied, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code kindError;
+        if (!entry->is_regular_file(kindError) || entry->is_symlink(kindError))
+            continue;
+        const pid_t writer = writerOf(entry->path().filename().string());
+        std::error_code ignored;
+        if (writer != 0 && processIsGone(writer) && std::filesystem::remove(entry->path(), ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 bool readWholeFile(const std::filesystem::path& source, std::string& bytes)

@@ -54,6 +54,10 @@ bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes,
 // the disc; false when it cannot be opened or flushed.
 bool flushToDisc(const std::filesystem::path& fileOrFolder);
 
+// Removes, below folder, the temporary files of replacing writes whose process
+// is gone (a write interrupted by a kill or a crash); answers how many.
+int removeInterruptedWrites(const std::filesystem::path& folder);
+
 // Reads a whole file; false when it cannot be read.
 bool readWholeFile(const std::filesystem::path& source, std::string& bytes);
 

@@ -1,5 +1,6 @@
 #include "database/database.h"
 
+#include "database/field_change.h"
 #include "database/schema_file.h"
 
 #include "base/bare_name.h"
@@ -84,6 +85,7 @@ void Database::LoadDatabaseCatalogue()
     DatabaseCatalogue.clear();
     if (DatabaseRoot.empty())
         return;
+    finishFieldChanges(*this);
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(DatabaseRoot, error)) {

@@ -19,10 +19,10 @@ bool hasAttachmentField(const DatabaseTable& table)
     return false;
 }
 
-// Rewrites the table file record by record; each record's slots (key first)
-// pass through change, which gives the slots of the new record.
+// Rewrites the table file record by record as target; each record's slots
+// (key first) pass through change, which gives the slots of the new record.
 template <typename Change>
-bool rewriteRecords(Database& database, int b, int t, Change change)
+bool rewriteRecords(Database& database, int b, int t, const std::filesystem::path& target, Change change)
 {
     const auto path = database.tableFile(b, t);
     std::error_code error;
@@ -41,16 +41,16 @@ bool rewriteRecords(Database& database, int b, int t, Change change)
             slots.push_back(source->readRaw(2 + static_cast<std::int64_t>(n) * stride + s));
         records.push_back(std::move(slots));
     }
-    SlotRewriter target(path, entry.SlotLength);
+    SlotRewriter rewritten(target, entry.SlotLength);
     std::vector<std::vector<std::string>> kept;
     for (auto& record : records)
         if (change(record))
             kept.push_back(std::move(record));
-    target.add(countSlot(static_cast<std::int16_t>(kept.size()), entry.SlotLength));
+    rewritten.add(countSlot(static_cast<std::int16_t>(kept.size()), entry.SlotLength));
     for (auto& record : kept)
         for (auto& slot : record)
-            target.add(std::move(slot));
-    return target.commit();
+            rewritten.add(std::move(slot));
+    return rewritten.commit();
 }
 
 }
@@ -91,25 +91,24 @@ void DeleteRecordAttachments(Database& database, int b, int t, const std::string
     deleteFiles(recordAttachmentFiles(database, b, t, key));
 }
 
-bool AddFieldToTableFile(Database& database, std::int16_t type, int b, int t)
+bool AddFieldToTableFile(Database& database, std::int16_t type, int b, int t, const std::filesystem::path& target)
 {
     const int slotLength = database.table(b, t).SlotLength;
     const std::string added = isNumberSlot(type) ? numberSlot(0, slotLength) : textSlot("", slotLength);
-    return rewriteRecords(database, b, t, [&](std::vector<std::string>& record) {
+    return rewriteRecords(database, b, t, target, [&](std::vector<std::string>& record) {
         record.push_back(added);
         return true;
     });
 }
 
-bool RemoveFieldFromTableFile(Database& database, int field, int b, int t)
+bool RemoveFieldFromTableFile(Database& database, int field, int b, int t, const std::filesystem::path& target,
+    std::vector<std::filesystem::path>& attachments)
 {
     const DatabaseTable& entry = database.table(b, t);
     const auto type = entry.Fields[static_cast<std::size_t>(field)].FieldType;
     const auto folder = database.attachmentFolder(b, t);
     const int slotLength = entry.SlotLength;
-    // The attachments go only once the new table file is in place.
-    std::vector<std::filesystem::path> attachments;
-    const bool rewritten = rewriteRecords(database, b, t, [&](std::vector<std::string>& record) {
+    return rewriteRecords(database, b, t, target, [&](std::vector<std::string>& record) {
         const auto at = record.begin() + 1 + field;
         if (type >= TextDocumentField)
             for (auto& file : attachmentFiles(folder, type, textOfSlot(*at, slotLength)))
@@ -117,9 +116,6 @@ bool RemoveFieldFromTableFile(Database& database, int field, int b, int t)
         record.erase(at);
         return true;
     });
-    if (rewritten)
-        deleteFiles(attachments);
-    return rewritten;
 }
 
 bool RemoveRecordFromTableFile(Database& database, int b, int t, const std::string& key)
@@ -127,7 +123,7 @@ bool RemoveRecordFromTableFile(Database& database, int b, int t, const std::stri
     const int slotLength = database.table(b, t).SlotLength;
     const std::string wanted = base::lowerCase(key);
     bool removed = false;
-    return rewriteRecords(database, b, t, [&](std::vector<std::string>& record) {
+    return rewriteRecords(database, b, t, database.tableFile(b, t), [&](std::vector<std::string>& record) {
         if (removed || base::lowerCase(kiv::trimSpaces(textOfSlot(record[0], slotLength))) != wanted)
             return true;
         removed = true;

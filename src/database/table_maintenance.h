@@ -17,11 +17,14 @@ class Database;
 std::vector<std::filesystem::path> recordAttachmentFiles(Database& database, int b, int t, const std::string& key);
 void DeleteRecordAttachments(Database& database, int b, int t, const std::string& key);
 void deleteFiles(const std::vector<std::filesystem::path>& files);
-// Every record gets one slot more at its end: 0 for a number kind, else the
-// empty text. Called while the catalogue lists only the old fields.
-bool AddFieldToTableFile(Database& database, std::int16_t type, int b, int t);
-// Every record loses the slot of field; its attachment files are deleted.
-bool RemoveFieldFromTableFile(Database& database, int field, int b, int t);
+// The table file with one slot more at the end of every record (0 for a number
+// kind, else the empty text), written whole as target. Called while the
+// catalogue lists only the old fields; a table without a file writes nothing.
+bool AddFieldToTableFile(Database& database, std::int16_t type, int b, int t, const std::filesystem::path& target);
+// The table file without the slot of field in every record, written whole as
+// target; attachments receives the files the removed slots named.
+bool RemoveFieldFromTableFile(Database& database, int field, int b, int t, const std::filesystem::path& target,
+    std::vector<std::filesystem::path>& attachments);
 // The table file without the records whose key equals key (case ignored).
 bool RemoveRecordFromTableFile(Database& database, int b, int t, const std::string& key);
 

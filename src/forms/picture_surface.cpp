@@ -71,6 +71,11 @@ PictureSurface::PictureSurface()
     m_image = blankImage(0, 0, m_backColor);
 }
 
+void PictureSurface::countImages()
+{
+    m_share.track(static_cast<std::size_t>(m_image.sizeInBytes()) + static_cast<std::size_t>(m_picture.sizeInBytes()));
+}
+
 void PictureSurface::resize(int width, int height)
 {
     width = std::clamp(width, 0, maxSide);
@@ -85,11 +90,13 @@ void PictureSurface::resize(int width, int height)
     p.drawImage(0, 0, m_image);
     p.end();
     m_image = std::move(next);
+    countImages();
 }
 
 void PictureSurface::setPicture(const QImage& picture)
 {
     m_picture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+    countImages();
     cls();
 }
 

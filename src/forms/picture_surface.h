@@ -15,6 +15,7 @@
 // is drawn in the draw mode, one of the 16 raster operations. A setting given
 // a value outside its range keeps its value and reports "Invalid property value".
 
+#include "base/memory_budget.h"
 #include "forms/value.h"
 #include "gfx/color.h"
 
@@ -48,6 +49,9 @@ public:
     // The background picture (Picture); setting it clears the surface to it.
     const QImage& picture() const { return m_picture; }
     void setPicture(const QImage& picture);
+    // Makes room in the pictures' budget for the surface holding bytes in all; throws
+    // std::bad_alloc, the surface unchanged, past it. The images count in it as they change.
+    void reserve(std::size_t bytes) { m_share.resize(bytes); }
     // The image becomes the background picture, as Picture = Image does.
     void keepImageAsPicture() { m_picture = m_image; }
 
@@ -160,8 +164,12 @@ private:
     // A closed figure: outline with the pen, inside with the brush, in the draw mode.
     void gdiFigure(const QRect& bounds, const std::function<void(QPainter&)>& draw, bool withBrush);
 
+    // The images' bytes, counted in the budget.
+    void countImages();
+
     QImage m_image;
     QImage m_picture;
+    base::BudgetShare m_share { base::MemoryFamily::Pictures };
     gfx::Rgb m_backColor = 0xFFFFFF;
     bool m_autoRedraw = false;
     int m_scaleMode = 1;

@@ -5,44 +5,59 @@
 
 namespace gfx {
 
+namespace {
+
+constexpr std::size_t bytesOf(int width, int height)
+{
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+}
+
+bool bitmapSizeAllowed(int width, int height)
+{
+    return width >= 1 && height >= 1 && width <= maxPictureSide && height <= maxPictureSide
+        && static_cast<long long>(width) * height <= maxPicturePixels;
+}
+
 QImage makeBitmap(int width, int height)
 {
-    if (width < 1 || height < 1 || width > maxPictureSide || height > maxPictureSide
-        || static_cast<long long>(width) * height > maxPicturePixels)
+    if (!bitmapSizeAllowed(width, height))
         return {};
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::black);
     return image;
 }
 
+bool MemoryBitmap::hold(QImage image)
+{
+    if (image.isNull()) {
+        m_image = QImage();
+        m_share.resize(0);
+        return false;
+    }
+    m_share.resize(static_cast<std::size_t>(image.sizeInBytes()));
+    m_image = std::move(image);
+    m_width = m_image.width();
+    m_height = m_image.height();
+    return true;
+}
+
 bool MemoryBitmap::createAtSize(int width, int height)
 {
-    m_image = makeBitmap(width, height);
-    if (m_image.isNull())
-        return false;
-    m_width = width;
-    m_height = height;
-    return true;
+    if (bitmapSizeAllowed(width, height))
+        m_share.resize(bytesOf(width, height));
+    return hold(makeBitmap(width, height));
 }
 
 bool MemoryBitmap::createFromFile(const std::filesystem::path& bmpPath)
 {
-    m_image = loadPicture(bmpPath).convertToFormat(QImage::Format_RGB32);
-    if (m_image.isNull())
-        return false;
-    m_width = m_image.width();
-    m_height = m_image.height();
-    return true;
+    return hold(loadPicture(bmpPath).convertToFormat(QImage::Format_RGB32));
 }
 
 bool MemoryBitmap::createFromPicture(const QImage& picture)
 {
-    m_image = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
-    if (m_image.isNull())
-        return false;
-    m_width = m_image.width();
-    m_height = m_image.height();
-    return true;
+    return hold(picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32));
 }
 
 void MemoryBitmap::render(QImage& target, int x, int y) const
@@ -51,24 +66,28 @@ void MemoryBitmap::render(QImage& target, int x, int y) const
         bitBlt(target, x, y, m_width, m_height, m_image, 0, 0, SrcCopy);
 }
 
-void GrowingBitmap::rebuild(int width, int height)
+bool GrowingBitmap::rebuild(int width, int height)
 {
-    m_image = width == 0 || height == 0 ? QImage() : makeBitmap(width, height);
-    const bool made = !m_image.isNull() || width == 0 || height == 0;
+    const bool sideless = width == 0 || height == 0;
+    if (!sideless && bitmapSizeAllowed(width, height))
+        m_share.resize(bytesOf(width, height));
+    m_image = sideless ? QImage() : makeBitmap(width, height);
+    const bool made = !m_image.isNull() || sideless;
+    if (m_image.isNull())
+        m_share.resize(0);
     m_width = made ? width : 0;
     m_height = made ? height : 0;
+    return made;
 }
 
-void GrowingBitmap::setWidth(int width)
+bool GrowingBitmap::setWidth(int width)
 {
-    if (width > this->width())
-        rebuild(width, height());
+    return width <= this->width() || rebuild(width, height());
 }
 
-void GrowingBitmap::setHeight(int height)
+bool GrowingBitmap::setHeight(int height)
 {
-    if (height > this->height())
-        rebuild(width(), height);
+    return height <= this->height() || rebuild(width(), height);
 }
 
 void GrowingBitmap::createFromPicture(const QImage& picture)

@@ -25,12 +25,27 @@ void AnimationClip::advance()
     update();
 }
 
+namespace {
+
+std::size_t clipBytes(const AviClip& clip)
+{
+    std::size_t bytes = 0;
+    for (const auto& frame : clip.frames)
+        bytes += frame.size() * sizeof(std::uint32_t);
+    return bytes;
+}
+
+}
+
 bool AnimationClip::call(std::string_view method, std::vector<forms::Value>& args, forms::Value& result)
 {
     const auto is = [&](const char* n) { return base::equalsIgnoringCase(method, n); };
     if (is("Open")) {
         m_timer.stop();
-        m_clip = args.empty() ? std::nullopt : readAviClipFile(base::fileNamePath(args[0].toText()));
+        std::optional<AviClip> clip = args.empty() ? std::nullopt : readAviClipFile(base::fileNamePath(args[0].toText()));
+        // Past the clips' budget this throws, the clip shown kept.
+        m_share.resize(clip ? clipBytes(*clip) : 0);
+        m_clip = std::move(clip);
         m_frame = 0;
         update();
         if (!m_clip)
@@ -51,6 +66,7 @@ bool AnimationClip::call(std::string_view method, std::vector<forms::Value>& arg
     if (is("Close")) {
         m_timer.stop();
         m_clip.reset();
+        m_share.resize(0);
         m_frame = 0;
         update();
         return true;

@@ -3,7 +3,9 @@
 // AnimationClip: plays an AVI clip of uncompressed or run-length coded frames, over and over.
 // Methods Open(path), Play, Stop, Close; BackStyle 1 fills the control with BackColor first,
 // 0 leaves what lies behind; Center draws the frames in the middle, otherwise at the top left.
+// The frames count in the animation clips' memory budget: an Open past it throws std::bad_alloc.
 
+#include "base/memory_budget.h"
 #include "forms/control.h"
 #include "runwindow/clips/avi_clip.h"
 
@@ -36,6 +38,7 @@ private:
     void advance();
 
     std::optional<AviClip> m_clip;
+    base::BudgetShare m_share { base::MemoryFamily::AnimationClips };
     int m_frame = 0;
     QTimer m_timer;
     int m_backStyle = 0;

@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -310,6 +313,36 @@ TEST(Startup, AnOrdinaryStartKeepsWhatTheUserChanged)
     for (const auto& [file, bytes] : changed)
         EXPECT_EQ(contentOf(root / file), bytes) << file;
 }
+// A write a kill interrupted leaves its work file beside its target; the next start removes it.
+TEST(Startup, AStartRemovesTheWorkFilesOfInterruptedWrites)
+{
+    const auto root = qaros::test::scratchFolder("startup-interrupted-writes") / "qaros";
+    {
+        Started first(root);
+        ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
+        first.startup.state().skeletonCopy->flushInBackground();
+    }
+    const pid_t writer = fork();
+    if (writer == 0) {
+        base::ReplacingFile file(root / "temp" / "notes.txt");
+        file.write("half a note");
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    const auto workFiles = [&] {
+        int found = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            found += entry.path().filename().string().find(".part-" + std::to_string(writer) + "-") != std::string::npos;
+        return found;
+    };
+    ASSERT_EQ(workFiles(), 1);
+    Started second(root);
+    ASSERT_EQ(second.outcome, app::StartupOutcome::Ready);
+    second.startup.state().skeletonCopy->flushInBackground();
+    EXPECT_EQ(workFiles(), 0);
+}
+
 TEST(Startup, ASecondInstanceEndsAtOnceWithoutAMessage)
 {
     const auto root = qaros::test::scratchFolder("startup-twice");

@@ -1,5 +1,7 @@
 #include "audio/sound_slots.h"
 
+#include "support/memory_budget_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -138,6 +140,36 @@ TEST(SoundSlots, CopiesAndTheClipboard)
     EXPECT_FALSE(sounds.takeIntoClipboard(3));
     EXPECT_TRUE(sounds.takeIntoClipboard(0));
     EXPECT_EQ(sounds.clipboard().back(), 9);
+}
+
+// The slots and the clipboard together stay within the sound slots' budget: an edit past it
+// throws and leaves every slot as it was; emptied slots give their share back.
+TEST(SoundSlots, EditsStopAtTheBudgetAndLeaveTheSlotsAsTheyWere)
+{
+    const qaros::test::MemoryBudgetLimit limit(base::MemoryFamily::SoundSlots, 1 << 20);
+    const base::MemoryBudget& budget = base::memoryBudget(base::MemoryFamily::SoundSlots);
+    SoundSlots sounds;
+    sounds.store(0, ramp(20000));
+    int doublings = 0;
+    std::int32_t kept = 0;
+    EXPECT_THROW(
+        while (true) {
+            kept = audio::soundLength(sounds.slot(0));
+            ASSERT_TRUE(sounds.copy(0, 1));
+            ASSERT_TRUE(sounds.append(0, 1, 0));
+            ++doublings;
+        },
+        std::bad_alloc);
+    // 20001 values of 2 bytes: doubled while the slot, its copy and the room they keep fit in 1 MiB.
+    EXPECT_GE(doublings, 3);
+    EXPECT_EQ(audio::soundLength(sounds.slot(0)), kept);
+    EXPECT_LE(budget.used(), std::size_t { 1 } << 20);
+    EXPECT_THROW(sounds.store(2, Samples(600000)), std::bad_alloc);
+    EXPECT_TRUE(sounds.slot(2).empty());
+    sounds.clear();
+    EXPECT_EQ(budget.used(), 0u);
+    sounds.store(2, Samples(500000));
+    EXPECT_EQ(audio::soundLength(sounds.slot(2)), 499999);
 }
 
 }

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,6 +54,44 @@ TEST(ReplacingFile, AFailedWriteLeavesNoNewFileAndTheOldOneWhole)
         EXPECT_EQ(bytes, "kept");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary file is left";
+}
+
+// The work files of writes whose process was killed go; those of a writer still running, and
+// files only named alike, stay.
+TEST(ReplacingFile, TheWorkFilesOfKilledWritesAreRemoved)
+{
+    const auto folder = qaros::test::scratchFolder("replacing-file-killed");
+    fs::create_directories(folder / "deeper");
+    ASSERT_TRUE(base::writeWholeFile(folder / "deeper" / "kept", "old"));
+    const pid_t writer = fork();
+    if (writer == 0) {
+        base::ReplacingFile file(folder / "deeper" / "kept");
+        file.write(std::string(100000, 'x'));
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::string leftover = ".kept.part-" + std::to_string(writer) + "-";
+    const auto leftovers = [&] {
+        int found = 0;
+        for (const auto& entry : fs::directory_iterator(folder / "deeper"))
+            found += entry.path().filename().string().starts_with(leftover);
+        return found;
+    };
+    ASSERT_EQ(leftovers(), 1);
+
+    base::ReplacingFile running(folder / "running");
+    for (const char* alike : { "notes.part-1-2", ".notes.part-x-2", ".notes.part-", "..part-1-2" })
+        ASSERT_TRUE(base::writeWholeFile(folder / alike, "mine"));
+
+    EXPECT_EQ(base::removeInterruptedWrites(folder), 1);
+    EXPECT_EQ(leftovers(), 0);
+    std::string bytes;
+    ASSERT_TRUE(base::readWholeFile(folder / "deeper" / "kept", bytes));
+    EXPECT_EQ(bytes, "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 6) << "deeper, 4 alike, 1 running";
+    EXPECT_TRUE(running.write("still") && running.commit());
 }
 
 }

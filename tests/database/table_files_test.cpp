@@ -1,6 +1,7 @@
 #include "database_fixture.h"
 
 #include "database/records.h"
+#include "database/field_change.h"
 #include "database/table_maintenance.h"
 
 #include <fstream>
@@ -134,11 +135,12 @@ TEST_F(DatabaseTest, FieldsAreAddedAndRemovedInEveryRecord)
         access->writeText(3, "x");
         access->writeNumber(7, 7);
     }
-    ASSERT_TRUE(AddFieldToTableFile(m_db, DecimalField, 0, 0));
+    ASSERT_TRUE(addField(m_db, 0, 0, { "n", DecimalField, 0, 0 }));
     EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(2, 30) + text("a", 30) + text("x", 30) + number(0, 30) + number(0, 30)
             + text("b", 30) + text("", 30) + number(7, 30) + number(0, 30));
-    m_db.table(0, 0).Fields.push_back({ "n", DecimalField, 0, 0 });
-    ASSERT_TRUE(RemoveFieldFromTableFile(m_db, 0, 0, 0));
+    EXPECT_EQ(m_db.table(0, 0).FieldCount(), 3);
+    ASSERT_TRUE(removeField(m_db, 0, 0, 0));
+    EXPECT_EQ(m_db.table(0, 0).FieldCount(), 2);
     EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(2, 30) + text("a", 30) + number(0, 30) + number(0, 30)
             + text("b", 30) + number(7, 30) + number(0, 30));
 }
@@ -159,7 +161,8 @@ TEST_F(DatabaseTest, AFailedFieldRemovalKeepsTheAttachments)
     std::ofstream(m_db.tableFile("b", name), std::ios::binary) << count(1, 40) + text("a", 40) + text("doc-a", 40);
     writeBytes(folder / "doc-a.txt", "texte\r\n");
 
-    EXPECT_FALSE(RemoveFieldFromTableFile(m_db, 0, 0, 0));
+    EXPECT_FALSE(removeField(m_db, 0, 0, 0));
+    EXPECT_EQ(m_db.table(0, 0).FieldCount(), 1);
     EXPECT_EQ(bytesOf(m_db.tableFile("b", name)), count(1, 40) + text("a", 40) + text("doc-a", 40));
     EXPECT_TRUE(std::filesystem::exists(folder / "doc-a.txt")) << "the field still names its document";
 }
@@ -170,7 +173,7 @@ TEST_F(DatabaseTest, RemovingAFieldDeletesItsAttachments)
     const auto folder = m_db.attachmentFolder("b", "t");
     writeBytes(m_db.tableFile("b", "t"), count(1, 40) + text("a", 40) + text("doc-a", 40));
     writeBytes(folder / "doc-a.txt", "texte\r\n");
-    ASSERT_TRUE(RemoveFieldFromTableFile(m_db, 0, 0, 0));
+    ASSERT_TRUE(removeField(m_db, 0, 0, 0));
     EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(1, 40) + text("a", 40));
     EXPECT_FALSE(std::filesystem::exists(folder / "doc-a.txt"));
 }

@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace kiv {
@@ -269,6 +271,23 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
 }
 
 void Engine::RunProcedure(int key, int argument)
+{
+    DecodedExpression* const outer = m_statement;
+    const auto refused = [&] {
+        m_statement = outer;
+        FixArgsFlag = 0;
+        fail(error::Capacity);
+    };
+    try {
+        runProcedure(key, argument);
+    } catch (const std::bad_alloc&) {
+        refused();
+    } catch (const std::length_error&) {
+        refused();
+    }
+}
+
+void Engine::runProcedure(int key, int argument)
 {
     ScriptError = 0;
     ExitFlag = 0;

@@ -126,6 +126,8 @@ public:
     // --- dispatcher ----------------------------------------------------
     void registerStatement(int opcode, StatementHandler handler);
     bool hasStatement(int opcode) const;
+    // Runs the procedure of key; memory a statement cannot have (an allocation
+    // refused, a budget spent) ends the run with that statement's capacity error.
     void RunProcedure(int key, int argument);
     // Address of a procedure's header, 0 when none is installed under key.
     Address procedureAddress(int key);
@@ -242,6 +244,13 @@ public:
         return const_cast<std::string*>(std::as_const(*this).plainStrVar(slot, alias));
     }
     void SetStrVar(int slot, int alias, std::string_view text);
+    // Stores text in the slot itself, never in a control bound to it: a text
+    // longer than TextLimit, or one that would pass the texts' memory budget, is
+    // refused with a capacity error.
+    void storeText(int slot, std::string_view text);
+    // Whether a text of length may take the place of one of replaced within the
+    // texts' budget, which the text slots and the texts kept elsewhere share.
+    bool textFits(std::size_t length, std::size_t replaced) const;
     // Reads the option letter at the program counter and steps past it.
     std::uint8_t ReadOptionLetter() { return m_memory.blocks.peekByte(ProgramCounter++); }
     // The numeric operands that follow the option letter at letter, as many
@@ -396,6 +405,8 @@ public:
     }
 
 private:
+    // RunProcedure's fetch loop, which RunProcedure guards.
+    void runProcedure(int key, int argument);
     void enterProcedure();
     bool innermostLoopIsOurs() const
     {

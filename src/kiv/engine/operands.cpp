@@ -1,6 +1,8 @@
 // Decoding of operands and storing of results.
 
 #include "kiv/engine/engine.h"
+
+#include "base/memory_budget.h"
 #include "kiv/engine/script_window.h"
 
 #include <cmath>
@@ -307,7 +309,27 @@ std::string Engine::GetStrVar(int slot, int alias)
     return RunWindow->controlText(target.array, StrVarBindings[alias][1], target.property).value_or(std::string());
 }
 
-void Engine::SetStrVar(int slot, int alias, std::string_view text)
+namespace {
+
+// Texts shorter than this are stored without weighing all the others: they add at most this much
+// a slot past the budget.
+constexpr std::size_t WeighedTextLength = std::size_t { 1 } << 16;
+
+}
+
+bool Engine::textFits(std::size_t length, std::size_t replaced) const
+{
+    if (length < WeighedTextLength || length <= replaced)
+        return true;
+    const base::MemoryBudget& budget = base::memoryBudget(base::MemoryFamily::Texts);
+    std::size_t held = budget.used();
+    for (const std::string& slot : StringSlots)
+        held += slot.size();
+    const std::size_t more = length - replaced;
+    return held <= budget.limit() && more <= budget.limit() - held;
+}
+
+void Engine::storeText(int slot, std::string_view text)
 {
     if (slot < 0 || slot >= string_slots::Count)
         return;
@@ -315,16 +337,31 @@ void Engine::SetStrVar(int slot, int alias, std::string_view text)
         fail(error::Capacity);
         return;
     }
+    std::string& own = StringSlots[slot];
+    if (!textFits(text.size(), own.size())) {
+        fail(error::Capacity);
+        return;
+    }
+    const char* const data = own.data();
+    const std::less_equal<const char*> atOrBefore;
+    if (atOrBefore(data, text.data()) && atOrBefore(text.data(), data + own.size())) {
+        own.assign(text.data(), text.size()); // a part of the slot's own text
+    } else {
+        own.clear();
+        own.append(text);
+    }
+}
+
+void Engine::SetStrVar(int slot, int alias, std::string_view text)
+{
+    if (slot < 0 || slot >= string_slots::Count)
+        return;
     if (slot > variable::MaxNumber || BindingsOn == 0 || alias < 0 || alias > 255 || StrVarBindings[alias][0] == 0) {
-        std::string& own = StringSlots[slot];
-        const char* const data = own.data();
-        const std::less_equal<const char*> atOrBefore;
-        if (atOrBefore(data, text.data()) && atOrBefore(text.data(), data + own.size())) {
-            own.assign(text.data(), text.size()); // a part of the slot's own text
-        } else {
-            own.clear();
-            own.append(text);
-        }
+        storeText(slot, text);
+        return;
+    }
+    if (text.size() > TextLimit) {
+        fail(error::Capacity);
         return;
     }
     const int kind = StrVarBindings[alias][0];

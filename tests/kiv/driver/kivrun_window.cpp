@@ -2,15 +2,16 @@
 // prints what kivrun prints (the ScriptError and every global variable, one a line), taken when
 // the run ends and before the teardown resets the variables.
 //
-//   kivrun-window [--install-folder DIR] [--answer N] program.kiv   until the run ends
+//   kivrun-window [--install-folder DIR] [--answer N] [--restricted] program.kiv   until the run ends
 //   kivrun-window --capture shot.png program.kiv   the window once laid out, saved as PNG, then closed
 //   kivrun-window --statements                     the keyword of every statement built, in opcode order
 //
 // Every modal dialog the run opens is answered at once with its button N (default 1, counted
 // left to right, top to bottom), a prompt without buttons with Enter, and shown on a line
 // "dialog: TEXT". The system's own windows (the file and picture choosers and the like) are
-// closed, which cancels them, unless --answer gives a button; they show as "dialog: NAME". The
-// on-screen keyboards are always closed.
+// closed, which cancels them, unless --answer gives a button; they show as "dialog: NAME". So are
+// the dialogs of Qt's own buttons (the video codec choice), whose buttons count left to right. The
+// on-screen keyboards are always closed. The web engine is prepared as Qaros prepares it.
 // Exit status 0 when the run ends with ScriptError 0.
 
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
@@ -29,9 +30,13 @@
 #include "forms/form.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
+#include "web/web_view.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
@@ -39,6 +44,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -68,6 +74,39 @@ private:
     std::string m_report;
 };
 
+// Clicks the button of `answer` (counted from 1, held to the buttons there).
+void clickButton(std::vector<QWidget*> buttons, int answer)
+{
+    std::sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) {
+        const QPoint p = a->mapTo(a->window(), QPoint()), q = b->mapTo(b->window(), QPoint());
+        return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
+    });
+    QWidget* button = buttons[static_cast<std::size_t>(std::clamp(answer, 1, static_cast<int>(buttons.size())) - 1)];
+    const QPoint middle = button->rect().center();
+    QTest::mouseMove(button, middle);
+    QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+}
+
+// A dialog of Qt's buttons: closed, which cancels it, unless a button is given.
+void answerButtonBoxDialog(QDialog& dialog, int answer, bool answerGiven, bool again)
+{
+    if (!again)
+        std::cout << kivdriver::dialogLine(dialog.objectName().toStdString()) << std::flush;
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    if (!answerGiven || !box) {
+        dialog.reject();
+        return;
+    }
+    std::vector<QWidget*> buttons;
+    for (QAbstractButton* button : box->buttons())
+        if (button->isVisible())
+            buttons.push_back(button);
+    if (buttons.empty())
+        dialog.reject();
+    else
+        clickButton(std::move(buttons), answer);
+}
+
 // Answers every modal dialog with its button `answer` as soon as it is shown; a click that came
 // before the dialog could take it is repeated until the dialog closes. Without a button given,
 // the system's own windows are closed instead.
@@ -75,11 +114,18 @@ void answerDialogs(int answer, bool answerGiven)
 {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
-    auto answered = std::make_shared<QPointer<forms::Form>>();
+    auto answered = std::make_shared<QPointer<QWidget>>();
     QObject::connect(timer, &QTimer::timeout, [answer, answerGiven, answered] {
-        auto* form = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
-        if (*answered && (*answered != form || !(*answered)->isVisible()))
+        QWidget* modal = QApplication::activeModalWidget();
+        if (*answered && (*answered != modal || !(*answered)->isVisible()))
             *answered = nullptr;
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible() && !qobject_cast<forms::Form*>(modal)) {
+            const bool again = *answered == dialog;
+            *answered = dialog;
+            answerButtonBoxDialog(*dialog, answer, answerGiven, again);
+            return;
+        }
+        auto* form = qobject_cast<forms::Form*>(modal);
         // The run window is modal itself; the dialogs are those above it.
         if (!form || !form->isVisible() || qobject_cast<runwindow::RunWindow*>(form))
             return;
@@ -98,7 +144,7 @@ void answerDialogs(int answer, bool answerGiven)
             form->close();
             return;
         }
-        std::vector<controls::FlatBtn*> buttons;
+        std::vector<QWidget*> buttons;
         std::string text;
         for (auto* control : form->findChildren<forms::Control*>()) {
             if (!control->isVisible())
@@ -114,11 +160,8 @@ void answerDialogs(int answer, bool answerGiven)
                     text += (text.empty() ? "" : " ") + shown;
             }
         }
-        std::sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) {
-            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-        });
         if (text.empty() && buttons.size() == 1)
-            text = buttons.front()->caption();
+            text = static_cast<controls::FlatBtn*>(buttons.front())->caption();
         if (!again)
             std::cout << kivdriver::dialogLine(text) << std::flush;
         if (buttons.empty()) {
@@ -127,10 +170,7 @@ void answerDialogs(int answer, bool answerGiven)
                 QTest::keyClick(entry, Qt::Key_Return);
             return;
         }
-        QWidget* button = buttons[static_cast<std::size_t>(std::clamp(answer, 1, static_cast<int>(buttons.size())) - 1)];
-        const QPoint middle = button->rect().center();
-        QTest::mouseMove(button, middle);
-        QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+        clickButton(std::move(buttons), answer);
     });
     timer->start();
 }
@@ -169,6 +209,7 @@ int listStatements()
 
 int main(int argc, char** argv)
 {
+    web::prepareWebEngine();
     QApplication app(argc, argv);
     const auto options = kivdriver::parseOptions(argc, argv, "kivrun-window", true);
     if (!options)
@@ -183,6 +224,11 @@ int main(int argc, char** argv)
         std::cerr << "kivrun-window: cannot make an install folder\n";
         return 1;
     }
+
+    // A program's relative paths start at the current folder: here its install folder.
+    std::error_code ignored;
+    const std::string shot = options->capture.empty() ? std::string() : std::filesystem::absolute(options->capture, ignored).string();
+    std::filesystem::current_path(folder.path(), ignored);
 
     const base::KeywordTable keywords;
     base::LanguageTable texts;
@@ -207,13 +253,13 @@ int main(int argc, char** argv)
     ReportingInterpreter interpreter(engine);
     runwindow::RunWindow window(interpreter, { QAROS_SKIN_PICTURES, folder.path() });
     engine.RunWindow = &window;
-    engine.RestrictedMode = 0;
+    engine.RestrictedMode = options->restricted ? 1 : 0;
     if (window.start()) {
-        if (options->capture.empty()) {
+        if (shot.empty()) {
             window.exec();
         } else {
-            if (!capture(window, options->capture)) {
-                std::cerr << "kivrun-window: cannot write " << options->capture << "\n";
+            if (!capture(window, shot)) {
+                std::cerr << "kivrun-window: cannot write " << shot << "\n";
                 window.close();
                 return 1;
             }

@@ -2,7 +2,7 @@
 # a sample program under Xvfb (the picture is left in test-output for a person to look at).
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(kivrun-window kivrun_window.cpp)
-target_link_libraries(kivrun-window PRIVATE kivdriver runwindow kiv_compiler kiv_statements kiv_engine base Qt6::Test)
+target_link_libraries(kivrun-window PRIVATE kivdriver runwindow web_view kiv_compiler kiv_statements kiv_engine base Qt6::Test)
 target_compile_definitions(kivrun-window PRIVATE QAROS_SKIN_PICTURES="${PROJECT_SOURCE_DIR}/resources/tarvel")
 
 add_test(NAME kivrun_window_capture
@@ -61,3 +61,21 @@ foreach(shown IN ITEMS desktop_look desktop_box)
       -P ${CMAKE_CURRENT_SOURCE_DIR}/capture_window.cmake)
   set_tests_properties(kivrun_window_${shown}_capture PROPERTIES TIMEOUT 60)
 endforeach()
+
+# --restricted runs the program in restricted mode: its refused statement stops the start procedure.
+add_test(NAME kivrun_window_restricted
+  COMMAND ${CMAKE_COMMAND} -DKIVRUN=$<TARGET_FILE:kivrun-window> -DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/window_restricted.kivs
+    "-DARGS=--restricted --answer 1" -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+set_tests_properties(kivrun_window_restricted PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# The video codec dialog answered with its first button: the video is recorded in the install folder.
+add_test(NAME kivrun_window_video_codec
+  COMMAND ${CMAKE_COMMAND} -DKIVRUN=$<TARGET_FILE:kivrun-window> -DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/video_codec.kivs
+    "-DARGS=--answer 1" -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+set_tests_properties(kivrun_window_video_codec PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# A web view in the run window: the driver prepares the web engine as Qaros does, so it starts as root.
+add_test(NAME kivrun_window_web_view
+  COMMAND ${CMAKE_COMMAND} -DKIVRUN=$<TARGET_FILE:kivrun-window> -DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/web_view.kivs
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+set_tests_properties(kivrun_window_web_view PROPERTIES TIMEOUT 60 ENVIRONMENT QT_QPA_PLATFORM=offscreen)

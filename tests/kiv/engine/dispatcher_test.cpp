@@ -14,6 +14,7 @@ constexpr int Fail = 203;  // sets the error given as its operand
 constexpr int Stop = 204;  // sets the program counter to 0
 constexpr int Exit = 205;  // sets ExitFlag
 constexpr int Loop = 206;  // opens a loop of count further passes over the rest of its procedure
+constexpr int Greedy = 207; // asks for more memory than there is (A) or a text may hold (B)
 
 struct DispatchMachine : Machine {
     DispatchMachine()
@@ -33,6 +34,10 @@ struct DispatchMachine : Machine {
         engine.registerStatement(Exit, [](Engine& e) {
             e.ReadOptionLetter();
             e.ExitFlag = 1;
+        });
+        engine.registerStatement(Greedy, [](Engine& e) {
+            const std::size_t longest = e.StrAccumulator.max_size();
+            e.StrAccumulator.reserve(e.ReadOptionLetter() == 'A' ? longest : longest + 1);
         });
         engine.registerStatement(Loop, [](Engine& e) {
             e.ReadOptionLetter();
@@ -91,6 +96,27 @@ TEST(Dispatcher, AFailingStatementIsTheLastOneRun)
     m.run();
     EXPECT_EQ(m.trace, (std::vector<int> { 1 }));
     EXPECT_EQ(m.engine.ScriptError, 6);
+}
+
+// Memory a statement cannot have ends the run with its capacity error, whichever way the statement
+// is reached (the first run reads it, the next runs its decoded form); the engine runs on after.
+TEST(Dispatcher, AnAllocationThatFailsIsTheStatementsCapacityError)
+{
+    for (const char option : { 'A', 'B' }) {
+        DispatchMachine m;
+        m.install({ { 10, trace(1) + Statement(Greedy, option, {}) + trace(2) }, { 20, trace(3) } });
+        for (int run = 0; run < 2; ++run) {
+            m.trace.clear();
+            m.run();
+            EXPECT_EQ(m.trace, (std::vector<int> { 1 })) << option << run;
+            EXPECT_EQ(m.engine.ScriptError, error::Capacity) << option << run;
+            EXPECT_EQ(m.engine.runningStatementForm(), nullptr) << option << run;
+        }
+        m.trace.clear();
+        m.run(20);
+        EXPECT_EQ(m.trace, (std::vector<int> { 3 })) << option;
+        EXPECT_EQ(m.engine.ScriptError, 0) << option;
+    }
 }
 
 TEST(Dispatcher, StopsAndExits)

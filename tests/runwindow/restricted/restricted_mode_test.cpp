@@ -2,7 +2,7 @@
 // runs a program, reaches the network or changes the system is run once in restricted mode in
 // the run window, and must stop the run before it acts. The run ends at the statement (the line
 // after it never runs), the user is told once, the install folder is left as it was, no download
-// is asked for and no loopback connection is made. A family that adds such an option adds its row.
+// is asked for and no loopback connection is made; nothing is printed. A family that adds such an option adds its row.
 
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
 #include "kiv/compiler/program.h"
@@ -13,10 +13,12 @@
 #include "kiv/driver/run_report.h"
 
 #include "base/file_operations.h"
+#include "audio/wav_file.h"
 #include "base/keyword_table.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
 
+#include "support/memory_budget_limit.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -128,6 +130,8 @@ const Row refusedRows[] = {
     { "pictures", "TRANSIMG(E,a.png,a.gif,x)" }, { "pictures", "TRANSIMG(F,1,sortie.cbm,x)" },
     { "printing", "IMPRIMER(A,0,x$,a,b,c,d)" }, { "printing", "IMPRIMER(I,0,0,texte,a,b)" }, { "printing", "IMPRIMER(Y,1)" },
     { "printing", "IMPRIMER(B,1)" }, { "printing", "FILTRE(K,1,0,0,100,80)" },
+    { "printing", "NAVIGATEUR(P,1,0)" }, { "printing", "FNAVIGATEUR(P,1,2)" },
+    { "printing", "IMAGE(U,0,old.txt)" }, { "printing", "RTF(D,1,0)" },
 };
 
 class CountingHost : public kiv::EngineHost {
@@ -167,13 +171,13 @@ private:
     kiv::Engine& m_engine;
 };
 
-std::vector<std::string> startBlock(const std::string& source)
+std::string block(const std::string& heading, const std::string& source)
 {
-    std::string body = "!\tKIV\r\n";
+    std::string body = "!\t" + heading + "\r\n";
     std::istringstream lines(source);
     for (std::string line; std::getline(lines, line);)
         body += line + "\r\n";
-    return { body + "TERMINE(B)\r\n" };
+    return body + "TERMINE(B)\r\n";
 }
 
 class RestrictedMode : public ::testing::Test {
@@ -215,9 +219,10 @@ protected:
         int notices = 0;
     };
 
-    // Runs source as the start procedure of a program in the run window; the window is closed
-    // at once when the run goes on, and every message box as soon as it shows.
-    Outcome run(const std::string& source, int restricted)
+    // Runs source as the start procedure of a program in the run window, then event (when given)
+    // as procedure 20, as an event of the window runs it; the window is closed at once when the
+    // run goes on, and every message box as soon as it shows.
+    Outcome run(const std::string& source, int restricted, const std::string& event = {})
     {
         kiv::Engine engine(&m_host);
         engine.InstallFolder = m_folder;
@@ -229,7 +234,10 @@ protected:
         engine.ResetScriptMemory();
         const base::KeywordTable keywords;
         kiv::Compiler compiler(engine.memory(), keywords);
-        EXPECT_TRUE(kiv::compileProgram(compiler, engine.memory(), keywords, startBlock(source)).ok()) << source;
+        std::vector<std::string> blocks { block("KIV", source) };
+        if (!event.empty())
+            blocks.push_back(block("Evenement", event));
+        EXPECT_TRUE(kiv::compileProgram(compiler, engine.memory(), keywords, blocks).ok()) << source;
 
         ReportingInterpreter interpreter(engine);
         runwindow::RunWindow window(interpreter, { {}, m_folder });
@@ -245,8 +253,11 @@ protected:
         });
         closer.start(5);
         engine.RestrictedMode = static_cast<std::int16_t>(restricted);
-        if (window.start())
+        if (window.start()) {
+            if (!event.empty())
+                window.runProcedure(20, 0);
             window.close();
+        }
         closer.stop();
         Outcome outcome { interpreter.report, m_host.notices - noticesBefore + boxes };
         engine.RunWindow = nullptr;
@@ -341,6 +352,35 @@ TEST_F(RestrictedMode, TheRowsRunWhenTheModeIsOff)
     }
     EXPECT_TRUE(std::filesystem::exists(m_folder / "sortie.bmp"));
     EXPECT_TRUE(std::filesystem::exists(m_folder / "sortie.txt"));
+}
+
+// A restricted program that fills a family's memory ends with the statement's capacity error, as
+// the budget refuses it; the process stays up and the next run has the memory again.
+TEST_F(RestrictedMode, AProgramThatFillsMemoryEndsWithTheCapacityError)
+{
+    const std::vector<std::int16_t> second(88200, 1000);
+    ASSERT_TRUE(audio::writeEditorWav(m_folder / "son.wav", second.data(), second.size()));
+    struct Filling {
+        base::MemoryFamily family;
+        const char* program;
+    };
+    const Filling fillings[] = {
+        // A sound slot copied and appended to itself.
+        { base::MemoryFamily::SoundSlots, "WAV(B,0,0,son.wav,l)\nREPETE(I,30)\nWAV(R,0,1,c)\nWAV(Q,0,1,0,a)\nREPETE(B)" },
+        // Memory bitmaps of a million pixels.
+        { base::MemoryFamily::MemoryBitmaps, "REPETE(I,40)\nREPETE(A,k)\nIMAGEDC(A,1,k)\nIMAGEDC(B,k,1000,1000,b)\nREPETE(B)" },
+    };
+    for (const Filling& filling : fillings) {
+        const qaros::test::MemoryBudgetLimit limit(filling.family, 16 << 20);
+        const Outcome outcome = run("PAGE(A,200,100)", 1, std::string(filling.program) + "\napres=1\n");
+        EXPECT_EQ(outcome.report.rfind("ScriptError=2\n", 0), 0u) << filling.program << "\n" << outcome.report;
+        EXPECT_EQ(outcome.report.find("\napres=1\n"), std::string::npos) << filling.program;
+        EXPECT_LE(base::memoryBudget(filling.family).used(), std::size_t { 16 } << 20) << filling.program;
+        const Outcome next = run("PAGE(A,200,100)\nIMAGEDC(A,1,1)\nIMAGEDC(B,1,1000,1000,b)\nWAV(B,0,0,son.wav,l)\napres=1\n", 1);
+        EXPECT_NE(next.report.find("\nb=1\n"), std::string::npos) << next.report;
+        EXPECT_NE(next.report.find("\nl=1\n"), std::string::npos) << next.report;
+        EXPECT_NE(next.report.find("\napres=1\n"), std::string::npos) << next.report;
+    }
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include "runwindow/animation_clip.h"
 
+#include "support/memory_budget_limit.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -90,6 +92,33 @@ TEST_F(AnimationClips, ModeTwoClosesOnlyAnOpenClipAndOrderFollowsTheFlag)
     EXPECT_FALSE(clip(sheetClips, 0)->playing());
     const auto siblings = clip(sheetClips, 0)->parentWidget()->children();
     EXPECT_GT(siblings.indexOf(clip(sheetClips, 0)), siblings.indexOf(clip(sheetClips, 1)));
+}
+
+// The clips open together stay within their budget: the clip that would pass it ends the run with
+// the capacity error; a clip closed gives its frames back.
+TEST_F(AnimationClips, ClipsStopAtTheirMemoryBudget)
+{
+    const std::string path = avi("bgr24");
+    if (path.empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    // Four frames of 40 x 30 pixels: 19200 bytes a clip, two clips within the limit.
+    const qaros::test::MemoryBudgetLimit limit(base::MemoryFamily::AnimationClips, 50000);
+    const std::vector<std::string> places { "ANIMATION(A,0,0,0,50,40,0,0)", "ANIMATION(A,1,0,0,50,40,0,0)",
+        "ANIMATION(A,2,0,0,50,40,0,0)" };
+    const std::string open0 = "ANIMATION(B,0," + path + ",b0)", open1 = "ANIMATION(B,1," + path + ",b1)",
+                      open2 = "ANIMATION(B,2," + path + ",b2)";
+
+    ASSERT_TRUE(start(places, { open0.c_str(), open1.c_str(), "ANIMATION(C,1,2)", open2.c_str() }));
+    window->runProcedure(30, 0);
+    EXPECT_TRUE(clip(sheetClips, 0)->isOpen());
+    EXPECT_FALSE(clip(sheetClips, 1)->isOpen());
+    EXPECT_TRUE(clip(sheetClips, 2)->isOpen());
+    EXPECT_EQ(g("b2"), "1");
+
+    ASSERT_TRUE(start(places, { open0.c_str(), open1.c_str(), open2.c_str(), "apres=1" }));
+    window->runProcedure(30, 0);
+    EXPECT_EQ(run.engine.ScriptError, kiv::error::Capacity);
+    EXPECT_LE(base::memoryBudget(base::MemoryFamily::AnimationClips).used(), 50000u);
 }
 
 // Under an X server the frames are taken from the screen, as a person sees the window.

@@ -432,7 +432,7 @@ TEST_F(Drawing, MemoryBitmapsAreMadeFilledAndDrawn)
     ASSERT_TRUE(start(withFrames({ "IMAGEDC(J,j0)", "IMAGEDC(D,0,d0)", "IMAGEDC(C,7,c7w,c7h)",
         "DESSINE(A,1,0,0,0,99,79,255)", "DESSINE(A,1,0,10,10,20,20,16777215)", "IMAGEDC(E,0,9,1,e9)", "IMAGEDC(A,1,3)", "IMAGEDC(E,0,2,1,e0)", "IMAGEDC(C,2,w,h)",
         "IMAGEDC(D,2,d2)", "IMAGEDC(F,2,2,0,0,1)", "IMAGEDC(B,3,10,10,b3)", "IMAGEDC(B,9,10,10,b9)",
-        "IMAGEDC(H,4,3,0,0,10,10,0,0,0)", "IMAGEDC(I,2,3,0,0,50,40,0,0,100,80,16777215)", "IMAGEDC(K,5," + png + ")",
+        "IMAGEDC(A,1,8)", "IMAGEDC(B,8,65535,65535,big)", "IMAGEDC(C,8,bigw,bigh)", "IMAGEDC(H,4,3,0,0,10,10,0,0,0)", "IMAGEDC(I,2,3,0,0,50,40,0,0,100,80,16777215)", "IMAGEDC(K,5," + png + ")",
         "IMAGEDC(C,5,kw,kh)", "IMAGEDC(K,6,absent.png)", "IMAGEDC(C,6,aw,ah)", "IMAGEDC(E,1,5,4,e1)", "IMAGEDC(E,1,99,4,e99)",
         "IMAGEDC(A,1,40000)", "IMAGEDC(J,j1)", "IMAGEDC(A,0,2)", "IMAGEDC(D,2,gone)", "IMAGEDC(L)", "IMAGEDC(J,j2)" })));
     EXPECT_EQ(run.global("j0"), "0");
@@ -450,6 +450,10 @@ TEST_F(Drawing, MemoryBitmapsAreMadeFilledAndDrawn)
     EXPECT_EQ(pixel(2, 20, 20), white);
     EXPECT_EQ(run.global("b3"), "1");
     EXPECT_EQ(run.global("b9"), "0");
+    // A size past the picture limit is refused, and said so: the bitmap is left empty.
+    EXPECT_EQ(run.global("big"), "0");
+    EXPECT_EQ(run.global("bigw"), "0");
+    EXPECT_EQ(run.global("bigh"), "0");
     // Scaled keyed copy into frame 3's top-left 50 x 40: red, the white square left out.
     EXPECT_EQ(pixel(3, 2, 2), red);
     EXPECT_EQ(pixel(3, 10, 10), white);

@@ -5,6 +5,7 @@
 
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
+#include "support/memory_budget_limit.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -80,6 +81,24 @@ TEST_F(Pictures, FramesArePlacedLoadedDrawnOnAndSaved)
     ASSERT_EQ(saved.size(), QSize(60, 40));
     EXPECT_EQ(saved.pixel(30, 20), qRgb(255, 0, 0));
     EXPECT_FALSE(std::filesystem::exists(folder + "/out.jpeg"));
+}
+
+// A picture loaded into a frame counts with the others in the pictures' budget: one that would
+// pass it ends the run with the capacity error.
+TEST_F(Pictures, APictureThatWouldPassTheBudgetEndsTheRun)
+{
+    const qaros::test::MemoryBudgetLimit limit(base::MemoryFamily::Pictures, 8 << 20);
+    QImage small(100, 100, QImage::Format_RGB32), big(1200, 1000, QImage::Format_RGB32);
+    small.fill(qRgb(0, 0, 255));
+    big.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(gfx::savePicture(small, folder + "/petit.png", gfx::Png));
+    ASSERT_TRUE(gfx::savePicture(big, folder + "/grand.png", gfx::Png));
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(M,5," + folder + "/petit.png)" }),
+        block({ "!\tGrand", "IMAGE(M,6," + folder + "/grand.png)", "apres=1" }) }));
+    EXPECT_EQ(pictureTarget(*window, 5)->picture().width(), 100);
+    window->runProcedure(20, 0);
+    EXPECT_EQ(run.engine.ScriptError, kiv::error::Capacity);
+    EXPECT_LE(base::memoryBudget(base::MemoryFamily::Pictures).used(), std::size_t { 8 } << 20);
 }
 
 TEST_F(Pictures, AFailedSaveKeepsTheOldFile)

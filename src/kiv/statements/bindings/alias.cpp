@@ -49,7 +49,7 @@ void exchange(Engine& engine, int mode)
     const std::string read = engine.GetStrVar(slot, alias);
     const std::string stored = engine.StringSlots[slot];
     if (mode != 1)
-        engine.StringSlots[slot] = read;
+        engine.storeText(slot, read);
     if (mode != 0)
         engine.SetStrVar(slot, alias, stored);
 }

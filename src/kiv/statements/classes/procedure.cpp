@@ -43,7 +43,7 @@ bool takeParameters(Engine& engine, const std::vector<std::string>& fields, int 
             if (!text)
                 return false;
             text->erase(std::remove(text->begin(), text->end(), '"'), text->end());
-            engine.StringSlots[textBase + texts] = *text;
+            engine.storeText(textBase + texts, *text);
             if (++texts == 10) {
                 engine.fail(error::BadArgument);
                 return false;

@@ -93,7 +93,7 @@ void storeChoice(Engine& engine, bool textResult, bool holds)
     if (!otherwise)
         return;
     if (const auto variable = in.textVariable())
-        engine.StringSlots[variable->slot] = holds ? *then : *otherwise;
+        engine.storeText(variable->slot, holds ? *then : *otherwise);
 }
 
 }

@@ -5,7 +5,7 @@
 #include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
-#include "database/table_maintenance.h"
+#include "database/field_change.h"
 
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
@@ -45,18 +45,7 @@ void addField(StatementOperands& in, Database& db, const FieldNames& names, std:
         in.storeNumber(0);
         return;
     }
-    db.CloseDatabaseFiles();
-    if (!database::AddFieldToTableFile(db, type, b, t)) {
-        in.storeNumber(0);
-        return;
-    }
-    auto& table = db.table(b, t);
-    table.dropKeys();
-    std::string name = names.field;
-    if (name.size() >= static_cast<std::size_t>(table.SlotLength))
-        name.resize(static_cast<std::size_t>(table.SlotLength - 1));
-    table.Fields.push_back({ name, type, limit1, limit2 });
-    in.storeNumber(db.WriteDatabaseSchema(b) ? 1 : 0);
+    in.storeNumber(database::addField(db, b, t, { names.field, type, limit1, limit2 }) ? 1 : 0);
 }
 
 }
@@ -105,15 +94,7 @@ void execBASEKIVField(Engine& engine, Database& db, char option)
             in.storeNumber(0);
             return;
         }
-        db.CloseDatabaseFiles();
-        if (!database::RemoveFieldFromTableFile(db, f, b, t)) {
-            in.storeNumber(0);
-            return;
-        }
-        auto& table = db.table(b, t);
-        table.dropKeys();
-        table.Fields[static_cast<std::size_t>(f)] = { database::RemovedFieldMark, 0, 0, 0 };
-        in.storeNumber(db.WriteDatabaseSchema(b) ? 1 : 0);
+        in.storeNumber(database::removeField(db, b, t, f) ? 1 : 0);
         return;
     }
     case 'S': {

@@ -13,6 +13,7 @@
 #include "kiv/statements/shared/operand_reader.h"
 
 #include "base/compression.h"
+#include "base/memory_budget.h"
 #include "base/replacing_file.h"
 #include "base/system_facts.h"
 #include "base/text.h"
@@ -27,8 +28,18 @@ constexpr int firstDigitOffset = 17;  // "0".."9" -> 65..74, "A".."F" -> 82..87
 constexpr int secondDigitOffset = 40; // "0".."9" -> 88..97, "A".."F" -> 105..110
 constexpr std::size_t bytesPerLine = 1000;
 constexpr std::string_view hexDigits = "0123456789ABCDEF";
-// A protected file is held whole in memory: its text and its file are bounded alike.
+// A protected file is held whole in memory: its text and its file are bounded alike, and by
+// what the cipher's memory budget has left.
 constexpr std::size_t maxProtectedText = std::size_t { 1 } << 31;
+// The password line is read before the rest is expanded.
+constexpr std::size_t maxPasswordLine = 4096;
+
+// What the cipher may still hold, split into the parts one file needs at once.
+std::size_t cipherBytesLeft(std::size_t parts)
+{
+    const base::MemoryBudget& budget = base::memoryBudget(base::MemoryFamily::Cipher);
+    return std::min(maxProtectedText, (budget.limit() - std::min(budget.used(), budget.limit())) / parts);
+}
 
 std::string passwordText(const std::string& password)
 {
@@ -67,8 +78,15 @@ int digitValue(int code)
 bool encryptFile(const Engine& engine, const std::filesystem::path& source, const std::filesystem::path& target,
     const std::string& password)
 {
+    // The source, its compressed bytes and their digits (twice as many) are held at once.
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(source, sizeError);
+    if (!scriptFileExists(source) || sizeError || size > cipherBytesLeft(4))
+        return false;
+    base::BudgetShare held(base::MemoryFamily::Cipher);
+    held.resize(static_cast<std::size_t>(size) * 4);
     std::string compressed;
-    if (!scriptFileExists(source) || !base::compressFileToBytes(source, compressed))
+    if (!base::compressFileToBytes(source, compressed))
         return false;
     std::string text = cipherOf(engine).encrypt(password) + "\r\n";
     for (std::size_t i = 0; i < compressed.size(); ++i) {
@@ -84,10 +102,25 @@ bool encryptFile(const Engine& engine, const std::filesystem::path& source, cons
 bool decryptFile(const Engine& engine, const std::filesystem::path& file, const std::filesystem::path& target,
     const std::string& password)
 {
-    std::string compressed;
-    std::string text;
-    if (!scriptFileExists(file) || !base::readWholeFile(file, compressed) || !base::expandBytes(compressed, text, maxProtectedText) || text.empty())
+    // The file, its text, and the data of half as many bytes as the text's digits are held at once.
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    if (!scriptFileExists(file) || sizeError || size > cipherBytesLeft(3))
         return false;
+    base::BudgetShare held(base::MemoryFamily::Cipher);
+    held.resize(static_cast<std::size_t>(size));
+    std::string compressed;
+    std::string head;
+    if (!base::readWholeFile(file, compressed) || !base::expandBytesStart(compressed, head, maxPasswordLine))
+        return false;
+    // A wrong password or key leaves the target as it was, and nothing more is expanded.
+    const std::string_view firstLine = std::string_view(head).substr(0, head.find("\r\n"));
+    if (head.empty() || firstLine.size() == maxPasswordLine || cipherOf(engine).encrypt(field(firstLine)) != password)
+        return false;
+    std::string text;
+    if (!base::expandBytes(compressed, text, cipherBytesLeft(3) * 2))
+        return false;
+    held.resize(compressed.size() + text.size() + text.size() / 2);
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {
         auto end = text.find("\r\n", start);
@@ -96,9 +129,6 @@ bool decryptFile(const Engine& engine, const std::filesystem::path& file, const 
         lines.emplace_back(std::string_view(text).substr(start, end - start));
         start = end + 2;
     }
-    // A wrong password or key leaves the target as it was.
-    if (cipherOf(engine).encrypt(field(lines.front())) != password)
-        return false;
     std::string data;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string digits = field(lines[i]);

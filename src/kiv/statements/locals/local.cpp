@@ -1,5 +1,6 @@
 #include "kiv/statements/locals/local.h"
 
+#include "base/memory_budget.h"
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
@@ -20,6 +21,26 @@ constexpr int locals = 10;
 struct SaveArea {
     std::array<double, ProcedureCount * locals> numbers {};
     std::array<std::string, ProcedureCount * locals> texts;
+    // The saved texts count in the texts' budget.
+    base::BudgetShare share { base::MemoryFamily::Texts };
+
+    // Saves text under index; past the texts' budget the run stops with a capacity error.
+    void keep(Engine& engine, int index, const std::string& text)
+    {
+        std::string& kept = texts[static_cast<std::size_t>(index)];
+        if (!engine.textFits(text.size(), kept.size())) {
+            engine.fail(error::Capacity);
+            return;
+        }
+        share.track(share.size() - kept.size() + text.size());
+        kept = text;
+    }
+    void drop(int index)
+    {
+        std::string& kept = texts[static_cast<std::size_t>(index)];
+        share.track(share.size() - kept.size());
+        kept.clear();
+    }
 };
 
 // The procedure of a key's block: its header, and its first text-local slot.
@@ -65,7 +86,7 @@ void singleLocal(Engine& engine, std::uint8_t letter)
         return;
     case 'B':
         if (const auto variable = in.textVariable())
-            engine.StringSlots[variable->slot] = engine.StringSlots[slot];
+            engine.storeText(variable->slot, engine.StringSlots[slot]);
         return;
     case 'C':
         if (const auto value = in.number())
@@ -73,7 +94,7 @@ void singleLocal(Engine& engine, std::uint8_t letter)
         return;
     default:
         if (const auto text = in.text())
-            engine.StringSlots[slot] = *text;
+            engine.storeText(slot, *text);
         return;
     }
 }
@@ -98,23 +119,25 @@ void allLocals(Engine& engine, SaveArea& save, bool texts)
             break;
         case 1:
             if (texts)
-                save.texts[index].clear();
+                save.drop(index);
             else
                 save.numbers[index] = 0;
             break;
         case 2:
             if (texts)
-                save.texts[index] = text;
+                save.keep(engine, index, text);
             else
                 save.numbers[index] = blocks.peekDouble(number);
             break;
         default:
             if (texts)
-                text = save.texts[index];
+                engine.storeText(procedure->texts + n, save.texts[index]);
             else
                 blocks.pokeDouble(number, save.numbers[index]);
             break;
         }
+        if (engine.ScriptError != 0)
+            return;
     }
 }
 
@@ -127,13 +150,12 @@ void oneSaved(Engine& engine, SaveArea& save, bool texts)
     const int mode = wholeInRange(engine.ArgValues[2], 0, texts ? 3 : 2);
     const int index = procedure->save + n;
     if (texts) {
-        std::string& text = engine.StringSlots[procedure->texts + n];
         if (mode == 0)
-            save.texts[index].clear();
+            save.drop(index);
         else if (mode == 1)
-            save.texts[index] = text;
+            save.keep(engine, index, engine.StringSlots[procedure->texts + n]);
         else if (mode == 3)
-            text = save.texts[index];
+            engine.storeText(procedure->texts + n, save.texts[index]);
         return;
     }
     const Address number = procedure->numbers + 8 * n;
@@ -163,12 +185,12 @@ void copyLocals(Engine& engine)
     MemoryBlocks& blocks = engine.blocks();
     for (int n = from; n <= to; ++n) {
         if (what != 1) {
-            std::string& own = engine.StringSlots[string_slots::textLocal(engine.CurrentProcKey, n)];
-            std::string& other = engine.StringSlots[string_slots::textLocal(key / 10 * 10, n)];
+            const int own = string_slots::textLocal(engine.CurrentProcKey, n);
+            const int other = string_slots::textLocal(key / 10 * 10, n);
             if (direction == 0)
-                other = own;
+                engine.storeText(other, engine.StringSlots[static_cast<std::size_t>(own)]);
             else
-                own = other;
+                engine.storeText(own, engine.StringSlots[static_cast<std::size_t>(other)]);
         }
         if (what != 2) {
             const Address own = ownHeader + header::LocalsOffset + 8 * n;
@@ -216,6 +238,7 @@ void registerLocalStatements(Engine& engine)
         if (SaveArea* area = save->made()) {
             area->numbers.fill(0);
             emptyTexts(area->texts);
+            area->share.track(0);
         }
     }, nullptr, nullptr });
 }

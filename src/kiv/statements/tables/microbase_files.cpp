@@ -179,13 +179,8 @@ void textCompression(Engine& engine, StatementOperands& in)
             std::filesystem::create_directories(path, ignored);
         result = compressedText(*text, *mode == 1);
     }
-    if (result.size() > engine.TextLimit) {
-        engine.fail(error::Capacity);
-        return;
-    }
     // Straight into the variable's slot: a control bound to it is not updated.
-    if (static_cast<std::size_t>(target->slot) < engine.StringSlots.size())
-        engine.StringSlots[static_cast<std::size_t>(target->slot)] = result;
+    engine.storeText(target->slot, result);
 }
 
 } // namespace

@@ -159,11 +159,13 @@ struct ImageDc {
         case 'B':
             if (const auto a = io.numbers(3, true)) {
                 gfx::GrowingBitmap* bitmap = dcs.slot(clampedInt((*a)[0], 0, maxSlot));
+                bool sized = bitmap != nullptr;
                 if (bitmap) {
-                    bitmap->setWidth(clampedInt((*a)[1], 1, 65535));
-                    bitmap->setHeight(clampedInt((*a)[2], 1, 65535));
+                    // A size refused (too large a picture) is a failure.
+                    const bool widthSet = bitmap->setWidth(clampedInt((*a)[1], 1, 65535));
+                    sized = bitmap->setHeight(clampedInt((*a)[2], 1, 65535)) && widthSet;
                 }
-                io.storeNumber(bitmap ? 1 : 0);
+                io.storeNumber(sized ? 1 : 0);
             }
             return;
         case 'C':

@@ -178,8 +178,12 @@ struct Image {
             t->setVisible(true);
         }
         const QImage picture = loadResolved(kiv::trimSpaces(*text));
-        if (!picture.isNull())
+        if (!picture.isNull()) {
+            // The frame holds the picture and a surface of its size; past the pictures' budget this
+            // throws, the frame as it was.
+            t->surface().reserve(static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()) * 4 * 2);
             t->setPicture(picture);
+        }
         layOutViewerOf(*n);
     }
 
@@ -231,6 +235,8 @@ struct Image {
 
     void print()
     {
+        if (io.refusedInRestrictedMode())
+            return;
         const auto orientation = target(1);
         if (!orientation)
             return;

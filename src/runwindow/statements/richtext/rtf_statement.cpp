@@ -138,9 +138,12 @@ struct RtfStatement {
         pasteLater(a->first, window.QObject::property(workPicture).value<QImage>());
     }
 
-    // The element's rich text in the print preview, modally, between margins of an inch.
+    // The element's rich text in the print preview, modally, between margins of an inch; the
+    // preview prints, so a restricted run may not open it.
     void printPreview()
     {
+        if (io.refusedInRestrictedMode())
+            return;
         const auto a = io.numbers(2, true);
         if (!a)
             return;

@@ -107,13 +107,13 @@ struct Wav {
             const audio::Pcm sound = audio::toEditorFormat(std::move(*pcm));
             if (sound.values.empty())
                 return false;
-            s = audio::soundOf(sound.values.data(), sound.values.size());
+            sounds.store(slot, audio::soundOf(sound.values.data(), sound.values.size()));
             return true;
         }
         const auto values = audio::readEditorWav(file);
         if (!values)
             return false;
-        s = audio::soundOf(values->data(), values->size());
+        sounds.store(slot, audio::soundOf(values->data(), values->size()));
         return true;
     }
 

@@ -131,6 +131,8 @@ struct BrowserStatement : SheetStatement {
 
     void print()
     {
+        if (io.refusedInRestrictedMode())
+            return;
         const auto a = io.numbers(2, true);
         if (!a)
             return;

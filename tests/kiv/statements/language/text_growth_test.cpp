@@ -1,5 +1,7 @@
 #include "language_fixture.h"
 
+#include "support/memory_budget_limit.h"
+
 namespace kiv::test {
 namespace {
 
@@ -35,6 +37,32 @@ TEST(TextGrowth, AHostsShorterLimitHolds)
     f.engine.TextLimit = 1000;
     EXPECT_EQ(f.run({ "!\tKIV\ns$(X,a)\nREPETE(I,40)\ns$(J,s$)\nREPETE(B)\nTERMINE(B)\n" }), error::Capacity);
     EXPECT_EQ(f.text("s$").size(), 512u);
+}
+
+// Texts together stop at the texts' budget, each text below the longest: the text that would pass
+// it is refused with a capacity error, the others keep theirs.
+TEST(TextGrowth, TheTextsTogetherStopAtTheirBudget)
+{
+    const qaros::test::MemoryBudgetLimit limit(base::MemoryFamily::Texts, 4 << 20);
+    for (const char* copy : { "$(X,s$)", "$(J,s$)" }) {
+        LanguageFixture f;
+        // s$ of 1 MiB, then copies of it until the budget is spent.
+        const std::string copies = std::string("a") + copy + "\nb" + copy + "\nc" + copy + "\nd" + copy + "\n";
+        const int error = f.run({ "!\tKIV\ns$(X,a)\nREPETE(I,20)\ns$(J,s$)\nREPETE(B)\n" + copies + "apres=1\nTERMINE(B)\n" });
+        EXPECT_EQ(error, error::Capacity) << copy;
+        EXPECT_EQ(f.text("c$").size(), 1u << 20) << copy;
+        EXPECT_TRUE(f.text("d$").empty()) << copy;
+        EXPECT_EQ(f.number("apres"), 0) << copy;
+        // A new run has the whole budget again.
+        EXPECT_EQ(f.run({ "!\tKIV\ns$(X,a)\nREPETE(I,20)\ns$(J,s$)\nREPETE(B)\na$(X,s$)\nTERMINE(B)\n" }), 0) << copy;
+    }
+    // A text local's saved copy counts too: s$, a$, the local and its copy fill the budget.
+    LanguageFixture f;
+    const int error = f.run({ "!\tKIV\ns$(X,a)\nREPETE(I,20)\ns$(J,s$)\nREPETE(B)\na$(X,s$)\nLOCAL(D,10,1,s$)\n"
+                              "LOCAL(H,10,1,1)\nb$(X,s$)\napres=1\nTERMINE(B)\n" });
+    EXPECT_EQ(error, error::Capacity);
+    EXPECT_TRUE(f.text("b$").empty());
+    EXPECT_EQ(f.number("apres"), 0);
 }
 
 }
