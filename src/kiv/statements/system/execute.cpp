@@ -89,8 +89,8 @@ void execExecute(Engine& engine)
             if (c == ' ')
                 c = '_';
         const std::string running = base::trimBlanks(engine.RunningProgramPath);
-        const auto folder = scriptPath(running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext");
-        const auto program = scriptPath(pathText(folder) + "/" + name);
+        const auto folder = scriptPath(engine, running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext");
+        const auto program = scriptPath(engine, pathText(folder) + "/" + name);
         // The name is one file of that folder, never a path leading elsewhere.
         std::error_code error;
         if (running.size() < 4 || name.empty() || name.find('/') != std::string::npos
@@ -110,7 +110,7 @@ void execExecute(Engine& engine)
         const auto path = in.trimmedText();
         if (!path)
             return;
-        const auto program = scriptPath(*path);
+        const auto program = scriptPath(engine, *path);
         // The file found, never a program of the same name on the search path.
         std::error_code error;
         if (scriptFileExists(program))
@@ -120,7 +120,7 @@ void execExecute(Engine& engine)
     case 'C': {
         const auto document = in.trimmedText();
         if (document && !document->empty())
-            base::startDetached({ "xdg-open", scriptPath(*document).string() });
+            base::startDetached({ "xdg-open", scriptPath(engine, *document).string() });
         break;
     }
     default:

@@ -14,11 +14,10 @@ namespace runwindow {
 namespace {
 
 // An ordinary file that is not hidden.
-bool loadableFile(const std::string& path)
+bool loadableFile(const std::filesystem::path& file)
 {
     std::error_code error;
-    const std::filesystem::path file = base::fileNamePath(path);
-    return !path.empty() && std::filesystem::is_regular_file(file, error) && !error
+    return !file.empty() && std::filesystem::is_regular_file(file, error) && !error
         && !file.filename().string().starts_with('.');
 }
 
@@ -50,7 +49,7 @@ std::optional<std::pair<forms::Control*, std::string>> AnimatedElements::fileOpe
     if (!text)
         return std::nullopt;
     std::string path = kiv::trimSpaces(*text);
-    if (!loadableFile(path)) {
+    if (!loadableFile(io.filePath(path))) {
         io.storeNumber(0);
         return std::nullopt;
     }
