@@ -207,6 +207,8 @@ void DesktopSession::startEngine(StartupState& state)
         return facts;
     });
     auto& engine = m_parts->engine;
+    std::error_code absoluteError;
+    engine.InstallFolder = std::filesystem::absolute(state.installFolder.root(), absoluteError);
     engine.Downloads = &common::TheInternetSession();
     engine.WebServer = &m_parts->webServer;
     kiv::registerEngineStatements(engine);

@@ -1,5 +1,6 @@
 #include "common/chooser_core.h"
 
+#include "base/confined_path.h"
 #include "base/install_folder.h"
 #include "common/choice_dialog.h"
 #include "common/common_dialog.h"
@@ -19,6 +20,7 @@ ChooserCore::ChooserCore(const char* name, int width, int height, int frameWidth
     const std::filesystem::path& installFolder, const std::int16_t& mode)
     : CommonDialog(name, width, height, frameWidth, frameHeight)
     , m_favourites(installFolder)
+    , m_installFolder(installFolder)
     , m_mode(mode)
 {
 }
@@ -66,7 +68,9 @@ void ChooserCore::connectLists()
 void ChooserCore::showStart(const std::string& patterns, const std::string& folder, const std::string& name)
 {
     m_lists->setPatterns(patterns);
-    m_lists->setFolder(folder);
+    // The user may browse anywhere from there: only the start follows the path rule of programs.
+    const auto start = base::confinedPath("/", m_installFolder, trimBlanks(folder));
+    m_lists->setFolder(start.empty() ? folder : base::fileNameText(start));
     m_lists->showDriveOfFolder();
     if (m_mode == 0)
         m_name->setText(name);

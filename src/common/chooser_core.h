@@ -39,8 +39,8 @@ protected:
     // Keeps the lists in step, and routes a drive chosen, a favourite chosen and a folder opened.
     void connectLists();
 
-    // The start: the patterns, the folder and its drive, the name (file mode only), the
-    // favourites; then the corners are rounded.
+    // The start: the patterns, the folder (a relative one under the install folder) and its
+    // drive, the name (file mode only), the favourites; then the corners are rounded.
     void showStart(const std::string& patterns, const std::string& folder, const std::string& name);
     // The favourite-folder button: memorise the open folder or erase a favourite.
     void editFavourites();
@@ -59,6 +59,7 @@ protected:
     std::unique_ptr<FolderLists> m_lists;
 
 private:
+    const std::filesystem::path& m_installFolder;
     const std::int16_t& m_mode;
 };
 

@@ -1,5 +1,6 @@
 #include "desktop/run_window_runner.h"
 
+#include "base/install_folder.h"
 #include "base/windows1252.h"
 #include "help/help_viewer.h"
 #include "kiv/engine/engine.h"
@@ -19,7 +20,7 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     // Each run sets its own mode; the next one finds the mode as it was before.
     const std::int16_t restrictedBefore = m_engine.RestrictedMode;
     m_engine.RestrictedMode = static_cast<std::int16_t>(request.restrictedMode);
-    m_engine.RunningProgramPath = request.programPath.string();
+    m_engine.RunningProgramPath = base::fileNameText(request.programPath);
     m_engine.ProgramWebAddress = request.webAddress;
     runwindow::EngineInterpreter interpreter(m_engine);
     runwindow::RunWindow window(interpreter, m_settings);

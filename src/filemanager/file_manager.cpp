@@ -195,7 +195,7 @@ void FileManagerWindow::loadWindow()
     m_animation->setMovie(m_movie);
     listAddOns();
     common::runPendingMessages();
-    const std::string start = m_services.startFolder.empty() ? base::fileNameText(fs::current_path()) : m_services.startFolder;
+    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : m_services.startFolder;
     for (int p : { RightPane, LeftPane }) {
         pane(p).setFolder(start);
         pane(p).showDriveOfFolder();

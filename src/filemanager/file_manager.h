@@ -50,7 +50,7 @@ struct FileManagerServices {
     std::filesystem::path installFolder;
     // WorkAreaLeft, WorkAreaTop, WorkAreaWidth, WorkAreaHeight, in pixels.
     QRect workArea;
-    // The folder both panes open on.
+    // The folder both panes open on; the install folder when empty.
     std::string startFolder;
     // Folders never deleted besides the roots, mount points and home (the install folder is always one).
     std::vector<std::filesystem::path> keptFolders;

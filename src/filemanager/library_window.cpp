@@ -136,7 +136,7 @@ void LibraryWindow::loadDiskSide()
     roundCorners();
     common::ApplyLanguageCaptions(*this);
     m_disk->setPatterns(m_patterns);
-    const std::string start = m_services.startFolder.empty() ? base::fileNameText(fs::current_path()) : m_services.startFolder;
+    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : m_services.startFolder;
     m_disk->setFolder(start);
     m_disk->showDriveOfFolder();
     common::runPendingMessages();

@@ -37,7 +37,7 @@ namespace filemanager {
 
 struct LibraryServices {
     std::filesystem::path installFolder;
-    // The folder the disk side opens on; the working folder when empty.
+    // The folder the disk side opens on; the install folder when empty.
     std::string startFolder;
     // Folders never deleted besides the roots, mount points and home (the install folder is always one).
     std::vector<std::filesystem::path> keptFolders;

@@ -1,6 +1,7 @@
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
 #include "kiv/engine/engine.h"
 #include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/flow/flow_statements.h"
 
@@ -263,6 +264,11 @@ bool EngineStatementIo::inRestrictedMode() const
 std::string EngineStatementIo::runningProgramPath() const
 {
     return m_engine.RunningProgramPath;
+}
+
+std::filesystem::path EngineStatementIo::filePath(std::string_view text) const
+{
+    return kiv::scriptPath(m_engine, text);
 }
 
 std::string EngineStatementIo::numberShown(double value) const

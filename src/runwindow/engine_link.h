@@ -51,6 +51,7 @@ public:
     bool refusedInRestrictedMode() override;
     bool inRestrictedMode() const override;
     std::string runningProgramPath() const override;
+    std::filesystem::path filePath(std::string_view text) const override;
     std::string numberShown(double value) const override;
     int numberDecimals() const override;
     double angleToRadians() const override;

@@ -33,7 +33,7 @@ namespace soundtools {
 
 struct AudioImporterServices {
     std::filesystem::path installFolder;
-    // The folder the lists open on; the working folder when empty.
+    // The folder the lists open on; the install folder when empty.
     std::string startFolder;
     std::function<void()> showDocumentation;
     std::function<void()> showFileManager;

@@ -8,10 +8,12 @@
 #include "common/message_box.h"
 #include "web/local_web_server.h"
 #include "web/preview_window.h"
+#include "runwindow/run_window.h"
 #include "runwindow/statements/network/network_statements.h"
 #include "controls/flat_button.h"
 #include "controls/klbtab.h"
 #include "dialog_driver.h"
+#include "desktop/desktop_icons.h"
 #include "desktop/desktop_window.h"
 #include "editor/program_editor_panel.h"
 #include "support/test_output.h"
@@ -95,6 +97,44 @@ void startOn(const fs::path& folder, bool expectPrepared)
     closer.start(20);
     runwindow::webPreview()({ "about:blank", 150, 300, 3000, 1500 });
     EXPECT_EQ(shownAt, QRect(10, 20, 200, 100));
+}
+
+// A program run from the desktop names its files from the install folder, which may lie under a
+// path with capitals and accents, whatever folder Qaros was started from.
+TEST(DesktopStart, TheShippedSampleWritesItsWorkPictureInTheInstallFolder)
+{
+    const auto scratch = qaros::test::scratchFolder("desktop-sample");
+    const auto folder = scratch / "Marie \u00c9lise" / "qaros";
+    const auto elsewhere = scratch / "ailleurs";
+    fs::create_directories(elsewhere);
+    const auto previous = fs::current_path();
+    fs::current_path(elsewhere);
+    app::Startup startup(folder, [](const std::string& message) { ADD_FAILURE() << message; }, fullHd);
+    app::DesktopSession session;
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    session.showDesktop(startup.state());
+    desktop::DesktopIcon* icon = nullptr;
+    for (int i = 0; i < desktop::DesktopIconCount && !icon; ++i)
+        if (session.window()->desktopIcon(i)->caption()->text() == "Attrape")
+            icon = session.window()->desktopIcon(i);
+    ASSERT_NE(icon, nullptr);
+    bool seen = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (auto* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<runwindow::RunWindow*>(widget); window && window->isVisible()) {
+                seen = true;
+                window->close();
+            }
+    });
+    closer.start(300);
+    QTest::mouseClick(icon, Qt::LeftButton, {}, icon->caption()->geometry().center());
+    QTest::qWaitFor([&] { return seen; }, 20000);
+    closer.stop();
+    fs::current_path(previous);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(fs::exists(folder / "temp" / "attrape.bmp"));
+    EXPECT_FALSE(fs::exists(elsewhere / "temp"));
 }
 
 TEST(DesktopStart, SplashComesBeforeTheFolderIsPreparedAndTheDesktopAfter)

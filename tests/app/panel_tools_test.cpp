@@ -35,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(PanelTools, EachPanelsFileEntryOpensTheFileManagerOnTheWorkingFolder)
+TEST(PanelTools, EachPanelsFileEntryOpensTheFileManagerOnTheInstallFolderNotTheWorkingFolder)
 {
     const auto folder = qaros::test::scratchFolder("panel-tools") / "qaros";
     app::Startup startup(folder, [](const std::string&) { }, [](const fs::path&) {
@@ -64,11 +64,12 @@ TEST(PanelTools, EachPanelsFileEntryOpensTheFileManagerOnTheWorkingFolder)
     window.organiserPanel().chooseMenuKey("fichier");
     window.documentsPanel().runCommand("fichier");
     closer.stop();
-    const std::string working = base::fileNameText(fs::current_path());
+    const std::string install = base::fileNameText(folder);
+    ASSERT_NE(install, base::fileNameText(fs::current_path()));
     ASSERT_EQ(shown.size(), 3u);
     for (const auto& [left, right] : shown) {
-        EXPECT_EQ(left, working);
-        EXPECT_EQ(right, working);
+        EXPECT_EQ(left, install);
+        EXPECT_EQ(right, install);
     }
 }
 

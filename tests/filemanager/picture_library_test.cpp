@@ -181,6 +181,27 @@ TEST(PictureLibrary, ListsFoldersCategoriesAlbumsAndTheClickedAlbumsPictures)
     EXPECT_EQ(contentOf(library.install / "adrimage.dat"), library.listText) << "the list is only read";
 }
 
+TEST(PictureLibrary, WithoutAStartFolderTheDiskSideOpensOnTheInstallFolderNotTheWorkingFolder)
+{
+    const fs::path root = qaros::test::scratchFolder("picture_library_start");
+    const fs::path install = root / "Marie \u00c9lise" / "qaros";
+    const fs::path elsewhere = root / "ailleurs";
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    fs::create_directories(install / "tarvel");
+    fs::create_directories(elsewhere);
+    fs::copy_file(fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel" / "116.bmp", install / "tarvel" / "116.bmp");
+    EXPECT_TRUE(media::test::makePicture(install / "fond.png", 64, 48, "blue"));
+    EXPECT_TRUE(media::test::makePicture(elsewhere / "autre.png", 64, 48, "red"));
+    const fs::path previous = fs::current_path();
+    fs::current_path(elsewhere);
+    filemanager::LibraryServices services;
+    services.installFolder = install;
+    PictureLibraryWindow window(services);
+    window.loadWindow();
+    fs::current_path(previous);
+    EXPECT_EQ(itemsOf(window.diskFiles()), std::vector<std::string> { "fond.png" });
+}
+
 TEST(PictureLibrary, TheDriveListAndBothDropDownListsWearTheSkinsButton)
 {
     Library library;

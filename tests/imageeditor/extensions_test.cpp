@@ -122,6 +122,7 @@ TEST(EditorExtensions, AnAddOnRunsOnTheOpenPictureAndTheEditorShowsWhatItChanged
     bank.store(f.install, "tampon.bin",
         { block({ "IMAGE(W,5,1)", "IMAGE(M,5," + handOver + ")",
             "IMAGE(P,5,10,10,0,0,100,0," + base::fileNameText(f.install / "tampon.png") + ")", "IMAGE(L,5,5," + handOver + ")" }) });
+    bank.kivEngine.InstallFolder = f.install;
     desktop::RunWindowRunner runner(bank.kivEngine, { {}, f.install });
     const QImage original = imageeditor::test::patternPicture(40, 30);
     auto& w = f.openPicture(f.writePicture("photo.png", original), bank.launch(runner));

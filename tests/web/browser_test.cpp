@@ -126,12 +126,11 @@ struct Browsing {
     editor::CompilerEngine engine { kivEngine, keywords };
     desktop::RunWindowRunner runner { kivEngine, { fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel", install } };
     web::LocalWebServer other;
-    fs::path workingFolder = fs::current_path();
 
     Browsing()
     {
-        // What the programs write with a relative name lands in the scratch folder.
-        fs::current_path(install);
+        // What the programs write with a relative name lands in the install folder.
+        kivEngine.InstallFolder = install;
         kiv::registerEngineStatements(kivEngine);
         runwindow::registerRunWindowStatements(kivEngine);
         kivEngine.InitRuntime();
@@ -163,7 +162,6 @@ struct Browsing {
     }
     ~Browsing()
     {
-        fs::current_path(workingFolder);
         web::TheLocalWebServer().stop();
         other.stop();
     }

@@ -383,6 +383,8 @@ public:
     std::function<void(const std::string&)> ShowMessageBox;
     // The folder under which the files and folders a program names lie.
     std::filesystem::path InstallFolder;
+    // The folder the relative paths of programs start at, changed by the programs; empty: the install folder.
+    std::filesystem::path CurrentFolder;
     // The program file being run (its folder, name and ".bin"), set by the launcher.
     std::string RunningProgramPath;
     // The web address of the program file when it came from a web page; empty otherwise.

@@ -1,6 +1,7 @@
 #pragma once
 // The files that programs name. A program writes "\" or "/" between folders
-// and Windows-1252 names; a relative path starts at the current folder.
+// and Windows-1252 names; a relative path starts at the engine's current
+// folder, the install folder until a program changes it.
 
 #include <filesystem>
 #include <string>
@@ -10,17 +11,21 @@ namespace kiv {
 
 class Engine;
 
-// The path a program's text names. Where the exact path does not exist, each
-// part is matched to an existing entry without regard to letter case.
-std::filesystem::path scriptPath(std::string_view text);
+// The path a program's text names, by the one path rule of base/confined_path.h
+// inside the install folder: an empty path, which names no file, when the
+// text is empty, holds a control character or leads outside.
+std::filesystem::path scriptPath(const Engine& engine, std::string_view text);
+
+// The folder relative paths start at: the current folder, else the install folder.
+std::filesystem::path scriptFolder(const Engine& engine);
+
+// The path of a disk or drive that a program's text names, for the questions about
+// disks (label, space, presence): the same rule without the confinement.
+std::filesystem::path scriptDiskPath(const Engine& engine, std::string_view text);
 
 // A file exists for the statements when it is a regular file (or a link to
 // one) whose name does not begin with "." (hidden); folders do not count.
 bool scriptFileExists(const std::filesystem::path& path);
-
-// True when path lies inside the install folder (the folder itself included),
-// links resolved: the statements that keep to it reach nothing else.
-bool insideInstallFolder(const Engine& engine, const std::filesystem::path& path);
 
 // A path as a program reads it: Windows-1252, "/" between folders.
 std::string pathText(const std::filesystem::path& path);

@@ -4,8 +4,10 @@
 // option letter, its operands and the variables that receive its results.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace runwindow {
@@ -36,6 +38,9 @@ public:
     virtual bool inRestrictedMode() const = 0;
     // The program file being run.
     virtual std::string runningProgramPath() const = 0;
+    // The file a path text of the program names, by the path rule of every statement
+    // (io.filePath()): empty, naming no file, when the text is refused.
+    virtual std::filesystem::path filePath(std::string_view text) const = 0;
 
     // A number as the statements show it in a control (NumberTextDecimals places).
     virtual std::string numberShown(double value) const = 0;

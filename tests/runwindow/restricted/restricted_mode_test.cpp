@@ -14,6 +14,7 @@
 
 #include "base/file_operations.h"
 #include "audio/wav_file.h"
+#include "base/install_folder.h"
 #include "base/keyword_table.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
@@ -204,14 +205,6 @@ protected:
             std::filesystem::permissions(program, std::filesystem::perms::owner_all);
         }
         m_server.listen(QHostAddress::LocalHost);
-        // Relative paths of the statements are taken from the current folder.
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder);
-    }
-    ~RestrictedMode() override
-    {
-        std::error_code ignored;
-        std::filesystem::current_path(m_previous, ignored);
     }
 
     struct Outcome {
@@ -297,7 +290,6 @@ protected:
     }
 
     std::filesystem::path m_folder = qaros::test::scratchFolder("restricted_mode");
-    std::filesystem::path m_previous;
     CountingHost m_host;
     CountingDownloads m_downloads;
     QTcpServer m_server;
@@ -381,6 +373,78 @@ TEST_F(RestrictedMode, AProgramThatFillsMemoryEndsWithTheCapacityError)
         EXPECT_NE(next.report.find("\nl=1\n"), std::string::npos) << next.report;
         EXPECT_NE(next.report.find("\napres=1\n"), std::string::npos) << next.report;
     }
+}
+
+// The run-window families that save or load a file a program names keep to the install folder,
+// restricted or not: by "..", an absolute path, a folder link or past a NUL character, the
+// path names no file, and the sentinel outside is neither read nor written.
+TEST_F(RestrictedMode, WindowFamiliesReachNoFileOutsideTheInstallFolder)
+{
+    struct Family {
+        const char* program; // p$ names the file
+        const char* extension;
+        bool refusedWhenRestricted;
+    };
+    const Family families[] = {
+        { "TEXTE(A,1,10,10,100,20,Arial,9,x,0,1,1,16777215,0,0,0)\nTEXTE(Z,1,0,p$,x)", ".txt", true },
+        { "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)\nEDITEUR(L,1,0,Un)\nEDITEUR(W,1,p$)", ".txt", true },
+        { "t$(X,)\nEDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)\nEDITEUR(V,1,0,p$)\nEDITEUR(N,1,0,t$)", ".txt", false },
+        { "IMAGE(L,0,0,p$)", ".bmp", true },
+        { "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)\nTRANSIMG(C,1,p$,x)", ".bmp", true },
+        { "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)\nTRANSIMG(F,1,p$,x)", ".cbm", true },
+        { "TRANSIMG(E,p$,lu.txt,x)", ".txt", true },
+        { "PAO(C,a,b,1,1,0,0,5,5,p)\nPAO(X,0,p$,x)", ".pao", true },
+        { "PAO(C,a,b,1,1,0,0,5,5,p)\nPAGEPAO(R,1,p$,x)", ".pao", true },
+        { "SCENE3D(A,0)\nOBJET3D(A,boite,1,1,1,0,x)\nOBJET3D(Y,1,p$,x)", ".obj", true },
+        { "GDICOORD(D,1,2)\nGDICOORD(H,1,p$,x)", ".txt", true },
+    };
+    const std::filesystem::path outside = m_folder.parent_path() / (m_folder.filename().string() + "-dehors");
+    std::filesystem::remove_all(outside);
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directory_symlink(outside, m_folder / "lien");
+    std::filesystem::create_directories(m_folder / "dedans");
+    const std::string outsideName = base::fileNameText(outside.filename());
+    const auto outsideTree = [&] {
+        std::string listing;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(outside)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            listing += entry.path().filename().string() + " " + std::string((std::istreambuf_iterator<char>(in)), {}) + "\n";
+        }
+        return listing;
+    };
+    for (const Family& family : families) {
+        const std::string ext = family.extension;
+        std::ofstream(outside / ("sentinelle" + ext), std::ios::binary) << "SENTINELLE\r\n";
+        std::ofstream(m_folder / "dedans" / ("sentinelle" + ext), std::ios::binary) << "SENTINELLE\r\n";
+        const std::string before = outsideTree();
+        const std::string outsideFile = base::fileNameText(outside / ("sentinelle" + ext));
+        const std::pair<const char*, std::string> ways[] = {
+            { "..", "p$(X,../" + outsideName + "/sentinelle" + ext + ")" },
+            { "absolute", "p$(X," + outsideFile + ")" },
+            { "folder link", "p$(X,lien/sentinelle" + ext + ")" },
+            { "NUL", "z$(P,0)\np$(X," + outsideFile + ",z$,/../../" + base::fileNameText(m_folder.filename()) + "/x" + ext + ")" },
+        };
+        for (const auto& [way, setPath] : ways) {
+            for (const int restricted : { 0, 1 }) {
+                if (family.refusedWhenRestricted && restricted == 1)
+                    continue; // refused before it acts: the table above
+                const Outcome outcome = run(setPath + "\n" + family.program + "\napres=1\n", restricted);
+                const std::string where = std::string(family.program) + " by " + way + "\n" + outcome.report;
+                EXPECT_EQ(outsideTree(), before) << where;
+                EXPECT_NE(outcome.report.find("\napres=1\n"), std::string::npos) << where;
+                EXPECT_EQ(outcome.report.find("SENTINELLE"), std::string::npos) << where;
+                EXPECT_EQ(outcome.report.find("\nx=1\n"), std::string::npos) << where;
+            }
+        }
+        // Inside, the same statement reaches its file: the rows are not broken.
+        const std::string inside = "dedans/sentinelle" + ext;
+        const std::string treeBefore = tree();
+        const Outcome outcome = run("p$(X," + inside + ")\n" + family.program + "\napres=1\n", 0);
+        EXPECT_TRUE(tree() != treeBefore || outcome.report.find("\nx=1\n") != std::string::npos
+            || outcome.report.find("SENTINELLE") != std::string::npos)
+            << family.program << "\n" << outcome.report;
+    }
+    std::filesystem::remove_all(outside);
 }
 
 }

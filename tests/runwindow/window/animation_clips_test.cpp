@@ -80,6 +80,22 @@ TEST_F(AnimationClips, ClipsArePlacedOpenedPlayedStoppedAndClosed)
     EXPECT_TRUE(played->isOpen());
 }
 
+TEST_F(AnimationClips, ARelativePathOpensTheClipOfTheInstallFolderWhateverTheWorkingFolder)
+{
+    const std::string path = avi("bgr24");
+    if (path.empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    run.engine.InstallFolder = folder;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    const bool started = start({ "ANIMATION(A,0,0,0,50,40,0,0)", "ANIMATION(B,0,BGR24.AVI,b)" });
+    std::filesystem::current_path(previous);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(g("b"), "1");
+    EXPECT_EQ(clip(sheetClips, 0)->tag(), "BGR24.AVI");
+    EXPECT_TRUE(clip(sheetClips, 0)->isOpen());
+}
+
 TEST_F(AnimationClips, ModeTwoClosesOnlyAnOpenClipAndOrderFollowsTheFlag)
 {
     const std::string path = avi("pal8");

@@ -12,6 +12,7 @@
 #include "runwindow/statements/pictures/imprimer_statement.h"
 #include "runwindow/statements/pictures/transimg_statement.h"
 
+#include "base/install_folder.h"
 #include "forms/picture_box.h"
 #include "gfx/filters/image_filter.h"
 #include "gfx/picture.h"
@@ -599,23 +600,27 @@ TEST_F(Drawing, ATagIsReadOnlyIntoAVariable)
     EXPECT_EQ(window->session().endError(), 1);
 }
 
-// A folder of lower-case name, as the statement lower-cases the paths it saves and loads.
-struct LowerCaseFolder {
-    std::filesystem::path path;
-    LowerCaseFolder()
-        : path(std::filesystem::temp_directory_path() / ("transimg-" + std::to_string(QCoreApplication::applicationPid())))
+// An install folder under a path with capitals and accents, as a home folder such as /home/Marie.
+struct CapitalFolder {
+    std::filesystem::path top = std::filesystem::temp_directory_path() / ("Marie \u00c9lo\u00efse-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::path path = top / "Qaros";
+    CapitalFolder()
     {
-        std::filesystem::remove_all(path);
+        std::filesystem::remove_all(top);
         std::filesystem::create_directories(path);
     }
-    ~LowerCaseFolder() { std::filesystem::remove_all(path); }
+    ~CapitalFolder() { std::filesystem::remove_all(top); }
+    // A file's path on disk.
     std::string operator/(const std::string& name) const { return (path / name).string(); }
+    // The same path as a program writes it (Windows-1252).
+    std::string text(const std::string& name) const { return base::fileNameText(path / name); }
 };
 
-TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoaded)
+TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoadedKeepingTheirLetterCase)
 {
-    const LowerCaseFolder dir;
+    const CapitalFolder dir;
     settings.installFolder = dir.path;
+    run.engine.InstallFolder = dir.path;
     std::filesystem::create_directory(dir.path / "temp");
     QImage blue7(7, 5, QImage::Format_RGB32);
     blue7.fill(qRgb(0, 0, 255));
@@ -626,14 +631,14 @@ TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoaded)
         std::ofstream out(dir / name);
         out << "texte";
     }
-    ASSERT_TRUE(start(withFrames({ "TRANSIMG(A,55.9)", "TRANSIMG(B,1," + dir / "p.png" + "," + dir / "p.bmp" + ",0,r1)",
-        "TRANSIMG(B,4," + dir / "p.png" + "," + dir / "x.jpg" + ",0,r2)", "TRANSIMG(B,-3," + dir / "P.JPG" + "," + dir / "Q.Bmp" + ",0,r3)",
-        "TRANSIMG(B,18," + dir / "c.png" + "," + dir / "c.cbm" + ",1,r4)", "TRANSIMG(B,30," + dir / "none.gif" + "," + dir / "n.cbm" + ",1,r5)",
-        "TRANSIMG(E," + dir / "t.txt" + "," + dir / "u.txt" + ",e1)", "TRANSIMG(E," + dir / "t.txt" + "," + dir / "t.txt" + ",e2)",
-        "TRANSIMG(E," + dir / "p.bmp" + "," + dir / "e.gif" + ",e3)", "TRANSIMG(E," + dir / "p.png" + "," + dir / "e.cbm" + ",e4)",
-        "DESSINE(A,1,0,0,0,99,79,255)", "TRANSIMG(C,1," + dir / "Sortie.BMP" + ",c1)", "TRANSIMG(C,1," + dir / "sortie.png" + ",c2)",
-        "TRANSIMG(D,2," + dir / "sortie.bmp" + ")", "TRANSIMG(F,1," + dir / "Vue.cbm" + ",f1)", "TRANSIMG(G,3," + dir / "vue.cbm" + ")",
-        "TRANSIMG(D,4," + dir / "vue.cbm" + ")", "TRANSIMG(G,4," + dir / "sortie.bmp" + ")" })));
+    ASSERT_TRUE(start(withFrames({ "TRANSIMG(A,55.9)", "TRANSIMG(B,1," + dir.text("p.png") + "," + dir.text("p.bmp") + ",0,r1)",
+        "TRANSIMG(B,4," + dir.text("p.png") + "," + dir.text("x.jpg") + ",0,r2)", "TRANSIMG(B,-3," + dir.text("P.JPG") + "," + dir.text("Q.Bmp") + ",0,r3)",
+        "TRANSIMG(B,18," + dir.text("c.png") + "," + dir.text("c.cbm") + ",1,r4)", "TRANSIMG(B,30," + dir.text("none.gif") + "," + dir.text("n.cbm") + ",1,r5)",
+        "TRANSIMG(E," + dir.text("t.txt") + "," + dir.text("u.txt") + ",e1)", "TRANSIMG(E," + dir.text("t.txt") + "," + dir.text("t.txt") + ",e2)",
+        "TRANSIMG(E," + dir.text("p.bmp") + "," + dir.text("e.gif") + ",e3)", "TRANSIMG(E," + dir.text("p.png") + "," + dir.text("e.cbm") + ",e4)",
+        "DESSINE(A,1,0,0,0,99,79,255)", "TRANSIMG(C,1," + dir.text("Sortie.BMP") + ",c1)", "TRANSIMG(C,1," + dir.text("sortie.png") + ",c2)",
+        "TRANSIMG(D,2," + dir.text("sortie.bmp") + ")", "TRANSIMG(F,1," + dir.text("Vue.cbm") + ",f1)", "TRANSIMG(G,3," + dir.text("vue.cbm") + ")",
+        "TRANSIMG(D,4," + dir.text("vue.cbm") + ")", "TRANSIMG(G,4," + dir.text("sortie.bmp") + ")" })));
     EXPECT_EQ(transimgJpegQuality(), 55);
     EXPECT_EQ(run.global("r1"), "1");
     EXPECT_EQ(gfx::loadPicture(std::filesystem::path(dir / "p.bmp")).size(), QSize(7, 5));
@@ -655,11 +660,14 @@ TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoaded)
     EXPECT_EQ(run.global("e3"), "1");
     EXPECT_EQ(gfx::loadPicture(std::filesystem::path(dir / "e.gif")).size(), QSize(7, 5));
     EXPECT_EQ(run.global("e4"), "0");
+    // The path keeps its letter case, the install folder's too; a load finds the file whatever its case.
     EXPECT_EQ(run.global("c1"), "1");
-    EXPECT_TRUE(std::filesystem::exists(dir / "sortie.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Sortie.BMP"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "sortie.bmp"));
     EXPECT_EQ(run.global("c2"), "0");
     EXPECT_EQ(pictureTarget(*window, 2)->picture().pixel(50, 40) | 0xFF000000, red);
     EXPECT_EQ(run.global("f1"), "1");
+    EXPECT_TRUE(std::filesystem::exists(dir / "Vue.cbm"));
     EXPECT_EQ(pictureTarget(*window, 3)->picture().pixel(50, 40) | 0xFF000000, red);
     EXPECT_FALSE(std::filesystem::exists(gfx::workBmpPath(window->installFolder() / "temp")));
     EXPECT_TRUE(pictureTarget(*window, 4)->picture().isNull());

@@ -20,6 +20,8 @@ class KivRun {
 public:
     KivRun()
     {
+        // The run-window tests keep their files in the temporary folder.
+        engine.InstallFolder = std::filesystem::temp_directory_path();
         kiv::registerFlowStatements(engine);
         registerRunWindowStatements(engine);
         engine.InitRuntime();

@@ -438,9 +438,9 @@ TEST_F(Lists, FolderListsFollowAndListSubFolders)
     EXPECT_EQ(last.textResult(0), "Beta");
     EXPECT_EQ(last.result(1), 1);
     EXPECT_EQ(folders('W', { 1.0 }).textResult(0), folder.string());
+    // A folder outside the install folder names none: the list stays where it was.
     folders('O', { 1.0, S("/") });
-    EXPECT_EQ(folders('V', { 1.0 }).result(1), 0);
-    EXPECT_EQ(folders('W', { 1.0 }).textResult(0), "/");
+    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), (folder / "Beta").string());
 
     window.ensureElement(kind::Combo, 3);
     window.ensureElement(kind::List, 1);

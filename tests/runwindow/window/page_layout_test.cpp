@@ -41,15 +41,10 @@ struct PageLayout : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
     std::filesystem::path folder = qaros::test::scratchFolder("page_layout");
-    std::filesystem::path previous = std::filesystem::current_path();
 
-    PageLayout() { std::filesystem::current_path(folder); }
-    ~PageLayout() override
-    {
-        window.reset();
-        std::error_code ignored;
-        std::filesystem::current_path(previous, ignored);
-    }
+    // The programs name their files relative to the install folder.
+    PageLayout() { run.engine.InstallFolder = folder; }
+    ~PageLayout() override { window.reset(); }
 
     // Procedure 10 opens a 640 × 480 window with picture frame 0 (300 × 200, white) and runs the lines.
     bool start(std::initializer_list<std::string> first, std::vector<std::string> more = {})
@@ -87,7 +82,7 @@ struct PageLayout : ::testing::Test {
 
 TEST_F(PageLayout, PaoCreatesQueriesChangesAndDeletesFrames)
 {
-    std::ofstream("Image.PNG") << "x";
+    std::ofstream(folder / "Image.PNG") << "x";
     ASSERT_TRUE(start({ "PAO(B,n0)", "PAO(C,plan,titre,1,2,10,20,100,50,p1)", "PAO(C,plan,image,1,2,5,5,10,10,p2)",
         "PAO(B,n2)", "PAO(D,0,dn$,dc$,dp,df)", "PAO(D,9,en$,ec$,ep,ef)", "PAO(C,a,b,300,-4,0,0,1,1,p3)",
         "PAO(D,3,x$,c7$,p7,f7)", "PAO(H,5,5,hn$,hc$)", "PAO(E,1,2,e1)", "PAO(B,n3)", "PAO(E,4,4,e0)",
@@ -146,7 +141,7 @@ TEST_F(PageLayout, ATextLiteralWhereAResultGoesIsErrorOne)
 
 TEST_F(PageLayout, FramesAreSavedAndLoadedAsFrameFilesAndBanks)
 {
-    std::ofstream("abime.pao", std::ios::binary) << "5\r\n1:1|a\r\n";
+    std::ofstream(folder / "abime.pao", std::ios::binary) << "5\r\n1:1|a\r\n";
     ASSERT_TRUE(start({ "PAO(X,0,vide.pao,xv)", "PAO(C,plan,titre,1,2,10,20,100,50,p)", "PAO(C,plan,deux,2,1,0,0,5,5,p)",
         "PAO(X,0, cadres.pao ,x0)", "BANQUEPAO(A,1,3,b1)", "BANQUEPAO(C,3,c3)", "BANQUEPAO(D,3,0,banque.pao,d0)",
         "PAO(A)", "PAO(B,na)", "BANQUEPAO(A,0,4,r0)", "PAO(X,1,absent.pao,xa)", "PAO(X,1,abime.pao,xd)", "PAO(B,nd)",
@@ -408,7 +403,7 @@ TEST_F(PageLayout, InPlaceEditsKeepTheFramesLengthLimitAndCanBeDroppedOrRefused)
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i)
         line += (i ? "|" : "") + fields[i];
-    std::ofstream("edit.pao", std::ios::binary) << "1\r\n" << line << "\r\n";
+    std::ofstream(folder / "edit.pao", std::ios::binary) << "1\r\n" << line << "\r\n";
     ASSERT_TRUE(start({ "PAO(X,1,edit.pao,x)", "PAO(V,0,1,3,v)", "DIRECTPAO(J,0,1,1)" },
         { block({ "!\tAnnule", "DIRECTPAO(K,0)", "PAO(S,1,1,p$,t$)", "DIRECTPAO(K,1)", "DIRECTPAO(G,0,1,1,1)",
               "DIRECTPAO(H)", "DIRECTPAO(I,m)", "DIRECTPAO(G,0,1,1,1)", "DIRECTPAO(G,0,1,1,0)", "DIRECTPAO(I,m0)",

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -190,6 +193,30 @@ TEST_F(Dialogs, FileChooserAcceptsTheClickedFileOrGivesBackTheInputs)
     EXPECT_EQ(run.global("p"), "0");
     EXPECT_EQ(run.global("e$"), f);
     EXPECT_EQ(run.global("g$"), "garde");
+}
+
+TEST_F(Dialogs, ARelativeStartFolderOfTheFileChooserLiesInTheInstallFolder)
+{
+    ASSERT_TRUE(folder.isValid());
+    std::filesystem::create_directories(path("Image/vacances"));
+    std::ofstream(path("Image/plage.png")) << "x";
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::vector<std::string> shownFiles, shownFolders;
+    user.answers.push_back([&](forms::Form& form) {
+        auto* files = dynamic_cast<forms::ListBox*>(form.control("File1"));
+        auto* folders = dynamic_cast<forms::ListBox*>(form.control("Dir1"));
+        ASSERT_TRUE(files && folders);
+        for (int i = 0; i < files->count(); ++i)
+            shownFiles.push_back(files->item(i));
+        for (int i = 0; i < folders->count(); ++i)
+            shownFolders.push_back(folders->item(i));
+        click(button(form, "Label1", 4));
+    });
+    ASSERT_TRUE(start({ "QAROS(F,image,,*.png,*.png,o,d$,f$)" }));
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(shownFiles, std::vector<std::string> { "plage.png" });
+    EXPECT_NE(std::find(shownFolders.begin(), shownFolders.end(), "vacances"), shownFolders.end());
 }
 
 TEST_F(Dialogs, PictureChooserGivesTheNameInLowerCaseOrNothing)

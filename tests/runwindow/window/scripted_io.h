@@ -6,6 +6,8 @@
 
 #include "kiv/engine/engine.h"
 
+#include "base/confined_path.h"
+
 #include <cmath>
 #include <deque>
 #include <string>
@@ -75,6 +77,10 @@ public:
     bool refusedInRestrictedMode() override { return restricted; }
     bool inRestrictedMode() const override { return restricted; }
     std::string runningProgramPath() const override { return programPath; }
+    std::filesystem::path filePath(std::string_view text) const override
+    {
+        return base::confinedPath(installFolder, {}, text);
+    }
     int numberDecimals() const override { return 9; }
     double angleToRadians() const override { return angle; }
     std::string numberShown(double value) const override
@@ -96,6 +102,8 @@ public:
     std::string appendedTo;
     bool restricted = false;
     std::string programPath;
+    // The handler tests keep their files in the temporary folder.
+    std::filesystem::path installFolder = std::filesystem::temp_directory_path();
     std::vector<Operand> results;
     std::vector<std::pair<int, int>> runs;
 

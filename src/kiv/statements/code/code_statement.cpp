@@ -64,8 +64,8 @@ std::optional<std::filesystem::path> fileOf(const Engine& engine, const std::str
     const std::string trimmed = trimSpaces(name);
     if (trimmed.empty())
         return std::nullopt;
-    auto file = scriptPath(trimmed);
-    if (!insideInstallFolder(engine, file))
+    auto file = scriptPath(engine, trimmed);
+    if (file.empty())
         return std::nullopt;
     return file;
 }

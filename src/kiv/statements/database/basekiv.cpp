@@ -1,5 +1,6 @@
 // BASEKIV A to L: the database root, bases and tables.
 
+#include "kiv/engine/script_path.h"
 #include "kiv/statements/database/database_handlers.h"
 #include "kiv/statements/database/file_steps.h"
 #include "kiv/statements/database/read_names.h"
@@ -60,17 +61,23 @@ void chooseRoot(StatementOperands& in, Database& db)
         folder = trimSpaces(runningProgramPath(engine));
         folder = folder.size() >= 4 ? folder.substr(0, folder.size() - 4) + "-rla" : std::string();
     } else {
-        folder = (installFolder(engine) / "ressources" / "commun").string();
+        folder = pathText(installFolder(engine) / "ressources" / "commun");
     }
     if (folder.empty()) {
         in.storeNumber(db.DatabaseCount());
         return;
     }
-    // The folders are found whatever their letter case; the missing ones are made.
-    const auto root = base::findIgnoringCase(std::filesystem::path(folder) / "basekiv");
+    // The folders are found whatever their letter case; the missing ones are made. A root whose
+    // real location lies outside the install folder holds no base.
+    const auto root = scriptPath(engine, folder + "/basekiv");
+    db.CloseDatabaseFiles();
+    if (root.empty()) {
+        db.DatabaseRoot.clear();
+        in.storeNumber(0);
+        return;
+    }
     std::error_code error;
     std::filesystem::create_directories(root, error);
-    db.CloseDatabaseFiles();
     db.DatabaseRoot = root.string() + "/";
     db.LoadDatabaseCatalogue();
     in.storeNumber(db.DatabaseCount());

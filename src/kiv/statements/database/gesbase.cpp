@@ -1,6 +1,7 @@
 // GESBASE: archives of whole bases, their export and import, and copies of
 // the structure of bases and tables inside the database root.
 
+#include "kiv/engine/script_path.h"
 #include "kiv/statements/database/database_handlers.h"
 #include "kiv/statements/database/file_steps.h"
 #include "kiv/statements/database/read_names.h"
@@ -57,13 +58,6 @@ int listed(const Database& db, const std::string& name)
         if (base::lowerCase(trimSpaces(db.BaseArchiveNames[i])) == name)
             return static_cast<int>(i);
     return -1;
-}
-
-// A path a program gives: relative paths lie under the install folder.
-std::filesystem::path programPath(const Engine& engine, const std::string& text)
-{
-    const std::filesystem::path path(text);
-    return path.is_absolute() ? path : installFolder(engine) / path;
 }
 
 std::filesystem::path besideFolder(const std::filesystem::path& folder)
@@ -281,7 +275,7 @@ void execGESBASE(Engine& engine, Database& db)
         if (done) {
             if (base::lowerCase(second.size() >= 4 ? second.substr(second.size() - 4) : second) != ".zim")
                 second += ".zim";
-            done = copyFile(archiveFile(db, first), programPath(engine, second));
+            done = copyFile(archiveFile(db, first), scriptPath(engine, second));
         }
         in.storeNumber(done ? 1 : 0);
         return;
@@ -294,7 +288,7 @@ void execGESBASE(Engine& engine, Database& db)
             ensureFolder(archiveFolder(db));
             if (base::lowerCase(first.size() >= 4 ? first.substr(first.size() - 4) : first) != ".zim")
                 first += ".zim";
-            const auto source = programPath(engine, first);
+            const auto source = scriptPath(engine, first);
             done = !pathExists(archiveFile(db, second)) && pathExists(source);
             if (done) {
                 db.CloseDatabaseFiles();

@@ -101,7 +101,7 @@ double copyDataTrack(Engine& engine, DiscState& state, const std::string& drive,
     };
     resetDiscProgressBar(engine, state);
     disc::FL_Manager().SetCDRomSpeed(drive, info.ReadSpeedMax, 65535);
-    const std::string image = scriptPath(withIsoExtension(name)).string();
+    const std::string image = scriptPath(engine, withIsoExtension(name)).string();
     const std::int32_t code = state.cGrab->DataTrackToISO(drive, 1, image);
     state.cGrab.reset();
     return code == disc::FL_TrackGrabber::Copied ? 1 : 0;
@@ -109,7 +109,7 @@ double copyDataTrack(Engine& engine, DiscState& state, const std::string& drive,
 
 double burnImage(Engine& engine, DiscState& state, const std::string& drive, bool test, const std::string& name)
 {
-    const auto image = scriptPath(name);
+    const auto image = scriptPath(engine, name);
     if (!hasExtension(name, ".iso") || !scriptFileExists(image) || drive.empty())
         return 0;
     disc::FL_DriveInfo info;
@@ -134,7 +134,7 @@ double burnImage(Engine& engine, DiscState& state, const std::string& drive, boo
 
 double convertRawImage(Engine& engine, DiscState& state, const std::string& binName, const std::string& isoName)
 {
-    const auto source = scriptPath(binName);
+    const auto source = scriptPath(engine, binName);
     if (!hasExtension(binName, ".bin") || !scriptFileExists(source))
         return 0;
     state.cConv = std::make_unique<disc::FL_ImageConverter>();
@@ -144,7 +144,7 @@ double convertRawImage(Engine& engine, DiscState& state, const std::string& binN
     };
     resetDiscProgressBar(engine, state);
     const std::int32_t code
-        = state.cConv->ConvertBINtoISO(source.string(), scriptPath(withIsoExtension(isoName)).string());
+        = state.cConv->ConvertBINtoISO(source.string(), scriptPath(engine, withIsoExtension(isoName)).string());
     return code == disc::FL_ImageConverter::Converted ? 1 : 0;
 }
 

@@ -97,7 +97,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         const auto file = in.trimmedText();
         if (!file)
             return;
-        in.storeNumber(!file->empty() && state.cISO && state.cISO->AddFile(scriptPath(*file).string(), "\\") ? 1 : 0);
+        in.storeNumber(!file->empty() && state.cISO && state.cISO->AddFile(scriptPath(engine, *file).string(), "\\") ? 1 : 0);
         break;
     }
     case 'P':
@@ -111,7 +111,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         bool written = false;
         if (state.cISO) {
             forwardProjectProgress(engine, state);
-            written = state.cISO->CreateISO(scriptPath(withIsoExtension(*name)).string(), false);
+            written = state.cISO->CreateISO(scriptPath(engine, withIsoExtension(*name)).string(), false);
             state.cISO->Progress = nullptr;
         }
         in.storeNumber(written ? 1 : 0);
@@ -134,7 +134,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         const auto name = in.trimmedText();
         if (!name)
             return;
-        const auto image = scriptPath(*name);
+        const auto image = scriptPath(engine, *name);
         std::int32_t folders = 0, files = 0;
         if (hasExtension(*name, ".iso") && scriptFileExists(image)) {
             state.isoFileList = { std::string() };
@@ -210,7 +210,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             in.storeNumber(0);
             return;
         }
-        const auto target = scriptPath(*targetName);
+        const auto target = scriptPath(engine, *targetName);
         std::error_code ignored;
         if (fs::is_regular_file(target, ignored))
             fs::remove(target, ignored);

@@ -56,12 +56,12 @@ void execCompresser(Engine& engine, FilesState& state)
         const auto target = in.trimmedText();
         if (!target)
             return;
-        const auto from = scriptPath(*source);
+        const auto from = scriptPath(engine, *source);
         if (!scriptFileExists(from)) {
             in.storeNumber(0);
             return;
         }
-        const auto to = scriptPath(*target);
+        const auto to = scriptPath(engine, *target);
         const auto done = option == 'A' ? base::compressFile(from, to) : base::expandFile(from, to, maxExpandedFile);
         in.storeNumber(done && scriptFileExists(to) ? 1 : 0);
         break;
@@ -76,7 +76,7 @@ void execCompresser(Engine& engine, FilesState& state)
             return;
         }
         state.collectedFiles.clear();
-        in.storeNumber(base::zim::writeArchive(scriptPath(*folder), scriptPath(*archive), archiveProgress(engine)).written);
+        in.storeNumber(base::zim::writeArchive(scriptPath(engine, *folder), scriptPath(engine, *archive), archiveProgress(engine)).written);
         break;
     }
     case 'D': {
@@ -88,14 +88,14 @@ void execCompresser(Engine& engine, FilesState& state)
             in.storeNumber(0);
             return;
         }
-        const auto target = scriptPath(*folder);
+        const auto target = scriptPath(engine, *folder);
         std::error_code error;
         std::filesystem::create_directory(target, error);
         if (!std::filesystem::is_directory(target, error)) {
             in.storeNumber(0);
             return;
         }
-        in.storeNumber(base::zim::extractArchive(scriptPath(*archive), target, archiveProgress(engine)).unpacked);
+        in.storeNumber(base::zim::extractArchive(scriptPath(engine, *archive), target, archiveProgress(engine)).unpacked);
         break;
     }
     case 'E': {
@@ -117,7 +117,7 @@ void execCompresser(Engine& engine, FilesState& state)
         if (!archive)
             return;
         state.collectedFiles.clear();
-        const auto path = scriptPath(*archive);
+        const auto path = scriptPath(engine, *archive);
         const auto index = scriptFileExists(path) ? base::zim::readIndex(path) : std::nullopt;
         if (index)
             for (const auto& entry : index->entries)
@@ -147,11 +147,11 @@ void execCompresser(Engine& engine, FilesState& state)
             in.storeNumber(0);
             return;
         }
-        const auto to = scriptPath(*target);
+        const auto to = scriptPath(engine, *target);
         std::error_code error;
         if (scriptFileExists(to))
             std::filesystem::remove(to, error);
-        in.storeNumber(base::zim::extractEntry(scriptPath(*archive), *name, to) ? 1 : 0);
+        in.storeNumber(base::zim::extractEntry(scriptPath(engine, *archive), *name, to) ? 1 : 0);
         break;
     }
     default:

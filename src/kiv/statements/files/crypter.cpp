@@ -162,8 +162,8 @@ void execCrypter(Engine& engine)
             in.storeNumber(0);
             return;
         }
-        const auto from = scriptPath(*source);
-        const auto to = scriptPath(*target);
+        const auto from = scriptPath(engine, *source);
+        const auto to = scriptPath(engine, *target);
         const bool done = option == 'A' ? encryptFile(engine, from, to, passwordText(*password))
                                         : decryptFile(engine, from, to, passwordText(*password));
         in.storeNumber(done ? 1 : 0);

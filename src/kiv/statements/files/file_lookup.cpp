@@ -71,8 +71,10 @@ bool isPlainFolder(const fs::path& path)
 std::vector<std::string> listEntries(const fs::path& folder, const std::string& mask, Filter filter)
 {
     std::vector<std::string> names;
+    if (folder.empty())
+        return names;
     std::error_code error;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = base::fileNameText(it->path().filename());
         if (!name.starts_with('.') && matches(name, mask) && passes(it->path(), filter))
             names.push_back(name);
@@ -81,25 +83,25 @@ std::vector<std::string> listEntries(const fs::path& folder, const std::string& 
     return names;
 }
 
-fs::path lookup(const std::string& text, Filter filter)
+fs::path lookup(const Engine& engine, const std::string& text, Filter filter)
 {
     if (text.empty())
         return {};
     const std::string name = namePart(text);
     if (name.empty() || hasWildcard(name)) {
-        const fs::path folder = scriptPath(folderPart(text));
+        const fs::path folder = scriptPath(engine, folderPart(text).empty() ? std::string(".") : folderPart(text));
         const auto names = listEntries(folder, name.empty() ? "*" : name, filter);
         return names.empty() ? fs::path() : folder / base::fileNamePath(names.front());
     }
-    const fs::path path = scriptPath(text);
+    const fs::path path = scriptPath(engine, text);
     if (name.starts_with('.') || !passes(path, filter))
         return {};
     return path;
 }
 
-bool found(const std::string& text, Filter filter)
+bool found(const Engine& engine, const std::string& text, Filter filter)
 {
-    return !lookup(text, filter).empty();
+    return !lookup(engine, text, filter).empty();
 }
 
 std::string folderPart(const std::string& text)
@@ -177,13 +179,13 @@ std::string volumeLabel(const fs::path& path)
     return {};
 }
 
-bool isDriveListed(const std::string& text)
+bool isDriveListed(const Engine& engine, const std::string& text)
 {
     if (text.empty())
         return false;
     // A drive letter names no mount point here: such a path is present only when it exists as named.
     const bool letter = std::isalpha(static_cast<unsigned char>(text[0])) && (text.size() == 1 || text[1] == ':');
-    const fs::path path = scriptPath(text);
+    const fs::path path = scriptDiskPath(engine, text);
     std::error_code error;
     if (letter && !fs::exists(path, error))
         return false;

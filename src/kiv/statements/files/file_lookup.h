@@ -10,6 +10,8 @@
 
 namespace kiv {
 
+class Engine;
+
 namespace files {
 
 enum class Filter { Normal, Folder };
@@ -22,12 +24,14 @@ bool isPlainFolder(const std::filesystem::path& path);
 
 // The visible entry names of folder that match mask and pass the filter, in
 // name order. A mask ending in "." (not "*.*") matches names without a dot.
+// An empty folder (a path refused) lists nothing.
 std::vector<std::string> listEntries(const std::filesystem::path& folder, const std::string& mask, Filter filter);
 // The first entry a path text finds: the exact path, or the first match of
 // the mask in its last part; a text ending in a separator finds the first
-// entry of that folder. Nothing found: an empty path.
-std::filesystem::path lookup(const std::string& text, Filter filter);
-bool found(const std::string& text, Filter filter);
+// entry of that folder. Nothing found: an empty path. The text is a program's
+// path (scriptPath()).
+std::filesystem::path lookup(const Engine& engine, const std::string& text, Filter filter);
+bool found(const Engine& engine, const std::string& text, Filter filter);
 
 // The text before its last "/" or "\" (with the separator), and after it.
 std::string folderPart(const std::string& text);
@@ -45,7 +49,7 @@ bool deleteFile(const std::filesystem::path& path);
 std::string volumeLabel(const std::filesystem::path& path);
 // A drive is present: a mounted volume holds the path (or its nearest existing folder). A drive
 // letter ("C", "C:", "C:\\...") names no mount point, so such a path counts only when it exists.
-bool isDriveListed(const std::string& text);
+bool isDriveListed(const Engine& engine, const std::string& text);
 
 } // namespace files
 

@@ -33,9 +33,9 @@ std::string normalisedPattern(const std::string& pattern)
 }
 
 // The first free name folder/Db-n-name beside a target that exists.
-std::string freeTarget(const std::string& target)
+std::string freeTarget(const Engine& engine, const std::string& target)
 {
-    if (!files::found(target, Filter::Normal))
+    if (!files::found(engine, target, Filter::Normal))
         return target;
     const auto slash = target.find_last_of("/\\");
     if (slash == std::string::npos)
@@ -44,7 +44,7 @@ std::string freeTarget(const std::string& target)
     const std::string name = base::trimBlanks(target.substr(slash + 1));
     for (long n = 0;; ++n) {
         std::string candidate = folder + "/Db-" + std::to_string(n) + "-" + name;
-        if (!files::found(candidate, Filter::Normal))
+        if (!files::found(engine, candidate, Filter::Normal))
             return candidate;
     }
 }
@@ -61,24 +61,9 @@ public:
     void run(char option);
 
 private:
-    // A path the statement may reach: inside the install folder.
-    bool reach(const fs::path& path) const { return !path.empty() && insideInstallFolder(m_engine, path); }
-    // Absolute paths, so that the folder guards of the file operations can check them.
-    static fs::path absolute(const fs::path& path)
-    {
-        std::error_code error;
-        return path.empty() ? path : fs::absolute(path, error);
-    }
-    fs::path reachable(const std::string& text) const
-    {
-        const auto path = absolute(scriptPath(text));
-        return reach(path) ? path : fs::path();
-    }
-    fs::path found(const std::string& text, Filter filter) const
-    {
-        const auto path = absolute(files::lookup(text, filter));
-        return reach(path) ? path : fs::path();
-    }
+    // The paths the statement reaches; empty when the text names no file it may reach.
+    fs::path reachable(const std::string& text) const { return scriptPath(m_engine, text); }
+    fs::path found(const std::string& text, Filter filter) const { return files::lookup(m_engine, text, filter); }
 
     bool move(const fs::path& from, const fs::path& to) const
     {
@@ -151,7 +136,7 @@ void FileManagement::run(char option)
         const auto p = found(*path, option == 'A' ? Filter::Folder : Filter::Normal);
         bool result = false;
         if (!p.empty())
-            result = option == 'A' ? files::isPlainFolder(p) : !fs::is_directory(scriptPath(*path));
+            result = option == 'A' ? files::isPlainFolder(p) : !fs::is_directory(scriptPath(m_engine, *path));
         m_in.storeNumber(result ? 1 : 0);
         break;
     }
@@ -164,7 +149,7 @@ void FileManagement::run(char option)
         const auto source = reachable(*from);
         const auto target = reachable(*to);
         const bool refused = (option == 'B' && (from->empty() || to->empty()))
-            || files::found(*to, option == 'B' ? Filter::Folder : Filter::Normal) || source.empty() || target.empty();
+            || files::found(m_engine, *to, option == 'B' ? Filter::Folder : Filter::Normal) || source.empty() || target.empty();
         if (!refused)
             base::renameWithShell(source, target);
         m_in.storeNumber(refused ? 0 : 1);
@@ -191,7 +176,7 @@ void FileManagement::run(char option)
         m_state.search.end();
         const auto folder = reachable(*path);
         std::error_code ignored;
-        if (!path->empty() && !folder.empty() && !files::found(*path, Filter::Folder))
+        if (!path->empty() && !folder.empty() && !files::found(m_engine, *path, Filter::Folder))
             fs::create_directory(folder, ignored);
         break;
     }
@@ -241,7 +226,7 @@ void FileManagement::run(char option)
             return;
         m_state.search.end();
         const auto from = found(*source, Filter::Normal);
-        const std::string free = from.empty() ? std::string() : freeTarget(*target);
+        const std::string free = from.empty() ? std::string() : freeTarget(m_engine, *target);
         const auto to = free.empty() ? fs::path() : reachable(free);
         if (to.empty()) {
             m_in.storeNumber(0);

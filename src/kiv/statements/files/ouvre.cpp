@@ -26,7 +26,7 @@ void execOuvre(Engine& engine, FilesState& state)
         const bool restricted = engine.RestrictedMode == 1;
         if (*mode <= 1 && refusedInRestrictedMode(engine))
             return;
-        const auto file = scriptPath(*path);
+        const auto file = scriptPath(engine, *path);
         const bool opened = state.channels.open(static_cast<int>(*channel), static_cast<ChannelMode>(*mode), file,
             restricted && *mode == 3);
         in.storeNumber(opened && scriptFileExists(file) ? 1 : 0);
@@ -39,7 +39,7 @@ void execOuvre(Engine& engine, FilesState& state)
         const auto path = in.trimmedText();
         if (!path)
             return;
-        state.channels.openRandom(static_cast<int>(*channel), static_cast<int>(*recordLength), scriptPath(*path),
+        state.channels.openRandom(static_cast<int>(*channel), static_cast<int>(*recordLength), scriptPath(engine, *path),
             engine.RestrictedMode == 1);
     }
 }

@@ -87,10 +87,10 @@ std::uintmax_t treeSize(const fs::path& folder)
 }
 
 // The visible sub-folders of folder that the listings count.
-std::vector<std::string> plainSubfolders(const std::string& folder)
+std::vector<std::string> plainSubfolders(const Engine& engine, const std::string& folder)
 {
     std::vector<std::string> names;
-    const auto path = scriptPath(folder);
+    const auto path = scriptPath(engine, folder);
     for (const auto& name : files::listEntries(path, "*", Filter::Folder))
         if (files::isPlainFolder(path / base::fileNamePath(name)))
             names.push_back(name);
@@ -98,12 +98,12 @@ std::vector<std::string> plainSubfolders(const std::string& folder)
 }
 
 // The next entry of the listing in progress, or nothing once it has ended.
-std::optional<std::string> nextListed(FilesState& state)
+std::optional<std::string> nextListed(const Engine& engine, FilesState& state)
 {
     auto& search = state.search;
     while (search.next < search.names.size()) {
         const std::string& name = search.names[search.next++];
-        if (state.listedFolder.empty() || files::isPlainFolder(scriptPath(state.listedFolder) / base::fileNamePath(name)))
+        if (state.listedFolder.empty() || files::isPlainFolder(scriptPath(engine, state.listedFolder) / base::fileNamePath(name)))
             return name;
     }
     search.end();
@@ -126,8 +126,6 @@ void execRfichier(Engine& engine, FilesState& state)
     const char option = in.option();
     if ((option == 'E' || option == 'O') && refusedInRestrictedMode(engine))
         return;
-    // A path the statements may reach: inside the install folder.
-    const auto reach = [&engine](const fs::path& path) { return !path.empty() && insideInstallFolder(engine, path); };
     switch (option) {
     case 'A': case 'U': {
         const auto path = in.trimmedText();
@@ -135,13 +133,13 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         state.search.end();
         if (option == 'U') {
-            const auto p = scriptPath(*path);
-            in.storeNumber(!path->empty() && reach(p) ? files::attributes(p) : 0);
+            const auto p = scriptPath(engine, *path);
+            in.storeNumber(!path->empty() && !p.empty() ? files::attributes(p) : 0);
             return;
         }
-        const auto file = files::lookup(*path, Filter::Normal);
+        const auto file = files::lookup(engine, *path, Filter::Normal);
         std::error_code error;
-        const auto size = reach(file) ? fs::file_size(file, error) : 0;
+        const auto size = !file.empty() ? fs::file_size(file, error) : 0;
         in.storeNumber(error ? 0 : static_cast<double>(size));
         break;
     }
@@ -156,8 +154,8 @@ void execRfichier(Engine& engine, FilesState& state)
             target = *t;
         }
         state.search.end();
-        const auto file = files::lookup(*path, Filter::Normal);
-        if (!reach(file)) {
+        const auto file = files::lookup(engine, *path, Filter::Normal);
+        if (file.empty()) {
             for (const auto& target : targets)
                 in.storeText(target, std::string());
             return;
@@ -179,9 +177,9 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         state.search.end();
         const std::string f = files::withoutClosingSeparator(*folder);
-        const auto path = files::lookup(f, Filter::Folder);
+        const auto path = files::lookup(engine, f, Filter::Folder);
         double count = 0;
-        if (reach(path) && fs::is_directory(path))
+        if (!path.empty() && fs::is_directory(path))
             count = static_cast<double>(files::listEntries(path, normalisedPattern(*pattern), Filter::Normal).size());
         in.storeNumber(count);
         break;
@@ -190,10 +188,10 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto path = in.text();
         if (!path)
             return;
-        const auto p = scriptPath(*path);
+        const auto p = scriptPath(engine, *path);
         static constexpr std::pair<int, int> classes[] = { { 1, 0 }, { 2, 1 }, { 4, 2 }, { 32, 3 } };
         int result = 4;
-        if (!path->empty() && reach(p))
+        if (!path->empty() && !p.empty())
             for (const auto& [bits, kind] : classes)
                 if (files::attributes(p) == bits)
                     result = kind;
@@ -205,8 +203,8 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto attribute = in.whole(0, 3);
         if (!attribute)
             return;
-        const auto p = scriptPath(*path);
-        if (path->empty() || !reach(p) || !fs::exists(p))
+        const auto p = scriptPath(engine, *path);
+        if (path->empty() || p.empty() || !fs::exists(p))
             return;
         // Read-only takes the write permissions away; every other attribute gives the owner's back.
         std::error_code ignored;
@@ -226,14 +224,14 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto target = in.textVariable();
         if (!target)
             return;
-        const auto path = files::lookup(f, Filter::Folder);
-        if (!reach(path) || !fs::is_directory(path)) {
+        const auto path = files::lookup(engine, f, Filter::Folder);
+        if (path.empty() || !fs::is_directory(path)) {
             state.search.end();
             storeFound(in, *target, std::nullopt);
             return;
         }
         state.search.start(files::listEntries(path, normalisedPattern(*pattern), Filter::Normal));
-        storeFound(in, *target, nextListed(state));
+        storeFound(in, *target, nextListed(engine, state));
         break;
     }
     case 'G': {
@@ -242,17 +240,17 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         const std::string f = files::withClosingSeparator(*folder);
-        const auto path = scriptPath(f);
-        state.search.start(reach(path) ? files::listEntries(path, "*", Filter::Folder) : std::vector<std::string>());
+        const auto path = scriptPath(engine, f);
+        state.search.start(!path.empty() ? files::listEntries(path, "*", Filter::Folder) : std::vector<std::string>());
         state.listedFolder = f;
-        storeFound(in, *target, nextListed(state));
+        storeFound(in, *target, nextListed(engine, state));
         break;
     }
     case 'H': {
         const auto target = in.textVariable();
         if (!target)
             return;
-        storeFound(in, *target, nextListed(state));
+        storeFound(in, *target, nextListed(engine, state));
         break;
     }
     case 'I': {
@@ -260,9 +258,9 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto folder = in.trimmedText();
         if (!folder)
             return;
-        const auto path = scriptPath(files::withoutClosingSeparator(*folder));
+        const auto path = scriptPath(engine, files::withoutClosingSeparator(*folder));
         std::error_code error;
-        const std::uintmax_t size = !folder->empty() && reach(path) && fs::is_directory(path, error) ? treeSize(path) : 0;
+        const std::uintmax_t size = !folder->empty() && !path.empty() && fs::is_directory(path, error) ? treeSize(path) : 0;
         static constexpr std::uintmax_t divisors[] = { 1, 1024, 1048576 };
         in.storeNumber(static_cast<double>(size / divisors[*unit]));
         break;
@@ -277,10 +275,10 @@ void execRfichier(Engine& engine, FilesState& state)
         }
         const std::string folder = files::folderPart(*path);
         if (!folder.empty()) {
-            const auto p = scriptPath(folder);
+            const auto p = scriptPath(engine, folder);
             std::error_code ignored;
-            if (reach(p))
-                fs::current_path(p, ignored);
+            if (fs::is_directory(p, ignored))
+                engine.CurrentFolder = p;
         }
         if (const auto target = in.textVariable())
             in.storeText(*target, folder);
@@ -299,9 +297,9 @@ void execRfichier(Engine& engine, FilesState& state)
         state.search.end();
         state.fileWalkMask = base::trimBlanks(replaceAll((name->empty() ? "*" : *name) + "." + (extension->empty() ? "*" : *extension), "..", "."));
         state.collectedFiles.clear();
-        const auto root = scriptPath(*folder);
+        const auto root = scriptPath(engine, *folder);
         std::vector<fs::path> found;
-        if (reach(root))
+        if (!root.empty())
             base::collectFiles(root, state.fileWalkMask, found);
         // The folder as given, then the path below it lower-cased.
         const std::string prefix = files::withClosingSeparator(*folder);
@@ -329,7 +327,7 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         state.search.end();
         const std::string f = files::withClosingSeparator(*folder);
-        in.storeNumber(!folder->empty() && reach(scriptPath(f)) ? static_cast<double>(plainSubfolders(f).size()) : 0);
+        in.storeNumber(!folder->empty() && !scriptPath(engine, f).empty() ? static_cast<double>(plainSubfolders(engine, f).size()) : 0);
         break;
     }
     case 'O': {
@@ -338,8 +336,8 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!path)
             return;
         state.search.end();
-        const auto file = files::lookup(*path, Filter::Normal);
-        if (reach(file) && engine.RunWindow)
+        const auto file = files::lookup(engine, *path, Filter::Normal);
+        if (!file.empty() && engine.RunWindow)
             engine.RunWindow->showFileFacts(file);
         break;
     }
@@ -349,12 +347,14 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!folder)
             return;
         state.search.end();
-        const auto path = files::lookup(files::withoutClosingSeparator(*folder), Filter::Folder);
-        if (reach(path) && fs::is_directory(path)) {
+        const auto path = files::lookup(engine, files::withoutClosingSeparator(*folder), Filter::Folder);
+        if (!path.empty() && fs::is_directory(path)) {
             std::vector<fs::path> folders;
             base::collectSubfolders(path, folders);
+            // A relative folder gives relative paths, from the folder relative paths start at.
+            const bool relative = !folder->starts_with('/') && !folder->starts_with('\\');
             for (const auto& f : folders)
-                state.folderWalkList.push_back(pathText(f));
+                state.folderWalkList.push_back(pathText(relative ? f.lexically_relative(scriptFolder(engine)) : f));
         }
         in.storeNumber(static_cast<double>(state.folderWalkList.size()));
         break;
@@ -392,7 +392,7 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         state.search.end();
-        in.storeText(*target, files::volumeLabel(scriptPath(path->empty() ? std::string("/") : *path)));
+        in.storeText(*target, files::volumeLabel(scriptDiskPath(engine, path->empty() ? std::string("/") : *path)));
         break;
     }
     case 'W': {
@@ -400,7 +400,7 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!path)
             return;
         std::error_code error;
-        const auto space = path->empty() ? fs::space_info {} : fs::space(scriptPath(*path), error);
+        const auto space = path->empty() ? fs::space_info {} : fs::space(scriptDiskPath(engine, *path), error);
         const bool known = !path->empty() && !error;
         if (in.storeNumber(known ? static_cast<double>(space.capacity) : 0))
             in.storeNumber(known ? static_cast<double>(space.free) : 0);
@@ -431,7 +431,7 @@ void execRfichier(Engine& engine, FilesState& state)
     case 'Z': {
         const auto path = in.trimmedText();
         if (path)
-            in.storeNumber(files::isDriveListed(*path) ? 1 : 0);
+            in.storeNumber(files::isDriveListed(engine, *path) ? 1 : 0);
         break;
     }
     default:

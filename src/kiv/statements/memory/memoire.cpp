@@ -175,7 +175,7 @@ void bankFile(Engine& engine, StatementOperands& in)
         return;
     const int b = static_cast<int>(*n);
     auto& bank = engine.MemoryBanks.banks[static_cast<std::size_t>(b)];
-    const auto file = scriptPath(*path);
+    const auto file = scriptPath(engine, *path);
     if (*direction == 1) {
         if (exists(bank))
             base::writeWholeFile(file, std::string_view(reinterpret_cast<const char*>(bank.bytes.data()), bank.bytes.size()));

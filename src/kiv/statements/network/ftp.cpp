@@ -21,8 +21,7 @@ namespace {
 // A file the program names, kept inside the install folder; empty elsewhere.
 std::filesystem::path localFile(const Engine& engine, const std::string& text)
 {
-    const auto path = scriptPath(text);
-    return insideInstallFolder(engine, path) ? path : std::filesystem::path {};
+    return scriptPath(engine, text);
 }
 
 void storeResult(StatementOperands& in, bool succeeded)

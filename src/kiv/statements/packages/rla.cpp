@@ -72,7 +72,7 @@ void execRla(Engine& engine)
         return;
     // Without a program file no package exists: nothing is made, removed or changed.
     const auto folder = packageFolder(engine);
-    const auto archive = folder ? std::optional<fs::path>(scriptPath(pathText(*folder) + ".bin")) : std::nullopt;
+    const auto archive = folder ? std::optional<fs::path>(scriptPath(engine, pathText(*folder) + ".bin")) : std::nullopt;
     switch (option) {
     case 'A':
         if (folder)

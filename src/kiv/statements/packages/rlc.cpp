@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 
 fs::path commonFolder(const Engine& engine)
 {
-    std::error_code error;
-    return fs::absolute(scriptPath(pathText(engine.InstallFolder) + "/Ressources/Commun"), error);
+    return scriptPath(engine, "Ressources/Commun");
 }
 
 // The resource folder of a name; nothing for a name that would lead outside the common folder.
@@ -33,12 +32,12 @@ std::optional<fs::path> resourceFolder(const Engine& engine, const std::string& 
 {
     if (name.empty() || !base::isBareName(name))
         return std::nullopt;
-    return scriptPath(pathText(commonFolder(engine)) + "/" + name);
+    return scriptPath(engine, pathText(commonFolder(engine)) + "/" + name);
 }
 
-fs::path archiveOf(const fs::path& folder)
+fs::path archiveOf(const Engine& engine, const fs::path& folder)
 {
-    return scriptPath(pathText(folder) + ".rlc");
+    return scriptPath(engine, pathText(folder) + ".rlc");
 }
 
 bool rlcOptionIsRefused(char option)
@@ -85,7 +84,7 @@ void execRlc(Engine& engine, PackagesState& state)
         } else if (option == 'D') {
             removeWholeFolder(engine, *folder);
             std::error_code error;
-            const auto archive = archiveOf(*folder);
+            const auto archive = archiveOf(engine, *folder);
             if (fs::is_regular_file(archive, error))
                 fs::remove(archive, error);
         } else if (base::pathExists(*folder)) {
@@ -103,10 +102,10 @@ void execRlc(Engine& engine, PackagesState& state)
         int count = 0;
         if (folder && *mode == 0 && base::pathExists(*folder)) {
             std::error_code error;
-            fs::remove(archiveOf(*folder), error);
-            count = base::zim::writeArchive(*folder, archiveOf(*folder)).written;
-        } else if (folder && *mode == 1 && scriptFileExists(archiveOf(*folder))) {
-            const auto archive = archiveOf(*folder);
+            fs::remove(archiveOf(engine, *folder), error);
+            count = base::zim::writeArchive(*folder, archiveOf(engine, *folder)).written;
+        } else if (folder && *mode == 1 && scriptFileExists(archiveOf(engine, *folder))) {
+            const auto archive = archiveOf(engine, *folder);
             removeWholeFolder(engine, *folder);
             base::makeFolder(*folder);
             std::error_code error;
@@ -119,7 +118,7 @@ void execRlc(Engine& engine, PackagesState& state)
     case 'H':
         if (const auto target = in.textVariable()) {
             std::error_code error;
-            if (!state.selectedResourceFolder.empty() && !fs::exists(scriptPath(state.selectedResourceFolder), error))
+            if (!state.selectedResourceFolder.empty() && !fs::exists(scriptPath(engine, state.selectedResourceFolder), error))
                 state.selectedResourceFolder.clear();
             in.storeText(*target, state.selectedResourceFolder);
         }

@@ -21,7 +21,7 @@ std::optional<std::filesystem::path> pagePath(const Engine& engine, const Packag
     if (!folder)
         return std::nullopt;
     const std::string extension = kind < 2 ? extensions[kind] : state.pageExtension;
-    return scriptPath(pathText(*folder) + "/www/code" + std::to_string(page) + extension);
+    return scriptPath(engine, pathText(*folder) + "/www/code" + std::to_string(page) + extension);
 }
 
 void makePageFolders(const Engine& engine)
@@ -30,7 +30,7 @@ void makePageFolders(const Engine& engine)
     if (!folder)
         return;
     std::error_code error;
-    const auto www = scriptPath(pathText(*folder) + "/www");
+    const auto www = scriptPath(engine, pathText(*folder) + "/www");
     if (!std::filesystem::is_directory(www, error))
         std::filesystem::create_directories(www, error);
 }

@@ -25,8 +25,10 @@ std::optional<std::filesystem::path> packageFolder(const Engine& engine)
     const auto text = packageFolderText(engine);
     if (!text)
         return std::nullopt;
-    std::error_code error;
-    return std::filesystem::absolute(scriptPath(*text), error);
+    auto folder = scriptPath(engine, *text);
+    if (folder.empty())
+        return std::nullopt;
+    return folder;
 }
 
 void removeWholeFolder(const Engine& engine, const std::filesystem::path& folder)

@@ -92,8 +92,8 @@ void execExecute(Engine& engine)
         if (!base::lowerCase(name).ends_with(".exe"))
             name += ".exe";
         const std::string running = base::trimBlanks(engine.RunningProgramPath);
-        const auto folder = scriptPath(running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext");
-        const auto program = scriptPath(pathText(folder) + "/" + name);
+        const auto folder = scriptPath(engine, running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext");
+        const auto program = scriptPath(engine, pathText(folder) + "/" + name);
         // The name is one file of that folder, never a path leading elsewhere.
         std::error_code error;
         if (running.size() < 4 || command->empty() || name.find('/') != std::string::npos
@@ -113,7 +113,7 @@ void execExecute(Engine& engine)
         const auto path = in.trimmedText();
         if (!path)
             return;
-        const auto program = scriptPath(*path);
+        const auto program = scriptPath(engine, *path);
         // The file found, never a program of the same name on the search path.
         std::error_code error;
         if (scriptFileExists(program))
@@ -123,7 +123,7 @@ void execExecute(Engine& engine)
     case 'C': {
         const auto document = in.trimmedText();
         if (document && !document->empty())
-            base::startDetached({ "xdg-open", scriptPath(*document).string() });
+            base::startDetached({ "xdg-open", scriptPath(engine, *document).string() });
         break;
     }
     default:

@@ -82,7 +82,7 @@ void baseFile(Engine& engine, StatementOperands& in)
     auto& bases = engine.MicroBases;
     const int count = baseCount(bases);
     const int b = static_cast<int>(*n);
-    const auto path = scriptPath(microFileName(*name, true));
+    const auto path = scriptPath(engine, microFileName(*name, true));
     if (b > count) {
         in.storeNumber(0);
         return;
@@ -128,7 +128,7 @@ void arrayFile(Engine& engine, StatementOperands& in)
         return;
     }
     const int a = static_cast<int>(*array);
-    const auto path = scriptPath(microFileName(*name, false));
+    const auto path = scriptPath(engine, microFileName(*name, false));
     if (*mode == 0) {
         const std::string bytes = isTextArray(a) ? database::textArrayBytes(texts(*base, a)) : database::numberArrayBytes(numbers(*base, a));
         in.storeNumber(saveFile(path, bytes) ? 1 : 0);
@@ -173,7 +173,7 @@ void textCompression(Engine& engine, StatementOperands& in)
         return;
     std::string result;
     if (const auto folder = packageFolderText(engine); folder && !text->empty()) {
-        const auto path = scriptPath(*folder);
+        const auto path = scriptPath(engine, *folder);
         std::error_code ignored;
         if (!std::filesystem::is_directory(path, ignored))
             std::filesystem::create_directories(path, ignored);

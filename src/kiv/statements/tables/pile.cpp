@@ -360,9 +360,9 @@ void execPile(Engine& engine, TablesState& state)
             return;
         if (*mode == 0) {
             if (!refusedInRestrictedMode(engine))
-                savePile(pile, scriptPath(*path));
+                savePile(pile, scriptPath(engine, *path));
         } else {
-            loadPile(pile, scriptPath(*path));
+            loadPile(pile, scriptPath(engine, *path));
         }
         break;
     }

@@ -100,7 +100,7 @@ void tableFile(Engine& engine, StatementOperands& in, TextList& table, int mode,
 {
     if (mode != 0 && refusedInRestrictedMode(engine))
         return;
-    const auto path = scriptPath(pathText);
+    const auto path = scriptPath(engine, pathText);
     if (mode == 0) {
         if (!scriptFileExists(path)) {
             in.storeNumber(0);
@@ -123,7 +123,7 @@ void slotFile(Engine& engine, StatementOperands& in, TextList& slots, int mode, 
 {
     if (mode == 1 && refusedInRestrictedMode(engine))
         return;
-    const auto path = scriptPath(pathText);
+    const auto path = scriptPath(engine, pathText);
     if (mode == 0) {
         if (!scriptFileExists(path)) {
             in.storeNumber(0);

@@ -119,7 +119,7 @@ struct Filtre {
         if (!text)
             return;
         const std::string path = kiv::trimSpaces(*text);
-        const std::filesystem::path file = base::fileNamePath(path);
+        const std::filesystem::path file = io.filePath(path);
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;

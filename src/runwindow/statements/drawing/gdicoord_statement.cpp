@@ -148,7 +148,7 @@ struct GdiCoord {
             io.storeNumber(0);
             return;
         }
-        const std::filesystem::path target = base::fileNamePath(path);
+        const std::filesystem::path target = io.filePath(path);
         io.storeNumber((saving ? save(target) : load(target)) ? 1 : 0);
     }
 

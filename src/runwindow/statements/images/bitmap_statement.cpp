@@ -253,7 +253,7 @@ struct Bitmap {
         const auto text = io.text();
         if (!text)
             return;
-        const std::filesystem::path file = base::fileNamePath(kiv::trimSpaces(*text));
+        const std::filesystem::path file = io.filePath(kiv::trimSpaces(*text));
         std::error_code ignored;
         QImage picture;
         if (std::filesystem::is_regular_file(file, ignored))
@@ -272,7 +272,7 @@ struct Bitmap {
         const auto text = a ? io.text() : std::nullopt;
         if (!text)
             return;
-        std::filesystem::path file = base::fileNamePath(kiv::trimSpaces(*text));
+        std::filesystem::path file = io.filePath(kiv::trimSpaces(*text));
         file.replace_filename(base::lowerCase(file.filename().string()));
         QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen)

@@ -137,7 +137,7 @@ struct ImageDc {
         const auto text = io.text();
         if (!text)
             return;
-        const std::filesystem::path file = base::fileNamePath(kiv::trimSpaces(*text));
+        const std::filesystem::path file = io.filePath(kiv::trimSpaces(*text));
         std::error_code ignored;
         if (!std::filesystem::is_regular_file(file, ignored))
             return;

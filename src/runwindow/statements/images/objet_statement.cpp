@@ -74,7 +74,7 @@ struct Objet {
             return;
         const std::string path = kiv::trimSpaces(*text);
         std::error_code ignored;
-        const std::filesystem::path file = base::fileNamePath(path);
+        const std::filesystem::path file = io.filePath(path);
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored) || !acceptedPictureName(path) || !images) {
             io.storeNumber(0);
             return;
@@ -156,7 +156,7 @@ struct Objet {
         std::string name = kiv::trimSpaces(*text);
         if (!name.empty() && (name.back() == '\\' || name.back() == '/'))
             name.pop_back();
-        const std::filesystem::path folder = base::fileNamePath(name);
+        const std::filesystem::path folder = io.filePath(name);
         std::error_code error;
         if (name.empty() || !std::filesystem::exists(folder, error) || !images) {
             io.storeNumber(0);

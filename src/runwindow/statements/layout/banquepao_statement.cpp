@@ -49,7 +49,7 @@ struct BanquePao {
         if (!text)
             return;
         layout::FrameList& b = bank(clamped((*v)[0], 1, 9));
-        const std::filesystem::path path = kiv::scriptPath(kiv::trimSpaces(*text));
+        const std::filesystem::path path = io.filePath(kiv::trimSpaces(*text));
         if (clamped((*v)[1], 0, 1) == 1) {
             if (!kiv::scriptFileExists(path)) {
                 io.storeNumber(0);

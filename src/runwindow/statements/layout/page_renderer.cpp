@@ -1,5 +1,7 @@
 #include "runwindow/statements/layout/page_renderer.h"
 
+#include "base/confined_path.h"
+
 #include "kiv/engine/script_path.h"
 
 #include "gfx/block_transfer.h"
@@ -103,7 +105,8 @@ private:
     {
         if (f.picturePath.empty())
             return;
-        const std::filesystem::path path = kiv::scriptPath(f.picturePath);
+        // Drawn after the statement, from a user's edit too: the path rule with relative paths from the install folder.
+        const std::filesystem::path path = base::confinedPath(m_window.installFolder(), {}, f.picturePath);
         if (!kiv::scriptFileExists(path))
             return;
         const QImage image = gfx::loadPicture(gfx::resolvePicturePath(path, m_window.installFolder() / "temp"));

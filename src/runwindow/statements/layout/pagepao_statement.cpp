@@ -52,7 +52,7 @@ struct PagePao {
 
     std::filesystem::path pathOf(const std::string& text) const
     {
-        return kiv::scriptPath(kiv::trimSpaces(text));
+        return io.filePath(kiv::trimSpaces(text));
     }
 
     void savePage()

@@ -115,7 +115,7 @@ struct Pao {
         const auto text = io.text();
         if (!text)
             return;
-        const std::filesystem::path path = kiv::scriptPath(kiv::trimSpaces(*text));
+        const std::filesystem::path path = io.filePath(kiv::trimSpaces(*text));
         if (clamped(*direction, 0, 1) == 1) {
             if (!kiv::scriptFileExists(path)) {
                 io.storeNumber(0);
@@ -253,7 +253,7 @@ struct Pao {
                 return;
             const std::string path = base::lowerCase(kiv::trimSpaces(*text));
             layout::Frame* frame = *f;
-            if (!kiv::scriptFileExists(kiv::scriptPath(path)) || !frame) {
+            if (!kiv::scriptFileExists(io.filePath(path)) || !frame) {
                 io.storeNumber(0);
                 return;
             }

@@ -50,7 +50,8 @@ bool DiskListStatement::runPathListOption(char option)
     case 'O':
         if (const auto list = elementAlone())
             if (const auto text = io.text())
-                setProperty(*list, "Path", kiv::pathText(kiv::scriptPath(std::string(trimSpaces(*text)))));
+                if (const auto path = io.filePath(trimSpaces(*text)); !path.empty())
+                    setProperty(*list, "Path", kiv::pathText(path));
         return true;
     case 'P': storeText("Path"); return true;
     case 'S':

@@ -51,7 +51,7 @@ struct FileList : DiskListStatement {
             return;
         forms::Control* target = clearedTarget(targetKind, start->m);
         const Search search = searchFor(*extension);
-        for (std::string name : matchingFiles(start->folder, search.pattern)) {
+        for (std::string name : matchingFiles(io.filePath(start->folder), search.pattern)) {
             if (search.cut > 0)
                 name.resize(name.size() > search.cut ? name.size() - search.cut : 0);
             appendItem(target, common::CapitalizeFirst(name));

@@ -10,11 +10,11 @@ namespace runwindow {
 
 namespace {
 
-std::vector<std::string> names(const std::string& folder, const QStringList& filters, QDir::Filters kinds)
+std::vector<std::string> names(const std::filesystem::path& folder, const QStringList& filters, QDir::Filters kinds)
 {
     std::vector<std::string> found;
-    const QDir dir(forms::toQString(kiv::pathText(kiv::scriptPath(folder))));
-    if (!dir.exists())
+    const QDir dir(forms::toQString(kiv::pathText(folder)));
+    if (folder.empty() || !dir.exists())
         return found;
     for (const QString& name : dir.entryList(filters, kinds | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
         found.push_back(forms::fromQString(name));
@@ -23,12 +23,12 @@ std::vector<std::string> names(const std::string& folder, const QStringList& fil
 
 }
 
-std::vector<std::string> subFolders(const std::string& folder)
+std::vector<std::string> subFolders(const std::filesystem::path& folder)
 {
     return names(folder, {}, QDir::Dirs);
 }
 
-std::vector<std::string> matchingFiles(const std::string& folder, const std::string& pattern)
+std::vector<std::string> matchingFiles(const std::filesystem::path& folder, const std::string& pattern)
 {
     const QString filter = forms::toQString(pattern);
     return names(folder, { filter == QLatin1String("*.*") ? QStringLiteral("*") : filter }, QDir::Files);

@@ -23,7 +23,7 @@ struct FolderList : DiskListStatement {
         if (!start)
             return;
         forms::Control* target = clearedTarget(targetKind, start->m);
-        for (const std::string& name : subFolders(start->folder))
+        for (const std::string& name : subFolders(io.filePath(start->folder)))
             appendItem(target, name);
     }
 

@@ -143,8 +143,8 @@ void execTelecharge(kiv::Engine& engine, RunWindow* window)
         const auto path = address ? in.trimmedText() : std::nullopt;
         if (!path)
             return;
-        const fs::path file = kiv::scriptPath(*path);
-        if (!path->empty() && kiv::insideInstallFolder(engine, file))
+        const fs::path file = kiv::scriptPath(engine, *path);
+        if (!file.empty())
             downloadToFile(engine, *address, file);
         break;
     }

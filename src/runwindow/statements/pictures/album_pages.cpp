@@ -48,20 +48,20 @@ std::string tail(const std::string& path)
     return lower.size() < 4 ? lower : lower.substr(lower.size() - 4);
 }
 
-bool onListedDrive(const std::string& path)
+bool onListedDrive(const StatementIo& io, const std::string& path)
 {
-    return !path.empty() && base::isOnMountedVolume(kiv::scriptPath(path));
+    return !path.empty() && base::isOnMountedVolume(io.filePath(path));
 }
 
-bool isFile(const std::string& path)
+bool isFile(const StatementIo& io, const std::string& path)
 {
     std::error_code ignored;
-    return !path.empty() && std::filesystem::is_regular_file(kiv::scriptPath(path), ignored);
+    return !path.empty() && std::filesystem::is_regular_file(io.filePath(path), ignored);
 }
 
-QImage loadPicture(RunWindow& window, const std::string& path)
+QImage loadPicture(const StatementIo& io, RunWindow& window, const std::string& path)
 {
-    return gfx::loadPicture(gfx::resolvePicturePath(kiv::scriptPath(path), window.installFolder() / "temp"));
+    return gfx::loadPicture(gfx::resolvePicturePath(io.filePath(path), window.installFolder() / "temp"));
 }
 
 void clearImage(forms::Image* image)
@@ -205,12 +205,12 @@ void clearAlbumPictures(const AlbumControls& album, bool tooltipsToo)
     }
 }
 
-int listAlbumFolder(RunWindow& window, bool fixed, AlbumFileKind kind, const std::string& extension, const std::string& folder)
+int listAlbumFolder(const StatementIo& io, RunWindow& window, bool fixed, AlbumFileKind kind, const std::string& extension, const std::string& folder)
 {
     clearAlbum(albumControls(window, fixed), true);
     AlbumState& state = albumState(window, fixed);
     state.folders.clear();
-    if (!onListedDrive(folder))
+    if (!onListedDrive(io, folder))
         return 0;
     std::string ending = base::lowerCase(extension);
     if (!ending.empty() && ending.front() != '.')
@@ -223,7 +223,7 @@ int listAlbumFolder(RunWindow& window, bool fixed, AlbumFileKind kind, const std
         }
         return false;
     };
-    const std::filesystem::path root = kiv::scriptPath(folder);
+    const std::filesystem::path root = io.filePath(folder);
     std::vector<std::filesystem::path> files;
     base::collectFiles(root, "*.*", files);
     if (files.empty())
@@ -248,7 +248,7 @@ int listAlbumFolder(RunWindow& window, bool fixed, AlbumFileKind kind, const std
     return 1;
 }
 
-void fillAlbumPage(RunWindow& window, bool fixed, int n, int k)
+void fillAlbumPage(const StatementIo& io, RunWindow& window, bool fixed, int n, int k)
 {
     const AlbumControls album = albumControls(window, fixed);
     const AlbumState& state = albumState(window, fixed);
@@ -270,17 +270,17 @@ void fillAlbumPage(RunWindow& window, bool fixed, int n, int k)
         const int c = i - first;
         forms::Image* cell = album.cells[c];
         const std::string& path = folder.filePaths[i - 1];
-        if (!cell || !onListedDrive(path) || !isFile(path))
+        if (!cell || !onListedDrive(io, path) || !isFile(io, path))
             continue;
         cell->setTag(path);
         cell->setProperty("Stretch", false);
         QImage picture;
         if (isAlbumPicture(path))
-            picture = loadPicture(window, path);
-        else if (const std::string thumb = path.substr(0, path.size() - 4) + ".jpg"; isFile(thumb))
-            picture = loadPicture(window, thumb);
-        else if (isFile(state.defaultPicture))
-            picture = loadPicture(window, state.defaultPicture);
+            picture = loadPicture(io, window, path);
+        else if (const std::string thumb = path.substr(0, path.size() - 4) + ".jpg"; isFile(io, thumb))
+            picture = loadPicture(io, window, thumb);
+        else if (isFile(io, state.defaultPicture))
+            picture = loadPicture(io, window, state.defaultPicture);
         else
             picture = albumPlaceholder(darkFrame);
         cell->setPicture(picture);
@@ -297,15 +297,15 @@ void fillAlbumPage(RunWindow& window, bool fixed, int n, int k)
     window.pumpMessages();
 }
 
-void showAlbumPreview(RunWindow& window, bool fixed, const std::string& path)
+void showAlbumPreview(const StatementIo& io, RunWindow& window, bool fixed, const std::string& path)
 {
     const AlbumControls album = albumControls(window, fixed);
-    if (!album.view || !album.frame || !isFile(path))
+    if (!album.view || !album.frame || !isFile(io, path))
         return;
     forms::Image* view = album.view;
     view->setVisible(false);
     view->setProperty("Stretch", false);
-    if (const QImage picture = loadPicture(window, path); !picture.isNull())
+    if (const QImage picture = loadPicture(io, window, path); !picture.isNull())
         view->setPicture(picture);
     view->setTag(path);
     window.pumpIfInputWaiting();

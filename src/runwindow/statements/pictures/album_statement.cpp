@@ -89,17 +89,17 @@ struct Album {
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         window.pumpMessages();
-        const int result = listAlbumFolder(window, fixed, static_cast<AlbumFileKind>(*kind), *extension, *folderText);
+        const int result = listAlbumFolder(io, window, fixed, static_cast<AlbumFileKind>(*kind), *extension, *folderText);
         QApplication::restoreOverrideCursor();
         if (io.storeNumber(result))
             state.clearPick();
     }
 
     // The file's text without its closing line break.
-    static std::string fileText(const std::string& path)
+    std::string fileText(const std::string& path) const
     {
         std::string bytes;
-        if (!base::readWholeFile(kiv::scriptPath(path), bytes))
+        if (!base::readWholeFile(io.filePath(path), bytes))
             return {};
         if (bytes.ends_with("\r\n"))
             bytes.resize(bytes.size() - 2);
@@ -125,13 +125,13 @@ struct Album {
         window.pumpMessages();
         state.pickedIndex = static_cast<std::int16_t>((k - 1) % 25);
         if (isAlbumPicture(path)) {
-            showAlbumPreview(window, fixed, path);
+            showAlbumPreview(io, window, fixed, path);
             return;
         }
         if (!isAlbumText(path) || !album.text)
             return;
         if (base::lowerCase(path).ends_with(".rtf"))
-            album.text->loadFile(kiv::scriptPath(path).string());
+            album.text->loadFile(io.filePath(path).string());
         else
             album.text->setText(fileText(path));
         if (album.view) {
@@ -237,13 +237,13 @@ struct Album {
             if (const auto p = io.numbers(2, true); p) {
                 const int n = clampedInt((*p)[0], 1, maxNumber), k = clampedInt((*p)[1], 0, maxNumber);
                 if (const AlbumFolderRecord* f = folder(n); f && k <= static_cast<int>(f->filePaths.size()))
-                    fillAlbumPage(window, fixed, n, k);
+                    fillAlbumPage(io, window, fixed, n, k);
             }
             return;
         case 'Q':
             if (const auto path = trimmedText(); path) {
                 std::error_code ignored;
-                state.defaultPicture = !path->empty() && std::filesystem::is_regular_file(kiv::scriptPath(*path), ignored) ? *path : std::string();
+                state.defaultPicture = !path->empty() && std::filesystem::is_regular_file(io.filePath(*path), ignored) ? *path : std::string();
             }
             return;
         case 'R': open(); return;

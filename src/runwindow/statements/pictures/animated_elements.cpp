@@ -1,6 +1,7 @@
 #include "runwindow/statements/pictures/animated_elements.h"
 
 #include "base/number_text.h"
+#include "kiv/engine/script_path.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -14,11 +15,10 @@ namespace runwindow {
 namespace {
 
 // An ordinary file that is not hidden.
-bool loadableFile(const std::string& path)
+bool loadableFile(const std::filesystem::path& file)
 {
     std::error_code error;
-    const std::filesystem::path file = base::fileNamePath(path);
-    return !path.empty() && std::filesystem::is_regular_file(file, error) && !error
+    return !file.empty() && std::filesystem::is_regular_file(file, error) && !error
         && !file.filename().string().starts_with('.');
 }
 
@@ -41,7 +41,7 @@ void AnimatedElements::setUp(int count, const std::function<void(forms::Control*
     setProperty(e, "Visible", true);
 }
 
-std::optional<std::pair<forms::Control*, std::string>> AnimatedElements::fileOperands() const
+std::optional<AnimatedElements::FileOperands> AnimatedElements::fileOperands() const
 {
     const auto e = elementOperand(io, window, kind);
     if (!e)
@@ -50,11 +50,12 @@ std::optional<std::pair<forms::Control*, std::string>> AnimatedElements::fileOpe
     if (!text)
         return std::nullopt;
     std::string path = kiv::trimSpaces(*text);
-    if (!loadableFile(path)) {
+    const std::filesystem::path file = io.filePath(path);
+    if (!loadableFile(file)) {
         io.storeNumber(0);
         return std::nullopt;
     }
-    return std::pair { *e, std::move(path) };
+    return FileOperands { *e, std::move(path), kiv::pathText(file) };
 }
 
 void callElement(forms::Control* element, std::string_view method, std::vector<forms::Value> args)

@@ -32,9 +32,15 @@ struct AnimatedElements {
     // Operands n, x, y, width, height and the rest up to count: the element is placed, given
     // to configure with the operands, brought to the front and shown.
     void setUp(int count, const std::function<void(forms::Control*, const std::vector<double>&)>& configure) const;
-    // Operands n and a path: the element and the trimmed path when it names an ordinary file
-    // that is not hidden; 0 is stored when it names none; nothing after an operand error.
-    std::optional<std::pair<forms::Control*, std::string>> fileOperands() const;
+    // Operands n and a path: the element, the trimmed path and the file it names (as the
+    // element opens it) when that is an ordinary file that is not hidden; 0 is stored when it
+    // names none; nothing after an operand error.
+    struct FileOperands {
+        forms::Control* element;
+        std::string path;
+        std::string file;
+    };
+    std::optional<FileOperands> fileOperands() const;
 };
 
 // Calls a method of the element, when there is one.

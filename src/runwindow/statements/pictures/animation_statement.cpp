@@ -25,12 +25,12 @@ struct Animation : AnimatedElements {
         const auto file = fileOperands();
         if (!file)
             return;
-        const auto& [e, path] = *file;
+        const auto& [e, path, named] = *file;
         if (e && !e->tag().empty()) {
             callElement(e, "Stop");
             callElement(e, "Close");
         }
-        callElement(e, "Open", { forms::Value(path) });
+        callElement(e, "Open", { forms::Value(named) });
         if (e)
             e->setTag(path);
         io.storeNumber(1);

@@ -28,11 +28,11 @@ struct AnimeGif : AnimatedElements {
         const auto file = fileOperands();
         if (!file)
             return;
-        const auto& [e, path] = *file;
+        const auto& [e, path, named] = *file;
         callElement(e, "Stop");
         zOrder(e, 0);
         setProperty(e, "Visible", true);
-        setProperty(e, "Filename", path);
+        setProperty(e, "Filename", named);
         if (e)
             e->setTag(path);
         io.storeNumber(1);

@@ -50,7 +50,7 @@ struct Image {
     // A picture file's path as the statements give it: trimmed; the path to load through the resolver.
     QImage loadResolved(const std::string& path) const
     {
-        return gfx::loadPicture(gfx::resolvePicturePath(base::fileNamePath(path), tempFolder()));
+        return gfx::loadPicture(gfx::resolvePicturePath(io.filePath(path), tempFolder()));
     }
 
     void place()
@@ -149,7 +149,7 @@ struct Image {
         if (format < 0 || format > 3)
             return;
         // The old file is replaced only once the new one is complete, so a failed save keeps it.
-        const std::filesystem::path target = base::fileNamePath(path);
+        const std::filesystem::path target = io.filePath(path);
         window.pumpMessages();
         const QImage& image = pictureTarget(window, n)->surface().image();
         if (!compressed) {
@@ -222,7 +222,7 @@ struct Image {
         if (!text)
             return;
         const std::string path = kiv::trimSpaces(*text);
-        const std::filesystem::path file = base::fileNamePath(path);
+        const std::filesystem::path file = io.filePath(path);
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
@@ -245,7 +245,7 @@ struct Image {
             return;
         const std::string path = kiv::trimSpaces(*text);
         std::error_code ignored;
-        if (path.empty() || !std::filesystem::is_regular_file(base::fileNamePath(path), ignored))
+        if (path.empty() || !std::filesystem::is_regular_file(io.filePath(path), ignored))
             return;
         printPictureOnDefaultPrinter(loadResolved(path), *orientation + 1);
     }

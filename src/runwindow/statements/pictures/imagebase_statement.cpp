@@ -54,7 +54,7 @@ struct ImageBase {
     std::filesystem::path existing(const std::string& text) const
     {
         const std::string trimmed = kiv::trimSpaces(text);
-        const std::filesystem::path file = base::fileNamePath(trimmed);
+        const std::filesystem::path file = io.filePath(trimmed);
         std::error_code ignored;
         return !trimmed.empty() && std::filesystem::is_regular_file(file, ignored) ? file : std::filesystem::path();
     }

@@ -107,7 +107,7 @@ struct ObjetX {
             (*o)->setPicture(QImage());
             return;
         }
-        const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(base::fileNamePath(path), tempFolder()));
+        const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(io.filePath(path), tempFolder()));
         if (!picture.isNull())
             (*o)->setPicture(picture);
     }
@@ -122,7 +122,7 @@ struct ObjetX {
         if (!text)
             return;
         const std::string path = kiv::trimSpaces(*text);
-        const std::filesystem::path file = base::fileNamePath(path);
+        const std::filesystem::path file = io.filePath(path);
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;

@@ -8,6 +8,7 @@
 #include "base/compression.h"
 #include "base/install_folder.h"
 #include "base/number_text.h"
+#include "base/text.h"
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -51,16 +51,10 @@ constexpr std::array<ConversionKind, 20> kinds { {
     { ".png", ".cbm", Conversion::ToCbm }, { ".gif", ".cbm", Conversion::ToCbm },
 } };
 
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
 // The last four characters of a path, in lower case.
 std::string extension(const std::string& path)
 {
-    return lowerCase(path.size() >= 4 ? path.substr(path.size() - 4) : path);
+    return base::lowerCase(path.size() >= 4 ? path.substr(path.size() - 4) : path);
 }
 
 bool fileThere(const fs::path& path)
@@ -120,7 +114,7 @@ struct Transimg {
         return std::trunc(*n);
     }
 
-    // n and the path of options C, D, F and G: the target 0..25 and the lower-case path.
+    // n and the path of options C, D, F and G: the target 0..25 and the path as written.
     std::optional<std::pair<forms::PictureBox*, std::string>> targetAndPath()
     {
         const auto n = whole();
@@ -129,7 +123,7 @@ struct Transimg {
         const auto text = trimmedText();
         if (!text)
             return std::nullopt;
-        return std::pair(pictureTarget(window, clampedInt(*n, 0, sheetTarget)), lowerCase(*text));
+        return std::pair(pictureTarget(window, clampedInt(*n, 0, sheetTarget)), *text);
     }
 
     // B: the conversion the kind names, when the paths end as the kind says.
@@ -141,7 +135,7 @@ struct Transimg {
         const auto erase = target ? whole() : std::nullopt;
         if (!erase)
             return;
-        const fs::path from = base::fileNamePath(*source), to = base::fileNamePath(*target);
+        const fs::path from = io.filePath(*source), to = io.filePath(*target);
         // A target that is the source would take the source with it: refused.
         if (!fileThere(from) || sameFile(from, to)) {
             io.storeNumber(0);
@@ -168,7 +162,7 @@ struct Transimg {
         const auto target = source ? trimmedText() : std::nullopt;
         if (!target)
             return;
-        const fs::path from = base::fileNamePath(*source), to = base::fileNamePath(*target);
+        const fs::path from = io.filePath(*source), to = io.filePath(*target);
         if (!fileThere(from) || sameFile(from, to)) {
             io.storeNumber(0);
             return;
@@ -195,7 +189,7 @@ struct Transimg {
         const auto r = targetAndPath();
         if (!r)
             return;
-        const fs::path file = base::fileNamePath(r->second);
+        const fs::path file = io.filePath(r->second);
         if (extension(r->second) != ".bmp" || !r->first) {
             io.storeNumber(0);
             return;
@@ -211,7 +205,7 @@ struct Transimg {
         const auto r = targetAndPath();
         if (!r)
             return;
-        const fs::path file = base::fileNamePath(r->second);
+        const fs::path file = io.filePath(r->second);
         if (extension(r->second) != ".bmp" || !fileThere(file) || !r->first)
             return;
         const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(file, tempFolder()));
@@ -224,7 +218,7 @@ struct Transimg {
         const auto r = targetAndPath();
         if (!r)
             return;
-        const fs::path file = base::fileNamePath(r->second);
+        const fs::path file = io.filePath(r->second);
         if (extension(r->second) != ".cbm" || !r->first) {
             io.storeNumber(0);
             return;
@@ -247,7 +241,7 @@ struct Transimg {
         const auto r = targetAndPath();
         if (!r)
             return;
-        const fs::path file = base::fileNamePath(r->second);
+        const fs::path file = io.filePath(r->second);
         if (extension(r->second) != ".cbm" || !fileThere(file) || !r->first)
             return;
         const fs::path work = gfx::workBmpPath(tempFolder());

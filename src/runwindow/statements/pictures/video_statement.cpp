@@ -17,23 +17,23 @@ namespace {
 
 constexpr const char* openedTag = "mediaTag";
 
-bool mediaFile(const std::string& path)
+bool mediaFile(const std::filesystem::path& file)
 {
     std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(base::fileNamePath(path), error);
+    return !file.empty() && std::filesystem::is_regular_file(file, error);
 }
 
 // The full player: a window of its own outside the run window, closed by the user.
-void openPlayerWindow(const std::string& path)
+void openPlayerWindow(const std::filesystem::path& file)
 {
     auto* window = new QWidget(nullptr, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QString::fromStdString(base::fileNamePath(path).filename().string()));
+    window->setWindowTitle(QString::fromStdString(file.filename().string()));
     auto* player = new media::MediaPlayer(media::MediaPlayer::Output::Device, window);
     QWidget* screen = player->screen(window);
     window->resize(640, 480);
     screen->resize(window->size());
-    player->setUrl(base::fileNamePath(path).string());
+    player->setUrl(file.string());
     window->show();
 }
 
@@ -94,13 +94,14 @@ struct Video {
             return;
         stopAndClose();
         const std::string path = kiv::trimSpaces(*text);
-        if (!mediaFile(path)) {
+        const std::filesystem::path file = io.filePath(path);
+        if (!mediaFile(file)) {
             setTag("");
             return;
         }
         setTag(path);
         panel();
-        player.setUrl(base::fileNamePath(path).string());
+        player.setUrl(file.string());
     }
 
     void run(char option)
@@ -129,8 +130,8 @@ struct Video {
             return;
         case 'I': io.storeText(kiv::trimSpaces(tag())); return;
         case 'J':
-            if (const auto text = io.text(); text && mediaFile(*text))
-                openPlayerWindow(*text);
+            if (const auto text = io.text(); text && mediaFile(io.filePath(*text)))
+                openPlayerWindow(io.filePath(*text));
             return;
         case 'K':
             if (const auto n = io.number()) {

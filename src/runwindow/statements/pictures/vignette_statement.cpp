@@ -42,7 +42,7 @@ struct Vignette {
     // The picture of a trimmed path, through the resolver; null when no such file exists.
     QImage pictureOf(const std::string& text) const
     {
-        const std::filesystem::path file = base::fileNamePath(kiv::trimSpaces(text));
+        const std::filesystem::path file = io.filePath(kiv::trimSpaces(text));
         std::error_code ignored;
         if (kiv::trimSpaces(text).empty() || !std::filesystem::is_regular_file(file, ignored))
             return {};

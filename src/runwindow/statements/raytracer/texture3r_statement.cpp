@@ -47,10 +47,10 @@ void freeSlot(TextureSlot& slot)
 }
 
 // folder, a separator unless it ends with one, then name.
-std::filesystem::path texturePath(const std::string& folder, const std::string& name)
+std::filesystem::path texturePath(const StatementIo& io, const std::string& folder, const std::string& name)
 {
     const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
-    return base::fileNamePath(separated || folder.empty() ? folder + name : folder + "/" + name);
+    return io.filePath(separated || folder.empty() ? folder + name : folder + "/" + name);
 }
 
 void loadTexture(StatementIo& io, RunWindow& window)
@@ -69,10 +69,10 @@ void loadTexture(StatementIo& io, RunWindow& window)
         return;
     }
     // The name is looked for as written, then in lower case.
-    std::filesystem::path path = texturePath(folder, file);
+    std::filesystem::path path = texturePath(io, folder, file);
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(path, ignored))
-        path = texturePath(folder, base::lowerCase(file));
+        path = texturePath(io, folder, base::lowerCase(file));
     if (file.empty() || !std::filesystem::is_regular_file(path, ignored)) {
         io.storeNumber(0);
         return;
@@ -121,7 +121,7 @@ void saveTexture(StatementIo& io, RunWindow& window)
     }
     if (io.refusedInRestrictedMode())
         return;
-    const std::filesystem::path path = texturePath(kiv::trimSpaces(*folderText), name + ".bmp");
+    const std::filesystem::path path = texturePath(io, kiv::trimSpaces(*folderText), name + ".bmp");
     // The new file replaces the old one whole; a failed save leaves the old one and answers 0.
     window.pumpMessages();
     const bool saved = !slot->image().isNull() && gfx::savePicture(slot->image(), path, gfx::Bmp);

@@ -43,7 +43,7 @@ std::optional<std::string> docFile(const StatementIo& io)
     if (program.size() < 4)
         return std::nullopt;
     // A restore of the resources writes the names in lower case: any case is found.
-    const auto folder = base::findIgnoringCase(std::filesystem::path(program.substr(0, program.size() - 4) + "-rla"));
+    const auto folder = io.filePath(program.substr(0, program.size() - 4) + "-rla");
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return std::nullopt;

@@ -37,7 +37,7 @@ constexpr int PreviewSources = 8;
 
 constexpr Style styles[] = { Style::Italic, Style::Bold, Style::Underline, Style::Strike, Style::Bullet };
 
-bool fileExists(const std::string& path)
+bool fileExists(const std::filesystem::path& path)
 {
     std::error_code error;
     return !path.empty() && std::filesystem::is_regular_file(path, error);
@@ -127,7 +127,7 @@ struct RtfStatement {
         const auto a = elementAndText();
         if (!a)
             return;
-        const std::string path = kiv::trimSpaces(a->second);
+        const std::filesystem::path path = io.filePath(kiv::trimSpaces(a->second));
         if (!fileExists(path))
             return;
         // The work picture keeps the last picture that loaded, as a failed load pastes it again.
@@ -171,12 +171,12 @@ struct RtfStatement {
         const auto a = elementAndText();
         if (!a || !a->first)
             return;
-        const std::string path = kiv::trimSpaces(a->second);
+        const std::filesystem::path path = io.filePath(kiv::trimSpaces(a->second));
         if (!fileExists(path))
             return;
         focus(a->first);
         a->first->select(static_cast<int>(a->first->text().size()), 0);
-        a->first->loadFile(path);
+        a->first->loadFile(path.string());
     }
 
     void save()
@@ -186,7 +186,9 @@ struct RtfStatement {
         const auto a = elementAndText();
         if (!a || !a->first)
             return;
-        a->first->saveFile(kiv::trimSpaces(a->second));
+        const std::filesystem::path path = io.filePath(kiv::trimSpaces(a->second));
+        if (!path.empty())
+            a->first->saveFile(path.string());
     }
 
     void fontName()

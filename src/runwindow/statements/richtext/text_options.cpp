@@ -95,13 +95,14 @@ void loadText(SheetStatement& s)
     if (!a)
         return;
     forms::Control* e = s.element((*a)[0]);
-    const auto path = s.io.text();
-    if (!path)
+    const auto text = s.io.text();
+    if (!text)
         return;
+    const std::filesystem::path path = s.io.filePath(*text);
     std::error_code error;
-    const auto size = std::filesystem::file_size(*path, error);
+    const auto size = std::filesystem::file_size(path, error);
     std::string bytes;
-    if (error || size < 2 || size > 65000 || !base::readWholeFile(*path, bytes) || bytes.size() < 2)
+    if (path.empty() || error || size < 2 || size > 65000 || !base::readWholeFile(path, bytes) || bytes.size() < 2)
         return;
     bytes.resize(bytes.size() - 2);
     setProperty(e, "Text", appends((*a)[1]) ? textProperty(e, "Text") + bytes : bytes);
@@ -114,10 +115,12 @@ void saveText(SheetStatement& s)
     const auto found = s.elementAlone();
     if (!found)
         return;
-    const auto path = s.io.text();
-    if (!path)
+    const auto text = s.io.text();
+    if (!text)
         return;
-    base::writeWholeFile(*path, textProperty(*found, "Text") + "\r\n");
+    const std::filesystem::path path = s.io.filePath(*text);
+    if (!path.empty())
+        base::writeWholeFile(path, textProperty(*found, "Text") + "\r\n");
 }
 
 }

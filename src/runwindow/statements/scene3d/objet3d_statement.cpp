@@ -267,8 +267,8 @@ void execObjet3D(StatementIo& io, RunWindow&)
             io.storeNumber(0);
             return;
         }
-        const bool saved = render3d::SaveMeshObjectFile(scene, n, kiv::scriptPath(path));
-        io.storeNumber(saved && kiv::scriptFileExists(kiv::scriptPath(path)) ? 1 : 0);
+        const bool saved = render3d::SaveMeshObjectFile(scene, n, io.filePath(path));
+        io.storeNumber(saved && kiv::scriptFileExists(io.filePath(path)) ? 1 : 0);
         return;
     }
     case 'Z': {
@@ -277,8 +277,8 @@ void execObjet3D(StatementIo& io, RunWindow&)
             return;
         const std::string path = base::trimBlanks(*file);
         int loaded = 0;
-        if (!path.empty() && state.open() && kiv::scriptFileExists(kiv::scriptPath(path)))
-            loaded = render3d::LoadMeshObjectFile(scene, kiv::scriptPath(path));
+        if (!path.empty() && state.open() && kiv::scriptFileExists(io.filePath(path)))
+            loaded = render3d::LoadMeshObjectFile(scene, io.filePath(path));
         io.storeNumber(loaded);
         return;
     }

@@ -33,7 +33,7 @@ void play(StatementIo& io, media::MediaPlayer& player)
         stopPlayer(player);
         return;
     }
-    const std::filesystem::path file = kiv::scriptPath(path);
+    const std::filesystem::path file = io.filePath(path);
     if (kiv::scriptFileExists(file))
         player.setUrl(file.string());
 }
@@ -43,10 +43,10 @@ void mp3Facts(StatementIo& io)
     const auto text = io.text();
     if (!text)
         return;
-    std::string path = base::lowerCase(kiv::trimSpaces(*text));
-    if (!path.ends_with(".mp3"))
+    std::string path = kiv::trimSpaces(*text);
+    if (!base::lowerCase(path).ends_with(".mp3"))
         path += ".mp3";
-    const std::filesystem::path file = kiv::scriptPath(path);
+    const std::filesystem::path file = io.filePath(path);
     audio::Mp3Info info;
     if (kiv::scriptFileExists(file))
         info = audio::readMp3Info(file);

@@ -58,7 +58,7 @@ void open(StatementIo& io, RunWindow& window)
     if (base::lowerCase(name.size() >= 4 ? name.substr(name.size() - 4) : name) != ".avi")
         name += ".avi";
     const std::string folder = kiv::trimSpaces(*folderText);
-    const std::filesystem::path file = (folder.empty() ? std::filesystem::path(".") : kiv::scriptPath(folder)) / base::fileNamePath(name);
+    const std::filesystem::path file = io.filePath(folder.empty() ? name : folder + "/" + name);
     r.nextPosition = 0;
     r.failedWrites = 0;
     const QImage first = frameImage(window, r.picture);

@@ -27,14 +27,12 @@ namespace {
 using Edit = audio::SoundSlots::RangeEdit;
 
 // A path to write: the name (the part after the last folder) lower-cased.
-std::filesystem::path savePath(const std::string& text)
+std::filesystem::path savePath(const StatementIo& io, const std::string& text)
 {
     const std::size_t cut = text.find_last_of("\\/");
     const std::string folder = cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
     const std::string name = base::lowerCase(cut == std::string::npos ? text : text.substr(cut + 1));
-    if (folder.empty())
-        return base::fileNamePath(name);
-    return kiv::scriptPath(folder) / base::fileNamePath(name);
+    return io.filePath(folder + name);
 }
 
 // The run window's progress bar of the MP3 encoding, made on first use.
@@ -92,7 +90,7 @@ struct Wav {
 
     bool load(int slot, const std::string& text)
     {
-        const std::filesystem::path file = kiv::scriptPath(text);
+        const std::filesystem::path file = io.filePath(text);
         const std::string lower = base::lowerCase(text);
         const bool mp3 = lower.ends_with(".mp3");
         if ((!mp3 && !lower.ends_with(".wav")) || !kiv::scriptFileExists(file))
@@ -129,7 +127,7 @@ struct Wav {
             return false;
         if (mode == 1) {
             // Written beside the old file, which a failed write leaves as it was.
-            const bool written = audio::writeEditorWav(savePath(text + ".wav"), s.data(), std::size_t(length));
+            const bool written = audio::writeEditorWav(savePath(io, text + ".wav"), s.data(), std::size_t(length));
             window.pumpMessages();
             return written;
         }
@@ -154,7 +152,7 @@ struct Wav {
         });
         common::Mp3ProgressTarget = 0;
         // A failed encoding leaves no MP3: the result says so.
-        const bool encoded = host.encodemp3(work, savePath(text + ".mp3"));
+        const bool encoded = host.encodemp3(work, savePath(io, text + ".mp3"));
         host.setProgressDisplay(0, {});
         bar.setVisible(false);
         std::filesystem::remove(work, error);
@@ -191,7 +189,7 @@ struct Wav {
         char head[4] {};
         bool riff = false;
         if (!name.empty()) {
-            std::ifstream in(kiv::scriptPath(name), std::ios::binary);
+            std::ifstream in(io.filePath(name), std::ios::binary);
             riff = in.read(head, 4) && base::upperCase(std::string_view(head, 4)) == "RIFF";
         }
         store({ riff ? 1.0 : 0.0 });

@@ -62,7 +62,7 @@ struct TextBox : SheetStatement {
             io.storeNumber(0);
             return;
         }
-        const std::filesystem::path target = kiv::scriptPath(trimmed);
+        const std::filesystem::path target = io.filePath(trimmed);
         if (mode == 0) {
             if (io.refusedInRestrictedMode())
                 return;

@@ -20,9 +20,8 @@ void bindViewImages(const RunWindow& window, controls::ListView* view, double nu
         view->setPictures(imageListPictures(window, choice));
 }
 
-void setViewPictureFile(RunWindow& window, controls::ListView* view, int alignment, const std::string& path)
+void setViewPictureFile(RunWindow& window, controls::ListView* view, int alignment, const std::filesystem::path& file)
 {
-    const std::filesystem::path file = kiv::scriptPath(std::string(trimSpaces(path)));
     if (!kiv::scriptFileExists(file))
         return;
     setProperty(view, "PictureAlignment", alignment);

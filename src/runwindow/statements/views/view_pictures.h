@@ -3,6 +3,7 @@
 // What the list and icon view statements share: the image list their items' icons index and the
 // background picture from a file or a picture frame.
 
+#include <filesystem>
 #include <string>
 
 namespace controls {
@@ -17,6 +18,6 @@ class RunWindow;
 void bindViewImages(const RunWindow& window, controls::ListView* view, double number);
 // The picture of a file as background: nothing changes when no file answers to the trimmed path;
 // otherwise the alignment is set, then the picture when it loads, then the view is refreshed.
-void setViewPictureFile(RunWindow& window, controls::ListView* view, int alignment, const std::string& path);
+void setViewPictureFile(RunWindow& window, controls::ListView* view, int alignment, const std::filesystem::path& file);
 
 }

@@ -7,6 +7,7 @@
 #include "runwindow/statements/web/web_controls.h"
 
 #include "base/colour.h"
+#include "base/confined_path.h"
 #include "base/install_folder.h"
 #include "base/number_text.h"
 #include "base/text.h"
@@ -123,7 +124,7 @@ struct HtmlEditorStatement : SheetStatement {
             return;
         const std::string trimmed = base::trimBlanks(*folder);
         std::error_code error;
-        const fs::path path = trimmed.empty() ? webRoot() : webRoot() / base::fileNamePath(trimmed);
+        const fs::path path = trimmed.empty() ? webRoot() : base::confinedPath(window.installFolder(), webRoot(), trimmed);
         if (!fs::exists(path, error)) {
             io.storeNumber(0);
             return;

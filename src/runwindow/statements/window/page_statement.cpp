@@ -69,7 +69,7 @@ struct Page {
     // The window's picture from a file; a name that finds no file changes nothing.
     void windowPicture(const std::string& path)
     {
-        const std::filesystem::path file = base::fileNamePath(path);
+        const std::filesystem::path file = io.filePath(path);
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;

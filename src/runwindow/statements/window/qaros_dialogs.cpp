@@ -4,6 +4,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/statement_io.h"
 
+#include "base/text.h"
 #include "base/install_folder.h"
 #include "base/number_text.h"
 #include "common/choice_dialog.h"
@@ -28,14 +29,6 @@
 namespace runwindow {
 
 namespace {
-
-std::string lowerCase(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 struct Dialogs {
     StatementIo& io;
@@ -129,7 +122,7 @@ struct Dialogs {
         window.pumpMessages();
         const bool confirmed = chooser.fopt != 0;
         const std::string folder = confirmed ? chooser.fchemin : std::string();
-        const std::string file = confirmed ? lowerCase(kiv::trimSpaces(chooser.ffichier)) : std::string();
+        const std::string file = confirmed ? base::lowerCase(kiv::trimSpaces(chooser.ffichier)) : std::string();
         if (io.storeNumber(chooser.fopt) && io.storeText(folder))
             io.storeText(file);
     }

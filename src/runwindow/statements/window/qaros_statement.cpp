@@ -39,7 +39,7 @@ struct Look {
 
     QImage pictureFile(const std::string& text) const
     {
-        const std::filesystem::path file = base::fileNamePath(text);
+        const std::filesystem::path file = io.filePath(text);
         std::error_code ignored;
         if (text.empty() || !std::filesystem::is_regular_file(file, ignored))
             return {};
@@ -248,7 +248,7 @@ struct Look {
             path += "/" + kiv::trimSpaces(*name);
         }
         std::error_code ignored;
-        const bool found = std::filesystem::exists(base::fileNamePath(path), ignored);
+        const bool found = std::filesystem::exists(io.filePath(path), ignored);
         look.helpFolder = found ? path : std::string();
         io.storeNumber(found ? 1 : 0);
     }

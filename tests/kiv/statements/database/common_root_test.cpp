@@ -29,4 +29,17 @@ TEST_F(CommonRoot, MadeWhenMissing)
     EXPECT_TRUE(std::filesystem::exists(m_folder / "ressources/commun/basekiv/achats.bkv"));
 }
 
+TEST_F(CommonRoot, ALinkLeadingOutsideHoldsNoBase)
+{
+    const auto outside = m_folder.parent_path() / (m_folder.filename().string() + "-dehors");
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(m_folder / "ressources/commun");
+    std::filesystem::create_directory_symlink(outside, m_folder / "ressources/commun/basekiv");
+    const std::string report = run("BASEKIV(A,0,n)\nBASEKIV(B,0,achats,b)\nBASEKIV(G,0,achats,amis,40,t)\n");
+    for (const char* line : { "n=0\n", "b=0\n" })
+        EXPECT_NE(report.find(line), std::string::npos) << line << report;
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    std::filesystem::remove_all(outside);
+}
+
 }

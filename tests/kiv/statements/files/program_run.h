@@ -48,7 +48,6 @@ protected:
         std::filesystem::create_directories(m_folder);
         base::setDeletableRoots({ m_folder });
         m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder);
     }
     ~ProgramRun() override
     {
