@@ -94,10 +94,12 @@ bool timeOneFolder(const fs::path& folder, int count, bool longNames, double xor
             count == 16000 || count == 100000 ? " (goal: at most 0.5)" : "");
     }
     std::printf("\n");
+    if (listed != std::size_t(count))
+        std::printf("our reader lists %zu entries in our image of %d files\n", listed, count);
     fs::remove_all(tree);
     fs::remove(ours);
     fs::remove(theirs);
-    return listed == std::size_t(count) + 1;
+    return listed == std::size_t(count);
 }
 
 }
