@@ -3,9 +3,12 @@
 // name, say), and prints the time per lookup at each size: of names that are
 // missing and of names written in another case, against reading the folder
 // once per lookup. The first lookup, which reads the folder, is timed apart.
+// Then lists the folder as the file statements do, and prints the time per
+// entry listed.
 
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "kiv/statements/files/file_lookup.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,6 +65,11 @@ int main()
         std::printf("%6d files: first lookup %8.0f us, then a missing name %5.2f us per lookup, a name in another case "
                     "%5.2f us per lookup; reading the folder per lookup %9.2f us (ratio %.4f)\n",
             count, first, missing, otherCase, scan, missing / scan);
+        const auto listStart = std::chrono::steady_clock::now();
+        const auto listed = kiv::files::listEntries(root, "*.txt", kiv::files::Filter::Normal);
+        const double listing = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - listStart).count();
+        std::printf("%6d files: listing the folder %5.2f us per entry\n", count, listing / count);
+        found += int(listed.size()) == count ? 0 : -1;
     }
     fs::remove_all(root);
     // Only the names in another case are found.
