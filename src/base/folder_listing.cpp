@@ -94,7 +94,7 @@ public:
             m_keptNames -= kept->second.names.size();
             m_listings.erase(kept);
         }
-        if (settled) {
+        if (settled && listing.names.size() <= MostKeptNames) {
             if (m_keptNames + listing.names.size() > MostKeptNames) {
                 m_listings.clear();
                 m_keptNames = 0;
