@@ -2,6 +2,8 @@
 // second against the floor of painting the same projected triangles with QPainter alone,
 // and the ratio of times per frame: the lit flat mode (filled faces, no outline) against
 // filling them, the flat-colour mode (filled and outlined) against filling and outlining.
+// Then renders scenes of 1,000, 10,000 and 20,000 faces (a grid is built beside its copy, so
+// larger grids do not fit 32,767 faces) and prints the time per face at each.
 //
 //   build/benchmarks/scene3d_benchmark [frames]
 
@@ -29,9 +31,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Two grids of 100 x 50 cells turned to the camera, one above the other: 20,000 faces in
-// random colours. (One grid of 20,000 faces could not be relocated within 32,767 faces.)
-render3d::Scene gridScene()
+// Grids of cellsAcross x cellsDeep cells turned to the camera, one above the other, in
+// random colours: two faces a cell.
+render3d::Scene gridScene(int grids = 2, int cellsAcross = 100, int cellsDeep = 50)
 {
     render3d::Scene scene;
     scene.size({ 32767, 32767, 10 });
@@ -40,8 +42,9 @@ render3d::Scene gridScene()
     render3d::NewSceneLight(scene);
     render3d::PlaceSceneCamera(scene, 1, {}, 400, 0, 0);
     scene.SceneLights[1].position = scene.SceneCameras[1].position;
-    for (const float height : { 75.0f, -75.0f }) {
-        const int grid = render3d::BuildMeshGrid(scene, 400, 150, 100, 50, false);
+    for (int g = 0; g < grids; ++g) {
+        const float height = grids == 1 ? 0.0f : 150.0f * static_cast<float>(g) / static_cast<float>(grids - 1) - 75.0f;
+        const int grid = render3d::BuildMeshGrid(scene, 400, 300.0f / static_cast<float>(grids), cellsAcross, cellsDeep, false);
         if (grid == 0) {
             std::fprintf(stderr, "the grid does not fit the scene\n");
             std::exit(1);
@@ -133,5 +136,18 @@ int main(int argc, char** argv)
             1 / engine, engine / floor);
     }
     std::printf("faces painted per frame: %d\n", drawn);
+
+    struct Size {
+        int faces, grids, across, deep;
+    };
+    for (const Size size : { Size { 1000, 1, 25, 20 }, Size { 10000, 1, 100, 50 }, Size { 20000, 2, 100, 50 } }) {
+        render3d::Scene sized = gridScene(size.grids, size.across, size.deep);
+        sized.SceneCameras[1].renderMode = 2;
+        const double seconds = secondsPerFrame(frames, [&] {
+            runwindow::ScenePainter painter(surface);
+            render3d::RenderScene3D(sized, painter, 1, 0);
+        });
+        std::printf("%6d faces, lit flat (mode 2): %6.3f us per face\n", size.faces, seconds / size.faces * 1e6);
+    }
     return 0;
 }

@@ -1,7 +1,8 @@
-// Inserts 100,000 records into script database tables and finds each by its
-// key, then has the sqlite3 command line do the same in one run, and prints
-// records per second and the ratio of the two. A table holds at most 32767
-// records, so the records go into four tables of 25,000.
+// Inserts 1,000, 10,000 and 100,000 records into script database tables and
+// finds each by its key, then has the sqlite3 command line do the same in one
+// run, and prints the time per record at each size and the ratio of the two,
+// sqlite3's start-up taken off its time. A table holds at most 32767 records,
+// so 100,000 records go into four tables of 25,000.
 //
 //   database_benchmark            (needs sqlite3 on the path: apt-get install sqlite3)
 
@@ -24,15 +25,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int Records = 100000;
-constexpr int Tables = 4;
+constexpr int MostInOneTable = 25000;
 
 double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 std::string key(int i) { return "client" + std::to_string(i); }
 
-double runOurs(const std::filesystem::path& folder, double& insertSeconds, double& findSeconds)
+double runOurs(const std::filesystem::path& folder, int Records, double& insertSeconds, double& findSeconds)
 {
+    const int Tables = (Records + MostInOneTable - 1) / MostInOneTable;
     database::Database db;
     db.DatabaseRoot = (folder / "basekiv").string() + "/";
     std::filesystem::create_directories(db.baseFolder("bench"));
@@ -72,9 +73,10 @@ double runOurs(const std::filesystem::path& folder, double& insertSeconds, doubl
     return sum;
 }
 
-double runSqlite(const std::filesystem::path& folder)
+double runSqlite(const std::filesystem::path& folder, int Records)
 {
     const auto script = folder / "bench.sql";
+    std::filesystem::remove(folder / "bench.db");
     {
         std::ofstream sql(script);
         sql << "CREATE TABLE t(k TEXT PRIMARY KEY COLLATE NOCASE, nom TEXT, valeur REAL);\nBEGIN;\n";
@@ -99,19 +101,20 @@ int main()
     const auto folder = std::filesystem::temp_directory_path() / ("qaros-database-benchmark-" + std::to_string(random()));
     std::filesystem::create_directories(folder);
 
-    double insertSeconds = 0, findSeconds = 0;
-    runOurs(folder, insertSeconds, findSeconds);
-    const double ours = insertSeconds + findSeconds;
-    std::printf("script database: %d inserts in %.3f s (%.0f records/s), %d finds in %.3f s (%.0f records/s)\n",
-        Records, insertSeconds, Records / insertSeconds, Records, findSeconds, Records / findSeconds);
-    std::printf("script database: %.0f records/s over inserts and finds\n", 2 * Records / ours);
-
-    const double sqlite = runSqlite(folder);
-    if (sqlite < 0) {
+    const double sqliteStart = runSqlite(folder, 0);
+    if (sqliteStart < 0)
         std::printf("sqlite3: not run (install it with apt-get install sqlite3)\n");
-    } else {
-        std::printf("sqlite3 command line: the same %d inserts and %d finds in %.3f s (%.0f records/s)\n", Records, Records, sqlite, 2 * Records / sqlite);
-        std::printf("ratio (script database time / sqlite3 time): %.2f\n", ours / sqlite);
+    for (const int records : { 1000, 10000, 100000 }) {
+        double insertSeconds = 0, findSeconds = 0;
+        runOurs(folder / std::to_string(records), records, insertSeconds, findSeconds);
+        const double ours = insertSeconds + findSeconds;
+        std::printf("%6d records: script database %5.2f us per insert, %5.2f us per key search", records,
+            insertSeconds / records * 1e6, findSeconds / records * 1e6);
+        if (sqliteStart >= 0) {
+            const double sqlite = std::max(1e-9, runSqlite(folder, records) - sqliteStart);
+            std::printf("; sqlite3 %5.2f us per insert and search, ratio (ours / sqlite3) %.2f", sqlite / records * 1e6, ours / sqlite);
+        }
+        std::printf("\n");
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

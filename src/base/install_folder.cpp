@@ -1,5 +1,6 @@
 #include "base/install_folder.h"
 
+#include "base/folder_listing.h"
 #include "base/text.h"
 #include "base/windows1252.h"
 
@@ -61,11 +62,7 @@ std::optional<std::filesystem::path> entryIgnoringCase(const std::filesystem::pa
     auto exact = folder / fileNamePath(name);
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, error)))
         return exact;
-    const auto listed = folder.empty() ? std::filesystem::path(".") : folder;
-    for (std::filesystem::directory_iterator it(listed, error), end; !error && it != end; it.increment(error))
-        if (equalsIgnoringCase(fileNameText(it->path().filename()), name))
-            return folder / it->path().filename();
-    return std::nullopt;
+    return listedEntryIgnoringCase(folder, name);
 }
 
 std::filesystem::path entryPath(const std::filesystem::path& folder, std::string_view name)

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 namespace disc {
 
@@ -69,33 +70,54 @@ struct Layout {
     std::uint32_t volumeSectors = 0;
 };
 
+// Sorts records as ISO 9660 orders them, each record's key made once.
+void sortRecords(std::vector<Record>& records)
+{
+    std::vector<std::pair<IsoSortKey, Record>> keyed;
+    keyed.reserve(records.size());
+    for (Record& record : records)
+        keyed.emplace_back(IsoIdentifierSortKey(record.identifier), std::move(record));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i] = std::move(keyed[i].second);
+}
+
 // The directories in path table order (by level, then parent, then name),
 // every directory's records sorted, and every extent.
 std::optional<Layout> planImage(const std::vector<IsoDirEntry>& dirs, const std::vector<IsoFileEntry>& files)
 {
+    // The entries of each directory, by its lower-cased path, in project order.
+    std::unordered_map<std::string, std::vector<std::size_t>> subdirectoriesOf;
+    std::unordered_map<std::string, std::vector<std::size_t>> filesOf;
+    for (std::size_t d = 1; d < dirs.size(); ++d)
+        subdirectoriesOf[base::lowerCase(dirs[d].ParentPath)].push_back(d);
+    for (std::size_t f = 0; f < files.size(); ++f)
+        filesOf[base::lowerCase(files[f].IsoDir)].push_back(f);
+    const std::vector<std::size_t> none;
+    auto entriesOf = [&](const auto& groups, const std::string& path) -> const std::vector<std::size_t>& {
+        const auto found = groups.find(path);
+        return found == groups.end() ? none : found->second;
+    };
+
     Layout layout;
     std::vector<bool> placed(dirs.size(), false);
     std::vector<bool> filed(files.size(), false);
     layout.directories.push_back({ 0, std::string(1, '\0'), 0, {} });
     placed[0] = true;
     for (std::size_t at = 0; at < layout.directories.size(); ++at) {
-        const std::string path = dirs[layout.directories[at].projectIndex].path();
+        const std::string path = base::lowerCase(dirs[layout.directories[at].projectIndex].path());
         Level1NameSpace names;
         std::vector<Record> records;
         std::vector<std::pair<std::string, std::size_t>> subdirectories;
-        for (std::size_t d = 1; d < dirs.size(); ++d) {
-            if (!base::equalsIgnoringCase(dirs[d].ParentPath, path))
-                continue;
+        for (const std::size_t d : entriesOf(subdirectoriesOf, path)) {
             if (placed[d])
                 return std::nullopt; // the same directory twice
             placed[d] = true;
             subdirectories.emplace_back(names.directory(dirs[d].Name), d);
         }
-        for (std::size_t f = 0; f < files.size(); ++f) {
-            if (base::equalsIgnoringCase(files[f].IsoDir, path)) {
-                records.push_back({ names.file(files[f].Name), false, f });
-                filed[f] = true;
-            }
+        for (const std::size_t f : entriesOf(filesOf, path)) {
+            records.push_back({ names.file(files[f].Name), false, f });
+            filed[f] = true;
         }
         std::sort(subdirectories.begin(), subdirectories.end(),
             [](const auto& a, const auto& b) { return IsoIdentifierLess(a.first, b.first); });
@@ -103,7 +125,7 @@ std::optional<Layout> planImage(const std::vector<IsoDirEntry>& dirs, const std:
             records.push_back({ identifier, true, layout.directories.size() });
             layout.directories.push_back({ projectIndex, identifier, at, {} });
         }
-        std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return IsoIdentifierLess(a.identifier, b.identifier); });
+        sortRecords(records);
         layout.directories[at].records = std::move(records);
     }
     if (std::find(placed.begin(), placed.end(), false) != placed.end() || std::find(filed.begin(), filed.end(), false) != filed.end())
@@ -287,7 +309,7 @@ bool copyFileData(base::ReplacingFile& image, const IsoFileEntry& file)
     if (!in)
         return false;
     const std::int64_t expected = sizeOf(file);
-    std::string chunk(1 << 20, '\0');
+    std::string chunk(std::size_t(std::min<std::int64_t>(1 << 20, expected)), '\0');
     std::int64_t copied = 0;
     while (copied < expected) {
         const std::streamsize want = std::streamsize(std::min<std::int64_t>(std::int64_t(chunk.size()), expected - copied));

@@ -3,7 +3,6 @@
 #include "base/windows1252.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace disc {
 
@@ -44,7 +43,9 @@ FileParts fileParts(std::string_view name)
     return { mapped(name.substr(0, dot), 8), mapped(name.substr(dot + 1), 3) };
 }
 
-std::tuple<std::string, std::string, std::string> sortKey(const std::string& identifier)
+}
+
+IsoSortKey IsoIdentifierSortKey(const std::string& identifier)
 {
     const auto semicolon = identifier.find(';');
     const std::string nameExt = identifier.substr(0, semicolon);
@@ -55,8 +56,6 @@ std::tuple<std::string, std::string, std::string> sortKey(const std::string& ide
     name.resize(std::max<std::size_t>(name.size(), 31), ' ');
     extension.resize(std::max<std::size_t>(extension.size(), 31), ' ');
     return { name, extension, version };
-}
-
 }
 
 std::string Level1DirectoryName(std::string_view name)
@@ -71,11 +70,14 @@ std::string Level1NameSpace::unique(std::string base, const std::string& tail)
         base = "_";
     if (m_taken.insert(base + tail).second)
         return base + tail;
-    for (int number = 1;; ++number) {
+    int& last = m_lastNumber[base + tail];
+    for (int number = last + 1;; ++number) {
         const std::string digits = std::to_string(number).insert(0, number < 10 ? "0" : "");
         const std::string candidate = base.substr(0, std::min(base.size(), 8 - std::min<std::size_t>(8, digits.size()))) + digits;
-        if (m_taken.insert(candidate + tail).second)
+        if (m_taken.insert(candidate + tail).second) {
+            last = number;
             return candidate + tail;
+        }
     }
 }
 
@@ -92,7 +94,7 @@ std::string Level1NameSpace::file(std::string_view name)
 
 bool IsoIdentifierLess(const std::string& a, const std::string& b)
 {
-    return sortKey(a) < sortKey(b);
+    return IsoIdentifierSortKey(a) < IsoIdentifierSortKey(b);
 }
 
 }

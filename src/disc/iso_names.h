@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
 
 namespace disc {
 
@@ -24,10 +26,17 @@ public:
 private:
     std::string unique(std::string base, const std::string& tail);
     std::set<std::string> m_taken;
+    // For each name numbered before, the last number it was given: every
+    // lower number was taken then, and taken names stay taken.
+    std::unordered_map<std::string, int> m_lastNumber;
 };
 
 // Orders identifiers as ISO 9660 sorts directory records: by the name part,
 // then the extension, then the version, each padded with spaces.
 bool IsoIdentifierLess(const std::string& a, const std::string& b);
+
+// The key IsoIdentifierLess compares, for sorting many identifiers.
+using IsoSortKey = std::tuple<std::string, std::string, std::string>;
+IsoSortKey IsoIdentifierSortKey(const std::string& identifier);
 
 }

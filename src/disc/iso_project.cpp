@@ -109,16 +109,27 @@ void FL_ISO9660Writer::ClearDirsFiles()
 {
     m_files.clear();
     m_dirs.assign(1, IsoDirEntry { "", "\\" });
+    indexEntries();
+}
+
+void FL_ISO9660Writer::indexEntries()
+{
+    m_dirPaths.clear();
+    for (const IsoDirEntry& dir : m_dirs)
+        m_dirPaths.insert(lower(dir.path()));
+    m_filePaths.clear();
+    for (const IsoFileEntry& file : m_files)
+        m_filePaths.insert(file.isoPath());
 }
 
 bool FL_ISO9660Writer::ISODirExists(const std::string& path) const
 {
-    return std::any_of(m_dirs.begin(), m_dirs.end(), [&](const IsoDirEntry& d) { return base::equalsIgnoringCase(d.path(), path); });
+    return m_dirPaths.contains(lower(path));
 }
 
 bool FL_ISO9660Writer::ISOFileExists(const std::string& pathFile) const
 {
-    return std::any_of(m_files.begin(), m_files.end(), [&](const IsoFileEntry& f) { return f.isoPath() == pathFile; });
+    return m_filePaths.contains(pathFile);
 }
 
 std::vector<std::string> FL_ISO9660Writer::GetDirs(const std::string& isoPath) const
@@ -153,6 +164,7 @@ bool FL_ISO9660Writer::NewDir(const std::string& isoPath, const std::string& new
     if (!ISODirExists(parent) || ISODirExists(parent + name + "\\"))
         return false;
     m_dirs.push_back({ name, parent });
+    m_dirPaths.insert(lower(m_dirs.back().path()));
     return true;
 }
 
@@ -167,6 +179,7 @@ bool FL_ISO9660Writer::AddFile(const std::string& localFile, const std::string& 
     if (error)
         return false;
     m_files.push_back({ name, dir, localFolder(localFile), std::to_string(size) });
+    m_filePaths.insert(m_files.back().isoPath());
     return true;
 }
 
@@ -176,6 +189,7 @@ bool FL_ISO9660Writer::RemFile(const std::string& isoPath)
     if (found == m_files.end())
         return false;
     m_files.erase(found);
+    indexEntries();
     return true;
 }
 
@@ -186,6 +200,7 @@ bool FL_ISO9660Writer::RemDir(const std::string& isoPath)
         return false;
     std::erase_if(m_dirs, [&](const IsoDirEntry& d) { return lower(d.path()).rfind(path, 0) == 0; });
     std::erase_if(m_files, [&](const IsoFileEntry& f) { return lower(f.IsoDir).rfind(path, 0) == 0; });
+    indexEntries();
     return true;
 }
 
@@ -334,6 +349,7 @@ bool FL_ISO9660Writer::LoadProject(const std::string& path)
         return false;
     m_dirs = std::move(dirs);
     m_files = std::move(files);
+    indexEntries();
     return true;
 }
 

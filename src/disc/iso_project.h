@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace disc {
@@ -83,9 +84,12 @@ public:
 private:
     bool buildImage(const std::string& path, bool onlyHeader);
     void scanLocalFolder(const std::string& folder, const std::string& localRoot, const std::string& isoRoot);
+    void indexEntries();
 
     std::vector<IsoDirEntry> m_dirs;
     std::vector<IsoFileEntry> m_files;
+    std::unordered_set<std::string> m_dirPaths;  // lower-cased paths of m_dirs
+    std::unordered_set<std::string> m_filePaths; // ISO paths of m_files
     std::string m_publisherId;
     std::string m_appId;
     std::string m_systemId;

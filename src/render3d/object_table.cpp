@@ -5,6 +5,8 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace render3d {
 
@@ -16,22 +18,33 @@ template <class RangeOf>
 int findFreeBlock(const Scene& scene, int count, int bound, RangeOf rangeOf)
 {
     const int first = scene.SceneObjectRange.first, last = scene.lastObject();
+    std::vector<IndexRange> blocks;
+    for (int o = first; o <= last; ++o)
+        blocks.push_back(rangeOf(scene.object(o)));
     if (count != 0) {
-        for (int o = first; o <= last; ++o) {
-            const IndexRange block = rangeOf(scene.object(o));
-            int end = 0;
-            for (int i = first; i <= last; ++i) {
-                const IndexRange other = rangeOf(scene.object(i));
-                if (other.first < block.first)
-                    end = std::max(end, RangeLast(other));
-            }
-            if (block.first - (end + 1) >= count)
-                return end + 1;
+        // Where the gap before each block starts: behind the highest end of the blocks
+        // that start below it, found in one pass over the blocks by their start.
+        std::vector<std::size_t> byStart(blocks.size());
+        std::iota(byStart.begin(), byStart.end(), 0);
+        const auto startsBelow = [&](std::size_t a, std::size_t b) { return blocks[a].first < blocks[b].first; };
+        if (!std::is_sorted(byStart.begin(), byStart.end(), startsBelow))
+            std::sort(byStart.begin(), byStart.end(), startsBelow);
+        std::vector<int> gapStart(blocks.size());
+        int highestEnd = 0, endBelow = 0;
+        for (std::size_t k = 0; k < byStart.size(); ++k) {
+            const IndexRange block = blocks[byStart[k]];
+            if (k == 0 || block.first != blocks[byStart[k - 1]].first)
+                endBelow = highestEnd;
+            gapStart[byStart[k]] = endBelow + 1;
+            highestEnd = std::max(highestEnd, RangeLast(block));
         }
+        for (std::size_t o = 0; o < blocks.size(); ++o)
+            if (blocks[o].first - gapStart[o] >= count)
+                return gapStart[o];
     }
     int start = 1;
-    for (int o = first; o <= last; ++o)
-        start = std::max(start, RangeLast(rangeOf(scene.object(o))) + 1);
+    for (const IndexRange block : blocks)
+        start = std::max(start, RangeLast(block) + 1);
     // Even an empty block starts at a real entry, so that its first index can be read.
     if (start + std::max(count, 1) - 1 > std::min(bound, HighestIndex))
         return 0;

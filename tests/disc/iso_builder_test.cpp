@@ -269,3 +269,40 @@ TEST_F(IsoBuilder, ABuildStartedFromItsOwnEventIsRefused)
     EXPECT_FALSE(fs::exists(folder / "nested.iso"));
     EXPECT_FALSE(project.building());
 }
+
+TEST_F(IsoBuilder, NamesOfOneLevel1NameAreNumberedInFileOrderSkippingTakenNumbers)
+{
+    FL_ISO9660Writer project;
+    ASSERT_TRUE(project.NewDir("\\", "Docs"));
+    auto add = [&](const std::string& name, const std::string& isoDir) {
+        std::ofstream(folder / name, std::ios::binary) << name;
+        ASSERT_TRUE(project.AddFile((folder / name).string(), isoDir));
+    };
+    add("LONGFI03.TXT", "\\");
+    for (int i = 0; i < 120; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "longfile %03d.txt", i);
+        add(name, "\\");
+        if (i < 3)
+            add(std::string("other ") + name, "\\DOCS\\"); // the folder was made as "Docs"
+    }
+    const fs::path path = folder / "numbered.iso";
+    ASSERT_TRUE(project.CreateISO(path.string(), false));
+
+    const std::vector<std::pair<std::string, std::string>> expected {
+        { "/LONGFI03.TXT;1", "LONGFI03.TXT" },
+        { "/LONGFILE.TXT;1", "longfile 000.txt" },
+        { "/LONGFI02.TXT;1", "longfile 002.txt" },
+        { "/LONGFI04.TXT;1", "longfile 003.txt" },
+        { "/LONGFI99.TXT;1", "longfile 098.txt" },
+        { "/LONGF100.TXT;1", "longfile 099.txt" },
+        { "/LONGF120.TXT;1", "longfile 119.txt" },
+        { "/DOCS/OTHER_LO.TXT;1", "other longfile 000.txt" },
+        { "/DOCS/OTHER_02.TXT;1", "other longfile 002.txt" },
+    };
+    for (const auto& [isoPath, content] : expected)
+        EXPECT_EQ(runProgram({ "isoinfo", "-i", path.string(), "-x", isoPath }), content) << isoPath;
+    IsoReader reader;
+    ASSERT_TRUE(reader.ReadISO(path.string())) << reader.error();
+    EXPECT_EQ(reader.Filescount(), 124);
+}

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 using namespace render3d;
 using render3d::test::openScene;
 
@@ -112,4 +115,83 @@ TEST(ObjectHeap, MovingToTheEndFailsWithoutRoomAndChangesNothing)
     ASSERT_EQ(NewMeshObject(scene, 5, 1), 2);
     EXPECT_EQ(MoveMeshObjectToEnd(scene, 2), 2);
     EXPECT_EQ(scene.object(2).vertices.first, 71);
+}
+
+namespace {
+
+// A scene whose objects hold the given vertex blocks (first, count), in index order.
+Scene sceneWithBlocks(const std::vector<IndexRange>& blocks)
+{
+    Scene scene = openScene();
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        scene.object(scene.SceneObjectRange.first + static_cast<int>(i)).vertices = blocks[i];
+    scene.SceneObjectRange.count = static_cast<std::int16_t>(blocks.size());
+    return scene;
+}
+
+// The gap rule as worded: the first object, in index order, whose block has
+// room for `count` entries before it, counted from the highest block end below
+// that block; else behind the highest used entry.
+int firstGapAsWorded(const Scene& scene, int count)
+{
+    const int first = scene.SceneObjectRange.first, last = scene.lastObject();
+    for (int o = first; count != 0 && o <= last; ++o) {
+        const IndexRange block = scene.object(o).vertices;
+        int end = 0;
+        for (int i = first; i <= last; ++i)
+            if (scene.object(i).vertices.first < block.first)
+                end = std::max(end, RangeLast(scene.object(i).vertices));
+        if (block.first - (end + 1) >= count)
+            return end + 1;
+    }
+    int start = 1;
+    for (int o = first; o <= last; ++o)
+        start = std::max(start, RangeLast(scene.object(o).vertices) + 1);
+    return start;
+}
+
+}
+
+TEST(ObjectHeap, GapsAreTakenInObjectOrderWhateverTheBlocksOrder)
+{
+    struct Case {
+        std::vector<IndexRange> blocks;
+        int count;
+        int expected;
+    };
+    const std::vector<Case> cases {
+        // Blocks out of order: the first fitting gap of object 1, 2 or 3 in that order.
+        { { { 40, 10 }, { 10, 10 }, { 30, 2 } }, 8, 32 },
+        { { { 40, 10 }, { 10, 10 }, { 30, 2 } }, 9, 1 },
+        { { { 40, 10 }, { 10, 10 }, { 30, 2 } }, 10, 20 },
+        { { { 40, 10 }, { 10, 10 }, { 30, 2 } }, 11, 50 },
+        // An empty block ends just before its first index, and that end counts.
+        { { { 1, 5 }, { 15, 0 }, { 30, 5 } }, 9, 6 },
+        { { { 1, 5 }, { 15, 0 }, { 30, 5 } }, 12, 15 },
+        // Blocks that start at the same index do not count for each other.
+        { { { 1, 10 }, { 21, 0 }, { 21, 5 } }, 10, 11 },
+        { { { 1, 10 }, { 21, 5 }, { 21, 0 } }, 11, 26 },
+        // No gap at all, and a scene without objects.
+        { { { 1, 3 }, { 4, 3 }, { 7, 3 } }, 1, 10 },
+        { {}, 5, 1 },
+    };
+    for (const Case& c : cases) {
+        const Scene scene = sceneWithBlocks(c.blocks);
+        EXPECT_EQ(FindFreeVertexBlock(scene, c.count), c.expected) << "count " << c.count << ", first block at " << (c.blocks.empty() ? 0 : c.blocks[0].first);
+    }
+
+    // Scenes built by adding and deleting objects give what the worded rule gives.
+    std::srand(7);
+    Scene scene = openScene({ 32768, 10000, 300 });
+    for (int step = 0; step < 2000; ++step) {
+        const int count = std::rand() % 40;
+        if (scene.SceneObjectRange.count > 5 && std::rand() % 3 == 0) {
+            DeleteMeshObject(scene, scene.SceneObjectRange.first + std::rand() % scene.SceneObjectRange.count);
+            continue;
+        }
+        const int expected = firstGapAsWorded(scene, count);
+        ASSERT_EQ(FindFreeVertexBlock(scene, count), expected) << "step " << step;
+        if (NewMeshObject(scene, count, 0) == 0)
+            break;
+    }
 }

@@ -11,13 +11,19 @@
 #include "gfx/picture.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
 using namespace runwindow;
 
-std::string block(std::initializer_list<std::string> lines)
+std::string block(const std::vector<std::string>& lines)
 {
     std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
     for (const std::string& line : lines)
@@ -31,7 +37,7 @@ struct RayStatements : ::testing::Test {
     QTemporaryDir dir { QDir::tempPath() + "/qarosray" };
     std::string folder = dir.path().toStdString();
 
-    bool start(std::initializer_list<std::string> lines)
+    bool start(const std::vector<std::string>& lines)
     {
         std::filesystem::create_directories(folder + "/temp");
         EXPECT_TRUE(run.load({ block(lines) }));
@@ -161,4 +167,64 @@ TEST_F(RayStatements, ATextLiteralWhereANameIsStoredIsAnError)
     EXPECT_EQ(run.global("apres"), "0");
 }
 
+}
+
+namespace {
+
+std::chrono::steady_clock::duration processCpuTime()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    auto time = [](const timeval& t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
+    return time(usage.ru_utime) + time(usage.ru_stime);
+}
+
+}
+
+TEST_F(RayStatements, ClosingTheWindowDuringARenderStopsItsWorkAtOnce)
+{
+    using namespace std::chrono;
+    // Forty glass spheres, four lights, a picture of 1600 x 1600 pixels and rays followed
+    // through 16 reflections: seconds of work on every core.
+    std::vector<std::string> lines { "SPHERE3R(A)", "IMAGE(A,0,0,0,1600,1600,0,0,0,16777215,30,7)", "SCENE3R(A,1)",
+        "SCENE3R(E,0,5,0,0)", "SCENE3R(E,1,0,0,0)", "SCENE3R(I,0)", "SCENE3R(O,400)", "SCENE3R(K,16)", "SCENE3R(M,0)",
+        "MATIERE3R(A,verre,x)", "MATIERE3R(E,verre,200,100,50,x)", "MATIERE3R(G,verre,0.5,0.5,1.5,x)",
+        "SPHERE3R(E,1,0.3)", "SPHERE3R(G,1,verre,x)" };
+    for (int light = 0; light < 4; ++light)
+        for (const std::string& line : { "SPOT3R(A,l%,x)", "SPOT3R(E,l%,10,%,%,x)", "SPOT3R(G,l%,1,1,1,x)" }) {
+            std::string text = line;
+            for (auto at = text.find('%'); at != std::string::npos; at = text.find('%'))
+                text.replace(at, 1, std::to_string(light));
+            lines.push_back(text);
+        }
+    for (int i = 0; i < 40; ++i) {
+        lines.push_back("SPHERE3R(C,1," + std::to_string(i % 4 - 1) + "," + std::to_string(i / 4 % 5 - 2) + ","
+            + std::to_string(i / 20 * 0.8 - 0.4) + ")");
+        lines.push_back("SPHERE3R(K,1,x)");
+    }
+    lines.insert(lines.end(), { "SCENE3R(R,10,10,200,12,1,1,0,16777215,255)", "SCENE3R(Q,0)", "fini=1" });
+    // The window is closed once the progress bar shows the first rows drawn.
+    steady_clock::time_point closed;
+    steady_clock::duration cpuAtClose {};
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        const forms::Control* bar = window ? window->control("XRay3d") : nullptr;
+        if (!bar || bar->property("Value").toNumber() < 20 || closed != steady_clock::time_point())
+            return;
+        closed = steady_clock::now();
+        cpuAtClose = processCpuTime();
+        window->close();
+    });
+    closer.start(0);
+    const auto started = steady_clock::now();
+    start(lines);
+    const auto ended = steady_clock::now();
+    ASSERT_NE(closed, steady_clock::time_point()) << "the render ended before the window was closed, after "
+                                                  << duration_cast<milliseconds>(ended - started).count() << " ms";
+    EXPECT_LT(ended - closed, milliseconds(100));
+    EXPECT_LT(processCpuTime() - cpuAtClose, milliseconds(100) * std::max(1u, std::thread::hardware_concurrency()));
+    const auto cpuAfterRun = processCpuTime();
+    std::this_thread::sleep_for(milliseconds(100));
+    EXPECT_LT(processCpuTime() - cpuAfterRun, milliseconds(10));
+    EXPECT_NE(run.global("fini"), "1");
 }

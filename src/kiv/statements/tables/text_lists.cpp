@@ -1,15 +1,37 @@
 #include "kiv/statements/tables/text_lists.h"
 
 #include "base/replacing_file.h"
+#include "base/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 
 namespace kiv {
 
 int upperBound(const TextList& list)
 {
     return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
+}
+
+void sortEntries(TextList& list, bool descending)
+{
+    const std::size_t count = static_cast<std::size_t>(upperBound(list));
+    std::vector<std::string> forms;
+    forms.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        forms.push_back(base::lowerCase(list[k]));
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return descending ? forms[a] > forms[b] : forms[a] < forms[b];
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(count);
+    for (const std::size_t k : order)
+        sorted.push_back(std::move(list[k]));
+    std::move(sorted.begin(), sorted.end(), list.begin());
 }
 
 std::string joinEntries(const TextList& list)

@@ -16,6 +16,10 @@ using TextList = std::vector<std::string>;
 // U: the number of entries; 0 for an absent list.
 int upperBound(const TextList& list);
 
+// Sorts the entries (the end slot stays) by their lower-case forms, rising or
+// falling; entries of equal forms keep their order.
+void sortEntries(TextList& list, bool descending);
+
 // The entries joined with "|" between them ("" without entries).
 std::string joinEntries(const TextList& list);
 // The fields of a "|" text (a final "|" added when missing) with the empty end slot.

@@ -63,25 +63,6 @@ bool passes(int comparison, double v, double x)
     }
 }
 
-void sortTable(TextList& table, bool descending)
-{
-    const int u = upperBound(table);
-    if (u < 2)
-        return;
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (int j = 1; j < u; ++j) {
-            const std::string left = base::lowerCase(table[j - 1]);
-            const std::string right = base::lowerCase(table[j]);
-            if (descending ? left < right : left > right) {
-                std::swap(table[j - 1], table[j]);
-                exchanged = true;
-            }
-        }
-    }
-}
-
 double statistics(const TextList& table, int mode)
 {
     const int u = upperBound(table);
@@ -188,7 +169,7 @@ void execVartable(Engine& engine, TablesState& state)
     case 'D': {
         TextList* t = table();
         if (const auto direction = in.whole(0, 1))
-            sortTable(*t, *direction == 1);
+            sortEntries(*t, *direction == 1);
         break;
     }
     case 'E': case 'P': {

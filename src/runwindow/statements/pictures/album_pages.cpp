@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 namespace runwindow {
 
@@ -228,6 +229,7 @@ int listAlbumFolder(const StatementIo& io, RunWindow& window, bool fixed, AlbumF
     base::collectFiles(root, "*.*", files);
     if (files.empty())
         return 0;
+    std::unordered_map<std::string, std::size_t> folderIndex; // folder name -> its record
     for (const std::filesystem::path& file : files) {
         // The path below the folder, with "/" between its parts.
         const std::string rel = base::fileNameText(file.lexically_relative(root).generic_string());
@@ -235,15 +237,15 @@ int listAlbumFolder(const StatementIo& io, RunWindow& window, bool fixed, AlbumF
         if (cut == std::string::npos || !selected(rel))
             continue;
         const std::string name = base::lowerCase(rel.substr(0, cut));
-        auto record = std::find_if(state.folders.begin(), state.folders.end(), [&](const AlbumFolderRecord& r) { return r.folderName == name; });
-        if (record == state.folders.end()) {
+        const auto [at, added] = folderIndex.emplace(name, state.folders.size());
+        if (added) {
             state.folders.push_back({ name, {}, {} });
-            record = std::prev(state.folders.end());
             window.pumpMessages();
         }
+        AlbumFolderRecord& record = state.folders[at->second];
         const std::string fileName = rel.substr(rel.rfind('/') + 1);
-        record->filePaths.push_back(folder + "/" + rel);
-        record->fileTitles.push_back(base::lowerCase(fileName.substr(0, fileName.size() >= 4 ? fileName.size() - 4 : 0)));
+        record.filePaths.push_back(folder + "/" + rel);
+        record.fileTitles.push_back(base::lowerCase(fileName.substr(0, fileName.size() >= 4 ? fileName.size() - 4 : 0)));
     }
     return 1;
 }

@@ -99,7 +99,7 @@ void renderIntoTarget(RunWindow& window, int target)
             frame->update();
         }
         window.pumpMessages();
-        return true;
+        return window.programRunning() && !window.runFailedOrStopped(); // a run stopped or ended meanwhile stops its render
     });
 }
 
