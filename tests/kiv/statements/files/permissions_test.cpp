@@ -52,6 +52,20 @@ TEST_F(Permissions, AFileTheUserCannotWriteIsReadOnly)
         EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
 }
 
+TEST_F(Permissions, AChannelOnAReadOnlyFileOnlyReadsIt)
+{
+    write("garde.txt", "garde\r\n");
+    readOnly("garde.txt");
+    const std::string report = run("l$(X,)\nOUVRE(A,1,0,garde.txt,r0)\nSTOCKE(A,1,neuf)\nFERME(A,1)\n"
+                                   "OUVRE(A,2,1,garde.txt,r1)\nSTOCKE(A,2,fin)\nFERME(A,2)\nOUVRE(A,3,3,garde.txt,r3)\nSTOCKE(C,3,0,4,zzzz)\nFERME(A,3)\n"
+                                   "OUVRE(A,4,2,garde.txt,r2)\nCHARGE(A,4,l$,f)\nFERME(A,4)\n");
+    for (const char* line : { "r0=0", "r1=0", "r3=0", "r2=1", "l$=garde" })
+        EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
+    EXPECT_EQ(m_engine->ScriptError, 0);
+    std::ifstream kept(m_folder / "garde.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "garde\r\n") << "the file is as it was";
+}
+
 TEST_F(Permissions, FileChangesInAReadOnlyFolderFailAndLoseNothing)
 {
     write("lecture/dedans.txt", "garde");
