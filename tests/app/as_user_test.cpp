@@ -90,8 +90,10 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
 
     const Case cases[] = {
         { QAROS_TOOL_RUNS_TESTS, "ToolRuns.FromThePageEditorToTheLocalServersPageAndItsProgram", true },
-        { QAROS_APP_TESTS, "DesktopStart.TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot", false },
-        { QAROS_BASE_TESTS, "ServerPort.*:WebConfig.*:Trash.*", false },
+        { QAROS_APP_TESTS, "DesktopStart.TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot:Startup.RefusesAReadOnlyInstallFolder", false },
+        { QAROS_BASE_TESTS, "ServerPort.*:WebConfig.*:Trash.*:Guarded.EmptyFolderLeavesFilesTheUserCannotWrite:"
+                            "LanguageTable.AReadOnlyInstallFolderIgnoresTheSystemLanguageFile", false },
+        { QAROS_EDITOR_TESTS, "ProgramLists.ReadOnlyThemeFolderIsNotListed", false },
         { QAROS_FILES_TESTS, "Permissions.*", false },
     };
     for (const auto& c : cases) {
