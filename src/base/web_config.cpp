@@ -4,6 +4,7 @@
 #include "base/install_folder.h"
 #include "base/path_checks.h"
 #include "base/replacing_file.h"
+#include "base/server_port.h"
 #include "base/start_writes.h"
 #include "base/text.h"
 
@@ -26,15 +27,30 @@ bool fitsInConfiguration(std::string_view folder)
     return true;
 }
 
-void writeFromTemplate(const InstallFolder& folder, std::string_view templateName,
-    std::string_view configurationName, std::string_view installFolderText, StartWrites& writes)
+// The configuration written from its template, or empty when it stays as it is.
+std::string fromTemplate(const InstallFolder& folder, std::string_view templateName,
+    std::string_view configurationName, std::string_view installFolderText, const StartWrites& writes)
 {
-    if (pathExists(*folder.find(configurationName)) && !writes.writeAgain())
-        return;
     std::string bytes;
-    if (!readWholeFile(*folder.find(templateName), bytes))
-        return;
-    writes.write(*folder.path(configurationName), replaceInstallMarker(trimBlanks(bytes), installFolderText) + "\r\n");
+    if ((pathExists(*folder.find(configurationName)) && !writes.writeAgain()) || !readWholeFile(*folder.find(templateName), bytes))
+        return {};
+    return replaceInstallMarker(trimBlanks(bytes), installFolderText) + "\r\n";
+}
+
+// A new server configuration listens on the first free user port; a written
+// one on a port this process may not open (the old default, 80) moves to it.
+void writeServerConfiguration(const InstallFolder& folder, std::string_view installFolderText, StartWrites& writes)
+{
+    std::string configuration = fromTemplate(folder, "web\\conf\\httpd.dat", "web\\conf\\httpd.conf", installFolderText, writes);
+    if (configuration.empty()) {
+        if (!readWholeFile(*folder.find("web\\conf\\httpd.conf"), configuration)
+            || loopbackPortState(listenPortOf(configuration)) != PortState::Forbidden || listenPortOf(configuration) == 0)
+            return;
+    }
+    const int userPort = firstFreeLoopbackPort(FirstUserPort);
+    if (listenPortOf(configuration) != 0 && userPort != 0)
+        configuration = withListenPort(configuration, userPort);
+    writes.write(*folder.path("web\\conf\\httpd.conf"), configuration);
 }
 
 }
@@ -69,8 +85,9 @@ std::string prepareWebServerFiles(const InstallFolder& folder, std::string_view 
     // The server reads the paths as bytes of the file system's own names.
     const auto installFolderText = folder.root().lexically_normal().string();
     if (fitsInConfiguration(installFolderText)) {
-        writeFromTemplate(folder, "web\\conf\\httpd.dat", "web\\conf\\httpd.conf", installFolderText, writes);
-        writeFromTemplate(folder, "web\\php\\php.dat", "web\\php\\php.ini", installFolderText, writes);
+        writeServerConfiguration(folder, installFolderText, writes);
+        if (const auto php = fromTemplate(folder, "web\\php\\php.dat", "web\\php\\php.ini", installFolderText, writes); !php.empty())
+            writes.write(*folder.path("web\\php\\php.ini"), php);
     }
     fs::remove(*folder.find("web\\logs\\access.log"), error);
     fs::remove(*folder.find("web\\logs\\error.log"), error);

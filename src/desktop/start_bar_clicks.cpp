@@ -3,6 +3,7 @@
 #include "desktop/desktop_window.h"
 
 #include "base/trash.h"
+#include "base/windows1252.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
 #include "desktop/side_bar.h"
@@ -46,6 +47,13 @@ std::string webServerFailureText(const web::LocalWebServer& server)
         break;
     }
     return start + "il s'est arrete (voir web/logs/error.log).";
+}
+
+// Where the server listens after a start that found its port taken.
+std::string webServerMovedText(const web::LocalWebServer& server)
+{
+    return base::utf8ToWindows1252("Le port " + std::to_string(server.portLeft()) + " est pris : le serveur web local écoute sur le port "
+        + std::to_string(server.port()) + ".");
 }
 
 }
@@ -160,6 +168,8 @@ void DesktopWindow::clickStartBarIcon(int index)
         QApplication::restoreOverrideCursor();
         if (failed)
             m_dialogs.showMessage(webServerFailureText(server));
+        else if (server.running() && server.portLeft() != 0)
+            m_dialogs.showMessage(webServerMovedText(server));
         showWebServerState();
         return;
     }

@@ -2,18 +2,13 @@
 
 #include "base/process.h"
 #include "base/replacing_file.h"
+#include "base/server_port.h"
 #include "base/text.h"
 
 #include <charconv>
 #include <chrono>
 #include <thread>
-#include <cstdint>
 #include <system_error>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace web {
 
@@ -22,24 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int CommandTimeoutMs = 15000;
-
-std::string listenPortOf(std::string_view configuration)
-{
-    std::size_t start = 0;
-    while (start < configuration.size()) {
-        auto end = configuration.find('\n', start);
-        if (end == std::string_view::npos)
-            end = configuration.size();
-        const std::string line = base::trimBlanks(configuration.substr(start, end - start));
-        if (base::lowerCase(line).starts_with("listen ")) {
-            const std::string value = base::trimBlanks(std::string_view(line).substr(7));
-            const auto colon = value.rfind(':');
-            return colon == std::string::npos ? value : value.substr(colon + 1);
-        }
-        start = end + 1;
-    }
-    return {};
-}
 
 // The configuration with its Listen, PidFile and DefaultRuntimeDir lines
 // replaced by the run's own.
@@ -65,23 +42,6 @@ std::string runConfigurationText(std::string_view configuration, int port, const
     result += "PidFile \"" + (runFolder / "httpd.pid").string() + "\"\n";
     result += "DefaultRuntimeDir \"" + runFolder.string() + "\"\n";
     return result;
-}
-
-// True when nothing listens on the loopback address at port.
-bool loopbackPortFree(int port)
-{
-    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (probe < 0)
-        return true;
-    const int reuse = 1;
-    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool free = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(probe);
-    return free;
 }
 
 std::string hostOf(std::string_view address, int& port)
@@ -117,17 +77,8 @@ LocalWebServer::LocalWebServer(fs::path webFolder)
 
 int LocalWebServer::port() const
 {
-    if (m_port > 0)
-        return m_port;
-    std::string configuration;
-    if (!m_webFolder.empty() && base::readWholeFile(m_webFolder / "conf" / "httpd.conf", configuration)) {
-        int value = 0;
-        const std::string text = listenPortOf(configuration);
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size() && value > 0 && value < 65536)
-            return value;
-    }
-    return 80;
+    const int configured = base::configuredPort(m_webFolder);
+    return configured > 0 ? configured : base::FirstUserPort;
 }
 
 fs::path LocalWebServer::runConfiguration() const
@@ -138,7 +89,7 @@ fs::path LocalWebServer::runConfiguration() const
 bool LocalWebServer::writeRunConfiguration() const
 {
     std::string configuration;
-    if (!base::readWholeFile(m_webFolder / "conf" / "httpd.conf", configuration))
+    if (!base::readWholeFile(base::serverConfigurationOf(m_webFolder), configuration))
         return false;
     std::error_code error;
     const fs::path runFolder = m_webFolder / "run";
@@ -155,14 +106,23 @@ bool LocalWebServer::start()
     const auto found = m_program.empty() ? base::findProgram("apache2") : std::nullopt;
     const fs::path server = !m_program.empty() ? m_program : found ? *found : fs::path("/usr/sbin/apache2");
     m_failure = StartFailure::NoWebFolder;
-    if (m_webFolder.empty() || !fs::exists(m_webFolder / "conf" / "httpd.conf", error))
+    if (m_webFolder.empty() || !fs::exists(base::serverConfigurationOf(m_webFolder), error))
         return false;
     m_failure = StartFailure::ServerMissing;
     if (!fs::exists(server, error))
         return false;
-    m_failure = StartFailure::PortTaken;
-    if (!loopbackPortFree(port()))
-        return false;
+    m_portLeft = 0;
+    if (const auto state = base::loopbackPortState(port()); state != base::PortState::Free) {
+        m_failure = StartFailure::PortTaken;
+        const int next = base::firstFreeLoopbackPort(state == base::PortState::Forbidden ? base::FirstUserPort : port() + 1);
+        if (next == 0)
+            return false;
+        m_failure = StartFailure::NoWebFolder;
+        const int left = port();
+        if (!base::setConfiguredPort(m_webFolder, next))
+            return false;
+        m_portLeft = left;
+    }
     m_failure = StartFailure::NoWebFolder;
     if (!writeRunConfiguration())
         return false;

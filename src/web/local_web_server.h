@@ -25,21 +25,24 @@ public:
     // The program that serves; empty (the default) takes apache2 from the
     // search path, else /usr/sbin/apache2.
     void setServerProgram(std::filesystem::path program) { m_program = std::move(program); }
-    // The port to listen on; 0 (the default) takes the port of the
-    // configuration's Listen line, else 80.
-    void setPort(int port) { m_port = port; }
+    // The port of the configuration's Listen line, the one setting of the
+    // port; base::FirstUserPort when it names none.
     int port() const;
 
     enum class StartFailure {
         None,
         NoWebFolder,      // the local server is not used, or has no configuration
         ServerMissing,    // apache2 is not installed
-        PortTaken,        // another program listens on the port
+        PortTaken,        // no port from the configured one up is free
         ServerEnded,      // the server ended before it served
     };
 
     // Starts the server when it is usable and not running; true when it runs.
+    // When the configured port is taken, the server listens on the next free
+    // one, which the configuration then keeps.
     bool start();
+    // The port the last start found taken and left; 0 when it kept its port.
+    int portLeft() const { return m_portLeft; }
     // Why the last start did not run the server; None after one that did.
     StartFailure lastFailure() const { return m_failure; }
     // Asks a running server to stop and waits for its end.
@@ -60,7 +63,7 @@ private:
 
     std::filesystem::path m_webFolder;
     std::filesystem::path m_program;
-    int m_port = 0;
+    int m_portLeft = 0;
     base::TiedChild m_server;
     StartFailure m_failure = StartFailure::None;
 };

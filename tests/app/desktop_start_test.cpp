@@ -4,6 +4,7 @@
 #include "app/startup.h"
 
 #include "base/replacing_file.h"
+#include "base/server_port.h"
 #include "common/internet_session.h"
 #include "common/message_box.h"
 #include "web/local_web_server.h"
@@ -245,13 +246,7 @@ int freeLoopbackPort()
 // The install folder's server configuration, as the user may edit it: its Listen line on port.
 void listenOn(const fs::path& installFolder, int port)
 {
-    const fs::path file = installFolder / "web" / "conf" / "httpd.conf";
-    std::string conf;
-    ASSERT_TRUE(base::readWholeFile(file, conf));
-    const auto at = conf.find("Listen 127.0.0.1:80");
-    ASSERT_NE(at, std::string::npos);
-    conf.replace(at, std::string("Listen 127.0.0.1:80").size(), "Listen 127.0.0.1:" + std::to_string(port));
-    ASSERT_TRUE(base::writeWholeFile(file, conf));
+    ASSERT_TRUE(base::setConfiguredPort(installFolder / "web", port));
 }
 
 TEST(DesktopStart, TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot)
@@ -299,7 +294,7 @@ TEST(DesktopStart, TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot
     EXPECT_FALSE(server.running());
     EXPECT_EQ(desk.webServerLabel()->text(), "Apache OFF");
 
-    // Another program holds the port: the desktop says so and the icon stays off.
+    // Another program holds the port: the server takes the next free one and the desktop says which.
     QTcpServer other;
     ASSERT_TRUE(other.listen(QHostAddress::LocalHost, static_cast<quint16>(port)));
     std::string shown;
@@ -308,10 +303,16 @@ TEST(DesktopStart, TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot
         common::test::click(*static_cast<controls::FlatBtn*>(box.control("Command1")));
     });
     common::test::click(icon);
+    EXPECT_TRUE(server.running());
+    const int moved = server.port();
+    EXPECT_GT(moved, port);
+    EXPECT_EQ(shown, "Le port " + std::to_string(port) + " est pris : le serveur web local \xe9" "coute sur le port " + std::to_string(moved) + ".");
+    EXPECT_EQ(base::configuredPort(folder / "web"), moved);
+    EXPECT_EQ(desk.webServerLabel()->text(), "Apache ON");
+    ASSERT_TRUE(internet.download("http://localhost:" + std::to_string(moved) + "/essai.php"));
+    EXPECT_EQ(internet.downloadBuffer(), "42");
+    common::test::click(icon);
     EXPECT_FALSE(server.running());
-    EXPECT_NE(shown.find(std::to_string(port)), std::string::npos) << shown;
-    EXPECT_EQ(desk.webServerLabel()->text(), "Apache OFF");
-    EXPECT_EQ(icon.toolTip(), "Apache OFF");
 }
 
 TEST(DesktopStart, TheStartBarSaysWhenTheServersProgramIsMissing)

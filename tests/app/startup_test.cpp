@@ -493,6 +493,7 @@ TEST(Startup, RefusesAReadOnlyInstallFolder)
     Started started(root);
     fs::permissions(root, fs::perms::owner_all);
     EXPECT_EQ(started.outcome, app::StartupOutcome::FolderNotWritable);
+    EXPECT_EQ(started.messages, std::vector<std::string> { "Veuillez lancer Qar OS en Mode Administrateur." });
     EXPECT_TRUE(fs::is_empty(root));
 }
 

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
+#include "base/server_port.h"
 #include "desktop/desktop_window.h"
 #include "web/local_web_server.h"
 #include "common/user_messages.h"
@@ -456,13 +457,7 @@ TEST(ToolRuns, FromThePageEditorToTheLocalServersPageAndItsProgram)
 
     // The server listens where its configuration says: a free port here.
     const int port = freeLoopbackPort();
-    const fs::path conf = folder / "web" / "conf" / "httpd.conf";
-    std::string conftext;
-    ASSERT_TRUE(base::readWholeFile(conf, conftext));
-    const std::string listen = "Listen 127.0.0.1:80";
-    ASSERT_NE(conftext.find(listen), std::string::npos);
-    conftext.replace(conftext.find(listen), listen.size(), "Listen 127.0.0.1:" + std::to_string(port));
-    ASSERT_TRUE(base::writeWholeFile(conf, conftext));
+    ASSERT_TRUE(base::setConfiguredPort(folder / "web", port));
     ToolRuns t;
     t.writeProgram(folder / "projets" / "outil.bin");
 
@@ -476,8 +471,10 @@ TEST(ToolRuns, FromThePageEditorToTheLocalServersPageAndItsProgram)
     bool pageEditorOffered = false;
     bool pageWritten = false;
     bool pageServed = false;
+    std::string startPage;
     user.startRun = [&] {
         auto* browser = shownWindow<web::BrowserWindow>();
+        startPage = browser->addressBar()->text().toStdString();
         pageEditorOffered = browser->menuEntry(19)->isVisible();
         // The editor waits in its own loop: it is driven from there once it shows.
         auto* waiting = new QTimer(browser);
@@ -514,6 +511,7 @@ TEST(ToolRuns, FromThePageEditorToTheLocalServersPageAndItsProgram)
     user.deadlineMs = 60000;
     user.play();
     common::test::click(*desk.startBarIcon(7));
+    EXPECT_EQ(startPage, "http://localhost:" + std::to_string(port) + "/") << "the browser opens on the local start page";
     EXPECT_TRUE(pageEditorOffered) << "with the server running the browser offers the page editor";
     EXPECT_TRUE(pageWritten) << "the page is written in the page editor";
     EXPECT_TRUE(pageServed) << "the server serves the written page";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,6 +32,27 @@ TEST(Trash, MovesItemsWithARecordAndKeepsNamesApart)
     EXPECT_TRUE(base::moveToTrash(root / "folder", trash));
     EXPECT_TRUE(fs::is_directory(trash / "files" / "folder" / "sub"));
     EXPECT_FALSE(base::moveToTrash(root / "missing", trash));
+}
+
+TEST(Trash, ATrashTheUserMayNotWriteTakesNothingAndLosesNothing)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes every trash";
+    const auto root = qaros::test::scratchFolder("trash-other");
+    const auto trash = root / "Trash";
+    fs::create_directories(trash / "files");
+    fs::create_directories(trash / "info");
+    ASSERT_TRUE(base::writeWholeFile(trash / "files" / "theirs.txt", "kept"));
+    ASSERT_TRUE(base::writeWholeFile(root / "mine.txt", "mine"));
+    // Another user's trash: readable, not writable.
+    for (const char* folder : { "files", "info" })
+        fs::permissions(trash / folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(base::moveToTrash(root / "mine.txt", trash));
+    EXPECT_TRUE(fs::exists(root / "mine.txt")) << "the item stays in place";
+    base::emptyTrash(trash);
+    EXPECT_TRUE(fs::exists(trash / "files" / "theirs.txt")) << "their trash keeps its items";
+    for (const char* folder : { "files", "info" })
+        fs::permissions(trash / folder, fs::perms::owner_all);
 }
 
 }

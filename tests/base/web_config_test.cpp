@@ -2,10 +2,13 @@
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
+#include "base/server_port.h"
 #include "base/start_writes.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +93,38 @@ TEST(WebConfig, AnInstallFolderThatWouldBreakTheQuotingWritesNoConfiguration)
     ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.dat", "DocumentRoot \"\?\?\?\?/web/htdocs\"\n"));
     EXPECT_EQ(base::prepareWebServerFiles(base::InstallFolder(root), "", writes), (root / "web").string());
     EXPECT_FALSE(fs::exists(root / "web/conf/httpd.conf"));
+}
+
+TEST(WebConfig, ANewServerConfigurationListensOnTheFirstFreeUserPort)
+{
+    base::StartWrites writes;
+    const auto root = installWithTemplates("web-user-port");
+    ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.dat", "ServerRoot \"\?\?\?\?/web\"\nListen 127.0.0.1:8080\n"));
+    base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
+    const int port = base::configuredPort(root / "web");
+    EXPECT_GE(port, base::FirstUserPort);
+    EXPECT_EQ(base::loopbackPortState(port), base::PortState::Free);
+    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "ServerRoot \"" + root.string() + "/web\"\nListen 127.0.0.1:" + std::to_string(port) + "\n\r\n");
+
+    // A port a user set stays, even one taken for now.
+    ASSERT_TRUE(base::setConfiguredPort(root / "web", 9123));
+    base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
+    EXPECT_EQ(base::configuredPort(root / "web"), 9123);
+}
+
+TEST(WebConfig, AWrittenConfigurationOnAPortTheUserMayNotOpenMovesToAUserPort)
+{
+    base::StartWrites writes;
+    const auto root = installWithTemplates("web-port-80");
+    ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.conf", "ServerRoot x\r\nListen 127.0.0.1:80\r\n"));
+    base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
+    if (geteuid() == 0) {
+        EXPECT_EQ(base::configuredPort(root / "web"), 80) << "root may open it: it stays";
+        return;
+    }
+    const int port = base::configuredPort(root / "web");
+    EXPECT_GE(port, base::FirstUserPort);
+    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "ServerRoot x\r\nListen 127.0.0.1:" + std::to_string(port) + "\r\n");
 }
 
 }

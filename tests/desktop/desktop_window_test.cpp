@@ -7,6 +7,7 @@
 
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
+#include "base/server_port.h"
 #include "base/trash.h"
 #include "base/web_config.h"
 #include "common/host_window.h"
@@ -447,11 +448,11 @@ TEST(DesktopWindow, StartBarIconsOfTheSideBarTrashAndWebServer)
     fs::create_directories(f.install / "web" / "htdocs");
     base::writeWholeFile(f.install / "web" / "conf" / "httpd.conf", base::replaceInstallMarker(conf, f.install.string()));
     auto& server = web::TheLocalWebServer();
-    server.setWebFolder(f.install / "web");
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
-    server.setPort(probe.serverPort());
+    ASSERT_TRUE(base::setConfiguredPort(f.install / "web", probe.serverPort()));
     probe.close();
+    server.setWebFolder(f.install / "web");
     f.window->load();
     f.window->clickStartBarIcon(11);
     EXPECT_TRUE(server.running());
@@ -461,7 +462,6 @@ TEST(DesktopWindow, StartBarIconsOfTheSideBarTrashAndWebServer)
     EXPECT_FALSE(server.running());
     EXPECT_EQ(f.window->webServerLabel()->text(), "Apache OFF");
     server.setWebFolder({});
-    server.setPort(0);
 }
 
 TEST(DesktopWindow, TheDocumentationOpensFromTheStartBarAndTheEditorMenu)

@@ -10,6 +10,7 @@
 
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
+#include "base/server_port.h"
 #include "base/web_config.h"
 #include "common/message_box.h"
 #include "common/user_messages.h"
@@ -155,10 +156,10 @@ struct Browsing {
         base::writeWholeFile(second / "web" / "conf" / "httpd.conf", secondConf);
 
         auto& server = web::TheLocalWebServer();
+        base::setConfiguredPort(install / "web", freeLoopbackPort());
         server.setWebFolder(install / "web");
-        server.setPort(freeLoopbackPort());
+        base::setConfiguredPort(second / "web", freeLoopbackPort());
         other.setWebFolder(second / "web");
-        other.setPort(freeLoopbackPort());
     }
     ~Browsing()
     {

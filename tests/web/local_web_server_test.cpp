@@ -8,6 +8,7 @@
 #include "web/script_web_server.h"
 
 #include "base/replacing_file.h"
+#include "base/server_port.h"
 #include "base/web_config.h"
 #include "common/internet_session.h"
 #include "support/test_output.h"
@@ -75,7 +76,7 @@ TEST(LocalWebServer, ServesThePagesOfItsWebRootOnTheLoopbackAddress)
         GTEST_SKIP() << "apache2 is not installed";
     web::LocalWebServer server(webFolder("web-server"));
     const int port = freeLoopbackPort();
-    server.setPort(port);
+    ASSERT_TRUE(base::setConfiguredPort(server.webFolder(), port));
     ASSERT_TRUE(server.start());
     EXPECT_TRUE(server.running());
     EXPECT_TRUE(server.start()) << "a second start changes nothing";
@@ -87,7 +88,7 @@ TEST(LocalWebServer, ServesThePagesOfItsWebRootOnTheLoopbackAddress)
     std::string runConfiguration;
     base::readWholeFile(server.webFolder() / "run" / "httpd.conf", runConfiguration);
     EXPECT_NE(runConfiguration.find("Listen 127.0.0.1:" + std::to_string(port)), std::string::npos);
-    EXPECT_EQ(runConfiguration.find("Listen 127.0.0.1:80\n"), std::string::npos);
+    EXPECT_EQ(runConfiguration.find("Listen 127.0.0.1:8080\n"), std::string::npos);
 
     const std::string other = std::to_string(port == 65535 ? 1 : port + 1);
     EXPECT_TRUE(server.serves("http://localhost:" + std::to_string(port) + "/a-qar/index.php"));
@@ -107,7 +108,7 @@ TEST(LocalWebServer, PagesGoOutInTheWindows1252TheyAreWrittenIn)
     if (!haveApache())
         GTEST_SKIP() << "apache2 is not installed";
     web::LocalWebServer server(webFolder("web-server-charset"));
-    server.setPort(freeLoopbackPort());
+    ASSERT_TRUE(base::setConfiguredPort(server.webFolder(), freeLoopbackPort()));
     base::writeWholeFile(server.webFolder() / "htdocs" / "cafe.php", "<p>Caf\xe9 \xab <?php echo \"cr\xe8me\"; ?> \xbb \x95</p>");
     base::writeWholeFile(server.webFolder() / "htdocs" / "cafe.htm", "<p>Caf\xe9</p>");
     ASSERT_TRUE(server.start());
@@ -134,7 +135,7 @@ TEST(LocalWebServer, RunningProgramsStartAndStopTheSystemsOwnServer)
     EXPECT_TRUE(script.ownServer());
     if (!haveApache())
         GTEST_SKIP() << "apache2 is not installed";
-    server.setPort(freeLoopbackPort());
+    ASSERT_TRUE(base::setConfiguredPort(server.webFolder(), freeLoopbackPort()));
     script.start();
     EXPECT_TRUE(script.running());
     EXPECT_TRUE(common::TheInternetSession().download(server.rootAddress()));
@@ -147,27 +148,29 @@ TEST(LocalWebServer, AStartThatCannotServeSaysWhyAndLeavesTheServerStopped)
 {
     if (!haveApache())
         GTEST_SKIP() << "apache2 is not installed";
-    // Another program listens on the port.
+    // Other programs listen on the port and every one above it.
     QTcpServer other;
-    ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
     web::LocalWebServer taken(webFolder("web-server-taken"));
-    taken.setPort(other.serverPort());
-    EXPECT_FALSE(taken.start());
+    ASSERT_TRUE(base::setConfiguredPort(taken.webFolder(), 65535));
+    if (base::loopbackPortState(65535) == base::PortState::Free)
+        ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 65535));
+    EXPECT_FALSE(taken.start()) << "no port from the last one up is free";
     EXPECT_EQ(taken.lastFailure(), web::LocalWebServer::StartFailure::PortTaken);
     EXPECT_FALSE(taken.running());
+    EXPECT_EQ(taken.port(), 65535);
 
     // A configuration the server refuses: it ends at once.
     const fs::path broken = webFolder("web-server-broken");
     base::writeWholeFile(broken / "conf" / "httpd.conf", "ServerRoot \"" + broken.string() + "\"\nNoSuchDirective on\n");
     web::LocalWebServer ended(broken);
-    ended.setPort(freeLoopbackPort());
+    ASSERT_TRUE(base::setConfiguredPort(ended.webFolder(), freeLoopbackPort()));
     EXPECT_FALSE(ended.start());
     EXPECT_EQ(ended.lastFailure(), web::LocalWebServer::StartFailure::ServerEnded);
     EXPECT_FALSE(ended.running());
 
     // A server that has gone is no longer running.
     web::LocalWebServer server(webFolder("web-server-gone"));
-    server.setPort(freeLoopbackPort());
+    ASSERT_TRUE(base::setConfiguredPort(server.webFolder(), freeLoopbackPort()));
     ASSERT_TRUE(server.start());
     EXPECT_EQ(server.lastFailure(), web::LocalWebServer::StartFailure::None);
     std::string pid;
@@ -192,16 +195,42 @@ TEST(LocalWebServer, WithoutAWebFolderOrConfigurationNothingStarts)
     EXPECT_FALSE(bare.running());
 }
 
-TEST(LocalWebServer, ThePortComesFromTheConfigurationUnlessSet)
+TEST(LocalWebServer, ThePortComesFromTheConfiguration)
 {
     const fs::path web = webFolder("web-server-port");
     web::LocalWebServer server(web);
-    EXPECT_EQ(server.port(), 80);
-    EXPECT_EQ(server.rootAddress(), "http://localhost:80/");
-    base::writeWholeFile(web / "conf" / "httpd.conf", "ServerRoot x\nListen 127.0.0.1:8081\n");
-    EXPECT_EQ(server.port(), 8081);
-    server.setPort(9000);
-    EXPECT_EQ(server.port(), 9000);
+    EXPECT_EQ(server.port(), 8080) << "the shipped template's port";
+    EXPECT_EQ(server.rootAddress(), "http://localhost:8080/");
+    base::writeWholeFile(web / "conf" / "httpd.conf", "ServerRoot x\nListen 127.0.0.1:9001\n");
+    EXPECT_EQ(server.port(), 9001);
+    EXPECT_EQ(server.rootAddress(), "http://localhost:9001/");
+    base::writeWholeFile(web / "conf" / "httpd.conf", "ServerRoot x\n");
+    EXPECT_EQ(server.port(), 8080) << "a configuration without a port";
+}
+
+TEST(LocalWebServer, ATakenPortGivesWayToTheNextFreeOneWhichTheConfigurationKeeps)
+{
+    if (!haveApache())
+        GTEST_SKIP() << "apache2 is not installed";
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+    const int taken = other.serverPort();
+    web::LocalWebServer server(webFolder("web-server-next-port"));
+    ASSERT_TRUE(base::setConfiguredPort(server.webFolder(), taken));
+    ASSERT_TRUE(server.start());
+    const int used = server.port();
+    EXPECT_GT(used, taken);
+    EXPECT_EQ(server.portLeft(), taken);
+    EXPECT_EQ(base::configuredPort(server.webFolder()), used) << "the one setting says where it listens";
+    EXPECT_EQ(server.rootAddress(), "http://localhost:" + std::to_string(used) + "/");
+    ASSERT_TRUE(common::TheInternetSession().download(server.rootAddress()));
+    EXPECT_EQ(common::TheInternetSession().downloadBuffer(), "42");
+    server.stop();
+
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(server.portLeft(), 0) << "the next start keeps the port";
+    EXPECT_EQ(server.port(), used);
+    server.stop();
 }
 
 // A program drives the system's one server: it asks, starts, asks again and stops it.
@@ -214,7 +243,7 @@ TEST_F(WebServerProgram, AProgramStartsAsksAndStopsTheSystemsServer)
         GTEST_SKIP() << "apache2 is not installed";
     web::LocalWebServer& server = web::TheLocalWebServer();
     server.setWebFolder(webFolder("web-server-program"));
-    server.setPort(freeLoopbackPort());
+    ASSERT_TRUE(base::setConfiguredPort(server.webFolder(), freeLoopbackPort()));
     web::ScriptWebServer script(server, "");
     beforeRun = [&script](kiv::Engine& engine) { engine.WebServer = &script; };
     std::string report = run("APACHE(A,a)\nAPACHE(B,b0)\nAPACHE(C,1)\nAPACHE(B,b1)\n");
@@ -228,7 +257,6 @@ TEST_F(WebServerProgram, AProgramStartsAsksAndStopsTheSystemsServer)
     EXPECT_FALSE(server.running());
     EXPECT_FALSE(common::TheInternetSession().download(server.rootAddress())) << "nothing answers any more";
     server.setWebFolder({});
-    server.setPort(0);
 }
 
 }

@@ -8,6 +8,7 @@
 #include "web/local_web_server.h"
 
 #include "base/replacing_file.h"
+#include "base/server_port.h"
 #include "base/web_config.h"
 #include "common/dialog_driver.h"
 #include "controls/flat_button.h"
@@ -51,8 +52,8 @@ struct ServedInstall {
         base::writeWholeFile(install / "web" / "conf" / "httpd.conf", base::replaceInstallMarker(conf, install.string()));
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost);
+        base::setConfiguredPort(install / "web", probe.serverPort());
         TheLocalWebServer().setWebFolder(install / "web");
-        TheLocalWebServer().setPort(probe.serverPort());
     }
     ~ServedInstall() { TheLocalWebServer().stop(); }
 

@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include <unistd.h>
+
 namespace kiv {
 
 bool FileChannels::open(int channel, ChannelMode mode, const std::filesystem::path& path, bool onlyExisting)
@@ -13,6 +15,9 @@ bool FileChannels::open(int channel, ChannelMode mode, const std::filesystem::pa
     const char* flags = nullptr;
     switch (mode) {
     case ChannelMode::Output: {
+        // A write-protected file is kept: the folder's rights alone would let it go.
+        if (exists && ::access(path.c_str(), W_OK) != 0)
+            return false;
         std::error_code ignored;
         if (exists)
             std::filesystem::remove(path, ignored);

@@ -207,13 +207,9 @@ void FileManagement::run(char option)
             m_in.storeNumber(0);
             return;
         }
-        if (option == 'H')
-            files::copyFile(from, to);
-        else if (option == 'I')
-            move(from, to);
-        else
-            files::deleteFile(from);
-        m_in.storeNumber(1);
+        // A copy, move or deletion the file system refuses (a read-only folder) fails.
+        const bool done = option == 'H' ? files::copyFile(from, to) : option == 'I' ? move(from, to) : files::deleteFile(from);
+        m_in.storeNumber(done ? 1 : 0);
         break;
     }
     case 'K': case 'L': case 'M': case 'N':

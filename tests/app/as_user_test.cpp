@@ -1,0 +1,113 @@
+// The desktop and the file statements as a user who is not root meets them:
+// run as root, this runs test programs of the build as the user
+// QAROS_TEST_USER (by default "qaros-user"), each with a home, a temporary
+// folder and install folders of its own.
+
+#include "base/process.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string testUser()
+{
+    const char* name = std::getenv("QAROS_TEST_USER");
+    return name && *name ? name : "qaros-user";
+}
+
+// A folder that the user owns, removed at the end.
+class UserFolder {
+public:
+    explicit UserFolder(const passwd& user)
+    {
+        std::string pattern = (fs::temp_directory_path() / "qaros-as-user-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            m_path = pattern;
+        std::error_code error;
+        for (const char* folder : { "home", "tmp", "output" })
+            fs::create_directories(m_path / folder, error);
+        for (const auto& entry : fs::recursive_directory_iterator(m_path, error))
+            m_owned = lchown(entry.path().c_str(), user.pw_uid, user.pw_gid) == 0 && m_owned;
+        m_owned = !m_path.empty() && chown(m_path.c_str(), user.pw_uid, user.pw_gid) == 0 && m_owned;
+    }
+    ~UserFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    UserFolder(const UserFolder&) = delete;
+    UserFolder& operator=(const UserFolder&) = delete;
+
+    bool owned() const { return m_owned; }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+    bool m_owned = true;
+};
+
+struct Case {
+    const char* program;   // a test program of the build
+    const char* filter;    // its tests to run
+    bool display;          // under an X server of its own
+};
+
+base::ProgramRun runAsUser(const std::string& user, const UserFolder& folder, const Case& c)
+{
+    std::vector<std::string> command = { "runuser", "-u", user, "--", "env", "-i",
+        "PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin", "LANG=C.UTF-8",
+        "HOME=" + (folder.path() / "home").string(), "TMPDIR=" + (folder.path() / "tmp").string(),
+        "QAROS_TEST_OUTPUT=" + (folder.path() / "output").string(),
+        std::string("QT_QPA_PLATFORM=") + (c.display ? "xcb" : "offscreen"),
+        "QTWEBENGINE_DISABLE_SANDBOX=1", "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu" };
+    if (c.display)
+        command.insert(command.end(), { QAROS_VIRTUAL_DISPLAY, "1920x1080" });
+    command.insert(command.end(), { c.program, std::string("--gtest_filter=") + c.filter });
+    return base::runProgram(command, { {}, 240000, true });
+}
+
+TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may run tests as another user";
+    const std::string user = testUser();
+    const passwd* entry = getpwnam(user.c_str());
+    if (!entry)
+        GTEST_SKIP() << "the user " << user << " does not exist";
+    if (!fs::exists("/usr/sbin/apache2"))
+        GTEST_SKIP() << "apache2 is not installed";
+    const passwd account = *entry;
+
+    const Case cases[] = {
+        { QAROS_TOOL_RUNS_TESTS, "ToolRuns.FromThePageEditorToTheLocalServersPageAndItsProgram", true },
+        { QAROS_APP_TESTS, "DesktopStart.TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot:Startup.RefusesAReadOnlyInstallFolder", false },
+        { QAROS_BASE_TESTS, "ServerPort.*:WebConfig.*:Trash.*:Guarded.EmptyFolderLeavesFilesTheUserCannotWrite:"
+                            "LanguageTable.AReadOnlyInstallFolderIgnoresTheSystemLanguageFile", false },
+        { QAROS_EDITOR_TESTS, "ProgramLists.ReadOnlyThemeFolderIsNotListed", false },
+        { QAROS_FILES_TESTS, "Permissions.*", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        const UserFolder folder(account);
+        ASSERT_TRUE(folder.owned());
+        const auto reach = base::runProgram({ "runuser", "-u", user, "--", "test", "-x", c.program }, { {}, 10000, true });
+        ASSERT_EQ(reach.exitCode, 0) << user << " cannot run " << c.program << ": every folder above the build must let others pass";
+        const auto run = runAsUser(user, folder, c);
+        EXPECT_TRUE(run.finished) << run.output;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("[  SKIPPED ]"), std::string::npos) << "every case runs as the user\n" << run.output;
+        EXPECT_EQ(run.output.find("[  PASSED  ] 0 tests"), std::string::npos) << "the filter names tests\n" << run.output;
+    }
+}
+
+}
