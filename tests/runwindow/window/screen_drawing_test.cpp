@@ -9,6 +9,7 @@
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/scene3d/scene3d_state.h"
 
 #include "forms/picture_box.h"
 #include "support/test_output.h"
@@ -199,6 +200,41 @@ TEST_F(OnScreen, DrawingFromATimerProcedureShows)
     const qint64 shown = shownAt(clock, frame(1), frame(1).rect(), frame(1).surface().image());
     EXPECT_GE(shown, 0) << "never on screen";
     EXPECT_LT(shown, 100);
+}
+
+// A scene's label keeps its own colour over the frame in every render mode, on the screen too.
+TEST_F(OnScreen, ASceneLabelKeepsItsColourInEveryRenderMode)
+{
+    // Pixels of the label's red, its smoothed edges left aside: neither merged with the blue
+    // nor inverted to yellow.
+    auto redPixels = [](const QImage& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb c = picture.pixel(x, y);
+                count += qRed(c) > 180 && qGreen(c) < 60 && qBlue(c) < 110;
+            }
+        return count;
+    };
+    for (int mode = 0; mode <= 5; ++mode) {
+        SCOPED_TRACE(mode);
+        // A red label on a blue frame and on a white one.
+        start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,10,10,200,150,0,0,0,16711680,0,0)",
+            "IMAGE(A,2,220,10,200,150,0,0,0,16777215,0,0)", "SCENE3D(A,1)", "OBJET3D(M,Nord,0,0,0,255,n)",
+            "SCENE3D(G," + std::to_string(mode) + ")", "SCENE3D(C)", "SCENE3D(B)", "SCENE3D(A,2)",
+            "OBJET3D(M,Sud,0,0,0,255,s)", "SCENE3D(G," + std::to_string(mode) + ")", "SCENE3D(C)", "SCENE3D(B)" }) });
+        QElapsedTimer clock;
+        clock.start();
+        const QImage& onBlue = frame(1).surface().image();
+        EXPECT_GT(redPixels(onBlue), 10);
+        EXPECT_GE(shownAt(clock, frame(1), frame(1).rect(), onBlue), 0);
+        EXPECT_GT(redPixels(onScreen(frame(1), frame(1).rect())), 10);
+        EXPECT_GT(redPixels(frame(2).surface().image()), 10) << "the label vanished on white";
+        if (scene3DState().open())
+            scene3DState().close();
+        scene3DState().resetForRun();
+        window.reset();
+    }
 }
 
 }
