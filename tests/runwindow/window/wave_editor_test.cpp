@@ -255,6 +255,9 @@ TEST_F(WaveEditorProgram, Mp3SavesShowTheirProgressLeaveNoWorkFileAndLoadBack)
     EXPECT_EQ(bar->property("Value").toInt(), 100);
     const forms::Control& visual = *window->viewport();
     EXPECT_EQ(bar->property("Width").toInt(), visual.property("Width").toInt() / 2);
+    // Its design height, 375 twips, in the window's pixels, centred on the viewport.
+    EXPECT_EQ(bar->height(), 25);
+    EXPECT_EQ(bar->y(), visual.y() + (visual.height() - 25) / 2);
     common::frmTol::Unload();
     common::HostWindowEnabled = 0;
 }

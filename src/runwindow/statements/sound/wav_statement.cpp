@@ -43,7 +43,8 @@ controls::XpProgressBar& encodingBar(RunWindow& window)
         return *bar;
     auto* bar = window.add<controls::XpProgressBar>("Blame");
     bar->setObjectName(QStringLiteral("Blame"));
-    bar->setProperty("Height", 375);
+    // Its design height is 375 twips.
+    bar->setProperty("Height", 375 / forms::twipsPerPixel);
     bar->setVisible(false);
     return *bar;
 }
