@@ -12,6 +12,7 @@
 #include "runwindow/statements/scene3d/scene3d_state.h"
 
 #include "forms/picture_box.h"
+#include "gfx/color.h"
 #include "support/test_output.h"
 
 #include <QElapsedTimer>
@@ -37,9 +38,10 @@ std::string block(const std::vector<std::string>& lines)
 }
 
 // The window 640 x 480 with its viewport from y 120 down, so the window's own surface shows
-// above it; frame 1 on the sheet; a button whose click runs procedure 20.
+// above it; frame 1 on the sheet; a button whose click runs procedure 20. The window's colour
+// at (5, 5) is read before the window shows.
 const std::string startProcedure = block({ "!\tKIV", "PAGE(A,640,480)", "PAGE(G,0,0,0,120,640,360)",
-    "IMAGE(A,1,300,10,200,120,0,0,0,16777215,0,0)",
+    "DESSINE(P,26,5,5,fond)", "IMAGE(A,1,300,10,200,120,0,0,0,16777215,0,0)",
     "COMMANDE(A,1,20,200,120,28,0,12632256,16777215,Arial,0,255,9,Dessiner,20,1)" });
 
 // A disc, a text and a gradient on target t.
@@ -121,7 +123,7 @@ TEST_F(OnScreen, ADiscATextAndAGradientDrawnInAClickProcedureShowOnTheWindowAndO
     click.insert(click.end(), onFrame.begin(), onFrame.end());
     click.insert(click.begin(), "!\tDessin");
     click.push_back("fait=1");
-    start({ startProcedure, block(click) });
+    ASSERT_NO_FATAL_FAILURE(start({ startProcedure, block(click) }));
 
     clickOn(*window->element(kind::comm, 1));
     QElapsedTimer clock;
@@ -160,7 +162,7 @@ TEST_P(OnScreenFamily, ShowsFromAClickProcedureOnAFrameAndOnTheSheet)
         line.replace(line.find(",T,"), 3, std::string(",") + target + ",");
         return line;
     };
-    start({ startProcedure, block({ "!\tDessin", on("1"), on("25"), "fait=1" }) });
+    ASSERT_NO_FATAL_FAILURE(start({ startProcedure, block({ "!\tDessin", on("1"), on("25"), "fait=1" }) }));
     auto* sheet = static_cast<forms::PictureBox*>(window->sheet());
     // The sheet's part above the button, left of frame 1.
     const QRect sheetArea(0, 0, 200, 100);
@@ -189,9 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Statements, OnScreenFamily,
 // A timer's procedure draws as a click's does.
 TEST_F(OnScreen, DrawingFromATimerProcedureShows)
 {
-    start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,300,10,200,120,0,0,0,16777215,0,0)",
+    ASSERT_NO_FATAL_FAILURE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,300,10,200,120,0,0,0,16777215,0,0)",
                 "HORLOGE(D,0,30,20,1)", "HORLOGE(E,0,1)" }),
-        block({ "!\tTop", "HORLOGE(E,0,0)", "DESSINE(B,1,0,60,50,30,255)", "fait=1" }) });
+        block({ "!\tTop", "HORLOGE(E,0,0)", "DESSINE(B,1,0,60,50,30,255)", "fait=1" }) }));
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return run.global("fait") == "1"; }, 2000));
@@ -219,10 +221,10 @@ TEST_F(OnScreen, ASceneLabelKeepsItsColourInEveryRenderMode)
     for (int mode = 0; mode <= 5; ++mode) {
         SCOPED_TRACE(mode);
         // A red label on a blue frame and on a white one.
-        start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,10,10,200,150,0,0,0,16711680,0,0)",
+        ASSERT_NO_FATAL_FAILURE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,10,10,200,150,0,0,0,16711680,0,0)",
             "IMAGE(A,2,220,10,200,150,0,0,0,16777215,0,0)", "SCENE3D(A,1)", "OBJET3D(M,Nord,0,0,0,255,n)",
             "SCENE3D(G," + std::to_string(mode) + ")", "SCENE3D(C)", "SCENE3D(B)", "SCENE3D(A,2)",
-            "OBJET3D(M,Sud,0,0,0,255,s)", "SCENE3D(G," + std::to_string(mode) + ")", "SCENE3D(C)", "SCENE3D(B)" }) });
+            "OBJET3D(M,Sud,0,0,0,255,s)", "SCENE3D(G," + std::to_string(mode) + ")", "SCENE3D(C)", "SCENE3D(B)" }) }));
         QElapsedTimer clock;
         clock.start();
         const QImage& onBlue = frame(1).surface().image();
