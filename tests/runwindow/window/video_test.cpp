@@ -106,6 +106,31 @@ TEST_F(VideoPlayer, APanelIsPlacedAFileOpenedAndPlayedPausedAndClosed)
     EXPECT_EQ(players, 1);
 }
 
+// O 1 shows the video on the whole screen, O 0 puts it back in its panel at the panel's size.
+TEST_F(VideoPlayer, LeavingFullScreenPutsTheVideoBackInItsPanel)
+{
+    const std::string path = video();
+    if (path.empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    ASSERT_TRUE(start({ "VIDEO(A,10,20,400,300)", "VIDEO(G," + path + ")" }, { "VIDEO(O,1)", "VIDEO(P,full)" }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* screen = window->mediaPlayer().screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect inPanel = screen->geometry();
+    window->runProcedure(30, 0);
+    EXPECT_EQ(g("full"), "1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->isFullScreen(); }, 2000));
+    // The window manager sizes the full screen and the video plays there a while.
+    QTest::qWait(500);
+    ASSERT_TRUE(run.load({ "!\tKIV\r\nVIDEO(O,0)\r\nVIDEO(P,full)\r\nTERMINE(B)\r\n" }));
+    window->runProcedure(10, 0);
+    EXPECT_EQ(g("full"), "0");
+    // A window manager answers the return late: wait for it.
+    QTest::qWait(500);
+    EXPECT_FALSE(screen->isWindow());
+    EXPECT_EQ(screen->geometry(), inPanel);
+}
+
 TEST_F(VideoPlayer, AVideoMadeByFfmpegShowsFramesThatDiffer)
 {
     const std::string path = video();
