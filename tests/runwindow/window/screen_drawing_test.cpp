@@ -8,6 +8,7 @@
 
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/frame_edit.h"
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/scene3d/scene3d_state.h"
 
@@ -237,6 +238,34 @@ TEST_F(OnScreen, ASceneLabelKeepsItsColourInEveryRenderMode)
         scene3DState().resetForRun();
         window.reset();
     }
+}
+
+// A layout frame selected for a move shows its dotted guides, and a left drag with the real
+// mouse over it moves the selection, the guides following.
+TEST_F(OnScreen, ASelectedLayoutFrameShowsItsGuidesAndFollowsTheMouse)
+{
+    ASSERT_NO_FATAL_FAILURE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,300,200,0,0,0,16777215,0,0)",
+        "PAO(C,p,cadre,1,1,20,20,50,40,x)", "PAO(I,1,1,255)", "ACTIVEPAO(E,1,1,3)", "PAO(V,0,1,3,v)",
+        "DIRECTPAO(G,0,1,1,1)" }) }));
+    QWidget& surface = frame(0);
+    const QImage shown = onScreen(surface, surface.rect());
+    // The top guide runs dotted across the frame at the selection's top (y 20).
+    int dark = 0;
+    for (int x = 0; x < surface.width(); ++x)
+        dark += qGray(shown.pixel(x, 20)) < 100;
+    EXPECT_GT(dark, 40) << "no guide on the screen";
+    EXPECT_LT(dark, surface.width() - 40) << "the guide is not dotted";
+    const QPoint from = surface.mapToGlobal(QPoint(25, 25));
+    const QPoint to = surface.mapToGlobal(QPoint(100, 80));
+    const std::string command = "xdotool mousemove " + std::to_string(from.x()) + " " + std::to_string(from.y())
+        + " mousedown 1 mousemove " + std::to_string((from.x() + to.x()) / 2) + " " + std::to_string((from.y() + to.y()) / 2)
+        + " mousemove " + std::to_string(to.x()) + " " + std::to_string(to.y()) + " mouseup 1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const forms::Control* selection = selectionShape(*window, 0);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return selection->x() == 100 && selection->y() == 80; }, 2000))
+        << selection->x() << "," << selection->y();
+    EXPECT_EQ(frameLine(*window, 5, 0)->property("X1").toNumber(), selection->x());
 }
 
 }
