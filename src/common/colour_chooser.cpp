@@ -116,8 +116,12 @@ public:
             styleStripLabel(*m_names[i]);
             m_bars[i] = add<forms::VScrollBar>("VScroll", i);
             place(*m_bars[i], barLefts[i], 1365, 280, 1290);
-            m_bars[i]->setProperty("Min", 0);
-            m_bars[i]->setProperty("Max", 255);
+            // The highest level at the top; a click on the track moves a sixteenth of the way,
+            // and so does the wheel at most.
+            m_bars[i]->setProperty("Min", 255);
+            m_bars[i]->setProperty("Max", 0);
+            m_bars[i]->setProperty("Value", 0);
+            m_bars[i]->setProperty("LargeChange", 16);
             m_bars[i]->on("Change", [this, i](forms::Event&) { barChanged(i); });
             m_levels[i] = add<forms::Label>("lbl", i, levels);
             place(*m_levels[i], levelLefts[i], 0, 495, 255);

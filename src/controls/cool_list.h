@@ -123,7 +123,8 @@ private:
     void repaintList();
     void paintSurface(QPainter& painter) const;
     void paintItem(QPainter& painter, int index) const;
-    void paintIcon(QPainter& painter, const QRect& row, int icon) const;
+    // The picture drawn, null when there is none.
+    QPixmap paintIcon(QPainter& painter, const QRect& row, int icon) const;
     void paintFocus(QPainter& painter) const;
     bool inView(int index) const;
     void refreshResolvedColours();

@@ -163,16 +163,17 @@ void CoolList::paintSurface(QPainter& painter) const
     paintFocus(painter);
 }
 
-void CoolList::paintIcon(QPainter& painter, const QRect& row, int icon) const
+QPixmap CoolList::paintIcon(QPainter& painter, const QRect& row, int icon) const
 {
     if (m_pictures.size() == 0)
-        return;
+        return {};
     const QPixmap picture = m_pictures.at(icon);
     if (picture.isNull())
-        return;
+        return {};
     const int x = m_itemOffset;
     const int y = m_wordWrap ? row.top() + m_itemOffset : row.top() + (m_rowHeight - picture.height()) / 2;
     painter.drawPixmap(x, y, picture);
+    return picture;
 }
 
 void CoolList::paintItem(QPainter& painter, int i) const
@@ -183,11 +184,12 @@ void CoolList::paintItem(QPainter& painter, int i) const
     f.setUnderline(false);
     const int r = i - topIndex();
     const QRect row = m_rowRects[std::size_t(r)];
-    const QRect text = m_textRects[std::size_t(r)];
+    QRect text = m_textRects[std::size_t(r)];
     const QRectF rowArea = area(row);
     const QColor backNormal = gfx::toQColor(m_resolved.backNormal);
     const QColor backSelected = gfx::toQColor(m_resolved.backSelected);
     QColor textColour = gfx::toQColor(m_resolved.fontNormal);
+    QPixmap icon;
     if (m_selected[std::size_t(i)]) {
         const int style = m_selectModeStyle;
         switch (style) {
@@ -225,7 +227,7 @@ void CoolList::paintItem(QPainter& painter, int i) const
         }
         if (style >= 0 && style <= 6)
             textColour = gfx::toQColor(m_resolved.fontSelected);
-        paintIcon(painter, row, m_items[std::size_t(i)].iconSelected);
+        icon = paintIcon(painter, row, m_items[std::size_t(i)].iconSelected);
         if (style == 1) {
             // Each pixel of the row and its icon AND the highlight colour.
             painter.save();
@@ -235,8 +237,9 @@ void CoolList::paintItem(QPainter& painter, int i) const
         }
     } else {
         painter.fillRect(rowArea, backNormal);
-        paintIcon(painter, row, m_items[std::size_t(i)].icon);
+        icon = paintIcon(painter, row, m_items[std::size_t(i)].icon);
     }
+    text.setLeft(captionLeft(icon, m_itemOffset, text.left()));
     painter.setFont(f);
     painter.setPen(textColour);
     const QString shown = forms::toQString(m_items[std::size_t(i)].text);

@@ -183,7 +183,8 @@ void ToolboxBar::paintEvent(QPaintEvent*)
             } else {
                 if (!picture.isNull())
                     painter.drawPixmap(4, area.center().y() - picture.height() / 2, picture);
-                painter.drawText(area.adjusted(24, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, forms::toQString(it.caption));
+                const int left = captionLeft(picture, 4, area.left() + 24) - area.left();
+                painter.drawText(area.adjusted(left, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, forms::toQString(it.caption));
             }
         }
     }

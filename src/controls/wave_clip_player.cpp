@@ -24,7 +24,7 @@ void WaveClipPlayer::stop()
 }
 
 bool WaveClipPlayer::play(QObject* window, WaveViewer& viewer, const std::filesystem::path& clip, const std::int16_t* values,
-    std::size_t count, int cursorLeft, const std::function<void()>& pumpMessages)
+    std::size_t count, CursorSpan span, const std::function<void()>& pumpMessages)
 {
     std::error_code error;
     std::filesystem::create_directories(clip.parent_path(), error);
@@ -35,7 +35,8 @@ bool WaveClipPlayer::play(QObject* window, WaveViewer& viewer, const std::filesy
     if (!written || !std::filesystem::exists(clip, error))
         return false;
     m_viewer = &viewer;
-    viewer.showCursor(cursorLeft);
+    m_span = span;
+    viewer.showCursor(span.left);
     m_clipFrames = std::int32_t(count / 2);
     m_cursorBusy = false;
     audio::SndAttachWindow(window);
@@ -57,8 +58,7 @@ void WaveClipPlayer::moveCursor()
             m_viewer->hideCursor();
         audio::SndClose();
     } else if (m_viewer && m_clipFrames > 0) {
-        const auto& s = m_viewer->selection();
-        m_viewer->showCursor(s.left + int(std::int64_t(audio::SndPosition()) * s.width / m_clipFrames));
+        m_viewer->showCursor(m_span.left + int(std::int64_t(audio::SndPosition()) * m_span.width / m_clipFrames));
     }
     m_cursorBusy = false;
 }

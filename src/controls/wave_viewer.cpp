@@ -24,13 +24,13 @@ protected:
         QPainter painter(this);
         if (!picture.isNull())
             painter.drawImage(0, 0, picture);
+        // The selection band and the 2-pixel cursor invert what lies under them.
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         const auto& s = m_viewer.selection();
         if (s.shown)
-            painter.fillRect(s.left, 0, s.width, height(), QColor(0, 0, 255, 60));
-        if (m_viewer.cursor()) {
-            painter.setPen(Qt::red);
-            painter.drawLine(*m_viewer.cursor(), 0, *m_viewer.cursor(), height());
-        }
+            painter.fillRect(s.left, 0, s.width, height(), Qt::black);
+        if (m_viewer.cursor())
+            painter.fillRect(*m_viewer.cursor(), 0, 2, height(), Qt::black);
     }
     void mousePressEvent(QMouseEvent* e) override { m_viewer.mousePressedOnPane(e->button(), int(e->position().x())); }
     void mouseMoveEvent(QMouseEvent* e) override { m_viewer.mouseDraggedOnPane(e->buttons(), int(e->position().x())); }
@@ -43,6 +43,9 @@ private:
 namespace {
 
 std::int64_t even(std::int64_t v) { return v - (v & 1); }
+
+// The pen width of the waveform, in pixels.
+constexpr int traceWidth = 3;
 
 }
 
@@ -164,7 +167,7 @@ void WaveViewer::draw(const audio::Samples& sound, std::int64_t start, std::int6
         pictures[p] = QImage(width, height, QImage::Format_ARGB32);
         pictures[p].fill(Qt::transparent);
         painters[p].begin(&pictures[p]);
-        painters[p].setPen(m_fore);
+        painters[p].setPen(QPen(m_fore, traceWidth));
         pens[p] = QPoint(0, y(i + p));
     }
     i += 2;

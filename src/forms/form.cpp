@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -21,6 +22,7 @@ Form::Form(QWidget* parent)
     m_client->setMouseTracking(true);
     m_client->installEventFilter(this);
     m_layout->addWidget(m_client, 1);
+    m_surface.setChangeListener([this] { m_client->update(); });
     setBackColor(gfx::systemColorValue(gfx::ButtonFace));
     setVisible(false);
 }
@@ -136,9 +138,8 @@ bool Form::setOwnProperty(std::string_view name, const Value& value)
         m_surface.setProperty(name, value, error);
     } else if (is("ScaleWidth") || is("ScaleHeight")) {
         // A user scale for drawing: the surface takes it, the controls stay in their units.
-        m_surface.resize(m_client->width(), m_client->height());
         std::string error;
-        m_surface.setProperty(name, value, error);
+        surface().setProperty(name, value, error);
         if (!error.empty())
             reportError(error);
     } else {
@@ -154,10 +155,9 @@ bool Form::setOwnProperty(std::string_view name, const Value& value)
 bool Form::call(std::string_view method, std::vector<Value>& args, Value& result)
 {
     std::string error;
-    if (m_surface.call(method, args, result, error)) {
+    if (surface().call(method, args, result, error)) {
         if (!error.empty())
             reportError(error);
-        m_client->update();
         return true;
     }
     return Control::call(method, args, result);
@@ -182,11 +182,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         return true;
     switch (event->type()) {
     case QEvent::Resize:
-        m_surface.resize(m_client->width(), m_client->height());
+        surface();
         return false;
     case QEvent::Paint: {
+        m_surface.markShown();
         QPainter p(m_client);
-        p.drawImage(0, 0, m_surface.image());
+        p.drawImage(0, 0, std::as_const(m_surface).image());
         return false;
     }
     case QEvent::MouseButtonPress:
@@ -206,6 +207,15 @@ void Form::resizeEvent(QResizeEvent* event)
 {
     Control::resizeEvent(event);
     raiseEvent("Resize");
+}
+
+PictureSurface& Form::surface()
+{
+    // A hidden window lays out its client area only once shown.
+    if (!isVisible())
+        m_layout->setGeometry(rect());
+    m_surface.resize(m_client->width(), m_client->height());
+    return m_surface;
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -83,8 +83,9 @@ public:
     // Raises Load once.
     void load();
 
-    // What is drawn on the client area, behind the controls.
-    PictureSurface& surface() { return m_surface; }
+    // What is drawn on the client area, behind the controls, at the client area's size (laid out
+    // at the window's size also while the window is hidden).
+    PictureSurface& surface();
     bool call(std::string_view method, std::vector<Value>& args, Value& result) override;
 
 protected:

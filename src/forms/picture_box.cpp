@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -38,6 +39,7 @@ PictureBox::PictureBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(100, 100);
     m_surface.resize(100, 100);
+    m_surface.setChangeListener([this] { update(); });
     m_surface.setFont(font());
     colorsChanged();
     m_border = new BorderLine(this);
@@ -158,8 +160,9 @@ void PictureBox::changeEvent(QEvent* event)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    m_surface.markShown();
     QPainter p(this);
-    p.drawImage(0, 0, m_surface.image());
+    p.drawImage(0, 0, std::as_const(m_surface).image());
 }
 
 }

@@ -6,7 +6,7 @@
 // edge of its inner area), and the drawing settings
 // and methods of its surface (ScaleMode, ScaleLeft ..., CurrentX, DrawMode,
 // Line, Circle, PSet, Point, Print, Cls ...). Drawing from code goes to
-// surface(); call update() to show it.
+// surface(), which shows when the event loop next runs.
 
 #include "forms/control.h"
 #include "forms/picture_surface.h"

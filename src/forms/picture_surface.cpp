@@ -76,6 +76,15 @@ void PictureSurface::countImages()
     m_share.track(static_cast<std::size_t>(m_image.sizeInBytes()) + static_cast<std::size_t>(m_picture.sizeInBytes()));
 }
 
+QImage& PictureSurface::canvas()
+{
+    if (!m_changeTold && m_changeListener) {
+        m_changeTold = true;
+        m_changeListener();
+    }
+    return m_image;
+}
+
 void PictureSurface::resize(int width, int height)
 {
     width = std::clamp(width, 0, maxSide);
@@ -89,7 +98,7 @@ void PictureSurface::resize(int width, int height)
     p.drawImage(0, 0, m_picture);
     p.drawImage(0, 0, m_image);
     p.end();
-    m_image = std::move(next);
+    canvas() = std::move(next);
     countImages();
 }
 
@@ -110,9 +119,9 @@ void PictureSurface::setBackColor(gfx::Rgb color)
 
 void PictureSurface::cls()
 {
-    m_image.fill(gfx::toQRgb(m_backColor));
+    canvas().fill(gfx::toQRgb(m_backColor));
     if (!m_picture.isNull()) {
-        QPainter p(&m_image);
+        QPainter p(&canvas());
         p.drawImage(0, 0, m_picture);
     }
     m_currentX = m_scaleLeft;
@@ -191,7 +200,7 @@ void PictureSurface::drawInk(const QRect& bounds, const std::function<void(QPain
     if (area.isEmpty())
         return;
     if (m_drawMode == gfx::CopyPen) {
-        QPainter p(&m_image);
+        QPainter p(&canvas());
         paint(p);
         return;
     }
@@ -205,7 +214,7 @@ void PictureSurface::drawInk(const QRect& bounds, const std::function<void(QPain
         paint(p);
     }
     for (int y = 0; y < ink.height(); ++y) {
-        auto* dst = reinterpret_cast<std::uint32_t*>(m_image.scanLine(area.top() + y)) + area.left();
+        auto* dst = reinterpret_cast<std::uint32_t*>(canvas().scanLine(area.top() + y)) + area.left();
         const auto* src = reinterpret_cast<const std::uint32_t*>(ink.constScanLine(y));
         for (int x = 0; x < ink.width(); ++x)
             if (src[x] >> 24)
@@ -217,7 +226,7 @@ void PictureSurface::plot(int x, int y, gfx::Rgb color)
 {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return;
-    auto* pixel = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y)) + x;
+    auto* pixel = reinterpret_cast<std::uint32_t*>(canvas().scanLine(y)) + x;
     *pixel = gfx::rop2(m_drawMode, pixelOf(color), *pixel);
 }
 
@@ -410,7 +419,7 @@ void PictureSurface::paintPicture(const QImage& picture, double x, double y, std
         part = part.mirrored(flipX, flipY);
     const int dx = toPixel(toPixelX(x)) + std::min(dstW, 0);
     const int dy = toPixel(toPixelY(y)) + std::min(dstH, 0);
-    gfx::bitBlt(m_image, dx, dy, part.width(), part.height(), part, 0, 0, rasterOp, pixelOf(m_fillColor));
+    gfx::bitBlt(canvas(), dx, dy, part.width(), part.height(), part, 0, 0, rasterOp, pixelOf(m_fillColor));
 }
 
 namespace {
@@ -432,7 +441,7 @@ void PictureSurface::print(const std::string& text, bool newline)
 {
     const QFontMetrics metrics(m_font);
     const std::vector<QString> lines = linesOf(text);
-    QPainter p(&m_image);
+    QPainter p(&canvas());
     p.setFont(m_font);
     p.setPen(gfx::toQColor(m_foreColor));
     for (std::size_t i = 0; i < lines.size(); ++i) {

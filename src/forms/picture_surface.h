@@ -43,9 +43,15 @@ public:
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }
 
-    // The persistent image (the forms run-time's Image).
+    // The persistent image (the forms run-time's Image). Taken to write to, it counts as changed.
     const QImage& image() const { return m_image; }
-    QImage& image() { return m_image; }
+    QImage& image() { return canvas(); }
+
+    // Told at the first change after the image was last shown: its owner asks for a repaint
+    // there, so what is drawn shows when the event loop next runs.
+    void setChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
+    // The owner paints the image: the next change tells the listener again.
+    void markShown() { m_changeTold = false; }
     // The background picture (Picture); setting it clears the surface to it.
     const QImage& picture() const { return m_picture; }
     void setPicture(const QImage& picture);
@@ -149,6 +155,8 @@ public:
     bool call(std::string_view method, const std::vector<Value>& args, Value& result, std::string& error);
 
 private:
+    // The image, to write to: tells the listener of the change.
+    QImage& canvas();
     // Draws with QPainter into a transparent ink layer over bounds (pixels), then combines it
     // by the draw mode.
     void drawInk(const QRect& bounds, const std::function<void(QPainter&)>& paint);
@@ -187,6 +195,8 @@ private:
     double m_currentY = 0;
     QFont m_font;
     QPoint m_gdiPosition;
+    std::function<void()> m_changeListener;
+    bool m_changeTold = false;
 };
 
 }

@@ -60,7 +60,7 @@ void PictureSurface::gdiFigure(const QRect& bounds, const std::function<void(QPa
 void PictureSurface::gdiSetPixel(int x, int y, gfx::Rgb color)
 {
     if (x >= 0 && y >= 0 && x < width() && y < height())
-        m_image.setPixel(x, y, gfx::toQRgb(color));
+        canvas().setPixel(x, y, gfx::toQRgb(color));
 }
 
 QPoint PictureSurface::gdiMoveTo(int x, int y)
@@ -144,7 +144,7 @@ void PictureSurface::gdiFloodFill(int x, int y, gfx::Rgb seed)
         painter.fillRect(ink.rect(), fillBrush());
     }
     for (int row = bounds.top(); row <= bounds.bottom(); ++row) {
-        auto* dst = reinterpret_cast<std::uint32_t*>(m_image.scanLine(row));
+        auto* dst = reinterpret_cast<std::uint32_t*>(canvas().scanLine(row));
         const auto* src = reinterpret_cast<const std::uint32_t*>(ink.constScanLine(row - bounds.top()));
         for (int col = bounds.left(); col <= bounds.right(); ++col) {
             const std::uint32_t pen = src[col - bounds.left()];
@@ -161,7 +161,7 @@ void PictureSurface::gdiFillPolygon(const std::vector<QPoint>& points, gfx::Rgb 
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(points.begin(), points.end()))));
-    QPainter painter(&m_image);
+    QPainter painter(&canvas());
     painter.setPen(Qt::NoPen);
     painter.setBrush(gfx::toQColor(color));
     painter.drawPath(path);

@@ -128,17 +128,18 @@ PictureLibraryPanel::PictureLibraryPanel(LibraryServices services, QWidget* pare
     auto* next = button("FlatBtn3", ">", QRect(56, 306, 40, 24));
     m_colour = new QLabel(this);
     m_colour->setObjectName("Label2");
-    m_colour->setGeometry(8, 338, 24, 16);
+    m_colour->setGeometry(104, 310, 24, 16);
     m_colour->setAutoFillBackground(true);
     m_colour->installEventFilter(this);
     auto* caption = new QLabel(forms::toQString(common::languageText(307) + " (xy : 0-0)"), this);
     caption->setObjectName("Label4");
-    caption->move(40, 338);
+    caption->move(136, 310);
     showTransparentColour();
 
-    connect(m_categories, &QComboBox::activated, this, [this] { chooseCategory(m_categories->currentText().toStdString()); });
-    connect(m_subFolders, &QComboBox::activated, this, [this] {
-        chooseSubFolder(m_categories->currentText().toStdString(), m_subFolders->currentText().toStdString());
+    connect(m_categories, &QComboBox::activated, this,
+        [this](int index) { chooseCategory(m_categories->itemText(index).toStdString()); });
+    connect(m_subFolders, &QComboBox::activated, this, [this](int index) {
+        chooseSubFolder(m_categories->currentText().toStdString(), m_subFolders->itemText(index).toStdString());
     });
     previous->on("Click", [this](forms::Event&) { showPrevious(); });
     next->on("Click", [this](forms::Event&) { showNext(); });
@@ -155,6 +156,8 @@ void PictureLibraryPanel::open(const fs::path& root)
     m_subFolders->clear();
     for (const std::string& name : libraryFolders(root))
         m_categories->addItem(QString::fromStdString(name));
+    // Nothing chosen yet: the first category lists its pictures when the user takes it.
+    m_categories->setCurrentIndex(-1);
     m_names.clear();
     m_index = 0;
 }
@@ -176,6 +179,7 @@ void PictureLibraryPanel::chooseCategory(const std::string& category)
     const fs::path folder = m_root / name;
     for (const std::string& sub : libraryFolders(folder))
         m_subFolders->addItem(QString::fromStdString(sub));
+    m_subFolders->setCurrentIndex(-1);
     m_folder = folder;
     listPictures();
 }

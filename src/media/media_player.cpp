@@ -208,16 +208,16 @@ void MediaPlayer::startWhenLoaded()
         return;
     }
     const bool hasSound = m_engine->hasSound();
-    if (!hasSound && m_engine->hasVideo()) {
-        // A silent video plays by itself, with its pictures.
+    if (m_engine->hasVideo()) {
+        // A video plays by itself, with its pictures; its sound, with no output to go to, is left out.
         m_engine->play();
-        return;
+    } else {
+        m_clockMode = true;
+        m_clockBase = 0;
+        m_clock.start();
+        m_nullTimer.start();
+        setState(Playing);
     }
-    m_clockMode = true;
-    m_clockBase = 0;
-    m_clock.start();
-    m_nullTimer.start();
-    setState(Playing);
     // Told once, to the first player whose owner listens.
     static bool noDeviceTold = false;
     if (m_output == Output::Device && hasSound && !noDeviceTold

@@ -51,8 +51,15 @@ public:
 
     void setFullScreen(bool on) override
     {
-        if (m_screen)
-            m_screen->setFullScreen(on);
+        if (!m_screen || on == m_screen->isFullScreen())
+            return;
+        // Back in its panel, the video takes the place it had there: a window manager leaves it
+        // at the screen's size.
+        if (on)
+            m_placeInPanel = m_screen->geometry();
+        m_screen->setFullScreen(on);
+        if (!on)
+            m_screen->setGeometry(m_placeInPanel);
     }
 
     void makePlayer(bool deviceOutput, int volume, Listener listener) override;
@@ -96,6 +103,7 @@ private:
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QAudioOutput> m_audio;
     QPointer<QVideoWidget> m_screen;
+    QRect m_placeInPanel;
 };
 
 void MultimediaEngine::makePlayer(bool deviceOutput, int volume, Listener listener)

@@ -108,7 +108,7 @@ void ChartControl::refresh()
 {
     m_view->draw({ m_data, labels(m_rowLabels, std::min(rowCount(), maxDrawnRows)),
         labels(m_columnLabels, std::min(m_columns, maxDrawnColumns)), m_columns, m_type, m_showLegend,
-        forms::toQString(m_title + (m_footnote.empty() ? "" : "\n" + m_footnote)), titleFont, legendFont });
+        forms::toQString(m_title), titleFont, legendFont, forms::toQString(m_footnote), footnoteFont });
 }
 
 bool ChartControl::call(std::string_view method, std::vector<forms::Value>& args, forms::Value& result)

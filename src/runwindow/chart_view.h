@@ -26,6 +26,9 @@ struct ChartContent {
     QString title;
     QFont titleFont;
     QFont legendFont;
+    // Shown at the chart's foot, under the plot and its axes; none when empty.
+    QString footnote;
+    QFont footnoteFont;
 };
 
 class ChartView : public QWidget {

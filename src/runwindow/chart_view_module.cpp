@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QHorizontalBarSeries>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QScatterSeries>
@@ -31,11 +32,17 @@ public:
     ChartsView(QWidget* parent, std::function<void(int, int)> selected)
         : ChartView(parent)
         , m_view(new QChartView(this))
+        , m_footnote(new QLabel(this))
         , m_selected(std::move(selected))
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_view);
+        layout->setSpacing(0);
+        layout->addWidget(m_view, 1);
+        layout->addWidget(m_footnote);
+        m_footnote->setAlignment(Qt::AlignCenter);
+        m_footnote->setAutoFillBackground(true);
+        m_footnote->setVisible(false);
     }
 
     void draw(const ChartContent& content) override;
@@ -43,6 +50,7 @@ public:
 
 private:
     QChartView* m_view;
+    QLabel* m_footnote;
     std::function<void(int, int)> m_selected;
 };
 
@@ -159,6 +167,12 @@ void ChartsView::draw(const ChartContent& content)
     QChart* old = m_view->chart();
     m_view->setChart(chart);
     delete old;
+    m_footnote->setText(content.footnote);
+    m_footnote->setFont(content.footnoteFont);
+    QPalette palette = m_footnote->palette();
+    palette.setBrush(QPalette::Window, chart->backgroundBrush());
+    m_footnote->setPalette(palette);
+    m_footnote->setVisible(!content.footnote.isEmpty());
 }
 
 }

@@ -170,6 +170,8 @@ bool RunWindow::start()
     m_calculator->reset();
     setEnabled(true);
     m_skinBinder = std::make_unique<controls::Velmo>(m_settings.skinPictureFolder);
+    // The window's own surface is drawn on in pixels from the start.
+    setProperty("ScaleMode", 3);
     pumpMessages();
     if (!m_session.start())
         return false;

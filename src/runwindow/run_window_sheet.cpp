@@ -13,12 +13,8 @@ namespace runwindow {
 
 void RunWindow::drawBackground(const QImage& picture, int width, int height)
 {
-    // The client area takes the window's size only once shown: the window's own size holds now.
-    surface().resize(clientWidth(), clientHeight());
     QPainter painter(&surface().image());
     painter.drawImage(QRect(0, 0, width, height), picture);
-    painter.end();
-    client()->update();
 }
 
 void RunWindow::copyBackgroundToSheet()
@@ -39,8 +35,6 @@ void RunWindow::copyBackgroundToSheet()
     QPainter painter(&sheet->surface().image());
     for (int k = 0; k < copies; ++k)
         painter.drawImage(k * m_pages.pageWidth, 0, under);
-    painter.end();
-    sheet->update();
 }
 
 void RunWindow::placeScrollBars()

@@ -119,7 +119,8 @@ void WavePanel::listen()
     for (std::int64_t i = 0; i < count && start + i < length; ++i)
         clip[std::size_t(i)] = s[std::size_t(start + i)];
     m_enableControls(true);
-    m_player.play(&m_window, *m_viewer, m_files.clip, clip.data(), clip.size(), m_viewer->selection().left, [] { common::runPendingMessages(); });
+    const controls::CursorSpan span { m_viewer->selection().left, m_viewer->selection().width };
+    m_player.play(&m_window, *m_viewer, m_files.clip, clip.data(), clip.size(), span, [] { common::runPendingMessages(); });
 }
 
 void WavePanel::saveUndoWave()

@@ -104,6 +104,13 @@ void BrowserWindow::openProgramPanel()
     showProgramListPage();
 }
 
+void BrowserWindow::closeProgramPanel()
+{
+    m_programPanel->hide();
+    m_picture1->setEnabled(true);
+    m_localSites->hide();
+}
+
 void BrowserWindow::showRestrictedMode()
 {
     const bool on = BrowserRestrictedMode != 0;
@@ -137,6 +144,9 @@ PortalRun BrowserWindow::runChosenProgram()
     services.languageText = common::languageText;
     const PortalRun run = runPortalProgram(services, m_pageAddress, name, BrowserRestrictedMode);
     m_portalBusy = false;
+    // Back from the run window, the user is back on the page: the shown page lies over the panel.
+    if (run.ran)
+        closeProgramPanel();
     return run;
 }
 

@@ -251,11 +251,7 @@ void BrowserWindow::buildControls()
     m_programPanelClose = toolButton(m_programPanel, QStyle::SP_DialogCloseButton, {});
     m_programPanelClose->setObjectName("Toolbar9");
     m_programPanelClose->setGeometry(px(480), px(740), px(600), px(570));
-    connect(m_programPanelClose, &QToolButton::clicked, this, [this] {
-        m_programPanel->hide();
-        m_picture1->setEnabled(true);
-        m_localSites->hide();
-    });
+    connect(m_programPanelClose, &QToolButton::clicked, this, &BrowserWindow::closeProgramPanel);
 
     buildPanels();
 }

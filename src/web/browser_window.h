@@ -95,6 +95,8 @@ public:
     void readProgramMarker(const std::string& pageText);
     void showProgramListPage();
     void openProgramPanel();
+    // The program panel's close button: the panel hidden, the page in use again.
+    void closeProgramPanel();
     void changeProgramListPage(int button);
     // The double-click on the program list: runs the chosen program.
     PortalRun runChosenProgram();

@@ -122,6 +122,11 @@ FavouritesPanel::FavouritesPanel(FavouritesHooks hooks, QWidget* parent)
     m_bbureau3->setObjectName("Bbureau3");
     m_bbureau3->setGeometry(toPixels(3720), toPixels(1320), toPixels(4455), toPixels(3800));
     m_bbureau3->setImageList(oneIcon(style()->standardIcon(QStyle::SP_DirLinkIcon)));
+    // The browser's list design: rows of 760 twips, as the page size counts them.
+    m_bbureau3->setFont(QFont("Arial", 15));
+    for (const auto& [name, value] : { std::pair { "ItemHeightAuto", 0 }, { "ItemHeight", 50 }, { "ItemOffset", 11 },
+             { "ItemTextLeft", 50 }, { "SelectModeStyle", 5 }, { "BorderStyle", 0 }, { "WordWrap", 0 } })
+        m_bbureau3->setProperty(name, value);
     m_bbureau3->on("DblClick", [this](forms::Event&) { openChosenEntry(); });
 
     m_menuButton = makeButton(this, QStyle::SP_FileDialogListView, panelText(370));

@@ -503,9 +503,10 @@ TEST(ToolRuns, FromThePageEditorToTheLocalServersPageAndItsProgram)
         const QPoint item = list.viewport()->mapTo(browser, list.visualItemRect(list.item(0)).center());
         QTest::mouseDClick(browser->windowHandle(), Qt::LeftButton, {}, item);
     };
-    // The program panel covers the page: its own close button first.
-    user.closeTool = [](QWidget& window) {
-        windowClick(*window.findChild<QWidget*>("Toolbar9"));
+    // The program panel closed with the run: the browser is back on the page.
+    bool panelClosed = false;
+    user.closeTool = [&](QWidget& window) {
+        panelClosed = !window.findChild<QWidget*>("Picture3")->isVisible();
         clickCloseButton(window);
     };
     user.deadlineMs = 60000;
@@ -515,6 +516,7 @@ TEST(ToolRuns, FromThePageEditorToTheLocalServersPageAndItsProgram)
     EXPECT_TRUE(pageEditorOffered) << "with the server running the browser offers the page editor";
     EXPECT_TRUE(pageWritten) << "the page is written in the page editor";
     EXPECT_TRUE(pageServed) << "the server serves the written page";
+    EXPECT_TRUE(panelClosed) << "the program panel closes when its program's run ends";
     user.expectAllDone("browser of the desktop");
     web::TheLocalWebServer().stop();
 }

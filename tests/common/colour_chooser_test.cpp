@@ -9,10 +9,12 @@
 #include "forms/text_box.h"
 #include "support/test_output.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -166,17 +168,19 @@ TEST(ColourChooser, SwatchesAndTheConfirmedColourAreKeptInTheColourFile)
 
 namespace {
 
-TEST(ColourChooser, ABoxTakesTypingAndTheArrowsStepByOne)
+// The chooser driven as a person drives it: a click in a box and typing replace its level; the
+// bars run with the highest level at the top, their arrows step by one, a click on the track by
+// sixteen, the wheel by three a notch.
+TEST(ColourChooser, ABoxTakesTypingAndTheBarsAnswerArrowsTrackAndWheel)
 {
     const auto folder = qaros::test::scratchFolder("colour-typing");
-    chooserIn(folder, 1, 0x100000); // blue 16
-    int red = -1, blueAfterDown = -1, blueAfterUp = -1;
+    chooserIn(folder, 1, 0x800000); // blue 128
+    int red = -1, blueAfterDown = -1, blueAfterUp = -1, blueAfterTrack = -1, blueAfterWheel = -1;
     std::string redHex;
     whenModal("Frmcoul", [&](forms::Form& window) {
         QLineEdit* box = window.control("Exlbl", 0)->findChild<QLineEdit*>();
         ASSERT_NE(box, nullptr);
         click(*box);
-        box->selectAll();
         QTest::keyClicks(box, "200");
         red = window.control("VScroll", 0)->property("Value").toInt();
         redHex = caption(window, "Label4", 0);
@@ -190,13 +194,22 @@ TEST(ColourChooser, ABoxTakesTypingAndTheArrowsStepByOne)
         QTest::mouseClick(blue, Qt::LeftButton, {}, topArrow);
         QTest::mouseClick(blue, Qt::LeftButton, {}, topArrow);
         blueAfterUp = window.control("VScroll", 2)->property("Value").toInt();
+        // The track just below the top arrow lies above the thumb of a middle level.
+        QTest::mouseClick(blue, Qt::LeftButton, {}, QPoint(blue->width() / 2, blue->width() + 3));
+        blueAfterTrack = window.control("VScroll", 2)->property("Value").toInt();
+        const QPointF middle(blue->width() / 2.0, blue->height() / 2.0);
+        QWheelEvent notch(middle, blue->mapToGlobal(middle), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(blue, &notch);
+        blueAfterWheel = window.control("VScroll", 2)->property("Value").toInt();
         click(*window.control("FlatBtn1"));
     });
     common::Frmcoul::instance().Show();
     EXPECT_EQ(red, 200);
     EXPECT_EQ(redHex, "C8");
-    EXPECT_EQ(blueAfterDown, 0x11);
-    EXPECT_EQ(blueAfterUp, 0x0F);
+    EXPECT_EQ(blueAfterDown, 127);
+    EXPECT_EQ(blueAfterUp, 129);
+    EXPECT_EQ(blueAfterTrack, 129 + 16);
+    EXPECT_EQ(blueAfterWheel, 129 + 16 + 3);
 }
 
 }

@@ -123,6 +123,41 @@ TEST(PictureLibrary, APictureTakenFromTheLibraryIsPlacedAndStampedWithoutItsTran
     EXPECT_EQ(imageeditor::test::rgb(w.surfaces()[1].image()), stamped);
 }
 
+// The panel opens with no category shown as chosen, so the first one taken lists its pictures;
+// the transparent colour's swatch and caption lie inside the panel and a click changes it.
+TEST(PictureLibrary, TheFirstCategoryListsWhenChosenAndTheTransparentColourIsInReach)
+{
+    EditorFixture f("library-panel");
+    fs::create_directories(f.install / "image" / "formes");
+    stampPicture().save(QString::fromStdString((f.install / "image" / "formes" / "bloc.png").string()));
+    QImage blue(200, 100, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    auto& w = f.openPicture(f.writePicture("fond.bmp", blue));
+    w.show();
+    w.toolMenuEntry(1, "objets")->trigger();
+    PictureLibraryPanel* library = w.pictureLibrary();
+    ASSERT_TRUE(library->isVisible());
+    QComboBox* categories = library->categories();
+    EXPECT_EQ(categories->currentIndex(), -1);
+    EXPECT_TRUE(categories->currentText().isEmpty());
+    categories->setFocus();
+    QTest::keyClick(categories, Qt::Key_Down);
+    EXPECT_EQ(categories->currentText(), "formes");
+    EXPECT_EQ(library->names(), std::vector<std::string> { "bloc.png" });
+
+    auto* swatch = library->findChild<QLabel*>("Label2");
+    auto* caption = library->findChild<QLabel*>("Label4");
+    ASSERT_NE(swatch, nullptr);
+    ASSERT_NE(caption, nullptr);
+    for (const QLabel* part : { swatch, caption }) {
+        EXPECT_TRUE(part->isVisible()) << part->objectName().toStdString();
+        EXPECT_TRUE(library->rect().contains(part->geometry())) << part->objectName().toStdString();
+        EXPECT_TRUE(library->childAt(part->geometry().center()) == part) << part->objectName().toStdString();
+    }
+    EXPECT_TRUE(library->rect().contains(QRect(caption->pos(), caption->sizeHint())));
+    EXPECT_FALSE(caption->geometry().intersects(library->preview()->parentWidget()->geometry()));
+}
+
 TEST(PictureLibrary, APictureLargerThanTheEditedOneIsNotTaken)
 {
     EditorFixture f("library-too-large");

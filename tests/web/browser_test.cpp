@@ -527,6 +527,13 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
         EXPECT_EQ(watcher.runCaptions[0].toStdString(), "Ecrit - KIV Natif") << "the file statement ran";
         EXPECT_TRUE(fs::exists(b.install / "carte.txt"));
     }
+    // Back on the page after the run: the panel is closed and the page takes the clicks again.
+    EXPECT_FALSE(browser.programPanel()->isVisible());
+    EXPECT_TRUE(browser.webView()->isEnabled());
+    EXPECT_TRUE(browser.programButton()->isEnabled());
+    QWidget* under = QApplication::widgetAt(browser.programButton()->mapToGlobal(browser.programButton()->rect().center()));
+    EXPECT_TRUE(under == browser.programButton() || browser.programButton()->isAncestorOf(under));
+    saveScreen(browser, "browser-after-run.png");
 
     // The same page from the other port is no local site.
     browser.openAddress("http://127.0.0.1:" + std::to_string(b.other.port()) + "/jeux-qar/cartes-qar/accueil.php");

@@ -138,6 +138,9 @@ TEST(Favourites, AddsPagesRemovesAndOpensEntriesKeepingTheBookByteForByte)
     f.clickBar(1);
     f.clickBar(1, 1);
     ASSERT_EQ(f.list().listCount(), 8);
+    // The rows are those the page counts, 760 twips high: the page fills the list.
+    EXPECT_EQ(f.list().rowHeight(), 50);
+    EXPECT_EQ(f.list().visibleRows(), 8);
 
     f.browser.addressBar()->setText("  http://exemple/caf%E9  ");
     answerPrompt(QString::fromUtf8("  CAFÉ CRÈME  "));

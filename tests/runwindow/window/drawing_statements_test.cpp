@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -981,6 +982,34 @@ TEST_F(Drawing, ChartsArePlacedFilledLabelledAndAnswerTheirPoints)
     chart(1)->raiseEvent("PointSelected", { 2, 3, 0, 0 });
     EXPECT_EQ(run.global("s1"), "2");
     EXPECT_EQ(run.global("s2"), "3");
+}
+
+// The footnote stands at the chart's foot, under the plot, apart from the title.
+TEST(ChartTypes, TheFootnoteShowsAtTheFootApartFromTheTitle)
+{
+    ChartControl chart;
+    chart.resize(300, 200);
+    chart.setProperty("TitleText", "Titre du graphique");
+    chart.setProperty("FootnoteText", "Note en bas");
+    chart.refresh();
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    EXPECT_EQ(chart.chart()->title(), "Titre du graphique");
+    const QLabel* footnote = nullptr;
+    for (const QLabel* label : chart.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == "Note en bas")
+            footnote = label;
+    ASSERT_NE(footnote, nullptr);
+    const QRect onChart(footnote->mapTo(&chart, QPoint(0, 0)), footnote->size());
+    EXPECT_EQ(onChart.bottom(), chart.height() - 1);
+    EXPECT_GE(footnote->width(), footnote->sizeHint().width());
+    const QRectF plot = chart.chart()->plotArea();
+    EXPECT_GT(onChart.top(), plot.bottom());
+    // Without a footnote, nothing is under the plot.
+    chart.setProperty("FootnoteText", "");
+    chart.refresh();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(footnote->isVisible());
 }
 
 TEST(ChartTypes, EachTypeDrawsItsSeries)

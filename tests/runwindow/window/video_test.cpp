@@ -21,13 +21,14 @@ struct VideoPlayer : test::WindowProgram {
 
     std::string g(const char* name) { return run.global(name); }
 
-    // Two seconds of ffmpeg's moving test picture, without sound: the machine may have no sound
-    // device, and a player without one keeps the time of a sound track itself.
-    std::string video()
+    // Two seconds of ffmpeg's moving test picture, without sound or with a tone: the machine may
+    // have no sound device.
+    std::string video(bool withSound = false)
     {
-        const std::string path = folder + "/film.mp4";
-        const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=2:size=160x120:rate=10 "
-                                    "-pix_fmt yuv420p '" + path + "'";
+        const std::string path = folder + (withSound ? "/film-son.mp4" : "/film.mp4");
+        const std::string tone = withSound ? "-f lavfi -i sine=frequency=440:duration=2 -c:a aac -shortest " : "";
+        const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=2:size=160x120:rate=10 " + tone
+            + "-pix_fmt yuv420p '" + path + "'";
         return std::system(command.c_str()) == 0 ? path : std::string();
     }
 
@@ -45,6 +46,29 @@ struct VideoPlayer : test::WindowProgram {
     }
 
     forms::Control* panel() { return window->control("Pvideo1", 0); }
+
+    // Under an X server the frames are taken from the screen, as a person sees the window: two
+    // of them, a second apart, differ.
+    void expectMovingPictures(const std::string& path, const QString& shotName)
+    {
+        ASSERT_TRUE(start({ "VIDEO(A,10,10,160,120)", "VIDEO(G," + path + ")" }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        media::MediaPlayer& player = window->mediaPlayer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.playState() == media::MediaPlayer::Playing; }, 5000));
+        auto shot = [&] {
+            QApplication::processEvents();
+            const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+            return image.copy(QRect(panel()->mapTo(window.get(), QPoint(0, 0)), QSize(160, 120)));
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() > 200; }, 5000));
+        const QImage first = shot();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() > 900; }, 5000));
+        const QImage second = shot();
+        EXPECT_NE(first, second);
+        const QString out = qEnvironmentVariable("QAROS_TEST_OUTPUT", QDir::tempPath());
+        QDir().mkpath(out);
+        second.save(out + "/" + shotName);
+    }
 };
 
 TEST_F(VideoPlayer, APanelIsPlacedAFileOpenedAndPlayedPausedAndClosed)
@@ -82,32 +106,50 @@ TEST_F(VideoPlayer, APanelIsPlacedAFileOpenedAndPlayedPausedAndClosed)
     EXPECT_EQ(players, 1);
 }
 
-// Under an X server the frames are taken from the screen, as a person sees the window.
+// O 1 shows the video on the whole screen, O 0 puts it back in its panel at the panel's size.
+TEST_F(VideoPlayer, LeavingFullScreenPutsTheVideoBackInItsPanel)
+{
+    const std::string path = video();
+    if (path.empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    ASSERT_TRUE(start({ "VIDEO(A,10,20,400,300)", "VIDEO(G," + path + ")" }, { "VIDEO(O,1)", "VIDEO(P,full)" }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* screen = window->mediaPlayer().screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect inPanel = screen->geometry();
+    window->runProcedure(30, 0);
+    EXPECT_EQ(g("full"), "1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->isFullScreen(); }, 2000));
+    // The window manager sizes the full screen and the video plays there a while.
+    QTest::qWait(500);
+    ASSERT_TRUE(run.load({ "!\tKIV\r\nVIDEO(O,0)\r\nVIDEO(P,full)\r\nTERMINE(B)\r\n" }));
+    window->runProcedure(10, 0);
+    EXPECT_EQ(g("full"), "0");
+    // A window manager answers the return late: wait for it.
+    QTest::qWait(500);
+    EXPECT_FALSE(screen->isWindow());
+    EXPECT_EQ(screen->geometry(), inPanel);
+}
+
 TEST_F(VideoPlayer, AVideoMadeByFfmpegShowsFramesThatDiffer)
 {
     const std::string path = video();
     if (path.empty())
         GTEST_SKIP() << "ffmpeg is not installed";
-    ASSERT_TRUE(start({ "VIDEO(A,10,10,160,120)", "VIDEO(G," + path + ")" }));
-    const bool onScreen = QGuiApplication::platformName() == "xcb";
-    if (!onScreen)
+    if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "video frames are drawn on a real display only";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    media::MediaPlayer& player = window->mediaPlayer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.playState() == media::MediaPlayer::Playing; }, 5000));
-    auto shot = [&] {
-        QApplication::processEvents();
-        const QImage image = window->screen()->grabWindow(window->winId()).toImage();
-        return image.copy(QRect(panel()->mapTo(window.get(), QPoint(0, 0)), QSize(160, 120)));
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() > 200; }, 5000));
-    const QImage first = shot();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() > 900; }, 5000));
-    const QImage second = shot();
-    EXPECT_NE(first, second);
-    const QString out = qEnvironmentVariable("QAROS_TEST_OUTPUT", QDir::tempPath());
-    QDir().mkpath(out);
-    second.save(out + "/video_frame.png");
+    expectMovingPictures(path, "video_frame.png");
+}
+
+// A sound track, which a machine without a sound device cannot play, leaves the pictures moving.
+TEST_F(VideoPlayer, AVideoMadeByFfmpegWithASoundTrackShowsFramesThatDiffer)
+{
+    const std::string path = video(true);
+    if (path.empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "video frames are drawn on a real display only";
+    expectMovingPictures(path, "video_frame_sound.png");
 }
 
 }

@@ -6,6 +6,7 @@
 #include "common/host_window.h"
 #include "controls/wave_viewer.h"
 #include "runwindow/run_window.h"
+#include "runwindow/statements/values/slider_statements.h"
 #include "runwindow/statements/sound/wave_editor.h"
 #include "support/file_size_limit.h"
 
@@ -154,12 +155,18 @@ TEST_F(WaveEditorProgram, ViewersDrawZoomAndReportTheUsersSelection)
         "WAV(H,0,0,0)" }));
     WaveViewer& viewer = *editor().existingViewer(0);
     EXPECT_EQ(global("j"), "0");
+    // The viewer's colour is the one the window's slider skin takes.
+    EXPECT_EQ(SliderSkinColor, 16777215);
+    SliderSkinColor = 0;
     EXPECT_EQ(viewer.paneWidth(), 400);
     EXPECT_DOUBLE_EQ(viewer.samplesPerPixel(), 220.5);
     EXPECT_EQ(viewer.segmentsDrawn(), 399); // the last pixel would read the value past the view
-    // Value 1000 lies 1 pixel above the middle of a 50-pixel pane, drawn in the fore colour (red).
-    EXPECT_EQ(viewer.panePicture(0).pixelColor(200, 24), QColor(255, 0, 0));
-    EXPECT_EQ(viewer.panePicture(0).pixelColor(200, 25).alpha(), 0);
+    // Value 1000 lies 1 pixel above the middle of a 50-pixel pane, drawn 3 pixels wide in the fore
+    // colour (red).
+    for (const int y : { 23, 24, 25 })
+        EXPECT_EQ(viewer.panePicture(0).pixelColor(200, y), QColor(255, 0, 0)) << y;
+    EXPECT_EQ(viewer.panePicture(0).pixelColor(200, 22).alpha(), 0);
+    EXPECT_EQ(viewer.panePicture(0).pixelColor(200, 26).alpha(), 0);
 
     window->show();
     QWidget* pane = viewer.childAt(100, 10);
@@ -214,6 +221,13 @@ TEST_F(WaveEditorProgram, TheUserSelectsMovesAndClearsABandWithTheMouse)
     EXPECT_TRUE(viewer.selection().shown);
     EXPECT_EQ(viewer.selection().left, 120);
     EXPECT_EQ(viewer.selection().width, 80);
+    // The band inverts the pane under it: its black turns white and the red trace cyan.
+    const QImage shown = lower->grab().toImage();
+    const int trace = lower->height() / 2 - 1;
+    EXPECT_EQ(shown.pixelColor(150, 2), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(150, trace), QColor(0, 255, 255));
+    EXPECT_EQ(shown.pixelColor(60, 2), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(60, trace), QColor(255, 0, 0));
     drag(lower, Qt::RightButton, 150, 500); // moved right, stopped at the edge
     EXPECT_EQ(viewer.selection().left, 320);
     EXPECT_EQ(viewer.selection().width, 80);
@@ -237,6 +251,10 @@ TEST_F(WaveEditorProgram, PlaybackWritesThePlayFileAndReportsItsPosition)
     ASSERT_TRUE(editor().existingViewer(2)->cursor());
     EXPECT_TRUE(QTest::qWaitFor([] { return audio::SndPosition() > 0; }, 2000));
     EXPECT_TRUE(audio::SndIsPlaying());
+    // The whole slot spans the 400-pixel pane: the cursor runs across it as the second plays.
+    const WaveViewer& viewer = *editor().existingViewer(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.cursor() && *viewer.cursor() >= 100; }, 2000));
+    EXPECT_LT(*viewer.cursor(), 400);
 
     // A stopped sound is not playing, before any event has run.
     ASSERT_TRUE(run.load({ block({ "!\tStop", "WAV(O,0,0)", "WAV(P,len,pos)" }),
@@ -277,6 +295,9 @@ TEST_F(WaveEditorProgram, Mp3SavesShowTheirProgressLeaveNoWorkFileAndLoadBack)
     EXPECT_EQ(bar->property("Value").toInt(), 100);
     const forms::Control& visual = *window->viewport();
     EXPECT_EQ(bar->property("Width").toInt(), visual.property("Width").toInt() / 2);
+    // Its design height, 375 twips, in the window's pixels, centred on the viewport.
+    EXPECT_EQ(bar->height(), 25);
+    EXPECT_EQ(bar->y(), visual.y() + (visual.height() - 25) / 2);
     common::frmTol::Unload();
     common::HostWindowEnabled = 0;
 }

@@ -57,7 +57,6 @@ void execClipboard(StatementIo& io, RunWindow& window)
             auto* box = static_cast<forms::PictureBox*>(t->control);
             box->setPicture(QImage());
             box->setPicture(clipboard->image());
-            t->refresh();
         }
         return;
     case 'F': io.storeNumber(held && held->hasText() ? 1 : held && held->hasImage() ? 2 : 0); return;

@@ -54,8 +54,6 @@ struct Degrade {
         const int offset = t.kind == SurfaceKind::Sheet ? window.pages().pageOffset : 0;
         gfx::fillGradientRect(*t.image, i(2) + offset, i(4), i(3), i(5), static_cast<gfx::Rgb>(i(7)), static_cast<gfx::Rgb>(i(6)),
             clamped(1, 0, 1) == 1 ? gfx::GradientDirection::Vertical : gfx::GradientDirection::Horizontal);
-        if (t.kind == SurfaceKind::Window)
-            t.refresh();
     }
 
     void lineGradient(TargetTable surfaces, int highest)
@@ -85,7 +83,6 @@ struct Degrade {
                 t.surface->line(x1 + step, y1 + inset, x1 + step, y2 - inset, c);
                 t.surface->line(x2 - step, y1 + inset, x2 - step, y2 - inset, c);
             }
-        t.refresh();
     }
 
     void strip(int targetNumber, int first, int last, double x0, double y, double width, double height)
@@ -101,7 +98,6 @@ struct Degrade {
             position += step;
             colour = table().clampedAt(static_cast<long long>(std::floor(position)));
         }
-        t.refresh();
     }
 
     void run(char option)

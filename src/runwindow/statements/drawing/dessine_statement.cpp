@@ -139,7 +139,6 @@ struct Dessine {
             return;
         v = *rest;
         s().gdiArc(i(0) + offset, i(1), i(2) + offset, i(3), i(4) + offset, i(5), i(6) + offset, i(7), kind == 1);
-        target.refresh();
     }
 
     void point()
@@ -168,8 +167,6 @@ struct Dessine {
         case 'E':
             if (read(5)) {
                 s().gdiSetPixel(i(1) + offset, i(2), colour(4));
-                if (fill(3) == 1)
-                    target.refresh();
             }
             return;
         case 'F': floodFill(); return;
@@ -177,28 +174,23 @@ struct Dessine {
         case 'H':
             if (read(7)) {
                 s().gdiRoundRect(i(1) + offset, i(2), i(3) + offset, i(4), i(5), i(6));
-                target.refresh();
             }
             return;
         case 'I': moveTo(); return;
         case 'J':
             if (read(4)) {
                 s().gdiLineTo(i(1) + offset, i(2));
-                if (fill(3) == 1)
-                    target.refresh();
             }
             return;
         case 'K': arc(); return;
         case 'L':
             if (read(5)) {
                 s().gdiEllipse(i(1) + offset, i(2), i(3) + offset, i(4));
-                target.refresh();
             }
             return;
         case 'M':
             if (read(5)) {
                 s().gdiRectangle(i(1) + offset, i(2), i(3) + offset, i(4));
-                target.refresh();
             }
             return;
         case 'N':

@@ -80,7 +80,6 @@ struct Ecrire {
                 y += (*a)[5];
             }
         }
-        target.refresh();
     }
 
     void outlinedText()
@@ -99,7 +98,6 @@ struct Ecrire {
             for (int dy = -reach; dy <= reach; dy += step)
                 printAt(x + dx, y + dy, outline, *text);
         printAt(x, y, static_cast<gfx::Rgb>(toInt32((*a)[3])), *text);
-        target.refresh();
     }
 
     void fontName()
@@ -169,7 +167,6 @@ struct Ecrire {
         params.y = toInt32((*a)[2]);
         gfx::drawExtrudedText(s().image(), f, params, textureImage);
         s().setFont(saved);
-        target.refresh();
     }
 
     void measure()
@@ -240,7 +237,6 @@ struct Ecrire {
         if (!text || !choose((*a)[0]))
             return;
         s().print(*text, true);
-        target.refresh();
     }
 
     void cellsOfBox()

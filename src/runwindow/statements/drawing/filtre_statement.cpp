@@ -128,7 +128,6 @@ struct Filtre {
             return;
         gfx::tileImageFile(*t.image, file, toInt32((*a)[1]), toInt32((*a)[2]), toInt32((*a)[3]), toInt32((*a)[4]),
             clampedInt((*a)[5], 0, 4));
-        t.refresh();
     }
 
     void print()

@@ -160,7 +160,6 @@ struct Fractale {
             height = output.pixels->height;
         }
         gfx::renderFractal(p, kind, table, width, height, output);
-        target.refresh();
     }
 
     void numbers(int count, bool truncate, const std::function<void(const std::vector<double>&)>& use)

@@ -126,8 +126,6 @@ void drawFrame(const Target& t, const Framing& how, const std::string& caption, 
     blit(image, { rightX, Y0 + hT, rW, H - hB - hT + e }, rightPiece, { 0, hT, rW, rH - hB - hT }, key);
     if (!caption.empty())
         writeCaption(t, caption, fore, align, wL, wR, hT, how.wholeTarget && how.style == 3);
-    if (t.control)
-        t.control->update();
 }
 
 struct Virtuel {

@@ -77,7 +77,6 @@ void GdiPlusDrawing::pathGradient(char option, const std::vector<double>& v, dou
     if (!target.image || target.image->isNull())
         return;
     gfx::fillPathGradient(*target.image, path, QPointF(toInt32(v[7]), toInt32(v[8])), colour(v[1]), colour(v[2]), focus);
-    target.refresh();
 }
 
 namespace {

@@ -77,7 +77,6 @@ void GdiPlusDrawing::paint(const std::function<void(QPainter&)>& draw, bool anti
         painter.setRenderHint(QPainter::Antialiasing, antialias);
         draw(painter);
     }
-    target.refresh();
 }
 
 namespace {

@@ -86,8 +86,6 @@ struct Bitmap {
             gfx::blockTransfer(to.image(), dx, dy, source, sx, sy, w, h, k);
         else
             gfx::stretchTransfer(to.image(), dx, dy, w, h, source, sx, sy, sw, sh, k);
-        if (!to.isMemory())
-            to.target.refresh();
     }
 
     void resize(Surface& s, int w, int h)
@@ -174,8 +172,6 @@ struct Bitmap {
         if (to.image().isNull() || source.isNull())
             return;
         gfx::stretchTransfer(to.image(), 0, 0, nw, nh, source, 0, 0, w, h, key((*a)[2]));
-        if (!to.isMemory())
-            to.target.refresh();
     }
 
     void rectangleStretch()
@@ -215,7 +211,6 @@ struct Bitmap {
         const double w = z > 0 ? static_cast<double>(W) * z : W / -z, h = z > 0 ? static_cast<double>(H) * z : H / -z;
         to.surface->paintPicture(from.surface->image().copy(), 0, 0, w, h, std::trunc((*a)[3]), std::trunc((*a)[4]), W, H,
             gfx::SrcCopy);
-        to.refresh();
     }
 
     void fit()

@@ -18,12 +18,6 @@ ResolvedTarget resolveTarget(TargetTable table, long long n)
     return {};
 }
 
-void DrawingTarget::refresh() const
-{
-    if (control)
-        control->update();
-}
-
 DrawingTarget drawingTarget(RunWindow& window, TargetTable table, long long n)
 {
     const ResolvedTarget resolved = resolveTarget(table, n);

@@ -82,8 +82,6 @@ struct DrawingTarget {
     QImage* image = nullptr;
     gfx::PixelArray* pixels = nullptr;
     explicit operator bool() const { return image || pixels; }
-    // Shows what was drawn (the control's repaint); nothing for off-screen targets.
-    void refresh() const;
 };
 
 DrawingTarget drawingTarget(RunWindow& window, TargetTable table, long long n);

@@ -157,6 +157,9 @@ void ScenePainter::pixel(render3d::ScreenPoint at, std::int32_t colour)
 void ScenePainter::text(render3d::ScreenPoint at, const std::string& text)
 {
     QPainter& p = painter();
+    // A label keeps its own colour whatever the draw mode; the next figure takes the mode again.
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_paintMode = -1;
     p.setFont(m_surface.font());
     p.setPen(gfx::toQColor(m_surface.foreColor()));
     m_penOf.reset();

@@ -1,4 +1,5 @@
 #include "runwindow/statements/sound/wav_statement.h"
+#include "runwindow/statements/values/slider_statements.h"
 
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
 #include "base/number_text.h"
@@ -42,7 +43,8 @@ controls::XpProgressBar& encodingBar(RunWindow& window)
         return *bar;
     auto* bar = window.add<controls::XpProgressBar>("Blame");
     bar->setObjectName(QStringLiteral("Blame"));
-    bar->setProperty("Height", 375);
+    // Its design height is 375 twips.
+    bar->setProperty("Height", 375 / forms::twipsPerPixel);
     bar->setVisible(false);
     return *bar;
 }
@@ -240,6 +242,7 @@ struct Wav {
         const auto& a = *v;
         const int n = clampedInt(a[0], 0, 3);
         const Layer layer = n < 2 ? Layer::Fixed : Layer::Sheet;
+        SliderSkinColor = toInt32(a[5]);
         editor.viewer(window, n).placeAndReset(pixelCoordinate(placedX(window, layer, a[1])), pixelCoordinate(a[2]),
             pixelCoordinate(a[3]), pixelCoordinate(a[4]), gfx::toQColor(gfx::Rgb(toInt32(a[5]))),
             gfx::toQColor(gfx::Rgb(toInt32(a[6]))));
@@ -335,13 +338,15 @@ struct Wav {
         if (length == 0)
             return;
         if (mode == 2) {
-            editor.play(window, n, s.data(), length, 0);
+            // The cursor runs over the whole slot as drawn: from its start, scrolled, to its end.
+            const int slotWidth = w.samplesPerPixel() > 0 ? int(std::lround(length / w.samplesPerPixel())) : w.paneWidth();
+            editor.play(window, n, s.data(), length, { -w.sliderValue(), slotWidth });
             return;
         }
         auto [start, count] = w.selectedValues();
         start = std::clamp<std::int64_t>(start, 0, length);
         count = std::clamp<std::int64_t>(count, 0, length - start);
-        editor.play(window, n, s.data() + start, count, w.selection().left);
+        editor.play(window, n, s.data() + start, count, { w.selection().left, w.selection().width });
     }
 
     void playState()

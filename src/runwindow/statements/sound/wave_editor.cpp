@@ -34,10 +34,10 @@ void WaveEditor::stop()
     m_player.stop();
 }
 
-void WaveEditor::play(RunWindow& window, int v, const std::int16_t* values, std::int64_t count, int cursorLeft)
+void WaveEditor::play(RunWindow& window, int v, const std::int16_t* values, std::int64_t count, controls::CursorSpan span)
 {
     m_playViewer = v;
-    m_player.play(&window, viewer(window, v), playFile(window), values, std::size_t(count), cursorLeft, [&window] { window.pumpMessages(); });
+    m_player.play(&window, viewer(window, v), playFile(window), values, std::size_t(count), span, [&window] { window.pumpMessages(); });
 }
 
 }

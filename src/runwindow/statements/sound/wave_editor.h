@@ -23,7 +23,7 @@ public:
     WaveViewer* existingViewer(int v) const { return m_viewers.at(v); }
 
     // Plays count values from start of the sound through the play file.
-    void play(RunWindow& window, int v, const std::int16_t* values, std::int64_t count, int cursorLeft);
+    void play(RunWindow& window, int v, const std::int16_t* values, std::int64_t count, controls::CursorSpan span);
     // Stops the playback and hides its cursor.
     void stop();
     int playViewer() const { return m_playViewer; }

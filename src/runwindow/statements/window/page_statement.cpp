@@ -73,9 +73,7 @@ struct Page {
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
-        window.surface().resize(window.client()->width(), window.client()->height());
         window.surface().setPicture(gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp")));
-        window.client()->update();
     }
 
     void setBackColours(double colour)
