@@ -20,7 +20,7 @@ namespace {
 void usage(const char* driver, bool windowOptions)
 {
     std::cerr << "usage: " << driver << " [--install-folder DIR] [--answer N] [--restricted]"
-              << (windowOptions ? " [--capture shot.png] [--statements]" : "") << " <program.kiv | program.kivs | program.bin>\n";
+              << (windowOptions ? " [--capture shot.png | --play] [--statements]" : "") << " <program.kiv | program.kivs | program.bin>\n";
 }
 
 void reportArray(std::ostream& out, Engine& engine, const std::string& name, Address record, int kind)
@@ -97,6 +97,8 @@ std::optional<Options> parseOptions(int argc, char** argv, const char* driver, b
             }
         } else if (windowOptions && arg == "--capture" && hasValue) {
             options.capture = argv[++i];
+        } else if (windowOptions && arg == "--play") {
+            options.play = true;
         } else if (arg == "--restricted") {
             options.restricted = true;
         } else if (windowOptions && arg == "--statements") {

@@ -20,6 +20,7 @@ struct Options {
     int answer = 1;                      // the button that answers every dialog
     bool answerGiven = false;            // --answer was given
     std::string capture;                 // kivrun-window: a PNG of the window
+    bool play = false;                   // kivrun-window: press the run's keys and buttons
     bool listStatements = false;         // kivrun-window: the statements built
     bool restricted = false;             // the run is in restricted mode
 };
