@@ -16,10 +16,12 @@
 #include "web/local_web_server.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace desktop {
 
@@ -48,6 +50,16 @@ std::string webServerFailureText(const web::LocalWebServer& server)
     return start + "il s'est arrete (voir web/logs/error.log).";
 }
 
+}
+
+void DesktopWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_quitInProgress) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { clickStartBarIcon(0); });
 }
 
 void DesktopWindow::clickStartBarIcon(int index)
