@@ -45,7 +45,7 @@ private:
 };
 
 // The program of a .kiv (the expanded text of a program file), .bin file or
-// .kivs file (plain source: each line beginning with "!" starts a block).
+// .kivs file (plain source: a line beginning with "!" after one that does not starts a block).
 std::optional<kiv::ProgramText> readProgram(const std::filesystem::path& file, const char* driver);
 
 // The line a dialog leaves in the output.
