@@ -191,7 +191,8 @@ void DesktopSession::startEngine(StartupState& state)
     m_parts = std::make_unique<Parts>(state);
     m_parts->host.setNotAllowedNotice(runwindow::tellScriptNotAllowed);
     m_parts->host.setCurrentDesktopFolder(&state.currentDesktopFolder);
-    m_parts->session.setLogOffHandler([] { QCoreApplication::quit(); });
+    // A log-off ends every event loop without the desktop's quit question, as a signal does.
+    m_parts->session.setLogOffHandler([] { QCoreApplication::exit(0); });
     m_parts->host.setSessionControl(&m_parts->session);
     m_parts->host.setScreenFacts([&state] {
         const common::TaskbarRect bar = common::GetTaskbarRect();

@@ -39,7 +39,9 @@ void endOnSignals(std::function<void()> atEnd)
         while (read(signalPipe[0], &byte, 1) > 0) { }
         if (endAction())
             endAction()();
-        QCoreApplication::quit();
+        // Every event loop ends, the run window's too: quit would first ask each window to
+        // close, and a window that refuses would keep Qaros running.
+        QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = noteSignal;

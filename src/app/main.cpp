@@ -71,7 +71,7 @@ int main(int argc, char** argv)
             QTimer::singleShot(500, [] {
                 if (const auto file = qEnvironmentVariable("QAROS_SCREENSHOT"); !file.isEmpty())
                     QGuiApplication::primaryScreen()->grabWindow(0).save(file);
-                QCoreApplication::quit();
+                QCoreApplication::exit(0);
             });
         }
         return application.exec();

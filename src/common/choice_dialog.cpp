@@ -4,6 +4,8 @@
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 
+#include <QShortcut>
+
 #include <array>
 
 namespace common {
@@ -47,6 +49,9 @@ public:
         // Command6 and Command7 do).
         for (int hidden : { 3, 4, 5, 6, 7, 8, 9 })
             command(hidden).setVisible(false);
+        // Escape closes the dialog without a press, as its close button does.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(escape, &QShortcut::activated, this, [this] { closeDialog(); });
     }
 
     void applyInputs()

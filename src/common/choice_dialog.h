@@ -2,7 +2,7 @@
 
 // Frmopt1: the choice dialog. Two to six buttons laid out by typ; the code of
 // the button pressed comes back in result9 (6 to 11) and its caption in
-// hchaine. Closed without a press, result9 is 0 and hchaine empty.
+// hchaine. Closed without a press (or with Escape), result9 is 0 and hchaine empty.
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,10 @@
 
 #include "common/common_dialog.h"
 #include "common/user_messages.h"
+#include "controls/cadres.h"
 #include "controls/flat_button.h"
+
+#include <algorithm>
 
 namespace common {
 
@@ -27,7 +30,17 @@ void fmsgbox::Show()
     command1->on("Click", [&window](forms::Event&) { window.closeDialog(); });
 
     runPendingMessages();
-    command1->setCaption(CapitalizeFirst(lemes));
+    const std::string message = CapitalizeFirst(lemes);
+    // A message longer than a line makes the button, its frame and the box taller, so that
+    // every line shows on the button.
+    constexpr int twipsPerPixel = 15;
+    const int textTwips = twipsPerPixel * command1->textHeight(message, command1->width());
+    if (const int grow = std::max(0, textTwips + 120 - 420); grow > 0) {
+        CommonDialog::place(*command1, 480, 500, 8040, 420 + grow);
+        window.frame().setProperty("Height", 930 + grow);
+        window.setHeightTwips(1395 + grow);
+    }
+    command1->setCaption(message);
     runPendingMessages();
     window.roundCorners();
     window.showModal();

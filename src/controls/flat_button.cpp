@@ -187,15 +187,9 @@ gfx::Rgb FlatBtn::faceColor() const
     return face;
 }
 
-int FlatBtn::textWidth(const std::string& text) const
+int FlatBtn::textHeight(const std::string& text, int width) const
 {
-    const gfx::Box measured = gfx::measureText(forms::toQString(text), gfx::Box { 0, -10000, 0, 0 }, gfx::TextCalcRect, font());
-    return measured.right;
-}
-
-int FlatBtn::textHeight(const std::string& text) const
-{
-    const gfx::Box measured = gfx::measureText(forms::toQString(text), gfx::Box { 0, -10000, textWidth(text), 0 }, 0, font());
+    const gfx::Box measured = gfx::measureText(forms::toQString(text), gfx::Box { 0, 0, width, 0 }, gfx::TextWordBreak, font());
     return text.empty() ? 0 : measured.height();
 }
 
@@ -270,7 +264,7 @@ void FlatBtn::refresh()
 
     // Caption.
     const int d = m_state == 2 ? 1 : 0;
-    const int t = textHeight(m_caption);
+    const int t = textHeight(m_caption, W);
     gfx::Box box { d, roundToInt(d + H / 2.0 - t / 2.0), d + W, d + H };
     if (hasIcon) {
         if (m_picone == 0)

@@ -75,9 +75,8 @@ public:
     // 0 normal, 1 hovered, 2 pressed.
     int buttonState() const { return m_state; }
 
-    // Width and height the text takes in the button's font, lines not broken.
-    int textWidth(const std::string& text) const;
-    int textHeight(const std::string& text) const;
+    // Height the text takes in the button's font, its lines broken to fit the width.
+    int textHeight(const std::string& text, int width) const;
 
 protected:
     bool getOwnProperty(std::string_view name, forms::Value& out) const override;

@@ -205,6 +205,8 @@ protected:
     void changeEvent(QEvent* event) override;
     // A click on the wallpaper closes the side bar.
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A close asked by the window manager (Alt+F4) asks the quit icon's question first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool openCdTool(const std::string& tool, const std::string& input);

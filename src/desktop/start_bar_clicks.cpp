@@ -17,10 +17,12 @@
 #include "web/local_web_server.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace desktop {
 
@@ -56,6 +58,16 @@ std::string webServerMovedText(const web::LocalWebServer& server)
         + std::to_string(server.port()) + ".");
 }
 
+}
+
+void DesktopWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_quitInProgress) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { clickStartBarIcon(0); });
 }
 
 void DesktopWindow::clickStartBarIcon(int index)

@@ -96,12 +96,12 @@ void ProgramEditorPanel::updateGauge()
     m_bar1->setToolTip(forms::toQString(gaugeToolTip(used)));
 }
 
-void ProgramEditorPanel::compileEditorBlock()
+bool ProgramEditorPanel::compileEditorBlock()
 {
     const std::string source = kiv::trimSpaces(blockText());
     if (base::trimBlanks(source).empty()) {
         showLanguageText(NothingToCompile);
-        return;
+        return false;
     }
     const int count = m_combo1->count();
     m_errorSelection.reset();
@@ -122,6 +122,9 @@ void ProgramEditorPanel::compileEditorBlock()
         m_errorSelection = errorLineSelection(blockText(), result.errorLine);
         m_dialogs.showMessage(compileErrorMessage(languageText(ScriptErrorAtLine), result.errorLine));
     }
+    if (result.error == 0)
+        m_unstoredEdits = true;
+    return result.error == 0;
 }
 
 void ProgramEditorPanel::pressCompileButton()
@@ -129,7 +132,7 @@ void ProgramEditorPanel::pressCompileButton()
     m_text1->setFocus();
     const QTextCursor remembered = m_text1->textCursor();
     const bool newBlock = m_engine.lastProcedureKey() == 0;
-    compileEditorBlock();
+    const bool compiled = compileEditorBlock();
     // A block compiled as new joins the block list, so that it is stored with the others.
     const QString key = QString::number(m_engine.lastProcedureKey());
     if (newBlock && m_engine.lastProcedureKey() != 0 && m_combo1->findText(key) < 0) {
@@ -137,6 +140,8 @@ void ProgramEditorPanel::pressCompileButton()
         m_combo1->setEditText(key);
         refreshBlockLists();
     }
+    if (compiled)
+        keepEditsInItsFile();
     if (m_errorSelection) {
         selectInText(m_errorSelection->start, m_errorSelection->length);
         m_errorSelection.reset();

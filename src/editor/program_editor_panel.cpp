@@ -277,11 +277,7 @@ void ProgramEditorPanel::closePanel()
     if (!chosen.empty() && m_combo1->count() > 0) {
         // The program goes to its own file, or to a new one, without a question; another
         // program's file is not replaced unasked.
-        const auto fileName = programFileName(chosen, false);
-        std::error_code error;
-        const bool otherProgram = fileName && fs::exists(foundEntry(m_programFolder, *fileName), error)
-            && !base::equalsIgnoringCase(*fileName, m_programFileName);
-        silentBlockKey = otherProgram ? 0 : 1;
+        silentBlockKey = chooserNamesAnotherProgram() ? 0 : 1;
         storeProgramFile();
     }
     m_workshop->panelClosed();

@@ -76,8 +76,8 @@ public:
     void razlpa2();
     void refreshBlockLists();
 
-    // The block on screen.
-    void compileEditorBlock();
+    // The block on screen; true when it compiled.
+    bool compileEditorBlock();
     void decoderbloc();
     void hideBlockToolsIfNoProgram();
     // The compile button: compiles, then selects the error line after the message.
@@ -88,6 +88,10 @@ public:
     void storeProgramFile();
     void deleteProgram();
     void testRunProgram();
+    // Stores the program into its own file without a question, so that compiled edits outlive
+    // a switch to another program; nothing when no block was compiled since the program was
+    // opened or stored, or when the chooser names no program or another one.
+    void keepEditsInItsFile();
 
     void listThemeFolders();
     void listThemePrograms();
@@ -190,6 +194,8 @@ private:
     std::optional<std::filesystem::path> chosenProgramFolder() const;
     std::string programChooserText() const;
     void setProgramChooserText(const std::string& text);
+    // The theme program chooser names the file of a program other than the one open.
+    bool chooserNamesAnotherProgram() const;
     int chosenBlockKey() const;
     void selectInText(int start, int length);
     void onBlockNameChosen(int index);
@@ -205,6 +211,8 @@ private:
     std::optional<Selection> m_errorSelection; // ErrorLineLength and where it starts
     // The file the program in the engine was opened from or last stored to; empty for a new one.
     std::string m_programFileName;
+    // A block was compiled since the program was opened or stored.
+    bool m_unstoredEdits = false;
 
     QWidget* m_leftFrame = nullptr;
     QWidget* m_rightFrame = nullptr;

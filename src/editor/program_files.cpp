@@ -167,6 +167,7 @@ void ProgramEditorPanel::openProgramFile()
         m_combo1->addItem(QString::number(m_engine.lastProcedureKey()));
     }
     m_programFileName = *name;
+    m_unstoredEdits = false;
     if (count > kiv::MaxProgramBlocks) {
         if (!silentBlockKey)
             showLanguageText(CannotLoad);
@@ -216,10 +217,30 @@ void ProgramEditorPanel::storeProgramFile()
         return;
     }
     m_programFileName = *fileName;
+    m_unstoredEdits = false;
     listThemePrograms();
     setProgramChooserText(webProjectMode ? webDisplayName(shownName, ".bin") : themeProgramDisplayName(*fileName));
     if (!silentBlockKey)
         showLanguageText(ProgramStored);
+}
+
+bool ProgramEditorPanel::chooserNamesAnotherProgram() const
+{
+    const auto fileName = programFileName(base::trimBlanks(forms::fromQString(m_combo2->currentText())), false);
+    std::error_code error;
+    return fileName && fs::exists(foundEntry(m_programFolder, *fileName), error)
+        && !base::equalsIgnoringCase(*fileName, m_programFileName);
+}
+
+void ProgramEditorPanel::keepEditsInItsFile()
+{
+    if (!m_unstoredEdits || webProjectMode || base::trimBlanks(forms::fromQString(m_combo2->currentText())).empty()
+        || m_combo1->count() == 0 || chooserNamesAnotherProgram())
+        return;
+    const std::int16_t silent = silentBlockKey;
+    silentBlockKey = 1;
+    storeProgramFile();
+    silentBlockKey = silent;
 }
 
 void ProgramEditorPanel::deleteProgram()
@@ -252,6 +273,7 @@ void ProgramEditorPanel::testRunProgram()
         showLanguageText(NoProgramInMemory);
         return;
     }
+    keepEditsInItsFile();
     RunRequest request;
     const auto folder = chosenProgramFolder();
     const auto name = programFileName(programChooserText(), webProjectMode);

@@ -76,7 +76,8 @@ constexpr std::array<MenuEntry, 22> fixedEntries = { {
     { "antipop", 642 }, { "lg7", 0 },
 } };
 
-// Text entry of the address bar: Enter opens, every key leaves the focus there.
+// Text entry of the address bar: Enter opens, Escape stays in the bar instead of closing the
+// browser, every key leaves the focus there.
 class AddressBar : public QLineEdit {
 public:
     AddressBar(BrowserWindow& browser, QWidget* parent)
@@ -90,6 +91,8 @@ protected:
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             m_browser.openAddress(forms::fromQString(text()));
+        else if (event->key() == Qt::Key_Escape)
+            event->accept();
         else
             QLineEdit::keyPressEvent(event);
         setFocus();

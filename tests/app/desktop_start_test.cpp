@@ -366,6 +366,40 @@ TEST(DesktopStart, ATerminatingSignalStopsTheServerAsQuittingDoes)
     app::endOnSignals([] { });
 }
 
+// A window that does not close when asked, as a program's run window, which ends its run first.
+class RefusingWindow : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST(DesktopStart, ATerminatingSignalEndsQarosWhileAProgramWindowRunsItsLoop)
+{
+    int ends = 0;
+    app::endOnSignals([&] { ++ends; });
+    RefusingWindow program;
+    program.show();
+    bool programLoopEnded = false;
+    bool timedOut = false;
+    QTimer::singleShot(0, [&] {
+        QEventLoop programLoop;
+        QTimer::singleShot(50, [] { ::raise(SIGTERM); });
+        programLoop.exec();
+        programLoopEnded = true;
+    });
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    safety.start(5000);
+    QApplication::exec();
+    EXPECT_FALSE(timedOut) << "one signal ends Qaros";
+    EXPECT_TRUE(programLoopEnded);
+    EXPECT_EQ(ends, 1);
+    app::endOnSignals([] { });
+}
+
 TEST(DesktopStart, ANewUserGetsTheDesktopWithProgramsToRun)
 {
     const auto scratch = qaros::test::scratchFolder("desktop-executable");

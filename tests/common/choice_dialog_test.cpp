@@ -3,6 +3,9 @@
 #include "controls/flat_button.h"
 #include "dialog_driver.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -97,6 +100,15 @@ TEST(ChoiceDialog, ClosedWithoutAPressAnswersNothing)
     whenModal("Frmopt1", [&](forms::Form& window) { window.close(); });
     choice.Show();
     EXPECT_EQ(choice.result9, 0);
+    EXPECT_EQ(choice.hchaine, "");
+
+    whenModal("Frmopt1", [&](forms::Form& window) { click(command(window, 1)); });
+    choice.Show();
+    whenModal("Frmopt1", [&](forms::Form& window) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+    });
+    choice.Show();
+    EXPECT_EQ(choice.result9, 0) << "Escape closes it without a press";
     EXPECT_EQ(choice.hchaine, "");
 }
 

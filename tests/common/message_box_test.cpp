@@ -63,6 +63,39 @@ TEST(MessageBox, AnEmptyMessageShowsAnEmptyButton)
     EXPECT_EQ(shown, "");
 }
 
+// The bands of rows of the picture that hold the caption's dark text: one a line shown.
+int textLinesShown(const QImage& picture)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; x < picture.width() && !dark; ++x)
+            dark = qGray(picture.pixel(x, y)) < 0x80;
+        if (dark && !inLine)
+            ++lines;
+        inLine = dark;
+    }
+    return lines;
+}
+
+TEST(MessageBox, ALongMessageMakesTheBoxTallEnoughForEveryLine)
+{
+    QSize size;
+    QRect button;
+    int lines = 0;
+    whenModal("fmsgbox", [&](forms::Form& box) {
+        size = box.size();
+        button = command1(box).geometry();
+        lines = textLinesShown(command1(box).grab().toImage());
+        click(command1(box));
+    });
+    ShowMessageText("le serveur web local ne peut pas demarrer : le port 80 est pris par un autre programme.");
+    EXPECT_EQ(lines, 2) << "both lines of the message show on the button";
+    EXPECT_GT(size.height(), 93);
+    EXPECT_LE(button.bottom(), size.height() - 10) << "the button stays inside the box";
+}
+
 TEST(MessageBox, RendersRoundedOnItsBackgroundWithTheGreyBorder)
 {
     QImage pixels;

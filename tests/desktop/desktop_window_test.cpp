@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,8 +59,13 @@ namespace fs = std::filesystem;
 struct Dialogs : editor::EditorDialogs {
     std::vector<std::string> messages;
     bool answer = true;
+    std::vector<std::string> questions;
     void showMessage(const std::string& text) override { messages.push_back(text); }
-    bool choose(const std::string&, const std::string&) override { return answer; }
+    bool choose(const std::string& first, const std::string& second) override
+    {
+        questions.push_back(first + " / " + second);
+        return answer;
+    }
     std::optional<std::string> askName(const std::string&, const std::string&) override { return std::nullopt; }
 };
 
@@ -178,6 +184,25 @@ TEST(DesktopWindow, QuitAsksFirstAndWebServerIconNeedsTheWebFolder)
     f.window->clickStartBarIcon(0);
     f.window->clickStartBarIcon(0);
     EXPECT_EQ(quits, 1);
+}
+
+TEST(DesktopWindow, TheWindowManagersCloseAsksTheQuitQuestion)
+{
+    DesktopFixture f("desktop-close-key");
+    f.window->show();
+    int quits = 0;
+    QObject::connect(f.window.get(), &desktop::DesktopWindow::quitConfirmed, [&] { ++quits; });
+    f.dialogs.answer = false;
+    f.window->close();
+    QTest::qWait(50);
+    ASSERT_EQ(f.dialogs.questions, std::vector<std::string> { "Quitter Kiv / Annuler" });
+    EXPECT_TRUE(f.window->isVisible()) << "Annuler keeps the desktop";
+    EXPECT_EQ(quits, 0);
+    f.dialogs.answer = true;
+    f.window->close();
+    QTest::qWait(50);
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(f.window->isVisible());
 }
 
 TEST(DesktopWindow, PanelsSwitchTheStartBarIcons)

@@ -203,6 +203,42 @@ TEST(ProgramEditor, ClosingStoresWithoutAQuestionOnlyTheProgramThatIsOpen)
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
+TEST(ProgramEditor, EncoderAndExecuterKeepTheEditsThroughASwitchToAnotherProgram)
+{
+    EditorFixture f("editor-keep-edits");
+    writeTwoBlocks(f, "jeu");
+    fs::copy_file(f.programs() / "jeu.bin", f.programs() / "autre.bin");
+    f.dialogs.messages.clear();
+    f.dialogs.names.clear();
+    const auto reopen = [&](const char* name) {
+        f.panel->combo4()->setEditText("Divers");
+        f.panel->combo2()->setEditText(name);
+        f.panel->silentBlockKey = 0;
+        f.panel->openProgramFile();
+    };
+
+    // Compiled with "Encoder", the edit is in the program's file: another program and back keep it.
+    reopen("jeu");
+    const std::string encoded = "!\t---\r\n!\tDessin\r\n!\t---\r\nBLOC(1)\r\n\tPAGE(A,400,300)\r\n\tPAGE(D,Encode)\r\nTERMINE(B)";
+    f.panel->setBlockText(encoded);
+    f.panel->pressCompileButton();
+    reopen("autre");
+    EXPECT_EQ(f.panel->blockText(), FirstBlock);
+    reopen("jeu");
+    EXPECT_EQ(f.panel->blockText(), encoded);
+
+    // Compiled by the instruction assistant, then run with "Executer": stored before it runs.
+    f.panel->setBlockText(FirstBlock);
+    ASSERT_TRUE(f.panel->compileEditorBlock());
+    f.panel->testRunProgram();
+    ASSERT_EQ(f.runner.runs.size(), 1u);
+    reopen("autre");
+    reopen("jeu");
+    EXPECT_EQ(f.panel->blockText(), FirstBlock);
+    EXPECT_TRUE(f.dialogs.names.empty()) << "no name is asked";
+    EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
+}
+
 TEST(ProgramEditor, AFileThatExpandsPastAnyProgramIsRefusedQuicklyWithLittleMemory)
 {
     EditorFixture f("editor-bomb");

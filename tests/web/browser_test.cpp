@@ -331,6 +331,23 @@ TEST(Browser, ARightClickOnThePageShowsAFrenchMenu)
         (QStringList { "Annuler", "R\u00e9tablir", "", "Couper", "Copier", "Coller", "", "Tout s\u00e9lectionner" }));
 }
 
+TEST(Browser, EscapeInTheAddressBarKeepsTheBrowserOpen)
+{
+    Browsing b;
+    web::BrowserWindow browser(b.context());
+    browser.adresse = "about:blank";
+    browser.load();
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    browser.addressBar()->setFocus();
+    QTest::keyClicks(browser.addressBar(), "qaros");
+    QTest::keyClick(browser.addressBar(), Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_TRUE(browser.isVisible());
+    EXPECT_EQ(browser.addressBar()->text(), "about:blankqaros") << "the typed text stays";
+    browser.webView()->stop();
+}
+
 TEST(Browser, MenusZoomPopupsAndTheAddressMenu)
 {
     Browsing b;

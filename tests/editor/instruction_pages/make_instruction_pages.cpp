@@ -259,6 +259,21 @@ std::string chapterRtf(const pages::Chapter& chapter)
     return rtf + "}\r\n";
 }
 
+// Each block of the example opens with the header the editor names a block by: "!\t---",
+// "!\tName", "!\t---".
+bool namesItsBlocksAsTheEditor(const std::vector<std::string>& example)
+{
+    const std::string rule = "!\t---";
+    for (std::size_t i = 0; i < example.size(); ++i) {
+        if (!example[i].starts_with('!') || (i > 0 && example[i - 1].starts_with('!')))
+            continue;
+        if (i + 2 >= example.size() || example[i] != rule || example[i + 2] != rule
+            || !example[i + 1].starts_with("!\t") || example[i + 1] == rule)
+            return false;
+    }
+    return true;
+}
+
 // Writes or checks the guide's chapters; in check mode writes each example to examples/guide.
 void guideChapters(const fs::path& source, bool check, const fs::path& examples, std::vector<std::string>& problems)
 {
@@ -280,6 +295,8 @@ void guideChapters(const fs::path& source, bool check, const fs::path& examples,
         }
         if (readWhole(file) != rtf)
             problems.push_back(file.string() + " is not the chapter its text gives; run qaros_make_instruction_pages");
+        if (!namesItsBlocksAsTheEditor(chapter->example))
+            problems.push_back(entry.path().string() + ": a block of the example lacks the header \"! ---\", \"! Name\", \"! ---\"");
         fs::create_directories(examples / "guide");
         std::ofstream out(examples / "guide" / (name + ".kivs"), std::ios::binary);
         for (const auto& line : chapter->example)

@@ -4,6 +4,8 @@
 //
 //   kivrun-window [--install-folder DIR] [--answer N] [--restricted] program.kiv   until the run ends
 //   kivrun-window --capture shot.png program.kiv   the window once laid out, saved as PNG, then closed
+//   kivrun-window --play program.kiv   presses every key the run binds and clicks each of its buttons,
+//                                      then closes the window; fails when the run ended before that
 //   kivrun-window --statements                     the keyword of every statement built, in opcode order
 //
 // Every modal dialog the run opens is answered at once with its button N (default 1, counted
@@ -27,6 +29,8 @@
 #include "base/windows1252.h"
 #include "common/common_dialog.h"
 #include "controls/flat_button.h"
+#include "controls/isbutton.h"
+#include "forms/control.h"
 #include "forms/form.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
@@ -47,6 +51,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -188,6 +193,69 @@ bool capture(runwindow::RunWindow& window, const std::string& file)
     return !shot.isNull() && shot.save(QString::fromStdString(file), "PNG");
 }
 
+// The Qt key whose release the window reads as that virtual-key code; none when no key gives it.
+std::optional<Qt::Key> qtKeyOf(int virtualKey)
+{
+    std::vector<Qt::Key> keys = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space,
+        Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_End,
+        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Delete };
+    for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
+        keys.push_back(Qt::Key(k));
+    for (int k = Qt::Key_0; k <= Qt::Key_9; ++k)
+        keys.push_back(Qt::Key(k));
+    for (int k = Qt::Key_F1; k <= Qt::Key_F16; ++k)
+        keys.push_back(Qt::Key(k));
+    for (const Qt::Key key : keys)
+        if (forms::keyCodeOf(key) == virtualKey)
+            return key;
+    return std::nullopt;
+}
+
+// Plays the run as a user tries it out: presses, in the window that has the focus, every key a
+// procedure is bound to, then clicks each visible button, left to right and top to bottom.
+// False when the run ended on its own before all was pressed.
+bool play(runwindow::RunWindow& window)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window, 5000))
+        std::cerr << "kivrun-window: the window was not activated\n";
+    QTest::qWait(300);
+    auto running = [&] { return window.session().loaded() && window.isVisible(); };
+    const auto bindings = window.keys().bindings;
+    for (int number = 1; number < static_cast<int>(bindings.size()) && running(); ++number) {
+        const auto key = bindings[static_cast<std::size_t>(number)].key != 0
+            ? qtKeyOf(runwindow::virtualKeyOf(number)) : std::nullopt;
+        if (!key)
+            continue;
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        std::cout << "key: " << runwindow::virtualKeyOf(number) << "\n" << std::flush;
+        QTest::keyClick(focus, *key);
+        QTest::qWait(200);
+    }
+    auto buttons = window.findChildren<controls::IsButton*>();
+    std::sort(buttons.begin(), buttons.end(), [&](const QWidget* a, const QWidget* b) {
+        const QPoint pa = a->mapTo(&window, QPoint()), pb = b->mapTo(&window, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    for (const QPointer<controls::IsButton> button : buttons) {
+        if (!running())
+            break;
+        if (!button || !button->isVisible() || !button->isEnabled())
+            continue;
+        std::cout << "button: " << button->property("Caption").toText() << "\n" << std::flush;
+        const QPoint middle = button->rect().center();
+        QTest::mouseMove(button, middle);
+        QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+        QTest::qWait(200);
+    }
+    const bool stillRunning = running();
+    if (!stillRunning)
+        std::cerr << "kivrun-window: the run ended before all was pressed\n";
+    window.close();
+    return stillRunning;
+}
+
 void registerEveryStatement(kiv::Engine& engine)
 {
     kiv::registerEngineStatements(engine);
@@ -254,8 +322,11 @@ int main(int argc, char** argv)
     runwindow::RunWindow window(interpreter, { QAROS_SKIN_PICTURES, folder.path() });
     engine.RunWindow = &window;
     engine.RestrictedMode = options->restricted ? 1 : 0;
+    bool played = true;
     if (window.start()) {
-        if (shot.empty()) {
+        if (options->play) {
+            played = play(window);
+        } else if (shot.empty()) {
             window.exec();
         } else {
             if (!capture(window, shot)) {
@@ -268,5 +339,5 @@ int main(int argc, char** argv)
     }
     engine.RunWindow = nullptr;
     std::cout << interpreter.report();
-    return window.session().endError() == 0 ? 0 : 1;
+    return window.session().endError() == 0 && played ? 0 : 1;
 }

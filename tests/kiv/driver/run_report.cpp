@@ -20,7 +20,7 @@ namespace {
 void usage(const char* driver, bool windowOptions)
 {
     std::cerr << "usage: " << driver << " [--install-folder DIR] [--answer N] [--restricted]"
-              << (windowOptions ? " [--capture shot.png] [--statements]" : "") << " <program.kiv | program.kivs | program.bin>\n";
+              << (windowOptions ? " [--capture shot.png | --play] [--statements]" : "") << " <program.kiv | program.kivs | program.bin>\n";
 }
 
 void reportArray(std::ostream& out, Engine& engine, const std::string& name, Address record, int kind)
@@ -57,10 +57,12 @@ void reportArray(std::ostream& out, Engine& engine, const std::string& name, Add
 
 }
 
-// Blocks of plain source, each starting at a line that begins with "!".
+// Blocks of plain source, each starting at a line that begins with "!" after a line that does
+// not, so that the header lines of a block ("!\t---", "!\tName", "!\t---") stay together.
 std::vector<std::string> sourceBlocks(const std::string& text)
 {
     std::vector<std::string> blocks;
+    bool afterHeaderLine = false;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -70,11 +72,13 @@ std::vector<std::string> sourceBlocks(const std::string& text)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         start = end + 1;
-        if (line.starts_with('!') || blocks.empty())
+        const bool headerLine = line.starts_with('!');
+        if ((headerLine && !afterHeaderLine) || blocks.empty())
             blocks.emplace_back();
         else
             blocks.back() += "\r\n";
         blocks.back() += line;
+        afterHeaderLine = headerLine;
     }
     return blocks;
 }
@@ -97,6 +101,8 @@ std::optional<Options> parseOptions(int argc, char** argv, const char* driver, b
             }
         } else if (windowOptions && arg == "--capture" && hasValue) {
             options.capture = argv[++i];
+        } else if (windowOptions && arg == "--play") {
+            options.play = true;
         } else if (arg == "--restricted") {
             options.restricted = true;
         } else if (windowOptions && arg == "--statements") {

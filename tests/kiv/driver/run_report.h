@@ -20,6 +20,7 @@ struct Options {
     int answer = 1;                      // the button that answers every dialog
     bool answerGiven = false;            // --answer was given
     std::string capture;                 // kivrun-window: a PNG of the window
+    bool play = false;                   // kivrun-window: press the run's keys and buttons
     bool listStatements = false;         // kivrun-window: the statements built
     bool restricted = false;             // the run is in restricted mode
 };
@@ -44,7 +45,7 @@ private:
 };
 
 // The program of a .kiv (the expanded text of a program file), .bin file or
-// .kivs file (plain source: each line beginning with "!" starts a block).
+// .kivs file (plain source: a line beginning with "!" after one that does not starts a block).
 std::optional<kiv::ProgramText> readProgram(const std::filesystem::path& file, const char* driver);
 
 // The line a dialog leaves in the output.
