@@ -339,12 +339,18 @@ TEST(Browser, EscapeInTheAddressBarKeepsTheBrowserOpen)
     browser.load();
     browser.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    // Once the page has loaded and the browser has read it, which sets the bar's text: the
+    // engine answers a script after the page reading it was asked before.
+    ASSERT_TRUE(browser.webView()->setHtmlAndWait("<title>page</title>", QUrl("about:blank")));
+    ASSERT_TRUE(browser.webView()->evaluate("1").has_value());
+    QApplication::processEvents();
     browser.addressBar()->setFocus();
+    browser.addressBar()->clear();
     QTest::keyClicks(browser.addressBar(), "qaros");
     QTest::keyClick(browser.addressBar(), Qt::Key_Escape);
     QTest::qWait(50);
     EXPECT_TRUE(browser.isVisible());
-    EXPECT_EQ(browser.addressBar()->text(), "about:blankqaros") << "the typed text stays";
+    EXPECT_EQ(browser.addressBar()->text(), "qaros") << "the typed text stays";
     browser.webView()->stop();
 }
 
