@@ -85,11 +85,11 @@ struct DecodedListOperand {
     bool chain = false;
     bool rightChain = false;
     bool literal = false; // one number literal, the value of step first
-    bool variableAgainstLiteral = false; // a variable, not negated, compared with a literal
     bool plainFunction = false; // a function of one or two variables, locals or literals, steps [first, right)
-    // Where a call reads the value from without running steps: one literal,
-    // one variable's record or one local of the frame, none negated.
-    enum class Source : std::uint8_t { Steps, Literal, Record, Local };
+    // Where the value is read from without running steps: one literal, one
+    // variable's record or one local of the frame, none negated; or two
+    // single operands compared, steps first and right.
+    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison };
     Source source = Source::Steps;
 };
 

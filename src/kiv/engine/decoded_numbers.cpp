@@ -72,9 +72,9 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
         out.source = left.kind == DecodedStep::Kind::Global ? DecodedListOperand::Source::Record
             : left.kind == DecodedStep::Kind::Local        ? DecodedListOperand::Source::Local
                                                             : DecodedListOperand::Source::Steps;
+    if (out.comparison != 0 && isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain))
+        out.source = DecodedListOperand::Source::Comparison;
     out.plainFunction = out.comparison == 0 && isPlainFunction(list, out.first, out.right);
-    out.variableAgainstLiteral = out.comparison != 0 && isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain)
-        && left.kind == DecodedStep::Kind::Global && !left.negate && list.steps[out.right].kind == DecodedStep::Kind::Literal;
     return after;
 }
 

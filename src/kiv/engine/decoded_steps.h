@@ -561,22 +561,6 @@ inline bool compare(std::uint8_t comparison, double left, double right)
     }
 }
 
-// The list's one value to end, a variable compared with a literal, with the
-// program counter on it: its value and the registers set as its read sets
-// them; false, nothing changed, for any other.
-[[gnu::always_inline]] inline bool variableAgainstLiteral(Engine& engine, const DecodedExpression& list, Address end, double& value)
-{
-    // A write into the list's bytes drops it (its end becomes 0).
-    const DecodedListOperand& operand = list.operands[0];
-    if (!operand.variableAgainstLiteral || operand.end != end || operand.start != engine.ProgramCounter || list.end == 0
-        || (operand.comparison == op::Equal && engine.AssignmentActive == 1) || !recordValue(list.steps[operand.first].record, value))
-        return false;
-    value = compare(operand.comparison, value, list.steps[operand.right].literal) ? 1 : 0;
-    engine.NumAccumulator = value;
-    engine.ProgramCounter = end;
-    return true;
-}
-
 // True when steps [first, last) with their right side from right are two
 // single operands compared, the commonest condition.
 inline bool isSingleComparison(int first, int right, int last, bool chain, bool rightChain)
@@ -601,6 +585,30 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
     return true;
 }
 
+// The value of two single operands compared (Source::Comparison); false
+// when the interpreter must read them: "=" ends the expression while an
+// assignment reads its target.
+[[gnu::always_inline]] inline bool comparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    return !(operand.comparison == op::Equal && engine.AssignmentActive == 1)
+        && singleComparisonValue(list, operand.first, operand.comparison, std::as_const(engine.blocks()), engine.FrameAddr, value);
+}
+
+// The list's one value to end, two single operands compared, with the
+// program counter on it: its value and the registers set as its read sets
+// them; false, nothing changed, for any other.
+[[gnu::always_inline]] inline bool oneComparison(Engine& engine, const DecodedExpression& list, Address end, double& value)
+{
+    // A write into the list's bytes drops it (its end becomes 0).
+    const DecodedListOperand& operand = list.operands[0];
+    if (operand.source != DecodedListOperand::Source::Comparison || operand.end != end || operand.start != engine.ProgramCounter
+        || list.end == 0 || !comparisonValue(engine, list, operand, value))
+        return false;
+    engine.NumAccumulator = value;
+    engine.ProgramCounter = end;
+    return true;
+}
+
 // The value of an operand that does not run on one number, out of line.
 [[gnu::noinline]] bool listOperandValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
 
@@ -621,6 +629,8 @@ namespace kiv {
         return decoded::recordValue(step.record, value);
     case DecodedListOperand::Source::Local:
         return decoded::operandValue(step, std::as_const(blocks()), FrameAddr, value);
+    case DecodedListOperand::Source::Comparison:
+        return decoded::comparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::Steps:
         if (operand.chain && operand.comparison == 0)
             return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);

@@ -449,3 +449,60 @@ TEST(FlowStatements, ALoopTurnGoesToTheIndentsAtItsStartOnceTheyAreWritten)
         }
     }
 }
+
+TEST(FlowStatements, LoopCountsThatCompareTwoValuesEndTheLoopWhenTheComparisonFails)
+{
+    // x counts up from 0 with y = 4 and the local V5 = 3; each loop ends on the turn whose comparison fails.
+    struct Case {
+        const char* comparison;
+        std::function<bool(double)> holds;
+    };
+    const std::vector<Case> cases {
+        { "x<>y", [](double x) { return x != 4; } },
+        { "y>x", [](double x) { return 4 > x; } },
+        { "x<V5", [](double x) { return x < 3; } },
+        { "V5>=x", [](double x) { return 3 >= x; } },
+        { "-x>-2", [](double x) { return -x > -2; } },
+        { "2>=x", [](double x) { return 2 >= x; } },
+        { "x=y", [](double x) { return x == 4; } },
+    };
+    for (const auto& c : cases) {
+        int turns = 1;
+        while (turns < 20 && c.holds(turns))
+            ++turns;
+        const std::string opening = "x=0\r\ny=4\r\nV5=3\r\nn=0\r\n";
+        const std::string bodies[] = {
+            opening + "REPETE(I,1)\r\n\tn=n+1\r\n\tx=x+1\r\nREPETE(M," + c.comparison + ")\r\nTERMINE(B)\r\n",
+            opening + "REPETE(I,20)\r\n\tn=n+1\r\n\tx=x+1\r\n\tREPETE(C," + c.comparison + ")\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+        };
+        for (const std::string& body : bodies) {
+            FlowFixture f;
+            f.load({ body });
+            for (int run = 0; run < 2; ++run) {
+                f.run();
+                ASSERT_EQ(f.engine.ScriptError, 0) << c.comparison;
+                EXPECT_EQ(f.number("n"), turns) << body << " run " << run;
+            }
+        }
+    }
+}
+
+TEST(FlowStatements, ALoopCountWhoseComparisonIsWrittenComparesAsWritten)
+{
+    FlowFixture f;
+    f.load({ "x=0\r\ny=4\r\nn=0\r\nREPETE(I,1)\r\n\tn=n+1\r\n\tx=x+1\r\nREPETE(M,x<>y)\r\nTERMINE(B)\r\n" });
+    f.run();
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    ASSERT_EQ(f.number("n"), 4);
+    // "<>" becomes ">": the count, decoded from the old bytes, is 0 on the first turn.
+    const Address header = f.engine.procedureAddress(10);
+    const int size = f.engine.blocks().peekInt16(header + header::SizeOffset);
+    const std::uint8_t* code = std::as_const(f.engine.blocks()).data(header, size);
+    const auto* found = std::find(code, code + size, op::NotEqual);
+    ASSERT_NE(found, code + size);
+    f.engine.blocks().pokeByte(header + static_cast<Address>(found - code), op::Greater);
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("n"), 1);
+}
