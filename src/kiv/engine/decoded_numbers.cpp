@@ -121,7 +121,7 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     // The numbers of the running statement that fill its payload: it becomes a statement form.
     if (letter == m_statementStart + statement::PayloadOffset && statementPayloadEnd(m_statementStart) == listEnd) {
         const int op = blocks().codeByte(m_statementStart + statement::OpcodeOffset);
-        if (DecodedExpression* form = addStatementForm(m_statementStart, m_directHandlers[op])) {
+        if (DecodedExpression* form = addStatementForm(m_statementStart, formHandler(op))) {
             list.start = form->start;
             list.end = form->end;
             list.decodedEnd = form->decodedEnd;
@@ -224,6 +224,30 @@ int Engine::readDecodedNumbers(const DecodedExpression& list, int& next, int cou
     }
     next = i;
     return i - first;
+}
+
+bool Engine::storeDecodedNumber(const DecodedExpression& list, int& next, double value)
+{
+    // A write into the list's bytes drops it (its end becomes 0).
+    if (next >= list.operandCount || list.end == 0)
+        return false;
+    const DecodedListOperand& operand = list.operands[next];
+    if (ProgramCounter != operand.start || operand.source != DecodedListOperand::Source::Record)
+        return false;
+    // A numeric variable, assigned or not: its marker and value, as StoreNumResult writes them.
+    std::uint8_t* record = list.steps[operand.first].record;
+    const std::uint8_t marker = record[variable::SlotOffset];
+    if (record[variable::KindOffset] != variable::KindNumber || (marker != operand::Number && marker != operand::Absent))
+        return false;
+    // Its read leaves its value before the store, 0 for one not assigned.
+    NumAccumulator = 0;
+    if (marker == operand::Number)
+        std::memcpy(&NumAccumulator, record + variable::ValueOffset, sizeof NumAccumulator);
+    record[variable::SlotOffset] = operand::Number;
+    std::memcpy(record + variable::ValueOffset, &value, sizeof value);
+    ProgramCounter = operand.end;
+    ++next;
+    return true;
 }
 
 } // namespace kiv

@@ -24,7 +24,7 @@ DecodedExpression* Engine::keepStatementForm(bool runsNothing)
     if (m_statement || ProgramCounter != m_statementStart + statement::PayloadOffset)
         return nullptr;
     const auto opcode = static_cast<std::uint8_t>(m_memory.blocks.codeByte(m_statementStart + statement::OpcodeOffset));
-    DecodedExpression* form = addStatementForm(m_statementStart, runsNothing ? stepOverPayload : m_directHandlers[opcode]);
+    DecodedExpression* form = addStatementForm(m_statementStart, runsNothing ? stepOverPayload : formHandler(opcode));
     if (form && runsNothing)
         form->fetch = DecodedExpression::Fetch::StepOver;
     return form;
@@ -44,6 +44,13 @@ void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::
     form.handler = handler;
     form.fetch = fetch;
     form.callOpening = static_cast<std::uint8_t>(callOpening);
+}
+
+void Engine::runRegisteredHandler(Engine& engine)
+{
+    // The form's bytes stay as they were decoded, its opcode among them; a statement registered anew drops every form.
+    const int opcode = engine.m_memory.blocks.codeByte(engine.m_statement->start + statement::OpcodeOffset);
+    engine.m_handlers[opcode](engine);
 }
 
 void Engine::stepOverPayload(Engine& engine)

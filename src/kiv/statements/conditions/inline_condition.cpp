@@ -78,12 +78,11 @@ std::optional<TextComparison> textComparison(Engine& engine)
 int operatorCode(double link, int first, int second) { return 100 * wholeInRange(link, 0, 1) + 10 * (1 + first) + second; }
 
 // Stores then or else: numbers by StoreNumResult, texts straight into the variable's slot.
-void storeChoice(Engine& engine, bool textResult, bool holds)
+void storeChoice(Engine& engine, StatementOperands& in, bool textResult, bool holds)
 {
-    StatementOperands in(engine);
     if (!textResult) {
         if (in.numbers(2, false))
-            engine.StoreNumResult(holds ? engine.ArgValues[0] : engine.ArgValues[1]);
+            in.storeNumber(holds ? engine.ArgValues[0] : engine.ArgValues[1]);
         return;
     }
     const auto then = in.text();
@@ -101,6 +100,8 @@ void storeChoice(Engine& engine, bool textResult, bool holds)
 void execInlineCondition(Engine& engine, std::uint8_t letter)
 {
     StatementOperands in(engine);
+    // The numbers are read from their decoded form: a CONDITION that runs again and again reads no bytes.
+    in.decodeNumbers();
     const bool textResult = letter == 'L' || letter == 'N' || letter == 'P' || letter == 'R' || letter == 'T';
     bool holds = false;
     switch (letter) {
@@ -153,7 +154,7 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
         break;
     }
     }
-    storeChoice(engine, textResult, holds);
+    storeChoice(engine, in, textResult, holds);
 }
 
 }
