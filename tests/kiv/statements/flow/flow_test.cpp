@@ -4,6 +4,7 @@
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/flow/records.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -505,4 +506,38 @@ TEST(FlowStatements, ALoopCountWhoseComparisonIsWrittenComparesAsWritten)
     f.run();
     ASSERT_EQ(f.engine.ScriptError, 0);
     EXPECT_EQ(f.number("n"), 1);
+}
+
+TEST(FlowStatements, AStatementRegisteredAsAFunctionObjectRunsFromItsFormAndAsRegisteredAgain)
+{
+    FlowFixture f;
+    int calls = 0;
+    // Opcode 200 stands for any statement: it stores its number, scaled, into its target.
+    const auto scaled = [&calls](double scale) {
+        return [&calls, scale](Engine& engine) {
+            ++calls;
+            StatementOperands in(engine);
+            in.option();
+            in.decodeNumbers();
+            if (const auto value = in.number())
+                in.storeNumber(*value * scale);
+        };
+    };
+    f.engine.registerStatement(200, scaled(1));
+    f.load({ "s=0\r\nn=0\r\nREPETE(I,4)\r\n\tn=n+1\r\n\tFRACTALE(A,s+n,s)\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("s"), 1 + 2 + 3 + 4);
+    EXPECT_EQ(calls, 4);
+    Address statement = 0;
+    for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next))
+        if (record.opcode == 200)
+            statement = record.payload - statement::PayloadOffset;
+    ASSERT_NE(statement, 0);
+    EXPECT_NE(f.engine.decodedCode().statementForm(statement), nullptr);
+    f.engine.registerStatement(200, scaled(10));
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("s"), 10 * (10 * (10 * (10 * 1 + 2) + 3) + 4));
+    EXPECT_EQ(calls, 8);
 }

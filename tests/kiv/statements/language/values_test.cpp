@@ -169,3 +169,32 @@ TEST(Values, ChoicesInALoopGiveWhatEachTurnsValuesGive)
 
 }
 }
+
+namespace kiv::test {
+namespace {
+
+// The results go to a variable not assigned before, an assigned one, a local
+// and an array element; each turn stores its own.
+TEST(Values, InlineConditionsStoreEachTurnsResultIntoTheirTargets)
+{
+    LanguageFixture f;
+    ASSERT_EQ(f.run({ "TABLE(A,t,3)\nn=0\ns=0\na=0\nb=0\nw=7\nREPETE(I,6)\n\tn=n+1\n\tCONDITION(K,n,0,3,10,20,u)\n"
+                      "\tCONDITION(O,n,4,5,1,MOD(n,2),2,0,1,2,w)\n\tCONDITION(K,n,2,4,n,-n,V3)\n\tCONDITION(K,n,5,2,V3,0,t[2])\n"
+                      "\ts=s*3+u\n\ta=a*3+w\n\tb=b*3+V3\nREPETE(B)\nr=V3\ne=t[2]\n" }),
+        0);
+    double s = 0, a = 0, b = 0;
+    for (int n = 1; n <= 6; ++n) {
+        s = s * 3 + (n < 3 ? 10 : 20);
+        a = a * 3 + (n >= 5 || n % 2 == 0 ? 1 : 2);
+        b = b * 3 + (n == 4 ? n : -n);
+    }
+    EXPECT_EQ(f.number("s"), s);
+    EXPECT_EQ(f.number("a"), a);
+    EXPECT_EQ(f.number("b"), b);
+    EXPECT_EQ(f.number("u"), 20);
+    EXPECT_EQ(f.number("r"), -6);
+    EXPECT_EQ(f.number("e"), -6);
+}
+
+}
+}
