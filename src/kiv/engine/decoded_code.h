@@ -86,9 +86,10 @@ struct DecodedListOperand {
     bool rightChain = false;
     bool literal = false; // one number literal, the value of step first
     bool plainFunction = false; // a function of one or two variables, locals or literals, steps [first, right)
+    bool plainElement = false;  // steps [first, right): one element of plain indices (see isPlainElement)
     // Where the value is read from without running steps: one literal, one
-    // variable's record or one local of the frame, none negated; or two
-    // single operands compared, steps first and right.
+    // variable's record or one local of the frame, none negated; or a single
+    // operand or a plain element compared with a single operand.
     enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison };
     Source source = Source::Steps;
 };

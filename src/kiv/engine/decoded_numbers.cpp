@@ -72,9 +72,11 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
         out.source = left.kind == DecodedStep::Kind::Global ? DecodedListOperand::Source::Record
             : left.kind == DecodedStep::Kind::Local        ? DecodedListOperand::Source::Local
                                                             : DecodedListOperand::Source::Steps;
-    if (out.comparison != 0 && isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain))
-        out.source = DecodedListOperand::Source::Comparison;
     out.plainFunction = out.comparison == 0 && isPlainFunction(list, out.first, out.right);
+    out.plainElement = isPlainElement(list, out.first, out.right);
+    const bool singleRight = out.rightChain && out.last == out.right + 1;
+    if (out.comparison != 0 && singleRight && (out.plainElement || isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain)))
+        out.source = DecodedListOperand::Source::Comparison;
     return after;
 }
 
@@ -86,7 +88,8 @@ bool decoded::listOperandValue(Engine& engine, const DecodedExpression& list, co
     if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
         return false;
     Address element = 0;
-    if (!sideValue(engine, list, operand.first, operand.right, operand.chain, element, value))
+    if (operand.plainElement ? !plainElementValue(std::as_const(engine.blocks()), list, operand.first, operand.right, engine.FrameAddr, value)
+                             : !sideValue(engine, list, operand.first, operand.right, operand.chain, element, value))
         return false;
     if (operand.comparison != 0) {
         double right;

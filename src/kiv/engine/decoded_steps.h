@@ -520,6 +520,14 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
 // locals or literals, which plainFunctionValue computes.
 bool isPlainFunction(const DecodedExpression& entry, int first, int last);
 
+// True when steps [first, last) are one array element whose indices are each
+// a variable, local or literal, which plainElementValue reads.
+bool isPlainElement(const DecodedExpression& entry, int first, int last);
+
+// The value of steps [first, last) that isPlainElement; false when the
+// interpreter must read it.
+bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value);
+
 // The value of steps [first, last) that isPlainFunction.
 [[gnu::always_inline]] inline bool plainFunctionValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value)
 {
@@ -585,16 +593,25 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
     return true;
 }
 
-// The value of two single operands compared (Source::Comparison); false
-// when the interpreter must read them: "=" ends the expression while an
-// assignment reads its target.
+// The value of a single operand or a plain element compared with a single
+// operand (Source::Comparison); false when the interpreter must read them:
+// "=" ends the expression while an assignment reads its target.
 [[gnu::always_inline]] inline bool comparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
-    return !(operand.comparison == op::Equal && engine.AssignmentActive == 1)
-        && singleComparisonValue(list, operand.first, operand.comparison, std::as_const(engine.blocks()), engine.FrameAddr, value);
+    if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
+        return false;
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    if (!operand.plainElement)
+        return singleComparisonValue(list, operand.first, operand.comparison, memory, engine.FrameAddr, value);
+    double right;
+    if (!plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value)
+        || !operandValue(list.steps[operand.right], memory, engine.FrameAddr, right))
+        return false;
+    value = compare(operand.comparison, value, right) ? 1 : 0;
+    return true;
 }
 
-// The list's one value to end, two single operands compared, with the
+// The list's one value to end, of Source::Comparison, with the
 // program counter on it: its value and the registers set as its read sets
 // them; false, nothing changed, for any other.
 [[gnu::always_inline]] inline bool oneComparison(Engine& engine, const DecodedExpression& list, Address end, double& value)

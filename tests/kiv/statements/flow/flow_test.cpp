@@ -2,6 +2,7 @@
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
+#include "kiv/statements/arrays/table.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/flow/records.h"
 #include "kiv/statements/shared/operand_reader.h"
@@ -540,4 +541,44 @@ TEST(FlowStatements, AStatementRegisteredAsAFunctionObjectRunsFromItsFormAndAsRe
     ASSERT_EQ(f.engine.ScriptError, 0);
     EXPECT_EQ(f.number("s"), 10 * (10 * (10 * (10 * 1 + 2) + 3) + 4));
     EXPECT_EQ(calls, 8);
+}
+
+TEST(FlowStatements, ElementsComparedInSiAndLoopCountsGiveEachTurnsOutcome)
+{
+    // t holds 0, 3, 1, 4, 1, 5; u is 2 x 3 of the same; each turn compares the element at i.
+    const std::string opening = "TABLE(A,t,5)\r\nTABLE(A,u,1,2)\r\nt[1]=3\r\nt[2]=1\r\nt[3]=4\r\nt[4]=1\r\nt[5]=5\r\n"
+                                "u[0,1]=3\r\nu[0,2]=1\r\nu[1,0]=4\r\nu[1,1]=1\r\nu[1,2]=5\r\ni=0\r\nk=2\r\nr=0\r\n";
+    const double t[] = { 0, 3, 1, 4, 1, 5 };
+    struct Case {
+        const char* comparison;
+        std::function<bool(int)> holds;
+    };
+    const std::vector<Case> cases {
+        { "t[i]<k", [&](int i) { return t[i] < 2; } },
+        { "t[i]>=V0", [&](int i) { return t[i] >= 1; } },
+        { "-t[i]<-2", [&](int i) { return -t[i] < -2; } },
+        { "u[ENT(i/3),i-(ENT(i/3)*3)]=1", [&](int i) { return t[i] == 1; } },
+        { "u[0,i]<>3", [&](int i) { return i > 2 ? true : t[i] != 3; } }, // u[0,3..5] is past the bound: not reached
+    };
+    for (const auto& c : cases) {
+        const bool bounded = std::string(c.comparison).starts_with("u[0,i]");
+        const int turns = bounded ? 3 : 6;
+        double expected = 0;
+        for (int i = 0; i < turns; ++i)
+            expected = expected * 2 + (c.holds(i) ? 1 : 0);
+        FlowFixture f;
+        registerArrayStatements(f.engine);
+        f.load({ opening + "REPETE(I," + std::to_string(turns) + ")\r\n\tr=r*2\r\n\tSI(T," + c.comparison + ")\r\n\t\tr=r+1\r\n\tSI(F)\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+        f.run();
+        ASSERT_EQ(f.engine.ScriptError, 0) << c.comparison;
+        EXPECT_EQ(f.number("r"), expected) << c.comparison;
+    }
+    // Past the bound, on the fourth turn, the element fails as the interpreter's read does.
+    FlowFixture f;
+    registerArrayStatements(f.engine);
+    f.load({ opening + "REPETE(I,6)\r\n\tr=r+1\r\n\tREPETE(C,u[0,i]<9)\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 10);
+    EXPECT_EQ(f.number("r"), 4);
+    EXPECT_EQ(f.number("i"), 3);
 }
