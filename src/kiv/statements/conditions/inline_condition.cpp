@@ -107,9 +107,15 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
     switch (letter) {
     case 'K':
     case 'L': {
-        if (!in.numbers(3, false))
+        // K reads its two values with the comparison, at once.
+        if (!in.numbers(textResult ? 3 : 5, false))
             return;
-        holds = compareNumbers(wholeInRange(engine.ArgValues[1], 0, 5), engine.ArgValues[0], engine.ArgValues[2]);
+        const auto& v = engine.ArgValues;
+        holds = compareNumbers(wholeInRange(v[1], 0, 5), v[0], v[2]);
+        if (!textResult) {
+            in.storeNumber(holds ? v[3] : v[4]);
+            return;
+        }
         break;
     }
     case 'M':
@@ -122,11 +128,16 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
     }
     case 'O':
     case 'P': {
-        if (!in.numbers(7, false))
+        // O reads its two values with the comparisons, at once.
+        if (!in.numbers(textResult ? 7 : 9, false))
             return;
         const auto& v = engine.ArgValues;
         const int op = operatorCode(v[3], wholeInRange(v[1], 0, 5), wholeInRange(v[5], 0, 5));
         holds = ConditionTestNumNum(op, v[0], v[2], v[4], v[6]) == 1;
+        if (!textResult) {
+            in.storeNumber(holds ? v[7] : v[8]);
+            return;
+        }
         break;
     }
     case 'Q':
