@@ -85,12 +85,16 @@ struct DecodedListOperand {
     bool chain = false;
     bool rightChain = false;
     bool literal = false; // one number literal, the value of step first
-    bool plainFunction = false; // a function of one or two variables, locals or literals, steps [first, right)
-    bool plainElement = false;  // steps [first, right): one element of plain indices (see isPlainElement)
+    // Steps [first, right), the value or the left side of its comparison: a
+    // function of one or two variables, locals or literals; one element of
+    // plain indices (see isPlainElement).
+    bool plainFunction = false;
+    bool plainElement = false;
     // Where the value is read from without running steps: one literal, one
-    // variable's record or one local of the frame, none negated; or a single
-    // operand or a plain element compared with a single operand.
-    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison };
+    // variable's record or one local of the frame, none negated; two single
+    // operands compared; a plain function or a plain element compared with a
+    // single operand.
+    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison };
     Source source = Source::Steps;
 };
 

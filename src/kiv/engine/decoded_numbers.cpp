@@ -72,10 +72,12 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
         out.source = left.kind == DecodedStep::Kind::Global ? DecodedListOperand::Source::Record
             : left.kind == DecodedStep::Kind::Local        ? DecodedListOperand::Source::Local
                                                             : DecodedListOperand::Source::Steps;
-    out.plainFunction = out.comparison == 0 && isPlainFunction(list, out.first, out.right);
+    out.plainFunction = isPlainFunction(list, out.first, out.right);
     out.plainElement = isPlainElement(list, out.first, out.right);
     const bool singleRight = out.rightChain && out.last == out.right + 1;
-    if (out.comparison != 0 && singleRight && (out.plainElement || isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain)))
+    if (out.comparison != 0 && singleRight && (out.plainElement || out.plainFunction))
+        out.source = DecodedListOperand::Source::ComputedComparison;
+    else if (out.comparison != 0 && isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain))
         out.source = DecodedListOperand::Source::Comparison;
     return after;
 }
@@ -97,6 +99,22 @@ bool decoded::listOperandValue(Engine& engine, const DecodedExpression& list, co
             return false;
         value = compare(operand.comparison, value, right) ? 1 : 0;
     }
+    return true;
+}
+
+bool decoded::computedComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
+        return false;
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    // The right side first: once a function has run, nothing fails.
+    double right;
+    if (!operandValue(list.steps[operand.right], memory, engine.FrameAddr, right))
+        return false;
+    if (operand.plainElement ? !plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value)
+                             : !plainFunctionValue(engine, list, operand.first, operand.right, value))
+        return false;
+    value = compare(operand.comparison, value, right) ? 1 : 0;
     return true;
 }
 

@@ -33,8 +33,12 @@ DecodedExpression* Engine::keepStatementForm(bool runsNothing)
 void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch, int callOpening)
 {
     DecodedExpression& form = *m_statement;
+    // A function may change what it reads next (a random number): none is
+    // read by a form that may give up and leave the values to its statement.
     const auto plain = [](const DecodedListOperand& value) {
-        return value.source != DecodedListOperand::Source::Steps || (value.chain && value.comparison == 0);
+        using Source = DecodedListOperand::Source;
+        return (value.source != Source::Steps && !(value.source == Source::ComputedComparison && value.plainFunction))
+            || (value.chain && value.comparison == 0);
     };
     const bool callOrReturn = fetch == DecodedExpression::Fetch::Call || fetch == DecodedExpression::Fetch::Return;
     if (callOrReturn

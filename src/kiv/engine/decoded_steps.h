@@ -593,33 +593,31 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
     return true;
 }
 
-// The value of a single operand or a plain element compared with a single
-// operand (Source::Comparison); false when the interpreter must read them:
-// "=" ends the expression while an assignment reads its target.
+// The value of two single operands compared (Source::Comparison); false
+// when the interpreter must read them: "=" ends the expression while an
+// assignment reads its target.
 [[gnu::always_inline]] inline bool comparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
-    if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
-        return false;
-    const MemoryBlocks& memory = std::as_const(engine.blocks());
-    if (!operand.plainElement)
-        return singleComparisonValue(list, operand.first, operand.comparison, memory, engine.FrameAddr, value);
-    double right;
-    if (!plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value)
-        || !operandValue(list.steps[operand.right], memory, engine.FrameAddr, right))
-        return false;
-    value = compare(operand.comparison, value, right) ? 1 : 0;
-    return true;
+    return !(operand.comparison == op::Equal && engine.AssignmentActive == 1)
+        && singleComparisonValue(list, operand.first, operand.comparison, std::as_const(engine.blocks()), engine.FrameAddr, value);
 }
 
-// The list's one value to end, of Source::Comparison, with the
+// comparisonValue for a plain function or a plain element compared with a
+// single operand (Source::ComputedComparison), out of line.
+[[gnu::noinline]] bool computedComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
+
+// The list's one value to end, a comparison of either source, with the
 // program counter on it: its value and the registers set as its read sets
 // them; false, nothing changed, for any other.
 [[gnu::always_inline]] inline bool oneComparison(Engine& engine, const DecodedExpression& list, Address end, double& value)
 {
     // A write into the list's bytes drops it (its end becomes 0).
     const DecodedListOperand& operand = list.operands[0];
-    if (operand.source != DecodedListOperand::Source::Comparison || operand.end != end || operand.start != engine.ProgramCounter
-        || list.end == 0 || !comparisonValue(engine, list, operand, value))
+    if (operand.end != end || operand.start != engine.ProgramCounter || list.end == 0)
+        return false;
+    if (operand.source == DecodedListOperand::Source::Comparison ? !comparisonValue(engine, list, operand, value)
+        : operand.source == DecodedListOperand::Source::ComputedComparison ? !computedComparisonValue(engine, list, operand, value)
+                                                                           : true)
         return false;
     engine.NumAccumulator = value;
     engine.ProgramCounter = end;
@@ -648,10 +646,12 @@ namespace kiv {
         return decoded::operandValue(step, std::as_const(blocks()), FrameAddr, value);
     case DecodedListOperand::Source::Comparison:
         return decoded::comparisonValue(*this, list, operand, value);
+    case DecodedListOperand::Source::ComputedComparison:
+        return decoded::computedComparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::Steps:
         if (operand.chain && operand.comparison == 0)
             return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
-        if (operand.plainFunction && decoded::plainFunctionValue(*this, list, operand.first, operand.right, value))
+        if (operand.plainFunction && operand.comparison == 0 && decoded::plainFunctionValue(*this, list, operand.first, operand.right, value))
             return true;
         return decoded::listOperandValue(*this, list, operand, value);
     }

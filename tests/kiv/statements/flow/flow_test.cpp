@@ -297,6 +297,9 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         { "x+y*2", [](double x, double y) { return std::vector<double> { x + y * 2 }; } },
         { "(x+1)*2>y", [](double x, double y) { return std::vector<double> { (x + 1) * 2 > y ? 1.0 : 0.0 }; } },
         { "x,y", [](double x, double y) { return std::vector<double> { x, y }; } },
+        { "ABS(x)>y", [](double x, double y) { return std::vector<double> { std::fabs(x) > y ? 1.0 : 0.0 }; } },
+        { "-ABS(y)<=x", [](double x, double y) { return std::vector<double> { -std::fabs(y) <= x ? 1.0 : 0.0 }; } },
+        { "MAX(x,y)<1,ENT(y)=y", [](double x, double y) { return std::vector<double> { std::max(x, y) < 1 ? 1.0 : 0.0, std::floor(y) == y ? 1.0 : 0.0 }; } },
         // V0 is the procedure's argument, 1.
         { "V0<x", [](double x, double) { return std::vector<double> { 1 < x ? 1.0 : 0.0 }; } },
         { "y>=V0,V0", [](double, double y) { return std::vector<double> { y >= 1 ? 1.0 : 0.0, 1 }; } },
