@@ -115,6 +115,8 @@ struct DecodedExpression {
     std::uint8_t targetIndices = 0;
     std::uint8_t targetSteps = 0;
     bool plainIndices = false;
+    // An assignment's value is one element of plain indices (see isPlainElement).
+    bool valueElement = false;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack. For an operand,
     // chain is its left side and rightChain its right.
