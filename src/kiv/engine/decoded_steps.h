@@ -636,10 +636,12 @@ namespace kiv {
 [[gnu::always_inline]] inline bool Engine::decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     const DecodedStep& step = list.steps[operand.first];
-    switch (operand.source) {
-    case DecodedListOperand::Source::Literal:
+    // A literal, the commonest, takes a test rather than the jump of the switch.
+    if (operand.source == DecodedListOperand::Source::Literal) {
         value = step.literal;
         return true;
+    }
+    switch (operand.source) {
     case DecodedListOperand::Source::Record:
         return decoded::recordValue(step.record, value);
     case DecodedListOperand::Source::Local:
@@ -654,8 +656,9 @@ namespace kiv {
         if (operand.plainFunction && operand.comparison == 0 && decoded::plainFunctionValue(*this, list, operand.first, operand.right, value))
             return true;
         return decoded::listOperandValue(*this, list, operand, value);
+    default: // Literal, above
+        return false;
     }
-    return false;
 }
 
 // Reading a value writes nothing: the locals stay unwatched.
