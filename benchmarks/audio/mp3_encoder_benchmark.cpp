@@ -1,6 +1,8 @@
 // Encodes one minute of stereo 44.1 kHz sound with our MP3 encoder and with the
 // `lame` command line at the same settings (192 kbit/s constant, stereo, high
-// quality, no bit reservoir), times both in one run and prints the ratio.
+// quality, no bit reservoir, no ReplayGain, which ours does not compute), times
+// both in one run and prints two ratios: to lame's whole run, and to its work
+// alone, the run less that of the same command on a tenth of a second.
 
 #include "audio/mp3_encoder.h"
 #include "audio/wav_file.h"
@@ -48,16 +50,31 @@ int main()
     }
     if (!audio::writeEditorWav(wav, values.data(), values.size()))
         return 1;
+    const fs::path blip = folder / "blip.wav";
+    if (!audio::writeEditorWav(blip, values.data(), std::size_t(4410) * 2))
+        return 1;
 
     const fs::path ours = folder / "ours.mp3";
     const fs::path theirs = folder / "lame.mp3";
     const double ourTime = seconds([&] { audio::encodeMp3(wav, ours); }, 3);
-    const std::string command = "lame --quiet --cbr -b 192 -m s -q 2 --nores " + wav.string() + " " + theirs.string();
-    const double lameTime = seconds([&] { std::system(command.c_str()); }, 3);
+    const auto lame = [](const fs::path& in, const fs::path& out) {
+        const std::string command = "lame --quiet --cbr -b 192 -m s -q 2 --nores --noreplaygain " + in.string() + " " + out.string();
+        return std::system(command.c_str()) == 0;
+    };
+    bool lameRan = true;
+    const double lameTime = seconds([&] { lameRan = lame(wav, theirs) && lameRan; }, 3);
+    const double lameStart = seconds([&] { lameRan = lame(blip, folder / "blip.mp3") && lameRan; }, 3);
+    if (!lameRan) {
+        std::printf("lame did not run\n");
+        return 1;
+    }
+    const double lameWork = lameTime - lameStart;
     std::printf("one minute of stereo 44.1 kHz to MP3 at 192 kbit/s\n");
     std::printf("  ours: %.3f s (%ju bytes)\n", ourTime, std::uintmax_t(fs::file_size(ours)));
-    std::printf("  lame: %.3f s (%ju bytes)\n", lameTime, std::uintmax_t(fs::file_size(theirs)));
-    std::printf("  ratio ours / lame: %.3f (goal: at most 1.05)\n", ourTime / lameTime);
+    std::printf("  lame, whole run: %.3f s (%ju bytes)\n", lameTime, std::uintmax_t(fs::file_size(theirs)));
+    std::printf("  lame, work alone: %.3f s (its run on a tenth of a second: %.3f s)\n", lameWork, lameStart);
+    std::printf("  ratio ours / lame's whole run: %.3f\n", ourTime / lameTime);
+    std::printf("  ratio ours / lame's work alone: %.3f (goal: at most 1.05)\n", ourTime / lameWork);
     fs::remove_all(folder);
     return 0;
 }

@@ -1,7 +1,9 @@
-// One scene, ten spheres, a cylinder, a box, two lights, reflection, refraction and shadows,
-// depth 5, rendered at 800 x 600 by our tracer (one thread, then every core) and, written as
-// a scene file, by povray on one thread without antialiasing. Prints the three times and the
-// ratio of ours to povray's on one thread.
+// Two scenes of ten spheres, a cylinder, a box and two lights with shadows, depth 5: the
+// first with some reflection and one glass sphere, the second with every sphere glass or
+// mirror. Each is rendered at 800 x 600 by our tracer on one thread (the first also on every
+// core) and, written as a scene file, by povray on one thread without antialiasing. Prints
+// the times and two ratios of ours to povray's: to its whole run, and to its work alone, the
+// run less that of the same job at 1 x 1 (its start, parsing and set-up).
 //
 //   raytracer_benchmark [work folder]
 
@@ -11,6 +13,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -64,6 +67,19 @@ Scenery scenery()
     }
     s.balls.push_back({ { 0, -1, 0.4 }, 1, { 0.9, 0.9, 0.9, 0.1, 0.7, 1.5 } });
     s.balls.push_back({ { -2, -4.5, 1 }, 1.2, { 0.8, 0.8, 0.8, 0.7 } });
+    return s;
+}
+
+// The same spheres, each glass (odd) or a mirror (even).
+Scenery glassScenery()
+{
+    Scenery s = scenery();
+    for (std::size_t i = 0; i < s.balls.size(); ++i) {
+        Look& l = s.balls[i].look;
+        l.reflection = i % 2 ? 0.1 : 0.8;
+        l.transmission = i % 2 ? 0.8 : 0;
+        l.ior = i % 2 ? 1.5 : 1;
+    }
     return s;
 }
 
@@ -167,13 +183,13 @@ double ourSeconds(const Scene& scene, const Camera& camera, unsigned threads, st
     return secondsSince(start);
 }
 
-// povray's wall time, or a negative value when it did not run.
-double povraySeconds(const std::filesystem::path& folder, const std::string& scene)
+// povray's wall time for the scene at w x h, or a negative value when it did not run.
+double povraySeconds(const std::filesystem::path& folder, const std::string& name, const std::string& scene, int w, int h)
 {
-    const std::filesystem::path input = folder / "scene.pov";
+    const std::filesystem::path input = folder / (name + ".pov");
     std::ofstream(input) << scene;
-    const std::string in = "+I" + input.string(), out = "+O" + (folder / "scene.png").string();
-    const std::string size = "+W" + std::to_string(width), high = "+H" + std::to_string(height);
+    const std::string in = "+I" + input.string(), out = "+O" + (folder / (name + ".png")).string();
+    const std::string size = "+W" + std::to_string(w), high = "+H" + std::to_string(h);
     std::vector<std::string> args { "povray", in, out, size, high, "+WT1", "-A", "-D", "-V", "-GA" };
     std::vector<char*> argv;
     for (std::string& a : args)
@@ -197,6 +213,38 @@ double povraySeconds(const std::filesystem::path& folder, const std::string& sce
     return secondsSince(start);
 }
 
+// povray's whole run and its work alone (the whole run less the best of three
+// runs of the same job at 1 x 1); false when it did not run.
+bool povrayTimes(const std::filesystem::path& folder, const std::string& name, const std::string& scene, double& whole, double& work)
+{
+    whole = povraySeconds(folder, name, scene, width, height);
+    double start = 1e9;
+    for (int i = 0; i < 3; ++i)
+        start = std::min(start, povraySeconds(folder, name + "-1x1", scene, 1, 1));
+    work = whole - start;
+    return whole >= 0 && start >= 0 && work > 0;
+}
+
+// Renders the scenery with ours on one thread and with povray, prints the times and ratios.
+bool compare(const std::filesystem::path& folder, const std::string& name, const Scenery& s, const Camera& camera)
+{
+    std::string picture;
+    const double ours = ourSeconds(ourScene(s), camera, 1, picture);
+    std::ofstream(folder / (name + ".ppm"), std::ios::binary) << "P6\n" << width << " " << height << "\n255\n" << picture;
+    double whole, work;
+    if (!povrayTimes(folder, name, povScene(s, camera), whole, work)) {
+        std::printf("%s: povray did not run\n", name.c_str());
+        return false;
+    }
+    std::printf("%s scene\n", name.c_str());
+    std::printf("  ours, 1 thread:               %8.3f s\n", ours);
+    std::printf("  povray, 1 thread, whole run:  %8.3f s\n", whole);
+    std::printf("  povray, 1 thread, work alone: %8.3f s\n", work);
+    std::printf("  ours / povray's whole run:    %8.2f\n", ours / whole);
+    std::printf("  ours / povray's work alone:   %8.2f\n", ours / work);
+    return true;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -211,18 +259,12 @@ int main(int argc, char** argv)
     std::string one_picture, all_picture;
     const double one = ourSeconds(scene, camera, 1, one_picture);
     const double all = ourSeconds(scene, camera, 0, all_picture);
-    std::ofstream(folder / "ours.ppm", std::ios::binary) << "P6\n" << width << " " << height << "\n255\n" << one_picture;
-    const double pov = povraySeconds(folder, povScene(s, camera));
-    std::printf("scene: 10 spheres, a cylinder, a box, 2 lights, depth %d, %dx%d; pictures in %s\n", depth, width, height,
+    std::printf("scenes: 10 spheres, a cylinder, a box, 2 lights, depth %d, %dx%d; pictures in %s\n", depth, width, height,
         folder.c_str());
     std::printf("one thread and all cores give the same picture: %s\n", one_picture == all_picture ? "yes" : "NO");
     std::printf("ours, 1 thread:      %8.3f s\n", one);
     std::printf("ours, %2u threads:    %8.3f s\n", std::max(1u, std::thread::hardware_concurrency()), all);
-    if (pov < 0) {
-        std::printf("povray did not run\n");
-        return 1;
-    }
-    std::printf("povray, 1 thread:    %8.3f s\n", pov);
-    std::printf("ours / povray, one thread each: %.2f\n", one / pov);
-    return 0;
+    const bool first = compare(folder, "mixed", s, camera);
+    const bool second = compare(folder, "glass", glassScenery(), camera);
+    return first && second ? 0 : 1;
 }

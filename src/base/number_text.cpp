@@ -23,11 +23,6 @@ std::optional<std::int32_t> truncateToInt32(double value)
     return static_cast<std::int32_t>(t);
 }
 
-int wholeInRange(double x, int low, int high)
-{
-    return static_cast<int>(clampedWhole(x, low, high));
-}
-
 std::string trimSpaces(std::string_view text)
 {
     return trimRightSpaces(trimLeftSpaces(text));

@@ -47,7 +47,10 @@ inline std::int64_t clampedWhole(double x, std::int64_t low, std::int64_t high)
     return static_cast<std::int64_t>(ClampValue(whole, static_cast<double>(low), static_cast<double>(high)));
 }
 // The same reading into an int range.
-int wholeInRange(double x, int low, int high);
+inline int wholeInRange(double x, int low, int high)
+{
+    return static_cast<int>(clampedWhole(x, low, high));
+}
 
 // Trims and writes a leading "." as "0." and "-." as "-0.".
 std::string FormatNumberText(std::string_view text);

@@ -57,6 +57,7 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     for (int i = entry.targetSteps; i < entry.stepCount; ++i)
         if (entry.steps[i].kind == DecodedStep::Kind::Element)
             entry.lastElement = static_cast<std::int8_t>(i);
+    entry.valueElement = isPlainElement(entry, entry.targetSteps, entry.stepCount);
     entry.state = DecodedExpression::State::Decoded;
     if (isChainAssignment(entry))
         entry.fetch = DecodedExpression::Fetch::ChainAssignment;
@@ -87,6 +88,8 @@ namespace {
     } else if (entry.localTarget ? !memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {
         return false;
     }
+    if (entry.valueElement)
+        return plainElementValue(memory, entry, entry.targetSteps, entry.stepCount, engine.FrameAddr, raw);
     if (entry.chain && entry.lastElement >= 0)
         return runElementChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     if (entry.chain)

@@ -85,11 +85,16 @@ struct DecodedListOperand {
     bool chain = false;
     bool rightChain = false;
     bool literal = false; // one number literal, the value of step first
-    bool variableAgainstLiteral = false; // a variable, not negated, compared with a literal
-    bool plainFunction = false; // a function of one or two variables, locals or literals, steps [first, right)
-    // Where a call reads the value from without running steps: one literal,
-    // one variable's record or one local of the frame, none negated.
-    enum class Source : std::uint8_t { Steps, Literal, Record, Local };
+    // Steps [first, right), the value or the left side of its comparison: a
+    // function of one or two variables, locals or literals; one element of
+    // plain indices (see isPlainElement).
+    bool plainFunction = false;
+    bool plainElement = false;
+    // Where the value is read from without running steps: one literal, one
+    // variable's record or one local of the frame, none negated; two single
+    // operands compared; a plain function or a plain element compared with a
+    // single operand.
+    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison };
     Source source = Source::Steps;
 };
 
@@ -110,6 +115,8 @@ struct DecodedExpression {
     std::uint8_t targetIndices = 0;
     std::uint8_t targetSteps = 0;
     bool plainIndices = false;
+    // An assignment's value is one element of plain indices (see isPlainElement).
+    bool valueElement = false;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack. For an operand,
     // chain is its left side and rightChain its right.

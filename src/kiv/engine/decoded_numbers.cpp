@@ -72,9 +72,13 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
         out.source = left.kind == DecodedStep::Kind::Global ? DecodedListOperand::Source::Record
             : left.kind == DecodedStep::Kind::Local        ? DecodedListOperand::Source::Local
                                                             : DecodedListOperand::Source::Steps;
-    out.plainFunction = out.comparison == 0 && isPlainFunction(list, out.first, out.right);
-    out.variableAgainstLiteral = out.comparison != 0 && isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain)
-        && left.kind == DecodedStep::Kind::Global && !left.negate && list.steps[out.right].kind == DecodedStep::Kind::Literal;
+    out.plainFunction = isPlainFunction(list, out.first, out.right);
+    out.plainElement = isPlainElement(list, out.first, out.right);
+    const bool singleRight = out.rightChain && out.last == out.right + 1;
+    if (out.comparison != 0 && singleRight && (out.plainElement || out.plainFunction))
+        out.source = DecodedListOperand::Source::ComputedComparison;
+    else if (out.comparison != 0 && isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain))
+        out.source = DecodedListOperand::Source::Comparison;
     return after;
 }
 
@@ -86,7 +90,8 @@ bool decoded::listOperandValue(Engine& engine, const DecodedExpression& list, co
     if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
         return false;
     Address element = 0;
-    if (!sideValue(engine, list, operand.first, operand.right, operand.chain, element, value))
+    if (operand.plainElement ? !plainElementValue(std::as_const(engine.blocks()), list, operand.first, operand.right, engine.FrameAddr, value)
+                             : !sideValue(engine, list, operand.first, operand.right, operand.chain, element, value))
         return false;
     if (operand.comparison != 0) {
         double right;
@@ -94,6 +99,22 @@ bool decoded::listOperandValue(Engine& engine, const DecodedExpression& list, co
             return false;
         value = compare(operand.comparison, value, right) ? 1 : 0;
     }
+    return true;
+}
+
+bool decoded::computedComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
+        return false;
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    // The right side first: once a function has run, nothing fails.
+    double right;
+    if (!operandValue(list.steps[operand.right], memory, engine.FrameAddr, right))
+        return false;
+    if (operand.plainElement ? !plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value)
+                             : !plainFunctionValue(engine, list, operand.first, operand.right, value))
+        return false;
+    value = compare(operand.comparison, value, right) ? 1 : 0;
     return true;
 }
 
@@ -121,7 +142,7 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     // The numbers of the running statement that fill its payload: it becomes a statement form.
     if (letter == m_statementStart + statement::PayloadOffset && statementPayloadEnd(m_statementStart) == listEnd) {
         const int op = blocks().codeByte(m_statementStart + statement::OpcodeOffset);
-        if (DecodedExpression* form = addStatementForm(m_statementStart, m_directHandlers[op])) {
+        if (DecodedExpression* form = addStatementForm(m_statementStart, formHandler(op))) {
             list.start = form->start;
             list.end = form->end;
             list.decodedEnd = form->decodedEnd;
@@ -224,6 +245,30 @@ int Engine::readDecodedNumbers(const DecodedExpression& list, int& next, int cou
     }
     next = i;
     return i - first;
+}
+
+bool Engine::storeDecodedNumber(const DecodedExpression& list, int& next, double value)
+{
+    // A write into the list's bytes drops it (its end becomes 0).
+    if (next >= list.operandCount || list.end == 0)
+        return false;
+    const DecodedListOperand& operand = list.operands[next];
+    if (ProgramCounter != operand.start || operand.source != DecodedListOperand::Source::Record)
+        return false;
+    // A numeric variable, assigned or not: its marker and value, as StoreNumResult writes them.
+    std::uint8_t* record = list.steps[operand.first].record;
+    const std::uint8_t marker = record[variable::SlotOffset];
+    if (record[variable::KindOffset] != variable::KindNumber || (marker != operand::Number && marker != operand::Absent))
+        return false;
+    // Its read leaves its value before the store, 0 for one not assigned.
+    NumAccumulator = 0;
+    if (marker == operand::Number)
+        std::memcpy(&NumAccumulator, record + variable::ValueOffset, sizeof NumAccumulator);
+    record[variable::SlotOffset] = operand::Number;
+    std::memcpy(record + variable::ValueOffset, &value, sizeof value);
+    ProgramCounter = operand.end;
+    ++next;
+    return true;
 }
 
 } // namespace kiv

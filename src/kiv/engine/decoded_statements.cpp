@@ -24,7 +24,7 @@ DecodedExpression* Engine::keepStatementForm(bool runsNothing)
     if (m_statement || ProgramCounter != m_statementStart + statement::PayloadOffset)
         return nullptr;
     const auto opcode = static_cast<std::uint8_t>(m_memory.blocks.codeByte(m_statementStart + statement::OpcodeOffset));
-    DecodedExpression* form = addStatementForm(m_statementStart, runsNothing ? stepOverPayload : m_directHandlers[opcode]);
+    DecodedExpression* form = addStatementForm(m_statementStart, runsNothing ? stepOverPayload : formHandler(opcode));
     if (form && runsNothing)
         form->fetch = DecodedExpression::Fetch::StepOver;
     return form;
@@ -33,8 +33,12 @@ DecodedExpression* Engine::keepStatementForm(bool runsNothing)
 void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch, int callOpening)
 {
     DecodedExpression& form = *m_statement;
+    // A function may change what it reads next (a random number): none is
+    // read by a form that may give up and leave the values to its statement.
     const auto plain = [](const DecodedListOperand& value) {
-        return value.source != DecodedListOperand::Source::Steps || (value.chain && value.comparison == 0);
+        using Source = DecodedListOperand::Source;
+        return (value.source != Source::Steps && !(value.source == Source::ComputedComparison && value.plainFunction))
+            || (value.chain && value.comparison == 0);
     };
     const bool callOrReturn = fetch == DecodedExpression::Fetch::Call || fetch == DecodedExpression::Fetch::Return;
     if (callOrReturn
@@ -44,6 +48,13 @@ void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::
     form.handler = handler;
     form.fetch = fetch;
     form.callOpening = static_cast<std::uint8_t>(callOpening);
+}
+
+void Engine::runRegisteredHandler(Engine& engine)
+{
+    // The form's bytes stay as they were decoded, its opcode among them; a statement registered anew drops every form.
+    const int opcode = engine.m_memory.blocks.codeByte(engine.m_statement->start + statement::OpcodeOffset);
+    engine.m_handlers[opcode](engine);
 }
 
 void Engine::stepOverPayload(Engine& engine)

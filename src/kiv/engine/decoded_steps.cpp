@@ -206,6 +206,36 @@ bool isPlainFunction(const DecodedExpression& entry, int first, int last)
     return last - first == (two ? 3 : 2) && isPlainOperand(entry.steps[first]) && (!two || isPlainOperand(entry.steps[first + 1]));
 }
 
+bool isPlainElement(const DecodedExpression& entry, int first, int last)
+{
+    if (last - first < 2)
+        return false;
+    const DecodedStep& element = entry.steps[last - 1];
+    if (element.kind != DecodedStep::Kind::Element || element.apply != 0 || element.code != last - 1 - first)
+        return false;
+    for (int i = first; i < last - 1; ++i)
+        if (!isPlainOperand(entry.steps[i]))
+            return false;
+    return true;
+}
+
+bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
+{
+    std::array<double, 3> indices;
+    for (int i = first; i < last - 1; ++i)
+        if (!operandValue(entry.steps[i], memory, frame, indices[i - first]))
+            return false;
+    const DecodedStep& element = entry.steps[last - 1];
+    Address address;
+    const std::uint8_t* at = elementAt(memory, element.record, indices.data(), element.code, address);
+    if (!at)
+        return false;
+    std::memcpy(&value, at, sizeof value);
+    if (element.negate)
+        value = -value;
+    return true;
+}
+
 bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value)
 {
     // A function of one or two variables, locals or literals, without the stack.

@@ -520,6 +520,14 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
 // locals or literals, which plainFunctionValue computes.
 bool isPlainFunction(const DecodedExpression& entry, int first, int last);
 
+// True when steps [first, last) are one array element whose indices are each
+// a variable, local or literal, which plainElementValue reads.
+bool isPlainElement(const DecodedExpression& entry, int first, int last);
+
+// The value of steps [first, last) that isPlainElement; false when the
+// interpreter must read it.
+bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value);
+
 // The value of steps [first, last) that isPlainFunction.
 [[gnu::always_inline]] inline bool plainFunctionValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value)
 {
@@ -561,22 +569,6 @@ inline bool compare(std::uint8_t comparison, double left, double right)
     }
 }
 
-// The list's one value to end, a variable compared with a literal, with the
-// program counter on it: its value and the registers set as its read sets
-// them; false, nothing changed, for any other.
-[[gnu::always_inline]] inline bool variableAgainstLiteral(Engine& engine, const DecodedExpression& list, Address end, double& value)
-{
-    // A write into the list's bytes drops it (its end becomes 0).
-    const DecodedListOperand& operand = list.operands[0];
-    if (!operand.variableAgainstLiteral || operand.end != end || operand.start != engine.ProgramCounter || list.end == 0
-        || (operand.comparison == op::Equal && engine.AssignmentActive == 1) || !recordValue(list.steps[operand.first].record, value))
-        return false;
-    value = compare(operand.comparison, value, list.steps[operand.right].literal) ? 1 : 0;
-    engine.NumAccumulator = value;
-    engine.ProgramCounter = end;
-    return true;
-}
-
 // True when steps [first, last) with their right side from right are two
 // single operands compared, the commonest condition.
 inline bool isSingleComparison(int first, int right, int last, bool chain, bool rightChain)
@@ -601,6 +593,37 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
     return true;
 }
 
+// The value of two single operands compared (Source::Comparison); false
+// when the interpreter must read them: "=" ends the expression while an
+// assignment reads its target.
+[[gnu::always_inline]] inline bool comparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    return !(operand.comparison == op::Equal && engine.AssignmentActive == 1)
+        && singleComparisonValue(list, operand.first, operand.comparison, std::as_const(engine.blocks()), engine.FrameAddr, value);
+}
+
+// comparisonValue for a plain function or a plain element compared with a
+// single operand (Source::ComputedComparison), out of line.
+[[gnu::noinline]] bool computedComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
+
+// The list's one value to end, a comparison of either source, with the
+// program counter on it: its value and the registers set as its read sets
+// them; false, nothing changed, for any other.
+[[gnu::always_inline]] inline bool oneComparison(Engine& engine, const DecodedExpression& list, Address end, double& value)
+{
+    // A write into the list's bytes drops it (its end becomes 0).
+    const DecodedListOperand& operand = list.operands[0];
+    if (operand.end != end || operand.start != engine.ProgramCounter || list.end == 0)
+        return false;
+    if (operand.source == DecodedListOperand::Source::Comparison ? !comparisonValue(engine, list, operand, value)
+        : operand.source == DecodedListOperand::Source::ComputedComparison ? !computedComparisonValue(engine, list, operand, value)
+                                                                           : true)
+        return false;
+    engine.NumAccumulator = value;
+    engine.ProgramCounter = end;
+    return true;
+}
+
 // The value of an operand that does not run on one number, out of line.
 [[gnu::noinline]] bool listOperandValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
 
@@ -613,22 +636,29 @@ namespace kiv {
 [[gnu::always_inline]] inline bool Engine::decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     const DecodedStep& step = list.steps[operand.first];
-    switch (operand.source) {
-    case DecodedListOperand::Source::Literal:
+    // A literal, the commonest, takes a test rather than the jump of the switch.
+    if (operand.source == DecodedListOperand::Source::Literal) {
         value = step.literal;
         return true;
+    }
+    switch (operand.source) {
     case DecodedListOperand::Source::Record:
         return decoded::recordValue(step.record, value);
     case DecodedListOperand::Source::Local:
         return decoded::operandValue(step, std::as_const(blocks()), FrameAddr, value);
+    case DecodedListOperand::Source::Comparison:
+        return decoded::comparisonValue(*this, list, operand, value);
+    case DecodedListOperand::Source::ComputedComparison:
+        return decoded::computedComparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::Steps:
         if (operand.chain && operand.comparison == 0)
             return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
-        if (operand.plainFunction && decoded::plainFunctionValue(*this, list, operand.first, operand.right, value))
+        if (operand.plainFunction && operand.comparison == 0 && decoded::plainFunctionValue(*this, list, operand.first, operand.right, value))
             return true;
         return decoded::listOperandValue(*this, list, operand, value);
+    default: // Literal, above
+        return false;
     }
-    return false;
 }
 
 // Reading a value writes nothing: the locals stay unwatched.

@@ -282,6 +282,10 @@ public:
     // readDecodedNumber for at most count operands, the values into values;
     // the count read.
     int readDecodedNumbers(const DecodedExpression& list, int& next, int count, double* values);
+    // Stores value as StoreNumResult does into operand next of the list, the
+    // program counter on it, when it is a numeric variable, and steps past
+    // it; false, nothing changed, when StoreNumResult must store it.
+    bool storeDecodedNumber(const DecodedExpression& list, int& next, double value);
     // readDecodedNumber for every operand it can, storing the values into the
     // locals at frame from local n on (none when frame is 0; values past the
     // last local are read and dropped); the count read.
@@ -534,6 +538,10 @@ private:
     bool dropPlainValues(const DecodedExpression& form, int first);
     // The handler of a statement form that only steps over its payload.
     static void stepOverPayload(Engine& engine);
+    // The handler a statement form of opcode calls: the plain function, or
+    // one that calls the registered handler of the form's opcode.
+    void (*formHandler(int opcode) const)(Engine&) { return m_directHandlers[opcode] ? m_directHandlers[opcode] : runRegisteredHandler; }
+    static void runRegisteredHandler(Engine& engine);
     bool decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value);
     bool decodedNumber(const DecodedExpression& list, int next, double& value);
     // The bytes of the count locals at locals when every one lies in

@@ -10,6 +10,22 @@
 
 namespace kiv {
 
+// The remainder of MOD: a and x rounded, halves to even, to 32-bit whole
+// numbers; x itself when either is outside 32 bits or x rounds to 0.
+[[gnu::always_inline]] inline double remainder32(double a, double x)
+{
+    // Whole numbers, the commonest, need no rounding.
+    if (a >= -2147483648.0 && a <= 2147483647.0 && x >= -2147483648.0 && x <= 2147483647.0) {
+        const auto ia = static_cast<std::int32_t>(a);
+        const auto ix = static_cast<std::int32_t>(x);
+        if (ia == a && ix == x)
+            return ix == 0 ? x : ix == -1 ? 0 : static_cast<double>(ia % ix);
+    }
+    const auto ra = roundToInt32(a);
+    const auto rb = roundToInt32(x);
+    return !ra || !rb || *rb == 0 ? x : static_cast<double>(static_cast<std::int64_t>(*ra) % *rb);
+}
+
 // Function index of a and x into result; false for a function not computed here.
 [[gnu::always_inline]] inline bool plainFunction(int index, double a, double x, double& result)
 {
@@ -22,12 +38,7 @@ namespace kiv {
     case 21: result = x > 0 ? 1 : (x < 0 ? -1 : 0); return true;
     case 22: result = x > a ? x : a; return true; // MAX: the larger
     case 23: result = x < a ? x : a; return true; // MIN: the smaller
-    case 24: {
-        const auto ra = roundToInt32(a);
-        const auto rb = roundToInt32(x);
-        result = !ra || !rb || *rb == 0 ? x : static_cast<double>(static_cast<std::int64_t>(*ra) % *rb);
-        return true;
-    }
+    case 24: result = remainder32(a, x); return true;
     case 26: result = a == x ? 1 : 0; return true;
     default: return false;
     }

@@ -85,6 +85,8 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
         { "nested functions", NumAssign(V(R), { Fn(0), Fn(3), Fn(24), V(X), Sep, N(3), Close, Close, Div, N(7), Close }) },
         { "a local target", NumAssign(L(2), { L(3), Mul, V(X) }) },
         { "an element", NumAssign(V(R), { Elem(Tarr, { N(1) }), Add, N(1) }) },
+        { "an element alone", NumAssign(V(R), { Elem(Tarr, { N(1) }) }) },
+        { "a negated element alone of two dimensions", NumAssign(L(2), { Minus(), Elem(Marr, { N(2), N(3) }) }) },
         { "an element between operators", NumAssign(V(R), { V(X), Sub, Elem(Tarr, { N(2) }), Mul, V(X) }) },
         { "a negated element", NumAssign(V(R), { Minus(), Elem(Tarr, { N(3) }), Mul, N(2) }) },
         { "an index expression", NumAssign(V(R), { Elem(Tarr, { Code { V(X), Sub, N(4), Mul, N(0.5), Add, N(1) } }), Add, N(1) }) },
@@ -393,6 +395,29 @@ TEST(DecodedCode, ElementsInAChainGiveTheInterpretersErrorsAndValues)
     // r = y - t[x] * 2, then y = 1 + -m[y, x] + r.
     const Code statements = NumAssign(V(R), { V(Y), Sub, Elem(Tarr, { V(X) }), Mul, N(2) })
         + NumAssign(V(Y), { N(1), Add, Minus(), Elem(Marr, { V(Y), V(X) }), Add, V(R) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+}
+
+// An element alone, its indices variables, runs without the stack.
+TEST(DecodedCode, AnElementAloneGivesTheInterpretersErrorsAndValues)
+{
+    const auto none = [](CacheMachine&) {};
+    const ElementCase cases[] = {
+        { "indices in range", 2, 1, none },
+        { "indices truncated toward zero", 2.9, -0.5, none },
+        { "an index past its bound", 4, 1, none },
+        { "a negative index", 1, -1, none },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, none },
+        { "a text array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
+        { "a number in place of the array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Marr) + variable::KindOffset, variable::KindNumber); } },
+        { "an element block outside the table heap", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeInt32(variableRecordAddr(Tarr) + variable::ValueOffset + 8, VariableTableAddr); } },
+    };
+    // r = t[x], then y = -m[y, x].
+    const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }) }) + NumAssign(V(Y), { Minus(), Elem(Marr, { V(Y), V(X) }) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 

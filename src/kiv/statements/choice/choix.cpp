@@ -4,9 +4,11 @@
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ struct Choice {
 };
 
 // The comparison rules against x.
-Choice byComparison(int k, double x, const std::vector<double>& values)
+Choice byComparison(int k, double x, std::span<const double> values)
 {
     Choice c;
     const auto take = [&](double v, int i) { c.value = v; c.position = i; };
@@ -71,7 +73,7 @@ Choice byComparison(int k, double x, const std::vector<double>& values)
 }
 
 // The range rules between a and b (a < b).
-Choice byRange(int k, double a, double b, const std::vector<double>& values)
+Choice byRange(int k, double a, double b, std::span<const double> values)
 {
     Choice c;
     const auto take = [&](double v, int i) { c.value = v; c.position = i; };
@@ -112,7 +114,7 @@ Choice byRange(int k, double a, double b, const std::vector<double>& values)
     return c;
 }
 
-// Reads the list of 1 to 32 values; false (error 1 when the list is empty or too long) on an error.
+// Reads the list of 1 to 32 texts; false (error 1 when the list is empty or too long) on an error.
 template<typename Read>
 bool readList(Engine& engine, Read read)
 {
@@ -132,11 +134,36 @@ bool readList(Engine& engine, Read read)
     }
 }
 
+// Reads the list of 1 to 32 numbers into values, those with a decoded form at
+// once; the count, 0 on an error (error 1 when the list is empty or too long).
+std::size_t readNumberList(Engine& engine, StatementOperands& in, std::array<double, maxValues>& values)
+{
+    if (atStatementEnd(engine)) {
+        engine.fail(error::BadArgument);
+        return 0;
+    }
+    std::size_t count = static_cast<std::size_t>(in.decodedNumbers(values.data(), static_cast<int>(maxValues)));
+    for (;;) {
+        if (count != 0 && atStatementEnd(engine))
+            return count;
+        if (count == maxValues) {
+            engine.fail(error::BadArgument);
+            return 0;
+        }
+        const auto value = in.number();
+        if (!value)
+            return 0;
+        values[count++] = *value;
+    }
+}
+
 void execChoix(Engine& engine, std::mt19937& random)
 {
     StatementOperands in(engine);
     engine.FixArgsFlag = 0;
     const std::uint8_t letter = engine.ReadOptionLetter();
+    // The numbers are read from their decoded form: a CHOIX that runs again and again reads no bytes.
+    in.decodeNumbers();
     int first = 0;
     if (letter != 'G') {
         const auto n = in.number();
@@ -160,31 +187,26 @@ void execChoix(Engine& engine, std::mt19937& random)
         return;
     }
 
-    std::vector<double> bounds;
+    std::array<double, 2> bounds {};
     const int boundCount = letter == 'C' || letter == 'D' ? 1 : letter == 'E' || letter == 'F' ? 2 : 0;
     for (int i = 0; i < boundCount; ++i) {
         const auto bound = in.number();
         if (!bound)
             return;
-        bounds.push_back(*bound);
+        bounds[i] = *bound;
     }
     const Address target = engine.ProgramCounter;
     const bool stores = letter >= 'B' && letter <= 'G';
     if (stores && !in.number())
         return;
-    std::vector<double> values;
-    if (!readList(engine, [&] {
-            const auto value = in.number();
-            if (value)
-                values.push_back(*value);
-            return value.has_value();
-        }))
-        return;
-    if (!stores)
+    std::array<double, maxValues> list;
+    const std::size_t count = readNumberList(engine, in, list);
+    if (count == 0 || !stores)
         return;
 
+    const std::span<const double> values(list.data(), count);
     double result = 0;
-    const int last = static_cast<int>(values.size()) - 1;
+    const int last = static_cast<int>(count) - 1;
     if (letter == 'B') {
         result = first <= last ? values[first] : 0;
     } else if (letter == 'C' || letter == 'D') {

@@ -78,12 +78,11 @@ std::optional<TextComparison> textComparison(Engine& engine)
 int operatorCode(double link, int first, int second) { return 100 * wholeInRange(link, 0, 1) + 10 * (1 + first) + second; }
 
 // Stores then or else: numbers by StoreNumResult, texts straight into the variable's slot.
-void storeChoice(Engine& engine, bool textResult, bool holds)
+void storeChoice(Engine& engine, StatementOperands& in, bool textResult, bool holds)
 {
-    StatementOperands in(engine);
     if (!textResult) {
         if (in.numbers(2, false))
-            engine.StoreNumResult(holds ? engine.ArgValues[0] : engine.ArgValues[1]);
+            in.storeNumber(holds ? engine.ArgValues[0] : engine.ArgValues[1]);
         return;
     }
     const auto then = in.text();
@@ -101,14 +100,22 @@ void storeChoice(Engine& engine, bool textResult, bool holds)
 void execInlineCondition(Engine& engine, std::uint8_t letter)
 {
     StatementOperands in(engine);
+    // The numbers are read from their decoded form: a CONDITION that runs again and again reads no bytes.
+    in.decodeNumbers();
     const bool textResult = letter == 'L' || letter == 'N' || letter == 'P' || letter == 'R' || letter == 'T';
     bool holds = false;
     switch (letter) {
     case 'K':
     case 'L': {
-        if (!in.numbers(3, false))
+        // K reads its two values with the comparison, at once.
+        if (!in.numbers(textResult ? 3 : 5, false))
             return;
-        holds = compareNumbers(wholeInRange(engine.ArgValues[1], 0, 5), engine.ArgValues[0], engine.ArgValues[2]);
+        const auto& v = engine.ArgValues;
+        holds = compareNumbers(wholeInRange(v[1], 0, 5), v[0], v[2]);
+        if (!textResult) {
+            in.storeNumber(holds ? v[3] : v[4]);
+            return;
+        }
         break;
     }
     case 'M':
@@ -121,11 +128,16 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
     }
     case 'O':
     case 'P': {
-        if (!in.numbers(7, false))
+        // O reads its two values with the comparisons, at once.
+        if (!in.numbers(textResult ? 7 : 9, false))
             return;
         const auto& v = engine.ArgValues;
         const int op = operatorCode(v[3], wholeInRange(v[1], 0, 5), wholeInRange(v[5], 0, 5));
         holds = ConditionTestNumNum(op, v[0], v[2], v[4], v[6]) == 1;
+        if (!textResult) {
+            in.storeNumber(holds ? v[7] : v[8]);
+            return;
+        }
         break;
     }
     case 'Q':
@@ -153,7 +165,7 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
         break;
     }
     }
-    storeChoice(engine, textResult, holds);
+    storeChoice(engine, in, textResult, holds);
 }
 
 }

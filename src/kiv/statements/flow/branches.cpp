@@ -175,8 +175,8 @@ void execSi(Engine& engine)
     const Address end = form->decodedEnd;
     const std::uint8_t letter = form->letter;
     ++engine.ProgramCounter;
-    // The commonest SI: one value, a variable compared with a literal.
-    if (double value; letter >= 'T' && letter <= 'W' && decoded::variableAgainstLiteral(engine, *form, end, value)) {
+    // The commonest SI: one value, two single operands compared.
+    if (double value; letter >= 'T' && letter <= 'W' && decoded::oneComparison(engine, *form, end, value)) {
         if (value == 0)
             skip(engine, letter);
         return;

@@ -142,6 +142,8 @@ bool StatementOperands::storeNumber(double value)
 {
     if (failed())
         return false;
+    if (m_numbers && m_engine.storeDecodedNumber(*m_numbers, m_nextNumber, value))
+        return true;
     m_engine.StoreNumResult(value);
     return !failed();
 }

@@ -50,6 +50,14 @@ public:
             return value;
         return interpretedNumber();
     }
+    // As many of the next count numbers as have a decoded form, into values,
+    // read at once; the count read. The numbers after them are read by number().
+    int decodedNumbers(double* values, int count)
+    {
+        if (!m_numbers || m_engine.ScriptError != 0)
+            return 0;
+        return m_engine.readDecodedNumbers(*m_numbers, m_nextNumber, count, values);
+    }
     // Truncated toward zero, then clamped to low..high.
     std::optional<std::int64_t> whole(std::int64_t low, std::int64_t high);
     std::optional<std::string> text();

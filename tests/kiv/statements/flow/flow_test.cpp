@@ -2,8 +2,10 @@
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
+#include "kiv/statements/arrays/table.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/flow/records.h"
+#include "kiv/statements/shared/operand_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +297,9 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         { "x+y*2", [](double x, double y) { return std::vector<double> { x + y * 2 }; } },
         { "(x+1)*2>y", [](double x, double y) { return std::vector<double> { (x + 1) * 2 > y ? 1.0 : 0.0 }; } },
         { "x,y", [](double x, double y) { return std::vector<double> { x, y }; } },
+        { "ABS(x)>y", [](double x, double y) { return std::vector<double> { std::fabs(x) > y ? 1.0 : 0.0 }; } },
+        { "-ABS(y)<=x", [](double x, double y) { return std::vector<double> { -std::fabs(y) <= x ? 1.0 : 0.0 }; } },
+        { "MAX(x,y)<1,ENT(y)=y", [](double x, double y) { return std::vector<double> { std::max(x, y) < 1 ? 1.0 : 0.0, std::floor(y) == y ? 1.0 : 0.0 }; } },
         // V0 is the procedure's argument, 1.
         { "V0<x", [](double x, double) { return std::vector<double> { 1 < x ? 1.0 : 0.0 }; } },
         { "y>=V0,V0", [](double, double y) { return std::vector<double> { y >= 1 ? 1.0 : 0.0, 1 }; } },
@@ -448,4 +453,135 @@ TEST(FlowStatements, ALoopTurnGoesToTheIndentsAtItsStartOnceTheyAreWritten)
             f.engine.blocks().pokeByte(loopStart + 1, original[1]);
         }
     }
+}
+
+TEST(FlowStatements, LoopCountsThatCompareTwoValuesEndTheLoopWhenTheComparisonFails)
+{
+    // x counts up from 0 with y = 4 and the local V5 = 3; each loop ends on the turn whose comparison fails.
+    struct Case {
+        const char* comparison;
+        std::function<bool(double)> holds;
+    };
+    const std::vector<Case> cases {
+        { "x<>y", [](double x) { return x != 4; } },
+        { "y>x", [](double x) { return 4 > x; } },
+        { "x<V5", [](double x) { return x < 3; } },
+        { "V5>=x", [](double x) { return 3 >= x; } },
+        { "-x>-2", [](double x) { return -x > -2; } },
+        { "2>=x", [](double x) { return 2 >= x; } },
+        { "x=y", [](double x) { return x == 4; } },
+    };
+    for (const auto& c : cases) {
+        int turns = 1;
+        while (turns < 20 && c.holds(turns))
+            ++turns;
+        const std::string opening = "x=0\r\ny=4\r\nV5=3\r\nn=0\r\n";
+        const std::string bodies[] = {
+            opening + "REPETE(I,1)\r\n\tn=n+1\r\n\tx=x+1\r\nREPETE(M," + c.comparison + ")\r\nTERMINE(B)\r\n",
+            opening + "REPETE(I,20)\r\n\tn=n+1\r\n\tx=x+1\r\n\tREPETE(C," + c.comparison + ")\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+        };
+        for (const std::string& body : bodies) {
+            FlowFixture f;
+            f.load({ body });
+            for (int run = 0; run < 2; ++run) {
+                f.run();
+                ASSERT_EQ(f.engine.ScriptError, 0) << c.comparison;
+                EXPECT_EQ(f.number("n"), turns) << body << " run " << run;
+            }
+        }
+    }
+}
+
+TEST(FlowStatements, ALoopCountWhoseComparisonIsWrittenComparesAsWritten)
+{
+    FlowFixture f;
+    f.load({ "x=0\r\ny=4\r\nn=0\r\nREPETE(I,1)\r\n\tn=n+1\r\n\tx=x+1\r\nREPETE(M,x<>y)\r\nTERMINE(B)\r\n" });
+    f.run();
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    ASSERT_EQ(f.number("n"), 4);
+    // "<>" becomes ">": the count, decoded from the old bytes, is 0 on the first turn.
+    const Address header = f.engine.procedureAddress(10);
+    const int size = f.engine.blocks().peekInt16(header + header::SizeOffset);
+    const std::uint8_t* code = std::as_const(f.engine.blocks()).data(header, size);
+    const auto* found = std::find(code, code + size, op::NotEqual);
+    ASSERT_NE(found, code + size);
+    f.engine.blocks().pokeByte(header + static_cast<Address>(found - code), op::Greater);
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("n"), 1);
+}
+
+TEST(FlowStatements, AStatementRegisteredAsAFunctionObjectRunsFromItsFormAndAsRegisteredAgain)
+{
+    FlowFixture f;
+    int calls = 0;
+    // Opcode 200 stands for any statement: it stores its number, scaled, into its target.
+    const auto scaled = [&calls](double scale) {
+        return [&calls, scale](Engine& engine) {
+            ++calls;
+            StatementOperands in(engine);
+            in.option();
+            in.decodeNumbers();
+            if (const auto value = in.number())
+                in.storeNumber(*value * scale);
+        };
+    };
+    f.engine.registerStatement(200, scaled(1));
+    f.load({ "s=0\r\nn=0\r\nREPETE(I,4)\r\n\tn=n+1\r\n\tFRACTALE(A,s+n,s)\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("s"), 1 + 2 + 3 + 4);
+    EXPECT_EQ(calls, 4);
+    Address statement = 0;
+    for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next))
+        if (record.opcode == 200)
+            statement = record.payload - statement::PayloadOffset;
+    ASSERT_NE(statement, 0);
+    EXPECT_NE(f.engine.decodedCode().statementForm(statement), nullptr);
+    f.engine.registerStatement(200, scaled(10));
+    f.run();
+    ASSERT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("s"), 10 * (10 * (10 * (10 * 1 + 2) + 3) + 4));
+    EXPECT_EQ(calls, 8);
+}
+
+TEST(FlowStatements, ElementsComparedInSiAndLoopCountsGiveEachTurnsOutcome)
+{
+    // t holds 0, 3, 1, 4, 1, 5; u is 2 x 3 of the same; each turn compares the element at i.
+    const std::string opening = "TABLE(A,t,5)\r\nTABLE(A,u,1,2)\r\nt[1]=3\r\nt[2]=1\r\nt[3]=4\r\nt[4]=1\r\nt[5]=5\r\n"
+                                "u[0,1]=3\r\nu[0,2]=1\r\nu[1,0]=4\r\nu[1,1]=1\r\nu[1,2]=5\r\ni=0\r\nk=2\r\nr=0\r\n";
+    const double t[] = { 0, 3, 1, 4, 1, 5 };
+    struct Case {
+        const char* comparison;
+        std::function<bool(int)> holds;
+    };
+    const std::vector<Case> cases {
+        { "t[i]<k", [&](int i) { return t[i] < 2; } },
+        { "t[i]>=V0", [&](int i) { return t[i] >= 1; } },
+        { "-t[i]<-2", [&](int i) { return -t[i] < -2; } },
+        { "u[ENT(i/3),i-(ENT(i/3)*3)]=1", [&](int i) { return t[i] == 1; } },
+        { "u[0,i]<>3", [&](int i) { return i > 2 ? true : t[i] != 3; } }, // u[0,3..5] is past the bound: not reached
+    };
+    for (const auto& c : cases) {
+        const bool bounded = std::string(c.comparison).starts_with("u[0,i]");
+        const int turns = bounded ? 3 : 6;
+        double expected = 0;
+        for (int i = 0; i < turns; ++i)
+            expected = expected * 2 + (c.holds(i) ? 1 : 0);
+        FlowFixture f;
+        registerArrayStatements(f.engine);
+        f.load({ opening + "REPETE(I," + std::to_string(turns) + ")\r\n\tr=r*2\r\n\tSI(T," + c.comparison + ")\r\n\t\tr=r+1\r\n\tSI(F)\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+        f.run();
+        ASSERT_EQ(f.engine.ScriptError, 0) << c.comparison;
+        EXPECT_EQ(f.number("r"), expected) << c.comparison;
+    }
+    // Past the bound, on the fourth turn, the element fails as the interpreter's read does.
+    FlowFixture f;
+    registerArrayStatements(f.engine);
+    f.load({ opening + "REPETE(I,6)\r\n\tr=r+1\r\n\tREPETE(C,u[0,i]<9)\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 10);
+    EXPECT_EQ(f.number("r"), 4);
+    EXPECT_EQ(f.number("i"), 3);
 }
