@@ -16,6 +16,7 @@
 #include "kiv/engine/midi_notes.h"
 #include "kiv/engine/web_server_service.h"
 
+#include "base/memory_budget.h"
 #include "base/text_cipher.h"
 
 #include <array>
@@ -95,6 +96,8 @@ struct MemoryBank {
     std::vector<std::uint8_t> bytes; // empty: no storage
     std::int64_t readPosition = 0;   // the cursor: index of the next cell read by COL
     std::int16_t cursorMode = 0;     // 1: the positioned options of MEMOIRE use the cursor
+    // The bytes count in the texts' budget: a bank holds the texts a program writes in it.
+    base::BudgetShare share { base::MemoryFamily::Texts };
 };
 
 struct MemoryBanksState {

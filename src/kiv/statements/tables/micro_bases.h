@@ -13,6 +13,7 @@
 namespace kiv {
 
 class Engine;
+class HeldTexts;
 
 namespace micro {
 
@@ -36,12 +37,16 @@ std::int64_t recordCount(const std::vector<T>& records)
     return records.empty() ? 0 : static_cast<std::int64_t>(records.size()) - 1;
 }
 std::int64_t recordCount(database::MicroBase& base, int array);
+// The bytes of the texts of a base, or of every base.
+std::size_t textBytes(const database::MicroBase& base);
+std::size_t textBytes(const std::vector<database::MicroBase>& bases);
 
 } // namespace micro
 
 // The options that sort, search and copy (O, P, Q, R, S) and those of the
 // files and text compression (M, N, U).
-void execMicrobaseSearch(Engine& engine, char option);
-void execMicrobaseFiles(Engine& engine, char option);
+// The texts of the bases count in held.
+void execMicrobaseSearch(Engine& engine, HeldTexts& held, char option);
+void execMicrobaseFiles(Engine& engine, HeldTexts& held, char option);
 
 } // namespace kiv

@@ -21,9 +21,12 @@ void registerTableStatements(Engine& engine)
     };
     engine.registerStatement(opcodePile, handler(execPile));
     engine.registerStatement(opcodeVartable, handler(execVartable));
-    engine.registerStatement(opcodeMicrobase, execMicrobase);
+    engine.registerStatement(opcodeMicrobase, [state](Engine& e) { execMicrobase(e, state->microTexts); });
     // The memory reset before a program is loaded empties the slot table and leaves the pile.
-    engine.registerRunResource({ [state] { *state = TablesState {}; }, [state] { state->slots.clear(); }, {} });
+    engine.registerRunResource({ [state] { *state = TablesState {}; }, [state] {
+        state->slots.clear();
+        state->tableTexts.settle(0);
+    }, {} });
 }
 
 } // namespace kiv

@@ -8,11 +8,12 @@ namespace kiv {
 
 class Engine;
 struct TablesState;
+class HeldTexts;
 
 void registerTableStatements(Engine& engine);
 
 void execVartable(Engine& engine, TablesState& state);
 void execPile(Engine& engine, TablesState& state);
-void execMicrobase(Engine& engine);
+void execMicrobase(Engine& engine, HeldTexts& held);
 
 } // namespace kiv

@@ -96,7 +96,7 @@ double statistics(const TextList& table, int mode)
 }
 
 // Table file (N): lines into the existing entries, or the entries to the file.
-void tableFile(Engine& engine, StatementOperands& in, TextList& table, int mode, const std::string& pathText)
+void tableFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& table, int mode, const std::string& pathText)
 {
     if (mode != 0 && refusedInRestrictedMode(engine))
         return;
@@ -106,10 +106,13 @@ void tableFile(Engine& engine, StatementOperands& in, TextList& table, int mode,
             in.storeNumber(0);
             return;
         }
-        const auto lines = readTextLines(path);
-        if (lines)
-            for (std::size_t k = 0; k < lines->size() && static_cast<int>(k) < upperBound(table); ++k)
-                table[k] = (*lines)[k];
+        auto lines = readTextLines(path);
+        if (lines) {
+            const std::size_t count = std::min(lines->size(), static_cast<std::size_t>(upperBound(table)));
+            lines->resize(count);
+            held.replace(engine, textBytes(*lines), textBytes(TextList(table.begin(), table.begin() + count)));
+            std::move(lines->begin(), lines->end(), table.begin());
+        }
         in.storeNumber(lines ? 1 : 0);
         return;
     }
@@ -119,7 +122,7 @@ void tableFile(Engine& engine, StatementOperands& in, TextList& table, int mode,
 }
 
 // Slot file (U): a count line " n " then slots 0 to n.
-void slotFile(Engine& engine, StatementOperands& in, TextList& slots, int mode, const std::string& pathText)
+void slotFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& slots, int mode, const std::string& pathText)
 {
     if (mode == 1 && refusedInRestrictedMode(engine))
         return;
@@ -136,9 +139,11 @@ void slotFile(Engine& engine, StatementOperands& in, TextList& slots, int mode, 
         }
         // The count line names the last slot written; the slot table gets one slot more, so every slot comes back.
         const auto last = static_cast<std::size_t>(clampedWhole(leadingNumber((*lines)[0]), 0, 255));
-        slots.assign(last + 2, std::string());
+        TextList read(last + 2);
         for (std::size_t k = 0; k <= last && k + 1 < lines->size(); ++k)
-            slots[k] = (*lines)[k + 1];
+            read[k] = (*lines)[k + 1];
+        held.replace(engine, textBytes(read), textBytes(slots));
+        slots = std::move(read);
         in.storeNumber(1);
         return;
     }
@@ -162,6 +167,14 @@ void execVartable(Engine& engine, TablesState& state)
         return n ? &tables[static_cast<std::size_t>(*n)] : nullptr;
     };
     TextList& slots = state.slots;
+    HeldTexts& held = state.tableTexts;
+    // After texts were dropped or a table resized.
+    const auto settle = [&] {
+        std::size_t bytes = textBytes(slots);
+        for (const TextList& t : tables)
+            bytes += textBytes(t);
+        held.settle(bytes);
+    };
     const char option = in.option();
     switch (option) {
     case 'A':
@@ -172,6 +185,7 @@ void execVartable(Engine& engine, TablesState& state)
             else
                 tables[static_cast<std::size_t>(*n)].clear();
         }
+        settle();
         break;
     case 'B':
         if (TextList* t = table())
@@ -183,6 +197,7 @@ void execVartable(Engine& engine, TablesState& state)
         const auto size = in.whole(1, 65535);
         if (size)
             resize(*t, static_cast<std::size_t>(*size), *keep == 1);
+        settle();
         break;
     }
     case 'D': {
@@ -217,8 +232,11 @@ void execVartable(Engine& engine, TablesState& state)
         TextList* t = text ? table() : nullptr;
         if (!t)
             return;
-        if (!text->empty())
-            *t = splitFields(*text);
+        if (!text->empty()) {
+            TextList fields = splitFields(*text);
+            held.replace(engine, textBytes(fields), textBytes(*t));
+            *t = std::move(fields);
+        }
         in.storeNumber(text->empty() ? 0 : upperBound(*t));
         break;
     }
@@ -228,8 +246,11 @@ void execVartable(Engine& engine, TablesState& state)
         const auto value = in.number();
         if (!value)
             return;
-        if (std::string* entry = entryAt(*t, *index))
-            *entry = numberTextRoundedTo(*value, engine.NumberTextDecimals);
+        if (std::string* entry = entryAt(*t, *index)) {
+            const std::string number = numberTextRoundedTo(*value, engine.NumberTextDecimals);
+            held.replace(engine, number.size(), entry->size());
+            *entry = number;
+        }
         break;
     }
     case 'I': {
@@ -262,8 +283,10 @@ void execVartable(Engine& engine, TablesState& state)
         const auto text = in.text();
         if (!text)
             return;
-        if (std::string* entry = entryAt(*t, *index))
+        if (std::string* entry = entryAt(*t, *index)) {
+            held.replace(engine, text->size() + (replace ? 0 : entry->size()), entry->size());
             *entry = replace ? *text : *entry + *text;
+        }
         break;
     }
     case 'M': {
@@ -281,7 +304,7 @@ void execVartable(Engine& engine, TablesState& state)
         const auto mode = in.whole(0, 2);
         const auto path = in.trimmedText();
         if (path)
-            tableFile(engine, in, *t, static_cast<int>(*mode), *path);
+            tableFile(engine, in, held, *t, static_cast<int>(*mode), *path);
         break;
     }
     case 'O': {
@@ -294,6 +317,7 @@ void execVartable(Engine& engine, TablesState& state)
             in.storeNumber(0);
             return;
         }
+        held.replace(engine, 0, (*t)[static_cast<std::size_t>(*index)].size());
         t->erase(t->begin() + *index);
         t->back().clear();
         in.storeNumber(1);
@@ -311,6 +335,7 @@ void execVartable(Engine& engine, TablesState& state)
                 slots.clear();
             else
                 resize(slots, static_cast<std::size_t>(*size), upperBound(slots) > 0);
+            settle();
         }
         break;
     case 'S':
@@ -328,10 +353,15 @@ void execVartable(Engine& engine, TablesState& state)
         }
         std::string& text = slots[static_cast<std::size_t>(*slot)];
         if (*direction == 1) {
-            if (upperBound(*t) > 0)
-                text = joinEntries(*t);
+            if (upperBound(*t) > 0) {
+                std::string joined = joinEntries(*t);
+                held.replace(engine, joined.size(), text.size());
+                text = std::move(joined);
+            }
         } else {
-            *t = splitFields(text);
+            TextList fields = splitFields(text);
+            held.replace(engine, textBytes(fields), textBytes(*t));
+            *t = std::move(fields);
         }
         in.storeNumber(1);
         break;
@@ -340,7 +370,7 @@ void execVartable(Engine& engine, TablesState& state)
         const auto mode = in.whole(0, 1);
         const auto path = in.trimmedText();
         if (path)
-            slotFile(engine, in, slots, static_cast<int>(*mode), *path);
+            slotFile(engine, in, held, slots, static_cast<int>(*mode), *path);
         break;
     }
     case 'V': {
@@ -355,6 +385,7 @@ void execVartable(Engine& engine, TablesState& state)
         std::string& from = slots[static_cast<std::size_t>(*source)];
         if (from.empty())
             return;
+        held.replace(engine, to.size() + from.size() + (to.empty() ? 0 : 1), to.size() + from.size());
         to = to.empty() ? from : to + "|" + from;
         from.clear();
         break;
@@ -370,8 +401,10 @@ void execVartable(Engine& engine, TablesState& state)
     case 'X': {
         const auto slot = in.whole(0, 255);
         const auto text = in.trimmedText();
-        if (text && *slot < upperBound(slots))
-            slots[static_cast<std::size_t>(*slot)] = *text;
+        if (!text || *slot >= upperBound(slots))
+            return;
+        held.replace(engine, text->size(), slots[static_cast<std::size_t>(*slot)].size());
+        slots[static_cast<std::size_t>(*slot)] = *text;
         break;
     }
     case 'Y': {
