@@ -37,9 +37,6 @@ std::int64_t recordCount(const std::vector<T>& records)
     return records.empty() ? 0 : static_cast<std::int64_t>(records.size()) - 1;
 }
 std::int64_t recordCount(database::MicroBase& base, int array);
-// The bytes of the texts of a base, or of every base.
-std::size_t textBytes(const database::MicroBase& base);
-std::size_t textBytes(const std::vector<database::MicroBase>& bases);
 
 } // namespace micro
 

@@ -4,7 +4,7 @@
 #include "kiv/statements/tables/table_statements.h"
 
 #include "kiv/engine/engine.h"
-#include "kiv/statements/shared/held_texts.h"
+#include "kiv/engine/held_texts.h"
 #include "kiv/statements/shared/operand_reader.h"
 
 #include <limits>
@@ -43,22 +43,6 @@ std::vector<double>& numbers(database::MicroBase& base, int array)
 std::int64_t recordCount(database::MicroBase& base, int array)
 {
     return isTextArray(array) ? recordCount(texts(base, array)) : recordCount(numbers(base, array));
-}
-
-std::size_t textBytes(const database::MicroBase& base)
-{
-    std::size_t bytes = 0;
-    for (const auto& records : base.texts)
-        bytes += kiv::textBytes(records);
-    return bytes;
-}
-
-std::size_t textBytes(const std::vector<database::MicroBase>& bases)
-{
-    std::size_t bytes = 0;
-    for (const auto& base : bases)
-        bytes += textBytes(base);
-    return bytes;
 }
 
 } // namespace micro
@@ -103,8 +87,9 @@ void emptyBase(database::MicroBase& base)
 
 } // namespace
 
-void execMicrobase(Engine& engine, HeldTexts& held)
+void execMicrobase(Engine& engine)
 {
+    HeldTexts& held = engine.MicroBaseTexts;
     StatementOperands in(engine);
     const char option = in.option();
     auto& bases = engine.MicroBases;

@@ -3,7 +3,7 @@
 #include "kiv/statements/tables/micro_bases.h"
 
 #include "kiv/engine/engine.h"
-#include "kiv/statements/shared/held_texts.h"
+#include "kiv/engine/held_texts.h"
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/operand_reader.h"

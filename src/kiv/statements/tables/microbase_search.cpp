@@ -3,7 +3,7 @@
 #include "kiv/statements/tables/micro_bases.h"
 
 #include "kiv/engine/engine.h"
-#include "kiv/statements/shared/held_texts.h"
+#include "kiv/engine/held_texts.h"
 #include "kiv/engine/mode_comparison.h"
 #include "kiv/statements/shared/operand_reader.h"
 

@@ -21,11 +21,11 @@ void registerTableStatements(Engine& engine)
     };
     engine.registerStatement(opcodePile, handler(execPile));
     engine.registerStatement(opcodeVartable, handler(execVartable));
-    engine.registerStatement(opcodeMicrobase, [state](Engine& e) { execMicrobase(e, state->microTexts); });
+    engine.registerStatement(opcodeMicrobase, execMicrobase);
     // The memory reset before a program is loaded empties the slot table and leaves the pile.
     engine.registerRunResource({ [state] { *state = TablesState {}; }, [state] {
         state->slots.clear();
-        state->tableTexts.settle(0);
+        state->slotTexts.settle(0);
     }, {} });
 }
 

@@ -8,12 +8,11 @@ namespace kiv {
 
 class Engine;
 struct TablesState;
-class HeldTexts;
 
 void registerTableStatements(Engine& engine);
 
 void execVartable(Engine& engine, TablesState& state);
 void execPile(Engine& engine, TablesState& state);
-void execMicrobase(Engine& engine, HeldTexts& held);
+void execMicrobase(Engine& engine);
 
 } // namespace kiv

@@ -2,7 +2,7 @@
 // What the table statements keep for a run besides the engine's ten string
 // tables; emptied at start-up and after every run.
 
-#include "kiv/statements/shared/held_texts.h"
+#include "kiv/engine/held_texts.h"
 #include "kiv/statements/tables/text_lists.h"
 
 #include <vector>
@@ -25,9 +25,8 @@ struct PileState {
 struct TablesState {
     TextList slots; // VarTableSlots
     PileState pile;
-    HeldTexts pileTexts;  // the pile's texts and their snapshot copy
-    HeldTexts tableTexts; // the engine's ten string tables and the slot table
-    HeldTexts microTexts; // the texts of the engine's micro databases
+    HeldTexts pileTexts; // the pile's texts and their snapshot copy
+    HeldTexts slotTexts; // the slot table's texts
 };
 
 } // namespace kiv

@@ -167,13 +167,12 @@ void execVartable(Engine& engine, TablesState& state)
         return n ? &tables[static_cast<std::size_t>(*n)] : nullptr;
     };
     TextList& slots = state.slots;
-    HeldTexts& held = state.tableTexts;
+    HeldTexts& held = engine.VarTableTexts;
+    HeldTexts& slotsHeld = state.slotTexts;
     // After texts were dropped or a table resized.
     const auto settle = [&] {
-        std::size_t bytes = textBytes(slots);
-        for (const TextList& t : tables)
-            bytes += textBytes(t);
-        held.settle(bytes);
+        engine.settleVarTableTexts();
+        slotsHeld.settle(textBytes(slots));
     };
     const char option = in.option();
     switch (option) {
@@ -355,7 +354,7 @@ void execVartable(Engine& engine, TablesState& state)
         if (*direction == 1) {
             if (upperBound(*t) > 0) {
                 std::string joined = joinEntries(*t);
-                held.replace(engine, joined.size(), text.size());
+                slotsHeld.replace(engine, joined.size(), text.size());
                 text = std::move(joined);
             }
         } else {
@@ -370,7 +369,7 @@ void execVartable(Engine& engine, TablesState& state)
         const auto mode = in.whole(0, 1);
         const auto path = in.trimmedText();
         if (path)
-            slotFile(engine, in, held, slots, static_cast<int>(*mode), *path);
+            slotFile(engine, in, slotsHeld, slots, static_cast<int>(*mode), *path);
         break;
     }
     case 'V': {
@@ -385,7 +384,7 @@ void execVartable(Engine& engine, TablesState& state)
         std::string& from = slots[static_cast<std::size_t>(*source)];
         if (from.empty())
             return;
-        held.replace(engine, to.size() + from.size() + (to.empty() ? 0 : 1), to.size() + from.size());
+        slotsHeld.replace(engine, to.size() + from.size() + (to.empty() ? 0 : 1), to.size() + from.size());
         to = to.empty() ? from : to + "|" + from;
         from.clear();
         break;
@@ -403,7 +402,7 @@ void execVartable(Engine& engine, TablesState& state)
         const auto text = in.trimmedText();
         if (!text || *slot >= upperBound(slots))
             return;
-        held.replace(engine, text->size(), slots[static_cast<std::size_t>(*slot)].size());
+        slotsHeld.replace(engine, text->size(), slots[static_cast<std::size_t>(*slot)].size());
         slots[static_cast<std::size_t>(*slot)] = *text;
         break;
     }

@@ -21,6 +21,8 @@ const Filling fillings[] = {
     { "VARTABLE K", "VARTABLE(C,0,0,20)\n", "VARTABLE(K,0,k,s$)\n" },
     { "VARTABLE L", "VARTABLE(C,0,0,20)\n", "VARTABLE(L,0,0,s$)\n" },
     { "VARTABLE X", "VARTABLE(R,20)\n", "VARTABLE(X,k,s$)\n" },
+    { "text Y", "", "s$(Y,k,1,u)\n" },
+    { "text Z", "VARTABLE(C,0,0,20)\n", "s$(Z,0,k,1)\n" },
     { "MICROBASE I", "MICROBASE(C,1)\nMICROBASE(G,1,0,20)\n", "MICROBASE(I,1,0,k+1,s$)\n" },
     { "MEMOIRE B", "", "MEMOIRE(B,k,1048576,b)\n" },
 };

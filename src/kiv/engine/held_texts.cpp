@@ -1,4 +1,4 @@
-#include "kiv/statements/shared/held_texts.h"
+#include "kiv/engine/held_texts.h"
 
 #include "kiv/engine/engine.h"
 
@@ -20,6 +20,22 @@ std::size_t textBytes(const std::vector<std::string>& texts)
     std::size_t bytes = 0;
     for (const std::string& text : texts)
         bytes += text.size();
+    return bytes;
+}
+
+std::size_t textBytes(const database::MicroBase& base)
+{
+    std::size_t bytes = 0;
+    for (const auto& records : base.texts)
+        bytes += textBytes(records);
+    return bytes;
+}
+
+std::size_t textBytes(const std::vector<database::MicroBase>& bases)
+{
+    std::size_t bytes = 0;
+    for (const auto& base : bases)
+        bytes += textBytes(base);
     return bytes;
 }
 

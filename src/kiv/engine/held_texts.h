@@ -3,6 +3,7 @@
 // counted in the texts' budget with the slots.
 
 #include "base/memory_budget.h"
+#include "database/micro_base.h"
 
 #include <cstddef>
 #include <string>
@@ -25,7 +26,9 @@ private:
     base::BudgetShare m_share { base::MemoryFamily::Texts };
 };
 
-// The bytes of the texts of a list.
+// The bytes of the texts of a list, of a micro database, or of every micro database.
 std::size_t textBytes(const std::vector<std::string>& texts);
+std::size_t textBytes(const database::MicroBase& base);
+std::size_t textBytes(const std::vector<database::MicroBase>& bases);
 
 } // namespace kiv
