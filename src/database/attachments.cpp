@@ -1,6 +1,7 @@
 #include "database/attachments.h"
 
 #include "database/catalogue.h"
+#include "database/database.h"
 
 #include "base/bare_name.h"
 #include "base/number_text.h"
@@ -25,23 +26,19 @@ std::string attachmentExtension(std::int16_t fieldType)
     }
 }
 
-std::vector<std::filesystem::path> attachmentFiles(const std::filesystem::path& folder, std::int16_t fieldType, const std::string& value)
+std::vector<std::filesystem::path> attachmentFiles(const Database& database, int b, int t, std::int16_t fieldType, const std::string& value)
 {
     const std::string name = kiv::trimSpaces(value);
     if (fieldType < TextDocumentField || name.empty() || !base::isBareName(name))
         return {};
-    if (fieldType == SubTableField)
-        return { folder / (name + ".tbl"), folder / (name + ".dtl") };
-    return { folder / (name + attachmentExtension(fieldType)) };
-}
-
-void deleteAttachmentFiles(const std::filesystem::path& folder, std::int16_t fieldType, const std::string& value)
-{
-    for (const auto& file : attachmentFiles(folder, fieldType, value)) {
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(file, ignored))
-            std::filesystem::remove(file, ignored);
-    }
+    const std::vector<std::string> fileNames = fieldType == SubTableField
+        ? std::vector<std::string> { name + ".tbl", name + ".dtl" }
+        : std::vector<std::string> { name + attachmentExtension(fieldType) };
+    std::vector<std::filesystem::path> files;
+    for (const std::string& fileName : fileNames)
+        if (auto file = database.attachmentFile(b, t, fileName); !file.empty())
+            files.push_back(std::move(file));
+    return files;
 }
 
 std::string newObjectName(const std::vector<std::int64_t>& parts)

@@ -9,13 +9,15 @@
 
 namespace database {
 
+class Database;
+
 // The extension a field kind adds to its attachment name ("" for sound and
 // video, whose names carry their own).
 std::string attachmentExtension(std::int16_t fieldType);
-// The files a field value names in folder (two for a sub-table); none for
-// an empty value, a kind without attachment or a value that is no bare name.
-std::vector<std::filesystem::path> attachmentFiles(const std::filesystem::path& folder, std::int16_t fieldType, const std::string& value);
-void deleteAttachmentFiles(const std::filesystem::path& folder, std::int16_t fieldType, const std::string& value);
+// The files a field value names in the folder of table t of base b (two for a
+// sub-table); none for an empty value, a kind without attachment or a value
+// that is no bare name or leads outside the bases' root.
+std::vector<std::filesystem::path> attachmentFiles(const Database& database, int b, int t, std::int16_t fieldType, const std::string& value);
 
 // A new attachment or sub-table name: the decimal texts of the parts given,
 // then a time value (hour * 21600 + minute * 360 + second * 60 +

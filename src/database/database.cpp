@@ -4,6 +4,7 @@
 #include "database/schema_file.h"
 
 #include "base/bare_name.h"
+#include "base/confined_path.h"
 #include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
@@ -41,6 +42,17 @@ std::filesystem::path Database::attachmentFolder(int b, int t) const
 {
     const auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
     return attachmentFolder(base.Name, base.Tables[static_cast<std::size_t>(t)].Name);
+}
+
+std::filesystem::path Database::attachmentFile(int b, int t, const std::string& fileName) const
+{
+    const auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
+    return inRoot(base.Name + "/" + base.Tables[static_cast<std::size_t>(t)].Name + "/" + fileName);
+}
+
+std::filesystem::path Database::inRoot(const std::string& relative) const
+{
+    return base::confinedPath(DatabaseRoot, DatabaseRoot, relative);
 }
 
 std::int16_t Database::FindDatabaseBase(const std::string& name) const

@@ -30,18 +30,24 @@ public:
     bool usable() const { return !DatabaseRoot.empty() && !DatabaseCatalogue.empty(); }
 
     // --- paths (names as given; callers pass bare names) ----------------
-    std::filesystem::path schemaFile(const std::string& base) const { return DatabaseRoot + base + ".bkv"; }
-    std::filesystem::path baseFolder(const std::string& base) const { return DatabaseRoot + base; }
+    // Each is empty when it names no file: a name refused, or a real location
+    // (links and ".." resolved) outside the root.
+    std::filesystem::path schemaFile(const std::string& base) const { return inRoot(base + ".bkv"); }
+    std::filesystem::path baseFolder(const std::string& base) const { return inRoot(base); }
     std::filesystem::path tableFile(const std::string& base, const std::string& table) const
     {
-        return DatabaseRoot + base + "/" + table + ".tab";
+        return inRoot(base + "/" + table + ".tab");
     }
     std::filesystem::path attachmentFolder(const std::string& base, const std::string& table) const
     {
-        return DatabaseRoot + base + "/" + table;
+        return inRoot(base + "/" + table);
     }
     std::filesystem::path tableFile(int b, int t) const;
     std::filesystem::path attachmentFolder(int b, int t) const;
+    // The file of a table's folder that a record names (an attachment, a sub-table).
+    std::filesystem::path attachmentFile(int b, int t, const std::string& fileName) const;
+    // A path relative to the root.
+    std::filesystem::path inRoot(const std::string& relative) const;
     DatabaseTable& table(int b, int t) { return DatabaseCatalogue[static_cast<std::size_t>(b)].Tables[static_cast<std::size_t>(t)]; }
 
     // --- catalogue -------------------------------------------------------

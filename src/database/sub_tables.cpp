@@ -70,12 +70,12 @@ bool rewriteRows(Database& database, int b, int t, const std::string& name, int 
 
 std::filesystem::path subTableRowFile(Database& database, int b, int t, const std::string& name)
 {
-    return database.attachmentFolder(b, t) / (kiv::trimSpaces(name) + ".tbl");
+    return database.attachmentFile(b, t, kiv::trimSpaces(name) + ".tbl");
 }
 
 std::filesystem::path subTableColumnFile(Database& database, int b, int t, const std::string& name)
 {
-    return database.attachmentFolder(b, t) / (kiv::trimSpaces(name) + ".dtl");
+    return database.attachmentFile(b, t, kiv::trimSpaces(name) + ".dtl");
 }
 
 std::string columnFileBytes(const std::vector<SubTableColumn>& columns, int recordLength)

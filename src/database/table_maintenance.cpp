@@ -67,11 +67,10 @@ std::vector<std::filesystem::path> recordAttachmentFiles(Database& database, int
     TableAccess access(database, b, t);
     if (!access)
         return {};
-    const auto folder = database.attachmentFolder(b, t);
     std::vector<std::filesystem::path> files;
     for (int f = 0; f < entry.FieldCount(); ++f) {
         const auto type = entry.Fields[static_cast<std::size_t>(f)].FieldType;
-        for (auto& file : attachmentFiles(folder, type, access->readText(keySlot + 1 + f)))
+        for (auto& file : attachmentFiles(database, b, t, type, access->readText(keySlot + 1 + f)))
             files.push_back(std::move(file));
     }
     return files;
@@ -106,12 +105,11 @@ bool RemoveFieldFromTableFile(Database& database, int field, int b, int t, const
 {
     const DatabaseTable& entry = database.table(b, t);
     const auto type = entry.Fields[static_cast<std::size_t>(field)].FieldType;
-    const auto folder = database.attachmentFolder(b, t);
     const int slotLength = entry.SlotLength;
     return rewriteRecords(database, b, t, target, [&](std::vector<std::string>& record) {
         const auto at = record.begin() + 1 + field;
         if (type >= TextDocumentField)
-            for (auto& file : attachmentFiles(folder, type, textOfSlot(*at, slotLength)))
+            for (auto& file : attachmentFiles(database, b, t, type, textOfSlot(*at, slotLength)))
                 attachments.push_back(std::move(file));
         record.erase(at);
         return true;

@@ -11,11 +11,13 @@
 #include "kiv/engine/bytecode.h"
 #include "kiv/engine/decoded_code.h"
 #include "kiv/engine/download_service.h"
+#include "kiv/engine/held_texts.h"
 #include "kiv/engine/memory_blocks.h"
 #include "kiv/engine/menu_handler.h"
 #include "kiv/engine/midi_notes.h"
 #include "kiv/engine/web_server_service.h"
 
+#include "base/memory_budget.h"
 #include "base/text_cipher.h"
 
 #include <array>
@@ -95,6 +97,8 @@ struct MemoryBank {
     std::vector<std::uint8_t> bytes; // empty: no storage
     std::int64_t readPosition = 0;   // the cursor: index of the next cell read by COL
     std::int16_t cursorMode = 0;     // 1: the positioned options of MEMOIRE use the cursor
+    // The bytes count in the texts' budget: a bank holds the texts a program writes in it.
+    base::BudgetShare share { base::MemoryFamily::Texts };
 };
 
 struct MemoryBanksState {
@@ -251,6 +255,9 @@ public:
     // Whether a text of length may take the place of one of replaced within the
     // texts' budget, which the text slots and the texts kept elsewhere share.
     bool textFits(std::size_t length, std::size_t replaced) const;
+    // After texts of the string tables were dropped or rewritten in bulk: their
+    // share of the texts' budget set to what they hold.
+    void settleVarTableTexts();
     // Reads the option letter at the program counter and steps past it.
     std::uint8_t ReadOptionLetter() { return m_memory.blocks.peekByte(ProgramCounter++); }
     // The numeric operands that follow the option letter at letter, as many
@@ -373,8 +380,10 @@ public:
     std::string CipherKey;
     base::TextCipher ScriptCipherObject;
     std::array<std::vector<std::string>, 10> VarTables;
+    HeldTexts VarTableTexts; // the texts of VarTables in the texts' budget
     // Micro databases 1 to size - 1 (element 0 unused); empty until first sized.
     std::vector<database::MicroBase> MicroBases;
+    HeldTexts MicroBaseTexts; // the texts of MicroBases in the texts' budget
     MemoryBanksState MemoryBanks;
     MidiNotes Midi;
 

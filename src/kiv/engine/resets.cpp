@@ -14,6 +14,7 @@ void Engine::ResetScriptMemory()
     EngineResetBusy = 1;
     for (auto& table : VarTables)
         table.clear();
+    VarTableTexts.settle(0);
     MenuHandler = {};
     m.CodeAreaUsedEnd = CodeAreaBase;
     m.CodeAreaLimit = CodeAreaBase + CodeAreaSize;
@@ -75,7 +76,9 @@ void Engine::InitRuntime()
     CloseHandler = {};
     for (auto& table : VarTables)
         table.clear();
+    VarTableTexts.settle(0);
     MicroBases.clear();
+    MicroBaseTexts.settle(0);
     MemoryBanks.currentBank = 0;
     MemoryBanks.cellKind = 0;
     CipherKey = m_host ? m_host->defaultCipherKey() : std::string();

@@ -573,6 +573,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
                     t.clear();
             else
                 VarTables[table].clear();
+            settleVarTableTexts();
             storeNumber(0);
         } else if (mode == 1) {
             std::string mine = trimSpaces(target());
@@ -583,6 +584,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
             if (mine.back() != '|')
                 mine += '|';
             auto& table = VarTables[clampedWhole(ArgValues[0], 0, 9)];
+            VarTableTexts.replace(*this, mine.size(), textBytes(table));
             table.clear();
             std::size_t from = 0;
             for (;;) {
@@ -594,6 +596,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
                 table.push_back(mine.substr(from, bar - from));
                 from = bar + 1;
             }
+            settleVarTableTexts();
             storeNumber(highestIndex(table));
         } else {
             storeNumber(highestIndex(VarTables[clampedWhole(ArgValues[0], 0, 9)]));
@@ -611,13 +614,24 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
         const bool usable = u >= 1 && index <= u - 1;
         if (mode == 0)
             write(usable ? table[index] : std::string());
-        else if (usable)
-            table[index] = trimSpaces(target());
+        else if (usable) {
+            const std::string text = trimSpaces(target());
+            VarTableTexts.replace(*this, text.size(), table[index].size());
+            table[index] = text;
+        }
         return;
     }
     default:
         return;
     }
+}
+
+void Engine::settleVarTableTexts()
+{
+    std::size_t bytes = 0;
+    for (const auto& table : VarTables)
+        bytes += textBytes(table);
+    VarTableTexts.settle(bytes);
 }
 
 } // namespace kiv

@@ -93,7 +93,7 @@ bool AttachmentFrame::removeAttachment(std::int16_t type, const std::string& ext
 
 std::filesystem::path AttachmentFrame::path(const std::string& extension) const
 {
-    return m_db.attachmentFolder(m_b, m_t) / (m_name + extension);
+    return m_db.attachmentFile(m_b, m_t, m_name + extension);
 }
 
 void AttachmentFrame::release()

@@ -32,7 +32,7 @@ namespace {
 
 const char* const SchemaCopy = "-base-.bkv";
 
-std::filesystem::path archiveFolder(const Database& db) { return db.DatabaseRoot + "-Archives-"; }
+std::filesystem::path archiveFolder(const Database& db) { return db.inRoot("-Archives-"); }
 std::filesystem::path archiveFile(const Database& db, const std::string& name) { return archiveFolder(db) / (name + ".zim"); }
 
 void listArchives(Database& db)

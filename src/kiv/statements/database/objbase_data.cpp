@@ -81,11 +81,14 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
         auto& table = engine.VarTables[static_cast<std::size_t>(*v)];
         // Erased before the lookups: a failed load leaves it erased.
         table.clear();
+        engine.settleVarTableTexts();
         std::string bytes;
         if (frame.reach(type) && !frame.name().empty()) {
             frame.release();
             if (isFile(frame.path(extension)) && base::readWholeFile(frame.path(extension), bytes)) {
-                table = database::readVarTable(bytes);
+                auto read = database::readVarTable(bytes);
+                engine.VarTableTexts.replace(engine, textBytes(read), 0);
+                table = std::move(read);
                 done = true;
             }
         }

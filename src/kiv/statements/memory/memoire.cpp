@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <system_error>
 
 namespace kiv {
@@ -62,13 +63,17 @@ void deleteBank(Engine& engine, int n)
         engine.MemoryBanks.currentBank = 0;
 }
 
-// A new bank of size zero bytes; false, the bank deleted, when they cannot be had.
+// A new bank of size zero bytes; false, the bank deleted, when they cannot be had. Past the
+// texts' budget throws std::bad_alloc, the bank deleted.
 MemoryBank* makeBank(Engine& engine, int n, std::int64_t size)
 {
     deleteBank(engine, n);
     if (size < 1 || size > maxBankSize)
         return nullptr;
     auto& bank = engine.MemoryBanks.banks[static_cast<std::size_t>(n)];
+    if (!engine.textFits(static_cast<std::size_t>(size), 0))
+        throw std::bad_alloc();
+    bank.share.resize(static_cast<std::size_t>(size));
     bank.bytes.assign(static_cast<std::size_t>(size), 0);
     return &bank;
 }

@@ -13,6 +13,7 @@
 namespace kiv {
 
 class Engine;
+class HeldTexts;
 
 namespace micro {
 
@@ -41,7 +42,8 @@ std::int64_t recordCount(database::MicroBase& base, int array);
 
 // The options that sort, search and copy (O, P, Q, R, S) and those of the
 // files and text compression (M, N, U).
-void execMicrobaseSearch(Engine& engine, char option);
-void execMicrobaseFiles(Engine& engine, char option);
+// The texts of the bases count in held.
+void execMicrobaseSearch(Engine& engine, HeldTexts& held, char option);
+void execMicrobaseFiles(Engine& engine, HeldTexts& held, char option);
 
 } // namespace kiv

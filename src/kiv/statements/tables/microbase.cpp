@@ -4,6 +4,7 @@
 #include "kiv/statements/tables/table_statements.h"
 
 #include "kiv/engine/engine.h"
+#include "kiv/engine/held_texts.h"
 #include "kiv/statements/shared/operand_reader.h"
 
 #include <limits>
@@ -88,6 +89,7 @@ void emptyBase(database::MicroBase& base)
 
 void execMicrobase(Engine& engine)
 {
+    HeldTexts& held = engine.MicroBaseTexts;
     StatementOperands in(engine);
     const char option = in.option();
     auto& bases = engine.MicroBases;
@@ -96,18 +98,23 @@ void execMicrobase(Engine& engine)
         const auto n = in.whole(0, lastBase);
         if (!n)
             return;
-        if (*n == 0)
+        if (*n == 0) {
             bases.clear();
-        else if (auto* base = baseAt(bases, *n))
+            held.settle(0);
+        } else if (auto* base = baseAt(bases, *n)) {
+            held.replace(engine, 0, textBytes(*base));
             emptyBase(*base);
+        }
         break;
     }
     case 'B':
         in.storeNumber(baseCount(bases));
         break;
     case 'C':
-        if (const auto n = in.whole(1, lastBase))
+        if (const auto n = in.whole(1, lastBase)) {
             bases.assign(static_cast<std::size_t>(*n) + 1, database::MicroBase {});
+            held.settle(0);
+        }
         break;
     case 'D':
         if (baseCount(bases) < lastBase)
@@ -117,6 +124,7 @@ void execMicrobase(Engine& engine)
         const auto n = in.whole(1, lastBase);
         if (!n || !baseAt(bases, *n))
             return;
+        held.replace(engine, 0, textBytes(*baseAt(bases, *n)));
         if (baseCount(bases) == 1)
             bases.clear();
         else
@@ -137,6 +145,8 @@ void execMicrobase(Engine& engine)
         }
         if (!base)
             return;
+        if (option != 'H' && isTextArray(a))
+            held.replace(engine, 0, kiv::textBytes(texts(*base, a)));
         if (option == 'E') {
             isTextArray(a) ? texts(*base, a).clear() : numbers(*base, a).clear();
         } else if (option == 'G') {
@@ -157,8 +167,11 @@ void execMicrobase(Engine& engine)
         const bool inside = records && *record <= recordCount(*records);
         if (option == 'I') {
             const auto value = in.text();
-            if (value && inside)
-                (*records)[static_cast<std::size_t>(*record)] = *value;
+            if (!value || !inside)
+                return;
+            std::string& kept = (*records)[static_cast<std::size_t>(*record)];
+            held.replace(engine, value->size(), kept.size());
+            kept = *value;
         } else if (const auto target = in.textVariable()) {
             in.storeText(*target, inside ? (*records)[static_cast<std::size_t>(*record)] : std::string());
         }
@@ -190,15 +203,17 @@ void execMicrobase(Engine& engine)
             return;
         if (auto* base = baseAt(bases, *n)) {
             const int a = static_cast<int>(*array);
+            if (isTextArray(a) && *record <= recordCount(texts(*base, a)))
+                held.replace(engine, 0, texts(*base, a)[static_cast<std::size_t>(*record)].size());
             isTextArray(a) ? removeRecord(texts(*base, a), *record) : removeRecord(numbers(*base, a), *record);
         }
         break;
     }
     case 'O': case 'P': case 'Q': case 'R': case 'S':
-        execMicrobaseSearch(engine, option);
+        execMicrobaseSearch(engine, held, option);
         break;
     case 'M': case 'N': case 'U':
-        execMicrobaseFiles(engine, option);
+        execMicrobaseFiles(engine, held, option);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "kiv/statements/tables/micro_bases.h"
 
 #include "kiv/engine/engine.h"
+#include "kiv/engine/held_texts.h"
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/operand_reader.h"
@@ -70,7 +71,7 @@ bool saveRefused(Engine& engine, std::int64_t mode)
     return mode == 0 && refusedInRestrictedMode(engine);
 }
 
-void baseFile(Engine& engine, StatementOperands& in)
+void baseFile(Engine& engine, StatementOperands& in, HeldTexts& held)
 {
     const auto mode = in.whole(0, 1);
     if (!mode || saveRefused(engine, *mode))
@@ -102,17 +103,22 @@ void baseFile(Engine& engine, StatementOperands& in)
     // The base operand decides: base 0 takes the table the header describes,
     // a base 1 to 255 takes the file's first base.
     if (b == 0) {
+        std::size_t loaded = 0;
+        for (std::size_t i = 0; i < file->bases.size() && static_cast<std::size_t>(file->first) + 1 + i <= static_cast<std::size_t>(file->count); ++i)
+            loaded += textBytes(file->bases[i]);
+        held.replace(engine, loaded, textBytes(bases));
         bases.assign(static_cast<std::size_t>(file->count) + 1, database::MicroBase {});
         for (std::size_t i = 0; i < file->bases.size(); ++i)
             if (const auto at = static_cast<std::size_t>(file->first) + 1 + i; at < bases.size())
                 bases[at] = file->bases[i];
     } else {
+        held.replace(engine, file->bases.empty() ? 0 : textBytes(file->bases.front()), textBytes(bases[static_cast<std::size_t>(b)]));
         bases[static_cast<std::size_t>(b)] = file->bases.empty() ? database::MicroBase {} : file->bases.front();
     }
     in.storeNumber(1);
 }
 
-void arrayFile(Engine& engine, StatementOperands& in)
+void arrayFile(Engine& engine, StatementOperands& in, HeldTexts& held)
 {
     const auto mode = in.whole(0, 1);
     if (!mode || saveRefused(engine, *mode))
@@ -141,10 +147,12 @@ void arrayFile(Engine& engine, StatementOperands& in)
         return;
     }
     auto file = database::readMicroArray(bytes);
-    if (isTextArray(a))
+    if (isTextArray(a)) {
+        held.replace(engine, kiv::textBytes(file.texts), kiv::textBytes(texts(*base, a)));
         texts(*base, a) = std::move(file.texts);
-    else
+    } else {
         numbers(*base, a) = std::move(file.numbers);
+    }
     in.storeNumber(1);
 }
 
@@ -185,12 +193,12 @@ void textCompression(Engine& engine, StatementOperands& in)
 
 } // namespace
 
-void execMicrobaseFiles(Engine& engine, char option)
+void execMicrobaseFiles(Engine& engine, HeldTexts& held, char option)
 {
     StatementOperands in(engine);
     switch (option) {
-    case 'M': baseFile(engine, in); break;
-    case 'N': arrayFile(engine, in); break;
+    case 'M': baseFile(engine, in, held); break;
+    case 'N': arrayFile(engine, in, held); break;
     case 'U': textCompression(engine, in); break;
     default: break;
     }

@@ -3,6 +3,7 @@
 #include "kiv/statements/tables/micro_bases.h"
 
 #include "kiv/engine/engine.h"
+#include "kiv/engine/held_texts.h"
 #include "kiv/engine/mode_comparison.h"
 #include "kiv/statements/shared/operand_reader.h"
 
@@ -63,7 +64,7 @@ bool copyRecords(const std::vector<T>* source, std::vector<T>* target, bool appe
 
 } // namespace
 
-void execMicrobaseSearch(Engine& engine, char option)
+void execMicrobaseSearch(Engine& engine, HeldTexts& held, char option)
 {
     StatementOperands in(engine);
     auto& bases = engine.MicroBases;
@@ -124,6 +125,11 @@ void execMicrobaseSearch(Engine& engine, char option)
         const int first = option == 'R' ? 0 : 3;
         const int s = static_cast<int>(*sourceArray) + first;
         const int t = static_cast<int>(*targetArray) + first;
+        if (option == 'R' && from && to && &texts(*from, s) != &texts(*to, t)) {
+            const auto& source = texts(*from, s);
+            const auto& target = texts(*to, t);
+            held.replace(engine, kiv::textBytes(source) + (*mode == 1 ? kiv::textBytes(target) : 0), kiv::textBytes(target));
+        }
         const bool copied = option == 'R'
             ? copyRecords(from ? &texts(*from, s) : nullptr, to ? &texts(*to, t) : nullptr, *mode == 1)
             : copyRecords(from ? &numbers(*from, s) : nullptr, to ? &numbers(*to, t) : nullptr, *mode == 1);

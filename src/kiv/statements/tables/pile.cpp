@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kiv {
 
@@ -167,14 +168,20 @@ void savePile(const PileState& pile, const std::filesystem::path& path)
     writeTextLines(path, lines, false);
 }
 
-void loadPile(PileState& pile, const std::filesystem::path& path)
+std::size_t pileTextBytes(const PileState& pile)
+{
+    return textBytes(pile.texts) + textBytes(pile.savedTexts);
+}
+
+// The pile a pile file holds; nothing when it cannot be read.
+std::optional<PileState> loadPile(const std::filesystem::path& path)
 {
     if (!scriptFileExists(path))
-        return;
+        return std::nullopt;
     const auto lines = readTextLines(path);
     if (!lines)
-        return;
-    pile = PileState {};
+        return std::nullopt;
+    PileState pile;
     const auto line = [&](std::size_t i) { return i < lines->size() ? (*lines)[i] : std::string(); };
     const auto whole = [&](std::size_t i, int high) {
         return static_cast<int>(std::clamp<std::int64_t>(roundToInt32(leadingNumber(line(i))).value_or(0), 0, high));
@@ -188,14 +195,18 @@ void loadPile(PileState& pile, const std::filesystem::path& path)
         pile.texts[static_cast<std::size_t>(i)] = text == "-" ? std::string() : text;
         pile.numbers[static_cast<std::size_t>(i)] = leadingNumber(line(4 + 2 * static_cast<std::size_t>(i)));
     }
+    return pile;
 }
 
 } // namespace
 
 void execPile(Engine& engine, TablesState& state)
 {
+    HeldTexts& held = state.pileTexts;
     StatementOperands in(engine);
     PileState& pile = state.pile;
+    // After texts were dropped or the pile resized.
+    const auto settle = [&] { held.settle(pileTextBytes(pile)); };
     const List<double> numbers { pile.numbers, pile.numberCount };
     const List<std::string> texts { pile.texts, pile.textCount };
     const auto at = [](auto& slots, std::int64_t position) -> auto& { return slots[static_cast<std::size_t>(position)]; };
@@ -218,6 +229,7 @@ void execPile(Engine& engine, TablesState& state)
             clearSlots(pile.texts, 0, pile.texts.size());
             pile.textCount = 0;
         }
+        settle();
         break;
     }
     case 'B': {
@@ -249,8 +261,10 @@ void execPile(Engine& engine, TablesState& state)
             if (!target)
                 return;
             in.storeText(*target, usable ? at(pile.texts, *position) : std::string());
-            if (usable && *remove == 1)
+            if (usable && *remove == 1) {
+                held.replace(engine, 0, at(pile.texts, *position).size());
                 removeAt(texts, static_cast<int>(*position));
+            }
         } else {
             in.storeNumber(usable ? at(pile.numbers, *position) : 0);
             if (usable && *remove == 1)
@@ -272,15 +286,20 @@ void execPile(Engine& engine, TablesState& state)
     case 'H': {
         const auto end = in.whole(0, 1);
         const auto value = in.text();
-        if (value)
-            push(pile, texts, static_cast<int>(*end), *value);
+        if (!value || pile.capacity == 0 || pile.textCount >= pile.capacity)
+            return;
+        held.replace(engine, value->size(), 0);
+        push(pile, texts, static_cast<int>(*end), *value);
         break;
     }
     case 'I': {
         const auto end = in.whole(0, 1);
         const auto target = in.textVariable();
-        if (target)
-            in.storeText(*target, pop(pile, texts, static_cast<int>(*end)));
+        if (!target)
+            return;
+        const std::string popped = pop(pile, texts, static_cast<int>(*end));
+        held.replace(engine, 0, popped.size());
+        in.storeText(*target, popped);
         break;
     }
     case 'J':
@@ -289,13 +308,16 @@ void execPile(Engine& engine, TablesState& state)
     case 'L': {
         const auto position = in.whole(0, pile.textCount);
         const auto value = in.text();
-        if (value && pile.capacity > 0 && pile.textCount > 0)
-            at(pile.texts, *position) = *value;
+        if (!value || pile.capacity == 0 || pile.textCount == 0)
+            return;
+        held.replace(engine, value->size(), at(pile.texts, *position).size());
+        at(pile.texts, *position) = *value;
         break;
     }
     case 'M':
         if (const auto n = in.whole(0, pile.capacity))
             setCount(pile, texts, static_cast<int>(*n));
+        settle();
         break;
     case 'N': {
         const auto start = in.whole(0, pile.numberCount);
@@ -340,7 +362,9 @@ void execPile(Engine& engine, TablesState& state)
         const auto direction = in.whole(0, 1);
         if (!direction || pile.capacity == 0)
             return;
-        if (*direction == 0) {
+        const bool save = *direction == 0;
+        held.replace(engine, textBytes(save ? pile.texts : pile.savedTexts), textBytes(save ? pile.savedTexts : pile.texts));
+        if (save) {
             pile.savedNumbers = pile.numbers;
             pile.savedTexts = pile.texts;
             pile.savedNumberCount = pile.numberCount;
@@ -361,8 +385,9 @@ void execPile(Engine& engine, TablesState& state)
         if (*mode == 0) {
             if (!refusedInRestrictedMode(engine))
                 savePile(pile, scriptPath(engine, *path));
-        } else {
-            loadPile(pile, scriptPath(engine, *path));
+        } else if (auto loaded = loadPile(scriptPath(engine, *path))) {
+            held.replace(engine, pileTextBytes(*loaded), pileTextBytes(pile));
+            pile = std::move(*loaded);
         }
         break;
     }
@@ -377,6 +402,7 @@ void execPile(Engine& engine, TablesState& state)
             resizeAll(pile, static_cast<int>(*n), false);
             lowerCounts(pile);
         }
+        settle();
         break;
     }
     case 'T':
@@ -389,6 +415,7 @@ void execPile(Engine& engine, TablesState& state)
         if (*n > 0)
             resizeAll(pile, pile.capacity < 1 ? static_cast<int>(*n) : pile.capacity + static_cast<int>(*n), pile.capacity >= 1);
         lowerCounts(pile);
+        settle();
         break;
     }
     case 'V': {
@@ -413,6 +440,7 @@ void execPile(Engine& engine, TablesState& state)
         if (*n > 0)
             resizeAll(pile, pile.capacity - static_cast<int>(*n), true);
         lowerCounts(pile);
+        settle();
         break;
     }
     case 'X': {
@@ -421,6 +449,7 @@ void execPile(Engine& engine, TablesState& state)
             return;
         resizeAll(pile, static_cast<int>(*n), *n > 0);
         lowerCounts(pile);
+        settle();
         break;
     }
     default:

@@ -23,7 +23,10 @@ void registerTableStatements(Engine& engine)
     engine.registerStatement(opcodeVartable, handler(execVartable));
     engine.registerStatement(opcodeMicrobase, execMicrobase);
     // The memory reset before a program is loaded empties the slot table and leaves the pile.
-    engine.registerRunResource({ [state] { *state = TablesState {}; }, [state] { state->slots.clear(); }, {} });
+    engine.registerRunResource({ [state] { *state = TablesState {}; }, [state] {
+        state->slots.clear();
+        state->slotTexts.settle(0);
+    }, {} });
 }
 
 } // namespace kiv

@@ -2,6 +2,7 @@
 // What the table statements keep for a run besides the engine's ten string
 // tables; emptied at start-up and after every run.
 
+#include "kiv/engine/held_texts.h"
 #include "kiv/statements/tables/text_lists.h"
 
 #include <vector>
@@ -24,6 +25,8 @@ struct PileState {
 struct TablesState {
     TextList slots; // VarTableSlots
     PileState pile;
+    HeldTexts pileTexts; // the pile's texts and their snapshot copy
+    HeldTexts slotTexts; // the slot table's texts
 };
 
 } // namespace kiv

@@ -77,7 +77,7 @@ double statistics(const TextList& table, int mode)
 }
 
 // Table file (N): lines into the existing entries, or the entries to the file.
-void tableFile(Engine& engine, StatementOperands& in, TextList& table, int mode, const std::string& pathText)
+void tableFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& table, int mode, const std::string& pathText)
 {
     if (mode != 0 && refusedInRestrictedMode(engine))
         return;
@@ -87,10 +87,13 @@ void tableFile(Engine& engine, StatementOperands& in, TextList& table, int mode,
             in.storeNumber(0);
             return;
         }
-        const auto lines = readTextLines(path);
-        if (lines)
-            for (std::size_t k = 0; k < lines->size() && static_cast<int>(k) < upperBound(table); ++k)
-                table[k] = (*lines)[k];
+        auto lines = readTextLines(path);
+        if (lines) {
+            const std::size_t count = std::min(lines->size(), static_cast<std::size_t>(upperBound(table)));
+            lines->resize(count);
+            held.replace(engine, textBytes(*lines), textBytes(TextList(table.begin(), table.begin() + count)));
+            std::move(lines->begin(), lines->end(), table.begin());
+        }
         in.storeNumber(lines ? 1 : 0);
         return;
     }
@@ -100,7 +103,7 @@ void tableFile(Engine& engine, StatementOperands& in, TextList& table, int mode,
 }
 
 // Slot file (U): a count line " n " then slots 0 to n.
-void slotFile(Engine& engine, StatementOperands& in, TextList& slots, int mode, const std::string& pathText)
+void slotFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& slots, int mode, const std::string& pathText)
 {
     if (mode == 1 && refusedInRestrictedMode(engine))
         return;
@@ -117,9 +120,11 @@ void slotFile(Engine& engine, StatementOperands& in, TextList& slots, int mode, 
         }
         // The count line names the last slot written; the slot table gets one slot more, so every slot comes back.
         const auto last = static_cast<std::size_t>(clampedWhole(leadingNumber((*lines)[0]), 0, 255));
-        slots.assign(last + 2, std::string());
+        TextList read(last + 2);
         for (std::size_t k = 0; k <= last && k + 1 < lines->size(); ++k)
-            slots[k] = (*lines)[k + 1];
+            read[k] = (*lines)[k + 1];
+        held.replace(engine, textBytes(read), textBytes(slots));
+        slots = std::move(read);
         in.storeNumber(1);
         return;
     }
@@ -143,6 +148,13 @@ void execVartable(Engine& engine, TablesState& state)
         return n ? &tables[static_cast<std::size_t>(*n)] : nullptr;
     };
     TextList& slots = state.slots;
+    HeldTexts& held = engine.VarTableTexts;
+    HeldTexts& slotsHeld = state.slotTexts;
+    // After texts were dropped or a table resized.
+    const auto settle = [&] {
+        engine.settleVarTableTexts();
+        slotsHeld.settle(textBytes(slots));
+    };
     const char option = in.option();
     switch (option) {
     case 'A':
@@ -153,6 +165,7 @@ void execVartable(Engine& engine, TablesState& state)
             else
                 tables[static_cast<std::size_t>(*n)].clear();
         }
+        settle();
         break;
     case 'B':
         if (TextList* t = table())
@@ -164,6 +177,7 @@ void execVartable(Engine& engine, TablesState& state)
         const auto size = in.whole(1, 65535);
         if (size)
             resize(*t, static_cast<std::size_t>(*size), *keep == 1);
+        settle();
         break;
     }
     case 'D': {
@@ -198,8 +212,11 @@ void execVartable(Engine& engine, TablesState& state)
         TextList* t = text ? table() : nullptr;
         if (!t)
             return;
-        if (!text->empty())
-            *t = splitFields(*text);
+        if (!text->empty()) {
+            TextList fields = splitFields(*text);
+            held.replace(engine, textBytes(fields), textBytes(*t));
+            *t = std::move(fields);
+        }
         in.storeNumber(text->empty() ? 0 : upperBound(*t));
         break;
     }
@@ -209,8 +226,11 @@ void execVartable(Engine& engine, TablesState& state)
         const auto value = in.number();
         if (!value)
             return;
-        if (std::string* entry = entryAt(*t, *index))
-            *entry = numberTextRoundedTo(*value, engine.NumberTextDecimals);
+        if (std::string* entry = entryAt(*t, *index)) {
+            const std::string number = numberTextRoundedTo(*value, engine.NumberTextDecimals);
+            held.replace(engine, number.size(), entry->size());
+            *entry = number;
+        }
         break;
     }
     case 'I': {
@@ -243,8 +263,10 @@ void execVartable(Engine& engine, TablesState& state)
         const auto text = in.text();
         if (!text)
             return;
-        if (std::string* entry = entryAt(*t, *index))
+        if (std::string* entry = entryAt(*t, *index)) {
+            held.replace(engine, text->size() + (replace ? 0 : entry->size()), entry->size());
             *entry = replace ? *text : *entry + *text;
+        }
         break;
     }
     case 'M': {
@@ -262,7 +284,7 @@ void execVartable(Engine& engine, TablesState& state)
         const auto mode = in.whole(0, 2);
         const auto path = in.trimmedText();
         if (path)
-            tableFile(engine, in, *t, static_cast<int>(*mode), *path);
+            tableFile(engine, in, held, *t, static_cast<int>(*mode), *path);
         break;
     }
     case 'O': {
@@ -275,6 +297,7 @@ void execVartable(Engine& engine, TablesState& state)
             in.storeNumber(0);
             return;
         }
+        held.replace(engine, 0, (*t)[static_cast<std::size_t>(*index)].size());
         t->erase(t->begin() + *index);
         t->back().clear();
         in.storeNumber(1);
@@ -292,6 +315,7 @@ void execVartable(Engine& engine, TablesState& state)
                 slots.clear();
             else
                 resize(slots, static_cast<std::size_t>(*size), upperBound(slots) > 0);
+            settle();
         }
         break;
     case 'S':
@@ -309,10 +333,15 @@ void execVartable(Engine& engine, TablesState& state)
         }
         std::string& text = slots[static_cast<std::size_t>(*slot)];
         if (*direction == 1) {
-            if (upperBound(*t) > 0)
-                text = joinEntries(*t);
+            if (upperBound(*t) > 0) {
+                std::string joined = joinEntries(*t);
+                slotsHeld.replace(engine, joined.size(), text.size());
+                text = std::move(joined);
+            }
         } else {
-            *t = splitFields(text);
+            TextList fields = splitFields(text);
+            held.replace(engine, textBytes(fields), textBytes(*t));
+            *t = std::move(fields);
         }
         in.storeNumber(1);
         break;
@@ -321,7 +350,7 @@ void execVartable(Engine& engine, TablesState& state)
         const auto mode = in.whole(0, 1);
         const auto path = in.trimmedText();
         if (path)
-            slotFile(engine, in, slots, static_cast<int>(*mode), *path);
+            slotFile(engine, in, slotsHeld, slots, static_cast<int>(*mode), *path);
         break;
     }
     case 'V': {
@@ -336,6 +365,7 @@ void execVartable(Engine& engine, TablesState& state)
         std::string& from = slots[static_cast<std::size_t>(*source)];
         if (from.empty())
             return;
+        slotsHeld.replace(engine, to.size() + from.size() + (to.empty() ? 0 : 1), to.size() + from.size());
         to = to.empty() ? from : to + "|" + from;
         from.clear();
         break;
@@ -351,8 +381,10 @@ void execVartable(Engine& engine, TablesState& state)
     case 'X': {
         const auto slot = in.whole(0, 255);
         const auto text = in.trimmedText();
-        if (text && *slot < upperBound(slots))
-            slots[static_cast<std::size_t>(*slot)] = *text;
+        if (!text || *slot >= upperBound(slots))
+            return;
+        slotsHeld.replace(engine, text->size(), slots[static_cast<std::size_t>(*slot)].size());
+        slots[static_cast<std::size_t>(*slot)] = *text;
         break;
     }
     case 'Y': {
