@@ -1,3 +1,4 @@
+#include "capital_folder.h"
 #include "kiv_run.h"
 
 #include "runwindow/chart_control.h"
@@ -601,25 +602,9 @@ TEST_F(Drawing, ATagIsReadOnlyIntoAVariable)
     EXPECT_EQ(window->session().endError(), 1);
 }
 
-// An install folder under a path with capitals and accents, as a home folder such as /home/Marie.
-struct CapitalFolder {
-    std::filesystem::path top = std::filesystem::temp_directory_path() / ("Marie \u00c9lo\u00efse-" + std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::path path = top / "Qaros";
-    CapitalFolder()
-    {
-        std::filesystem::remove_all(top);
-        std::filesystem::create_directories(path);
-    }
-    ~CapitalFolder() { std::filesystem::remove_all(top); }
-    // A file's path on disk.
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-    // The same path as a program writes it (Windows-1252).
-    std::string text(const std::string& name) const { return base::fileNameText(path / name); }
-};
-
 TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoadedKeepingTheirLetterCase)
 {
-    const CapitalFolder dir;
+    const test::CapitalFolder dir;
     settings.installFolder = dir.path;
     run.engine.InstallFolder = dir.path;
     std::filesystem::create_directory(dir.path / "temp");
