@@ -95,6 +95,7 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
                             "LanguageTable.AReadOnlyInstallFolderIgnoresTheSystemLanguageFile", false },
         { QAROS_EDITOR_TESTS, "ProgramLists.ReadOnlyThemeFolderIsNotListed", false },
         { QAROS_FILES_TESTS, "Permissions.*", false },
+        { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
