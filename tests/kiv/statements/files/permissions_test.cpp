@@ -72,12 +72,14 @@ TEST_F(Permissions, FileChangesInAReadOnlyFolderFailAndLoseNothing)
     write("source.txt", "nouveau");
     readOnly("lecture");
     const std::string report = run("GFICHIER(J,lecture/dedans.txt,j)\nGFICHIER(H,source.txt,lecture/copie.txt,h)\n"
-                                   "GFICHIER(I,source.txt,lecture/deplace.txt,i)\nGFICHIER(D,lecture/sous)\nGFICHIER(A,lecture/sous,a)\n");
-    for (const char* line : { "j=0", "h=0", "i=0", "a=0" })
+                                   "GFICHIER(I,source.txt,lecture/deplace.txt,i)\nGFICHIER(D,lecture/sous)\nGFICHIER(A,lecture/sous,a)\n"
+                                   "OUVRE(A,1,0,lecture/neuf.txt,o)\nSTOCKE(A,1,neuf)\nFERME(A,1)\n");
+    for (const char* line : { "j=0", "h=0", "i=0", "a=0", "o=0" })
         EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
     EXPECT_TRUE(fs::exists(m_folder / "lecture" / "dedans.txt"));
     EXPECT_TRUE(fs::exists(m_folder / "source.txt")) << "a move that cannot write keeps its source";
     EXPECT_FALSE(fs::exists(m_folder / "lecture" / "copie.txt"));
+    EXPECT_FALSE(fs::exists(m_folder / "lecture" / "neuf.txt"));
 }
 
 TEST_F(Permissions, AFolderTheUserCannotReadHasNoSizeAndNoEntries)
