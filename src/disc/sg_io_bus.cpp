@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <fcntl.h>
 #include <scsi/scsi.h>
@@ -64,6 +65,12 @@ void readSense(const std::uint8_t* sense, int written, ScsiReply& reply)
 
 }
 
+SgIoBus::SgIoBus(std::filesystem::path blockFolder, std::filesystem::path deviceFolder)
+    : m_blockFolder(std::move(blockFolder))
+    , m_deviceFolder(std::move(deviceFolder))
+{
+}
+
 SgIoBus::~SgIoBus()
 {
     closeAll();
@@ -73,11 +80,11 @@ std::vector<std::string> SgIoBus::drives()
 {
     std::vector<std::pair<int, std::string>> found;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/sys/block", error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(m_blockFolder, error)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("sr", 0) != 0 || name.size() < 3 || !std::all_of(name.begin() + 2, name.end(), ::isdigit))
             continue;
-        const std::string device = "/dev/" + name;
+        const std::string device = (m_deviceFolder / name).string();
         if (isOpticalDevice(device))
             found.emplace_back(std::stoi(name.substr(2)), device);
     }
@@ -97,8 +104,8 @@ std::string SgIoBus::driveOf(std::string_view text)
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(given, error);
     if (!error && isOpticalDevice(resolved.string()))
         return resolved.string();
-    if (!error && isOpticalDevice("/dev/" + std::string(text)))
-        return "/dev/" + std::string(text);
+    if (const std::string device = (m_deviceFolder / given).string(); !error && isOpticalDevice(device))
+        return device;
 
     std::ifstream mounts("/proc/self/mounts");
     std::string line;

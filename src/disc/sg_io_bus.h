@@ -4,12 +4,15 @@
 
 #include "disc/drive_bus.h"
 
+#include <filesystem>
 #include <map>
 
 namespace disc {
 
 class SgIoBus final : public DriveBus {
 public:
+    // The drives that blockFolder lists as "srN", opened as deviceFolder/srN.
+    explicit SgIoBus(std::filesystem::path blockFolder = "/sys/block", std::filesystem::path deviceFolder = "/dev");
     ~SgIoBus() override;
 
     std::vector<std::string> drives() override;
@@ -21,6 +24,8 @@ public:
 private:
     int handleOf(const std::string& drive);
 
+    const std::filesystem::path m_blockFolder;
+    const std::filesystem::path m_deviceFolder;
     bool m_handlesOpen = false;
     std::map<std::string, int> m_handles;
 };

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include <pwd.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +58,17 @@ private:
     bool m_owned = true;
 };
 
+// A stand-in optical drive the user may not open, as /dev/sr0 is outside the "cdrom" group: a
+// block node of root's, mode 0600, listed as the kernel lists drives ("block/sr0", "dev/sr0").
+// Its minor number names no drive, so not even root reaches one through it.
+bool makeStandInDrive(const fs::path& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder / "block" / "sr0", error);
+    fs::create_directories(folder / "dev", error);
+    return !error && mknod((folder / "dev" / "sr0").c_str(), S_IFBLK | 0600, makedev(11, 255)) == 0;
+}
+
 struct Case {
     const char* program;   // a test program of the build
     const char* filter;    // its tests to run
@@ -68,6 +81,7 @@ base::ProgramRun runAsUser(const std::string& user, const UserFolder& folder, co
         "PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin", "LANG=C.UTF-8",
         "HOME=" + (folder.path() / "home").string(), "TMPDIR=" + (folder.path() / "tmp").string(),
         "QAROS_TEST_OUTPUT=" + (folder.path() / "output").string(),
+        "QAROS_TEST_DRIVE_NODES=" + (folder.path() / "drives").string(),
         std::string("QT_QPA_PLATFORM=") + (c.display ? "xcb" : "offscreen"),
         "QTWEBENGINE_DISABLE_SANDBOX=1", "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu" };
     if (c.display)
@@ -95,11 +109,14 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
                             "LanguageTable.AReadOnlyInstallFolderIgnoresTheSystemLanguageFile", false },
         { QAROS_EDITOR_TESTS, "ProgramLists.ReadOnlyThemeFolderIsNotListed", false },
         { QAROS_FILES_TESTS, "Permissions.*", false },
+        { QAROS_DISC_TESTS, "DrivePermission.*", false },
+        { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
         const UserFolder folder(account);
         ASSERT_TRUE(folder.owned());
+        ASSERT_TRUE(makeStandInDrive(folder.path() / "drives"));
         const auto reach = base::runProgram({ "runuser", "-u", user, "--", "test", "-x", c.program }, { {}, 10000, true });
         ASSERT_EQ(reach.exitCode, 0) << user << " cannot run " << c.program << ": every folder above the build must let others pass";
         const auto run = runAsUser(user, folder, c);

@@ -403,6 +403,8 @@ TEST_F(RestrictedMode, WindowFamiliesReachNoFileOutsideTheInstallFolder)
     std::filesystem::create_directories(outside);
     std::filesystem::create_directory_symlink(outside, m_folder / "lien");
     std::filesystem::create_directories(m_folder / "dedans");
+    // The work folder of an install folder, where the compressed pictures are made.
+    std::filesystem::create_directories(m_folder / "temp");
     const std::string outsideName = base::fileNameText(outside.filename());
     const auto outsideTree = [&] {
         std::string listing;

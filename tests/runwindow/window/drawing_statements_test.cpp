@@ -1,3 +1,4 @@
+#include "capital_folder.h"
 #include "kiv_run.h"
 
 #include "runwindow/chart_control.h"
@@ -39,6 +40,8 @@
 #include <fstream>
 #include <map>
 #include <set>
+
+#include <unistd.h>
 
 namespace {
 
@@ -601,25 +604,9 @@ TEST_F(Drawing, ATagIsReadOnlyIntoAVariable)
     EXPECT_EQ(window->session().endError(), 1);
 }
 
-// An install folder under a path with capitals and accents, as a home folder such as /home/Marie.
-struct CapitalFolder {
-    std::filesystem::path top = std::filesystem::temp_directory_path() / ("Marie \u00c9lo\u00efse-" + std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::path path = top / "Qaros";
-    CapitalFolder()
-    {
-        std::filesystem::remove_all(top);
-        std::filesystem::create_directories(path);
-    }
-    ~CapitalFolder() { std::filesystem::remove_all(top); }
-    // A file's path on disk.
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-    // The same path as a program writes it (Windows-1252).
-    std::string text(const std::string& name) const { return base::fileNameText(path / name); }
-};
-
 TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoadedKeepingTheirLetterCase)
 {
-    const CapitalFolder dir;
+    const test::CapitalFolder dir;
     settings.installFolder = dir.path;
     run.engine.InstallFolder = dir.path;
     std::filesystem::create_directory(dir.path / "temp");
@@ -672,6 +659,29 @@ TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoadedKeepingTheirLetterCase)
     EXPECT_EQ(pictureTarget(*window, 3)->picture().pixel(50, 40) | 0xFF000000, red);
     EXPECT_FALSE(std::filesystem::exists(gfx::workBmpPath(window->installFolder() / "temp")));
     EXPECT_TRUE(pictureTarget(*window, 4)->picture().isNull());
+}
+
+// The install folder's work folder is read-only, as for a user whose install folder another user
+// prepared: the compressed picture that needs it is not saved, and the file it would replace stays.
+TEST_F(Drawing, APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes every folder";
+    const test::CapitalFolder dir;
+    settings.installFolder = dir.path;
+    run.engine.InstallFolder = dir.path;
+    std::filesystem::create_directory(dir.path / "temp");
+    std::filesystem::permissions(dir.path / "temp", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::ofstream(dir / "Vue.cbm", std::ios::binary) << "ancienne vue";
+    ASSERT_TRUE(start(withFrames({ "DESSINE(A,1,0,0,0,99,79,255)", "TRANSIMG(F,1," + dir.text("Vue.cbm") + ",f1)",
+        "TRANSIMG(C,1," + dir.text("Sortie.BMP") + ",c1)" })));
+    EXPECT_EQ(run.global("f1"), "0");
+    std::ifstream kept(dir / "Vue.cbm", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "ancienne vue") << "the old picture is not lost";
+    // A picture saved without the work folder is saved.
+    EXPECT_EQ(run.global("c1"), "1");
+    EXPECT_TRUE(std::filesystem::exists(dir / "Sortie.BMP"));
+    std::filesystem::permissions(dir.path / "temp", std::filesystem::perms::owner_all);
 }
 
 // The frame's picture equals the image filtered directly with that filter and strength.

@@ -223,16 +223,19 @@ struct Transimg {
             io.storeNumber(0);
             return;
         }
-        if (fileThere(file))
-            removeFile(file);
         const fs::path work = gfx::workBmpPath(tempFolder());
         removeFile(work);
         gfx::savePicture(r->first->surface().image(), work, gfx::Bmp);
-        if (fileThere(work)) {
-            base::compressFile(work, file);
-            QCoreApplication::processEvents();
-            removeFile(work);
+        // Without the work picture nothing is saved, and the old file stays.
+        if (!fileThere(work)) {
+            io.storeNumber(0);
+            return;
         }
+        if (fileThere(file))
+            removeFile(file);
+        base::compressFile(work, file);
+        QCoreApplication::processEvents();
+        removeFile(work);
         io.storeNumber(fileThere(file) ? 1 : 0);
     }
 

@@ -26,7 +26,7 @@ protected:
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(m_folder, fs::directory_options::skip_permission_denied, ignored))
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        for (const char* folder : { "lecture", "secret" })
+        for (const char* folder : { "lecture", "secret", "ressources/commun/basekiv" })
             fs::permissions(m_folder / folder, fs::perms::owner_all, fs::perm_options::add, ignored);
     }
 
@@ -72,12 +72,14 @@ TEST_F(Permissions, FileChangesInAReadOnlyFolderFailAndLoseNothing)
     write("source.txt", "nouveau");
     readOnly("lecture");
     const std::string report = run("GFICHIER(J,lecture/dedans.txt,j)\nGFICHIER(H,source.txt,lecture/copie.txt,h)\n"
-                                   "GFICHIER(I,source.txt,lecture/deplace.txt,i)\nGFICHIER(D,lecture/sous)\nGFICHIER(A,lecture/sous,a)\n");
-    for (const char* line : { "j=0", "h=0", "i=0", "a=0" })
+                                   "GFICHIER(I,source.txt,lecture/deplace.txt,i)\nGFICHIER(D,lecture/sous)\nGFICHIER(A,lecture/sous,a)\n"
+                                   "OUVRE(A,1,0,lecture/neuf.txt,o)\nSTOCKE(A,1,neuf)\nFERME(A,1)\n");
+    for (const char* line : { "j=0", "h=0", "i=0", "a=0", "o=0" })
         EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
     EXPECT_TRUE(fs::exists(m_folder / "lecture" / "dedans.txt"));
     EXPECT_TRUE(fs::exists(m_folder / "source.txt")) << "a move that cannot write keeps its source";
     EXPECT_FALSE(fs::exists(m_folder / "lecture" / "copie.txt"));
+    EXPECT_FALSE(fs::exists(m_folder / "lecture" / "neuf.txt"));
 }
 
 TEST_F(Permissions, AFolderTheUserCannotReadHasNoSizeAndNoEntries)
@@ -87,6 +89,33 @@ TEST_F(Permissions, AFolderTheUserCannotReadHasNoSizeAndNoEntries)
     const std::string report = run("RFICHIER(I,0,secret,taille)\nRFICHIER(C,secret,txt,nombre)\nRFICHIER(A,secret/a.txt,octets)\n");
     for (const char* line : { "taille=0", "nombre=0", "octets=0" })
         EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
+}
+
+TEST_F(Permissions, AnAttributeOfAFileTheUserDoesNotOwnStaysAsItWas)
+{
+    // A file of the system: the user may read it, not change its mode.
+    const fs::path theirs = "/etc/passwd";
+    ASSERT_NE(access(theirs.c_str(), W_OK), 0) << "the user may not write it";
+    const auto before = fs::status(theirs).permissions();
+    const std::string report = run("RFICHIER(E,/etc/passwd,3)\nRFICHIER(E,/etc/passwd,0)\nRFICHIER(D,/etc/passwd,d)\napres=1\n");
+    for (const char* line : { "d=4", "apres=1" })
+        EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
+    EXPECT_EQ(m_engine->ScriptError, 0);
+    EXPECT_EQ(fs::status(theirs).permissions(), before);
+}
+
+TEST_F(Permissions, ADatabaseFolderTheUserCannotWriteTakesNoNewBaseAndKeepsItsBases)
+{
+    const std::string clients = "clients\r\n01-02-2026\r\n0\r\n";
+    write("ressources/commun/basekiv/clients.bkv", clients);
+    fs::create_directories(m_folder / "ressources/commun/basekiv/clients");
+    readOnly("ressources/commun/basekiv");
+    const std::string report = run("BASEKIV(A,0,n)\nBASEKIV(B,0,achats,b)\n");
+    for (const char* line : { "n=1", "b=0" })
+        EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
+    EXPECT_FALSE(fs::exists(m_folder / "ressources/commun/basekiv/achats.bkv"));
+    std::ifstream kept(m_folder / "ressources/commun/basekiv/clients.bkv", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), clients) << "the base is as it was";
 }
 
 }
