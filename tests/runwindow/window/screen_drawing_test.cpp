@@ -245,6 +245,25 @@ TEST_F(OnScreen, ASceneLabelKeepsItsColourInEveryRenderMode)
     }
 }
 
+// A scene rendered in a click procedure shows as the other drawings do.
+TEST_F(OnScreen, ASceneRenderedInAClickProcedureShows)
+{
+    ASSERT_NO_FATAL_FAILURE(start({ startProcedure,
+        block({ "!\tScene", "SCENE3D(A,1)", "OBJET3D(M,Nord,0,0,0,255,n)", "SCENE3D(C)", "SCENE3D(B)", "fait=1" }) }));
+    const QImage before = frame(1).surface().image();
+    clickOn(*window->element(kind::comm, 1));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.global("fait") == "1"; }, 2000));
+    EXPECT_NE(frame(1).surface().image(), before) << "nothing rendered";
+    const qint64 shown = shownAt(clock, frame(1), frame(1).rect(), frame(1).surface().image());
+    EXPECT_GE(shown, 0) << "never on screen";
+    EXPECT_LT(shown, 100);
+    if (scene3DState().open())
+        scene3DState().close();
+    scene3DState().resetForRun();
+}
+
 // A layout frame selected for a move shows its dotted guides, and a left drag with the real
 // mouse over it moves the selection, the guides following.
 TEST_F(OnScreen, ASelectedLayoutFrameShowsItsGuidesAndFollowsTheMouse)
