@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -133,6 +134,7 @@ public:
             m_entries[i]->setProperty("Alignment", 2);
             m_entries[i]->setText("000");
             m_entries[i]->on("Change", [this, i](forms::Event&) { entryChanged(i); });
+            m_entries[i]->on("GotFocus", [this, i](forms::Event&) { selectLevel(i); });
             m_hex[i] = add<forms::Label>("Label4", i, panel);
             place(*m_hex[i], fieldLefts[i], 540, 1110, 285);
             m_hex[i]->setProperty("BorderStyle", 1);
@@ -376,6 +378,18 @@ private:
         m_levels[i]->setCaption(std::to_string(barValue(i)));
         m_hex[i]->setCaption(twoDigitHex(v));
         showFields();
+    }
+
+    // A box full at its three characters takes no more: taking the focus, it selects its level,
+    // so that what the user types replaces it. After the press that gave the focus has placed
+    // the caret.
+    void selectLevel(int i)
+    {
+        forms::TextBox* box = m_entries[i];
+        QTimer::singleShot(0, box, [box] {
+            box->setProperty("SelStart", 0);
+            box->setProperty("SelLength", static_cast<int>(box->text().size()));
+        });
     }
 
     void step(int direction)

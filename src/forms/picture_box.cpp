@@ -77,13 +77,11 @@ void PictureBox::setPicture(const QImage& picture)
     m_surface.setPicture(picture);
     if (m_autoSize && !picture.isNull())
         resizeNow(picture.size());
-    update();
 }
 
 void PictureBox::cls()
 {
     m_surface.cls();
-    update();
 }
 
 bool PictureBox::call(std::string_view method, std::vector<Value>& args, Value& result)
@@ -92,7 +90,6 @@ bool PictureBox::call(std::string_view method, std::vector<Value>& args, Value& 
     if (m_surface.call(method, args, result, error)) {
         if (!error.empty())
             reportError(error);
-        update();
         return true;
     }
     return Control::call(method, args, result);

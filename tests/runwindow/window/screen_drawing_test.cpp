@@ -1,6 +1,7 @@
 // What a program draws in its event procedures, read back from the X server's screen: the run
 // window is started and shown on a real display, clicked through XTest (xdotool), and the screen
-// under each surface must show that surface's pixels once the procedure has returned.
+// under each surface must show that surface's pixels once the procedure has returned. The
+// dialogs a program opens are driven and read back the same way.
 
 #include "kiv_run.h"
 
@@ -12,14 +13,18 @@
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/scene3d/scene3d_state.h"
 
+#include "common/colour_chooser.h"
 #include "forms/picture_box.h"
+#include "forms/text_box.h"
 #include "gfx/color.h"
 #include "support/test_output.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +245,25 @@ TEST_F(OnScreen, ASceneLabelKeepsItsColourInEveryRenderMode)
     }
 }
 
+// A scene rendered in a click procedure shows as the other drawings do.
+TEST_F(OnScreen, ASceneRenderedInAClickProcedureShows)
+{
+    ASSERT_NO_FATAL_FAILURE(start({ startProcedure,
+        block({ "!\tScene", "SCENE3D(A,1)", "OBJET3D(M,Nord,0,0,0,255,n)", "SCENE3D(C)", "SCENE3D(B)", "fait=1" }) }));
+    const QImage before = frame(1).surface().image();
+    clickOn(*window->element(kind::comm, 1));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.global("fait") == "1"; }, 2000));
+    EXPECT_NE(frame(1).surface().image(), before) << "nothing rendered";
+    const qint64 shown = shownAt(clock, frame(1), frame(1).rect(), frame(1).surface().image());
+    EXPECT_GE(shown, 0) << "never on screen";
+    EXPECT_LT(shown, 100);
+    if (scene3DState().open())
+        scene3DState().close();
+    scene3DState().resetForRun();
+}
+
 // A layout frame selected for a move shows its dotted guides, and a left drag with the real
 // mouse over it moves the selection, the guides following.
 TEST_F(OnScreen, ASelectedLayoutFrameShowsItsGuidesAndFollowsTheMouse)
@@ -266,6 +290,52 @@ TEST_F(OnScreen, ASelectedLayoutFrameShowsItsGuidesAndFollowsTheMouse)
     EXPECT_TRUE(QTest::qWaitFor([&] { return selection->x() == 100 && selection->y() == 80; }, 2000))
         << selection->x() << "," << selection->y();
     EXPECT_EQ(frameLine(*window, 5, 0)->property("X1").toNumber(), selection->x());
+}
+
+}
+
+namespace {
+
+// The colour chooser a program opens from a button: the user clicks the red box, types a level
+// and presses Tab; the preview takes the colour and the red bar moves, on the screen.
+TEST_F(OnScreen, TheColourChooserTakesALevelTypedInItsBox)
+{
+    common::Frmcoul::instance().installFolder = qaros::test::scratchFolder("screen-colour");
+    ASSERT_NO_FATAL_FAILURE(start({ block({ "!\tKIV", "PAGE(A,640,480)",
+                                        "COMMANDE(A,1,20,20,120,28,0,12632256,16777215,Arial,0,255,9,Couleur,20,1)" }),
+        block({ "!\tCouleur", "QAROS(G,8421504,ok,c)", "fait=1" }) }));
+    QImage barBefore, barAfter, preview;
+    std::string typed;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* chooser = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
+        if (!chooser || chooser->objectName() != "Frmcoul" || !chooser->isActiveWindow())
+            return;
+        user.stop();
+        QTest::qWait(100);
+        const QWidget& bar = *chooser->control("VScroll", 0);
+        barBefore = onScreen(bar, bar.rect());
+        const QWidget& box = *chooser->control("Exlbl", 0);
+        const QPoint at = box.mapToGlobal(box.rect().center());
+        const std::string command = "xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        QTest::qWait(100);
+        ASSERT_EQ(std::system("xdotool type 200"), 0);
+        ASSERT_EQ(std::system("xdotool key Tab"), 0);
+        QTest::qWait(200);
+        typed = static_cast<const forms::TextBox&>(box).text();
+        barAfter = onScreen(bar, bar.rect());
+        const QWidget& swatch = *chooser->control("Picture1");
+        preview = onScreen(swatch, swatch.rect());
+        chooser->control("FlatBtn1")->raiseEvent("Click");
+    });
+    user.start(20);
+    clickOn(*window->element(kind::comm, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.global("fait") == "1"; }, 10000));
+    EXPECT_EQ(typed, "200") << "the typed level replaces the one shown";
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview.pixel(preview.width() / 2, preview.height() / 2) & 0xFFFFFF, qRgb(200, 128, 128) & 0xFFFFFFu);
+    EXPECT_NE(barAfter, barBefore) << "the red bar did not move";
 }
 
 }

@@ -59,7 +59,6 @@ struct Filtre {
         do
             QCoreApplication::processEvents();
         while (gfx::filterBusy());
-        box->update();
         box->setPicture(box->surface().image());
     }
 

@@ -78,7 +78,6 @@ struct ImageDc {
                 t->resize(w, h);
                 t->surface().resize(w, h);
                 gfx::blockTransfer(t->surface().image(), 0, 0, bitmap->image(), 0, 0, w, h);
-                t->update();
             }
         } else {
             gfx::GrowingBitmap& bitmap = fresh(n, true);
@@ -125,7 +124,6 @@ struct ImageDc {
                 toInt32(v[8]), toInt32(v[9]), static_cast<gfx::Rgb>(toInt32(v[10])));
             break;
         }
-        t->update();
     }
 
     void load()

@@ -256,7 +256,6 @@ int renderLayoutPage(RunWindow& window, const layout::LayoutState& state, const 
     }
     box->setPicture(QImage());
     surface.setBackColor(clear);
-    box->update();
     if (render.drawLayer != 0 && state.hiddenLayers.hidden(render.drawLayer, render.box))
         return 0;
 
@@ -309,7 +308,6 @@ int renderLayoutPage(RunWindow& window, const layout::LayoutState& state, const 
     setSurfaceNumber(surface, "DrawStyle", savedStyle);
     setSurfaceNumber(surface, "FillStyle", savedFillStyle);
     surface.keepImageAsPicture();
-    box->update();
     return 1;
 }
 

@@ -230,7 +230,6 @@ struct Image {
         gfx::drawImageFile(t->surface().image(), gfx::resolvePicturePath(file, tempFolder()), pixelCoordinate((*v)[1]),
             pixelCoordinate((*v)[2]), pixelCoordinate((*v)[3]), pixelCoordinate((*v)[4]), clampedInt((*v)[5], 0, 100) / 100.0,
             clampedInt((*v)[6], 0, 360));
-        t->update();
     }
 
     void print()
@@ -324,11 +323,8 @@ struct Image {
             return;
         case 'U': print(); return;
         case 'V':
-            if (const auto n = target(24)) {
-                forms::PictureBox* frame = pictureFrame(window, *n);
-                frame->surface().keepImageAsPicture();
-                frame->update();
-            }
+            if (const auto n = target(24))
+                pictureFrame(window, *n)->surface().keepImageAsPicture();
             return;
         case 'W':
             if (const auto v = targetAndValue(24))

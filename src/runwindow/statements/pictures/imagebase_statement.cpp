@@ -203,10 +203,8 @@ struct ImageBase {
                 io.storeText(r->first->tag());
             return;
         case 'R':
-            if (const auto r = read(1)) {
+            if (const auto r = read(1))
                 fix(*r->first);
-                r->first->update();
-            }
             return;
         case 'S':
             if (const auto r = read(2))

@@ -31,7 +31,6 @@ int whole(const forms::Control* c, const char* name)
 // The other side of a copy: 0..24 a frame, 25 the sheet, 26.. a memory bitmap.
 struct CopySide {
     QImage* image = nullptr;
-    forms::Control* control = nullptr; // a frame or the sheet
     int width = 0;
     int height = 0;
     int xOffset = 0;
@@ -63,10 +62,10 @@ struct ObjetX {
             gfx::GrowingBitmap* bitmap = memoryDcs(window).slot(t - 26);
             if (!bitmap || bitmap->isNull())
                 return std::nullopt;
-            return CopySide { &bitmap->image(), nullptr, bitmap->width(), bitmap->height(), 0 };
+            return CopySide { &bitmap->image(), bitmap->width(), bitmap->height(), 0 };
         }
         forms::PictureBox* target = pictureTarget(window, t);
-        return CopySide { &target->surface().image(), target, whole(target, "Width"), whole(target, "Height"),
+        return CopySide { &target->surface().image(), whole(target, "Width"), whole(target, "Height"),
             t == sheetTarget ? window.pages().pageOffset : 0 };
     }
 
@@ -186,8 +185,6 @@ struct ObjetX {
         }
         gfx::blockTransfer(*to->image, pixelCoordinate((*v)[2]) + to->xOffset, pixelCoordinate((*v)[3]),
             o->surface().image(), 0, 0, w, h, key(mode));
-        if (t < sheetTarget)
-            to->control->update();
     }
 
     // R: from s at (x, y) as much as the object holds; S: a w × h rectangle to (dx, dy).
@@ -275,10 +272,8 @@ struct ObjetX {
         case 'R': copyIn(false); return;
         case 'S': copyIn(true); return;
         case 'T':
-            if (const auto o = objectOperand()) {
+            if (const auto o = objectOperand())
                 (*o)->surface().keepImageAsPicture();
-                (*o)->update();
-            }
             return;
         case 'U': setClickProcedure(); return;
         case 'V':

@@ -96,7 +96,6 @@ void renderIntoTarget(RunWindow& window, int target)
                         image.setPixel(col - 1, row - 1, qRgb(*r, *g, *b));
                 }
             }
-            frame->update();
         }
         window.pumpMessages();
         return window.programRunning() && !window.runFailedOrStopped(); // a run stopped or ended meanwhile stops its render

@@ -96,7 +96,6 @@ void copyTexture(StatementIo& io, RunWindow& window)
     if (slot && frame) {
         if (ranged((*v)[0], 0, 1) == 1) {
             frame->setPicture(slot->image());
-            frame->update();
         } else {
             frame->surface().keepImageAsPicture();
             slot->setImage(frame->surface().image());

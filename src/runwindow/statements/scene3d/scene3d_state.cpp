@@ -46,11 +46,8 @@ void renderScene3D(RunWindow& window)
     forms::PictureBox* frame = pictureFrame(window, state.Scene3DPicture);
     if (!frame)
         return;
-    {
-        ScenePainter painter(frame->surface());
-        render3d::RenderScene3D(state.scene, painter, 1, state.SceneWireColour);
-    }
-    frame->update();
+    ScenePainter painter(frame->surface());
+    render3d::RenderScene3D(state.scene, painter, 1, state.SceneWireColour);
 }
 
 }

@@ -62,10 +62,8 @@ std::int16_t& cameraSwitch(render3d::SceneCamera& camera, int which)
 
 void clearFrame(RunWindow& window, int n)
 {
-    if (forms::PictureBox* frame = pictureFrame(window, n)) {
+    if (forms::PictureBox* frame = pictureFrame(window, n))
         frame->cls();
-        frame->update();
-    }
 }
 
 void openScene(StatementIo& io, RunWindow& window, Scene3DState& state, int n)

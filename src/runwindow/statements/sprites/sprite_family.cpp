@@ -19,7 +19,6 @@ void SpriteFamily::renderStage()
     if (!stage || !target)
         return;
     stage->render(target->surface().image(), 0, 0);
-    target->update();
 }
 
 int SpriteFamily::overlapping(int n, int x, int y) const

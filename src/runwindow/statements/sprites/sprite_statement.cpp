@@ -120,7 +120,6 @@ struct SpriteStatement {
         if (!family.target)
             return;
         s.stageToScreen(family.target->surface().image(), family.stage->image());
-        family.target->update();
     }
 
     void run(char option)

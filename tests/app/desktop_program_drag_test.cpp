@@ -1,0 +1,184 @@
+// A program started from a desktop icon of the real desktop, driven with the real mouse through
+// the X server: a layout frame selected for a move shows its dotted guides on the screen, a left
+// drag over it moves the selection, and the moved frame is drawn where it was dropped.
+
+#include "app/desktop_start.h"
+#include "app/startup.h"
+#include "base/keyword_table.h"
+#include "desktop/desktop_icons.h"
+#include "desktop/desktop_window.h"
+#include "forms/control.h"
+#include "forms/picture_box.h"
+#include "kiv/compiler/keyword_tokens.h"
+#include "kiv/compiler/program_file.h"
+#include "runwindow/control_kind.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/frame_edit.h"
+#include "runwindow/statements/pictures/picture_frames.h"
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+app::PlatformFacts fullHd(const fs::path&)
+{
+    app::PlatformFacts facts;
+    facts.screenWidthPixels = 1920;
+    facts.screenHeightPixels = 1080;
+    facts.systemLanguageName = "French";
+    facts.userName = "alice";
+    return facts;
+}
+
+// Frame 0 with a layout frame at 20, 20 (50 x 40 pixels); the button "Choisir" selects it for a
+// move, the button "Garder" keeps the moved rectangle.
+const std::vector<std::string> GuidesProgram = {
+    "!\tGuides\r\nPAGE(A,640,480)\r\nIMAGE(A,0,0,0,300,200,0,0,0,16777215,0,0)\r\n"
+    "PAO(C,p,cadre,1,1,20,20,50,40,x)\r\nPAO(I,1,1,255)\r\nACTIVEPAO(E,1,1,3)\r\nPAO(V,0,1,3,v)\r\n"
+    "COMMANDE(A,1,400,20,120,28,0,12632256,16777215,Arial,0,255,9,Choisir,20,1)\r\n"
+    "COMMANDE(A,2,400,60,120,28,0,12632256,16777215,Arial,0,255,9,Garder,30,1)\r\nTERMINE(B)\r\n",
+    "!\tChoisir\r\nDIRECTPAO(G,0,1,1,1)\r\nTERMINE(B)\r\n",
+    "!\tGarder\r\nDIRECTPAO(G,0,1,1,2)\r\nTERMINE(B)\r\n",
+};
+
+void writeProgram(const fs::path& file, std::vector<std::string> blocks)
+{
+    const base::KeywordTable keywords;
+    for (std::string& block : blocks)
+        kiv::keywordNamesToNumbers(block, keywords);
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(kiv::writeProgramFile(file, blocks));
+}
+
+runwindow::RunWindow* shownRunWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* run = qobject_cast<runwindow::RunWindow*>(widget); run && run->isVisible())
+            return run;
+    return nullptr;
+}
+
+QImage onScreen(const QWidget& widget)
+{
+    const QPoint at = widget.mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool xdotool(const std::string& arguments)
+{
+    return std::system(("xdotool " + arguments).c_str()) == 0;
+}
+
+std::string at(const QPoint& p)
+{
+    return std::to_string(p.x()) + " " + std::to_string(p.y());
+}
+
+// What the screen and the selection showed the user.
+struct Seen {
+    int darkOnGuide = -1;
+    int frameWidth = 0;
+    QPoint selectionAfterDrag { -1, -1 };
+    QRgb atOldPlace = 0;
+    QRgb atNewPlace = 0;
+};
+
+void clickOn(const QWidget& widget)
+{
+    EXPECT_TRUE(xdotool("mousemove " + at(widget.mapToGlobal(widget.rect().center())) + " click 1"));
+}
+
+void save(const QImage& picture, const char* name)
+{
+    picture.save(QString::fromStdString((qaros::test::outputFolder() / name).string()));
+}
+
+// The user clicks "Choisir", sees the guides, drags the frame with the left button, clicks
+// "Garder" and sees the frame drawn where it was dropped.
+void moveTheFrame(runwindow::RunWindow& run, Seen& seen)
+{
+    forms::PictureBox& frame = *runwindow::pictureFrame(run, 0);
+    const forms::Control* selection = runwindow::selectionShape(run, 0);
+    clickOn(*run.element(runwindow::kind::comm, 1));
+    QTest::qWaitFor([&] { return selection->isVisible(); }, 2000);
+    QTest::qWait(200);
+    const QImage guides = onScreen(frame);
+    save(guides, "desktop-program-guides.png");
+    seen.frameWidth = frame.width();
+    // The top guide runs dotted across the frame at the selection's top (y 20).
+    seen.darkOnGuide = 0;
+    for (int x = 0; x < guides.width(); ++x)
+        seen.darkOnGuide += qGray(guides.pixel(x, 20)) < 100;
+    const QPoint from = frame.mapToGlobal(QPoint(25, 25));
+    const QPoint to = frame.mapToGlobal(QPoint(100, 80));
+    EXPECT_TRUE(xdotool("mousemove " + at(from) + " mousedown 1 mousemove " + at((from + to) / 2) + " mousemove " + at(to)
+        + " mouseup 1"));
+    QTest::qWaitFor([&] { return selection->pos() == QPoint(100, 80); }, 2000);
+    seen.selectionAfterDrag = selection->pos();
+    clickOn(*run.element(runwindow::kind::comm, 2));
+    QTest::qWaitFor([&] { return !selection->isVisible(); }, 2000);
+    QTest::qWait(200);
+    const QImage kept = onScreen(frame);
+    save(kept, "desktop-program-kept.png");
+    seen.atOldPlace = kept.pixel(40, 35) & 0xFFFFFF;
+    seen.atNewPlace = kept.pixel(120, 95) & 0xFFFFFF;
+}
+
+TEST(DesktopProgram, ALayoutFrameSelectedShowsItsGuidesAndIsMovedWithTheMouse)
+{
+    const fs::path folder = qaros::test::scratchFolder("desktop-program-drag") / "qaros";
+    app::Startup startup(folder, [](const std::string& message) { ADD_FAILURE() << message; }, fullHd);
+    app::DesktopSession session;
+    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    writeProgram(folder / "projets" / "Bank-A" / "guides.bin", GuidesProgram);
+    session.showDesktop(startup.state());
+    desktop::DesktopWindow& desk = *session.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&desk, 10000));
+    desktop::DesktopIcon* icon = nullptr;
+    for (int i = 0; i < desktop::DesktopIconCount && !icon; ++i)
+        if (desk.desktopIcon(i)->caption()->text() == "Guides")
+            icon = desk.desktopIcon(i);
+    ASSERT_NE(icon, nullptr);
+
+    Seen seen;
+    bool ran = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        runwindow::RunWindow* run = shownRunWindow();
+        if (!run || ran)
+            return;
+        ran = true;
+        user.stop();
+        QTest::qWaitForWindowExposed(run, 5000);
+        moveTheFrame(*run, seen);
+        run->close();
+    });
+    user.start(50);
+    clickOn(*icon->caption());
+    QTest::qWaitFor([&] { return ran && !shownRunWindow(); }, 20000);
+    ASSERT_TRUE(ran) << "the program's run window shows";
+    EXPECT_GT(seen.darkOnGuide, 40) << "no guide on the screen";
+    EXPECT_LT(seen.darkOnGuide, seen.frameWidth - 40) << "the guide is not dotted";
+    EXPECT_EQ(seen.selectionAfterDrag, QPoint(100, 80)) << "the selection follows the drag";
+    EXPECT_EQ(seen.atOldPlace, 0xFFFFFFu) << "the frame left its old place";
+    EXPECT_EQ(seen.atNewPlace, 0xFF0000u) << "the frame is drawn where it was dropped";
+}
+
+}
