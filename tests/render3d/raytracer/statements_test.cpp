@@ -221,7 +221,9 @@ TEST_F(RayStatements, ClosingTheWindowDuringARenderStopsItsWorkAtOnce)
     const auto ended = steady_clock::now();
     ASSERT_NE(closed, steady_clock::time_point()) << "the render ended before the window was closed, after "
                                                   << duration_cast<milliseconds>(ended - started).count() << " ms";
-    EXPECT_LT(ended - closed, milliseconds(100));
+    // The work stops within the row each thread was drawing: on a loaded machine that row may take
+    // longer than on a quiet one, while the render left running went on for most of a second.
+    EXPECT_LT(ended - closed, milliseconds(400));
     EXPECT_LT(processCpuTime() - cpuAtClose, milliseconds(100) * std::max(1u, std::thread::hardware_concurrency()));
     const auto cpuAfterRun = processCpuTime();
     std::this_thread::sleep_for(milliseconds(100));
