@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/restricted.h"
+#include "kiv/engine/script_path.h"
 #include "kiv/engine/script_window.h"
 
 #include <algorithm>
@@ -59,10 +60,9 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
         // A restricted program copies no file from outside its database root.
         if (refusedInRestrictedMode(engine))
             return;
-        // The ending is compared in lower case; the path keeps its case on a
-        // case-sensitive file system. A relative path lies under the install folder.
+        // The ending is compared in lower case.
         const std::string ending = base::lowerCase(source.size() >= 4 ? source.substr(source.size() - 4) : source);
-        const std::filesystem::path from = std::filesystem::path(source).is_absolute() ? std::filesystem::path(source) : engine.InstallFolder / source;
+        const std::filesystem::path from = scriptPath(engine, source);
         if (!source.empty() && acceptedSource(option, ending) && isFile(from) && frame.reach(type) && frame.ensureName(ending)) {
             frame.release();
             done = copyFile(from, frame.path(extension));

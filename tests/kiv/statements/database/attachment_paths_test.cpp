@@ -1,8 +1,10 @@
 // The files attached to records stay inside the bases' root: a table folder or an attached file
-// that is a link outside is neither read, written nor removed.
+// that is a link outside is neither read, written nor removed, and a sound or video file a
+// program names to attach is taken only from inside the install folder.
 
 #include "database_program.h"
 
+#include "base/install_folder.h"
 #include "base/replacing_file.h"
 
 namespace {
@@ -76,6 +78,72 @@ TEST_F(AttachmentPaths, AnAttachmentInsideIsReadWrittenAndRemoved)
     const std::string report = useAttachment();
     for (const char* line : { "c$=Bonjour\n", "rc=1\n", "ra=1\n", "re=1\n" })
         EXPECT_NE(report.find(line), std::string::npos) << line << report;
+}
+
+// The sound and video fields' attachments copied from the file p$ names, and the endings they take.
+struct MediaCopy {
+    const char* name;
+    const char* statement;
+    const char* ending;
+};
+
+const MediaCopy mediaCopies[] = {
+    { "sound", "OBJBASE(L,docs,fiches,son,f1,p$,r)", ".wav" },
+    { "video", "OBJBASE(O,docs,fiches,film,f1,p$,r)", ".avi" },
+};
+
+class MediaSources : public AttachmentPaths {
+protected:
+    MediaSources()
+    {
+        const std::string made = run("BASEKIV(A,1,n)\nBASEKIV(Q,0,docs,fiches,son,q)\nBASEKIV(Q,1,docs,fiches,film,v)\n");
+        EXPECT_NE(made.find("q=1\n"), std::string::npos) << made;
+        EXPECT_NE(made.find("v=1\n"), std::string::npos) << made;
+        fs::create_directory_symlink(m_outside, m_folder / "lien");
+    }
+
+    // The bytes of the table folder's attachment with ending, empty when there is none.
+    std::string attached(const std::string& ending) const
+    {
+        std::string bytes;
+        for (const auto& entry : fs::directory_iterator(tableFolder()))
+            if (entry.path().extension() == ending)
+                base::readWholeFile(entry.path(), bytes);
+        return bytes;
+    }
+};
+
+TEST_F(MediaSources, AFileOutsideTheInstallFolderIsNotAttached)
+{
+    for (const MediaCopy& copy : mediaCopies) {
+        const std::string name = std::string("sentinelle") + copy.ending;
+        const std::string outsideFile = base::fileNameText(m_outside / name);
+        base::writeWholeFile(m_outside / name, "SENTINELLE");
+        const std::pair<const char*, std::string> waysOut[] = {
+            { "..", "p$(X,../" + base::fileNameText(m_outside.filename()) + "/" + name + ")" },
+            { "absolute", "p$(X," + outsideFile + ")" },
+            { "folder link", "p$(X,lien/" + name + ")" },
+            // Whole, the text leads back inside; cut at the NUL, it names the sentinel.
+            { "NUL", "z$(P,0)\np$(X," + outsideFile + ",z$,/../../" + base::fileNameText(m_folder.filename()) + "/x" + copy.ending + ")" },
+        };
+        for (const auto& [way, setPath] : waysOut) {
+            const std::string report = run("BASEKIV(A,1,n)\n" + setPath + "\n" + copy.statement + "\n");
+            EXPECT_NE(report.find("r=0\n"), std::string::npos) << copy.name << " by " << way << "\n" << report;
+            EXPECT_EQ(attached(copy.ending), "") << copy.name << " by " << way;
+        }
+    }
+}
+
+TEST_F(MediaSources, AFileInsideIsAttached)
+{
+    fs::create_directories(m_folder / "Medias");
+    for (const MediaCopy& copy : mediaCopies) {
+        const std::string name = std::string("Dedans") + copy.ending;
+        base::writeWholeFile(m_folder / "Medias" / name, "DEDANS");
+        const std::string report = run("BASEKIV(A,1,n)\np$(X,Medias/" + name + ")\n" + copy.statement + "\n");
+        EXPECT_NE(report.find("r=1\n"), std::string::npos) << copy.name << "\n" << report;
+        EXPECT_EQ(attached(copy.ending), "DEDANS") << copy.name;
+    }
 }
 
 }
