@@ -14,13 +14,13 @@ int lastOf(BlockIndex::Block b) { return b.first + b.count - 1; }
 
 }
 
-void BlockIndex::reset(int slots)
+void BlockIndex::reset(int count)
 {
     m_starts.clear();
-    m_blocks.assign(static_cast<std::size_t>(std::max(slots, 0)), {});
+    m_blocks.assign(static_cast<std::size_t>(std::max(count, 0)), {});
     m_held.assign(m_blocks.size(), false);
     m_leaves = 1;
-    while (m_leaves < slots)
+    while (m_leaves < count)
         m_leaves *= 2;
     m_gaps.assign(2 * static_cast<std::size_t>(m_leaves), NoGap);
 }
@@ -42,7 +42,7 @@ void BlockIndex::erase(int slot)
         refresh(first, first);
     }
     for (auto& [first, start] : m_starts)
-        for (int& s : start.slots)
+        for (int& s : start.members)
             if (s > slot)
                 --s;
     m_blocks.erase(m_blocks.begin() + slot);
@@ -80,9 +80,9 @@ void BlockIndex::insert(int slot, Block block)
     m_held[slot] = true;
     Start& start = m_starts[block.first];
     start.ends.insert(lastOf(block));
-    if (!start.slots.empty() && slot < start.slots.front())
-        setGap(start.slots.front(), NoGap);
-    start.slots.insert(std::lower_bound(start.slots.begin(), start.slots.end(), slot), slot);
+    if (!start.members.empty() && slot < start.members.front())
+        setGap(start.members.front(), NoGap);
+    start.members.insert(std::lower_bound(start.members.begin(), start.members.end(), slot), slot);
 }
 
 void BlockIndex::remove(int slot)
@@ -92,10 +92,10 @@ void BlockIndex::remove(int slot)
     const auto it = m_starts.find(block.first);
     Start& start = it->second;
     start.ends.erase(start.ends.find(lastOf(block)));
-    if (start.slots.front() == slot)
+    if (start.members.front() == slot)
         setGap(slot, NoGap);
-    start.slots.erase(std::lower_bound(start.slots.begin(), start.slots.end(), slot));
-    if (start.slots.empty())
+    start.members.erase(std::lower_bound(start.members.begin(), start.members.end(), slot));
+    if (start.members.empty())
         m_starts.erase(it);
 }
 
@@ -112,7 +112,7 @@ void BlockIndex::refresh(int from, int to)
         if (it->first > to && start.below == below)
             break;
         start.below = below;
-        setGap(start.slots.front(), start.gap(it->first));
+        setGap(start.members.front(), start.gap(it->first));
         below = std::max(below, *start.ends.rbegin());
     }
 }

@@ -18,8 +18,8 @@ public:
         int count = 0;
     };
 
-    // Slots 0..slots-1, none holding a block.
-    void reset(int slots);
+    // Slots 0..count-1, none holding a block.
+    void reset(int count);
     // The slot's block becomes block.
     void set(int slot, Block block);
     // Drops the slot's block; the blocks of later slots move down a slot.
@@ -33,7 +33,7 @@ private:
     // The blocks that start at one index share one gap, which counts at their lowest slot.
     struct Start {
         std::multiset<int> ends;
-        std::vector<int> slots; // in order
+        std::vector<int> members; // their slots, in order
         int below = 0; // the highest end of the blocks starting below, at least 0
         int gap(int first) const { return first - below - 1; }
     };
