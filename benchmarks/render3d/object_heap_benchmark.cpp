@@ -24,7 +24,7 @@ double microsecondsPerObject(int count, bool withGaps)
             return 0;
         }
         if (gap)
-            scene.object(n).vertices.count = 1; // the object shrank: one entry free behind it
+            scene.setObjectBlocks(n, { scene.object(n).vertices.first, 1 }, scene.object(n).faces); // one entry free behind it
     }
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / count;
 }

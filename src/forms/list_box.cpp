@@ -39,26 +39,6 @@ private:
     std::function<void(int row)> m_ticked;
 };
 
-bool lessIgnoringCase(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
-
-// Where text goes: index, the end (-1), or its sorted place; -1 for a bad index.
-template <class Texts>
-int insertPosition(bool sorted, int count, int index, const QString& text, Texts textAt)
-{
-    if (sorted) {
-        int i = 0;
-        while (i < count && !lessIgnoringCase(text, textAt(i)))
-            ++i;
-        return i;
-    }
-    if (index == -1)
-        return count;
-    return index >= 0 && index <= count ? index : -1;
-}
-
 // AddItem, RemoveItem and Clear of a control that holds a list; false for any other method.
 template <class List>
 bool callListMethod(List& list, std::string_view method, std::vector<Value>& args, Value& result)
@@ -132,10 +112,12 @@ std::string ListBox::item(int index) const
 int ListBox::addItem(const std::string& text, int index)
 {
     const QString t = toQString(text);
-    const int at = insertPosition(m_sorted, count(), index, t, [this](int i) { return m_list->item(i)->text(); });
+    const auto textAt = [this](int i) { return m_list->item(i)->text(); };
+    const int at = m_order.insertPosition(m_sorted, count(), index, t, textAt);
     if (at < 0)
         return -1;
     m_list->insertItem(at, t);
+    m_order.placed(at, count(), textAt);
     applyStyle(m_list->item(at));
     m_newIndex = at;
     return at;
@@ -186,6 +168,7 @@ void ListBox::clear()
 {
     QSignalBlocker block(m_list);
     m_list->clear();
+    m_order.emptied();
 }
 
 int ListBox::listIndex() const { return m_list->currentRow(); }
@@ -213,9 +196,10 @@ bool ListBox::setIndexedProperty(std::string_view name, int index, const Value& 
     if (index < 0 || index >= count())
         return false;
     QListWidgetItem* it = m_list->item(index);
-    if (equalsIgnoringCase(name, "List"))
+    if (equalsIgnoringCase(name, "List")) {
         it->setText(toQString(value.toText()));
-    else if (equalsIgnoringCase(name, "ItemData"))
+        m_order.placed(index, count(), [this](int i) { return m_list->item(i)->text(); });
+    } else if (equalsIgnoringCase(name, "ItemData"))
         it->setData(Qt::UserRole, value.toInt());
     else if (equalsIgnoringCase(name, "Selected") && m_style == 1)
         it->setCheckState(value.toBool() ? Qt::Checked : Qt::Unchecked);
@@ -348,13 +332,15 @@ std::string ComboBox::item(int index) const
 int ComboBox::addItem(const std::string& text, int index)
 {
     const QString t = toQString(text);
-    const int at = insertPosition(m_sorted, count(), index, t, [this](int i) { return m_combo->itemText(i); });
+    const auto textAt = [this](int i) { return m_combo->itemText(i); };
+    const int at = m_order.insertPosition(m_sorted, count(), index, t, textAt);
     if (at < 0)
         return -1;
     QSignalBlocker block(m_combo);
     const QString shown = m_combo->currentText();
     const int current = m_combo->currentIndex();
     m_combo->insertItem(at, t);
+    m_order.placed(at, count(), textAt);
     // Adding never selects: the selection and the edited text stay.
     m_combo->setCurrentIndex(current >= at && current >= 0 ? current + 1 : current);
     if (m_combo->isEditable())
@@ -376,6 +362,7 @@ void ComboBox::clear()
 {
     QSignalBlocker block(m_combo);
     m_combo->clear();
+    m_order.emptied();
 }
 
 int ComboBox::listIndex() const { return m_combo->currentIndex(); }
@@ -400,9 +387,10 @@ bool ComboBox::setIndexedProperty(std::string_view name, int index, const Value&
 {
     if (index < 0 || index >= count())
         return false;
-    if (equalsIgnoringCase(name, "List"))
+    if (equalsIgnoringCase(name, "List")) {
         m_combo->setItemText(index, toQString(value.toText()));
-    else if (equalsIgnoringCase(name, "ItemData"))
+        m_order.placed(index, count(), [this](int i) { return m_combo->itemText(i); });
+    } else if (equalsIgnoringCase(name, "ItemData"))
         m_combo->setItemData(index, value.toInt());
     else
         return false;

@@ -9,6 +9,7 @@
 // with text, 1 simple, 2 drop-down list). Events: Click when the selection
 // changes or the user ticks an item, DblClick, Change (text typed in a combo box), DropDown.
 
+#include "forms/list_order.h"
 #include "forms/list_widget_control.h"
 
 #include <QLineEdit>
@@ -56,6 +57,7 @@ private:
     void applyColumns();
 
     bool m_sorted = false;
+    ListOrder m_order;
     int m_multiSelect = 0;
     int m_style = 0;
     int m_columns = 0;
@@ -96,6 +98,7 @@ private:
     QComboBox* m_combo;
     QPointer<QLineEdit> m_connectedEdit;
     bool m_sorted = false;
+    ListOrder m_order;
     int m_style = 0;
     int m_newIndex = -1;
 };

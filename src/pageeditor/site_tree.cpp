@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace pageeditor {
 
@@ -29,17 +30,20 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix)
 // Entries of a folder that a list may show: not hidden, not links.
 std::vector<fs::directory_entry> visibleEntries(const fs::path& folder)
 {
-    std::vector<fs::directory_entry> entries;
+    // Each entry with its lower-case name, made once for the sort.
+    std::vector<std::pair<std::string, fs::directory_entry>> keyed;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         const std::string name = entryName(entry.path());
         if (name.starts_with('.') || entry.is_symlink(error))
             continue;
-        entries.push_back(entry);
+        keyed.emplace_back(base::lowerCase(name), entry);
     }
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return base::lowerCase(entryName(a.path())) < base::lowerCase(entryName(b.path()));
-    });
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<fs::directory_entry> entries;
+    entries.reserve(keyed.size());
+    for (auto& [key, entry] : keyed)
+        entries.push_back(std::move(entry));
     return entries;
 }
 

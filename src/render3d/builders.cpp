@@ -53,8 +53,16 @@ public:
         ++m_faces;
         return true;
     }
-    void closeVertices() { m_scene.object(m_object).vertices.count = static_cast<std::int16_t>(m_vertices); }
-    void closeFaces() { m_scene.object(m_object).faces.count = static_cast<std::int16_t>(m_faces); }
+    void closeVertices()
+    {
+        const MeshObject& o = m_scene.object(m_object);
+        m_scene.setObjectBlocks(m_object, { o.vertices.first, static_cast<std::int16_t>(m_vertices) }, o.faces);
+    }
+    void closeFaces()
+    {
+        const MeshObject& o = m_scene.object(m_object);
+        m_scene.setObjectBlocks(m_object, o.vertices, { o.faces.first, static_cast<std::int16_t>(m_faces) });
+    }
 
 private:
     Scene& m_scene;

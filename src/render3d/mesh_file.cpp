@@ -127,7 +127,7 @@ int LoadMeshObjectBytes(Scene& scene, std::string_view bytes)
         DeleteMeshObject(scene, n);
         return 0;
     }
-    o.vertices.count = vertexCount;
+    scene.setObjectBlocks(n, { o.vertices.first, vertexCount }, o.faces);
     // Entries the file does not reach are cleared, as the values it could not give read 0.
     for (int v = first; v <= lastVertex; ++v) {
         if (reader.passedEnd()) {
@@ -143,7 +143,7 @@ int LoadMeshObjectBytes(Scene& scene, std::string_view bytes)
         DeleteMeshObject(scene, n);
         return 0;
     }
-    o.faces.count = faceCount;
+    scene.setObjectBlocks(n, o.vertices, { o.faces.first, faceCount });
     // A corner that lands outside 16 bits names no vertex; the clean-up then drops its face.
     auto corner = [&] {
         const int absolute = first + reader.int16();

@@ -37,11 +37,11 @@ void DeleteMeshFace(Scene& scene, int f)
     const int o = ownerOf(scene, f, [](const MeshObject& m) { return m.faces; });
     if (o == 0)
         return;
-    IndexRange& block = scene.object(o).faces;
+    const IndexRange block = scene.object(o).faces;
     const int last = RangeLast(block);
     std::copy(scene.MeshFaces.begin() + f + 1, scene.MeshFaces.begin() + last + 1, scene.MeshFaces.begin() + f);
     scene.MeshFaces[last] = {};
-    --block.count;
+    scene.setObjectBlocks(o, scene.object(o).vertices, { block.first, static_cast<std::int16_t>(block.count - 1) });
 }
 
 void DeleteMeshVertex(Scene& scene, int v, int r)
@@ -49,11 +49,11 @@ void DeleteMeshVertex(Scene& scene, int v, int r)
     const int o = ownerOf(scene, v, [](const MeshObject& m) { return m.vertices; });
     if (o == 0)
         return;
-    IndexRange& block = scene.object(o).vertices;
+    const IndexRange block = scene.object(o).vertices;
     const int last = RangeLast(block);
     std::copy(scene.MeshVertices.begin() + v + 1, scene.MeshVertices.begin() + last + 1, scene.MeshVertices.begin() + v);
     scene.MeshVertices[last] = {};
-    --block.count;
+    scene.setObjectBlocks(o, { block.first, static_cast<std::int16_t>(block.count - 1) }, scene.object(o).faces);
 
     const IndexRange faces = scene.object(o).faces;
     for (int i = RangeLast(faces); i >= faces.first; --i) {

@@ -5,46 +5,18 @@
 #include "base/text.h"
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace render3d {
 
 namespace {
 
-// The free block of `count` entries in a table of highest index `bound`, for the ranges
-// that `rangeOf` picks from each object.
-template <class RangeOf>
-int findFreeBlock(const Scene& scene, int count, int bound, RangeOf rangeOf)
+// The free block of `count` entries in a table of highest index `bound` whose blocks `blocks` holds.
+int findFreeBlock(const BlockIndex& blocks, int count, int bound)
 {
-    const int first = scene.SceneObjectRange.first, last = scene.lastObject();
-    std::vector<IndexRange> blocks;
-    for (int o = first; o <= last; ++o)
-        blocks.push_back(rangeOf(scene.object(o)));
-    if (count != 0) {
-        // Where the gap before each block starts: behind the highest end of the blocks
-        // that start below it, found in one pass over the blocks by their start.
-        std::vector<std::size_t> byStart(blocks.size());
-        std::iota(byStart.begin(), byStart.end(), 0);
-        const auto startsBelow = [&](std::size_t a, std::size_t b) { return blocks[a].first < blocks[b].first; };
-        if (!std::is_sorted(byStart.begin(), byStart.end(), startsBelow))
-            std::sort(byStart.begin(), byStart.end(), startsBelow);
-        std::vector<int> gapStart(blocks.size());
-        int highestEnd = 0, endBelow = 0;
-        for (std::size_t k = 0; k < byStart.size(); ++k) {
-            const IndexRange block = blocks[byStart[k]];
-            if (k == 0 || block.first != blocks[byStart[k - 1]].first)
-                endBelow = highestEnd;
-            gapStart[byStart[k]] = endBelow + 1;
-            highestEnd = std::max(highestEnd, RangeLast(block));
-        }
-        for (std::size_t o = 0; o < blocks.size(); ++o)
-            if (blocks[o].first - gapStart[o] >= count)
-                return gapStart[o];
-    }
-    int start = 1;
-    for (const IndexRange block : blocks)
-        start = std::max(start, RangeLast(block) + 1);
+    if (count != 0)
+        if (const int gap = blocks.firstGap(count); gap != 0)
+            return gap;
+    const int start = blocks.end();
     // Even an empty block starts at a real entry, so that its first index can be read.
     if (start + std::max(count, 1) - 1 > std::min(bound, HighestIndex))
         return 0;
@@ -61,12 +33,12 @@ int NextMeshObjectSlot(const Scene& scene)
 
 int FindFreeVertexBlock(const Scene& scene, int count)
 {
-    return findFreeBlock(scene, count, scene.vertexBound(), [](const MeshObject& o) { return o.vertices; });
+    return findFreeBlock(scene.VertexBlocks, count, scene.vertexBound());
 }
 
 int FindFreeFaceBlock(const Scene& scene, int count)
 {
-    return findFreeBlock(scene, count, scene.faceBound(), [](const MeshObject& o) { return o.faces; });
+    return findFreeBlock(scene.FaceBlocks, count, scene.faceBound());
 }
 
 int NewMeshObject(Scene& scene, int vertexCount, int faceCount)
@@ -78,9 +50,9 @@ int NewMeshObject(Scene& scene, int vertexCount, int faceCount)
     const int f = FindFreeFaceBlock(scene, faceCount);
     if (s == 0 || v == 0 || f == 0)
         return 0;
+    scene.setObjectBlocks(s, { static_cast<std::int16_t>(v), static_cast<std::int16_t>(vertexCount) },
+        { static_cast<std::int16_t>(f), static_cast<std::int16_t>(faceCount) });
     MeshObject& o = scene.object(s);
-    o.vertices = { static_cast<std::int16_t>(v), static_cast<std::int16_t>(vertexCount) };
-    o.faces = { static_cast<std::int16_t>(f), static_cast<std::int16_t>(faceCount) };
     o.scale = { 1, 1, 1 };
     o.changed = True;
     o.visible = True;
@@ -100,8 +72,7 @@ void DeleteMeshObject(Scene& scene, int n)
         if (o.parent > n)
             --o.parent;
     }
-    for (int i = n; i <= last; ++i)
-        scene.object(i) = i < last ? scene.object(i + 1) : MeshObject {};
+    scene.eraseObject(n);
     --scene.SceneObjectRange.count;
 }
 
@@ -171,6 +142,7 @@ int MoveMeshObjectToEnd(Scene& scene, int n)
     moved.vertices.first = static_cast<std::int16_t>(source.vertices.first + dv);
     moved.faces.first = static_cast<std::int16_t>(source.faces.first + df);
     scene.object(s) = moved;
+    scene.setObjectBlocks(s, moved.vertices, moved.faces);
     DeleteMeshObject(scene, n);
     return s - 1;
 }

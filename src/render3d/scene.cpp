@@ -1,6 +1,7 @@
 #include "render3d/scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace render3d {
 
@@ -31,8 +32,28 @@ void Scene::size(const Scene3DLimits& limits)
     FaceCentroids.assign(faces, {});
     FaceColours.assign(faces, {});
     MeshObjects.assign(tableSize(limits.MeshObjectLimit), {});
+    VertexBlocks.reset(static_cast<int>(MeshObjects.size()));
+    FaceBlocks.reset(static_cast<int>(MeshObjects.size()));
     SceneCameras.assign(2, {});
     SceneLights.assign(2, {});
+}
+
+void Scene::setObjectBlocks(int n, IndexRange vertices, IndexRange faces)
+{
+    MeshObject& o = object(n);
+    o.vertices = vertices;
+    o.faces = faces;
+    VertexBlocks.set(n, { vertices.first, vertices.count });
+    FaceBlocks.set(n, { faces.first, faces.count });
+}
+
+void Scene::eraseObject(int n)
+{
+    const int last = lastObject();
+    std::move(MeshObjects.begin() + n + 1, MeshObjects.begin() + last + 1, MeshObjects.begin() + n);
+    object(last) = {};
+    VertexBlocks.erase(n);
+    FaceBlocks.erase(n);
 }
 
 void Scene::release()

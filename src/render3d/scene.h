@@ -6,6 +6,7 @@
 // Objects occupy consecutive slots from 1; each owns one block of vertices and one
 // of faces, blocks never overlap and gaps between them are free space.
 
+#include "render3d/block_index.h"
 #include "render3d/maths.h"
 
 #include <cstdint>
@@ -115,6 +116,15 @@ struct Scene {
 
     MeshObject& object(int n) { return MeshObjects[n]; }
     const MeshObject& object(int n) const { return MeshObjects[n]; }
+
+    // Every change of an object's blocks goes through these two, which keep the block indexes.
+    void setObjectBlocks(int n, IndexRange vertices, IndexRange faces);
+    // Later objects move down a slot and the last slot is cleared.
+    void eraseObject(int n);
+
+    // The vertex and face blocks of the object slots.
+    BlockIndex VertexBlocks;
+    BlockIndex FaceBlocks;
 };
 
 }

@@ -32,7 +32,7 @@ int subdivide(Scene& scene, int n, int passes, int newVertices, int newFaces, bo
     if (object == 0)
         return 0;
     for (int pass = 0; pass < passes; ++pass) {
-        MeshObject& o = scene.object(object);
+        const MeshObject& o = scene.object(object);
         int nextVertex = RangeLast(o.vertices) + 1, nextFace = RangeLast(o.faces) + 1;
         const int firstFace = o.faces.first, lastFace = RangeLast(o.faces);
         for (int f = firstFace; f <= lastFace; ++f) {
@@ -44,8 +44,8 @@ int subdivide(Scene& scene, int n, int passes, int newVertices, int newFaces, bo
             nextVertex += newVertices;
             nextFace += newFaces;
         }
-        o.vertices.count = static_cast<std::int16_t>(nextVertex - o.vertices.first);
-        o.faces.count = static_cast<std::int16_t>(nextFace - o.faces.first);
+        scene.setObjectBlocks(object, { o.vertices.first, static_cast<std::int16_t>(nextVertex - o.vertices.first) },
+            { o.faces.first, static_cast<std::int16_t>(nextFace - o.faces.first) });
     }
     if (clean)
         CleanMeshObject(scene, object);

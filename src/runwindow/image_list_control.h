@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <string>
+#include <deque>
 #include <vector>
 
 namespace runwindow {
@@ -45,7 +46,7 @@ private:
     bool valid(int n) const { return n >= 1 && n <= count(); }
 
     QSize m_size { 16, 16 };
-    std::vector<Entry> m_entries;
+    std::deque<Entry> m_entries; // removing the first or the last picture moves no other
 };
 
 }

@@ -1,6 +1,8 @@
 #include "render3d/builders.h"
+#include "render3d/mesh_file.h"
 #include "render3d/object_editing.h"
 #include "render3d/object_table.h"
+#include "render3d/subdivision.h"
 
 #include "scene_fixture.h"
 
@@ -124,30 +126,46 @@ Scene sceneWithBlocks(const std::vector<IndexRange>& blocks)
 {
     Scene scene = openScene();
     for (std::size_t i = 0; i < blocks.size(); ++i)
-        scene.object(scene.SceneObjectRange.first + static_cast<int>(i)).vertices = blocks[i];
+        scene.setObjectBlocks(scene.SceneObjectRange.first + static_cast<int>(i), blocks[i], {});
     scene.SceneObjectRange.count = static_cast<std::int16_t>(blocks.size());
     return scene;
 }
 
-// The gap rule as worded: the first object, in index order, whose block has
-// room for `count` entries before it, counted from the highest block end below
-// that block; else behind the highest used entry.
-int firstGapAsWorded(const Scene& scene, int count)
+// The gap rule as worded, for the blocks `rangeOf` picks: the first object, in index
+// order, whose block has room for `count` entries before it, counted from the highest
+// block end below that block; else behind the highest used entry.
+template <class RangeOf>
+int firstGapAsWorded(const Scene& scene, int count, RangeOf rangeOf)
 {
     const int first = scene.SceneObjectRange.first, last = scene.lastObject();
     for (int o = first; count != 0 && o <= last; ++o) {
-        const IndexRange block = scene.object(o).vertices;
+        const IndexRange block = rangeOf(scene.object(o));
         int end = 0;
         for (int i = first; i <= last; ++i)
-            if (scene.object(i).vertices.first < block.first)
-                end = std::max(end, RangeLast(scene.object(i).vertices));
+            if (rangeOf(scene.object(i)).first < block.first)
+                end = std::max(end, RangeLast(rangeOf(scene.object(i))));
         if (block.first - (end + 1) >= count)
             return end + 1;
     }
     int start = 1;
     for (int o = first; o <= last; ++o)
-        start = std::max(start, RangeLast(scene.object(o).vertices) + 1);
+        start = std::max(start, RangeLast(rangeOf(scene.object(o))) + 1);
     return start;
+}
+
+int firstGapAsWorded(const Scene& scene, int count)
+{
+    return firstGapAsWorded(scene, count, [](const MeshObject& o) { return o.vertices; });
+}
+
+// Both tables give what the worded rule gives, for a few counts.
+void expectWordedGaps(const Scene& scene, int step)
+{
+    const auto faces = [](const MeshObject& o) { return o.faces; };
+    for (const int count : { 1, 2, 5, 17, 60 }) {
+        ASSERT_EQ(FindFreeVertexBlock(scene, count), firstGapAsWorded(scene, count)) << "step " << step << ", count " << count;
+        ASSERT_EQ(FindFreeFaceBlock(scene, count), firstGapAsWorded(scene, count, faces)) << "step " << step << ", count " << count;
+    }
 }
 
 }
@@ -193,5 +211,51 @@ TEST(ObjectHeap, GapsAreTakenInObjectOrderWhateverTheBlocksOrder)
         ASSERT_EQ(FindFreeVertexBlock(scene, count), expected) << "step " << step;
         if (NewMeshObject(scene, count, 0) == 0)
             break;
+    }
+}
+
+TEST(ObjectHeap, GapsFollowEveryChangeOfTheBlocks)
+{
+    std::srand(13);
+    Scene scene = openScene({ 4000, 4000, 60 });
+    const auto any = [&] { return scene.SceneObjectRange.first + std::rand() % scene.SceneObjectRange.count; };
+    for (int step = 0; step < 1500; ++step) {
+        const int action = std::rand() % 14;
+        const bool some = scene.SceneObjectRange.count > 0;
+        if (action == 0)
+            NewMeshObject(scene, std::rand() % 30, std::rand() % 30);
+        else if (action == 1)
+            BuildMeshBox(scene, { 1, 2, 3 });
+        else if (action == 2)
+            BuildMeshSphere(scene, 5, 3 + std::rand() % 6, 2 + std::rand() % 5);
+        else if (action == 3)
+            BuildMeshPoint(scene, {});
+        else if (action == 4 && some)
+            DeleteMeshObject(scene, any());
+        else if (action == 5 && some)
+            CloneMeshObject(scene, any());
+        else if (action == 6 && some)
+            RelocateMeshObject(scene, any());
+        else if (action == 7 && some)
+            MoveMeshObjectToEnd(scene, any());
+        else if (action == 8 && scene.SceneObjectRange.count > 1) {
+            const int a = any(), b = any();
+            if (a != b)
+                MergeMeshObjects(scene, std::max(a, b), std::min(a, b));
+        } else if (action == 9 && some)
+            SubdivideMeshAtMidpoints(scene, any(), 1);
+        else if (action == 10 && some)
+            LoadMeshObjectBytes(scene, MeshObjectFileBytes(scene, any()));
+        else if (action == 11 && some) {
+            const IndexRange faces = scene.object(any()).faces;
+            if (faces.count > 0)
+                DeleteMeshFace(scene, faces.first + std::rand() % faces.count);
+        } else if (action == 12 && some) {
+            const IndexRange vertices = scene.object(any()).vertices;
+            if (vertices.count > 0)
+                DeleteMeshVertex(scene, vertices.first + std::rand() % vertices.count, 0);
+        } else if (action == 13 && scene.SceneObjectRange.count > 40)
+            DeleteMeshObjectsExcept(scene, any());
+        ASSERT_NO_FATAL_FAILURE(expectWordedGaps(scene, step));
     }
 }

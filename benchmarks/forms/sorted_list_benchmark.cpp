@@ -1,0 +1,49 @@
+// Fills a sorted list box and a sorted combo box with words in random order, and
+// prints the time per added item at 1,000, 10,000 and 100,000 items.
+
+#include "forms/list_box.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> shuffledWords(int count)
+{
+    std::vector<std::string> words;
+    for (int i = 0; i < count; ++i)
+        words.push_back((i % 2 ? "Mot " : "mot ") + std::to_string(i));
+    std::shuffle(words.begin(), words.end(), std::mt19937(1));
+    return words;
+}
+
+template <class List>
+double microsecondsPerItem(int count)
+{
+    const std::vector<std::string> words = shuffledWords(count);
+    List list;
+    list.setProperty("Sorted", true);
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& word : words)
+        list.addItem(word);
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / count;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (const int count : { 1000, 10000, 100000 }) {
+        std::printf("%6d items: list box %7.3f us per item, combo box %7.3f us per item\n", count,
+            microsecondsPerItem<forms::ListBox>(count), microsecondsPerItem<forms::ComboBox>(count));
+        std::fflush(stdout);
+    }
+}
