@@ -193,10 +193,10 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_animat1->hide();
 }
 
-void DesktopWindow::openDocumentation()
+void DesktopWindow::openDocumentation(const QString& topic)
 {
     QApplication::processEvents();
-    help::showHelpViewer({ m_context.installFolder, {}, rect() }, this);
+    help::showHelpViewer({ m_context.installFolder, {}, rect(), topic }, this);
     QApplication::processEvents();
 }
 

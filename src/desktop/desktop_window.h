@@ -175,7 +175,8 @@ public:
     // Builds the program editor and the hidden panels now; the start calls it after the first frame.
     void buildHiddenPanels();
     // The documentation viewer on the install folder's documentation, shown modally.
-    void openDocumentation();
+    // Shows the documentation viewer, on the document of an item key when one is given.
+    void openDocumentation(const QString& topic);
     QWidget* startBarIcon(int index) const { return m_icons[index]; }
     QLabel* busyAnimation() const { return m_animat1; }
     QLabel* wallpaper() const { return m_wallpaper; }

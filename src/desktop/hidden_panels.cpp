@@ -12,6 +12,7 @@
 #include "documents/panel/documents_panel.h"
 #include "editor/instruction_assistant.h"
 #include "editor/program_editor_panel.h"
+#include "help/tool_pages.h"
 #include "media/media_panel.h"
 #include "media/optical_drives.h"
 #include "media/panel_dialogs.h"
@@ -45,10 +46,10 @@ void DesktopWindow::buildPanelFrames()
         m_bankPanels[bank] = panel;
         if (QAction* documentation = panel->menu()->findChild<QAction*>("doc"))
             connect(documentation, &QAction::triggered, this, [this, bank] {
-                // The media and documents menus stop the player before the viewer shows.
+                // The media and documents menus stop the player before the viewer shows, on their tool's page.
                 if (bank != 2)
                     stopPlayback();
-                openDocumentation();
+                openDocumentation(bank == 0 ? help::MediaCentrePage : bank == 1 ? help::DocumentsPage : QString());
             });
     }
 }
@@ -71,7 +72,7 @@ void DesktopWindow::buildHiddenPanels()
     m_organiserPanel->addMenuEntries(m_bankPanels[2]->menu(), m_bankPanels[2]->programEntry(1));
     documents::DocumentsPanelSettings documentsSettings { m_context.installFolder, m_context.documentKey, {}, [this] {
         stopPlayback();
-        openDocumentation();
+        openDocumentation(help::DocumentsPage);
     } };
     documentsSettings.openFileManager = [this] { openPanelTool("fichier", {}); };
     documentsSettings.openImageEditor = [this] { openImageEditor(); };

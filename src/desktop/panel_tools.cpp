@@ -61,7 +61,7 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
         return true;
     }
     if (tool == "importer") {
-        soundtools::AudioImporterServices services { m_context.installFolder, {}, [this] { openDocumentation(); }, m_tools.fileManager,
+        soundtools::AudioImporterServices services { m_context.installFolder, {}, [this] { openDocumentation({}); }, m_tools.fileManager,
             m_context.skinPictureFolder };
         return soundtools::showAudioImporter(std::move(services), input);
     }

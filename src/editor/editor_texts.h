@@ -15,6 +15,7 @@ enum SharedText {
     ChooseTheme = 128,
     NoDocumentation = 129,
     MemoryFull = 366,
+    StoreProgram = 378,
     IntranetSite = 588,
 };
 

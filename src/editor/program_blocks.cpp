@@ -122,8 +122,10 @@ bool ProgramEditorPanel::compileEditorBlock()
         m_errorSelection = errorLineSelection(blockText(), result.errorLine);
         m_dialogs.showMessage(compileErrorMessage(languageText(ScriptErrorAtLine), result.errorLine));
     }
-    if (result.error == 0)
+    if (result.error == 0) {
         m_unstoredEdits = true;
+        m_shownBlockText = blockText();
+    }
     return result.error == 0;
 }
 
@@ -167,6 +169,7 @@ void ProgramEditorPanel::decoderbloc()
     }
     if (const auto text = editorTextOfListing(listing.text))
         setBlockText(*text);
+    m_shownBlockText = blockText();
     m_combo3->clear();
     const auto marks = bookmarkList(blockText());
     setItems(m_combo3, marks);

@@ -243,6 +243,7 @@ void ProgramEditorPanel::razlpa1()
     m_text1->clear();
     m_combo1->clear();
     setBlockText(newProgramText(*m_context.keywords));
+    m_shownBlockText = blockText();
     razlpa2();
 }
 
@@ -263,6 +264,8 @@ void ProgramEditorPanel::razlpa2()
 
 void ProgramEditorPanel::closePanel()
 {
+    if (!keepOrDropTypedText())
+        return;
     m_combo18->hide();
     m_combo19->hide();
     m_combo20->hide();

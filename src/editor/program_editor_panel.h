@@ -92,6 +92,11 @@ public:
     // a switch to another program; nothing when no block was compiled since the program was
     // opened or stored, or when the chooser names no program or another one.
     void keepEditsInItsFile();
+    // Before the block's text is replaced by another program's or the panel closes: true to go on.
+    // Text typed since the block was shown or compiled is not dropped unasked: "Stocker un
+    // logiciel" compiles it and stores the program into its own file (false when the block does
+    // not compile or the program has no file yet, the text kept on screen); "Annuler" drops it.
+    bool keepOrDropTypedText();
 
     void listThemeFolders();
     void listThemePrograms();
@@ -213,6 +218,8 @@ private:
     std::string m_programFileName;
     // A block was compiled since the program was opened or stored.
     bool m_unstoredEdits = false;
+    // The block's text as the program showed it or as last compiled, to tell typed text from it.
+    std::string m_shownBlockText;
 
     QWidget* m_leftFrame = nullptr;
     QWidget* m_rightFrame = nullptr;

@@ -104,6 +104,13 @@ void ProgramEditorPanel::onThemeChosen()
 
 void ProgramEditorPanel::onProgramChosen()
 {
+    // The question is about the program open: the chooser names it until the answer is given.
+    const QString chosen = m_combo2->currentText();
+    if (!m_programFileName.empty())
+        setProgramChooserText(themeProgramDisplayName(m_programFileName));
+    if (!keepOrDropTypedText())
+        return;
+    m_combo2->setEditText(chosen);
     silentBlockKey = 0;
     openProgramFile();
 }
@@ -241,6 +248,20 @@ void ProgramEditorPanel::keepEditsInItsFile()
     silentBlockKey = 1;
     storeProgramFile();
     silentBlockKey = silent;
+}
+
+bool ProgramEditorPanel::keepOrDropTypedText()
+{
+    const std::string typed = blockText();
+    if (base::trimBlanks(typed).empty() || typed == m_shownBlockText)
+        return true;
+    if (!m_dialogs.choose(languageText(StoreProgram), languageText(Cancel))) {
+        m_shownBlockText = typed;
+        return true;
+    }
+    // Encoder's own steps: the block compiles, then the program goes into its own file.
+    pressCompileButton();
+    return blockText() == m_shownBlockText && !m_unstoredEdits;
 }
 
 void ProgramEditorPanel::deleteProgram()

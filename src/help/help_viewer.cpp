@@ -100,6 +100,7 @@ HelpViewer::HelpViewer(HelpViewerSettings settings, QWidget* parent)
     menuButton->setMenu(menu);
 
     m_folder = documentFolder(settings);
+    m_openingTopic = settings.topic;
     setGeometry(settings.workArea.isValid() ? settings.workArea : QRect(0, 0, px(20715), px(12375)));
     layoutViewer();
 }
@@ -152,6 +153,24 @@ void HelpViewer::resetViewer()
     }
     emptyText(true);
     fillTopics();
+    showOpeningTopic();
+}
+
+void HelpViewer::showOpeningTopic()
+{
+    if (m_openingTopic.isEmpty())
+        return;
+    for (int i = 0; i < m_topics->count(); ++i) {
+        auto* list = static_cast<QListWidget*>(m_topics->widget(i));
+        for (int j = 0; j < list->count(); ++j) {
+            if (list->item(j)->data(Qt::UserRole).toString() != m_openingTopic)
+                continue;
+            m_topics->setCurrentIndex(i);
+            list->setCurrentRow(j);
+            openTopic(m_openingTopic);
+            return;
+        }
+    }
 }
 
 void HelpViewer::fillTopics()

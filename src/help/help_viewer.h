@@ -5,6 +5,7 @@
 // and the chosen document on the left. It is shown modally.
 
 #include <QDialog>
+#include <QString>
 
 #include <filesystem>
 
@@ -27,6 +28,8 @@ struct HelpViewerSettings {
     std::filesystem::path programHelpFolder;
     // The main window's work area, in pixels.
     QRect workArea;
+    // The item key of the document shown on opening (see HelpViewer::topicKeys); empty for none.
+    QString topic;
 };
 
 // The program's help folder when it exists, else the install folder's "documentation",
@@ -57,7 +60,10 @@ private:
     void fillTopics();
     void emptyText(bool withSize);
 
+    void showOpeningTopic();
+
     std::filesystem::path m_folder;
+    QString m_openingTopic;
     controls::FlatBtn* m_close = nullptr;
     controls::Cadres* m_listFrame = nullptr;
     controls::Cadres* m_textFrame = nullptr;

@@ -10,6 +10,7 @@
 #include "common/user_messages.h"
 #include "filemanager/file_manager.h"
 #include "help/help_viewer.h"
+#include "help/tool_pages.h"
 #include "textart/text_art_designer.h"
 
 #include <QWidget>
@@ -119,6 +120,7 @@ void CommonEditorDialogs::showDocumentation()
     settings.installFolder = m_installFolder;
     if (m_owner)
         settings.workArea = m_owner->geometry();
+    settings.topic = help::ImageEditorPage;
     help::showHelpViewer(settings, m_owner);
 }
 

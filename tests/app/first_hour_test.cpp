@@ -243,7 +243,15 @@ TEST(FirstHour, StoreADocumentStartAProgramReadAnErrorPlayASong)
     EXPECT_NE(error.find("ligne"), std::string::npos) << error;
     EXPECT_EQ(editor.text1()->textCursor().selectedText(), "\tPAGE(A,,") << "the failing line is the one shown selected";
     album.take(desk, "compile-error-line");
+    // The typed block that does not compile is not dropped unasked: the newcomer lets it go.
+    std::string storeQuestion;
+    whenModal("Frmopt1", [&album, &storeQuestion](forms::Form& choice) {
+        album.take(choice, "typed-text-question");
+        storeQuestion = static_cast<controls::FlatBtn*>(choice.control("Command1"))->caption();
+        clickMiddle(*choice.control("Command2"));
+    });
     desk.closePanelButton(2);
+    EXPECT_EQ(storeQuestion, "Stocker un logiciel");
 
     // 4. A song in the music folder, listed and played with no sound device.
     const fs::path music = folder.parent_path() / "musique";

@@ -23,6 +23,7 @@
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 #include "help/help_viewer.h"
+#include "richtext/rich_text_box.h"
 #include "imageeditor/image_editor_window.h"
 #include "imageeditor/opener.h"
 #include "media/media_panel.h"
@@ -44,6 +45,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTcpServer>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
@@ -531,6 +533,30 @@ TEST(DesktopWindow, TheDocumentationOpensFromTheStartBarAndTheEditorMenu)
     playing->setText("Chanson");
     f.window->clickStartBarIcon(1);
     EXPECT_TRUE(playing->text().isEmpty());
+}
+
+TEST(DesktopWindow, TheMediaAndDocumentsMenusOpenTheirToolsPage)
+{
+    DesktopFixture f("desktop-tool-pages");
+    fs::remove_all(f.install / "documentation");
+    fs::copy(fs::path(QAROS_SOURCE_DIR) / "resources/install/documentation", f.install / "documentation", fs::copy_options::recursive);
+    std::vector<std::string> shown;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* viewer = qobject_cast<help::HelpViewer*>(QApplication::activeModalWidget())) {
+            shown.push_back(viewer->textBox()->editor()->toPlainText().section('\n', 0, 0).toStdString());
+            viewer->reject();
+        }
+    });
+    poll.start();
+    f.window->bankPanel(0).menu()->findChild<QAction*>("doc")->trigger();
+    f.window->bankPanel(1).menu()->findChild<QAction*>("doc")->trigger();
+    f.window->documentsPanel().runCommand("docu");
+    // The organiser has no page of its own: the viewer shows no document.
+    f.window->bankPanel(2).menu()->findChild<QAction*>("doc")->trigger();
+    EXPECT_EQ(shown, (std::vector<std::string> { "Le centre multim\xc3\xa9" "dia et ses images", "Mes Documents et la documentation",
+                         "Mes Documents et la documentation", "" }));
 }
 
 TEST(DesktopWindow, ClosingTheEditorStoresItsProgramAndFollowsTheDesktopFolder)

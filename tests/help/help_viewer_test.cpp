@@ -44,7 +44,8 @@ TEST(HelpViewer, ListsTheGuideAndShowsADocument)
     const QStringList keys = viewer.topicKeys();
     EXPECT_EQ(keys, (QStringList { "KIV", "KIV:1 - UN PROGRAMME KIV", "KIV:2 - LA LIGNE D'INSTRUCTION",
                         "KIV:3 - UN PREMIER PROGRAMME", "KIV:4 - UNE MINUTERIE", "KIV:5 - DES FICHIERS",
-                        "KIV:6 - DES IMAGES", "KIV:7 - UNE BASE DE DONNEES", "KIV:8 - LE DESSIN", "VIDE" }));
+                        "KIV:6 - DES IMAGES", "KIV:7 - UNE BASE DE DONNEES", "KIV:8 - LE DESSIN", "OUTILS",
+                        "OUTILS:L'EDITEUR D'IMAGES", "OUTILS:LE CENTRE MULTIMEDIA", "OUTILS:MES DOCUMENTS", "VIDE" }));
     EXPECT_EQ(viewer.topics()->itemText(0), "Kiv");
 
     viewer.openTopic("KIV:3 - UN PREMIER PROGRAMME");
@@ -59,6 +60,23 @@ TEST(HelpViewer, ListsTheGuideAndShowsADocument)
     EXPECT_TRUE(chapter.contains("HORLOGE(D,0,1000,20,0)"));
     viewer.openTopic("KIV:ABSENT");
     EXPECT_TRUE(viewer.textBox()->editor()->toPlainText().isEmpty());
+}
+
+TEST(HelpViewer, OpensOnTheDocumentItIsAskedFor)
+{
+    const fs::path install = installWithGuide("help_viewer_topic");
+    HelpViewerSettings settings { install, {}, QRect(0, 0, 1024, 700) };
+    settings.topic = "OUTILS:LE CENTRE MULTIMEDIA";
+    HelpViewer viewer(settings);
+    viewer.show();
+    QApplication::processEvents();
+    const QString shown = viewer.textBox()->editor()->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("Le centre multimédia et ses images"))) << shown.toStdString();
+    // The bar of its theme is open, its item chosen.
+    EXPECT_EQ(viewer.topics()->itemText(viewer.topics()->currentIndex()), "Outils");
+    const auto* list = static_cast<QListWidget*>(viewer.topics()->currentWidget());
+    ASSERT_TRUE(list->currentItem());
+    EXPECT_EQ(list->currentItem()->text(), "Le centre multimedia");
 }
 
 TEST(HelpViewer, OpensADocumentWhateverTheCaseOfItsName)

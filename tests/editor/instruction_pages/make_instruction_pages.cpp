@@ -11,7 +11,8 @@
 //     the statement, and that the pages written are those of the descriptions;
 //     writes each example to <examples folder>/<langage|fenetre>/NAME.kivs
 // The chapters of the guide, resources/guide, are written and checked the same way into
-// resources/install/documentation/kiv, their examples going to <examples folder>/guide.
+// resources/install/documentation/kiv, their examples going to <examples folder>/guide; the
+// walks through the tools, resources/guide/outils, into resources/install/documentation/outils.
 
 #include "kiv/engine/engine.h"
 
@@ -274,27 +275,30 @@ bool namesItsBlocksAsTheEditor(const std::vector<std::string>& example)
     return true;
 }
 
-// Writes or checks the guide's chapters; in check mode writes each example to examples/guide.
-void guideChapters(const fs::path& source, bool check, const fs::path& examples, std::vector<std::string>& problems)
+// Writes or checks the chapters of a folder of the guide into the documentation theme shown; in
+// check mode writes each example to examples/guide.
+void guideChapters(const fs::path& folder, const fs::path& shown, pages::ExampleWanted wanted, bool check, const fs::path& examples,
+    std::vector<std::string>& problems)
 {
-    const fs::path folder = source / "resources" / "guide";
-    const fs::path shown = source / "resources" / "install" / "documentation" / "kiv";
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         if (entry.path().extension() != ".txt")
             continue;
-        const auto chapter = pages::readChapter(entry.path(), problems);
+        const auto chapter = pages::readChapter(entry.path(), wanted, problems);
         if (!chapter)
             continue;
         const std::string name = entry.path().stem().string();
         const fs::path file = shown / base::fileNamePath(name + ".rtf");
         const std::string rtf = chapterRtf(*chapter);
         if (!check) {
+            fs::create_directories(shown);
             std::ofstream(file, std::ios::binary) << rtf;
             continue;
         }
         if (readWhole(file) != rtf)
             problems.push_back(file.string() + " is not the chapter its text gives; run qaros_make_instruction_pages");
+        if (chapter->example.empty())
+            continue;
         if (!namesItsBlocksAsTheEditor(chapter->example))
             problems.push_back(entry.path().string() + ": a block of the example lacks the header \"! ---\", \"! Name\", \"! ---\"");
         fs::create_directories(examples / "guide");
@@ -310,8 +314,17 @@ void guideChapters(const fs::path& source, bool check, const fs::path& examples,
             continue;
         const std::string stem = entry.path().stem().string();
         if (!fs::exists(folder / (stem + ".txt")))
-            problems.push_back(entry.path().string() + " has no text in resources/guide");
+            problems.push_back(entry.path().string() + " has no text in " + folder.string());
     }
+}
+
+// The Kiv chapters, each with its example, and the walks through the tools, in a theme of their own.
+void guide(const fs::path& source, bool check, const fs::path& examples, std::vector<std::string>& problems)
+{
+    const fs::path texts = source / "resources" / "guide";
+    const fs::path shown = source / "resources" / "install" / "documentation";
+    guideChapters(texts, shown / "kiv", pages::ExampleWanted::Yes, check, examples, problems);
+    guideChapters(texts / "outils", shown / "outils", pages::ExampleWanted::No, check, examples, problems);
 }
 
 std::string readWhole(const fs::path& file)
@@ -394,7 +407,7 @@ int main(int argc, char** argv)
             ++written;
         }
     }
-    guideChapters(source, check, check ? fs::path(argv[3]) : fs::path(), problems);
+    guide(source, check, check ? fs::path(argv[3]) : fs::path(), problems);
     for (const auto& [name, described] : sources.statements)
         if (!built.contains(name))
             problems.push_back(name + " (" + described.family + ") is not a statement built");

@@ -141,7 +141,7 @@ Sources readSources(const fs::path& folder)
     return sources;
 }
 
-std::optional<Chapter> readChapter(const fs::path& file, std::vector<std::string>& errors)
+std::optional<Chapter> readChapter(const fs::path& file, ExampleWanted wanted, std::vector<std::string>& errors)
 {
     std::ifstream in(file, std::ios::binary);
     Chapter chapter;
@@ -165,7 +165,9 @@ std::optional<Chapter> readChapter(const fs::path& file, std::vector<std::string
             continue;
         }
         inExample = false;
-        if (trimmed(line) == "exemple") {
+        if (trimmed(line) == "exemple" && wanted == ExampleWanted::No) {
+            errors.push_back(file.filename().string() + ": a walk through a tool has no example");
+        } else if (trimmed(line) == "exemple") {
             if (!chapter.example.empty())
                 errors.push_back(file.filename().string() + ": more than one example");
             inExample = true;
@@ -173,7 +175,7 @@ std::optional<Chapter> readChapter(const fs::path& file, std::vector<std::string
             (chapter.example.empty() ? chapter.before : chapter.after).push_back(trimmed(line));
         }
     }
-    if (chapter.example.empty())
+    if (chapter.example.empty() && wanted == ExampleWanted::Yes)
         errors.push_back(file.filename().string() + ": no example");
     return chapter;
 }

@@ -47,7 +47,8 @@ const Option* findOption(const Described& described, char letter);
 
 // A chapter of the guide, read from a file of resources/guide (UTF-8 text): its first line
 // "= Title", then paragraphs, one a line, and one "exemple" whose indented lines form a
-// complete program that opens its window.
+// complete program that opens its window. A walk through a tool, in resources/guide/outils,
+// has no example.
 struct Chapter {
     std::string title;
     std::vector<std::string> before; // the paragraphs before the example
@@ -55,6 +56,7 @@ struct Chapter {
     std::vector<std::string> after;
 };
 
-std::optional<Chapter> readChapter(const std::filesystem::path& file, std::vector<std::string>& errors);
+enum class ExampleWanted { Yes, No };
+std::optional<Chapter> readChapter(const std::filesystem::path& file, ExampleWanted wanted, std::vector<std::string>& errors);
 
 }

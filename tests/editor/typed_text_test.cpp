@@ -1,0 +1,115 @@
+#include "editor_fixture.h"
+
+#include "controls/flat_button.h"
+#include "dialog_driver.h"
+#include "editor/editor_dialogs.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace editor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Block = "!\t---\r\n!\tDessin\r\n!\t---\r\nBLOC(1)\r\n\tPAGE(A,400,300)\r\nTERMINE(B)";
+
+// Picks a program in the theme's program chooser as the mouse does: its list, then the name.
+void chooseProgram(ProgramEditorPanel& panel, const QString& name)
+{
+    QComboBox* chooser = panel.combo2();
+    const int index = chooser->findText(name);
+    ASSERT_GE(index, 0) << name.toStdString();
+    chooser->showPopup();
+    QAbstractItemView* list = chooser->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
+    QApplication::processEvents();
+}
+
+// Types a comment line at the end of the block.
+void typeAtTheEnd(ProgramEditorPanel& panel, const char* text)
+{
+    QPlainTextEdit* box = panel.text1();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, text);
+}
+
+// Answers the next question of the choice dialog with one of its buttons, keeping the captions shown.
+void answer(const char* button, std::vector<std::string>& captions)
+{
+    common::test::whenModal("Frmopt1", [button, &captions](forms::Form& dialog) {
+        for (const char* name : { "Command1", "Command2" })
+            captions.push_back(static_cast<controls::FlatBtn*>(dialog.control(name))->caption());
+        common::test::click(*dialog.control(button));
+    });
+}
+
+struct TwoPrograms : EditorFixture {
+    SystemDialogs system;
+    std::unique_ptr<ProgramEditorPanel> user;
+
+    TwoPrograms()
+        : EditorFixture("editor-typed-text")
+    {
+        panel->setBlockText(Block);
+        panel->pressCompileButton();
+        for (const char* name : { "jeu", "autre" }) {
+            dialogs.names = { name };
+            panel->silentBlockKey = 0;
+            panel->storeProgramFile();
+        }
+        user = std::make_unique<ProgramEditorPanel>(EditorContext { install, &desktopFolder, &keywords, {} }, engine, system);
+        user->resize(1280, 760);
+        user->show();
+        user->combo4()->setEditText("Divers");
+        user->listThemePrograms();
+        chooseProgram(*user, "Jeu");
+    }
+};
+
+TEST(TypedText, ASwitchToAnotherProgramAsksAndStoresTheTypedText)
+{
+    TwoPrograms f;
+    ASSERT_EQ(f.user->blockText(), Block);
+    typeAtTheEnd(*f.user, "! note");
+    std::vector<std::string> captions;
+    answer("Command1", captions);
+    chooseProgram(*f.user, "Autre");
+    EXPECT_EQ(captions, (std::vector<std::string> { "Stocker un logiciel", "Annuler" }));
+    EXPECT_EQ(f.user->blockText(), Block) << "the other program is open";
+    chooseProgram(*f.user, "Jeu");
+    EXPECT_EQ(f.user->blockText(), Block + "\r\n! note");
+}
+
+TEST(TypedText, CancelDropsTheTypedTextAndClosingAsksToo)
+{
+    TwoPrograms f;
+    typeAtTheEnd(*f.user, "! perdu");
+    std::vector<std::string> captions;
+    answer("Command2", captions);
+    chooseProgram(*f.user, "Autre");
+    ASSERT_EQ(captions.size(), 2u);
+    chooseProgram(*f.user, "Jeu");
+    EXPECT_EQ(f.user->blockText(), Block);
+
+    // Closing the editor with typed text asks the same question.
+    typeAtTheEnd(*f.user, "! garde");
+    captions.clear();
+    answer("Command1", captions);
+    f.user->closePanel();
+    EXPECT_EQ(captions, (std::vector<std::string> { "Stocker un logiciel", "Annuler" }));
+    chooseProgram(*f.user, "Autre");
+    chooseProgram(*f.user, "Jeu");
+    EXPECT_EQ(f.user->blockText(), Block + "\r\n! garde");
+}
+
+}
+}
