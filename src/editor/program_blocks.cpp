@@ -196,10 +196,20 @@ void ProgramEditorPanel::onBlockNameChosen(int index)
 {
     if (index < 0 || base::trimBlanks(forms::fromQString(m_combo15->currentText())).empty())
         return;
-    m_combo1->setEditText(QString::number(10 * index + 10));
+    showChosenBlock(QString::number(10 * index + 10));
+    m_text1->setFocus();
+}
+
+void ProgramEditorPanel::showChosenBlock(const QString& key)
+{
+    // The question is about the block shown: the block list names it until the answer is given.
+    if (m_engine.lastProcedureKey() != 0)
+        m_combo1->setEditText(QString::number(m_engine.lastProcedureKey()));
+    if (!keepOrDropTypedText())
+        return;
+    m_combo1->setEditText(key);
     m_engine.setLastProcedureKey(chosenBlockKey());
     decoderbloc();
-    m_text1->setFocus();
 }
 
 void ProgramEditorPanel::onBookmarkChosen()

@@ -176,8 +176,7 @@ void ProgramEditorPanel::buildControls()
     connect(m_combo1, &QComboBox::activated, this, [this] {
         if (base::trimBlanks(forms::fromQString(m_combo1->currentText())).empty())
             return;
-        m_engine.setLastProcedureKey(chosenBlockKey());
-        decoderbloc();
+        showChosenBlock(m_combo1->currentText());
     });
     connect(m_combo15, &QComboBox::activated, this, [this](int index) { onBlockNameChosen(index); });
     connect(m_combo3, &QComboBox::activated, this, [this] { onBookmarkChosen(); });

@@ -92,7 +92,8 @@ public:
     // a switch to another program; nothing when no block was compiled since the program was
     // opened or stored, or when the chooser names no program or another one.
     void keepEditsInItsFile();
-    // Before the block's text is replaced by another program's or the panel closes: true to go on.
+    // Before the block's text is replaced by another block's or program's, or the panel closes:
+    // true to go on.
     // Text typed since the block was shown or compiled is not dropped unasked: "Stocker un
     // logiciel" compiles it and stores the program into its own file (false when the block does
     // not compile or the program has no file yet, the text kept on screen); "Annuler" drops it.
@@ -204,6 +205,9 @@ private:
     int chosenBlockKey() const;
     void selectInText(int start, int length);
     void onBlockNameChosen(int index);
+    // Shows the block of the key chosen in a block list, once the typed text of the block shown
+    // is kept or dropped as the user answers.
+    void showChosenBlock(const QString& key);
     void onBookmarkChosen();
 
     EditorContext m_context;

@@ -20,16 +20,20 @@ namespace fs = std::filesystem;
 
 const std::string Block = "!\t---\r\n!\tDessin\r\n!\t---\r\nBLOC(1)\r\n\tPAGE(A,400,300)\r\nTERMINE(B)";
 
-// Picks a program in the theme's program chooser as the mouse does: its list, then the name.
-void chooseProgram(ProgramEditorPanel& panel, const QString& name)
+// Picks an entry of a chooser as the mouse does: its list, then the entry.
+void choose(QComboBox* chooser, const QString& name)
 {
-    QComboBox* chooser = panel.combo2();
     const int index = chooser->findText(name);
     ASSERT_GE(index, 0) << name.toStdString();
     chooser->showPopup();
     QAbstractItemView* list = chooser->view();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
     QApplication::processEvents();
+}
+
+void chooseProgram(ProgramEditorPanel& panel, const QString& name)
+{
+    choose(panel.combo2(), name);
 }
 
 // Types a comment line at the end of the block.
@@ -109,6 +113,43 @@ TEST(TypedText, CancelDropsTheTypedTextAndClosingAsksToo)
     chooseProgram(*f.user, "Autre");
     chooseProgram(*f.user, "Jeu");
     EXPECT_EQ(f.user->blockText(), Block + "\r\n! garde");
+}
+
+TEST(TypedText, ASwitchToAnotherBlockAsksAndStoresTheTypedText)
+{
+    const std::string second = "!\t---\r\n!\tFin\r\n!\t---\r\nBLOC(2)\r\n\tTERMINE(B)";
+    EditorFixture f("editor-typed-block");
+    f.panel->setBlockText(Block);
+    f.panel->pressCompileButton();
+    f.dialogs.choices = { true };
+    f.panel->newBlock();
+    f.panel->setBlockText(second);
+    f.panel->pressCompileButton();
+    f.dialogs.names = { "deux" };
+    f.panel->silentBlockKey = 0;
+    f.panel->storeProgramFile();
+    SystemDialogs system;
+    ProgramEditorPanel user(EditorContext { f.install, &f.desktopFolder, &f.keywords, {} }, f.engine, system);
+    user.resize(1280, 760);
+    user.show();
+    user.combo4()->setEditText("Divers");
+    user.listThemePrograms();
+    chooseProgram(user, "Deux");
+    ASSERT_EQ(user.blockText(), Block);
+
+    typeAtTheEnd(user, "! note");
+    std::vector<std::string> captions;
+    answer("Command1", captions);
+    choose(user.combo1(), "20");
+    EXPECT_EQ(captions, (std::vector<std::string> { "Stocker un logiciel", "Annuler" }));
+    EXPECT_EQ(user.blockText(), second);
+    // Nothing typed in the second block: back to the first without a question.
+    captions.clear();
+    choose(user.combo1(), "10");
+    EXPECT_TRUE(captions.empty());
+    EXPECT_EQ(user.blockText(), Block + "\r\n! note");
+    chooseProgram(user, "Deux");
+    EXPECT_EQ(user.blockText(), Block + "\r\n! note") << "stored into the program's file";
 }
 
 }
