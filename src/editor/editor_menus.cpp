@@ -173,6 +173,8 @@ void ProgramEditorPanel::leaveWebMode()
 
 void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
 {
+    if (!keepOrDropTypedText())
+        return;
     if (key != "intranet" && webProjectMode)
         leaveWebMode();
     if (key == "intranet") {

@@ -238,7 +238,7 @@ void ProgramEditorPanel::refreshBlockLists()
 
 void ProgramEditorPanel::newBlock()
 {
-    if (!m_dialogs.choose(languageText(NewGroup), languageText(Cancel)))
+    if (!m_dialogs.choose(languageText(NewGroup), languageText(Cancel)) || !keepOrDropTypedText())
         return;
     const int key = m_combo1->count() * 10 + 10;
     const auto& keywords = *m_context.keywords;

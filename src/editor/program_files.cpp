@@ -319,6 +319,8 @@ void ProgramEditorPanel::testRunProgram()
 
 void ProgramEditorPanel::newProgram()
 {
+    if (!keepOrDropTypedText())
+        return;
     razlpa1();
     silentBlockKey = 0;
     storeProgramFile();

@@ -163,6 +163,8 @@ void FrmLpa3::clickButton(int index)
         if (!text)
             return;
         kiv::keywordNumbersToNames(*text, m_keywords);
+        if (!m_editor.keepOrDropTypedText())
+            return;
         m_editor.setBlockText(*text);
         m_editor.razlpa2();
         Res = 1;

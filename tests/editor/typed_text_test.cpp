@@ -152,5 +152,23 @@ TEST(TypedText, ASwitchToAnotherBlockAsksAndStoresTheTypedText)
     EXPECT_EQ(user.blockText(), Block + "\r\n! note") << "stored into the program's file";
 }
 
+TEST(TypedText, ANewBlockAsksBeforeItReplacesTheTypedText)
+{
+    TwoPrograms f;
+    typeAtTheEnd(*f.user, "! avant");
+    std::vector<std::string> captions;
+    // "Nouveau groupe" first, then the typed text's question, answered in turn.
+    common::test::whenModal("Frmopt1", [&captions](forms::Form& dialog) {
+        captions.push_back(static_cast<controls::FlatBtn*>(dialog.control("Command1"))->caption());
+        common::test::click(*dialog.control("Command1"));
+        answer("Command1", captions);
+    });
+    f.user->newBlock();
+    ASSERT_EQ(captions, (std::vector<std::string> { "Nouveau groupe", "Stocker un logiciel", "Annuler" }));
+    EXPECT_EQ(f.user->combo1()->count(), 2);
+    choose(f.user->combo1(), "10");
+    EXPECT_EQ(f.user->blockText(), Block + "\r\n! avant");
+}
+
 }
 }
