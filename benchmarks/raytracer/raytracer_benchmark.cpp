@@ -194,7 +194,8 @@ double povraySeconds(const std::filesystem::path& folder, const std::string& nam
     std::ofstream(input) << scene;
     const std::string in = "+I" + input.string(), out = "+O" + (folder / (name + ".png")).string();
     const std::string size = "+W" + std::to_string(w), high = "+H" + std::to_string(h);
-    std::vector<std::string> args { "povray", in, out, size, high, "+WT1", "-A", "-D", "-V", "-GA" };
+    // Its picture is written without gamma, as ours is.
+    std::vector<std::string> args { "povray", in, out, size, high, "+WT1", "-A", "-D", "-V", "-GA", "File_Gamma=1.0" };
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
