@@ -1,8 +1,9 @@
 // Saves four minutes of stereo 44.1 kHz sound as MP3 with `WAV` B mode 2 in a run window
 // (offscreen, its progress bar shown) and encodes the same sound with the `lame` command line
 // at the same settings (192 kbit/s constant, stereo, high quality, no bit reservoir, no
-// ReplayGain), best of three each in one run, and prints the ratio to lame's work alone: its
-// run less that of the same command on a tenth of a second.
+// ReplayGain), best of three rounds taken in turn, and prints the ratio to lame's work alone: its
+// run less that of the same command on a tenth of a second, in wall time and in processor
+// time (which a busy machine disturbs less).
 
 #include "../../tests/runwindow/window/kiv_run.h"
 
@@ -10,6 +11,8 @@
 #include "runwindow/run_window.h"
 
 #include <QApplication>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,15 +28,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-double seconds(const std::function<void()>& work, int rounds)
+// User and system seconds of this process (RUSAGE_SELF) or of its ended children.
+double cpuSeconds(int who)
 {
-    double best = 1e9;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+    rusage use {};
+    getrusage(who, &use);
+    const auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+struct Times {
+    double wall = 1e9, cpu = 1e9;
+};
+
+// Keeps the best wall and processor times of the work; who says whose processor time counts.
+void time(Times& best, int who, const std::function<void()>& work)
+{
+    const double cpu = cpuSeconds(who);
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best.cpu = std::min(best.cpu, cpuSeconds(who) - cpu);
 }
 
 }
@@ -69,28 +84,33 @@ int main(int argc, char** argv)
     run.engine.RunWindow = &window;
     if (!window.start() || run.global("loaded") != "1")
         return 1;
-    const double ourTime = seconds([&] { run.interpreter.runProcedure(20, 0); }, 3);
-    if (run.global("saved") != "1") {
-        std::printf("the statement did not encode\n");
-        return 1;
-    }
-
     const auto lame = [](const fs::path& in, const fs::path& out) {
         const std::string command = "lame --quiet --cbr -b 192 -m s -q 2 --nores --noreplaygain " + in.string() + " " + out.string();
         return std::system(command.c_str()) == 0;
     };
+    // The two take turns, so that a busy machine disturbs both alike.
     bool lameRan = true;
-    const double lameTime = seconds([&] { lameRan = lame(wav, folder / "lame.mp3") && lameRan; }, 3);
-    const double lameStart = seconds([&] { lameRan = lame(blip, folder / "blip.mp3") && lameRan; }, 3);
+    Times ours, whole, blipRun;
+    for (int round = 0; round < 3; ++round) {
+        time(ours, RUSAGE_SELF, [&] { run.interpreter.runProcedure(20, 0); });
+        time(whole, RUSAGE_CHILDREN, [&] { lameRan = lame(wav, folder / "lame.mp3") && lameRan; });
+        time(blipRun, RUSAGE_CHILDREN, [&] { lameRan = lame(blip, folder / "blip.mp3") && lameRan; });
+    }
+    if (run.global("saved") != "1") {
+        std::printf("the statement did not encode\n");
+        return 1;
+    }
     if (!lameRan) {
         std::printf("lame did not run\n");
         return 1;
     }
-    const double lameWork = lameTime - lameStart;
     std::printf("four minutes of stereo 44.1 kHz to MP3 at 192 kbit/s\n");
-    std::printf("  WAV B mode 2 in a run window: %.3f s (%ju bytes)\n", ourTime, std::uintmax_t(fs::file_size(folder / "ours.mp3")));
-    std::printf("  lame, work alone: %.3f s (whole run %.3f s, on a tenth of a second %.3f s)\n", lameWork, lameTime, lameStart);
-    std::printf("  ratio ours / lame's work alone: %.3f (goal: at most 1.1)\n", ourTime / lameWork);
+    std::printf("  WAV B mode 2 in a run window: %.3f s, processor %.3f s (%ju bytes)\n", ours.wall, ours.cpu,
+        std::uintmax_t(fs::file_size(folder / "ours.mp3")));
+    std::printf("  lame, work alone: %.3f s, processor %.3f s (whole run %.3f s, on a tenth of a second %.3f s)\n",
+        whole.wall - blipRun.wall, whole.cpu - blipRun.cpu, whole.wall, blipRun.wall);
+    std::printf("  ratio ours / lame's work alone: %.3f, in processor time %.3f (goal: at most 1.1)\n",
+        ours.wall / (whole.wall - blipRun.wall), ours.cpu / (whole.cpu - blipRun.cpu));
     fs::remove_all(folder);
     return 0;
 }
