@@ -1,9 +1,11 @@
-// Saves four minutes of stereo 44.1 kHz sound as MP3 with `WAV` B mode 2 in a run window
-// (offscreen, its progress bar shown) and encodes the same sound with the `lame` command line
-// at the same settings (192 kbit/s constant, stereo, high quality, no bit reservoir, no
-// ReplayGain), best of three rounds taken in turn, and prints the ratio to lame's work alone: its
-// run less that of the same command on a tenth of a second, in wall time and in processor
-// time (which a busy machine disturbs less).
+// Saves four minutes (or the seconds given) of stereo 44.1 kHz sound as MP3 with `WAV` B
+// mode 2 in a run window (offscreen, its progress bar shown) and encodes the same sound with
+// the `lame` command line at the same settings (192 kbit/s constant, stereo, high quality, no
+// bit reservoir, no ReplayGain), best of three rounds taken in turn, and prints the ratio to
+// lame's work alone: its run less that of the same command on a tenth of a second, in wall
+// time and in processor time (which a busy machine disturbs less).
+//
+//   mp3_statement_benchmark [seconds]
 
 #include "../../tests/runwindow/window/kiv_run.h"
 
@@ -61,7 +63,8 @@ int main(int argc, char** argv)
     fs::create_directories(folder);
     const fs::path wav = folder / "minutes.wav";
     // A chord with a slow sweep, so that the encoder has real work.
-    std::vector<std::int16_t> values(std::size_t(44100) * 240 * 2);
+    const int length = argc > 1 ? std::max(1, std::atoi(argv[1])) : 240;
+    std::vector<std::int16_t> values(std::size_t(44100) * std::size_t(length) * 2);
     for (std::size_t i = 0; i < values.size() / 2; ++i) {
         const double t = double(i) / 44100;
         const double left = std::sin(2 * std::numbers::pi * 220 * t) + 0.5 * std::sin(2 * std::numbers::pi * (330 + 100 * std::sin(t)) * t);
@@ -104,7 +107,7 @@ int main(int argc, char** argv)
         std::printf("lame did not run\n");
         return 1;
     }
-    std::printf("four minutes of stereo 44.1 kHz to MP3 at 192 kbit/s\n");
+    std::printf("%d seconds of stereo 44.1 kHz to MP3 at 192 kbit/s\n", length);
     std::printf("  WAV B mode 2 in a run window: %.3f s, processor %.3f s (%ju bytes)\n", ours.wall, ours.cpu,
         std::uintmax_t(fs::file_size(folder / "ours.mp3")));
     std::printf("  lame, work alone: %.3f s, processor %.3f s (whole run %.3f s, on a tenth of a second %.3f s)\n",
