@@ -134,13 +134,17 @@ std::string vector(Vec3 v)
     return out.str();
 }
 
+// Ours weighs the surface's own colour by 1 - reflection - transmission; povray adds the
+// reflection and weighs the pigment by 1 - transmission, so its finish takes the rest. Ours
+// bends an entering ray by the index itself (outside over inside), povray by its inverse.
 std::string texture(const Look& l)
 {
     std::ostringstream out;
+    const double own = (1 - l.reflection - l.transmission) / (1 - l.transmission);
     out << "texture { pigment { color rgbt <" << l.r << "," << l.g << "," << l.b << "," << l.transmission << "> }"
-        << " finish { ambient 0.04 diffuse 1 reflection " << l.reflection << " } }";
+        << " finish { ambient " << 0.04 * own << " diffuse " << own << " reflection " << l.reflection << " } }";
     if (l.transmission > 0)
-        out << " interior { ior " << l.ior << " }";
+        out << " interior { ior " << 1 / l.ior << " }";
     return out.str();
 }
 
@@ -190,7 +194,8 @@ double povraySeconds(const std::filesystem::path& folder, const std::string& nam
     std::ofstream(input) << scene;
     const std::string in = "+I" + input.string(), out = "+O" + (folder / (name + ".png")).string();
     const std::string size = "+W" + std::to_string(w), high = "+H" + std::to_string(h);
-    std::vector<std::string> args { "povray", in, out, size, high, "+WT1", "-A", "-D", "-V", "-GA" };
+    // Its picture is written without gamma, as ours is.
+    std::vector<std::string> args { "povray", in, out, size, high, "+WT1", "-A", "-D", "-V", "-GA", "File_Gamma=1.0" };
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());

@@ -12,10 +12,13 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -300,6 +303,31 @@ TEST_F(WaveEditorProgram, Mp3SavesShowTheirProgressLeaveNoWorkFileAndLoadBack)
     EXPECT_EQ(bar->y(), visual.y() + (visual.height() - 25) / 2);
     common::frmTol::Unload();
     common::HostWindowEnabled = 0;
+}
+
+TEST_F(WaveEditorProgram, ALongMp3SaveMovesItsBarByPercentsAndRunsMessagesOncePerPercent)
+{
+    // Ninety seconds of stereo sound: about 215 chunks of the encoder.
+    std::vector<std::int16_t> tone(std::size_t(44100) * 90 * 2);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = std::int16_t(8000 * std::sin(i * 0.03));
+    ASSERT_TRUE(audio::writeEditorWav(folder + "/long.wav", tone.data(), tone.size()));
+    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/long.wav,ok)" }));
+    ASSERT_TRUE(run.load({ block({ "!\tSave", "WAV(B,2,0," + folder + "/long.mp3,saved)" }) }));
+    // A timer of no interval runs at each pass of the window's messages and reads the bar.
+    std::vector<int> seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (forms::Control* bar = window->control("Blame"); bar && bar->isShownFlag())
+            seen.push_back(bar->property("Value").toInt());
+    });
+    watch.start(0);
+    run.interpreter.runProcedure(10, 0);
+    watch.stop();
+    EXPECT_EQ(global("saved"), "1");
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GE(std::set<int>(seen.begin(), seen.end()).size(), 90u);
+    EXPECT_LE(seen.size(), 110u);
 }
 
 TEST_F(WaveEditorProgram, SavesOutsideTheDesktopEncodeAndAFailedWriteLosesNothing)

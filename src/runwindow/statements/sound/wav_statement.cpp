@@ -147,7 +147,11 @@ struct Wav {
         window.pumpMessages();
         QPointer<controls::XpProgressBar> shown(&bar);
         auto& host = common::frmTol::instance();
-        host.setProgressDisplay(0, [this, shown](int percent) {
+        // The bar moves and the window's messages run once per percent, not per chunk.
+        host.setProgressDisplay(0, [this, shown, last = 0](int percent) mutable {
+            if (percent == last)
+                return;
+            last = percent;
             if (shown)
                 shown->setProperty("Value", percent);
             window.pumpMessages();

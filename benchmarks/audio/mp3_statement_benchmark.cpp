@@ -1,0 +1,119 @@
+// Saves four minutes (or the seconds given) of stereo 44.1 kHz sound as MP3 with `WAV` B
+// mode 2 in a run window (offscreen, its progress bar shown) and encodes the same sound with
+// the `lame` command line at the same settings (192 kbit/s constant, stereo, high quality, no
+// bit reservoir, no ReplayGain), best of three rounds taken in turn, and prints the ratio to
+// lame's work alone: its run less that of the same command on a tenth of a second, in wall
+// time and in processor time (which a busy machine disturbs less).
+//
+//   mp3_statement_benchmark [seconds]
+
+#include "../../tests/runwindow/window/kiv_run.h"
+
+#include "audio/wav_file.h"
+#include "runwindow/run_window.h"
+
+#include <QApplication>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// User and system seconds of this process (RUSAGE_SELF) or of its ended children.
+double cpuSeconds(int who)
+{
+    rusage use {};
+    getrusage(who, &use);
+    const auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+struct Times {
+    double wall = 1e9, cpu = 1e9;
+};
+
+// Keeps the best wall and processor times of the work; who says whose processor time counts.
+void time(Times& best, int who, const std::function<void()>& work)
+{
+    const double cpu = cpuSeconds(who);
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best.cpu = std::min(best.cpu, cpuSeconds(who) - cpu);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const fs::path folder = fs::temp_directory_path() / "qaros-mp3-statement-benchmark";
+    fs::create_directories(folder);
+    const fs::path wav = folder / "minutes.wav";
+    // A chord with a slow sweep, so that the encoder has real work.
+    const int length = argc > 1 ? std::max(1, std::atoi(argv[1])) : 240;
+    std::vector<std::int16_t> values(std::size_t(44100) * std::size_t(length) * 2);
+    for (std::size_t i = 0; i < values.size() / 2; ++i) {
+        const double t = double(i) / 44100;
+        const double left = std::sin(2 * std::numbers::pi * 220 * t) + 0.5 * std::sin(2 * std::numbers::pi * (330 + 100 * std::sin(t)) * t);
+        const double right = std::sin(2 * std::numbers::pi * 277 * t) + 0.3 * std::sin(2 * std::numbers::pi * 1760 * t);
+        values[2 * i] = std::int16_t(9000 * left);
+        values[2 * i + 1] = std::int16_t(9000 * right);
+    }
+    if (!audio::writeEditorWav(wav, values.data(), values.size()))
+        return 1;
+    const fs::path blip = folder / "blip.wav";
+    if (!audio::writeEditorWav(blip, values.data(), std::size_t(4410) * 2))
+        return 1;
+
+    runwindow::test::KivRun run;
+    const std::string start = "!\tKIV\r\nPAGE(A,640,480)\r\nWAV(B,0,0," + wav.string() + ",loaded)\r\nTERMINE(B)\r\n";
+    const std::string save = "!\tSave\r\nWAV(B,2,0," + (folder / "ours.mp3").string() + ",saved)\r\nTERMINE(B)\r\n";
+    if (!run.load({ start, save }))
+        return 1;
+    runwindow::RunWindow window(run.interpreter, runwindow::RunWindowSettings { {}, folder.string() });
+    run.engine.RunWindow = &window;
+    if (!window.start() || run.global("loaded") != "1")
+        return 1;
+    const auto lame = [](const fs::path& in, const fs::path& out) {
+        const std::string command = "lame --quiet --cbr -b 192 -m s -q 2 --nores --noreplaygain " + in.string() + " " + out.string();
+        return std::system(command.c_str()) == 0;
+    };
+    // The two take turns, so that a busy machine disturbs both alike.
+    bool lameRan = true;
+    Times ours, whole, blipRun;
+    for (int round = 0; round < 3; ++round) {
+        time(ours, RUSAGE_SELF, [&] { run.interpreter.runProcedure(20, 0); });
+        time(whole, RUSAGE_CHILDREN, [&] { lameRan = lame(wav, folder / "lame.mp3") && lameRan; });
+        time(blipRun, RUSAGE_CHILDREN, [&] { lameRan = lame(blip, folder / "blip.mp3") && lameRan; });
+    }
+    if (run.global("saved") != "1") {
+        std::printf("the statement did not encode\n");
+        return 1;
+    }
+    if (!lameRan) {
+        std::printf("lame did not run\n");
+        return 1;
+    }
+    std::printf("%d seconds of stereo 44.1 kHz to MP3 at 192 kbit/s\n", length);
+    std::printf("  WAV B mode 2 in a run window: %.3f s, processor %.3f s (%ju bytes)\n", ours.wall, ours.cpu,
+        std::uintmax_t(fs::file_size(folder / "ours.mp3")));
+    std::printf("  lame, work alone: %.3f s, processor %.3f s (whole run %.3f s, on a tenth of a second %.3f s)\n",
+        whole.wall - blipRun.wall, whole.cpu - blipRun.cpu, whole.wall, blipRun.wall);
+    std::printf("  ratio ours / lame's work alone: %.3f, in processor time %.3f (goal: at most 1.1)\n",
+        ours.wall / (whole.wall - blipRun.wall), ours.cpu / (whole.cpu - blipRun.cpu));
+    fs::remove_all(folder);
+    return 0;
+}
