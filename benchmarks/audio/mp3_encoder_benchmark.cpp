@@ -6,15 +6,14 @@
 
 #include "audio/mp3_encoder.h"
 #include "audio/wav_file.h"
+#include "chord_sound.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <numbers>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -39,15 +38,7 @@ int main()
     const fs::path folder = fs::temp_directory_path() / "qaros-mp3-benchmark";
     fs::create_directories(folder);
     const fs::path wav = folder / "minute.wav";
-    // A chord with a slow sweep, so that the encoder has real work.
-    std::vector<std::int16_t> values(std::size_t(44100) * 60 * 2);
-    for (std::size_t i = 0; i < values.size() / 2; ++i) {
-        const double t = double(i) / 44100;
-        const double left = std::sin(2 * std::numbers::pi * 220 * t) + 0.5 * std::sin(2 * std::numbers::pi * (330 + 100 * std::sin(t)) * t);
-        const double right = std::sin(2 * std::numbers::pi * 277 * t) + 0.3 * std::sin(2 * std::numbers::pi * 1760 * t);
-        values[2 * i] = std::int16_t(9000 * left);
-        values[2 * i + 1] = std::int16_t(9000 * right);
-    }
+    const std::vector<std::int16_t> values = chordSound(60);
     if (!audio::writeEditorWav(wav, values.data(), values.size()))
         return 1;
     const fs::path blip = folder / "blip.wav";

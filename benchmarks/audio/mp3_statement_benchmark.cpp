@@ -11,6 +11,7 @@
 
 #include "audio/wav_file.h"
 #include "runwindow/run_window.h"
+#include "chord_sound.h"
 
 #include <QApplication>
 
@@ -18,12 +19,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <numbers>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -62,16 +61,8 @@ int main(int argc, char** argv)
     const fs::path folder = fs::temp_directory_path() / "qaros-mp3-statement-benchmark";
     fs::create_directories(folder);
     const fs::path wav = folder / "minutes.wav";
-    // A chord with a slow sweep, so that the encoder has real work.
     const int length = argc > 1 ? std::max(1, std::atoi(argv[1])) : 240;
-    std::vector<std::int16_t> values(std::size_t(44100) * std::size_t(length) * 2);
-    for (std::size_t i = 0; i < values.size() / 2; ++i) {
-        const double t = double(i) / 44100;
-        const double left = std::sin(2 * std::numbers::pi * 220 * t) + 0.5 * std::sin(2 * std::numbers::pi * (330 + 100 * std::sin(t)) * t);
-        const double right = std::sin(2 * std::numbers::pi * 277 * t) + 0.3 * std::sin(2 * std::numbers::pi * 1760 * t);
-        values[2 * i] = std::int16_t(9000 * left);
-        values[2 * i + 1] = std::int16_t(9000 * right);
-    }
+    const std::vector<std::int16_t> values = chordSound(length);
     if (!audio::writeEditorWav(wav, values.data(), values.size()))
         return 1;
     const fs::path blip = folder / "blip.wav";
