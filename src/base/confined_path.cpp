@@ -3,6 +3,7 @@
 #include "base/install_folder.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,15 +22,13 @@ bool holdsControlCharacter(std::string_view text)
 
 namespace {
 
-// The real location of an absolute path: each part that is a symbolic link,
-// dangling ones included, replaced by its target, ".." taken after that;
-// empty when the links go round.
-fs::path realLocation(const fs::path& path)
+// The real location of the parts of relative taken from the real location
+// from: each part that is a symbolic link, dangling ones included, replaced by
+// its target, ".." taken after that; empty when the links go round.
+fs::path realLocationFrom(fs::path real, const fs::path& relative)
 {
-    const fs::path relative = path.relative_path();
     std::vector<fs::path> pending(relative.begin(), relative.end());
     std::reverse(pending.begin(), pending.end());
-    fs::path real = path.root_path();
     int links = 0;
     while (!pending.empty()) {
         const fs::path part = std::move(pending.back());
@@ -61,26 +60,44 @@ fs::path realLocation(const fs::path& path)
     return real;
 }
 
+// The parts of path after those it shares with folder, when path begins with
+// all of folder's parts as written.
+std::optional<fs::path> partsAfter(const fs::path& folder, const fs::path& path)
+{
+    auto f = folder.begin();
+    auto p = path.begin();
+    for (; f != folder.end(); ++f, ++p) {
+        if (f->empty() && std::next(f) == folder.end())
+            break; // the folder's closing separator
+        if (p == path.end() || *f != *p)
+            return std::nullopt;
+    }
+    fs::path rest;
+    for (; p != path.end(); ++p)
+        rest /= *p;
+    return rest;
+}
+
 }
 
 bool realLocationInside(const fs::path& root, const fs::path& path)
 {
     std::error_code error;
-    const fs::path realRoot = realLocation(fs::absolute(root, error));
-    if (error || realRoot.empty())
+    const fs::path absoluteRoot = fs::absolute(root, error);
+    if (error)
         return false;
-    const fs::path target = realLocation(fs::absolute(path, error));
-    if (error || target.empty())
+    const fs::path realRoot = realLocationFrom(absoluteRoot.root_path(), absoluteRoot.relative_path());
+    if (realRoot.empty())
         return false;
-    auto r = realRoot.begin();
-    auto t = target.begin();
-    for (; r != realRoot.end(); ++r, ++t) {
-        if (r->empty() && std::next(r) == realRoot.end())
-            break; // the root's closing separator
-        if (t == target.end() || *r != *t)
-            return false;
-    }
-    return true;
+    const fs::path absolutePath = fs::absolute(path, error);
+    if (error)
+        return false;
+    // A path written under the root resolves from the root's real location,
+    // which is where a walk of its first parts would arrive.
+    const std::optional<fs::path> rest = partsAfter(absoluteRoot, absolutePath);
+    const fs::path target = rest ? realLocationFrom(realRoot, *rest)
+                                 : realLocationFrom(absolutePath.root_path(), absolutePath.relative_path());
+    return !target.empty() && partsAfter(realRoot, target).has_value();
 }
 
 fs::path confinedPath(const fs::path& root, const fs::path& start, std::string_view text)
