@@ -315,9 +315,10 @@ std::vector<std::string> exampleLines(const std::string& page)
 
 }
 
-// Every call of a shipped page's example, taken into the assistant and applied again, comes back
-// as the page prints it and compiles: the rows of an option are the operands its signature takes.
-// A statement compiled by its own steps may take a list of any length, which rows cannot hold.
+// Every call of a shipped page's example, taken into the assistant and applied again, compiles
+// without a message and, for a statement compiled through its signature, comes back as the page
+// prints it: the rows of an option are the operands its signature takes. A statement compiled by
+// its own steps may take a list of any length, of which the rows hold the first values.
 TEST(InstructionAssistant, TheCallsOfEveryShippedExampleComeBackAsPrinted)
 {
     EditorFixture f("assistant-examples");
@@ -338,10 +339,12 @@ TEST(InstructionAssistant, TheCallsOfEveryShippedExampleComeBackAsPrinted)
             assistant.categories()->setEditText(category);
             assistant.chooseCategory();
             const std::string name = assistant.instructions()->itemText(i).toStdString();
-            if (kiv::statementSyntax(f.keywords.numberOf(name)).ownSteps)
-                continue;
+            const bool throughSignature = !kiv::statementSyntax(f.keywords.numberOf(name)).ownSteps;
             assistant.instructions()->setEditText(QString::fromStdString(name));
             assistant.openInstruction();
+            // A statement without option letters offers no option to build.
+            if (assistant.options()->count() == 0)
+                continue;
             for (const auto& line : exampleLines(assistant.documentation())) {
                 if (!line.starts_with(name + "("))
                     continue;
@@ -355,7 +358,8 @@ TEST(InstructionAssistant, TheCallsOfEveryShippedExampleComeBackAsPrinted)
                 assistant.extract();
                 assistant.apply();
                 // The compiled block is listed again, its names in lower case.
-                EXPECT_EQ(base::lowerCase(f.panel->blockText()), base::lowerCase(header + line)) << name;
+                if (throughSignature)
+                    EXPECT_EQ(base::lowerCase(f.panel->blockText()), base::lowerCase(header + line)) << name;
                 EXPECT_EQ(f.dialogs.messages, std::vector<std::string> {}) << line;
                 ++calls;
             }
