@@ -2,8 +2,6 @@
 // the X server: a layout frame selected for a move shows its dotted guides on the screen, a left
 // drag over it moves the selection, and the moved frame is drawn where it was dropped.
 
-#include "app/desktop_start.h"
-#include "app/startup.h"
 #include "base/keyword_table.h"
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_window.h"
@@ -15,6 +13,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/frame_edit.h"
 #include "runwindow/statements/pictures/picture_frames.h"
+#include "support/started_desktop.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -33,16 +32,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-app::PlatformFacts fullHd(const fs::path&)
-{
-    app::PlatformFacts facts;
-    facts.screenWidthPixels = 1920;
-    facts.screenHeightPixels = 1080;
-    facts.systemLanguageName = "French";
-    facts.userName = "alice";
-    return facts;
-}
 
 // Frame 0 with a layout frame at 20, 20 (50 x 40 pixels); the button "Choisir" selects it for a
 // move, the button "Garder" keeps the moved rectangle.
@@ -144,17 +133,12 @@ void moveTheFrame(runwindow::RunWindow& run, Seen& seen)
 TEST(DesktopProgram, ALayoutFrameSelectedShowsItsGuidesAndIsMovedWithTheMouse)
 {
     const fs::path folder = qaros::test::scratchFolder("desktop-program-drag") / "qaros";
-    app::Startup startup(folder, [](const std::string& message) { ADD_FAILURE() << message; }, fullHd);
-    app::DesktopSession session;
-    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    qaros::test::StartedDesktop started(folder);
+    ASSERT_TRUE(started.start());
     writeProgram(folder / "projets" / "Bank-A" / "guides.bin", GuidesProgram);
-    session.showDesktop(startup.state());
-    desktop::DesktopWindow& desk = *session.window();
+    desktop::DesktopWindow& desk = started.showDesktop();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&desk, 10000));
-    desktop::DesktopIcon* icon = nullptr;
-    for (int i = 0; i < desktop::DesktopIconCount && !icon; ++i)
-        if (desk.desktopIcon(i)->caption()->text() == "Guides")
-            icon = desk.desktopIcon(i);
+    desktop::DesktopIcon* icon = qaros::test::desktopIconCaptioned(desk, "Guides");
     ASSERT_NE(icon, nullptr);
 
     Seen seen;

@@ -17,6 +17,7 @@
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_window.h"
 #include "editor/program_editor_panel.h"
+#include "support/started_desktop.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -42,21 +43,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-app::PlatformFacts fullHd(const fs::path&)
-{
-    app::PlatformFacts facts;
-    facts.screenWidthPixels = 1920;
-    facts.screenHeightPixels = 1080;
-    facts.systemLanguageName = "French";
-    facts.userName = "alice";
-    return facts;
-}
-
 // Starts Qaros on folder and records what the install folder holds when the splash shows.
 void startOn(const fs::path& folder, bool expectPrepared)
 {
     std::vector<std::string> messages;
-    app::Startup startup(folder, [&](const std::string& message) { messages.push_back(message); }, fullHd);
+    app::Startup startup(folder, [&](const std::string& message) { messages.push_back(message); }, qaros::test::fullHdFacts);
     app::DesktopSession session;
     bool preparedAtSplash = false;
     startup.setSplash([&] {
@@ -110,14 +101,9 @@ TEST(DesktopStart, TheShippedSampleWritesItsWorkPictureInTheInstallFolder)
     fs::create_directories(elsewhere);
     const auto previous = fs::current_path();
     fs::current_path(elsewhere);
-    app::Startup startup(folder, [](const std::string& message) { ADD_FAILURE() << message; }, fullHd);
-    app::DesktopSession session;
-    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
-    session.showDesktop(startup.state());
-    desktop::DesktopIcon* icon = nullptr;
-    for (int i = 0; i < desktop::DesktopIconCount && !icon; ++i)
-        if (session.window()->desktopIcon(i)->caption()->text() == "Attrape")
-            icon = session.window()->desktopIcon(i);
+    qaros::test::StartedDesktop started(folder);
+    ASSERT_TRUE(started.start());
+    desktop::DesktopIcon* icon = qaros::test::desktopIconCaptioned(started.showDesktop(), "Attrape");
     ASSERT_NE(icon, nullptr);
     bool seen = false;
     QTimer closer;
@@ -188,7 +174,7 @@ struct SplashView {
 // Starts Qaros on folder as its executable does; returns what the read-ahead and the splash found.
 SplashView startWithReadAhead(const fs::path& folder)
 {
-    app::Startup startup(folder, [](const std::string& message) { ADD_FAILURE() << message; }, fullHd);
+    app::Startup startup(folder, [](const std::string& message) { ADD_FAILURE() << message; }, qaros::test::fullHdFacts);
     app::DesktopSession session;
     SplashView view;
     std::map<fs::path, ino_t> atReadAhead;
@@ -254,14 +240,12 @@ TEST(DesktopStart, TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot
     if (!fs::exists("/usr/sbin/apache2"))
         GTEST_SKIP() << "apache2 is not installed";
     const auto folder = qaros::test::scratchFolder("desktop-web-server") / "qaros";
-    app::Startup startup(folder, [](const std::string&) { }, fullHd);
-    app::DesktopSession session;
-    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    qaros::test::StartedDesktop started(folder, [](const std::string&) { });
+    ASSERT_TRUE(started.start());
     const int port = freeLoopbackPort();
     listenOn(folder, port);
     base::writeWholeFile(folder / "web" / "htdocs" / "essai.php", "<?php echo 6 * 7; ?>");
-    session.showDesktop(startup.state());
-    auto& desk = *session.window();
+    auto& desk = started.showDesktop();
     auto& server = web::TheLocalWebServer();
     QWidget& icon = *desk.startBarIcon(11);
     ASSERT_TRUE(icon.isEnabled());
@@ -321,12 +305,10 @@ TEST(DesktopStart, TheStartBarSaysWhenTheServersProgramIsMissing)
     const auto folder = scratch / "qaros";
     fs::create_directories(folder);
     ASSERT_TRUE(base::writeWholeFile(folder / "reglages.dat", "WebServerProgram = " + (scratch / "absent" / "apache2").string() + "\r\n"));
-    app::Startup startup(folder, [](const std::string&) { }, fullHd);
-    app::DesktopSession session;
-    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    qaros::test::StartedDesktop started(folder, [](const std::string&) { });
+    ASSERT_TRUE(started.start());
     listenOn(folder, freeLoopbackPort());
-    session.showDesktop(startup.state());
-    auto& desk = *session.window();
+    auto& desk = started.showDesktop();
     QWidget& icon = *desk.startBarIcon(11);
     ASSERT_TRUE(icon.isEnabled());
 
@@ -347,7 +329,7 @@ TEST(DesktopStart, ATerminatingSignalStopsTheServerAsQuittingDoes)
     if (!fs::exists("/usr/sbin/apache2"))
         GTEST_SKIP() << "apache2 is not installed";
     const auto folder = qaros::test::scratchFolder("desktop-signals") / "qaros";
-    app::Startup startup(folder, [](const std::string&) { }, fullHd);
+    app::Startup startup(folder, [](const std::string&) { }, qaros::test::fullHdFacts);
     ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
     listenOn(folder, freeLoopbackPort());
     web::LocalWebServer server(folder / "web");

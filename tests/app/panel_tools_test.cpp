@@ -1,6 +1,3 @@
-#include "app/desktop_start.h"
-#include "app/startup.h"
-
 #include "audio/wav_file.h"
 #include "base/install_folder.h"
 #include "base/windows1252.h"
@@ -19,6 +16,7 @@
 #include "dialog_driver.h"
 #include "media/media_panel.h"
 #include "organiser/organiser_panel.h"
+#include "support/started_desktop.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -38,18 +36,9 @@ namespace fs = std::filesystem;
 TEST(PanelTools, EachPanelsFileEntryOpensTheFileManagerOnTheInstallFolderNotTheWorkingFolder)
 {
     const auto folder = qaros::test::scratchFolder("panel-tools") / "qaros";
-    app::Startup startup(folder, [](const std::string&) { }, [](const fs::path&) {
-        app::PlatformFacts facts;
-        facts.screenWidthPixels = 1920;
-        facts.screenHeightPixels = 1080;
-        facts.systemLanguageName = "French";
-        facts.userName = "alice";
-        return facts;
-    });
-    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
-    app::DesktopSession session;
-    session.showDesktop(startup.state());
-    auto& window = *session.window();
+    qaros::test::StartedDesktop started(folder, [](const std::string&) { });
+    ASSERT_TRUE(started.start());
+    auto& window = started.showDesktop();
 
     std::vector<std::pair<std::string, std::string>> shown;
     QTimer closer;
@@ -79,19 +68,10 @@ TEST(PanelTools, TheVideoCommandOpensTheVideoLibraryOnTheVideoFolderList)
     const auto folder = root / "qaros";
     const auto films = root / "films";
     fs::create_directories(films / "voyages");
-    app::Startup startup(folder, [](const std::string&) { }, [](const fs::path&) {
-        app::PlatformFacts facts;
-        facts.screenWidthPixels = 1920;
-        facts.screenHeightPixels = 1080;
-        facts.systemLanguageName = "French";
-        facts.userName = "alice";
-        return facts;
-    });
-    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    qaros::test::StartedDesktop started(folder, [](const std::string&) { });
+    ASSERT_TRUE(started.start());
     std::ofstream(folder / "adrvideo.dat", std::ios::binary) << films.string() << "\r\nfilms\r\n";
-    app::DesktopSession session;
-    session.showDesktop(startup.state());
-    auto& window = *session.window();
+    auto& window = started.showDesktop();
 
     std::vector<std::string> subfolders;
     QTimer closer;
@@ -118,19 +98,10 @@ TEST(PanelTools, TheManageButtonOpensThePictureLibraryAndThePanelShowsWhatWasCop
     QImage picture(90, 60, QImage::Format_RGB32);
     picture.fill(QColor(200, 30, 40));
     ASSERT_TRUE(picture.save(QString::fromStdString((disk / "rouge.png").string())));
-    app::Startup startup(folder, [](const std::string&) { }, [](const fs::path&) {
-        app::PlatformFacts facts;
-        facts.screenWidthPixels = 1920;
-        facts.screenHeightPixels = 1080;
-        facts.systemLanguageName = "French";
-        facts.userName = "alice";
-        return facts;
-    });
-    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    qaros::test::StartedDesktop started(folder, [](const std::string&) { });
+    ASSERT_TRUE(started.start());
     std::ofstream(folder / "adrimage.dat", std::ios::binary) << photos.string() << "\r\nphotos\r\n";
-    app::DesktopSession session;
-    session.showDesktop(startup.state());
-    auto& window = *session.window();
+    auto& window = started.showDesktop();
     auto& media = window.mediaPanel();
     media.readFolderList(2);
     media.choosePictureSubfolder(0);
@@ -169,18 +140,9 @@ TEST(PanelTools, TheManageButtonOpensThePictureLibraryAndThePanelShowsWhatWasCop
 TEST(PanelTools, TheCdToolsOpenModallyOnTheirInput)
 {
     const auto folder = qaros::test::scratchFolder("panel-cd-tools") / "qaros";
-    app::Startup startup(folder, [](const std::string&) { }, [](const fs::path&) {
-        app::PlatformFacts facts;
-        facts.screenWidthPixels = 1920;
-        facts.screenHeightPixels = 1080;
-        facts.systemLanguageName = "French";
-        facts.userName = "alice";
-        return facts;
-    });
-    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
-    app::DesktopSession session;
-    session.showDesktop(startup.state());
-    auto& window = *session.window();
+    qaros::test::StartedDesktop started(folder, [](const std::string&) { });
+    ASSERT_TRUE(started.start());
+    auto& window = started.showDesktop();
     const std::vector<std::int16_t> sound(44100, 100);
     const fs::path one = folder.parent_path() / "un.wav", two = folder.parent_path() / "deux é.wav";
     ASSERT_TRUE(audio::writeEditorWav(one, sound.data(), sound.size()));

@@ -4,8 +4,6 @@
 // and the tool takes input again once the run has ended. Clicks go through
 // the window system's path, where a window blocked by a modal one gets none.
 
-#include "app/desktop_start.h"
-#include "app/startup.h"
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
 #include "base/server_port.h"
@@ -30,6 +28,7 @@
 #include "pageeditor/page_editor_window.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
+#include "support/started_desktop.h"
 #include "support/test_output.h"
 #include "web/browser_window.h"
 #include "web/web_view.h"
@@ -313,16 +312,6 @@ TEST(ToolRuns, FromTheGadgetWindow)
     user.expectAllDone("gadget window");
 }
 
-app::PlatformFacts fullHd(const fs::path&)
-{
-    app::PlatformFacts facts;
-    facts.screenWidthPixels = 1920;
-    facts.screenHeightPixels = 1080;
-    facts.systemLanguageName = "French";
-    facts.userName = "alice";
-    return facts;
-}
-
 int freeLoopbackPort()
 {
     QTcpServer probe;
@@ -451,9 +440,8 @@ TEST(ToolRuns, FromThePageEditorToTheLocalServersPageAndItsProgram)
     if (!fs::exists("/usr/sbin/apache2"))
         GTEST_SKIP() << "apache2 is not installed";
     const fs::path folder = qaros::test::scratchFolder("tool-runs-desktop") / "qaros";
-    app::Startup startup(folder, [](const std::string&) { }, fullHd);
-    app::DesktopSession session;
-    ASSERT_EQ(startup.run(), app::StartupOutcome::Ready);
+    qaros::test::StartedDesktop started(folder, [](const std::string&) { });
+    ASSERT_TRUE(started.start());
 
     // The server listens where its configuration says: a free port here.
     const int port = freeLoopbackPort();
@@ -461,8 +449,7 @@ TEST(ToolRuns, FromThePageEditorToTheLocalServersPageAndItsProgram)
     ToolRuns t;
     t.writeProgram(folder / "projets" / "outil.bin");
 
-    session.showDesktop(startup.state());
-    auto& desk = *session.window();
+    auto& desk = started.showDesktop();
     common::test::click(*desk.startBarIcon(11));
     ASSERT_EQ(desk.webServerLabel()->text(), "Apache ON");
 

@@ -1,9 +1,11 @@
 #include "editor_fixture.h"
 
 #include "base/replacing_file.h"
+#include "base/text.h"
 #include "controls/flat_button.h"
 #include "editor/instruction_assistant.h"
 #include "editor/instruction_pages.h"
+#include "kiv/compiler/signature_table.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -246,7 +248,8 @@ TEST(NotesBook, NotesAreStoredOpenedAndDeleted)
 }
 
 // The pages the system ships: a described statement shows what it does, its example and, for an
-// option, its operands and what it gives back; a statement without letters shows its summary.
+// option, its operands and what it gives back; a statement without letters shows its summary, its
+// page its operands.
 TEST(InstructionAssistant, ShowsTheShippedPagesOfTheStatements)
 {
     EditorFixture f("assistant-shipped");
@@ -280,5 +283,87 @@ TEST(InstructionAssistant, ShowsTheShippedPagesOfTheStatements)
     assistant.instructions()->setEditText("BLOC");
     assistant.openInstruction();
     EXPECT_EQ(assistant.options()->count(), 0);
-    EXPECT_NE(assistant.workText()->toPlainText().indexOf("Ouvre une section"), -1) << assistant.workText()->toPlainText().toStdString();
+    const QString blocSummary = assistant.workText()->toPlainText();
+    EXPECT_NE(blocSummary.indexOf("Ouvre une section"), -1) << blocSummary.toStdString();
+    EXPECT_EQ(blocSummary.indexOf("Nombre de la section"), -1) << "the summary ends before the operands";
+    // Without an option letter, the page lists the statement's operands and what they do.
+    const std::string& page = assistant.documentation();
+    EXPECT_NE(page.find("BLOC : \r\n\t1\tNombre de la section\t\tA\r\n\t2\tAutres nombres de la m\xEAme section"), std::string::npos)
+        << page;
+    EXPECT_NE(page.find("NOTE : \r\nChaque nombre est pris sans sa partie d\xE9""cimale"), std::string::npos) << page;
+}
+
+namespace {
+
+// The lines of the example a help page shows, up to the blank line that ends it.
+std::vector<std::string> exampleLines(const std::string& page)
+{
+    std::vector<std::string> lines;
+    const auto start = page.find("Exemple :\r\n");
+    if (start == std::string::npos)
+        return lines;
+    for (std::size_t at = start + 11; at < page.size();) {
+        const auto end = page.find("\r\n", at);
+        const std::string line = page.substr(at, end - at);
+        if (line.empty() || end == std::string::npos)
+            break;
+        lines.push_back(line);
+        at = end + 2;
+    }
+    return lines;
+}
+
+}
+
+// Every call of a shipped page's example, taken into the assistant and applied again, compiles
+// without a message and, for a statement compiled through its signature, comes back as the page
+// prints it: the rows of an option are the operands its signature takes. A statement compiled by
+// its own steps may take a list of any length, of which the rows hold the first values.
+TEST(InstructionAssistant, TheCallsOfEveryShippedExampleComeBackAsPrinted)
+{
+    EditorFixture f("assistant-examples");
+    auto& assistant = f.panel->assistant();
+    const fs::path shipped = fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "ressources" / "instructions";
+    fs::create_directories(f.install / "ressources");
+    fs::copy(shipped, f.install / "ressources" / "instructions", fs::copy_options::recursive);
+    assistant.resize(324, 620);
+    assistant.listInstructionCategories();
+    assistant.setFontNames({ "Arial", "Courier New" });
+    const std::string header = "!\t---\r\n!\tEssai\r\n!\t---\r\n";
+    int calls = 0;
+    for (const char* category : { "Langage", "Fenetre" }) {
+        assistant.categories()->setEditText(category);
+        assistant.chooseCategory();
+        const int count = assistant.instructions()->count();
+        for (int i = 0; i < count; ++i) {
+            assistant.categories()->setEditText(category);
+            assistant.chooseCategory();
+            const std::string name = assistant.instructions()->itemText(i).toStdString();
+            const bool throughSignature = !kiv::statementSyntax(f.keywords.numberOf(name)).ownSteps;
+            assistant.instructions()->setEditText(QString::fromStdString(name));
+            assistant.openInstruction();
+            // A statement without option letters offers no option to build.
+            if (assistant.options()->count() == 0)
+                continue;
+            for (const auto& line : exampleLines(assistant.documentation())) {
+                if (!line.starts_with(name + "("))
+                    continue;
+                // Each call compiles in a memory of its own, as the first block of a program.
+                f.kivEngine.ResetScriptMemory();
+                f.panel->setBlockText(header + line);
+                QTextCursor caret = f.panel->text1()->textCursor();
+                caret.movePosition(QTextCursor::End);
+                f.panel->text1()->setTextCursor(caret);
+                f.dialogs.messages.clear();
+                assistant.extract();
+                assistant.apply();
+                // The compiled block is listed again, its names in lower case.
+                if (throughSignature)
+                    EXPECT_EQ(base::lowerCase(f.panel->blockText()), base::lowerCase(header + line)) << name;
+                EXPECT_EQ(f.dialogs.messages, std::vector<std::string> {}) << line;
+                ++calls;
+            }
+        }
+    }
+    EXPECT_GT(calls, 1000);
 }

@@ -14,6 +14,7 @@
 #include "editor/program_runner.h"
 #include "kiv/compiler/program_file.h"
 #include "kiv/engine/engine.h"
+#include "support/right_click_menu.h"
 #include "support/test_output.h"
 #include "web/web_view.h"
 
@@ -362,22 +363,6 @@ TEST(PageEditorWindow, TheDesignContextMenuFollowsTheSelection)
     EXPECT_EQ(entries().value(8), "Make 1D");
 }
 
-// The texts of the menu a right click at a point of the view opens, then closed.
-QStringList rightClickMenu(web::WebView& view, const QPoint& at)
-{
-    QWidget* page = view.focusProxy() ? view.focusProxy() : &view;
-    QTest::mousePress(page, Qt::RightButton, {}, at);
-    QTest::mouseRelease(page, Qt::RightButton, {}, at);
-    QStringList texts;
-    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, 10000))
-        return texts;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    for (const QAction* entry : menu->actions())
-        texts << entry->text();
-    menu->close();
-    return texts;
-}
-
 TEST(PageEditorWindow, ARightClickInTheDesignViewShowsTheEditorsOwnMenu)
 {
     Editing e("pageeditor-right-click");
@@ -386,11 +371,11 @@ TEST(PageEditorWindow, ARightClickInTheDesignViewShowsTheEditorsOwnMenu)
     e.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(e.editor.get()));
     auto& view = *e.editor->designView();
-    EXPECT_EQ(rightClickMenu(view, QPoint(20, 20)), (QStringList { "Couper", "Copier", "Coller", "", "Tout selectionner", "", "Fonte" }));
+    EXPECT_EQ(qaros::test::rightClickMenu(view, QPoint(20, 20)), (QStringList { "Couper", "Copier", "Coller", "", "Tout selectionner", "", "Fonte" }));
     // In a table cell, with the caret there, the table entries follow.
     view.evaluate("(function(){var c=document.querySelector('td'),r=document.createRange();r.setStart(c.firstChild,0);"
                   "r.collapse(true);var s=getSelection();s.removeAllRanges();s.addRange(r);return 1;})()");
-    const QStringList inTable = rightClickMenu(view, QPoint(20, 60));
+    const QStringList inTable = qaros::test::rightClickMenu(view, QPoint(20, 60));
     ASSERT_EQ(inTable.size(), 13) << inTable.join(" | ").toStdString();
     EXPECT_EQ(inTable.mid(7), (QStringList { "", "Insert Row", "Insert Column", "", "Delete Row", "Delete Column" }));
 }

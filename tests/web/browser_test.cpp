@@ -27,13 +27,13 @@
 #include "base/file_operations.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
+#include "support/right_click_menu.h"
 #include "support/test_output.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QScreen>
 #include <QTcpServer>
 #include <QTest>
@@ -313,21 +313,9 @@ TEST(Browser, ARightClickOnThePageShowsAFrenchMenu)
     ASSERT_TRUE(view.setHtmlAndWait("<body style='margin:0'><p style='margin:0;height:60px'>Texte</p>"
                                     "<input style='display:block;width:300px;height:40px'></body>",
                                     QUrl("about:blank")));
-    const auto menuAt = [&](const QPoint& at) {
-        QWidget* page = view.focusProxy() ? view.focusProxy() : &view;
-        QTest::mousePress(page, Qt::RightButton, {}, at);
-        QTest::mouseRelease(page, Qt::RightButton, {}, at);
-        QStringList texts;
-        if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, 10000))
-            return texts;
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        for (const QAction* entry : menu->actions())
-            texts << entry->text();
-        menu->close();
-        return texts;
-    };
-    EXPECT_EQ(menuAt(QPoint(200, 20)), (QStringList { "Pr\u00e9c\u00e9dente", "Suivante", "Actualiser", "", "Tout s\u00e9lectionner" }));
-    EXPECT_EQ(menuAt(QPoint(20, 80)),
+    EXPECT_EQ(qaros::test::rightClickMenu(view, QPoint(200, 20)),
+        (QStringList { "Pr\u00e9c\u00e9dente", "Suivante", "Actualiser", "", "Tout s\u00e9lectionner" }));
+    EXPECT_EQ(qaros::test::rightClickMenu(view, QPoint(20, 80)),
         (QStringList { "Annuler", "R\u00e9tablir", "", "Couper", "Copier", "Coller", "", "Tout s\u00e9lectionner" }));
 }
 

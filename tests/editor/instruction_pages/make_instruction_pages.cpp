@@ -8,7 +8,8 @@
 //   qaros_make_instruction_pages --check <source folder> <examples folder>
 //     checks that every statement is described (but those listed in
 //     without_page.txt), that each description names every option letter of
-//     the statement, and that the pages written are those of the descriptions;
+//     the statement (or, for a statement without letters, describes its
+//     operands), and that the pages written are those of the descriptions;
 //     writes each example to <examples folder>/<langage|fenetre>/NAME.kivs
 // The chapters of the guide, resources/guide, are written and checked the same way into
 // resources/install/documentation/kiv, their examples going to <examples folder>/guide; the
@@ -159,19 +160,23 @@ std::string describedPage(const std::string& name, const kiv::StatementSyntax& s
     for (const auto& line : described.example)
         page += line + "\r\n";
     page += "\r\n";
-    // A statement without letters still gets a section header, which ends the summary the assistant shows.
-    if (letters.empty())
-        page += name + " : \r\n\r\n";
-    for (const char letter : letters) {
-        page += name + " : " + letter + "\r\n";
+    // The section of a letter, or of letter 0: the operands of a statement without letters, under
+    // the header "NAME : ", which also ends the summary the assistant shows.
+    const auto section = [&](char letter) {
+        const std::string key = letter ? std::string(1, letter) : std::string();
+        page += name + " : " + key + "\r\n";
         const auto* option = pages::findOption(described, letter);
         const auto rows = operandRows(syntax, letter, option);
         for (std::size_t i = 0; i < rows.size() && i < 15; ++i)
             page += "\t" + std::to_string(i + 1) + "\t" + rows[i].first + "\t\t" + rows[i].second + "\r\n";
         if (option && !option->note.empty())
-            page += "NOTE : " + std::string(1, letter) + "\r\n" + option->note + "\r\n";
+            page += "NOTE : " + key + "\r\n" + option->note + "\r\n";
         page += "\r\n";
-    }
+    };
+    if (letters.empty())
+        section(0);
+    for (const char letter : letters)
+        section(letter);
     return page;
 }
 
@@ -183,17 +188,24 @@ std::vector<std::string> descriptionProblems(const std::string& name, const kiv:
     for (const char letter : letters)
         if (!pages::findOption(described, letter))
             problems.push_back(name + ": option " + letter + " is not described");
+    if (letters.empty() && !pages::findOption(described, 0))
+        problems.push_back(name + ": takes no option letter and its operands are not described (\"--\" and their labels)");
     for (const auto& option : described.options) {
-        if (letters.find(option.letter) == std::string::npos)
+        const std::string what = option.letter ? "option " + std::string(1, option.letter) : std::string("the operands");
+        if (option.letter == 0 && !letters.empty())
+            problems.push_back(name + ": takes option letters; its operands are described under them");
+        else if (option.letter != 0 && letters.find(option.letter) == std::string::npos)
             problems.push_back(name + ": option " + option.letter + " is not one of the statement's");
         else {
             for (const auto& [label, kind] : operandRows(syntax, option.letter, &option))
                 if (std::string_view("ABCDEFG").find(kind) == std::string_view::npos || kind == 0)
-                    problems.push_back(name + ": option " + option.letter + " takes no operand \"" + label + "\" of a known kind");
+                    problems.push_back(name + ": " + what + ": the operand \"" + label + "\" is of no known kind");
             if (option.labels.size() < operandKinds(syntax, option.letter).size())
-                problems.push_back(name + ": option " + option.letter + " leaves operands without a label");
+                problems.push_back(name + ": " + what + ": operands without a label");
+            if (option.letter == 0 && option.labels.empty())
+                problems.push_back(name + ": the operands have no label");
         }
-        if (option.description.empty())
+        if (option.letter != 0 && option.description.empty())
             problems.push_back(name + ": option " + option.letter + " says nothing");
     }
     const auto hasLine = [&](std::string_view start) {

@@ -70,6 +70,12 @@ void readFamily(const fs::path& file, Sources& sources)
             current->options.push_back({ line[3], trimmed(line.substr(4)), {}, {} });
             continue;
         }
+        if (trimmed(line) == "--") {
+            if (findOption(*current, 0))
+                fail(name + ": the operands are described twice");
+            current->options.push_back({ 0, {}, {}, {} });
+            continue;
+        }
         if (line.starts_with("=> ")) {
             if (current->options.empty())
                 fail(name + ": a note before any option");

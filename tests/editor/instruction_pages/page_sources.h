@@ -5,6 +5,7 @@
 //
 //   == NAME                 a statement; the lines up to its first option are its summary
 //   -- L description        an option letter and what it does
+//   --                      (alone) the operands of a statement that takes no option letter
 //     label                 (indented) the label of the option's next operand
 //   => text                 what the option gives back, shown as its note
 //   exemple                 the lines indented below it form a program that runs
@@ -22,7 +23,7 @@
 namespace pages {
 
 struct Option {
-    char letter = 0;
+    char letter = 0; // 0: the operands of a statement without option letters
     std::string description;
     std::vector<std::string> labels;
     std::string note;
