@@ -52,7 +52,8 @@ void BlockIndex::erase(int slot)
         if (s.next > slot)
             --s.next;
     }
-    for (Start& start : m_starts) {
+    for (int entry = nextStart(0); entry >= 0; entry = nextStart(entry + 1)) {
+        Start& start = m_starts[entry];
         if (start.lowest > slot)
             --start.lowest;
         if (start.highest > slot)
