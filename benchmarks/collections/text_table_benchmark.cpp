@@ -1,7 +1,8 @@
 // Sorts a program's text table (VARTABLE D) of 1,000, 10,000 and 65,535
 // entries, the most a table holds, rising then falling, and prints the time per
-// entry at each size. Only the sorts are timed; each size is repeated on fresh
-// copies of the table so that the fastest of some 200,000 entries or more is shown.
+// entry at each size. Only the sorts are timed; each size is sorted on fresh copies
+// of the table, at least three times and some 200,000 entries in all, and the
+// fastest run is shown.
 
 #include "kiv/statements/tables/text_lists.h"
 

@@ -1,8 +1,8 @@
 // Adds point objects (one vertex each) to a scene whose object limit is raised,
 // up to the most a scene holds, and prints the time per object at each size:
 // with blocks back to back, and with a gap left by every tenth object, which
-// later small objects fill. Only the additions are timed, and each size is
-// repeated so that the fastest of some 100,000 additions or more is shown.
+// later small objects fill. Only the additions are timed; each size runs at
+// least three times and some 100,000 additions in all, and the fastest run is shown.
 
 #include "render3d/cameras_lights.h"
 #include "render3d/object_table.h"
