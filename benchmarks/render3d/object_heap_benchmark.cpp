@@ -1,19 +1,23 @@
 // Adds point objects (one vertex each) to a scene whose object limit is raised,
-// and prints the time per object at each size: with blocks back to back, and with
-// a gap left by every tenth object, which later small objects fill.
+// up to the most a scene holds, and prints the time per object at each size:
+// with blocks back to back, and with a gap left by every tenth object, which
+// later small objects fill. Only the additions are timed; each size runs at
+// least three times and some 100,000 additions in all, and the fastest run is shown.
 
 #include "render3d/cameras_lights.h"
 #include "render3d/object_table.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 namespace {
 
+// The time per object of one run; 0 when an object does not fit.
 double microsecondsPerObject(int count, bool withGaps)
 {
     render3d::Scene scene;
-    scene.size({ 32767, 32767, count + 1 });
+    scene.size({ render3d::HighestIndex, render3d::HighestIndex, count });
     render3d::ResetSceneRanges(scene);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
@@ -34,7 +38,10 @@ double microsecondsPerObject(int count, bool withGaps)
 int main()
 {
     for (const bool withGaps : { false, true })
-        for (const int count : { 1000, 4000, 16000, 30000 })
-            std::printf("%6d point objects%s: %7.3f us per object\n", count, withGaps ? ", with gaps" : "          ",
-                microsecondsPerObject(count, withGaps));
+        for (const int count : { 1000, 4000, 16000, render3d::HighestIndex }) {
+            double fastest = microsecondsPerObject(count, withGaps);
+            for (int run = 1; run < std::max(3, 100000 / count); ++run)
+                fastest = std::min(fastest, microsecondsPerObject(count, withGaps));
+            std::printf("%6d point objects%s: %7.3f us per object\n", count, withGaps ? ", with gaps" : "          ", fastest);
+        }
 }

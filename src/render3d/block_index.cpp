@@ -1,34 +1,37 @@
 #include "render3d/block_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
-#include <iterator>
 
 namespace render3d {
 
 namespace {
 
 constexpr int NoGap = INT_MIN;
+constexpr int WordBits = 64;
 
 int lastOf(BlockIndex::Block b) { return b.first + b.count - 1; }
 
 }
 
-void BlockIndex::reset(int count)
+void BlockIndex::reset(int slots, int entries)
 {
-    m_starts.clear();
-    m_blocks.assign(static_cast<std::size_t>(std::max(count, 0)), {});
-    m_held.assign(m_blocks.size(), false);
+    m_slots.assign(static_cast<std::size_t>(std::max(slots, 0)), {});
+    m_starts.assign(static_cast<std::size_t>(std::max(entries, 0)), {});
+    m_used.assign((m_starts.size() + WordBits - 1) / WordBits, 0);
+    m_top = -1;
     m_leaves = 1;
-    while (m_leaves < count)
+    while (m_leaves < slots)
         m_leaves *= 2;
     m_gaps.assign(2 * static_cast<std::size_t>(m_leaves), NoGap);
 }
 
 void BlockIndex::set(int slot, Block block)
 {
-    const int before = m_held[slot] ? m_blocks[slot].first : block.first;
-    if (m_held[slot])
+    const Slot& s = m_slots[slot];
+    const int before = s.held ? s.block.first : block.first;
+    if (s.held)
         remove(slot);
     insert(slot, block);
     refresh(std::min(before, block.first), std::max(before, block.first));
@@ -36,19 +39,26 @@ void BlockIndex::set(int slot, Block block)
 
 void BlockIndex::erase(int slot)
 {
-    if (m_held[slot]) {
-        const int first = m_blocks[slot].first;
+    if (m_slots[slot].held) {
+        const int first = m_slots[slot].block.first;
         remove(slot);
         refresh(first, first);
     }
-    for (auto& [first, start] : m_starts)
-        for (int& s : start.members)
-            if (s > slot)
-                --s;
-    m_blocks.erase(m_blocks.begin() + slot);
-    m_blocks.push_back({});
-    m_held.erase(m_held.begin() + slot);
-    m_held.push_back(false);
+    m_slots.erase(m_slots.begin() + slot);
+    m_slots.emplace_back();
+    for (Slot& s : m_slots) {
+        if (s.previous > slot)
+            --s.previous;
+        if (s.next > slot)
+            --s.next;
+    }
+    for (int entry = nextStart(0); entry >= 0; entry = nextStart(entry + 1)) {
+        Start& start = m_starts[entry];
+        if (start.lowest > slot)
+            --start.lowest;
+        if (start.highest > slot)
+            --start.highest;
+    }
     std::copy(m_gaps.begin() + m_leaves + slot + 1, m_gaps.end(), m_gaps.begin() + m_leaves + slot);
     m_gaps.back() = NoGap;
     for (int node = m_leaves - 1; node >= 1; --node)
@@ -63,66 +73,153 @@ int BlockIndex::firstGap(int count) const
     while (node < m_leaves)
         node = m_gaps[2 * node] >= count ? 2 * node : 2 * node + 1;
     const int slot = node - m_leaves;
-    return m_blocks[slot].first - m_gaps[node];
+    return m_slots[slot].block.first - m_gaps[node];
 }
 
 int BlockIndex::end() const
 {
-    if (m_starts.empty())
+    if (m_top < 0)
         return 1;
-    const Start& last = m_starts.rbegin()->second;
-    return std::max(last.below, *last.ends.rbegin()) + 1;
+    const Start& top = m_starts[m_top];
+    return std::max(top.below, top.end) + 1;
 }
 
 void BlockIndex::insert(int slot, Block block)
 {
-    m_blocks[slot] = block;
-    m_held[slot] = true;
+    Slot& s = m_slots[slot];
+    s.block = block;
+    s.held = true;
     Start& start = m_starts[block.first];
-    start.ends.insert(lastOf(block));
-    if (!start.members.empty() && slot < start.members.front())
-        setGap(start.members.front(), NoGap);
-    start.members.insert(std::lower_bound(start.members.begin(), start.members.end(), slot), slot);
+    if (start.lowest < 0) {
+        start = { slot, slot, lastOf(block), block.count > 0, 0 };
+        s.previous = s.next = -1;
+        markStart(block.first, true);
+        m_top = std::max(m_top, block.first);
+        return;
+    }
+    start.end = std::max(start.end, lastOf(block));
+    start.filled += block.count > 0;
+    // New slots mostly come last, so the place is looked for from the highest.
+    int previous = start.highest;
+    while (previous > slot)
+        previous = m_slots[previous].previous;
+    s.previous = previous;
+    s.next = previous >= 0 ? m_slots[previous].next : start.lowest;
+    if (s.next >= 0)
+        m_slots[s.next].previous = slot;
+    else
+        start.highest = slot;
+    if (previous >= 0) {
+        m_slots[previous].next = slot;
+    } else {
+        setGap(start.lowest, NoGap);
+        start.lowest = slot;
+    }
 }
 
 void BlockIndex::remove(int slot)
 {
-    const Block block = m_blocks[slot];
-    m_held[slot] = false;
-    const auto it = m_starts.find(block.first);
-    Start& start = it->second;
-    start.ends.erase(start.ends.find(lastOf(block)));
-    if (start.members.front() == slot)
+    Slot& s = m_slots[slot];
+    s.held = false;
+    const Block block = s.block;
+    Start& start = m_starts[block.first];
+    if (s.previous >= 0) {
+        m_slots[s.previous].next = s.next;
+    } else {
         setGap(slot, NoGap);
-    start.members.erase(std::lower_bound(start.members.begin(), start.members.end(), slot));
-    if (start.members.empty())
-        m_starts.erase(it);
+        start.lowest = s.next;
+    }
+    if (s.next >= 0)
+        m_slots[s.next].previous = s.previous;
+    else
+        start.highest = s.previous;
+    s.previous = s.next = -1;
+    if (start.lowest < 0) {
+        start = {};
+        markStart(block.first, false);
+        if (m_top == block.first)
+            m_top = previousStart(block.first);
+        return;
+    }
+    // Every block ends at first - 1 or later, so only a filled block can lower the end.
+    if (block.count > 0) {
+        --start.filled;
+        if (lastOf(block) == start.end)
+            start.end = start.filled == 0 ? block.first - 1 : highestEndAt(block.first);
+    }
+}
+
+int BlockIndex::highestEndAt(int first) const
+{
+    int end = first - 1;
+    for (int slot = m_starts[first].lowest; slot >= 0; slot = m_slots[slot].next)
+        end = std::max(end, lastOf(m_slots[slot].block));
+    return end;
 }
 
 void BlockIndex::refresh(int from, int to)
 {
-    auto it = m_starts.lower_bound(from);
+    int entry = nextStart(from);
+    if (entry < 0)
+        return;
     int below = 0;
-    if (it != m_starts.begin()) {
-        const Start& previous = std::prev(it)->second;
-        below = std::max(previous.below, *previous.ends.rbegin());
-    }
-    for (; it != m_starts.end(); ++it) {
-        Start& start = it->second;
-        if (it->first > to && start.below == below)
+    if (const int previous = previousStart(entry - 1); previous >= 0)
+        below = std::max(m_starts[previous].below, m_starts[previous].end);
+    for (; entry >= 0; entry = nextStart(entry + 1)) {
+        Start& start = m_starts[entry];
+        if (entry > to && start.below == below)
             break;
         start.below = below;
-        setGap(start.members.front(), start.gap(it->first));
-        below = std::max(below, *start.ends.rbegin());
+        setGap(start.lowest, entry - below - 1);
+        below = std::max(below, start.end);
     }
 }
 
 void BlockIndex::setGap(int slot, int gap)
 {
     int node = m_leaves + slot;
+    if (m_gaps[node] == gap)
+        return;
     m_gaps[node] = gap;
-    for (node /= 2; node >= 1; node /= 2)
-        m_gaps[node] = std::max(m_gaps[2 * node], m_gaps[2 * node + 1]);
+    // Above a subtree whose greatest gap stays, nothing changes.
+    for (node /= 2; node >= 1; node /= 2) {
+        const int greatest = std::max(m_gaps[2 * node], m_gaps[2 * node + 1]);
+        if (m_gaps[node] == greatest)
+            break;
+        m_gaps[node] = greatest;
+    }
+}
+
+int BlockIndex::nextStart(int entry) const
+{
+    if (entry > m_top)
+        return -1;
+    std::size_t word = static_cast<std::size_t>(entry) / WordBits;
+    std::uint64_t bits = m_used[word] & (~std::uint64_t { 0 } << (entry % WordBits));
+    while (bits == 0)
+        bits = m_used[++word]; // the top start stops the search
+    return static_cast<int>(word) * WordBits + std::countr_zero(bits);
+}
+
+int BlockIndex::previousStart(int entry) const
+{
+    if (entry < 0)
+        return -1;
+    std::size_t word = static_cast<std::size_t>(entry) / WordBits;
+    std::uint64_t bits = m_used[word] & (~std::uint64_t { 0 } >> (WordBits - 1 - entry % WordBits));
+    while (bits == 0) {
+        if (word-- == 0)
+            return -1;
+        bits = m_used[word];
+    }
+    return static_cast<int>(word) * WordBits + WordBits - 1 - std::countl_zero(bits);
+}
+
+void BlockIndex::markStart(int entry, bool used)
+{
+    const std::uint64_t bit = std::uint64_t { 1 } << (entry % WordBits);
+    std::uint64_t& word = m_used[static_cast<std::size_t>(entry) / WordBits];
+    word = used ? word | bit : word & ~bit;
 }
 
 }

@@ -3,10 +3,10 @@
 // The blocks of one table (vertices or faces), one per object slot, indexed so
 // that the gap before each block and the first slot whose gap holds a count are
 // found without reading every block. A block's gap starts behind the highest end
-// of the blocks that start below it.
+// of the blocks that start below it. Everything lives in flat arrays sized once,
+// by slot and by entry, so that no change allocates.
 
-#include <map>
-#include <set>
+#include <cstdint>
 #include <vector>
 
 namespace render3d {
@@ -18,9 +18,9 @@ public:
         int count = 0;
     };
 
-    // Slots 0..count-1, none holding a block.
-    void reset(int count);
-    // The slot's block becomes block.
+    // Slots 0..slots-1, none holding a block, for blocks that start at entries 0..entries-1.
+    void reset(int slots, int entries);
+    // The slot's block becomes block (count >= 0).
     void set(int slot, Block block);
     // Drops the slot's block; the blocks of later slots move down a slot.
     void erase(int slot);
@@ -30,23 +30,38 @@ public:
     int end() const;
 
 private:
-    // The blocks that start at one index share one gap, which counts at their lowest slot.
+    struct Slot {
+        Block block;
+        bool held = false;
+        // The neighbouring slots whose blocks start at the same entry, -1 for none.
+        int previous = -1;
+        int next = -1;
+    };
+    // The blocks that start at one entry share one gap, which counts at their lowest slot.
     struct Start {
-        std::multiset<int> ends;
-        std::vector<int> members; // their slots, in order
+        int lowest = -1; // -1 when no block starts here
+        int highest = -1;
+        int end = 0; // the highest end of its blocks
+        int filled = 0; // how many of its blocks are not empty
         int below = 0; // the highest end of the blocks starting below, at least 0
-        int gap(int first) const { return first - below - 1; }
     };
 
     void insert(int slot, Block block);
     void remove(int slot);
+    // The highest end of the blocks starting at first, read from its slots.
+    int highestEndAt(int first) const;
     // Recomputes `below` from the first start at or above from, until past `to` and unchanged.
     void refresh(int from, int to);
     void setGap(int slot, int gap);
+    // The lowest used start at or above entry, the highest at or below it; -1 if none.
+    int nextStart(int entry) const;
+    int previousStart(int entry) const;
+    void markStart(int entry, bool used);
 
-    std::map<int, Start> m_starts;
-    std::vector<Block> m_blocks;
-    std::vector<bool> m_held;
+    std::vector<Slot> m_slots;
+    std::vector<Start> m_starts; // by entry
+    std::vector<std::uint64_t> m_used; // one bit per entry where a block starts
+    int m_top = -1; // the highest used start
     // Greatest gap of each subtree over the slots, leaves from m_leaves; a slot that is not
     // the lowest of its start holds no gap.
     std::vector<int> m_gaps;

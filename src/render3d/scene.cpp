@@ -32,8 +32,8 @@ void Scene::size(const Scene3DLimits& limits)
     FaceCentroids.assign(faces, {});
     FaceColours.assign(faces, {});
     MeshObjects.assign(tableSize(limits.MeshObjectLimit), {});
-    VertexBlocks.reset(static_cast<int>(MeshObjects.size()));
-    FaceBlocks.reset(static_cast<int>(MeshObjects.size()));
+    VertexBlocks.reset(static_cast<int>(MeshObjects.size()), static_cast<int>(vertices));
+    FaceBlocks.reset(static_cast<int>(MeshObjects.size()), static_cast<int>(faces));
     SceneCameras.assign(2, {});
     SceneLights.assign(2, {});
 }

@@ -42,27 +42,35 @@ int endAsWorded(const Blocks& blocks)
 
 }
 
-// Any blocks, overlapping or not, set and erased in any slot order, give the worded gaps.
+// Any blocks, overlapping or not, set and erased in any slot order, give the worded gaps:
+// few entries shared by many blocks, and blocks spread over several hundred entries.
 TEST(BlockIndex, GapsAndEndFollowTheWordedRuleForAnyBlocks)
 {
-    constexpr int slots = 24;
-    std::srand(5);
-    BlockIndex index;
-    index.reset(slots);
-    Blocks blocks(slots);
-    for (int step = 0; step < 20000; ++step) {
-        const int slot = std::rand() % slots;
-        if (std::rand() % 4 == 0) {
-            index.erase(slot);
-            blocks.erase(blocks.begin() + slot);
-            blocks.emplace_back();
-        } else {
-            const BlockIndex::Block block { 1 + std::rand() % 60, std::rand() % 8 };
-            index.set(slot, block);
-            blocks[slot] = block;
+    struct Case {
+        int slots;
+        int entries;
+        int longest;
+    };
+    for (const Case& c : { Case { 24, 61, 8 }, Case { 40, 700, 40 } }) {
+        std::srand(5);
+        BlockIndex index;
+        index.reset(c.slots, c.entries);
+        Blocks blocks(c.slots);
+        for (int step = 0; step < 20000; ++step) {
+            const int slot = std::rand() % c.slots;
+            if (std::rand() % 4 == 0) {
+                index.erase(slot);
+                blocks.erase(blocks.begin() + slot);
+                blocks.emplace_back();
+            } else {
+                const BlockIndex::Block block { std::rand() % c.entries, std::rand() % c.longest };
+                index.set(slot, block);
+                blocks[slot] = block;
+            }
+            for (const int count : { 1, 3, 10 })
+                ASSERT_EQ(index.firstGap(count), firstGapAsWorded(blocks, count))
+                    << c.entries << " entries, step " << step << ", count " << count;
+            ASSERT_EQ(index.end(), endAsWorded(blocks)) << c.entries << " entries, step " << step;
         }
-        for (const int count : { 1, 3, 10 })
-            ASSERT_EQ(index.firstGap(count), firstGapAsWorded(blocks, count)) << "step " << step << ", count " << count;
-        ASSERT_EQ(index.end(), endAsWorded(blocks)) << "step " << step;
     }
 }

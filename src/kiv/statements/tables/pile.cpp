@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <span>
 
 namespace kiv {
 
@@ -140,18 +142,23 @@ void lowerCounts(PileState& pile)
         *count = std::min(*count, pile.capacity);
 }
 
-// Sorts the entries 1..count of one array (slot 0 and the empty slots above the count stay).
-template <typename T, typename Less>
-void sortEntries(std::vector<T>& slots, int count, bool descending, Less less)
+// The entries 1..count of one array, slot 0 and the empty slots above the count
+// left out; none when there are fewer than two to sort.
+template <typename T>
+std::span<T> entriesToSort(std::vector<T>& slots, int count)
 {
     if (count < 2 || slots.size() < static_cast<std::size_t>(count + 1))
-        return;
-    const auto begin = slots.begin() + 1;
-    const auto end = slots.begin() + count + 1;
+        return {};
+    return std::span(slots).subspan(1, static_cast<std::size_t>(count));
+}
+
+// Equal numbers keep their order.
+void sortNumbers(std::span<double> numbers, bool descending)
+{
     if (descending)
-        std::stable_sort(begin, end, [&](const T& a, const T& b) { return less(b, a); });
+        std::stable_sort(numbers.begin(), numbers.end(), std::greater<double>());
     else
-        std::stable_sort(begin, end, less);
+        std::stable_sort(numbers.begin(), numbers.end());
 }
 
 void savePile(const PileState& pile, const std::filesystem::path& path)
@@ -424,12 +431,11 @@ void execPile(Engine& engine, TablesState& state)
         if (!order || pile.capacity < 2)
             return;
         const bool descending = *order == 1;
-        const auto textLess = [](const std::string& a, const std::string& b) { return base::lowerCase(a) < base::lowerCase(b); };
         switch (*list) {
-        case 0: sortEntries(pile.texts, pile.textCount, descending, textLess); break;
-        case 1: sortEntries(pile.savedTexts, pile.savedTextCount, descending, textLess); break;
-        case 2: sortEntries(pile.numbers, pile.numberCount, descending, std::less<double>()); break;
-        default: sortEntries(pile.savedNumbers, pile.savedNumberCount, descending, std::less<double>()); break;
+        case 0: sortByLowerCase(entriesToSort(pile.texts, pile.textCount), descending); break;
+        case 1: sortByLowerCase(entriesToSort(pile.savedTexts, pile.savedTextCount), descending); break;
+        case 2: sortNumbers(entriesToSort(pile.numbers, pile.numberCount), descending); break;
+        default: sortNumbers(entriesToSort(pile.savedNumbers, pile.savedNumberCount), descending); break;
         }
         break;
     }

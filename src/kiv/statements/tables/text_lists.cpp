@@ -4,9 +4,12 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <array>
+#include <compare>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <numeric>
+#include <tuple>
 
 namespace kiv {
 
@@ -15,23 +18,82 @@ int upperBound(const TextList& list)
     return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
 }
 
-void sortEntries(TextList& list, bool descending)
+namespace {
+
+// The lower-case form of every byte.
+const std::array<unsigned char, 256>& lowerCaseBytes()
 {
-    const std::size_t count = static_cast<std::size_t>(upperBound(list));
-    std::vector<std::string> forms;
-    forms.reserve(count);
-    for (std::size_t k = 0; k < count; ++k)
-        forms.push_back(base::lowerCase(list[k]));
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return descending ? forms[a] > forms[b] : forms[a] < forms[b];
+    static const auto table = [] {
+        std::array<unsigned char, 256> bytes {};
+        for (std::size_t b = 0; b < bytes.size(); ++b)
+            bytes[b] = static_cast<unsigned char>(base::lowerCase(static_cast<char>(b)));
+        return bytes;
+    }();
+    return table;
+}
+
+// A text's place and the first bytes of its lower-case form, most significant
+// first and padded with zeros, so that two heads compare as the forms do unless
+// they are equal.
+struct SortKey {
+    static constexpr std::size_t HeadBytes = 12;
+
+    std::uint64_t high = 0;
+    std::uint32_t low = 0;
+    std::uint32_t index = 0;
+};
+
+SortKey keyOf(std::string_view text, std::uint32_t index)
+{
+    const auto& lower = lowerCaseBytes();
+    std::array<unsigned char, SortKey::HeadBytes> head {};
+    std::copy_n(text.begin(), std::min(text.size(), head.size()), head.begin());
+    SortKey key;
+    key.index = index;
+    for (std::size_t k = 0; k < 8; ++k)
+        key.high = key.high << 8 | lower[head[k]];
+    for (std::size_t k = 8; k < head.size(); ++k)
+        key.low = key.low << 8 | lower[head[k]];
+    return key;
+}
+
+// The lower-case forms of a and b compared from byte `from` on.
+std::strong_ordering compareLowerCase(std::string_view a, std::string_view b, std::size_t from)
+{
+    const auto& lower = lowerCaseBytes();
+    for (std::size_t k = from; k < a.size() && k < b.size(); ++k)
+        if (const auto order = lower[static_cast<unsigned char>(a[k])] <=> lower[static_cast<unsigned char>(b[k])]; order != 0)
+            return order;
+    return a.size() <=> b.size();
+}
+
+}
+
+void sortByLowerCase(std::span<std::string> texts, bool descending)
+{
+    std::vector<SortKey> keys;
+    keys.reserve(texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        keys.push_back(keyOf(texts[k], static_cast<std::uint32_t>(k)));
+    // Equal heads, rare, are told apart by the rest of the texts, then by their places.
+    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+        auto order = std::tie(a.high, a.low) <=> std::tie(b.high, b.low);
+        if (order == 0)
+            order = compareLowerCase(texts[a.index], texts[b.index], SortKey::HeadBytes);
+        if (order == 0)
+            return a.index < b.index;
+        return descending ? order > 0 : order < 0;
     });
     std::vector<std::string> sorted;
-    sorted.reserve(count);
-    for (const std::size_t k : order)
-        sorted.push_back(std::move(list[k]));
-    std::move(sorted.begin(), sorted.end(), list.begin());
+    sorted.reserve(texts.size());
+    for (const SortKey& key : keys)
+        sorted.push_back(std::move(texts[key.index]));
+    std::move(sorted.begin(), sorted.end(), texts.begin());
+}
+
+void sortEntries(TextList& list, bool descending)
+{
+    sortByLowerCase(std::span(list.data(), static_cast<std::size_t>(upperBound(list))), descending);
 }
 
 std::string joinEntries(const TextList& list)

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,10 @@ using TextList = std::vector<std::string>;
 // U: the number of entries; 0 for an absent list.
 int upperBound(const TextList& list);
 
-// Sorts the entries (the end slot stays) by their lower-case forms, rising or
-// falling; entries of equal forms keep their order.
+// Sorts texts by their lower-case forms, compared byte by byte, rising or
+// falling; texts of equal forms keep their order.
+void sortByLowerCase(std::span<std::string> texts, bool descending);
+// Sorts the entries of a list that way; the end slot stays.
 void sortEntries(TextList& list, bool descending);
 
 // The entries joined with "|" between them ("" without entries).

@@ -1,7 +1,12 @@
 #include "kiv/statements/tables/text_lists.h"
 
+#include "base/text.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -40,6 +45,34 @@ TEST(TextLists, EntriesSortByTheirLowerCaseFormsAndEqualFormsKeepTheirOrder)
     kiv::sortEntries(numbers, false);
     EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end() - 1));
     EXPECT_EQ(numbers.back(), "end");
+}
+
+// Texts that share long beginnings, differ in case, hold zero bytes or accented
+// letters, or run just short of or past a dozen bytes sort as the rule orders them:
+// by their lower-case forms byte by byte, equal forms in the order they came.
+TEST(TextLists, AnyTextsSortAsTheirLowerCaseFormsCompare)
+{
+    const std::string pieces[] = { "a", "B", "b", std::string(1, '\0'), "\xC9", "\xE9", "client ", "CLIENT 1", "z" };
+    std::srand(11);
+    for (int round = 0; round < 200; ++round) {
+        TextList list;
+        for (int k = 0; k < 40; ++k) {
+            std::string text;
+            while (std::rand() % 5 != 0)
+                text += pieces[static_cast<std::size_t>(std::rand()) % std::size(pieces)];
+            list.push_back(text);
+        }
+        list.push_back("end slot");
+        for (const bool descending : { false, true }) {
+            TextList expected = list;
+            std::stable_sort(expected.begin(), expected.end() - 1, [&](const std::string& a, const std::string& b) {
+                return descending ? base::lowerCase(b) < base::lowerCase(a) : base::lowerCase(a) < base::lowerCase(b);
+            });
+            TextList sorted = list;
+            kiv::sortEntries(sorted, descending);
+            ASSERT_EQ(sorted, expected) << "round " << round << (descending ? ", falling" : ", rising");
+        }
+    }
 }
 
 }
