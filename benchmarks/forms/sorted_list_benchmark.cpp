@@ -41,6 +41,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // An untimed first fill of each, so that what Qt sets up once is not counted per item.
+    microsecondsPerItem<forms::ListBox>(1000);
+    microsecondsPerItem<forms::ComboBox>(1000);
     for (const int count : { 1000, 10000, 100000 }) {
         std::printf("%6d items: list box %7.3f us per item, combo box %7.3f us per item\n", count,
             microsecondsPerItem<forms::ListBox>(count), microsecondsPerItem<forms::ComboBox>(count));

@@ -1,5 +1,6 @@
 #include "forms/list_box.h"
 
+#include "forms/list_items_model.h"
 #include "forms/size_watch.h"
 
 #include <QComboBox>
@@ -280,12 +281,14 @@ void ListBox::readState(const PropertyBag& bag)
 ComboBox::ComboBox(QWidget* parent)
     : Control(parent)
     , m_combo(new QComboBox(this))
+    , m_items(new ListItemsModel(this))
 {
     setBackColor(gfx::systemColorValue(gfx::Window));
     setForeColor(gfx::systemColorValue(gfx::WindowText));
     resize(120, 21);
     setClickOnRelease(false);
     setInner(m_combo);
+    m_combo->setModel(m_items);
     applyStyle();
     connect(m_combo, &QComboBox::currentIndexChanged, this, [this] { raiseEvent("Click"); });
 }
@@ -322,28 +325,29 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-int ComboBox::count() const { return m_combo->count(); }
+int ComboBox::count() const { return m_items->count(); }
 
 std::string ComboBox::item(int index) const
 {
-    return index >= 0 && index < count() ? fromQString(m_combo->itemText(index)) : std::string();
+    return index >= 0 && index < count() ? fromQString(m_items->text(index)) : std::string();
 }
 
 int ComboBox::addItem(const std::string& text, int index)
 {
     const QString t = toQString(text);
-    const auto textAt = [this](int i) { return m_combo->itemText(i); };
+    const auto textAt = [this](int i) -> const QString& { return m_items->text(i); };
     const int at = m_order.insertPosition(m_sorted, count(), index, t, textAt);
     if (at < 0)
         return -1;
     QSignalBlocker block(m_combo);
     const QString shown = m_combo->currentText();
     const int current = m_combo->currentIndex();
-    m_combo->insertItem(at, t);
+    m_items->insert(at, t);
     m_order.placed(at, count(), textAt);
     // Adding never selects: the selection and the edited text stay.
-    m_combo->setCurrentIndex(current >= at && current >= 0 ? current + 1 : current);
-    if (m_combo->isEditable())
+    if (const int kept = current >= at && current >= 0 ? current + 1 : current; m_combo->currentIndex() != kept)
+        m_combo->setCurrentIndex(kept);
+    if (m_combo->isEditable() && m_combo->currentText() != shown)
         m_combo->setEditText(shown);
     m_newIndex = at;
     return at;
@@ -354,14 +358,14 @@ bool ComboBox::removeItem(int index)
     if (index < 0 || index >= count())
         return false;
     QSignalBlocker block(m_combo);
-    m_combo->removeItem(index);
+    m_items->remove(index);
     return true;
 }
 
 void ComboBox::clear()
 {
     QSignalBlocker block(m_combo);
-    m_combo->clear();
+    m_items->clear();
     m_order.emptied();
 }
 
@@ -379,7 +383,7 @@ Value ComboBox::indexedProperty(std::string_view name, int index) const
     if (equalsIgnoringCase(name, "List"))
         return item(index);
     if (equalsIgnoringCase(name, "ItemData"))
-        return m_combo->itemData(index).toInt();
+        return m_items->itemData(index);
     return {};
 }
 
@@ -388,10 +392,10 @@ bool ComboBox::setIndexedProperty(std::string_view name, int index, const Value&
     if (index < 0 || index >= count())
         return false;
     if (equalsIgnoringCase(name, "List")) {
-        m_combo->setItemText(index, toQString(value.toText()));
-        m_order.placed(index, count(), [this](int i) { return m_combo->itemText(i); });
+        m_items->setText(index, toQString(value.toText()));
+        m_order.placed(index, count(), [this](int i) -> const QString& { return m_items->text(i); });
     } else if (equalsIgnoringCase(name, "ItemData"))
-        m_combo->setItemData(index, value.toInt());
+        m_items->setItemData(index, value.toInt());
     else
         return false;
     return true;
@@ -436,7 +440,7 @@ void ComboBox::writeState(PropertyBag& bag) const
 {
     bag.write("Style", m_style);
     bag.write("Sorted", m_sorted);
-    writeItems(bag, count(), [this](int i) { return item(i); }, [this](int i) { return m_combo->itemData(i).toInt(); });
+    writeItems(bag, count(), [this](int i) { return item(i); }, [this](int i) { return m_items->itemData(i); });
     bag.write("Text", fromQString(m_combo->currentText()));
 }
 

@@ -20,6 +20,8 @@ class QListWidgetItem;
 
 namespace forms {
 
+class ListItemsModel;
+
 class ListBox : public ListWidgetControl {
     Q_OBJECT
 public:
@@ -96,6 +98,7 @@ private:
     void applyStyle();
 
     QComboBox* m_combo;
+    ListItemsModel* const m_items;
     QPointer<QLineEdit> m_connectedEdit;
     bool m_sorted = false;
     ListOrder m_order;

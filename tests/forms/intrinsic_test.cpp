@@ -142,6 +142,21 @@ TEST(ComboBox, ListAndTextByStyle)
     combo->setProperty("Text", "jaune"); // not in the list: ignored
     EXPECT_EQ(combo->property("Text").toText(), "rouge");
     expectSettings(*combo, { { "Style", 8, 2 } });
+    // Array copies keep the items, their data, the order setting and the text.
+    auto* first = form.add<forms::ComboBox>("C", 0);
+    first->addItem("un");
+    first->addItem("deux");
+    first->setIndexedProperty("ItemData", 1, 7);
+    first->setProperty("Sorted", true);
+    first->setProperty("Text", "tape");
+    auto* copy = dynamic_cast<forms::ComboBox*>(form.controlArray("C").load(1));
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->count(), 2);
+    EXPECT_EQ(copy->item(1), "deux");
+    EXPECT_EQ(copy->indexedProperty("ItemData", 0).toInt(), 0);
+    EXPECT_EQ(copy->indexedProperty("ItemData", 1).toInt(), 7);
+    EXPECT_EQ(copy->property("Text").toText(), "tape");
+    EXPECT_EQ(copy->addItem("cinq"), 0);
 }
 
 TEST(CheckAndOption, ValuesAndClicks)

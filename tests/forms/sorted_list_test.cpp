@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,3 +105,48 @@ void addsAtTheWordedPlaces()
 TEST(SortedList, ListBoxAddsAtTheWordedPlaces) { addsAtTheWordedPlaces<forms::ListBox>(); }
 
 TEST(SortedList, ComboBoxAddsAtTheWordedPlaces) { addsAtTheWordedPlaces<forms::ComboBox>(); }
+
+// Through thousands of sorted adds before and after it, which raise no Click and keep the typed
+// text, and removals around it, the chosen item stays chosen and every item keeps its ItemData.
+TEST(SortedList, ComboBoxKeepsItsChoiceAndDataAsItGrows)
+{
+    forms::ComboBox combo;
+    combo.setProperty("Sorted", true);
+    combo.addItem("m");
+    combo.setProperty("ListIndex", 0);
+    combo.setIndexedProperty("ItemData", 0, -1);
+    combo.setProperty("Text", "typed");
+    int clicks = 0;
+    combo.on("Click", [&](forms::Event&) { ++clicks; });
+
+    std::vector<int> numbers(3000);
+    for (int i = 0; i < 3000; ++i)
+        numbers[static_cast<std::size_t>(i)] = i;
+    std::shuffle(numbers.begin(), numbers.end(), std::mt19937(3));
+    std::map<std::string, int> dataOf { { "m", -1 } };
+    for (const int n : numbers) {
+        const std::string text = (n % 2 ? "a" : "z") + std::to_string(n);
+        combo.setIndexedProperty("ItemData", combo.addItem(text), n);
+        dataOf[text] = n;
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(combo.property("Text").toText(), "typed");
+    for (int i = combo.count() - 1; i >= 0; i -= 2)
+        if (combo.item(i) != "m") {
+            dataOf.erase(combo.item(i));
+            combo.removeItem(i);
+        }
+
+    ASSERT_EQ(combo.count(), static_cast<int>(dataOf.size()));
+    EXPECT_EQ(combo.item(combo.listIndex()), "m");
+    std::vector<std::string> texts;
+    for (int i = 0; i < combo.count(); ++i) {
+        texts.push_back(combo.item(i));
+        EXPECT_EQ(combo.indexedProperty("ItemData", i).toInt(), dataOf[combo.item(i)]) << combo.item(i);
+    }
+    EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end()));
+
+    // A new text for the chosen item is what the box then shows.
+    combo.setIndexedProperty("List", combo.listIndex(), "mm");
+    EXPECT_EQ(combo.property("Text").toText(), "mm");
+}
