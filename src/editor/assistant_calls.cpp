@@ -144,6 +144,8 @@ void InstructionAssistant::apply()
         }
         call += "," + value;
     }
+    for (const auto& value : m_valuesBeyondRows)
+        call += "," + value;
     call += ")";
 
     const QString all = text1->toPlainText();
@@ -229,7 +231,10 @@ void InstructionAssistant::extract()
             at = comma + 1;
         }
     }
-    for (std::size_t r = 0; r < arguments.size() && r < MaxParameterRows; ++r) {
+    // The values past the option's rows are kept as they stand, for Apply to write back.
+    const auto rowCount = std::min<std::size_t>(arguments.size(), m_rowCount);
+    m_valuesBeyondRows.assign(arguments.begin() + rowCount, arguments.end());
+    for (std::size_t r = 0; r < rowCount; ++r) {
         const auto& argument = arguments[r];
         const auto kind = rowKind(static_cast<int>(r));
         if (kind == "E") {

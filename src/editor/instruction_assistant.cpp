@@ -191,6 +191,8 @@ void InstructionAssistant::hideRows(bool emptyLists)
     }
     m_combo10->hide();
     m_command7->hide();
+    m_rowCount = 0;
+    m_valuesBeyondRows.clear();
 }
 
 void InstructionAssistant::placeSelectors(int top)
@@ -321,6 +323,7 @@ void InstructionAssistant::chooseOption()
         return;
     }
     m_command8->resize(px(2390), m_command8->height());
+    m_rowCount = static_cast<int>(section->rows.size());
     int lastShown = -1;
     for (std::size_t r = 0; r < section->rows.size(); ++r) {
         const auto& row = section->rows[r];

@@ -13,6 +13,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -89,6 +90,9 @@ private:
     ProgramEditorPanel& m_editor;
     std::string m_page;
     int m_fontRow = -1;
+    int m_rowCount = 0;
+    // The values of an extracted call that no row holds, written back after the rows' values.
+    std::vector<std::string> m_valuesBeyondRows;
 
     controls::FlatBtn* m_command8 = nullptr;
     controls::FlatBtn* m_command7 = nullptr;

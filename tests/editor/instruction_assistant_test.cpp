@@ -5,7 +5,6 @@
 #include "controls/flat_button.h"
 #include "editor/instruction_assistant.h"
 #include "editor/instruction_pages.h"
-#include "kiv/compiler/signature_table.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -316,9 +315,8 @@ std::vector<std::string> exampleLines(const std::string& page)
 }
 
 // Every call of a shipped page's example, taken into the assistant and applied again, compiles
-// without a message and, for a statement compiled through its signature, comes back as the page
-// prints it: the rows of an option are the operands its signature takes. A statement compiled by
-// its own steps may take a list of any length, of which the rows hold the first values.
+// without a message and comes back as the page prints it, also a call whose list of values is
+// longer than the option's rows.
 TEST(InstructionAssistant, TheCallsOfEveryShippedExampleComeBackAsPrinted)
 {
     EditorFixture f("assistant-examples");
@@ -339,7 +337,6 @@ TEST(InstructionAssistant, TheCallsOfEveryShippedExampleComeBackAsPrinted)
             assistant.categories()->setEditText(category);
             assistant.chooseCategory();
             const std::string name = assistant.instructions()->itemText(i).toStdString();
-            const bool throughSignature = !kiv::statementSyntax(f.keywords.numberOf(name)).ownSteps;
             assistant.instructions()->setEditText(QString::fromStdString(name));
             assistant.openInstruction();
             // A statement without option letters offers no option to build.
@@ -358,8 +355,7 @@ TEST(InstructionAssistant, TheCallsOfEveryShippedExampleComeBackAsPrinted)
                 assistant.extract();
                 assistant.apply();
                 // The compiled block is listed again, its names in lower case.
-                if (throughSignature)
-                    EXPECT_EQ(base::lowerCase(f.panel->blockText()), base::lowerCase(header + line)) << name;
+                EXPECT_EQ(base::lowerCase(f.panel->blockText()), base::lowerCase(header + line)) << name;
                 EXPECT_EQ(f.dialogs.messages, std::vector<std::string> {}) << line;
                 ++calls;
             }
