@@ -116,8 +116,17 @@ public:
     std::shared_ptr<const PixelSource> bumpMap;
 
 private:
+    // False when no face can meet the ray between its origin and tMin.
+    bool mayMeet(const Ray& ray, double tMin) const;
+
     std::vector<Vec3> m_vertices;
     std::vector<Face> m_faces;
+    // The corners of the faces set lie in this box; while the faces' planes pass through their
+    // corners (no vertex moved since a face was set), so does every hit.
+    Vec3 m_low, m_high;
+    double m_extent = 0; // the largest coordinate of the box in size
+    bool m_facesSet = false;
+    bool m_boxHoldsHits = true;
 };
 
 }
