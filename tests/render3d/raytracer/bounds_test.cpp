@@ -181,8 +181,9 @@ TEST(RaySphereGroups, ShapesComeInSceneOrderAndNoneARayMeetsIsLeftOut)
         const Ray ray = towards(target - (i % 3 == 0 ? 1e3 : 5) * across, target);
         const std::vector<std::size_t> list = visited(pairGroups, ray);
         for (std::size_t k = 0; k < 2; ++k) {
-            if (traceOnce(*pair.shapes[k], ray, -1).hit)
+            if (traceOnce(*pair.shapes[k], ray, -1).hit) {
                 ASSERT_TRUE(std::find(list.begin(), list.end(), k) != list.end()) << i << " " << k;
+            }
         }
     }
 
