@@ -59,31 +59,29 @@ void Polyhedron::setFace(int index, int s1, int s2, int s3, int s4)
     }
 }
 
+// Narrows near..far to the part of the ray between the planes at from and to across one axis;
+// false when nothing is left.
+static bool narrow(double origin, double direction, double from, double to, double& near, double& far)
+{
+    if (direction == 0)
+        return !(origin < from || origin > to);
+    const double t1 = (from - origin) / direction, t2 = (to - origin) / direction;
+    near = std::max(near, std::min(t1, t2));
+    far = std::min(far, std::max(t1, t2));
+    return !(near > far);
+}
+
 bool Polyhedron::mayMeet(const Ray& ray, double tMin) const
 {
     if (!m_boxHoldsHits)
         return true;
-    const double origin[3] = { ray.origin.x, ray.origin.y, ray.origin.z };
-    const double direction[3] = { ray.direction.x, ray.direction.y, ray.direction.z };
-    const double low[3] = { m_low.x, m_low.y, m_low.z }, high[3] = { m_high.x, m_high.y, m_high.z };
+    const Vec3 o = ray.origin, d = ray.direction;
     // Far wider than the rounding of a hit, even from a far origin or at a grazing angle.
-    const double slack
-        = 1e-6 * (1 + m_extent + std::max({ std::fabs(origin[0]), std::fabs(origin[1]), std::fabs(origin[2]) }));
+    const double slack = 1e-6 * (1 + m_extent + std::max({ std::fabs(o.x), std::fabs(o.y), std::fabs(o.z) }));
     double near = 0, far = tMin < 0 ? std::numeric_limits<double>::infinity() : tMin;
-    for (int k = 0; k < 3; ++k) {
-        const double from = low[k] - slack, to = high[k] + slack;
-        if (direction[k] == 0) {
-            if (origin[k] < from || origin[k] > to)
-                return false;
-            continue;
-        }
-        const double t1 = (from - origin[k]) / direction[k], t2 = (to - origin[k]) / direction[k];
-        near = std::max(near, std::min(t1, t2));
-        far = std::min(far, std::max(t1, t2));
-        if (near > far)
-            return false;
-    }
-    return true;
+    return narrow(o.x, d.x, m_low.x - slack, m_high.x + slack, near, far)
+        && narrow(o.y, d.y, m_low.y - slack, m_high.y + slack, near, far)
+        && narrow(o.z, d.z, m_low.z - slack, m_high.z + slack, near, far);
 }
 
 namespace {

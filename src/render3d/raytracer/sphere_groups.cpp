@@ -61,13 +61,4 @@ void SphereGroups::addGroup(const std::vector<const Sphere*>& spheres, std::size
     m_nodes[at].next = m_nodes.size();
 }
 
-// The margin is far above the rounding of a member's own test, which for a ray from
-// a distance |w| may find a line within about 1e-7 |w| of a sphere a hit.
-bool SphereGroups::missesBound(const Node& group, const Ray& ray)
-{
-    const Vec3 w = group.centre - ray.origin;
-    const double b = dot(ray.direction, w);
-    return b * b + group.reachSquared < (1 - 1e-6) * dot(w, w);
-}
-
 }
