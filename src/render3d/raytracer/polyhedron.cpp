@@ -71,14 +71,15 @@ static bool narrow(double origin, double direction, double from, double to, doub
     return !(near > far);
 }
 
-bool Polyhedron::mayMeet(const Ray& ray, double tMin) const
+bool Polyhedron::spanInBox(const Ray& ray, double tMin, double& near, double& far) const
 {
+    near = 0;
+    far = tMin < 0 ? std::numeric_limits<double>::infinity() : tMin;
     if (!m_boxHoldsHits)
         return true;
     const Vec3 o = ray.origin, d = ray.direction;
     // Far wider than the rounding of a hit, even from a far origin or at a grazing angle.
     const double slack = 1e-6 * (1 + m_extent + std::max({ std::fabs(o.x), std::fabs(o.y), std::fabs(o.z) }));
-    double near = 0, far = tMin < 0 ? std::numeric_limits<double>::infinity() : tMin;
     return narrow(o.x, d.x, m_low.x - slack, m_high.x + slack, near, far)
         && narrow(o.y, d.y, m_low.y - slack, m_high.y + slack, near, far)
         && narrow(o.z, d.z, m_low.z - slack, m_high.z + slack, near, far);
@@ -119,7 +120,8 @@ bool insideTriangle(Plane2 a, Plane2 b, Plane2 c, Plane2 p, double& alpha, doubl
 
 bool Polyhedron::trace(const Ray& ray, double& tMin, Hit& hit, MapPoint& map, const BumpWeights& bump) const
 {
-    if (!mayMeet(ray, tMin))
+    double near = 0, far = 0;
+    if (!spanInBox(ray, tMin, near, far))
         return false;
     bool found = false;
     for (const Face& f : m_faces) {
@@ -132,7 +134,7 @@ bool Polyhedron::trace(const Ray& ray, double& tMin, Hit& hit, MapPoint& map, co
         if (!(dn > 0 ? towards > 0 : towards < 0))
             continue;
         const double t = towards / dn;
-        if (!(t > 0 && (tMin < 0 || t < tMin)))
+        if (!(t > 0 && (tMin < 0 || t < tMin)) || t < near || t > far)
             continue;
         const Vec3 p = ray.origin + t * ray.direction;
         const Vec3 a = vertex(f.corners[0]);

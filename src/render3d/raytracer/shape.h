@@ -116,8 +116,8 @@ public:
     std::shared_ptr<const PixelSource> bumpMap;
 
 private:
-    // False when no face can meet the ray between its origin and tMin.
-    bool mayMeet(const Ray& ray, double tMin) const;
+    // Where along the ray, up to tMin, a face may be met (false: nowhere).
+    bool spanInBox(const Ray& ray, double tMin, double& near, double& far) const;
 
     std::vector<Vec3> m_vertices;
     std::vector<Face> m_faces;
