@@ -80,9 +80,10 @@ bool Polyhedron::spanInBox(const Ray& ray, double tMin, double& near, double& fa
     const Vec3 o = ray.origin, d = ray.direction;
     // Far wider than the rounding of a hit, even from a far origin or at a grazing angle.
     const double slack = 1e-6 * (1 + m_extent + std::max({ std::fabs(o.x), std::fabs(o.y), std::fabs(o.z) }));
-    return narrow(o.x, d.x, m_low.x - slack, m_high.x + slack, near, far)
-        && narrow(o.y, d.y, m_low.y - slack, m_high.y + slack, near, far)
-        && narrow(o.z, d.z, m_low.z - slack, m_high.z + slack, near, far);
+    // The vertical first: floors and table tops are thinnest across it.
+    return narrow(o.z, d.z, m_low.z - slack, m_high.z + slack, near, far)
+        && narrow(o.x, d.x, m_low.x - slack, m_high.x + slack, near, far)
+        && narrow(o.y, d.y, m_low.y - slack, m_high.y + slack, near, far);
 }
 
 namespace {

@@ -115,7 +115,7 @@ Colour Tracer::illuminate(Vec3 p, Vec3 n)
             });
         }
         if (visible) {
-            const double a = std::exp(-light->k * reach) * cosI;
+            const double a = (light->k == 0 ? 1 : std::exp(-light->k * reach)) * cosI;
             sum.r += light->ir * a;
             sum.g += light->ig * a;
             sum.b += light->ib * a;
