@@ -102,7 +102,7 @@ Plane2 project(Vec3 p, Vec3 n)
     return { p.x, p.y };
 }
 
-// Barycentric alpha and beta of p in the triangle (a, b, c); inside strictly.
+// Whether p is strictly inside the triangle (a, b, c), and then its barycentric alpha and beta.
 bool insideTriangle(Plane2 a, Plane2 b, Plane2 c, Plane2 p, double& alpha, double& beta)
 {
     const double e1u = b.u - a.u, e1v = b.v - a.v, e2u = c.u - a.u, e2v = c.v - a.v;

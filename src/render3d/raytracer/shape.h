@@ -124,7 +124,7 @@ private:
     // The corners of the faces set lie in this box; while the faces' planes pass through their
     // corners (no vertex moved since a face was set), so does every hit.
     Vec3 m_low, m_high;
-    double m_extent = 0; // the largest coordinate of the box in size
+    double m_extent = 0; // the largest absolute coordinate in the box
     bool m_facesSet = false;
     bool m_boxHoldsHits = true;
 };

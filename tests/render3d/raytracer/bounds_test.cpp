@@ -77,7 +77,7 @@ TEST(RayPolyhedron, RaysAtCornersEdgesAndEndsFindTheSameHitsAsWithoutTheBox)
             // A point on an edge between two corners, or on a corner, nudged by a little.
             const double along = i % 3 == 0 ? 0 : (unit(random) + 1) / 2;
             const Vec3 a = fresh.vertex(corner(random)), b = fresh.vertex(corner(random));
-            const double nudge = i % 2 ? 1e-9 : 1e-4;
+            const double nudge = i % 3 == 2 ? 1e-14 : i % 2 ? 1e-9 : 1e-4;
             const Vec3 target = a + along * (b - a) + Vec3 { nudge * unit(random), nudge * unit(random), nudge * unit(random) };
             const Vec3 from = target + distance * Vec3 { unit(random), unit(random), unit(random) };
             const Ray ray = towards(from, target);
