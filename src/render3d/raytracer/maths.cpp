@@ -87,14 +87,6 @@ double nearestPositiveRoot(double a, double b)
     return b;
 }
 
-double normalizeVector(Vec3& v)
-{
-    const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (length > 0)
-        v = { v.x / length, v.y / length, v.z / length };
-    return length;
-}
-
 double greyLevel(std::int32_t c)
 {
     if (c <= 0)

@@ -68,7 +68,13 @@ Matrix3 buildRotationMatrix3(double a, double b, double c);
 double nearestPositiveRoot(double a, double b);
 
 // Makes v unit length unless it is zero; the length before.
-double normalizeVector(Vec3& v);
+inline double normalizeVector(Vec3& v)
+{
+    const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (length > 0)
+        v = { v.x / length, v.y / length, v.z / length };
+    return length;
+}
 
 // The mean of the three channels of a colour (red in the low byte); 0 for c <= 0.
 double greyLevel(std::int32_t c);

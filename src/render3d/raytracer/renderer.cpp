@@ -39,6 +39,7 @@ Tracer::Tracer(const Scene& scene, const BumpWeights& bump, int depthLimit, doub
     , m_depthLimit(std::min(depthLimit, DeepestRay))
     , m_minWeight(minWeight)
     , m_maps(scene.shapes.size())
+    , m_groups(scene)
 {
 }
 
@@ -47,9 +48,11 @@ void Tracer::trace(const Ray& ray, double w, int depth, Colour& colour)
     double tMin = -1;
     Hit hit;
     std::size_t nearest = 0;
-    for (std::size_t i = 0; i < m_scene.shapes.size(); ++i)
+    m_groups.forEach(ray, [&](std::size_t i) {
         if (m_scene.shapes[i]->trace(ray, tMin, hit, m_maps[i], m_bump))
             nearest = i;
+        return true;
+    });
     if (!(tMin > 0))
         return;
     const Shape& shape = *m_scene.shapes[nearest];
@@ -104,15 +107,15 @@ Colour Tracer::illuminate(Vec3 p, Vec3 n)
         bool visible = true;
         if (!light->transparent) {
             const Ray towards { light->position, -1 * l };
-            for (std::size_t i = 0; i < m_scene.shapes.size() && visible; ++i) {
+            Hit ignored;
+            m_groups.forEach(towards, [&](std::size_t i) {
                 double tMin = reach;
-                Hit ignored;
-                if (m_scene.shapes[i]->trace(towards, tMin, ignored, m_maps[i], m_bump))
-                    visible = false;
-            }
+                visible = !m_scene.shapes[i]->trace(towards, tMin, ignored, m_maps[i], m_bump);
+                return visible;
+            });
         }
         if (visible) {
-            const double a = std::exp(-light->k * reach) * cosI;
+            const double a = (light->k == 0 ? 1 : std::exp(-light->k * reach)) * cosI;
             sum.r += light->ir * a;
             sum.g += light->ig * a;
             sum.b += light->ib * a;

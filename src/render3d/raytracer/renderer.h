@@ -6,6 +6,7 @@
 // many, and finished rows reach the caller's thread in order.
 
 #include "render3d/raytracer/scene.h"
+#include "render3d/raytracer/sphere_groups.h"
 
 #include <functional>
 #include <span>
@@ -55,6 +56,7 @@ private:
     int m_depthLimit;
     double m_minWeight;
     std::vector<MapPoint> m_maps;
+    SphereGroups m_groups;
 };
 
 // Called on the rendering thread for rows 1..height in order; false stops the rendering.

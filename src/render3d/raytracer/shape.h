@@ -116,8 +116,17 @@ public:
     std::shared_ptr<const PixelSource> bumpMap;
 
 private:
+    // Where along the ray, up to tMin, a face may be met (false: nowhere).
+    bool spanInBox(const Ray& ray, double tMin, double& near, double& far) const;
+
     std::vector<Vec3> m_vertices;
     std::vector<Face> m_faces;
+    // The corners of the faces set lie in this box; while the faces' planes pass through their
+    // corners (no vertex moved since a face was set), so does every hit.
+    Vec3 m_low, m_high;
+    double m_extent = 0; // the largest absolute coordinate in the box
+    bool m_facesSet = false;
+    bool m_boxHoldsHits = true;
 };
 
 }
