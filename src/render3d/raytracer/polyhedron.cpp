@@ -12,6 +12,10 @@ void Polyhedron::resizeVertices(int count)
     m_vertices.assign(static_cast<std::size_t>(std::max(count, 0)), Vec3 {});
     if (m_facesSet)
         m_boxHoldsHits = false;
+    // A face naming a vertex the list no longer holds is no face.
+    for (Face& f : m_faces)
+        if (std::any_of(std::begin(f.corners), std::end(f.corners), [this](int s) { return s > vertexCount(); }))
+            f = Face {};
 }
 
 void Polyhedron::resizeFaces(int count)

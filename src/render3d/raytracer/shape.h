@@ -99,7 +99,8 @@ public:
 
     bool trace(const Ray& ray, double& tMin, Hit& hit, MapPoint& map, const BumpWeights& bump) const override;
 
-    // Numbers 1..count, all zero; earlier vertices or faces are lost.
+    // Numbers 1..count, all zero; earlier vertices or faces are lost. A face set before keeps its
+    // plane, unless it names a vertex beyond count: it is then no face.
     void resizeVertices(int count);
     void resizeFaces(int count);
     // A number outside the list is ignored.

@@ -57,6 +57,26 @@ TEST(RayPolyhedron, AVertexMovedAfterItsFaceLeavesTheFacesPlaneWhereItWas)
     EXPECT_EQ(traceOnce(quad, down, -1).t, 5);
 }
 
+TEST(RayPolyhedron, AFaceNamingAVertexNoLongerHeldIsNoFace)
+{
+    Polyhedron quad;
+    quad.resizeVertices(4);
+    const Vec3 corners[4] = { { 0, 0, 0 }, { 4, 0, 0 }, { 4, 4, 0 }, { 0, 4, 0 } };
+    for (int i = 0; i < 4; ++i)
+        quad.setVertex(i + 1, corners[i]);
+    quad.resizeFaces(2);
+    quad.setFace(1, 1, 2, 3, 0);
+    quad.setFace(2, 1, 3, 4, 0);
+    quad.resizeVertices(3);
+    for (int i = 0; i < 3; ++i)
+        quad.setVertex(i + 1, corners[i]);
+    // The triangle 1-2-3 keeps its plane; the one through vertex 4 is gone, and nothing reads past the list.
+    EXPECT_EQ(traceOnce(quad, { { 3, 1, 10 }, { 0, 0, -1 } }, -1).t, 10);
+    EXPECT_FALSE(traceOnce(quad, { { 1, 3, 10 }, { 0, 0, -1 } }, -1).hit);
+    quad.resizeVertices(1);
+    EXPECT_FALSE(traceOnce(quad, { { 3, 1, 10 }, { 0, 0, -1 } }, -1).hit);
+}
+
 // Rays aimed at corners, edges and faces, from near and far, some ending just short of the
 // surface or just past it; a polyhedron whose corners were all set again after its faces
 // (the same positions) must find exactly what the fresh one finds.
