@@ -203,10 +203,15 @@ public:
         LoopEntry& loop = LoopStack[LoopDepth];
         if (loop.RemainingCount != 0) {
             --loop.RemainingCount;
-            ProgramCounter = loop.TurnOf == loop.StartPc && loop.TurnDrops == m_decoded.drops() ? loop.TurnPc : loop.StartPc;
+            ProgramCounter = turnStart(loop);
         } else {
             --LoopDepth;
         }
+    }
+    // Where the next turn of the loop starts.
+    Address turnStart(const LoopEntry& loop) const
+    {
+        return loop.TurnOf == loop.StartPc && loop.TurnDrops == m_decoded.drops() ? loop.TurnPc : loop.StartPc;
     }
     // The statement opcode whose one option letter ends a loop turn: the
     // fetch loop runs it with endLoopTurn, without calling its handler.

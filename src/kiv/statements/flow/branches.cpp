@@ -266,7 +266,7 @@ void execRepete(Engine& engine)
     if (count == 0)
         --engine.LoopDepth;
     else
-        engine.ProgramCounter = innermost.StartPc;
+        engine.ProgramCounter = engine.turnStart(innermost);
 }
 
 void execFin(Engine& engine)
