@@ -28,15 +28,24 @@ const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* re
     if ((bound[0] | bound[1] | bound[2]) < 0)
         return nullptr;
     // Row by row: k = (bound[1] + 1) * index[0] + index[1] for two, and so on.
+    // An index is checked against the widest bound before it is truncated,
+    // then as a whole number against its own: no conversion of the bound
+    // stands between the index and the element.
+    constexpr double Wider = 32768.0; // past every 16-bit bound
     const double first = indices[0];
-    if (!(first > -1 && first < bound[0] + 1.0)) // NaN included
+    if (!(first > -1 && first < Wider)) // NaN included
         return nullptr;
     std::int64_t k = static_cast<std::int64_t>(first);
+    if (k > bound[0])
+        return nullptr;
     for (int d = 1; d < count; ++d) {
         const double x = indices[d];
-        if (!(x > -1 && x < bound[d] + 1.0))
+        if (!(x > -1 && x < Wider))
             return nullptr;
-        k = k * (bound[d] + 1) + static_cast<std::int64_t>(x);
+        const auto index = static_cast<std::int64_t>(x);
+        if (index > bound[d])
+            return nullptr;
+        k = k * (bound[d] + 1) + index;
     }
     const std::int64_t offset = 6 + 8 * k;
     if (offset + 8 > TableHeapUsed)

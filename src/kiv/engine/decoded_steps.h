@@ -496,9 +496,13 @@ extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
 [[gnu::always_inline]] inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
-    // One local, as a result is read after a call, without the runner.
+    // One local, as a result is read after a call, or one literal, without the runner.
     if (step->shape == 1 + chain::Local)
         return localValue(memory, frame, step->code, value);
+    if (step->shape == 1 + chain::Literal) {
+        value = step->literal;
+        return true;
+    }
     const DecodedStep* end = &entry.steps[0] + last;
     // One look at the frame for all its locals; the decoder marks a side that reads one.
     const std::uint8_t* locals = nullptr;
