@@ -111,11 +111,13 @@ struct DecodedExpression {
     std::uint8_t targetLocal = 0;
     std::uint8_t* targetRecord = nullptr; // a variable's, or the target array's
     // An array element target: the first targetSteps steps push its indices;
-    // plainIndices: each index is one variable, local or literal.
+    // plainIndices: each index is one variable, local or literal;
+    // chainIndex: the one index is a chain of them (see isChain).
     std::uint8_t targetIndices = 0;
     std::uint8_t targetSteps = 0;
     bool plainIndices = false;
-    // An assignment's value is one element of plain indices (see isPlainElement).
+    bool chainIndex = false;
+    // An assignment's value is one element of plain indices or of one chain (see isPlainElement).
     bool valueElement = false;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack. For an operand,

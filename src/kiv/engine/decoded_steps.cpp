@@ -220,7 +220,11 @@ bool isPlainElement(const DecodedExpression& entry, int first, int last)
     if (last - first < 2)
         return false;
     const DecodedStep& element = entry.steps[last - 1];
-    if (element.kind != DecodedStep::Kind::Element || element.apply != 0 || element.code != last - 1 - first)
+    if (element.kind != DecodedStep::Kind::Element || element.apply != 0)
+        return false;
+    if (element.code == 1 && last - 1 - first > 1)
+        return isChain(entry, first, last - 1);
+    if (element.code != last - 1 - first)
         return false;
     for (int i = first; i < last - 1; ++i)
         if (!isPlainOperand(entry.steps[i]))
@@ -230,11 +234,16 @@ bool isPlainElement(const DecodedExpression& entry, int first, int last)
 
 bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
 {
-    std::array<double, 3> indices;
-    for (int i = first; i < last - 1; ++i)
-        if (!operandValue(entry.steps[i], memory, frame, indices[i - first]))
-            return false;
     const DecodedStep& element = entry.steps[last - 1];
+    std::array<double, 3> indices;
+    if (element.code == 1 && last - 1 - first > 1) {
+        if (!runChain(entry, first, last - 1, memory, frame, indices[0]))
+            return false;
+    } else {
+        for (int i = first; i < last - 1; ++i)
+            if (!operandValue(entry.steps[i], memory, frame, indices[i - first]))
+                return false;
+    }
     Address address;
     const std::uint8_t* at = elementAt(memory, element.record, indices.data(), element.code, address);
     if (!at)

@@ -273,7 +273,8 @@ public:
         if (!record)
             return false;
         for (;;) {
-            if (count == 3 || !sum())
+            // Each index a side of its own, which may run as a chain.
+            if (count == 3 || !expression())
                 break;
             ++count;
             const std::uint8_t b = next();
@@ -525,7 +526,8 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
 bool isPlainFunction(const DecodedExpression& entry, int first, int last);
 
 // True when steps [first, last) are one array element whose indices are each
-// a variable, local or literal, which plainElementValue reads.
+// a variable, local or literal, or whose one index is a chain of them, which
+// plainElementValue reads.
 bool isPlainElement(const DecodedExpression& entry, int first, int last);
 
 // The value of steps [first, last) that isPlainElement; false when the
