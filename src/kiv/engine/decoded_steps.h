@@ -401,9 +401,13 @@ inline double applyOperator(std::uint8_t op, double left, double right)
         return nullptr;
     // Every bound at least 0; each index, truncated toward zero, within 0 and
     // its bound; the dimensions past count take index 0.
-    std::array<std::int16_t, 3> bound;
-    std::memcpy(bound.data(), head, sizeof bound);
-    if ((bound[0] | bound[1] | bound[2]) < 0)
+    // Each bound read where it lies: copied out as a group, its pieces read back would wait on the copy.
+    const auto bound = [head](int d) {
+        std::int16_t b;
+        std::memcpy(&b, head + 2 * d, sizeof b);
+        return b;
+    };
+    if ((bound(0) | bound(1) | bound(2)) < 0)
         return nullptr;
     // Row by row: k = (bound[1] + 1) * index[0] + index[1] for two, and so on.
     // An index is checked against the widest bound before it is truncated,
@@ -414,16 +418,16 @@ inline double applyOperator(std::uint8_t op, double left, double right)
     if (!(first > -1 && first < Wider)) // NaN included
         return nullptr;
     std::int64_t k = static_cast<std::int64_t>(first);
-    if (k > bound[0])
+    if (k > bound(0))
         return nullptr;
     for (int d = 1; d < count; ++d) {
         const double x = indices[d];
         if (!(x > -1 && x < Wider))
             return nullptr;
         const auto index = static_cast<std::int64_t>(x);
-        if (index > bound[d])
+        if (index > bound(d))
             return nullptr;
-        k = k * (bound[d] + 1) + index;
+        k = k * (bound(d) + 1) + index;
     }
     const std::int64_t offset = 6 + 8 * k;
     if (offset + 8 > TableHeapUsed)
