@@ -270,6 +270,28 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     return true;
 }
 
+[[gnu::always_inline]] inline bool Engine::runBranchForm(const DecodedExpression& form)
+{
+    // A skip starts past the payload: its one comparison, or its letter alone.
+    const std::uint8_t letter = form.letter;
+    const bool skips = letter == 'D' || letter == 'E';
+    if (!skips) {
+        double value;
+        ProgramCounter = form.start + statement::PayloadOffset + 1;
+        if (!decoded::oneComparison(*this, form, form.decodedEnd, value))
+            return false;
+        if (value != 0) {
+            ProgramCounter = form.end;
+            return true;
+        }
+    }
+    const DecodedCode::SkipJump* jump = m_decoded.skipJump(form.decodedEnd, letter);
+    if (!jump || jump->letter != 0)
+        return false;
+    ProgramCounter = jump->to;
+    return true;
+}
+
 void Engine::RunProcedure(int key, int argument)
 {
     DecodedExpression* const outer = m_statement;
@@ -334,9 +356,9 @@ void Engine::runProcedure(int key, int argument)
         }
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
         if (entry) {
-            // Every kind lies below 8: the switch takes no range check.
-            static_assert(static_cast<int>(DecodedExpression::Fetch::Return) == 7);
-            switch (static_cast<DecodedExpression::Fetch>(static_cast<int>(entry->fetch) & 7)) {
+            // Every kind lies below 16: the switch takes no range check.
+            static_assert(static_cast<int>(DecodedExpression::Fetch::Branch) < 16);
+            switch (static_cast<DecodedExpression::Fetch>(static_cast<int>(entry->fetch) & 15)) {
             case DecodedExpression::Fetch::ChainAssignment:
                 ProgramCounter = pc + 1;
                 if (!decoded::runChainAssignment(*this, *entry))
@@ -393,6 +415,21 @@ void Engine::runProcedure(int key, int argument)
                     return;
                 }
                 if (!(runReturnForm(*entry) ? callOrReturnLetsRunGoOn() : runStatementForm(*entry)))
+                    return;
+                continue;
+            case DecodedExpression::Fetch::Branch:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (runBranchForm(*entry)) {
+                    // Nothing runs but reads: only what was set before can end the run here.
+                    FixArgsFlag = 0;
+                    if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
+                        return;
+                    continue;
+                }
+                if (!runStatementForm(*entry))
                     return;
                 continue;
             case DecodedExpression::Fetch::Statement:

@@ -534,6 +534,11 @@ private:
     bool runCallForm(const DecodedExpression& form);
     [[gnu::noinline]] bool runConditionalCallForm(const DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form);
+    // A branch form run without its handler: the comparison read, the run
+    // on past the form when it holds, else past the skip, when one found
+    // before ends it; false, with nothing changed that the handler does not
+    // do again alike, otherwise.
+    bool runBranchForm(const DecodedExpression& form);
     // The checks of a call form before its values are read: its header
     // found, its depth allowed, its values ending the statement.
     bool callFormMayRun(const DecodedExpression& form, Address header) const;

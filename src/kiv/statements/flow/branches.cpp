@@ -120,6 +120,22 @@ DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
     skipOver(engine, kind);
 }
 
+// True when the fetch loop may run the SI form without its handler: one
+// that only skips, its letter alone, or one whose one value is two single
+// operands compared or a plain element compared with one. A function may
+// change what it reads next (a random number): none is read by a form that
+// may give up and leave its value to the handler.
+bool branchRunsInFetchLoop(const DecodedExpression& form, std::uint8_t letter)
+{
+    const Address letterAt = form.start + statement::PayloadOffset;
+    if (letter == 'D' || letter == 'E')
+        return form.decodedEnd == letterAt + 1;
+    using Source = DecodedListOperand::Source;
+    const DecodedListOperand& value = form.operands[0];
+    return letter >= 'T' && letter <= 'W' && form.operandCount == 1 && value.start == letterAt + 1 && value.end == form.decodedEnd
+        && (value.source == Source::Comparison || (value.source == Source::ComputedComparison && value.plainElement));
+}
+
 // An SI with its letter and payload end read, the program counter past the letter.
 [[gnu::noinline]] void runSi(Engine& engine, std::uint8_t letter, Address end)
 {
@@ -175,6 +191,8 @@ void execSi(Engine& engine)
     const Address end = form->decodedEnd;
     const std::uint8_t letter = form->letter;
     ++engine.ProgramCounter;
+    if (form->fetch == DecodedExpression::Fetch::Statement && branchRunsInFetchLoop(*form, letter))
+        engine.setRunningFormHandler(execSi, DecodedExpression::Fetch::Branch);
     // The commonest SI: one value, two single operands compared.
     if (double value; letter >= 'T' && letter <= 'W' && decoded::oneComparison(engine, *form, end, value)) {
         if (value == 0)
