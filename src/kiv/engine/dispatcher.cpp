@@ -270,17 +270,44 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     return true;
 }
 
+// Whether the values of a branch form of letter T to W hold, the program
+// counter on the first: read as the statement reads them, the registers and
+// the program counter, past them, as their reads leave them. False when one
+// cannot be read.
+[[gnu::always_inline]] inline bool Engine::branchHolds(const DecodedExpression& form, bool& holds)
+{
+    double value;
+    if (form.operandCount == 1 && decoded::oneComparison(*this, form, form.decodedEnd, value)) {
+        holds = value != 0;
+        return true;
+    }
+    // Every value is read, as the statement reads them: T and V hold when all are non-zero, U and W when one is.
+    const bool all = form.letter == 'T' || form.letter == 'V';
+    holds = all;
+    const DecodedListOperand* read = &form.operands[0];
+    const DecodedListOperand* const end = read + form.operandCount;
+    do {
+        if (!decodedOperandValue(form, *read, value))
+            return false;
+        const bool nonZero = !(std::fabs(value) < 1); // truncates to non-zero; NaN included
+        holds = all ? holds && nonZero : holds || nonZero;
+    } while (++read != end);
+    NumAccumulator = value;
+    ProgramCounter = form.decodedEnd;
+    return true;
+}
+
 [[gnu::always_inline]] inline bool Engine::runBranchForm(const DecodedExpression& form)
 {
     // A skip starts past the payload: its one comparison, or its letter alone.
     const std::uint8_t letter = form.letter;
     const bool skips = letter == 'D' || letter == 'E';
     if (!skips) {
-        double value;
         ProgramCounter = form.start + statement::PayloadOffset + 1;
-        if (!decoded::oneComparison(*this, form, form.decodedEnd, value))
+        bool holds;
+        if (!branchHolds(form, holds))
             return false;
-        if (value != 0) {
+        if (holds) {
             ProgramCounter = form.end;
             return true;
         }

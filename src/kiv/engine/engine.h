@@ -539,6 +539,7 @@ private:
     // before ends it; false, with nothing changed that the handler does not
     // do again alike, otherwise.
     bool runBranchForm(const DecodedExpression& form);
+    bool branchHolds(const DecodedExpression& form, bool& holds);
     // The checks of a call form before its values are read: its header
     // found, its depth allowed, its values ending the statement.
     bool callFormMayRun(const DecodedExpression& form, Address header) const;

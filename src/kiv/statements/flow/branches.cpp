@@ -6,11 +6,14 @@
 
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/expression_functions.h"
 #include "kiv/engine/mode_comparison.h"
 #include "kiv/statements/flow/records.h"
 #include "kiv/statements/shared/operand_reader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace kiv {
 
@@ -120,20 +123,37 @@ DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
     skipOver(engine, kind);
 }
 
+// True when a value of a decoded list is read without a function that may
+// change what it reads next (a random number): the fetch loop, which may
+// give up after reading it, leaves it to the handler to read again.
+bool readsOnly(const DecodedExpression& list, const DecodedListOperand& value)
+{
+    using Source = DecodedListOperand::Source;
+    const bool plainFunction = value.plainFunction && computedInPlace(list.steps[value.right - 1].code);
+    switch (value.source) {
+    case Source::Literal:
+    case Source::Record:
+    case Source::Local:
+    case Source::Comparison:
+        return true;
+    case Source::ComputedComparison:
+        return value.plainElement || plainFunction;
+    default:
+        return value.comparison == 0 && (value.chain || plainFunction);
+    }
+}
+
 // True when the fetch loop may run the SI form without its handler: one
-// that only skips, its letter alone, or one whose one value is two single
-// operands compared or a plain element compared with one. A function may
-// change what it reads next (a random number): none is read by a form that
-// may give up and leave its value to the handler.
+// that only skips, its letter alone, or one whose values fill its payload
+// and only read.
 bool branchRunsInFetchLoop(const DecodedExpression& form, std::uint8_t letter)
 {
     const Address letterAt = form.start + statement::PayloadOffset;
     if (letter == 'D' || letter == 'E')
         return form.decodedEnd == letterAt + 1;
-    using Source = DecodedListOperand::Source;
-    const DecodedListOperand& value = form.operands[0];
-    return letter >= 'T' && letter <= 'W' && form.operandCount == 1 && value.start == letterAt + 1 && value.end == form.decodedEnd
-        && (value.source == Source::Comparison || (value.source == Source::ComputedComparison && value.plainElement));
+    const auto values = std::span(form.operands).first(form.operandCount);
+    return letter >= 'T' && letter <= 'W' && !values.empty() && values.front().start == letterAt + 1 && values.back().end == form.decodedEnd
+        && std::all_of(values.begin(), values.end(), [&](const DecodedListOperand& value) { return readsOnly(form, value); });
 }
 
 // An SI with its letter and payload end read, the program counter past the letter.
