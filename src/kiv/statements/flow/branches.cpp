@@ -258,28 +258,17 @@ std::int32_t countOf(double value)
     return std::isnan(count) ? 0 : static_cast<std::int32_t>(std::min(count, 2147483647.0));
 }
 
-void execRepete(Engine& engine)
+// The innermost loop when the running procedure opened it, nullptr otherwise.
+LoopEntry* ownLoop(Engine& engine)
 {
-    const std::uint8_t letter = engine.ReadOptionLetter();
     LoopEntry& innermost = engine.LoopStack[engine.LoopDepth];
-    const bool owned = engine.LoopDepth > 0 && innermost.OwnerKey == engine.CurrentProcKey;
-    switch (letter) {
-    case 'A':
-        engine.StoreNumResult(innermost.RemainingCount);
-        return;
-    case 'B':
-        engine.endLoopTurn();
-        return;
-    default:
-        break;
-    }
-    // The count is read from its decoded form: a loop entered again and again runs from a statement form.
-    StatementOperands in(engine);
-    in.decodeNumbers();
-    const auto times = in.number();
-    if (!times)
-        return;
-    const std::int32_t count = countOf(*times);
+    return engine.LoopDepth > 0 && innermost.OwnerKey == engine.CurrentProcKey ? &innermost : nullptr;
+}
+
+// REPETE but A and B once its count is read, the program counter past it;
+// own: the innermost loop as ownLoop found it before the read.
+void runRepete(Engine& engine, std::uint8_t letter, std::int32_t count, LoopEntry* own)
+{
     if (letter == 'I') {
         if (engine.LoopDepth >= MaxLoopDepth) {
             engine.fail(error::WrongKind);
@@ -296,15 +285,62 @@ void execRepete(Engine& engine)
         }
         return;
     }
-    if (!owned)
+    if (!own)
         return;
-    innermost.RemainingCount = count;
+    own->RemainingCount = count;
     if (letter == 'C')
         return;
     if (count == 0)
         --engine.LoopDepth;
     else
-        engine.ProgramCounter = engine.turnStart(innermost);
+        engine.ProgramCounter = engine.turnStart(*own);
+}
+
+void execRepete(Engine& engine);
+
+// The handler of a REPETE form but A and B whose one number fills its
+// payload: the number read from the form, without the operand reader.
+void repeteFromForm(Engine& engine)
+{
+    const DecodedExpression& form = *engine.runningStatementForm();
+    const Address letter = engine.ProgramCounter++;
+    LoopEntry* const own = ownLoop(engine);
+    int next = 0;
+    double times;
+    if (!engine.readDecodedNumber(form, next, times)) {
+        // Read again from the letter: a read that fails changes nothing.
+        engine.ProgramCounter = letter;
+        execRepete(engine);
+        return;
+    }
+    runRepete(engine, form.letter, countOf(times), own);
+}
+
+void execRepete(Engine& engine)
+{
+    const std::uint8_t letter = engine.ReadOptionLetter();
+    switch (letter) {
+    case 'A':
+        engine.StoreNumResult(engine.LoopStack[engine.LoopDepth].RemainingCount);
+        return;
+    case 'B':
+        engine.endLoopTurn();
+        return;
+    default:
+        break;
+    }
+    LoopEntry* const own = ownLoop(engine);
+    // The count is read from its decoded form: a loop entered again and again runs from a statement form.
+    StatementOperands in(engine);
+    in.decodeNumbers();
+    const auto times = in.number();
+    if (!times)
+        return;
+    const DecodedExpression* form = engine.runningStatementForm();
+    if (form && form->letter == letter && form->fetch == DecodedExpression::Fetch::Statement && form->operandCount == 1
+        && form->operands[0].start == form->start + statement::PayloadOffset + 1 && form->operands[0].end == form->decodedEnd)
+        engine.setRunningFormHandler(repeteFromForm);
+    runRepete(engine, letter, countOf(*times), own);
 }
 
 void execFin(Engine& engine)
