@@ -166,11 +166,13 @@ void runChoice(Engine& engine, std::uint8_t letter)
     storeChoice(engine, in, textResult, holds);
 }
 
-// The handler of a choice's statement form: its letter, then the choice.
+// The handler of a choice's statement form: its letter, as the form keeps
+// it while its bytes stay, then the choice.
 void choiceFromForm(Engine& engine)
 {
     engine.FixArgsFlag = 1;
-    runChoice(engine, engine.ReadOptionLetter());
+    ++engine.ProgramCounter;
+    runChoice(engine, engine.runningStatementForm()->letter);
 }
 
 }
