@@ -162,9 +162,9 @@ struct DecodedExpression {
     // decoded), a statement form run by its handler, a loop end, a statement
     // that only steps over its payload, or a call or return to the caller
     // whose key is a literal, run without its handler while its values are
-    // plain (see Engine::runCallForm), or a branch: an SI of one comparison,
-    // or one that only skips, run without its handler while its skip is
-    // known (see Engine::runBranchForm).
+    // plain (see Engine::runCallForm), or a branch: an SI whose values only
+    // read, or one that only skips, run without its handler while its skip
+    // is known (see Engine::runBranchForm).
     enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch };
     Fetch fetch = Fetch::None;
     // A call's or a return's operands before its values: its key, or

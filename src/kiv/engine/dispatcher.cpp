@@ -383,7 +383,7 @@ void Engine::runProcedure(int key, int argument)
         }
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
         if (entry) {
-            // Every kind lies below 16: the switch takes no range check.
+            // Every kind lies below 16, which the mask keeps the switch to.
             static_assert(static_cast<int>(DecodedExpression::Fetch::Branch) < 16);
             switch (static_cast<DecodedExpression::Fetch>(static_cast<int>(entry->fetch) & 15)) {
             case DecodedExpression::Fetch::ChainAssignment:

@@ -534,11 +534,12 @@ private:
     bool runCallForm(const DecodedExpression& form);
     [[gnu::noinline]] bool runConditionalCallForm(const DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form);
-    // A branch form run without its handler: the comparison read, the run
-    // on past the form when it holds, else past the skip, when one found
+    // A branch form run without its handler: its values read, the run on
+    // past the form when they hold, else past the skip, when one found
     // before ends it; false, with nothing changed that the handler does not
     // do again alike, otherwise.
     bool runBranchForm(const DecodedExpression& form);
+    // Whether the values of a branch form of letter T to W hold; false when one cannot be read.
     bool branchHolds(const DecodedExpression& form, bool& holds);
     // The checks of a call form before its values are read: its header
     // found, its depth allowed, its values ending the statement.
