@@ -1,5 +1,6 @@
 #include "base/number_text.h"
 
+#include <charconv>
 #include <clocale>
 
 #include <cmath>
@@ -86,6 +87,13 @@ std::string numberToTrimmedText(double value)
         return value < 0 ? "-Inf" : "Inf";
     if (value == 0)
         return "0";
+    // A whole number below 10^15 is its own digits, as the 15 significant
+    // digits below give it, without the long formatting.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char whole[24];
+        const char* end = std::to_chars(whole, whole + sizeof whole, static_cast<std::int64_t>(value)).ptr;
+        return std::string(static_cast<const char*>(whole), end);
+    }
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
     // buffer: d.dddddddddddddde[+-]xx

@@ -52,7 +52,9 @@ TEST(NumberText, FifteenSignificantDigits)
     struct Case { double value; const char* text; };
     for (const auto& c : { Case { 0.5, " .5" }, Case { -0.5, "-.5" }, Case { 1e15, " 1E+15" }, Case { 1.5e-7, " 1.5E-07" },
              Case { 0.0001, " .0001" }, Case { 0.00001, " 1E-05" }, Case { 123456789012345, " 123456789012345" },
-             Case { 1.0 / 3, " .333333333333333" }, Case { 0, " 0" }, Case { -12.25, "-12.25" }, Case { 100, " 100" } })
+             Case { 1.0 / 3, " .333333333333333" }, Case { 0, " 0" }, Case { -12.25, "-12.25" }, Case { 100, " 100" },
+             Case { -0.0, " 0" }, Case { -7, "-7" }, Case { 1e14, " 100000000000000" }, Case { 999999999999999, " 999999999999999" },
+             Case { -999999999999999, "-999999999999999" }, Case { -1e15, "-1E+15" }, Case { 1e15 + 2, " 1E+15" } })
         EXPECT_EQ(numberToText(c.value), c.text) << c.value;
 }
 

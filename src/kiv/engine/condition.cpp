@@ -7,25 +7,26 @@ namespace kiv {
 namespace {
 
 struct Code {
-    bool orLink;
-    int first;
-    int second;
+    bool orLink = false;
+    int first = 0;
+    int second = 0;
 };
 
-// Splits a code whose first comparison lies in 0..firstMax and second in 0..secondMax.
-std::optional<Code> splitCode(std::int32_t code, int firstMax, int secondMax)
+// Splits a code whose first comparison lies in 0..firstMax and second in
+// 0..secondMax into code; false for any other. The parts come back through
+// a reference: an optional struct returned in registers and read back whole
+// stalls on every call.
+bool splitCode(std::int32_t value, int firstMax, int secondMax, Code& code)
 {
-    if (code < 0)
-        return std::nullopt;
-    const bool orLink = code >= 100;
-    const int rest = orLink ? code - 100 : code;
+    if (value < 0)
+        return false;
+    code.orLink = value >= 100;
+    const int rest = code.orLink ? value - 100 : value;
     if (rest < 10 || rest >= 100)
-        return std::nullopt;
-    const int first = rest / 10 - 1;
-    const int second = rest % 10;
-    if (first > firstMax || second > secondMax)
-        return std::nullopt;
-    return Code { orLink, first, second };
+        return false;
+    code.first = rest / 10 - 1;
+    code.second = rest % 10;
+    return code.first <= firstMax && code.second <= secondMax;
 }
 
 bool compareNumbers(int comparison, double x, double y)
@@ -49,35 +50,33 @@ bool compareTexts(int comparison, std::string_view s, std::string_view t)
     }
 }
 
-std::optional<bool> join(const std::optional<Code>& code, bool first, bool second)
+bool join(const Code& code, bool first, bool second)
 {
-    if (!code)
-        return std::nullopt;
-    return code->orLink ? (first || second) : (first && second);
+    return code.orLink ? (first || second) : (first && second);
 }
 
 std::optional<bool> numNum(std::int32_t value, double a, double b, double c, double d)
 {
-    const auto code = splitCode(value, 5, 5);
-    if (!code)
+    Code code;
+    if (!splitCode(value, 5, 5, code))
         return std::nullopt;
-    return join(code, compareNumbers(code->first, a, b), compareNumbers(code->second, c, d));
+    return join(code, compareNumbers(code.first, a, b), compareNumbers(code.second, c, d));
 }
 
 std::optional<bool> strNum(std::int32_t value, std::string_view s1, std::string_view s2, double a, double b)
 {
-    const auto code = splitCode(value, 2, 5);
-    if (!code)
+    Code code;
+    if (!splitCode(value, 2, 5, code))
         return std::nullopt;
-    return join(code, compareTexts(code->first, s1, s2), compareNumbers(code->second, a, b));
+    return join(code, compareTexts(code.first, s1, s2), compareNumbers(code.second, a, b));
 }
 
 std::optional<bool> strStr(std::int32_t value, std::string_view s1, std::string_view s2, std::string_view s3, std::string_view s4)
 {
-    const auto code = splitCode(value, 2, 2);
-    if (!code)
+    Code code;
+    if (!splitCode(value, 2, 2, code))
         return std::nullopt;
-    return join(code, compareTexts(code->first, s1, s2), compareTexts(code->second, s3, s4));
+    return join(code, compareTexts(code.first, s1, s2), compareTexts(code.second, s3, s4));
 }
 
 double pick(const std::optional<bool>& holds, double ifTrue, double ifFalse)

@@ -34,6 +34,7 @@ void Engine::decodeAssignment(DecodedExpression& entry)
         entry.plainIndices = entry.targetSteps == count;
         for (int i = 0; i < count; ++i)
             entry.plainIndices = entry.plainIndices && isChain(entry, i, i + 1);
+        entry.chainIndex = count == 1 && entry.targetSteps > 1 && isChain(entry, 0, entry.targetSteps);
     } else {
         const std::uint8_t n = decoder.next();
         if (kind == operand::Local && n < operand::LocalCount) {
@@ -78,6 +79,10 @@ namespace {
             if (!operandValue(entry.steps[i], memory, engine.FrameAddr, indices[i]))
                 return false;
         if (!elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element))
+            return false;
+    } else if (entry.chainIndex) {
+        double index;
+        if (!runChain(entry, 0, entry.targetSteps, memory, engine.FrameAddr, index) || !elementAt(memory, entry.targetRecord, &index, 1, element))
             return false;
     } else if (entry.targetIndices != 0) {
         Address read = 0;

@@ -111,11 +111,13 @@ struct DecodedExpression {
     std::uint8_t targetLocal = 0;
     std::uint8_t* targetRecord = nullptr; // a variable's, or the target array's
     // An array element target: the first targetSteps steps push its indices;
-    // plainIndices: each index is one variable, local or literal.
+    // plainIndices: each index is one variable, local or literal;
+    // chainIndex: the one index is a chain of them (see isChain).
     std::uint8_t targetIndices = 0;
     std::uint8_t targetSteps = 0;
     bool plainIndices = false;
-    // An assignment's value is one element of plain indices (see isPlainElement).
+    bool chainIndex = false;
+    // An assignment's value is one element of plain indices or of one chain (see isPlainElement).
     bool valueElement = false;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack. For an operand,
@@ -160,8 +162,10 @@ struct DecodedExpression {
     // decoded), a statement form run by its handler, a loop end, a statement
     // that only steps over its payload, or a call or return to the caller
     // whose key is a literal, run without its handler while its values are
-    // plain (see Engine::runCallForm).
-    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver, Call, Return };
+    // plain (see Engine::runCallForm), or a branch: an SI whose values only
+    // read, or one that only skips, run without its handler while its skip
+    // is known (see Engine::runBranchForm).
+    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch };
     Fetch fetch = Fetch::None;
     // A call's or a return's operands before its values: its key, or
     // ConditionalCallOpening for a call made when a comparison holds.

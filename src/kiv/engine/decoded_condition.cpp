@@ -3,6 +3,7 @@
 
 #include "kiv/engine/decoded_steps.h"
 
+#include <array>
 #include <cmath>
 
 namespace kiv {
@@ -16,16 +17,18 @@ bool nonZero(double value)
     return !(std::fabs(value) < 1); // truncates to non-zero; NaN included
 }
 
-// The values one after the other, each as readDecodedNumber reads it.
+// The values before end, read at once as readDecodedNumbers reads them.
 [[gnu::noinline]] bool listHolds(Engine& engine, const DecodedExpression& list, Address end, bool all, bool& holds)
 {
-    for (int next = 0; engine.ProgramCounter < end;) {
-        double value;
-        if (!engine.readDecodedNumber(list, next, value))
-            return false;
-        holds = all ? holds && nonZero(value) : holds || nonZero(value);
-    }
-    return true;
+    int count = 0;
+    while (count < list.operandCount && list.operands[count].end <= end)
+        ++count;
+    std::array<double, MaxListOperands> values;
+    int next = 0;
+    const int read = engine.readDecodedNumbers(list, next, count, values.data());
+    for (int i = 0; i < read; ++i)
+        holds = all ? holds && nonZero(values[i]) : holds || nonZero(values[i]);
+    return engine.ProgramCounter >= end;
 }
 
 // The list of the SI's statement form, when it has one, else as

@@ -7,44 +7,6 @@
 
 namespace kiv::decoded {
 
-const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element)
-{
-    // A numeric array (its kind, then 0 where a number has its marker) of count dimensions.
-    std::uint16_t state;
-    std::memcpy(&state, record + variable::KindOffset, sizeof state);
-    static_assert(variable::SlotOffset == variable::KindOffset + 1);
-    if (state != variable::KindNumericArray || record[variable::ValueOffset] != count || count < 1)
-        return nullptr;
-    std::int32_t block;
-    std::memcpy(&block, record + variable::ValueOffset + 8, sizeof block);
-    // An array's block lies in the table heap; one elsewhere is the interpreter's to read.
-    const std::uint8_t* head = memory.heapRange(block, 6);
-    if (!head)
-        return nullptr;
-    // Every bound at least 0; each index, truncated toward zero, within 0 and
-    // its bound; the dimensions past count take index 0.
-    std::array<std::int16_t, 3> bound;
-    std::memcpy(bound.data(), head, sizeof bound);
-    if ((bound[0] | bound[1] | bound[2]) < 0)
-        return nullptr;
-    // Row by row: k = (bound[1] + 1) * index[0] + index[1] for two, and so on.
-    const double first = indices[0];
-    if (!(first > -1 && first < bound[0] + 1.0)) // NaN included
-        return nullptr;
-    std::int64_t k = static_cast<std::int64_t>(first);
-    for (int d = 1; d < count; ++d) {
-        const double x = indices[d];
-        if (!(x > -1 && x < bound[d] + 1.0))
-            return nullptr;
-        k = k * (bound[d] + 1) + static_cast<std::int64_t>(x);
-    }
-    const std::int64_t offset = 6 + 8 * k;
-    if (offset + 8 > TableHeapUsed)
-        return nullptr;
-    element = block + static_cast<Address>(offset);
-    return memory.heapRange(element, 8);
-}
-
 namespace {
 
 // The number of steps of the chain shape of index I.
@@ -211,7 +173,11 @@ bool isPlainElement(const DecodedExpression& entry, int first, int last)
     if (last - first < 2)
         return false;
     const DecodedStep& element = entry.steps[last - 1];
-    if (element.kind != DecodedStep::Kind::Element || element.apply != 0 || element.code != last - 1 - first)
+    if (element.kind != DecodedStep::Kind::Element || element.apply != 0)
+        return false;
+    if (element.code == 1 && last - 1 - first > 1)
+        return isChain(entry, first, last - 1);
+    if (element.code != last - 1 - first)
         return false;
     for (int i = first; i < last - 1; ++i)
         if (!isPlainOperand(entry.steps[i]))
@@ -221,11 +187,16 @@ bool isPlainElement(const DecodedExpression& entry, int first, int last)
 
 bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
 {
-    std::array<double, 3> indices;
-    for (int i = first; i < last - 1; ++i)
-        if (!operandValue(entry.steps[i], memory, frame, indices[i - first]))
-            return false;
     const DecodedStep& element = entry.steps[last - 1];
+    std::array<double, 3> indices;
+    if (element.code == 1 && last - 1 - first > 1) {
+        if (!runChain(entry, first, last - 1, memory, frame, indices[0]))
+            return false;
+    } else {
+        for (int i = first; i < last - 1; ++i)
+            if (!operandValue(entry.steps[i], memory, frame, indices[i - first]))
+                return false;
+    }
     Address address;
     const std::uint8_t* at = elementAt(memory, element.record, indices.data(), element.code, address);
     if (!at)

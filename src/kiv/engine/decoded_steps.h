@@ -273,7 +273,8 @@ public:
         if (!record)
             return false;
         for (;;) {
-            if (count == 3 || !sum())
+            // Each index a side of its own, which may run as a chain.
+            if (count == 3 || !expression())
                 break;
             ++count;
             const std::uint8_t b = next();
@@ -384,7 +385,56 @@ inline double applyOperator(std::uint8_t op, double left, double right)
 // it: its bytes, its address into element; nullptr when the interpreter must
 // look (a text array, a count of indices that is not the array's, an index
 // out of its bounds, a block outside the table heap).
-const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element);
+[[gnu::always_inline]] inline const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element)
+{
+    // A numeric array (its kind, then 0 where a number has its marker) of count dimensions.
+    std::uint16_t state;
+    std::memcpy(&state, record + variable::KindOffset, sizeof state);
+    static_assert(variable::SlotOffset == variable::KindOffset + 1);
+    if (state != variable::KindNumericArray || record[variable::ValueOffset] != count || count < 1)
+        return nullptr;
+    std::int32_t block;
+    std::memcpy(&block, record + variable::ValueOffset + 8, sizeof block);
+    // An array's block lies in the table heap; one elsewhere is the interpreter's to read.
+    const std::uint8_t* head = memory.heapRange(block, 6);
+    if (!head)
+        return nullptr;
+    // Every bound at least 0; each index, truncated toward zero, within 0 and
+    // its bound; the dimensions past count take index 0.
+    // Each bound read where it lies: copied out as a group, its pieces read back would wait on the copy.
+    const auto bound = [head](int d) {
+        std::int16_t b;
+        std::memcpy(&b, head + 2 * d, sizeof b);
+        return b;
+    };
+    if ((bound(0) | bound(1) | bound(2)) < 0)
+        return nullptr;
+    // Row by row: k = (bound[1] + 1) * index[0] + index[1] for two, and so on.
+    // An index is checked against the widest bound before it is truncated,
+    // then as a whole number against its own: no conversion of the bound
+    // stands between the index and the element.
+    constexpr double Wider = 32768.0; // past every 16-bit bound
+    const double first = indices[0];
+    if (!(first > -1 && first < Wider)) // NaN included
+        return nullptr;
+    std::int64_t k = static_cast<std::int64_t>(first);
+    if (k > bound(0))
+        return nullptr;
+    for (int d = 1; d < count; ++d) {
+        const double x = indices[d];
+        if (!(x > -1 && x < Wider))
+            return nullptr;
+        const auto index = static_cast<std::int64_t>(x);
+        if (index > bound(d))
+            return nullptr;
+        k = k * (bound(d) + 1) + index;
+    }
+    const std::int64_t offset = 6 + 8 * k;
+    if (offset + 8 > TableHeapUsed)
+        return nullptr;
+    element = block + static_cast<Address>(offset);
+    return memory.heapRange(element, 8);
+}
 
 // True when steps [first, last) are operands, the first pushed and each other
 // applied to it: they run on one number. With elements, an element after the
@@ -496,9 +546,13 @@ extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
 [[gnu::always_inline]] inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
-    // One local, as a result is read after a call, without the runner.
+    // One local, as a result is read after a call, or one literal, without the runner.
     if (step->shape == 1 + chain::Local)
         return localValue(memory, frame, step->code, value);
+    if (step->shape == 1 + chain::Literal) {
+        value = step->literal;
+        return true;
+    }
     const DecodedStep* end = &entry.steps[0] + last;
     // One look at the frame for all its locals; the decoder marks a side that reads one.
     const std::uint8_t* locals = nullptr;
@@ -521,7 +575,8 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
 bool isPlainFunction(const DecodedExpression& entry, int first, int last);
 
 // True when steps [first, last) are one array element whose indices are each
-// a variable, local or literal, which plainElementValue reads.
+// a variable, local or literal, or whose one index is a chain of them, which
+// plainElementValue reads.
 bool isPlainElement(const DecodedExpression& entry, int first, int last);
 
 // The value of steps [first, last) that isPlainElement; false when the

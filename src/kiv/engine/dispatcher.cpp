@@ -270,6 +270,55 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     return true;
 }
 
+// Whether the values of a branch form of letter T to W hold, the program
+// counter on the first: read as the statement reads them, the registers and
+// the program counter, past them, as their reads leave them. False when one
+// cannot be read.
+[[gnu::always_inline]] inline bool Engine::branchHolds(const DecodedExpression& form, bool& holds)
+{
+    double value;
+    if (form.operandCount == 1 && decoded::oneComparison(*this, form, form.decodedEnd, value)) {
+        holds = value != 0;
+        return true;
+    }
+    // Every value is read, as the statement reads them: T and V hold when all are non-zero, U and W when one is.
+    const bool all = form.letter == 'T' || form.letter == 'V';
+    holds = all;
+    const DecodedListOperand* read = &form.operands[0];
+    const DecodedListOperand* const end = read + form.operandCount;
+    do {
+        if (!decodedOperandValue(form, *read, value))
+            return false;
+        const bool nonZero = !(std::fabs(value) < 1); // truncates to non-zero; NaN included
+        holds = all ? holds && nonZero : holds || nonZero;
+    } while (++read != end);
+    NumAccumulator = value;
+    ProgramCounter = form.decodedEnd;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Engine::runBranchForm(const DecodedExpression& form)
+{
+    // A skip starts past the payload: its one comparison, or its letter alone.
+    const std::uint8_t letter = form.letter;
+    const bool skips = letter == 'D' || letter == 'E';
+    if (!skips) {
+        ProgramCounter = form.start + statement::PayloadOffset + 1;
+        bool holds;
+        if (!branchHolds(form, holds))
+            return false;
+        if (holds) {
+            ProgramCounter = form.end;
+            return true;
+        }
+    }
+    const DecodedCode::SkipJump* jump = m_decoded.skipJump(form.decodedEnd, letter);
+    if (!jump || jump->letter != 0)
+        return false;
+    ProgramCounter = jump->to;
+    return true;
+}
+
 void Engine::RunProcedure(int key, int argument)
 {
     DecodedExpression* const outer = m_statement;
@@ -334,9 +383,9 @@ void Engine::runProcedure(int key, int argument)
         }
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
         if (entry) {
-            // Every kind lies below 8: the switch takes no range check.
-            static_assert(static_cast<int>(DecodedExpression::Fetch::Return) == 7);
-            switch (static_cast<DecodedExpression::Fetch>(static_cast<int>(entry->fetch) & 7)) {
+            // Every kind lies below 16, which the mask keeps the switch to.
+            static_assert(static_cast<int>(DecodedExpression::Fetch::Branch) < 16);
+            switch (static_cast<DecodedExpression::Fetch>(static_cast<int>(entry->fetch) & 15)) {
             case DecodedExpression::Fetch::ChainAssignment:
                 ProgramCounter = pc + 1;
                 if (!decoded::runChainAssignment(*this, *entry))
@@ -393,6 +442,21 @@ void Engine::runProcedure(int key, int argument)
                     return;
                 }
                 if (!(runReturnForm(*entry) ? callOrReturnLetsRunGoOn() : runStatementForm(*entry)))
+                    return;
+                continue;
+            case DecodedExpression::Fetch::Branch:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (runBranchForm(*entry)) {
+                    // Nothing runs but reads: only what was set before can end the run here.
+                    FixArgsFlag = 0;
+                    if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
+                        return;
+                    continue;
+                }
+                if (!runStatementForm(*entry))
                     return;
                 continue;
             case DecodedExpression::Fetch::Statement:

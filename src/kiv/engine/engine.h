@@ -203,10 +203,15 @@ public:
         LoopEntry& loop = LoopStack[LoopDepth];
         if (loop.RemainingCount != 0) {
             --loop.RemainingCount;
-            ProgramCounter = loop.TurnOf == loop.StartPc && loop.TurnDrops == m_decoded.drops() ? loop.TurnPc : loop.StartPc;
+            ProgramCounter = turnStart(loop);
         } else {
             --LoopDepth;
         }
+    }
+    // Where the next turn of the loop starts.
+    Address turnStart(const LoopEntry& loop) const
+    {
+        return loop.TurnOf == loop.StartPc && loop.TurnDrops == m_decoded.drops() ? loop.TurnPc : loop.StartPc;
     }
     // The statement opcode whose one option letter ends a loop turn: the
     // fetch loop runs it with endLoopTurn, without calling its handler.
@@ -529,6 +534,13 @@ private:
     bool runCallForm(const DecodedExpression& form);
     [[gnu::noinline]] bool runConditionalCallForm(const DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form);
+    // A branch form run without its handler: its values read, the run on
+    // past the form when they hold, else past the skip, when one found
+    // before ends it; false, with nothing changed that the handler does not
+    // do again alike, otherwise.
+    bool runBranchForm(const DecodedExpression& form);
+    // Whether the values of a branch form of letter T to W hold; false when one cannot be read.
+    bool branchHolds(const DecodedExpression& form, bool& holds);
     // The checks of a call form before its values are read: its header
     // found, its depth allowed, its values ending the statement.
     bool callFormMayRun(const DecodedExpression& form, Address header) const;

@@ -44,4 +44,11 @@ namespace kiv {
     }
 }
 
+// True when plainFunction computes function index, which so reads nothing but its arguments.
+inline bool computedInPlace(int index)
+{
+    double result;
+    return plainFunction(index, 0, 1, result);
+}
+
 } // namespace kiv

@@ -421,6 +421,30 @@ TEST(DecodedCode, AnElementAloneGivesTheInterpretersErrorsAndValues)
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
+// An element whose one index is a chain, read or written, runs without the stack.
+TEST(DecodedCode, AnElementOfAChainIndexGivesTheInterpretersErrorsAndValues)
+{
+    const auto none = [](CacheMachine&) {};
+    const ElementCase cases[] = {
+        { "indices in range", 2, 1, none },
+        { "indices truncated toward zero", 0.1, -1.5, none },
+        { "an index past its bound", -1, 3, none },
+        { "a negative index", 4, -2.5, none },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, none },
+        { "a text array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
+        { "a number in place of the array", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindNumber); } },
+        { "an element block outside the table heap", 1, 1, [](CacheMachine& m) {
+              m.engine.blocks().pokeInt32(variableRecordAddr(Tarr) + variable::ValueOffset + 8, VariableTableAddr); } },
+    };
+    // r = t[3 - x], t[y + 1] = x * 2, then y = 9.
+    const Code statements = NumAssign(V(R), { Elem(Tarr, { Code { N(3), Sub, V(X) } }) })
+        + NumAssign(Elem(Tarr, { Code { V(Y), Add, N(1) } }), { V(X), Mul, N(2) }) + NumAssign(V(Y), { N(9) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+}
+
 // What a run leaves after one assignment of r from x, and the error it sets.
 struct Outcome {
     std::int16_t error;

@@ -97,7 +97,7 @@ void registerConditionStatements(Engine& engine)
         if (letter >= 'A' && letter <= 'J')
             execConditionSets(e, sets->get(), letter);
         else if (letter >= 'K' && letter <= 'T')
-            execInlineCondition(e, letter);
+            inlineCondition(e, letter);
     });
     engine.registerRunResource({ [sets] { emptyTexts(*sets); }, nullptr, nullptr });
 }

@@ -15,7 +15,9 @@ class Engine;
 using ConditionSets = std::array<std::array<std::string, 33>, 65>;
 
 void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter);
-void execInlineCondition(Engine& engine, std::uint8_t letter);
+// A choice K to T, the program counter past its letter. Run from a
+// statement form, the form runs it from then on without the condition sets.
+void inlineCondition(Engine& engine, std::uint8_t letter);
 
 void registerConditionStatements(Engine& engine);
 

@@ -95,9 +95,7 @@ void storeChoice(Engine& engine, StatementOperands& in, bool textResult, bool ho
         engine.storeText(variable->slot, holds ? *then : *otherwise);
 }
 
-}
-
-void execInlineCondition(Engine& engine, std::uint8_t letter)
+void runChoice(Engine& engine, std::uint8_t letter)
 {
     StatementOperands in(engine);
     // The numbers are read from their decoded form: a CONDITION that runs again and again reads no bytes.
@@ -166,6 +164,25 @@ void execInlineCondition(Engine& engine, std::uint8_t letter)
     }
     }
     storeChoice(engine, in, textResult, holds);
+}
+
+// The handler of a choice's statement form: its letter, as the form keeps
+// it while its bytes stay, then the choice.
+void choiceFromForm(Engine& engine)
+{
+    engine.FixArgsFlag = 1;
+    ++engine.ProgramCounter;
+    runChoice(engine, engine.runningStatementForm()->letter);
+}
+
+}
+
+void inlineCondition(Engine& engine, std::uint8_t letter)
+{
+    const DecodedExpression* form = engine.runningStatementForm();
+    if (form && form->start + statement::PayloadOffset + 1 == engine.ProgramCounter)
+        engine.setRunningFormHandler(choiceFromForm);
+    runChoice(engine, letter);
 }
 
 }

@@ -6,11 +6,14 @@
 
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/expression_functions.h"
 #include "kiv/engine/mode_comparison.h"
 #include "kiv/statements/flow/records.h"
 #include "kiv/statements/shared/operand_reader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace kiv {
 
@@ -120,6 +123,39 @@ DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
     skipOver(engine, kind);
 }
 
+// True when a value of a decoded list is read without a function that may
+// change what it reads next (a random number): the fetch loop, which may
+// give up after reading it, leaves it to the handler to read again.
+bool readsOnly(const DecodedExpression& list, const DecodedListOperand& value)
+{
+    using Source = DecodedListOperand::Source;
+    const bool plainFunction = value.plainFunction && computedInPlace(list.steps[value.right - 1].code);
+    switch (value.source) {
+    case Source::Literal:
+    case Source::Record:
+    case Source::Local:
+    case Source::Comparison:
+        return true;
+    case Source::ComputedComparison:
+        return value.plainElement || plainFunction;
+    default:
+        return value.comparison == 0 && (value.chain || plainFunction);
+    }
+}
+
+// True when the fetch loop may run the SI form without its handler: one
+// that only skips, its letter alone, or one whose values fill its payload
+// and only read.
+bool branchRunsInFetchLoop(const DecodedExpression& form, std::uint8_t letter)
+{
+    const Address letterAt = form.start + statement::PayloadOffset;
+    if (letter == 'D' || letter == 'E')
+        return form.decodedEnd == letterAt + 1;
+    const auto values = std::span(form.operands).first(form.operandCount);
+    return letter >= 'T' && letter <= 'W' && !values.empty() && values.front().start == letterAt + 1 && values.back().end == form.decodedEnd
+        && std::all_of(values.begin(), values.end(), [&](const DecodedListOperand& value) { return readsOnly(form, value); });
+}
+
 // An SI with its letter and payload end read, the program counter past the letter.
 [[gnu::noinline]] void runSi(Engine& engine, std::uint8_t letter, Address end)
 {
@@ -175,6 +211,8 @@ void execSi(Engine& engine)
     const Address end = form->decodedEnd;
     const std::uint8_t letter = form->letter;
     ++engine.ProgramCounter;
+    if (form->fetch == DecodedExpression::Fetch::Statement && branchRunsInFetchLoop(*form, letter))
+        engine.setRunningFormHandler(execSi, DecodedExpression::Fetch::Branch);
     // The commonest SI: one value, two single operands compared.
     if (double value; letter >= 'T' && letter <= 'W' && decoded::oneComparison(engine, *form, end, value)) {
         if (value == 0)
@@ -220,28 +258,17 @@ std::int32_t countOf(double value)
     return std::isnan(count) ? 0 : static_cast<std::int32_t>(std::min(count, 2147483647.0));
 }
 
-void execRepete(Engine& engine)
+// The innermost loop when the running procedure opened it, nullptr otherwise.
+LoopEntry* ownLoop(Engine& engine)
 {
-    const std::uint8_t letter = engine.ReadOptionLetter();
     LoopEntry& innermost = engine.LoopStack[engine.LoopDepth];
-    const bool owned = engine.LoopDepth > 0 && innermost.OwnerKey == engine.CurrentProcKey;
-    switch (letter) {
-    case 'A':
-        engine.StoreNumResult(innermost.RemainingCount);
-        return;
-    case 'B':
-        engine.endLoopTurn();
-        return;
-    default:
-        break;
-    }
-    // The count is read from its decoded form: a loop entered again and again runs from a statement form.
-    StatementOperands in(engine);
-    in.decodeNumbers();
-    const auto times = in.number();
-    if (!times)
-        return;
-    const std::int32_t count = countOf(*times);
+    return engine.LoopDepth > 0 && innermost.OwnerKey == engine.CurrentProcKey ? &innermost : nullptr;
+}
+
+// REPETE but A and B once its count is read, the program counter past it;
+// own: the innermost loop as ownLoop found it before the read.
+void runRepete(Engine& engine, std::uint8_t letter, std::int32_t count, LoopEntry* own)
+{
     if (letter == 'I') {
         if (engine.LoopDepth >= MaxLoopDepth) {
             engine.fail(error::WrongKind);
@@ -258,15 +285,62 @@ void execRepete(Engine& engine)
         }
         return;
     }
-    if (!owned)
+    if (!own)
         return;
-    innermost.RemainingCount = count;
+    own->RemainingCount = count;
     if (letter == 'C')
         return;
     if (count == 0)
         --engine.LoopDepth;
     else
-        engine.ProgramCounter = innermost.StartPc;
+        engine.ProgramCounter = engine.turnStart(*own);
+}
+
+void execRepete(Engine& engine);
+
+// The handler of a REPETE form but A and B whose one number fills its
+// payload: the number read from the form, without the operand reader.
+void repeteFromForm(Engine& engine)
+{
+    const DecodedExpression& form = *engine.runningStatementForm();
+    const Address letter = engine.ProgramCounter++;
+    LoopEntry* const own = ownLoop(engine);
+    int next = 0;
+    double times;
+    if (!engine.readDecodedNumber(form, next, times)) {
+        // Read again from the letter: a read that fails changes nothing.
+        engine.ProgramCounter = letter;
+        execRepete(engine);
+        return;
+    }
+    runRepete(engine, form.letter, countOf(times), own);
+}
+
+void execRepete(Engine& engine)
+{
+    const std::uint8_t letter = engine.ReadOptionLetter();
+    switch (letter) {
+    case 'A':
+        engine.StoreNumResult(engine.LoopStack[engine.LoopDepth].RemainingCount);
+        return;
+    case 'B':
+        engine.endLoopTurn();
+        return;
+    default:
+        break;
+    }
+    LoopEntry* const own = ownLoop(engine);
+    // The count is read from its decoded form: a loop entered again and again runs from a statement form.
+    StatementOperands in(engine);
+    in.decodeNumbers();
+    const auto times = in.number();
+    if (!times)
+        return;
+    const DecodedExpression* form = engine.runningStatementForm();
+    if (form && form->letter == letter && form->fetch == DecodedExpression::Fetch::Statement && form->operandCount == 1
+        && form->operands[0].start == form->start + statement::PayloadOffset + 1 && form->operands[0].end == form->decodedEnd)
+        engine.setRunningFormHandler(repeteFromForm);
+    runRepete(engine, letter, countOf(*times), own);
 }
 
 void execFin(Engine& engine)

@@ -26,16 +26,17 @@ bool StatementOperands::failed() const
     return m_engine.ScriptError != 0;
 }
 
-std::optional<double> StatementOperands::interpretedNumber()
+bool StatementOperands::interpretedNumber(double& value)
 {
     if (failed())
-        return std::nullopt;
+        return false;
     // The interpreter reads this operand and those after it.
     m_numbers = nullptr;
     m_engine.EvalOperand(2);
     if (failed())
-        return std::nullopt;
-    return m_engine.NumAccumulator;
+        return false;
+    value = m_engine.NumAccumulator;
+    return true;
 }
 
 std::optional<std::int64_t> StatementOperands::whole(std::int64_t low, std::int64_t high)
@@ -93,7 +94,7 @@ std::optional<TextTarget> StatementOperands::textVariable()
     return operand->target;
 }
 
-bool StatementOperands::numbers(int count, bool fix)
+bool StatementOperands::readNumbers(int count, bool fix, int read)
 {
     if (failed())
         return false;
@@ -104,7 +105,7 @@ bool StatementOperands::numbers(int count, bool fix)
     // As EvalNumArgs reads them: at least one.
     count = std::max(count, 1);
     const int size = static_cast<int>(m_engine.ArgValues.size());
-    int i = m_engine.readDecodedNumbers(*m_numbers, m_nextNumber, std::min(count, size), m_engine.ArgValues.data());
+    int i = read + m_engine.readDecodedNumbers(*m_numbers, m_nextNumber, std::min(count, size) - read, m_engine.ArgValues.data() + read);
     for (int j = 0; fix && j < i; ++j)
         m_engine.NumAccumulator = m_engine.ArgValues[static_cast<std::size_t>(j)] = std::trunc(m_engine.ArgValues[static_cast<std::size_t>(j)]);
     for (; i < count; ++i) {
@@ -138,12 +139,10 @@ double StatementOperands::arg(int index) const
     return m_engine.ArgValues[static_cast<std::size_t>(index)];
 }
 
-bool StatementOperands::storeNumber(double value)
+bool StatementOperands::storeResult(double value)
 {
     if (failed())
         return false;
-    if (m_numbers && m_engine.storeDecodedNumber(*m_numbers, m_nextNumber, value))
-        return true;
     m_engine.StoreNumResult(value);
     return !failed();
 }

@@ -46,9 +46,12 @@ public:
 
     std::optional<double> number()
     {
-        if (double value; m_numbers && m_engine.ScriptError == 0 && m_engine.readDecodedNumber(*m_numbers, m_nextNumber, value))
-            return value;
-        return interpretedNumber();
+        // One place builds the result: an optional merged from two paths
+        // goes through memory, a stall on every read.
+        double value;
+        const bool read = (m_numbers && m_engine.ScriptError == 0 && m_engine.readDecodedNumber(*m_numbers, m_nextNumber, value))
+            || interpretedNumber(value);
+        return read ? std::optional<double>(value) : std::nullopt;
     }
     // As many of the next count numbers as have a decoded form, into values,
     // read at once; the count read. The numbers after them are read by number().
@@ -71,7 +74,15 @@ public:
     // The next operand as a text variable; a literal text there sets ScriptError 1.
     std::optional<TextTarget> textVariable();
     // count numbers into the engine's ArgValues, truncated toward zero when fix is true.
-    bool numbers(int count, bool fix);
+    [[gnu::always_inline]] bool numbers(int count, bool fix)
+    {
+        // All of them decoded, the commonest: read at once.
+        if (m_numbers && !fix && count >= 1 && count <= static_cast<int>(m_engine.ArgValues.size()) && m_engine.ScriptError == 0) {
+            const int read = m_engine.readDecodedNumbers(*m_numbers, m_nextNumber, count, m_engine.ArgValues.data());
+            return read == count || readNumbers(count, fix, read);
+        }
+        return readNumbers(count, fix, 0);
+    }
     // Numbers up to the statement's end, the n-th stored into the local n of
     // the frame at frame (none when frame is 0; past the last local, read and
     // dropped); false once ScriptError is set.
@@ -94,7 +105,12 @@ public:
     double arg(int index) const;
 
     // Stores into the next operand's numeric variable; false once ScriptError is set.
-    bool storeNumber(double value);
+    [[gnu::always_inline]] bool storeNumber(double value)
+    {
+        if (m_numbers && m_engine.ScriptError == 0 && m_engine.storeDecodedNumber(*m_numbers, m_nextNumber, value))
+            return true;
+        return storeResult(value);
+    }
     void storeText(const TextTarget& target, const std::string& value);
     // Reads the next operand as a text variable and stores the text there, as a
     // control's text when the variable is bound to one; false when nothing was stored.
@@ -104,8 +120,12 @@ public:
     Engine& engine() { return m_engine; }
 
 private:
-    // number() once no decoded form gives it.
-    std::optional<double> interpretedNumber();
+    // storeNumber() by the interpreter.
+    bool storeResult(double value);
+    // numbers() once the first read numbers are in ArgValues.
+    bool readNumbers(int count, bool fix, int read);
+    // number() once no decoded form gives it; false once ScriptError is set.
+    bool interpretedNumber(double& value);
     // numbersIntoLocals from the n-th number on, read by the interpreter.
     bool interpretedNumbersIntoLocals(Address frame, int n);
     // numbersIntoLocals once the decoded form stored n numbers.

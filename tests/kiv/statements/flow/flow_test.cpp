@@ -334,6 +334,40 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
     }
 }
 
+TEST(FlowStatements, ElseChainsGiveEachTurnsOutcomeAndStepsEveryRun)
+{
+    // A skip of SI(V) stops at SI(T) to evaluate it; SI(D) skips to the SI(F), SI(E) past the SI(S).
+    const std::string source = "r=0\r\nq=0\r\ni=0\r\nREPETE(I,6)\r\n"
+                               "\tSI(V,i<2)\r\n\t\ta=1\r\n\tSI(D)\r\n\tSI(T,i=3)\r\n\t\ta=2\r\n\tSI(D)\r\n\tSI(S)\r\n\t\ta=3\r\n\tSI(F)\r\n"
+                               "\tb=0\r\n\tSI(W,i>4,i=0)\r\n\t\tb=1\r\n\tSI(E)\r\n\t\tb=b+4\r\n\tSI(S)\r\n\t\tb=b+2\r\n\tSI(F)\r\n"
+                               "\tr=r*4+a\r\n\tq=q*4+b\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+    // a: 1 1 3 2 3 3; b: 3 2 2 2 2 3, in base 4.
+    const double r = ((((1 * 4 + 1) * 4 + 3) * 4 + 2) * 4 + 3) * 4 + 3;
+    const double q = ((((3 * 4 + 2) * 4 + 2) * 4 + 2) * 4 + 2) * 4 + 3;
+    FlowFixture f;
+    f.load({ source });
+    for (int run = 0; run < 3; ++run) {
+        f.run();
+        ASSERT_EQ(f.engine.ScriptError, 0);
+        EXPECT_EQ(f.number("r"), r) << "run " << run;
+        EXPECT_EQ(f.number("q"), q) << "run " << run;
+    }
+    // Each SI is a step, whether it runs from its form or not: a budget stops
+    // a first run and a later one at the same place.
+    for (const int budget : { 5, 11, 17, 23 }) {
+        FlowFixture first;
+        first.load({ source });
+        first.engine.StepBudget = budget;
+        first.run();
+        f.engine.StepBudget = budget;
+        f.run();
+        EXPECT_EQ(f.engine.StopFlag, 1) << "budget " << budget;
+        EXPECT_EQ(f.number("i"), first.number("i")) << "budget " << budget;
+        EXPECT_EQ(f.number("r"), first.number("r")) << "budget " << budget;
+        EXPECT_EQ(f.number("q"), first.number("q")) << "budget " << budget;
+    }
+}
+
 TEST(FlowStatements, AnSiWhoseValueIsWrittenEvaluatesTheNewValue)
 {
     FlowFixture f;
