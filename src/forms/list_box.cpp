@@ -112,12 +112,12 @@ std::string ListBox::item(int index) const
 
 int ListBox::addItem(const std::string& text, int index)
 {
-    const QString t = toQString(text);
-    const auto textAt = [this](int i) { return m_list->item(i)->text(); };
+    const FoldedText t(toQString(text));
+    const auto textAt = [this](int i) { return FoldedText(m_list->item(i)->text()); };
     const int at = m_order.insertPosition(m_sorted, count(), index, t, textAt);
     if (at < 0)
         return -1;
-    m_list->insertItem(at, t);
+    m_list->insertItem(at, t.text());
     m_order.placed(at, count(), textAt);
     applyStyle(m_list->item(at));
     m_newIndex = at;
@@ -199,7 +199,7 @@ bool ListBox::setIndexedProperty(std::string_view name, int index, const Value& 
     QListWidgetItem* it = m_list->item(index);
     if (equalsIgnoringCase(name, "List")) {
         it->setText(toQString(value.toText()));
-        m_order.placed(index, count(), [this](int i) { return m_list->item(i)->text(); });
+        m_order.placed(index, count(), [this](int i) { return FoldedText(m_list->item(i)->text()); });
     } else if (equalsIgnoringCase(name, "ItemData"))
         it->setData(Qt::UserRole, value.toInt());
     else if (equalsIgnoringCase(name, "Selected") && m_style == 1)
@@ -334,15 +334,15 @@ std::string ComboBox::item(int index) const
 
 int ComboBox::addItem(const std::string& text, int index)
 {
-    const QString t = toQString(text);
-    const auto textAt = [this](int i) -> const QString& { return m_items->text(i); };
+    FoldedText t(toQString(text));
+    const auto textAt = [this](int i) -> const FoldedText& { return m_items->foldedText(i); };
     const int at = m_order.insertPosition(m_sorted, count(), index, t, textAt);
     if (at < 0)
         return -1;
     QSignalBlocker block(m_combo);
     const QString shown = m_combo->currentText();
     const int current = m_combo->currentIndex();
-    m_items->insert(at, t);
+    m_items->insert(at, std::move(t));
     m_order.placed(at, count(), textAt);
     // Adding never selects: the selection and the edited text stay.
     if (const int kept = current >= at && current >= 0 ? current + 1 : current; m_combo->currentIndex() != kept)
@@ -393,7 +393,7 @@ bool ComboBox::setIndexedProperty(std::string_view name, int index, const Value&
         return false;
     if (equalsIgnoringCase(name, "List")) {
         m_items->setText(index, toQString(value.toText()));
-        m_order.placed(index, count(), [this](int i) -> const QString& { return m_items->text(i); });
+        m_order.placed(index, count(), [this](int i) -> const FoldedText& { return m_items->foldedText(i); });
     } else if (equalsIgnoringCase(name, "ItemData"))
         m_items->setItemData(index, value.toInt());
     else

@@ -1,11 +1,13 @@
 #include "forms/list_items_model.h"
 
+#include <utility>
+
 namespace forms {
 
-void ListItemsModel::insert(int index, const QString& text)
+void ListItemsModel::insert(int index, FoldedText text)
 {
     beginInsertRows(QModelIndex(), index, index);
-    m_rows.insert(index, Row { text });
+    m_rows.insert(index, Row { std::move(text) });
     endInsertRows();
 }
 
@@ -18,7 +20,7 @@ void ListItemsModel::remove(int index)
 
 void ListItemsModel::setText(int index, const QString& text)
 {
-    m_rows.at(index).text = text;
+    m_rows.at(index).text = FoldedText(text);
     const QModelIndex changed = createIndex(index, 0);
     emit dataChanged(changed, changed, { Qt::DisplayRole, Qt::EditRole });
 }

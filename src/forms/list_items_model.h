@@ -5,6 +5,7 @@
 // or removing an item in the middle of a long list costs the same as near its end.
 
 #include "forms/chunked_rows.h"
+#include "forms/folded_text.h"
 
 #include <QAbstractListModel>
 #include <QString>
@@ -18,10 +19,11 @@ public:
 
     int count() const { return m_rows.size(); }
     // index from 0 to count() - 1, here and below, except insert's from 0 to count().
-    const QString& text(int index) const { return m_rows.at(index).text; }
+    const QString& text(int index) const { return m_rows.at(index).text.text(); }
+    const FoldedText& foldedText(int index) const { return m_rows.at(index).text; }
     int itemData(int index) const { return m_rows.at(index).data; }
 
-    void insert(int index, const QString& text);
+    void insert(int index, FoldedText text);
     void remove(int index);
     void setText(int index, const QString& text);
     void setItemData(int index, int data);
@@ -32,7 +34,7 @@ public:
 
 private:
     struct Row {
-        QString text;
+        FoldedText text;
         int data = 0;
     };
 
