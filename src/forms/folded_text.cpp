@@ -25,8 +25,9 @@ FoldedText::FoldedText(QString text)
 // a text. Equal starts leave it to the full compare.
 bool caseBlindLess(const FoldedText& a, const FoldedText& b)
 {
-    if (a.m_start != b.m_start)
-        return a.m_start < b.m_start;
+    for (std::size_t k = 0; k < a.m_start.size(); ++k)
+        if (a.m_start[k] != b.m_start[k])
+            return a.m_start[k] < b.m_start[k];
     return QString::compare(a.m_text, b.m_text, Qt::CaseInsensitive) < 0;
 }
 

@@ -7,7 +7,7 @@ namespace forms {
 void ListItemsModel::insert(int index, FoldedText text)
 {
     beginInsertRows(QModelIndex(), index, index);
-    m_rows.insert(index, Row { std::move(text), 0, false, QIcon() });
+    m_rows.insert(index, Row { std::move(text), 0, false, nullptr });
     endInsertRows();
 }
 
@@ -32,7 +32,7 @@ void ListItemsModel::setItemData(int index, int data)
 
 void ListItemsModel::setPicture(int index, const QIcon& picture)
 {
-    m_rows.at(index).picture = picture;
+    m_rows.at(index).picture = picture.isNull() ? nullptr : std::make_unique<QIcon>(picture);
     changed(index, Qt::DecorationRole);
 }
 
@@ -87,8 +87,8 @@ QVariant ListItemsModel::data(const QModelIndex& index, int role) const
         return row.text.text();
     if (role == Qt::UserRole)
         return row.data;
-    if (role == Qt::DecorationRole && !row.picture.isNull())
-        return row.picture;
+    if (role == Qt::DecorationRole && row.picture)
+        return *row.picture;
     if (role == Qt::CheckStateRole && m_checkable)
         return static_cast<int>(row.ticked ? Qt::Checked : Qt::Unchecked);
     return {};

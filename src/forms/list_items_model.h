@@ -13,6 +13,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <memory>
+
 namespace forms {
 
 class ListItemsModel : public QAbstractListModel {
@@ -48,7 +50,8 @@ private:
         FoldedText text;
         int data = 0;
         bool ticked = false;
-        QIcon picture;
+        // Held apart, so that moving a row along its chunk is a pointer's move.
+        std::unique_ptr<QIcon> picture;
     };
 
     void changed(int index, int role);
