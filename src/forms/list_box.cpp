@@ -118,12 +118,11 @@ std::string ListBox::item(int index) const
 int ListBox::addItem(const std::string& text, int index)
 {
     FoldedText t(toQString(text));
-    const auto textAt = [this](int i) -> const FoldedText& { return m_items->foldedText(i); };
-    const int at = m_order.insertPosition(m_sorted, count(), index, t, textAt);
+    const int at = m_order.insertPosition(m_sorted, index, t, *m_items);
     if (at < 0)
         return -1;
     m_items->insert(at, std::move(t));
-    m_order.placed(at, count(), textAt);
+    m_order.placed(at, *m_items);
     m_newIndex = at;
     return at;
 }
@@ -198,7 +197,7 @@ bool ListBox::setIndexedProperty(std::string_view name, int index, const Value& 
         return false;
     if (equalsIgnoringCase(name, "List")) {
         m_items->setText(index, toQString(value.toText()));
-        m_order.placed(index, count(), [this](int i) -> const FoldedText& { return m_items->foldedText(i); });
+        m_order.placed(index, *m_items);
     } else if (equalsIgnoringCase(name, "ItemData"))
         m_items->setItemData(index, value.toInt());
     else if (equalsIgnoringCase(name, "Selected") && m_style == 1)
@@ -333,15 +332,14 @@ std::string ComboBox::item(int index) const
 int ComboBox::addItem(const std::string& text, int index)
 {
     FoldedText t(toQString(text));
-    const auto textAt = [this](int i) -> const FoldedText& { return m_items->foldedText(i); };
-    const int at = m_order.insertPosition(m_sorted, count(), index, t, textAt);
+    const int at = m_order.insertPosition(m_sorted, index, t, *m_items);
     if (at < 0)
         return -1;
     QSignalBlocker block(m_combo);
     const QString shown = m_combo->currentText();
     const int current = m_combo->currentIndex();
     m_items->insert(at, std::move(t));
-    m_order.placed(at, count(), textAt);
+    m_order.placed(at, *m_items);
     // Adding never selects: the selection and the edited text stay.
     if (const int kept = current >= at && current >= 0 ? current + 1 : current; m_combo->currentIndex() != kept)
         m_combo->setCurrentIndex(kept);
@@ -391,7 +389,7 @@ bool ComboBox::setIndexedProperty(std::string_view name, int index, const Value&
         return false;
     if (equalsIgnoringCase(name, "List")) {
         m_items->setText(index, toQString(value.toText()));
-        m_order.placed(index, count(), [this](int i) -> const FoldedText& { return m_items->foldedText(i); });
+        m_order.placed(index, *m_items);
     } else if (equalsIgnoringCase(name, "ItemData"))
         m_items->setItemData(index, value.toInt());
     else

@@ -28,6 +28,12 @@ public:
     const FoldedText& foldedText(int index) const { return m_rows.at(index).text; }
     int itemData(int index) const { return m_rows.at(index).data; }
     bool isTicked(int index) const { return m_rows.at(index).ticked; }
+    // The first row whose folded text fails isBefore, which holds on a first run of rows only.
+    template <class Predicate>
+    int partitionPoint(Predicate isBefore) const
+    {
+        return m_rows.partitionPoint([&](const Row& row) { return isBefore(row.text); });
+    }
 
     void insert(int index, FoldedText text);
     void remove(int index);
