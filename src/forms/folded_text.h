@@ -13,7 +13,6 @@ namespace forms {
 
 class FoldedText {
 public:
-    FoldedText() = default;
     explicit FoldedText(QString text);
 
     const QString& text() const { return m_text; }
