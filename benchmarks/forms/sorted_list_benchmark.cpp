@@ -1,5 +1,6 @@
 // Fills a sorted list box and a sorted combo box with words in random order, and
-// prints the time per added item at 1,000, 10,000 and 100,000 items.
+// prints the time per added item at 1,000, 10,000 and 100,000 items: the best of five fills,
+// so that a moment's load on a shared machine is not counted.
 
 #include "forms/list_box.h"
 
@@ -24,15 +25,25 @@ std::vector<std::string> shuffledWords(int count)
 }
 
 template <class List>
-double microsecondsPerItem(int count)
+double microsecondsPerFill(const std::vector<std::string>& words)
 {
-    const std::vector<std::string> words = shuffledWords(count);
+    const int count = static_cast<int>(words.size());
     List list;
     list.setProperty("Sorted", true);
     const auto start = std::chrono::steady_clock::now();
     for (const std::string& word : words)
         list.addItem(word);
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / count;
+}
+
+template <class List>
+double microsecondsPerItem(int count)
+{
+    const std::vector<std::string> words = shuffledWords(count);
+    double best = microsecondsPerFill<List>(words);
+    for (int fill = 1; fill < 5; ++fill)
+        best = std::min(best, microsecondsPerFill<List>(words));
+    return best;
 }
 
 }

@@ -3,7 +3,7 @@
 #include "base/install_folder.h"
 #include "forms/list_box.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -50,8 +50,8 @@ bool matchesPattern(const std::string& name, const std::string& pattern)
 
 void onItemDoubleClick(forms::ListBox& list, std::function<void()> action)
 {
-    if (auto* items = list.findChild<QListWidget*>())
-        QObject::connect(items, &QListWidget::itemDoubleClicked, &list, [action = std::move(action)] { action(); });
+    if (auto* rows = list.findChild<QListView*>())
+        QObject::connect(rows, &QAbstractItemView::doubleClicked, &list, [action = std::move(action)] { action(); });
 }
 
 FolderLists::FolderLists(forms::ComboBox& drives, forms::ListBox& folders, forms::ListBox& files)

@@ -8,7 +8,7 @@
 #include "forms/list_box.h"
 #include "media/media_folder_list.h"
 
-#include <QListWidget>
+#include <QListView>
 
 #include <algorithm>
 #include <array>
@@ -65,8 +65,8 @@ PictureLibraryWindow::PictureLibraryWindow(LibraryServices services)
             listAlbumPictures();
     });
     // A click on the album the window chose itself moves no row: it lists the pictures too.
-    if (auto* rows = m_albums->findChild<QListWidget*>())
-        connect(rows, &QListWidget::itemClicked, this, [this] { listAlbumPictures(); });
+    if (auto* rows = m_albums->findChild<QListView*>())
+        connect(rows, &QAbstractItemView::clicked, this, [this] { listAlbumPictures(); });
 }
 
 PictureLibraryWindow::~PictureLibraryWindow() = default;

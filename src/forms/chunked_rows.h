@@ -28,6 +28,21 @@ public:
         return m_chunks[chunk][offset];
     }
 
+    // For rows where isBefore holds on a first run and fails on the rest, the index of the first
+    // row where it fails (size() when none): the chunks are halved by their last rows, then the
+    // rows of the one chunk.
+    template <class Predicate>
+    int partitionPoint(Predicate isBefore) const
+    {
+        const auto chunk = std::partition_point(m_chunks.begin(), m_chunks.end(),
+            [&](const std::vector<Row>& rows) { return isBefore(rows.back()); });
+        if (chunk == m_chunks.end())
+            return size();
+        const auto row = std::partition_point(chunk->begin(), chunk->end(), isBefore);
+        const std::size_t k = static_cast<std::size_t>(chunk - m_chunks.begin());
+        return (k == 0 ? 0 : m_ends[k - 1]) + static_cast<int>(row - chunk->begin());
+    }
+
     // index from 0 to size().
     void insert(int index, Row row)
     {

@@ -1,8 +1,10 @@
 #include "forms/file_lists.h"
 
+#include "forms/list_items_model.h"
+
 #include <QDir>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 
 namespace forms {
 
@@ -30,7 +32,7 @@ QStringList nameFilters(const std::string& pattern)
 DirListBox::DirListBox(QWidget* parent)
     : ListWidgetControl(parent)
 {
-    connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { open(m_list->row(item)); });
+    connect(m_view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { open(index.row()); });
     setPath(fromQString(QDir::currentPath()));
 }
 
@@ -52,7 +54,7 @@ bool DirListBox::setPath(const std::string& path)
 
 void DirListBox::refresh()
 {
-    m_list->clear();
+    m_items->clear();
     m_entryPaths.clear();
     QStringList ancestors;
     for (QDir dir(toQString(m_path));; ) {
@@ -63,14 +65,14 @@ void DirListBox::refresh()
     int depth = 0;
     for (const QString& folder : ancestors) {
         const QString name = folder == QLatin1String("/") ? folder : QFileInfo(folder).fileName();
-        m_list->addItem(QString(depth * 2, QLatin1Char(' ')) + name);
+        m_items->insert(m_items->count(), FoldedText(QString(depth * 2, QLatin1Char(' ')) + name));
         m_entryPaths.push_back(fromQString(folder));
         ++depth;
     }
-    m_list->setCurrentRow(m_list->count() - 1);
+    setCurrentRow(m_items->count() - 1);
     const QDir current(toQString(m_path));
     for (const QFileInfo& sub : current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        m_list->addItem(QString(depth * 2, QLatin1Char(' ')) + sub.fileName());
+        m_items->insert(m_items->count(), FoldedText(QString(depth * 2, QLatin1Char(' ')) + sub.fileName()));
         m_entryPaths.push_back(fromQString(sub.absoluteFilePath()));
     }
 }
@@ -102,7 +104,7 @@ bool DirListBox::getOwnProperty(std::string_view name, Value& out) const
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("Path")) out = m_path;
     else if (is("ListCount")) out = static_cast<int>(m_entryPaths.size());
-    else if (is("ListIndex")) out = m_list->currentRow();
+    else if (is("ListIndex")) out = currentRow();
     else return false;
     return true;
 }
@@ -114,7 +116,7 @@ bool DirListBox::setOwnProperty(std::string_view name, const Value& v)
         return true;
     }
     if (equalsIgnoringCase(name, "ListIndex")) {
-        m_list->setCurrentRow(v.toInt());
+        setCurrentRow(v.toInt());
         return true;
     }
     return false;
@@ -128,7 +130,7 @@ std::vector<std::string_view> DirListBox::ownPropertyNames() const
 FileListBox::FileListBox(QWidget* parent)
     : ListWidgetControl(parent)
 {
-    connect(m_list, &QListWidget::itemClicked, this, [this] { raiseEvent("Click"); });
+    connect(m_view, &QAbstractItemView::clicked, this, [this] { raiseEvent("Click"); });
     setPath(fromQString(QDir::currentPath()));
 }
 
@@ -152,30 +154,30 @@ void FileListBox::setPattern(const std::string& pattern)
 
 void FileListBox::refresh()
 {
-    m_list->clear();
+    m_items->clear();
     const QDir folder(toQString(m_path));
-    const auto files = folder.entryList(nameFilters(m_pattern), QDir::Files, QDir::Name | QDir::IgnoreCase);
-    m_list->addItems(files);
+    for (const QString& file : folder.entryList(nameFilters(m_pattern), QDir::Files, QDir::Name | QDir::IgnoreCase))
+        m_items->insert(m_items->count(), FoldedText(file));
 }
 
 Value FileListBox::indexedProperty(std::string_view name, int index) const
 {
-    if (index < 0 || index >= m_list->count())
+    if (index < 0 || index >= m_items->count())
         return {};
     if (equalsIgnoringCase(name, "List"))
-        return fromQString(m_list->item(index)->text());
+        return fromQString(m_items->text(index));
     if (equalsIgnoringCase(name, "Selected"))
-        return m_list->item(index)->isSelected();
+        return isRowSelected(index);
     return {};
 }
 
 bool FileListBox::setIndexedProperty(std::string_view name, int index, const Value& value)
 {
-    if (index < 0 || index >= m_list->count() || !equalsIgnoringCase(name, "Selected"))
+    if (index < 0 || index >= m_items->count() || !equalsIgnoringCase(name, "Selected"))
         return false;
-    m_list->item(index)->setSelected(value.toBool());
+    setRowSelected(index, value.toBool());
     if (value.toBool())
-        m_list->setCurrentRow(index);
+        setCurrentRow(index);
     return true;
 }
 
@@ -192,10 +194,10 @@ bool FileListBox::getOwnProperty(std::string_view name, Value& out) const
     if (is("Path")) out = m_path;
     else if (is("Pattern")) out = m_pattern;
     else if (is("FileName")) {
-        const QListWidgetItem* current = m_list->currentItem();
-        out = current && current->isSelected() ? fromQString(current->text()) : std::string();
-    } else if (is("ListCount")) out = m_list->count();
-    else if (is("ListIndex")) out = m_list->currentRow();
+        const int current = currentRow();
+        out = current >= 0 && isRowSelected(current) ? fromQString(m_items->text(current)) : std::string();
+    } else if (is("ListCount")) out = m_items->count();
+    else if (is("ListIndex")) out = currentRow();
     else return false;
     return true;
 }
@@ -205,7 +207,7 @@ bool FileListBox::setOwnProperty(std::string_view name, const Value& v)
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("Path")) setPath(v.toText());
     else if (is("Pattern")) setPattern(v.toText());
-    else if (is("ListIndex")) m_list->setCurrentRow(v.toInt());
+    else if (is("ListIndex")) setCurrentRow(v.toInt());
     else return false;
     return true;
 }

@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace forms {
 
@@ -86,40 +88,41 @@ void readItems(const PropertyBag& bag, List& list)
 ListBox::ListBox(QWidget* parent)
     : ListWidgetControl(parent)
 {
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] { raiseEvent("Click"); });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_quiet)
+            raiseEvent("Click");
+    });
     // A tick makes its item the current one and raises Click, once: not again when the same
     // press already moved the current item.
-    m_list->setItemDelegate(new TickDelegate(m_list, [this](int row) {
-        const bool moved = m_list->currentRow() != m_rowBeforeInput;
-        if (m_list->currentRow() != row)
-            m_list->setCurrentRow(row);
+    m_view->setItemDelegate(new TickDelegate(m_view, [this](int row) {
+        const bool moved = currentRow() != m_rowBeforeInput;
+        if (currentRow() != row)
+            setCurrentRow(row);
         else if (!moved)
             raiseEvent("Click");
-        m_rowBeforeInput = m_list->currentRow();
+        m_rowBeforeInput = currentRow();
     }));
-    whenSized(*m_list->viewport(), [this] {
+    whenSized(*m_view->viewport(), [this] {
         if (m_columns > 0)
             applyColumns();
     });
 }
 
-int ListBox::count() const { return m_list->count(); }
+int ListBox::count() const { return m_items->count(); }
 
 std::string ListBox::item(int index) const
 {
-    return index >= 0 && index < count() ? fromQString(m_list->item(index)->text()) : std::string();
+    return index >= 0 && index < count() ? fromQString(m_items->text(index)) : std::string();
 }
 
 int ListBox::addItem(const std::string& text, int index)
 {
-    const QString t = toQString(text);
-    const auto textAt = [this](int i) { return m_list->item(i)->text(); };
-    const int at = m_order.insertPosition(m_sorted, count(), index, t, textAt);
+    FoldedText t(toQString(text));
+    const int at = m_order.insertPosition(m_sorted, index, t, *m_items);
     if (at < 0)
         return -1;
-    m_list->insertItem(at, t);
-    m_order.placed(at, count(), textAt);
-    applyStyle(m_list->item(at));
+    m_items->insert(at, std::move(t));
+    m_order.placed(at, *m_items);
     m_newIndex = at;
     return at;
 }
@@ -128,55 +131,51 @@ bool ListBox::removeItem(int index)
 {
     if (index < 0 || index >= count())
         return false;
-    QSignalBlocker block(m_list);
-    delete m_list->takeItem(index);
+    const QScopedValueRollback quiet(m_quiet, true);
+    m_items->remove(index);
     return true;
 }
 
-void ListBox::applyStyle(QListWidgetItem* item) const
+void ListBox::setItemPicture(int index, const QIcon& picture)
 {
-    if (m_style == 1) {
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        if (!item->data(Qt::CheckStateRole).isValid())
-            item->setCheckState(Qt::Unchecked);
-    } else {
-        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-        item->setData(Qt::CheckStateRole, QVariant());
-    }
+    if (index >= 0 && index < count())
+        m_items->setPicture(index, picture);
 }
+
+void ListBox::setPictureSize(QSize size) { m_view->setIconSize(size); }
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    const bool press = watched == m_list->viewport() && type == QEvent::MouseButtonPress;
-    if (press || (watched == m_list && type == QEvent::KeyPress))
-        m_rowBeforeInput = m_list->currentRow();
+    const bool press = watched == m_view->viewport() && type == QEvent::MouseButtonPress;
+    if (press || (watched == m_view && type == QEvent::KeyPress))
+        m_rowBeforeInput = currentRow();
     return ListWidgetControl::eventFilter(watched, event);
 }
 
 void ListBox::applyColumns()
 {
-    m_list->setFlow(QListView::TopToBottom);
-    m_list->setWrapping(m_columns > 0);
-    m_list->setResizeMode(QListView::Adjust);
+    m_view->setFlow(QListView::TopToBottom);
+    m_view->setWrapping(m_columns > 0);
+    m_view->setResizeMode(QListView::Adjust);
     if (m_columns > 0)
-        m_list->setGridSize(QSize(std::max(1, m_list->viewport()->width() / m_columns), m_list->fontMetrics().height() + 2));
+        m_view->setGridSize(QSize(std::max(1, m_view->viewport()->width() / m_columns), m_view->fontMetrics().height() + 2));
     else
-        m_list->setGridSize(QSize());
+        m_view->setGridSize(QSize());
 }
 
 void ListBox::clear()
 {
-    QSignalBlocker block(m_list);
-    m_list->clear();
+    const QScopedValueRollback quiet(m_quiet, true);
+    m_items->clear();
     m_order.emptied();
 }
 
-int ListBox::listIndex() const { return m_list->currentRow(); }
+int ListBox::listIndex() const { return currentRow(); }
 
 void ListBox::setListIndex(int index)
 {
-    m_list->setCurrentRow(index >= 0 && index < count() ? index : -1);
+    setCurrentRow(index >= 0 && index < count() ? index : -1);
 }
 
 Value ListBox::indexedProperty(std::string_view name, int index) const
@@ -186,9 +185,9 @@ Value ListBox::indexedProperty(std::string_view name, int index) const
     if (equalsIgnoringCase(name, "List"))
         return item(index);
     if (equalsIgnoringCase(name, "ItemData"))
-        return m_list->item(index)->data(Qt::UserRole).toInt();
+        return m_items->itemData(index);
     if (equalsIgnoringCase(name, "Selected"))
-        return m_style == 1 ? m_list->item(index)->checkState() == Qt::Checked : m_list->item(index)->isSelected();
+        return m_style == 1 ? m_items->isTicked(index) : isRowSelected(index);
     return {};
 }
 
@@ -196,16 +195,15 @@ bool ListBox::setIndexedProperty(std::string_view name, int index, const Value& 
 {
     if (index < 0 || index >= count())
         return false;
-    QListWidgetItem* it = m_list->item(index);
     if (equalsIgnoringCase(name, "List")) {
-        it->setText(toQString(value.toText()));
-        m_order.placed(index, count(), [this](int i) { return m_list->item(i)->text(); });
+        m_items->setText(index, toQString(value.toText()));
+        m_order.placed(index, *m_items);
     } else if (equalsIgnoringCase(name, "ItemData"))
-        it->setData(Qt::UserRole, value.toInt());
+        m_items->setItemData(index, value.toInt());
     else if (equalsIgnoringCase(name, "Selected") && m_style == 1)
-        it->setCheckState(value.toBool() ? Qt::Checked : Qt::Unchecked);
+        m_items->setTicked(index, value.toBool());
     else if (equalsIgnoringCase(name, "Selected"))
-        it->setSelected(value.toBool());
+        setRowSelected(index, value.toBool());
     else
         return false;
     return true;
@@ -245,17 +243,16 @@ bool ListBox::setOwnProperty(std::string_view name, const Value& v)
         applyColumns();
     } else if (is("Style")) {
         m_style = std::clamp(v.toInt(), 0, 1);
-        for (int i = 0; i < count(); ++i)
-            applyStyle(m_list->item(i));
+        m_items->setCheckable(m_style == 1);
     } else if (is("MultiSelect")) {
         m_multiSelect = std::clamp(v.toInt(), 0, 2);
-        m_list->setSelectionMode(m_multiSelect == 0 ? QAbstractItemView::SingleSelection
+        m_view->setSelectionMode(m_multiSelect == 0 ? QAbstractItemView::SingleSelection
                 : m_multiSelect == 1                ? QAbstractItemView::MultiSelection
                                                     : QAbstractItemView::ExtendedSelection);
     } else if (is("Text")) {
-        const auto found = m_list->findItems(toQString(v.toText()), Qt::MatchFixedString);
+        const QModelIndexList found = m_items->match(m_items->index(0), Qt::DisplayRole, toQString(v.toText()), 1, Qt::MatchFixedString);
         if (!found.isEmpty())
-            setListIndex(m_list->row(found.front()));
+            setListIndex(found.front().row());
     } else if (is("ListCount") || is("NewIndex")) { } // read only
     else return false;
     return true;
@@ -266,7 +263,7 @@ void ListBox::writeState(PropertyBag& bag) const
     bag.write("Sorted", m_sorted);
     bag.write("MultiSelect", m_multiSelect);
     bag.write("Style", m_style);
-    writeItems(bag, count(), [this](int i) { return item(i); }, [this](int i) { return m_list->item(i)->data(Qt::UserRole).toInt(); });
+    writeItems(bag, count(), [this](int i) { return item(i); }, [this](int i) { return m_items->itemData(i); });
 }
 
 void ListBox::readState(const PropertyBag& bag)
@@ -334,16 +331,15 @@ std::string ComboBox::item(int index) const
 
 int ComboBox::addItem(const std::string& text, int index)
 {
-    const QString t = toQString(text);
-    const auto textAt = [this](int i) -> const QString& { return m_items->text(i); };
-    const int at = m_order.insertPosition(m_sorted, count(), index, t, textAt);
+    FoldedText t(toQString(text));
+    const int at = m_order.insertPosition(m_sorted, index, t, *m_items);
     if (at < 0)
         return -1;
     QSignalBlocker block(m_combo);
     const QString shown = m_combo->currentText();
     const int current = m_combo->currentIndex();
-    m_items->insert(at, t);
-    m_order.placed(at, count(), textAt);
+    m_items->insert(at, std::move(t));
+    m_order.placed(at, *m_items);
     // Adding never selects: the selection and the edited text stay.
     if (const int kept = current >= at && current >= 0 ? current + 1 : current; m_combo->currentIndex() != kept)
         m_combo->setCurrentIndex(kept);
@@ -393,7 +389,7 @@ bool ComboBox::setIndexedProperty(std::string_view name, int index, const Value&
         return false;
     if (equalsIgnoringCase(name, "List")) {
         m_items->setText(index, toQString(value.toText()));
-        m_order.placed(index, count(), [this](int i) -> const QString& { return m_items->text(i); });
+        m_order.placed(index, *m_items);
     } else if (equalsIgnoringCase(name, "ItemData"))
         m_items->setItemData(index, value.toInt());
     else

@@ -14,9 +14,10 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QSize>
 
 class QComboBox;
-class QListWidgetItem;
+class QIcon;
 
 namespace forms {
 
@@ -38,6 +39,9 @@ public:
     void clear();
     int listIndex() const;
     void setListIndex(int index);
+    // A picture shown before the item's text, at the list's picture size.
+    void setItemPicture(int index, const QIcon& picture);
+    void setPictureSize(QSize size);
 
     Value indexedProperty(std::string_view name, int index) const override;
     bool setIndexedProperty(std::string_view name, int index, const Value& value) override;
@@ -55,9 +59,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void applyStyle(QListWidgetItem* item) const;
     void applyColumns();
 
+    // Set while code removes rows, so that the current row moving with them raises no Click.
+    bool m_quiet = false;
     bool m_sorted = false;
     ListOrder m_order;
     int m_multiSelect = 0;

@@ -1,21 +1,32 @@
 #pragma once
 
 // The base of the controls that show a list of rows (ListBox, DirListBox, FileListBox): a
-// QListWidget filling the control in the window colours, 120 x 97 pixels at first, Click raised
-// on the press.
+// QListView over the rows' ListItemsModel, filling the control in the window colours, 120 x 97
+// pixels at first, Click raised on the press.
 
 #include "forms/control.h"
 
-class QListWidget;
+class QListView;
 
 namespace forms {
+
+class ListItemsModel;
 
 class ListWidgetControl : public Control {
     Q_OBJECT
 protected:
     explicit ListWidgetControl(QWidget* parent);
 
-    QListWidget* const m_list;
+    // -1 when no row is current.
+    int currentRow() const;
+    // Makes row (-1 none) current, and selected unless the list is multi-select, where it
+    // joins the selection.
+    void setCurrentRow(int row);
+    bool isRowSelected(int row) const;
+    void setRowSelected(int row, bool selected);
+
+    QListView* const m_view;
+    ListItemsModel* const m_items;
 };
 
 }

@@ -17,7 +17,7 @@
 #include "gfx/picture_path.h"
 #include "tablebuilder/picture_names.h"
 
-#include <QListWidget>
+#include <QIcon>
 
 #include <array>
 
@@ -143,14 +143,10 @@ void PicturePickerWindow::fillList()
     m_selected.clear();
     m_bar->setCaption(" " + common::languageText(306));
     m_names = listPictures(folder(), m_patterns);
+    const QIcon icon = common::largeIcon(PictureIcon);
+    m_list->setPictureSize(common::frmTol::instance().ImageList3.imageSize());
     for (const std::string& name : m_names)
-        m_list->addItem(common::CapitalizeFirst(name));
-    if (auto* items = m_list->findChild<QListWidget*>()) {
-        const QIcon icon = common::largeIcon(PictureIcon);
-        items->setIconSize(common::frmTol::instance().ImageList3.imageSize());
-        for (int i = 0; i < items->count(); ++i)
-            items->item(i)->setIcon(icon);
-    }
+        m_list->setItemPicture(m_list->addItem(common::CapitalizeFirst(name)), icon);
     m_list->setVisible(true);
 }
 

@@ -16,12 +16,13 @@
 #include "dialog_driver.h"
 #include "media/media_panel.h"
 #include "organiser/organiser_panel.h"
+#include "support/list_rows.h"
 #include "support/started_desktop.h"
 #include "support/test_output.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 
@@ -117,8 +118,8 @@ TEST(PanelTools, TheManageButtonOpensThePictureLibraryAndThePanelShowsWhatWasCop
         library->diskSide().setFolder(disk.string());
         for (int k = 0; k < library->albums().count(); ++k)
             albums.push_back(library->albums().item(k));
-        auto* files = library->diskFiles().findChild<QListWidget*>();
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+        auto* files = listViewOf(library->diskFiles());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rowCenter(*files, 0));
         common::test::whenModal("Frmopt1", [](forms::Form& choice) { common::test::click(*choice.control("Command1")); });
         common::test::click(library->button(4));
         common::test::click(library->button(0));

@@ -9,10 +9,11 @@
 #include "forms/list_box.h"
 #include "forms/shapes.h"
 #include "forms/text_box.h"
+#include "support/list_rows.h"
 
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -73,10 +74,11 @@ void answerInTurn(std::vector<const char*> buttons, const QString& text = {})
 
 void clickFolder(forms::Form& form, const char* name)
 {
-    auto* folders = list(form, "Dir1").findChild<QListWidget*>();
-    const auto found = folders->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+    auto* folders = listViewOf(list(form, "Dir1"));
+    const QAbstractItemModel& rows = *folders->model();
+    const auto found = rows.match(rows.index(0, 0), Qt::DisplayRole, QString::fromLatin1(name), -1, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name;
-    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(found.front()).center());
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualRect(found.front()).center());
 }
 
 struct Choosers : ::testing::Test {
@@ -191,10 +193,10 @@ TEST_F(Choosers, FileChooserClosedGivesBackItsFieldsAndFolderModeEmptiesTheName)
     std::string name = "?";
     std::vector<std::string> opened;
     whenModal("Frmchfichier", [&](forms::Form& form) {
-        auto* folders = list(form, "Dir1").findChild<QListWidget*>();
+        auto* folders = listViewOf(list(form, "Dir1"));
         ASSERT_NE(folders, nullptr);
-        ASSERT_EQ(folders->count(), 2);
-        const QRect entry = folders->visualItemRect(folders->item(1)); // "sous"
+        ASSERT_EQ(folders->model()->rowCount(), 2);
+        const QRect entry = rowRect(*folders, 1); // "sous"
         QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, entry.center());
         QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, entry.center());
         name = static_cast<forms::TextBox*>(form.control("Text1"))->text();

@@ -12,12 +12,13 @@
 #include "forms/progress_bar.h"
 #include "kiv/compiler/program_file.h"
 #include "kiv/engine/engine.h"
+#include "support/list_rows.h"
 #include "support/test_output.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QLineEdit>
 #include <QTest>
 
@@ -158,12 +159,12 @@ TEST(FileManager, TheDriveListShowsTheFolderTheUserIsIn)
     Manager m;
     auto& w = *m.window;
     auto& folders = w.folderList(Left);
-    QListWidget* rows = folders.findChild<QListWidget*>();
+    QListView* rows = listViewOf(folders);
     ASSERT_NE(rows, nullptr);
     // Into "sous" with a double click, as a person goes, then back up.
-    for (int k = 0; k < rows->count(); ++k)
-        if (rows->item(k)->text() == "sous") {
-            const QRect place = rows->visualItemRect(rows->item(k));
+    for (int k = 0; k < rows->model()->rowCount(); ++k)
+        if (rowText(*rows, k) == "sous") {
+            const QRect place = rowRect(*rows, k);
             QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, place.center());
             QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, place.center());
         }

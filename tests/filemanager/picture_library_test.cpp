@@ -5,6 +5,7 @@
 #include "dialog_driver.h"
 #include "forms/list_box.h"
 #include "made_media.h"
+#include "support/list_rows.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include <algorithm>
@@ -61,11 +62,11 @@ void answerPrompt(const QString& text)
 // A click on the row that shows item, with the keys held.
 void clickItem(forms::ListBox& list, const std::string& item, Qt::KeyboardModifiers keys = {})
 {
-    auto* shown = list.findChild<QListWidget*>();
+    auto* shown = listViewOf(list);
     for (int k = 0; k < list.count(); ++k)
         if (list.item(k) == item) {
-            shown->scrollToItem(shown->item(k));
-            QTest::mouseClick(shown->viewport(), Qt::LeftButton, keys, shown->visualItemRect(shown->item(k)).center());
+            shown->scrollTo(rowIndex(*shown, k));
+            QTest::mouseClick(shown->viewport(), Qt::LeftButton, keys, rowCenter(*shown, k));
             return;
         }
     ADD_FAILURE() << "no item " << item;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,4 +51,29 @@ TEST(ChunkedRows, KeepsRowsInPlaceThroughInsertsAndRemovals)
     rows.insert(0, "again");
     rows.at(0) += "!";
     EXPECT_EQ(rows.at(0), "again!");
+}
+
+// Over sorted rows spread on many chunks, of sizes left by splits and removals, the partition
+// point is where std::lower_bound puts each value: before all, between any two rows, after all.
+TEST(ChunkedRows, FindsThePartitionPointAcrossChunks)
+{
+    std::mt19937 random(3);
+    forms::ChunkedRows<int> rows;
+    EXPECT_EQ(rows.partitionPoint([](int) { return true; }), 0);
+    std::vector<int> expected;
+    for (int step = 0; step < 5000; ++step) {
+        const int value = static_cast<int>(random() % 3000) * 2;
+        const auto at = std::lower_bound(expected.begin(), expected.end(), value);
+        rows.insert(static_cast<int>(at - expected.begin()), value);
+        expected.insert(at, value);
+    }
+    for (int k = 0; k < 1500; ++k) {
+        const int at = static_cast<int>(random() % expected.size());
+        rows.erase(at);
+        expected.erase(expected.begin() + at);
+    }
+    for (int value = -1; value <= 6001; ++value) {
+        const auto place = std::lower_bound(expected.begin(), expected.end(), value) - expected.begin();
+        ASSERT_EQ(rows.partitionPoint([value](int row) { return row < value; }), place) << value;
+    }
 }

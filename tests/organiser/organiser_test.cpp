@@ -14,10 +14,11 @@
 #include "dialog_driver.h"
 #include "forms/list_box.h"
 #include "media/panel_dialogs.h"
+#include "support/list_rows.h"
 #include "support/test_output.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -639,10 +640,10 @@ struct ImportDialog : ::testing::Test {
     {
         dialog.lists().refreshFiles();
         auto& files = *static_cast<forms::ListBox*>(dialog.control("File1"));
-        auto* rows = files.findChild<QListWidget*>();
+        auto* rows = listViewOf(files);
         for (int i = 0; i < files.count(); ++i)
             if (files.item(i) == name)
-                QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(i)).center());
+                QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rowCenter(*rows, i));
         ASSERT_EQ(dialog.lists().selectedFile(), name);
         common::test::click(*dialog.control("Label1", 1));
     }

@@ -5,6 +5,7 @@
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
 #include "forms/scroll_bar.h"
+#include "support/list_rows.h"
 #include "support/test_output.h"
 #include "tablebuilder/picture_names.h"
 
@@ -14,7 +15,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include <QListWidget>
+#include <QIcon>
+#include <QListView>
 
 #include <gtest/gtest.h>
 
@@ -112,10 +114,10 @@ TEST(PicturePicker, ListsTheSitesPicturesAndReturnsTheChosenNameUnchanged)
     EXPECT_EQ(w.listedNames(), (std::vector<std::string> { "b.gif", "c.png", "D.JPG", "photo.jpg" }));
     ASSERT_EQ(w.list().count(), 4);
     EXPECT_EQ(w.list().item(3), "Photo.jpg");
-    const auto* items = w.list().findChild<QListWidget*>();
+    const auto* items = listViewOf(w.list());
     ASSERT_NE(items, nullptr);
-    for (int i = 0; i < items->count(); ++i)
-        EXPECT_FALSE(items->item(i)->icon().isNull()) << i;
+    for (int i = 0; i < items->model()->rowCount(); ++i)
+        EXPECT_FALSE(rowIndex(*items, i).data(Qt::DecorationRole).value<QIcon>().isNull()) << i;
 
     w.previewItem(p.indexOf("photo.jpg"));
     EXPECT_EQ(w.preview().width(), 900);

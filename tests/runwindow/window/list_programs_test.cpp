@@ -5,11 +5,12 @@
 #include "forms/control.h"
 #include "forms/grid.h"
 
+#include "support/list_rows.h"
 #include "support/test_output.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -85,13 +86,13 @@ TEST_F(ListPrograms, ListsAndGridsOnTheSheetAndTheWindow)
     // The user's choices run the bound procedures.
     window->element(kind::FComb, 2)->findChild<QComboBox*>()->setCurrentIndex(0);
     EXPECT_EQ(run.global("n"), "2");
-    auto* checks = window->element(kind::XList, 1)->findChild<QListWidget*>();
-    QTest::mouseClick(checks->viewport(), Qt::LeftButton, {}, checks->visualItemRect(checks->item(0)).center());
+    auto* checks = listViewOf(*window->element(kind::XList, 1));
+    QTest::mouseClick(checks->viewport(), Qt::LeftButton, {}, rowCenter(*checks, 0));
     EXPECT_EQ(run.global("n"), "5");
-    auto* list = window->element(kind::List, 1)->findChild<QListWidget*>();
+    auto* list = listViewOf(*window->element(kind::List, 1));
     // A double click: the first press picks the item.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCenter(*list, 1));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCenter(*list, 1));
     EXPECT_EQ(run.global("n"), "3");
     auto* table = window->element(kind::Grid, 1)->findChild<QTableWidget*>();
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
@@ -100,11 +101,11 @@ TEST_F(ListPrograms, ListsAndGridsOnTheSheetAndTheWindow)
 }
 
 // Where the user clicks to tick an item of a check-box list.
-QPoint tickBoxOf(QListWidget* list, int row)
+QPoint tickBoxOf(QListView* list, int row)
 {
     QStyleOptionViewItem option;
     option.initFrom(list->viewport());
-    option.rect = list->visualItemRect(list->item(row));
+    option.rect = rowRect(*list, row);
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
     return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
 }
@@ -114,7 +115,7 @@ TEST_F(ListPrograms, TickingABoxMakesItsItemCurrentBeforeTheProcedureRuns)
     ASSERT_TRUE(start({ block({ "!\tKIV", "c=0", "PAGE(A,640,480)", "LSTCASE(A,1,10,10,150,80,Arial,9,1,16777215,0)",
                             "LSTCASE(B,1,Lait)", "LSTCASE(B,1,Sucre)", "LSTCASE(B,1,Sel)", "LSTCASE(W,1,20,5)" }),
         block({ "!\tChoix", "c=c+1", "LSTCASE(G,1,rang,texte$)", "LSTCASE(T,1,rang,coche)" }) }));
-    auto* checks = window->element(kind::XList, 1)->findChild<QListWidget*>();
+    auto* checks = listViewOf(*window->element(kind::XList, 1));
     const struct {
         int row;
         const char* text;

@@ -15,11 +15,11 @@
 
 #include "forms/control.h"
 
+#include "support/list_rows.h"
 #include "support/test_output.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -276,8 +276,8 @@ TEST_F(Lists, ListBoxSelectionSearchAndDoubleClick)
     EXPECT_EQ(read.textResult(1), "");
 
     // A double click: the first press picks the item.
-    QTest::mouseClick(box->findChild<QListWidget*>()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-    QTest::mouseDClick(box->findChild<QListWidget*>()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseClick(listViewOf(*box)->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseDClick(listViewOf(*box)->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "20:2" })); // key 25 calls procedure 20
     read = list('G', { 1.0 });
     EXPECT_EQ(read.result(0), 0);
@@ -327,13 +327,13 @@ TEST_F(Lists, CheckBoxListTicksItems)
     // A click on an item runs the bound procedure; so does each tick the user gives or takes
     // away, once, also on the tick box of another item.
     checks('W', { 1.0, 40.0, 9.0 });
-    auto* inner = box->findChild<QListWidget*>();
-    QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, inner->visualItemRect(inner->item(1)).center());
+    auto* inner = listViewOf(*box);
+    QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, rowCenter(*inner, 1));
     EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "40:9" }));
     const auto tickBox = [&](int row) {
         QStyleOptionViewItem option;
         option.initFrom(inner->viewport());
-        option.rect = inner->visualItemRect(inner->item(row));
+        option.rect = rowRect(*inner, row);
         option.features = QStyleOptionViewItem::HasCheckIndicator;
         return inner->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, inner).center();
     };
@@ -344,12 +344,12 @@ TEST_F(Lists, CheckBoxListTicksItems)
     QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, tickBox(0));
     EXPECT_EQ(checks('T', { 1.0, 0.0 }).result(0), 1);
     EXPECT_EQ(interpreter.calls.size(), 2u);
-    inner->setCurrentRow(0);
+    inner->setCurrentIndex(rowIndex(*inner, 0));
     interpreter.calls.clear();
     QTest::keyClick(inner, Qt::Key_Space);
     EXPECT_EQ(checks('T', { 1.0, 0.0 }).result(0), 0);
     EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "40:9" }));
-    inner->setCurrentRow(1);
+    inner->setCurrentIndex(rowIndex(*inner, 1));
     const auto current = checks('G', { 1.0 });
     EXPECT_EQ(current.result(0), 1);
     EXPECT_EQ(current.textResult(1), "poire");
@@ -554,8 +554,8 @@ TEST_F(Lists, MultiColumnListsAreEightSortedLists)
     EXPECT_EQ(columns('V', { 0.0, 0.0 }, Layer::Fixed).result(0), 0);
     EXPECT_EQ(window.control("fclList", 0)->parentWidget(), window.client());
 
-    auto* inner = last->findChild<QListWidget*>();
-    QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, inner->visualItemRect(inner->item(1)).center());
+    auto* inner = listViewOf(*last);
+    QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, rowCenter(*inner, 1));
     EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "70:7" }));
     EXPECT_EQ(columns('G', { 7.0 }).textResult(1), "Pear");
 
@@ -573,14 +573,14 @@ TEST_F(Lists, MultiColumnListsShareTheirShownWidth)
     for (const char* item : { "Abricot", "Banane", "Cerise", "Datte", "Endive", "Figue" })
         columns('B', { 2.0, S(item) });
     QApplication::processEvents();
-    auto* inner = list->findChild<QListWidget*>();
+    auto* inner = listViewOf(*list);
     const int third = inner->viewport()->width() / 3;
     EXPECT_GT(third, 80);
-    EXPECT_EQ(inner->visualItemRect(inner->item(0)).width(), third);
+    EXPECT_EQ(rowRect(*inner, 0).width(), third);
     list->resize(600, 100);
     QApplication::processEvents();
-    EXPECT_EQ(inner->visualItemRect(inner->item(0)).width(), inner->viewport()->width() / 3);
-    EXPECT_GT(inner->visualItemRect(inner->item(0)).width(), 180);
+    EXPECT_EQ(rowRect(*inner, 0).width(), inner->viewport()->width() / 3);
+    EXPECT_GT(rowRect(*inner, 0).width(), 180);
 }
 
 }
