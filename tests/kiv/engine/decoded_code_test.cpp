@@ -338,27 +338,37 @@ void expectDecodedElementsAsInterpreted(const Code& statements, std::span<const 
     }
 }
 
+// Changes to the arrays made before a run of element statements.
+void noChange(CacheMachine&) {}
+void otherDimensions(CacheMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::ValueOffset, 2); }
+void textArray(CacheMachine& m)
+{
+    m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
+    m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1);
+}
+template <int Array>
+void numberInPlaceOf(CacheMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(Array) + variable::KindOffset, variable::KindNumber); }
+void elementsOutsideTheMemory(CacheMachine& m) { m.engine.blocks().pokeInt32(variableRecordAddr(Marr) + variable::ValueOffset + 8, 16); }
+void elementsOutsideTheTableHeap(CacheMachine& m)
+{
+    m.engine.blocks().pokeInt32(variableRecordAddr(Tarr) + variable::ValueOffset + 8, VariableTableAddr);
+}
+
 TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
 {
-    const auto none = [](CacheMachine&) {};
     const ElementCase cases[] = {
-        { "indices in range", 2, 1, none },
-        { "indices truncated toward zero", 2.9, -0.5, none },
-        { "an index past its bound", 4, 1, none },
-        { "a negative index", -1, 1, none },
-        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, none },
-        { "a target index past its bound", 1, 7, none },
-        { "a first index past its bound on the right", 1, 3, none },
-        { "a first index of two past its bound", 3, 0, none },
-        { "an array of another number of dimensions", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::ValueOffset, 2); } },
-        { "a text array", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
-        { "a number in place of the array", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindNumber); } },
-        { "an element block outside the memory", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeInt32(variableRecordAddr(Marr) + variable::ValueOffset + 8, 16); } },
+        { "indices in range", 2, 1, noChange },
+        { "indices truncated toward zero", 2.9, -0.5, noChange },
+        { "an index past its bound", 4, 1, noChange },
+        { "a negative index", -1, 1, noChange },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, noChange },
+        { "a target index past its bound", 1, 7, noChange },
+        { "a first index past its bound on the right", 1, 3, noChange },
+        { "a first index of two past its bound", 3, 0, noChange },
+        { "an array of another number of dimensions", 1, 1, otherDimensions },
+        { "a text array", 1, 1, textArray },
+        { "a number in place of the array", 1, 1, numberInPlaceOf<Tarr> },
+        { "an element block outside the memory", 1, 1, elementsOutsideTheMemory },
     };
     // r = t[x] + 1, t[y] = x * 2, m[x, y] = m[y, x] - 1, y = 9.
     const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }), Add, N(1) })
@@ -371,26 +381,19 @@ TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
 // Elements after the first operand run with the operands on one number.
 TEST(DecodedCode, ElementsInAChainGiveTheInterpretersErrorsAndValues)
 {
-    const auto none = [](CacheMachine&) {};
     const ElementCase cases[] = {
-        { "indices in range", 2, 1, none },
-        { "indices truncated toward zero", 2.9, -0.5, none },
-        { "an index past its bound", 4, 1, none },
-        { "a negative index", 1, -1, none },
-        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, none },
+        { "indices in range", 2, 1, noChange },
+        { "indices truncated toward zero", 2.9, -0.5, noChange },
+        { "an index past its bound", 4, 1, noChange },
+        { "a negative index", 1, -1, noChange },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, noChange },
         { "a second index past its bound", 1, 2, [](CacheMachine& m) {
               m.engine.blocks().pokeInt16(m.engine.blocks().peekInt32(variableRecordAddr(Marr) + variable::ValueOffset + 8) + 2, 0); } },
-        { "an array of another number of dimensions", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::ValueOffset, 2); } },
-        { "a text array", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
-        { "a number in place of the array", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Marr) + variable::KindOffset, variable::KindNumber); } },
-        { "an element block outside the memory", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeInt32(variableRecordAddr(Marr) + variable::ValueOffset + 8, 16); } },
-        { "an element block outside the table heap", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeInt32(variableRecordAddr(Tarr) + variable::ValueOffset + 8, VariableTableAddr); } },
+        { "an array of another number of dimensions", 1, 1, otherDimensions },
+        { "a text array", 1, 1, textArray },
+        { "a number in place of the array", 1, 1, numberInPlaceOf<Marr> },
+        { "an element block outside the memory", 1, 1, elementsOutsideTheMemory },
+        { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
     // r = y - t[x] * 2, then y = 1 + -m[y, x] + r.
     const Code statements = NumAssign(V(R), { V(Y), Sub, Elem(Tarr, { V(X) }), Mul, N(2) })
@@ -401,20 +404,15 @@ TEST(DecodedCode, ElementsInAChainGiveTheInterpretersErrorsAndValues)
 // An element alone, its indices variables, runs without the stack.
 TEST(DecodedCode, AnElementAloneGivesTheInterpretersErrorsAndValues)
 {
-    const auto none = [](CacheMachine&) {};
     const ElementCase cases[] = {
-        { "indices in range", 2, 1, none },
-        { "indices truncated toward zero", 2.9, -0.5, none },
-        { "an index past its bound", 4, 1, none },
-        { "a negative index", 1, -1, none },
-        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, none },
-        { "a text array", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
-        { "a number in place of the array", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Marr) + variable::KindOffset, variable::KindNumber); } },
-        { "an element block outside the table heap", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeInt32(variableRecordAddr(Tarr) + variable::ValueOffset + 8, VariableTableAddr); } },
+        { "indices in range", 2, 1, noChange },
+        { "indices truncated toward zero", 2.9, -0.5, noChange },
+        { "an index past its bound", 4, 1, noChange },
+        { "a negative index", 1, -1, noChange },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, noChange },
+        { "a text array", 1, 1, textArray },
+        { "a number in place of the array", 1, 1, numberInPlaceOf<Marr> },
+        { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
     // r = t[x], then y = -m[y, x].
     const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }) }) + NumAssign(V(Y), { Minus(), Elem(Marr, { V(Y), V(X) }) });
@@ -424,20 +422,15 @@ TEST(DecodedCode, AnElementAloneGivesTheInterpretersErrorsAndValues)
 // An element whose one index is a chain, read or written, runs without the stack.
 TEST(DecodedCode, AnElementOfAChainIndexGivesTheInterpretersErrorsAndValues)
 {
-    const auto none = [](CacheMachine&) {};
     const ElementCase cases[] = {
-        { "indices in range", 2, 1, none },
-        { "indices truncated toward zero", 0.1, -1.5, none },
-        { "an index past its bound", -1, 3, none },
-        { "a negative index", 4, -2.5, none },
-        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, none },
-        { "a text array", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
-        { "a number in place of the array", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindNumber); } },
-        { "an element block outside the table heap", 1, 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeInt32(variableRecordAddr(Tarr) + variable::ValueOffset + 8, VariableTableAddr); } },
+        { "indices in range", 2, 1, noChange },
+        { "indices truncated toward zero", 0.1, -1.5, noChange },
+        { "an index past its bound", -1, 3, noChange },
+        { "a negative index", 4, -2.5, noChange },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, noChange },
+        { "a text array", 1, 1, textArray },
+        { "a number in place of the array", 1, 1, numberInPlaceOf<Tarr> },
+        { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
     // r = t[3 - x], t[y + 1] = x * 2, then y = 9.
     const Code statements = NumAssign(V(R), { Elem(Tarr, { Code { N(3), Sub, V(X) } }) })
@@ -708,16 +701,13 @@ TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
         double x;
         void (*change)(CacheMachine&);
     };
-    const auto none = [](CacheMachine&) {};
     const Case cases[] = {
-        { "in range", 1, none },
-        { "an index past its bound", 4, none },
-        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), none },
+        { "in range", 1, noChange },
+        { "an index past its bound", 4, noChange },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), noChange },
         { "a text operand", 1, [](CacheMachine& m) {
               m.engine.blocks().pokeByte(variableRecordAddr(Y) + variable::KindOffset, variable::KindText); } },
-        { "a text array", 1, [](CacheMachine& m) {
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::KindOffset, variable::KindTextArray);
-              m.engine.blocks().pokeByte(variableRecordAddr(Tarr) + variable::SlotOffset, 1); } },
+        { "a text array", 1, textArray },
     };
     const Code statements = Statement(201, 'A', Expr({ Elem(Tarr, { V(X) }), Gt, V(Y) })) + NumAssign(V(R), { N(5) });
     const auto outcome = [&](OperandMachine& m, const Case& c) {
