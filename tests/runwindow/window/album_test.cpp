@@ -61,12 +61,9 @@ struct Albums : test::WindowProgram {
         picture(root + "/loose.png", 4, 4);
         std::filesystem::create_directory_symlink(root + "/Photos", root + "/lien");
     }
-    bool go(std::vector<const char*> third = { "x=0" })
+    bool go(std::vector<std::string> third = { "x=0" })
     {
-        std::vector<const char*> text;
-        for (const std::string& l : lines)
-            text.push_back(l.c_str());
-        return start(text, std::move(third));
+        return start(lines, std::move(third));
     }
     AlbumControls controls(bool fixed) { return albumControls(*window, fixed); }
 };

@@ -45,10 +45,7 @@ TEST_F(AnimatedPictures, PicturesArePlacedLoadedAndUnloaded)
         "ANIMEGIF(B,0,  " + path + "  ,b1)", "ANIMEGIF(I,0,t$)", "ANIMEGIF(F,f1,e1)", "ANIMEGIF(C,0,7)", "ANIMEGIF(I,0,u$)",
         "ANIMEGIF(F,f2,e2)", "FANIMEGIF(A,2,100,30,20,10,1)", "FANIMEGIF(B,2," + path + ",fb)", "FANIMEGIF(G,2,fx,fy,fw,fh)",
         "FANIMEGIF(D,2,-5)" };
-    std::vector<const char*> text;
-    for (const std::string& l : lines)
-        text.push_back(l.c_str());
-    ASSERT_TRUE(start(text, { "ANIMEGIF(I,-3,texte)", "after=1" }));
+    ASSERT_TRUE(start(lines, { "ANIMEGIF(I,-3,texte)", "after=1" }));
     EXPECT_EQ(g("f0") + g("e0"), "10");
     EXPECT_EQ(g("x") + "," + g("y") + "," + g("w") + "," + g("h"), "10,20,50,40");
     EXPECT_EQ(picture(sheetPictures, 127)->property("speed").toInt(), 1000);

@@ -36,14 +36,6 @@ struct AnimationClips : test::WindowProgram {
             + std::string(pixelFormat) + " '" + path + "'";
         return std::system(command.c_str()) == 0 ? path : std::string();
     }
-
-    bool start(const std::vector<std::string>& lines, std::vector<const char*> third = { "x=0" })
-    {
-        std::vector<const char*> text;
-        for (const std::string& l : lines)
-            text.push_back(l.c_str());
-        return WindowProgram::start(text, third);
-    }
 };
 
 TEST_F(AnimationClips, ClipsArePlacedOpenedPlayedStoppedAndClosed)

@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "window_program.h"
 
 #include "runwindow/desktop_look.h"
 #include "runwindow/run_window.h"
@@ -17,14 +18,7 @@
 namespace {
 
 using namespace runwindow;
-
-std::string block(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using runwindow::test::procedureLines;
 
 // Procedure 10 runs the lines given; 20 records its argument and counts its calls.
 struct Look : ::testing::Test {
@@ -36,7 +30,7 @@ struct Look : ::testing::Test {
     bool start(std::vector<std::string> lines)
     {
         lines.insert(lines.begin(), { "!\tKIV", "n=0", "c=0" });
-        EXPECT_TRUE(run.load({ block(lines), block({ "!\tAppel", "n=V0", "c=c+1" }) }));
+        EXPECT_TRUE(run.load({ procedureLines(lines), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
         RunWindowSettings settings;
         settings.installFolder = folder.path().toStdString();
         window = std::make_unique<RunWindow>(run.interpreter, settings);

@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "window_program.h"
 
 #include "runwindow/image_list_control.h"
 #include "runwindow/run_window.h"
@@ -19,14 +20,7 @@
 namespace {
 
 using namespace runwindow;
-
-std::string block(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using runwindow::test::procedureLines;
 
 struct ImageLists : ::testing::Test {
     test::KivRun run;
@@ -40,7 +34,7 @@ struct ImageLists : ::testing::Test {
     {
         std::vector<std::string> all(lines);
         all.insert(all.begin() + 1, "PAGE(A,640,480)");
-        EXPECT_TRUE(run.load({ block(all) }));
+        EXPECT_TRUE(run.load({ procedureLines(all) }));
         window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
         run.engine.RunWindow = window.get();
         return window->start();

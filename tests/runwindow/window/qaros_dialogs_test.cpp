@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "window_program.h"
 
 #include "runwindow/run_window.h"
 
@@ -24,14 +25,7 @@
 namespace {
 
 using namespace runwindow;
-
-std::string block(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using runwindow::test::procedureLines;
 
 void click(QWidget* control)
 {
@@ -81,7 +75,7 @@ struct Dialogs : ::testing::Test {
     {
         std::vector<std::string> all { "!\tKIV", "PAGE(A,400,300)" };
         all.insert(all.end(), lines.begin(), lines.end());
-        EXPECT_TRUE(run.load({ block(all) }));
+        EXPECT_TRUE(run.load({ procedureLines(all) }));
         RunWindowSettings settings;
         settings.installFolder = folder.path().toStdString();
         window = std::make_unique<RunWindow>(run.interpreter, settings);

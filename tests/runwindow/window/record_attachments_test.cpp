@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "window_program.h"
 
 #include "kiv/statements/database/database_statements.h"
 
@@ -20,14 +21,7 @@
 namespace {
 
 using namespace runwindow;
-
-std::string block(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using runwindow::test::procedureLines;
 
 // The attached files of one extension anywhere under folder.
 std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& folder, const std::string& extension)
@@ -70,17 +64,17 @@ struct RecordAttachments : ::testing::Test {
         run.engine.RunningProgramPath = (folder / "fiches.bin").string();
         run.engine.InstallFolder = folder;
         ASSERT_TRUE(run.load({
-            block({ "!\tKIV", "PAGE(A,640,480)", "TEXTE(A,1,10,10,200,60,Arial,9,Premier texte,0,1,1,16777215,0,0,0)",
+            procedureLines({ "!\tKIV", "PAGE(A,640,480)", "TEXTE(A,1,10,10,200,60,Arial,9,Premier texte,0,1,1,16777215,0,0,0)",
                 "EDITEUR(A,1,220,10,300,120,Arial,10,1,16777215,0,0)", "IMAGE(A,3,10,150,80,60,0,0,0,255,0,0)",
                 "IMAGE(A,5,100,150,20,20,0,0,0,16777215,0,0)", "BASEKIV(A,1,n)", "BASEKIV(B,0,b,x)",
                 "BASEKIV(G,0,b,t,60,x)", "BASEKIV(O,0,b,t,texte,x)", "BASEKIV(O,1,b,t,riche,x)",
                 "BASEKIV(P,b,t,photo,40,30,x)", "BASEKIV(Q,0,b,t,son,x)", "ENRBASE(A,1,b,t,k,x)", "OBJBASE(D,b,t,texte,k,0,1,vide)" }),
-            block({ "!\tStocke", "OBJBASE(B,b,t,texte,k,0,1,rb)", "OBJBASE(F,b,t,riche,k,0,1,rf)",
+            procedureLines({ "!\tStocke", "OBJBASE(B,b,t,texte,k,0,1,rb)", "OBJBASE(F,b,t,riche,k,0,1,rf)",
                 "OBJBASE(I,b,t,photo,k,3,ri)" }),
-            block({ "!\tRelit", "OBJBASE(D,b,t,texte,k,0,1,rd)", "OBJBASE(G,b,t,riche,k,0,1,rg)",
+            procedureLines({ "!\tRelit", "OBJBASE(D,b,t,texte,k,0,1,rd)", "OBJBASE(G,b,t,riche,k,0,1,rg)",
                 "OBJBASE(J,b,t,photo,k,0,5,rj)" }),
-            block({ "!\tJoue", "OBJBASE(L,b,t,son,k,cri.wav,rl)", "OBJBASE(M,b,t,son,k,rm)" }),
-            block({ "!\tEfface", "OBJBASE(N,b,t,son,k,rn)", "OBJBASE(M,b,t,son,k,rm2)" }),
+            procedureLines({ "!\tJoue", "OBJBASE(L,b,t,son,k,cri.wav,rl)", "OBJBASE(M,b,t,son,k,rm)" }),
+            procedureLines({ "!\tEfface", "OBJBASE(N,b,t,son,k,rn)", "OBJBASE(M,b,t,son,k,rm2)" }),
         }));
         window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
         run.engine.RunWindow = window.get();

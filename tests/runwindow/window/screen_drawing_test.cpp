@@ -4,6 +4,7 @@
 // dialogs a program opens are driven and read back the same way.
 
 #include "kiv_run.h"
+#include "window_program.h"
 
 #include "kiv/statements/clock/horloge.h"
 
@@ -34,19 +35,12 @@
 namespace {
 
 using namespace runwindow;
-
-std::string block(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using runwindow::test::procedureLines;
 
 // The window 640 x 480 with its viewport from y 120 down, so the window's own surface shows
 // above it; frame 1 on the sheet; a button whose click runs procedure 20. The window's colour
 // at (5, 5) is read before the window shows.
-const std::string startProcedure = block({ "!\tKIV", "PAGE(A,640,480)", "PAGE(G,0,0,0,120,640,360)",
+const std::string startProcedure = procedureLines({ "!\tKIV", "PAGE(A,640,480)", "PAGE(G,0,0,0,120,640,360)",
     "DESSINE(P,26,5,5,fond)", "IMAGE(A,1,300,10,200,120,0,0,0,16777215,0,0)",
     "COMMANDE(A,1,20,200,120,28,0,12632256,16777215,Arial,0,255,9,Dessiner,20,1)" });
 
@@ -129,7 +123,7 @@ TEST_F(OnScreen, ADiscATextAndAGradientDrawnInAClickProcedureShowOnTheWindowAndO
     click.insert(click.end(), onFrame.begin(), onFrame.end());
     click.insert(click.begin(), "!\tDessin");
     click.push_back("fait=1");
-    ASSERT_NO_FATAL_FAILURE(start({ startProcedure, block(click) }));
+    ASSERT_NO_FATAL_FAILURE(start({ startProcedure, procedureLines(click) }));
 
     clickOn(*window->element(kind::comm, 1));
     QElapsedTimer clock;
@@ -168,7 +162,7 @@ TEST_P(OnScreenFamily, ShowsFromAClickProcedureOnAFrameAndOnTheSheet)
         line.replace(line.find(",T,"), 3, std::string(",") + target + ",");
         return line;
     };
-    ASSERT_NO_FATAL_FAILURE(start({ startProcedure, block({ "!\tDessin", on("1"), on("25"), "fait=1" }) }));
+    ASSERT_NO_FATAL_FAILURE(start({ startProcedure, procedureLines({ "!\tDessin", on("1"), on("25"), "fait=1" }) }));
     auto* sheet = static_cast<forms::PictureBox*>(window->sheet());
     // The sheet's part above the button, left of frame 1.
     const QRect sheetArea(0, 0, 200, 100);
@@ -197,9 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Statements, OnScreenFamily,
 // A timer's procedure draws as a click's does.
 TEST_F(OnScreen, DrawingFromATimerProcedureShows)
 {
-    ASSERT_NO_FATAL_FAILURE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,300,10,200,120,0,0,0,16777215,0,0)",
+    ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,300,10,200,120,0,0,0,16777215,0,0)",
                 "HORLOGE(D,0,30,20,1)", "HORLOGE(E,0,1)" }),
-        block({ "!\tTop", "HORLOGE(E,0,0)", "DESSINE(B,1,0,60,50,30,255)", "fait=1" }) }));
+        procedureLines({ "!\tTop", "HORLOGE(E,0,0)", "DESSINE(B,1,0,60,50,30,255)", "fait=1" }) }));
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return run.global("fait") == "1"; }, 2000));
@@ -227,7 +221,7 @@ TEST_F(OnScreen, ASceneLabelKeepsItsColourInEveryRenderMode)
     for (int mode = 0; mode <= 5; ++mode) {
         SCOPED_TRACE(mode);
         // A red label on a blue frame and on a white one.
-        ASSERT_NO_FATAL_FAILURE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,10,10,200,150,0,0,0,16711680,0,0)",
+        ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,10,10,200,150,0,0,0,16711680,0,0)",
             "IMAGE(A,2,220,10,200,150,0,0,0,16777215,0,0)", "SCENE3D(A,1)", "OBJET3D(M,Nord,0,0,0,255,n)",
             "SCENE3D(G," + std::to_string(mode) + ")", "SCENE3D(C)", "SCENE3D(B)", "SCENE3D(A,2)",
             "OBJET3D(M,Sud,0,0,0,255,s)", "SCENE3D(G," + std::to_string(mode) + ")", "SCENE3D(C)", "SCENE3D(B)" }) }));
@@ -249,7 +243,7 @@ TEST_F(OnScreen, ASceneLabelKeepsItsColourInEveryRenderMode)
 TEST_F(OnScreen, ASceneRenderedInAClickProcedureShows)
 {
     ASSERT_NO_FATAL_FAILURE(start({ startProcedure,
-        block({ "!\tScene", "SCENE3D(A,1)", "OBJET3D(M,Nord,0,0,0,255,n)", "SCENE3D(C)", "SCENE3D(B)", "fait=1" }) }));
+        procedureLines({ "!\tScene", "SCENE3D(A,1)", "OBJET3D(M,Nord,0,0,0,255,n)", "SCENE3D(C)", "SCENE3D(B)", "fait=1" }) }));
     const QImage before = frame(1).surface().image();
     clickOn(*window->element(kind::comm, 1));
     QElapsedTimer clock;
@@ -268,7 +262,7 @@ TEST_F(OnScreen, ASceneRenderedInAClickProcedureShows)
 // mouse over it moves the selection, the guides following.
 TEST_F(OnScreen, ASelectedLayoutFrameShowsItsGuidesAndFollowsTheMouse)
 {
-    ASSERT_NO_FATAL_FAILURE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,300,200,0,0,0,16777215,0,0)",
+    ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,300,200,0,0,0,16777215,0,0)",
         "PAO(C,p,cadre,1,1,20,20,50,40,x)", "PAO(I,1,1,255)", "ACTIVEPAO(E,1,1,3)", "PAO(V,0,1,3,v)",
         "DIRECTPAO(G,0,1,1,1)" }) }));
     QWidget& surface = frame(0);
@@ -301,9 +295,9 @@ namespace {
 TEST_F(OnScreen, TheColourChooserTakesALevelTypedInItsBox)
 {
     common::Frmcoul::instance().installFolder = qaros::test::scratchFolder("screen-colour");
-    ASSERT_NO_FATAL_FAILURE(start({ block({ "!\tKIV", "PAGE(A,640,480)",
+    ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)",
                                         "COMMANDE(A,1,20,20,120,28,0,12632256,16777215,Arial,0,255,9,Couleur,20,1)" }),
-        block({ "!\tCouleur", "QAROS(G,8421504,ok,c)", "fait=1" }) }));
+        procedureLines({ "!\tCouleur", "QAROS(G,8421504,ok,c)", "fait=1" }) }));
     QImage barBefore, barAfter, preview;
     std::string typed;
     QTimer user;

@@ -32,19 +32,6 @@ struct VideoPlayer : test::WindowProgram {
         return std::system(command.c_str()) == 0 ? path : std::string();
     }
 
-    bool start(const std::vector<std::string>& first, const std::vector<std::string>& third = { "x=0" })
-    {
-        static std::vector<std::string> kept;
-        kept = first;
-        kept.insert(kept.end(), third.begin(), third.end());
-        std::vector<const char*> a, b;
-        for (std::size_t i = 0; i < first.size(); ++i)
-            a.push_back(kept[i].c_str());
-        for (std::size_t i = first.size(); i < kept.size(); ++i)
-            b.push_back(kept[i].c_str());
-        return WindowProgram::start(a, b);
-    }
-
     forms::Control* panel() { return window->control("Pvideo1", 0); }
 
     // Under an X server the frames are taken from the screen, as a person sees the window: two

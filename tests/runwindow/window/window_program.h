@@ -16,11 +16,11 @@
 namespace runwindow::test {
 
 // The lines as one procedure block, CR LF after each, closed by TERMINE(B).
-inline std::string procedureLines(const std::vector<const char*>& text)
+inline std::string procedureLines(const std::vector<std::string>& text)
 {
     std::string out;
-    for (const char* l : text)
-        out += std::string(l) + "\r\n";
+    for (const std::string& l : text)
+        out += l + "\r\n";
     return out + "TERMINE(B)\r\n";
 }
 
@@ -28,7 +28,7 @@ struct WindowProgram : ::testing::Test {
     KivRun run;
     std::unique_ptr<RunWindow> window;
 
-    bool start(std::vector<const char*> first, std::vector<const char*> third = { "x=0" })
+    bool start(std::vector<std::string> first, std::vector<std::string> third = { "x=0" })
     {
         first.insert(first.begin(), { "!\tKIV", "n=0", "c=0", "PAGE(A,800,600)" });
         EXPECT_TRUE(run.load({ procedureLines(first), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }), procedureLines(third) }));
