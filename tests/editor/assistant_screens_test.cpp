@@ -40,14 +40,20 @@ void choose(QComboBox& list, const QString& entry)
     ASSERT_EQ(list.currentText(), entry);
 }
 
-TEST(AssistantScreens, TheButtonStatementsPage)
+// The editor's panel shown, with the instruction pages Qaros ships.
+void showWithShippedPages(EditorFixture& f)
 {
-    EditorFixture f("assistant-screen");
     fs::create_directories(f.install / "ressources");
     fs::copy(fs::path(QAROS_SOURCE_DIR) / "resources/install/ressources/instructions", f.install / "ressources/instructions",
         fs::copy_options::recursive);
     f.panel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.panel.get()));
+}
+
+TEST(AssistantScreens, TheButtonStatementsPage)
+{
+    EditorFixture f("assistant-screen");
+    ASSERT_NO_FATAL_FAILURE(showWithShippedPages(f));
     auto& assistant = f.panel->assistant();
     ASSERT_TRUE(assistant.isVisible());
     assistant.listInstructionCategories();
@@ -88,11 +94,7 @@ void typeOver(QLineEdit& row, const QString& value)
 TEST(AssistantScreens, ACallChangedInARowKeepsTheValuesBeyondTheRows)
 {
     EditorFixture f("assistant-long-call");
-    fs::create_directories(f.install / "ressources");
-    fs::copy(fs::path(QAROS_SOURCE_DIR) / "resources/install/ressources/instructions", f.install / "ressources/instructions",
-        fs::copy_options::recursive);
-    f.panel->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.panel.get()));
+    ASSERT_NO_FATAL_FAILURE(showWithShippedPages(f));
     auto& assistant = f.panel->assistant();
     assistant.listInstructionCategories();
     auto& text = *f.panel->text1();

@@ -77,16 +77,25 @@ QImage stampPicture()
     return stamp;
 }
 
+// The stamp picture in the library under `entry` (category/name), the editor shown on the
+// picture file and the library panel opened from the tool menu.
+ImageEditorWindow& openWithTheLibrary(EditorFixture& f, const std::string& entry, const fs::path& picture)
+{
+    const fs::path stamp = f.install / "image" / entry;
+    fs::create_directories(stamp.parent_path());
+    stampPicture().save(QString::fromStdString(stamp.string()));
+    auto& w = f.openPicture(picture);
+    w.show();
+    w.toolMenuEntry(1, "objets")->trigger();
+    return w;
+}
+
 TEST(PictureLibrary, APictureTakenFromTheLibraryIsPlacedAndStampedWithoutItsTransparentColour)
 {
     EditorFixture f("library-stamp");
-    fs::create_directories(f.install / "image" / "formes");
-    stampPicture().save(QString::fromStdString((f.install / "image" / "formes" / "bloc.png").string()));
     QImage blue(200, 100, QImage::Format_RGB32);
     blue.fill(qRgb(0, 0, 255));
-    auto& w = f.openPicture(f.writePicture("fond.bmp", blue));
-    w.show();
-    w.toolMenuEntry(1, "objets")->trigger();
+    auto& w = openWithTheLibrary(f, "formes/bloc.png", f.writePicture("fond.bmp", blue));
     PictureLibraryPanel* library = w.pictureLibrary();
     ASSERT_TRUE(library->isVisible());
     ASSERT_EQ(library->categories()->count(), 1);
@@ -128,13 +137,9 @@ TEST(PictureLibrary, APictureTakenFromTheLibraryIsPlacedAndStampedWithoutItsTran
 TEST(PictureLibrary, TheFirstCategoryListsWhenChosenAndTheTransparentColourIsInReach)
 {
     EditorFixture f("library-panel");
-    fs::create_directories(f.install / "image" / "formes");
-    stampPicture().save(QString::fromStdString((f.install / "image" / "formes" / "bloc.png").string()));
     QImage blue(200, 100, QImage::Format_RGB32);
     blue.fill(qRgb(0, 0, 255));
-    auto& w = f.openPicture(f.writePicture("fond.bmp", blue));
-    w.show();
-    w.toolMenuEntry(1, "objets")->trigger();
+    auto& w = openWithTheLibrary(f, "formes/bloc.png", f.writePicture("fond.bmp", blue));
     PictureLibraryPanel* library = w.pictureLibrary();
     ASSERT_TRUE(library->isVisible());
     QComboBox* categories = library->categories();
@@ -161,13 +166,9 @@ TEST(PictureLibrary, TheFirstCategoryListsWhenChosenAndTheTransparentColourIsInR
 TEST(PictureLibrary, APictureLargerThanTheEditedOneIsNotTaken)
 {
     EditorFixture f("library-too-large");
-    fs::create_directories(f.install / "image" / "grand");
-    stampPicture().save(QString::fromStdString((f.install / "image" / "grand" / "bloc.bmp").string()));
     QImage small(15, 15, QImage::Format_RGB32);
     small.fill(Qt::white);
-    auto& w = f.openPicture(f.writePicture("petit.bmp", small));
-    w.show();
-    w.toolMenuEntry(1, "objets")->trigger();
+    auto& w = openWithTheLibrary(f, "grand/bloc.bmp", f.writePicture("petit.bmp", small));
     emit w.pictureLibrary()->categories()->activated(0);
     QTest::mouseDClick(w.pictureLibrary()->preview(), Qt::LeftButton);
     EXPECT_FALSE(w.pictureLibrary()->isVisible());
