@@ -2,9 +2,10 @@
 // most 32,767) into a folder archive, reads its table and unpacks it, and
 // prints the time per file of each step at each size.
 
+#include "per_item_time.h"
+
 #include "base/zim_archive.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,16 +13,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double microsecondsPerFile(Clock::time_point from, int files)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - from).count() / files;
-}
-
-}
+using benchmarks::Clock;
+using benchmarks::microsecondsPerItem;
 
 int main()
 {
@@ -38,13 +31,13 @@ int main()
         const fs::path archive = root / "archive.zim";
         auto start = Clock::now();
         const auto written = base::zim::writeArchive(tree, archive);
-        const double pack = microsecondsPerFile(start, count);
+        const double pack = microsecondsPerItem(start, count);
         start = Clock::now();
         const auto index = base::zim::readIndex(archive);
-        const double table = microsecondsPerFile(start, count);
+        const double table = microsecondsPerItem(start, count);
         start = Clock::now();
         const auto unpacked = base::zim::extractArchive(archive, root / "out");
-        const double unpack = microsecondsPerFile(start, count);
+        const double unpack = microsecondsPerItem(start, count);
         std::printf("%6d files: pack %6.2f us per file, read the table %5.2f us per file, unpack %6.2f us per file\n", count,
             pack, table, unpack);
         whole = whole && written.written == count && index && int(index->entries.size()) == count && unpacked.unpacked == count;

@@ -2,23 +2,20 @@
 // each back by number with its tag, then removes them from the first, and prints
 // the time per picture of each at 1,000, 10,000 and 100,000 pictures.
 
+#include "per_item_time.h"
+
 #include "runwindow/image_list_control.h"
 
 #include <QApplication>
 #include <QImage>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
+using benchmarks::Clock;
+using benchmarks::microsecondsPerItem;
+
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double microsecondsPerItem(Clock::time_point from, int items)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - from).count() / items;
-}
 
 void timeImageList(int count)
 {

@@ -3,11 +3,12 @@
 // 1,000, 10,000 and 100,000 songs, and frame files (which are also the page
 // and bank files) of 1,000, 10,000 and 65,025 frames (255 pages of 255).
 
+#include "per_item_time.h"
+
 #include "layout/frame_file.h"
 #include "layout/frame_list.h"
 #include "media/playlist_file.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,14 +16,10 @@
 
 namespace fs = std::filesystem;
 
+using benchmarks::Clock;
+using benchmarks::microsecondsPerItem;
+
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double microsecondsPerItem(Clock::time_point from, int items)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - from).count() / items;
-}
 
 bool timePlaylist(const fs::path& folder, int count)
 {

@@ -2,9 +2,10 @@
 // 10,000 and 100,000 pages and the sites of a theme of as many site folders, and
 // prints the time per entry at each size.
 
+#include "per_item_time.h"
+
 #include "pageeditor/site_tree.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,16 +14,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double microsecondsPerEntry(Clock::time_point from, int entries)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - from).count() / entries;
-}
-
-}
+using benchmarks::Clock;
+using benchmarks::microsecondsPerItem;
 
 int main()
 {
@@ -38,10 +31,10 @@ int main()
         }
         auto start = Clock::now();
         const std::size_t pages = pageeditor::listPages(site).size();
-        const double perPage = microsecondsPerEntry(start, count);
+        const double perPage = microsecondsPerItem(start, count);
         start = Clock::now();
         const std::size_t sites = pageeditor::listSiteFolders(theme).size();
-        const double perSite = microsecondsPerEntry(start, count);
+        const double perSite = microsecondsPerItem(start, count);
         std::printf("%6d entries: pages %7.3f us per page (%zu), sites %7.3f us per site (%zu)\n", count, perPage, pages,
             perSite, sites);
         std::fflush(stdout);
