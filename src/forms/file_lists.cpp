@@ -30,7 +30,7 @@ QStringList nameFilters(const std::string& pattern)
 }
 
 DirListBox::DirListBox(QWidget* parent)
-    : ListWidgetControl(parent)
+    : ListViewControl(parent)
 {
     connect(m_view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { open(index.row()); });
     setPath(fromQString(QDir::currentPath()));
@@ -128,7 +128,7 @@ std::vector<std::string_view> DirListBox::ownPropertyNames() const
 }
 
 FileListBox::FileListBox(QWidget* parent)
-    : ListWidgetControl(parent)
+    : ListViewControl(parent)
 {
     connect(m_view, &QAbstractItemView::clicked, this, [this] { raiseEvent("Click"); });
     setPath(fromQString(QDir::currentPath()));

@@ -12,11 +12,11 @@
 // Path, Pattern, FileName (the entry chosen, "" when none), ListCount, ListIndex, List(i),
 // Selected(i); Refresh. Click when the user picks an entry, DblClick.
 
-#include "forms/list_widget_control.h"
+#include "forms/list_view_control.h"
 
 namespace forms {
 
-class DirListBox : public ListWidgetControl {
+class DirListBox : public ListViewControl {
     Q_OBJECT
 public:
     explicit DirListBox(QWidget* parent = nullptr);
@@ -44,7 +44,7 @@ private:
     std::vector<std::string> m_entryPaths;
 };
 
-class FileListBox : public ListWidgetControl {
+class FileListBox : public ListViewControl {
     Q_OBJECT
 public:
     explicit FileListBox(QWidget* parent = nullptr);

@@ -86,7 +86,7 @@ void readItems(const PropertyBag& bag, List& list)
 }
 
 ListBox::ListBox(QWidget* parent)
-    : ListWidgetControl(parent)
+    : ListViewControl(parent)
 {
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_quiet)
@@ -150,7 +150,7 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
     const bool press = watched == m_view->viewport() && type == QEvent::MouseButtonPress;
     if (press || (watched == m_view && type == QEvent::KeyPress))
         m_rowBeforeInput = currentRow();
-    return ListWidgetControl::eventFilter(watched, event);
+    return ListViewControl::eventFilter(watched, event);
 }
 
 void ListBox::applyColumns()

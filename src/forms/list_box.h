@@ -10,7 +10,7 @@
 // changes or the user ticks an item, DblClick, Change (text typed in a combo box), DropDown.
 
 #include "forms/list_order.h"
-#include "forms/list_widget_control.h"
+#include "forms/list_view_control.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -23,7 +23,7 @@ namespace forms {
 
 class ListItemsModel;
 
-class ListBox : public ListWidgetControl {
+class ListBox : public ListViewControl {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);

@@ -12,10 +12,10 @@ namespace forms {
 
 class ListItemsModel;
 
-class ListWidgetControl : public Control {
+class ListViewControl : public Control {
     Q_OBJECT
 protected:
-    explicit ListWidgetControl(QWidget* parent);
+    explicit ListViewControl(QWidget* parent);
 
     // -1 when no row is current.
     int currentRow() const;

@@ -1,4 +1,4 @@
-#include "forms/list_widget_control.h"
+#include "forms/list_view_control.h"
 
 #include "forms/list_items_model.h"
 
@@ -6,7 +6,7 @@
 
 namespace forms {
 
-ListWidgetControl::ListWidgetControl(QWidget* parent)
+ListViewControl::ListViewControl(QWidget* parent)
     : Control(parent)
     , m_view(new QListView(this))
     , m_items(new ListItemsModel(this))
@@ -20,9 +20,9 @@ ListWidgetControl::ListWidgetControl(QWidget* parent)
     setInnerViewport(m_view->viewport());
 }
 
-int ListWidgetControl::currentRow() const { return m_view->currentIndex().row(); }
+int ListViewControl::currentRow() const { return m_view->currentIndex().row(); }
 
-void ListWidgetControl::setCurrentRow(int row)
+void ListViewControl::setCurrentRow(int row)
 {
     const QItemSelectionModel::SelectionFlags how = m_view->selectionMode() == QAbstractItemView::SingleSelection
         ? QItemSelectionModel::ClearAndSelect
@@ -31,9 +31,9 @@ void ListWidgetControl::setCurrentRow(int row)
     m_view->selectionModel()->setCurrentIndex(m_items->index(row), how);
 }
 
-bool ListWidgetControl::isRowSelected(int row) const { return m_view->selectionModel()->isSelected(m_items->index(row)); }
+bool ListViewControl::isRowSelected(int row) const { return m_view->selectionModel()->isSelected(m_items->index(row)); }
 
-void ListWidgetControl::setRowSelected(int row, bool selected)
+void ListViewControl::setRowSelected(int row, bool selected)
 {
     m_view->selectionModel()->select(m_items->index(row), selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
