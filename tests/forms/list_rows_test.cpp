@@ -5,8 +5,10 @@
 #include "support/list_rows.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
@@ -28,11 +30,25 @@ QPoint tickBoxOf(const QListView& view, int row)
 
 void click(QListView& view, QPoint place) { QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, place); }
 
+// The rows as a person sees them: taken from the screen under an X server, else the view's own
+// drawing.
+QImage shownRows(QListView& view)
+{
+    QWidget& rows = *view.viewport();
+    if (QGuiApplication::platformName() != "xcb")
+        return rows.grab().toImage();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view.window()));
+    QApplication::processEvents();
+    const QPoint at = rows.mapToGlobal(QPoint(0, 0));
+    return view.screen()->grabWindow(0, at.x(), at.y(), rows.width(), rows.height()).toImage();
+}
+
 struct ShownList {
     ShownList()
     {
         list = form.add<forms::ListBox>("List1");
         list->resize(200, 150);
+        form.resize(240, 200);
         for (const char* fruit : { "pomme", "poire", "prune" })
             list->addItem(fruit);
         form.show();
@@ -121,12 +137,15 @@ TEST(ListRows, RowsShowTheirPictures)
     EXPECT_TRUE(rowIndex(*s.view, 0).data(Qt::DecorationRole).isNull());
     EXPECT_FALSE(rowIndex(*s.view, 1).data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(s.view->iconSize(), QSize(16, 16));
-    const QImage shown = s.view->viewport()->grab().toImage();
     const QRect row = rowRect(*s.view, 1);
-    bool redShown = false;
-    for (int x = row.left(); x < row.left() + 24 && !redShown; ++x)
-        redShown = shown.pixelColor(x, row.center().y()) == QColor(Qt::red);
-    EXPECT_TRUE(redShown);
+    // The screen shows the repaint once the server has drawn it.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QImage shown = shownRows(*s.view);
+        for (int x = row.left(); x < row.left() + 24; ++x)
+            if (shown.pixelColor(x, row.center().y()) == QColor(Qt::red))
+                return true;
+        return false;
+    }, 2000));
 }
 
 // The file list shows the matching files of its folder; a click picks one, Selected(i) names it.
