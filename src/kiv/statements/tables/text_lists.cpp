@@ -8,8 +8,10 @@
 #include <compare>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <memory>
-#include <tuple>
+#include <utility>
 
 namespace kiv {
 
@@ -43,17 +45,18 @@ struct SortKey {
     std::uint32_t index = 0;
 };
 
-SortKey keyOf(std::string_view text, std::uint32_t index)
+SortKey keyOf(std::string_view text, std::uint32_t index, const std::array<unsigned char, 256>& lower)
 {
-    const auto& lower = lowerCaseBytes();
     std::array<unsigned char, SortKey::HeadBytes> head {};
-    std::copy_n(text.begin(), std::min(text.size(), head.size()), head.begin());
+    std::memcpy(head.data(), text.data(), std::min(text.size(), head.size()));
+    for (unsigned char& byte : head)
+        byte = lower[byte];
     SortKey key;
     key.index = index;
     for (std::size_t k = 0; k < 8; ++k)
-        key.high = key.high << 8 | lower[head[k]];
+        key.high |= std::uint64_t { head[k] } << (56 - 8 * k);
     for (std::size_t k = 8; k < head.size(); ++k)
-        key.low = key.low << 8 | lower[head[k]];
+        key.low |= std::uint32_t { head[k] } << (88 - 8 * k);
     return key;
 }
 
@@ -67,28 +70,102 @@ std::strong_ordering compareLowerCase(std::string_view a, std::string_view b, st
     return a.size() <=> b.size();
 }
 
+// Byte k of a key's head, 0 the most significant.
+unsigned headByte(const SortKey& key, std::size_t k)
+{
+    return k < 8 ? static_cast<unsigned>(key.high >> (56 - 8 * k)) & 0xFF
+                 : static_cast<unsigned>(key.low >> (24 - 8 * (k - 8))) & 0xFF;
+}
+
+// Orders keys by their heads, keeping the order of equal heads: a pass per head
+// byte from the least significant on, each key moved to the run of its byte,
+// over the bytes at which some heads differ.
+void sortByHeads(std::vector<SortKey>& keys)
+{
+    if (keys.empty())
+        return;
+    SortKey differing;
+    for (const SortKey& key : keys) {
+        differing.high |= key.high ^ keys.front().high;
+        differing.low |= key.low ^ keys.front().low;
+    }
+    std::vector<SortKey> spare(keys.size());
+    for (std::size_t k = SortKey::HeadBytes; k-- > 0;) {
+        if (headByte(differing, k) == 0)
+            continue;
+        std::array<std::uint32_t, 256> starts {};
+        for (const SortKey& key : keys)
+            ++starts[headByte(key, k)];
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : starts)
+            start += std::exchange(count, start);
+        for (const SortKey& key : keys)
+            spare[starts[headByte(key, k)]++] = key;
+        keys.swap(spare);
+    }
+}
+
+// Moves each text to its place, from[place] being where it is now, along the
+// cycles of the order; the texts a few steps ahead on the cycle are fetched
+// early, so that their reads overlap. A place whose text is there is done.
+void moveToPlaces(std::span<std::string> texts, std::vector<std::uint32_t> from)
+{
+    constexpr int StepsAhead = 8;
+    for (std::uint32_t place = 0; place < from.size(); ++place) {
+        if (from[place] == place)
+            continue;
+        std::uint32_t ahead = place;
+        for (int step = 0; step < StepsAhead && (ahead = from[ahead]) != place; ++step)
+            __builtin_prefetch(&texts[ahead]);
+        std::string held = std::move(texts[place]);
+        std::uint32_t to = place;
+        while (from[to] != place) {
+            if (ahead != place) {
+                ahead = from[ahead];
+                __builtin_prefetch(&texts[ahead]);
+            }
+            const std::uint32_t next = std::exchange(from[to], to);
+            texts[to] = std::move(texts[next]);
+            to = next;
+        }
+        from[to] = to;
+        texts[to] = std::move(held);
+    }
+}
+
 }
 
 void sortByLowerCase(std::span<std::string> texts, bool descending)
 {
+    // A falling order sorts the complements of the heads; texts of equal heads
+    // are ordered by the rest of their forms, equal forms keeping their order.
+    const auto& lower = lowerCaseBytes();
     std::vector<SortKey> keys;
     keys.reserve(texts.size());
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        keys.push_back(keyOf(texts[k], static_cast<std::uint32_t>(k)));
-    // Equal heads, rare, are told apart by the rest of the texts, then by their places.
-    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-        auto order = std::tie(a.high, a.low) <=> std::tie(b.high, b.low);
-        if (order == 0)
-            order = compareLowerCase(texts[a.index], texts[b.index], SortKey::HeadBytes);
-        if (order == 0)
-            return a.index < b.index;
-        return descending ? order > 0 : order < 0;
-    });
-    std::vector<std::string> sorted;
-    sorted.reserve(texts.size());
-    for (const SortKey& key : keys)
-        sorted.push_back(std::move(texts[key.index]));
-    std::move(sorted.begin(), sorted.end(), texts.begin());
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        SortKey key = keyOf(texts[k], static_cast<std::uint32_t>(k), lower);
+        if (descending) {
+            key.high = ~key.high;
+            key.low = ~key.low;
+        }
+        keys.push_back(key);
+    }
+    sortByHeads(keys);
+    // Equal heads, rare, are told apart by the rest of the texts; equal texts keep their order.
+    const auto sameHead = [](const SortKey& a, const SortKey& b) { return a.high == b.high && a.low == b.low; };
+    for (auto run = keys.begin(); run != keys.end();) {
+        const auto next = std::adjacent_find(run, keys.end(), std::not_fn(sameHead));
+        const auto runEnd = next == keys.end() ? next : next + 1;
+        if (runEnd - run > 1)
+            std::stable_sort(run, runEnd, [&](const SortKey& a, const SortKey& b) {
+                const auto order = compareLowerCase(texts[a.index], texts[b.index], SortKey::HeadBytes);
+                return descending ? order > 0 : order < 0;
+            });
+        run = runEnd;
+    }
+    std::vector<std::uint32_t> from(keys.size());
+    std::transform(keys.begin(), keys.end(), from.begin(), [](const SortKey& key) { return key.index; });
+    moveToPlaces(texts, std::move(from));
 }
 
 void sortEntries(TextList& list, bool descending)
