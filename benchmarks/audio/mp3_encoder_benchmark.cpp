@@ -1,8 +1,10 @@
 // Encodes one minute of stereo 44.1 kHz sound with our MP3 encoder and with the
 // `lame` command line at the same settings (192 kbit/s constant, stereo, high
 // quality, no bit reservoir, no ReplayGain, which ours does not compute), times
-// both in one run and prints two ratios: to lame's whole run, and to its work
-// alone, the run less that of the same command on a tenth of a second.
+// both in five rounds taken in turn and prints the best times and two ratios: to
+// lame's whole run, and to its work alone, the run less that of the same command
+// on a tenth of a second. Each ratio is the median of the rounds' own, so that a
+// machine whose speed changes from moment to moment compares the two at one speed.
 
 #include "audio/mp3_encoder.h"
 #include "audio/wav_file.h"
@@ -20,15 +22,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-double seconds(const std::function<void()>& work, int rounds)
+double seconds(const std::function<void()>& work)
 {
-    double best = 1e9;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 }
@@ -47,25 +52,33 @@ int main()
 
     const fs::path ours = folder / "ours.mp3";
     const fs::path theirs = folder / "lame.mp3";
-    const double ourTime = seconds([&] { audio::encodeMp3(wav, ours); }, 3);
     const auto lame = [](const fs::path& in, const fs::path& out) {
         const std::string command = "lame --quiet --cbr -b 192 -m s -q 2 --nores --noreplaygain " + in.string() + " " + out.string();
         return std::system(command.c_str()) == 0;
     };
     bool lameRan = true;
-    const double lameTime = seconds([&] { lameRan = lame(wav, theirs) && lameRan; }, 3);
-    const double lameStart = seconds([&] { lameRan = lame(blip, folder / "blip.mp3") && lameRan; }, 3);
+    double ourTime = 1e9, lameTime = 1e9, lameStart = 1e9;
+    std::vector<double> wholeRatios, workRatios;
+    for (int round = 0; round < 5; ++round) {
+        const double o = seconds([&] { audio::encodeMp3(wav, ours); });
+        const double whole = seconds([&] { lameRan = lame(wav, theirs) && lameRan; });
+        const double start = seconds([&] { lameRan = lame(blip, folder / "blip.mp3") && lameRan; });
+        wholeRatios.push_back(o / whole);
+        workRatios.push_back(o / (whole - start));
+        ourTime = std::min(ourTime, o);
+        lameTime = std::min(lameTime, whole);
+        lameStart = std::min(lameStart, start);
+    }
     if (!lameRan) {
         std::printf("lame did not run\n");
         return 1;
     }
-    const double lameWork = lameTime - lameStart;
     std::printf("one minute of stereo 44.1 kHz to MP3 at 192 kbit/s\n");
     std::printf("  ours: %.3f s (%ju bytes)\n", ourTime, std::uintmax_t(fs::file_size(ours)));
     std::printf("  lame, whole run: %.3f s (%ju bytes)\n", lameTime, std::uintmax_t(fs::file_size(theirs)));
-    std::printf("  lame, work alone: %.3f s (its run on a tenth of a second: %.3f s)\n", lameWork, lameStart);
-    std::printf("  ratio ours / lame's whole run: %.3f\n", ourTime / lameTime);
-    std::printf("  ratio ours / lame's work alone: %.3f (goal: at most 1.05)\n", ourTime / lameWork);
+    std::printf("  lame, its run on a tenth of a second: %.3f s\n", lameStart);
+    std::printf("  ratio ours / lame's whole run: %.3f\n", median(wholeRatios));
+    std::printf("  ratio ours / lame's work alone: %.3f (goal: at most 1.05)\n", median(workRatios));
     fs::remove_all(folder);
     return 0;
 }

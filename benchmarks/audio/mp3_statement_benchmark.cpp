@@ -1,9 +1,11 @@
 // Saves four minutes (or the seconds given) of stereo 44.1 kHz sound as MP3 with `WAV` B
 // mode 2 in a run window (offscreen, its progress bar shown) and encodes the same sound with
 // the `lame` command line at the same settings (192 kbit/s constant, stereo, high quality, no
-// bit reservoir, no ReplayGain), best of three rounds taken in turn, and prints the ratio to
-// lame's work alone: its run less that of the same command on a tenth of a second, in wall
-// time and in processor time (which a busy machine disturbs less).
+// bit reservoir, no ReplayGain), five rounds taken in turn, and prints the best times and the
+// ratio to lame's work alone: its run less that of the same command on a tenth of a second,
+// in wall time and in processor time (which a busy machine disturbs less). Each ratio is the
+// median of the rounds' own, so that a machine whose speed changes from moment to moment
+// compares the two sides at one speed.
 //
 //   mp3_statement_benchmark [seconds]
 
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -39,17 +42,23 @@ double cpuSeconds(int who)
 }
 
 struct Times {
-    double wall = 1e9, cpu = 1e9;
+    double wall = 0, cpu = 0;
 };
 
-// Keeps the best wall and processor times of the work; who says whose processor time counts.
-void time(Times& best, int who, const std::function<void()>& work)
+// The wall and processor times of the work; who says whose processor time counts.
+Times time(int who, const std::function<void()>& work)
 {
     const double cpu = cpuSeconds(who);
     const auto start = std::chrono::steady_clock::now();
     work();
-    best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    best.cpu = std::min(best.cpu, cpuSeconds(who) - cpu);
+    return { std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpuSeconds(who) - cpu };
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 }
@@ -84,11 +93,18 @@ int main(int argc, char** argv)
     };
     // The two take turns, so that a busy machine disturbs both alike.
     bool lameRan = true;
-    Times ours, whole, blipRun;
-    for (int round = 0; round < 3; ++round) {
-        time(ours, RUSAGE_SELF, [&] { run.interpreter.runProcedure(20, 0); });
-        time(whole, RUSAGE_CHILDREN, [&] { lameRan = lame(wav, folder / "lame.mp3") && lameRan; });
-        time(blipRun, RUSAGE_CHILDREN, [&] { lameRan = lame(blip, folder / "blip.mp3") && lameRan; });
+    Times ours { 1e9, 1e9 }, whole { 1e9, 1e9 }, blipRun { 1e9, 1e9 };
+    std::vector<double> wallRatios, cpuRatios;
+    for (int round = 0; round < 5; ++round) {
+        const Times o = time(RUSAGE_SELF, [&] { run.interpreter.runProcedure(20, 0); });
+        const Times w = time(RUSAGE_CHILDREN, [&] { lameRan = lame(wav, folder / "lame.mp3") && lameRan; });
+        const Times b = time(RUSAGE_CHILDREN, [&] { lameRan = lame(blip, folder / "blip.mp3") && lameRan; });
+        wallRatios.push_back(o.wall / (w.wall - b.wall));
+        cpuRatios.push_back(o.cpu / (w.cpu - b.cpu));
+        for (auto [best, now] : { std::pair { &ours, o }, std::pair { &whole, w }, std::pair { &blipRun, b } }) {
+            best->wall = std::min(best->wall, now.wall);
+            best->cpu = std::min(best->cpu, now.cpu);
+        }
     }
     if (run.global("saved") != "1") {
         std::printf("the statement did not encode\n");
@@ -101,10 +117,10 @@ int main(int argc, char** argv)
     std::printf("%d seconds of stereo 44.1 kHz to MP3 at 192 kbit/s\n", length);
     std::printf("  WAV B mode 2 in a run window: %.3f s, processor %.3f s (%ju bytes)\n", ours.wall, ours.cpu,
         std::uintmax_t(fs::file_size(folder / "ours.mp3")));
-    std::printf("  lame, work alone: %.3f s, processor %.3f s (whole run %.3f s, on a tenth of a second %.3f s)\n",
-        whole.wall - blipRun.wall, whole.cpu - blipRun.cpu, whole.wall, blipRun.wall);
+    std::printf("  lame, whole run: %.3f s, processor %.3f s (on a tenth of a second %.3f s, processor %.3f s)\n",
+        whole.wall, whole.cpu, blipRun.wall, blipRun.cpu);
     std::printf("  ratio ours / lame's work alone: %.3f, in processor time %.3f (goal: at most 1.1)\n",
-        ours.wall / (whole.wall - blipRun.wall), ours.cpu / (whole.cpu - blipRun.cpu));
+        median(wallRatios), median(cpuRatios));
     fs::remove_all(folder);
     return 0;
 }
