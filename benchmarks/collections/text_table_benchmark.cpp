@@ -1,9 +1,10 @@
 // Sorts a program's text table (VARTABLE D) of 1,000, 10,000 and 65,535
 // entries, the most a table holds, rising then falling, and prints the time per
 // entry at each size. Only the sorts are timed, each on a fresh copy of the
-// table. The sizes take turns, fifteen rounds of some 65,535 entries each, so
-// that a machine whose speed changes from moment to moment slows all of them
-// alike; the fastest sort of each size is shown.
+// table. The sizes take turns, fifteen rounds of some 65,535 entries each (the
+// sorts of a smaller table timed together), so that a machine whose speed changes
+// from moment to moment slows all of them alike; the fastest round of each size
+// is shown.
 
 #include "kiv/statements/tables/text_lists.h"
 
@@ -27,14 +28,16 @@ int main()
     fastest.fill(std::numeric_limits<double>::max());
     for (int round = 0; round < 15; ++round) {
         for (std::size_t size = 0; size < counts.size(); ++size) {
-            for (int run = 0; run < std::max(1, counts.back() / counts[size]); ++run) {
+            const int sorts = counts.back() / counts[size];
+            double seconds = 0;
+            for (int run = 0; run < sorts; ++run) {
                 kiv::TextList table = unsorted[size];
                 const auto start = std::chrono::steady_clock::now();
                 kiv::sortEntries(table, false);
                 kiv::sortEntries(table, true);
-                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                fastest[size] = std::min(fastest[size], seconds);
+                seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             }
+            fastest[size] = std::min(fastest[size], seconds / sorts);
         }
     }
     for (std::size_t size = 0; size < counts.size(); ++size)
