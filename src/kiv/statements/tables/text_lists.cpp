@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -152,19 +151,19 @@ void sortByLowerCase(std::span<std::string> texts, bool descending)
     }
     sortByHeads(keys);
     // Equal heads, rare, are told apart by the rest of the texts; equal texts keep their order.
-    const auto sameHead = [](const SortKey& a, const SortKey& b) { return a.high == b.high && a.low == b.low; };
-    for (auto run = keys.begin(); run != keys.end();) {
-        const auto next = std::adjacent_find(run, keys.end(), std::not_fn(sameHead));
-        const auto runEnd = next == keys.end() ? next : next + 1;
+    std::vector<std::uint32_t> from(keys.size());
+    for (std::size_t run = 0, runEnd = 0; run < keys.size(); run = runEnd) {
+        runEnd = run + 1;
+        while (runEnd < keys.size() && keys[runEnd].high == keys[run].high && keys[runEnd].low == keys[run].low)
+            ++runEnd;
         if (runEnd - run > 1)
-            std::stable_sort(run, runEnd, [&](const SortKey& a, const SortKey& b) {
+            std::stable_sort(keys.begin() + run, keys.begin() + runEnd, [&](const SortKey& a, const SortKey& b) {
                 const auto order = compareLowerCase(texts[a.index], texts[b.index], SortKey::HeadBytes);
                 return descending ? order > 0 : order < 0;
             });
-        run = runEnd;
+        for (std::size_t place = run; place < runEnd; ++place)
+            from[place] = keys[place].index;
     }
-    std::vector<std::uint32_t> from(keys.size());
-    std::transform(keys.begin(), keys.end(), from.begin(), [](const SortKey& key) { return key.index; });
     moveToPlaces(texts, std::move(from));
 }
 
