@@ -136,8 +136,7 @@ void moveToPlaces(std::span<std::string> texts, std::vector<std::uint32_t> from)
 
 void sortByLowerCase(std::span<std::string> texts, bool descending)
 {
-    // A falling order sorts the complements of the heads; texts of equal heads
-    // are ordered by the rest of their forms, equal forms keeping their order.
+    // A falling order sorts the complements of the heads.
     const auto& lower = lowerCaseBytes();
     std::vector<SortKey> keys;
     keys.reserve(texts.size());
@@ -150,7 +149,7 @@ void sortByLowerCase(std::span<std::string> texts, bool descending)
         keys.push_back(key);
     }
     sortByHeads(keys);
-    // Equal heads, rare, are told apart by the rest of the texts; equal texts keep their order.
+    // Equal heads, rare, are told apart by the rest of the texts; equal forms keep their order.
     std::vector<std::uint32_t> from(keys.size());
     for (std::size_t run = 0, runEnd = 0; run < keys.size(); run = runEnd) {
         runEnd = run + 1;
