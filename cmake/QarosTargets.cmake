@@ -45,11 +45,12 @@ endfunction()
 # Test sources spend most of their compile time in the same few headers
 # (GoogleTest, Qt Widgets); two precompiled sets, built once, serve every test.
 # A test's flags must match its set's for the compiler to take it, and Qt Test
-# stays out: its definitions differ from folder to folder.
+# stays out: its definitions differ from folder to folder. Qt compiles what links
+# it, even through a library, with -fPIC: the sets and every test take it.
 function(qaros_test_header_set name)
   add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/tests/support/precompiled.cpp)
   target_compile_definitions(${name} PRIVATE QAROS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_compile_options(${name} PRIVATE -O0)
+  target_compile_options(${name} PRIVATE -O0 -fPIC)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARGN})
 endfunction()
 
@@ -91,7 +92,7 @@ function(qaros_test name)
   target_compile_definitions(${name} PRIVATE QAROS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Test sources build without optimisation: they are most of the build's time,
   # and the libraries they call stay optimised.
-  target_compile_options(${name} PRIVATE -O0)
+  target_compile_options(${name} PRIVATE -O0 -fPIC)
   qaros_test_headers(${name} ${ARG_QT})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
