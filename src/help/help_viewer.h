@@ -25,11 +25,11 @@ namespace help {
 struct HelpViewerSettings {
     std::filesystem::path installFolder;
     // A running program's help folder; empty for the system's documentation.
-    std::filesystem::path programHelpFolder;
+    std::filesystem::path programHelpFolder {};
     // The main window's work area, in pixels.
-    QRect workArea;
+    QRect workArea {};
     // The item key of the document shown on opening (see HelpViewer::topicKeys); empty for none.
-    QString topic;
+    QString topic {};
 };
 
 // The program's help folder when it exists, else the install folder's "documentation",

@@ -34,11 +34,11 @@ namespace soundtools {
 struct AudioImporterServices {
     std::filesystem::path installFolder;
     // The folder the lists open on; the install folder when empty.
-    std::string startFolder;
-    std::function<void()> showDocumentation;
-    std::function<void()> showFileManager;
+    std::string startFolder {};
+    std::function<void()> showDocumentation {};
+    std::function<void()> showFileManager {};
     // The skin pictures; the install folder's "tarvel" folder when empty.
-    std::filesystem::path skinPictureFolder;
+    std::filesystem::path skinPictureFolder {};
 };
 
 class AudioImporterWindow : public common::CommonDialog {

@@ -35,11 +35,11 @@ namespace web {
 
 struct SiteArchivesHooks {
     std::filesystem::path installFolder;
-    std::string iisWebRoot;
+    std::string iisWebRoot {};
     // The questions and messages; the system's common dialogs when not set.
     media::PanelDialogs* dialogs = nullptr;
     // The panel has closed: the web view takes input again.
-    std::function<void()> closed;
+    std::function<void()> closed {};
 };
 
 class SiteArchivesPanel : public QWidget {

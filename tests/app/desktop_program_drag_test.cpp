@@ -106,7 +106,7 @@ void moveTheFrame(runwindow::RunWindow& run, Seen& seen)
     forms::PictureBox& frame = *runwindow::pictureFrame(run, 0);
     const forms::Control* selection = runwindow::selectionShape(run, 0);
     clickOn(*run.element(runwindow::kind::comm, 1));
-    QTest::qWaitFor([&] { return selection->isVisible(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return selection->isVisible(); }, 2000)) << "the guides show on \"Choisir\"";
     QTest::qWait(200);
     const QImage guides = onScreen(frame);
     save(guides, "desktop-program-guides.png");
@@ -119,10 +119,11 @@ void moveTheFrame(runwindow::RunWindow& run, Seen& seen)
     const QPoint to = frame.mapToGlobal(QPoint(100, 80));
     EXPECT_TRUE(xdotool("mousemove " + at(from) + " mousedown 1 mousemove " + at((from + to) / 2) + " mousemove " + at(to)
         + " mouseup 1"));
-    QTest::qWaitFor([&] { return selection->pos() == QPoint(100, 80); }, 2000);
+    // A bounded wait: the test checks where the selection ended.
+    (void)QTest::qWaitFor([&] { return selection->pos() == QPoint(100, 80); }, 2000);
     seen.selectionAfterDrag = selection->pos();
     clickOn(*run.element(runwindow::kind::comm, 2));
-    QTest::qWaitFor([&] { return !selection->isVisible(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !selection->isVisible(); }, 2000)) << "the guides go on \"Garder\"";
     QTest::qWait(200);
     const QImage kept = onScreen(frame);
     save(kept, "desktop-program-kept.png");
@@ -150,14 +151,15 @@ TEST(DesktopProgram, ALayoutFrameSelectedShowsItsGuidesAndIsMovedWithTheMouse)
             return;
         ran = true;
         user.stop();
-        QTest::qWaitForWindowExposed(run, 5000);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(run, 5000)) << "the run window is on the screen";
         moveTheFrame(*run, seen);
         run->close();
     });
     user.start(50);
     clickOn(*icon->caption());
-    QTest::qWaitFor([&] { return ran && !shownRunWindow(); }, 20000);
+    const bool closed = QTest::qWaitFor([&] { return ran && !shownRunWindow(); }, 20000);
     ASSERT_TRUE(ran) << "the program's run window shows";
+    EXPECT_TRUE(closed) << "the run window closes";
     EXPECT_GT(seen.darkOnGuide, 40) << "no guide on the screen";
     EXPECT_LT(seen.darkOnGuide, seen.frameWidth - 40) << "the guide is not dotted";
     EXPECT_EQ(seen.selectionAfterDrag, QPoint(100, 80)) << "the selection follows the drag";

@@ -116,7 +116,8 @@ TEST(DesktopStart, TheShippedSampleWritesItsWorkPictureInTheInstallFolder)
     });
     closer.start(300);
     QTest::mouseClick(icon, Qt::LeftButton, {}, icon->caption()->geometry().center());
-    QTest::qWaitFor([&] { return seen; }, 20000);
+    // A bounded wait: the checks below decide, once the current folder is put back.
+    (void)QTest::qWaitFor([&] { return seen; }, 20000);
     closer.stop();
     fs::current_path(previous);
     EXPECT_TRUE(seen);

@@ -116,8 +116,9 @@ TEST(NumberText, RoundingToInt32AgreesWithTheNearestWholeNumber)
         const bool fits = r >= -2147483648.0 && r <= 2147483647.0;
         const auto rounded = roundToInt32(x);
         ASSERT_EQ(rounded.has_value(), fits) << x;
-        if (fits)
+        if (fits) {
             EXPECT_EQ(*rounded, static_cast<std::int32_t>(r)) << x;
+        }
     }
 }
 

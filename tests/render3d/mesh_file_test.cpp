@@ -173,8 +173,9 @@ TEST(MeshObjectFile, ShortAndLongFilesLoadWhatTheCountsName)
         ASSERT_EQ(n, 2) << c.bytes.size();
         EXPECT_EQ(scene.object(n).name, c.name);
         EXPECT_EQ(scene.object(n).faces.count, c.faces) << c.bytes.size();
-        if (c.faces == 0)
+        if (c.faces == 0) {
             EXPECT_EQ(scene.object(n).vertices.count, 0); // unused vertices are cleaned away
+        }
     }
 
     Scene scene = openScene();

@@ -59,7 +59,7 @@ Answer httpGet(const std::string& address)
 {
     QNetworkAccessManager network;
     QNetworkReply* reply = network.get(QNetworkRequest(QUrl(QString::fromStdString(address))));
-    QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000)) << "no answer from " << address;
     Answer answer { reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll() };
     delete reply;
     return answer;
@@ -152,8 +152,9 @@ TEST(LocalWebServer, AStartThatCannotServeSaysWhyAndLeavesTheServerStopped)
     QTcpServer other;
     web::LocalWebServer taken(webFolder("web-server-taken"));
     ASSERT_TRUE(base::setConfiguredPort(taken.webFolder(), 65535));
-    if (base::loopbackPortState(65535) == base::PortState::Free)
+    if (base::loopbackPortState(65535) == base::PortState::Free) {
         ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 65535));
+    }
     EXPECT_FALSE(taken.start()) << "no port from the last one up is free";
     EXPECT_EQ(taken.lastFailure(), web::LocalWebServer::StartFailure::PortTaken);
     EXPECT_FALSE(taken.running());

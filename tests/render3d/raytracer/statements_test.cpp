@@ -191,7 +191,7 @@ TEST_F(RayStatements, ClosingTheWindowDuringARenderStopsItsWorkAtOnce)
         "MATIERE3R(A,verre,x)", "MATIERE3R(E,verre,200,100,50,x)", "MATIERE3R(G,verre,0.5,0.5,1.5,x)",
         "SPHERE3R(E,1,0.3)", "SPHERE3R(G,1,verre,x)" };
     for (int light = 0; light < 4; ++light)
-        for (const std::string& line : { "SPOT3R(A,l%,x)", "SPOT3R(E,l%,10,%,%,x)", "SPOT3R(G,l%,1,1,1,x)" }) {
+        for (const char* const line : { "SPOT3R(A,l%,x)", "SPOT3R(E,l%,10,%,%,x)", "SPOT3R(G,l%,1,1,1,x)" }) {
             std::string text = line;
             for (auto at = text.find('%'); at != std::string::npos; at = text.find('%'))
                 text.replace(at, 1, std::to_string(light));
