@@ -9,6 +9,8 @@
 #include "audio/mp3_encoder.h"
 #include "audio/wav_file.h"
 #include "chord_sound.h"
+#include "lame_encoding.h"
+#include "median.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,13 +31,6 @@ double seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 }
 
 int main()
@@ -52,17 +47,13 @@ int main()
 
     const fs::path ours = folder / "ours.mp3";
     const fs::path theirs = folder / "lame.mp3";
-    const auto lame = [](const fs::path& in, const fs::path& out) {
-        const std::string command = "lame --quiet --cbr -b 192 -m s -q 2 --nores --noreplaygain " + in.string() + " " + out.string();
-        return std::system(command.c_str()) == 0;
-    };
     bool lameRan = true;
     double ourTime = 1e9, lameTime = 1e9, lameStart = 1e9;
     std::vector<double> wholeRatios, workRatios;
     for (int round = 0; round < 5; ++round) {
         const double o = seconds([&] { audio::encodeMp3(wav, ours); });
-        const double whole = seconds([&] { lameRan = lame(wav, theirs) && lameRan; });
-        const double start = seconds([&] { lameRan = lame(blip, folder / "blip.mp3") && lameRan; });
+        const double whole = seconds([&] { lameRan = encodeWithLame(wav, theirs) && lameRan; });
+        const double start = seconds([&] { lameRan = encodeWithLame(blip, folder / "blip.mp3") && lameRan; });
         wholeRatios.push_back(o / whole);
         workRatios.push_back(o / (whole - start));
         ourTime = std::min(ourTime, o);
@@ -77,8 +68,8 @@ int main()
     std::printf("  ours: %.3f s (%ju bytes)\n", ourTime, std::uintmax_t(fs::file_size(ours)));
     std::printf("  lame, whole run: %.3f s (%ju bytes)\n", lameTime, std::uintmax_t(fs::file_size(theirs)));
     std::printf("  lame, its run on a tenth of a second: %.3f s\n", lameStart);
-    std::printf("  ratio ours / lame's whole run: %.3f\n", median(wholeRatios));
-    std::printf("  ratio ours / lame's work alone: %.3f (goal: at most 1.05)\n", median(workRatios));
+    std::printf("  ratio ours / lame's whole run: %.3f\n", benchmarks::median(wholeRatios));
+    std::printf("  ratio ours / lame's work alone: %.3f (goal: at most 1.05)\n", benchmarks::median(workRatios));
     fs::remove_all(folder);
     return 0;
 }

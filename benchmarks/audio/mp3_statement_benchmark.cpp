@@ -14,6 +14,8 @@
 #include "audio/wav_file.h"
 #include "runwindow/run_window.h"
 #include "chord_sound.h"
+#include "lame_encoding.h"
+#include "median.h"
 
 #include <QApplication>
 
@@ -54,13 +56,6 @@ Times time(int who, const std::function<void()>& work)
     return { std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpuSeconds(who) - cpu };
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 }
 
 int main(int argc, char** argv)
@@ -87,18 +82,14 @@ int main(int argc, char** argv)
     run.engine.RunWindow = &window;
     if (!window.start() || run.global("loaded") != "1")
         return 1;
-    const auto lame = [](const fs::path& in, const fs::path& out) {
-        const std::string command = "lame --quiet --cbr -b 192 -m s -q 2 --nores --noreplaygain " + in.string() + " " + out.string();
-        return std::system(command.c_str()) == 0;
-    };
     // The two take turns, so that a busy machine disturbs both alike.
     bool lameRan = true;
     Times ours { 1e9, 1e9 }, whole { 1e9, 1e9 }, blipRun { 1e9, 1e9 };
     std::vector<double> wallRatios, cpuRatios;
     for (int round = 0; round < 5; ++round) {
         const Times o = time(RUSAGE_SELF, [&] { run.interpreter.runProcedure(20, 0); });
-        const Times w = time(RUSAGE_CHILDREN, [&] { lameRan = lame(wav, folder / "lame.mp3") && lameRan; });
-        const Times b = time(RUSAGE_CHILDREN, [&] { lameRan = lame(blip, folder / "blip.mp3") && lameRan; });
+        const Times w = time(RUSAGE_CHILDREN, [&] { lameRan = encodeWithLame(wav, folder / "lame.mp3") && lameRan; });
+        const Times b = time(RUSAGE_CHILDREN, [&] { lameRan = encodeWithLame(blip, folder / "blip.mp3") && lameRan; });
         wallRatios.push_back(o.wall / (w.wall - b.wall));
         cpuRatios.push_back(o.cpu / (w.cpu - b.cpu));
         for (auto [best, now] : { std::pair { &ours, o }, std::pair { &whole, w }, std::pair { &blipRun, b } }) {
@@ -120,7 +111,7 @@ int main(int argc, char** argv)
     std::printf("  lame, whole run: %.3f s, processor %.3f s (on a tenth of a second %.3f s, processor %.3f s)\n",
         whole.wall, whole.cpu, blipRun.wall, blipRun.cpu);
     std::printf("  ratio ours / lame's work alone: %.3f, in processor time %.3f (goal: at most 1.1)\n",
-        median(wallRatios), median(cpuRatios));
+        benchmarks::median(wallRatios), benchmarks::median(cpuRatios));
     fs::remove_all(folder);
     return 0;
 }
