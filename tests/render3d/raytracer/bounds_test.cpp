@@ -33,13 +33,22 @@ Ray towards(Vec3 from, Vec3 to)
     return { from, d };
 }
 
-TEST(RayPolyhedron, AVertexMovedAfterItsFaceLeavesTheFacesPlaneWhereItWas)
+// The corners of a square of side 4 at z = 0.
+const Vec3 corners[4] = { { 0, 0, 0 }, { 4, 0, 0 }, { 4, 4, 0 }, { 0, 4, 0 } };
+
+// A polyhedron holding the square's corners as vertices 1 to 4, without faces.
+Polyhedron squareCorners()
 {
     Polyhedron quad;
     quad.resizeVertices(4);
-    const Vec3 corners[4] = { { 0, 0, 0 }, { 4, 0, 0 }, { 4, 4, 0 }, { 0, 4, 0 } };
     for (int i = 0; i < 4; ++i)
         quad.setVertex(i + 1, corners[i]);
+    return quad;
+}
+
+TEST(RayPolyhedron, AVertexMovedAfterItsFaceLeavesTheFacesPlaneWhereItWas)
+{
+    Polyhedron quad = squareCorners();
     quad.resizeFaces(1);
     quad.setFace(1, 1, 2, 3, 4);
     for (int i = 0; i < 4; ++i)
@@ -59,11 +68,7 @@ TEST(RayPolyhedron, AVertexMovedAfterItsFaceLeavesTheFacesPlaneWhereItWas)
 
 TEST(RayPolyhedron, AFaceNamingAVertexNoLongerHeldIsNoFace)
 {
-    Polyhedron quad;
-    quad.resizeVertices(4);
-    const Vec3 corners[4] = { { 0, 0, 0 }, { 4, 0, 0 }, { 4, 4, 0 }, { 0, 4, 0 } };
-    for (int i = 0; i < 4; ++i)
-        quad.setVertex(i + 1, corners[i]);
+    Polyhedron quad = squareCorners();
     quad.resizeFaces(2);
     quad.setFace(1, 1, 2, 3, 0);
     quad.setFace(2, 1, 3, 4, 0);
