@@ -1,10 +1,12 @@
 #include "app/font_configuration.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 
 namespace {
 
