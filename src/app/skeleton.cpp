@@ -97,7 +97,7 @@ std::vector<ShippedFile> listShippedFiles()
     QDirIterator entries(prefix, QDir::Files, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         auto source = entries.next();
-        auto name = forms::fromQString(source.mid(prefix.size()));
+        auto name = qttext::fromQString(source.mid(prefix.size()));
         shipped.push_back({ std::move(source), std::move(name) });
     }
     return shipped;

@@ -100,8 +100,9 @@ bool realLocationInside(const fs::path& root, const fs::path& path)
     return !target.empty() && partsAfter(realRoot, target).has_value();
 }
 
-fs::path confinedPath(const fs::path& root, const fs::path& start, std::string_view text)
+fs::path confinedPath(const fs::path& root, const fs::path& start, TextView name)
 {
+    const std::string_view text = name.bytes();
     if (root.empty() || text.empty() || holdsControlCharacter(text))
         return {};
     std::string slashed(text);

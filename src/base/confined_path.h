@@ -8,6 +8,8 @@
 // a NUL or another control character, or whose real location (".." and
 // symbolic links resolved) lies outside the root folder, names no file.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -15,7 +17,7 @@ namespace base {
 
 // The path text names, relative names taken from start (from root when start
 // is empty); an empty path when text is empty or refused, or root is empty.
-std::filesystem::path confinedPath(const std::filesystem::path& root, const std::filesystem::path& start, std::string_view text);
+std::filesystem::path confinedPath(const std::filesystem::path& root, const std::filesystem::path& start, TextView text);
 
 // True when the real location of path (links and ".." resolved, a missing
 // tail taken as written) is root or lies inside it.

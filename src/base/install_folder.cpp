@@ -37,9 +37,9 @@ std::optional<std::vector<std::string>> relativeNameParts(std::string_view name)
     return parts;
 }
 
-std::optional<std::filesystem::path> InstallFolder::path(std::string_view name) const
+std::optional<std::filesystem::path> InstallFolder::path(TextView name) const
 {
-    const auto parts = relativeNameParts(name);
+    const auto parts = relativeNameParts(name.bytes());
     if (!parts)
         return std::nullopt;
     auto result = m_root;
@@ -48,7 +48,7 @@ std::optional<std::filesystem::path> InstallFolder::path(std::string_view name) 
     return result;
 }
 
-std::optional<std::filesystem::path> InstallFolder::find(std::string_view name) const
+std::optional<std::filesystem::path> InstallFolder::find(TextView name) const
 {
     const auto exact = path(name);
     if (!exact)
@@ -56,16 +56,16 @@ std::optional<std::filesystem::path> InstallFolder::find(std::string_view name) 
     return findIgnoringCase(*exact);
 }
 
-std::optional<std::filesystem::path> entryIgnoringCase(const std::filesystem::path& folder, std::string_view name)
+std::optional<std::filesystem::path> entryIgnoringCase(const std::filesystem::path& folder, TextView name)
 {
     std::error_code error;
     auto exact = folder / fileNamePath(name);
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, error)))
         return exact;
-    return listedEntryIgnoringCase(folder, name);
+    return listedEntryIgnoringCase(folder, name.bytes());
 }
 
-std::filesystem::path entryPath(const std::filesystem::path& folder, std::string_view name)
+std::filesystem::path entryPath(const std::filesystem::path& folder, TextView name)
 {
     auto entry = entryIgnoringCase(folder, name);
     return entry ? std::move(*entry) : folder / fileNamePath(name);
@@ -101,16 +101,6 @@ bool isInsideFolder(const std::filesystem::path& folder, const std::filesystem::
             return false;
     }
     return true;
-}
-
-std::string fileNameText(const std::filesystem::path& name)
-{
-    return utf8ToWindows1252(name.string());
-}
-
-std::filesystem::path fileNamePath(std::string_view text)
-{
-    return std::filesystem::path(windows1252ToUtf8(text));
 }
 
 }

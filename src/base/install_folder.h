@@ -5,6 +5,8 @@
 // "/"-separated UTF-8 paths. A name that would lead outside the folder (an
 // absolute name, a drive, a "..") is refused.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,12 +24,12 @@ public:
 
     // The path of a relative name, or nullopt when the name leads outside.
     // An empty name is the folder itself.
-    std::optional<std::filesystem::path> path(std::string_view name) const;
+    std::optional<std::filesystem::path> path(TextView name) const;
 
     // Like path(), for a file that should exist: where the exact path does
     // not exist, each part of the name is matched to an existing entry
     // without regard to letter case. The exact path when nothing matches.
-    std::optional<std::filesystem::path> find(std::string_view name) const;
+    std::optional<std::filesystem::path> find(TextView name) const;
 
 private:
     std::filesystem::path m_root;
@@ -45,17 +47,13 @@ bool isInsideFolder(const std::filesystem::path& folder, const std::filesystem::
 // The one letter-case rule for existing files: the entry of folder named
 // name (Windows-1252), the exact entry when it exists, else the first whose
 // name equals it without regard to letter case; nullopt when none does.
-std::optional<std::filesystem::path> entryIgnoringCase(const std::filesystem::path& folder, std::string_view name);
+std::optional<std::filesystem::path> entryIgnoringCase(const std::filesystem::path& folder, TextView name);
 
 // The entry entryIgnoringCase() finds, or folder / name as written.
-std::filesystem::path entryPath(const std::filesystem::path& folder, std::string_view name);
+std::filesystem::path entryPath(const std::filesystem::path& folder, TextView name);
 
 // The path with each part, from the first that does not exist, replaced by
 // the entry entryIgnoringCase() finds; parts without a match stay as written.
 std::filesystem::path findIgnoringCase(const std::filesystem::path& path);
-
-// A file name on disk (UTF-8) as Windows-1252 text, and back.
-std::string fileNameText(const std::filesystem::path& name);
-std::filesystem::path fileNamePath(std::string_view text);
 
 }

@@ -69,9 +69,9 @@ void ApplyLanguageCaptions(forms::Form& window)
             control->setProperty("Caption", LanguageCaption(caption));
     }
     for (QAction* item : window.findChildren<QAction*>()) {
-        const std::string caption = forms::fromQString(item->text());
+        const std::string caption = qttext::fromQString(item->text());
         if (caption.starts_with('!'))
-            item->setText(forms::toQString(LanguageCaption(caption)));
+            item->setText(qttext::toQString(LanguageCaption(caption)));
     }
 }
 

@@ -124,7 +124,7 @@ bool ListView::addColumn(int position, const std::string& text, int width, int i
     }
     m_model->setColumnCount(std::max(1, columnCount()));
     for (int c = 0; c < columnCount(); ++c) {
-        auto* header = new QStandardItem(forms::toQString(m_columns[std::size_t(c)]));
+        auto* header = new QStandardItem(qttext::toQString(m_columns[std::size_t(c)]));
         header->setData(icons[std::size_t(c)], IconRole);
         header->setIcon(iconOf(icons[std::size_t(c)], false));
         m_model->setHorizontalHeaderItem(c, header);
@@ -148,12 +148,12 @@ QStandardItem* ListView::itemAt(int i) const { return i >= 1 && i <= itemCount()
 
 bool ListView::addItem(const std::string& key, const std::string& text, int icon)
 {
-    const QString wanted = forms::toQString(key);
+    const QString wanted = qttext::toQString(key);
     if (!key.empty())
         for (int r = 0; r < m_model->rowCount(); ++r)
             if (m_model->item(r)->data(KeyRole).toString() == wanted)
                 return false;
-    auto* item = new QStandardItem(forms::toQString(text));
+    auto* item = new QStandardItem(qttext::toQString(text));
     item->setEditable(false);
     item->setData(wanted, KeyRole);
     item->setData(icon, IconRole);
@@ -179,7 +179,7 @@ std::optional<std::string> ListView::itemText(int i, int sub) const
     if (!item || sub < 0 || (sub > 0 && sub >= columnCount()))
         return std::nullopt;
     const QStandardItem* cell = sub == 0 ? item : m_model->item(i - 1, sub);
-    return cell ? forms::fromQString(cell->text()) : std::string();
+    return cell ? qttext::fromQString(cell->text()) : std::string();
 }
 
 bool ListView::setItemText(int i, int sub, const std::string& text)
@@ -188,7 +188,7 @@ bool ListView::setItemText(int i, int sub, const std::string& text)
     if (!item || sub < 0 || (sub > 0 && sub >= columnCount()))
         return false;
     if (sub == 0) {
-        item->setText(forms::toQString(text));
+        item->setText(qttext::toQString(text));
         sortWhenSorted();
         return true;
     }
@@ -198,14 +198,14 @@ bool ListView::setItemText(int i, int sub, const std::string& text)
         cell->setEditable(false);
         m_model->setItem(i - 1, sub, cell);
     }
-    cell->setText(forms::toQString(text));
+    cell->setText(qttext::toQString(text));
     return true;
 }
 
 std::optional<std::string> ListView::itemKey(int i) const
 {
     const QStandardItem* item = itemAt(i);
-    return item ? std::optional(forms::fromQString(item->data(KeyRole).toString())) : std::nullopt;
+    return item ? std::optional(qttext::fromQString(item->data(KeyRole).toString())) : std::nullopt;
 }
 
 bool ListView::setItemKey(int i, const std::string& key)
@@ -213,7 +213,7 @@ bool ListView::setItemKey(int i, const std::string& key)
     QStandardItem* item = itemAt(i);
     if (!item)
         return false;
-    const QString wanted = forms::toQString(key);
+    const QString wanted = qttext::toQString(key);
     if (!key.empty())
         for (int r = 0; r < m_model->rowCount(); ++r)
             if (r != i - 1 && m_model->item(r)->data(KeyRole).toString() == wanted)

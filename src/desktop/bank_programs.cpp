@@ -25,8 +25,8 @@ void DesktopWindow::listBankMenuPrograms(int bank)
     const auto programs = listBankPrograms(bankFolder(bank));
     for (std::size_t i = 0; i < programs.size(); ++i) {
         auto* entry = panel.programEntry(static_cast<int>(i) + 1);
-        entry->setText(forms::toQString(programs[i].text));
-        entry->setData(forms::toQString(programs[i].tag));
+        entry->setText(qttext::toQString(programs[i].text));
+        entry->setData(qttext::toQString(programs[i].tag));
         entry->setVisible(true);
     }
     panel.programSeparator()->setVisible(!programs.empty());
@@ -39,7 +39,7 @@ void DesktopWindow::runBankMenuProgram(int bank, int entry)
     m_bankLaunchBusy = true;
     const int n = entry - bankMenuPlaces(bank).firstProgram + 1;
     const auto tag = n >= 1 && n <= BankMenuProgramCount
-        ? forms::fromQString(bankPanel(bank).programEntry(n)->data().toString())
+        ? qttext::fromQString(bankPanel(bank).programEntry(n)->data().toString())
         : std::string();
     runBankProgram(bank, tag);
 }

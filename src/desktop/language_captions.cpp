@@ -67,21 +67,21 @@ void applyDesktopCaptions(QWidget& window)
                     control->setProperty("Caption", desktopCaption(caption));
             }
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            const std::string caption = forms::fromQString(label->text());
+            const std::string caption = qttext::fromQString(label->text());
             if (changes(caption))
-                label->setText(forms::toQString(desktopCaption(caption)));
+                label->setText(qttext::toQString(desktopCaption(caption)));
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            const std::string caption = forms::fromQString(button->text());
+            const std::string caption = qttext::fromQString(button->text());
             if (changes(caption))
-                button->setText(forms::toQString(desktopCaption(caption)));
+                button->setText(qttext::toQString(desktopCaption(caption)));
         }
         if (!keepsTabStop(*widget))
             widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
     }
     for (QAction* item : window.findChildren<QAction*>()) {
-        const std::string caption = forms::fromQString(item->text());
+        const std::string caption = qttext::fromQString(item->text());
         if (changes(caption))
-            item->setText(forms::toQString(desktopCaption(caption)));
+            item->setText(qttext::toQString(desktopCaption(caption)));
     }
 }
 
@@ -98,7 +98,7 @@ void applyFrameCaptions(QWidget& window)
         for (auto* frame : window.findChildren<controls::Cadres*>(name))
             frame->setCaption(capitals(text));
     for (auto* notice : window.findChildren<QLabel*>("Label28"))
-        notice->setText(forms::toQString(capitals(635)));
+        notice->setText(qttext::toQString(capitals(635)));
 }
 
 }

@@ -69,20 +69,20 @@ void DesktopWindow::retranslate()
     applyDesktopCaptions(*this);
     applyFrameCaptions(*this);
     for (int i = 0; i < StartBarIconCount - 1; ++i) {
-        const std::string tip = forms::fromQString(m_icons[i]->toolTip());
+        const std::string tip = qttext::fromQString(m_icons[i]->toolTip());
         if (tip.starts_with('!'))
-            m_icons[i]->setToolTip(forms::toQString(common::LanguageCaption(tip)));
+            m_icons[i]->setToolTip(qttext::toQString(common::LanguageCaption(tip)));
     }
     // The panel menus' first buttons and entries: those that carry the number of their text.
     for (QAction* item : findChildren<QAction*>()) {
         const QVariant number = item->property("languageText");
         if (number.isValid())
-            item->setText(forms::toQString(common::languageText(number.toInt())));
+            item->setText(qttext::toQString(common::languageText(number.toInt())));
     }
     for (QWidget* widget : findChildren<QWidget*>()) {
         const QVariant number = widget->property("toolTipText");
         if (number.isValid())
-            widget->setToolTip(forms::toQString(common::languageText(number.toInt())));
+            widget->setToolTip(qttext::toQString(common::languageText(number.toInt())));
     }
     QApplication::restoreOverrideCursor();
 }

@@ -145,7 +145,7 @@ void SideBar::showPage(QListWidget* list, const std::vector<std::string>& entrie
             text = base::trimBlanks(text);
         // Entry 0 leads back (programs) or is the desktop itself (themes).
         const int icon = programs ? (i == 0 ? 2 : 62) : (i == 0 ? 4 : 1);
-        list->addItem(new QListWidgetItem(common::largeIcon(icon), forms::toQString(text)));
+        list->addItem(new QListWidgetItem(common::largeIcon(icon), qttext::toQString(text)));
     }
     m_toolbar18->setVisible(shown.toolbarShown);
     m_pageButtons[0]->setVisible(shown.previousShown);
@@ -165,7 +165,7 @@ void SideBar::collectPrograms()
     m_programPage = 0;
     m_programs = { languageText(9) };
     const auto* chosen = m_themeList->currentItem();
-    const auto theme = chosen ? base::lowerCase(base::trimBlanks(forms::fromQString(chosen->text()))) : std::string();
+    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()))) : std::string();
     fs::path folder = desktopFolder();
     if (!theme.empty() && theme != base::lowerCase(languageText(17))) {
         if (!editor::isPlainName(theme)) {
@@ -218,7 +218,7 @@ void SideBar::followDesktopFolder()
     }
     const auto number = base::trimBlanks(editor::removeAll(base::lowerCase(m_currentDesktopFolder), "projet"));
     m_desktopNumber = std::atoi(number.c_str());
-    m_text6->setText(forms::toQString(number));
+    m_text6->setText(qttext::toQString(number));
 }
 
 void SideBar::closeProgramList()
@@ -255,7 +255,7 @@ void SideBar::stepDesktop(int button)
 
 void SideBar::chooseTheme(int row)
 {
-    if (row < 0 || base::trimBlanks(forms::fromQString(m_themeList->item(row)->text())).empty())
+    if (row < 0 || base::trimBlanks(qttext::fromQString(m_themeList->item(row)->text())).empty())
         return;
     m_themeList->setCurrentRow(row);
     m_programList->show();
@@ -267,7 +267,7 @@ void SideBar::chooseProgram(int row)
 {
     if (row < 0)
         return;
-    const auto name = base::lowerCase(base::trimBlanks(forms::fromQString(m_programList->item(row)->text())));
+    const auto name = base::lowerCase(base::trimBlanks(qttext::fromQString(m_programList->item(row)->text())));
     if (name.empty())
         return;
     if (name == base::lowerCase(languageText(9))) {
@@ -280,7 +280,7 @@ void SideBar::chooseProgram(int row)
         return;
     m_runBusy = true;
     const auto* chosen = m_themeList->currentItem();
-    const auto theme = chosen ? base::lowerCase(base::trimBlanks(forms::fromQString(chosen->text()))) : std::string();
+    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()))) : std::string();
     fs::path folder = desktopFolder();
     if (theme != base::lowerCase(languageText(17)) && !theme.empty())
         folder = editor::isPlainName(theme) ? editor::foundEntry(folder, theme) : fs::path();
@@ -291,11 +291,11 @@ void SideBar::chooseProgram(int row)
     }
     hide();
     auto& editor = m_editor();
-    editor.combo4()->setEditText(forms::toQString(theme));
+    editor.combo4()->setEditText(qttext::toQString(theme));
     editor.onThemeChosen();
-    editor.combo2()->setEditText(forms::toQString(name));
+    editor.combo2()->setEditText(qttext::toQString(name));
     editor.onProgramChosen();
-    if (!base::trimBlanks(forms::fromQString(editor.combo2()->currentText())).empty())
+    if (!base::trimBlanks(qttext::fromQString(editor.combo2()->currentText())).empty())
         editor.testRunProgram();
     m_runBusy = false;
 }

@@ -97,14 +97,14 @@ void InstructionAssistant::chooseColour(int box)
         return;
     const std::int32_t c = chooser.Colr;
     paintBox(m_label20[box], c);
-    const int row = static_cast<int>(std::nearbyint(base::leadingNumber(forms::fromQString(m_label20[box]->property("row").toString()))));
+    const int row = static_cast<int>(std::nearbyint(base::leadingNumber(qttext::fromQString(m_label20[box]->property("row").toString()))));
     if (row >= 0 && row < MaxParameterRows)
         m_text10[row]->setText(QString::number(c));
 }
 
 std::string InstructionAssistant::rowKind(int row) const
 {
-    return forms::fromQString(m_text10[row]->property("kind").toString());
+    return qttext::fromQString(m_text10[row]->property("kind").toString());
 }
 
 void InstructionAssistant::apply()
@@ -121,9 +121,9 @@ void InstructionAssistant::apply()
         std::string value;
         bool valid = true;
         if (kind == "E") {
-            value = forms::fromQString(m_combo10->currentText());
+            value = qttext::fromQString(m_combo10->currentText());
         } else {
-            value = forms::fromQString(m_text10[k]->text());
+            value = qttext::fromQString(m_text10[k]->text());
             if (kind == "D")
                 valid = value.find('$') != std::string::npos;
             else if (kind == "A" || kind == "C")
@@ -139,7 +139,7 @@ void InstructionAssistant::apply()
             }
         }
         if (!valid) {
-            m_dialogs.showMessage(languageText(ErrorIn) + " : " + forms::fromQString(m_label19[k]->text()));
+            m_dialogs.showMessage(languageText(ErrorIn) + " : " + qttext::fromQString(m_label19[k]->text()));
             return;
         }
         call += "," + value;
@@ -158,14 +158,14 @@ void InstructionAssistant::apply()
         cursor.setPosition(last + 1, QTextCursor::KeepAnchor);
     }
     text1->setTextCursor(cursor);
-    const auto selected = base::lowerCase(base::trimBlanks(forms::fromQString(cursor.selectedText())));
+    const auto selected = base::lowerCase(base::trimBlanks(qttext::fromQString(cursor.selectedText())));
     const auto same = base::lowerCase(name) + "(" + base::lowerCase(letter);
     if (!selected.empty() && selected.find(same) == std::string::npos
         && !m_dialogs.choose(languageText(ReplaceHelpPage), languageText(Cancel))) {
         text1->setFocus();
         return;
     }
-    cursor.insertText(forms::toQString(call));
+    cursor.insertText(qttext::toQString(call));
     const QTextCursor after = cursor;
     m_editor.compileEditorBlock();
     text1->setFocus();
@@ -185,7 +185,7 @@ void InstructionAssistant::extract()
     cursor.setPosition(first);
     cursor.setPosition(std::max(first, last + 1), QTextCursor::KeepAnchor);
     text1->setTextCursor(cursor);
-    std::string selected = forms::fromQString(cursor.selectedText());
+    std::string selected = qttext::fromQString(cursor.selectedText());
     if (selected.starts_with('!'))
         return;
     std::replace(selected.begin(), selected.end(), '\t', ' ');
@@ -199,7 +199,7 @@ void InstructionAssistant::extract()
     const std::string letter = open + 1 < statement.size() ? statement.substr(open + 1, 1) : std::string();
     std::string category;
     for (int i = 0; i < m_combo8->count() && category.empty(); ++i) {
-        const auto entry = base::trimBlanks(forms::fromQString(m_combo8->itemText(i)));
+        const auto entry = base::trimBlanks(qttext::fromQString(m_combo8->itemText(i)));
         std::error_code error;
         if (isPlainName(entry) && isPlainName(keyword)
             && fs::is_regular_file(foundEntry(foundEntry(instructionsFolder(), entry), keyword + ".rtf"), error))
@@ -210,11 +210,11 @@ void InstructionAssistant::extract()
         return;
     }
     m_doc2->hide();
-    m_combo8->setEditText(forms::toQString(category));
+    m_combo8->setEditText(qttext::toQString(category));
     chooseCategory();
-    m_combo7->setEditText(forms::toQString(base::upperCase(keyword)));
+    m_combo7->setEditText(qttext::toQString(base::upperCase(keyword)));
     openInstruction();
-    m_combo9->setEditText(forms::toQString(base::upperCase(letter)));
+    m_combo9->setEditText(qttext::toQString(base::upperCase(letter)));
     chooseOption();
     m_doc2->show();
 
@@ -238,10 +238,10 @@ void InstructionAssistant::extract()
         const auto& argument = arguments[r];
         const auto kind = rowKind(static_cast<int>(r));
         if (kind == "E") {
-            m_combo10->setEditText(forms::toQString(argument));
+            m_combo10->setEditText(qttext::toQString(argument));
             continue;
         }
-        m_text10[r]->setText(forms::toQString(argument));
+        m_text10[r]->setText(qttext::toQString(argument));
         const auto trimmed = base::trimBlanks(argument);
         if (kind == "F") {
             for (auto* box : m_label20) {
@@ -255,13 +255,13 @@ void InstructionAssistant::extract()
             list->setEditText({});
             const bool numbered = list->property("numbered").toBool();
             if (!numbered && onlyDigits(trimmed))
-                list->setEditText(forms::toQString(trimmed));
+                list->setEditText(qttext::toQString(trimmed));
             else if (numbered && trimmed.size() == 1 && onlyDigits(trimmed) && trimmed[0] - '0' < list->count())
                 list->setEditText(list->itemText(trimmed[0] - '0'));
         }
     }
     cursor.setPosition(first);
-    cursor.setPosition(first + static_cast<int>(forms::toQString(statement).size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(first + static_cast<int>(qttext::toQString(statement).size()), QTextCursor::KeepAnchor);
     text1->setTextCursor(cursor);
 }
 

@@ -55,7 +55,7 @@ void InstructionAssistant::listNoteCategories()
     }
     for (const auto& name : listFolderNames(root))
         if (isListableFolder(root / base::fileNamePath(name)))
-            m_combo6->addItem(forms::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
+            m_combo6->addItem(qttext::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
 }
 
 void InstructionAssistant::listNotes()
@@ -72,7 +72,7 @@ void InstructionAssistant::listNotes()
             std::string shown = lower;
             for (auto at = shown.find(".txt"); at != std::string::npos; at = shown.find(".txt"))
                 shown.erase(at, 4);
-            m_combo5->addItem(forms::toQString(common::CapitalizeFirst(shown)));
+            m_combo5->addItem(qttext::toQString(common::CapitalizeFirst(shown)));
         }
     }
 }
@@ -102,19 +102,19 @@ void InstructionAssistant::openNote()
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
             plain += bytes[i];
-    m_doc2->setPlainText(forms::toQString(plain));
+    m_doc2->setPlainText(qttext::toQString(plain));
 }
 
 void InstructionAssistant::reselectNoteCategory(const std::string& category)
 {
     listNoteCategories();
-    m_combo6->setEditText(forms::toQString(category));
+    m_combo6->setEditText(qttext::toQString(category));
     listNotes();
 }
 
 void InstructionAssistant::openNoteNamed(const std::string& name)
 {
-    m_combo5->setEditText(forms::toQString(name));
+    m_combo5->setEditText(qttext::toQString(name));
     openNote();
 }
 
@@ -122,7 +122,7 @@ void InstructionAssistant::runNotesCommand()
 {
     auto noteText = [this] {
         std::string text;
-        for (const char c : forms::fromQString(m_doc2->toPlainText())) {
+        for (const char c : qttext::fromQString(m_doc2->toPlainText())) {
             if (c == '\n')
                 text += '\r';
             text += c;

@@ -29,12 +29,12 @@ void ProgramEditorPanel::buildMenus()
 {
     m_menuButton = new QToolButton(this);
     m_menuButton->setText(QStringLiteral("Menu    "));
-    m_menuButton->setToolTip(forms::toQString(languageText(212)));
+    m_menuButton->setToolTip(qttext::toQString(languageText(212)));
     m_menuButton->setProperty("toolTipText", 212);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menu = new QMenu(m_menuButton);
     auto entry = [this](const char* key, int text, auto action) {
-        auto* item = m_menu->addAction(forms::toQString(languageText(text)));
+        auto* item = m_menu->addAction(qttext::toQString(languageText(text)));
         item->setObjectName(key);
         item->setProperty("languageText", text);
         connect(item, &QAction::triggered, this, action);
@@ -81,11 +81,11 @@ void ProgramEditorPanel::buildMenus()
     m_menuButton->setMenu(m_menu);
 
     m_desktopMenuButton = new QToolButton(this);
-    m_desktopMenuButton->setText(forms::toQString(common::CapitalizeFirst(languageText(9)) + "  "));
+    m_desktopMenuButton->setText(qttext::toQString(common::CapitalizeFirst(languageText(9)) + "  "));
     m_desktopMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_desktopMenu = new QMenu(m_desktopMenuButton);
     auto desktopEntry = [this](const QString& key, const std::string& text) {
-        auto* item = m_desktopMenu->addAction(forms::toQString(text));
+        auto* item = m_desktopMenu->addAction(qttext::toQString(text));
         item->setObjectName(key);
         connect(item, &QAction::triggered, this, [this, key] { chooseDesktopFolder(key.toStdString()); });
     };
@@ -128,7 +128,7 @@ void ProgramEditorPanel::newProgramFromTemplate()
         return;
     silentBlockKey = 0;
     storeProgramFile();
-    auto name = base::trimBlanks(forms::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText()));
+    auto name = base::trimBlanks(qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText()));
     if (webProjectMode)
         name = webStoredName(name);
     if (name.empty() || !isPlainName(name))
@@ -178,7 +178,7 @@ void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
     if (key != "intranet" && webProjectMode)
         leaveWebMode();
     if (key == "intranet") {
-        m_label14->setText(forms::toQString(base::upperCase(languageText(585)) + " :"));
+        m_label14->setText(qttext::toQString(base::upperCase(languageText(585)) + " :"));
         showThemeEntries(false);
         m_combo4->hide();
         m_combo2->hide();
@@ -204,7 +204,7 @@ void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
     if (!m_context.currentDesktopFolder)
         return;
     *m_context.currentDesktopFolder = number ? "projet" + std::to_string(number) : "projets";
-    m_label14->setText(forms::toQString(number ? base::upperCase(languageText(9)) + " " + std::to_string(number) + " :"
+    m_label14->setText(qttext::toQString(number ? base::upperCase(languageText(9)) + " " + std::to_string(number) + " :"
                                  : base::upperCase(languageText(641)) + " :"));
     reloadDesktopFolder();
 }

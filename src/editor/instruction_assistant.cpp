@@ -156,7 +156,7 @@ fs::path InstructionAssistant::notesFolder() const
 
 std::string InstructionAssistant::shownText(const QComboBox* combo) const
 {
-    return base::trimBlanks(forms::fromQString(combo->currentText()));
+    return base::trimBlanks(qttext::fromQString(combo->currentText()));
 }
 
 void InstructionAssistant::setFontNames(const std::vector<std::string>& names)
@@ -164,7 +164,7 @@ void InstructionAssistant::setFontNames(const std::vector<std::string>& names)
     m_combo10->clear();
     QStringList sorted;
     for (const auto& name : names)
-        sorted << forms::toQString(name);
+        sorted << qttext::toQString(name);
     sorted.sort(Qt::CaseInsensitive);
     m_combo10->addItems(sorted);
     m_combo10->setEditText("Arial");
@@ -245,7 +245,7 @@ void InstructionAssistant::listInstructionCategories()
     const auto folder = instructionsFolder();
     for (const auto& name : listFolderNames(folder))
         if (isListableFolder(folder / base::fileNamePath(name)))
-            m_combo8->addItem(forms::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
+            m_combo8->addItem(qttext::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
 }
 
 void InstructionAssistant::chooseCategory()
@@ -264,7 +264,7 @@ void InstructionAssistant::chooseCategory()
         for (const auto& name : listFolderNames(folder)) {
             std::error_code error;
             if (base::lowerCase(name).ends_with(".rtf") && fs::is_regular_file(folder / base::fileNamePath(name), error))
-                m_combo7->addItem(forms::toQString(base::upperCase(name.substr(0, name.size() - 4))));
+                m_combo7->addItem(qttext::toQString(base::upperCase(name.substr(0, name.size() - 4))));
         }
     }
     hideRows(true);
@@ -304,7 +304,7 @@ void InstructionAssistant::openInstruction()
     hideRows(false);
     layOutWithoutRows();
     if (const auto summary = instructionSummary(m_page, name, name))
-        m_doc2->setPlainText(forms::toQString(*summary));
+        m_doc2->setPlainText(qttext::toQString(*summary));
 }
 
 void InstructionAssistant::chooseOption()
@@ -328,7 +328,7 @@ void InstructionAssistant::chooseOption()
     for (std::size_t r = 0; r < section->rows.size(); ++r) {
         const auto& row = section->rows[r];
         auto* label = m_label19[r];
-        label->setText(forms::toQString(rowCaption(row)));
+        label->setText(qttext::toQString(rowCaption(row)));
         label->show();
         lastShown = static_cast<int>(r);
         if (row.label.empty())
@@ -348,7 +348,7 @@ void InstructionAssistant::chooseOption()
         case 'G':
             showValue(900);
             for (const auto& entry : row.values)
-                m_combo11[r]->addItem(forms::toQString(entry));
+                m_combo11[r]->addItem(qttext::toQString(entry));
             m_combo11[r]->setProperty("numbered", !row.rangeValues);
             m_combo11[r]->setEditText({});
             m_combo11[r]->show();
@@ -381,7 +381,7 @@ void InstructionAssistant::chooseOption()
     placeSelectors(top + 460);
     m_command8->setCaption(languageText(Extract));
     placeWorkText(top + 880);
-    m_doc2->setPlainText(forms::toQString(section->workText));
+    m_doc2->setPlainText(qttext::toQString(section->workText));
 }
 
 }

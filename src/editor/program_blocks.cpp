@@ -36,7 +36,7 @@ enum BlockText {
 
 std::string ProgramEditorPanel::blockText() const
 {
-    std::string text = forms::fromQString(m_text1->toPlainText());
+    std::string text = qttext::fromQString(m_text1->toPlainText());
     std::string crlf;
     crlf.reserve(text.size() + text.size() / 16);
     for (const char c : text) {
@@ -54,7 +54,7 @@ void ProgramEditorPanel::setBlockText(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
             plain += text[i];
-    m_text1->setPlainText(forms::toQString(plain));
+    m_text1->setPlainText(qttext::toQString(plain));
 }
 
 void ProgramEditorPanel::selectInText(int start, int length)
@@ -77,7 +77,7 @@ void ProgramEditorPanel::selectInText(int start, int length)
 
 int ProgramEditorPanel::chosenBlockKey() const
 {
-    const auto text = base::trimBlanks(forms::fromQString(m_combo1->currentText()));
+    const auto text = base::trimBlanks(qttext::fromQString(m_combo1->currentText()));
     int key = 0;
     for (const char c : text) {
         if (c < '0' || c > '9')
@@ -93,7 +93,7 @@ void ProgramEditorPanel::updateGauge()
 {
     const int used = m_engine.bytesUsed();
     m_bar1->setValue(std::clamp(used, 0, CodeAreaSize));
-    m_bar1->setToolTip(forms::toQString(gaugeToolTip(used)));
+    m_bar1->setToolTip(qttext::toQString(gaugeToolTip(used)));
 }
 
 bool ProgramEditorPanel::compileEditorBlock()
@@ -155,7 +155,7 @@ void ProgramEditorPanel::pressCompileButton()
 void ProgramEditorPanel::decoderbloc()
 {
     m_combo3->clear();
-    if (base::trimBlanks(forms::fromQString(m_combo1->currentText())).empty()) {
+    if (base::trimBlanks(qttext::fromQString(m_combo1->currentText())).empty()) {
         showLanguageText(ChooseBlock);
         return;
     }
@@ -185,7 +185,7 @@ void ProgramEditorPanel::decoderbloc()
 
 void ProgramEditorPanel::hideBlockToolsIfNoProgram()
 {
-    if (!base::trimBlanks(forms::fromQString(m_combo2->currentText())).empty())
+    if (!base::trimBlanks(qttext::fromQString(m_combo2->currentText())).empty())
         return;
     m_combo3->hide();
     m_combo15->hide();
@@ -194,7 +194,7 @@ void ProgramEditorPanel::hideBlockToolsIfNoProgram()
 
 void ProgramEditorPanel::onBlockNameChosen(int index)
 {
-    if (index < 0 || base::trimBlanks(forms::fromQString(m_combo15->currentText())).empty())
+    if (index < 0 || base::trimBlanks(qttext::fromQString(m_combo15->currentText())).empty())
         return;
     showChosenBlock(QString::number(10 * index + 10));
     m_text1->setFocus();
@@ -214,7 +214,7 @@ void ProgramEditorPanel::showChosenBlock(const QString& key)
 
 void ProgramEditorPanel::onBookmarkChosen()
 {
-    const auto mark = base::trimBlanks(forms::fromQString(m_combo3->currentText()));
+    const auto mark = base::trimBlanks(qttext::fromQString(m_combo3->currentText()));
     m_text1->setFocus();
     if (mark.empty())
         return;
@@ -227,7 +227,7 @@ void ProgramEditorPanel::refreshBlockLists()
     m_combo15->clear();
     m_combo16->clear();
     for (int i = 1; i <= m_combo1->count(); ++i) {
-        const auto entry = forms::toQString(std::to_string(10 * i) + " - " + m_engine.procedureName(i));
+        const auto entry = qttext::toQString(std::to_string(10 * i) + " - " + m_engine.procedureName(i));
         m_combo15->addItem(entry);
         m_combo16->addItem(entry);
     }

@@ -52,7 +52,7 @@ QComboBox* makeCombo(QWidget* parent, bool editable)
 void ProgramEditorPanel::setItems(QComboBox* combo, const std::vector<std::string>& items)
 {
     for (const auto& item : items)
-        combo->addItem(forms::toQString(item));
+        combo->addItem(qttext::toQString(item));
 }
 
 ProgramEditorPanel::ProgramEditorPanel(EditorContext context, ProgramEngine& engine, EditorDialogs& dialogs, QWidget* parent)
@@ -174,7 +174,7 @@ void ProgramEditorPanel::buildControls()
     connect(m_combo4, &QComboBox::activated, this, [this] { onThemeChosen(); });
     connect(m_combo2, &QComboBox::activated, this, [this] { onProgramChosen(); });
     connect(m_combo1, &QComboBox::activated, this, [this] {
-        if (base::trimBlanks(forms::fromQString(m_combo1->currentText())).empty())
+        if (base::trimBlanks(qttext::fromQString(m_combo1->currentText())).empty())
             return;
         showChosenBlock(m_combo1->currentText());
     });
@@ -189,7 +189,7 @@ void ProgramEditorPanel::buildControls()
     workshop::WorkshopHost host;
     host.installFolder = m_context.installFolder;
     host.programName = [this] { return programChooserText(); };
-    host.themeProgramName = [this] { return forms::fromQString(m_combo2->currentText()); };
+    host.themeProgramName = [this] { return qttext::fromQString(m_combo2->currentText()); };
     host.webMode = [this] { return webProjectMode; };
     host.programFolder = [this] { return m_programFolder; };
     host.block.get = [this] { return blockText(); };
@@ -275,7 +275,7 @@ void ProgramEditorPanel::closePanel()
         razlpa0();
     webProjectMode = false;
     resetToOnePane();
-    const std::string chosen = base::trimBlanks(forms::fromQString(m_combo2->currentText()));
+    const std::string chosen = base::trimBlanks(qttext::fromQString(m_combo2->currentText()));
     if (!chosen.empty() && m_combo1->count() > 0) {
         // The program goes to its own file, or to a new one, without a question; another
         // program's file is not replaced unasked.
@@ -292,9 +292,9 @@ void ProgramEditorPanel::prepareForShow()
     const std::string desktop = m_context.currentDesktopFolder ? *m_context.currentDesktopFolder : std::string("projets");
     const auto bureau = base::upperCase(languageText(9));
     if (desktop == "projets")
-        m_label14->setText(forms::toQString(bureau + " QAR OS :"));
+        m_label14->setText(qttext::toQString(bureau + " QAR OS :"));
     else
-        m_label14->setText(forms::toQString(base::upperCase(removeAll(base::lowerCase(desktop), "projet")).insert(0, bureau) + " :"));
+        m_label14->setText(qttext::toQString(base::upperCase(removeAll(base::lowerCase(desktop), "projet")).insert(0, bureau) + " :"));
     hideBlockToolsIfNoProgram();
     m_workshop->panelOpened();
 }

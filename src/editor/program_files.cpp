@@ -52,19 +52,19 @@ fs::path ProgramEditorPanel::desktopFolder() const
 std::optional<fs::path> ProgramEditorPanel::chosenProgramFolder() const
 {
     if (webProjectMode)
-        return webProgramFolder(webRoot(m_context.installFolder, m_context.iisWebRoot), forms::fromQString(m_combo18->currentText()),
-            forms::fromQString(m_combo19->currentText()), languageText(IntranetSite));
-    return themeProgramFolder(desktopFolder(), forms::fromQString(m_combo4->currentText()), languageText(Divers));
+        return webProgramFolder(webRoot(m_context.installFolder, m_context.iisWebRoot), qttext::fromQString(m_combo18->currentText()),
+            qttext::fromQString(m_combo19->currentText()), languageText(IntranetSite));
+    return themeProgramFolder(desktopFolder(), qttext::fromQString(m_combo4->currentText()), languageText(Divers));
 }
 
 std::string ProgramEditorPanel::programChooserText() const
 {
-    return forms::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText());
+    return qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText());
 }
 
 void ProgramEditorPanel::setProgramChooserText(const std::string& text)
 {
-    (webProjectMode ? m_combo20 : m_combo2)->setEditText(forms::toQString(text));
+    (webProjectMode ? m_combo20 : m_combo2)->setEditText(qttext::toQString(text));
 }
 
 void ProgramEditorPanel::listThemeFolders()
@@ -233,7 +233,7 @@ void ProgramEditorPanel::storeProgramFile()
 
 bool ProgramEditorPanel::chooserNamesAnotherProgram() const
 {
-    const auto fileName = programFileName(base::trimBlanks(forms::fromQString(m_combo2->currentText())), false);
+    const auto fileName = programFileName(base::trimBlanks(qttext::fromQString(m_combo2->currentText())), false);
     std::error_code error;
     return fileName && fs::exists(foundEntry(m_programFolder, *fileName), error)
         && !base::equalsIgnoringCase(*fileName, m_programFileName);
@@ -241,7 +241,7 @@ bool ProgramEditorPanel::chooserNamesAnotherProgram() const
 
 void ProgramEditorPanel::keepEditsInItsFile()
 {
-    if (!m_unstoredEdits || webProjectMode || base::trimBlanks(forms::fromQString(m_combo2->currentText())).empty()
+    if (!m_unstoredEdits || webProjectMode || base::trimBlanks(qttext::fromQString(m_combo2->currentText())).empty()
         || m_combo1->count() == 0 || chooserNamesAnotherProgram())
         return;
     const std::int16_t silent = silentBlockKey;

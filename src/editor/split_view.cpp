@@ -27,13 +27,13 @@ QString plainText(std::string_view crlf)
     for (std::size_t i = 0; i < crlf.size(); ++i)
         if (!(crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n'))
             plain += crlf[i];
-    return forms::toQString(plain);
+    return qttext::toQString(plain);
 }
 
 std::string crlfText(const QPlainTextEdit& box)
 {
     std::string crlf;
-    for (const char c : forms::fromQString(box.toPlainText())) {
+    for (const char c : qttext::fromQString(box.toPlainText())) {
         if (c == '\n')
             crlf += '\r';
         crlf += c;
@@ -71,7 +71,7 @@ void ProgramEditorPanel::toggleSplitView()
 
 void ProgramEditorPanel::showSecondPaneBlock(int index)
 {
-    if (base::trimBlanks(forms::fromQString(m_combo16->currentText())).empty())
+    if (base::trimBlanks(qttext::fromQString(m_combo16->currentText())).empty())
         return;
     const int key = 10 * index + 10;
     m_combo17->clear();
@@ -90,14 +90,14 @@ void ProgramEditorPanel::showSecondPaneBlock(int index)
     m_combo17->clear();
     const auto marks = bookmarkList(crlfText(*m_text5));
     for (const auto& mark : marks)
-        m_combo17->addItem(forms::toQString(mark));
+        m_combo17->addItem(qttext::toQString(mark));
     m_combo17->setVisible(!marks.empty());
     m_text5->setFocus();
 }
 
 void ProgramEditorPanel::jumpToSecondPaneBookmark()
 {
-    const auto mark = base::trimBlanks(forms::fromQString(m_combo17->currentText()));
+    const auto mark = base::trimBlanks(qttext::fromQString(m_combo17->currentText()));
     m_text5->setFocus();
     if (mark.empty())
         return;

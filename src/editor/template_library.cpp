@@ -112,7 +112,7 @@ fs::path FrmLpa3::visualFolder() const
 std::string FrmLpa3::chosen(const QListWidget* list) const
 {
     const auto* item = list->currentItem();
-    return item ? base::trimBlanks(forms::fromQString(item->text())) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())) : std::string();
 }
 
 std::optional<fs::path> FrmLpa3::groupFolder() const
@@ -129,7 +129,7 @@ void FrmLpa3::listTemplateGroups()
     m_list2->clear();
     for (const auto& name : listFolderNames(visualFolder()))
         if (isListableFolder(visualFolder() / base::fileNamePath(name)))
-            m_list1->addItem(forms::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
+            m_list1->addItem(qttext::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
 }
 
 void FrmLpa3::listTemplates()
@@ -142,7 +142,7 @@ void FrmLpa3::listTemplates()
         const auto name = base::trimBlanks(entry);
         std::error_code error;
         if (base::lowerCase(name).ends_with(".dat") && fs::is_regular_file(*folder / base::fileNamePath(entry), error))
-            m_list2->addItem(forms::toQString(common::CapitalizeFirst(name.substr(0, name.size() - 4))));
+            m_list2->addItem(qttext::toQString(common::CapitalizeFirst(name.substr(0, name.size() - 4))));
     }
 }
 

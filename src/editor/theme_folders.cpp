@@ -56,7 +56,7 @@ void ProgramEditorPanel::createTheme()
 
 void ProgramEditorPanel::deleteTheme()
 {
-    const auto theme = base::lowerCase(base::trimBlanks(forms::fromQString(m_combo4->currentText())));
+    const auto theme = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo4->currentText())));
     if (theme.empty() || theme == base::lowerCase(languageText(Divers)))
         return;
     // Only a theme of the list is deleted, never a typed path.
@@ -72,7 +72,7 @@ void ProgramEditorPanel::deleteTheme()
         if (fs::exists(folder, error))
             base::removeFolderTree(folder);
     }
-    m_combo4->setEditText(forms::toQString(common::CapitalizeFirst(languageText(Divers))));
+    m_combo4->setEditText(qttext::toQString(common::CapitalizeFirst(languageText(Divers))));
     listThemeFolders();
     m_programFolder = desktopFolder();
     m_combo2->setEditText({});
@@ -97,7 +97,7 @@ void ProgramEditorPanel::reloadDesktopFolder()
     m_engine.setLastProcedureKey(0);
     m_programFolder = desktopFolder();
     listThemeFolders();
-    m_combo4->setEditText(forms::toQString(common::CapitalizeFirst(languageText(Divers))));
+    m_combo4->setEditText(qttext::toQString(common::CapitalizeFirst(languageText(Divers))));
     m_combo2->setEditText({});
     listThemePrograms();
     emit sideBarThemesWanted();

@@ -19,7 +19,7 @@ using common::languageText;
 
 bool ProgramEditorPanel::homeSiteChosen() const
 {
-    return base::lowerCase(base::trimBlanks(forms::fromQString(m_combo18->currentText()))) == base::lowerCase(languageText(IntranetSite));
+    return base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo18->currentText()))) == base::lowerCase(languageText(IntranetSite));
 }
 
 void ProgramEditorPanel::layOutWebChoosers()
@@ -43,9 +43,9 @@ void ProgramEditorPanel::listWebSites()
 {
     const QString shown = m_combo18->currentText();
     m_combo18->clear();
-    m_combo18->addItem(forms::toQString(languageText(IntranetSite)));
+    m_combo18->addItem(qttext::toQString(languageText(IntranetSite)));
     for (const auto& site : listWebFolders(webRoot(m_context.installFolder, m_context.iisWebRoot)))
-        m_combo18->addItem(forms::toQString(site));
+        m_combo18->addItem(qttext::toQString(site));
     m_combo18->setEditText(shown);
 }
 
@@ -57,10 +57,10 @@ void ProgramEditorPanel::onWebSiteChosen()
     if (!homeSiteChosen()) {
         m_combo19->clear();
         m_combo19->setEditText({});
-        const auto site = base::lowerCase(base::trimBlanks(forms::fromQString(m_combo18->currentText())));
+        const auto site = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo18->currentText())));
         if (isPlainName(site))
             for (const auto& project : listWebFolders(foundEntry(root, webStoredName(site) + "-qar")))
-                m_combo19->addItem(forms::toQString(project));
+                m_combo19->addItem(qttext::toQString(project));
         m_combo20->clear();
         m_combo20->setEditText({});
         return;
@@ -71,8 +71,8 @@ void ProgramEditorPanel::onWebSiteChosen()
 
 void ProgramEditorPanel::onWebProjectChosen()
 {
-    const auto site = base::trimBlanks(forms::fromQString(m_combo18->currentText()));
-    const auto project = base::trimBlanks(forms::fromQString(m_combo19->currentText()));
+    const auto site = base::trimBlanks(qttext::fromQString(m_combo18->currentText()));
+    const auto project = base::trimBlanks(qttext::fromQString(m_combo19->currentText()));
     if (site.empty() || project.empty())
         return;
     if (const auto folder = chosenProgramFolder())
@@ -83,7 +83,7 @@ void ProgramEditorPanel::onWebProjectChosen()
 void ProgramEditorPanel::onWebProgramChosen()
 {
     silentBlockKey = 0;
-    if (!base::trimBlanks(forms::fromQString(m_combo20->currentText())).empty())
+    if (!base::trimBlanks(qttext::fromQString(m_combo20->currentText())).empty())
         openProgramFile();
 }
 

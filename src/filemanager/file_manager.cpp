@@ -187,9 +187,9 @@ void FileManagerWindow::loadWindow()
         move(m_services.workArea.topLeft());
     }
     common::ApplyLanguageCaptions(*this);
-    m_menuButton->setToolTip(forms::toQString(common::CapitalizeFirst(languageText(212))));
-    m_entries[0]->setText(forms::toQString(common::CapitalizeFirst(languageText(2))));
-    m_entries[33]->setText(forms::toQString(common::CapitalizeFirst(languageText(160))));
+    m_menuButton->setToolTip(qttext::toQString(common::CapitalizeFirst(languageText(212))));
+    m_entries[0]->setText(qttext::toQString(common::CapitalizeFirst(languageText(2))));
+    m_entries[33]->setText(qttext::toQString(common::CapitalizeFirst(languageText(160))));
     m_frames[0]->setCaption(base::upperCase(languageText(645)));
     m_movie = new QMovie(QString::fromStdString((m_services.installFolder / "ani1.gif").string()), {}, m_animation);
     m_animation->setMovie(m_movie);
@@ -271,8 +271,8 @@ void FileManagerWindow::listAddOns()
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(name), error))
             continue;
         QAction* entry = menuEntry(position);
-        entry->setText(forms::toQString(editor::bankProgramDisplayName(name)));
-        entry->setData(forms::toQString(name));
+        entry->setText(qttext::toQString(editor::bankProgramDisplayName(name)));
+        entry->setData(qttext::toQString(name));
         entry->setVisible(true);
         ++position;
     }
@@ -302,7 +302,7 @@ void FileManagerWindow::runMenuAddOn(int position)
     if (m_addOnRunBusy)
         return;
     m_addOnRunBusy = true;
-    const std::string name = forms::fromQString(menuEntry(position)->data().toString());
+    const std::string name = qttext::fromQString(menuEntry(position)->data().toString());
     launcher::LaunchRequest request;
     request.programPath = m_services.installFolder / AddOnBankFolder / base::fileNamePath(name);
     request.desktopFolder = "projets";

@@ -1,6 +1,5 @@
 #include "forms/control.h"
 
-#include "base/windows1252.h"
 #include "forms/form.h"
 #include "gfx/rounding.h"
 
@@ -13,16 +12,6 @@
 #include <algorithm>
 
 namespace forms {
-
-QString toQString(std::string_view windows1252)
-{
-    return QString::fromStdString(base::windows1252ToUtf8(windows1252));
-}
-
-std::string fromQString(const QString& text)
-{
-    return base::utf8ToWindows1252(text.toStdString());
-}
 
 int keyCodeOf(int key, Qt::KeyboardModifiers modifiers)
 {
@@ -124,13 +113,13 @@ Control::~Control() = default;
 void Control::setTag(std::string tag)
 {
     m_tag = std::move(tag);
-    QObject::setProperty("Tag", toQString(m_tag));
+    QObject::setProperty("Tag", qttext::toQString(m_tag));
 }
 
 void Control::setToolTipText(std::string text)
 {
     m_toolTipText = std::move(text);
-    setToolTip(toQString(m_toolTipText));
+    setToolTip(qttext::toQString(m_toolTipText));
     if (m_inner)
         m_inner->setToolTip(toolTip());
 }
@@ -356,7 +345,7 @@ bool Control::getCommonProperty(std::string_view name, Value& out) const
     else if (is("ForeColor"))
         out = static_cast<double>(m_foreColor);
     else if (is("FontName"))
-        out = fromQString(font().family());
+        out = qttext::fromQString(font().family());
     else if (is("FontSize"))
         out = font().pointSizeF();
     else if (is("FontBold"))
@@ -403,7 +392,7 @@ bool Control::setCommonProperty(std::string_view name, const Value& value)
     else if (is("ForeColor"))
         setForeColor(value.toColor());
     else if (is("FontName"))
-        withFont([&](QFont& f) { f.setFamily(toQString(value.toText())); });
+        withFont([&](QFont& f) { f.setFamily(qttext::toQString(value.toText())); });
     else if (is("FontSize")) {
         const double size = std::clamp(value.toNumber(), 1.0, 2048.0);
         withFont([&](QFont& f) { f.setPointSizeF(size); });
@@ -484,7 +473,7 @@ bool Control::forwardInput(QEvent* event, QWidget* source)
             return true;
         const QString text = k->text();
         if (text.size() == 1) {
-            const std::string byte = fromQString(text);
+            const std::string byte = qttext::fromQString(text);
             Event press = raiseEvent("KeyPress", { static_cast<int>(static_cast<unsigned char>(byte[0])) });
             if (press.args[0].toInt() == 0)
                 return true;

@@ -15,6 +15,7 @@
 #include "forms/property_bag.h"
 #include "forms/value.h"
 #include "gfx/color.h"
+#include "qttext/qt_text.h"
 
 #include <QWidget>
 
@@ -174,10 +175,6 @@ private:
     QWidget* m_innerViewport = nullptr;
     std::vector<std::pair<std::string, Handler>> m_handlers;
 };
-
-// The text of a Value for Qt, and back.
-QString toQString(std::string_view windows1252);
-std::string fromQString(const QString& text);
 
 // The one map from Qt keys to the classic virtual-key codes (0 when none); keypad keys are told
 // apart by Qt::KeypadModifier.

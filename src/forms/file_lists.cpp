@@ -12,7 +12,7 @@ namespace {
 
 QString canonicalFolder(const std::string& path)
 {
-    const QFileInfo info(toQString(path));
+    const QFileInfo info(qttext::toQString(path));
     return info.isDir() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
 }
 
@@ -20,7 +20,7 @@ QString canonicalFolder(const std::string& path)
 QStringList nameFilters(const std::string& pattern)
 {
     QStringList filters;
-    for (const QString& part : toQString(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& part : qttext::toQString(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString trimmed = part.trimmed();
         filters << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
     }
@@ -33,7 +33,7 @@ DirListBox::DirListBox(QWidget* parent)
     : ListViewControl(parent)
 {
     connect(m_view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { open(index.row()); });
-    setPath(fromQString(QDir::currentPath()));
+    setPath(qttext::fromQString(QDir::currentPath()));
 }
 
 bool DirListBox::setPath(const std::string& path)
@@ -43,7 +43,7 @@ bool DirListBox::setPath(const std::string& path)
         reportError("Path not found");
         return false;
     }
-    const std::string newPath = fromQString(folder);
+    const std::string newPath = qttext::fromQString(folder);
     const bool changed = newPath != m_path;
     m_path = newPath;
     refresh();
@@ -57,7 +57,7 @@ void DirListBox::refresh()
     m_items->clear();
     m_entryPaths.clear();
     QStringList ancestors;
-    for (QDir dir(toQString(m_path));; ) {
+    for (QDir dir(qttext::toQString(m_path));; ) {
         ancestors.prepend(dir.absolutePath());
         if (!dir.cdUp())
             break;
@@ -66,14 +66,14 @@ void DirListBox::refresh()
     for (const QString& folder : ancestors) {
         const QString name = folder == QLatin1String("/") ? folder : QFileInfo(folder).fileName();
         m_items->insert(m_items->count(), FoldedText(QString(depth * 2, QLatin1Char(' ')) + name));
-        m_entryPaths.push_back(fromQString(folder));
+        m_entryPaths.push_back(qttext::fromQString(folder));
         ++depth;
     }
     setCurrentRow(m_items->count() - 1);
-    const QDir current(toQString(m_path));
+    const QDir current(qttext::toQString(m_path));
     for (const QFileInfo& sub : current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         m_items->insert(m_items->count(), FoldedText(QString(depth * 2, QLatin1Char(' ')) + sub.fileName()));
-        m_entryPaths.push_back(fromQString(sub.absoluteFilePath()));
+        m_entryPaths.push_back(qttext::fromQString(sub.absoluteFilePath()));
     }
 }
 
@@ -131,7 +131,7 @@ FileListBox::FileListBox(QWidget* parent)
     : ListViewControl(parent)
 {
     connect(m_view, &QAbstractItemView::clicked, this, [this] { raiseEvent("Click"); });
-    setPath(fromQString(QDir::currentPath()));
+    setPath(qttext::fromQString(QDir::currentPath()));
 }
 
 bool FileListBox::setPath(const std::string& path)
@@ -141,7 +141,7 @@ bool FileListBox::setPath(const std::string& path)
         reportError("Path not found");
         return false;
     }
-    m_path = fromQString(folder);
+    m_path = qttext::fromQString(folder);
     refresh();
     return true;
 }
@@ -155,7 +155,7 @@ void FileListBox::setPattern(const std::string& pattern)
 void FileListBox::refresh()
 {
     m_items->clear();
-    const QDir folder(toQString(m_path));
+    const QDir folder(qttext::toQString(m_path));
     for (const QString& file : folder.entryList(nameFilters(m_pattern), QDir::Files, QDir::Name | QDir::IgnoreCase))
         m_items->insert(m_items->count(), FoldedText(file));
 }
@@ -165,7 +165,7 @@ Value FileListBox::indexedProperty(std::string_view name, int index) const
     if (index < 0 || index >= m_items->count())
         return {};
     if (equalsIgnoringCase(name, "List"))
-        return fromQString(m_items->text(index));
+        return qttext::fromQString(m_items->text(index));
     if (equalsIgnoringCase(name, "Selected"))
         return isRowSelected(index);
     return {};
@@ -195,7 +195,7 @@ bool FileListBox::getOwnProperty(std::string_view name, Value& out) const
     else if (is("Pattern")) out = m_pattern;
     else if (is("FileName")) {
         const int current = currentRow();
-        out = current >= 0 && isRowSelected(current) ? fromQString(m_items->text(current)) : std::string();
+        out = current >= 0 && isRowSelected(current) ? qttext::fromQString(m_items->text(current)) : std::string();
     } else if (is("ListCount")) out = m_items->count();
     else if (is("ListIndex")) out = currentRow();
     else return false;

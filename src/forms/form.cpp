@@ -93,7 +93,7 @@ std::vector<Control*> Form::controls() const
 void Form::setCaption(std::string caption)
 {
     m_caption = std::move(caption);
-    setWindowTitle(toQString(m_caption));
+    setWindowTitle(qttext::toQString(m_caption));
 }
 
 void Form::deliver(Control& source, Event& event)

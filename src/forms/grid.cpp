@@ -102,13 +102,13 @@ QTableWidgetItem* Grid::ensureItem(int row, int column)
 std::string Grid::cellText(int row, int column) const
 {
     const QTableWidgetItem* it = item(row, column);
-    return it ? fromQString(it->text()) : std::string();
+    return it ? qttext::fromQString(it->text()) : std::string();
 }
 
 void Grid::setCellText(int row, int column, const std::string& text)
 {
     if (QTableWidgetItem* it = ensureItem(row, column)) {
-        it->setText(toQString(text));
+        it->setText(qttext::toQString(text));
         if (static_cast<std::size_t>(column) < m_alignments.size() && m_alignments[column] == generalAlignment)
             it->setTextAlignment(looksNumeric(it->text()) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }

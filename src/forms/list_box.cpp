@@ -112,12 +112,12 @@ int ListBox::count() const { return m_items->count(); }
 
 std::string ListBox::item(int index) const
 {
-    return index >= 0 && index < count() ? fromQString(m_items->text(index)) : std::string();
+    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)) : std::string();
 }
 
 int ListBox::addItem(const std::string& text, int index)
 {
-    FoldedText t(toQString(text));
+    FoldedText t(qttext::toQString(text));
     const int at = m_order.insertPosition(m_sorted, index, t, *m_items);
     if (at < 0)
         return -1;
@@ -196,7 +196,7 @@ bool ListBox::setIndexedProperty(std::string_view name, int index, const Value& 
     if (index < 0 || index >= count())
         return false;
     if (equalsIgnoringCase(name, "List")) {
-        m_items->setText(index, toQString(value.toText()));
+        m_items->setText(index, qttext::toQString(value.toText()));
         m_order.placed(index, *m_items);
     } else if (equalsIgnoringCase(name, "ItemData"))
         m_items->setItemData(index, value.toInt());
@@ -250,7 +250,7 @@ bool ListBox::setOwnProperty(std::string_view name, const Value& v)
                 : m_multiSelect == 1                ? QAbstractItemView::MultiSelection
                                                     : QAbstractItemView::ExtendedSelection);
     } else if (is("Text")) {
-        const QModelIndexList found = m_items->match(m_items->index(0), Qt::DisplayRole, toQString(v.toText()), 1, Qt::MatchFixedString);
+        const QModelIndexList found = m_items->match(m_items->index(0), Qt::DisplayRole, qttext::toQString(v.toText()), 1, Qt::MatchFixedString);
         if (!found.isEmpty())
             setListIndex(found.front().row());
     } else if (is("ListCount") || is("NewIndex")) { } // read only
@@ -326,12 +326,12 @@ int ComboBox::count() const { return m_items->count(); }
 
 std::string ComboBox::item(int index) const
 {
-    return index >= 0 && index < count() ? fromQString(m_items->text(index)) : std::string();
+    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)) : std::string();
 }
 
 int ComboBox::addItem(const std::string& text, int index)
 {
-    FoldedText t(toQString(text));
+    FoldedText t(qttext::toQString(text));
     const int at = m_order.insertPosition(m_sorted, index, t, *m_items);
     if (at < 0)
         return -1;
@@ -388,7 +388,7 @@ bool ComboBox::setIndexedProperty(std::string_view name, int index, const Value&
     if (index < 0 || index >= count())
         return false;
     if (equalsIgnoringCase(name, "List")) {
-        m_items->setText(index, toQString(value.toText()));
+        m_items->setText(index, qttext::toQString(value.toText()));
         m_order.placed(index, *m_items);
     } else if (equalsIgnoringCase(name, "ItemData"))
         m_items->setItemData(index, value.toInt());
@@ -407,7 +407,7 @@ bool ComboBox::getOwnProperty(std::string_view name, Value& out) const
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("ListCount")) out = count();
     else if (is("ListIndex")) out = listIndex();
-    else if (is("Text")) out = fromQString(m_combo->currentText());
+    else if (is("Text")) out = qttext::fromQString(m_combo->currentText());
     else if (is("Sorted")) out = m_sorted;
     else if (is("Style")) out = m_style;
     else if (is("NewIndex")) out = m_newIndex;
@@ -422,7 +422,7 @@ bool ComboBox::setOwnProperty(std::string_view name, const Value& v)
     else if (is("Sorted")) m_sorted = v.toBool();
     else if (is("Style")) { m_style = std::clamp(v.toInt(), 0, 2); applyStyle(); }
     else if (is("Text")) {
-        const QString t = toQString(v.toText());
+        const QString t = qttext::toQString(v.toText());
         if (m_combo->isEditable())
             m_combo->setEditText(t);
         else if (const int i = m_combo->findText(t, Qt::MatchFixedString); i >= 0)
@@ -437,7 +437,7 @@ void ComboBox::writeState(PropertyBag& bag) const
     bag.write("Style", m_style);
     bag.write("Sorted", m_sorted);
     writeItems(bag, count(), [this](int i) { return item(i); }, [this](int i) { return m_items->itemData(i); });
-    bag.write("Text", fromQString(m_combo->currentText()));
+    bag.write("Text", qttext::fromQString(m_combo->currentText()));
 }
 
 void ComboBox::readState(const PropertyBag& bag)

@@ -426,7 +426,7 @@ namespace {
 
 std::vector<QString> linesOf(const std::string& text)
 {
-    QString t = toQString(text);
+    QString t = qttext::toQString(text);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     std::vector<QString> lines;

@@ -62,7 +62,7 @@ QFont PropertyBag::readFont(std::string_view name, const QFont& defaultFont) con
     const Entry* e = find(name);
     if (!e)
         return defaultFont;
-    const QStringList parts = toQString(e->value.toText()).split(QLatin1Char('|'));
+    const QStringList parts = qttext::toQString(e->value.toText()).split(QLatin1Char('|'));
     if (parts.size() != 6)
         return defaultFont;
     QFont font(parts[0]);
@@ -82,7 +82,7 @@ void PropertyBag::writeFont(std::string_view name, const QFont& font)
     const QString text = QStringList { font.family(), QString::number(font.pointSizeF()), font.bold() ? "1" : "0",
         font.italic() ? "1" : "0", font.underline() ? "1" : "0", font.strikeOut() ? "1" : "0" }
                              .join(QLatin1Char('|'));
-    write(name, Value(fromQString(text)));
+    write(name, Value(qttext::fromQString(text)));
 }
 
 QImage PropertyBag::readPicture(std::string_view name) const

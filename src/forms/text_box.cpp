@@ -62,12 +62,12 @@ void TextBox::applySettings()
 
 std::string TextBox::text() const
 {
-    return fromQString(m_line ? m_line->text() : m_multi->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    return qttext::fromQString(m_line ? m_line->text() : m_multi->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
 }
 
 void TextBox::setText(const std::string& text)
 {
-    QString t = toQString(text);
+    QString t = qttext::toQString(text);
     if (m_line) {
         m_line->setText(t);
         return;
@@ -120,7 +120,7 @@ bool TextBox::getOwnProperty(std::string_view name, Value& out) const
     else if (is("BorderStyle")) out = m_borderStyle;
     else if (is("SelStart")) out = selectionStart();
     else if (is("SelLength")) out = selectionLength();
-    else if (is("SelText")) out = fromQString(m_line ? m_line->selectedText() : m_multi->textCursor().selectedText());
+    else if (is("SelText")) out = qttext::fromQString(m_line ? m_line->selectedText() : m_multi->textCursor().selectedText());
     else return false;
     return true;
 }
@@ -139,9 +139,9 @@ bool TextBox::setOwnProperty(std::string_view name, const Value& v)
     else if (is("SelLength")) select(selectionStart(), v.toInt());
     else if (is("SelText")) {
         if (m_line)
-            m_line->insert(toQString(v.toText()));
+            m_line->insert(qttext::toQString(v.toText()));
         else
-            m_multi->insertPlainText(toQString(v.toText()));
+            m_multi->insertPlainText(qttext::toQString(v.toText()));
     } else return false;
     return true;
 }

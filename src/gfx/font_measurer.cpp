@@ -1,6 +1,6 @@
 #include "gfx/font_measurer.h"
 
-#include "base/windows1252.h"
+#include "qttext/qt_text.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@ namespace gfx {
 
 int FontMeasurer::width(std::string_view text) const
 {
-    return m_metrics.horizontalAdvance(QString::fromStdString(base::windows1252ToUtf8(text)));
+    return m_metrics.horizontalAdvance(qttext::toQString(text));
 }
 
 }

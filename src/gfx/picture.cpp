@@ -4,6 +4,7 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "gfx/gif_writer.h"
+#include "qttext/qt_text.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -53,7 +54,7 @@ QImage loadPicture(const std::filesystem::path& path)
 {
     if (endsWithCbm(path))
         return loadCompressedPicture(path);
-    QImageReader reader(QString::fromStdString(path.string()));
+    QImageReader reader(qttext::pathToQString(path));
     return readBounded(reader);
 }
 

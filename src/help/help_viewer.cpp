@@ -33,7 +33,7 @@ int px(double twipsValue)
 
 QString caption(const std::string& name)
 {
-    return forms::toQString(common::CapitalizeFirst(name));
+    return qttext::toQString(common::CapitalizeFirst(name));
 }
 
 using common::languageText;
@@ -90,7 +90,7 @@ HelpViewer::HelpViewer(HelpViewerSettings settings, QWidget* parent)
     auto* menuButton = new QToolButton(this);
     menuButton->setObjectName("MMenub");
     menuButton->setText(QStringLiteral("Menu    "));
-    menuButton->setToolTip(forms::toQString(languageText(212)));
+    menuButton->setToolTip(qttext::toQString(languageText(212)));
     menuButton->setGeometry(px(200), px(200), px(1380), px(330));
     menuButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(menuButton);
@@ -222,7 +222,7 @@ void HelpViewer::openTopic(const QString& key)
 {
     // The key is in capitals: the file is found whatever the case of its name.
     const QString relative = key.trimmed().toLower().replace(':', '\\') + ".rtf";
-    const auto path = base::InstallFolder(m_folder).find(forms::fromQString(relative));
+    const auto path = base::InstallFolder(m_folder).find(qttext::fromQString(relative));
     std::error_code error;
     if (path && std::filesystem::is_regular_file(*path, error) && m_text->loadFile(path->string())) {
         m_text->update();

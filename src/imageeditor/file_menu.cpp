@@ -32,7 +32,7 @@ namespace {
 
 std::string boxText(const QLineEdit* box)
 {
-    return base::trimBlanks(forms::fromQString(box->text()));
+    return base::trimBlanks(qttext::fromQString(box->text()));
 }
 
 std::string withClosingSlash(std::string folder)
@@ -210,8 +210,8 @@ void ImageEditorWindow::listEditorExtensions()
     const auto entries = imageeditor::listEditorExtensions(m_settings.launch.installFolder);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         QAction* entry = m_extensionEntries[i];
-        entry->setText(forms::toQString(common::CapitalizeFirst(entries[i].text)));
-        entry->setProperty("tag", forms::toQString(entries[i].tag));
+        entry->setText(qttext::toQString(common::CapitalizeFirst(entries[i].text)));
+        entry->setProperty("tag", qttext::toQString(entries[i].tag));
         entry->setVisible(true);
     }
     m_extensionSeparator->setVisible(!entries.empty());
@@ -223,7 +223,7 @@ void ImageEditorWindow::runEditorMenuExtension(int k)
         return;
     m_state.ExtensionRunBusy = 1;
     const QAction* entry = m_extensionEntries[static_cast<std::size_t>(k - 1)];
-    exchangeWithExtension(forms::fromQString(entry->property("tag").toString()));
+    exchangeWithExtension(qttext::fromQString(entry->property("tag").toString()));
     m_state.ExtensionRunBusy = 0;
 }
 

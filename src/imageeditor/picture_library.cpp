@@ -95,7 +95,7 @@ PictureLibraryPanel::PictureLibraryPanel(LibraryServices services, QWidget* pare
     setObjectName("Picture2");
     resize(fromTwips(0, 0, 5925, 4910).size());
     setAutoFillBackground(true);
-    auto* title = new QLabel(forms::toQString(base::upperCase(common::languageText(306))), this);
+    auto* title = new QLabel(qttext::toQString(base::upperCase(common::languageText(306))), this);
     title->setObjectName("Label5");
     title->move(8, 6);
     auto button = [this](const char* name, const char* caption, QRect place) {
@@ -131,7 +131,7 @@ PictureLibraryPanel::PictureLibraryPanel(LibraryServices services, QWidget* pare
     m_colour->setGeometry(104, 310, 24, 16);
     m_colour->setAutoFillBackground(true);
     m_colour->installEventFilter(this);
-    auto* caption = new QLabel(forms::toQString(common::languageText(307) + " (xy : 0-0)"), this);
+    auto* caption = new QLabel(qttext::toQString(common::languageText(307) + " (xy : 0-0)"), this);
     caption->setObjectName("Label4");
     caption->move(136, 310);
     showTransparentColour();

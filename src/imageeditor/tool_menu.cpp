@@ -23,7 +23,7 @@ namespace {
 
 std::string boxText(const QLineEdit* box)
 {
-    return forms::fromQString(box->text());
+    return qttext::fromQString(box->text());
 }
 
 // The window's pointer is the hourglass while a command runs.

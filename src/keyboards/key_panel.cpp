@@ -67,26 +67,26 @@ BoxText PlainBox::content() const
 {
     if (m_line) {
         const int start = m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
-        return { forms::fromQString(m_line->text()), start };
+        return { qttext::fromQString(m_line->text()), start };
     }
     const int position = m_lines->textCursor().selectionStart();
     // Each paragraph before the caret adds the CR of its line break.
     const int caret = position + m_lines->document()->findBlock(position).blockNumber();
-    return { forms::fromQString(crlfText(*m_lines)), caret };
+    return { qttext::fromQString(crlfText(*m_lines)), caret };
 }
 
 void PlainBox::setContent(const BoxText& box)
 {
     const BoxText b = clampedCaret(box);
     if (m_line) {
-        m_line->setText(forms::toQString(b.text));
+        m_line->setText(qttext::toQString(b.text));
         m_line->setCursorPosition(b.caret);
         return;
     }
     const std::string before = b.text.substr(0, static_cast<std::size_t>(b.caret));
-    QString shown = forms::toQString(b.text);
+    QString shown = qttext::toQString(b.text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QString head = forms::toQString(before);
+    QString head = qttext::toQString(before);
     head.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_lines->setPlainText(shown);
     QTextCursor cursor = m_lines->textCursor();

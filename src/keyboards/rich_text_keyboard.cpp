@@ -124,7 +124,7 @@ public:
         m_fonts = comboBox("Combo12");
         m_sizes = comboBox("Combo13");
         connect(m_fonts, &QComboBox::activated, this, [this] {
-            m_rich->setSelectionFontName(forms::fromQString(m_fonts->currentText()));
+            m_rich->setSelectionFontName(qttext::fromQString(m_fonts->currentText()));
             focusRich();
         });
         connect(m_sizes, &QComboBox::activated, this, [this] {
@@ -235,7 +235,7 @@ private:
         const auto list = m_fields.installFolder / "listefonte.txt";
         if (std::filesystem::is_regular_file(list, ignored))
             for (const std::string& name : fontListItems(fileText(list)))
-                m_fonts->addItem(forms::toQString(name));
+                m_fonts->addItem(qttext::toQString(name));
         const QFont base = m_rich->editor()->font();
         m_fonts->setEditText(base.family());
         for (int size = 6; size <= 120; ++size)

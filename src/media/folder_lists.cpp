@@ -64,7 +64,7 @@ void MediaPanel::readFolderList(int kind)
     const auto entries = readMediaFolderList(folderListFile(kind));
     for (const auto& entry : entries) {
         m_folders[kind].push_back(entry.path);
-        const QString name = forms::toQString(common::CapitalizeFirst(entry.name));
+        const QString name = qttext::toQString(common::CapitalizeFirst(entry.name));
         m_choosers[kind]->addItem(name);
         m_configCombos[kind]->addItem(name);
     }
@@ -81,7 +81,7 @@ void MediaPanel::writeFolderList(int kind)
 {
     std::vector<MediaFolder> entries;
     for (int i = 0; i < m_choosers[kind]->count() && i < static_cast<int>(m_folders[kind].size()); ++i)
-        entries.push_back({ m_folders[kind][i], forms::fromQString(m_choosers[kind]->itemText(i)) });
+        entries.push_back({ m_folders[kind][i], qttext::fromQString(m_choosers[kind]->itemText(i)) });
     writeMediaFolderList(folderListFile(kind), entries);
 }
 
@@ -134,7 +134,7 @@ void MediaPanel::addOrRemoveFolder(int kind)
         if (name.empty())
             return;
         for (int i = 0; i < m_choosers[kind]->count(); ++i) {
-            if (base::lowerCase(base::trimBlanks(forms::fromQString(m_choosers[kind]->itemText(i)))) == name) {
+            if (base::lowerCase(base::trimBlanks(qttext::fromQString(m_choosers[kind]->itemText(i)))) == name) {
                 m_context.dialogs->showLanguageText(400);
                 return;
             }
@@ -142,7 +142,7 @@ void MediaPanel::addOrRemoveFolder(int kind)
         // A list holds at most MaxMediaFolders entries; a folder beyond them is not added.
         if (m_folders[kind].size() >= MaxMediaFolders)
             return;
-        const QString shown = forms::toQString(kind == 1 ? common::CapitalizeFirst(name) : name);
+        const QString shown = qttext::toQString(kind == 1 ? common::CapitalizeFirst(name) : name);
         m_choosers[kind]->addItem(shown);
         m_configCombos[kind]->addItem(shown);
         m_folders[kind].push_back(folder);
@@ -183,8 +183,8 @@ void MediaPanel::listPictureSubfolders()
             names.push_back(base::fileNameText(it->path().filename()));
     std::sort(names.begin(), names.end());
     for (const auto& name : names) {
-        auto* item = new QListWidgetItem(forms::toQString(common::CapitalizeFirst(name)), m_picliste);
-        item->setData(Qt::UserRole, forms::toQString(name));
+        auto* item = new QListWidgetItem(qttext::toQString(common::CapitalizeFirst(name)), m_picliste);
+        item->setData(Qt::UserRole, qttext::toQString(name));
     }
     if (m_picliste->count() == 0) {
         m_currentPictureSubfolder = "\\";
@@ -192,7 +192,7 @@ void MediaPanel::listPictureSubfolders()
     }
     m_pictureSubfolderFilling = true;
     m_picliste->setCurrentRow(0);
-    m_currentPictureSubfolder = "\\" + forms::fromQString(m_picliste->item(0)->data(Qt::UserRole).toString());
+    m_currentPictureSubfolder = "\\" + qttext::fromQString(m_picliste->item(0)->data(Qt::UserRole).toString());
     m_pictureSubfolderFilling = false;
 }
 
@@ -203,7 +203,7 @@ void MediaPanel::choosePictureSubfolder(int entry)
     const auto* item = m_picliste->item(entry);
     if (!item)
         return;
-    const std::string name = forms::fromQString(item->data(Qt::UserRole).toString());
+    const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString());
     if (base::trimBlanks(name).empty())
         return;
     m_currentPictureSubfolder = "\\" + name;
@@ -238,7 +238,7 @@ void MediaPanel::createPictureSubfolder()
 void MediaPanel::deletePictureSubfolder()
 {
     if (m_currentFolders[2].empty() || !m_picliste->currentItem()
-        || base::trimBlanks(forms::fromQString(m_picliste->currentItem()->text())).empty())
+        || base::trimBlanks(qttext::fromQString(m_picliste->currentItem()->text())).empty())
         return;
     if (!m_context.dialogs->confirm(text(376), text(18)))
         return;

@@ -130,7 +130,7 @@ MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
     animation->setObjectName("Animat2");
     m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani3.gif").string()), {}, this);
     animation->setMovie(m_busyMovie);
-    m_label28 = new QLabel(forms::toQString(base::upperCase(common::languageText(635))), m_busy);
+    m_label28 = new QLabel(qttext::toQString(base::upperCase(common::languageText(635))), m_busy);
     m_label28->setObjectName("Label28");
     auto* row = new QHBoxLayout(m_busy);
     row->addWidget(animation);
@@ -190,7 +190,7 @@ void MediaPanel::buildMusicPane()
     m_combo27 = new QListWidget(this);
     m_combo27->setObjectName("Combo27");
     connect(m_combo27, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem* item) { chooseName(forms::fromQString(item->text())); });
+        [this](QListWidgetItem* item) { chooseName(qttext::fromQString(item->text())); });
     m_listlec = makeToolbox(this, "Listlec");
     m_listlec->on("BarClick", [this](forms::Event& event) { choosePlaylistGroup(event.args.at(0).toInt()); });
     m_listlec->on("ItemClick", [this](forms::Event& event) { choosePlaylist(event.args.at(0).toInt(), event.args.at(1).toInt()); });
@@ -235,9 +235,9 @@ void MediaPanel::buildVideoPane()
     QPalette black = m_screenBox->palette();
     black.setColor(QPalette::Window, Qt::black);
     m_screenBox->setPalette(black);
-    m_check1 = new QCheckBox(forms::toQString(text(651)), m_videoPane);
+    m_check1 = new QCheckBox(qttext::toQString(text(651)), m_videoPane);
     m_check1->setObjectName("Check1");
-    m_check2 = new QCheckBox(forms::toQString(text(652)), m_videoPane);
+    m_check2 = new QCheckBox(qttext::toQString(text(652)), m_videoPane);
     m_check2->setObjectName("Check2");
     connect(m_check1, &QCheckBox::clicked, this, &MediaPanel::endOfPlaybackBox);
     connect(m_check2, &QCheckBox::clicked, this, &MediaPanel::endOfPlaybackBox);
@@ -252,7 +252,7 @@ void MediaPanel::buildConfigPane()
     m_configPane->setAutoFillBackground(true);
     const int labels[3] = { 579, 580, 581 };
     for (int kind = 0; kind < 3; ++kind) {
-        m_configLabels[kind] = new QLabel(forms::toQString(text(labels[kind])), m_configPane);
+        m_configLabels[kind] = new QLabel(qttext::toQString(text(labels[kind])), m_configPane);
         m_configLabels[kind]->setObjectName(QString("Label%1").arg(25 + kind));
         m_configCombos[kind] = new QComboBox(m_configPane);
         m_configCombos[kind]->setObjectName(QString("Combo%1").arg(24 + kind));

@@ -32,7 +32,7 @@ namespace {
 
 QTableWidgetItem* cell(const std::string& text, Qt::Alignment alignment)
 {
-    auto* item = new QTableWidgetItem(forms::toQString(text));
+    auto* item = new QTableWidgetItem(qttext::toQString(text));
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     return item;
 }
@@ -67,8 +67,8 @@ void MediaPanel::resetMusicGrid()
     m_listemp3->clearContents();
     m_listemp3->setRowCount(0);
     m_listemp3->setColumnCount(5);
-    m_listemp3->setHorizontalHeaderLabels({ QString(), forms::toQString("  " + common::languageText(568)),
-        forms::toQString("  " + common::languageText(569)), forms::toQString("  " + common::languageText(570)),
+    m_listemp3->setHorizontalHeaderLabels({ QString(), qttext::toQString("  " + common::languageText(568)),
+        qttext::toQString("  " + common::languageText(569)), qttext::toQString("  " + common::languageText(570)),
         QString() });
     m_listemp3->setColumnHidden(4, true);
     m_listemp3->setCurrentCell(-1, -1);
@@ -136,7 +136,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
         std::stable_sort(items.begin(), items.end(),
             [](const std::string& a, const std::string& b) { return base::lowerCase(a) < base::lowerCase(b); });
         for (const auto& item : items)
-            m_combo27->addItem(forms::toQString(item));
+            m_combo27->addItem(qttext::toQString(item));
     }
     QApplication::restoreOverrideCursor();
     m_listemp3->show();
@@ -147,7 +147,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
 void MediaPanel::searchMusicList()
 {
     stopPlayback();
-    const std::string search = base::trimBlanks(forms::fromQString(m_text13->text()));
+    const std::string search = base::trimBlanks(qttext::fromQString(m_text13->text()));
     if (!search.empty())
         listMusicFiles(false, search);
 }
@@ -240,9 +240,9 @@ void MediaPanel::renameMusicFile()
     if (failure != 0)
         return;
     const MusicName split = splitRenamedMusicName(newText);
-    m_listemp3->item(row - 1, 1)->setText(forms::toQString(common::CapitalizeFirst(split.name)));
-    m_listemp3->item(row - 1, 2)->setText(forms::toQString(common::CapitalizeFirst(split.title)));
-    m_listemp3->item(row - 1, 4)->setText(forms::toQString(base::fileNameText(newPath)));
+    m_listemp3->item(row - 1, 1)->setText(qttext::toQString(common::CapitalizeFirst(split.name)));
+    m_listemp3->item(row - 1, 2)->setText(qttext::toQString(common::CapitalizeFirst(split.title)));
+    m_listemp3->item(row - 1, 4)->setText(qttext::toQString(base::fileNameText(newPath)));
 }
 
 }

@@ -237,7 +237,7 @@ void MediaPanel::showPicture(const std::string& pathText, int direction)
     std::error_code error;
     if (!isDrivePresent(path) || !fs::is_regular_file(path, error))
         return;
-    m_znimage->setProperty("Tag", forms::toQString(pathText));
+    m_znimage->setProperty("Tag", qttext::toQString(pathText));
     const QImage picture = gfx::loadPicture(path);
     if (picture.isNull()) {
         m_picture36->hide();
@@ -374,8 +374,8 @@ void MediaPanel::showPictureThumbnails(int n)
         if (!isDrivePresent(path) || !fs::is_regular_file(path, error))
             continue;
         QLabel* cell = m_imagez[c];
-        cell->setProperty("Tag", forms::toQString(pathText));
-        cell->setToolTip(forms::toQString(common::CapitalizeFirst(entry->caption)));
+        cell->setProperty("Tag", qttext::toQString(pathText));
+        cell->setToolTip(qttext::toQString(common::CapitalizeFirst(entry->caption)));
         const QImage picture = gfx::loadPicture(path);
         Size shown { picture.width(), picture.height() };
         if (!picture.isNull()) {
@@ -420,7 +420,7 @@ void MediaPanel::switchThumbnailGrid()
 void MediaPanel::clickThumbnail(int cell)
 {
     m_currentPictureItem = m_thumbnailPage * ThumbnailsAPage + cell + (m_thumbnailPage == 0 ? 1 : 0);
-    showPicture(forms::fromQString(tagOf(m_imagez[cell])));
+    showPicture(qttext::fromQString(tagOf(m_imagez[cell])));
 }
 
 void MediaPanel::clickBigPicture()
@@ -446,7 +446,7 @@ void MediaPanel::openPictureLibrary()
 
 void MediaPanel::openPictureEditor()
 {
-    const std::string path = forms::fromQString(tagOf(m_znimage));
+    const std::string path = qttext::fromQString(tagOf(m_znimage));
     if (path.empty() || !m_context.openTool)
         return;
     // The editor opens only on a file that is there; what it saved shows afterwards.

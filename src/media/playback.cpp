@@ -75,7 +75,7 @@ void MediaPanel::playListRow(Grid grid, int row)
     if (!isDrivePresent(path))
         return;
     m_player.setUrl(path.string());
-    m_label23->setText(forms::toQString(base::upperCase(cellText(table, row, 1)) + " - " + base::upperCase(cellText(table, row, 2))));
+    m_label23->setText(qttext::toQString(base::upperCase(cellText(table, row, 1)) + " - " + base::upperCase(cellText(table, row, 2))));
     m_playingList = grid == Grid::Music ? 0 : 1;
     m_timer1.start();
 }
@@ -96,7 +96,7 @@ void MediaPanel::statusStep()
 bool MediaPanel::stepMusic(const std::string& position)
 {
     if (!position.empty()) {
-        m_label24->setText(forms::toQString(position));
+        m_label24->setText(qttext::toQString(position));
         return true;
     }
     m_label24->clear();
@@ -121,13 +121,13 @@ bool MediaPanel::stepMusic(const std::string& position)
         return false;
     }
     m_player.setUrl(path.string());
-    m_label23->setText(forms::toQString(base::upperCase(cellText(table, next, 1)) + " - " + base::upperCase(cellText(table, next, 2))));
+    m_label23->setText(qttext::toQString(base::upperCase(cellText(table, next, 1)) + " - " + base::upperCase(cellText(table, next, 2))));
     return true;
 }
 
 int MediaPanel::videoCountValue() const
 {
-    return base::roundToInt32(base::leadingNumber(forms::fromQString(m_text8->text())));
+    return base::roundToInt32(base::leadingNumber(qttext::fromQString(m_text8->text())));
 }
 
 void MediaPanel::stepVideo(const std::string& position)

@@ -36,7 +36,7 @@ constexpr int CdCapacity = 4740;    // 79 minutes: the most a playlist takes
 
 void setCell(QTableWidget* grid, int row, int column, const std::string& text)
 {
-    auto* item = new QTableWidgetItem(forms::toQString(text));
+    auto* item = new QTableWidgetItem(qttext::toQString(text));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->setItem(row - 1, column, item);
 }
@@ -94,8 +94,8 @@ void MediaPanel::clearPlaylistGrid()
     m_lstlecture->clearContents();
     m_lstlecture->setRowCount(0);
     m_lstlecture->setColumnCount(4);
-    m_lstlecture->setHorizontalHeaderLabels({ QString(), forms::toQString(common::languageText(568)),
-        forms::toQString("  " + common::languageText(569)), QString() });
+    m_lstlecture->setHorizontalHeaderLabels({ QString(), qttext::toQString(common::languageText(568)),
+        qttext::toQString("  " + common::languageText(569)), QString() });
     m_lstlecture->setColumnHidden(0, true);
     m_lstlecture->setColumnHidden(3, true);
     m_lstlecture->setCurrentCell(-1, -1);

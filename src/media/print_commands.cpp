@@ -34,14 +34,14 @@ struct BusyPointer {
 std::string cellText(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* item = grid.item(row, column);
-    return item ? forms::fromQString(item->text()) : std::string();
+    return item ? qttext::fromQString(item->text()) : std::string();
 }
 
 }
 
 void MediaPanel::printShownPicture()
 {
-    const std::string tag = forms::fromQString(m_znimage->property("Tag").toString());
+    const std::string tag = qttext::fromQString(m_znimage->property("Tag").toString());
     if (tag.empty())
         return;
     const std::filesystem::path path = base::fileNamePath(tag);

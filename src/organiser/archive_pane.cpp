@@ -99,7 +99,7 @@ void OrganiserPanel::buildDetailsBox()
     // Each value stands in front of the caption of its line.
     const int captions[4] = { 391, 392, 393, 394 };
     for (int i = 0; i < 4; ++i) {
-        m_captions13[i] = new QLabel(forms::toQString(text(captions[i])), m_picture14);
+        m_captions13[i] = new QLabel(qttext::toQString(text(captions[i])), m_picture14);
         m_captions13[i]->setObjectName(QString("Label%1").arg(9 + i));
         m_captions13[i]->setFont(captionFont);
     }
@@ -230,10 +230,10 @@ void OrganiserPanel::clickArchive(int kind, int index)
         const auto description = readDescription(archive);
         if (!description)
             return;
-        m_text7->setPlainText(forms::toQString(*description));
+        m_text7->setPlainText(qttext::toQString(*description));
     }
-    m_label13[0]->setText(forms::toQString(common::CapitalizeFirst(m_archiveKind)));
-    m_label13[1]->setText(forms::toQString(common::CapitalizeFirst(m_archiveName.substr(4))));
+    m_label13[0]->setText(qttext::toQString(common::CapitalizeFirst(m_archiveKind)));
+    m_label13[1]->setText(qttext::toQString(common::CapitalizeFirst(m_archiveName.substr(4))));
     const auto size = fs::file_size(archive, error);
     m_label13[2]->setText(QString::fromStdString(archiveSizeText(error ? 0 : size)));
     const QFileInfo info(QString::fromStdString(archive.string()));
@@ -473,7 +473,7 @@ void OrganiserPanel::updateDescription()
 {
     if (!confirmed(143, m_archiveName.substr(4)))
         return;
-    writeDescription(selectedArchivePath(), forms::fromQString(m_text7->toPlainText()));
+    writeDescription(selectedArchivePath(), qttext::fromQString(m_text7->toPlainText()));
     m_context.dialogs->showLanguageText(398);
 }
 

@@ -160,7 +160,7 @@ void OrganiserPanel::place(QWidget* widget, int left, int top, int width, int he
 void OrganiserPanel::addMenuEntries(QMenu* menu, QAction* before)
 {
     auto add = [&](const char* key, int n) {
-        auto* entry = new QAction(forms::toQString(common::LanguageTexts().text(n)), menu);
+        auto* entry = new QAction(qttext::toQString(common::LanguageTexts().text(n)), menu);
         entry->setObjectName(key);
         connect(entry, &QAction::triggered, this, [this, key] { chooseMenuKey(key); });
         menu->insertAction(before, entry);
@@ -220,8 +220,8 @@ void OrganiserPanel::resetProgramGrid(int pane)
     grid->clearContents();
     grid->setRowCount(0);
     grid->setColumnCount(3);
-    grid->setHorizontalHeaderLabels({ QString(), forms::toQString(" " + common::LanguageTexts().text(384)),
-        forms::toQString(" " + common::LanguageTexts().text(385)) });
+    grid->setHorizontalHeaderLabels({ QString(), qttext::toQString(" " + common::LanguageTexts().text(384)),
+        qttext::toQString(" " + common::LanguageTexts().text(385)) });
     grid->setColumnHidden(0, true);
     grid->setCurrentCell(-1, -1);
 }
@@ -294,9 +294,9 @@ void OrganiserPanel::listPrograms(int pane)
     const auto programs = organiser::listPrograms(themeFolder(pane));
     grid->setRowCount(static_cast<int>(programs.size()));
     for (int row = 0; row < static_cast<int>(programs.size()); ++row) {
-        auto* name = new QTableWidgetItem(forms::toQString(common::CapitalizeFirst(programs[row].name)));
+        auto* name = new QTableWidgetItem(qttext::toQString(common::CapitalizeFirst(programs[row].name)));
         // The name as on disk: Linux file names are case-sensitive.
-        name->setData(Qt::UserRole, forms::toQString(programs[row].name));
+        name->setData(Qt::UserRole, qttext::toQString(programs[row].name));
         grid->setItem(row, 1, name);
         grid->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(sizeText(programs[row].bytes))));
     }
@@ -306,7 +306,7 @@ void OrganiserPanel::listPrograms(int pane)
 std::string OrganiserPanel::selectedProgram() const
 {
     const auto* item = m_listbur[0]->item(m_listbur[0]->currentRow(), 1);
-    return item ? forms::fromQString(item->data(Qt::UserRole).toString()) : std::string();
+    return item ? qttext::fromQString(item->data(Qt::UserRole).toString()) : std::string();
 }
 
 bool OrganiserPanel::confirmed(int action, const std::string& object)
@@ -397,7 +397,7 @@ void OrganiserPanel::copyProgram()
     if (name.empty() || !confirmed(381, name))
         return;
     const auto* shown = m_listbur[0]->item(m_listbur[0]->currentRow(), 1);
-    if (!organiser::copyProgram(themeFolder(0), themeFolder(1), name, forms::fromQString(shown->text()))) {
+    if (!organiser::copyProgram(themeFolder(0), themeFolder(1), name, qttext::fromQString(shown->text()))) {
         m_context.dialogs->showLanguageText(183);
         return;
     }

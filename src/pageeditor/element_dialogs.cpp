@@ -63,7 +63,7 @@ std::pair<int, int> paletteCell(std::size_t i)
 
 QString dialogText(int n)
 {
-    return forms::toQString(common::languageText(n));
+    return qttext::toQString(common::languageText(n));
 }
 
 }
@@ -164,8 +164,8 @@ std::string buildParagraph(QWidget* parent)
     const char* word = shown == dialogText(425) ? "right" : shown == dialogText(426) ? "left" : shown == dialogText(427) ? "center" : "justify";
     std::array<int, 4> values {};
     for (std::size_t i = 0; i < margins.size(); ++i)
-        values[i] = leadingWholeNumber(forms::fromQString(margins[i]->text()));
-    return paragraphMarkup(word, forms::fromQString(identifier->text()), values);
+        values[i] = leadingWholeNumber(qttext::fromQString(margins[i]->text()));
+    return paragraphMarkup(word, qttext::fromQString(identifier->text()), values);
 }
 
 
@@ -173,7 +173,7 @@ namespace {
 
 std::string typed(const QLineEdit* edit)
 {
-    return base::trimBlanks(forms::fromQString(edit->text()));
+    return base::trimBlanks(qttext::fromQString(edit->text()));
 }
 
 // The names of folder's files whose extension is one of extensions, by name.
@@ -182,7 +182,7 @@ QStringList filesOf(const std::string& folder, const QStringList& extensions)
     QStringList names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder), error)) {
-        const QString name = forms::toQString(entry.path().filename().string());
+        const QString name = qttext::toQString(entry.path().filename().string());
         const QString extension = name.section('.', -1).toLower();
         if (entry.is_regular_file(error) && !name.startsWith('.') && name.contains('.') && extensions.contains(extension))
             names << name;
@@ -243,20 +243,20 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
     DialogLook::place(*preview, 1785, 3240, 3855, 2830);
     preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     preview->setStyleSheet("background: white;");
-    if (const QPixmap picture(forms::toQString(path)); !picture.isNull())
+    if (const QPixmap picture(qttext::toQString(path)); !picture.isNull())
         preview->setPixmap(picture.copy(preview->rect()));
     look.addButton("Label8", dialogText(3), 1785, 6240, 1875, 330, [&dialog] { dialog.accept(); });
     look.addButton("FlatBtn1", dialogText(2), 3765, 6240, 1875, 330, [&dialog] { dialog.reject(); });
     look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    std::string legend = forms::fromQString(rows[2]->text());
+    std::string legend = qttext::fromQString(rows[2]->text());
     for (char& c : legend)
         if (c == ',' || c == '"')
             c = ' ';
     PictureAttributes attributes { typed(rows[0]), typed(rows[1]), {}, base::trimBlanks(legend), typed(rows[3]), typed(rows[4]), typed(rows[5]) };
     // The list's first entry stands for no alignment.
-    if (const std::string shown = base::trimBlanks(forms::fromQString(alignment->currentText())); shown != common::languageText(473))
+    if (const std::string shown = base::trimBlanks(qttext::fromQString(alignment->currentText())); shown != common::languageText(473))
         attributes.alignment = shown;
     return attributes;
 }
@@ -286,15 +286,15 @@ std::string askPage(const std::string& folder, QWidget* parent)
     std::string taken;
     // Only the current item (the one last clicked) is taken; with none the dialog stays open.
     auto takeCurrent = [&] {
-        const std::string name = pages->currentItem() ? base::trimBlanks(forms::fromQString(pages->currentItem()->text())) : std::string();
+        const std::string name = pages->currentItem() ? base::trimBlanks(qttext::fromQString(pages->currentItem()->text())) : std::string();
         if (name.empty())
             return;
         taken = name;
         dialog.accept();
     };
-    look.addButton("FlatBtn1", forms::toQString(common::CapitalizeFirst(common::languageText(2))), 540, 540, 2135, 330,
+    look.addButton("FlatBtn1", qttext::toQString(common::CapitalizeFirst(common::languageText(2))), 540, 540, 2135, 330,
         [&dialog] { dialog.reject(); });
-    look.addButton("Label3", forms::toQString(common::CapitalizeFirst(common::languageText(3))), 2720, 540, 2130, 330, takeCurrent);
+    look.addButton("Label3", qttext::toQString(common::CapitalizeFirst(common::languageText(3))), 2720, 540, 2130, 330, takeCurrent);
     QObject::connect(pages, &QListWidget::itemDoubleClicked, &dialog, takeCurrent);
     look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
@@ -324,7 +324,7 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
     QLineEdit* file = box("Text4", 540, {}, 1980);
     look.addButton("Label7", dialogText(471), 5460, 2040, 1200, 330, [&] {
         if (const std::string chosen = base::trimBlanks(askPage(folder, &dialog)); !chosen.empty())
-            file->setText(forms::toQString(chosen));
+            file->setText(qttext::toQString(chosen));
     });
     look.addCaption(captions, dialogText(541), 360 * row);
     auto* border = new QComboBox(&dialog);
@@ -405,7 +405,7 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
         if (!picture)
             return;
         properties.backgroundPicture = base::trimBlanks(*picture);
-        const QPixmap shown(forms::toQString((std::filesystem::path(folder) / base::fileNamePath(properties.backgroundPicture)).string()));
+        const QPixmap shown(qttext::toQString((std::filesystem::path(folder) / base::fileNamePath(properties.backgroundPicture)).string()));
         if (!shown.isNull())
             preview->setPixmap(shown.copy(preview->rect()));
     });

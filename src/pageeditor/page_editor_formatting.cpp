@@ -144,7 +144,7 @@ void PageEditorWindow::fillFontBoxes()
         m_fontSizeBox->addItem(QString::number(size));
     m_fontSizeBox->setCurrentIndex(0);
     for (int i = 0; i < ToolbarButtons; ++i)
-        m_toolbar->actions()[i]->setToolTip(forms::toQString(common::languageText(Buttons[static_cast<std::size_t>(i)].tooltip)));
+        m_toolbar->actions()[i]->setToolTip(qttext::toQString(common::languageText(Buttons[static_cast<std::size_t>(i)].tooltip)));
 
     m_fontBox->clear();
     QStringList names;
@@ -153,7 +153,7 @@ void PageEditorWindow::fillFontBoxes()
     const auto listed = fs::is_regular_file(list, error) ? readFontList(list) : std::nullopt;
     if (listed) {
         for (const auto& name : *listed)
-            names << forms::toQString(name);
+            names << qttext::toQString(name);
     } else {
         for (const QString& family : forms::fontFamilies())
             if (!family.startsWith('@'))
@@ -194,7 +194,7 @@ bool PageEditorWindow::pageNotEditable() const
 
 void PageEditorWindow::pasteHtml(const std::string& html)
 {
-    m_design->insertHtml(forms::toQString(html));
+    m_design->insertHtml(qttext::toQString(html));
 }
 
 void PageEditorWindow::focusEditingView()

@@ -105,10 +105,10 @@ QAction* PageEditorWindow::mainMenuEntry(int n) const
 
 void PageEditorWindow::fillMainMenu()
 {
-    m_menuButton->setToolTip(forms::toQString(common::languageText(212)));
+    m_menuButton->setToolTip(qttext::toQString(common::languageText(212)));
     for (const auto& entry : FixedEntries)
         if (entry.text != 0)
-            mainMenuEntry(entry.position)->setText(forms::toQString(common::languageText(entry.text)));
+            mainMenuEntry(entry.position)->setText(qttext::toQString(common::languageText(entry.text)));
     // Home-page mode edits source text only: no element, panel or separator of them.
     for (int n = 3; n <= 12; ++n)
         mainMenuEntry(n)->setVisible(tpediteur != 1);
@@ -179,8 +179,8 @@ void PageEditorWindow::listPageEditorAddOns()
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(name), error))
             continue;
         QAction* entry = mainMenuEntry(FirstAddOnEntry + k);
-        entry->setText(forms::toQString(editor::bankProgramDisplayName(name)));
-        entry->setData(forms::toQString(name));
+        entry->setText(qttext::toQString(editor::bankProgramDisplayName(name)));
+        entry->setData(qttext::toQString(name));
         entry->setVisible(true);
         ++k;
     }
@@ -193,7 +193,7 @@ void PageEditorWindow::runPageEditorMenuAddOn(int entry)
     if (m_addOnRunBusy || entry < FirstAddOnEntry || entry >= FirstAddOnEntry + AddOnEntries)
         return;
     m_addOnRunBusy = true;
-    runPageEditorAddOn(forms::fromQString(mainMenuEntry(entry)->data().toString()));
+    runPageEditorAddOn(qttext::fromQString(mainMenuEntry(entry)->data().toString()));
     m_addOnRunBusy = false;
 }
 

@@ -90,7 +90,7 @@ void PageEditorWindow::buildProgramsPanel()
 
 fs::path PageEditorWindow::desktopFolder() const
 {
-    const std::string shown = base::lowerCase(forms::fromQString(m_desktops->currentText()));
+    const std::string shown = base::lowerCase(qttext::fromQString(m_desktops->currentText()));
     if (shown == base::lowerCase(common::CapitalizeFirst(languageText(17))) || shown == base::lowerCase(languageText(17)))
         return m_context.installFolder / "projets";
     const std::string prefix = base::lowerCase(languageText(9)) + " ";
@@ -108,7 +108,7 @@ fs::path PageEditorWindow::themeProgramFolder() const
     const QListWidgetItem* item = m_themes->currentItem();
     if (desktop.empty() || !item)
         return {};
-    const std::string theme = base::trimBlanks(forms::fromQString(item->text()));
+    const std::string theme = base::trimBlanks(qttext::fromQString(item->text()));
     if (base::equalsIgnoringCase(theme, languageText(17)))
         return desktop;
     const auto name = typedEntryName(theme);
@@ -131,7 +131,7 @@ void PageEditorWindow::listPagePrograms()
 {
     m_pagePrograms->clear();
     for (const auto& name : web::readProgramMarker(designText()))
-        m_pagePrograms->addItem(forms::toQString(common::CapitalizeFirst(withBlanks(name))));
+        m_pagePrograms->addItem(qttext::toQString(common::CapitalizeFirst(withBlanks(name))));
 }
 
 void PageEditorWindow::listDesktopThemes()
@@ -142,7 +142,7 @@ void PageEditorWindow::listDesktopThemes()
     std::error_code error;
     if (desktop.empty() || !fs::is_directory(desktop, error))
         return;
-    m_themes->addItem(forms::toQString(common::CapitalizeFirst(languageText(17))));
+    m_themes->addItem(qttext::toQString(common::CapitalizeFirst(languageText(17))));
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(desktop, error)) {
         const std::string name = entry.path().filename().string();
@@ -151,7 +151,7 @@ void PageEditorWindow::listDesktopThemes()
     }
     std::sort(names.begin(), names.end());
     for (const auto& name : names)
-        m_themes->addItem(forms::toQString(common::CapitalizeFirst(name)));
+        m_themes->addItem(qttext::toQString(common::CapitalizeFirst(name)));
 }
 
 void PageEditorWindow::listThemePrograms()
@@ -170,14 +170,14 @@ void PageEditorWindow::listThemePrograms()
     }
     std::sort(names.begin(), names.end());
     for (const auto& name : names)
-        m_themePrograms->addItem(forms::toQString(common::CapitalizeFirst(name)));
+        m_themePrograms->addItem(qttext::toQString(common::CapitalizeFirst(name)));
 }
 
 void PageEditorWindow::listSitePrograms()
 {
     m_sitePrograms->clear();
     for (const auto& name : pageeditor::listSitePrograms(m_pageFolder))
-        m_sitePrograms->addItem(forms::toQString(common::CapitalizeFirst(withBlanks(name))));
+        m_sitePrograms->addItem(qttext::toQString(common::CapitalizeFirst(withBlanks(name))));
 }
 
 void PageEditorWindow::exportProgramToSite()
@@ -186,7 +186,7 @@ void PageEditorWindow::exportProgramToSite()
     const fs::path folder = themeProgramFolder();
     if (!item || folder.empty() || m_pageFolder.empty())
         return;
-    const std::string program = base::trimBlanks(forms::fromQString(item->text()));
+    const std::string program = base::trimBlanks(qttext::fromQString(item->text()));
     if (!m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(program)))
         return;
     // The program files are named in lower case on disk; the list shows them capitalised.
@@ -213,7 +213,7 @@ void PageEditorWindow::attachSiteProgram()
     const QListWidgetItem* item = m_sitePrograms->currentItem();
     if (!item || m_pageFileName.empty())
         return;
-    const std::string name = base::lowerCase(base::trimBlanks(forms::fromQString(item->text())));
+    const std::string name = base::lowerCase(base::trimBlanks(qttext::fromQString(item->text())));
     if (name.empty() || !m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(name)))
         return;
     if (const auto page = web::attachProgram(designText(), name))
@@ -225,7 +225,7 @@ void PageEditorWindow::detachPageProgram()
     const QListWidgetItem* item = m_pagePrograms->currentItem();
     std::string text = designText();
     if (item) {
-        const std::string name = base::trimBlanks(forms::fromQString(item->text()));
+        const std::string name = base::trimBlanks(qttext::fromQString(item->text()));
         if (!name.empty() && m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
             text = web::detachProgram(text, name);
     }
@@ -239,7 +239,7 @@ void PageEditorWindow::cleanPagePrograms()
     std::vector<std::string> kept;
     std::error_code error;
     for (int i = 0; i < m_pagePrograms->count(); ++i) {
-        const std::string name = web::markerProgramName(forms::fromQString(m_pagePrograms->item(i)->text()));
+        const std::string name = web::markerProgramName(qttext::fromQString(m_pagePrograms->item(i)->text()));
         if (!name.empty() && base::isBareName(name) && fs::exists(m_pageFolder / base::fileNamePath(name + ".bin"), error))
             kept.push_back(name);
     }
@@ -252,7 +252,7 @@ void PageEditorWindow::deleteSiteProgram()
     const QListWidgetItem* item = m_sitePrograms->currentItem();
     if (!item)
         return;
-    const std::string name = base::trimBlanks(forms::fromQString(item->text()));
+    const std::string name = base::trimBlanks(qttext::fromQString(item->text()));
     if (name.empty() || !m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
         return;
     pageeditor::deleteSiteProgram(m_pageFolder, name);

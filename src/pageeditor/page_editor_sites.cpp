@@ -33,10 +33,10 @@ void PageEditorWindow::listSites()
     m_sites->clear();
     listPages();
     for (const auto& theme : listSiteFolders(webRoot())) {
-        auto* bar = new QTreeWidgetItem(m_sites, { forms::toQString(theme.title) });
+        auto* bar = new QTreeWidgetItem(m_sites, { qttext::toQString(theme.title) });
         bar->setData(0, Qt::UserRole, pathText(theme.path));
         for (const auto& site : listSiteFolders(theme.path)) {
-            auto* item = new QTreeWidgetItem(bar, { forms::toQString(site.title) });
+            auto* item = new QTreeWidgetItem(bar, { qttext::toQString(site.title) });
             item->setIcon(0, common::largeIcon(1));
             item->setData(0, Qt::UserRole, pathText(site.path));
         }
@@ -73,7 +73,7 @@ void PageEditorWindow::listPages()
     if (m_siteFolder.empty())
         return;
     for (const auto& page : pageeditor::listPages(m_siteFolder)) {
-        auto* item = new QListWidgetItem(common::largeIcon(1), forms::toQString(page.title), m_pages);
+        auto* item = new QListWidgetItem(common::largeIcon(1), qttext::toQString(page.title), m_pages);
         item->setData(Qt::UserRole, pathText(page.path));
     }
 }

@@ -232,11 +232,11 @@ void PageEditorWindow::load()
         setGeometry(screen->availableGeometry());
     m_frame->setCaption(base::upperCase(languageText(558)));
     fillMainMenu();
-    m_managementButton->setToolTip(forms::toQString(languageText(212)));
+    m_managementButton->setToolTip(qttext::toQString(languageText(212)));
     for (QAction* item : m_management->actions()) {
         const int text = item->data().toInt();
         if (text != 0)
-            item->setText(forms::toQString(languageText(text)));
+            item->setText(qttext::toQString(languageText(text)));
         // Home-page mode offers the page commands only.
         const int position = static_cast<int>(m_management->actions().indexOf(item));
         item->setVisible(tpediteur != 1 || position >= 6);
@@ -251,7 +251,7 @@ void PageEditorWindow::load()
         m_fontSizeBox->hide();
     }
     layOutEditor();
-    m_pagesBar->setText(forms::toQString(common::CapitalizeFirst(languageText(418))));
+    m_pagesBar->setText(qttext::toQString(common::CapitalizeFirst(languageText(418))));
     m_documentReady = false;
     fillFontBoxes();
     const int viewTexts[6] = { 403, 404, 405, 40, 482, 483 };
@@ -268,7 +268,7 @@ void PageEditorWindow::load()
     m_viewMode = 0;
     m_pageFolder.clear();
     m_pageFileName.clear();
-    m_source->setPlainText(forms::toQString(web::pageSkeleton()));
+    m_source->setPlainText(qttext::toQString(web::pageSkeleton()));
     if (tpediteur == 1) {
         m_sites->hide();
         setEditorView(Source);
@@ -279,10 +279,10 @@ void PageEditorWindow::load()
     }
 
     m_desktops->clear();
-    m_desktops->addItem(forms::toQString(common::CapitalizeFirst(languageText(17))));
+    m_desktops->addItem(qttext::toQString(common::CapitalizeFirst(languageText(17))));
     for (int n = 1; n <= 15; ++n)
         if (fs::is_directory(m_context.installFolder / ("projet" + std::to_string(n)), error))
-            m_desktops->addItem(forms::toQString(common::CapitalizeFirst(languageText(9)) + " " + std::to_string(n)));
+            m_desktops->addItem(qttext::toQString(common::CapitalizeFirst(languageText(9)) + " " + std::to_string(n)));
     m_movie->setFileName(pathText(m_context.installFolder / "ani1.gif"));
     listPageEditorAddOns();
     dropTabStops();
@@ -353,7 +353,7 @@ void PageEditorWindow::reloadPage()
     std::string text;
     base::readWholeFile(m_pageFolder / base::fileNamePath(m_pageFileName), text);
     if (tpediteur == 1 || m_viewMode == 2)
-        m_source->setPlainText(forms::toQString(text));
+        m_source->setPlainText(qttext::toQString(text));
     else
         loadDesign(text);
 }
@@ -373,19 +373,19 @@ bool PageEditorWindow::loadDesign(const std::string& text)
 {
     ProtectedPage page = protectPhpBlocks(base::trimBlanks(text));
     m_phpBlocks = std::move(page.blocks);
-    return m_design->setHtmlAndWait(forms::toQString(page.html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
+    return m_design->setHtmlAndWait(qttext::toQString(page.html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
 }
 
 std::string PageEditorWindow::designText()
 {
     const auto html = m_design->documentHtml();
-    return html ? restorePhpBlocks(forms::fromQString(*html), m_phpBlocks) : std::string();
+    return html ? restorePhpBlocks(qttext::fromQString(*html), m_phpBlocks) : std::string();
 }
 
 std::string PageEditorWindow::pageText()
 {
     // The source box ends its lines with LF alone; the page's lines end with CR LF.
-    return m_viewMode == 2 ? forms::fromQString(m_source->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")))
+    return m_viewMode == 2 ? qttext::fromQString(m_source->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")))
                            : designText();
 }
 
@@ -406,12 +406,12 @@ void PageEditorWindow::setEditorView(int index)
     if (view == 1 && previous == 2)
         loadDesign(text);
     else if (view == 2 && previous != 0)
-        m_source->setPlainText(forms::toQString(text));
+        m_source->setPlainText(qttext::toQString(text));
     else if (view == 3) {
         // The preview shows the text of the view left, without writing any file.
         if (previous == 2 && tpediteur != 1)
             loadDesign(text);
-        m_preview->setHtml(forms::toQString(protectPhpBlocks(text).html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
+        m_preview->setHtml(qttext::toQString(protectPhpBlocks(text).html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
     }
 }
 

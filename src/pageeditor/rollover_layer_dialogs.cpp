@@ -28,12 +28,12 @@ namespace {
 
 QString caption(int n)
 {
-    return forms::toQString(common::languageText(n));
+    return qttext::toQString(common::languageText(n));
 }
 
 std::string entered(const QLineEdit* edit)
 {
-    return base::trimBlanks(forms::fromQString(edit->text()));
+    return base::trimBlanks(qttext::fromQString(edit->text()));
 }
 
 std::string enteredLower(const QLineEdit* edit)
@@ -70,7 +70,7 @@ QPushButton* previewBox(QDialog& dialog, int left, int top, int width, int heigh
 
 bool showPicture(QPushButton& box, const std::string& folder, const std::string& name)
 {
-    const QPixmap picture(forms::toQString((std::filesystem::path(folder) / base::fileNamePath(name)).string()));
+    const QPixmap picture(qttext::toQString((std::filesystem::path(folder) / base::fileNamePath(name)).string()));
     if (picture.isNull())
         return false;
     // At its own size from the box's top-left corner, clipped by the box.
@@ -131,7 +131,7 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
         const auto picture = pickPicture(folder);
         if (!picture)
             return;
-        box->setText(forms::toQString(base::trimBlanks(*picture)));
+        box->setText(qttext::toQString(base::trimBlanks(*picture)));
         if (previewIt)
             showPicture(*preview, folder, entered(box));
     };
@@ -161,14 +161,14 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
         const int kind = chooseAmong(2, { { &choice.Bouton2, 489 }, { &choice.bouton5, 509 }, { &choice.bouton3, 510 } });
         if (kind == 7) {
             if (const std::string file = base::trimBlanks(askPage(folder, &dialog)); !file.empty())
-                link->setText(forms::toQString(file));
+                link->setText(qttext::toQString(file));
             answer.toLayer = false;
         } else if (kind == 6 || kind == 8) {
             const auto given = common::Frmrequete::ask(common::languageText(kind == 6 ? 490 : 511), kind == 6 ? entered(link) : std::string());
             if (!given)
                 return;
             if (const std::string value = base::trimBlanks(*given); !value.empty())
-                link->setText(forms::toQString(value));
+                link->setText(qttext::toQString(value));
             answer.toLayer = kind == 8;
         }
     });

@@ -52,7 +52,7 @@ void PageEditorWindow::openSiteModelPanel()
         fs::create_directories(models, error);
     m_models->clear();
     for (const auto& model : listSiteModels(models)) {
-        auto* item = new QListWidgetItem(forms::toQString(model.title), m_models);
+        auto* item = new QListWidgetItem(qttext::toQString(model.title), m_models);
         item->setData(Qt::UserRole, QString::fromStdString(model.path.string()));
     }
     m_programsPanel->hide();

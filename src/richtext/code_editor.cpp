@@ -54,22 +54,22 @@ CodeEditor::CodeEditor(QWidget* parent)
 
 std::string CodeEditor::text() const
 {
-    return forms::fromQString(m_view->text());
+    return qttext::fromQString(m_view->text());
 }
 
 void CodeEditor::setText(const std::string& text)
 {
-    m_view->setText(forms::toQString(text));
+    m_view->setText(qttext::toQString(text));
 }
 
 std::string CodeEditor::selectedText() const
 {
-    return forms::fromQString(m_view->selectedText());
+    return qttext::fromQString(m_view->selectedText());
 }
 
 void CodeEditor::replaceSelection(const std::string& text)
 {
-    m_view->replaceSelectedText(forms::toQString(text));
+    m_view->replaceSelectedText(qttext::toQString(text));
 }
 
 void CodeEditor::applyLexer()

@@ -120,12 +120,12 @@ bool RichTextBox::eventFilter(QObject* watched, QEvent* event)
 
 std::string RichTextBox::text() const
 {
-    return forms::fromQString(m_editor->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    return qttext::fromQString(m_editor->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
 }
 
 void RichTextBox::setText(const std::string& text)
 {
-    QString t = forms::toQString(text);
+    QString t = qttext::toQString(text);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     // Plain text drops the formatting the box held, which the editor would otherwise carry over.
     m_editor->setCurrentCharFormat(QTextCharFormat());
@@ -185,12 +185,12 @@ std::string RichTextBox::selectedText() const
 {
     QString selected = m_editor->textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    return forms::fromQString(selected);
+    return qttext::fromQString(selected);
 }
 
 void RichTextBox::replaceSelection(const std::string& text)
 {
-    QString t = forms::toQString(text);
+    QString t = qttext::toQString(text);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_editor->textCursor().insertText(t);
 }
@@ -208,7 +208,7 @@ void RichTextBox::replaceSelectionRtf(const std::string& rtf)
     if (looksLikeRtf(rtf))
         insertDocument(readRtf(rtf), c);
     else
-        c.insertText(forms::toQString(rtf));
+        c.insertText(qttext::toQString(rtf));
     m_editor->setTextCursor(c);
 }
 
@@ -308,13 +308,13 @@ std::optional<std::string> RichTextBox::selectionFontName() const
     });
     if (!name)
         return std::nullopt;
-    return forms::fromQString(*name);
+    return qttext::fromQString(*name);
 }
 
 void RichTextBox::setSelectionFontName(const std::string& name)
 {
     QTextCharFormat format;
-    format.setFontFamilies({ forms::toQString(name) });
+    format.setFontFamilies({ qttext::toQString(name) });
     mergeFormat(format);
 }
 
@@ -372,7 +372,7 @@ int RichTextBox::find(const std::string& text, int start, bool matchCase, bool w
         flags |= QTextDocument::FindCaseSensitively;
     if (wholeWord)
         flags |= QTextDocument::FindWholeWords;
-    QString needle = forms::toQString(text);
+    QString needle = qttext::toQString(text);
     needle.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
     const QTextCursor found = m_editor->document()->find(needle, toDocumentPosition(start), flags);
     if (found.isNull())

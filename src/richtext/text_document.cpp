@@ -225,7 +225,7 @@ void setRtf(QTextDocument& target, const std::string& rtf)
     if (looksLikeRtf(rtf))
         toTextDocument(readRtf(rtf), target);
     else
-        target.setPlainText(forms::toQString(rtf));
+        target.setPlainText(qttext::toQString(rtf));
 }
 
 std::string rtf(const QTextDocument& source)

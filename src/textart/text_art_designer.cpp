@@ -255,7 +255,7 @@ void TextArtDesigner::buildControls()
     QWidget* captions = whiteBox(area, "Picture1", 3735, 3480, 1815, 3240);
     const std::pair<int, int> rows[] = { { 202, 40 }, { 203, 600 }, { 204, 1180 }, { 205, 1910 }, { 206, 2740 } };
     for (const auto& [text, top] : rows) {
-        auto* label = new QLabel(forms::toQString(languageText(text)), captions);
+        auto* label = new QLabel(qttext::toQString(languageText(text)), captions);
         label->setFont(fontOf("Arial", 9, true));
         // Room for a second line where the face is wider than the one designed for.
         label->setWordWrap(true);
@@ -342,7 +342,7 @@ void TextArtDesigner::loadWindow()
     std::vector<std::string> names = common::textArtFontNames();
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
-        m_fonts->addItem(forms::toQString(name));
+        m_fonts->addItem(qttext::toQString(name));
     m_fonts->setEditText(m_font.family());
     m_font.setPointSize(22);
     const int size = static_cast<int>(std::floor(m_font.pointSizeF()));
@@ -377,7 +377,7 @@ gfx::ExtrudedText TextArtDesigner::params(std::int32_t x, std::int32_t y) const
     art.endColour = m_swatchColours[1];
     art.stepX = static_cast<float>(m_steps[0]->value());
     art.stepY = static_cast<float>(m_steps[1]->value());
-    art.text = forms::fromQString(m_text1->text());
+    art.text = qttext::fromQString(m_text1->text());
     art.x = x;
     art.y = y;
     return art;
@@ -508,33 +508,33 @@ void TextArtDesigner::fillStyleList()
     m_list->clear();
     m_text3->clear();
     for (const std::string& name : TextArtStyles(m_fields.installFolder).names())
-        m_list->addItem(forms::toQString(common::CapitalizeFirst(name)));
+        m_list->addItem(qttext::toQString(common::CapitalizeFirst(name)));
 }
 
 void TextArtDesigner::selectStyle(int row)
 {
     const QListWidgetItem* item = m_list->item(row);
     if (item)
-        m_text3->setText(forms::toQString(common::CapitalizeFirst(styleKey(forms::fromQString(item->text())))));
+        m_text3->setText(qttext::toQString(common::CapitalizeFirst(styleKey(qttext::fromQString(item->text())))));
 }
 
 void TextArtDesigner::applyStyle(int row)
 {
     m_text3->clear();
     const QListWidgetItem* item = m_list->item(row);
-    const std::string name = item ? styleKey(forms::fromQString(item->text())) : std::string();
+    const std::string name = item ? styleKey(qttext::fromQString(item->text())) : std::string();
     if (name.empty())
         return;
     const TextArtStyles styles(m_fields.installFolder);
     std::error_code error;
     if (!std::filesystem::exists(styles.file(), error))
         return;
-    m_text3->setText(forms::toQString(common::CapitalizeFirst(name)));
+    m_text3->setText(qttext::toQString(common::CapitalizeFirst(name)));
     if (const auto values = styles.values(name)) {
         const std::vector<std::string>& v = *values;
         auto line = [&v](std::size_t n) -> const std::string* { return n < v.size() ? &v[n] : nullptr; };
         if (line(0))
-            m_fonts->setEditText(forms::toQString(*line(0)));
+            m_fonts->setEditText(qttext::toQString(*line(0)));
         QScrollBar* bars[] = { m_steps[0], m_steps[1], m_depth, m_size, m_colours[0], m_colours[1], m_colours[2],
             m_colours[3], m_colours[4], m_colours[5] };
         for (std::size_t i = 0; i < std::size(bars); ++i)
@@ -555,7 +555,7 @@ void TextArtDesigner::applyStyle(int row)
 
 void TextArtDesigner::storeStyle()
 {
-    const std::string name = styleKey(forms::fromQString(m_text3->text()));
+    const std::string name = styleKey(qttext::fromQString(m_text3->text()));
     if (name.empty())
         return;
     const TextArtStyles styles(m_fields.installFolder);
@@ -565,7 +565,7 @@ void TextArtDesigner::storeStyle()
             return;
     }
     TextArtStyle style;
-    style.fontName = forms::fromQString(m_fonts->currentText());
+    style.fontName = qttext::fromQString(m_fonts->currentText());
     style.stepX = m_steps[0]->value();
     style.stepY = m_steps[1]->value();
     style.depth = m_depth->value();
@@ -587,7 +587,7 @@ void TextArtDesigner::storeStyle()
 void TextArtDesigner::deleteStyle()
 {
     const QListWidgetItem* item = m_list->currentItem();
-    const std::string listed = item ? forms::fromQString(item->text()) : std::string();
+    const std::string listed = item ? qttext::fromQString(item->text()) : std::string();
     const std::string name = styleKey(listed);
     if (name.empty())
         return;

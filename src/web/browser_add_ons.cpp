@@ -41,8 +41,8 @@ void BrowserWindow::listBrowserExtensions()
         if (!fs::is_regular_file(folder / base::fileNamePath(name), error))
             continue;
         QAction* entry = m_menuEntries[22 + k];
-        entry->setText(forms::toQString(editor::bankProgramDisplayName(name)));
-        entry->setData(forms::toQString(name));
+        entry->setText(qttext::toQString(editor::bankProgramDisplayName(name)));
+        entry->setData(qttext::toQString(name));
         entry->setVisible(true);
         ++k;
     }
@@ -58,7 +58,7 @@ void BrowserWindow::runBrowserMenuExtension(int entry)
     m_addOnRunBusy = true;
     m_view->stop();
     QApplication::processEvents();
-    runBrowserExtension(forms::fromQString(m_menuEntries[entry - 1]->data().toString()));
+    runBrowserExtension(qttext::fromQString(m_menuEntries[entry - 1]->data().toString()));
     m_addOnRunBusy = false;
 }
 

@@ -74,7 +74,7 @@ void BrowserWindow::showProgramListPage()
         for (char& c : shown)
             if (c == '_')
                 c = ' ';
-        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), forms::toQString(common::CapitalizeFirst(shown)));
+        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), qttext::toQString(common::CapitalizeFirst(shown)));
         item->setSizeHint(QSize(0, 49));
         m_programList->addItem(item);
     }
@@ -115,7 +115,7 @@ void BrowserWindow::showRestrictedMode()
 {
     const bool on = BrowserRestrictedMode != 0;
     m_restrictedSwitch->setChecked(on);
-    m_restrictedSwitch->setToolTip(forms::toQString(common::languageText(on ? RestrictedOnText : RestrictedOffText)));
+    m_restrictedSwitch->setToolTip(qttext::toQString(common::languageText(on ? RestrictedOnText : RestrictedOffText)));
     m_restrictedSwitch->setIcon(padlockIcon(on));
 }
 
@@ -131,7 +131,7 @@ PortalRun BrowserWindow::runChosenProgram()
         return {};
     m_portalBusy = true;
     const QListWidgetItem* item = m_programList->currentItem();
-    const std::string name = item ? forms::fromQString(item->text()) : std::string();
+    const std::string name = item ? qttext::fromQString(item->text()) : std::string();
     PortalServices services;
     services.installFolder = m_context.installFolder;
     services.keywords = m_context.keywords;

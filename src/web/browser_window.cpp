@@ -52,7 +52,7 @@ using common::languageText;
 
 QString text(int n)
 {
-    return forms::toQString(languageText(n));
+    return qttext::toQString(languageText(n));
 }
 
 std::string withBlanks(std::string address)
@@ -90,7 +90,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            m_browser.openAddress(forms::fromQString(text()));
+            m_browser.openAddress(qttext::fromQString(text()));
         else if (event->key() == Qt::Key_Escape)
             event->accept();
         else
@@ -337,8 +337,8 @@ void BrowserWindow::load()
     if (base::lowerCase(start) != "about:blank")
         start = common::CompleteFolderUrl(start);
     m_homeAddress = withBlanks(start);
-    m_address->setText(forms::toQString(start));
-    m_view->navigate(forms::toQString(start));
+    m_address->setText(qttext::toQString(start));
+    m_view->navigate(qttext::toQString(start));
 }
 
 void BrowserWindow::layOutBrowser()
@@ -382,9 +382,9 @@ void BrowserWindow::openAddress(const std::string& typed)
     m_view->stop();
     if (base::lowerCase(address) != "about:blank")
         address = common::CompleteFolderUrl(address);
-    m_address->setText(forms::toQString(address));
+    m_address->setText(qttext::toQString(address));
     QApplication::processEvents();
-    m_view->navigate(forms::toQString(address));
+    m_view->navigate(qttext::toQString(address));
 }
 
 void BrowserWindow::clickNavigation(int button)
@@ -394,7 +394,7 @@ void BrowserWindow::clickNavigation(int button)
         common::CleanBrowserCaches(0);
         QApplication::processEvents();
         m_view->stop();
-        m_view->navigate(forms::toQString(m_homeAddress));
+        m_view->navigate(qttext::toQString(m_homeAddress));
         QApplication::processEvents();
         return;
     case 2: m_view->back(); return;
@@ -412,7 +412,7 @@ void BrowserWindow::clickNavigation(int button)
 void BrowserWindow::clickAddressMenu(int item)
 {
     if (item >= 2 && item <= 21) {
-        openAddress(forms::fromQString(m_addressItems[item - 1]->data().toString()));
+        openAddress(qttext::fromQString(m_addressItems[item - 1]->data().toString()));
         return;
     }
     if (item != 1)
@@ -446,17 +446,17 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
     // The local server listens on the loopback address only, so "localhost"
     // stays in the address: the host name would not reach it. The path keeps
     // its case: the server's folders are told apart by it.
-    const std::string address = withBlanks(base::trimBlanks(forms::fromQString(reported)));
-    m_address->setText(forms::toQString(address));
+    const std::string address = withBlanks(base::trimBlanks(qttext::fromQString(reported)));
+    m_address->setText(qttext::toQString(address));
 
     if (m_structure->isVisible()) {
         m_structure->closePanel();
         m_picture1->setEnabled(true);
     }
-    const std::string location = forms::fromQString(reported);
+    const std::string location = qttext::fromQString(reported);
     if (location != m_pageAddress) {
         m_pageAddress = location;
-        const std::string html = forms::fromQString(pageText);
+        const std::string html = qttext::fromQString(pageText);
         if (m_context.runWindowLoaded) {
             m_programButton->hide();
         } else if (hasProgramMarker(html)) {

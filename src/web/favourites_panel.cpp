@@ -36,7 +36,7 @@ int toPixels(double twipsValue)
 
 QString panelText(int n)
 {
-    return forms::toQString(common::languageText(n));
+    return qttext::toQString(common::languageText(n));
 }
 
 QToolButton* makeButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip)

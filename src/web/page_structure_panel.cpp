@@ -42,9 +42,9 @@ PageDocument documentOf(const QVariantMap& value)
 {
     PageDocument document;
     document.readable = value.value("readable").toBool();
-    document.title = forms::fromQString(value.value("title").toString());
-    document.address = forms::fromQString(value.value("address").toString());
-    document.html = forms::fromQString(value.value("html").toString());
+    document.title = qttext::fromQString(value.value("title").toString());
+    document.address = qttext::fromQString(value.value("address").toString());
+    document.html = qttext::fromQString(value.value("html").toString());
     for (const QVariant& frame : value.value("frames").toList())
         document.frames.push_back(documentOf(frame.toMap()));
     return document;
@@ -95,7 +95,7 @@ PageStructurePanel::PageStructurePanel(std::function<void()> closed, QWidget* pa
     m_toolbar8->setObjectName("Toolbar8");
     m_toolbar8->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_toolbar8->setAutoRaise(true);
-    m_toolbar8->setToolTip(forms::toQString(common::languageText(2)));
+    m_toolbar8->setToolTip(qttext::toQString(common::languageText(2)));
     m_toolbar8->setGeometry(panel::pixels(440), panel::pixels(740), panel::pixels(600), panel::pixels(570));
     connect(m_toolbar8, &QToolButton::clicked, this, [this] {
         closePanel();
@@ -141,7 +141,7 @@ void PageStructurePanel::showStructure(const PageDocument& document)
     for (const PageStructureNode& node : m_structure.nodes) {
         const auto parent = items.find(node.parent);
         auto* item = parent == items.end() ? new QTreeWidgetItem(m_tstopt) : new QTreeWidgetItem(parent->second);
-        item->setText(0, forms::toQString(node.text));
+        item->setText(0, qttext::toQString(node.text));
         item->setData(0, Qt::UserRole, QString::fromStdString(node.key));
         items[node.key] = item;
     }
@@ -155,7 +155,7 @@ void PageStructurePanel::clickNode(const QString& key)
 {
     common::runPendingMessages();
     const auto kept = m_structure.texts.find(key.toStdString());
-    m_tstsrc->setPlainText(kept == m_structure.texts.end() ? QString() : forms::toQString(kept->second));
+    m_tstsrc->setPlainText(kept == m_structure.texts.end() ? QString() : qttext::toQString(kept->second));
 }
 
 }

@@ -128,7 +128,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     const int rows[4] = { 30, 320, 600, 880 };
     const char* captionNames[4] = { "Label6", "Label8", "Label9", "Label10" };
     for (int i = 0; i < 4; ++i) {
-        m_captions[i] = new QLabel(forms::toQString(archiveText(captions[i])), m_picture7);
+        m_captions[i] = new QLabel(qttext::toQString(archiveText(captions[i])), m_picture7);
         m_captions[i]->setObjectName(captionNames[i]);
         m_captions[i]->setFont(captionFont);
         m_captions[i]->setGeometry(0, panel::pixels(rows[i]), panel::pixels(2700), panel::pixels(255));
@@ -169,7 +169,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     m_toolbar4->setObjectName("Toolbar4");
     m_toolbar4->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_toolbar4->setAutoRaise(true);
-    m_toolbar4->setToolTip(forms::toQString(archiveText(2)));
+    m_toolbar4->setToolTip(qttext::toQString(archiveText(2)));
     m_toolbar4->setGeometry(panel::pixels(360), panel::pixels(795), panel::pixels(600), panel::pixels(570));
     connect(m_toolbar4, &QToolButton::clicked, this, [this] {
         hide();
@@ -300,10 +300,10 @@ void SiteArchivesPanel::showArchiveDetails(int bar, int item)
         const auto shown = organiser::readDescriptionFile(*description);
         if (!shown)
             return;
-        m_text7->setPlainText(forms::toQString(*shown));
+        m_text7->setPlainText(qttext::toQString(*shown));
     }
-    m_label11[0]->setText(forms::toQString(common::CapitalizeFirst(archiveText(siteArchiveKind(kind).caption))));
-    m_label11[1]->setText(forms::toQString(common::CapitalizeFirst(m_chosenArchiveName)));
+    m_label11[0]->setText(qttext::toQString(common::CapitalizeFirst(archiveText(siteArchiveKind(kind).caption))));
+    m_label11[1]->setText(qttext::toQString(common::CapitalizeFirst(m_chosenArchiveName)));
     const auto file = siteArchivePath(m_hooks.installFolder, kind, m_chosenArchiveName);
     std::error_code error;
     const auto size = file ? fs::file_size(*file, error) : 0;
@@ -419,7 +419,7 @@ void SiteArchivesPanel::updateArchiveDescription()
     if (!description)
         return;
     // The old description goes only once the new one is whole.
-    if (!organiser::writeDescriptionFile(*description, forms::fromQString(m_text7->toPlainText()))) {
+    if (!organiser::writeDescriptionFile(*description, qttext::fromQString(m_text7->toPlainText()))) {
         m_dialogs->showLanguageText(110);
         return;
     }

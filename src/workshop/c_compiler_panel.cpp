@@ -198,7 +198,7 @@ void CCompilerPanel::chooseHeaderFile()
         showLanguageText(FileTooLarge);
         return;
     }
-    m_headerView->setPlainText(forms::toQString(*text));
+    m_headerView->setPlainText(qttext::toQString(*text));
 }
 
 void CCompilerPanel::switchView()

@@ -87,13 +87,13 @@ fs::path Frmlocal1::categoryFolder(const std::string& category) const
 std::string Frmlocal1::selectedCategory() const
 {
     const auto* item = m_categories->currentItem();
-    return item ? base::trimBlanks(forms::fromQString(item->text())) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())) : std::string();
 }
 
 std::string Frmlocal1::selectedStatement() const
 {
     const auto* item = m_statements->currentItem();
-    return item ? base::trimBlanks(forms::fromQString(item->text())) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())) : std::string();
 }
 
 void Frmlocal1::fillCategoryList()
@@ -101,7 +101,7 @@ void Frmlocal1::fillCategoryList()
     m_categories->clear();
     m_statements->clear();
     for (const auto& name : listFolders(helpFolder()))
-        m_categories->addItem(forms::toQString(common::CapitalizeFirst(name)));
+        m_categories->addItem(qttext::toQString(common::CapitalizeFirst(name)));
 }
 
 int Frmlocal1::findStatementNumber(const std::string& name) const
@@ -143,7 +143,7 @@ void Frmlocal1::chooseCategory()
     for (const auto& file : listFiles(categoryFolder(category), "*.rtf")) {
         const std::string name = base::upperCase(file.substr(0, file.size() - 4));
         if (findStatementNumber(name) != 0)
-            m_statements->addItem(forms::toQString(name));
+            m_statements->addItem(qttext::toQString(name));
     }
     m_page->setRtf({});
 }
@@ -239,9 +239,9 @@ void Frmlocal1::renameStatement()
     QTextDocument& document = *m_page->editor()->document();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    for (QTextCursor found = document.find(forms::toQString(oldUpper), 0, QTextDocument::FindCaseSensitively);
-         !found.isNull(); found = document.find(forms::toQString(oldUpper), found, QTextDocument::FindCaseSensitively))
-        found.insertText(forms::toQString(newName));
+    for (QTextCursor found = document.find(qttext::toQString(oldUpper), 0, QTextDocument::FindCaseSensitively);
+         !found.isNull(); found = document.find(qttext::toQString(oldUpper), found, QTextDocument::FindCaseSensitively))
+        found.insertText(qttext::toQString(newName));
     cursor.endEditBlock();
 
     const fs::path folder = categoryFolder(category);
@@ -256,7 +256,7 @@ void Frmlocal1::renameStatement()
     }
     m_keywords.setName(n, newName);
     const bool stored = m_keywords.save(m_installFolder / "kiv.dat");
-    m_statements->currentItem()->setText(forms::toQString(common::CapitalizeFirst(newName)));
+    m_statements->currentItem()->setText(qttext::toQString(common::CapitalizeFirst(newName)));
     showLanguageText(stored ? Updated : EndedOnError);
     resultat = 2;
 }

@@ -230,7 +230,7 @@ void ResourcesPanel::openEntry(int group, int entry)
         || kind == "asm" || kind == "mic") {
         showViewer(2);
         const auto text = base::isFile(path) ? readViewedFile(path) : std::nullopt;
-        m_textViewer->setPlainText(text ? forms::toQString(*text) : QString());
+        m_textViewer->setPlainText(text ? qttext::toQString(*text) : QString());
     } else if (kind == "rtf") {
         showViewer(3);
         auto* editor = m_richTextViewer->editor();

@@ -152,7 +152,7 @@ void SourceModelsPanel::openModel(int group, int entry)
         return;
     }
     if (const auto text = readViewedFile(path))
-        m_text->setPlainText(forms::toQString(*text));
+        m_text->setPlainText(qttext::toQString(*text));
 }
 
 void SourceModelsPanel::deleteModel()
@@ -189,12 +189,12 @@ void SourceModelsPanel::importBlock()
     for (std::size_t i = 0; i < block.size(); ++i)
         if (!(block[i] == '\r' && i + 1 < block.size() && block[i + 1] == '\n'))
             plain += block[i];
-    m_text->setPlainText(forms::toQString(plain));
+    m_text->setPlainText(qttext::toQString(plain));
 }
 
 void SourceModelsPanel::exportToBlock()
 {
-    const std::string model = forms::fromQString(m_text->toPlainText());
+    const std::string model = qttext::fromQString(m_text->toPlainText());
     if (base::trimBlanks(model).empty() || !m_block.get || !m_block.set)
         return;
     std::string crlf;
@@ -264,7 +264,7 @@ void SourceModelsPanel::storeModel()
         m_tree->update();
     }
     std::string crlf;
-    for (const char c : forms::fromQString(m_text->toPlainText())) {
+    for (const char c : qttext::fromQString(m_text->toPlainText())) {
         if (c == '\n')
             crlf += '\r';
         crlf += c;

@@ -43,7 +43,7 @@ Frmlocal::Frmlocal(fs::path installFolder, std::string systemLanguageName)
     small.setBold(true);
     m_search->setFont(small);
     m_search->setGeometry(6780 / forms::twipsPerPixel, 380 / forms::twipsPerPixel, 2640 / forms::twipsPerPixel, 320 / forms::twipsPerPixel);
-    m_language = new QLabel(forms::toQString(base::upperCase(systemLanguageName)), this);
+    m_language = new QLabel(qttext::toQString(base::upperCase(systemLanguageName)), this);
     m_language->setObjectName("Label1");
     QFont large("Arial");
     large.setPointSizeF(14.25);
@@ -86,7 +86,7 @@ void Frmlocal::fillTextGrid()
         number->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         number->setBackground(QColor(0xE0, 0xE0, 0xE0));
         m_grid->setItem(row, 0, number);
-        auto* text = new QTableWidgetItem(forms::toQString(languageText(row + 1)));
+        auto* text = new QTableWidgetItem(qttext::toQString(languageText(row + 1)));
         text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_grid->setItem(row, 1, text);
     }
@@ -98,14 +98,14 @@ void Frmlocal::editText(int row)
     if (row < 0 || row >= base::LanguageTextCount)
         return;
     m_grid->setCurrentCell(row, 1);
-    const std::string old = base::trimBlanks(forms::fromQString(m_grid->item(row, 1)->text()));
+    const std::string old = base::trimBlanks(qttext::fromQString(m_grid->item(row, 1)->text()));
     const auto typed = askText(languageText(Language), old);
     if (!typed)
         return;
     const std::string text = base::trimBlanks(*typed);
     if (text == old)
         return;
-    m_grid->item(row, 1)->setText(forms::toQString(text));
+    m_grid->item(row, 1)->setText(qttext::toQString(text));
     common::LanguageTexts().setText(row + 1, text);
     resultat = 1;
     setCaptions();
@@ -129,12 +129,12 @@ void Frmlocal::restoreTexts()
 
 void Frmlocal::findText()
 {
-    const std::string wording = base::trimBlanks(forms::fromQString(m_search->text()));
+    const std::string wording = base::trimBlanks(qttext::fromQString(m_search->text()));
     if (wording.empty() || wording == "---")
         return;
     for (int row = 0; row < base::LanguageTextCount; ++row) {
         m_grid->setCurrentCell(row, 1);
-        if (base::equalsIgnoringCase(forms::fromQString(m_grid->item(row, 1)->text()), wording)) {
+        if (base::equalsIgnoringCase(qttext::fromQString(m_grid->item(row, 1)->text()), wording)) {
             showMessage(languageText(Language) + " : " + std::to_string(row + 1));
             common::runPendingMessages();
             return;

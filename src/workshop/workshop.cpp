@@ -26,11 +26,11 @@ Workshop::Workshop(WorkshopHost host, QWidget* editorPanel)
     m_state.installFolder = m_host.installFolder;
     m_menuButton = new QToolButton(editorPanel);
     m_menuButton->setObjectName("MMenub8");
-    m_menuButton->setText(forms::toQString(captionText(Edition)));
+    m_menuButton->setText(qttext::toQString(captionText(Edition)));
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menu = new QMenu(m_menuButton);
     auto addEntry = [this](const char* key, int text) {
-        auto* entry = m_menu->addAction(forms::toQString(languageText(text)));
+        auto* entry = m_menu->addAction(qttext::toQString(languageText(text)));
         entry->setObjectName(key);
         connect(entry, &QAction::triggered, this, [this, key] { chooseEntry(key); });
     };

@@ -37,7 +37,7 @@ WorkshopFixture::WorkshopFixture(std::string_view name)
     host.webMode = [this] { return web; };
     host.programFolder = [this] { return programs; };
     host.block.get = [this] {
-        std::string text = forms::fromQString(text1->toPlainText()), crlf;
+        std::string text = qttext::fromQString(text1->toPlainText()), crlf;
         for (const char c : text) {
             if (c == '\n')
                 crlf += '\r';
@@ -50,7 +50,7 @@ WorkshopFixture::WorkshopFixture(std::string_view name)
         for (const char c : text)
             if (c != '\r')
                 plain += c;
-        text1->setPlainText(forms::toQString(plain));
+        text1->setPlainText(qttext::toQString(plain));
     };
     workshop = std::make_unique<Workshop>(std::move(host), &panel);
     workshop->layOut({ 12960, 620, 1380, 330 }, { 12960, 940, 4850, 1815 }, 13150, 11520);

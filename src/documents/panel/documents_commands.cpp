@@ -189,7 +189,7 @@ std::string DocumentsPanel::selectedEntryName() const
     const TreeGroup* group = selectedGroup();
     if (group && m_selection.number >= 1 && m_selection.number <= static_cast<int>(group->entries.size()))
         return group->entries[static_cast<std::size_t>(m_selection.number - 1)].name;
-    return fileName(forms::fromQString(screenName(m_selection.caption)));
+    return fileName(qttext::fromQString(screenName(m_selection.caption)));
 }
 
 void DocumentsPanel::remove()
@@ -204,7 +204,7 @@ void DocumentsPanel::remove()
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return;
-    if (m_dialogs->choose(0, languageText(25) + " : " + forms::fromQString(screenName(m_selection.caption)), languageText(18), {}) != 7)
+    if (m_dialogs->choose(0, languageText(25) + " : " + qttext::fromQString(screenName(m_selection.caption)), languageText(18), {}) != 7)
         return;
     fs::remove(path, error);
     const int groupNumber = m_selection.groupNumber;
@@ -236,7 +236,7 @@ void DocumentsPanel::removeGroup()
     const TreeGroup* group = selectedGroup();
     if (!group)
         return;
-    if (m_dialogs->choose(0, languageText(25) + " : " + forms::fromQString(screenName(group->caption)), languageText(18), {}) != 7)
+    if (m_dialogs->choose(0, languageText(25) + " : " + qttext::fromQString(screenName(group->caption)), languageText(18), {}) != 7)
         return;
     deleteFolder(childNamed(m_root, group->name));
     const int number = m_selection.groupNumber;

@@ -263,14 +263,14 @@ void DocumentsPanel::fillTree()
 
 void DocumentsPanel::addGroupWidget(const TreeGroup& group)
 {
-    m_tree->addBar(group.key, forms::fromQString(screenName(group.caption)));
+    m_tree->addBar(group.key, qttext::fromQString(screenName(group.caption)));
     // A group's entries list small pictures beside their captions.
     m_tree->bar(m_tree->barCount())->listStyle = 1;
 }
 
 void DocumentsPanel::addEntryWidget(int group, const TreeEntry& entry)
 {
-    m_tree->addItem(group, entry.key, forms::fromQString(screenName(entry.caption)), 1);
+    m_tree->addItem(group, entry.key, qttext::fromQString(screenName(entry.caption)), 1);
 }
 
 void DocumentsPanel::clearSelection()

@@ -94,13 +94,13 @@ void FavouritesPane::place(const DocumentsPanelLayout& l)
 
 void FavouritesPane::addTheme(const std::string& name)
 {
-    m_tree->addBar(keyOf(name), forms::fromQString(screenName(capitalizeFirst(name))));
+    m_tree->addBar(keyOf(name), qttext::fromQString(screenName(capitalizeFirst(name))));
     m_tree->bar(m_tree->barCount())->listStyle = 1;
 }
 
 void FavouritesPane::addCategory(int theme, const fs::path& folder)
 {
-    m_tree->addItem(theme, folder.string(), forms::fromQString(screenName(capitalizeFirst(folder.filename().string()))), 1);
+    m_tree->addItem(theme, folder.string(), qttext::fromQString(screenName(capitalizeFirst(folder.filename().string()))), 1);
 }
 
 void FavouritesPane::removeTheme(int index)
@@ -254,7 +254,7 @@ void FavouritesPane::runCommand(const QString& key)
         if (!categoryChosen || !item || !item->isSelected())
             return;
         const std::string name = item->data(Qt::UserRole).toString().toStdString();
-        if (!confirmDeletion(forms::fromQString(item->text())))
+        if (!confirmDeletion(qttext::fromQString(item->text())))
             return;
         const fs::path folder = childNamed(categoryFolder(), name);
         if (!fs::exists(folder, error))

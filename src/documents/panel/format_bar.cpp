@@ -64,7 +64,7 @@ FormatBar::FormatBar(richtext::RichTextBox& document, PanelDialogs*& dialogs, co
     m_fontList->setEditable(true);
     QStringList fonts;
     for (const std::string& name : fontNames)
-        fonts << forms::toQString(name);
+        fonts << qttext::toQString(name);
     if (fonts.isEmpty())
         fonts = forms::fontFamilies();
     m_fontList->addItems(fonts);
@@ -113,7 +113,7 @@ void FormatBar::pressButton(int position)
 
 void FormatBar::applyFont(const QString& name)
 {
-    m_document.setSelectionFontName(forms::fromQString(name));
+    m_document.setSelectionFontName(qttext::fromQString(name));
     giveFocusBack();
 }
 
@@ -148,7 +148,7 @@ void FormatBar::followSelection()
     if (const auto colour = m_document.selectionColour())
         setSwatch(*colour);
     if (const auto font = m_document.selectionFontName())
-        m_fontList->setEditText(forms::toQString(*font));
+        m_fontList->setEditText(qttext::toQString(*font));
     if (const auto size = m_document.selectionFontSize()) {
         const double shown = std::nearbyint(*size);
         if (shown != 0)

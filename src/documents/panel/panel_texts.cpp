@@ -24,7 +24,7 @@ int px(int twips)
 
 QString screenText(int n)
 {
-    return forms::toQString(languageText(n));
+    return qttext::toQString(languageText(n));
 }
 
 QString screenName(const std::string& utf8)

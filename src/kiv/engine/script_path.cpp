@@ -9,7 +9,7 @@
 
 namespace kiv {
 
-std::filesystem::path scriptPath(const Engine& engine, std::string_view text)
+std::filesystem::path scriptPath(const Engine& engine, base::TextView text)
 {
     return base::confinedPath(engine.InstallFolder, engine.CurrentFolder, text);
 }
@@ -19,7 +19,7 @@ std::filesystem::path scriptFolder(const Engine& engine)
     return engine.CurrentFolder.empty() ? engine.InstallFolder : engine.CurrentFolder;
 }
 
-std::filesystem::path scriptDiskPath(const Engine& engine, std::string_view text)
+std::filesystem::path scriptDiskPath(const Engine& engine, base::TextView text)
 {
     return base::confinedPath("/", scriptFolder(engine), text);
 }

@@ -3,6 +3,8 @@
 // and Windows-1252 names; a relative path starts at the engine's current
 // folder, the install folder until a program changes it.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,14 +16,14 @@ class Engine;
 // The path a program's text names, by the one path rule of base/confined_path.h
 // inside the install folder: an empty path, which names no file, when the
 // text is empty, holds a control character or leads outside.
-std::filesystem::path scriptPath(const Engine& engine, std::string_view text);
+std::filesystem::path scriptPath(const Engine& engine, base::TextView text);
 
 // The folder relative paths start at: the current folder, else the install folder.
 std::filesystem::path scriptFolder(const Engine& engine);
 
 // The path of a disk or drive that a program's text names, for the questions about
 // disks (label, space, presence): the same rule without the confinement.
-std::filesystem::path scriptDiskPath(const Engine& engine, std::string_view text);
+std::filesystem::path scriptDiskPath(const Engine& engine, base::TextView text);
 
 // A file exists for the statements when it is a regular file (or a link to
 // one) whose name does not begin with "." (hidden); folders do not count.

@@ -53,7 +53,7 @@ std::string RunPrinter::deviceName() const
 {
     if (!m_file.empty())
         return "PDF";
-    return forms::fromQString(QPrinterInfo::defaultPrinter().printerName());
+    return qttext::fromQString(QPrinterInfo::defaultPrinter().printerName());
 }
 
 void RunPrinter::prepare(int orientation)
@@ -95,7 +95,7 @@ QSizeF RunPrinter::textSize(const std::string& text) const
 {
     const QFontMetricsF metrics(font, m_printer.get());
     const double perPoint = devicePerPoint();
-    return { metrics.horizontalAdvance(forms::toQString(text)) / perPoint, metrics.height() / perPoint };
+    return { metrics.horizontalAdvance(qttext::toQString(text)) / perPoint, metrics.height() / perPoint };
 }
 
 void RunPrinter::printText(const std::string& text, bool newLine)
@@ -112,7 +112,7 @@ void RunPrinter::printText(const std::string& text, bool newLine)
         p->resetTransform();
         p->setFont(font);
         p->setPen(foreColor);
-        p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), forms::toQString(text));
+        p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), qttext::toQString(text));
         p->restore();
     }
     if (newLine) {

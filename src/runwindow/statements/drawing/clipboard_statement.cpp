@@ -40,11 +40,11 @@ void execClipboard(StatementIo& io, RunWindow& window)
     case 'B':
         if (const auto text = io.text(); text && !text->empty()) {
             clipboard->clear();
-            clipboard->setText(forms::toQString(*text));
+            clipboard->setText(qttext::toQString(*text));
         }
         return;
     case 'C':
-        io.storeText(held && held->hasText() ? forms::fromQString(clipboard->text()) : std::string());
+        io.storeText(held && held->hasText() ? qttext::fromQString(clipboard->text()) : std::string());
         return;
     case 'D':
         if (const auto t = picture(io, window)) {

@@ -107,7 +107,7 @@ struct Ecrire {
         if (!name || !choose((*a)[0]))
             return;
         QFont f = s().font();
-        f.setFamily(forms::toQString(*name));
+        f.setFamily(qttext::toQString(*name));
         s().setFont(f);
     }
 

@@ -23,15 +23,15 @@ void GdiPlusDrawing::text()
     const auto size = family ? io.numbers(1, true) : std::nullopt;
     const auto words = size ? io.text() : std::nullopt;
     // A family that is not installed makes no font, and nothing is drawn.
-    if (!words || !QFontDatabase::hasFamily(forms::toQString(*family)))
+    if (!words || !QFontDatabase::hasFamily(qttext::toQString(*family)))
         return;
     choose((*a)[0]);
     const QBrush brush = penBrush((*a)[1], (*a)[2]);
     const QPointF at(static_cast<float>((*a)[3] + offset), static_cast<float>((*a)[4]));
     const int direction = clampedInt((*a)[5], 0, 2);
-    QFont font(forms::toQString(*family));
+    QFont font(qttext::toQString(*family));
     font.setPixelSize(clampedInt((*size)[0], 1, 255));
-    const QString shown = forms::toQString(*words);
+    const QString shown = qttext::toQString(*words);
     paint([&](QPainter& painter) {
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setFont(font);

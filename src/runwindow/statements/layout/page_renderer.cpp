@@ -195,7 +195,7 @@ private:
             return;
         QFont font = m_surface.font();
         if (!f.fontName.empty())
-            font.setFamily(forms::toQString(f.fontName));
+            font.setFamily(qttext::toQString(f.fontName));
         if (f.fontSize > 0)
             font.setPointSize(f.fontSize);
         font.setBold(f.fontBold != 0);

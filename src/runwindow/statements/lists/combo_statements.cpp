@@ -39,7 +39,7 @@ std::vector<std::string> screenFontNames(const std::filesystem::path& installFol
     }
     for (const QString& family : forms::fontFamilies())
         if (!family.startsWith(QLatin1Char('@')))
-            names.push_back(forms::fromQString(family));
+            names.push_back(qttext::fromQString(family));
     return names;
 }
 

@@ -13,7 +13,7 @@ std::vector<std::string> machineDrives()
     std::vector<std::string> drives;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady())
-            drives.push_back(forms::fromQString(volume.rootPath()));
+            drives.push_back(qttext::fromQString(volume.rootPath()));
     std::sort(drives.begin(), drives.end());
     drives.erase(std::unique(drives.begin(), drives.end()), drives.end());
     return drives;
@@ -23,16 +23,16 @@ std::string driveOf(std::string_view path)
 {
     if (path.empty())
         return {};
-    const QStorageInfo volume(forms::toQString(std::string(path)));
-    return volume.isValid() ? forms::fromQString(volume.rootPath()) : std::string();
+    const QStorageInfo volume(qttext::toQString(std::string(path)));
+    return volume.isValid() ? qttext::fromQString(volume.rootPath()) : std::string();
 }
 
 std::string volumeLabel(std::string_view path)
 {
     if (path.empty())
         return {};
-    const QStorageInfo volume(forms::toQString(std::string(path)));
-    return volume.isValid() ? forms::fromQString(volume.name()) : std::string();
+    const QStorageInfo volume(qttext::toQString(std::string(path)));
+    return volume.isValid() ? qttext::fromQString(volume.name()) : std::string();
 }
 
 }

@@ -13,11 +13,11 @@ namespace {
 std::vector<std::string> names(const std::filesystem::path& folder, const QStringList& filters, QDir::Filters kinds)
 {
     std::vector<std::string> found;
-    const QDir dir(forms::toQString(kiv::pathText(folder)));
+    const QDir dir(qttext::toQString(kiv::pathText(folder)));
     if (folder.empty() || !dir.exists())
         return found;
     for (const QString& name : dir.entryList(filters, kinds | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        found.push_back(forms::fromQString(name));
+        found.push_back(qttext::fromQString(name));
     return found;
 }
 
@@ -30,7 +30,7 @@ std::vector<std::string> subFolders(const std::filesystem::path& folder)
 
 std::vector<std::string> matchingFiles(const std::filesystem::path& folder, const std::string& pattern)
 {
-    const QString filter = forms::toQString(pattern);
+    const QString filter = qttext::toQString(pattern);
     return names(folder, { filter == QLatin1String("*.*") ? QStringLiteral("*") : filter }, QDir::Files);
 }
 

@@ -24,7 +24,7 @@ richtext::RichTextBox* richTextBox(forms::Control* control)
 std::string justifyTextLine(const std::string& text, int width, const QFont& font)
 {
     const QFontMetrics metrics(font);
-    const auto measure = [&](const std::string& t) { return metrics.horizontalAdvance(forms::toQString(t)); };
+    const auto measure = [&](const std::string& t) { return metrics.horizontalAdvance(qttext::toQString(t)); };
     const int blank = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
     std::vector<std::string> words;
     for (std::size_t at = 0; at < text.size();) {

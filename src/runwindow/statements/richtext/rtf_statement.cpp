@@ -324,7 +324,7 @@ struct RtfStatement {
         params.endColour = static_cast<std::uint32_t>(toInt32(v[3]));
         params.startColour = static_cast<std::uint32_t>(toInt32(v[4]));
         params.text = trimmed;
-        QFont font(forms::toQString(element->selectionFontName().value_or("Arial")));
+        QFont font(qttext::toQString(element->selectionFontName().value_or("Arial")));
         font.setPointSizeF(std::max(1.0, element->selectionFontSize().value_or(9)));
         font.setBold(element->selectionStyle(Style::Bold) == true);
         font.setItalic(element->selectionStyle(Style::Italic) == true);

@@ -141,13 +141,13 @@ struct DateStatement {
         if (!mode)
             return;
         if (*mode == 0) {
-            io.storeText(forms::fromQString(dateText(control.date())));
+            io.storeText(qttext::fromQString(dateText(control.date())));
             return;
         }
         const auto text = io.text();
         if (!text || trimSpaces(*text).empty())
             return;
-        control.setDate(dateFromText(forms::toQString(std::string(trimSpaces(*text)))));
+        control.setDate(dateFromText(qttext::toQString(std::string(trimSpaces(*text)))));
     }
 
     void colours()

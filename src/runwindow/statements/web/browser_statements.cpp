@@ -95,7 +95,7 @@ struct BrowserStatement : SheetStatement {
         if (!address || !*found)
             return;
         (*found)->setTag(*address);
-        viewOf(*found)->navigate(forms::toQString(*address));
+        viewOf(*found)->navigate(qttext::toQString(*address));
     }
 
     void openHome()
@@ -103,7 +103,7 @@ struct BrowserStatement : SheetStatement {
         if (io.refusedInRestrictedMode())
             return;
         if (const auto found = elementAlone(); found && *found)
-            viewOf(*found)->navigate(forms::toQString((*found)->tag()));
+            viewOf(*found)->navigate(qttext::toQString((*found)->tag()));
     }
 
     void openShared()
@@ -115,7 +115,7 @@ struct BrowserStatement : SheetStatement {
             return;
         const std::string& address = sharedAddress(window);
         (*found)->setTag(address);
-        viewOf(*found)->navigate(forms::toQString(address));
+        viewOf(*found)->navigate(qttext::toQString(address));
     }
 
     void save()
@@ -160,7 +160,7 @@ struct BrowserStatement : SheetStatement {
         web::WebView* view = viewAlone();
         const auto html = view ? view->innerHtml() : std::nullopt;
         if (html)
-            io.storeText(forms::fromQString(*html));
+            io.storeText(qttext::fromQString(*html));
         else
             io.storeTextAppended({});
     }
@@ -178,7 +178,7 @@ struct BrowserStatement : SheetStatement {
                 value = view->frameValue(static_cast<int>(kiv::ClampValue((*a)[1], 0, frames - 1)), member);
         }
         if (value)
-            io.storeText(forms::fromQString(*value));
+            io.storeText(qttext::fromQString(*value));
         else
             io.storeTextAppended({});
     }

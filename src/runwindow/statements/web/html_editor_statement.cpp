@@ -48,7 +48,7 @@ struct HtmlEditorStatement : SheetStatement {
         fs::path path = webRoot();
         if (!folder.empty())
             path /= base::fileNamePath(folder);
-        return QUrl::fromLocalFile(forms::toQString(path.string()) + '/');
+        return QUrl::fromLocalFile(qttext::toQString(path.string()) + '/');
     }
 
     // The editor's view; in a restricted run it loads only local resources
@@ -60,7 +60,7 @@ struct HtmlEditorStatement : SheetStatement {
             return nullptr;
         web::WebView& view = editor->view();
         if (io.inRestrictedMode() && !view.isLocalOnly())
-            view.setLocalOnly(forms::toQString(webRoot().string()));
+            view.setLocalOnly(qttext::toQString(webRoot().string()));
         return &view;
     }
 
@@ -72,7 +72,7 @@ struct HtmlEditorStatement : SheetStatement {
     void load(int n, forms::Control* e, const std::string& html)
     {
         if (auto* view = viewOf(e))
-            view->setHtmlAndWait(forms::toQString(base::trimBlanks(html)), baseAddress(n));
+            view->setHtmlAndWait(qttext::toQString(base::trimBlanks(html)), baseAddress(n));
     }
 
     void create()
@@ -154,7 +154,7 @@ struct HtmlEditorStatement : SheetStatement {
             return;
         web::WebView* view = viewOf(*found);
         const auto html = view ? view->documentHtml() : std::nullopt;
-        io.storeText(html ? forms::fromQString(*html) : std::string());
+        io.storeText(html ? qttext::fromQString(*html) : std::string());
     }
 
     void loadDocument()
@@ -198,7 +198,7 @@ struct HtmlEditorStatement : SheetStatement {
             return;
         web::WebView* view = viewOf(e);
         if (view && view->commandEnabled("fontName"))
-            view->execCommand("fontName", forms::toQString(*name));
+            view->execCommand("fontName", qttext::toQString(*name));
     }
 
     void colour()
@@ -207,7 +207,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!a)
             return;
         if (auto* view = viewOf(element((*a)[0])))
-            view->execCommand("foreColor", forms::toQString("#" + base::colorToHex(toInt32((*a)[1]))));
+            view->execCommand("foreColor", qttext::toQString("#" + base::colorToHex(toInt32((*a)[1]))));
     }
 
     void insertHtml()
@@ -220,7 +220,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!html)
             return;
         if (auto* view = viewOf(e))
-            view->insertHtml(forms::toQString(*html));
+            view->insertHtml(qttext::toQString(*html));
     }
 
     void run(char option)

@@ -1,0 +1,37 @@
+#include "qttext/qt_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename T>
+concept ShownAsAPath = requires(const T& t) { qttext::pathToQString(t); };
+template <typename T>
+concept ShownAsAText = requires(const T& t) { qttext::toQString(t); };
+
+static_assert(ShownAsAPath<fs::path> && !ShownAsAPath<std::string> && !ShownAsAPath<const char*>);
+static_assert(ShownAsAText<std::string> && !ShownAsAText<fs::path> && !ShownAsAText<QString>);
+
+TEST(QtText, EveryWindows1252ByteComesBackAsItself)
+{
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    EXPECT_EQ(qttext::fromQString(qttext::toQString(all)), all);
+    EXPECT_EQ(qttext::toQString("prix \x80 \x9C" "uvre \xAB\xC9t\xE9\xBB"), QString::fromUtf8("prix € œuvre «Été»"));
+    EXPECT_EQ(qttext::fromQString(QString::fromUtf8("日本 😀")), "?? ?"); // one mark a character
+}
+
+TEST(QtText, APathIsShownAndOpenedAsItsNameOnDisk)
+{
+    const fs::path photo = fs::path("/tmp") / base::fileNamePath("Photo \xC9t\xE9.JPG");
+    EXPECT_EQ(qttext::pathToQString(photo), QString::fromUtf8("/tmp/Photo Été.JPG"));
+    EXPECT_EQ(qttext::pathFromQString(qttext::pathToQString(photo)), photo);
+    EXPECT_EQ(qttext::fileUrl(photo).toLocalFile(), QString::fromUtf8("/tmp/Photo Été.JPG"));
+}
+
+}
