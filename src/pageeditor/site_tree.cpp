@@ -242,7 +242,11 @@ void deleteSiteProgram(const fs::path& site, std::string_view markerName)
 
 bool writePage(const fs::path& page, std::string_view text)
 {
-    return base::writeWholeFile(page, base::trimBlanks(text) + "\r\n");
+    // The web engine's markup ends its lines with LF alone; a page's lines end with CR LF.
+    std::string lines;
+    for (const std::string& line : base::splitLines(base::trimBlanks(text)))
+        base::appendLine(lines, line);
+    return base::writeWholeFile(page, lines);
 }
 
 }

@@ -283,6 +283,8 @@ TEST(PageEditorWindow, FormattingCommandsChangeThePageMarkup)
     base::readWholeFile(e.page, stored);
     EXPECT_TRUE(contains(stored, "face=\"Courier New\"")) << stored;
     EXPECT_EQ(e.answers.confirmations.back(), "Stocker : Accueil");
+    for (std::size_t at = stored.find('\n'); at != std::string::npos; at = stored.find('\n', at + 1))
+        ASSERT_TRUE(at > 0 && stored[at - 1] == '\r') << "a line of the stored page ends in LF alone at " << at;
 
     // Outside the design view, or with no page open, the buttons change nothing.
     e.editor->choosePage(e.page);
