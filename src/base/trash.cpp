@@ -102,18 +102,21 @@ bool moveToTrash(const fs::path& item, const fs::path& trashFolder)
     return moveInto(absolute, volumeTrash, failure);
 }
 
-void emptyTrash(const std::filesystem::path& trashFolder)
+bool emptyTrash(const std::filesystem::path& trashFolder)
 {
+    bool emptied = true;
     for (const char* part : { "files", "info", "expunged" }) {
         std::error_code error;
         std::vector<std::filesystem::path> items;
         for (std::filesystem::directory_iterator it(trashFolder / part, error), end; !error && it != end; it.increment(error))
             items.push_back(it->path());
         for (const auto& item : items) {
-            std::error_code ignored;
-            std::filesystem::remove_all(item, ignored);
+            std::error_code failure;
+            std::filesystem::remove_all(item, failure);
+            emptied = emptied && !failure;
         }
     }
+    return emptied;
 }
 
 }

@@ -16,6 +16,7 @@ std::filesystem::path homeTrashFolder();
 bool moveToTrash(const std::filesystem::path& item, const std::filesystem::path& trashFolder = homeTrashFolder());
 
 // Deletes everything the trash holds, without asking; links are removed, never followed.
-void emptyTrash(const std::filesystem::path& trashFolder = homeTrashFolder());
+// False when something stays in it.
+bool emptyTrash(const std::filesystem::path& trashFolder = homeTrashFolder());
 
 }

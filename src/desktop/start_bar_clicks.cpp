@@ -2,6 +2,7 @@
 
 #include "desktop/desktop_window.h"
 
+#include "base/text_encoding.h"
 #include "base/trash.h"
 #include "base/windows1252.h"
 #include "common/host_window.h"
@@ -94,7 +95,8 @@ void DesktopWindow::clickStartBarIcon(int index)
             [this] { editorPanel().razlpa0(); });
         return;
     case 2:
-        base::emptyTrash();
+        if (!base::emptyTrash())
+            common::ShowMessageText(base::fromUtf8("La corbeille n'a pas pu être vidée entièrement : ce qu'elle garde encore y reste"));
         return;
     case 3:
         sideBar().show();

@@ -5,6 +5,7 @@
 #include "base/install_folder.h"
 #include "base/protected_folders.h"
 #include "base/trash.h"
+#include "common/user_messages.h"
 
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -43,7 +44,10 @@ bool createFolder(const fs::path& parent, const std::string& name)
 
 bool moveToTrash(const fs::path& item)
 {
-    return base::moveToTrash(item);
+    if (base::moveToTrash(item))
+        return true;
+    common::ShowMessageText(base::fileNameText(item.filename()) + base::fromUtf8(" n'a pas pu être mis à la corbeille : il reste à sa place"));
+    return false;
 }
 
 bool renameEntry(const fs::path& item, const std::string& newName)

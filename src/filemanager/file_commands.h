@@ -27,7 +27,8 @@ std::filesystem::path parentOf(const std::filesystem::path& folder);
 // entry of that name exists.
 bool createFolder(const std::filesystem::path& parent, const std::string& name);
 
-// Moves a file or folder into the trash; false when it stays.
+// Moves a file or folder into the trash; when the trash refuses it, says so
+// and gives false, the item left where it is.
 bool moveToTrash(const std::filesystem::path& item);
 
 // Renames within its folder; an entry of the new name is never replaced.

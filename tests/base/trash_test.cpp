@@ -32,6 +32,9 @@ TEST(Trash, MovesItemsWithARecordAndKeepsNamesApart)
     EXPECT_TRUE(base::moveToTrash(root / "folder", trash));
     EXPECT_TRUE(fs::is_directory(trash / "files" / "folder" / "sub"));
     EXPECT_FALSE(base::moveToTrash(root / "missing", trash));
+
+    EXPECT_TRUE(base::emptyTrash(trash));
+    EXPECT_TRUE(fs::is_empty(trash / "files"));
 }
 
 TEST(Trash, ATrashTheUserMayNotWriteTakesNothingAndLosesNothing)
@@ -49,7 +52,7 @@ TEST(Trash, ATrashTheUserMayNotWriteTakesNothingAndLosesNothing)
         fs::permissions(trash / folder, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(base::moveToTrash(root / "mine.txt", trash));
     EXPECT_TRUE(fs::exists(root / "mine.txt")) << "the item stays in place";
-    base::emptyTrash(trash);
+    EXPECT_FALSE(base::emptyTrash(trash)) << "what stays in the trash is said";
     EXPECT_TRUE(fs::exists(trash / "files" / "theirs.txt")) << "their trash keeps its items";
     for (const char* folder : { "files", "info" })
         fs::permissions(trash / folder, fs::perms::owner_all);

@@ -238,6 +238,27 @@ TEST(FileManager, MovesRenamesAndDeletesFilesToTheTrash)
     EXPECT_EQ(contentOf(m.b / "meme.txt"), "ancien");
 }
 
+// A trash that refuses the item is said in French, and the item stays where it is.
+TEST(FileManager, ATrashThatRefusesAFileSaysSoAndKeepsIt)
+{
+    Manager m;
+    auto& w = *m.window;
+    fs::create_directories(m.root / "data");
+    std::ofstream(m.root / "data" / "Trash") << "not a folder";
+    std::ofstream(m.a / "Photo \u00c9t\u00e9.JPG") << "photo";
+    w.pane(Left).refreshFiles();
+    select(w.fileList(Left), "Photo \xC9t\xE9.JPG");
+    std::string shown;
+    whenModal("fmsgbox", [&](forms::Form& box) {
+        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
+        box.close();
+    });
+    answerChoices({ true });
+    w.pressCommand(10);
+    EXPECT_EQ(shown, "Photo \xC9t\xE9.JPG n'a pas pu \xEAtre mis \xE0 la corbeille : il reste \xE0 sa place");
+    EXPECT_EQ(contentOf(m.a / "Photo \u00c9t\u00e9.JPG"), "photo");
+}
+
 TEST(FileManager, CreatesCopiesAndDeletesFoldersButNeverTheSystemsOwn)
 {
     Manager m;
