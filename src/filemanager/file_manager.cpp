@@ -215,6 +215,7 @@ void FileManagerWindow::layOut()
     m_animation->move((width() - m_animation->width()) / 2, (height() - m_animation->height()) / 2);
     const int half = static_cast<int>(std::nearbyint((w - 140) / 2.0));
     place(*m_frames[0], 60, 60, half, 5460);
+    m_frames[0]->setTitre(6000); // the tab of the window's title, once the frame is wide enough for it
     place(*m_frames[1], half + 70, 60, half, 5460);
     place(*m_frames[2], 60, 5580, half, h - 5580 - 60);
     place(*m_frames[3], half + 70, 5580, half, h - 5580 - 60);

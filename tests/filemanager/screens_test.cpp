@@ -66,7 +66,14 @@ TEST(Screens, FileManagerTableBuilderAndGadgetWindow)
     services.launch = launch;
     filemanager::FileManagerWindow manager(services);
     manager.loadWindow();
-    EXPECT_GT(colourCount(capture(manager, "screen-file-manager.png")), 8);
+    const QImage shot = capture(manager, "screen-file-manager.png");
+    EXPECT_GT(colourCount(shot), 8);
+    // The window's title, in the tab of the top left frame above the first pane.
+    int dark = 0;
+    for (int y = 8; y < 30; ++y)
+        for (int x = 20; x < 350; ++x)
+            dark += qGray(shot.pixel(x, y)) < 96;
+    EXPECT_GT(dark, 100) << "the title \"GESTION DE FICHIER\" is drawn";
     manager.close();
 
     tablebuilder::Frmtb1 fields;
