@@ -308,16 +308,30 @@ std::vector<std::string> applicationsFor(const fs::path& listFile, std::string_v
     return names;
 }
 
-std::optional<fs::path> programOfDesktopFile(const fs::path& desktopFile)
+// What the [Desktop Entry] of a desktop file says: its program, found on the
+// PATH, and whether it runs in a terminal.
+struct DesktopEntry {
+    std::optional<fs::path> program;
+    bool terminal = false;
+};
+
+DesktopEntry readDesktopEntry(const fs::path& desktopFile)
 {
+    DesktopEntry entry;
     bool inEntry = false;
+    bool execRead = false;
     for (const auto& line : linesOf(desktopFile)) {
         if (!line.empty() && line.front() == '[') {
             inEntry = line == "[Desktop Entry]";
             continue;
         }
-        if (!inEntry || line.compare(0, 5, "Exec=") != 0)
+        if (!inEntry)
             continue;
+        if (line == "Terminal=true")
+            entry.terminal = true;
+        if (line.compare(0, 5, "Exec=") != 0 || execRead)
+            continue;
+        execRead = true;
         auto arguments = splitCommandLine(line.substr(5));
         size_t program = 0;
         if (program < arguments.size() && arguments[program] == "env") {
@@ -326,10 +340,9 @@ std::optional<fs::path> programOfDesktopFile(const fs::path& desktopFile)
                 ++program;
         }
         if (program < arguments.size())
-            return findProgram(arguments[program]);
-        return std::nullopt;
+            entry.program = findProgram(arguments[program]);
     }
-    return std::nullopt;
+    return entry;
 }
 
 }
@@ -346,11 +359,11 @@ ApplicationFolders userApplicationFolders()
     return folders;
 }
 
-std::string findAssociatedProgram(std::string_view file, std::string_view folder, const ApplicationFolders& folders)
+namespace {
+
+// The desktop entry of the default application of path's type.
+DesktopEntry associatedEntry(const fs::path& path, const ApplicationFolders& folders)
 {
-    auto path = fileNamePath(file);
-    if (path.is_relative())
-        path = fileNamePath(folder) / path;
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return {};
@@ -377,11 +390,41 @@ std::string findAssociatedProgram(std::string_view file, std::string_view folder
             const auto desktopFile = data / "applications" / name;
             if (!fs::is_regular_file(desktopFile, error))
                 continue;
-            if (const auto program = programOfDesktopFile(desktopFile))
-                return fileNameText(*program);
+            if (auto entry = readDesktopEntry(desktopFile); entry.program)
+                return entry;
         }
     }
     return {};
+}
+
+}
+
+std::string findAssociatedProgram(std::string_view file, std::string_view folder, const ApplicationFolders& folders)
+{
+    auto path = fileNamePath(file);
+    if (path.is_relative())
+        path = fileNamePath(folder) / path;
+    const DesktopEntry entry = associatedEntry(path, folders);
+    return entry.program ? fileNameText(*entry.program) : std::string();
+}
+
+std::vector<std::string> openingCommand(const fs::path& file, const ApplicationFolders& folders)
+{
+    const DesktopEntry entry = associatedEntry(file, folders);
+    if (!entry.program)
+        return {};
+    std::vector<std::string> command;
+    if (entry.terminal) {
+        auto terminal = findProgram("x-terminal-emulator");
+        if (!terminal)
+            terminal = findProgram("xterm");
+        if (!terminal)
+            return {};
+        command = { pathUtf8(*terminal).bytes(), "-e" };
+    }
+    command.push_back(pathUtf8(*entry.program).bytes());
+    command.push_back(pathUtf8(file).bytes());
+    return command;
 }
 
 bool launchProgram(std::string_view commandLine)

@@ -59,6 +59,12 @@ ApplicationFolders userApplicationFolders();
 std::string findAssociatedProgram(std::string_view file, std::string_view folder,
     const ApplicationFolders& folders = userApplicationFolders());
 
+// The command that opens file as the desktop opens it: the default application
+// of its type with the file, inside the session's terminal when the
+// application asks for one; empty when there is none (or no terminal for it).
+std::vector<std::string> openingCommand(const std::filesystem::path& file,
+    const ApplicationFolders& folders = userApplicationFolders());
+
 // Starts a command line, split into a program and its arguments (never read
 // by a shell), without waiting. False when the program could not be started.
 bool launchProgram(std::string_view commandLine);

@@ -326,14 +326,13 @@ void FileManagerWindow::openFile(int p, const std::string& name)
         start({ file.string() });
         return;
     }
-    const std::string program = m_services.associatedProgram ? m_services.associatedProgram(file)
-                                                             : base::findAssociatedProgram(base::fileNameText(file), {});
-    if (program.empty()) {
+    const auto command = m_services.openingCommand ? m_services.openingCommand(file) : base::openingCommand(file);
+    if (command.empty()) {
         showText(650);
         common::runPendingMessages();
         return;
     }
-    start({ base::windows1252ToUtf8(program), file.string() });
+    start(command);
 }
 
 void FileManagerWindow::refreshFolders()

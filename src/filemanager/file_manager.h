@@ -57,8 +57,8 @@ struct FileManagerServices {
     launcher::LaunchContext launch;
     // Starts a program from its argument list; base::startDetached when unset.
     std::function<bool(const std::vector<std::string>&)> startProgram;
-    // The program that opens a file; base::findAssociatedProgram when unset.
-    std::function<std::string(const std::filesystem::path&)> associatedProgram;
+    // The command that opens a file; base::openingCommand when unset.
+    std::function<std::vector<std::string>(const std::filesystem::path&)> openingCommand;
     // Shows the documentation viewer modally.
     std::function<void()> showDocumentation;
 };

@@ -164,6 +164,45 @@ TEST(FileOperations, FindsTheProgramOfADocumentType)
     EXPECT_EQ(base::findAssociatedProgram("absent.txt", (root / "docs").string(), folders), "");
 }
 
+// A program of the terminal opens its file in the session's terminal, as the desktop opens it.
+TEST(FileOperations, OpensAFileAsTheDesktopDoesInATerminalWhenItsProgramAsks)
+{
+    const auto root = qaros::test::scratchFolder("opening");
+    const base::ApplicationFolders folders { { root / "config" }, { root / "data" } };
+    fs::create_directories(root / "data" / "mime");
+    fs::create_directories(root / "data" / "applications");
+    fs::create_directories(root / "bin");
+    ASSERT_TRUE(base::writeWholeFile(root / "data" / "mime" / "globs2", "50:text/plain:*.txt\n50:text/x-log:*.log\n"));
+    ASSERT_TRUE(base::writeWholeFile(root / "data" / "applications" / "pager.desktop",
+        "[Desktop Entry]\nName=Pager\nExec=cat %f\nTerminal=true\n"));
+    ASSERT_TRUE(base::writeWholeFile(root / "data" / "applications" / "viewer.desktop",
+        "[Desktop Entry]\nName=Viewer\nExec=true %f\n"));
+    ASSERT_TRUE(base::writeWholeFile(root / "data" / "applications" / "mimeinfo.cache",
+        "[MIME Cache]\ntext/plain=pager.desktop;\ntext/x-log=viewer.desktop;\n"));
+    const fs::path notes = root / "Notes \u00c9t\u00e9.txt";
+    const fs::path log = root / "journal.log";
+    touch(notes);
+    touch(log);
+    ASSERT_TRUE(base::writeWholeFile(root / "bin" / "x-terminal-emulator", "#!/bin/sh\n"));
+    fs::permissions(root / "bin" / "x-terminal-emulator", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", ((root / "bin").string() + ":" + path).c_str(), 1);
+
+    const auto inTerminal = base::openingCommand(notes, folders);
+    const auto plain = base::openingCommand(log, folders);
+    const auto none = base::openingCommand(root / "absent.txt", folders);
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(inTerminal.size(), 4u);
+    EXPECT_EQ(inTerminal[0], (root / "bin" / "x-terminal-emulator").string());
+    EXPECT_EQ(inTerminal[1], "-e");
+    EXPECT_EQ(fs::path(inTerminal[2]).filename(), "cat");
+    EXPECT_EQ(inTerminal[3], notes.string());
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(fs::path(plain[0]).filename(), "true");
+    EXPECT_EQ(plain[1], log.string());
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(FileOperations, LaunchesWithoutAShell)
 {
     const auto root = qaros::test::scratchFolder("launch");

@@ -125,7 +125,9 @@ struct Manager {
             started.push_back(arguments);
             return true;
         };
-        services.associatedProgram = [](const fs::path& file) { return file.extension() == ".txt" ? std::string("/usr/bin/editeur") : std::string(); };
+        services.openingCommand = [](const fs::path& file) {
+            return file.extension() == ".txt" ? std::vector<std::string> { "/usr/bin/editeur", file.string() } : std::vector<std::string>();
+        };
         window = std::make_unique<FileManagerWindow>(services);
         window->loadWindow();
         window->show();
