@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -30,25 +31,31 @@ public:
         : QWebEnginePage(profile, &view)
         , m_view(view)
     {
-    }
-
-protected:
-    QWebEnginePage* createWindow(WebWindowType) override
-    {
-        if (PopupBlockOn || m_view.isLocalOnly()) {
-            emit m_view.popupRefused();
-            return nullptr;
-        }
-        // A window of the view's own window, so that a modal browser lets the user reach it.
-        auto* window = new EngineView(m_view.window());
-        window->setWindowFlag(Qt::Window);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->resize(800, 600);
-        window->show();
-        return window->engineView().page();
+        connect(this, &QWebEnginePage::newWindowRequested, this, &BrowserPage::openWindow);
     }
 
 private:
+    // A window the page opens: of the size it asks for, titled by its page, closed when its page
+    // closes it; a window of the view's own window, so that a modal browser lets the user reach it.
+    void openWindow(QWebEngineNewWindowRequest& request)
+    {
+        if (PopupBlockOn || m_view.isLocalOnly()) {
+            emit m_view.popupRefused();
+            return;
+        }
+        auto* window = new EngineView(m_view.window());
+        window->setWindowFlag(Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        const QRect asked = request.requestedGeometry();
+        window->resize(asked.width() > 0 ? asked.width() : 800, asked.height() > 0 ? asked.height() : 600);
+        window->setWindowTitle(QString());
+        QWebEnginePage* page = window->engineView().page();
+        connect(page, &QWebEnginePage::titleChanged, window, &QWidget::setWindowTitle);
+        connect(page, &QWebEnginePage::windowCloseRequested, window, &QWidget::close);
+        window->show();
+        request.openIn(page);
+    }
+
     EngineView& m_view;
 };
 
@@ -252,8 +259,12 @@ void EngineView::saveDownload(QWebEngineDownloadRequest& request)
     const QFileInfo file(dialog.selectedFiles().front());
     request.setDownloadDirectory(file.absolutePath());
     request.setDownloadFileName(file.fileName());
-    if (request.isSavePageDownload())
-        request.setSavePageFormat(QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+    // The page in one file: a MIME archive under the name the engine proposes (".mhtml"), else its HTML.
+    if (request.isSavePageDownload()) {
+        const QString suffix = file.suffix().toLower();
+        request.setSavePageFormat(suffix == "mhtml" || suffix == "mht" ? QWebEngineDownloadRequest::MimeHtmlSaveFormat
+                                                                       : QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+    }
     request.accept();
 }
 

@@ -280,8 +280,15 @@ TEST(BrowserPages, APageIsSavedUnderTheNameTheUserTypes)
     showBrowser(browser, QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Carte"; }, 20000));
 
-    const fs::path saved = s.install / "gardee.htm";
-    for (const bool accept : { false, true }) {
+    // Cancelled; as HTML; as the one MIME file the engine's proposed ".mhtml" name promises.
+    const struct {
+        bool accept;
+        const char* name;
+        const char* begins;
+    } cases[] = { { false, "gardee.htm", "" }, { true, "gardee.htm", "<html" }, { true, "Carte \u00c9t\u00e9.mhtml", "From: " } };
+    for (const auto& [accept, named, begins] : cases) {
+        SCOPED_TRACE(named);
+        const fs::path saved = s.install / named;
         bool asked = false;
         QTimer answer;
         answer.setInterval(20);
@@ -301,6 +308,7 @@ TEST(BrowserPages, APageIsSavedUnderTheNameTheUserTypes)
         EXPECT_TRUE(QTest::qWaitFor([&] { return asked; }, 10000));
         if (accept) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return contentOf(saved).find("As de pique") != std::string::npos; }, 20000));
+            EXPECT_EQ(contentOf(saved).rfind(begins, 0), 0u) << contentOf(saved).substr(0, 200);
         } else {
             QTest::qWait(500);
             EXPECT_FALSE(fs::exists(saved)) << "a cancelled dialog writes nothing";
@@ -332,11 +340,24 @@ TEST(BrowserPages, ANewWindowOfThePageIsUsableBesideTheModalBrowser)
     }, 20000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.data()));
     QTest::qWait(300);
+    EXPECT_EQ(popup->size(), QSize(420, 320)) << "the size the page asked for";
     QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_TRUE(QTest::qWaitFor([&] { return popup->title() == "Clic"; }, 10000)) << "the click reached the page";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup->windowTitle() == "Clic"; }, 5000)) << "titled by its page";
 
     popup->windowHandle()->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return popup.isNull(); }, 5000)) << "the close request was heard";
+
+    // A window the page opened closes when its page says window.close().
+    browser.webView()->runScript("window.open('fenetre.htm','_blank','width=300,height=200');");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* view = qobject_cast<web::WebView*>(widget); view && view->isVisible() && view->title() == "Fenetre")
+                popup = view;
+        return !popup.isNull();
+    }, 20000));
+    popup->runScript("window.close();");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.isNull(); }, 5000)) << "window.close() closed it";
     browser.webView()->stop();
 }
 
