@@ -3,7 +3,6 @@
 #include "desktop/desktop_window.h"
 
 #include "base/trash.h"
-#include "base/windows1252.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
 #include "desktop/side_bar.h"
@@ -54,8 +53,8 @@ std::string webServerFailureText(const web::LocalWebServer& server)
 // Where the server listens after a start that found its port taken.
 std::string webServerMovedText(const web::LocalWebServer& server)
 {
-    return base::utf8ToWindows1252("Le port " + std::to_string(server.portLeft()) + " est pris : le serveur web local écoute sur le port "
-        + std::to_string(server.port()) + ".");
+    return "Le port " + std::to_string(server.portLeft()) + " est pris : le serveur web local \xE9" "coute sur le port "
+        + std::to_string(server.port()) + ".";
 }
 
 }
