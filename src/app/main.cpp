@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/stock_texts.h"
 #include "common/message_box.h"
+#include "qttext/qt_text.h"
 #include "web/local_web_server.h"
 #include "web/web_view.h"
 
@@ -33,9 +34,8 @@ int main(int argc, char** argv)
     app::useFrenchStockTexts();
     // The local web server does not outlive Qaros.
     app::endOnSignals([] { web::TheLocalWebServer().stop(); });
-    std::vector<std::string> arguments;
-    for (const auto& argument : QApplication::arguments().mid(1))
-        arguments.push_back(argument.toStdString());
+    // The arguments as the system gave them, less those the application took.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
     const auto line = app::parseCommandLine(arguments, error);
     if (!line) {
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
 
     // The web engine keeps its cache and data in the install folder, where cleaning reaches them.
     std::error_code ignored;
-    web::setWebEngineDataFolder(QString::fromStdString(std::filesystem::absolute(line->installFolder / "navigateur", ignored).string()));
+    web::setWebEngineDataFolder(qttext::pathToQString(std::filesystem::absolute(line->installFolder / "navigateur", ignored)));
 
     app::Startup startup(line->installFolder, [](const std::string& message) {
         auto& box = common::fmsgbox::instance();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <set>
 #include <system_error>
 
@@ -72,6 +73,12 @@ void makeFolders(const fs::path& folder, std::set<fs::path>& made)
     made.insert(missing.begin(), missing.end());
 }
 
+// The number of parts of a path.
+std::ptrdiff_t depth(const fs::path& path)
+{
+    return std::distance(path.begin(), path.end());
+}
+
 // The files, then every folder from theirs up to root, each once.
 bool flushAll(const fs::path& root, const std::vector<fs::path>& files)
 {
@@ -79,7 +86,7 @@ bool flushAll(const fs::path& root, const std::vector<fs::path>& files)
     bool flushed = true;
     for (const auto& file : files) {
         flushed = base::flushToDisc(file) && flushed;
-        for (auto folder = file.parent_path(); folder.native().size() >= root.native().size(); folder = folder.parent_path())
+        for (auto folder = file.parent_path(); depth(folder) >= depth(root); folder = folder.parent_path())
             if (!folders.insert(folder).second || folder == root)
                 break;
     }

@@ -8,6 +8,7 @@
 #include "base/system_facts.h"
 #include "base/text.h"
 #include "base/web_config.h"
+#include "qttext/qt_text.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -31,7 +32,7 @@ fs::path instanceLockFile()
     // user's own in the temporary folder.
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/')
         return fs::path(runtime) / "qaros.lock";
-    return fs::path(QDir::tempPath().toStdString()) / ("qaros-" + std::to_string(getuid())) / "qaros.lock";
+    return qttext::pathFromQString(QDir::tempPath()) / ("qaros-" + std::to_string(getuid())) / "qaros.lock";
 }
 
 fs::path normalFolder(const fs::path& folder)
@@ -63,7 +64,7 @@ std::unique_ptr<QLockFile> lockInstance()
     const auto file = instanceLockFile();
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    auto lock = std::make_unique<QLockFile>(QString::fromStdString(file.string()));
+    auto lock = std::make_unique<QLockFile>(qttext::pathToQString(file));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
         return nullptr;

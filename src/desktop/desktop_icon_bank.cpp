@@ -3,9 +3,9 @@
 #include "desktop/desktop_window.h"
 
 #include "base/install_folder.h"
-#include "base/windows1252.h"
 #include "desktop/add_on_banks.h"
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 
 
 #include <QCoreApplication>
@@ -67,7 +67,7 @@ void DesktopWindow::showNextWallpaper()
         return;
     QCoreApplication::processEvents();
     QImage picture;
-    if (picture.load(QString::fromStdString(target.string())))
+    if (picture.load(qttext::pathToQString(target)))
         m_wallpaper->setPixmap(QPixmap::fromImage(picture));
 }
 

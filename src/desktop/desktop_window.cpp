@@ -23,6 +23,7 @@
 #include "media/media_panel.h"
 #include "media/panel_dialogs.h"
 #include "organiser/organiser_panel.h"
+#include "qttext/qt_text.h"
 #include "tarvel/factory.h"
 #include "web/browser_window.h"
 #include "web/local_web_server.h"
@@ -273,7 +274,7 @@ void DesktopWindow::load()
     QImage picture = m_context.wallpaperPicture.valid() ? m_context.wallpaperPicture.get() : readWallpaper(m_context.installFolder);
     m_context.wallpaperPicture = {};
     m_wallpaper->setPixmap(QPixmap::fromImage(picture.isNull() ? builtWallpaper() : std::move(picture)));
-    m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani1.gif").string()), {}, this);
+    m_busyMovie = new QMovie(qttext::pathToQString(m_context.installFolder / "ani1.gif"), {}, this);
     m_animat1->setMovie(m_busyMovie);
     if (m_mediaPanel) {
         loadEditorPanel();
@@ -302,7 +303,7 @@ void DesktopWindow::attachSkins()
 {
     const fs::path folder = m_context.skinPictureFolder.empty() ? m_context.installFolder / "tarvel" : m_context.skinPictureFolder;
     auto picture = [&folder](int number) {
-        return QImage(QString::fromStdString((folder / (std::to_string(number) + ".bmp")).string()));
+        return QImage(qttext::pathToQString(folder / (std::to_string(number) + ".bmp")));
     };
     if (m_comboSkin) {
         m_comboSkin->p_OParentObj(this);

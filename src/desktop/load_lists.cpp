@@ -2,6 +2,7 @@
 
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "common/user_messages.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ std::vector<std::string> listInstructionHelpFiles(const fs::path& folder)
     std::vector<std::string> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = base::fileNameText(it->path().filename());
         if (name.size() > 4 && base::equalsIgnoringCase(name.substr(name.size() - 4), ".txt") && it->is_regular_file(error))
             files.push_back(name);
     }

@@ -1,7 +1,7 @@
 #include "desktop/run_window_runner.h"
 
 #include "base/install_folder.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 #include "help/help_viewer.h"
 #include "kiv/engine/engine.h"
 #include "runwindow/engine_link.h"
@@ -27,7 +27,7 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     runwindow::LookTools tools = m_lookTools;
     // The title bar's help button of the desktop look opens the viewer on the program's help folder.
     tools.openHelp = [this, &window](const std::string& helpFolder) {
-        help::showHelpViewer({ m_settings.installFolder, base::windows1252ToUtf8(helpFolder), {} }, &window);
+        help::showHelpViewer({ m_settings.installFolder, base::fileNamePath(helpFolder), {} }, &window);
     };
     window.setLookTools(std::move(tools));
     m_engine.RunWindow = &window;

@@ -2,7 +2,6 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"

@@ -2,6 +2,7 @@
 
 #include "common/window_shape.h"
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -41,7 +42,7 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 
 SplashWindow::SplashWindow(const std::filesystem::path& installFolder, const QString& animation, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
-    , m_animationFile(animation.isEmpty() ? QString::fromStdString((installFolder / "ani3.gif").string()) : animation)
+    , m_animationFile(animation.isEmpty() ? qttext::pathToQString(installFolder / "ani3.gif") : animation)
 {
     setFixedSize(8070 / forms::twipsPerPixel, 3720 / forms::twipsPerPixel);
     if (const auto* screen = QGuiApplication::primaryScreen())
@@ -57,16 +58,16 @@ SplashWindow::SplashWindow(const std::filesystem::path& installFolder, const QSt
     }
     m_label3->setText(title);
     m_label1 = label(this, QStringLiteral("V.3.3.9"), 3480, 750, 1005, 255, 8.25, 0x101010);
-    const char* notice[] = {
-        "Ce logiciel est fourni tel quel, sans aucune garantie.",
-        "Les programmes Kiv s'ex\u00e9cutent sous la responsabilit\u00e9",
-        "de leur auteur ; vos fichiers restent dans le dossier",
-        "d'installation de Qaros.",
+    const QString notice[] = {
+        QStringLiteral("Ce logiciel est fourni tel quel, sans aucune garantie."),
+        QStringLiteral("Les programmes Kiv s'ex\u00e9cutent sous la responsabilit\u00e9"),
+        QStringLiteral("de leur auteur ; vos fichiers restent dans le dossier"),
+        QStringLiteral("d'installation de Qaros."),
     };
     const int tops[] = { 1440, 1680, 2040, 2280 };
     const int widths[] = { 5175, 4815, 4455, 4575 };
     for (int i = 0; i < 4; ++i)
-        label(this, QString::fromUtf8(notice[i]), 240, tops[i], widths[i] + 1200, 255, 8.25, 0x808080);
+        label(this, notice[i], 240, tops[i], widths[i] + 1200, 255, 8.25, 0x808080);
     label(this, QString::fromUtf8("Tous droits r\u00e9serv\u00e9s"), 1680, 3300, 1845 + 600, 255, 8.25, 0x101010);
     m_animat1 = new QLabel(this);
     m_animat1->setGeometry(240 / forms::twipsPerPixel, 3315 / forms::twipsPerPixel, 1320 / forms::twipsPerPixel, 195 / forms::twipsPerPixel);

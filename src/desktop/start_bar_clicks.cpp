@@ -4,7 +4,6 @@
 
 #include "base/text_encoding.h"
 #include "base/trash.h"
-#include "base/windows1252.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
 #include "desktop/side_bar.h"
@@ -55,8 +54,8 @@ std::string webServerFailureText(const web::LocalWebServer& server)
 // Where the server listens after a start that found its port taken.
 std::string webServerMovedText(const web::LocalWebServer& server)
 {
-    return base::utf8ToWindows1252("Le port " + std::to_string(server.portLeft()) + " est pris : le serveur web local écoute sur le port "
-        + std::to_string(server.port()) + ".");
+    return "Le port " + std::to_string(server.portLeft()) + " est pris : le serveur web local \xE9" "coute sur le port "
+        + std::to_string(server.port()) + ".";
 }
 
 }

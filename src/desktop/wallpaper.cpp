@@ -1,5 +1,7 @@
 #include "desktop/wallpaper.h"
 
+#include "qttext/qt_text.h"
+
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
@@ -52,7 +54,7 @@ QImage readWallpaper(const std::filesystem::path& installFolder)
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         return {};
-    return readWallpaperPicture(QString::fromStdString(file.string()));
+    return readWallpaperPicture(qttext::pathToQString(file));
 }
 
 QImage builtWallpaper()

@@ -2,6 +2,7 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +28,7 @@ char asciiUpper(char c)
 bool isListedFolder(const fs::directory_entry& entry)
 {
     std::error_code error;
-    const std::string name = entry.path().filename().string();
+    const std::string name = base::fileNameText(entry.path().filename());
     if (name.empty() || name.front() == '.' || entry.is_symlink(error) || !entry.is_directory(error))
         return false;
     return (entry.status(error).permissions() & fs::perms::owner_write) != fs::perms::none;
@@ -39,7 +40,7 @@ std::vector<std::string> listedFolders(const fs::path& folder)
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
         if (isListedFolder(entry))
-            names.push_back(entry.path().filename().string());
+            names.push_back(base::fileNameText(entry.path().filename()));
     return names;
 }
 
@@ -63,17 +64,11 @@ bool sameName(std::string_view a, std::string_view b)
     return keyOf(a) == keyOf(b);
 }
 
-fs::path childNamed(const fs::path& folder, std::string_view name)
-{
-    // Names here are the UTF-8 names on disk.
-    return base::entryPath(folder, base::fileNameText(fs::path(std::string(name))));
-}
-
 fs::path groupFolder(const fs::path& root, FolderMode mode, std::string_view group, std::string_view miscellany)
 {
     if (mode == FolderMode::Favourites && sameName(group, miscellany))
         return root;
-    return childNamed(root, group);
+    return base::entryPath(root, group);
 }
 
 std::vector<TreeGroup> readDocumentTree(const fs::path& root, FolderMode mode, std::string_view miscellany)
@@ -90,7 +85,7 @@ std::vector<TreeGroup> readDocumentTree(const fs::path& root, FolderMode mode, s
             continue;
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(groupFolder(root, mode, group.name, miscellany), error)) {
-            const std::string file = entry.path().filename().string();
+            const std::string file = base::fileNameText(entry.path().filename());
             if (!entry.is_regular_file(error) || !endsWithIgnoringCase(file, extension) || endsWithIgnoringCase(file, "-rla.bin"))
                 continue;
             const std::string name = base::trimBlanks(file.substr(0, file.size() - 4));
@@ -103,13 +98,13 @@ std::vector<TreeGroup> readDocumentTree(const fs::path& root, FolderMode mode, s
 fs::path entryDocument(const fs::path& root, FolderMode mode, std::string_view group, std::string_view entry, std::string_view miscellany)
 {
     if (mode == FolderMode::Library)
-        return childNamed(childNamed(root, group), std::string(entry) + ".rtf");
-    return childNamed(groupFolder(root, mode, group, miscellany), std::string(entry) + "-rla") / "Doc.rtf";
+        return base::entryPath(base::entryPath(root, group), std::string(entry) + ".rtf");
+    return base::entryPath(groupFolder(root, mode, group, miscellany), std::string(entry) + "-rla") / "Doc.rtf";
 }
 
 fs::path companionDocument(const fs::path& root, std::string_view group, std::string_view name)
 {
-    return childNamed(childNamed(root, group), std::string(name) + ".rtf");
+    return base::entryPath(base::entryPath(root, group), std::string(name) + ".rtf");
 }
 
 }

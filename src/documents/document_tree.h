@@ -4,7 +4,7 @@
 // (mode 0) each sub-folder is a group and each ".rtf" file in it an entry. In a favourites folder
 // (mode 1) each sub-folder not ending in "-rla" is a group and each program file (".bin", not
 // "-rla.bin") an entry; the group named like the miscellany stands for the folder itself. Names
-// are the file system's (UTF-8); keys are the names in capitals, an entry's key "GROUP:NAME".
+// are the files' names as text; keys are the names in capitals, an entry's key "GROUP:NAME".
 
 #include <filesystem>
 #include <string>
@@ -27,7 +27,7 @@ struct TreeGroup {
 // A folder counts when it is a plain folder: not hidden (no leading "."), not read-only, no link.
 bool isListedFolder(const std::filesystem::directory_entry& entry);
 
-// The sub-folders of folder that count, in listing order.
+// The names of the sub-folders of folder that count, in listing order.
 std::vector<std::string> listedFolders(const std::filesystem::path& folder);
 
 // Blanks removed at both ends, the first letter in capitals.
@@ -35,9 +35,6 @@ std::string capitalizeFirst(std::string_view name);
 // Letters a to z in capitals; other characters as they are.
 std::string keyOf(std::string_view name);
 bool sameName(std::string_view a, std::string_view b);
-
-// The entry of folder named like name without regard to letter case, else folder / name.
-std::filesystem::path childNamed(const std::filesystem::path& folder, std::string_view name);
 
 std::vector<TreeGroup> readDocumentTree(const std::filesystem::path& root, FolderMode mode, std::string_view miscellany);
 

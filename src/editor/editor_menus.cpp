@@ -4,7 +4,6 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
-#include "base/windows1252.h"
 #include "common/user_messages.h"
 #include "editor/display_names.h"
 #include "editor/editor_dialogs.h"
@@ -12,6 +11,7 @@
 #include "editor/program_lists.h"
 #include "editor/template_library.h"
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -87,7 +87,7 @@ void ProgramEditorPanel::buildMenus()
     auto desktopEntry = [this](const QString& key, const std::string& text) {
         auto* item = m_desktopMenu->addAction(qttext::toQString(text));
         item->setObjectName(key);
-        connect(item, &QAction::triggered, this, [this, key] { chooseDesktopFolder(key.toStdString()); });
+        connect(item, &QAction::triggered, this, [this, key] { chooseDesktopFolder(qttext::fromQString(key)); });
     };
     desktopEntry("intranet", languageText(585));
     m_desktopMenu->addSeparator()->setObjectName("lg1");

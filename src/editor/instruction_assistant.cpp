@@ -6,7 +6,7 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "editor/editor_dialogs.h"
@@ -75,7 +75,7 @@ std::string pageText(const fs::path& file)
         return {};
     if (!bytes.starts_with("{\\rtf"))
         return bytes;
-    return base::utf8ToWindows1252(richtext::readRtf(bytes).plainText("\r\n"));
+    return base::fromUtf8(richtext::readRtf(bytes).plainText("\r\n"));
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "editor/display_names.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ std::vector<std::string> listFolderNames(const fs::path& folder)
 bool isListableFolder(const fs::path& entry)
 {
     std::error_code error;
-    const auto name = entry.filename().string();
+    const auto name = base::fileNameText(entry.filename());
     return !name.empty() && name[0] != '.' && fs::is_directory(fs::symlink_status(entry, error))
         && ::access(entry.c_str(), W_OK) == 0;
 }

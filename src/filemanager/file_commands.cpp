@@ -72,7 +72,10 @@ bool copyFileReplacing(const fs::path& source, const fs::path& target)
     std::error_code error;
     if (!fs::is_regular_file(source, error))
         return false;
-    const fs::path work = target.parent_path() / ("." + target.filename().string() + ".copie");
+    fs::path workName(".");
+    workName += target.filename();
+    workName += ".copie";
+    const fs::path work = target.parent_path() / workName;
     fs::remove(work, error);
     if (!fs::copy_file(source, work, fs::copy_options::overwrite_existing, error)) {
         fs::remove(work, error);

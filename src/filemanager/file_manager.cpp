@@ -7,7 +7,7 @@
 #include "base/process.h"
 #include "base/file_operations.h"
 #include "base/text.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 #include "common/choice_dialog.h"
 #include "common/folder_lists.h"
 #include "common/message_box.h"
@@ -25,6 +25,7 @@
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
 #include "forms/progress_bar.h"
+#include "qttext/qt_text.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -104,7 +105,7 @@ FileManagerWindow::FileManagerWindow(FileManagerServices services)
     auto addEntry = [this](int position, const QString& key) {
         QAction* entry = m_menu->addAction(QString());
         entry->setObjectName(key);
-        connect(entry, &QAction::triggered, this, [this, key] { chooseMenuEntry(key.toStdString()); });
+        connect(entry, &QAction::triggered, this, [this, key] { chooseMenuEntry(qttext::fromQString(key)); });
         m_entries[static_cast<std::size_t>(position - 1)] = entry;
     };
     addEntry(1, QStringLiteral("fermer"));
@@ -191,7 +192,7 @@ void FileManagerWindow::loadWindow()
     m_entries[0]->setText(qttext::toQString(common::CapitalizeFirst(languageText(2))));
     m_entries[33]->setText(qttext::toQString(common::CapitalizeFirst(languageText(160))));
     m_frames[0]->setCaption(base::upperCase(languageText(645)));
-    m_movie = new QMovie(QString::fromStdString((m_services.installFolder / "ani1.gif").string()), {}, m_animation);
+    m_movie = new QMovie(qttext::pathToQString(m_services.installFolder / "ani1.gif"), {}, m_animation);
     m_animation->setMovie(m_movie);
     listAddOns();
     common::runPendingMessages();
@@ -323,7 +324,7 @@ void FileManagerWindow::openFile(int p, const std::string& name)
     auto start = m_services.startProgram ? m_services.startProgram
                                          : [](const std::vector<std::string>& arguments) { return base::startDetached(arguments); };
     if (isExecutableFile(file)) {
-        start({ file.string() });
+        start({ base::pathUtf8(file).bytes() });
         return;
     }
     const auto command = m_services.openingCommand ? m_services.openingCommand(file) : base::openingCommand(file);

@@ -12,6 +12,7 @@
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
 #include "media/media_folder_list.h"
+#include "qttext/qt_text.h"
 #include "tarvel/factory.h"
 #include "tarvel/identifiers.h"
 #include "tarvel/interfaces.h"
@@ -126,7 +127,7 @@ void LibraryWindow::loadDiskSide()
     m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
     if (m_comboSkin) {
         m_comboSkin->p_OParentObj(this);
-        m_comboSkin->p_IComboImg(QImage(QString::fromStdString((m_services.installFolder / "tarvel" / "116.bmp").string())));
+        m_comboSkin->p_IComboImg(QImage(qttext::pathToQString(m_services.installFolder / "tarvel" / "116.bmp")));
         m_comboSkin->p_FrameColor(0x808080);
         m_comboSkin->p_FrameHighLite(0x808080);
         m_comboSkin->p_FrameStyle(tarvel::FrameFlat);

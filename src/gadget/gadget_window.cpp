@@ -10,6 +10,7 @@
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 #include "gadget/program_chooser.h"
+#include "qttext/qt_text.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -104,7 +105,7 @@ void GadgetWindow::loadWindow()
     const std::array<int, 3> tips { 15, 160, 639 };
     for (int index = 0; index < 3; ++index)
         icon(index).setToolTipText(common::CapitalizeFirst(languageText(tips[static_cast<std::size_t>(index)])));
-    m_movie = new QMovie(QString::fromStdString((m_services.installFolder / "ani3.gif").string()), {}, m_animation);
+    m_movie = new QMovie(qttext::pathToQString(m_services.installFolder / "ani3.gif"), {}, m_animation);
     m_animation->setMovie(m_movie);
 }
 

@@ -10,6 +10,7 @@
 #include "forms/list_box.h"
 #include "forms/shapes.h"
 #include "gadget/program_choice.h"
+#include "qttext/qt_text.h"
 
 #include <optional>
 
@@ -69,7 +70,7 @@ ProgramChooserWindow::ProgramChooserWindow(Frmgadget1& fields)
     arial.setPointSizeF(9);
     auto makeList = [&](const char* name, int left) {
         auto* list = add<forms::ListBox>(name);
-        list->setObjectName(QString::fromLatin1(name));
+        list->setObjectName(qttext::toQString(name));
         place(*list, left, 240, 4530, ListHeight);
         list->setBackColor(Grey);
         list->setFont(arial);

@@ -1,7 +1,6 @@
 #include "imageeditor/editor_dialogs.h"
 #include "imageeditor/gradient_colours_dialog.h"
 
-#include "base/windows1252.h"
 #include "common/choice_dialog.h"
 #include "common/colour_chooser.h"
 #include "common/message_box.h"
@@ -29,7 +28,7 @@ ChoiceButtons::ChoiceButtons(int typ, std::initializer_list<std::string> caption
 
 CommonEditorDialogs::CommonEditorDialogs(LaunchContext launch, QWidget* owner)
     : m_launch(std::move(launch))
-    , m_installFolder(m_launch.installFolder.string())
+    , m_installFolder(m_launch.installFolder)
     , m_owner(owner)
 {
 }

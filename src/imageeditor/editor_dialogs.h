@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -76,7 +77,7 @@ public:
 
 private:
     LaunchContext m_launch;
-    std::string m_installFolder;
+    std::filesystem::path m_installFolder;
     QWidget* m_owner;
 };
 

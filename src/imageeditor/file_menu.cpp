@@ -103,7 +103,7 @@ void ImageEditorWindow::openEditorPicture()
     const auto chosen = dialogs().choosePicture(m_state.CurrentPictureFolder, m_state.CurrentPictureName, "*.cbm;*.jpg;*.bmp;*.gif;*.png");
     if (!chosen)
         return;
-    const std::string name = base::lowerCase(base::trimBlanks(chosen->name));
+    const std::string name = base::trimBlanks(chosen->name);
     if (name.empty() || !isPictureExtension(pictureExtension(name)))
         return;
     m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder));
@@ -197,8 +197,10 @@ void ImageEditorWindow::saveEditorPicture()
         m_state.CurrentPicturePath = base::trimBlanks(m_state.CurrentPictureFolder + name);
     }
     setCursor(Qt::WaitCursor);
+    // The extension is written in lower case, but a file there whose name differs only by case
+    // is the one replaced: a store never makes a second file beside the picture.
     const std::string target = withLowerCaseExtension(m_state.CurrentPicturePath);
-    const SaveOutcome outcome = savePictureFile(m_surfaces[1].image(), base::fileNamePath(target));
+    const SaveOutcome outcome = savePictureFile(m_surfaces[1].image(), base::findIgnoringCase(base::fileNamePath(target)));
     unsetCursor();
     // A name whose extension names no format it writes is refused as a failed store is.
     if (outcome != SaveOutcome::Saved)

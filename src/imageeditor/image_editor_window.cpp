@@ -12,6 +12,7 @@
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "gfx/color.h"
+#include "qttext/qt_text.h"
 #include "tarvel/factory.h"
 
 #include <QComboBox>
@@ -175,7 +176,7 @@ void ImageEditorWindow::attachComboSkin()
         return;
     const auto folder = m_settings.skinPictureFolder.empty() ? m_settings.launch.installFolder / "tarvel" : m_settings.skinPictureFolder;
     m_comboSkin->p_OParentObj(this);
-    m_comboSkin->p_IComboImg(QImage(QString::fromStdString((folder / "116.bmp").string())));
+    m_comboSkin->p_IComboImg(QImage(qttext::pathToQString(folder / "116.bmp")));
     m_comboSkin->p_FrameColor(0x808080);
     m_comboSkin->p_FrameHighLite(0x808080);
     m_comboSkin->p_FrameStyle(1);
@@ -426,7 +427,7 @@ void ImageEditorWindow::load(int osas)
     const auto animation = m_settings.launch.installFolder / "ani1.gif";
     std::error_code error;
     if (std::filesystem::is_regular_file(animation, error)) {
-        auto* movie = new QMovie(QString::fromStdString(animation.string()), {}, m_busy);
+        auto* movie = new QMovie(qttext::pathToQString(animation), {}, m_busy);
         m_busy->setMovie(movie);
     }
     m_state.PenDrawMode = 13;

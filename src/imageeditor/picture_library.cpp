@@ -1,5 +1,6 @@
 #include "imageeditor/picture_library.h"
 
+#include "base/text_encoding.h"
 #include "imageeditor/image_editor_window.h"
 
 #include "base/text.h"
@@ -9,6 +10,7 @@
 #include "gfx/color.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
+#include "qttext/qt_text.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -29,7 +31,7 @@ constexpr int PreviewHeight = 239;
 
 bool hidden(const fs::path& entry)
 {
-    return entry.filename().string().starts_with('.');
+    return base::fileNameText(entry.filename()).starts_with('.');
 }
 
 bool isPictureName(const std::string& name)
@@ -55,7 +57,7 @@ std::vector<std::string> libraryFolders(const fs::path& folder)
             continue;
         if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
             continue;
-        names.push_back(it->path().filename().string());
+        names.push_back(base::fileNameText(it->path().filename()));
     }
     return names;
 }
@@ -68,7 +70,7 @@ std::vector<std::string> libraryPictures(const fs::path& folder)
         std::error_code statusError;
         if (!it->is_regular_file(statusError) || hidden(it->path()))
             continue;
-        const std::string name = base::trimBlanks(it->path().filename().string());
+        const std::string name = base::trimBlanks(base::fileNameText(it->path().filename()));
         if (isPictureName(name) && names.size() < LibraryPicturesPerFolder)
             names.push_back(name);
     }
@@ -137,9 +139,9 @@ PictureLibraryPanel::PictureLibraryPanel(LibraryServices services, QWidget* pare
     showTransparentColour();
 
     connect(m_categories, &QComboBox::activated, this,
-        [this](int index) { chooseCategory(m_categories->itemText(index).toStdString()); });
+        [this](int index) { chooseCategory(qttext::fromQString(m_categories->itemText(index))); });
     connect(m_subFolders, &QComboBox::activated, this, [this](int index) {
-        chooseSubFolder(m_categories->currentText().toStdString(), m_subFolders->itemText(index).toStdString());
+        chooseSubFolder(qttext::fromQString(m_categories->currentText()), qttext::fromQString(m_subFolders->itemText(index)));
     });
     previous->on("Click", [this](forms::Event&) { showPrevious(); });
     next->on("Click", [this](forms::Event&) { showNext(); });
@@ -155,7 +157,7 @@ void PictureLibraryPanel::open(const fs::path& root)
     m_categories->clear();
     m_subFolders->clear();
     for (const std::string& name : libraryFolders(root))
-        m_categories->addItem(QString::fromStdString(name));
+        m_categories->addItem(qttext::toQString(name));
     // Nothing chosen yet: the first category lists its pictures when the user takes it.
     m_categories->setCurrentIndex(-1);
     m_names.clear();
@@ -176,9 +178,9 @@ void PictureLibraryPanel::chooseCategory(const std::string& category)
     if (name.empty())
         return;
     m_subFolders->clear();
-    const fs::path folder = m_root / name;
+    const fs::path folder = m_root / base::fileNamePath(name);
     for (const std::string& sub : libraryFolders(folder))
-        m_subFolders->addItem(QString::fromStdString(sub));
+        m_subFolders->addItem(qttext::toQString(sub));
     m_subFolders->setCurrentIndex(-1);
     m_folder = folder;
     listPictures();
@@ -189,7 +191,7 @@ void PictureLibraryPanel::chooseSubFolder(const std::string& category, const std
     const std::string c = base::trimBlanks(category), s = base::trimBlanks(subFolder);
     if (c.empty() || s.empty())
         return;
-    m_folder = m_root / c / s;
+    m_folder = m_root / base::fileNamePath(c) / base::fileNamePath(s);
     listPictures();
 }
 
@@ -202,7 +204,7 @@ void PictureLibraryPanel::listPictures()
         return;
     }
     m_index = 1;
-    showPreview(m_folder / m_names.front());
+    showPreview(m_folder / base::fileNamePath(m_names.front()));
 }
 
 void PictureLibraryPanel::showPrevious()
@@ -210,7 +212,7 @@ void PictureLibraryPanel::showPrevious()
     if (m_index < 2)
         return;
     --m_index;
-    showPreview(m_folder / m_names[static_cast<std::size_t>(m_index - 1)]);
+    showPreview(m_folder / base::fileNamePath(m_names[static_cast<std::size_t>(m_index - 1)]));
 }
 
 void PictureLibraryPanel::showNext()
@@ -218,7 +220,7 @@ void PictureLibraryPanel::showNext()
     if (m_index == static_cast<int>(m_names.size()))
         return;
     ++m_index;
-    showPreview(m_folder / m_names[static_cast<std::size_t>(m_index - 1)]);
+    showPreview(m_folder / base::fileNamePath(m_names[static_cast<std::size_t>(m_index - 1)]));
 }
 
 void PictureLibraryPanel::showPreview(const fs::path& file)
@@ -243,7 +245,7 @@ void PictureLibraryPanel::takeShown()
     const std::string name = base::trimBlanks(m_names[static_cast<std::size_t>(m_index - 1)]);
     if (name.empty())
         return;
-    const fs::path path = m_folder / name;
+    const fs::path path = m_folder / base::fileNamePath(name);
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return;

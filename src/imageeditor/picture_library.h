@@ -22,9 +22,9 @@ namespace imageeditor {
 
 constexpr std::size_t LibraryPicturesPerFolder = 300;
 
-// The folders listed in a category list: directories, neither hidden nor read-only, in listing order.
+// The names of the folders listed in a category list: directories, neither hidden nor read-only, in listing order.
 std::vector<std::string> libraryFolders(const std::filesystem::path& folder);
-// The picture files of a folder (".cbm", ".jpg", ".bmp", ".gif", ".png" in any case), the first 300 in listing order.
+// The names of the picture files of a folder (".cbm", ".jpg", ".bmp", ".gif", ".png" in any case), the first 300 in listing order.
 std::vector<std::string> libraryPictures(const std::filesystem::path& folder);
 // The size a picture measured at width x height is previewed at in the 375 x 239 preview.
 QSize libraryPreviewSize(int width, int height);

@@ -1,6 +1,7 @@
 #include "imageeditor/picture_saving.h"
 
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "gfx/picture.h"
 
 namespace imageeditor {
@@ -24,9 +25,9 @@ bool writeJpegFile(const QImage& picture, const std::filesystem::path& target, i
 
 SaveOutcome savePictureFile(const QImage& picture, const std::filesystem::path& target)
 {
-    const std::string extension = pictureExtension(target.filename().string());
+    const std::string extension = pictureExtension(base::fileNameText(target.filename()));
     bool written = false;
-    if (extension == ".jpg" || base::lowerCase(target.extension().string()) == ".jpeg")
+    if (extension == ".jpg" || base::lowerCase(base::fileNameText(target.extension())) == ".jpeg")
         written = writeJpegFile(picture, target, 0);
     else if (extension == ".bmp")
         written = gfx::savePicture(picture, target, gfx::Bmp);

@@ -12,6 +12,7 @@
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 #include "forms/text_box.h"
+#include "qttext/qt_text.h"
 #include "richtext/rich_text_box.h"
 #include "tarvel/factory.h"
 #include "tarvel/identifiers.h"
@@ -52,7 +53,7 @@ QPixmap toolPicture(int number)
         font.setItalic(italic);
         font.setUnderline(underline);
         p.setFont(font);
-        p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::fromLatin1(text));
+        p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, qttext::toQString(text));
     };
     const auto lines = [&](int align) {
         for (int i = 0; i < 4; ++i) {
@@ -189,7 +190,7 @@ public:
         layOut();
         if (m_comboSkin) {
             m_comboSkin->p_OParentObj(this);
-            m_comboSkin->p_IComboImg(QImage(QString::fromStdString((m_fields.installFolder / "tarvel" / "116.bmp").string())));
+            m_comboSkin->p_IComboImg(QImage(qttext::pathToQString(m_fields.installFolder / "tarvel" / "116.bmp")));
             m_comboSkin->p_FrameColor(0x808080);
             m_comboSkin->p_FrameHighLite(0x808080);
             m_comboSkin->p_FrameStyle(tarvel::FrameFlat);
@@ -211,7 +212,7 @@ private:
     QComboBox* comboBox(const char* name)
     {
         auto* box = new QComboBox(client());
-        box->setObjectName(QString::fromLatin1(name));
+        box->setObjectName(qttext::toQString(name));
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setVisible(false);

@@ -20,6 +20,7 @@
 #include "controls/toolbox_bar.h"
 #include "forms/control.h"
 #include "media/panel_dialogs.h"
+#include "qttext/qt_text.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -235,8 +236,8 @@ void OrganiserPanel::clickArchive(int kind, int index)
     m_label13[0]->setText(qttext::toQString(common::CapitalizeFirst(m_archiveKind)));
     m_label13[1]->setText(qttext::toQString(common::CapitalizeFirst(m_archiveName.substr(4))));
     const auto size = fs::file_size(archive, error);
-    m_label13[2]->setText(QString::fromStdString(archiveSizeText(error ? 0 : size)));
-    const QFileInfo info(QString::fromStdString(archive.string()));
+    m_label13[2]->setText(qttext::toQString(archiveSizeText(error ? 0 : size)));
+    const QFileInfo info(qttext::pathToQString(archive));
     if (info.exists())
         m_label13[3]->setText(QLocale().toString(info.lastModified(), QLocale::ShortFormat));
 }

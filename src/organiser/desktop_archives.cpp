@@ -30,10 +30,20 @@ fs::path withExtension(const fs::path& archive, const char* extension)
     return fs::path(archive).replace_extension(extension);
 }
 
+// The hidden name ".name.what" beside target.
+fs::path hiddenBeside(const fs::path& target, std::string_view what)
+{
+    fs::path name(".");
+    name += target.filename();
+    name += ".";
+    name += what;
+    return target.parent_path() / name;
+}
+
 // A fresh, empty folder beside target for work on it.
 fs::path besideFolder(const fs::path& target, const char* what)
 {
-    const fs::path folder = target.parent_path() / ("." + target.filename().string() + "." + what);
+    const fs::path folder = hiddenBeside(target, what);
     deleteFolderTree(folder);
     std::error_code error;
     fs::remove_all(folder, error);
@@ -207,7 +217,7 @@ bool installFolderArchive(const fs::path& archive, const fs::path& target)
         return false;
     }
     std::error_code error;
-    const fs::path old = target.parent_path() / ("." + target.filename().string() + ".old");
+    const fs::path old = hiddenBeside(target, "old");
     deleteFolderTree(old);
     if (fs::exists(target, error))
         fs::rename(target, old, error);

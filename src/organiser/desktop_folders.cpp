@@ -4,6 +4,7 @@
 #include "base/folder_walk.h"
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ namespace {
 
 bool isVisible(const fs::path& entry)
 {
-    return !entry.filename().string().starts_with('.');
+    return !base::fileNameText(entry.filename()).starts_with('.');
 }
 
 bool isThemeFolder(const fs::directory_entry& entry)

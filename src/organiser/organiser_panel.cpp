@@ -13,6 +13,7 @@
 #include "controls/toolbox_bar.h"
 #include "forms/control.h"
 #include "media/panel_dialogs.h"
+#include "qttext/qt_text.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -298,7 +299,7 @@ void OrganiserPanel::listPrograms(int pane)
         // The name as on disk: Linux file names are case-sensitive.
         name->setData(Qt::UserRole, qttext::toQString(programs[row].name));
         grid->setItem(row, 1, name);
-        grid->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(sizeText(programs[row].bytes))));
+        grid->setItem(row, 2, new QTableWidgetItem(qttext::toQString(sizeText(programs[row].bytes))));
     }
     grid->setCurrentCell(-1, -1);
 }

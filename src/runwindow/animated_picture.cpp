@@ -2,6 +2,7 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "qttext/qt_text.h"
 
 #include <QPainter>
 
@@ -26,7 +27,7 @@ void AnimatedPicture::load(const std::string& path)
         update();
         return;
     }
-    m_movie.setFileName(QString::fromStdString(base::fileNamePath(path).string()));
+    m_movie.setFileName(qttext::pathToQString(base::fileNamePath(path)));
     m_loaded = m_movie.isValid();
     if (m_loaded) {
         m_movie.jumpToFrame(0);

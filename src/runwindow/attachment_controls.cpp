@@ -30,13 +30,13 @@ bool isArray(std::string_view array, const char* name)
 bool RunWindow::saveRichText(std::string_view array, int element, const std::filesystem::path& file)
 {
     auto* box = dynamic_cast<richtext::RichTextBox*>(control(array, element));
-    return box && box->saveFile(file.string());
+    return box && box->saveFile(file);
 }
 
 bool RunWindow::loadRichText(std::string_view array, int element, const std::filesystem::path& file)
 {
     auto* box = dynamic_cast<richtext::RichTextBox*>(control(array, element));
-    return box && box->loadFile(file.string());
+    return box && box->loadFile(file);
 }
 
 bool RunWindow::savePictureFrame(int frame, const std::filesystem::path& file, int width, int height)
@@ -95,7 +95,7 @@ void RunWindow::playMedia(const std::filesystem::path& file)
     player.stop();
     player.close();
     if (!file.empty())
-        player.setUrl(file.string());
+        player.setUrl(file);
 }
 
 void RunWindow::showFileFacts(const std::filesystem::path& file)

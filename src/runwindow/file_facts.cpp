@@ -1,5 +1,7 @@
 #include "runwindow/file_facts.h"
 
+#include "qttext/qt_text.h"
+
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -23,7 +25,7 @@ QString dateText(const QDateTime& when)
 
 QWidget* showFileFacts(const std::filesystem::path& file, QWidget* parent)
 {
-    const QFileInfo info(QString::fromStdString(file.string()));
+    const QFileInfo info(qttext::pathToQString(file));
     auto* window = new QDialog(parent);
     window->setObjectName(QStringLiteral("fileFacts"));
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #include "runwindow/list_events.h"
 
+#include "base/text_encoding.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/lists/drives.h"
@@ -51,7 +52,7 @@ void folderChanged(RunWindow& window, forms::Control& folders, int fileKind)
 void driveChosen(RunWindow& window, forms::Control& drives, int folderKind, int fileKind)
 {
     if (textProperty(&drives, "Text").empty()) {
-        const std::string installDrive = driveOf(window.installFolder().string());
+        const std::string installDrive = driveOf(base::fileNameText(window.installFolder()));
         setProperty(&drives, "Text", installDrive.empty() ? std::string("/") : installDrive);
     }
     if (drives.tag().empty())

@@ -1,5 +1,6 @@
 #include "runwindow/run_window.h"
 
+#include "qttext/qt_text.h"
 #include "runwindow/control_templates.h"
 #include "runwindow/archive_progress.h"
 #include "runwindow/statements/lists/colist_statements.h"
@@ -189,7 +190,7 @@ void RunWindow::applySkins()
         if (!m_comboSkin)
             return;
         m_comboSkin->p_OParentObj(this);
-        m_comboSkin->p_IComboImg(QImage(QString::fromStdString((m_settings.skinPictureFolder / "116.bmp").string())));
+        m_comboSkin->p_IComboImg(QImage(qttext::pathToQString(m_settings.skinPictureFolder / "116.bmp")));
         m_comboSkin->p_FrameColor(0x808080);
         m_comboSkin->p_FrameHighLite(0x808080);
         m_comboSkin->p_FrameStyle(1);

@@ -4,6 +4,7 @@
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "base/path_checks.h"
+#include "base/text_encoding.h"
 
 #include <system_error>
 
@@ -44,14 +45,14 @@ fs::path includeFolder(const fs::path& installFolder)
 
 std::optional<fs::path> findCCompiler(const fs::path& installFolder)
 {
-    if (auto own = base::findProgram((compileFolder(installFolder) / "tcc").string()))
+    if (auto own = base::findProgram(base::pathUtf8(compileFolder(installFolder) / "tcc").bytes()))
         return own;
     return base::findProgram("tcc");
 }
 
 fs::path ownHeaderFolder(const fs::path& compiler)
 {
-    const std::string output = base::runProgram({ compiler.string(), "-print-search-dirs" },
+    const std::string output = base::runProgram({ base::pathUtf8(compiler).bytes(), "-print-search-dirs" },
         { {}, CompileTimeoutMs, false }).output;
     constexpr std::string_view installLine = "install: ";
     const auto at = output.find(installLine);
@@ -98,23 +99,23 @@ CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolde
     const std::optional<fs::path>& compiler)
 {
     CompileResult result;
-    std::string name = base::lowerCase(source.filename().string());
+    std::string name = base::lowerCase(base::fileNameText(source.filename()));
     for (char& c : name)
         if (c == ' ')
             c = '_';
-    const fs::path copy = folder / name;
+    const fs::path copy = folder / base::fileNamePath(name);
     std::error_code error;
     fs::copy_file(source, copy, fs::copy_options::overwrite_existing, error);
     const std::string program = (name.size() > 2 && name.ends_with(".c") ? name.substr(0, name.size() - 2) : name) + ".exe";
     std::string output;
     if (compiler) {
-        const auto captured = runAndCaptureOutput({ compiler->string(), "-o", program, name }, folder);
+        const auto captured = runAndCaptureOutput({ base::pathUtf8(*compiler).bytes(), "-o", base::toUtf8(program).bytes(), base::toUtf8(name).bytes() }, folder);
         if (!captured) {
             removeFile(copy);
             result.outcome = CompileResult::Outcome::NotRun;
             return result;
         }
-        output = *captured;
+        output = base::fromUtf8(*captured);
     }
     output = trimSpaces(output);
     if (output.size() < 3)
@@ -125,10 +126,10 @@ CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolde
         result.output = output;
         return result;
     }
-    const fs::path built = folder / program;
+    const fs::path built = folder / base::fileNamePath(program);
     if (!base::isFile(built))
         return result;
-    const fs::path target = sourceFolder / program;
+    const fs::path target = sourceFolder / base::fileNamePath(program);
     removeFile(target);
     fs::copy_file(built, target, fs::copy_options::overwrite_existing, error);
     removeFile(built);

@@ -1,11 +1,14 @@
 #include "workshop/c_compiler_panel.h"
 
+#include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 #include "richtext/code_editor.h"
 #include "workshop/c_compiler.h"
 #include "workshop/texts.h"
@@ -26,7 +29,7 @@ namespace {
 
 QString shown(const std::string& name)
 {
-    return QString::fromStdString(common::CapitalizeFirst(name));
+    return qttext::toQString(common::CapitalizeFirst(name));
 }
 
 std::string blanksToUnderscores(std::string name)
@@ -77,7 +80,7 @@ CCompilerPanel::CCompilerPanel(WorkshopState& state, QWidget* parent)
     m_sources = new QListWidget(m_sourceHolder);
     m_sources->setObjectName("List1");
     m_credit = new QWidget(this);
-    auto* label = new QLabel(QString::fromStdString(languageText(TinyC) + " (tcc)"), m_credit);
+    auto* label = new QLabel(qttext::toQString(languageText(TinyC) + " (tcc)"), m_credit);
     label->setObjectName("Label15");
     label->move(4, 0);
 
@@ -156,11 +159,11 @@ void CCompilerPanel::listIncludeFolders()
 void CCompilerPanel::listHeaderFiles()
 {
     m_headerFiles->clear();
-    const std::string chosen = base::lowerCase(base::trimBlanks(m_headerFolders->currentText().toStdString()));
+    const std::string chosen = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText())));
     if (chosen.empty())
         return;
     const fs::path root = includeFolder(m_state.installFolder);
-    const fs::path folder = chosen == "racine" ? root : findIgnoringCase(root, chosen);
+    const fs::path folder = chosen == "racine" ? root : base::entryPath(root, chosen);
     for (const auto& name : listFiles(folder, "*.h")) {
         const std::string trimmed = base::trimBlanks(name);
         if (!trimmed.empty())
@@ -170,7 +173,7 @@ void CCompilerPanel::listHeaderFiles()
 
 void CCompilerPanel::chooseHeaderFolder()
 {
-    if (base::trimBlanks(m_headerFolders->currentText().toStdString()).empty())
+    if (base::trimBlanks(qttext::fromQString(m_headerFolders->currentText())).empty())
         return;
     listHeaderFiles();
     m_headerView->clear();
@@ -178,8 +181,8 @@ void CCompilerPanel::chooseHeaderFolder()
 
 void CCompilerPanel::chooseHeaderFile()
 {
-    const std::string name = base::trimBlanks(m_headerFiles->currentText().toStdString());
-    const std::string folderName = base::lowerCase(base::trimBlanks(m_headerFolders->currentText().toStdString()));
+    const std::string name = base::trimBlanks(qttext::fromQString(m_headerFiles->currentText()));
+    const std::string folderName = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText())));
     if (name.empty() || folderName.empty())
         return;
     if (m_headerView->isHidden()) {
@@ -187,8 +190,8 @@ void CCompilerPanel::chooseHeaderFile()
         m_headerView->show();
     }
     const fs::path root = includeFolder(m_state.installFolder);
-    const fs::path folder = folderName == "racine" ? root : findIgnoringCase(root, folderName);
-    const fs::path file = findIgnoringCase(folder, name + ".h");
+    const fs::path folder = folderName == "racine" ? root : base::entryPath(root, folderName);
+    const fs::path file = base::entryPath(folder, name + ".h");
     if (!isPresent(file)) {
         m_headerView->clear();
         return;
@@ -216,7 +219,7 @@ void CCompilerPanel::switchView()
 std::string CCompilerPanel::chosenSource() const
 {
     const auto* item = m_sources->currentItem();
-    return item ? base::trimBlanks(item->text().toStdString()) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())) : std::string();
 }
 
 void CCompilerPanel::chooseSource()
@@ -224,15 +227,15 @@ void CCompilerPanel::chooseSource()
     const std::string name = chosenSource();
     if (name.empty())
         return;
-    const fs::path file = findIgnoringCase(m_state.workshopFolder, name + ".c");
+    const fs::path file = base::entryPath(m_state.workshopFolder, name + ".c");
     std::string bytes;
     if (!isPresent(file) || !base::readWholeFile(file, bytes))
         return;
-    m_openFile = file.string();
+    m_openFile = file;
     m_codeEditor->setText(bytes);
 }
 
-bool CCompilerPanel::saveEditor(const std::string& path)
+bool CCompilerPanel::saveEditor(const fs::path& path)
 {
     return base::writeWholeFile(path, m_codeEditor->text());
 }
@@ -247,8 +250,8 @@ void CCompilerPanel::newSource()
     const std::string name = blanksToUnderscores(base::trimBlanks(*typed));
     if (name.find('/') != std::string::npos || name == "." || name == "..")
         return;
-    const fs::path file = m_state.workshopFolder / (name + ".c");
-    if (isPresent(file) || isPresent(findIgnoringCase(m_state.workshopFolder, name + ".c"))) {
+    const fs::path file = m_state.workshopFolder / base::fileNamePath(name + ".c");
+    if (isPresent(file) || isPresent(base::entryPath(m_state.workshopFolder, name + ".c"))) {
         showLanguageText(FileExists);
         return;
     }
@@ -262,14 +265,14 @@ void CCompilerPanel::deleteSource()
     const std::string name = chosenSource();
     if (name.empty())
         return;
-    const fs::path source = findIgnoringCase(m_state.workshopFolder, name + ".c");
+    const fs::path source = base::entryPath(m_state.workshopFolder, name + ".c");
     if (isPresent(source)) {
         if (!confirmAction(languageText(Delete) + " : " + common::CapitalizeFirst(name)))
             return;
         std::error_code error;
         fs::remove(source, error);
         common::runPendingMessages();
-        const fs::path program = findIgnoringCase(m_state.workshopFolder, name + ".exe");
+        const fs::path program = base::entryPath(m_state.workshopFolder, name + ".exe");
         if (isPresent(program))
             fs::remove(program, error);
     }
@@ -282,7 +285,7 @@ void CCompilerPanel::renameSource()
     const std::string oldName = chosenSource();
     if (oldName.empty())
         return;
-    const fs::path source = findIgnoringCase(m_state.workshopFolder, oldName + ".c");
+    const fs::path source = base::entryPath(m_state.workshopFolder, oldName + ".c");
     if (isPresent(source)) {
         if (!confirmAction(languageText(Rename) + " : " + common::CapitalizeFirst(oldName)))
             return;
@@ -292,7 +295,7 @@ void CCompilerPanel::renameSource()
         const std::string newName = blanksToUnderscores(base::trimBlanks(*typed));
         if (base::equalsIgnoringCase(newName, oldName) || newName.find('/') != std::string::npos || newName == "." || newName == "..")
             return;
-        const fs::path target = m_state.workshopFolder / (newName + ".c");
+        const fs::path target = m_state.workshopFolder / base::fileNamePath(newName + ".c");
         if (isPresent(target)) {
             showLanguageText(FileExists);
             return;
@@ -300,8 +303,8 @@ void CCompilerPanel::renameSource()
         std::error_code error;
         fs::rename(source, target, error);
         common::runPendingMessages();
-        const fs::path program = findIgnoringCase(m_state.workshopFolder, oldName + ".exe");
-        const fs::path newProgram = m_state.workshopFolder / (newName + ".exe");
+        const fs::path program = base::entryPath(m_state.workshopFolder, oldName + ".exe");
+        const fs::path newProgram = m_state.workshopFolder / base::fileNamePath(newName + ".exe");
         if (!error && isPresent(program) && !isPresent(newProgram))
             fs::rename(program, newProgram, error);
     }
@@ -313,10 +316,7 @@ void CCompilerPanel::storeSource()
 {
     if (m_openFile.empty() || m_codeEditor->text().empty())
         return;
-    const std::string folder = base::lowerCase(m_state.workshopFolder.string()) + "/";
-    std::string name = base::lowerCase(m_openFile);
-    if (name.starts_with(folder))
-        name = name.substr(folder.size());
+    std::string name = base::lowerCase(base::fileNameText(m_openFile.lexically_relative(m_state.workshopFolder)));
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
     if (confirmAction(languageText(Store) + " : " + common::CapitalizeFirst(base::trimBlanks(name))))
@@ -327,8 +327,8 @@ void CCompilerPanel::compileSource()
 {
     if (m_openFile.empty() || m_codeEditor->text().empty())
         return;
-    const fs::path source(m_openFile);
-    std::string name = base::lowerCase(source.filename().string());
+    const fs::path source = m_openFile;
+    std::string name = base::lowerCase(base::fileNameText(source.filename()));
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
     if (!confirmAction(languageText(Create) + " : " + common::CapitalizeFirst(base::trimBlanks(name))))

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 
 class QComboBox;
 class QLabel;
@@ -47,7 +48,7 @@ public:
     void switchView();
 
     // The file open in the code editor; empty when none.
-    const std::string& openFile() const { return m_openFile; }
+    const std::filesystem::path& openFile() const { return m_openFile; }
 
     richtext::CodeEditor* codeEditor() const { return m_codeEditor; }
     QPlainTextEdit* headerView() const { return m_headerView; }
@@ -64,10 +65,10 @@ public:
 private:
     void emptyEditor();
     std::string chosenSource() const;
-    bool saveEditor(const std::string& path);
+    bool saveEditor(const std::filesystem::path& path);
 
     WorkshopState& m_state;
-    std::string m_openFile; // CodeMax1.Tag
+    std::filesystem::path m_openFile; // CodeMax1.Tag
     richtext::CodeEditor* m_codeEditor = nullptr;
     QPlainTextEdit* m_headerView = nullptr;
     QComboBox* m_headerFolders = nullptr;

@@ -2,6 +2,7 @@
 
 #include "controls/flat_button.h"
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 
 #include <QLineEdit>
 
@@ -38,7 +39,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent)
         const std::string caption = KeyCaptions[i];
         m_keys[i] = new controls::FlatBtn(this);
         m_keys[i]->setCaption(caption);
-        m_keys[i]->setObjectName(QString::fromStdString(caption));
+        m_keys[i]->setObjectName(qttext::toQString(caption));
         m_keys[i]->on("Click", [this, caption](forms::Event&) { press(caption); });
     }
     showDisplay();

@@ -1,10 +1,12 @@
 #include "workshop/documentation_panel.h"
 
+#include "base/install_folder.h"
 #include "base/text.h"
 #include "common/colour_chooser.h"
 #include "common/pending_messages.h"
 #include "controls/flat_button.h"
 #include "forms/font_families.h"
+#include "qttext/qt_text.h"
 #include "richtext/rich_text_box.h"
 #include "workshop/texts.h"
 #include "workshop/workshop_layout.h"
@@ -47,9 +49,10 @@ DocumentationPanel::DocumentationPanel(WorkshopState& state, QWidget* parent)
     m_text->setObjectName("Textdoc1");
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName("Toolbar1");
-    const char* faces[7] = { "G", "I", "S", "\u2022", "\u2261\u2190", "\u2261", "\u2192\u2261" };
+    const QString faces[7] = { QStringLiteral("G"), QStringLiteral("I"), QStringLiteral("S"), QStringLiteral("\u2022"), QStringLiteral("\u2261\u2190"),
+        QStringLiteral("\u2261"), QStringLiteral("\u2192\u2261") };
     for (int i = 0; i < 7; ++i) {
-        auto* action = m_toolbar->addAction(QString::fromUtf8(faces[i]));
+        auto* action = m_toolbar->addAction(faces[i]);
         QFont font = action->font();
         font.setBold(i == 0);
         font.setItalic(i == 1);
@@ -118,10 +121,10 @@ void DocumentationPanel::emptyDocument()
 
 void DocumentationPanel::load()
 {
-    const fs::path path = findIgnoringCase(m_state.workshopFolder, "Doc.rtf");
+    const fs::path path = base::entryPath(m_state.workshopFolder, "Doc.rtf");
     std::error_code error;
     if (fs::is_regular_file(path, error))
-        m_text->loadFile(path.string());
+        m_text->loadFile(path);
     else
         emptyDocument();
 }
@@ -129,9 +132,9 @@ void DocumentationPanel::load()
 void DocumentationPanel::store()
 {
     // The new file replaces the old one only once it is whole.
-    const fs::path existing = findIgnoringCase(m_state.workshopFolder, "Doc.rtf");
+    const fs::path existing = base::entryPath(m_state.workshopFolder, "Doc.rtf");
     const fs::path path = documentPath();
-    const bool saved = m_text->saveFile(path.string());
+    const bool saved = m_text->saveFile(path);
     if (saved && existing != path) {
         std::error_code error;
         fs::remove(existing, error);
@@ -142,10 +145,10 @@ void DocumentationPanel::store()
 
 void DocumentationPanel::reload()
 {
-    const fs::path path = findIgnoringCase(m_state.workshopFolder, "Doc.rtf");
+    const fs::path path = base::entryPath(m_state.workshopFolder, "Doc.rtf");
     std::error_code error;
     if (fs::is_regular_file(path, error))
-        m_text->loadFile(path.string());
+        m_text->loadFile(path);
 }
 
 void DocumentationPanel::insertSectionHead()
@@ -180,7 +183,7 @@ void DocumentationPanel::pressFormatButton(int index)
 
 void DocumentationPanel::chooseFontName()
 {
-    m_text->setSelectionFontName(m_fontNames->currentText().toStdString());
+    m_text->setSelectionFontName(qttext::fromQString(m_fontNames->currentText()));
     m_text->editor()->setFocus();
 }
 

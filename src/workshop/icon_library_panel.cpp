@@ -1,9 +1,11 @@
 #include "workshop/icon_library_panel.h"
 
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
+#include "qttext/qt_text.h"
 #include "workshop/workshop_layout.h"
 #include "workshop/workshop_state.h"
 
@@ -86,7 +88,7 @@ void IconLibraryPanel::showIconSet(int set)
     std::vector<std::string> names;
     for (const auto& name : listFiles(folder, "*.jpg")) {
         // A file that is no picture is left out, so every entry shows the picture it names.
-        QImageReader reader(QString::fromStdString((folder / name).string()));
+        QImageReader reader(qttext::pathToQString(folder / base::fileNamePath(name)));
         const QImage image = reader.read();
         if (image.isNull())
             continue;
@@ -99,8 +101,8 @@ void IconLibraryPanel::showIconSet(int set)
         const std::string caption = common::CapitalizeFirst(withoutJpg(names[static_cast<std::size_t>(n - 1)]));
         if (!keys.insert("ico" + caption).second)
             continue;
-        auto* item = new QListWidgetItem(QIcon(host.ImageL.ListImages(n)), QString::fromStdString(caption), m_view);
-        item->setData(Qt::UserRole, QString::fromStdString("ico" + caption));
+        auto* item = new QListWidgetItem(QIcon(host.ImageL.ListImages(n)), qttext::toQString(caption), m_view);
+        item->setData(Qt::UserRole, qttext::toQString("ico" + caption));
     }
     QApplication::restoreOverrideCursor();
 }

@@ -2,9 +2,11 @@
 
 #include "base/bare_name.h"
 #include "base/file_operations.h"
+#include "base/install_folder.h"
 #include "base/keyword_table.h"
 #include "base/text.h"
 #include "base/path_checks.h"
+#include "base/text_encoding.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
@@ -76,12 +78,12 @@ Frmlocal1::Frmlocal1(fs::path installFolder, base::KeywordTable& keywords)
 
 fs::path Frmlocal1::helpFolder() const
 {
-    return findIgnoringCase(m_installFolder / "ressources", "instructions");
+    return base::entryPath(m_installFolder / "ressources", "instructions");
 }
 
 fs::path Frmlocal1::categoryFolder(const std::string& category) const
 {
-    return findIgnoringCase(helpFolder(), category);
+    return base::entryPath(helpFolder(), category);
 }
 
 std::string Frmlocal1::selectedCategory() const
@@ -154,9 +156,9 @@ void Frmlocal1::chooseStatement()
     const std::string statement = selectedStatement();
     if (category.empty() || statement.empty())
         return;
-    const fs::path file = findIgnoringCase(categoryFolder(category), statement + ".rtf");
+    const fs::path file = base::entryPath(categoryFolder(category), statement + ".rtf");
     if (base::isFile(file))
-        m_page->loadFile(file.string());
+        m_page->loadFile(file);
     else
         m_page->setRtf({});
 }
@@ -168,9 +170,9 @@ void Frmlocal1::storePage()
     if (category.empty() || statement.empty())
         return;
     const fs::path folder = categoryFolder(category);
-    const fs::path existing = findIgnoringCase(folder, pageFileName(statement));
-    const fs::path target = folder / pageFileName(statement);
-    const bool saved = m_page->saveFile(target.string());
+    const fs::path existing = base::entryPath(folder, pageFileName(statement));
+    const fs::path target = folder / base::fileNamePath(pageFileName(statement));
+    const bool saved = m_page->saveFile(target);
     if (saved && existing != target) {
         std::error_code error;
         fs::remove(existing, error);
@@ -196,11 +198,11 @@ void Frmlocal1::renameCategory()
         return;
     }
     std::error_code error;
-    if (fs::exists(findIgnoringCase(helpFolder(), newName), error)) {
+    if (fs::exists(base::entryPath(helpFolder(), newName), error)) {
         showLanguageText(GroupExists);
         return;
     }
-    base::renameWithShell(categoryFolder(oldName), helpFolder() / newName);
+    base::renameWithShell(categoryFolder(oldName), helpFolder() / base::fileNamePath(newName));
     common::runPendingMessages();
     fillCategoryList();
     m_page->setRtf({});
@@ -245,12 +247,12 @@ void Frmlocal1::renameStatement()
     cursor.endEditBlock();
 
     const fs::path folder = categoryFolder(category);
-    const fs::path oldPage = findIgnoringCase(folder, oldName + ".rtf");
-    if (!m_page->saveFile((folder / pageFileName(newName)).string())) {
+    const fs::path oldPage = base::entryPath(folder, oldName + ".rtf");
+    if (!m_page->saveFile(folder / base::fileNamePath(pageFileName(newName)))) {
         showLanguageText(EndedOnError);
         return;
     }
-    if (oldPage != folder / pageFileName(newName)) {
+    if (oldPage != folder / base::fileNamePath(pageFileName(newName))) {
         std::error_code error;
         fs::remove(oldPage, error);
     }

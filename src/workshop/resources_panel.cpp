@@ -2,7 +2,9 @@
 
 #include "base/bare_name.h"
 #include "base/file_operations.h"
+#include "base/install_folder.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "base/zim_archive.h"
 #include "base/path_checks.h"
 #include "common/file_chooser.h"
@@ -11,6 +13,7 @@
 #include "controls/flat_button.h"
 #include "forms/control.h"
 #include "gfx/picture_path.h"
+#include "qttext/qt_text.h"
 #include "richtext/rich_text_box.h"
 #include "workshop/c_compiler.h"
 #include "workshop/folder_tree.h"
@@ -82,7 +85,7 @@ void PictureScroller::showNothing()
 
 bool PictureScroller::showPicture(const fs::path& file)
 {
-    QImageReader reader(QString::fromStdString(file.string()));
+    QImageReader reader(qttext::pathToQString(file));
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())
@@ -190,7 +193,7 @@ fs::path ResourcesPanel::entryPath(const std::string& key) const
     const auto slash = relative.find('/');
     if (slash == std::string::npos)
         return {};
-    return findIgnoringCase(findIgnoringCase(m_state.resourceFolder, relative.substr(0, slash)), relative.substr(slash + 1));
+    return base::entryPath(base::entryPath(m_state.resourceFolder, relative.substr(0, slash)), relative.substr(slash + 1));
 }
 
 fs::path ResourcesPanel::groupFolder() const
@@ -198,7 +201,7 @@ fs::path ResourcesPanel::groupFolder() const
     const std::string name = common::CapitalizeFirst(base::lowerCase(m_groupKey));
     if (name.empty() || !base::isBareName(name))
         return {};
-    return findIgnoringCase(m_state.resourceFolder, base::lowerCase(name));
+    return base::entryPath(m_state.resourceFolder, base::lowerCase(name));
 }
 
 void ResourcesPanel::chooseGroup(int group)
@@ -218,7 +221,7 @@ void ResourcesPanel::openEntry(int group, int entry)
     m_groupKey = m_tree->groupKey(group);
     m_groupNumber = group;
     const fs::path path = entryPath(m_entryKey);
-    const std::string name = base::lowerCase(path.filename().string());
+    const std::string name = base::lowerCase(base::fileNameText(path.filename()));
     const std::string kind = name.size() >= 3 ? name.substr(name.size() - 3) : name;
     if (kind == "jpg" || kind == "bmp" || kind == "gif" || kind == "png") {
         showViewer(1);
@@ -236,7 +239,7 @@ void ResourcesPanel::openEntry(int group, int entry)
         auto* editor = m_richTextViewer->editor();
         editor->setFocus();
         if (base::isFile(path)) {
-            m_richTextViewer->loadFile(path.string());
+            m_richTextViewer->loadFile(path);
             m_richTextViewer->select(0, static_cast<int>(m_richTextViewer->text().size()));
             m_richTextViewer->setSelectionColour(ViewerGrey);
             m_richTextViewer->select(0, 0);
@@ -299,7 +302,7 @@ void ResourcesPanel::pack()
     const fs::path folder = m_state.resourceFolder;
     if (!base::isFolder(folder))
         return;
-    const fs::path archive = folder.string() + ".bin";
+    const fs::path archive = fs::path(folder) += ".bin";
     // The new pack replaces the old one only once it is whole; an empty folder writes none.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto written = base::zim::writeArchive(folder, archive, [](int, int) { common::runPendingMessages(); });
@@ -311,7 +314,7 @@ void ResourcesPanel::restore()
 {
     showViewer(0);
     const fs::path folder = m_state.resourceFolder;
-    const fs::path archive = folder.string() + ".bin";
+    const fs::path archive = fs::path(folder) += ".bin";
     if (!base::isFolder(folder) || !base::isFile(archive))
         return;
     // The folder is wiped only for a pack that can be read whole.
@@ -339,9 +342,9 @@ void ResourcesPanel::newGroup()
     const std::string name = base::trimBlanks(*typed);
     if (!isTypedName(name))
         return;
-    const fs::path folder = m_state.resourceFolder / name;
+    const fs::path folder = m_state.resourceFolder / base::fileNamePath(name);
     std::error_code error;
-    if (fs::exists(folder, error) || fs::exists(findIgnoringCase(m_state.resourceFolder, name), error))
+    if (fs::exists(folder, error) || fs::exists(base::entryPath(m_state.resourceFolder, name), error))
         return;
     if (!fs::create_directories(folder, error))
         return;
@@ -370,7 +373,7 @@ void ResourcesPanel::importChosenFile()
     if (m_groupNumber == 0 || groupFolder().empty())
         return;
     auto& chooser = common::Frmchfichier::instance();
-    chooser.fchemin = QDir::homePath().toStdString();
+    chooser.fchemin = base::fileNameText(qttext::pathFromQString(QDir::homePath()));
     chooser.ffichier.clear();
     chooser.ffiltre1 = "*.*";
     chooser.ffiltre = "*.*";
@@ -379,17 +382,17 @@ void ResourcesPanel::importChosenFile()
     chooser.Show();
     if (chooser.fopt != 2)
         return;
-    importFile(fs::path(chooser.fchemin) / chooser.ffichier);
+    importFile(base::fileNamePath(chooser.fchemin) / base::fileNamePath(chooser.ffichier));
 }
 
 void ResourcesPanel::importFile(const fs::path& source)
 {
     showViewer(0);
     const fs::path folder = groupFolder();
-    const std::string name = source.filename().string();
+    const std::string name = base::fileNameText(source.filename());
     if (m_groupNumber == 0 || folder.empty() || !isTypedName(name))
         return;
-    const fs::path target = folder / name;
+    const fs::path target = folder / source.filename();
     std::error_code error;
     if (!fs::equivalent(source, target, error))
         fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);

@@ -2,8 +2,10 @@
 
 #include "base/bare_name.h"
 #include "base/file_operations.h"
+#include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
@@ -94,7 +96,7 @@ void SourceModelsPanel::layOut(const TreePanelLayout& l)
 
 fs::path SourceModelsPanel::library() const
 {
-    return findIgnoringCase(m_state.installFolder / "ressources", "Sources");
+    return base::entryPath(m_state.installFolder / "ressources", "Sources");
 }
 
 fs::path SourceModelsPanel::modelPath(const std::string& key) const
@@ -103,8 +105,8 @@ fs::path SourceModelsPanel::modelPath(const std::string& key) const
     const auto slash = relative.find('/');
     if (slash == std::string::npos)
         return {};
-    const fs::path group = findIgnoringCase(library(), relative.substr(0, slash));
-    return findIgnoringCase(group, relative.substr(slash + 1) + ".txt");
+    const fs::path group = base::entryPath(library(), relative.substr(0, slash));
+    return base::entryPath(group, relative.substr(slash + 1) + ".txt");
 }
 
 void SourceModelsPanel::clearModel()
@@ -215,9 +217,9 @@ void SourceModelsPanel::newGroup()
     const std::string name = base::trimBlanks(*typed);
     if (!isTypedName(name))
         return;
-    const fs::path folder = library() / name;
+    const fs::path folder = library() / base::fileNamePath(name);
     std::error_code error;
-    if (fs::exists(folder, error) || fs::exists(findIgnoringCase(library(), name), error))
+    if (fs::exists(folder, error) || fs::exists(base::entryPath(library(), name), error))
         return;
     if (!fs::create_directories(folder, error))
         return;
@@ -234,7 +236,7 @@ void SourceModelsPanel::deleteGroup()
         return;
     if (!confirmAction(languageText(Delete) + " : " + name))
         return;
-    const fs::path folder = findIgnoringCase(library(), name);
+    const fs::path folder = base::entryPath(library(), name);
     base::emptyFolder(folder);
     std::error_code error;
     if (fs::exists(folder, error))
@@ -256,8 +258,8 @@ void SourceModelsPanel::storeModel()
     const std::string name = base::trimBlanks(*typed);
     if (!isTypedName(name))
         return;
-    const fs::path folder = findIgnoringCase(library(), group);
-    const fs::path existing = findIgnoringCase(folder, name + ".txt");
+    const fs::path folder = base::entryPath(library(), group);
+    const fs::path existing = base::entryPath(folder, name + ".txt");
     std::error_code error;
     if (!fs::exists(existing, error)) {
         m_tree->addEntry(m_groupNumber, base::upperCase(group) + ":" + base::upperCase(name), common::CapitalizeFirst(name), 1);

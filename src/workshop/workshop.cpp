@@ -1,7 +1,9 @@
 #include "workshop/workshop.h"
 
 #include "base/bare_name.h"
+#include "base/install_folder.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "common/pending_messages.h"
 #include "forms/control.h"
 #include "workshop/c_compiler.h"
@@ -106,11 +108,11 @@ std::optional<fs::path> Workshop::packageFolder(const std::string& chosen, bool 
     if (name.empty() || !base::isBareName(name))
         return std::nullopt;
     std::error_code error;
-    if (!fs::is_regular_file(findIgnoringCase(folder, name + ".bin"), error))
+    if (!fs::is_regular_file(base::entryPath(folder, name + ".bin"), error))
         return std::nullopt;
-    fs::path package = findIgnoringCase(folder, name + "-rla");
+    fs::path package = base::entryPath(folder, name + "-rla");
     if (!fs::is_directory(package, error)) {
-        package = folder / (name + "-rla");
+        package = folder / base::fileNamePath(name + "-rla");
         fs::create_directories(package, error);
     }
     return package;

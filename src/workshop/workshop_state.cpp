@@ -4,6 +4,7 @@
 
 #include "base/folder_walk.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "forms/control.h"
 #include "workshop/workshop_layout.h"
 
@@ -25,18 +26,12 @@ void place(QWidget* widget, const Twips& twips)
         twips.height / forms::twipsPerPixel);
 }
 
-fs::path findIgnoringCase(const fs::path& folder, const std::string& name)
-{
-    // Names here are the UTF-8 names on disk.
-    return base::entryPath(folder, base::fileNameText(fs::path(std::string(name))));
-}
-
 std::vector<std::string> listFolders(const fs::path& folder)
 {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = base::fileNameText(it->path().filename());
         std::error_code kind;
         if (name.empty() || name.front() == '.' || it->is_symlink(kind) || !it->is_directory(kind))
             continue;
@@ -53,7 +48,7 @@ std::vector<std::string> listFiles(const fs::path& folder, std::string_view mask
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = base::fileNameText(it->path().filename());
         std::error_code kind;
         if (name.empty() || name.front() == '.' || !it->is_regular_file(kind) || !base::matchesFileMask(name, mask))
             continue;

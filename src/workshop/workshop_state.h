@@ -23,14 +23,10 @@ struct WorkshopState {
 // Puts a widget at a place given in twips; a negative size leaves it as it is.
 void place(QWidget* widget, const Twips& twips);
 
-// The folders a panel lists: real folders, not hidden (a name beginning with
+// The names (as text) of the folders a panel lists: real folders, not hidden (a name beginning with
 // "."), that the user may write; in name order.
 std::vector<std::string> listFolders(const std::filesystem::path& folder);
-// The files of folder matching mask, any letter case, in name order.
+// The names (as text) of the files of folder matching mask, any letter case, in name order.
 std::vector<std::string> listFiles(const std::filesystem::path& folder, std::string_view mask);
-
-// A file or folder of folder whose name equals name in any letter case: the
-// exact name when it exists, else the first such entry; folder / name when none.
-std::filesystem::path findIgnoringCase(const std::filesystem::path& folder, const std::string& name);
 
 }

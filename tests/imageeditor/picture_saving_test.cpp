@@ -107,13 +107,16 @@ TEST(PictureSaving, EachFormatIsWrittenFromThePictureAndOpensAgain)
     EXPECT_EQ(imageeditor::test::rgb(cbm), edited);
 }
 
-TEST(PictureSaving, StoringInPlaceLowersTheExtensionAndFailuresAreReported)
+TEST(PictureSaving, StoringInPlaceReplacesTheOpenedFileAndFailuresAreReported)
 {
     EditorFixture f("editor-save-place");
     auto& w = f.openPicture(f.writePicture("Photo.PNG", blocks()));
+    w.toolMenuClick("miroir horizontal");
     f.dialogs.choices = { 7 };
     w.fileMenuClick("stocke");
-    EXPECT_TRUE(fs::is_regular_file(f.install / "Photo.png"));
+    // The extension is written in lower case, but the file there under another case is the one replaced.
+    EXPECT_FALSE(fs::exists(f.install / "Photo.png"));
+    EXPECT_EQ(imageeditor::test::rgb(gfx::loadPicture(f.install / "Photo.PNG")), imageeditor::test::rgb(blocks().mirrored(true, false)));
     // ".jpeg" is a JPEG.
     f.dialogs.choices = { 6 };
     f.dialogs.files = { ChosenFile { f.install.string(), "photo.JPEG" } };
@@ -173,7 +176,8 @@ TEST(PictureSaving, FilesMadeHereReadInOtherToolsAndTheirFilesOpenHere)
     w.fileMenuClick("charge");
     EXPECT_EQ(w.surfaces()[1].width(), 12);
     EXPECT_EQ(imageeditor::test::rgb(w.surfaces()[1].image()).pixel(5, 5), qRgb(0, 0, 255));
-    EXPECT_EQ(ImageEditorWindow::state().CurrentPictureName, "made.gif");
+    // The name keeps the case it was chosen with; the file is found whatever its case.
+    EXPECT_EQ(ImageEditorWindow::state().CurrentPictureName, "MADE.GIF");
 }
 
 }

@@ -5,6 +5,8 @@
 #include "richtext/rich_text_box.h"
 #include "workshop_fixture.h"
 
+#include <QComboBox>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -85,6 +87,22 @@ TEST(Documentation, FormattingButtonsToggleByTheWholeSelection)
     EXPECT_EQ(doc.text()->selectionStyle(Style::Bold), true);
     doc.pressFormatButton(2);
     EXPECT_EQ(doc.text()->selectionStyle(Style::Italic), true);
+}
+
+// A font family chosen in the list reaches the text as the list shows it, accents and all.
+TEST(Documentation, TheChosenFontNameIsTheOneTheListShows)
+{
+    workshop::test::WorkshopFixture f("documentation_font");
+    f.workshop->chooseEntry("aide");
+    auto& doc = *f.workshop->documentation();
+    QComboBox& names = *doc.fontNames();
+    names.insertItem(0, QString::fromUtf8("\u00c9l\u00e9gante \u0153uvre"));
+    names.setCurrentIndex(1);
+    doc.text()->setText("abcdef");
+    doc.text()->select(0, 6);
+    names.setFocus();
+    QTest::keyClick(&names, Qt::Key_Up);
+    EXPECT_EQ(doc.text()->selectionFontName(), "\xC9l\xE9gante \x9Cuvre");
 }
 
 TEST(Documentation, WithoutAProgramFileNothingShowsAndNothingIsCreated)

@@ -2,6 +2,8 @@
 
 #include "documents/panel/documents_panel.h"
 
+#include "base/install_folder.h"
+#include "base/text_encoding.h"
 #include "documents/panel/favourites_pane.h"
 #include "documents/panel/format_bar.h"
 #include "documents/panel/panel_dialogs.h"
@@ -16,6 +18,7 @@
 #include "forms/control.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
+#include "qttext/qt_text.h"
 #include "richtext/rich_text_box.h"
 #include "textart/text_art_designer.h"
 
@@ -133,7 +136,7 @@ void DocumentsPanel::store(bool management)
         const auto typed = m_dialogs->prompt(languageText(39), m_selection.caption, false, false);
         if (!typed)
             return;
-        name = fileName(*typed);
+        name = *typed;
     }
     name = base::trimBlanks(name);
     if (name.empty())
@@ -150,14 +153,14 @@ void DocumentsPanel::store(bool management)
     };
     bool saved = false;
     if (!management && m_mode == FolderMode::Favourites) {
-        const fs::path package = childNamed(groupFolder(m_root, m_mode, group->name, languageText(17)), name + "-rla");
-        saved = m_document->saveFile((package / "Doc.rtf").string());
+        const fs::path package = base::entryPath(groupFolder(m_root, m_mode, group->name, languageText(17)), name + "-rla");
+        saved = m_document->saveFile(package / "Doc.rtf");
     } else if (!management) {
-        const fs::path path = childNamed(childNamed(m_root, group->name), name + ".rtf");
+        const fs::path path = base::entryPath(base::entryPath(m_root, group->name), name + ".rtf");
         std::error_code error;
         if (!fs::exists(path, error))
             addEntry();
-        saved = m_document->saveFile(path.string());
+        saved = m_document->saveFile(path);
     } else {
         const fs::path path = companionDocument(m_root, group->name, name);
         std::error_code error;
@@ -176,7 +179,7 @@ void DocumentsPanel::store(bool management)
                 return;
             saved = true;
         } else {
-            saved = m_document->saveFile(path.string());
+            saved = m_document->saveFile(path);
         }
         if (isNew)
             addEntry();
@@ -189,7 +192,7 @@ std::string DocumentsPanel::selectedEntryName() const
     const TreeGroup* group = selectedGroup();
     if (group && m_selection.number >= 1 && m_selection.number <= static_cast<int>(group->entries.size()))
         return group->entries[static_cast<std::size_t>(m_selection.number - 1)].name;
-    return fileName(qttext::fromQString(screenName(m_selection.caption)));
+    return m_selection.caption;
 }
 
 void DocumentsPanel::remove()
@@ -204,7 +207,7 @@ void DocumentsPanel::remove()
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return;
-    if (m_dialogs->choose(0, languageText(25) + " : " + qttext::fromQString(screenName(m_selection.caption)), languageText(18), {}) != 7)
+    if (m_dialogs->choose(0, languageText(25) + " : " + m_selection.caption, languageText(18), {}) != 7)
         return;
     fs::remove(path, error);
     const int groupNumber = m_selection.groupNumber;
@@ -222,9 +225,9 @@ void DocumentsPanel::createGroup()
     const auto typed = m_dialogs->prompt(languageText(23), {}, false, false);
     if (!typed)
         return;
-    const std::string name = fileName(base::trimBlanks(*typed));
+    const std::string name = base::trimBlanks(*typed);
     std::error_code error;
-    if (name.empty() || fs::exists(childNamed(m_root, name), error) || !fs::create_directory(m_root / name, error))
+    if (name.empty() || fs::exists(base::entryPath(m_root, name), error) || !fs::create_directory(m_root / base::fileNamePath(name), error))
         return;
     m_groups.push_back({ keyOf(name), capitalizeFirst(name), name, {} });
     addGroupWidget(m_groups.back());
@@ -236,9 +239,9 @@ void DocumentsPanel::removeGroup()
     const TreeGroup* group = selectedGroup();
     if (!group)
         return;
-    if (m_dialogs->choose(0, languageText(25) + " : " + qttext::fromQString(screenName(group->caption)), languageText(18), {}) != 7)
+    if (m_dialogs->choose(0, languageText(25) + " : " + group->caption, languageText(18), {}) != 7)
         return;
-    deleteFolder(childNamed(m_root, group->name));
+    deleteFolder(base::entryPath(m_root, group->name));
     const int number = m_selection.groupNumber;
     m_tree->removeBar(number);
     m_groups.erase(m_groups.begin() + (number - 1));
@@ -269,8 +272,8 @@ void DocumentsPanel::insertPicture()
     }
     if (choice != 6)
         return;
-    const QString drive = QStorageInfo(QString::fromStdString(m_settings.installFolder.string())).rootPath();
-    const auto chosen = m_dialogs->choosePicture(drive.isEmpty() ? m_settings.installFolder : fs::path(drive.toStdString()),
+    const QString drive = QStorageInfo(qttext::pathToQString(m_settings.installFolder)).rootPath();
+    const auto chosen = m_dialogs->choosePicture(drive.isEmpty() ? m_settings.installFolder : qttext::pathFromQString(drive),
         "*.cbm;*.jpg;*.bmp;*.gif;*.wmf");
     m_document->editor()->setFocus(Qt::OtherFocusReason);
     std::error_code error;

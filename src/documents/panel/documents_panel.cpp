@@ -1,5 +1,7 @@
 #include "documents/panel/documents_panel.h"
 
+#include "base/install_folder.h"
+#include "base/text_encoding.h"
 #include "documents/panel/favourites_pane.h"
 #include "documents/panel/format_bar.h"
 #include "documents/panel/panel_dialogs.h"
@@ -10,6 +12,7 @@
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "controls/toolbox_bar.h"
+#include "qttext/qt_text.h"
 #include "richtext/rich_text_box.h"
 
 #include <QEvent>
@@ -263,14 +266,14 @@ void DocumentsPanel::fillTree()
 
 void DocumentsPanel::addGroupWidget(const TreeGroup& group)
 {
-    m_tree->addBar(group.key, qttext::fromQString(screenName(group.caption)));
+    m_tree->addBar(group.key, group.caption);
     // A group's entries list small pictures beside their captions.
     m_tree->bar(m_tree->barCount())->listStyle = 1;
 }
 
 void DocumentsPanel::addEntryWidget(int group, const TreeEntry& entry)
 {
-    m_tree->addItem(group, entry.key, qttext::fromQString(screenName(entry.caption)), 1);
+    m_tree->addItem(group, entry.key, entry.caption, 1);
 }
 
 void DocumentsPanel::clearSelection()
@@ -309,7 +312,7 @@ void DocumentsPanel::clickEntry(int group, int number)
     std::error_code error;
     if (m_mode == FolderMode::Favourites) {
         // The program's package folder is made when nothing of its name is there.
-        const fs::path package = childNamed(groupFolder(m_root, m_mode, g.name, languageText(17)), entry.name + "-rla");
+        const fs::path package = base::entryPath(groupFolder(m_root, m_mode, g.name, languageText(17)), entry.name + "-rla");
         if (!fs::exists(package, error))
             fs::create_directory(package, error);
     }
@@ -322,7 +325,7 @@ void DocumentsPanel::loadDocument(const fs::path& path)
     m_document->select(0, 0);
     std::error_code error;
     if (fs::is_regular_file(path, error))
-        m_document->loadFile(path.string());
+        m_document->loadFile(path);
     else
         m_format->blankDocument();
     m_document->update();

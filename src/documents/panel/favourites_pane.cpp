@@ -1,5 +1,7 @@
 #include "documents/panel/favourites_pane.h"
 
+#include "base/install_folder.h"
+#include "base/text_encoding.h"
 #include "documents/document_tree.h"
 #include "documents/panel/panel_dialogs.h"
 #include "documents/panel/panel_texts.h"
@@ -8,6 +10,7 @@
 #include "controls/cadres.h"
 #include "controls/toolbox_bar.h"
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -94,13 +97,13 @@ void FavouritesPane::place(const DocumentsPanelLayout& l)
 
 void FavouritesPane::addTheme(const std::string& name)
 {
-    m_tree->addBar(keyOf(name), qttext::fromQString(screenName(capitalizeFirst(name))));
+    m_tree->addBar(keyOf(name), capitalizeFirst(name));
     m_tree->bar(m_tree->barCount())->listStyle = 1;
 }
 
 void FavouritesPane::addCategory(int theme, const fs::path& folder)
 {
-    m_tree->addItem(theme, folder.string(), qttext::fromQString(screenName(capitalizeFirst(folder.filename().string()))), 1);
+    m_tree->addItem(theme, base::fileNameText(folder), capitalizeFirst(base::fileNameText(folder.filename())), 1);
 }
 
 void FavouritesPane::removeTheme(int index)
@@ -119,9 +122,9 @@ void FavouritesPane::fillTree()
     }
     const auto themes = listedFolders(m_root);
     for (std::size_t i = 0; i < themes.size(); ++i) {
-        const fs::path folder = m_root / themes[i];
+        const fs::path folder = m_root / base::fileNamePath(themes[i]);
         for (const std::string& category : listedFolders(folder))
-            addCategory(static_cast<int>(i) + 1, folder / category);
+            addCategory(static_cast<int>(i) + 1, folder / base::fileNamePath(category));
     }
 }
 
@@ -159,8 +162,8 @@ void FavouritesPane::listFolders()
     if (m_selection.themeIndex == 0 || m_selection.categoryIndex == 0 || !fs::is_directory(categoryFolder(), error))
         return;
     for (const std::string& name : listedFolders(categoryFolder())) {
-        auto* item = new QListWidgetItem(screenName(capitalizeFirst(name)), m_folders);
-        item->setData(Qt::UserRole, QString::fromStdString(name));
+        auto* item = new QListWidgetItem(qttext::toQString(capitalizeFirst(name)), m_folders);
+        item->setData(Qt::UserRole, qttext::toQString(name));
     }
 }
 
@@ -169,10 +172,10 @@ void FavouritesPane::openSelectedFolder()
     const QListWidgetItem* item = m_folders->currentItem();
     if (!item || !item->isSelected() || m_selection.categoryIndex == 0)
         return;
-    const std::string name = item->data(Qt::UserRole).toString().toStdString();
+    const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString());
     if (base::trimBlanks(name).empty())
         return;
-    emit folderOpened(categoryFolder() / name);
+    emit folderOpened(categoryFolder() / base::fileNamePath(name));
 }
 
 void FavouritesPane::clearSelection()
@@ -182,12 +185,12 @@ void FavouritesPane::clearSelection()
 
 fs::path FavouritesPane::themeFolder() const
 {
-    return childNamed(m_root, m_selection.themeKey);
+    return base::entryPath(m_root, m_selection.themeKey);
 }
 
 fs::path FavouritesPane::categoryFolder() const
 {
-    return fs::path(m_selection.categoryKey);
+    return base::fileNamePath(m_selection.categoryKey);
 }
 
 bool FavouritesPane::confirmDeletion(const std::string& name)
@@ -208,10 +211,9 @@ void FavouritesPane::runCommand(const QString& key)
     const bool categoryChosen = themeChosen && m_selection.categoryIndex != 0 && fs::is_directory(categoryFolder(), error);
     if (key == "creertheme") {
         const auto typed = ask(23);
-        const auto name = typed ? std::optional(fileName(*typed)) : std::nullopt;
-        if (!name || fs::exists(childNamed(m_root, *name), error) || !fs::create_directory(m_root / *name, error))
+        if (!typed || fs::exists(base::entryPath(m_root, *typed), error) || !fs::create_directory(m_root / base::fileNamePath(*typed), error))
             return;
-        addTheme(*name);
+        addTheme(*typed);
         clearSelection();
         m_folders->clear();
     } else if (key == "suptheme") {
@@ -225,10 +227,9 @@ void FavouritesPane::runCommand(const QString& key)
         if (!themeChosen)
             return;
         const auto typed = ask(178);
-        const auto name = typed ? std::optional(fileName(*typed)) : std::nullopt;
-        if (!name || fs::exists(childNamed(themeFolder(), *name), error) || !fs::create_directory(themeFolder() / *name, error))
+        if (!typed || fs::exists(base::entryPath(themeFolder(), *typed), error) || !fs::create_directory(themeFolder() / base::fileNamePath(*typed), error))
             return;
-        addCategory(m_selection.themeIndex, themeFolder() / *name);
+        addCategory(m_selection.themeIndex, themeFolder() / base::fileNamePath(*typed));
         m_folders->clear();
     } else if (key == "supcat") {
         if (!categoryChosen || !confirmDeletion(m_selection.categoryCaption))
@@ -245,18 +246,18 @@ void FavouritesPane::runCommand(const QString& key)
         const auto typed = ask(375);
         if (!typed)
             return;
-        const std::string name = fileName(capitalizeFirst(base::lowerCase(*typed)));
-        if (fs::exists(childNamed(categoryFolder(), name), error) || !fs::create_directory(categoryFolder() / name, error))
+        const std::string name = capitalizeFirst(base::lowerCase(*typed));
+        if (fs::exists(base::entryPath(categoryFolder(), name), error) || !fs::create_directory(categoryFolder() / base::fileNamePath(name), error))
             return;
         listFolders();
     } else if (key == "suprep") {
         const QListWidgetItem* item = m_folders->currentItem();
         if (!categoryChosen || !item || !item->isSelected())
             return;
-        const std::string name = item->data(Qt::UserRole).toString().toStdString();
+        const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString());
         if (!confirmDeletion(qttext::fromQString(item->text())))
             return;
-        const fs::path folder = childNamed(categoryFolder(), name);
+        const fs::path folder = base::entryPath(categoryFolder(), name);
         if (!fs::exists(folder, error))
             return;
         deleteFolder(folder);

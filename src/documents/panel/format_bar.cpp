@@ -48,9 +48,10 @@ FormatBar::FormatBar(richtext::RichTextBox& document, PanelDialogs*& dialogs, co
     m_buttons = new QToolBar(parent);
     m_buttons->setObjectName("Toolbar11");
     m_buttons->setIconSize(QSize(16, 16));
-    const char* const labels[] = { "G", "I", "S", "\u2022", "\u2190", "\u2194", "\u2192" };
+    const QString labels[] = { QStringLiteral("G"), QStringLiteral("I"), QStringLiteral("S"), QStringLiteral("\u2022"), QStringLiteral("\u2190"),
+        QStringLiteral("\u2194"), QStringLiteral("\u2192") };
     for (int position = 1; position <= 7; ++position) {
-        QAction* button = m_buttons->addAction(QString::fromUtf8(labels[position - 1]), this, [this, position] { pressButton(position); });
+        QAction* button = m_buttons->addAction(labels[position - 1], this, [this, position] { pressButton(position); });
         button->setObjectName(QString("button%1").arg(position));
         QFont font = button->font();
         font.setBold(position == 1);

@@ -1,7 +1,7 @@
 #include "documents/panel/panel_dialogs.h"
 
 #include "base/text.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 #include "common/choice_dialog.h"
 #include "common/colour_chooser.h"
 #include "common/picture_chooser.h"
@@ -47,15 +47,14 @@ std::optional<std::filesystem::path> CommonPanelDialogs::choosePicture(const std
 {
     common::Frmfichier2& dialog = common::Frmfichier2::instance();
     dialog.installFolder = m_installFolder;
-    dialog.fchemin = base::utf8ToWindows1252(folder.string());
+    dialog.fchemin = base::fileNameText(folder);
     dialog.ffichier.clear();
     dialog.ffiltre = patterns;
     dialog.fopt = 0;
     dialog.Show();
     if (dialog.fopt == 0)
         return std::nullopt;
-    return std::filesystem::path(base::windows1252ToUtf8(base::trimBlanks(dialog.fchemin)))
-        / base::windows1252ToUtf8(base::trimBlanks(dialog.ffichier));
+    return base::fileNamePath(base::trimBlanks(dialog.fchemin)) / base::fileNamePath(base::trimBlanks(dialog.ffichier));
 }
 
 void CommonPanelDialogs::showText(int n)

@@ -1,7 +1,6 @@
 #include "documents/panel/panel_texts.h"
 
 #include "base/file_operations.h"
-#include "base/windows1252.h"
 #include "common/user_messages.h"
 #include "forms/control.h"
 
@@ -25,16 +24,6 @@ int px(int twips)
 QString screenText(int n)
 {
     return qttext::toQString(languageText(n));
-}
-
-QString screenName(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-std::string fileName(const std::string& typed)
-{
-    return base::windows1252ToUtf8(typed);
 }
 
 QRect pixels(const TwipRect& r)

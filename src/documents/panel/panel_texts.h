@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared helpers of the documents panel's widgets: interface texts, names between the file
-// system (UTF-8) and the screen, pixels of twips, and deleting a folder with what it holds.
+// Shared helpers of the documents panel's widgets: interface texts, pixels of twips, and deleting
+// a folder with what it holds.
 
 #include "common/user_messages.h"
 #include "documents/documents_layout.h"
@@ -20,9 +20,6 @@ namespace documents {
 using common::languageText;
 // Interface text n for the screen.
 QString screenText(int n);
-// A file-system name for the screen, and a typed name (Windows-1252) for the file system.
-QString screenName(const std::string& utf8);
-std::string fileName(const std::string& typed);
 
 QRect pixels(const TwipRect& r);
 void place(QWidget* widget, const TwipRect& r);

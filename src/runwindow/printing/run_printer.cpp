@@ -1,5 +1,6 @@
 #include "runwindow/printing/run_printer.h"
 
+#include "qttext/qt_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/family_state.h"
 
@@ -40,7 +41,7 @@ void RunPrinter::setOutputFile(const std::filesystem::path& file)
         m_printer->setOutputFormat(QPrinter::NativeFormat);
     } else {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(QString::fromStdString(file.string()));
+        m_printer->setOutputFileName(qttext::pathToQString(file));
     }
 }
 

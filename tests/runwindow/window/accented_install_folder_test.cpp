@@ -5,6 +5,7 @@
 #include "kiv_run.h"
 
 #include "kiv/statements/engine_statements.h"
+#include "media/media_player.h"
 #include "runwindow/run_window.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,24 @@ TEST_P(AccentedInstallFolder, FilesLandUnderTheirNamesAndComeBackWhole)
         EXPECT_TRUE(fs::is_regular_file(dir.path / name)) << name;
         EXPECT_EQ(fileBytes(dir.path / name), bytes) << name;
     }
+}
+
+// The media statements hand the player the file the program names, as a path, its name as written.
+TEST_F(AccentedInstallFolder, MediaStatementsHandThePlayerTheNamedFile)
+{
+    const std::string song = "musique/Ma chanson " + e + "t" + e + ".mp3", film = "Vid" + e + "os/Film " + E + "t" + e + ".mp4";
+    // One MPEG-1 layer III frame header at the start of 1000 bytes.
+    std::string mp3(1000, '\0');
+    mp3.replace(0, 4, "\xff\xfb\x90\x44");
+    writeFile(dir.path / "musique" / "Ma chanson \u00e9t\u00e9.mp3", mp3);
+    writeFile(dir.path / "Vid\u00e9os" / "Film \u00c9t\u00e9.mp4", "film");
+    ASSERT_TRUE(start({ "AUDIO(C," + song + ",d,r,b)", "AUDIO(A," + song + ")" }));
+    EXPECT_EQ(run.global("r"), "44100");
+    EXPECT_EQ(fs::path(window->mediaPlayer().url()), dir.path / "musique" / "Ma chanson \u00e9t\u00e9.mp3");
+    ASSERT_TRUE(run.load({ "!\tFilm\r\nVIDEO(A,10,10,160,120)\r\nVIDEO(G," + film + ")\r\nVIDEO(I,t$)\r\nTERMINE(B)\r\n" }));
+    run.interpreter.runProcedure(10, 0);
+    EXPECT_EQ(fs::path(window->mediaPlayer().url()), dir.path / "Vid\u00e9os" / "Film \u00c9t\u00e9.mp4");
+    EXPECT_EQ(run.global("t$"), film);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, AccentedInstallFolder, ::testing::ValuesIn(cases),

@@ -3,6 +3,7 @@
 
 #include "runwindow/chart_control.h"
 #include "runwindow/control_kind.h"
+#include "runwindow/printing/run_printer.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/drawing/graphique_statement.h"
@@ -941,6 +942,19 @@ TEST(CardPictures, FacesAndTheBackAreDrawnTheirSize)
         faces.insert(QByteArray(reinterpret_cast<const char*>(card.constBits()), int(card.sizeInBytes())));
     }
     EXPECT_EQ(faces.size(), 52u);
+}
+
+// A font name reaches Qt as the program writes it, accents and all (the family asked for is
+// the one Qt holds, whatever font the machine draws it with).
+TEST_F(Drawing, FontNamesWithAccentsReachQtAsWritten)
+{
+    const std::string family = "\xC9l\xE9gante \x9Cuvre";
+    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "GRAPHIQUE(A,1,0,0,300,200,0,20,5)",
+        "GRAPHIQUE(P,1,0," + family + ",14,0,1)", "IMPRIMER(G," + family + ",12,1,0,0,1)" }) }));
+    const auto* chart = qobject_cast<ChartControl*>(window->element(chartKind, 1));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->titleFont.family(), QString::fromUtf8("\u00c9l\u00e9gante \u0153uvre"));
+    EXPECT_EQ(runPrinter(*window).font.family(), QString::fromUtf8("\u00c9l\u00e9gante \u0153uvre"));
 }
 
 TEST_F(Drawing, ChartsArePlacedFilledLabelledAndAnswerTheirPoints)

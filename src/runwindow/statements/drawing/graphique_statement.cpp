@@ -1,5 +1,6 @@
 #include "runwindow/statements/drawing/graphique_statement.h"
 
+#include "qttext/qt_text.h"
 #include "runwindow/chart_control.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/handler_tag.h"
@@ -74,7 +75,7 @@ struct Graphique {
         if (!b)
             return;
         // Name and size go to the title's font whatever the part; the styles follow the part.
-        chart->titleFont.setFamily(QString::fromStdString(trimmed));
+        chart->titleFont.setFamily(qttext::toQString(trimmed));
         if ((*b)[0] > 0)
             chart->titleFont.setPointSizeF((*b)[0]);
         QFont& font = part == 0 ? chart->titleFont : part == 1 ? chart->footnoteFont : chart->legendFont;

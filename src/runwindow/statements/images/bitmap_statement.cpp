@@ -1,5 +1,6 @@
 #include "runwindow/statements/images/bitmap_statement.h"
 
+#include "base/text_encoding.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/images/memory_dcs.h"
 #include "runwindow/statements/pictures/picture_targets.h"
@@ -268,7 +269,7 @@ struct Bitmap {
         if (!text)
             return;
         std::filesystem::path file = io.filePath(kiv::trimSpaces(*text));
-        file.replace_filename(base::lowerCase(file.filename().string()));
+        file.replace_filename(base::fileNamePath(base::lowerCase(base::fileNameText(file.filename()))));
         QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;

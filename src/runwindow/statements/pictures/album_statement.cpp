@@ -131,7 +131,7 @@ struct Album {
         if (!isAlbumText(path) || !album.text)
             return;
         if (base::lowerCase(path).ends_with(".rtf"))
-            album.text->loadFile(io.filePath(path).string());
+            album.text->loadFile(io.filePath(path));
         else
             album.text->setText(fileText(path));
         if (album.view) {

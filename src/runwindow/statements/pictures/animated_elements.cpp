@@ -1,6 +1,7 @@
 #include "runwindow/statements/pictures/animated_elements.h"
 
 #include "base/number_text.h"
+#include "base/text_encoding.h"
 #include "kiv/engine/script_path.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -19,7 +20,7 @@ bool loadableFile(const std::filesystem::path& file)
 {
     std::error_code error;
     return !file.empty() && std::filesystem::is_regular_file(file, error) && !error
-        && !file.filename().string().starts_with('.');
+        && !base::fileNameText(file.filename()).starts_with('.');
 }
 
 }

@@ -1,5 +1,6 @@
 #include "runwindow/statements/pictures/imprimer_statement.h"
 
+#include "qttext/qt_text.h"
 #include "runwindow/printing/run_printer.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/picture_frames.h"
@@ -102,7 +103,7 @@ struct Imprimer {
         const auto a = truncated(5);
         if (!a)
             return;
-        printer.font.setFamily(QString::fromStdString(kiv::trimSpaces(*name)));
+        printer.font.setFamily(qttext::toQString(kiv::trimSpaces(*name)));
         printer.fontTransparent = true;
         printer.font.setPointSizeF(clampedInt((*a)[0], 6, 100));
         printer.font.setBold(clampedInt((*a)[1], 0, 1) == 1);

@@ -1,6 +1,7 @@
 #include "runwindow/statements/pictures/video_statement.h"
 
 #include "base/number_text.h"
+#include "qttext/qt_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -28,12 +29,12 @@ void openPlayerWindow(const std::filesystem::path& file)
 {
     auto* window = new QWidget(nullptr, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QString::fromStdString(file.filename().string()));
+    window->setWindowTitle(qttext::pathToQString(file.filename()));
     auto* player = new media::MediaPlayer(media::MediaPlayer::Output::Device, window);
     QWidget* screen = player->screen(window);
     window->resize(640, 480);
     screen->resize(window->size());
-    player->setUrl(file.string());
+    player->setUrl(file);
     window->show();
 }
 
@@ -58,8 +59,8 @@ struct Video {
         return p;
     }
 
-    std::string tag() const { return player.property(openedTag).toString().toStdString(); }
-    void setTag(const std::string& text) { player.setProperty(openedTag, QString::fromStdString(text)); }
+    std::string tag() const { return qttext::fromQString(player.property(openedTag).toString()); }
+    void setTag(const std::string& text) { player.setProperty(openedTag, qttext::toQString(text)); }
 
     void stopAndClose()
     {
@@ -101,7 +102,7 @@ struct Video {
         }
         setTag(path);
         panel();
-        player.setUrl(file.string());
+        player.setUrl(file);
     }
 
     void run(char option)

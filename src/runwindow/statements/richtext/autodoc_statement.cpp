@@ -37,7 +37,7 @@ richtext::RichTextBox* docBox(RunWindow& window, const char* name)
 }
 
 // "Doc.rtf" in the program's package folder; nothing when the folder or the file is missing.
-std::optional<std::string> docFile(const StatementIo& io)
+std::optional<std::filesystem::path> docFile(const StatementIo& io)
 {
     const std::string program = kiv::trimSpaces(io.runningProgramPath());
     if (program.size() < 4)
@@ -50,7 +50,7 @@ std::optional<std::string> docFile(const StatementIo& io)
     const std::filesystem::path file = base::entryPath(folder, "Doc.rtf");
     if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
-    return file.string();
+    return file;
 }
 
 // 1-based position of needle in the lower-cased text from position `from` on; 0 when none.

@@ -1,5 +1,6 @@
 #include "runwindow/statements/richtext/rtf_statement.h"
 
+#include "qttext/qt_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/picture_frames.h"
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
@@ -131,8 +132,7 @@ struct RtfStatement {
         if (!fileExists(path))
             return;
         // The work picture keeps the last picture that loaded, as a failed load pastes it again.
-        const QImage loaded(QString::fromStdString(
-            gfx::resolvePicturePath(path, window.installFolder() / "temp").string()));
+        const QImage loaded(qttext::pathToQString(gfx::resolvePicturePath(path, window.installFolder() / "temp")));
         if (!loaded.isNull())
             window.QObject::setProperty(workPicture, loaded);
         pasteLater(a->first, window.QObject::property(workPicture).value<QImage>());
@@ -176,7 +176,7 @@ struct RtfStatement {
             return;
         focus(a->first);
         a->first->select(static_cast<int>(a->first->text().size()), 0);
-        a->first->loadFile(path.string());
+        a->first->loadFile(path);
     }
 
     void save()
@@ -188,7 +188,7 @@ struct RtfStatement {
             return;
         const std::filesystem::path path = io.filePath(kiv::trimSpaces(a->second));
         if (!path.empty())
-            a->first->saveFile(path.string());
+            a->first->saveFile(path);
     }
 
     void fontName()

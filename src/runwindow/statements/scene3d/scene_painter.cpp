@@ -1,8 +1,8 @@
 #include "runwindow/statements/scene3d/scene_painter.h"
 
+#include "qttext/qt_text.h"
 #include "render3d/gradient_fill.h"
 
-#include "base/windows1252.h"
 #include "forms/picture_surface.h"
 #include "gfx/color.h"
 #include "gfx/raster_op.h"
@@ -164,7 +164,7 @@ void ScenePainter::text(render3d::ScreenPoint at, const std::string& text)
     p.setPen(gfx::toQColor(m_surface.foreColor()));
     m_penOf.reset();
     m_settled = false;
-    const QString shown = QString::fromStdString(base::windows1252ToUtf8(text));
+    const QString shown = qttext::toQString(text);
     p.drawText(QPoint(at.x, at.y + p.fontMetrics().ascent()), shown);
 }
 

@@ -35,7 +35,7 @@ void play(StatementIo& io, media::MediaPlayer& player)
     }
     const std::filesystem::path file = io.filePath(path);
     if (kiv::scriptFileExists(file))
-        player.setUrl(file.string());
+        player.setUrl(file);
 }
 
 void mp3Facts(StatementIo& io)

@@ -1,7 +1,7 @@
 #include "runwindow/statements/sound/speech_player.h"
 
 #include "audio/speech.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 
 namespace runwindow {
 
@@ -14,7 +14,7 @@ void SpeechPlayer::stop()
 void SpeechPlayer::speak(const std::string& text, int mode)
 {
     m_mode = mode;
-    auto sound = audio::speak(base::windows1252ToUtf8(text), mode);
+    auto sound = audio::speak(base::toUtf8(text).bytes(), mode);
     if (!sound)
         return;
     m_sound = std::move(*sound);

@@ -3,7 +3,7 @@
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
 #include "base/number_text.h"
 
-#include "base/windows1252.h"
+#include "qttext/qt_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/speech_player.h"
@@ -110,7 +110,7 @@ void execVocal(StatementIo& io, RunWindow& window)
     case 'H': speaker(window).stop(); break;
     case 'I':
         if (const auto a = io.numbers(1, true))
-            v.say(clampedInt((*a)[0], 0, 1), base::utf8ToWindows1252(QGuiApplication::clipboard()->text().toStdString()));
+            v.say(clampedInt((*a)[0], 0, 1), qttext::fromQString(QGuiApplication::clipboard()->text()));
         break;
     default: break;
     }

@@ -48,7 +48,7 @@ struct HtmlEditorStatement : SheetStatement {
         fs::path path = webRoot();
         if (!folder.empty())
             path /= base::fileNamePath(folder);
-        return QUrl::fromLocalFile(qttext::toQString(path.string()) + '/');
+        return QUrl::fromLocalFile(qttext::pathToQString(path) + '/');
     }
 
     // The editor's view; in a restricted run it loads only local resources
@@ -60,7 +60,7 @@ struct HtmlEditorStatement : SheetStatement {
             return nullptr;
         web::WebView& view = editor->view();
         if (io.inRestrictedMode() && !view.isLocalOnly())
-            view.setLocalOnly(qttext::toQString(webRoot().string()));
+            view.setLocalOnly(qttext::pathToQString(webRoot()));
         return &view;
     }
 

@@ -1,5 +1,6 @@
 #include "runwindow/statements/window/qaros_statement.h"
 
+#include "qttext/qt_text.h"
 #include "runwindow/desktop_look.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/message_panel.h"
@@ -66,7 +67,7 @@ struct Look {
         window.setCaption("");
         c("Image3")->setTag(std::to_string(style));
         c("Label2")->setProperty("Caption", kiv::trimSpaces(*line));
-        c("Label3")->setProperty("Caption", QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString());
+        c("Label3")->setProperty("Caption", qttext::fromQString(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"))));
         c("Label4")->setProperty("Caption", common::VersionTitle);
         c("Label1")->setProperty("Caption", common::WindowTitle);
         const int tips[] = { 8, 322, 200, 8, 368 };
