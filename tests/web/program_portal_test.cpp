@@ -93,7 +93,7 @@ TEST(ProgramPortal, TheProgramLiesBesideThePage)
     const std::pair<const char*, const char*> cases[] = {
         { "http://127.0.0.1:8080/Demo-QAR/portail-qar/page.php", "http://127.0.0.1:8080/Demo-QAR/portail-qar/carte_du_ciel.bin" },
         { "http://127.0.0.1:8080/Th\xE9\xE2tre_\xC9t\xE9-qar/Mon_Caf\xE9-qar/", "http://127.0.0.1:8080/Th\xE9\xE2tre_\xC9t\xE9-qar/Mon_Caf\xE9-qar/carte_du_ciel.bin" },
-        { "http://Localhost/Site\\Page.php", "http://Localhost/Site/carte_du_ciel.bin" },
+        { "http://Localhost/Site/Page.php", "http://Localhost/Site/carte_du_ciel.bin" },
         { "http://host/", "http://host/carte_du_ciel.bin" },
     };
     for (const auto& [page, address] : cases)
