@@ -37,20 +37,41 @@ std::string fromTemplate(const InstallFolder& folder, std::string_view templateN
     return replaceInstallMarker(trimBlanks(bytes), installFolderText) + "\r\n";
 }
 
+// The server finds a file whatever the letter case of the request, so that
+// sites whose names were lower-cased by older archives keep their links.
+constexpr std::string_view CaseOnlySpelling = "<IfFile /usr/lib/apache2/modules/mod_speling.so>\r\n"
+                                              "    LoadModule speling_module /usr/lib/apache2/modules/mod_speling.so\r\n"
+                                              "</IfFile>\r\n"
+                                              "<IfModule speling_module>\r\n"
+                                              "    CheckSpelling On\r\n"
+                                              "    CheckCaseOnly On\r\n"
+                                              "</IfModule>\r\n";
+
+std::string withCaseOnlySpelling(std::string configuration)
+{
+    if (lowerCase(configuration).find("speling_module") != std::string::npos)
+        return configuration;
+    if (!configuration.empty() && !configuration.ends_with('\n'))
+        configuration += "\r\n";
+    return configuration += CaseOnlySpelling;
+}
+
 // A new server configuration listens on the first free user port; a written
 // one on a port this process may not open (the old default, 80) moves to it.
+// Both find files whatever their letter case.
 void writeServerConfiguration(const InstallFolder& folder, std::string_view installFolderText, StartWrites& writes)
 {
     std::string configuration = fromTemplate(folder, "web\\conf\\httpd.dat", "web\\conf\\httpd.conf", installFolderText, writes);
-    if (configuration.empty()) {
-        if (!readWholeFile(*folder.find("web\\conf\\httpd.conf"), configuration)
-            || loopbackPortState(listenPortOf(configuration)) != PortState::Forbidden || listenPortOf(configuration) == 0)
-            return;
-    }
-    const int userPort = firstFreeLoopbackPort(FirstUserPort);
-    if (listenPortOf(configuration) != 0 && userPort != 0)
-        configuration = withListenPort(configuration, userPort);
-    writes.write(*folder.path("web\\conf\\httpd.conf"), configuration);
+    const bool fromItsTemplate = !configuration.empty();
+    if (!fromItsTemplate && !readWholeFile(*folder.find("web\\conf\\httpd.conf"), configuration))
+        return;
+    std::string written = withCaseOnlySpelling(configuration);
+    const int port = listenPortOf(written);
+    const int userPort = port == 0 || (!fromItsTemplate && loopbackPortState(port) != PortState::Forbidden) ? 0 : firstFreeLoopbackPort(FirstUserPort);
+    if (userPort != 0)
+        written = withListenPort(written, userPort);
+    if (fromItsTemplate || written != configuration)
+        writes.write(*folder.path("web\\conf\\httpd.conf"), written);
 }
 
 }

@@ -11,6 +11,7 @@
 #include "media/panel_dialogs.h"
 
 #include "base/text.h"
+#include "qttext/qt_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,7 +66,7 @@ AudioCdBurner::AudioCdBurner(CdToolContext context, const std::vector<std::strin
     m_buttons[1]->on("Click", [this](forms::Event&) { burn(); });
     m_buttons[2]->on("Click", [this](forms::Event&) { erase(); });
     connect(m_drives, &QComboBox::activated, this, [this](int index) {
-        AudioCdDriveId = m_drives->itemData(index).toString().toStdString();
+        AudioCdDriveId = qttext::fromQString(m_drives->itemData(index).toString());
     });
 
     m_writer.CacheProgress = [this](std::int16_t percent, std::int16_t) { m_track->setValue(percent); };
@@ -88,7 +89,7 @@ AudioCdBurner::AudioCdBurner(CdToolContext context, const std::vector<std::strin
             break;
     }
     QApplication::processEvents();
-    AudioCdDriveId = m_drives->count() > 0 ? m_drives->itemData(0).toString().toStdString() : std::string();
+    AudioCdDriveId = m_drives->count() > 0 ? qttext::fromQString(m_drives->itemData(0).toString()) : std::string();
     m_comboSkin = skinComboBoxes(*this, m_context.installFolder);
     roundToolWindow(*this);
 }

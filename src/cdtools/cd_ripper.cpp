@@ -11,6 +11,7 @@
 #include "disc/waiting.h"
 #include "forms/control.h"
 #include "media/panel_dialogs.h"
+#include "qttext/qt_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,12 +43,12 @@ std::string titleOf(const std::string& name)
 
 std::string itemText(const QListWidgetItem* item)
 {
-    return item ? item->text().toStdString() : std::string();
+    return item ? qttext::fromQString(item->text()) : std::string();
 }
 
 }
 
-CdRipper::CdRipper(CdToolContext context, const std::string& musicFolder, QWidget* parent)
+CdRipper::CdRipper(CdToolContext context, const std::filesystem::path& musicFolder, QWidget* parent)
     : QDialog(parent)
     , m_context(std::move(context))
     , m_cdAudio(m_context.output)
@@ -63,13 +64,13 @@ CdRipper::CdRipper(CdToolContext context, const std::string& musicFolder, QWidge
     m_speeds->setToolTip("Readspeed");
     m_tracks = new QListWidget(this);
     m_tracks->setGeometry(px(600), px(1275), px(3945), px(4845));
-    auto* artistLabel = new QLabel(QString::fromStdString(common::CapitalizeFirst(common::languageText(text::Artist))), this);
+    auto* artistLabel = new QLabel(qttext::toQString(common::CapitalizeFirst(common::languageText(text::Artist))), this);
     artistLabel->setGeometry(px(4800), px(1275), px(3840), px(300));
     m_artist = new QLineEdit(this);
     m_artist->setGeometry(px(4800), px(1600), px(2700), px(345));
     m_artist->setAlignment(Qt::AlignCenter);
     m_buttons[4] = makeToolButton(this, text::All, 7560, 1600, 1080, 345);
-    auto* titleLabel = new QLabel(QString::fromStdString(common::CapitalizeFirst(common::languageText(text::Title))), this);
+    auto* titleLabel = new QLabel(qttext::toQString(common::CapitalizeFirst(common::languageText(text::Title))), this);
     titleLabel->setGeometry(px(4800), px(2160), px(3840), px(300));
     m_title = new QLineEdit(this);
     m_title->setGeometry(px(4800), px(2485), px(3840), px(345));
@@ -115,9 +116,7 @@ CdRipper::CdRipper(CdToolContext context, const std::string& musicFolder, QWidge
 
     QApplication::processEvents();
     fillDriveList(*m_drives, false);
-    m_folder = base::trimBlanks(musicFolder);
-    if (m_folder.empty() || m_folder.back() != '/')
-        m_folder += '/';
+    m_folder = musicFolder;
     if (m_drives->count() > 0)
         chooseDrive(0);
     roundToolWindow(*this);
@@ -127,7 +126,7 @@ void CdRipper::chooseDrive(int index)
 {
     if (index < 0 || index >= m_drives->count())
         return;
-    AudioCdDriveId = m_drives->itemData(index).toString().toStdString();
+    AudioCdDriveId = qttext::fromQString(m_drives->itemData(index).toString());
     disc::FL_DriveInfo info;
     info.GetInfo(AudioCdDriveId);
     m_speeds->clear();
@@ -167,26 +166,26 @@ void CdRipper::itemSelected()
         m_artist->clear();
         m_title->clear();
     } else if (text.find('-') == std::string::npos) {
-        m_artist->setText(QString::fromStdString(common::languageText(text::Unknown)));
-        m_title->setText(QString::fromStdString(text));
+        m_artist->setText(qttext::toQString(common::languageText(text::Unknown)));
+        m_title->setText(qttext::toQString(text));
     } else {
-        m_artist->setText(QString::fromStdString(artistOf(text)));
-        m_title->setText(QString::fromStdString(titleOf(text)));
+        m_artist->setText(qttext::toQString(artistOf(text)));
+        m_title->setText(qttext::toQString(titleOf(text)));
     }
 }
 
 void CdRipper::nameTrack()
 {
     QListWidgetItem* item = m_tracks->currentItem();
-    const std::string artist = m_artist->text().toStdString(), title = m_title->text().toStdString();
+    const std::string artist = qttext::fromQString(m_artist->text()), title = qttext::fromQString(m_title->text());
     if (!item || base::trimBlanks(itemText(item)).empty() || artist.empty() || title.empty())
         return;
-    item->setText(QString::fromStdString(artist + " - " + title));
+    item->setText(qttext::toQString(artist + " - " + title));
 }
 
 void CdRipper::artistForAll()
 {
-    const std::string artist = base::trimBlanks(m_artist->text().toStdString());
+    const std::string artist = base::trimBlanks(qttext::fromQString(m_artist->text()));
     if (artist.empty())
         return;
     for (int i = 0; i < m_tracks->count(); ++i) {
@@ -195,7 +194,7 @@ void CdRipper::artistForAll()
             continue;
         const std::string title = text.find('-') == std::string::npos ? text : titleOf(text);
         m_tracks->item(i)->setText(
-            QString::fromStdString(common::CapitalizeFirst(artist) + " - " + common::CapitalizeFirst(title)));
+            qttext::toQString(common::CapitalizeFirst(artist) + " - " + common::CapitalizeFirst(title)));
     }
 }
 
@@ -270,19 +269,19 @@ void CdRipper::grab()
         m_bars[2]->setValue(0);
         std::string name = base::trimBlanks(itemText(m_tracks->item(t - 1)));
         if (name.find('-') == std::string::npos) {
-            m_artist->setText(QString::fromStdString(common::languageText(text::Unknown)));
-            m_title->setText(QString::fromStdString(name));
+            m_artist->setText(qttext::toQString(common::languageText(text::Unknown)));
+            m_title->setText(qttext::toQString(name));
             name = common::languageText(text::Unknown) + " - " + name;
         } else {
-            m_artist->setText(QString::fromStdString(artistOf(name)));
-            m_title->setText(QString::fromStdString(titleOf(name)));
+            m_artist->setText(qttext::toQString(artistOf(name)));
+            m_title->setText(qttext::toQString(titleOf(name)));
         }
         m_bars[0]->setValue(m_bars[0]->value() + 1);
         const std::string file = base::plainFileName(name);
-        const fs::path wav = fs::path(m_folder) / (file + ".wav");
-        const fs::path mp3 = fs::path(m_folder) / (file + ".mp3");
+        const fs::path wav = m_folder / base::fileNamePath(file + ".wav");
+        const fs::path mp3 = m_folder / base::fileNamePath(file + ".mp3");
         const std::int32_t result
-            = m_grabber.AudioTrackToWAV(AudioCdDriveId, std::int16_t(t), wav.string(), true, 44100, 0, track.relativeEnd);
+            = m_grabber.AudioTrackToWAV(AudioCdDriveId, std::int16_t(t), base::pathUtf8(wav).bytes(), true, 44100, 0, track.relativeEnd);
         std::error_code ignored;
         if (result == disc::FL_TrackGrabber::Copied) {
             const bool encoded = audio::encodeMp3(wav, mp3, {}, [this](std::int64_t done, std::int64_t total, bool&) {

@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include <filesystem>
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -18,7 +20,7 @@ namespace cdtools {
 
 class CdRipper : public QDialog {
 public:
-    CdRipper(CdToolContext context, const std::string& musicFolder, QWidget* parent = nullptr);
+    CdRipper(CdToolContext context, const std::filesystem::path& musicFolder, QWidget* parent = nullptr);
 
     controls::FlatBtn* button(int index) const { return m_buttons[index]; }
     QComboBox* driveList() const { return m_drives; }
@@ -48,7 +50,7 @@ private:
     };
 
     CdToolContext m_context;
-    std::string m_folder;
+    std::filesystem::path m_folder;
     disc::FL_TrackGrabber m_grabber;
     CdAudioDevice m_cdAudio;
     std::vector<Track> m_table;

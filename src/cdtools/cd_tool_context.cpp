@@ -8,6 +8,7 @@
 #include "disc/drive_manager.h"
 
 #include "tarvel/factory.h"
+#include "qttext/qt_text.h"
 
 #include <QComboBox>
 #include <QProgressBar>
@@ -37,7 +38,7 @@ void fillDriveList(QComboBox& list, bool writableOnly)
             continue;
         const std::string item = drive + ": " + info.Vendor + " " + info.Product + " " + info.Revision + " ["
             + std::to_string(info.HostAdapter) + ":" + std::to_string(info.Target) + "]";
-        list.addItem(QString::fromStdString(item), QString::fromStdString(id));
+        list.addItem(qttext::toQString(item), qttext::toQString(id));
     }
 }
 
@@ -69,7 +70,7 @@ std::unique_ptr<tarvel::_clsRCMCombo> skinComboBoxes(QWidget& window, const std:
     if (!skin)
         return skin;
     skin->p_OParentObj(&window);
-    skin->p_IComboImg(QImage(QString::fromStdString((installFolder / "tarvel" / "116.bmp").string())));
+    skin->p_IComboImg(QImage(qttext::pathToQString(installFolder / "tarvel" / "116.bmp")));
     skin->p_FrameColor(ComboFrameColour);
     skin->p_FrameHighLite(ComboFrameColour);
     skin->p_FrameStyle(tarvel::FrameFlat);
@@ -87,7 +88,7 @@ std::string temporaryFolder(const std::filesystem::path& installFolder)
     const std::filesystem::path folder = installFolder / "temp";
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    return folder.string() + "/";
+    return base::pathUtf8(folder).bytes() + "/";
 }
 
 }

@@ -58,7 +58,8 @@ void addToolFrame(QWidget& window, int left, int top, int width, int height);
 std::unique_ptr<tarvel::_clsRCMCombo> skinComboBoxes(QWidget& window, const std::filesystem::path& installFolder);
 void roundToolWindow(QWidget& window);
 
-// The folder "temp" of the install folder, made when missing, ending in "/".
+// The folder "temp" of the install folder, made when missing, ending in "/",
+// as the disc writer takes it.
 std::string temporaryFolder(const std::filesystem::path& installFolder);
 
 }

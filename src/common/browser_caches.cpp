@@ -1,7 +1,7 @@
 #include "common/browser_caches.h"
 
 #include "base/file_operations.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
 
@@ -17,11 +17,11 @@ BrowserCaches& TheBrowserCaches()
 
 std::filesystem::path cacheFolderPath(const BrowserCaches& caches, const std::string& entry)
 {
-    std::string text = base::windows1252ToUtf8(entry);
+    std::string text = entry;
     for (char& c : text)
         if (c == '\\')
             c = '/';
-    const std::filesystem::path folder(text);
+    const std::filesystem::path folder = base::fileNamePath(text);
     return folder.is_absolute() ? folder : caches.driveRoot / folder.relative_path();
 }
 

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace common {
 
@@ -34,7 +35,9 @@ int channelOf(std::int32_t colour, int channel)
 
 std::string twoDigitHex(int value)
 {
-    return QStringLiteral("%1").arg(std::clamp(value, 0, 255), 2, 16, QLatin1Char('0')).toUpper().toStdString();
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02X", std::clamp(value, 0, 255));
+    return digits;
 }
 
 // The leading decimal number of a text, rounded halves to even, within 0..255.

@@ -46,7 +46,7 @@ private:
 CommonDialog::CommonDialog(const char* name, int width, int height, int frameWidth, int frameHeight)
 {
     setName(name);
-    setObjectName(QString::fromLatin1(name));
+    setObjectName(name);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setBackColor(Background);
@@ -98,7 +98,7 @@ void CommonDialog::place(forms::Control& control, int left, int top, int width, 
 controls::FlatBtn* CommonDialog::addButton(const char* name, int left, int top, int width, int height)
 {
     auto* button = add<controls::FlatBtn>(name);
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(name);
     place(*button, left, top, width, height);
     button->setColor(0xFFFFFF);
     button->setMouseOnColor(0xFFFFFF);

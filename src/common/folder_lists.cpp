@@ -2,6 +2,7 @@
 
 #include "base/install_folder.h"
 #include "forms/list_box.h"
+#include "qttext/qt_text.h"
 
 #include <QListView>
 #include <QStorageInfo>
@@ -70,8 +71,8 @@ void FolderLists::reloadDrives()
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady())
             continue;
-        const std::string root = volume.rootPath().toStdString();
-        const std::string name = volume.displayName().toStdString();
+        const std::string root = base::fileNameText(qttext::pathFromQString(volume.rootPath()));
+        const std::string name = qttext::fromQString(volume.displayName());
         m_driveRoots.push_back(root);
         m_driveNames.push_back(name.empty() || name == root ? root : root + " [" + name + "]");
         m_drives.addItem(m_driveNames.back());

@@ -191,7 +191,8 @@ bool frmTol::encodemp3(const std::filesystem::path& source, const std::filesyste
         return false;
 
     // The encoder writes beside cible; cible is replaced only by a complete file.
-    const std::filesystem::path partial = cible.parent_path() / (cible.filename().string() + ".part");
+    std::filesystem::path partial = cible;
+    partial += ".part";
     std::filesystem::remove(partial, error);
     EncodingFlag = true;
     const bool encoded = m_encoder->Encode(source, partial,

@@ -17,16 +17,16 @@ namespace {
 
 class NetworkClient final : public HttpClient {
 public:
-    bool get(std::string_view url, int timeoutMs, std::int64_t maxBytes, std::string& received) override;
+    bool get(const base::Utf8& url, int timeoutMs, std::int64_t maxBytes, std::string& received) override;
 
 private:
     QNetworkAccessManager m_manager;
 };
 
-bool NetworkClient::get(std::string_view url, int timeoutMs, std::int64_t maxBytes, std::string& received)
+bool NetworkClient::get(const base::Utf8& url, int timeoutMs, std::int64_t maxBytes, std::string& received)
 {
     received.clear();
-    const QUrl address(QString::fromLatin1(url.data(), static_cast<qsizetype>(url.size())));
+    const QUrl address = QUrl::fromEncoded(QByteArray::fromStdString(url.bytes()));
     if (!address.isValid() || address.scheme().isEmpty())
         return false;
     QNetworkRequest request(address);

@@ -1,6 +1,7 @@
 #include "common/internet_session.h"
 
 #include "base/module_entry.h"
+#include "base/text_encoding.h"
 #include "base/pinger.h"
 #include "base/replacing_file.h"
 #include "base/system_facts.h"
@@ -29,7 +30,7 @@ bool InternetSession::download(std::string_view url, const std::filesystem::path
     open(1);
     m_buffer.clear();
     std::string received;
-    if (!m_client || !m_client->get(url, m_timeoutMs, MaxDownloadBytes, received))
+    if (!m_client || !m_client->get(base::toUtf8(url), m_timeoutMs, MaxDownloadBytes, received))
         return false;
     m_buffer = std::move(received);
     if (!file.empty())

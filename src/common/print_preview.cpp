@@ -6,6 +6,7 @@
 #include "forms/control.h"
 #include "richtext/text_document.h"
 #include "tarvel/factory.h"
+#include "qttext/qt_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -150,7 +151,7 @@ private:
         if (!m_comboSkin)
             return;
         m_comboSkin->p_OParentObj(this);
-        m_comboSkin->p_IComboImg(QImage(QString::fromStdString((m_fields.skinPictureFolder / "116.bmp").string())));
+        m_comboSkin->p_IComboImg(QImage(qttext::pathToQString(m_fields.skinPictureFolder / "116.bmp")));
         m_comboSkin->p_FrameColor(0x808080);
         m_comboSkin->p_FrameHighLite(0x808080);
         m_comboSkin->p_FrameStyle(tarvel::FrameFlat);
@@ -171,7 +172,7 @@ private:
     {
         QPrinter printer;
         QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(QString::fromStdString(languageText(43)));
+        dialog.setWindowTitle(qttext::toQString(languageText(43)));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange);
         dialog.setMinMax(1, pageCount());
         if (dialog.exec() != QDialog::Accepted)

@@ -104,7 +104,7 @@ private:
     QLineEdit* addEntry(const char* name, int left, int top, int width)
     {
         auto* entry = new QLineEdit(client());
-        entry->setObjectName(QString::fromLatin1(name));
+        entry->setObjectName(name);
         entry->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(360));
         entry->setAlignment(Qt::AlignCenter);
         // A white box on the white dialog shows by its edge.

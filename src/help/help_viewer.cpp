@@ -8,6 +8,7 @@
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "richtext/rich_text_box.h"
+#include "base/text_encoding.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -178,26 +179,26 @@ void HelpViewer::fillTopics()
     std::error_code error;
     std::vector<std::filesystem::path> groups;
     for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
-        if (entry.is_directory(error) && !entry.path().filename().string().starts_with('.'))
+        if (entry.is_directory(error) && !base::fileNameText(entry.path().filename()).starts_with('.'))
             groups.push_back(entry.path());
     }
     std::sort(groups.begin(), groups.end());
     for (const std::filesystem::path& group : groups) {
-        const std::string name = group.filename().string();
-        const QString key = QString::fromStdString(name).toUpper();
+        const std::string name = base::fileNameText(group.filename());
+        const QString key = qttext::toQString(name).toUpper();
         auto* list = new QListWidget;
         list->setObjectName(key);
         list->setFrameShape(QFrame::NoFrame);
         std::vector<std::string> documents;
         for (const auto& entry : std::filesystem::directory_iterator(group, error)) {
-            const std::string file = entry.path().filename().string();
+            const std::string file = base::fileNameText(entry.path().filename());
             if (entry.is_regular_file(error) && file.size() > 4 && base::lowerCase(file.substr(file.size() - 4)) == ".rtf")
                 documents.push_back(base::trimBlanks(file.substr(0, file.size() - 4)));
         }
         std::sort(documents.begin(), documents.end());
         for (const std::string& document : documents) {
             auto* item = new QListWidgetItem(caption(document), list);
-            item->setData(Qt::UserRole, key + ':' + QString::fromStdString(document).toUpper());
+            item->setData(Qt::UserRole, key + ':' + qttext::toQString(document).toUpper());
             item->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
         }
         connect(list, &QListWidget::itemClicked, this,

@@ -13,6 +13,8 @@
 #include "common/user_messages.h"
 #include "controls/toolbox_bar.h"
 #include "forms/control.h"
+#include "base/text_encoding.h"
+#include "qttext/qt_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,7 +35,7 @@ bool isListedFolder(const fs::path& folder)
 {
     std::error_code error;
     const auto status = fs::symlink_status(folder, error);
-    return !error && fs::is_directory(status) && !folder.filename().string().starts_with('.')
+    return !error && fs::is_directory(status) && !base::fileNameText(folder.filename()).starts_with('.')
         && (status.permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 
@@ -47,7 +49,7 @@ bool isDrivePresent(const fs::path& path)
     std::error_code error;
     while (!existing.empty() && !fs::exists(existing, error) && existing != existing.root_path())
         existing = existing.parent_path();
-    const QStorageInfo storage(QString::fromStdString(existing.string()));
+    const QStorageInfo storage(qttext::pathToQString(existing));
     return storage.isValid() && storage.isReady();
 }
 

@@ -11,6 +11,7 @@
 #include "controls/flat_button.h"
 #include "controls/toolbox_bar.h"
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,7 +129,7 @@ MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
     m_busy->setAutoFillBackground(true);
     auto* animation = new QLabel(m_busy);
     animation->setObjectName("Animat2");
-    m_busyMovie = new QMovie(QString::fromStdString((m_context.installFolder / "ani3.gif").string()), {}, this);
+    m_busyMovie = new QMovie(qttext::pathToQString(m_context.installFolder / "ani3.gif"), {}, this);
     animation->setMovie(m_busyMovie);
     m_label28 = new QLabel(qttext::toQString(base::upperCase(common::languageText(635))), m_busy);
     m_label28->setObjectName("Label28");
@@ -182,7 +183,7 @@ void MediaPanel::buildMusicPane()
     m_lstmp3->setExpanding(false);
     m_lstmp3->setUsesScrollButtons(false);
     for (int tab = 0; tab <= DigitTab; ++tab)
-        m_lstmp3->addTab(QString::fromStdString(tabCaption(tab)));
+        m_lstmp3->addTab(qttext::toQString(tabCaption(tab)));
     connect(m_lstmp3, &QTabBar::tabBarClicked, this, [this](int tab) { chooseLetterTab(tab); });
     m_text13 = new QLineEdit(this);
     m_text13->setObjectName("Text13");

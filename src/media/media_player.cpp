@@ -2,6 +2,7 @@
 
 #include "base/module_entry.h"
 #include "media/player_engine.h"
+#include "qttext/qt_text.h"
 
 #include <QMetaMethod>
 #include <QPointer>
@@ -144,14 +145,14 @@ bool MediaPlayer::usesOwnClock() const
     return !m_engine || !m_engine->hasSoundOutput();
 }
 
-void MediaPlayer::setUrl(const std::string& path)
+void MediaPlayer::setUrl(const std::filesystem::path& path)
 {
     close();
     if (path.empty())
         return;
     m_url = path;
     m_startWanted = true;
-    player().setSource(QString::fromStdString(path));
+    player().setSource(qttext::pathToQString(path));
     if (m_engine->status() == PlayerEngine::Status::Loaded)
         mediaStatusChanged(PlayerEngine::Status::Loaded);
 }

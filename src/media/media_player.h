@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,9 +39,9 @@ public:
     QWidget* screen() const;
     void setKeepsAspectRatio(bool keep);
 
-    // Loads the file (a UTF-8 path) and starts it; an empty path closes.
-    void setUrl(const std::string& path);
-    const std::string& url() const { return m_url; }
+    // Loads the file and starts it; an empty path closes.
+    void setUrl(const std::filesystem::path& path);
+    const std::filesystem::path& url() const { return m_url; }
     // Lets go of the current media.
     void close();
 
@@ -84,7 +85,7 @@ private:
 
     Output m_output;
     std::unique_ptr<PlayerEngine> m_engine;
-    std::string m_url;
+    std::filesystem::path m_url;
     PlayState m_state = Stopped;
     bool m_loaded = false;
     bool m_startWanted = false;

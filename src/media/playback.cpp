@@ -74,7 +74,7 @@ void MediaPanel::playListRow(Grid grid, int row)
     stopPlayback();
     if (!isDrivePresent(path))
         return;
-    m_player.setUrl(path.string());
+    m_player.setUrl(path);
     m_label23->setText(qttext::toQString(base::upperCase(cellText(table, row, 1)) + " - " + base::upperCase(cellText(table, row, 2))));
     m_playingList = grid == Grid::Music ? 0 : 1;
     m_timer1.start();
@@ -120,7 +120,7 @@ bool MediaPanel::stepMusic(const std::string& position)
         m_timer1.stop();
         return false;
     }
-    m_player.setUrl(path.string());
+    m_player.setUrl(path);
     m_label23->setText(qttext::toQString(base::upperCase(cellText(table, next, 1)) + " - " + base::upperCase(cellText(table, next, 2))));
     return true;
 }
@@ -163,7 +163,7 @@ void MediaPanel::stepVideo(const std::string& position)
                 m_text8->setText(QString::number(std::max(0, videoCountValue() - 1)));
                 closePlayer();
                 videoScreen();
-                m_player.setUrl(path.string());
+                m_player.setUrl(path);
                 videoScreen()->show();
                 letPendingMessagesRun();
                 if (m_fullScreenState == 2)

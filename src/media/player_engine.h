@@ -39,7 +39,7 @@ public:
     virtual void makePlayer(bool deviceOutput, int volume, Listener listener) = 0;
     virtual bool playerMade() const = 0;
     virtual bool hasSoundOutput() const = 0;
-    // A local file; empty lets go of the current one.
+    // A local file, by the path Qt names it with; empty lets go of the current one.
     virtual void setSource(const QString& path) = 0;
     virtual Status status() const = 0;
     virtual void play() = 0;

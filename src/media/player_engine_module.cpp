@@ -4,6 +4,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QFile>
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -66,7 +67,7 @@ public:
     bool playerMade() const override { return m_player != nullptr; }
     bool hasSoundOutput() const override { return m_audio != nullptr; }
 
-    void setSource(const QString& path) override { m_player->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path)); }
+    void setSource(const QString& path) override;
 
     Status status() const override { return statusOf(m_player->mediaStatus()); }
     void play() override { m_player->play(); }
@@ -98,13 +99,32 @@ private:
         }
     }
 
-    // Outlives the player, which may still report as it goes.
+    // Outlive the player, which may still report and read as it goes.
     Listener m_listener;
+    std::unique_ptr<QFile> m_file;
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QAudioOutput> m_audio;
     QPointer<QVideoWidget> m_screen;
     QRect m_placeInPanel;
 };
+
+// The player opens a path of its own only when its name is ASCII: the file is
+// opened here and handed over. One that does not open goes by its path, for
+// the player to report.
+void MultimediaEngine::setSource(const QString& path)
+{
+    m_player->setSource(QUrl());
+    m_file.reset();
+    if (path.isEmpty())
+        return;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        m_player->setSource(QUrl::fromLocalFile(path));
+        return;
+    }
+    m_file = std::move(file);
+    m_player->setSourceDevice(m_file.get(), QUrl::fromLocalFile(path));
+}
 
 void MultimediaEngine::makePlayer(bool deviceOutput, int volume, Listener listener)
 {

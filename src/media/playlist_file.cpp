@@ -5,6 +5,7 @@
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "media/text_lines.h"
+#include "base/text_encoding.h"
 
 namespace media {
 
@@ -15,7 +16,7 @@ namespace {
 bool isVisibleFile(const fs::path& file)
 {
     std::error_code error;
-    return fs::is_regular_file(file, error) && !file.filename().string().starts_with('.');
+    return fs::is_regular_file(file, error) && !base::fileNameText(file.filename()).starts_with('.');
 }
 
 }

@@ -18,6 +18,8 @@
 #include "common/user_messages.h"
 #include "controls/toolbox_bar.h"
 #include "forms/control.h"
+#include "base/text_encoding.h"
+#include "qttext/qt_text.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -47,7 +49,7 @@ std::vector<fs::path> visibleEntries(const fs::path& folder, bool folders)
     std::vector<fs::path> entries;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->path().filename().string().starts_with('.') || it->is_symlink(error))
+        if (base::fileNameText(it->path().filename()).starts_with('.') || it->is_symlink(error))
             continue;
         if (folders ? it->is_directory(error) : it->is_regular_file(error))
             entries.push_back(it->path());
@@ -183,7 +185,7 @@ void MediaPanel::readPlaylist()
     }
     total = std::min(total, GaugeLimit);
     m_capmp3->setValue(total);
-    m_capmp3->setToolTip(QString::fromStdString(minutesAndSeconds(total)));
+    m_capmp3->setToolTip(qttext::toQString(minutesAndSeconds(total)));
     m_lstlecture->setCurrentCell(-1, -1);
     m_lstlecture->show();
 }

@@ -11,6 +11,7 @@
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -45,7 +46,7 @@ void MediaPanel::launchTool(int index)
         if (!m_context.openTool || !m_context.openTool("wave", pathText + "|" + label))
             return;
         if (auto* cell = m_listemp3->item(row - 1, 3))
-            cell->setText(QString::fromStdString(playingTime(audio::readMp3Info(path).duration)));
+            cell->setText(qttext::toQString(playingTime(audio::readMp3Info(path).duration)));
         return;
     }
     case 26:

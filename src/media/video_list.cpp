@@ -117,7 +117,7 @@ void MediaPanel::clickVideo(int group, int item)
     if (!fs::is_regular_file(path, error))
         return;
     videoScreen();
-    m_player.setUrl(path.string());
+    m_player.setUrl(path);
     videoScreen()->setGeometry(m_screenBox->rect());
     videoScreen()->show();
     if (!m_check1->isChecked() && !m_check2->isChecked())

@@ -46,7 +46,7 @@ void setDialogSkinFolder(std::filesystem::path folder)
 DialogLook::DialogLook(QDialog& dialog, const char* name, int width, int height, int frameWidth, int frameHeight)
     : m_dialog(dialog)
 {
-    dialog.setObjectName(QString::fromLatin1(name));
+    dialog.setObjectName(name);
     dialog.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     dialog.setAutoFillBackground(true);
     QPalette palette = dialog.palette();
@@ -84,7 +84,7 @@ controls::FlatBtn& DialogLook::addButton(const QString& name, const QString& cap
 controls::Cadres& DialogLook::addFrame(const char* name, int left, int top, int width, int height)
 {
     auto* frame = new controls::Cadres(&m_dialog);
-    frame->setObjectName(QString::fromLatin1(name));
+    frame->setObjectName(name);
     frame->setMDCad(1);
     place(*frame, left, top, width, height);
     frame->lower();
@@ -94,7 +94,7 @@ controls::Cadres& DialogLook::addFrame(const char* name, int left, int top, int 
 QWidget& DialogLook::addCaptionBox(const char* name, int left, int top, int width, int height)
 {
     auto* box = new QWidget(&m_dialog);
-    box->setObjectName(QString::fromLatin1(name));
+    box->setObjectName(name);
     box->setAutoFillBackground(true);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -118,7 +118,7 @@ void DialogLook::finishLoad()
         m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
         if (m_comboSkin) {
             m_comboSkin->p_OParentObj(&m_dialog);
-            m_comboSkin->p_IComboImg(QImage(QString::fromStdString((skinFolder() / "116.bmp").string())));
+            m_comboSkin->p_IComboImg(QImage(qttext::pathToQString(skinFolder() / "116.bmp")));
             m_comboSkin->p_FrameColor(0x808080);
             m_comboSkin->p_FrameHighLite(0x808080);
             m_comboSkin->p_FrameStyle(tarvel::FrameFlat);

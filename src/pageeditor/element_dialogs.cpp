@@ -181,8 +181,8 @@ QStringList filesOf(const std::string& folder, const QStringList& extensions)
 {
     QStringList names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder), error)) {
-        const QString name = qttext::toQString(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(base::fileNamePath(folder), error)) {
+        const QString name = qttext::pathToQString(entry.path().filename());
         const QString extension = name.section('.', -1).toLower();
         if (entry.is_regular_file(error) && !name.startsWith('.') && name.contains('.') && extensions.contains(extension))
             names << name;
@@ -243,7 +243,7 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
     DialogLook::place(*preview, 1785, 3240, 3855, 2830);
     preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     preview->setStyleSheet("background: white;");
-    if (const QPixmap picture(qttext::toQString(path)); !picture.isNull())
+    if (const QPixmap picture(qttext::pathToQString(base::fileNamePath(path))); !picture.isNull())
         preview->setPixmap(picture.copy(preview->rect()));
     look.addButton("Label8", dialogText(3), 1785, 6240, 1875, 330, [&dialog] { dialog.accept(); });
     look.addButton("FlatBtn1", dialogText(2), 3765, 6240, 1875, 330, [&dialog] { dialog.reject(); });
@@ -373,7 +373,7 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
         swatch->setObjectName(swatchName);
         DialogLook::place(*swatch, 4200, 600 + 360 * row, 540, 320);
         auto paint = [swatch](std::int32_t shown) {
-            swatch->setStyleSheet(QString("background:#%1;").arg(QString::fromStdString(base::colorToHex(shown))));
+            swatch->setStyleSheet(QString("background:#%1;").arg(qttext::toQString(base::colorToHex(shown))));
         };
         paint(0);
         look.addButton(name, dialogText(471), 2880, 600 + 360 * row++, 1215, 330, [&folder, colour = colour, paint] {
@@ -405,7 +405,7 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
         if (!picture)
             return;
         properties.backgroundPicture = base::trimBlanks(*picture);
-        const QPixmap shown(qttext::toQString((std::filesystem::path(folder) / base::fileNamePath(properties.backgroundPicture)).string()));
+        const QPixmap shown(qttext::pathToQString(base::fileNamePath(folder) / base::fileNamePath(properties.backgroundPicture)));
         if (!shown.isNull())
             preview->setPixmap(shown.copy(preview->rect()));
     });

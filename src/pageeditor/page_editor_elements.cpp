@@ -5,10 +5,12 @@
 
 #include "pageeditor/element_markup.h"
 #include "pageeditor/page_scripts.h"
+#include "pageeditor/window_parts.h"
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "common/user_messages.h"
 
 #include <system_error>
@@ -19,21 +21,9 @@ namespace fs = std::filesystem;
 
 using common::languageText;
 
-namespace {
-
-std::string withSeparator(const fs::path& folder)
-{
-    std::string path = folder.string();
-    if (!path.ends_with('/'))
-        path += '/';
-    return path;
-}
-
-}
-
 void PageEditorWindow::insertPageProperties()
 {
-    const auto properties = m_context.dialogs->pageProperties(m_pageFolder.string());
+    const auto properties = m_context.dialogs->pageProperties(base::fileNameText(m_pageFolder));
     if (!properties)
         return;
     const auto page = replaceBodyTag(base::trimBlanks(designText()), bodyTag(*properties));
@@ -43,10 +33,10 @@ void PageEditorWindow::insertPageProperties()
 
 void PageEditorWindow::insertPicture()
 {
-    const auto name = m_context.dialogs->choosePicture(m_pageFolder.string());
+    const auto name = m_context.dialogs->choosePicture(base::fileNameText(m_pageFolder));
     if (!name || base::trimBlanks(*name).empty())
         return;
-    const auto attributes = m_context.dialogs->pictureAttributes(withSeparator(m_pageFolder) + *name);
+    const auto attributes = m_context.dialogs->pictureAttributes(parts::folderText(m_pageFolder) + *name);
     if (attributes)
         pasteHtml(pictureTag(*name, *attributes));
 }
@@ -60,7 +50,7 @@ void PageEditorWindow::insertLink()
         kind = dialogs.choose(2, { languageText(485), languageText(486), languageText(487) });
     std::string address;
     if (kind == 6) {
-        address = dialogs.choosePage(m_pageFolder.string());
+        address = dialogs.choosePage(base::fileNameText(m_pageFolder));
     } else if (kind == 7) {
         const auto typed = dialogs.askName(languageText(490), {});
         if (!typed)
@@ -87,7 +77,7 @@ void PageEditorWindow::insertLink()
 
 void PageEditorWindow::insertTable()
 {
-    const std::string folder = withSeparator(m_pageFolder);
+    const std::string folder = parts::folderText(m_pageFolder);
     if (!m_context.dialogs->buildTable(folder))
         return;
     const fs::path exchange = m_pageFolder / "tableau.tab";
@@ -101,13 +91,13 @@ void PageEditorWindow::insertTable()
 
 void PageEditorWindow::insertInlineFrame()
 {
-    if (const auto frame = m_context.dialogs->inlineFrame(m_pageFolder.string()))
+    if (const auto frame = m_context.dialogs->inlineFrame(base::fileNameText(m_pageFolder)))
         pasteHtml(inlineFrameTag(*frame));
 }
 
 void PageEditorWindow::insertRollover()
 {
-    const auto rollover = m_context.dialogs->rollover(m_pageFolder.string());
+    const auto rollover = m_context.dialogs->rollover(base::fileNameText(m_pageFolder));
     if (!rollover)
         return;
     const std::string tag = rolloverTag(*rollover);
@@ -120,7 +110,7 @@ void PageEditorWindow::insertRollover()
 
 void PageEditorWindow::insertLayer()
 {
-    const auto layer = m_context.dialogs->layer(m_pageFolder.string());
+    const auto layer = m_context.dialogs->layer(base::fileNameText(m_pageFolder));
     if (!layer)
         return;
     const std::string page = base::trimBlanks(designText());

@@ -5,6 +5,7 @@
 
 #include "forms/font_families.h"
 #include "pageeditor/font_list.h"
+#include "pageeditor/window_parts.h"
 
 #include "base/colour.h"
 #include "base/text.h"
@@ -35,24 +36,24 @@ struct ToolbarButton {
     int tooltip;
     Action action;
     const char* command; // the editing command of Action::Command
-    const char* glyph;   // what the button's picture shows
+    const char16_t* glyph; // what the button's picture shows
 };
 
 constexpr std::array<ToolbarButton, PageEditorWindow::ToolbarButtons> Buttons { {
-    { 168, Action::Command, "justifyLeft", "left" },
-    { 167, Action::Command, "justifyCenter", "centre" },
-    { 166, Action::Command, "justifyRight", "right" },
-    { 408, Action::Command, "outdent", "<" },
-    { 407, Action::Command, "indent", ">" },
-    { 409, Action::Command, "insertOrderedList", "1." },
-    { 410, Action::Command, "insertUnorderedList", "\u2022" },
-    { 162, Action::Command, "bold", "G" },
-    { 163, Action::Command, "italic", "I" },
-    { 164, Action::Command, "underline", "S" },
-    { 411, Action::LineBreak, nullptr, "\u21b5" },
-    { 412, Action::Paragraph, nullptr, "\u00b6" },
-    { 413, Action::SpecialCharacter, nullptr, "\u00a9" },
-    { 308, Action::Colour, nullptr, "A" },
+    { 168, Action::Command, "justifyLeft", u"left" },
+    { 167, Action::Command, "justifyCenter", u"centre" },
+    { 166, Action::Command, "justifyRight", u"right" },
+    { 408, Action::Command, "outdent", u"<" },
+    { 407, Action::Command, "indent", u">" },
+    { 409, Action::Command, "insertOrderedList", u"1." },
+    { 410, Action::Command, "insertUnorderedList", u"\u2022" },
+    { 162, Action::Command, "bold", u"G" },
+    { 163, Action::Command, "italic", u"I" },
+    { 164, Action::Command, "underline", u"S" },
+    { 411, Action::LineBreak, nullptr, u"\u21b5" },
+    { 412, Action::Paragraph, nullptr, u"\u00b6" },
+    { 413, Action::SpecialCharacter, nullptr, u"\u00a9" },
+    { 308, Action::Colour, nullptr, u"A" },
 } };
 
 // The button pictures: aligned lines for the alignments, a glyph for the others.
@@ -62,7 +63,7 @@ QPixmap buttonPicture(const ToolbarButton& button)
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 2));
-    const QString glyph = QString::fromUtf8(button.glyph);
+    const QString glyph = QString::fromUtf16(button.glyph);
     if (glyph == "left" || glyph == "centre" || glyph == "right") {
         for (int row = 0; row < 4; ++row) {
             const int length = row % 2 == 0 ? 18 : 11;
@@ -238,12 +239,9 @@ void PageEditorWindow::clickToolbarButton(int index)
             pasteHtml(html);
         break;
     case Action::Colour: {
-        std::string folder = m_pageFolder.string();
-        if (!folder.ends_with('/'))
-            folder += '/';
-        if (const auto colour = m_context.dialogs->chooseColour(folder, m_textColour)) {
+        if (const auto colour = m_context.dialogs->chooseColour(parts::folderText(m_pageFolder), m_textColour)) {
             m_textColour = *colour;
-            m_design->execCommand("foreColor", QString::fromStdString("#" + base::colorToHex(m_textColour)));
+            m_design->execCommand("foreColor", qttext::toQString("#" + base::colorToHex(m_textColour)));
         }
         break;
     }

@@ -10,6 +10,7 @@
 #include "base/bare_name.h"
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "common/user_messages.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
@@ -145,7 +146,7 @@ void PageEditorWindow::listDesktopThemes()
     m_themes->addItem(qttext::toQString(common::CapitalizeFirst(languageText(17))));
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(desktop, error)) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = base::fileNameText(entry.path().filename());
         if (entry.is_directory(error) && !entry.is_symlink(error) && !name.starts_with('.') && !base::lowerCase(name).ends_with("-rla"))
             names.push_back(name);
     }
@@ -163,7 +164,7 @@ void PageEditorWindow::listThemePrograms()
         return;
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = base::fileNameText(entry.path().filename());
         const std::string lower = base::lowerCase(name);
         if (entry.is_regular_file(error) && lower.ends_with(".bin") && !lower.ends_with("-rla.bin"))
             names.push_back(name.substr(0, name.size() - 4));
@@ -193,7 +194,7 @@ void PageEditorWindow::exportProgramToSite()
     std::string onDisk = program;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = base::fileNameText(entry.path().filename());
         if (base::equalsIgnoringCase(name, program + ".bin"))
             onDisk = name.substr(0, name.size() - 4);
     }

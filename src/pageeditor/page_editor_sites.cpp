@@ -9,6 +9,7 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
 #include "forms/control.h"
@@ -81,7 +82,7 @@ void PageEditorWindow::listPages()
 void PageEditorWindow::choosePage(const fs::path& page)
 {
     hidePanels();
-    m_pageFileName = page.filename().string();
+    m_pageFileName = base::fileNameText(page.filename());
     m_pageFolder = page.parent_path();
     setEditorView(tpediteur == 1 ? Source : Design);
     reloadPage();
@@ -111,7 +112,7 @@ void PageEditorWindow::manage(const QString& key)
         const fs::path folder = key == "suptheme" ? m_themeFolder : m_siteFolder;
         if (folder.empty())
             return;
-        if (!dialogs.confirm(languageText(25) + " : " + displayName(folder.filename().string())))
+        if (!dialogs.confirm(languageText(25) + " : " + displayName(base::fileNameText(folder.filename()))))
             return;
         deleteSiteFolder(webRoot(), folder);
         listSites();

@@ -48,7 +48,7 @@ namespace {
 
 fs::path pathOf(const QVariant& value)
 {
-    return fs::path(value.toString().toStdString());
+    return parts::pathOf(value.toString());
 }
 
 // The folder as a base address: relative links of the page resolve there.

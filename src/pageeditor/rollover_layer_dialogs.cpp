@@ -70,7 +70,7 @@ QPushButton* previewBox(QDialog& dialog, int left, int top, int width, int heigh
 
 bool showPicture(QPushButton& box, const std::string& folder, const std::string& name)
 {
-    const QPixmap picture(qttext::toQString((std::filesystem::path(folder) / base::fileNamePath(name)).string()));
+    const QPixmap picture(qttext::pathToQString(base::fileNamePath(folder) / base::fileNamePath(name)));
     if (picture.isNull())
         return false;
     // At its own size from the box's top-left corner, clipped by the box.
@@ -231,7 +231,7 @@ std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pi
     QLineEdit* swatch = entryBox(dialog, "Text7", 4740, 3120, 1680);
     swatch->setEnabled(false);
     auto paint = [swatch](std::int32_t shown) {
-        swatch->setStyleSheet(QString("background: #%1;").arg(QString::fromStdString(base::colorToHex(shown))));
+        swatch->setStyleSheet(QString("background: #%1;").arg(qttext::toQString(base::colorToHex(shown))));
     };
     paint(colour);
     QPushButton* preview = previewBox(dialog, 1620, 3900, 3630, 2470);

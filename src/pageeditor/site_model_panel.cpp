@@ -4,6 +4,7 @@
 #include "pageeditor/page_editor_window.h"
 
 #include "pageeditor/site_tree.h"
+#include "pageeditor/window_parts.h"
 
 #include "base/windows1252.h"
 #include "common/user_messages.h"
@@ -53,7 +54,7 @@ void PageEditorWindow::openSiteModelPanel()
     m_models->clear();
     for (const auto& model : listSiteModels(models)) {
         auto* item = new QListWidgetItem(qttext::toQString(model.title), m_models);
-        item->setData(Qt::UserRole, QString::fromStdString(model.path.string()));
+        item->setData(Qt::UserRole, parts::pathText(model.path));
     }
     m_programsPanel->hide();
     m_modelPanel->raise();
@@ -68,7 +69,7 @@ void PageEditorWindow::installSiteModel()
     const auto typed = m_context.dialogs->askName(common::languageText(402), {});
     if (!typed)
         return;
-    const fs::path folder = fs::path(model->data(Qt::UserRole).toString().toStdString());
+    const fs::path folder = parts::pathOf(model->data(Qt::UserRole).toString());
     const CreateResult result = createSiteFromModel(m_themeFolder, folder, *typed);
     if (result == CreateResult::BadName)
         return;

@@ -4,6 +4,7 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "web/page_skeleton.h"
 #include "web/program_marker.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 std::string entryName(const fs::path& path)
 {
-    return path.filename().string();
+    return base::fileNameText(path.filename());
 }
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix)
@@ -47,10 +48,10 @@ std::vector<fs::directory_entry> visibleEntries(const fs::path& folder)
     return entries;
 }
 
-bool present(const fs::path& path)
+// Whether folder holds an entry of that name, whatever its letter case.
+bool present(const fs::path& folder, std::string_view name)
 {
-    std::error_code error;
-    return fs::exists(path, error);
+    return base::entryIgnoringCase(folder, name).has_value();
 }
 
 }
@@ -126,9 +127,10 @@ CreateResult createSiteFolder(const fs::path& parent, std::string_view typed, fs
     const auto name = typedEntryName(typed);
     if (!name)
         return CreateResult::BadName;
-    const fs::path folder = parent / base::fileNamePath(*name + "-qar");
-    if (present(folder))
+    const std::string entry = *name + "-qar";
+    if (present(parent, entry))
         return CreateResult::Exists;
+    const fs::path folder = parent / base::fileNamePath(entry);
     std::error_code error;
     if (!fs::create_directories(folder, error) || !writePage(folder / "index.php", web::pageSkeleton()))
         return CreateResult::Failed;
@@ -142,9 +144,10 @@ CreateResult createPage(const fs::path& site, std::string_view typed, fs::path* 
     const auto name = typedEntryName(typed);
     if (!name)
         return CreateResult::BadName;
-    const fs::path page = site / base::fileNamePath(*name + ".php");
-    if (present(page))
+    const std::string entry = *name + ".php";
+    if (present(site, entry))
         return CreateResult::Exists;
+    const fs::path page = site / base::fileNamePath(entry);
     std::error_code error;
     const fs::path model = site / std::string(PageModelName);
     const bool made = fs::is_regular_file(model, error) ? fs::copy_file(model, page, error) : writePage(page, web::pageSkeleton());
@@ -160,9 +163,10 @@ CreateResult createSiteFromModel(const fs::path& theme, const fs::path& model, s
     const auto name = typedEntryName(typed, false);
     if (!name)
         return CreateResult::BadName;
-    const fs::path folder = theme / base::fileNamePath(*name + "-qar");
-    if (present(folder))
+    const std::string entry = *name + "-qar";
+    if (present(theme, entry))
         return CreateResult::Exists;
+    const fs::path folder = theme / base::fileNamePath(entry);
     std::error_code error;
     fs::create_directories(folder, error);
     fs::copy(model, folder, fs::copy_options::recursive | fs::copy_options::skip_symlinks, error);
@@ -174,11 +178,12 @@ CreateResult renamePage(const fs::path& page, std::string_view typed)
     const auto name = typedEntryName(typed);
     if (!name)
         return CreateResult::BadName;
-    const fs::path renamed = page.parent_path() / base::fileNamePath(*name + ".php");
-    if (base::lowerCase(entryName(renamed)) == base::lowerCase(entryName(page)))
+    const std::string entry = *name + ".php";
+    if (base::equalsIgnoringCase(entry, entryName(page)))
         return CreateResult::BadName;
-    if (present(renamed))
+    if (present(page.parent_path(), entry))
         return CreateResult::Exists;
+    const fs::path renamed = page.parent_path() / base::fileNamePath(entry);
     std::error_code error;
     fs::rename(page, renamed, error);
     return error ? CreateResult::Failed : CreateResult::Created;

@@ -4,6 +4,9 @@
 // pixel, paths kept as texts in lists, and names shown with blanks for their
 // underscores.
 
+#include "base/text_encoding.h"
+#include "qttext/qt_text.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -15,7 +18,21 @@ namespace pageeditor::parts {
 
 inline QString pathText(const std::filesystem::path& path)
 {
-    return QString::fromStdString(path.string());
+    return qttext::pathToQString(path);
+}
+
+inline std::filesystem::path pathOf(const QString& text)
+{
+    return qttext::pathFromQString(text);
+}
+
+// A folder as the dialogs take it: text ending with its separator.
+inline std::string folderText(const std::filesystem::path& folder)
+{
+    std::string text = base::fileNameText(folder);
+    if (!text.ends_with('/'))
+        text += '/';
+    return text;
 }
 
 inline int px(double twips)

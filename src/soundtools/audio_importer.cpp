@@ -18,6 +18,7 @@
 #include "soundtools/mp3_samples.h"
 #include "soundtools/tool_widgets.h"
 #include "tarvel/factory.h"
+#include "qttext/qt_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -99,7 +100,7 @@ AudioImporterWindow::AudioImporterWindow(AudioImporterServices services)
     m_title = add<forms::TextBox>("Text2");
     place(*m_title, 8160, 6020, 3375, 375);
     for (auto* box : { m_artist, m_title }) {
-        box->setObjectName(QString::fromStdString(box->name()));
+        box->setObjectName(qttext::toQString(box->name()));
         box->setFont(boxFont);
         box->setProperty("Alignment", 2);
         box->setProperty("BorderStyle", 0);
@@ -134,7 +135,7 @@ void AudioImporterWindow::attachComboSkin()
         return;
     const fs::path folder = m_services.skinPictureFolder.empty() ? m_services.installFolder / "tarvel" : m_services.skinPictureFolder;
     m_comboSkin->p_OParentObj(this);
-    m_comboSkin->p_IComboImg(QImage(QString::fromStdString((folder / "116.bmp").string())));
+    m_comboSkin->p_IComboImg(QImage(qttext::pathToQString(folder / "116.bmp")));
     m_comboSkin->p_FrameColor(0x808080);
     m_comboSkin->p_FrameHighLite(0x808080);
     m_comboSkin->p_FrameStyle(tarvel::FrameFlat);
@@ -239,7 +240,8 @@ void AudioImporterWindow::importFiles()
             if (fs::equivalent(from, to, error))
                 continue;
             // The copy replaces the old file only once it is whole.
-            const fs::path partial = to.parent_path() / (to.filename().string() + ".part");
+            fs::path partial = to;
+            partial += ".part";
             if (fs::copy_file(from, partial, fs::copy_options::overwrite_existing, error))
                 fs::rename(partial, to, error);
             if (error) {

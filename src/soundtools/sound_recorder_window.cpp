@@ -333,7 +333,7 @@ void SoundRecorderWindow::playMp3()
     std::error_code error;
     if (!m_player || !fs::exists(base::fileNamePath(m_mp3Path), error))
         return;
-    m_player->setUrl(base::fileNamePath(m_mp3Path).string());
+    m_player->setUrl(base::fileNamePath(m_mp3Path));
     SetRecorderButtons(2);
 }
 

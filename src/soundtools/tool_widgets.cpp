@@ -51,7 +51,7 @@ controls::FlatBtn* addCommandButton(common::CommonDialog& window, int index, int
 forms::PictureBox* addWhiteBox(common::CommonDialog& window, const char* name, int left, int top, int width, int height)
 {
     auto* box = window.add<forms::PictureBox>(name);
-    box->setObjectName(QString::fromLatin1(name));
+    box->setObjectName(name);
     box->setProperty("BorderStyle", 0);
     box->setBackColor(0xFFFFFF);
     common::CommonDialog::place(*box, left, top, width, height);
@@ -62,7 +62,7 @@ forms::Label* addLabel(common::CommonDialog& window, const char* name, QWidget* 
     double points, bool bold)
 {
     auto* label = window.add<forms::Label>(name, -1, box);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(name);
     label->setProperty("BackStyle", 0);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
@@ -75,7 +75,7 @@ forms::Label* addLabel(common::CommonDialog& window, const char* name, QWidget* 
 forms::ProgressBar* addProgressBar(common::CommonDialog& window, int left, int top, int width, int height, const char* name)
 {
     auto* bar = window.add<forms::ProgressBar>(name);
-    bar->setObjectName(QString::fromLatin1(name));
+    bar->setObjectName(name);
     common::CommonDialog::place(*bar, left, top, width, height);
     common::SetProgressBarColours(*bar->bar(), common::ToolbarBackColor, 0xC4A995);
     return bar;

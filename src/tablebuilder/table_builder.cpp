@@ -18,6 +18,7 @@
 #include "tablebuilder/column_layout.h"
 #include "tablebuilder/picture_picker.h"
 #include "tablebuilder/table_template.h"
+#include "qttext/qt_text.h"
 
 #include <QCloseEvent>
 
@@ -198,7 +199,7 @@ void TableBuilderWindow::buildGrid()
     frame().lower();
     for (const TextPlace& p : textPlaces) {
         auto* box = add<forms::TextBox>(p.name);
-        box->setObjectName(QString::fromLatin1(p.name));
+        box->setObjectName(p.name);
         place(*box, p.left, p.top, p.width, 330);
         box->setBackColor(0xFFFFFF);
         box->setForeColor(0);
@@ -224,7 +225,7 @@ void TableBuilderWindow::buildGrid()
     for (std::size_t n = 0; n < comboPlaces.size(); ++n) {
         const std::string name = "Combo" + std::to_string(n + 1);
         auto* combo = add<forms::ComboBox>(name);
-        combo->setObjectName(QString::fromStdString(name));
+        combo->setObjectName(qttext::toQString(name));
         place(*combo, comboPlaces[n].left, comboPlaces[n].top, comboPlaces[n].width, 330);
         m_combos[n] = combo;
     }
@@ -258,7 +259,7 @@ void TableBuilderWindow::buildPictures()
     for (std::size_t n = 0; n < picturePlaces.size(); ++n) {
         const PicturePlace& p = picturePlaces[n];
         auto* box = add<forms::PictureBox>(p.box);
-        box->setObjectName(QString::fromLatin1(p.box));
+        box->setObjectName(p.box);
         place(*box, p.left, 5850, 2255, 1620);
         box->setProperty("BorderStyle", 0);
         box->setBackColor(0xFFFFFF);

@@ -43,9 +43,9 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
 }
 
-QFont fontOf(const char* family, double points, bool bold = false)
+QFont fontOf(const QString& family, double points, bool bold = false)
 {
-    QFont f { QString::fromLatin1(family) };
+    QFont f { family };
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
@@ -63,15 +63,15 @@ void paint(QWidget* widget, std::uint32_t colour)
 QWidget* whiteBox(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     auto* box = new QWidget(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    box->setObjectName(name);
     paint(box, 0xFFFFFF);
     placeTwips(box, left, top, width, height);
     return box;
 }
 
-QLabel* valueDisplay(QWidget* parent, const char* text, int top, int height)
+QLabel* valueDisplay(QWidget* parent, const QString& text, int top, int height)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
     placeTwips(label, 0, top, 1485, height);
@@ -273,9 +273,9 @@ void TextArtDesigner::buildControls()
 
     const int checkLefts[] = { 12420, 12930, 13425 };
     const int checkWidths[] = { 510, 495, 510 };
-    const char* checkCaptions[] = { "G", "I", "S" };
+    const QString checkCaptions[] = { QStringLiteral("G"), QStringLiteral("I"), QStringLiteral("S") };
     for (int i = 0; i < 3; ++i) {
-        auto* check = new QPushButton(QString::fromLatin1(checkCaptions[i]), area);
+        auto* check = new QPushButton(checkCaptions[i], area);
         check->setObjectName(QString("Check%1").arg(i + 1));
         check->setCheckable(true);
         QFont f = fontOf("Tahoma", 9.75, true);
@@ -360,7 +360,7 @@ void TextArtDesigner::loadWindow()
     }
     if (m_comboSkin) {
         m_comboSkin->p_OParentObj(this);
-        m_comboSkin->p_IComboImg(QImage(QString::fromStdString((m_fields.installFolder / "tarvel" / "116.bmp").string())));
+        m_comboSkin->p_IComboImg(QImage(qttext::pathToQString(m_fields.installFolder / "tarvel" / "116.bmp")));
         m_comboSkin->p_FrameColor(0x808080);
         m_comboSkin->p_FrameHighLite(0x808080);
         m_comboSkin->p_FrameStyle(1);

@@ -18,6 +18,7 @@
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -309,7 +310,7 @@ void BrowserWindow::load()
     m_cadres7->setCaption(base::upperCase(languageText(351)));
 
     m_busyMovie->stop();
-    m_busyMovie->setFileName(QString::fromStdString((m_context.installFolder / "ani1.gif").string()));
+    m_busyMovie->setFileName(qttext::pathToQString(m_context.installFolder / "ani1.gif"));
     listBrowserExtensions();
     QApplication::processEvents();
 

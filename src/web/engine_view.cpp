@@ -117,37 +117,37 @@ void EngineView::showPageMenu(const QPoint& at)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("pageMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [this, menu](QWebEnginePage::WebAction action, const char* text) {
+    const auto add = [this, menu](QWebEnginePage::WebAction action, QStringView text) {
         QAction* entry = m_view->pageAction(action);
-        entry->setText(QString::fromUtf8(text));
+        entry->setText(text.toString());
         menu->addAction(entry);
     };
     if (request->linkUrl().isValid()) {
-        add(QWebEnginePage::OpenLinkInThisWindow, "Ouvrir le lien");
-        add(QWebEnginePage::CopyLinkToClipboard, "Copier l'adresse du lien");
+        add(QWebEnginePage::OpenLinkInThisWindow, u"Ouvrir le lien");
+        add(QWebEnginePage::CopyLinkToClipboard, u"Copier l'adresse du lien");
         menu->addSeparator();
     }
     if (request->mediaType() == QWebEngineContextMenuRequest::MediaTypeImage) {
-        add(QWebEnginePage::CopyImageToClipboard, "Copier l'image");
-        add(QWebEnginePage::CopyImageUrlToClipboard, "Copier l'adresse de l'image");
+        add(QWebEnginePage::CopyImageToClipboard, u"Copier l'image");
+        add(QWebEnginePage::CopyImageUrlToClipboard, u"Copier l'adresse de l'image");
         menu->addSeparator();
     }
     if (request->isContentEditable()) {
-        add(QWebEnginePage::Undo, "Annuler");
-        add(QWebEnginePage::Redo, "Rétablir");
+        add(QWebEnginePage::Undo, u"Annuler");
+        add(QWebEnginePage::Redo, u"Rétablir");
         menu->addSeparator();
-        add(QWebEnginePage::Cut, "Couper");
-        add(QWebEnginePage::Copy, "Copier");
-        add(QWebEnginePage::Paste, "Coller");
+        add(QWebEnginePage::Cut, u"Couper");
+        add(QWebEnginePage::Copy, u"Copier");
+        add(QWebEnginePage::Paste, u"Coller");
     } else if (!request->selectedText().isEmpty()) {
-        add(QWebEnginePage::Copy, "Copier");
+        add(QWebEnginePage::Copy, u"Copier");
     } else {
-        add(QWebEnginePage::Back, "Précédente");
-        add(QWebEnginePage::Forward, "Suivante");
-        add(QWebEnginePage::Reload, "Actualiser");
+        add(QWebEnginePage::Back, u"Précédente");
+        add(QWebEnginePage::Forward, u"Suivante");
+        add(QWebEnginePage::Reload, u"Actualiser");
     }
     menu->addSeparator();
-    add(QWebEnginePage::SelectAll, "Tout sélectionner");
+    add(QWebEnginePage::SelectAll, u"Tout sélectionner");
     menu->popup(at);
 }
 

@@ -4,6 +4,7 @@
 #include "base/replacing_file.h"
 #include "base/server_port.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 
 #include <charconv>
 #include <chrono>
@@ -39,8 +40,9 @@ std::string runConfigurationText(std::string_view configuration, int port, const
         start = end + 1;
     }
     result += "Listen 127.0.0.1:" + std::to_string(port) + "\n";
-    result += "PidFile \"" + (runFolder / "httpd.pid").string() + "\"\n";
-    result += "DefaultRuntimeDir \"" + runFolder.string() + "\"\n";
+    // The server reads its paths as the file system's own bytes.
+    result += "PidFile \"" + base::pathUtf8(runFolder / "httpd.pid").bytes() + "\"\n";
+    result += "DefaultRuntimeDir \"" + base::pathUtf8(runFolder).bytes() + "\"\n";
     return result;
 }
 
@@ -129,7 +131,7 @@ bool LocalWebServer::start()
     const fs::path pidFile = m_webFolder / "run" / "httpd.pid";
     fs::remove(pidFile, error);
     m_failure = StartFailure::ServerEnded;
-    if (!m_server.start({ server.string(), "-f", runConfiguration().string(), "-D", "FOREGROUND" }))
+    if (!m_server.start({ base::pathUtf8(server).bytes(), "-f", base::pathUtf8(runConfiguration()).bytes(), "-D", "FOREGROUND" }))
         return false;
     // The server writes its process id once it listens.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CommandTimeoutMs);

@@ -7,6 +7,7 @@
 #include "common/user_messages.h"
 #include "controls/cadres.h"
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -142,7 +143,7 @@ void PageStructurePanel::showStructure(const PageDocument& document)
         const auto parent = items.find(node.parent);
         auto* item = parent == items.end() ? new QTreeWidgetItem(m_tstopt) : new QTreeWidgetItem(parent->second);
         item->setText(0, qttext::toQString(node.text));
-        item->setData(0, Qt::UserRole, QString::fromStdString(node.key));
+        item->setData(0, Qt::UserRole, qttext::toQString(node.key));
         items[node.key] = item;
     }
     for (const PageStructureNode& node : m_structure.nodes)
@@ -154,7 +155,7 @@ void PageStructurePanel::showStructure(const PageDocument& document)
 void PageStructurePanel::clickNode(const QString& key)
 {
     common::runPendingMessages();
-    const auto kept = m_structure.texts.find(key.toStdString());
+    const auto kept = m_structure.texts.find(qttext::fromQString(key));
     m_tstsrc->setPlainText(kept == m_structure.texts.end() ? QString() : qttext::toQString(kept->second));
 }
 

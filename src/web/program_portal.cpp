@@ -36,14 +36,15 @@ std::string portalProgramAddress(std::string_view pageAddress, std::string_view 
     for (char& c : name)
         if (c == ' ')
             c = '_';
-    std::string folder = base::lowerCase(pageAddress);
+    // The page's folder keeps its case: the server's names are case-sensitive.
+    std::string folder(pageAddress);
     const auto cut = folder.find_last_of("/\\");
     if (cut != std::string::npos)
         folder.resize(cut + 1);
     folder = base::trimBlanks(folder);
     if (!folder.ends_with('/'))
         folder += '/';
-    std::string address = base::lowerCase(folder + name + ".bin");
+    std::string address = folder + name + ".bin";
     for (char& c : address)
         if (c == '\\')
             c = '/';

@@ -57,8 +57,8 @@ struct PortalRun {
     int runError = 0;     // the error the run ended with
 };
 
-// The address of the listed program beside the page: the page's folder in
-// lower case, the name in lower case with "_" for blanks, ".bin".
+// The address of the listed program beside the page: the page's folder as it
+// is written, the name in lower case with "_" for blanks, ".bin".
 std::string portalProgramAddress(std::string_view pageAddress, std::string_view listedName);
 
 // Downloads, checks, compiles and runs the listed program of the page;

@@ -17,6 +17,7 @@
 #include "editor/program_lists.h"
 #include "forms/control.h"
 #include "media/panel_dialogs.h"
+#include "qttext/qt_text.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -308,8 +309,8 @@ void SiteArchivesPanel::showArchiveDetails(int bar, int item)
     std::error_code error;
     const auto size = file ? fs::file_size(*file, error) : 0;
     if (file && !error) {
-        m_label11[2]->setText(QString::fromStdString(organiser::archiveSizeText(size)));
-        const QFileInfo info(QString::fromStdString(file->string()));
+        m_label11[2]->setText(qttext::toQString(organiser::archiveSizeText(size)));
+        const QFileInfo info(qttext::pathToQString(*file));
         m_label11[3]->setText(QLocale().toString(info.lastModified(), QLocale::ShortFormat));
     }
 }

@@ -2,6 +2,7 @@
 // first view; without it, views that say so.
 
 #include "web/web_view_loader.h"
+#include "qttext/qt_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -71,7 +72,7 @@ QString ownFolder()
     Dl_info info {};
     if (!dladdr(reinterpret_cast<void*>(&loadWebEngine), &info) || !info.dli_fname)
         return {};
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return QFileInfo(qttext::pathToQString(std::filesystem::path(info.dli_fname))).absolutePath();
 }
 
 // The engine draws pages in a graphics context shared with the application's,

@@ -290,7 +290,7 @@ TEST(Startup, AnOrdinaryStartKeepsWhatTheUserChanged)
         { "lang.dat", "Ordres\r\nClore\r\n" },
         { "local/french.dat", "Ordres\r\n" },
         { "kiv.dat", "PAQUET\r\n" },
-        { "web/conf/httpd.conf", "Listen 127.0.0.1:8081\r\n" },
+        { "web/conf/httpd.conf", "Listen 127.0.0.1:8081\r\nLoadModule speling_module /usr/lib/apache2/modules/mod_speling.so\r\n" },
         { "web/php/php.ini", "memory_limit = 64M\r\n" },
         { "adrimage.dat", "/srv/images\r\nImages\r\n" },
         { "adrmp3.dat", "/srv/musique\r\nMusique\r\n" },

@@ -21,6 +21,16 @@ std::string contentOf(const fs::path& file)
     return bytes;
 }
 
+// What start-up adds to a configuration that does not load it: the server
+// finds a file whatever the letter case of the request.
+const std::string CaseOnlySpelling = "<IfFile /usr/lib/apache2/modules/mod_speling.so>\r\n"
+                                     "    LoadModule speling_module /usr/lib/apache2/modules/mod_speling.so\r\n"
+                                     "</IfFile>\r\n"
+                                     "<IfModule speling_module>\r\n"
+                                     "    CheckSpelling On\r\n"
+                                     "    CheckCaseOnly On\r\n"
+                                     "</IfModule>\r\n";
+
 fs::path installWithTemplates(std::string_view name)
 {
     const auto root = qaros::test::scratchFolder(name);
@@ -47,7 +57,7 @@ TEST(WebConfig, WritesMissingConfigurationsAndDeletesTheLogs)
     const auto web = base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
     EXPECT_EQ(web, (root / "web").string());
     EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"),
-        "DocumentRoot \"" + root.string() + "/web/htdocs\"\nServerRoot \"" + root.string() + "/web\"\n\n\r\n");
+        "DocumentRoot \"" + root.string() + "/web/htdocs\"\nServerRoot \"" + root.string() + "/web\"\n\n\r\n" + CaseOnlySpelling);
     EXPECT_EQ(contentOf(root / "web/php/php.ini"), "session.save_path = \"" + root.string() + "/temp\"\n\r\n");
     EXPECT_FALSE(fs::exists(root / "web/logs/access.log"));
     EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
@@ -56,8 +66,19 @@ TEST(WebConfig, WritesMissingConfigurationsAndDeletesTheLogs)
     ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.conf", "edited\r\n"));
     ASSERT_TRUE(base::writeWholeFile(root / "web/logs/error.log", "e"));
     base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
-    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "edited\r\n");
+    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "edited\r\n" + CaseOnlySpelling) << "a written one gets the module";
     EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
+
+    // One that loads the module, in any case, and one without a last line end.
+    const std::pair<std::string, std::string> kept[] = {
+        { "edited\r\nLoadModule SPELING_module x.so\r\n", "edited\r\nLoadModule SPELING_module x.so\r\n" },
+        { "edited", "edited\r\n" + CaseOnlySpelling },
+    };
+    for (const auto& [written, after] : kept) {
+        ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.conf", written));
+        base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
+        EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), after) << written;
+    }
 }
 
 TEST(WebConfig, AnotherWebRootOrNoWebFolderTouchesNothing)
@@ -104,7 +125,7 @@ TEST(WebConfig, ANewServerConfigurationListensOnTheFirstFreeUserPort)
     const int port = base::configuredPort(root / "web");
     EXPECT_GE(port, base::FirstUserPort);
     EXPECT_EQ(base::loopbackPortState(port), base::PortState::Free);
-    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "ServerRoot \"" + root.string() + "/web\"\nListen 127.0.0.1:" + std::to_string(port) + "\n\r\n");
+    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "ServerRoot \"" + root.string() + "/web\"\nListen 127.0.0.1:" + std::to_string(port) + "\n\r\n" + CaseOnlySpelling);
 
     // A port a user set stays, even one taken for now.
     ASSERT_TRUE(base::setConfiguredPort(root / "web", 9123));
@@ -124,7 +145,7 @@ TEST(WebConfig, AWrittenConfigurationOnAPortTheUserMayNotOpenMovesToAUserPort)
     }
     const int port = base::configuredPort(root / "web");
     EXPECT_GE(port, base::FirstUserPort);
-    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "ServerRoot x\r\nListen 127.0.0.1:" + std::to_string(port) + "\r\n");
+    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "ServerRoot x\r\nListen 127.0.0.1:" + std::to_string(port) + "\r\n" + CaseOnlySpelling);
 }
 
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,34 @@ TEST(MediaPlayer, WithoutSoundDeviceSoundKeepsTimeAndIsToldOnce)
         if (noDevice) {
             EXPECT_EQ(noDevice->count(), told) << "only the first listened player of the process says it";
         }
+    }
+}
+
+// The player opens files whose names hold accents, signs and capitals, in a
+// folder that holds them too, and plays them: the position goes on.
+TEST(MediaPlayer, NamesWithAccentsPlay)
+{
+    const fs::path folder = qaros::test::scratchFolder("media_player_names") / "Dossier \xC3\x89t\xC3\xA9";
+    fs::create_directories(folder);
+    const fs::path files[] = {
+        folder / "Ma chanson \xC3\xA9t\xC3\xA9.mp3",
+        folder / "vid\xC3\xA9o \xC3\xA9t\xC3\xA9.avi",
+        folder / "\xC5\x93uvre \xC2\xAB" "citation\xC2\xBB prix \xE2\x82\xAC.MP3",
+    };
+    ASSERT_TRUE(media::test::makeMp3(files[0], 1.5));
+    ASSERT_TRUE(media::test::makeVideo(files[1], 1.5));
+    ASSERT_TRUE(media::test::makeMp3(files[2], 1.5));
+    QWidget pane;
+    for (const auto& file : files) {
+        MediaPlayer player(MediaPlayer::Output::Null);
+        player.screen(&pane);
+        QSignalSpy failed(&player, &MediaPlayer::failed);
+        player.setUrl(file);
+        EXPECT_EQ(player.url(), file);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return player.position() > 0; }, 3000)) << file;
+        EXPECT_EQ(player.playState(), MediaPlayer::Playing) << file;
+        EXPECT_GT(player.duration(), 1000) << file;
+        EXPECT_TRUE(failed.isEmpty()) << file;
     }
 }
 

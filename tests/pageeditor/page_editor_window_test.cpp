@@ -6,6 +6,7 @@
 
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
+#include "base/text_encoding.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "forms/form.h"
@@ -37,6 +38,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -872,4 +875,100 @@ TEST(PageEditorWindow, TheSystemsDialogsMakeTheRolloverLayerAndParagraphOfThePag
         EXPECT_TRUE(contains(stored, part)) << part << ": " << stored;
 }
 
+}
+
+namespace {
+
+// Clicks an item of a list or tree where the user sees it.
+void clickItem(QAbstractItemView& view, const QModelIndex& index)
+{
+    view.scrollTo(index);
+    const QPoint centre = view.visualRect(index).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre);
+}
+
+QTreeWidgetItem* themeTitled(QTreeWidget& sites, const QString& title)
+{
+    for (int i = 0; i < sites.topLevelItemCount(); ++i)
+        if (sites.topLevelItem(i)->text(0) == title)
+            return sites.topLevelItem(i);
+    return nullptr;
+}
+
+std::vector<std::string> entriesOf(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(base::fileNameText(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}
+
+// Names with accents, signs and capitals are made, listed, opened and stored
+// as themselves, and a name that exists in another case is refused.
+TEST(PageEditorWindow, NamesAreListedOpenedAndStoredAsThemselves)
+{
+    Editing e("pageeditor-names");
+    const fs::path root = e.install / "web" / "htdocs";
+    const fs::path site = root / "Demo-QAR" / "portail-qar";
+    fs::create_directories(site);
+    const fs::path page = site / base::fileNamePath("\xE9t\xE9_d\xE9j\xE0.php");
+    base::writeWholeFile(page, "<HTML><BODY><P id=t>D\xE9j\xE0 l\xE0</P></BODY></HTML>");
+    e.open();
+    auto management = [&](const char* key) { e.editor->findChild<QAction*>(key)->trigger(); };
+
+    const struct {
+        const char* typed;  // Windows-1252, as the name prompt gives it
+        const char* folder; // the theme's folder, Windows-1252
+        const char* listed; // UTF-8
+    } themes[] = {
+        { "\xC9t\xE9", "\xE9t\xE9-qar", "\xC3\x89t\xC3\xA9" },
+        { "Th\xE9\xE2tre \xC9t\xE9", "th\xE9\xE2tre_\xE9t\xE9-qar", "Th\xC3\xA9\xC3\xA2tre \xC3\xA9t\xC3\xA9" },
+        { "Mon Caf\xE9", "mon_caf\xE9-qar", "Mon caf\xC3\xA9" },
+        { "\x9Cuvre", "\x9Cuvre-qar", "\xC5\x92uvre" },
+        { "prix \x80", "prix_\x80-qar", "Prix \xE2\x82\xAC" },
+        { "\xAB" "citation\xBB", "\xAB" "citation\xBB-qar", "\xC2\xAB" "citation\xC2\xBB" },
+        { "MAJUSCULES", "majuscules-qar", "Majuscules" },
+    };
+    for (const auto& theme : themes) {
+        e.answers.names = { theme.typed };
+        management("crtheme");
+        EXPECT_TRUE(fs::is_directory(root / base::fileNamePath(theme.folder))) << theme.folder;
+        EXPECT_NE(themeTitled(*e.editor->siteList(), QString::fromUtf8(theme.listed)), nullptr) << theme.listed;
+    }
+    EXPECT_EQ(e.answers.texts, std::vector<int> {}) << "every name was new";
+
+    // A theme that exists in another letter case is refused.
+    for (const char* typed : { "demo", "DEMO", "th\xC9\xC2TRE \xC9T\xC9" }) {
+        e.answers.names = { typed };
+        management("crtheme");
+        EXPECT_EQ(e.answers.texts.back(), 400) << typed;
+    }
+    EXPECT_FALSE(fs::exists(root / "demo-qar"));
+    EXPECT_EQ(e.editor->siteList()->topLevelItemCount(), 9) << "jeux, Demo and the seven new themes";
+
+    // The page of the site is listed, opened and stored under its own name.
+    QTreeWidgetItem* demo = themeTitled(*e.editor->siteList(), "Demo");
+    ASSERT_NE(demo, nullptr);
+    ASSERT_EQ(demo->childCount(), 1);
+    EXPECT_EQ(demo->child(0)->text(0), "Portail");
+    clickItem(*e.editor->siteList(), e.editor->siteList()->indexFromItem(demo->child(0)));
+    ASSERT_EQ(e.editor->siteFolder(), site);
+    ASSERT_EQ(e.editor->pageList()->count(), 1);
+    EXPECT_EQ(e.editor->pageList()->item(0)->text(), QString::fromUtf8("\xC3\x89t\xC3\xA9 d\xC3\xA9j\xC3\xA0"));
+    clickItem(*e.editor->pageList(), e.editor->pageList()->model()->index(0, 0));
+    EXPECT_EQ(e.editor->pageFileName(), "\xE9t\xE9_d\xE9j\xE0.php");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contains(e.markup(), "D\xC3\xA9j\xC3\xA0 l\xC3\xA0"); }, 5000)) << e.markup();
+    saveScreen(*e.editor, "pageeditor-names.png");
+
+    e.selectParagraph();
+    e.editor->clickToolbarButton(8);
+    e.editor->clickViewButton(3);
+    EXPECT_EQ(e.answers.confirmations.back(), "Stocker : \xC9t\xE9_d\xE9j\xE0");
+    std::string stored;
+    base::readWholeFile(page, stored);
+    EXPECT_TRUE(contains(stored, "<b>D\xE9j\xE0 l\xE0</b>")) << stored;
+    EXPECT_EQ(entriesOf(site), std::vector<std::string> { "\xE9t\xE9_d\xE9j\xE0.php" }) << "no second file";
 }

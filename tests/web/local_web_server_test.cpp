@@ -9,6 +9,9 @@
 
 #include "base/replacing_file.h"
 #include "base/server_port.h"
+#include "base/install_folder.h"
+#include "base/start_writes.h"
+#include "base/text_encoding.h"
 #include "base/web_config.h"
 #include "common/internet_session.h"
 #include "support/test_output.h"
@@ -53,6 +56,7 @@ fs::path webFolder(const char* name)
 struct Answer {
     QByteArray contentType;
     QByteArray body;
+    int status = 0;
 };
 
 Answer httpGet(const std::string& address)
@@ -60,7 +64,8 @@ Answer httpGet(const std::string& address)
     QNetworkAccessManager network;
     QNetworkReply* reply = network.get(QNetworkRequest(QUrl(QString::fromStdString(address))));
     EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000)) << "no answer from " << address;
-    Answer answer { reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll() };
+    Answer answer { reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll(),
+        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() };
     delete reply;
     return answer;
 }
@@ -125,6 +130,53 @@ TEST(LocalWebServer, PagesGoOutInTheWindows1252TheyAreWrittenIn)
         EXPECT_EQ(answer.body, c.body) << c.page << ": the bytes go out as written";
     }
     server.stop();
+}
+
+// Sites that older archives wrote in lower case link their pages by the names
+// they were given: the server finds them whatever the case of the request,
+// with the configuration start-up writes for a new install folder and with
+// one that an earlier start wrote without the module.
+TEST(LocalWebServer, PagesAreFoundWhateverTheLetterCaseOfTheRequest)
+{
+    if (!haveApache())
+        GTEST_SKIP() << "apache2 is not installed";
+    for (const bool written : { false, true }) {
+        const fs::path web = webFolder(written ? "web-server-case-written" : "web-server-case-new");
+        const fs::path install = web.parent_path();
+        if (!written)
+            fs::remove(web / "conf" / "httpd.conf");
+        fs::copy_file(fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "web" / "conf" / "httpd.dat", web / "conf" / "httpd.dat");
+        fs::copy_file(fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "web" / "php" / "php.dat", web / "php" / "php.dat");
+        base::StartWrites writes;
+        ASSERT_EQ(base::prepareWebServerFiles(base::InstallFolder(install), "", writes), base::fileNameText(web));
+        const fs::path site = web / "htdocs" / base::fileNamePath("th\xE9\xE2tre_\xE9t\xE9-qar");
+        fs::create_directories(site);
+        base::writeWholeFile(site / "autre.htm", "<p>Autre page</p>");
+        base::writeWholeFile(site / "index.php", "<?php echo 6 * 7; ?>");
+
+        web::LocalWebServer server(web);
+        ASSERT_TRUE(base::setConfiguredPort(web, freeLoopbackPort()));
+        ASSERT_TRUE(server.start()) << written;
+        const std::string folder = server.rootAddress() + "th%C3%A9%C3%A2tre_%C3%A9t%C3%A9-qar/";
+        const struct {
+            const char* page;
+            int status;
+            QByteArray body;
+        } cases[] = {
+            { "autre.htm", 200, "<p>Autre page</p>" },
+            { "Autre.HTM", 200, "<p>Autre page</p>" },
+            { "INDEX.PHP", 200, "42" },
+            { "Autres.htm", 404, {} },
+        };
+        for (const auto& c : cases) {
+            const Answer answer = httpGet(folder + c.page);
+            EXPECT_EQ(answer.status, c.status) << c.page << (written ? " (written before)" : " (new)");
+            if (c.status == 200) {
+                EXPECT_EQ(answer.body, c.body) << c.page;
+            }
+        }
+        server.stop();
+    }
 }
 
 TEST(LocalWebServer, RunningProgramsStartAndStopTheSystemsOwnServer)

@@ -89,8 +89,15 @@ struct Portal {
 TEST(ProgramPortal, TheProgramLiesBesideThePage)
 {
     EXPECT_EQ(web::portalProgramAddress(Page, " Carte du ciel "), ProgramAddress);
-    EXPECT_EQ(web::portalProgramAddress("http://Localhost/Site/", "Jeu"), "http://localhost/site/jeu.bin");
-    EXPECT_EQ(web::portalProgramAddress("http://host/", "Jeu"), "http://host/jeu.bin");
+    // The page's folder keeps its case; the program file's name is in lower case.
+    const std::pair<const char*, const char*> cases[] = {
+        { "http://127.0.0.1:8080/Demo-QAR/portail-qar/page.php", "http://127.0.0.1:8080/Demo-QAR/portail-qar/carte_du_ciel.bin" },
+        { "http://127.0.0.1:8080/Th\xE9\xE2tre_\xC9t\xE9-qar/Mon_Caf\xE9-qar/", "http://127.0.0.1:8080/Th\xE9\xE2tre_\xC9t\xE9-qar/Mon_Caf\xE9-qar/carte_du_ciel.bin" },
+        { "http://Localhost/Site/Page.php", "http://Localhost/Site/carte_du_ciel.bin" },
+        { "http://host/", "http://host/carte_du_ciel.bin" },
+    };
+    for (const auto& [page, address] : cases)
+        EXPECT_EQ(web::portalProgramAddress(page, " Carte du CIEL "), address) << page;
 }
 
 TEST(ProgramPortal, RunsAProgramOfALocalSiteUnrestricted)
