@@ -15,7 +15,6 @@
 #include "controls/toolbox_bar.h"
 #include "forms/control.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 #include "richtext/rich_text_box.h"
 #include "textart/text_art_designer.h"
 
@@ -277,7 +276,7 @@ void DocumentsPanel::insertPicture()
     if (!chosen || !fs::is_regular_file(*chosen, error))
         return;
     // A file that is no picture inserts nothing.
-    const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(*chosen, m_settings.installFolder / "temp"));
+    const QImage picture = gfx::loadPicture(*chosen);
     if (!picture.isNull())
         m_document->insertPicture(picture);
 }

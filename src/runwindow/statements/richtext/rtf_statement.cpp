@@ -12,7 +12,7 @@
 #include "forms/picture_box.h"
 #include "gfx/color.h"
 #include "gfx/extruded_text.h"
-#include "gfx/picture_path.h"
+#include "gfx/picture.h"
 #include "richtext/rich_text_box.h"
 #include "richtext/text_document.h"
 
@@ -131,8 +131,7 @@ struct RtfStatement {
         if (!fileExists(path))
             return;
         // The work picture keeps the last picture that loaded, as a failed load pastes it again.
-        const QImage loaded(QString::fromStdString(
-            gfx::resolvePicturePath(path, window.installFolder() / "temp").string()));
+        const QImage loaded = gfx::loadPicture(path);
         if (!loaded.isNull())
             window.QObject::setProperty(workPicture, loaded);
         pasteLater(a->first, window.QObject::property(workPicture).value<QImage>());
