@@ -150,11 +150,9 @@ void execCompresser(Engine& engine, FilesState& state)
             in.storeNumber(0);
             return;
         }
+        // The target is replaced only by the whole entry; without one it stays as it was.
         const auto to = scriptPath(engine, *target);
-        std::error_code error;
-        if (scriptFileExists(to))
-            std::filesystem::remove(to, error);
-        in.storeNumber(base::zim::extractEntry(scriptPath(engine, *archive), *name, to) ? 1 : 0);
+        in.storeNumber(!to.empty() && base::zim::extractEntry(scriptPath(engine, *archive), *name, to) ? 1 : 0);
         break;
     }
     default:

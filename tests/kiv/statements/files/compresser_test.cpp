@@ -27,7 +27,8 @@ std::string contents(const fs::path& file)
 class Compresser : public ProgramRun {};
 
 // A compressed file or a folder archive that expands past the ceiling answers 0, writes
-// nothing and leaves the files it would replace; one within it is written whole.
+// nothing and leaves the files it would replace; one within it is written whole. An entry the
+// archive does not hold leaves the target too.
 TEST_F(Compresser, ExpandingStopsAtTheCeilingAndWritesNothing)
 {
     const qaros::test::ExpansionCeilingLimit ceiling(3 << 20);
@@ -45,8 +46,9 @@ TEST_F(Compresser, ExpandingStopsAtTheCeilingAndWritesNothing)
 
     const std::string kept = base::utf8ToWindows1252("Théâtre Été.txt");
     const std::string report = run("COMPRESSER(B,grand.z," + kept + ",b1)\nCOMPRESSER(B,petit.z,petit.txt,b2)\n"
-                                   "COMPRESSER(D,arbre.zim,copie,d1)\nCOMPRESSER(J,arbre.zim,seul.txt,un.txt,j1)\n");
-    for (const char* line : { "b1=0", "b2=1", "d1=0", "j1=1" })
+                                   "COMPRESSER(D,arbre.zim,copie,d1)\nCOMPRESSER(J,arbre.zim,seul.txt,un.txt,j1)\n"
+                                   "COMPRESSER(J,arbre.zim," + kept + ",absent.txt,j2)\n");
+    for (const char* line : { "b1=0", "b2=1", "d1=0", "j1=1", "j2=0" })
         EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
     EXPECT_EQ(contents(m_folder / "Théâtre Été.txt"), "à garder");
     EXPECT_EQ(contents(m_folder / "petit.txt"), small);
