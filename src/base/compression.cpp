@@ -3,7 +3,9 @@
 #include "base/c_file.h"
 #include "base/replacing_file.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -17,6 +19,8 @@ namespace base {
 namespace {
 
 constexpr std::size_t chunkSize = 256 * 1024;
+
+std::atomic<std::uintmax_t> ceiling { std::uintmax_t { 1 } << 30 };
 
 enum class Direction { Compress, Expand };
 
@@ -129,6 +133,16 @@ CompressionResult transform(Direction direction, const std::filesystem::path& so
 
 }
 
+std::uintmax_t expansionCeiling()
+{
+    return ceiling.load();
+}
+
+void setExpansionCeiling(std::uintmax_t bytes)
+{
+    ceiling.store(bytes);
+}
+
 CompressionResult compressFile(const std::filesystem::path& source, const std::filesystem::path& target)
 {
     return transform(Direction::Compress, source, target, std::numeric_limits<std::uintmax_t>::max());
@@ -136,7 +150,7 @@ CompressionResult compressFile(const std::filesystem::path& source, const std::f
 
 CompressionResult expandFile(const std::filesystem::path& source, const std::filesystem::path& target, std::uintmax_t limit)
 {
-    return transform(Direction::Expand, source, target, limit);
+    return transform(Direction::Expand, source, target, std::min(limit, expansionCeiling()));
 }
 
 std::string compressBytes(std::string_view bytes)
@@ -179,6 +193,22 @@ CompressionResult expandBytes(std::string_view compressed, std::string& bytes, s
     return {};
 }
 
+CompressionResult expandedSize(std::string_view compressed, std::uintmax_t& size, std::uintmax_t limit)
+{
+    std::uintmax_t counted = 0;
+    ZlibPipe pipe(Direction::Expand);
+    const bool fed = pipe.feed(compressed, true, [&](std::string_view chunk) {
+        counted += chunk.size();
+        return counted <= limit;
+    });
+    if (counted > limit)
+        return tooLarge("the stream", limit);
+    if (!fed || !pipe.ended())
+        return { CompressionStatus::NotCompressed, "not a complete compressed stream" };
+    size = counted;
+    return {};
+}
+
 CompressionResult expandBytesStart(std::string_view compressed, std::string& bytes, std::size_t count)
 {
     std::string out;
@@ -204,6 +234,7 @@ CompressionResult compressFileToBytes(const std::filesystem::path& source, std::
 
 CompressionResult expandBytesToFile(std::string_view compressed, const std::filesystem::path& target, std::uintmax_t limit)
 {
+    limit = std::min(limit, expansionCeiling());
     ReplacingFile out(target);
     if (!out.isOpen())
         return { CompressionStatus::TargetUnwritable, out.error() };

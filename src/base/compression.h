@@ -5,7 +5,9 @@
 // is a zlib stream of the whole source file. The target is complete when a call
 // returns; an existing target is replaced only by a complete new file.
 // Expanding stops at a limit the caller gives (what its format can hold), so a
-// small stream that expands without end is refused instead of filling memory or disk.
+// small stream that expands without end is refused instead of filling memory or disk;
+// expanding into files also stops at the expansion ceiling, the most one statement
+// writes so (a folder archive's entries count together).
 
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +30,10 @@ struct CompressionResult {
     explicit operator bool() const { return status == CompressionStatus::Ok; }
 };
 
+// 1 GiB; a test may set a smaller one.
+std::uintmax_t expansionCeiling();
+void setExpansionCeiling(std::uintmax_t bytes);
+
 CompressionResult compressFile(const std::filesystem::path& source, const std::filesystem::path& target);
 CompressionResult expandFile(const std::filesystem::path& source, const std::filesystem::path& target, std::uintmax_t limit);
 
@@ -35,6 +41,8 @@ CompressionResult expandFile(const std::filesystem::path& source, const std::fil
 // stream of at most limit bytes, and leaves bytes as they were when it fails.
 std::string compressBytes(std::string_view bytes);
 CompressionResult expandBytes(std::string_view compressed, std::string& bytes, std::size_t limit);
+// How many bytes a stream expands to, counted without keeping them; TooLarge past limit.
+CompressionResult expandedSize(std::string_view compressed, std::uintmax_t& size, std::uintmax_t limit);
 // The first count bytes a stream expands to (all of them when it holds fewer),
 // without expanding the rest; NotCompressed when it is no compressed stream.
 CompressionResult expandBytesStart(std::string_view compressed, std::string& bytes, std::size_t count);

@@ -2,11 +2,13 @@
 
 #include "base/c_file.h"
 #include "base/compression.h"
+#include "base/confined_path.h"
 #include "base/folder_walk.h"
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -86,12 +88,40 @@ std::optional<std::filesystem::path> entryPath(const std::filesystem::path& fold
 // Entry lengths are 32-bit: no archived file can have been larger.
 constexpr std::uintmax_t MaxEntrySize = std::numeric_limits<std::uint32_t>::max();
 
-bool unpack(std::FILE* file, const EntryInfo& entry, const std::filesystem::path& target)
+bool readData(std::FILE* file, const EntryInfo& entry, std::string& data)
+{
+    return std::fseek(file, static_cast<long>(entry.dataOffset), SEEK_SET) == 0 && readBytes(file, data, entry.dataLength);
+}
+
+CompressionResult unpack(std::FILE* file, const EntryInfo& entry, const std::filesystem::path& target, std::uintmax_t limit)
 {
     std::string data;
-    if (std::fseek(file, static_cast<long>(entry.dataOffset), SEEK_SET) != 0 || !readBytes(file, data, entry.dataLength))
-        return false;
-    return static_cast<bool>(expandBytesToFile(data, target, MaxEntrySize));
+    if (!readData(file, entry, data))
+        return { CompressionStatus::SourceUnreadable, "cannot read " + entry.name };
+    return expandBytesToFile(data, target, std::min(limit, MaxEntrySize));
+}
+
+struct Unpacking {
+    const EntryInfo* entry;
+    std::filesystem::path target;
+    std::uintmax_t size = 0; // what it expands to (0 when it cannot be read or expanded)
+};
+
+// Counts what every entry expands to, without writing it: false past the expansion ceiling
+// together.
+bool countExpandedSizes(std::FILE* file, std::vector<Unpacking>& unpackings)
+{
+    std::uintmax_t left = expansionCeiling();
+    for (Unpacking& unpacking : unpackings) {
+        std::string data;
+        if (!readData(file, *unpacking.entry, data))
+            continue;
+        const auto counted = expandedSize(data, unpacking.size, std::min(left, MaxEntrySize));
+        if (counted.status == CompressionStatus::TooLarge)
+            return false;
+        left -= unpacking.size;
+    }
+    return true;
 }
 
 }
@@ -109,7 +139,8 @@ std::string entryName(const std::filesystem::path& root, const std::filesystem::
 
 bool isSafeEntryName(std::string_view name)
 {
-    return !name.empty() && name.find(':') == std::string_view::npos && relativeNameParts(name).has_value();
+    return !name.empty() && name.find(':') == std::string_view::npos && !holdsControlCharacter(name)
+        && relativeNameParts(name).has_value();
 }
 
 WriteResult writeArchive(const std::filesystem::path& folder, const std::filesystem::path& archive, const Progress& progress)
@@ -133,10 +164,11 @@ WriteResult writeArchive(const std::filesystem::path& folder, const std::filesys
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (progress)
             progress(static_cast<int>(i), result.collected);
-        std::string data;
-        if (!compressFileToBytes(files[i], data) || data.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-            continue;
         const std::string name = entryName(folder, files[i]);
+        std::string data;
+        if (!isSafeEntryName(name) || !compressFileToBytes(files[i], data)
+            || data.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+            continue;
         if (!out.write(int16Bytes(static_cast<int>(name.size())) + name + int32Bytes(static_cast<std::uint32_t>(data.size())))
             || !out.write(data)) {
             result.error = out.error();
@@ -206,29 +238,42 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
         result.error = "cannot read " + archive.string();
         return result;
     }
+    // The entries to write and their targets; an entry never replaces a file that an earlier
+    // entry of the archive wrote.
+    std::vector<Unpacking> unpackings;
+    std::set<std::filesystem::path> targets;
+    for (const EntryInfo& entry : index->entries) {
+        const auto target = entryPath(folder, entry.name);
+        if (!target)
+            result.error = "entry " + entry.name + " leads outside " + folder.string() + " or holds a control character";
+        else if (!targets.insert(target->lexically_normal()).second)
+            result.error = "entry " + entry.name + " repeats an earlier entry";
+        else
+            unpackings.push_back({ &entry, *target });
+    }
+    // Nothing is written of an archive that expands past the ceiling.
+    if (!countExpandedSizes(file.get(), unpackings)) {
+        result.error = archive.string() + " expands to more than " + std::to_string(expansionCeiling()) + " bytes";
+        return result;
+    }
     if (progress)
         progress(0, result.entries);
-    // An entry never replaces a file that an earlier entry of the archive wrote.
-    std::set<std::filesystem::path> written;
-    for (std::size_t i = 0; i < index->entries.size(); ++i) {
+    for (const auto& [entry, target, size] : unpackings) {
         if (progress)
-            progress(static_cast<int>(i), result.entries);
-        const EntryInfo& entry = index->entries[i];
-        const auto target = entryPath(folder, entry.name);
-        if (!target) {
-            result.error = "entry " + entry.name + " leads outside " + folder.string();
-            continue;
-        }
-        if (!written.insert(target->lexically_normal()).second) {
-            result.error = "entry " + entry.name + " repeats an earlier entry";
-            continue;
-        }
+            progress(static_cast<int>(entry - index->entries.data()), result.entries);
         std::error_code error;
-        std::filesystem::create_directories(target->parent_path(), error);
-        if (unpack(file.get(), entry, *target))
+        std::filesystem::create_directories(target.parent_path(), error);
+        // Each entry is held to the size counted: an archive changed since cannot pass the ceiling.
+        const auto done = unpack(file.get(), *entry, target, size);
+        if (done) {
             ++result.unpacked;
-        else
-            result.error = "cannot unpack " + entry.name;
+        } else if (done.status == CompressionStatus::TooLarge) {
+            result.error = archive.string() + " changed while it was unpacked";
+            result.unpacked = 0;
+            return result;
+        } else {
+            result.error = "cannot unpack " + entry->name;
+        }
     }
     return result;
 }
@@ -242,7 +287,7 @@ bool extractEntry(const std::filesystem::path& archive, std::string_view name, c
         if (!equalsIgnoringCase(entry.name, name))
             continue;
         const CFile file(std::fopen(archive.c_str(), "rb"));
-        return file && unpack(file.get(), entry, target);
+        return file && unpack(file.get(), entry, target, expansionCeiling());
     }
     return false;
 }

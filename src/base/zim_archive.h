@@ -14,8 +14,10 @@
 // The reader checks every count and length against the file before it writes
 // anything: a damaged archive writes nothing at all. An entry whose name would
 // lead outside the target folder ("..", ":", a leading "\" or "/"), or through a
-// symbolic link, is skipped, and so is an entry whose name repeats one unpacked
-// before it, which it would overwrite.
+// symbolic link, or that holds a control character, is skipped (and such a file is
+// not packed), and so is an entry whose name repeats one unpacked before it, which
+// it would overwrite. An archive whose entries expand past the expansion ceiling
+// (base/compression.h) together writes nothing.
 
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +38,7 @@ using Progress = std::function<void(int value, int maximum)>;
 // The name a file gets in an archive of root: its path below root, "\" between folders.
 std::string entryName(const std::filesystem::path& root, const std::filesystem::path& file);
 
-// True when an entry name stays inside the folder it is unpacked into.
+// True when an entry name stays inside the folder it is unpacked into and holds no control character.
 bool isSafeEntryName(std::string_view name);
 
 struct WriteResult {

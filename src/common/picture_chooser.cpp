@@ -9,7 +9,6 @@
 #include "forms/shapes.h"
 #include "forms/text_box.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <QString>
 
@@ -144,8 +143,7 @@ private:
     void showPreview(const std::string& path)
     {
         m_preview->setVisible(false);
-        const QImage picture = gfx::loadPicture(
-            gfx::resolvePicturePath(base::fileNamePath(trimBlanks(path)), m_fields.installFolder / "temp"));
+        const QImage picture = gfx::loadPicture(base::fileNamePath(trimBlanks(path)));
         m_preview->setProperty("Stretch", true);
         m_preview->setPicture(picture);
         if (picture.isNull())

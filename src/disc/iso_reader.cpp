@@ -1,5 +1,6 @@
 #include "disc/iso_reader.h"
 
+#include "base/replacing_file.h"
 #include "disc/bytes.h"
 #include "disc/text_buffer.h"
 #include "disc/waiting.h"
@@ -354,8 +355,7 @@ bool IsoReader::ReadFileToFile(const std::string& file, const std::string& desti
     std::string bytes;
     if (!extract(file, bytes))
         return false;
-    std::ofstream out(destination, std::ios::binary | std::ios::trunc);
-    return out.write(bytes.data(), std::streamsize(bytes.size())) && out.flush();
+    return base::writeWholeFile(destination, bytes);
 }
 
 std::vector<std::string> IsoReader::Fichier() const

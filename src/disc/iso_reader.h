@@ -56,7 +56,8 @@ public:
     std::vector<std::string> GetSubFiles(const std::string& directory) const;
     std::int32_t GetFilesize(const std::string& file) const;
     std::string ReadFileToStr(const std::string& file);
-    // False when no file matches or its bytes cannot be read or written.
+    // False when no file matches or its bytes cannot be read or written; the
+    // destination is replaced only by the whole file, and left as it was otherwise.
     bool ReadFileToFile(const std::string& file, const std::string& destination);
 
     std::int32_t Filescount() const { return std::int32_t(m_fileList.size()); }

@@ -9,7 +9,6 @@
 #include "forms/control.h"
 #include "gfx/color.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 #include "qttext/qt_text.h"
 
 #include <QComboBox>
@@ -225,7 +224,7 @@ void PictureLibraryPanel::showNext()
 
 void PictureLibraryPanel::showPreview(const fs::path& file)
 {
-    const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(file, m_services.tempFolder));
+    const QImage picture = gfx::loadPicture(file);
     if (picture.isNull()) {
         m_preview->clear();
         return;

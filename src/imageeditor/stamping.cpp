@@ -7,7 +7,6 @@
 
 #include "gfx/block_transfer.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 namespace imageeditor {
 
@@ -31,7 +30,7 @@ void ImageEditorWindow::toggleLibraryPanel()
 
 void ImageEditorWindow::takeLibraryPicture(const std::filesystem::path& file, std::uint32_t transparent)
 {
-    const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(file, tempFolder()));
+    const QImage picture = gfx::loadPicture(file);
     m_stampTransparentColour = transparent;
     if (picture.isNull() || picture.width() > m_surfaces[1].width() || picture.height() > m_surfaces[1].height())
         return;

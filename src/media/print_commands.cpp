@@ -11,7 +11,6 @@
 #include "forms/control.h"
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,7 +51,7 @@ void MediaPanel::printShownPicture()
     if (choice != 6 && choice != 7)
         return;
     BusyPointer busy;
-    const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(path, m_context.installFolder / "temp"));
+    const QImage picture = gfx::loadPicture(path);
     if (picture.isNull())
         return;
     QPrinter printer(QPrinter::HighResolution);

@@ -10,7 +10,6 @@
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 #include "media/media_player.h"
 #include "richtext/rich_text_box.h"
 
@@ -67,7 +66,7 @@ bool RunWindow::setControlPicture(std::string_view array, int element, const std
         return false;
     QImage picture;
     if (!file.empty()) {
-        picture = gfx::loadPicture(gfx::resolvePicturePath(file, installFolder() / "temp"));
+        picture = gfx::loadPicture(file);
         if (picture.isNull())
             return false;
     }

@@ -14,7 +14,6 @@
 #include "forms/picture_box.h"
 #include "forms/scroll_bar.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 #include "tablebuilder/picture_names.h"
 
 #include <QIcon>
@@ -157,7 +156,7 @@ void PicturePickerWindow::previewItem(int index)
     m_selected = m_names[static_cast<std::size_t>(index)];
     setCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    const QImage image = gfx::loadPicture(gfx::resolvePicturePath(folder() / base::fileNamePath(m_selected), m_fields.installFolder / "temp"));
+    const QImage image = gfx::loadPicture(folder() / base::fileNamePath(m_selected));
     if (!image.isNull()) {
         m_preview->resize(image.size());
         m_preview->setPicture(image);

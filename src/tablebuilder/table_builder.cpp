@@ -13,7 +13,6 @@
 #include "forms/picture_box.h"
 #include "forms/text_box.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 #include "imageeditor/opener.h"
 #include "tablebuilder/column_layout.h"
 #include "tablebuilder/picture_picker.h"
@@ -456,7 +455,7 @@ void TableBuilderWindow::showPicture(int picture)
     const std::string& name = m_fields.picture(picture);
     if (name.empty() || !base::isBareName(name))
         return;
-    const QImage image = gfx::loadPicture(gfx::resolvePicturePath(sitePath(name), m_fields.services.installFolder / "temp"));
+    const QImage image = gfx::loadPicture(sitePath(name));
     if (!image.isNull())
         pictureBox(picture).setPicture(image);
 }

@@ -12,8 +12,8 @@
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
-#include "gfx/picture_path.h"
 #include "qttext/qt_text.h"
+#include "gfx/picture.h"
 #include "richtext/rich_text_box.h"
 #include "workshop/c_compiler.h"
 #include "workshop/folder_tree.h"
@@ -226,7 +226,7 @@ void ResourcesPanel::openEntry(int group, int entry)
     if (kind == "jpg" || kind == "bmp" || kind == "gif" || kind == "png") {
         showViewer(1);
         if (base::isFile(path))
-            m_pictureViewer->showPicture(gfx::resolvePicturePath(path, m_state.installFolder / "temp"));
+            m_pictureViewer->showPicture(path);
         else
             m_pictureViewer->showNothing();
     } else if (kind == "txt" || kind == "dat" || kind == "php" || kind == "htm" || kind == "tml" || kind == ".js"

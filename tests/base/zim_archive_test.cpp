@@ -1,8 +1,11 @@
 #include "base/compression.h"
 #include "base/folder_walk.h"
 #include "base/replacing_file.h"
+#include "base/windows1252.h"
 #include "base/zim_archive.h"
 
+#include "support/expansion_bomb.h"
+#include "support/expansion_ceiling_limit.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +196,68 @@ TEST(ZimArchive, AnEntryNamedWithANulCharacterIsSkipped)
     EXPECT_EQ(read.unpacked, 1);
     EXPECT_EQ(filesBelow(work / "target"), (std::vector<fs::path> { "a.txt" }));
     EXPECT_EQ(get(work / "target" / "a.txt"), "first");
+}
+
+// Names holding a control character (a line feed, a tab, DEL) are neither unpacked nor packed.
+TEST(ZimArchive, NamesWithControlCharactersAreRefused)
+{
+    const fs::path work = qaros::test::scratchFolder("zim_control");
+    for (const std::string& name : std::vector<std::string> { "Été\n.txt", "a\\b\tc.txt", "x\x7F.txt", "\r" }) {
+        fs::remove_all(work / "target");
+        fs::create_directories(work / "target");
+        put(work / "control.zim", le16(3) + le16(2) + entry(utf8ToWindows1252(name), "bad") + entry(utf8ToWindows1252("Photo Été.JPG"), "good"));
+        const auto read = zim::extractArchive(work / "control.zim", work / "target");
+        EXPECT_EQ(read.unpacked, 1) << name;
+        EXPECT_EQ(filesBelow(work / "target"), (std::vector<fs::path> { "Photo Été.JPG" })) << name;
+    }
+    fs::remove_all(work / "tree");
+    put(work / "tree" / "Théâtre Été.txt", "kept");
+    put(work / "tree" / "saut\nde ligne.txt", "left out");
+    const auto written = zim::writeArchive(work / "tree", work / "tree.zim");
+    EXPECT_EQ(written.collected, 2);
+    EXPECT_EQ(written.written, 1);
+    EXPECT_EQ(namesOf(work / "tree.zim"), (std::vector<std::string> { utf8ToWindows1252("Théâtre Été.txt") }));
+}
+
+// The entries of an archive together expand to at most the expansion ceiling: past it nothing
+// is written, not even the entries that come first, and the files they would replace stay.
+TEST(ZimArchive, AnArchivePastTheExpansionCeilingWritesNothing)
+{
+    const fs::path work = qaros::test::scratchFolder("zim_ceiling");
+    const std::string mebibyte(1 << 20, 'e');
+    put(work / "three.zim", le16(3) + le16(3) + entry(utf8ToWindows1252("Été\\un.bin"), mebibyte + mebibyte) + entry("deux.bin", mebibyte + mebibyte)
+        + entry("trois.bin", mebibyte + mebibyte));
+    put(work / "target" / "deux.bin", "mine");
+    {
+        const qaros::test::ExpansionCeilingLimit ceiling(5 << 20);
+        const auto read = zim::extractArchive(work / "three.zim", work / "target");
+        EXPECT_TRUE(read.readable);
+        EXPECT_EQ(read.unpacked, 0);
+        EXPECT_NE(read.error.find("expands to more than"), std::string::npos) << read.error;
+        EXPECT_EQ(filesBelow(work / "target"), (std::vector<fs::path> { "deux.bin" }));
+        EXPECT_EQ(get(work / "target" / "deux.bin"), "mine");
+        // One entry alone stops at the ceiling too.
+        const qaros::test::ExpansionCeilingLimit smaller(1 << 20);
+        EXPECT_FALSE(zim::extractEntry(work / "three.zim", "deux.bin", work / "target" / "deux.bin"));
+        EXPECT_EQ(get(work / "target" / "deux.bin"), "mine");
+    }
+    {
+        const qaros::test::ExpansionCeilingLimit ceiling(6 << 20);
+        EXPECT_EQ(zim::extractArchive(work / "three.zim", work / "target").unpacked, 3);
+        EXPECT_EQ(get(work / "target" / "deux.bin"), mebibyte + mebibyte);
+    }
+    // The system's own ceiling: two entries of 600 MiB each, from a little more than a megabyte,
+    // are refused after counting, before a byte is written.
+    const std::string zeros = qaros::test::zeroStream(600);
+    const auto zerosEntry = [&zeros](std::string_view name) {
+        return le16(static_cast<int>(name.size())) + std::string(name) + le32(static_cast<std::uint32_t>(zeros.size())) + zeros;
+    };
+    put(work / "bomb.zim", le16(3) + le16(2) + zerosEntry("a.bin") + zerosEntry("b.bin"));
+    fs::remove_all(work / "bombed");
+    fs::create_directories(work / "bombed");
+    const auto read = zim::extractArchive(work / "bomb.zim", work / "bombed");
+    EXPECT_EQ(read.unpacked, 0);
+    EXPECT_TRUE(fs::is_empty(work / "bombed"));
 }
 
 TEST(ZimArchive, AnEntryIsNotWrittenThroughASymbolicLinkInTheTarget)

@@ -6,10 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 
 using namespace disc;
 
@@ -269,5 +276,60 @@ TEST(IsoReader, AnswersQueriesAndExtractsInPieces)
     EXPECT_EQ(reader.CurrentISO(), path.string());
     EXPECT_EQ(reader.Dirscount(), 3);
     EXPECT_TRUE(reader.ReadFileToStr("\\A\\README") == big);
+    fs::remove_all(folder);
+}
+
+// An extraction killed at any moment leaves the file it replaces whole: either the old file or
+// the whole entry, never a missing or a torn file.
+TEST(IsoReader, AKilledExtractionLeavesTheOldOrTheNewFileWhole)
+{
+    const fs::path folder = fs::temp_directory_path() / ("qaros-iso-killed-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string entry(24 << 20, 'n');
+    std::ofstream(folder / "Été.bin", std::ios::binary) << entry;
+    FL_ISO9660Writer project;
+    ASSERT_TRUE(project.AddFile((folder / "Été.bin").string(), "\\"));
+    const fs::path image = folder / "grand.iso";
+    ASSERT_TRUE(project.CreateISO(image.string(), false));
+    IsoReader reader;
+    ASSERT_TRUE(reader.ReadISO(image.string())) << reader.error();
+    ASSERT_EQ(reader.Filescount(), 1);
+    const std::string name = "\\" + reader.GetSubFiles("\\")[1];
+
+    const fs::path target = folder / "Théâtre Été.txt";
+    const std::string old = "l'ancien fichier de l'utilisateur";
+    // A child extracts; one whole extraction gives the time over which the kills are spread.
+    const auto extractInChild = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            IsoReader own;
+            _exit(own.ReadISO(image.string()) && own.ReadFileToFile(name, target.string()) ? 0 : 1);
+        }
+        return child;
+    };
+    std::ofstream(target, std::ios::binary | std::ios::trunc) << old;
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t whole = extractInChild();
+    ASSERT_GE(whole, 0);
+    int status = 0;
+    waitpid(whole, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(disc::testing::readFile(target) == entry);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+
+    std::mt19937 random(20240315);
+    int killedDuring = 0;
+    for (int round = 0; round < 20; ++round) {
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << old;
+        const pid_t child = extractInChild();
+        ASSERT_GE(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (took.count() + 1)));
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        killedDuring += WIFSIGNALED(status);
+        const std::string now = disc::testing::readFile(target);
+        EXPECT_TRUE(now == old || now == entry) << "round " << round << ": " << now.size() << " bytes";
+    }
+    EXPECT_GT(killedDuring, 0) << "some kills came before the extraction ended";
     fs::remove_all(folder);
 }

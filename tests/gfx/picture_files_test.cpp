@@ -127,26 +127,25 @@ TEST_F(PictureFiles, OversizedAndBrokenPicturesAreRefused)
     EXPECT_EQ(fs::file_size(at("old.png")), 3u);
 }
 
-TEST_F(PictureFiles, TheResolverExpandsCompressedPicturesIntoTheWorkFile)
+// Compressed pictures load and convert in memory: the temp folder stays empty, whether the
+// picture loads or not.
+TEST_F(PictureFiles, CompressedPicturesLoadWithoutAWorkFile)
 {
     const fs::path temp = at("temp");
     fs::create_directory(temp);
-    const fs::path work = gfx::workBmpPath(temp);
-    // Unchanged, whether the file exists or not.
-    for (const char* name : { "a.jpeg", "a.tif", "noextension", "a.PNG", "cbm" })
-        EXPECT_EQ(gfx::resolvePicturePath(at(name), temp), at(name)) << name;
-    // Two compressed pictures one after the other: the work file holds the second.
     QImage second = ownPicture();
     second.fill(Qt::green);
-    ASSERT_TRUE(gfx::saveCompressedPicture(ownPicture(), at("one.cbm")));
+    ASSERT_TRUE(gfx::saveCompressedPicture(ownPicture(), at("Photo Été.cbm")));
     ASSERT_TRUE(gfx::saveCompressedPicture(second, at("TWO.CBM")));
-    EXPECT_EQ(gfx::resolvePicturePath(at("one.cbm"), temp), work);
-    EXPECT_EQ(gfx::resolvePicturePath(at("TWO.CBM"), temp), work);
-    EXPECT_EQ(largestDifference(gfx::loadPicture(work), second), 0);
-    // A ".cbm" that cannot be expanded comes back, and no stale work file is left.
+    EXPECT_EQ(largestDifference(gfx::loadPicture(at("Photo Été.cbm")), ownPicture()), 0);
+    EXPECT_EQ(largestDifference(gfx::loadPicture(at("TWO.CBM")), second), 0);
     ASSERT_TRUE(base::writeWholeFile(at("bad.cbm"), "nonsense"));
-    EXPECT_EQ(gfx::resolvePicturePath(at("bad.cbm"), temp), at("bad.cbm"));
-    EXPECT_FALSE(fs::exists(work));
+    EXPECT_TRUE(gfx::loadPicture(at("bad.cbm")).isNull());
+    ASSERT_TRUE(gfx::convertCbmFile(at("TWO.CBM"), at("two.png"), gfx::Png, 75));
+    EXPECT_EQ(largestDifference(gfx::loadPicture(at("two.png")), second), 0);
+    EXPECT_FALSE(gfx::convertCbmFile(at("bad.cbm"), at("bad.png"), gfx::Png, 75));
+    EXPECT_FALSE(fs::exists(at("bad.png")));
+    EXPECT_TRUE(fs::is_empty(temp));
 }
 
 TEST_F(PictureFiles, CompressedPicturesConvertBothWays)
@@ -164,10 +163,10 @@ TEST_F(PictureFiles, CompressedPicturesConvertBothWays)
     ASSERT_TRUE(static_cast<bool>(base::expandBytes(compressed, expanded, 1 << 20)));
     EXPECT_EQ(expanded, workBmp);
     for (const int format : { static_cast<int>(gfx::Jpeg), static_cast<int>(gfx::Png), static_cast<int>(gfx::Gif) }) {
-        ASSERT_TRUE(gfx::convertCbmFile(at("out.cbm"), at("back"), format, 95, temp)) << format;
+        ASSERT_TRUE(gfx::convertCbmFile(at("out.cbm"), at("back"), format, 95)) << format;
         EXPECT_LE(largestDifference(gfx::loadPicture(at("back")), ownPicture()), format == gfx::Jpeg ? 16 : 0) << format;
     }
-    EXPECT_FALSE(gfx::convertCbmFile(at("missing.cbm"), at("none.png"), gfx::Png, 75, temp));
+    EXPECT_FALSE(gfx::convertCbmFile(at("missing.cbm"), at("none.png"), gfx::Png, 75));
     EXPECT_FALSE(fs::exists(at("none.png")));
 }
 

@@ -17,7 +17,6 @@
 #include "controls/toolbox_bar.h"
 #include "forms/control.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 #include "qttext/qt_text.h"
 #include "richtext/rich_text_box.h"
 #include "textart/text_art_designer.h"
@@ -280,7 +279,7 @@ void DocumentsPanel::insertPicture()
     if (!chosen || !fs::is_regular_file(*chosen, error))
         return;
     // A file that is no picture inserts nothing.
-    const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(*chosen, m_settings.installFolder / "temp"));
+    const QImage picture = gfx::loadPicture(*chosen);
     if (!picture.isNull())
         m_document->insertPicture(picture);
 }

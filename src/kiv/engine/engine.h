@@ -257,9 +257,10 @@ public:
     // longer than TextLimit, or one that would pass the texts' memory budget, is
     // refused with a capacity error.
     void storeText(int slot, std::string_view text);
-    // Whether a text of length may take the place of one of replaced within the
-    // texts' budget, which the text slots and the texts kept elsewhere share.
-    bool textFits(std::size_t length, std::size_t replaced) const;
+    // Whether what costs cost may take the place of what costs replaced within
+    // the texts' budget, which the text slots and the texts kept elsewhere share
+    // (costs as base::textCost counts them).
+    bool textFits(std::size_t cost, std::size_t replaced) const;
     // After texts of the string tables were dropped or rewritten in bulk: their
     // share of the texts' budget set to what they hold.
     void settleVarTableTexts();

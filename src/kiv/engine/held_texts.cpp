@@ -7,36 +7,35 @@
 
 namespace kiv {
 
-void HeldTexts::replace(const Engine& engine, std::size_t length, std::size_t replaced)
+void HeldTexts::replace(const Engine& engine, std::size_t cost, std::size_t replaced)
 {
-    if (!engine.textFits(length, replaced))
+    if (!engine.textFits(cost, replaced))
         throw std::bad_alloc();
     const std::size_t others = m_share.size() - std::min(replaced, m_share.size());
-    m_share.resize(others + length);
+    m_share.resize(others + cost);
 }
 
-std::size_t textBytes(const std::vector<std::string>& texts)
+std::size_t heldCost(const std::vector<std::string>& texts)
 {
-    std::size_t bytes = 0;
-    for (const std::string& text : texts)
-        bytes += text.size();
-    return bytes;
+    return base::textCost(texts);
 }
 
-std::size_t textBytes(const database::MicroBase& base)
+std::size_t heldCost(const database::MicroBase& base)
 {
-    std::size_t bytes = 0;
+    std::size_t cost = 0;
     for (const auto& records : base.texts)
-        bytes += textBytes(records);
-    return bytes;
+        cost += heldCost(records);
+    for (const auto& records : base.numbers)
+        cost += base::listCost<double>(records.capacity());
+    return cost;
 }
 
-std::size_t textBytes(const std::vector<database::MicroBase>& bases)
+std::size_t heldCost(const std::vector<database::MicroBase>& bases)
 {
-    std::size_t bytes = 0;
+    std::size_t cost = 0;
     for (const auto& base : bases)
-        bytes += textBytes(base);
-    return bytes;
+        cost += heldCost(base);
+    return cost;
 }
 
 } // namespace kiv

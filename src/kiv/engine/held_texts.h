@@ -1,8 +1,10 @@
 #pragma once
 // The texts a statement family keeps outside the text slots (tables, banks),
-// counted in the texts' budget with the slots.
+// counted in the texts' budget with the slots at what they cost in memory
+// (base::textCost), with the lists that hold them.
 
 #include "base/memory_budget.h"
+#include "base/text_cost.h"
 #include "database/micro_base.h"
 
 #include <cstddef>
@@ -15,10 +17,10 @@ class Engine;
 
 class HeldTexts {
 public:
-    // Before a text of length takes the place of texts of replaced: past the
+    // Before what costs cost takes the place of what costs replaced: past the
     // texts' budget throws std::bad_alloc, which ends the run with the
     // statement's capacity error, nothing taken.
-    void replace(const Engine& engine, std::size_t length, std::size_t replaced);
+    void replace(const Engine& engine, std::size_t cost, std::size_t replaced);
     // After texts were dropped or rewritten in bulk: the share set to what is held.
     void settle(std::size_t held) { m_share.track(held); }
 
@@ -26,9 +28,10 @@ private:
     base::BudgetShare m_share { base::MemoryFamily::Texts };
 };
 
-// The bytes of the texts of a list, of a micro database, or of every micro database.
-std::size_t textBytes(const std::vector<std::string>& texts);
-std::size_t textBytes(const database::MicroBase& base);
-std::size_t textBytes(const std::vector<database::MicroBase>& bases);
+// What a list of texts, a micro database (its text and number arrays) or every
+// micro database costs in memory.
+std::size_t heldCost(const std::vector<std::string>& texts);
+std::size_t heldCost(const database::MicroBase& base);
+std::size_t heldCost(const std::vector<database::MicroBase>& bases);
 
 } // namespace kiv

@@ -3,8 +3,10 @@
 #include "kiv/engine/engine.h"
 
 #include "base/memory_budget.h"
+#include "base/text_cost.h"
 #include "kiv/engine/script_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -311,21 +313,21 @@ std::string Engine::GetStrVar(int slot, int alias)
 
 namespace {
 
-// Texts shorter than this are stored without weighing all the others: they add at most this much
-// a slot past the budget.
-constexpr std::size_t WeighedTextLength = std::size_t { 1 } << 16;
+// Texts that cost less than this are stored without weighing all the others: they add at most
+// this much a slot past the budget.
+constexpr std::size_t WeighedTextCost = std::size_t { 1 } << 16;
 
 }
 
-bool Engine::textFits(std::size_t length, std::size_t replaced) const
+bool Engine::textFits(std::size_t cost, std::size_t replaced) const
 {
-    if (length < WeighedTextLength || length <= replaced)
+    if (cost < WeighedTextCost || cost <= replaced)
         return true;
     const base::MemoryBudget& budget = base::memoryBudget(base::MemoryFamily::Texts);
     std::size_t held = budget.used();
     for (const std::string& slot : StringSlots)
-        held += slot.size();
-    const std::size_t more = length - replaced;
+        held += base::textHeapCost(slot);
+    const std::size_t more = cost - replaced;
     return held <= budget.limit() && more <= budget.limit() - held;
 }
 
@@ -338,7 +340,7 @@ void Engine::storeText(int slot, std::string_view text)
         return;
     }
     std::string& own = StringSlots[slot];
-    if (!textFits(text.size(), own.size())) {
+    if (!textFits(base::textHeapCost(text.size()), base::textHeapCost(own))) {
         fail(error::Capacity);
         return;
     }
@@ -346,6 +348,8 @@ void Engine::storeText(int slot, std::string_view text)
     const std::less_equal<const char*> atOrBefore;
     if (atOrBefore(data, text.data()) && atOrBefore(text.data(), data + own.size())) {
         own.assign(text.data(), text.size()); // a part of the slot's own text
+    } else if (own.capacity() > 2 * std::max(text.size(), WeighedTextCost)) {
+        base::keepText(own, text); // the room of a much longer text goes
     } else {
         own.clear();
         own.append(text);

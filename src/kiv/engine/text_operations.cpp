@@ -584,18 +584,25 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
             if (mine.back() != '|')
                 mine += '|';
             auto& table = VarTables[clampedWhole(ArgValues[0], 0, 9)];
-            VarTableTexts.replace(*this, mine.size(), textBytes(table));
-            table.clear();
-            std::size_t from = 0;
-            for (;;) {
-                const auto bar = mine.find('|', from);
-                if (bar == std::string::npos) {
-                    table.push_back(mine.substr(from));
-                    break;
+            // The entries between the bars, weighed before any is made.
+            const auto eachEntry = [&mine](const auto& use) {
+                for (std::size_t from = 0;;) {
+                    const auto bar = mine.find('|', from);
+                    use(std::string_view(mine).substr(from, bar == std::string::npos ? bar : bar - from));
+                    if (bar == std::string::npos)
+                        return;
+                    from = bar + 1;
                 }
-                table.push_back(mine.substr(from, bar - from));
-                from = bar + 1;
-            }
+            };
+            std::size_t count = 0, heap = 0;
+            eachEntry([&](std::string_view entry) {
+                ++count;
+                heap += base::textHeapCost(entry.size());
+            });
+            VarTableTexts.replace(*this, base::allocationCost(count * sizeof(std::string)) + heap, heldCost(table));
+            table = {};
+            table.reserve(count);
+            eachEntry([&](std::string_view entry) { table.emplace_back(entry); });
             settleVarTableTexts();
             storeNumber(highestIndex(table));
         } else {
@@ -616,8 +623,8 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
             write(usable ? table[index] : std::string());
         else if (usable) {
             const std::string text = trimSpaces(target());
-            VarTableTexts.replace(*this, text.size(), table[index].size());
-            table[index] = text;
+            VarTableTexts.replace(*this, base::textHeapCost(text.size()), base::textHeapCost(table[index]));
+            base::keepText(table[index], text);
         }
         return;
     }
@@ -630,7 +637,7 @@ void Engine::settleVarTableTexts()
 {
     std::size_t bytes = 0;
     for (const auto& table : VarTables)
-        bytes += textBytes(table);
+        bytes += heldCost(table);
     VarTableTexts.settle(bytes);
 }
 

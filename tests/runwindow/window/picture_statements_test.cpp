@@ -225,6 +225,7 @@ TEST_F(Pictures, SpritesMoveOverTheStageAndMeetEachOther)
     EXPECT_EQ(run.global("early"), "0");
     EXPECT_EQ(run.global("ok1"), "1");
     EXPECT_EQ(run.global("ok2"), "1");
+    EXPECT_TRUE(std::filesystem::is_empty(folder + "/temp")) << "the compressed sheet leaves no work file";
     EXPECT_EQ(run.global("ok3"), "0");
     EXPECT_EQ(run.global("w"), "16");
     EXPECT_EQ(run.global("cell"), "2"); // 9 clamped to the 2 cells

@@ -87,7 +87,7 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
             frame.release();
             if (isFile(frame.path(extension)) && base::readWholeFile(frame.path(extension), bytes)) {
                 auto read = database::readVarTable(bytes);
-                engine.VarTableTexts.replace(engine, textBytes(read), 0);
+                engine.VarTableTexts.replace(engine, heldCost(read), 0);
                 table = std::move(read);
                 done = true;
             }

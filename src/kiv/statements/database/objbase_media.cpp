@@ -116,16 +116,16 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
             if (file && file->flag == 0) {
                 std::size_t loaded = 0;
                 for (std::size_t i = 0; i < file->bases.size() && i < static_cast<std::size_t>(file->count); ++i)
-                    loaded += textBytes(file->bases[i]);
-                engine.MicroBaseTexts.replace(engine, loaded, textBytes(engine.MicroBases));
+                    loaded += heldCost(file->bases[i]);
+                engine.MicroBaseTexts.replace(engine, loaded, heldCost(engine.MicroBases));
                 engine.MicroBases.assign(static_cast<std::size_t>(file->count) + 1, database::MicroBase {});
                 for (std::size_t i = 0; i < file->bases.size() && i + 1 < engine.MicroBases.size(); ++i)
                     engine.MicroBases[i + 1] = file->bases[i];
                 done = true;
             } else if (file) {
                 // A single base goes into the micro database the program names.
-                engine.MicroBaseTexts.replace(engine, file->bases.empty() ? 0 : textBytes(file->bases.front()),
-                    textBytes(engine.MicroBases[static_cast<std::size_t>(n)]));
+                engine.MicroBaseTexts.replace(engine, file->bases.empty() ? 0 : heldCost(file->bases.front()),
+                    heldCost(engine.MicroBases[static_cast<std::size_t>(n)]));
                 engine.MicroBases[static_cast<std::size_t>(n)] = file->bases.empty() ? database::MicroBase {} : file->bases.front();
                 done = true;
             }

@@ -210,18 +210,11 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             in.storeNumber(0);
             return;
         }
+        // The target is replaced only by the whole entry: a missing entry leaves it as it was.
         const auto target = scriptPath(engine, *targetName);
-        std::error_code ignored;
-        if (fs::is_regular_file(target, ignored))
-            fs::remove(target, ignored);
         pumpOnce(engine);
         resetDiscProgressBar(engine, state);
-        if (!state.cRISO) {
-            in.storeNumber(0);
-            return;
-        }
-        state.cRISO->ReadFileToFile(*path, target.string());
-        in.storeNumber(scriptFileExists(target) ? 1 : 0);
+        in.storeNumber(state.cRISO && !target.empty() && state.cRISO->ReadFileToFile(*path, target.string()) ? 1 : 0);
         break;
     }
     default:

@@ -102,10 +102,13 @@ void execCompresser(Engine& engine, FilesState& state)
         if (!in.numbers(9, true))
             return;
         const auto& v = engine.ArgValues;
+        // Places and codes in the int range, colours as 32-bit values (-1 is 0xFFFFFFFF).
+        const auto whole = [&v](int i) { return wholeInRange(v[i], std::numeric_limits<int>::min(), std::numeric_limits<int>::max()); };
+        const auto colour = [&v](int i) {
+            return static_cast<std::uint32_t>(clampedWhole(v[i], std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::uint32_t>::max()));
+        };
         if (engine.RunWindow)
-            engine.RunWindow->showArchiveProgress({ static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                static_cast<int>(v[3]), static_cast<int>(v[4]), static_cast<int>(v[5]), static_cast<int>(v[6]),
-                static_cast<std::uint32_t>(static_cast<std::int64_t>(v[7])), static_cast<std::uint32_t>(static_cast<std::int64_t>(v[8])) });
+            engine.RunWindow->showArchiveProgress({ whole(0), whole(1), whole(2), whole(3), whole(4), whole(5), whole(6), colour(7), colour(8) });
         break;
     }
     case 'F':
@@ -147,11 +150,9 @@ void execCompresser(Engine& engine, FilesState& state)
             in.storeNumber(0);
             return;
         }
+        // The target is replaced only by the whole entry; without one it stays as it was.
         const auto to = scriptPath(engine, *target);
-        std::error_code error;
-        if (scriptFileExists(to))
-            std::filesystem::remove(to, error);
-        in.storeNumber(base::zim::extractEntry(scriptPath(engine, *archive), *name, to) ? 1 : 0);
+        in.storeNumber(!to.empty() && base::zim::extractEntry(scriptPath(engine, *archive), *name, to) ? 1 : 0);
         break;
     }
     default:

@@ -1,6 +1,7 @@
 #include "kiv/statements/locals/local.h"
 
 #include "base/memory_budget.h"
+#include "base/text_cost.h"
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
@@ -28,18 +29,19 @@ struct SaveArea {
     void keep(Engine& engine, int index, const std::string& text)
     {
         std::string& kept = texts[static_cast<std::size_t>(index)];
-        if (!engine.textFits(text.size(), kept.size())) {
+        const std::size_t cost = base::textHeapCost(text.size());
+        if (!engine.textFits(cost, base::textHeapCost(kept))) {
             engine.fail(error::Capacity);
             return;
         }
-        share.track(share.size() - kept.size() + text.size());
-        kept = text;
+        share.track(share.size() - base::textHeapCost(kept) + cost);
+        base::keepText(kept, text);
     }
     void drop(int index)
     {
         std::string& kept = texts[static_cast<std::size_t>(index)];
-        share.track(share.size() - kept.size());
-        kept.clear();
+        share.track(share.size() - base::textHeapCost(kept));
+        base::keepText(kept, {});
     }
 };
 

@@ -9,6 +9,7 @@
 #include "kiv/statements/shared/operand_reader.h"
 
 #include "base/replacing_file.h"
+#include "base/text_cost.h"
 
 #include <algorithm>
 #include <bit>
@@ -71,10 +72,11 @@ MemoryBank* makeBank(Engine& engine, int n, std::int64_t size)
     if (size < 1 || size > maxBankSize)
         return nullptr;
     auto& bank = engine.MemoryBanks.banks[static_cast<std::size_t>(n)];
-    if (!engine.textFits(static_cast<std::size_t>(size), 0))
+    const std::size_t cost = base::allocationCost(static_cast<std::size_t>(size));
+    if (!engine.textFits(cost, bank.share.size()))
         throw std::bad_alloc();
-    bank.share.resize(static_cast<std::size_t>(size));
-    bank.bytes.assign(static_cast<std::size_t>(size), 0);
+    bank.share.resize(cost);
+    bank.bytes = std::vector<std::uint8_t>(static_cast<std::size_t>(size), 0);
     return &bank;
 }
 

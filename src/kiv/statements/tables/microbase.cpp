@@ -7,7 +7,9 @@
 #include "kiv/engine/held_texts.h"
 #include "kiv/statements/shared/operand_reader.h"
 
+#include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace kiv {
 
@@ -54,18 +56,43 @@ using namespace micro;
 // The most records one array can be given at once; a larger size cannot be had.
 constexpr std::int64_t maxRecords = 1 << 20;
 
+// What an array costs in the texts' budget: its storage and, for texts, their own.
 template <typename T>
-void recreate(std::vector<T>& records, std::int64_t size)
+std::size_t arrayCost(const std::vector<T>& records)
 {
-    records.clear();
-    if (size <= maxRecords)
-        records.assign(static_cast<std::size_t>(size) + 1, T {});
+    if constexpr (std::is_same_v<T, std::string>)
+        return heldCost(records);
+    else
+        return base::listCost<T>(records.capacity());
+}
+
+// An array of size records (and the unused element 0), or none past the largest size; the
+// memory it needs is taken from the texts' budget first.
+template <typename T>
+void recreate(Engine& engine, HeldTexts& held, std::vector<T>& records, std::int64_t size)
+{
+    const std::size_t elements = size <= maxRecords ? static_cast<std::size_t>(size) + 1 : 0;
+    held.replace(engine, base::listCost<T>(elements), arrayCost(records));
+    records = {};
+    records.resize(elements);
+}
+
+// One record more; the room it grows by is taken from the texts' budget first.
+template <typename T>
+void addRecord(Engine& engine, HeldTexts& held, std::vector<T>& records)
+{
+    const std::size_t size = records.empty() ? 2 : records.size() + 1;
+    const std::size_t room = records.capacity() >= size ? records.capacity() : std::max(size, 2 * records.capacity());
+    held.replace(engine, base::listCost<T>(room), base::listCost<T>(records.capacity()));
+    records.reserve(room);
+    records.resize(size);
 }
 
 template <typename T>
-void addRecord(std::vector<T>& records)
+void emptyArray(Engine& engine, HeldTexts& held, std::vector<T>& records)
 {
-    records.resize(records.empty() ? 2 : records.size() + 1);
+    held.replace(engine, 0, arrayCost(records));
+    records = {};
 }
 
 template <typename T>
@@ -102,7 +129,7 @@ void execMicrobase(Engine& engine)
             bases.clear();
             held.settle(0);
         } else if (auto* base = baseAt(bases, *n)) {
-            held.replace(engine, 0, textBytes(*base));
+            held.replace(engine, 0, heldCost(*base));
             emptyBase(*base);
         }
         break;
@@ -124,7 +151,7 @@ void execMicrobase(Engine& engine)
         const auto n = in.whole(1, lastBase);
         if (!n || !baseAt(bases, *n))
             return;
-        held.replace(engine, 0, textBytes(*baseAt(bases, *n)));
+        held.replace(engine, 0, heldCost(*baseAt(bases, *n)));
         if (baseCount(bases) == 1)
             bases.clear();
         else
@@ -145,14 +172,12 @@ void execMicrobase(Engine& engine)
         }
         if (!base)
             return;
-        if (option != 'H' && isTextArray(a))
-            held.replace(engine, 0, kiv::textBytes(texts(*base, a)));
         if (option == 'E') {
-            isTextArray(a) ? texts(*base, a).clear() : numbers(*base, a).clear();
+            isTextArray(a) ? emptyArray(engine, held, texts(*base, a)) : emptyArray(engine, held, numbers(*base, a));
         } else if (option == 'G') {
-            isTextArray(a) ? recreate(texts(*base, a), *size) : recreate(numbers(*base, a), *size);
+            isTextArray(a) ? recreate(engine, held, texts(*base, a), *size) : recreate(engine, held, numbers(*base, a), *size);
         } else {
-            isTextArray(a) ? addRecord(texts(*base, a)) : addRecord(numbers(*base, a));
+            isTextArray(a) ? addRecord(engine, held, texts(*base, a)) : addRecord(engine, held, numbers(*base, a));
         }
         break;
     }
@@ -170,8 +195,8 @@ void execMicrobase(Engine& engine)
             if (!value || !inside)
                 return;
             std::string& kept = (*records)[static_cast<std::size_t>(*record)];
-            held.replace(engine, value->size(), kept.size());
-            kept = *value;
+            held.replace(engine, base::textHeapCost(value->size()), base::textHeapCost(kept));
+            base::keepText(kept, *value);
         } else if (const auto target = in.textVariable()) {
             in.storeText(*target, inside ? (*records)[static_cast<std::size_t>(*record)] : std::string());
         }
@@ -204,7 +229,7 @@ void execMicrobase(Engine& engine)
         if (auto* base = baseAt(bases, *n)) {
             const int a = static_cast<int>(*array);
             if (isTextArray(a) && *record <= recordCount(texts(*base, a)))
-                held.replace(engine, 0, texts(*base, a)[static_cast<std::size_t>(*record)].size());
+                held.replace(engine, 0, base::textHeapCost(texts(*base, a)[static_cast<std::size_t>(*record)]));
             isTextArray(a) ? removeRecord(texts(*base, a), *record) : removeRecord(numbers(*base, a), *record);
         }
         break;

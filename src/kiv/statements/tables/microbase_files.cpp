@@ -105,14 +105,14 @@ void baseFile(Engine& engine, StatementOperands& in, HeldTexts& held)
     if (b == 0) {
         std::size_t loaded = 0;
         for (std::size_t i = 0; i < file->bases.size() && static_cast<std::size_t>(file->first) + 1 + i <= static_cast<std::size_t>(file->count); ++i)
-            loaded += textBytes(file->bases[i]);
-        held.replace(engine, loaded, textBytes(bases));
+            loaded += heldCost(file->bases[i]);
+        held.replace(engine, loaded, heldCost(bases));
         bases.assign(static_cast<std::size_t>(file->count) + 1, database::MicroBase {});
         for (std::size_t i = 0; i < file->bases.size(); ++i)
             if (const auto at = static_cast<std::size_t>(file->first) + 1 + i; at < bases.size())
                 bases[at] = file->bases[i];
     } else {
-        held.replace(engine, file->bases.empty() ? 0 : textBytes(file->bases.front()), textBytes(bases[static_cast<std::size_t>(b)]));
+        held.replace(engine, file->bases.empty() ? 0 : heldCost(file->bases.front()), heldCost(bases[static_cast<std::size_t>(b)]));
         bases[static_cast<std::size_t>(b)] = file->bases.empty() ? database::MicroBase {} : file->bases.front();
     }
     in.storeNumber(1);
@@ -148,9 +148,10 @@ void arrayFile(Engine& engine, StatementOperands& in, HeldTexts& held)
     }
     auto file = database::readMicroArray(bytes);
     if (isTextArray(a)) {
-        held.replace(engine, kiv::textBytes(file.texts), kiv::textBytes(texts(*base, a)));
+        held.replace(engine, heldCost(file.texts), heldCost(texts(*base, a)));
         texts(*base, a) = std::move(file.texts);
     } else {
+        held.replace(engine, base::listCost<double>(file.numbers.capacity()), base::listCost<double>(numbers(*base, a).capacity()));
         numbers(*base, a) = std::move(file.numbers);
     }
     in.storeNumber(1);

@@ -128,7 +128,12 @@ void execMicrobaseSearch(Engine& engine, HeldTexts& held, char option)
         if (option == 'R' && from && to && &texts(*from, s) != &texts(*to, t)) {
             const auto& source = texts(*from, s);
             const auto& target = texts(*to, t);
-            held.replace(engine, kiv::textBytes(source) + (*mode == 1 ? kiv::textBytes(target) : 0), kiv::textBytes(target));
+            held.replace(engine, heldCost(source) + (*mode == 1 ? heldCost(target) : 0), heldCost(target));
+        } else if (option == 'S' && from && to && &numbers(*from, s) != &numbers(*to, t)) {
+            const auto& source = numbers(*from, s);
+            const auto& target = numbers(*to, t);
+            held.replace(engine, base::listCost<double>(source.size() + (*mode == 1 ? target.size() : 0)),
+                base::listCost<double>(target.capacity()));
         }
         const bool copied = option == 'R'
             ? copyRecords(from ? &texts(*from, s) : nullptr, to ? &texts(*to, t) : nullptr, *mode == 1)

@@ -28,11 +28,22 @@ struct List {
     int& count;
 };
 
+// An emptied slot keeps no room of what it held: the texts' budget counts what texts take.
+void emptySlot(double& slot)
+{
+    slot = 0;
+}
+
+void emptySlot(std::string& slot)
+{
+    base::keepText(slot, {});
+}
+
 template <typename T>
 void clearSlots(std::vector<T>& slots, std::size_t from, std::size_t to)
 {
     for (std::size_t i = from; i <= to && i < slots.size(); ++i)
-        slots[i] = T {};
+        emptySlot(slots[i]);
 }
 
 template <typename T>
@@ -43,8 +54,9 @@ void push(PileState& pile, List<T> list, int end, const T& value)
     if (end == 0 || list.count == 0) {
         list.slots[static_cast<std::size_t>(list.count + 1)] = value;
     } else {
+        // Entries move up one slot as they are, the empty slot above them comes down.
         for (int i = list.count; i >= 1; --i)
-            list.slots[static_cast<std::size_t>(i + 1)] = list.slots[static_cast<std::size_t>(i)];
+            std::swap(list.slots[static_cast<std::size_t>(i + 1)], list.slots[static_cast<std::size_t>(i)]);
         list.slots[1] = value;
     }
     ++list.count;
@@ -57,8 +69,8 @@ void removeAt(List<T> list, int position)
     const auto top = static_cast<std::size_t>(list.count);
     if (list.count > 1 && position != list.count)
         for (std::size_t i = static_cast<std::size_t>(position); i < top; ++i)
-            list.slots[i] = list.slots[i + 1];
-    list.slots[top] = T {};
+            std::swap(list.slots[i], list.slots[i + 1]);
+    emptySlot(list.slots[top]);
     --list.count;
 }
 
@@ -175,9 +187,9 @@ void savePile(const PileState& pile, const std::filesystem::path& path)
     writeTextLines(path, lines, false);
 }
 
-std::size_t pileTextBytes(const PileState& pile)
+std::size_t pileTextCost(const PileState& pile)
 {
-    return textBytes(pile.texts) + textBytes(pile.savedTexts);
+    return heldCost(pile.texts) + heldCost(pile.savedTexts);
 }
 
 // The pile a pile file holds; nothing when it cannot be read.
@@ -213,7 +225,7 @@ void execPile(Engine& engine, TablesState& state)
     StatementOperands in(engine);
     PileState& pile = state.pile;
     // After texts were dropped or the pile resized.
-    const auto settle = [&] { held.settle(pileTextBytes(pile)); };
+    const auto settle = [&] { held.settle(pileTextCost(pile)); };
     const List<double> numbers { pile.numbers, pile.numberCount };
     const List<std::string> texts { pile.texts, pile.textCount };
     const auto at = [](auto& slots, std::int64_t position) -> auto& { return slots[static_cast<std::size_t>(position)]; };
@@ -269,7 +281,7 @@ void execPile(Engine& engine, TablesState& state)
                 return;
             in.storeText(*target, usable ? at(pile.texts, *position) : std::string());
             if (usable && *remove == 1) {
-                held.replace(engine, 0, at(pile.texts, *position).size());
+                held.replace(engine, 0, base::textHeapCost(at(pile.texts, *position)));
                 removeAt(texts, static_cast<int>(*position));
             }
         } else {
@@ -295,7 +307,7 @@ void execPile(Engine& engine, TablesState& state)
         const auto value = in.text();
         if (!value || pile.capacity == 0 || pile.textCount >= pile.capacity)
             return;
-        held.replace(engine, value->size(), 0);
+        held.replace(engine, base::textHeapCost(value->size()), 0);
         push(pile, texts, static_cast<int>(*end), *value);
         break;
     }
@@ -305,7 +317,7 @@ void execPile(Engine& engine, TablesState& state)
         if (!target)
             return;
         const std::string popped = pop(pile, texts, static_cast<int>(*end));
-        held.replace(engine, 0, popped.size());
+        held.replace(engine, 0, base::textHeapCost(popped));
         in.storeText(*target, popped);
         break;
     }
@@ -317,8 +329,8 @@ void execPile(Engine& engine, TablesState& state)
         const auto value = in.text();
         if (!value || pile.capacity == 0 || pile.textCount == 0)
             return;
-        held.replace(engine, value->size(), at(pile.texts, *position).size());
-        at(pile.texts, *position) = *value;
+        held.replace(engine, base::textHeapCost(value->size()), base::textHeapCost(at(pile.texts, *position)));
+        base::keepText(at(pile.texts, *position), *value);
         break;
     }
     case 'M':
@@ -370,15 +382,15 @@ void execPile(Engine& engine, TablesState& state)
         if (!direction || pile.capacity == 0)
             return;
         const bool save = *direction == 0;
-        held.replace(engine, textBytes(save ? pile.texts : pile.savedTexts), textBytes(save ? pile.savedTexts : pile.texts));
+        held.replace(engine, heldCost(save ? pile.texts : pile.savedTexts), heldCost(save ? pile.savedTexts : pile.texts));
         if (save) {
             pile.savedNumbers = pile.numbers;
-            pile.savedTexts = pile.texts;
+            pile.savedTexts = std::vector(pile.texts);
             pile.savedNumberCount = pile.numberCount;
             pile.savedTextCount = pile.textCount;
         } else {
             pile.numbers = pile.savedNumbers;
-            pile.texts = pile.savedTexts;
+            pile.texts = std::vector(pile.savedTexts);
             pile.numberCount = pile.savedNumberCount;
             pile.textCount = pile.savedTextCount;
         }
@@ -393,7 +405,7 @@ void execPile(Engine& engine, TablesState& state)
             if (!refusedInRestrictedMode(engine))
                 savePile(pile, scriptPath(engine, *path));
         } else if (auto loaded = loadPile(scriptPath(engine, *path))) {
-            held.replace(engine, pileTextBytes(*loaded), pileTextBytes(pile));
+            held.replace(engine, pileTextCost(*loaded), pileTextCost(pile));
             pile = std::move(*loaded);
         }
         break;

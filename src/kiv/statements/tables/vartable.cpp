@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace kiv {
 
@@ -91,7 +92,7 @@ void tableFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList&
         if (lines) {
             const std::size_t count = std::min(lines->size(), static_cast<std::size_t>(upperBound(table)));
             lines->resize(count);
-            held.replace(engine, textBytes(*lines), textBytes(TextList(table.begin(), table.begin() + count)));
+            held.replace(engine, base::textHeapCost(*lines), base::textHeapCost(std::span(table.data(), count)));
             std::move(lines->begin(), lines->end(), table.begin());
         }
         in.storeNumber(lines ? 1 : 0);
@@ -123,7 +124,7 @@ void slotFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& 
         TextList read(last + 2);
         for (std::size_t k = 0; k <= last && k + 1 < lines->size(); ++k)
             read[k] = (*lines)[k + 1];
-        held.replace(engine, textBytes(read), textBytes(slots));
+        held.replace(engine, heldCost(read), heldCost(slots));
         slots = std::move(read);
         in.storeNumber(1);
         return;
@@ -153,7 +154,7 @@ void execVartable(Engine& engine, TablesState& state)
     // After texts were dropped or a table resized.
     const auto settle = [&] {
         engine.settleVarTableTexts();
-        slotsHeld.settle(textBytes(slots));
+        slotsHeld.settle(heldCost(slots));
     };
     const char option = in.option();
     switch (option) {
@@ -214,7 +215,7 @@ void execVartable(Engine& engine, TablesState& state)
             return;
         if (!text->empty()) {
             TextList fields = splitFields(*text);
-            held.replace(engine, textBytes(fields), textBytes(*t));
+            held.replace(engine, heldCost(fields), heldCost(*t));
             *t = std::move(fields);
         }
         in.storeNumber(text->empty() ? 0 : upperBound(*t));
@@ -228,8 +229,8 @@ void execVartable(Engine& engine, TablesState& state)
             return;
         if (std::string* entry = entryAt(*t, *index)) {
             const std::string number = numberTextRoundedTo(*value, engine.NumberTextDecimals);
-            held.replace(engine, number.size(), entry->size());
-            *entry = number;
+            held.replace(engine, base::textHeapCost(number.size()), base::textHeapCost(*entry));
+            base::keepText(*entry, number);
         }
         break;
     }
@@ -264,8 +265,9 @@ void execVartable(Engine& engine, TablesState& state)
         if (!text)
             return;
         if (std::string* entry = entryAt(*t, *index)) {
-            held.replace(engine, text->size() + (replace ? 0 : entry->size()), entry->size());
-            *entry = replace ? *text : *entry + *text;
+            const std::string value = replace ? *text : *entry + *text;
+            held.replace(engine, base::textHeapCost(value.size()), base::textHeapCost(*entry));
+            base::keepText(*entry, value);
         }
         break;
     }
@@ -297,7 +299,7 @@ void execVartable(Engine& engine, TablesState& state)
             in.storeNumber(0);
             return;
         }
-        held.replace(engine, 0, (*t)[static_cast<std::size_t>(*index)].size());
+        held.replace(engine, 0, base::textHeapCost((*t)[static_cast<std::size_t>(*index)]));
         t->erase(t->begin() + *index);
         t->back().clear();
         in.storeNumber(1);
@@ -335,12 +337,12 @@ void execVartable(Engine& engine, TablesState& state)
         if (*direction == 1) {
             if (upperBound(*t) > 0) {
                 std::string joined = joinEntries(*t);
-                slotsHeld.replace(engine, joined.size(), text.size());
-                text = std::move(joined);
+                slotsHeld.replace(engine, base::textHeapCost(joined.size()), base::textHeapCost(text));
+                base::keepText(text, joined);
             }
         } else {
             TextList fields = splitFields(text);
-            held.replace(engine, textBytes(fields), textBytes(*t));
+            held.replace(engine, heldCost(fields), heldCost(*t));
             *t = std::move(fields);
         }
         in.storeNumber(1);
@@ -365,9 +367,10 @@ void execVartable(Engine& engine, TablesState& state)
         std::string& from = slots[static_cast<std::size_t>(*source)];
         if (from.empty())
             return;
-        slotsHeld.replace(engine, to.size() + from.size() + (to.empty() ? 0 : 1), to.size() + from.size());
-        to = to.empty() ? from : to + "|" + from;
-        from.clear();
+        const std::string joined = to.empty() ? from : to + "|" + from;
+        slotsHeld.replace(engine, base::textHeapCost(joined.size()), base::textHeapCost(to) + base::textHeapCost(from));
+        base::keepText(to, joined);
+        base::keepText(from, {});
         break;
     }
     case 'W': {
@@ -383,8 +386,9 @@ void execVartable(Engine& engine, TablesState& state)
         const auto text = in.trimmedText();
         if (!text || *slot >= upperBound(slots))
             return;
-        slotsHeld.replace(engine, text->size(), slots[static_cast<std::size_t>(*slot)].size());
-        slots[static_cast<std::size_t>(*slot)] = *text;
+        std::string& kept = slots[static_cast<std::size_t>(*slot)];
+        slotsHeld.replace(engine, base::textHeapCost(text->size()), base::textHeapCost(kept));
+        base::keepText(kept, *text);
         break;
     }
     case 'Y': {

@@ -13,7 +13,6 @@
 #include "forms/picture_box.h"
 #include "gfx/block_transfer.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 #include "gfx/raster_op.h"
 #include "gfx/rounding.h"
 
@@ -253,7 +252,7 @@ struct Bitmap {
         std::error_code ignored;
         QImage picture;
         if (std::filesystem::is_regular_file(file, ignored))
-            picture = gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
+            picture = gfx::loadPicture(file);
         if (io.storeNumber(picture.width()))
             io.storeNumber(picture.height());
     }

@@ -12,7 +12,6 @@
 #include "forms/picture_box.h"
 #include "gfx/block_transfer.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <QCoreApplication>
 
@@ -139,7 +138,7 @@ struct ImageDc {
         std::error_code ignored;
         if (!std::filesystem::is_regular_file(file, ignored))
             return;
-        bitmap.createFromPicture(gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp")));
+        bitmap.createFromPicture(gfx::loadPicture(file));
     }
 
     void run(char option)

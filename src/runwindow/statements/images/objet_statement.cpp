@@ -12,7 +12,6 @@
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <QPointer>
 
@@ -45,7 +44,7 @@ struct Objet {
 
     QImage load(const std::filesystem::path& file) const
     {
-        return gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
+        return gfx::loadPicture(file);
     }
 
     // The list and a picture number that is not 0 and not above its count.

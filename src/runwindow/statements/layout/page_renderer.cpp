@@ -6,7 +6,6 @@
 
 #include "gfx/block_transfer.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 #include "gfx/font_measurer.h"
 #include "layout/frame_list.h"
 #include "layout/layout_state.h"
@@ -109,7 +108,7 @@ private:
         const std::filesystem::path path = base::confinedPath(m_window.installFolder(), {}, f.picturePath);
         if (!kiv::scriptFileExists(path))
             return;
-        const QImage image = gfx::loadPicture(gfx::resolvePicturePath(path, m_window.installFolder() / "temp"));
+        const QImage image = gfx::loadPicture(path);
         if (image.isNull())
             return;
         const int pw = image.width(), ph = image.height();

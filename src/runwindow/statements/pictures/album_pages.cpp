@@ -13,7 +13,6 @@
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 #include "kiv/engine/script_path.h"
 #include "richtext/rich_text_box.h"
 
@@ -60,9 +59,9 @@ bool isFile(const StatementIo& io, const std::string& path)
     return !path.empty() && std::filesystem::is_regular_file(io.filePath(path), ignored);
 }
 
-QImage loadPicture(const StatementIo& io, RunWindow& window, const std::string& path)
+QImage loadPicture(const StatementIo& io, const std::string& path)
 {
-    return gfx::loadPicture(gfx::resolvePicturePath(io.filePath(path), window.installFolder() / "temp"));
+    return gfx::loadPicture(io.filePath(path));
 }
 
 void clearImage(forms::Image* image)
@@ -278,11 +277,11 @@ void fillAlbumPage(const StatementIo& io, RunWindow& window, bool fixed, int n, 
         cell->setProperty("Stretch", false);
         QImage picture;
         if (isAlbumPicture(path))
-            picture = loadPicture(io, window, path);
+            picture = loadPicture(io, path);
         else if (const std::string thumb = path.substr(0, path.size() - 4) + ".jpg"; isFile(io, thumb))
-            picture = loadPicture(io, window, thumb);
+            picture = loadPicture(io, thumb);
         else if (isFile(io, state.defaultPicture))
-            picture = loadPicture(io, window, state.defaultPicture);
+            picture = loadPicture(io, state.defaultPicture);
         else
             picture = albumPlaceholder(darkFrame);
         cell->setPicture(picture);
@@ -307,7 +306,7 @@ void showAlbumPreview(const StatementIo& io, RunWindow& window, bool fixed, cons
     forms::Image* view = album.view;
     view->setVisible(false);
     view->setProperty("Stretch", false);
-    if (const QImage picture = loadPicture(io, window, path); !picture.isNull())
+    if (const QImage picture = loadPicture(io, path); !picture.isNull())
         view->setPicture(picture);
     view->setTag(path);
     window.pumpIfInputWaiting();

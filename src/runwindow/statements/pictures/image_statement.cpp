@@ -50,7 +50,7 @@ struct Image {
     // A picture file's path as the statements give it: trimmed; the path to load through the resolver.
     QImage loadResolved(const std::string& path) const
     {
-        return gfx::loadPicture(gfx::resolvePicturePath(io.filePath(path), tempFolder()));
+        return gfx::loadPicture(io.filePath(path));
     }
 
     void place()
@@ -227,7 +227,7 @@ struct Image {
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
         forms::PictureBox* t = pictureTarget(window, clampedInt((*v)[0], 0, 25));
-        gfx::drawImageFile(t->surface().image(), gfx::resolvePicturePath(file, tempFolder()), pixelCoordinate((*v)[1]),
+        gfx::drawImageFile(t->surface().image(), file, pixelCoordinate((*v)[1]),
             pixelCoordinate((*v)[2]), pixelCoordinate((*v)[3]), pixelCoordinate((*v)[4]), clampedInt((*v)[5], 0, 100) / 100.0,
             clampedInt((*v)[6], 0, 360));
     }

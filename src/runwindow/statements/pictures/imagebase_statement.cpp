@@ -12,7 +12,6 @@
 #include "forms/shapes.h"
 #include "gfx/image_drawing.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <cmath>
 #include <filesystem>
@@ -101,7 +100,7 @@ struct ImageBase {
         const std::filesystem::path file = existing(*text);
         if (!b || file.empty())
             return;
-        gfx::drawImageFile(b->surface().image(), gfx::resolvePicturePath(file, window.installFolder() / "temp"), toInt32((*a)[1]),
+        gfx::drawImageFile(b->surface().image(), file, toInt32((*a)[1]),
             toInt32((*a)[2]), toInt32((*a)[3]), toInt32((*a)[4]), clampedInt((*a)[5], 0, 100) / 100.0, clampedInt((*a)[6], 0, 360));
     }
 
@@ -153,7 +152,7 @@ struct ImageBase {
                     const std::filesystem::path file = existing(*text);
                     const QImage picture = file.empty()
                         ? QImage()
-                        : gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
+                        : gfx::loadPicture(file);
                     if (!picture.isNull())
                         r->first->setPicture(picture);
                 }

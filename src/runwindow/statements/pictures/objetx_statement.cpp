@@ -13,7 +13,6 @@
 #include "gfx/block_transfer.h"
 #include "gfx/image_drawing.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +105,7 @@ struct ObjetX {
             (*o)->setPicture(QImage());
             return;
         }
-        const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(io.filePath(path), tempFolder()));
+        const QImage picture = gfx::loadPicture(io.filePath(path));
         if (!picture.isNull())
             (*o)->setPicture(picture);
     }

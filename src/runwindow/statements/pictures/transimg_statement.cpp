@@ -88,11 +88,11 @@ struct Transimg {
         case Conversion::ToBmp: gfx::convertPictureFile(source, target, gfx::Bmp, 75); return;
         case Conversion::ExpandCbm: base::expandFile(source, target, gfx::maxBmpBytes); return;
         case Conversion::ToJpeg: gfx::convertPictureFile(source, target, gfx::Jpeg, quality); return;
-        case Conversion::CbmToJpeg: gfx::convertCbmFile(source, target, gfx::Jpeg, quality, tempFolder()); return;
+        case Conversion::CbmToJpeg: gfx::convertCbmFile(source, target, gfx::Jpeg, quality); return;
         case Conversion::ToPng: gfx::convertPictureFile(source, target, gfx::Png, 75); return;
-        case Conversion::CbmToPng: gfx::convertCbmFile(source, target, gfx::Png, 75, tempFolder()); return;
+        case Conversion::CbmToPng: gfx::convertCbmFile(source, target, gfx::Png, 75); return;
         case Conversion::ToGif: gfx::convertPictureFile(source, target, gfx::Gif, 75); return;
-        case Conversion::CbmToGif: gfx::convertCbmFile(source, target, gfx::Gif, 75, tempFolder()); return;
+        case Conversion::CbmToGif: gfx::convertCbmFile(source, target, gfx::Gif, 75); return;
         case Conversion::CompressBmp: base::compressFile(source, target); return;
         case Conversion::ToCbm: gfx::saveCbmFile(source, target, tempFolder()); return;
         }
@@ -208,7 +208,7 @@ struct Transimg {
         const fs::path file = io.filePath(r->second);
         if (extension(r->second) != ".bmp" || !fileThere(file) || !r->first)
             return;
-        const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(file, tempFolder()));
+        const QImage picture = gfx::loadPicture(file);
         if (!picture.isNull())
             r->first->setPicture(picture);
     }
@@ -247,16 +247,11 @@ struct Transimg {
         const fs::path file = io.filePath(r->second);
         if (extension(r->second) != ".cbm" || !fileThere(file) || !r->first)
             return;
-        const fs::path work = gfx::workBmpPath(tempFolder());
-        removeFile(work);
-        base::expandFile(file, work, gfx::maxBmpBytes);
+        // Expanded in memory: no work file is left behind.
+        const QImage picture = gfx::loadPicture(file);
         QCoreApplication::processEvents();
-        if (fileThere(work)) {
-            const QImage picture = gfx::loadPicture(work);
-            if (!picture.isNull())
-                r->first->setPicture(picture);
-        }
-        removeFile(work);
+        if (!picture.isNull())
+            r->first->setPicture(picture);
     }
 
     void run(char option)

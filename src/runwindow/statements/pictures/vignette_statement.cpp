@@ -9,7 +9,6 @@
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +45,7 @@ struct Vignette {
         std::error_code ignored;
         if (kiv::trimSpaces(text).empty() || !std::filesystem::is_regular_file(file, ignored))
             return {};
-        return gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
+        return gfx::loadPicture(file);
     }
 
     void place(bool create)

@@ -10,7 +10,6 @@
 #include "base/text.h"
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <filesystem>
 
@@ -77,7 +76,7 @@ void loadTexture(StatementIo& io, RunWindow& window)
         io.storeNumber(0);
         return;
     }
-    slot->setImage(gfx::loadPicture(gfx::resolvePicturePath(path, window.installFolder() / "temp")));
+    slot->setImage(gfx::loadPicture(path));
     const std::string lower = base::lowerCase(file);
     slot->tag = kiv::trimSpaces(lower.substr(0, lower.size() > 4 ? lower.size() - 4 : 0));
     io.storeNumber(1);

@@ -13,7 +13,7 @@
 #include "forms/picture_box.h"
 #include "gfx/color.h"
 #include "gfx/extruded_text.h"
-#include "gfx/picture_path.h"
+#include "gfx/picture.h"
 #include "richtext/rich_text_box.h"
 #include "richtext/text_document.h"
 
@@ -132,7 +132,7 @@ struct RtfStatement {
         if (!fileExists(path))
             return;
         // The work picture keeps the last picture that loaded, as a failed load pastes it again.
-        const QImage loaded(qttext::pathToQString(gfx::resolvePicturePath(path, window.installFolder() / "temp")));
+        const QImage loaded = gfx::loadPicture(path);
         if (!loaded.isNull())
             window.QObject::setProperty(workPicture, loaded);
         pasteLater(a->first, window.QObject::property(workPicture).value<QImage>());

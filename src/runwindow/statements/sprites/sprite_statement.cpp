@@ -8,7 +8,7 @@
 
 #include "base/install_folder.h"
 #include "forms/picture_box.h"
-#include "gfx/picture_path.h"
+#include "gfx/picture.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -85,7 +85,7 @@ struct SpriteStatement {
         std::string name = *text;
         const auto first = name.find_first_not_of(' ');
         name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
-        std::filesystem::path path = gfx::resolvePicturePath(io.filePath(name), window.installFolder() / "temp");
+        std::filesystem::path path = io.filePath(name);
         std::error_code ignored;
         if (name.empty() || !std::filesystem::is_regular_file(path, ignored)) {
             io.storeNumber(0);

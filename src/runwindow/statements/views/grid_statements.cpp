@@ -11,7 +11,6 @@
 #include "base/replacing_file.h"
 #include "forms/grid.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <array>
 
@@ -94,7 +93,7 @@ struct Grid : SheetStatement {
         const std::filesystem::path file = io.filePath(std::string(trimSpaces(*path)));
         if (!kiv::scriptFileExists(file))
             return;
-        const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
+        const QImage picture = gfx::loadPicture(file);
         if (fit && !picture.isNull()) {
             g->setIndexedProperty("ColWidth", g->column(), picture.width() * twipsPerPixel);
             g->setIndexedProperty("RowHeight", g->row(), picture.height() * twipsPerPixel);

@@ -8,7 +8,6 @@
 
 #include "controls/list_view.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 namespace runwindow {
 
@@ -20,12 +19,12 @@ void bindViewImages(const RunWindow& window, controls::ListView* view, double nu
         view->setPictures(imageListPictures(window, choice));
 }
 
-void setViewPictureFile(RunWindow& window, controls::ListView* view, int alignment, const std::filesystem::path& file)
+void setViewPictureFile(controls::ListView* view, int alignment, const std::filesystem::path& file)
 {
     if (!kiv::scriptFileExists(file))
         return;
     setProperty(view, "PictureAlignment", alignment);
-    const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
+    const QImage picture = gfx::loadPicture(file);
     if (view && !picture.isNull())
         view->setBackgroundPicture(QPixmap::fromImage(picture));
     refresh(view);

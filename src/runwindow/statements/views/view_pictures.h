@@ -18,6 +18,6 @@ class RunWindow;
 void bindViewImages(const RunWindow& window, controls::ListView* view, double number);
 // The picture of a file as background: nothing changes when no file answers to the trimmed path;
 // otherwise the alignment is set, then the picture when it loads, then the view is refreshed.
-void setViewPictureFile(RunWindow& window, controls::ListView* view, int alignment, const std::filesystem::path& file);
+void setViewPictureFile(controls::ListView* view, int alignment, const std::filesystem::path& file);
 
 }

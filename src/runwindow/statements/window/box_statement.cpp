@@ -12,7 +12,6 @@
 #include "common/user_messages.h"
 #include "forms/control.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -40,7 +39,7 @@ struct Box {
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
         // A compressed or converted picture is read from its expanded copy.
-        const QImage picture = gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
+        const QImage picture = gfx::loadPicture(file);
         if (picture.isNull())
             return;
         window.drawBackground(picture, window.clientWidth(), window.clientHeight() - boxBarHeight);

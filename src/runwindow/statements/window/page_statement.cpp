@@ -11,7 +11,6 @@
 #include "forms/control.h"
 #include "base/install_folder.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -73,7 +72,7 @@ struct Page {
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
-        window.surface().setPicture(gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp")));
+        window.surface().setPicture(gfx::loadPicture(file));
     }
 
     void setBackColours(double colour)

@@ -13,7 +13,6 @@
 #include "common/user_messages.h"
 #include "forms/shapes.h"
 #include "gfx/picture.h"
-#include "gfx/picture_path.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -44,7 +43,7 @@ struct Look {
         std::error_code ignored;
         if (text.empty() || !std::filesystem::is_regular_file(file, ignored))
             return {};
-        return gfx::loadPicture(gfx::resolvePicturePath(file, window.installFolder() / "temp"));
+        return gfx::loadPicture(file);
     }
 
     void open()

@@ -3,6 +3,7 @@
 
 #include "program_run.h"
 
+#include "base/windows1252.h"
 #include "disc/iso_project.h"
 #include "disc/iso_tree.h"
 #include "disc/software_drive.h"
@@ -237,7 +238,7 @@ TEST_F(Cdarchive, BuildsBurnsAndReadsIsoImages)
                             "f$=B.TXT", "z$=", "d$=", "w=70000", "w0=0", "x2=0", "r1=1" });
     EXPECT_EQ(m_engine->ScriptError, 0);
     EXPECT_FALSE(fs::exists(m_folder / "rien.iso"));
-    EXPECT_FALSE(fs::exists(m_folder / "copie.txt")) << "a failed copy leaves no target, the earlier one deleted";
+    EXPECT_EQ(readFile(m_folder / "copie.txt"), std::string(70000, 'b')) << "a missing entry leaves the earlier copy";
     EXPECT_FALSE(fs::exists(m_folder / "temp" / "temp.iso")) << "the temporary image goes whatever happened";
 
     // The image names the volume "RACINE" and the system's identifiers.
@@ -257,6 +258,20 @@ TEST_F(Cdarchive, CopiesAFileOutOfAnImageAndListsStayAfterARefusedOpen)
                              "CDARCHIVE(S,absent.iso,d2,f2)\nCDARCHIVE(V,1,1,f$)\n");
     expectLines(report, { "q=1", "d=1", "f=1", "u=1", "x=1", "d2=0", "f2=0", "f$=A.TXT" });
     EXPECT_EQ(readFile(m_folder / "copie.txt"), "alpha");
+}
+
+// An entry the image does not hold answers 0 and leaves the user's file byte for byte.
+TEST_F(Cdarchive, AMissingEntryLeavesTheTargetAsItWas)
+{
+    std::ofstream(m_folder / "a.txt", std::ios::binary) << "alpha";
+    const char bytes[] = "Photo Été\r\n\0\xFF fin";
+    const std::string mine(bytes, sizeof bytes - 1);
+    std::ofstream(m_folder / "Théâtre Été.txt", std::ios::binary) << mine;
+    const std::string target = base::utf8ToWindows1252("Théâtre Été.txt");
+    const std::string report = run("CDARCHIVE(N,vol)\nCDARCHIVE(O,a.txt,o)\nCDARCHIVE(Q,img.iso,q)\nCDARCHIVE(S,img.iso,d,f)\n"
+                                   "CDARCHIVE(X,\\absent.txt," + target + ",x)\nCDARCHIVE(X,\\A.TXT\\," + target + ",x2)\n");
+    expectLines(report, { "q=1", "f=1", "x=0", "x2=0" });
+    EXPECT_EQ(readFile(m_folder / "Théâtre Été.txt"), mine);
 }
 
 TEST_F(Cdarchive, ProgressShowsOnlyOnAChosenVisibleBarAndEventsRunAllTheSame)

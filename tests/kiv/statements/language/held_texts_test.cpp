@@ -1,6 +1,9 @@
 #include "language_fixture.h"
 
 #include "support/memory_budget_limit.h"
+#include "support/expansion_bomb.h"
+
+#include <fstream>
 
 namespace kiv::test {
 namespace {
@@ -40,6 +43,48 @@ TEST(HeldTexts, TablesAndBanksStopAtTheTextsBudget)
         EXPECT_EQ(f.number("apres"), 0) << filling.family;
         EXPECT_GT(f.number("k"), 0) << filling.family << ": some copies fit";
         EXPECT_LT(f.number("k"), 4) << filling.family;
+    }
+}
+
+// The resident memory of this process now, in bytes.
+std::size_t residentBytes()
+{
+    std::size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * 4096;
+}
+
+// The texts' budget bounds the memory the texts really take, not only their characters: the
+// arrays of micro databases and the strings of many short texts count with their bytes. The
+// statement that would pass it ends the run with a capacity error at once, and the memory the
+// run holds stays near the budget.
+TEST(HeldTexts, TheBudgetBoundsTheMemoryTextsTake)
+{
+    constexpr std::size_t budget = 64 << 20;
+    const qaros::test::MemoryBudgetLimit limit(base::MemoryFamily::Texts, budget);
+    std::string doubling = "!\tKIV\nMICROBASE(C,255)\n";
+    for (int b = 1; b <= 8; ++b)
+        for (int a = 0; a <= 5; ++a)
+            doubling += "MICROBASE(G," + std::to_string(b) + "," + std::to_string(a) + ",1000000)\nk=k+1\n";
+    const struct {
+        const char* family;
+        std::string program;
+    } programs[] = {
+        { "MICROBASE arrays", doubling },
+        // Four million texts of one character, from an 8 MiB text.
+        { "short texts", "!\tKIV\ns$(X,a|)\nREPETE(I,22)\ns$(J,s$)\nk=k+1\nREPETE(B)\ns$(Y,0,1,u)\n" },
+    };
+    for (const auto& program : programs) {
+        LanguageFixture f;
+        const std::size_t before = residentBytes();
+        const auto started = qaros::test::processorTime();
+        const int error = f.run({ program.program + "apres=1\nTERMINE(B)\n" });
+        EXPECT_EQ(error, error::Capacity) << program.family;
+        EXPECT_EQ(f.number("apres"), 0) << program.family;
+        EXPECT_GT(f.number("k"), 0) << program.family;
+        EXPECT_LT(qaros::test::processorTime() - started, std::chrono::seconds(5)) << program.family;
+        const std::size_t after = residentBytes();
+        EXPECT_LT(after - std::min(after, before), budget * 3 / 2) << program.family;
     }
 }
 

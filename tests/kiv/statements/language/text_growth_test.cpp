@@ -43,7 +43,9 @@ TEST(TextGrowth, AHostsShorterLimitHolds)
 // it is refused with a capacity error, the others keep theirs.
 TEST(TextGrowth, TheTextsTogetherStopAtTheirBudget)
 {
-    const qaros::test::MemoryBudgetLimit limit(base::MemoryFamily::Texts, 4 << 20);
+    // Texts count at what they take: s$, grown by doubling, holds nearly 2 MiB of room for its
+    // 1 MiB, so s$ and three copies of it fill 5 MiB.
+    const qaros::test::MemoryBudgetLimit limit(base::MemoryFamily::Texts, 5 << 20);
     for (const char* copy : { "$(X,s$)", "$(J,s$)" }) {
         LanguageFixture f;
         // s$ of 1 MiB, then copies of it until the budget is spent.
