@@ -6,7 +6,7 @@
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "base/trash.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 
 #include <cctype>
 #include <cerrno>

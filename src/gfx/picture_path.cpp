@@ -2,6 +2,7 @@
 
 #include "base/compression.h"
 #include "base/replacing_file.h"
+#include "base/text_encoding.h"
 #include "gfx/picture.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 
 bool endsWith(const std::filesystem::path& path, std::string_view ending)
 {
-    std::string text = path.string();
+    std::string text = base::fileNameText(path);
     if (text.size() < ending.size())
         return false;
     text = text.substr(text.size() - ending.size());
