@@ -76,7 +76,8 @@ extern "C" void qaros_open_midi_synth(audio::MidiSynth::Output output, std::uniq
         return;
     }
     if (fluid_synth_sfload(made->synth, audio::MidiSynth::soundFont().c_str(), 1) == FLUID_FAILED) {
-        error = "banque de sons introuvable : " + audio::MidiSynth::soundFont().string();
+        // The module speaks UTF-8, the path's own bytes; the caller takes the text in.
+        error = std::string("banque de sons introuvable : ") + audio::MidiSynth::soundFont().c_str();
         return;
     }
     // Without a sound device the synthesiser still takes every message.

@@ -1,7 +1,7 @@
 #include "audio/midi_synth.h"
 
 #include "base/module_entry.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 
 namespace audio {
 
@@ -16,7 +16,7 @@ std::unique_ptr<MidiSynth> MidiSynth::open(Output output, std::string& error)
     else
         openSynth(output, synth, reason);
     // The module speaks UTF-8, as its library and the file names do.
-    error = base::utf8ToWindows1252(reason);
+    error = base::fromUtf8(reason);
     return synth;
 }
 

@@ -106,7 +106,7 @@ void SndClose()
     p.fileOpen = false;
 }
 
-void SndOpenWav(const std::string& path)
+void SndOpenWav(const std::filesystem::path& path)
 {
     SndClose();
     if (path.empty())

@@ -12,12 +12,13 @@
 #include <QObject>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace audio {
 
 void SndAttachWindow(QObject* window);
-void SndOpenWav(const std::string& path);
+void SndOpenWav(const std::filesystem::path& path);
 bool SndPlay();
 void SndStop();
 void SndSeek(std::int32_t frame);

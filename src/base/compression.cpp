@@ -2,6 +2,7 @@
 
 #include "base/c_file.h"
 #include "base/replacing_file.h"
+#include "base/text_encoding.h"
 
 #include <algorithm>
 #include <array>
@@ -91,7 +92,7 @@ CompressionResult transform(Direction direction, const std::filesystem::path& so
 {
     const CFile in(std::fopen(source.c_str(), "rb"));
     if (!in)
-        return { CompressionStatus::SourceUnreadable, "cannot read " + source.string() };
+        return { CompressionStatus::SourceUnreadable, "cannot read " + pathUtf8(source).bytes() };
     ReplacingFile out(target);
     if (!out.isOpen())
         return { CompressionStatus::TargetUnwritable, out.error() };
@@ -114,18 +115,18 @@ CompressionResult transform(Direction direction, const std::filesystem::path& so
     while (!last) {
         const auto count = std::fread(buffer.data(), 1, buffer.size(), in.get());
         if (std::ferror(in.get()))
-            return { CompressionStatus::SourceUnreadable, "cannot read " + source.string() };
+            return { CompressionStatus::SourceUnreadable, "cannot read " + pathUtf8(source).bytes() };
         last = std::feof(in.get()) != 0;
         if (!pipe.feed({ buffer.data(), count }, last, sink)) {
             if (overLimit)
-                return tooLarge(source.string(), limit);
+                return tooLarge(pathUtf8(source).bytes(), limit);
             if (writeFailed)
                 return { CompressionStatus::TargetUnwritable, out.error() };
-            return { CompressionStatus::NotCompressed, source.string() + " is not a compressed file" };
+            return { CompressionStatus::NotCompressed, pathUtf8(source).bytes() + " is not a compressed file" };
         }
     }
     if (direction == Direction::Expand && !pipe.ended())
-        return { CompressionStatus::NotCompressed, source.string() + " is truncated or not a compressed file" };
+        return { CompressionStatus::NotCompressed, pathUtf8(source).bytes() + " is truncated or not a compressed file" };
     if (!out.commit())
         return { CompressionStatus::TargetUnwritable, out.error() };
     return {};
@@ -227,7 +228,7 @@ CompressionResult compressFileToBytes(const std::filesystem::path& source, std::
 {
     std::string bytes;
     if (!readWholeFile(source, bytes))
-        return { CompressionStatus::SourceUnreadable, "cannot read " + source.string() };
+        return { CompressionStatus::SourceUnreadable, "cannot read " + pathUtf8(source).bytes() };
     compressed = compressBytes(bytes);
     return {};
 }
@@ -249,11 +250,11 @@ CompressionResult expandBytesToFile(std::string_view compressed, const std::file
         return !writeFailed;
     });
     if (written > limit)
-        return tooLarge("the data for " + target.string(), limit);
+        return tooLarge("the data for " + pathUtf8(target).bytes(), limit);
     if (writeFailed)
         return { CompressionStatus::TargetUnwritable, out.error() };
     if (!fed || !pipe.ended())
-        return { CompressionStatus::NotCompressed, "the data for " + target.string() + " is not a complete compressed stream" };
+        return { CompressionStatus::NotCompressed, "the data for " + pathUtf8(target).bytes() + " is not a complete compressed stream" };
     if (!out.commit())
         return { CompressionStatus::TargetUnwritable, out.error() };
     return {};

@@ -6,7 +6,7 @@
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "base/trash.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 
 #include <cctype>
 #include <cerrno>
@@ -47,8 +47,7 @@ bool isRealFolder(const fs::path& path)
 
 bool isHidden(const fs::path& entry)
 {
-    const auto name = entry.filename().string();
-    return !name.empty() && name.front() == '.';
+    return fileNameText(entry.filename()).starts_with('.');
 }
 
 std::vector<fs::directory_entry> entriesOf(const fs::path& folder)
@@ -251,7 +250,8 @@ std::vector<std::string> linesOf(const fs::path& file)
 
 std::string mimeTypeOf(const fs::path& file, const ApplicationFolders& folders)
 {
-    const auto name = file.filename().string();
+    // The patterns of the shared MIME database are UTF-8, as the names on disk.
+    const std::string name = pathUtf8(file.filename()).bytes();
     std::string best;
     int bestWeight = -1;
     size_t bestLength = 0;
@@ -431,7 +431,7 @@ bool launchProgram(std::string_view commandLine)
 {
     auto arguments = splitCommandLine(commandLine);
     for (auto& argument : arguments)
-        argument = windows1252ToUtf8(argument);
+        argument = toUtf8(argument).bytes();
     return startDetached(arguments);
 }
 
@@ -475,7 +475,7 @@ std::optional<Mount> mountOf(const fs::path& path)
             continue;
         Mount mount { unescapedMountField(fields[4]), std::string(fields[separator + 1]), unescapedMountField(fields[separator + 2]) };
         if (isInsideFolder(mount.point, path)
-            && (!best || mount.point.string().size() >= best->point.string().size()))
+            && (!best || pathUtf8(mount.point).bytes().size() >= pathUtf8(best->point).bytes().size()))
             best = std::move(mount);
     }
     return best;

@@ -22,7 +22,7 @@ FolderEntries listFolder(const std::filesystem::path& folder)
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const auto& path = it->path();
-        if (path.filename().string().starts_with('.'))
+        if (fileNameText(path.filename()).starts_with('.'))
             continue;
         std::error_code statusError;
         const auto status = it->symlink_status(statusError);

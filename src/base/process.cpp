@@ -135,13 +135,13 @@ bool startDetached(const std::vector<std::string>& arguments, const fs::path& wo
     const auto program = findProgram(arguments.front());
     if (!program)
         return false;
-    const std::string folderText = workingFolder.string();
+    const fs::path& folder = workingFolder;
     const ArgumentVector argv(arguments);
-    const StartedChild child = forkProgram(program->string(), argv, [&folderText](int report) {
+    const StartedChild child = forkProgram(program->string(), argv, [&folder](int report) {
         setsid();
         if (fork() != 0)
             _exit(0);
-        if (!folderText.empty() && chdir(folderText.c_str()) != 0) {
+        if (!folder.empty() && chdir(folder.c_str()) != 0) {
             const int failure = errno;
             (void)!write(report, &failure, sizeof failure);
             _exit(127);
@@ -168,11 +168,11 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettin
         close(ends[1]);
         return result;
     }
-    const std::string folderText = settings.workingFolder.string();
+    const fs::path& folder = settings.workingFolder;
     const int output = ends[1];
     const bool errorsToo = settings.errorsToo;
     const ArgumentVector argv(arguments);
-    const StartedChild child = forkProgram(program->string(), argv, [&folderText, output, errorsToo](int report) {
+    const StartedChild child = forkProgram(program->string(), argv, [&folder, output, errorsToo](int report) {
         const int nothing = open("/dev/null", O_RDWR);
         if (nothing >= 0)
             dup2(nothing, 0);
@@ -180,7 +180,7 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettin
         dup2(errorsToo || nothing < 0 ? output : nothing, 2);
         for (int standard = 0; standard <= 2; ++standard)
             fcntl(standard, F_SETFD, 0);
-        if (!folderText.empty() && chdir(folderText.c_str()) != 0) {
+        if (!folder.empty() && chdir(folder.c_str()) != 0) {
             const int failure = errno;
             (void)!write(report, &failure, sizeof failure);
             _exit(127);

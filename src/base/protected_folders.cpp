@@ -26,10 +26,9 @@ fs::path normalPath(const fs::path& path)
     fs::path canonical = fs::weakly_canonical(path, error);
     if (error)
         canonical = path.lexically_normal();
-    std::string text = canonical.string();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
+    while (!canonical.has_filename() && canonical.has_relative_path())
+        canonical = canonical.parent_path();
+    return canonical;
 }
 
 bool liesBelow(const fs::path& item, const fs::path& folder)

@@ -1,5 +1,7 @@
 #include "base/replacing_file.h"
 
+#include "base/text_encoding.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -23,8 +25,9 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& target)
 {
     // One generator a thread: files are written from several at once.
     thread_local std::mt19937_64 generator { std::random_device {}() };
-    auto name = target.filename().string();
-    name = "." + name + std::string(PartMark) + std::to_string(getpid()) + "-" + std::to_string(generator() % 1000000000);
+    std::filesystem::path name = ".";
+    name += target.filename();
+    name += std::string(PartMark) + std::to_string(getpid()) + "-" + std::to_string(generator() % 1000000000);
     return target.parent_path() / name;
 }
 
@@ -65,7 +68,7 @@ std::optional<bool> writeMissingFile(const std::filesystem::path& target, std::s
     if (written && closed)
         return true;
     if (error)
-        *error = "cannot write " + target.string() + ": " + std::strerror(written ? errno : writeError);
+        *error = "cannot write " + pathUtf8(target).bytes() + ": " + std::strerror(written ? errno : writeError);
     std::error_code ignored;
     std::filesystem::remove(target, ignored);
     return false;
@@ -79,7 +82,7 @@ ReplacingFile::ReplacingFile(std::filesystem::path target)
 {
     m_file = std::fopen(m_temporary.c_str(), "wbx");
     if (!m_file)
-        m_error = "cannot write " + m_target.string() + ": " + std::strerror(errno);
+        m_error = "cannot write " + pathUtf8(m_target).bytes() + ": " + std::strerror(errno);
 }
 
 ReplacingFile::~ReplacingFile()
@@ -102,7 +105,7 @@ bool ReplacingFile::write(std::string_view bytes)
     if (!m_file)
         return false;
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
-        m_error = "cannot write " + m_target.string() + ": " + std::strerror(errno);
+        m_error = "cannot write " + pathUtf8(m_target).bytes() + ": " + std::strerror(errno);
         discard();
         return false;
     }
@@ -115,7 +118,7 @@ bool ReplacingFile::overwrite(long offset, std::string_view bytes)
         return false;
     if (std::fseek(m_file, offset, SEEK_SET) != 0 || std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()
         || std::fseek(m_file, 0, SEEK_END) != 0) {
-        m_error = "cannot write " + m_target.string() + ": " + std::strerror(errno);
+        m_error = "cannot write " + pathUtf8(m_target).bytes() + ": " + std::strerror(errno);
         discard();
         return false;
     }
@@ -130,7 +133,7 @@ bool ReplacingFile::commit(Flush flush)
     const int flushError = errno;
     if (std::fclose(m_file) != 0 || !flushed) {
         m_file = nullptr;
-        m_error = "cannot write " + m_target.string() + ": " + std::strerror(flushError);
+        m_error = "cannot write " + pathUtf8(m_target).bytes() + ": " + std::strerror(flushError);
         std::error_code ignored;
         std::filesystem::remove(m_temporary, ignored);
         return false;
@@ -139,7 +142,7 @@ bool ReplacingFile::commit(Flush flush)
     std::error_code renameError;
     std::filesystem::rename(m_temporary, m_target, renameError);
     if (renameError) {
-        m_error = "cannot replace " + m_target.string() + ": " + renameError.message();
+        m_error = "cannot replace " + pathUtf8(m_target).bytes() + ": " + renameError.message();
         std::error_code ignored;
         std::filesystem::remove(m_temporary, ignored);
         return false;
@@ -178,7 +181,7 @@ int removeInterruptedWrites(const std::filesystem::path& folder)
         std::error_code kindError;
         if (!entry->is_regular_file(kindError) || entry->is_symlink(kindError))
             continue;
-        const pid_t writer = writerOf(entry->path().filename().string());
+        const pid_t writer = writerOf(fileNameText(entry->path().filename()));
         std::error_code ignored;
         if (writer != 0 && processIsGone(writer) && std::filesystem::remove(entry->path(), ignored))
             ++removed;

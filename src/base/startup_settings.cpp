@@ -100,7 +100,7 @@ std::optional<std::uint32_t> volumeSerialOf(const fs::path& path)
         if (stat(entry.path().c_str(), &device) != 0 || !S_ISBLK(device.st_mode) || device.st_rdev != status.st_dev)
             continue;
         std::string hex;
-        for (const char c : entry.path().filename().string()) {
+        for (const char c : fileNameText(entry.path().filename())) {
             if (std::isxdigit(static_cast<unsigned char>(c)))
                 hex += c;
             if (hex.size() == 8)

@@ -1,6 +1,7 @@
 #include "base/trash.h"
 
 #include "base/startup_settings.h"
+#include "base/text_encoding.h"
 
 #include <cctype>
 #include <cerrno>
@@ -61,10 +62,12 @@ bool moveInto(const fs::path& item, const fs::path& trash, int& failure)
     std::error_code error;
     fs::create_directories(trash / "files", error);
     fs::create_directories(trash / "info", error);
-    const auto stem = item.filename().string();
     for (int attempt = 1; attempt < 10000; ++attempt) {
-        const auto name = attempt == 1 ? stem : stem + "." + std::to_string(attempt);
-        const auto info = trash / "info" / (name + ".trashinfo");
+        fs::path name = item.filename();
+        if (attempt > 1)
+            name += "." + std::to_string(attempt);
+        fs::path info = trash / "info" / name;
+        info += ".trashinfo";
         const int descriptor = open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (descriptor < 0) {
             if (errno == EEXIST)
@@ -72,7 +75,7 @@ bool moveInto(const fs::path& item, const fs::path& trash, int& failure)
             failure = errno;
             return false;
         }
-        const auto record = "[Trash Info]\nPath=" + percentEncoded(item.string()) + "\nDeletionDate=" + deletionDate() + "\n";
+        const auto record = "[Trash Info]\nPath=" + percentEncoded(pathUtf8(item).bytes()) + "\nDeletionDate=" + deletionDate() + "\n";
         const bool written = write(descriptor, record.data(), record.size()) == static_cast<ssize_t>(record.size());
         close(descriptor);
         if (written && std::rename(item.c_str(), (trash / "files" / name).c_str()) == 0)

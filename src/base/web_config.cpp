@@ -104,7 +104,7 @@ std::string prepareWebServerFiles(const InstallFolder& folder, std::string_view 
     createFolderIfMissing(folder, "web\\logs");
 
     // The server reads the paths as bytes of the file system's own names.
-    const auto installFolderText = folder.root().lexically_normal().string();
+    const std::string installFolderText = pathUtf8(folder.root().lexically_normal()).bytes();
     if (fitsInConfiguration(installFolderText)) {
         writeServerConfiguration(folder, installFolderText, writes);
         if (const auto php = fromTemplate(folder, "web\\php\\php.dat", "web\\php\\php.ini", installFolderText, writes); !php.empty())

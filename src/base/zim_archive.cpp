@@ -150,7 +150,7 @@ WriteResult writeArchive(const std::filesystem::path& folder, const std::filesys
     collectFiles(folder, "*.*", files);
     result.collected = static_cast<int>(files.size());
     if (files.empty()) {
-        result.error = "no file to archive in " + folder.string();
+        result.error = "no file to archive in " + fileNameText(folder);
         return result;
     }
     if (progress)
@@ -178,7 +178,7 @@ WriteResult writeArchive(const std::filesystem::path& folder, const std::filesys
     }
     // The count always equals the entries that follow.
     if (result.written == 0) {
-        result.error = "no file of " + folder.string() + " could be read";
+        result.error = "no file of " + fileNameText(folder) + " could be read";
         return result;
     }
     if ((result.written != result.collected && !out.overwrite(2, int16Bytes(result.written))) || !out.commit()) {
@@ -193,15 +193,15 @@ std::optional<Index> readIndex(const std::filesystem::path& archive, std::string
     std::error_code sizeError;
     const auto size = std::filesystem::file_size(archive, sizeError);
     if (sizeError || !std::filesystem::is_regular_file(archive, sizeError))
-        return fail(error, "cannot read " + archive.string());
+        return fail(error, "cannot read " + fileNameText(archive));
     const CFile file(std::fopen(archive.c_str(), "rb"));
     if (!file)
-        return fail(error, "cannot read " + archive.string());
+        return fail(error, "cannot read " + fileNameText(archive));
 
     Index index;
     std::int16_t count = 0;
     if (!readInt16(file.get(), index.version) || !readInt16(file.get(), count) || count < 0)
-        return fail(error, archive.string() + " is not a folder archive");
+        return fail(error, fileNameText(archive) + " is not a folder archive");
     std::uint64_t position = 4;
     index.entries.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -211,15 +211,15 @@ std::optional<Index> readIndex(const std::filesystem::path& archive, std::string
         if (!readInt16(file.get(), nameLength) || nameLength < 0 || position + 2 + nameLength + 4 > size
             || !readBytes(file.get(), entry.name, static_cast<std::size_t>(nameLength)) || !readInt32(file.get(), dataLength)
             || dataLength < 0)
-            return fail(error, archive.string() + " is damaged at entry " + std::to_string(i + 1));
+            return fail(error, fileNameText(archive) + " is damaged at entry " + std::to_string(i + 1));
         position += 2 + static_cast<std::uint64_t>(nameLength) + 4;
         if (position + static_cast<std::uint64_t>(dataLength) > size)
-            return fail(error, archive.string() + " is damaged at entry " + std::to_string(i + 1));
+            return fail(error, fileNameText(archive) + " is damaged at entry " + std::to_string(i + 1));
         entry.dataOffset = position;
         entry.dataLength = static_cast<std::uint32_t>(dataLength);
         position += entry.dataLength;
         if (std::fseek(file.get(), static_cast<long>(position), SEEK_SET) != 0)
-            return fail(error, "cannot read " + archive.string());
+            return fail(error, "cannot read " + fileNameText(archive));
         index.entries.push_back(std::move(entry));
     }
     return index;
@@ -235,7 +235,7 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
     result.entries = static_cast<int>(index->entries.size());
     const CFile file(std::fopen(archive.c_str(), "rb"));
     if (!file) {
-        result.error = "cannot read " + archive.string();
+        result.error = "cannot read " + fileNameText(archive);
         return result;
     }
     // The entries to write and their targets; an entry never replaces a file that an earlier
@@ -245,7 +245,7 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
     for (const EntryInfo& entry : index->entries) {
         const auto target = entryPath(folder, entry.name);
         if (!target)
-            result.error = "entry " + entry.name + " leads outside " + folder.string() + " or holds a control character";
+            result.error = "entry " + entry.name + " leads outside " + fileNameText(folder) + " or holds a control character";
         else if (!targets.insert(target->lexically_normal()).second)
             result.error = "entry " + entry.name + " repeats an earlier entry";
         else
@@ -253,7 +253,7 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
     }
     // Nothing is written of an archive that expands past the ceiling.
     if (!countExpandedSizes(file.get(), unpackings)) {
-        result.error = archive.string() + " expands to more than " + std::to_string(expansionCeiling()) + " bytes";
+        result.error = fileNameText(archive) + " expands to more than " + std::to_string(expansionCeiling()) + " bytes";
         return result;
     }
     if (progress)
@@ -268,7 +268,7 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
         if (done) {
             ++result.unpacked;
         } else if (done.status == CompressionStatus::TooLarge) {
-            result.error = archive.string() + " changed while it was unpacked";
+            result.error = fileNameText(archive) + " changed while it was unpacked";
             result.unpacked = 0;
             return result;
         } else {

@@ -2,6 +2,7 @@
 
 #include "controls/isbutton.h"
 #include "controls/isbutton_drawing.h"
+#include "qttext/qt_text.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,8 +13,6 @@ using namespace isbutton;
 
 namespace {
 
-constexpr const char* credit = "Un bouton de Qaros";
-constexpr const char* link = "www.qaros.fr";
 // The Close button's box.
 constexpr int closeLeft = 290, closeTop = 80, closeRight = 360, closeHeight = 26;
 
@@ -41,7 +40,7 @@ IsButtonAbout::IsButtonAbout()
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(panelWidth, panelHeight);
-    setWindowTitle(QStringLiteral("About isButton ") + QString::fromLatin1(IsButton::version));
+    setWindowTitle(QStringLiteral("About isButton ") + qttext::toQString(IsButton::version));
 }
 
 void IsButtonAbout::showPanel()
@@ -57,10 +56,10 @@ void IsButtonAbout::drawPanel()
     m_canvas.clear(gfx::systemColor(gfx::ButtonFace));
     const gfx::Rgb text = gfx::systemColor(gfx::ButtonText);
     drawLine(m_canvas, QStringLiteral("isButton"), 20, 10, 220, 40, panelFont(18), text);
-    drawLine(m_canvas, QStringLiteral("Version ") + QString::fromLatin1(IsButton::version), 160, 70, 300, 20,
+    drawLine(m_canvas, QStringLiteral("Version ") + qttext::toQString(IsButton::version), 160, 70, 300, 20,
         panelFont(10), text);
-    drawLine(m_canvas, QString::fromUtf8(credit), 20, 110, 250, 20, panelFont(10, true), text);
-    drawLine(m_canvas, QString::fromLatin1(link), 20, 140, 250, 20, panelFont(10), text);
+    drawLine(m_canvas, QStringLiteral("Un bouton de Qaros"), 20, 110, 250, 20, panelFont(10, true), text);
+    drawLine(m_canvas, QStringLiteral("www.qaros.fr"), 20, 140, 250, 20, panelFont(10), text);
     drawCloseButton(false);
 }
 

@@ -1,6 +1,7 @@
 #include "controls/velmo.h"
 
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 #include "tarvel/factory.h"
 
 #include <QPalette>
@@ -85,7 +86,7 @@ Velmo::~Velmo() = default;
 
 QImage Velmo::Picture(int number) const
 {
-    return QImage(QString::fromStdString((pictureFolder_ / (std::to_string(number) + ".bmp")).string()));
+    return QImage(qttext::pathToQString(pictureFolder_ / (std::to_string(number) + ".bmp")));
 }
 
 void Velmo::Attach(QWidget* window, std::int32_t style)

@@ -40,7 +40,7 @@ bool WaveClipPlayer::play(QObject* window, WaveViewer& viewer, const std::filesy
     m_clipFrames = std::int32_t(count / 2);
     m_cursorBusy = false;
     audio::SndAttachWindow(window);
-    audio::SndOpenWav(clip.string());
+    audio::SndOpenWav(clip);
     m_cursorTimer.start();
     audio::SndSeek(0);
     audio::SndPlay();

@@ -8,8 +8,10 @@
 #include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <system_error>
 
 namespace database {
@@ -19,6 +21,18 @@ namespace {
 bool matches(const std::string& stored, const std::string& wanted)
 {
     return base::isBareName(kiv::trimSpaces(stored)) && comparableName(stored) == wanted;
+}
+
+// A schema file as the root's listing gives it.
+struct ListedSchema {
+    std::string name; // the base's name
+    std::filesystem::path file;
+};
+
+void sayUnreadable(const ListedSchema& schema)
+{
+    std::fprintf(stderr, "Qaros : la base %s n'a pas pu être lue (%s).\n", base::toUtf8(schema.name).c_str(),
+        base::pathUtf8(schema.file).c_str());
 }
 
 void freshTables(std::vector<DatabaseTable>& tables)
@@ -98,30 +112,30 @@ void Database::LoadDatabaseCatalogue()
     if (DatabaseRoot.empty())
         return;
     finishFieldChanges(*this);
-    std::vector<std::string> names;
+    std::vector<ListedSchema> listed;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(DatabaseRoot, error)) {
         std::error_code kindError;
         if (!entry.is_regular_file(kindError))
             continue;
-        const std::string name = entry.path().filename().string();
+        const std::string name = base::fileNameText(entry.path().filename());
         if (name.size() > 4 && base::lowerCase(name.substr(name.size() - 4)) == ".bkv" && name[0] != '.')
-            names.push_back(kiv::trimSpaces(name.substr(0, name.size() - 4)));
+            listed.push_back({ kiv::trimSpaces(name.substr(0, name.size() - 4)), entry.path() });
     }
     // The listing order of the file system is not fixed; names keep one order.
-    std::sort(names.begin(), names.end());
-    for (auto& name : names) {
+    std::sort(listed.begin(), listed.end(), [](const ListedSchema& a, const ListedSchema& b) { return a.name < b.name; });
+    for (const auto& schema : listed) {
         DatabaseBase base;
-        base.Name = std::move(name);
+        base.Name = schema.name;
+        // A schema that cannot be read leaves its base without tables; the others still load.
+        if (const auto content = readSchemaFile(schemaFile(base.Name))) {
+            base.CreationDate = content->creationDate;
+            base.Tables = content->tables;
+            freshTables(base.Tables);
+        } else {
+            sayUnreadable(schema);
+        }
         DatabaseCatalogue.push_back(std::move(base));
-    }
-    for (auto& base : DatabaseCatalogue) {
-        const auto content = readSchemaFile(schemaFile(base.Name));
-        if (!content)
-            break;
-        base.CreationDate = content->creationDate;
-        base.Tables = content->tables;
-        freshTables(base.Tables);
     }
 }
 

@@ -17,8 +17,8 @@ namespace database {
 
 class Database {
 public:
-    // Root of all bases, ending in "/"; empty while none is chosen.
-    std::string DatabaseRoot;
+    // Root of all bases; empty while none is chosen.
+    std::filesystem::path DatabaseRoot;
     std::vector<DatabaseBase> DatabaseCatalogue;
     RecordLists Lists;
     SubTableCache SubTables;

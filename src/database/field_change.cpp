@@ -8,6 +8,7 @@
 #include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 
 #include <string>
 #include <system_error>
@@ -23,7 +24,9 @@ constexpr std::string_view PendingSuffix = ".pending";
 
 fs::path pendingFile(const fs::path& file)
 {
-    return file.string() + std::string(PendingSuffix);
+    fs::path pending = file;
+    pending += PendingSuffix;
+    return pending;
 }
 
 // Puts a committed change in place: the table file first, then the schema,
@@ -98,12 +101,13 @@ void finishFieldChanges(const Database& database)
     const fs::path root = database.DatabaseRoot;
     if (root.empty())
         return;
-    std::vector<std::string> names;
+    std::vector<fs::path> files;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(root, error))
-        names.push_back(entry.path().filename().string());
+        files.push_back(entry.path());
     const std::string schemaSuffix = ".bkv";
-    for (const std::string& name : names) {
+    for (const fs::path& file : files) {
+        const std::string name = base::fileNameText(file.filename());
         const std::string lower = base::lowerCase(name);
         const bool pending = lower.ends_with(schemaSuffix + std::string(PendingSuffix));
         if (!pending && !(lower.ends_with(schemaSuffix) && lower.size() > schemaSuffix.size()))
@@ -111,11 +115,11 @@ void finishFieldChanges(const Database& database)
         const std::string schemaName = pending ? name.substr(0, name.size() - PendingSuffix.size()) : name;
         const std::string baseName = schemaName.substr(0, schemaName.size() - schemaSuffix.size());
         std::string bytes;
-        if (!base::isBareName(baseName) || !base::readWholeFile(root / name, bytes))
+        if (!base::isBareName(baseName) || !base::readWholeFile(file, bytes))
             continue;
         std::error_code ignored;
         // A schema with no pending one beside it is in place: a pending table file is a change not committed.
-        if (!pending && fs::exists(pendingFile(root / schemaName), ignored))
+        if (!pending && fs::exists(pendingFile(file), ignored))
             continue;
         for (const DatabaseTable& table : parseSchema(bytes).tables) {
             if (!base::isBareName(kiv::trimSpaces(table.Name)))
@@ -127,7 +131,7 @@ void finishFieldChanges(const Database& database)
                 fs::rename(pendingFile(tableFile), tableFile, ignored);
         }
         if (pending)
-            fs::rename(root / name, root / schemaName, ignored);
+            fs::rename(file, file.parent_path() / file.stem(), ignored);
     }
 }
 

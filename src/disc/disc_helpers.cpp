@@ -2,6 +2,8 @@
 
 #include "disc/bytes.h"
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -31,7 +33,7 @@ std::int32_t GetWavDuration(const std::string& path)
 std::string GetSystemTempPath()
 {
     std::error_code error;
-    std::string folder = std::filesystem::temp_directory_path(error).string();
+    std::string folder = base::pathUtf8(std::filesystem::temp_directory_path(error)).bytes();
     if (error || folder.empty())
         return "/";
     if (folder.back() != '/')
@@ -43,7 +45,7 @@ bool PathExists(const std::string& path)
 {
     namespace fs = std::filesystem;
     const fs::path given(path);
-    const std::string pattern = given.filename().string();
+    const std::string pattern = base::pathUtf8(given.filename()).bytes();
     if (pattern.empty() || pattern.front() == '.')
         return false;
     std::error_code error;
@@ -51,7 +53,7 @@ bool PathExists(const std::string& path)
         return fs::is_regular_file(given, error);
     const fs::path folder = given.has_parent_path() ? given.parent_path() : fs::path(".");
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = base::pathUtf8(entry.path().filename()).bytes();
         std::error_code typeError;
         if (name.front() != '.' && entry.is_regular_file(typeError) && fnmatch(pattern.c_str(), name.c_str(), 0) == 0)
             return true;

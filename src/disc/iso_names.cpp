@@ -1,6 +1,6 @@
 #include "disc/iso_names.h"
 
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ char dCharacter(char c)
 std::string mapped(std::string_view text, std::size_t width)
 {
     std::string out;
-    for (const char c : base::utf8ToWindows1252(text)) {
+    for (const char c : base::fromUtf8(text)) {
         if (out.size() == width)
             break;
         out += dCharacter(c);

@@ -1,6 +1,7 @@
 #include "disc/iso_project.h"
 
 #include "base/replacing_file.h"
+#include "base/text_encoding.h"
 #include "base/text.h"
 #include "disc/bytes.h"
 #include "disc/disc_helpers.h"
@@ -227,7 +228,7 @@ void FL_ISO9660Writer::scanLocalFolder(const std::string& folder, const std::str
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         std::error_code typeError;
-        const std::string name = entry.path().filename().string();
+        const std::string name = base::pathUtf8(entry.path().filename()).bytes();
         if (entry.is_symlink(typeError))
             continue;
         if (entry.is_directory(typeError))

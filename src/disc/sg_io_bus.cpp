@@ -1,5 +1,7 @@
 #include "disc/sg_io_bus.h"
 
+#include "base/text_encoding.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -22,7 +24,7 @@ constexpr int SenseLength = 32;
 
 bool isOpticalDevice(const std::string& path)
 {
-    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string name = base::pathUtf8(std::filesystem::path(path).filename()).bytes();
     if (name.rfind("sr", 0) != 0 || name.size() < 3)
         return false;
     struct stat info {};
@@ -81,10 +83,10 @@ std::vector<std::string> SgIoBus::drives()
     std::vector<std::pair<int, std::string>> found;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(m_blockFolder, error)) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = base::pathUtf8(entry.path().filename()).bytes();
         if (name.rfind("sr", 0) != 0 || name.size() < 3 || !std::all_of(name.begin() + 2, name.end(), ::isdigit))
             continue;
-        const std::string device = (m_deviceFolder / name).string();
+        const std::string device = base::pathUtf8(m_deviceFolder / entry.path().filename()).bytes();
         if (isOpticalDevice(device))
             found.emplace_back(std::stoi(name.substr(2)), device);
     }
@@ -102,9 +104,9 @@ std::string SgIoBus::driveOf(std::string_view text)
     std::error_code error;
     const std::filesystem::path given(text);
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(given, error);
-    if (!error && isOpticalDevice(resolved.string()))
-        return resolved.string();
-    if (const std::string device = (m_deviceFolder / given).string(); !error && isOpticalDevice(device))
+    if (const std::string device = base::pathUtf8(resolved).bytes(); !error && isOpticalDevice(device))
+        return device;
+    if (const std::string device = base::pathUtf8(m_deviceFolder / given).bytes(); !error && isOpticalDevice(device))
         return device;
 
     std::ifstream mounts("/proc/self/mounts");
@@ -116,7 +118,7 @@ std::string SgIoBus::driveOf(std::string_view text)
         fields >> source >> target;
         std::error_code sameError;
         if (std::filesystem::equivalent(unescapeMountField(target), given, sameError) && !sameError) {
-            const std::string sourceDevice = std::filesystem::weakly_canonical(unescapeMountField(source), sameError).string();
+            const std::string sourceDevice = base::pathUtf8(std::filesystem::weakly_canonical(unescapeMountField(source), sameError)).bytes();
             if (!sameError && isOpticalDevice(sourceDevice))
                 device = sourceDevice;
         }

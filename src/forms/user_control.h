@@ -11,6 +11,7 @@
 
 #include "forms/control.h"
 #include "gfx/canvas.h"
+#include "qttext/qt_text.h"
 
 namespace forms {
 
@@ -41,7 +42,7 @@ signals:
     void propertyChanged(const QString& name);
 
 protected:
-    void notifyPropertyChanged(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
+    void notifyPropertyChanged(const char* name) { emit propertyChanged(qttext::toQString(name)); }
     // Colour that fills new area of the surface when it grows.
     virtual gfx::Rgb surfaceFill() const { return 0xFFFFFF; }
     // The inner size changed; the surface already has the new size.

@@ -2,6 +2,7 @@
 
 #include "base/compression.h"
 #include "base/replacing_file.h"
+#include "base/text_encoding.h"
 #include "gfx/picture.h"
 
 #include <system_error>

@@ -1,5 +1,7 @@
 #include "gfx/playing_cards.h"
 
+#include "qttext/qt_text.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -96,7 +98,7 @@ QImage cardPicture(int number)
     font.setBold(true);
     p.setFont(font);
     p.setPen(ink);
-    p.drawText(QRectF(2, 2, 18, 15), Qt::AlignCenter, QString::fromLatin1(ranks[std::size_t(rank)]));
+    p.drawText(QRectF(2, 2, 18, 15), Qt::AlignCenter, qttext::toQString(ranks[std::size_t(rank)]));
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     p.drawPath(suitSign(suit, QPointF(11, 25), 10));
@@ -105,7 +107,7 @@ QImage cardPicture(int number)
     p.translate(cardWidth, cardHeight);
     p.rotate(180);
     p.setPen(ink);
-    p.drawText(QRectF(2, 2, 18, 15), Qt::AlignCenter, QString::fromLatin1(ranks[std::size_t(rank)]));
+    p.drawText(QRectF(2, 2, 18, 15), Qt::AlignCenter, qttext::toQString(ranks[std::size_t(rank)]));
     p.setPen(Qt::NoPen);
     p.drawPath(suitSign(suit, QPointF(11, 25), 10));
     return image;

@@ -45,4 +45,14 @@ QUrl fileUrl(const std::filesystem::path& path)
     return QUrl::fromLocalFile(pathToQString(path));
 }
 
+QString toQString(const base::Utf8& utf8)
+{
+    return QString::fromStdString(utf8.bytes());
+}
+
+base::Utf8 utf8FromQString(const QString& text)
+{
+    return base::Utf8(text.toStdString());
+}
+
 }

@@ -28,4 +28,9 @@ std::filesystem::path pathFromQString(const QString& text);
 QUrl fileUrl(const std::filesystem::path& path);
 QUrl fileUrl(base::TextView) = delete; // base::fileNamePath() first
 
+// UTF-8 text (a rich-text document's runs and font names, which may hold any
+// character) to and from QString.
+QString toQString(const base::Utf8& utf8);
+base::Utf8 utf8FromQString(const QString& text);
+
 }

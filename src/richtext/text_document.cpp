@@ -4,6 +4,7 @@
 #include "forms/control.h"
 #include "richtext/rtf_reader.h"
 #include "richtext/rtf_writer.h"
+#include "qttext/qt_text.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -26,7 +27,7 @@ QTextCharFormat qtFormat(const CharFormat& format)
 {
     QTextCharFormat result;
     if (!format.font.empty())
-        result.setFontFamilies({QString::fromStdString(format.font)});
+        result.setFontFamilies({ qttext::toQString(base::Utf8(format.font)) });
     result.setFontPointSize(format.halfPoints / 2.0);
     result.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
     result.setFontItalic(format.italic);
@@ -45,9 +46,9 @@ CharFormat modelFormat(const QTextCharFormat& format, const QFont& defaultFont)
     CharFormat result;
     const QStringList families = format.fontFamilies().toStringList();
     if (!families.isEmpty())
-        result.font = families.first().toStdString();
+        result.font = qttext::utf8FromQString(families.first()).bytes();
     else
-        result.font = defaultFont.family().toStdString();
+        result.font = qttext::utf8FromQString(defaultFont.family()).bytes();
     if (format.hasProperty(QTextFormat::FontPointSize))
         result.halfPoints = std::clamp(static_cast<int>(std::lround(format.fontPointSize() * 2)), 2, 3276);
     else if (defaultFont.pointSizeF() > 0)
@@ -165,7 +166,7 @@ void insertDocument(const Document& document, QTextCursor& cursor)
             if (run.picture)
                 insertPicture(*run.picture, run.format, cursor);
             else
-                cursor.insertText(QString::fromStdString(run.text), qtFormat(run.format));
+                cursor.insertText(qttext::toQString(base::Utf8(run.text)), qtFormat(run.format));
         }
     }
     cursor.endEditBlock();

@@ -38,7 +38,7 @@ TEST_F(DatabaseTest, CatalogueReadsEverySchemaFileOfTheRoot)
 {
     writeBytes(m_db.schemaFile("Zoo"), "anything\r\n01-01-2026\r\n1\r\nanimaux\r\n40\r\n1\r\npoids\r\n3\r\n1,5\r\n 2.5 \r\n");
     writeBytes(m_db.schemaFile("achats"), "achats\r\n02-02-2026\r\n0\r\n");
-    writeBytes(m_db.DatabaseRoot + "notes.txt", "x");
+    writeBytes(m_db.DatabaseRoot / "notes.txt", "x");
     m_db.LoadDatabaseCatalogue();
     ASSERT_EQ(m_db.DatabaseCount(), 2);
     EXPECT_EQ(m_db.DatabaseCatalogue[0].Name, "Zoo");

@@ -14,7 +14,7 @@ DatabaseTest::DatabaseTest()
     std::random_device random;
     m_folder = std::filesystem::temp_directory_path() / ("qaros-database-" + std::to_string(random()));
     std::filesystem::create_directories(m_folder / "basekiv");
-    m_db.DatabaseRoot = (m_folder / "basekiv").string() + "/";
+    m_db.DatabaseRoot = m_folder / "basekiv";
 }
 
 DatabaseTest::~DatabaseTest()

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     database::Database db;
-    db.DatabaseRoot = root.string() + "/";
+    db.DatabaseRoot = root;
     db.LoadDatabaseCatalogue();
     if (db.DatabaseCount() != 1)
         std::abort();

@@ -7,6 +7,7 @@
 #include "base/keyword_table.h"
 #include "base/language_table.h"
 #include "base/system_settings.h"
+#include "base/text_encoding.h"
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/system_host.h"
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static kiv::Compiler compiler(engine.memory(), keywords);
     static const bool registered = [] {
         engine.InstallFolder = folder.path();
-        engine.RunningProgramPath = (folder.path() / "fuzz.bin").string();
+        engine.RunningProgramPath = base::fileNameText(folder.path() / "fuzz.bin");
         kiv::registerEngineStatements(engine);
         return true;
     }();

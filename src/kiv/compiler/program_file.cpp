@@ -2,6 +2,7 @@
 
 #include "base/compression.h"
 #include "base/replacing_file.h"
+#include "base/text_encoding.h"
 
 #include <charconv>
 #include <optional>
@@ -115,16 +116,16 @@ ProgramFileResult readProgramFile(const std::filesystem::path& file)
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (!error && size > MaxProgramTextSize)
-        return failure(ProgramFileStatus::TooLarge, file.string() + " is larger than a program can be");
+        return failure(ProgramFileStatus::TooLarge, base::pathUtf8(file).bytes() + " is larger than a program can be");
     std::string compressed;
     if (!base::readWholeFile(file, compressed))
-        return failure(ProgramFileStatus::Unreadable, "cannot read " + file.string());
+        return failure(ProgramFileStatus::Unreadable, "cannot read " + base::pathUtf8(file).bytes());
     std::string text;
     const auto expanded = base::expandBytes(compressed, text, MaxProgramTextSize);
     if (expanded.status == base::CompressionStatus::TooLarge)
-        return failure(ProgramFileStatus::TooLarge, file.string() + " expands to more than a program can hold");
+        return failure(ProgramFileStatus::TooLarge, base::pathUtf8(file).bytes() + " expands to more than a program can hold");
     if (!expanded)
-        return failure(ProgramFileStatus::NotCompressed, file.string() + " is not a complete program file");
+        return failure(ProgramFileStatus::NotCompressed, base::pathUtf8(file).bytes() + " is not a complete program file");
     return parseProgramText(text);
 }
 

@@ -27,7 +27,7 @@ std::filesystem::path scriptDiskPath(const Engine& engine, base::TextView text)
 bool scriptFileExists(const std::filesystem::path& path)
 {
     std::error_code error;
-    return !path.filename().string().starts_with('.') && std::filesystem::is_regular_file(path, error);
+    return !base::fileNameText(path.filename()).starts_with('.') && std::filesystem::is_regular_file(path, error);
 }
 
 std::string pathText(const std::filesystem::path& path)

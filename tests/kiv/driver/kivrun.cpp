@@ -15,6 +15,7 @@
 #include "base/keyword_table.h"
 #include "base/language_table.h"
 #include "base/system_settings.h"
+#include "base/text_encoding.h"
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/system_host.h"
@@ -47,7 +48,8 @@ int main(int argc, char** argv)
     const kiv::SystemHost host(texts, settings, &keywords);
     kiv::Engine engine(&host);
     engine.InstallFolder = folder.path();
-    engine.RunningProgramPath = (folder.path() / options->program.stem()).string() + ".bin";
+    // The running program's path is a text, as the desktop gives it.
+    engine.RunningProgramPath = base::fileNameText(folder.path() / options->program.stem()) + ".bin";
     base::setDeletableRoots({ folder.path() });
     engine.ShowMessageBox = [](const std::string& text) { std::cout << kivdriver::dialogLine(text); };
     kiv::registerEngineStatements(engine);

@@ -78,7 +78,7 @@ void chooseRoot(StatementOperands& in, Database& db)
     }
     std::error_code error;
     std::filesystem::create_directories(root, error);
-    db.DatabaseRoot = root.string() + "/";
+    db.DatabaseRoot = root;
     db.LoadDatabaseCatalogue();
     in.storeNumber(db.DatabaseCount());
 }

@@ -3,6 +3,7 @@
 #include "base/bare_name.h"
 #include "base/file_operations.h"
 #include "base/replacing_file.h"
+#include "base/text_encoding.h"
 
 namespace kiv::database_statements {
 
@@ -26,7 +27,7 @@ bool isFolder(const std::filesystem::path& path)
 bool isFile(const std::filesystem::path& path)
 {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored) && path.filename().string().rfind('.', 0) != 0;
+    return std::filesystem::is_regular_file(path, ignored) && !base::fileNameText(path.filename()).starts_with('.');
 }
 
 void removeFile(const std::filesystem::path& path)

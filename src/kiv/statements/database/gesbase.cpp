@@ -33,7 +33,7 @@ namespace {
 const char* const SchemaCopy = "-base-.bkv";
 
 std::filesystem::path archiveFolder(const Database& db) { return db.inRoot("-Archives-"); }
-std::filesystem::path archiveFile(const Database& db, const std::string& name) { return archiveFolder(db) / (name + ".zim"); }
+std::filesystem::path archiveFile(const Database& db, const std::string& name) { return archiveFolder(db) / base::fileNamePath(name + ".zim"); }
 
 void listArchives(Database& db)
 {
@@ -42,7 +42,7 @@ void listArchives(Database& db)
         return;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(archiveFolder(db), error)) {
-        const std::string name = trimSpaces(entry.path().filename().string());
+        const std::string name = trimSpaces(base::fileNameText(entry.path().filename()));
         std::error_code kind;
         if (entry.is_regular_file(kind) && name.size() > 4 && base::lowerCase(name.substr(name.size() - 4)) == ".zim" && name[0] != '.')
             db.BaseArchiveNames.push_back(name.substr(0, name.size() - 4));
@@ -63,7 +63,10 @@ int listed(const Database& db, const std::string& name)
 std::filesystem::path besideFolder(const std::filesystem::path& folder)
 {
     static std::mt19937 generator { std::random_device {}() };
-    return folder.parent_path() / ("." + folder.filename().string() + ".restore-" + std::to_string(generator()));
+    std::filesystem::path beside = ".";
+    beside += folder.filename();
+    beside += ".restore-" + std::to_string(generator());
+    return folder.parent_path() / beside;
 }
 
 // A: the base's folder, with a copy of its schema, packed into its archive.

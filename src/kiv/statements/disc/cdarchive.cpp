@@ -101,7 +101,7 @@ double copyDataTrack(Engine& engine, DiscState& state, const std::string& drive,
     };
     resetDiscProgressBar(engine, state);
     disc::FL_Manager().SetCDRomSpeed(drive, info.ReadSpeedMax, 65535);
-    const std::string image = scriptPath(engine, withIsoExtension(name)).string();
+    const std::string image = base::pathUtf8(scriptPath(engine, withIsoExtension(name))).bytes();
     const std::int32_t code = state.cGrab->DataTrackToISO(drive, 1, image);
     state.cGrab.reset();
     return code == disc::FL_TrackGrabber::Copied ? 1 : 0;
@@ -123,7 +123,7 @@ double burnImage(Engine& engine, DiscState& state, const std::string& drive, boo
     state.cISOCD2->Progress = [&engine, &state](std::int16_t percent) { showDiscProgress(engine, state, percent); };
     resetDiscProgressBar(engine, state);
     disc::FL_Manager().SetCDRomSpeed(drive, info.WriteSpeedMax, 65535);
-    state.cISOCD2->ISOFile = image.string();
+    state.cISOCD2->ISOFile = base::pathUtf8(image).bytes();
     state.cISOCD2->EjectAfterWrite = true;
     state.cISOCD2->NextSessionAllowed = false;
     state.cISOCD2->TestMode = test;
@@ -144,7 +144,7 @@ double convertRawImage(Engine& engine, DiscState& state, const std::string& binN
     };
     resetDiscProgressBar(engine, state);
     const std::int32_t code
-        = state.cConv->ConvertBINtoISO(source.string(), scriptPath(engine, withIsoExtension(isoName)).string());
+        = state.cConv->ConvertBINtoISO(base::pathUtf8(source).bytes(), base::pathUtf8(scriptPath(engine, withIsoExtension(isoName))).bytes());
     return code == disc::FL_ImageConverter::Converted ? 1 : 0;
 }
 

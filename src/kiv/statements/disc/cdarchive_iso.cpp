@@ -63,7 +63,7 @@ double burnProject(Engine& engine, DiscState& state, const std::string& drive, b
     const fs::path temporary = engine.InstallFolder / "temp";
     std::error_code ignored;
     fs::create_directories(temporary, ignored);
-    writer.setTempDir(temporary.string());
+    writer.setTempDir(base::pathUtf8(temporary).bytes());
     writer.TestMode = test;
     writer.NextSessionAllowed = false;
     writer.EjectAfterWrite = true;
@@ -97,7 +97,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         const auto file = in.trimmedText();
         if (!file)
             return;
-        in.storeNumber(!file->empty() && state.cISO && state.cISO->AddFile(scriptPath(engine, *file).string(), "\\") ? 1 : 0);
+        in.storeNumber(!file->empty() && state.cISO && state.cISO->AddFile(base::pathUtf8(scriptPath(engine, *file)).bytes(), "\\") ? 1 : 0);
         break;
     }
     case 'P':
@@ -111,7 +111,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         bool written = false;
         if (state.cISO) {
             forwardProjectProgress(engine, state);
-            written = state.cISO->CreateISO(scriptPath(engine, withIsoExtension(*name)).string(), false);
+            written = state.cISO->CreateISO(base::pathUtf8(scriptPath(engine, withIsoExtension(*name))).bytes(), false);
             state.cISO->Progress = nullptr;
         }
         in.storeNumber(written ? 1 : 0);
@@ -142,7 +142,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             if (!state.cRISO)
                 state.cRISO = std::make_unique<disc::IsoReader>();
             state.cRISO->ReadProgress = [&engine, &state](std::int16_t percent) { showDiscProgress(engine, state, percent); };
-            if (state.cRISO->ReadISO(image.string())) {
+            if (state.cRISO->ReadISO(base::pathUtf8(image).bytes())) {
                 folders = state.cRISO->Dirscount();
                 files = state.cRISO->Filescount();
             }
@@ -214,7 +214,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         const auto target = scriptPath(engine, *targetName);
         pumpOnce(engine);
         resetDiscProgressBar(engine, state);
-        in.storeNumber(state.cRISO && !target.empty() && state.cRISO->ReadFileToFile(*path, target.string()) ? 1 : 0);
+        in.storeNumber(state.cRISO && !target.empty() && state.cRISO->ReadFileToFile(*path, base::pathUtf8(target).bytes()) ? 1 : 0);
         break;
     }
     default:

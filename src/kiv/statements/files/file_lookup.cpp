@@ -55,7 +55,7 @@ int attributes(const fs::path& path)
     if (error || !fs::exists(status))
         return 0;
     int bits = fs::is_directory(status) ? 16 : 32;
-    if (path.filename().string().starts_with('.'))
+    if (base::fileNameText(path.filename()).starts_with('.'))
         bits |= 2;
     if (::access(path.c_str(), W_OK) != 0)
         bits |= 1;
@@ -161,8 +161,8 @@ std::string volumeLabel(const fs::path& path)
     for (fs::directory_iterator it("/dev/disk/by-label", error), end; !error && it != end; it.increment(error)) {
         struct stat device {};
         if (::stat(it->path().c_str(), &device) == 0 && S_ISBLK(device.st_mode) && device.st_rdev == held.st_dev) {
-            // udev writes characters such as the blank as \xNN.
-            const std::string name = it->path().filename().string();
+            // udev writes the label's UTF-8 bytes, characters such as the blank as \xNN.
+            const std::string name = base::pathUtf8(it->path().filename()).bytes();
             std::string label;
             for (std::size_t i = 0; i < name.size(); ++i) {
                 if (name.compare(i, 2, "\\x") == 0 && i + 3 < name.size()
@@ -173,7 +173,7 @@ std::string volumeLabel(const fs::path& path)
                     label += name[i];
                 }
             }
-            return label;
+            return base::fromUtf8(label);
         }
     }
     return {};

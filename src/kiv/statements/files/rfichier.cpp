@@ -301,10 +301,10 @@ void execRfichier(Engine& engine, FilesState& state)
         std::vector<fs::path> found;
         if (!root.empty())
             base::collectFiles(root, state.fileWalkMask, found);
-        // The folder as given, then the path below it lower-cased.
+        // The folder as given, then the path below it as the names on disk are written.
         const std::string prefix = files::withClosingSeparator(*folder);
         for (const auto& file : found)
-            state.collectedFiles.push_back(prefix + base::lowerCase(pathText(file.lexically_relative(root))));
+            state.collectedFiles.push_back(prefix + pathText(file.lexically_relative(root)));
         in.storeNumber(static_cast<double>(state.collectedFiles.size()));
         break;
     }

@@ -10,7 +10,7 @@
 #include "kiv/statements/shared/operand_reader.h"
 
 #include "base/text.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 
 #include <cmath>
 
@@ -41,7 +41,7 @@ void listFolder(StatementOperands& in, FtpState& ftp)
     const auto entries = ftp.connection.connected() ? ftp.connection.list() : std::nullopt;
     if (entries) {
         for (const FtpEntry& entry : *entries) {
-            const std::string name = base::trimBlanks(base::utf8ToWindows1252(entry.name));
+            const std::string name = base::trimBlanks(base::fromUtf8(entry.name));
             if (name.empty())
                 continue;
             if (entry.folder && *kind != 1 && name != "." && name != "..")
@@ -63,7 +63,7 @@ void execFtp(Engine& engine, NetworkState& state)
     const auto refused = [&engine] { return refusedInRestrictedMode(engine); };
     const auto remote = [&in]() -> std::optional<std::string> {
         const auto text = in.trimmedText();
-        return text ? std::optional(base::windows1252ToUtf8(*text)) : std::nullopt;
+        return text ? std::optional(base::toUtf8(*text).bytes()) : std::nullopt;
     };
     switch (option) {
     case 'A': {
@@ -89,8 +89,8 @@ void execFtp(Engine& engine, NetworkState& state)
             return;
         ftp.emptyListing();
         engine.InternetSessionOpen = 1;
-        ftp.connection.connect(base::windows1252ToUtf8(*server), static_cast<std::uint16_t>(state.ftpPort),
-            base::windows1252ToUtf8(*user), base::windows1252ToUtf8(*password));
+        ftp.connection.connect(base::toUtf8(*server).bytes(), static_cast<std::uint16_t>(state.ftpPort),
+            base::toUtf8(*user).bytes(), base::toUtf8(*password).bytes());
         storeResult(in, ftp.connection.connected());
         break;
     }
@@ -111,7 +111,7 @@ void execFtp(Engine& engine, NetworkState& state)
             return;
         ftp.emptyListing();
         const bool changed = ftp.connection.connected()
-            && ftp.connection.changeFolder(folder->empty() ? "/" : base::windows1252ToUtf8(*folder));
+            && ftp.connection.changeFolder(folder->empty() ? "/" : base::toUtf8(*folder).bytes());
         storeResult(in, changed);
         break;
     }

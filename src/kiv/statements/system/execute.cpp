@@ -13,7 +13,7 @@
 #include "base/file_operations.h"
 #include "base/process.h"
 #include "base/text.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +32,7 @@ constexpr std::array<const char*, 7> outputArrays { "", "TextBox", "FTextBox", "
 std::vector<std::string> inLocaleEncoding(std::vector<std::string> arguments)
 {
     for (std::string& argument : arguments)
-        argument = base::windows1252ToUtf8(argument);
+        argument = base::toUtf8(argument).bytes();
     return arguments;
 }
 
@@ -44,7 +44,7 @@ std::string runCaptured(Engine& engine, const std::vector<std::string>& argument
             engine.RunWindow->setControlText(outputArrays[static_cast<std::size_t>(kind)], element, "Text", shown);
     };
     const auto run = base::runProgram(arguments, {}, [&](std::string_view bytes) {
-        const std::string piece = base::utf8ToWindows1252(bytes);
+        const std::string piece = base::fromUtf8(bytes);
         output += piece;
         show(kind <= 4 ? std::string_view(output) : std::string_view(piece));
     });
@@ -103,7 +103,7 @@ void execExecute(Engine& engine)
             return;
         }
         std::filesystem::current_path(folder, error);
-        std::vector<std::string> arguments { program.string() };
+        std::vector<std::string> arguments { base::pathUtf8(program).bytes() };
         for (auto& argument : inLocaleEncoding(base::splitCommandLine(*parameters)))
             arguments.push_back(std::move(argument));
         in.storeText(*target, runCaptured(engine, arguments, k, e));
@@ -117,13 +117,13 @@ void execExecute(Engine& engine)
         // The file found, never a program of the same name on the search path.
         std::error_code error;
         if (scriptFileExists(program))
-            base::startDetached({ std::filesystem::absolute(program, error).string() });
+            base::startDetached({ base::pathUtf8(std::filesystem::absolute(program, error)).bytes() });
         break;
     }
     case 'C': {
         const auto document = in.trimmedText();
         if (document && !document->empty())
-            base::startDetached({ "xdg-open", scriptPath(engine, *document).string() });
+            base::startDetached({ "xdg-open", base::pathUtf8(scriptPath(engine, *document)).bytes() });
         break;
     }
     default:

@@ -12,7 +12,7 @@
 
 #include "base/system_facts.h"
 #include "base/trash.h"
-#include "base/windows1252.h"
+#include "base/text_encoding.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,7 +51,7 @@ std::string environmentEntry(std::int64_t n)
         return {};
     for (std::int64_t i = 1; environ && environ[i - 1]; ++i)
         if (i == n)
-            return base::utf8ToWindows1252(environ[i - 1]);
+            return base::fromUtf8(environ[i - 1]);
     return {};
 }
 

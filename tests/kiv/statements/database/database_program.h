@@ -1,11 +1,13 @@
 #pragma once
 // A Kiv program of one block run on the database statements in a new install
-// folder, with the running program "jeu.bin" in it; the report of its variables.
+// folder under a path with capitals and accents, with the running program
+// "jeu.bin" in it; the report of its variables.
 
 #include "run_report.h"
 
 #include "base/file_operations.h"
 #include "base/keyword_table.h"
+#include "base/text_encoding.h"
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
@@ -40,14 +42,15 @@ protected:
     DatabaseProgram()
     {
         std::random_device random;
-        m_folder = std::filesystem::temp_directory_path() / ("qaros-database-program-" + std::to_string(random()));
+        m_top = std::filesystem::temp_directory_path() / ("qaros-database-program-" + std::to_string(random()));
+        m_folder = m_top / base::fileNamePath("Dossier \xC9t\xE9");
         std::filesystem::create_directories(m_folder);
         base::setDeletableRoots({ m_folder });
     }
     ~DatabaseProgram() override
     {
         std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
+        std::filesystem::remove_all(m_top, ignored);
     }
 
     // Runs source as one run; the report of its variables.
@@ -56,7 +59,7 @@ protected:
         CountingHost host;
         kiv::Engine engine(&host);
         engine.InstallFolder = m_folder;
-        engine.RunningProgramPath = (m_folder / "jeu.bin").string();
+        engine.RunningProgramPath = base::fileNameText(m_folder / "jeu.bin");
         kiv::registerEngineStatements(engine);
         engine.InitRuntime();
         engine.ResetScriptMemory();
@@ -73,6 +76,7 @@ protected:
         return report;
     }
 
+    std::filesystem::path m_top;
     std::filesystem::path m_folder;
     int m_notices = 0;
 };

@@ -4,6 +4,7 @@
 #include "run_report.h"
 
 #include "base/keyword_table.h"
+#include "base/text_encoding.h"
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
@@ -93,7 +94,7 @@ protected:
     {
         kiv::Engine engine;
         engine.InstallFolder = m_folder;
-        engine.RunningProgramPath = (m_folder / "jeu.bin").string();
+        engine.RunningProgramPath = base::fileNameText(m_folder / "jeu.bin");
         engine.RunWindow = &window;
         kiv::registerEngineStatements(engine);
         engine.InitRuntime();

@@ -6,6 +6,7 @@
 
 #include "base/file_operations.h"
 #include "base/keyword_table.h"
+#include "base/text_encoding.h"
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
@@ -62,7 +63,7 @@ protected:
         m_engine = std::make_unique<kiv::Engine>(engineHost ? engineHost : &host);
         auto& engine = *m_engine;
         engine.InstallFolder = m_folder;
-        engine.RunningProgramPath = (m_folder / programName).string();
+        engine.RunningProgramPath = base::fileNameText(m_folder / base::fileNamePath(programName));
         engine.ProgramWebAddress = webAddress;
         engine.Downloads = downloads;
         engine.RunWindow = window;
