@@ -100,8 +100,10 @@ void finishFieldChanges(const Database& database)
         return;
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(root, error))
+    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
         names.push_back(entry.path().filename().string());
+    }
     const std::string schemaSuffix = ".bkv";
     for (const std::string& name : names) {
         const std::string lower = base::lowerCase(name);
