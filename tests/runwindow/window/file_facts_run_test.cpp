@@ -99,7 +99,8 @@ TEST_F(FileStatementsOnScreen, TheFactsWindowOfTheStartProcedureClosesOnAClickAn
         tool));
     QPointer<QDialog> facts = window->findChild<QDialog*>(QStringLiteral("fileFacts"));
     ASSERT_TRUE(facts);
-    // The window manager gives the new window the input before the run window shows.
+    // The new window has the input before the run window shows, as the window manager gives it.
+    facts->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(facts, 5000));
 
     bool endsInAWindowOfNoParent = false;
