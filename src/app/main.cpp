@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/desktop_application.h"
 #include "app/desktop_start.h"
 #include "app/start_trace.h"
 #include "app/end_signals.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     auto instanceLock = app::takeInstanceLockAhead();
     const auto fontConfiguration = app::readFontConfigurationAhead();
     web::prepareWebEngine();
-    QApplication application(argc, argv);
+    app::DesktopApplication application(argc, argv);
     app::traceStart("application");
     const auto sessionBusConnection = sessionBus.connectAhead();
     const auto fontDatabase = app::fillFontDatabaseAhead(fontConfiguration);

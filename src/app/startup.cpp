@@ -4,6 +4,7 @@
 #include "app/start_trace.h"
 #include "base/data_folders.h"
 #include "base/file_operations.h"
+#include "base/path_checks.h"
 #include "base/replacing_file.h"
 #include "base/system_facts.h"
 #include "base/text.h"
@@ -157,7 +158,7 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts, std::shared_ptr<S
         s.intranetAddress = "http://" + base::trimBlanks(facts.hostName);
     }
     s.keywordTable.loadOrCreate(*folder.path("kiv.dat"), writes);
-    if (const auto colours = folder.find("couleur.dat"); colours && fs::exists(*colours))
+    if (const auto colours = folder.find("couleur.dat"); colours && base::pathExists(*colours))
         s.colourMemory.read(*colours);
     base::createFolderIfMissing(folder, "temp");
     traceStart("settings, keywords and colours");

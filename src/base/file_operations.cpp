@@ -105,7 +105,8 @@ void setDeletableRoots(std::vector<fs::path> roots)
 {
     for (auto& root : roots) {
         std::error_code error;
-        root = fs::weakly_canonical(fs::absolute(root), error);
+        if (auto absolute = fs::absolute(root, error); !error)
+            root = fs::weakly_canonical(absolute, error);
     }
     deletableRoots() = std::move(roots);
 }

@@ -90,8 +90,12 @@ std::filesystem::path findIgnoringCase(const std::filesystem::path& path)
 
 bool isInsideFolder(const std::filesystem::path& folder, const std::filesystem::path& path)
 {
-    const auto base = std::filesystem::absolute(folder).lexically_normal();
-    const auto candidate = std::filesystem::absolute(path).lexically_normal();
+    std::error_code folderError;
+    std::error_code pathError;
+    const auto base = std::filesystem::absolute(folder, folderError).lexically_normal();
+    const auto candidate = std::filesystem::absolute(path, pathError).lexically_normal();
+    if (folderError || pathError)
+        return false;
     auto b = base.begin();
     auto c = candidate.begin();
     for (; b != base.end(); ++b, ++c) {

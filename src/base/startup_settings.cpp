@@ -95,7 +95,8 @@ std::optional<std::uint32_t> volumeSerialOf(const fs::path& path)
     if (stat(path.c_str(), &status) != 0)
         return std::nullopt;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator("/dev/disk/by-uuid", error)) {
+    for (fs::directory_iterator it("/dev/disk/by-uuid", error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
         struct stat device {};
         if (stat(entry.path().c_str(), &device) != 0 || !S_ISBLK(device.st_mode) || device.st_rdev != status.st_dev)
             continue;

@@ -114,7 +114,8 @@ void Database::LoadDatabaseCatalogue()
     finishFieldChanges(*this);
     std::vector<ListedSchema> listed;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(DatabaseRoot, error)) {
+    for (std::filesystem::directory_iterator it(DatabaseRoot, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
         std::error_code kindError;
         if (!entry.is_regular_file(kindError))
             continue;

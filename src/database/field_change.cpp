@@ -103,8 +103,10 @@ void finishFieldChanges(const Database& database)
         return;
     std::vector<fs::path> files;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(root, error))
+    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
         files.push_back(entry.path());
+    }
     const std::string schemaSuffix = ".bkv";
     for (const fs::path& file : files) {
         const std::string name = base::fileNameText(file.filename());

@@ -52,7 +52,8 @@ bool PathExists(const std::string& path)
     if (pattern.find_first_of("*?") == std::string::npos)
         return fs::is_regular_file(given, error);
     const fs::path folder = given.has_parent_path() ? given.parent_path() : fs::path(".");
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
         const std::string name = base::pathUtf8(entry.path().filename()).bytes();
         std::error_code typeError;
         if (name.front() != '.' && entry.is_regular_file(typeError) && fnmatch(pattern.c_str(), name.c_str(), 0) == 0)

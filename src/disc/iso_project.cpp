@@ -226,7 +226,8 @@ void FL_ISO9660Writer::scanLocalFolder(const std::string& folder, const std::str
     std::vector<std::string> files;
     std::vector<std::string> subfolders;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
         std::error_code typeError;
         const std::string name = base::pathUtf8(entry.path().filename()).bytes();
         if (entry.is_symlink(typeError))

@@ -82,7 +82,8 @@ std::vector<std::string> SgIoBus::drives()
 {
     std::vector<std::pair<int, std::string>> found;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(m_blockFolder, error)) {
+    for (std::filesystem::directory_iterator it(m_blockFolder, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
         const std::string name = base::pathUtf8(entry.path().filename()).bytes();
         if (name.rfind("sr", 0) != 0 || name.size() < 3 || !std::all_of(name.begin() + 2, name.end(), ::isdigit))
             continue;

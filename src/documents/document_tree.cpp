@@ -38,9 +38,11 @@ std::vector<std::string> listedFolders(const fs::path& folder)
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
         if (isListedFolder(entry))
             names.push_back(base::fileNameText(entry.path().filename()));
+    }
     return names;
 }
 
@@ -84,9 +86,11 @@ std::vector<TreeGroup> readDocumentTree(const fs::path& root, FolderMode mode, s
         if (base::trimBlanks(group.name).empty())
             continue;
         std::error_code error;
-        for (const auto& entry : fs::directory_iterator(groupFolder(root, mode, group.name, miscellany), error)) {
+        for (fs::directory_iterator it(groupFolder(root, mode, group.name, miscellany), error), end; !error && it != end; it.increment(error)) {
+            const auto& entry = *it;
+            std::error_code entryError;
             const std::string file = base::fileNameText(entry.path().filename());
-            if (!entry.is_regular_file(error) || !endsWithIgnoringCase(file, extension) || endsWithIgnoringCase(file, "-rla.bin"))
+            if (!entry.is_regular_file(entryError) || !endsWithIgnoringCase(file, extension) || endsWithIgnoringCase(file, "-rla.bin"))
                 continue;
             const std::string name = base::trimBlanks(file.substr(0, file.size() - 4));
             group.entries.push_back({ group.key + ":" + keyOf(name), capitalizeFirst(name), name });

@@ -178,8 +178,10 @@ void HelpViewer::fillTopics()
 {
     std::error_code error;
     std::vector<std::filesystem::path> groups;
-    for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
-        if (entry.is_directory(error) && !base::fileNameText(entry.path().filename()).starts_with('.'))
+    for (std::filesystem::directory_iterator it(m_folder, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
+        std::error_code entryError;
+        if (entry.is_directory(entryError) && !base::fileNameText(entry.path().filename()).starts_with('.'))
             groups.push_back(entry.path());
     }
     std::sort(groups.begin(), groups.end());
@@ -190,9 +192,11 @@ void HelpViewer::fillTopics()
         list->setObjectName(key);
         list->setFrameShape(QFrame::NoFrame);
         std::vector<std::string> documents;
-        for (const auto& entry : std::filesystem::directory_iterator(group, error)) {
+        for (std::filesystem::directory_iterator it(group, error), end; !error && it != end; it.increment(error)) {
+            const auto& entry = *it;
+            std::error_code entryError;
             const std::string file = base::fileNameText(entry.path().filename());
-            if (entry.is_regular_file(error) && file.size() > 4 && base::lowerCase(file.substr(file.size() - 4)) == ".rtf")
+            if (entry.is_regular_file(entryError) && file.size() > 4 && base::lowerCase(file.substr(file.size() - 4)) == ".rtf")
                 documents.push_back(base::trimBlanks(file.substr(0, file.size() - 4)));
         }
         std::sort(documents.begin(), documents.end());

@@ -264,10 +264,12 @@ bool renameArchive(const fs::path& archive, const std::string& newName)
     const fs::path folder = archive.parent_path();
     const fs::path renamed = folder / base::fileNamePath(newName + ".kkg");
     std::error_code error;
-    for (const auto& existing : fs::directory_iterator(folder, error))
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const auto& existing = *it;
         if (base::equalsIgnoringCase(base::fileNameText(existing.path().filename()), newName + ".kkg")
             && !base::equalsIgnoringCase(base::fileNameText(existing.path().filename()), base::fileNameText(archive.filename())))
             return false;
+    }
     if (fs::exists(archive, error))
         fs::rename(archive, renamed, error);
     const fs::path description = withExtension(archive, ".txt");

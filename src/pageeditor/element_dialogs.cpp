@@ -181,10 +181,12 @@ QStringList filesOf(const std::string& folder, const QStringList& extensions)
 {
     QStringList names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(base::fileNamePath(folder), error)) {
+    for (std::filesystem::directory_iterator it(base::fileNamePath(folder), error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
+        std::error_code entryError;
         const QString name = qttext::pathToQString(entry.path().filename());
         const QString extension = name.section('.', -1).toLower();
-        if (entry.is_regular_file(error) && !name.startsWith('.') && name.contains('.') && extensions.contains(extension))
+        if (entry.is_regular_file(entryError) && !name.startsWith('.') && name.contains('.') && extensions.contains(extension))
             names << name;
     }
     names.sort(Qt::CaseInsensitive);

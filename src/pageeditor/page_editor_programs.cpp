@@ -145,9 +145,11 @@ void PageEditorWindow::listDesktopThemes()
         return;
     m_themes->addItem(qttext::toQString(common::CapitalizeFirst(languageText(17))));
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(desktop, error)) {
+    for (fs::directory_iterator it(desktop, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
+        std::error_code entryError;
         const std::string name = base::fileNameText(entry.path().filename());
-        if (entry.is_directory(error) && !entry.is_symlink(error) && !name.starts_with('.') && !base::lowerCase(name).ends_with("-rla"))
+        if (entry.is_directory(entryError) && !entry.is_symlink(entryError) && !name.starts_with('.') && !base::lowerCase(name).ends_with("-rla"))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -163,10 +165,12 @@ void PageEditorWindow::listThemePrograms()
     if (folder.empty() || !fs::is_directory(folder, error))
         return;
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
+        std::error_code entryError;
         const std::string name = base::fileNameText(entry.path().filename());
         const std::string lower = base::lowerCase(name);
-        if (entry.is_regular_file(error) && lower.ends_with(".bin") && !lower.ends_with("-rla.bin"))
+        if (entry.is_regular_file(entryError) && lower.ends_with(".bin") && !lower.ends_with("-rla.bin"))
             names.push_back(name.substr(0, name.size() - 4));
     }
     std::sort(names.begin(), names.end());
@@ -193,7 +197,8 @@ void PageEditorWindow::exportProgramToSite()
     // The program files are named in lower case on disk; the list shows them capitalised.
     std::string onDisk = program;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
         const std::string name = base::fileNameText(entry.path().filename());
         if (base::equalsIgnoringCase(name, program + ".bin"))
             onDisk = name.substr(0, name.size() - 4);

@@ -34,9 +34,11 @@ std::vector<fs::directory_entry> visibleEntries(const fs::path& folder)
     // Each entry with its lower-case name, made once for the sort.
     std::vector<std::pair<std::string, fs::directory_entry>> keyed;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
+        std::error_code entryError;
         const std::string name = entryName(entry.path());
-        if (name.starts_with('.') || entry.is_symlink(error))
+        if (name.starts_with('.') || entry.is_symlink(entryError))
             continue;
         keyed.emplace_back(base::lowerCase(name), entry);
     }

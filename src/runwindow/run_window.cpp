@@ -160,6 +160,9 @@ int RunWindow::kindOf(const forms::Control& control) const
 
 bool RunWindow::start()
 {
+    m_startedFrom = QApplication::activeModalWidget();
+    if (!m_startedFrom)
+        m_startedFrom = QApplication::activeWindow();
     m_opened = false;
     m_firstActivationDone = false;
     m_unloaded = false;
@@ -210,15 +213,10 @@ void RunWindow::exec()
     // The run window is modal: above a tool window that is modal itself it
     // takes the input, and gives it back when the run ends.
     setWindowModality(Qt::ApplicationModal);
-    if (!parentWidget()) {
-        QWidget* over = QApplication::activeModalWidget();
-        if (!over)
-            over = QApplication::activeWindow();
-        if (over && over != this) {
-            winId();
-            if (QWindow* handle = windowHandle())
-                handle->setTransientParent(over->window()->windowHandle());
-        }
+    if (!parentWidget() && m_startedFrom && m_startedFrom != this) {
+        winId();
+        if (QWindow* handle = windowHandle())
+            handle->setTransientParent(m_startedFrom->window()->windowHandle());
     }
     show();
     // Showing lets events run, and a procedure they call can end the run: the loop's quit

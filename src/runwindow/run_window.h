@@ -26,6 +26,8 @@
 #include "forms/form.h"
 #include "kiv/engine/script_window.h"
 
+#include <QPointer>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -276,6 +278,9 @@ private:
     bool m_opened = false;
     bool m_firstActivationDone = false;
     bool m_unloaded = false;
+    // The window the run was started from, taken before the program opens windows of its own:
+    // the run window sits over it, never over a window of its own, whose parent it is.
+    QPointer<QWidget> m_startedFrom;
     std::int16_t m_frameStyle = 0;
     std::int16_t m_cornerRadius = 0;
 };

@@ -3,6 +3,7 @@
 #include "base/data_file.h"
 #include "base/folder_walk.h"
 #include "base/install_folder.h"
+#include "base/path_checks.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 
@@ -40,7 +41,7 @@ std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders)
 std::optional<std::vector<std::string>> readLines(const fs::path& book)
 {
     std::string bytes;
-    if (!fs::is_regular_file(book) || !base::readWholeFile(book, bytes))
+    if (!base::isFile(book) || !base::readWholeFile(book, bytes))
         return std::nullopt;
     return base::splitLines(bytes);
 }

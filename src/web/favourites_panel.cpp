@@ -3,6 +3,7 @@
 #include "base/bare_name.h"
 #include "base/file_operations.h"
 #include "base/install_folder.h"
+#include "base/path_checks.h"
 #include "base/text.h"
 #include "common/choice_dialog.h"
 #include "common/prompt_dialog.h"
@@ -332,7 +333,7 @@ void FavouritesPanel::addCurrentAddress()
     if (m_selectedThemeIndex == 0 || m_selectedBookIndex == 0)
         return;
     const fs::path book = selectedBook();
-    if (!fs::is_regular_file(book))
+    if (!base::isFile(book))
         return;
     const auto typed = askEntry(319);
     if (!typed)
@@ -351,7 +352,7 @@ void FavouritesPanel::removeChosenEntry()
     if (title.empty() || m_selectedThemeIndex == 0 || m_selectedBookIndex == 0)
         return;
     const fs::path book = selectedBook();
-    if (!fs::is_regular_file(book))
+    if (!base::isFile(book))
         return;
     removeFromAddressBook(book, title);
     loadFavouritesFile();
@@ -420,7 +421,7 @@ void FavouritesPanel::deleteBook()
     if (m_selectedThemeIndex == 0 || m_selectedBookIndex == 0)
         return;
     const fs::path book = selectedBook();
-    if (!fs::is_regular_file(book) || !confirmDeletion(m_selectedBookCaption))
+    if (!base::isFile(book) || !confirmDeletion(m_selectedBookCaption))
         return;
     std::error_code error;
     fs::remove(book, error);

@@ -73,6 +73,7 @@ struct Case {
     const char* program;   // a test program of the build
     const char* filter;    // its tests to run
     bool display;          // under an X server of its own
+    bool windowManager = false; // and the session's window manager
 };
 
 base::ProgramRun runAsUser(const std::string& user, const UserFolder& folder, const Case& c)
@@ -86,6 +87,8 @@ base::ProgramRun runAsUser(const std::string& user, const UserFolder& folder, co
         "QTWEBENGINE_DISABLE_SANDBOX=1", "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu" };
     if (c.display)
         command.insert(command.end(), { QAROS_VIRTUAL_DISPLAY, "1920x1080" });
+    if (c.windowManager)
+        command.push_back(QAROS_WITH_WINDOW_MANAGER);
     command.insert(command.end(), { c.program, std::string("--gtest_filter=") + c.filter });
     return base::runProgram(command, { {}, 240000, true });
 }
@@ -111,6 +114,7 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_FILES_TESTS, "Permissions.*", false },
         { QAROS_DISC_TESTS, "DrivePermission.*", false },
         { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*", false },
+        { QAROS_RUNWINDOW_TESTS, "FileStatementsOnScreen.*", true, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);

@@ -67,6 +67,9 @@ TEST_F(EditorWav, OtherWavFilesAreRefused)
     EXPECT_FALSE(variant("22k.wav", [](std::string& b) { b[24] = '\x22'; b[25] = '\x56'; }));
     EXPECT_FALSE(variant("fmt18.wav", [](std::string& b) { b[16] = 18; b.insert(36, 2, '\0'); }));
     EXPECT_FALSE(variant("list.wav", [](std::string& b) { b.insert(36, std::string("LIST\x02\0\0\0ab", 10)); }));
+    // The "fmt " chunk size is read and ignored: the header's offsets alone place "data".
+    for (const char size : { 14, 18 })
+        EXPECT_EQ(variant("size.wav", [size](std::string& b) { b[16] = size; }), (std::vector<std::int16_t> { 1, 2, 3, 4 })) << int(size);
     // "RIFF" and "WAVE" are compared in capitals, "fmt " and "data" as they stand.
     EXPECT_EQ(variant("lower.wav", [](std::string& b) { b.replace(0, 4, "riff"); b.replace(8, 4, "wave"); }),
         (std::vector<std::int16_t> { 1, 2, 3, 4 }));

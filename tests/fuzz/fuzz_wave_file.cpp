@@ -1,7 +1,7 @@
 // The sound player's reader of WAVE files on any bytes: the format it gives is the one of the
 // "fmt " chunk's bytes it kept, and the data it points at lies inside the file, after the
-// headers. The wave editor's reader takes only its own 44-byte header and never gives more
-// values than the file holds after it.
+// headers. The wave editor's reader takes only its own 44-byte header, whatever its "fmt "
+// chunk size says, and never gives more values than the file holds after it.
 
 #include "audio/wav_file.h"
 
@@ -23,7 +23,8 @@ void checkEditorWav(const std::uint8_t* data, std::size_t size)
     const auto values = audio::readEditorWav(folder.write("son.wav", data, size));
     if (!values)
         return;
-    if (size < 44 || std::memcmp(data + 12, "fmt ", 4) != 0 || le32(data + 16) != 16 || std::memcmp(data + 36, "data", 4) != 0
+    // The chunk size at 16 is read and ignored: the header's offsets alone place "data".
+    if (size < 44 || std::memcmp(data + 12, "fmt ", 4) != 0 || std::memcmp(data + 36, "data", 4) != 0
         || le16(data + 20) != 1 || le16(data + 22) != 2 || le32(data + 24) != 44100 || le16(data + 34) != 16)
         std::abort();
     if (values->size() > (size - 44) / 2 || values->size() > le32(data + 40) / 2)

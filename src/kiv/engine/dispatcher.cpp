@@ -319,20 +319,24 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     return true;
 }
 
+// An exception a statement lets out ends the run as that statement's error:
+// memory it cannot have is its capacity error, anything else its refusal.
 void Engine::RunProcedure(int key, int argument)
 {
     DecodedExpression* const outer = m_statement;
-    const auto refused = [&] {
+    const auto failed = [&](std::int16_t code) {
         m_statement = outer;
         FixArgsFlag = 0;
-        fail(error::Capacity);
+        fail(code);
     };
     try {
         runProcedure(key, argument);
     } catch (const std::bad_alloc&) {
-        refused();
+        failed(error::Capacity);
     } catch (const std::length_error&) {
-        refused();
+        failed(error::Capacity);
+    } catch (...) {
+        failed(error::BadArgument);
     }
 }
 

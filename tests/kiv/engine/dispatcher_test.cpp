@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
 
 using namespace kiv;
 using namespace kiv::test;
@@ -15,6 +18,7 @@ constexpr int Stop = 204;  // sets the program counter to 0
 constexpr int Exit = 205;  // sets ExitFlag
 constexpr int Loop = 206;  // opens a loop of count further passes over the rest of its procedure
 constexpr int Greedy = 207; // asks for more memory than there is (A) or a text may hold (B)
+constexpr int Thrower = 208; // throws: a file-system error (A), a runtime error (B), something not an exception (C)
 
 struct DispatchMachine : Machine {
     DispatchMachine()
@@ -38,6 +42,16 @@ struct DispatchMachine : Machine {
         engine.registerStatement(Greedy, [](Engine& e) {
             const std::size_t longest = e.StrAccumulator.max_size();
             e.StrAccumulator.reserve(e.ReadOptionLetter() == 'A' ? longest : longest + 1);
+        });
+        engine.registerStatement(Thrower, [](Engine& e) {
+            switch (e.ReadOptionLetter()) {
+            case 'A':
+                throw std::filesystem::filesystem_error("exists", "secret/b.txt", std::make_error_code(std::errc::permission_denied));
+            case 'B':
+                throw std::runtime_error("refused");
+            default:
+                throw 42;
+            }
         });
         engine.registerStatement(Loop, [](Engine& e) {
             e.ReadOptionLetter();
@@ -110,6 +124,27 @@ TEST(Dispatcher, AnAllocationThatFailsIsTheStatementsCapacityError)
             m.run();
             EXPECT_EQ(m.trace, (std::vector<int> { 1 })) << option << run;
             EXPECT_EQ(m.engine.ScriptError, error::Capacity) << option << run;
+            EXPECT_EQ(m.engine.runningStatementForm(), nullptr) << option << run;
+        }
+        m.trace.clear();
+        m.run(20);
+        EXPECT_EQ(m.trace, (std::vector<int> { 3 })) << option;
+        EXPECT_EQ(m.engine.ScriptError, 0) << option;
+    }
+}
+
+// Any other exception a statement lets out ends the run as the statement's refusal (error 1),
+// first run and decoded run alike; the engine runs on after.
+TEST(Dispatcher, AnExceptionAStatementLetsOutIsItsRefusal)
+{
+    for (const char option : { 'A', 'B', 'C' }) {
+        DispatchMachine m;
+        m.install({ { 10, trace(1) + Statement(Thrower, option, {}) + trace(2) }, { 20, trace(3) } });
+        for (int run = 0; run < 2; ++run) {
+            m.trace.clear();
+            m.run();
+            EXPECT_EQ(m.trace, (std::vector<int> { 1 })) << option << run;
+            EXPECT_EQ(m.engine.ScriptError, error::BadArgument) << option << run;
             EXPECT_EQ(m.engine.runningStatementForm(), nullptr) << option << run;
         }
         m.trace.clear();

@@ -41,7 +41,8 @@ void listArchives(Database& db)
     if (db.DatabaseRoot.empty() || !isFolder(archiveFolder(db)))
         return;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(archiveFolder(db), error)) {
+    for (std::filesystem::directory_iterator it(archiveFolder(db), error), end; !error && it != end; it.increment(error)) {
+        const auto& entry = *it;
         const std::string name = trimSpaces(base::fileNameText(entry.path().filename()));
         std::error_code kind;
         if (entry.is_regular_file(kind) && name.size() > 4 && base::lowerCase(name.substr(name.size() - 4)) == ".zim" && name[0] != '.')

@@ -135,8 +135,9 @@ void FileManagement::run(char option)
         m_state.search.end();
         const auto p = found(*path, option == 'A' ? Filter::Folder : Filter::Normal);
         bool result = false;
+        std::error_code error;
         if (!p.empty())
-            result = option == 'A' ? files::isPlainFolder(p) : !fs::is_directory(scriptPath(m_engine, *path));
+            result = option == 'A' ? files::isPlainFolder(p) : !fs::is_directory(scriptPath(m_engine, *path), error);
         m_in.storeNumber(result ? 1 : 0);
         break;
     }

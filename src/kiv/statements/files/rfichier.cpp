@@ -179,7 +179,8 @@ void execRfichier(Engine& engine, FilesState& state)
         const std::string f = files::withoutClosingSeparator(*folder);
         const auto path = files::lookup(engine, f, Filter::Folder);
         double count = 0;
-        if (!path.empty() && fs::is_directory(path))
+        std::error_code error;
+        if (!path.empty() && fs::is_directory(path, error))
             count = static_cast<double>(files::listEntries(path, normalisedPattern(*pattern), Filter::Normal).size());
         in.storeNumber(count);
         break;
@@ -204,10 +205,10 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!attribute)
             return;
         const auto p = scriptPath(engine, *path);
-        if (path->empty() || p.empty() || !fs::exists(p))
+        std::error_code ignored;
+        if (path->empty() || p.empty() || !fs::exists(p, ignored))
             return;
         // Read-only takes the write permissions away; every other attribute gives the owner's back.
-        std::error_code ignored;
         if (*attribute == 0)
             fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove, ignored);
         else
@@ -225,7 +226,8 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         const auto path = files::lookup(engine, f, Filter::Folder);
-        if (path.empty() || !fs::is_directory(path)) {
+        std::error_code error;
+        if (path.empty() || !fs::is_directory(path, error)) {
             state.search.end();
             storeFound(in, *target, std::nullopt);
             return;
@@ -348,7 +350,8 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         state.search.end();
         const auto path = files::lookup(engine, files::withoutClosingSeparator(*folder), Filter::Folder);
-        if (!path.empty() && fs::is_directory(path)) {
+        std::error_code error;
+        if (!path.empty() && fs::is_directory(path, error)) {
             std::vector<fs::path> folders;
             base::collectSubfolders(path, folders);
             // A relative folder gives relative paths, from the folder relative paths start at.

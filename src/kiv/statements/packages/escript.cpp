@@ -86,8 +86,10 @@ void execEscript(Engine& engine, PackagesState& state)
     }
     case 'E': {
         const auto target = in.textVariable();
+        std::error_code error;
+        const auto file = path && scriptFileExists(*path) ? std::filesystem::absolute(*path, error) : std::filesystem::path();
         if (target)
-            in.storeText(*target, path && scriptFileExists(*path) ? pathText(std::filesystem::absolute(*path)) : std::string());
+            in.storeText(*target, error ? std::string() : pathText(file));
         break;
     }
     default:

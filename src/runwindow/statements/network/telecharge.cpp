@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <system_error>
 
 namespace runwindow {
 
@@ -92,7 +93,8 @@ void putPicture(kiv::Engine& engine, RunWindow* window, std::string_view array, 
     const fs::path file = workFile(engine, pictureFileName(address));
     if (file.empty() || !downloadToFile(engine, address, file))
         return;
-    if (window && fs::exists(file))
+    std::error_code error;
+    if (window && fs::exists(file, error))
         window->setControlPicture(array, element, file);
     removeFile(file);
 }
@@ -157,7 +159,8 @@ void execTelecharge(kiv::Engine& engine, RunWindow* window)
         const fs::path file = workFile(engine, "texte.rtf");
         if (file.empty() || !downloadToFile(engine, *address, file))
             return;
-        if (window && fs::exists(file)) {
+        std::error_code error;
+        if (window && fs::exists(file, error)) {
             const int kind = *layer == 1 ? kind::FTextBox : kind::TextBox;
             window->loadRichText(arrayName(kind), loadedElement(*window, kind, *element), file);
         }
