@@ -142,6 +142,9 @@ public:
             place(*m_hex[i], fieldLefts[i], 540, 1110, 285);
             m_hex[i]->setProperty("BorderStyle", 1);
         }
+        // Tab goes from one level box to the next.
+        QWidget::setTabOrder(m_entries[0], m_entries[1]);
+        QWidget::setTabOrder(m_entries[1], m_entries[2]);
         m_value = add<forms::Label>("Label4", 3, panel);
         place(*m_value, 0, 0, 1110, 285);
         m_value->setProperty("BorderStyle", 1);
@@ -166,7 +169,8 @@ public:
         m_order->setCaption("RVB");
         m_order->on("Click", [this](forms::Event&) { toggleOrder(); });
 
-        m_strip = new QLabel(this);
+        // In the client area under the swatches made after it: 109 and 110 lie over it.
+        m_strip = new QLabel(client());
         m_strip->setObjectName("p1");
         m_strip->setGeometry(5520 / 15, 1245 / 15, 3900 / 15, 1170 / 15);
         m_strip->installEventFilter(this);

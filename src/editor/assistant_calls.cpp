@@ -112,8 +112,12 @@ void InstructionAssistant::apply()
     auto* text1 = m_editor.text1();
     const int caret = text1->textCursor().position();
     const auto name = shownText(m_combo7);
-    const auto letter = shownText(m_combo9);
+    // A statement without option letters takes its operands straight after "(".
+    const auto letter = m_combo9->count() == 0 ? std::string() : shownText(m_combo9);
     std::string call = name + "(" + letter;
+    const auto add = [&call, bare = letter.empty()](const std::string& value) {
+        call += (bare && call.back() == '(' ? "" : ",") + value;
+    };
     for (int k = 0; k < MaxParameterRows; ++k) {
         const auto kind = rowKind(k);
         if (kind.empty())
@@ -142,10 +146,10 @@ void InstructionAssistant::apply()
             m_dialogs.showMessage(languageText(ErrorIn) + " : " + qttext::fromQString(m_label19[k]->text()));
             return;
         }
-        call += "," + value;
+        add(value);
     }
     for (const auto& value : m_valuesBeyondRows)
-        call += "," + value;
+        add(value);
     call += ")";
 
     const QString all = text1->toPlainText();
@@ -214,14 +218,20 @@ void InstructionAssistant::extract()
     chooseCategory();
     m_combo7->setEditText(qttext::toQString(base::upperCase(keyword)));
     openInstruction();
-    m_combo9->setEditText(qttext::toQString(base::upperCase(letter)));
-    chooseOption();
+    // A statement without option letters has its operands shown already, from just after "(".
+    const bool lettered = m_combo9->count() > 0;
+    if (lettered) {
+        m_combo9->setEditText(qttext::toQString(base::upperCase(letter)));
+        chooseOption();
+    }
     m_doc2->show();
 
-    // Arguments from three characters after "(": split at every comma, the last without its ")".
+    // Arguments from three characters after "(" (one without a letter): split at every comma,
+    // the last without its ")".
     std::vector<std::string> arguments;
-    if (open + 3 <= statement.size() - 1) {
-        std::string rest = statement.substr(open + 3, statement.size() - 1 - (open + 3));
+    const std::size_t argumentsStart = open + (lettered ? 3 : 1);
+    if (argumentsStart <= statement.size() - 1) {
+        std::string rest = statement.substr(argumentsStart, statement.size() - 1 - argumentsStart);
         std::size_t at = 0;
         while (true) {
             const auto comma = rest.find(',', at);

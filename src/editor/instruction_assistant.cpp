@@ -303,20 +303,35 @@ void InstructionAssistant::openInstruction()
         m_combo9->addItem(QString(QChar(letter)));
     hideRows(false);
     layOutWithoutRows();
-    if (const auto summary = instructionSummary(m_page, name, name))
+    const auto summary = instructionSummary(m_page, name, name);
+    if (summary)
         m_doc2->setPlainText(qttext::toQString(*summary));
+    // A statement without option letters shows its operands at once, under its summary.
+    if (const auto operands = optionSection(m_page, name, 0); operands && m_combo9->count() == 0) {
+        showSection(0);
+        m_doc2->setPlainText(qttext::toQString(summary.value_or(std::string()) + operands->workText));
+    }
 }
 
 void InstructionAssistant::chooseOption()
 {
+    const auto letter = shownText(m_combo9);
+    if (m_page.empty() || letter.empty()) {
+        m_combo5->setEditText({});
+        hideRows(true);
+        m_fontRow = -1;
+        return;
+    }
+    showSection(letter[0]);
+}
+
+void InstructionAssistant::showSection(char letter)
+{
     m_combo5->setEditText({});
     hideRows(true);
     m_fontRow = -1;
-    const auto letter = shownText(m_combo9);
-    if (m_page.empty() || letter.empty())
-        return;
     const auto name = shownText(m_combo7);
-    const auto section = optionSection(m_page, name, letter[0]);
+    const auto section = optionSection(m_page, name, letter);
     if (!section) {
         m_dialogs.showMessage(common::CapitalizeFirst(languageText(NoFunction)));
         m_doc2->clear();

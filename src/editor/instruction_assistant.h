@@ -73,6 +73,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the operand rows and the note of option letter, or with 0 of a statement without letters.
+    void showSection(char letter);
     void hideRows(bool emptyLists);
     void placeSelectors(int top);
     void placeWorkText(int top);

@@ -137,7 +137,9 @@ std::optional<OptionSection> optionSection(std::string_view page, std::string_vi
         if (end != npos && start <= end)
             section.description = page.substr(start, end - start);
     }
-    const auto head = page.find(header(name) + letter);
+    // Letter 0: the operands of a statement without option letters, under "name : " alone.
+    const std::string key = letter ? std::string(1, letter) : std::string("\r\n");
+    const auto head = page.find(header(name) + key);
     if (head == npos)
         return std::nullopt;
     const auto next = page.find(header(name), head + 1);
@@ -169,7 +171,7 @@ std::optional<OptionSection> optionSection(std::string_view page, std::string_vi
 
     if (!section.description.empty())
         section.workText = "\r\n" + base::upperCase(section.description) + " --\r\n";
-    const std::string noteKey = "NOTE : " + std::string(1, letter);
+    const std::string noteKey = "NOTE : " + key;
     if (const auto q = findIgnoringCase(page, noteKey, 0); q != npos) {
         const auto following = findIgnoringCase(page, header(name), q);
         std::string note;

@@ -35,7 +35,8 @@ std::string optionLetters(std::string_view page, std::string_view name);
 // The text before the first section header, tidied; nullopt without a header.
 std::optional<std::string> instructionSummary(std::string_view page, std::string_view name, std::string_view shownName);
 
-// The section of letter; nullopt when the page has no "name : letter".
+// The section of letter, or with letter 0 the operands of a statement without option letters;
+// nullopt when the page has no "name : letter".
 std::optional<OptionSection> optionSection(std::string_view page, std::string_view name, char letter);
 
 // The suffix a kind adds to its row's label.

@@ -125,16 +125,18 @@ PictureLibraryPanel::PictureLibraryPanel(LibraryServices services, QWidget* pare
     m_preview->setScaledContents(true);
     m_preview->installEventFilter(this);
     m_previewBox->installEventFilter(this);
-    auto* previous = button("FlatBtn2", "<", QRect(8, 306, 40, 24));
-    auto* next = button("FlatBtn3", ">", QRect(56, 306, 40, 24));
+    // The bottom row, under the preview and 4 pixels above the panel's foot.
+    const int bottomRow = height() - 4 - 22;
+    auto* previous = button("FlatBtn2", "<", QRect(8, bottomRow, 40, 22));
+    auto* next = button("FlatBtn3", ">", QRect(56, bottomRow, 40, 22));
     m_colour = new QLabel(this);
     m_colour->setObjectName("Label2");
-    m_colour->setGeometry(104, 310, 24, 16);
+    m_colour->setGeometry(104, bottomRow + 3, 24, 16);
     m_colour->setAutoFillBackground(true);
     m_colour->installEventFilter(this);
     auto* caption = new QLabel(qttext::toQString(common::languageText(307) + " (xy : 0-0)"), this);
     caption->setObjectName("Label4");
-    caption->move(136, 310);
+    caption->move(136, bottomRow + 3);
     showTransparentColour();
 
     connect(m_categories, &QComboBox::activated, this,

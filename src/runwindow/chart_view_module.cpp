@@ -27,6 +27,25 @@ namespace {
 constexpr int maxDrawnRows = 1000;
 constexpr int maxDrawnColumns = 100;
 
+// The lowest and highest drawn value of the columns from firstColumn on, every second one when
+// the columns go in x, y pairs; with zero when fromZero; never an empty span.
+std::pair<double, double> valueRange(const ChartContent& content, int rows, int columns, int firstColumn, bool fromZero)
+{
+    const int step = content.type == 16 ? 2 : 1;
+    double low = fromZero ? 0 : HUGE_VAL, high = fromZero ? 0 : -HUGE_VAL;
+    for (int r = 0; r < rows; ++r)
+        for (int c = firstColumn; c < columns; c += step) {
+            const double v = content.data[std::size_t(r)][std::size_t(c)];
+            if (std::isfinite(v))
+                low = std::min(low, v), high = std::max(high, v);
+        }
+    if (low > high)
+        return { 0, 1 };
+    if (low == high)
+        return { low - 1, high + 1 };
+    return { low, high };
+}
+
 class ChartsView final : public ChartView {
 public:
     ChartsView(QWidget* parent, std::function<void(int, int)> selected)
@@ -69,20 +88,39 @@ void ChartsView::draw(const ChartContent& content)
     QStringList categories;
     for (int r = 0; r < rows; ++r)
         categories << content.rowLabels[r];
-    auto addAxes = [&](QAbstractSeries* series, bool categoryAxis, bool horizontal) {
-        chart->addSeries(series);
-        if (categoryAxis) {
-            auto* axis = new QBarCategoryAxis(chart);
-            axis->append(categories);
-            chart->addAxis(axis, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-            series->attachAxis(axis);
+    // The series of a chart share its two axes: the rows, named by their labels (the x values
+    // of points for type 16), and one scale of values that holds every series.
+    const bool pie = content.type >= 13 && content.type <= 15;
+    const bool horizontal = content.type == 10 || content.type == 11;
+    const bool points = content.type == 16;
+    QAbstractAxis* across = nullptr;
+    QValueAxis* values = nullptr;
+    if (!pie) {
+        if (points) {
+            across = new QValueAxis(chart);
         } else {
-            auto* axis = new QValueAxis(chart);
-            chart->addAxis(axis, Qt::AlignBottom);
-            series->attachAxis(axis);
+            auto* rowsAxis = new QBarCategoryAxis(chart);
+            rowsAxis->append(categories);
+            across = rowsAxis;
         }
-        auto* values = new QValueAxis(chart);
+        values = new QValueAxis(chart);
+        chart->addAxis(across, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
         chart->addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+        // Bars stand on zero; lines and areas span their values.
+        const bool fromZero = !points && (content.type < 2 || content.type > 7);
+        const int pairedColumns = points ? shownColumns / 2 * 2 : shownColumns;
+        const auto [low, high] = valueRange(content, rows, pairedColumns, points ? 1 : 0, fromZero);
+        values->setRange(low, high);
+        values->applyNiceNumbers();
+        if (auto* xValues = qobject_cast<QValueAxis*>(across)) {
+            const auto [left, right] = valueRange(content, rows, pairedColumns, 0, false);
+            xValues->setRange(left, right);
+            xValues->applyNiceNumbers();
+        }
+    }
+    auto addOnAxes = [&](QAbstractSeries* series) {
+        chart->addSeries(series);
+        series->attachAxis(across);
         series->attachAxis(values);
     };
     auto bars = [&](QAbstractBarSeries* series) {
@@ -110,9 +148,9 @@ void ChartsView::draw(const ChartContent& content)
             if (area) {
                 auto* filled = new QAreaSeries(series);
                 filled->setName(series->name());
-                addAxes(filled, false, false);
+                addOnAxes(filled);
             } else {
-                addAxes(series, false, false);
+                addOnAxes(series);
             }
         }
     };
@@ -130,11 +168,11 @@ void ChartsView::draw(const ChartContent& content)
             connect(set, &QBarSet::clicked, this, [this](int index) { m_selected(1, index + 1); });
             series->append(set);
         }
-        addAxes(series, true, false);
+        addOnAxes(series);
         lines(false, false, 1);
         break;
     }
-    case 10: case 11: addAxes(bars(new QHorizontalBarSeries()), true, true); break;
+    case 10: case 11: addOnAxes(bars(new QHorizontalBarSeries())); break;
     case 13: case 14: case 15: {
         auto* pie = new QPieSeries();
         if (content.type == 15)
@@ -158,11 +196,11 @@ void ChartsView::draw(const ChartContent& content)
                 const auto at = std::find(points.begin(), points.end(), p);
                 m_selected(c / 2 + 1, int(at - points.begin()) + 1);
             });
-            addAxes(series, false, false);
+            addOnAxes(series);
         }
         break;
     }
-    default: addAxes(bars(new QBarSeries()), true, false); break;
+    default: addOnAxes(bars(new QBarSeries())); break;
     }
     QChart* old = m_view->chart();
     m_view->setChart(chart);

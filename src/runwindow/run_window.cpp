@@ -167,7 +167,7 @@ bool RunWindow::start()
     m_firstActivationDone = false;
     m_unloaded = false;
     m_cornerRadius = 0;
-    m_timers->reset();
+    m_timers->open();
     m_menus->reset();
     m_box->reset();
     m_look->reset();

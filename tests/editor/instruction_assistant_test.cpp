@@ -285,6 +285,15 @@ TEST(InstructionAssistant, ShowsTheShippedPagesOfTheStatements)
     const QString blocSummary = assistant.workText()->toPlainText();
     EXPECT_NE(blocSummary.indexOf("Ouvre une section"), -1) << blocSummary.toStdString();
     EXPECT_EQ(blocSummary.indexOf("Nombre de la section"), -1) << "the summary ends before the operands";
+    // Without an option to choose, the operands show at once, each in its row, and their note
+    // under the summary.
+    ASSERT_FALSE(assistant.rowLabel(0)->isHidden());
+    EXPECT_TRUE(assistant.rowLabel(0)->text().startsWith("Nombre de la section")) << assistant.rowLabel(0)->text().toStdString();
+    ASSERT_FALSE(assistant.rowLabel(1)->isHidden());
+    EXPECT_TRUE(assistant.rowLabel(1)->text().startsWith(QString::fromUtf8("Autres nombres de la même section")));
+    EXPECT_FALSE(assistant.rowValue(0)->isHidden());
+    EXPECT_TRUE(assistant.rowLabel(2)->isHidden());
+    EXPECT_NE(blocSummary.indexOf(QString::fromUtf8("BLOC(2.7) convient")), -1) << blocSummary.toStdString();
     // Without an option letter, the page lists the statement's operands and what they do.
     const std::string& page = assistant.documentation();
     EXPECT_NE(page.find("BLOC : \r\n\t1\tNombre de la section\t\tA\r\n\t2\tAutres nombres de la m\xEAme section"), std::string::npos)
@@ -339,9 +348,6 @@ TEST(InstructionAssistant, TheCallsOfEveryShippedExampleComeBackAsPrinted)
             const std::string name = assistant.instructions()->itemText(i).toStdString();
             assistant.instructions()->setEditText(QString::fromStdString(name));
             assistant.openInstruction();
-            // A statement without option letters offers no option to build.
-            if (assistant.options()->count() == 0)
-                continue;
             for (const auto& line : exampleLines(assistant.documentation())) {
                 if (!line.starts_with(name + "("))
                     continue;

@@ -171,6 +171,19 @@ TEST(EditorScreens, TheLibraryTakesAPictureAndTheMagnifierShowsFiveTimesThePixel
     const QPoint previewAt = library->preview()->mapToGlobal(QPoint(10, 6)) - w.mapToGlobal(QPoint(0, 0));
     const QImage withPreview = screenWhen(w, [&](const QImage& screen) { return (screen.pixel(previewAt) & 0xFFFFFF) == 0xFF0000; });
     EXPECT_EQ(withPreview.pixel(previewAt) & 0xFFFFFF, 0xFF0000u);
+    // The bottom row, '<', '>' and the transparent colour's swatch, shows whole: the screen holds
+    // the last line of each as it draws it.
+    for (const char* name : { "FlatBtn2", "FlatBtn3", "Label2" }) {
+        auto* part = library->findChild<QWidget*>(name);
+        ASSERT_NE(part, nullptr) << name;
+        const QImage own = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int last = part->height() - 1;
+        const QPoint at = part->mapToGlobal(QPoint(0, last)) - w.mapToGlobal(QPoint(0, 0));
+        int same = 0;
+        for (int x = 0; x < part->width(); ++x)
+            same += (withPreview.pixel(at + QPoint(x, 0)) & 0xFFFFFF) == (own.pixel(x, last) & 0xFFFFFF);
+        EXPECT_GT(same, part->width() * 9 / 10) << name;
+    }
     QTest::mouseDClick(library->preview(), Qt::LeftButton);
     ASSERT_EQ(ImageEditorWindow::state().ToolKind, StampTool);
     QWidget* canvas = w.canvasWidget();

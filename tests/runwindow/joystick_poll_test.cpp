@@ -9,7 +9,7 @@ namespace {
 
 using namespace runwindow;
 
-TEST(JoystickPoll, TheFirstTwoDigitsOfEachPositionGiveTheDirection)
+TEST(JoystickPoll, EachPositionInThousandsGivesTheDirection)
 {
     struct Case {
         std::uint32_t x, y;
@@ -19,8 +19,9 @@ TEST(JoystickPoll, TheFirstTwoDigitsOfEachPositionGiveTheDirection)
         { 32767, 32767, 0 }, { 19999, 32767, 1 }, { 20000, 32767, 0 }, { 43000, 32767, 2 }, { 42999, 32767, 0 },
         { 32767, 0, 3 }, { 32767, 45000, 4 }, { 32767, 44999, 0 }, { 0, 0, 5 }, { 65535, 0, 6 }, { 0, 65535, 7 },
         { 65535, 65535, 8 }, { 65535, 32767, 2 }, { 32767, 65535, 4 },
-        // Not thousands: 5000 reads 50 (high), 2500 reads 25 (centre), 1999 reads 19 and 7 reads 7 (low).
-        { 5000, 32767, 2 }, { 2500, 32767, 0 }, { 32767, 4500, 4 }, { 1999, 32767, 1 }, { 7, 7, 5 }, { 500, 32767, 2 },
+        // Small positions read low: 5000 reads 5, 2500 reads 2, 500 and 7 read 0.
+        { 5000, 32767, 1 }, { 2500, 32767, 1 }, { 32767, 4500, 3 }, { 1999, 32767, 1 }, { 7, 7, 5 }, { 500, 32767, 1 },
+        { 32767, 500, 3 }, { 500, 65535, 7 },
     };
     for (const Case& k : cases)
         EXPECT_EQ(joystickDirection(k.x, k.y), k.direction) << k.x << "," << k.y;
@@ -76,6 +77,22 @@ TEST_F(Poll, ButtonChangesAndAHeldDirectionCallTheirProcedures)
     state.busy = true;
     tick();
     EXPECT_TRUE(calls.empty());
+}
+
+// A stick held almost fully left runs the left procedure, tick after tick.
+TEST_F(Poll, AStickAlmostFullyLeftRunsTheLeftProcedure)
+{
+    state.captureOn = 1;
+    state.eventMode = 1;
+    state.info = { 500, 32767, 0, 0 };
+    state.directionHandlers[1] = 30; // left
+    state.directionHandlers[10] = 1;
+    state.directionHandlers[2] = 40; // right
+    state.directionHandlers[11] = 2;
+    tick();
+    tick();
+    EXPECT_EQ(state.direction, 1);
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>> { { 30, 1 }, { 30, 1 } }));
 }
 
 }

@@ -10,13 +10,10 @@ namespace runwindow {
 
 namespace {
 
-// The number the first two digits of the position's decimal text make: 32767 gives 32, 5000
-// gives 50, 500 gives 50 too, 7 gives 7.
+// The position in thousands, rounded down: 32767 gives 32, 5000 gives 5, 500 gives 0.
 std::uint32_t coarseValue(std::uint32_t position)
 {
-    while (position >= 100)
-        position /= 10;
-    return position;
+    return position / 1000;
 }
 
 }

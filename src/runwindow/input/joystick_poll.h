@@ -29,8 +29,8 @@ struct JoystickBinding {
 };
 
 // The direction of a position: 0 centre; 1 left, 2 right, 3 up, 4 down, 5 up-left, 6 up-right,
-// 7 down-left, 8 down-right. Each axis counts by the first two digits of its position, not by
-// thousands: 5000 (50) is high and 2500 (25) the centre.
+// 7 down-left, 8 down-right. Each axis counts its position in thousands, rounded down: below 20
+// is left (or up), above 42 right (above 44 down).
 int joystickDirection(std::uint32_t x, std::uint32_t y);
 
 class JoystickDevice {

@@ -99,4 +99,11 @@ void RunTimers::reset()
     m_interrupts->setProperty("Interval", interruptionInterval);
 }
 
+void RunTimers::open()
+{
+    reset();
+    for (forms::Timer* t : m_script)
+        t->setProperty("Enabled", true);
+}
+
 }

@@ -2,7 +2,8 @@
 
 // The run window's timers: the five script timers Timer(0) to Timer(4), which run the
 // procedure of their tag on every tick, the joystick poll timer jeux and the interruption
-// timer Jeux2. All start a run switched off, with the tag "0:0" and no interval.
+// timer Jeux2. All are made switched off, with the tag "0:0" and no interval; a run starts
+// with the five script timers switched on, so that an interval alone starts one.
 
 #include <array>
 #include <optional>
@@ -38,10 +39,13 @@ public:
 
     // Every timer switched off (the end of a run).
     void stopAll();
-    // The state a run starts with.
-    void reset();
+    // The state a run starts with: made afresh, the five script timers switched on.
+    void open();
 
 private:
+    // The state the timers are made with: every one off, no interval, the tag "0:0".
+    void reset();
+
     std::array<forms::Timer*, scriptTimerCount> m_script {};
     forms::Timer* m_joystick = nullptr;
     forms::Timer* m_interrupts = nullptr;

@@ -9,7 +9,8 @@
 //     checks that every statement is described (but those listed in
 //     without_page.txt), that each description names every option letter of
 //     the statement (or, for a statement without letters, describes its
-//     operands), and that the pages written are those of the descriptions;
+//     operands), that each says in words what the statement does and gives back
+//     (minimumProseWords), and that the pages written are those of the descriptions;
 //     writes each example to <examples folder>/<langage|fenetre>/NAME.kivs
 // The chapters of the guide, resources/guide, are written and checked the same way into
 // resources/install/documentation/kiv, their examples going to <examples folder>/guide; the
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -180,6 +182,22 @@ std::string describedPage(const std::string& name, const kiv::StatementSyntax& s
     return page;
 }
 
+// A page says what its statement is for and what it gives back in at least this many words.
+constexpr int minimumProseWords = 40;
+
+// The words of a description's summary and notes, but for its lines of errors and restricted mode.
+int proseWords(const pages::Described& described)
+{
+    std::string prose;
+    for (const auto& line : described.summary)
+        if (!line.starts_with("Erreurs :") && !line.starts_with("Mode restreint :"))
+            prose += line + " ";
+    for (const auto& option : described.options)
+        prose += option.note + " ";
+    std::istringstream words(prose);
+    return static_cast<int>(std::distance(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()));
+}
+
 // What is wrong with a description, one problem a line.
 std::vector<std::string> descriptionProblems(const std::string& name, const kiv::StatementSyntax& syntax, const pages::Described& described)
 {
@@ -219,6 +237,9 @@ std::vector<std::string> descriptionProblems(const std::string& name, const kiv:
         problems.push_back(name + ": no line \"Mode restreint :\"");
     if (described.example.empty())
         problems.push_back(name + ": no example");
+    if (const int words = proseWords(described); words < minimumProseWords)
+        problems.push_back(name + ": " + std::to_string(words) + " words of prose, fewer than " + std::to_string(minimumProseWords)
+            + " (the summary and the notes, without the lines of errors and of the restricted mode)");
     return problems;
 }
 

@@ -1,10 +1,13 @@
 #include "kiv_run.h"
 
+#include "kiv/statements/clock/horloge.h"
+
 #include "runwindow/run_window.h"
 
 #include "forms/timer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -39,7 +42,7 @@ TEST_F(Input, ScriptTimersRunTheProcedureOfTheirTag)
 {
     kiv::ScriptWindow& w = *window;
     for (int n = 0; n < scriptTimerCount; ++n) {
-        EXPECT_EQ(w.timerOn(n), false);
+        EXPECT_EQ(w.timerOn(n), true);
         EXPECT_EQ(w.timerInterval(n), 0);
         EXPECT_EQ(w.timerTag(n), "0:0");
     }
@@ -48,13 +51,13 @@ TEST_F(Input, ScriptTimersRunTheProcedureOfTheirTag)
     EXPECT_FALSE(w.setTimerInterval(0, 65536));
     EXPECT_EQ(w.timerInterval(0), 0);
 
-    // A "0:0" timer ticks and calls nothing.
+    // A "0:0" timer ticks and calls nothing; a timer switched off does not tick.
     ASSERT_TRUE(w.setTimerInterval(1, 5));
-    ASSERT_TRUE(w.setTimerOn(1, true));
+    ASSERT_TRUE(w.setTimerOn(0, false));
     ASSERT_TRUE(w.setTimerInterval(0, 5));
     ASSERT_TRUE(w.setTimerTag(0, " 27:7 "));
     QTest::qWait(40);
-    EXPECT_EQ(run.global("c"), "0"); // not on yet
+    EXPECT_EQ(run.global("c"), "0"); // switched off
     ASSERT_TRUE(w.setTimerOn(0, true));
     QTRY_VERIFY(std::stoi(run.global("c")) >= 3);
     EXPECT_EQ(run.global("n"), "7");
@@ -65,6 +68,33 @@ TEST_F(Input, ScriptTimersRunTheProcedureOfTheirTag)
     for (int n = 0; n < scriptTimerCount; ++n)
         EXPECT_EQ(w.timerOn(n), false) << n;
     EXPECT_FALSE(window->timers().joystickPoll().running());
+}
+
+// A program's timers are made switched off and switched on when its window opens, with no
+// interval: an interval alone starts one, and one the program has not touched reads as on.
+TEST(ProgramTimers, StartSwitchedOnWithNoInterval)
+{
+    test::KivRun run;
+    kiv::registerClockStatements(run.engine);
+    ASSERT_TRUE(run.load({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "HORLOGE(H,3,h)", "HORLOGE(I,3,i)",
+                               "HORLOGE(G,4,20,9)", "HORLOGE(D,2,500,20,7)" }),
+        block({ "!\tAppel", "n=V0", "c=c+1" }) }));
+    RunWindow window(run.interpreter);
+    run.engine.RunWindow = &window;
+    kiv::ScriptWindow& w = window;
+    for (int n = 0; n < scriptTimerCount; ++n)
+        EXPECT_EQ(w.timerOn(n), false) << n;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(window.start());
+    window.show();
+    EXPECT_EQ(run.global("h"), "1");
+    EXPECT_EQ(run.global("i"), "0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.global("c") == "2"; }, 3000)) << "calls: " << run.global("c");
+    EXPECT_GE(clock.elapsed(), 900) << "every 500 ms";
+    // Timer 4, tagged but given no interval, never calls.
+    EXPECT_EQ(run.global("n"), "7");
+    EXPECT_EQ(w.timerInterval(2), 500);
 }
 
 TEST_F(Input, KeyReleasesOfTheWindowRecordAndCall)

@@ -1,0 +1,71 @@
+// The guide's timer chapter teaches a program that runs: its example, taken from the chapter's
+// text, beats in a real run window as the chapter says.
+
+#include "kiv_run.h"
+
+#include "kiv/statements/engine_statements.h"
+
+#include "base/windows1252.h"
+#include "runwindow/run_window.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace runwindow;
+
+// The blocks of a chapter's example: the lines after "exemple" indented by two blanks, in
+// Windows-1252 with CR LF; a line starting with "!" after one that does not starts a block.
+std::vector<std::string> exampleBlocks(const std::filesystem::path& chapter)
+{
+    std::ifstream in(chapter, std::ios::binary);
+    std::vector<std::string> blocks;
+    bool inExample = false;
+    bool lastWasHeader = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line == "exemple") {
+            inExample = true;
+            continue;
+        }
+        if (!inExample || !line.starts_with("  "))
+            inExample = false;
+        if (!inExample)
+            continue;
+        std::string program = line.substr(2);
+        if (program.starts_with("! "))
+            program = "!\t" + program.substr(2);
+        const bool header = program.starts_with("!");
+        if (header && !lastWasHeader)
+            blocks.emplace_back();
+        lastWasHeader = header;
+        if (!blocks.empty())
+            blocks.back() += base::utf8ToWindows1252(program) + "\r\n";
+    }
+    return blocks;
+}
+
+TEST(GuideTimerChapter, ItsExampleBeatsOnceTheTimerHasItsInterval)
+{
+    const auto blocks = exampleBlocks(std::filesystem::path(QAROS_SOURCE_DIR) / "resources" / "guide" / "4 - une minuterie.txt");
+    ASSERT_EQ(blocks.size(), 2u);
+    test::KivRun run;
+    kiv::registerEngineStatements(run.engine);
+    ASSERT_TRUE(run.load(blocks));
+    RunWindow window(run.interpreter);
+    run.engine.RunWindow = &window;
+    ASSERT_TRUE(window.start());
+    window.show();
+    EXPECT_EQ(run.global("battements"), "0");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run.global("battements") == "1"; }, 2500)) 
+        << "the timer never called its procedure; the run ended with error " << window.session().endError();
+    EXPECT_EQ(run.global("etat"), "1");
+}
+
+}
