@@ -46,7 +46,7 @@ struct DecodedStep {
     std::uint8_t* record = nullptr; // a global's or an array's variable record
 };
 
-inline constexpr int MaxDecodedSteps = 32;
+inline constexpr int MaxDecodedSteps = 64;
 inline constexpr int MaxDecodedStack = 16;
 inline constexpr int MaxDecodedLength = 512; // longest statement the cache keeps
 inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignment steps over

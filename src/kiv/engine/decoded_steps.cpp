@@ -101,11 +101,53 @@ bool runElementChain(const DecodedExpression& entry, int first, int last, const 
     return true;
 }
 
+namespace {
+
+// A variable, local or literal step of form Form on the stack: pushed, or
+// applied to the top ("|" keeps the operand).
+template<std::uint8_t Form>
+[[gnu::always_inline]] inline bool stackOperandStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+{
+    if constexpr (Form / chain::SourceCount == chain::Keep) {
+        double v;
+        if (!chainStep<true, Form>(step, memory, frame, nullptr, v))
+            return false;
+        if (step.apply == 0)
+            ++top;
+        stack[top] = v;
+        return true;
+    } else {
+        return chainStep<true, Form>(step, memory, frame, nullptr, stack[top]);
+    }
+}
+
+} // namespace
+
 bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
 {
+    static_assert(chain::FormCount == 25);
     const MemoryBlocks& memory = std::as_const(engine.blocks());
+    const Address frame = engine.FrameAddr;
     for (int i = first; i < last; ++i) {
         const DecodedStep& step = entry.steps[i];
+        // An operand by its form, its source and operator on one dispatch.
+        switch (step.form) {
+#define KIV_STACK_STEP(form)                                             \
+    case form:                                                           \
+        if (!stackOperandStep<form>(step, memory, frame, stack, top)) \
+            return false;                                                \
+        continue;
+#define KIV_STACK_OPERATOR(o) KIV_STACK_STEP(5 * o) KIV_STACK_STEP(5 * o + 1) KIV_STACK_STEP(5 * o + 2) KIV_STACK_STEP(5 * o + 3) KIV_STACK_STEP(5 * o + 4)
+            KIV_STACK_OPERATOR(0)
+            KIV_STACK_OPERATOR(1)
+            KIV_STACK_OPERATOR(2)
+            KIV_STACK_OPERATOR(3)
+            KIV_STACK_OPERATOR(4)
+#undef KIV_STACK_OPERATOR
+#undef KIV_STACK_STEP
+        default:
+            break;
+        }
         double v;
         switch (step.kind) {
         case DecodedStep::Kind::Negate:
@@ -139,7 +181,7 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
             break;
         }
         default:
-            if (!operandValue(step, memory, engine.FrameAddr, v))
+            if (!operandValue(step, memory, frame, v))
                 return false;
             break;
         }
