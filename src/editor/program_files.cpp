@@ -255,10 +255,9 @@ bool ProgramEditorPanel::keepOrDropTypedText()
     const std::string typed = blockText();
     if (base::trimBlanks(typed).empty() || typed == m_shownBlockText)
         return true;
-    if (!m_dialogs.choose(languageText(StoreProgram), languageText(Cancel))) {
-        m_shownBlockText = typed;
-        return true;
-    }
+    // "Annuler", or the question closed, goes back to the typed text as it stands.
+    if (!m_dialogs.choose(languageText(StoreProgram), languageText(Cancel)))
+        return false;
     // Encoder's own steps: the block compiles, then the program goes into its own file.
     pressCompileButton();
     return blockText() == m_shownBlockText && !m_unstoredEdits;

@@ -118,7 +118,7 @@ TEST(ProgramEditor, CompileErrorIsReportedAndItsLineSelected)
     const std::string text = "!\tnom\r\nBLOC(1)\r\n\tPAGE(A,400,300)\r\n\tPAGE(A,,\r\nTERMINE(B)";
     f.panel->setBlockText(text);
     f.panel->pressCompileButton();
-    ASSERT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans le script a la ligne  :  3" });
+    ASSERT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans le script a la ligne  :  4" });
     EXPECT_EQ(f.panel->text1()->textCursor().selectedText(), "\tPAGE(A,,");
     EXPECT_EQ(f.panel->blockText(), text);
     EXPECT_EQ(f.panel->combo1()->count(), 0);
