@@ -306,14 +306,14 @@ void ProgramEditorPanel::testRunProgram()
         m_busyAnimation(true);
         request.windowLoaded = [this] { m_busyAnimation(false); };
     }
-    const int error = m_runner ? m_runner->runModal(request) : -1;
+    // A run that ends on an error is reported by the runner, with its place and reason.
+    if (m_runner)
+        m_runner->runModal(request);
     common::SetToolbarClassBackground(common::ToolbarBackColor);
     if (m_busyAnimation)
         m_busyAnimation(false);
     m_engine.setLastProcedureKey(lastKey);
     m_engine.setCompiledProcedureCount(count);
-    if (error != 0)
-        showLanguageText(ProgramError);
 }
 
 void ProgramEditorPanel::newProgram()

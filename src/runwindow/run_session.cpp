@@ -14,7 +14,9 @@ bool RunSession::start()
     m_eventBusy = false;
     if (m_host.windowOpened() && !m_host.runFailedOrStopped() && m_host.programCounterSet() && !m_closeRequested)
         return true;
-    m_host.setScriptError(1);
+    // A start procedure that failed keeps its own error; one that opened no window ends with 1.
+    if (m_host.scriptError() == 0)
+        m_host.setScriptError(1);
     end();
     return false;
 }
@@ -67,6 +69,7 @@ void RunSession::end()
         return;
     m_loaded = false;
     m_endError = m_host.scriptError();
+    m_endErrorPlace = m_host.errorPlace();
     // A handler still marked busy here is suspended beneath this call on the one UI thread and
     // cannot finish first, so the teardown lets messages run once and does not wait for it.
     m_host.pumpMessages();

@@ -48,6 +48,8 @@ public:
     bool loaded() const { return m_loaded; }
     // The ScriptError with which the last run ended (the teardown clears the interpreter's).
     int endError() const { return m_endError; }
+    // Where that error arose.
+    Interpreter::ErrorPlace endErrorPlace() const { return m_endErrorPlace; }
 
 private:
     RunHost& m_host;
@@ -55,6 +57,7 @@ private:
     bool m_eventBusy = false;
     bool m_closeRequested = false;
     int m_endError = 0;
+    Interpreter::ErrorPlace m_endErrorPlace;
 };
 
 }

@@ -107,9 +107,10 @@ TEST(ProgramEditor, TypedProgramIsStoredReopenedAndRun)
     EXPECT_EQ(f.runner.runs[0].originCode, 114);
     EXPECT_EQ(f.engine.lastProcedureKey(), 20);
     EXPECT_TRUE(f.dialogs.messages.empty());
+    // The runner reports an error; the editor adds no second message.
     f.runner.error = 5;
     f.panel->testRunProgram();
-    EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans le programme" });
+    EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
 TEST(ProgramEditor, CompileErrorIsReportedAndItsLineSelected)
