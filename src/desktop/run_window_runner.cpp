@@ -51,7 +51,7 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     m_engine.RunWindow = nullptr;
     m_engine.RestrictedMode = restrictedBefore;
     const int error = window.session().endError();
-    if (error != 0)
+    if (error != 0 && !window.session().openedNoWindow())
         reportRunError(error, window.session().endErrorPlace());
     return error;
 }

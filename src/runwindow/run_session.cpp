@@ -7,6 +7,7 @@ namespace runwindow {
 bool RunSession::start()
 {
     m_closeRequested = false;
+    m_openedNoWindow = false;
     m_host.snapshotProgram();
     m_loaded = true;
     m_eventBusy = true;
@@ -15,7 +16,8 @@ bool RunSession::start()
     if (m_host.windowOpened() && !m_host.runFailedOrStopped() && m_host.programCounterSet() && !m_closeRequested)
         return true;
     // A start procedure that failed keeps its own error; one that opened no window ends with 1.
-    if (m_host.scriptError() == 0)
+    m_openedNoWindow = m_host.scriptError() == 0;
+    if (m_openedNoWindow)
         m_host.setScriptError(1);
     end();
     return false;

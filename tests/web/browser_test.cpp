@@ -595,8 +595,8 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
         EXPECT_TRUE(run.restricted);
         // The start procedure stopped before its window showed: the run ends in error.
         EXPECT_EQ(run.runError, 1);
-        EXPECT_EQ(watcher.messages, (std::vector<std::string> { common::LanguageTexts().text(352), common::LanguageTexts().text(113) }))
-            << "the refused statement stopped the run";
+        EXPECT_EQ(watcher.messages, std::vector<std::string> { common::LanguageTexts().text(352) })
+            << "the refused statement stopped the run, and says why";
         EXPECT_TRUE(watcher.runCaptions.empty()) << "the run ended before its window showed";
     }
     EXPECT_EQ(web::BrowserRestrictedMode, 0) << "the switch is left as it was";
