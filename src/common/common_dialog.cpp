@@ -4,6 +4,7 @@
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -41,6 +42,38 @@ private:
     QEventLoop& m_loop;
 };
 
+// While the dialog waits, the pointer outside it shows that clicks there are not taken.
+class WaitingPointer : public QObject {
+public:
+    explicit WaitingPointer(QWidget& window)
+        : m_window(window)
+    {
+        const bool inside = window.frameGeometry().contains(QCursor::pos());
+        QGuiApplication::setOverrideCursor(inside ? Qt::ArrowCursor : Qt::ForbiddenCursor);
+        window.installEventFilter(this);
+    }
+    ~WaitingPointer() override
+    {
+        m_window.removeEventFilter(this);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    WaitingPointer(const WaitingPointer&) = delete;
+    WaitingPointer& operator=(const WaitingPointer&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter)
+            QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
+        else if (event->type() == QEvent::Leave)
+            QGuiApplication::changeOverrideCursor(Qt::ForbiddenCursor);
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
 }
 
 CommonDialog::CommonDialog(const char* name, int width, int height, int frameWidth, int frameHeight)
@@ -66,6 +99,7 @@ void CommonDialog::showModal()
     QEventLoop loop;
     HideWatcher watcher(*this, loop);
     show();
+    const WaitingPointer pointer(*this);
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);
 }

@@ -26,7 +26,8 @@ public:
     // the left and top edges, is frameWidth x frameHeight twips.
     CommonDialog(const char* name, int width, int height, int frameWidth, int frameHeight);
 
-    // Shows the dialog modally; returns when it has closed.
+    // Shows the dialog modally; returns when it has closed. Meanwhile the pointer shows a
+    // forbidden sign outside the dialog, where clicks are not taken.
     void showModal();
 
     // Lets pending window messages run, then closes the dialog.

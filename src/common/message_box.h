@@ -1,9 +1,9 @@
 #pragma once
 
 // fmsgbox: the message box. The caller sets lemes and shows it; the message
-// is the caption of the one button that fills the box, which grows to hold a
-// message of several lines, and a click on it closes the box. There is no
-// keyboard way out.
+// is the caption of the button that fills the box, which grows to hold a
+// message of several lines. A click on it or on the "Fermer" button below,
+// Enter or Escape closes the box.
 
 #include <string>
 

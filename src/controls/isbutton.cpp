@@ -602,7 +602,6 @@ void IsButton::leaveEvent(QEvent* event)
 
 void IsButton::mousePressEvent(QMouseEvent* event)
 {
-    m_pressedByDoubleClick = false;
     if (event->button() == Qt::LeftButton) {
         m_buttonState = 3;
         refresh();
@@ -617,10 +616,8 @@ void IsButton::mouseReleaseEvent(QMouseEvent* event)
         refresh();
     }
     m_lastMouseButton = button;
-    // The platform's click: a left release over the control, not the one
-    // ending a double click.
-    const bool click = event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !m_pressedByDoubleClick;
-    m_pressedByDoubleClick = false;
+    // A left release over the control clicks it, the one ending a double click too.
+    const bool click = event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     if (click)
         clickHandling();
 }
@@ -631,7 +628,6 @@ void IsButton::mouseMoveEvent(QMouseEvent*)
 
 void IsButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    m_pressedByDoubleClick = true;
     if (m_lastMouseButton == 1 && event->button() == Qt::LeftButton) {
         m_buttonState = 3;
         refresh();

@@ -153,7 +153,6 @@ private:
     bool m_mouseInside = false;
     bool m_hoverTracking = false;
     bool m_newInstance = true;
-    bool m_pressedByDoubleClick = false;
     gfx::Rgb m_surfaceBack = 0;
     QShortcut* m_accessKey = nullptr;
     void createBalloonTip();

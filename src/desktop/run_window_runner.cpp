@@ -2,12 +2,22 @@
 
 #include "base/install_folder.h"
 #include "base/text_encoding.h"
+#include "common/user_messages.h"
+#include "desktop/run_error_report.h"
 #include "help/help_viewer.h"
+#include "kiv/compiler/lister.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/engine_host.h"
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
 
 namespace desktop {
+
+namespace {
+
+constexpr int ProgramErrorText = 113; // "Erreur dans le programme"
+
+}
 
 RunWindowRunner::RunWindowRunner(kiv::Engine& engine, runwindow::RunWindowSettings settings)
     : m_engine(engine)
@@ -40,7 +50,21 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
         window.exec();
     m_engine.RunWindow = nullptr;
     m_engine.RestrictedMode = restrictedBefore;
-    return window.session().endError();
+    const int error = window.session().endError();
+    if (error != 0 && !window.session().openedNoWindow())
+        reportRunError(error, window.session().endErrorPlace());
+    return error;
+}
+
+void RunWindowRunner::reportRunError(int error, runwindow::Interpreter::ErrorPlace place)
+{
+    int line = 0;
+    if (place.key != 0) {
+        const auto listing = kiv::listProcedure(m_engine.memory(), m_engine.host() ? m_engine.host()->keywordTable() : kiv::builtInKeywords(), place.key);
+        // The program counter has read at least the failing statement's first byte, at most all of it.
+        line = kiv::listingLineOf(listing, place.address - 1);
+    }
+    common::ShowMessageText(runErrorReport(common::languageText(ProgramErrorText), error, place.key, line));
 }
 
 }

@@ -77,7 +77,9 @@ std::optional<std::string> editorTextOfListing(std::string_view listing)
 
 std::string compileErrorMessage(std::string_view text114, int line)
 {
-    return std::string(text114) + " : " + (line < 0 ? "" : " ") + std::to_string(line);
+    // The editor's lines are numbered from 1.
+    const int shown = line < 0 ? line : line + 1;
+    return std::string(text114) + " : " + (shown < 0 ? "" : " ") + std::to_string(shown);
 }
 
 }

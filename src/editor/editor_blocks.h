@@ -46,8 +46,8 @@ std::string gaugeToolTip(int bytesUsed);
 // closing CR LF dropped; nullopt for an empty listing.
 std::optional<std::string> editorTextOfListing(std::string_view listing);
 
-// The message of a compile error: text 114, " : " and the line index with a
-// blank for its sign.
+// The message of a compile error: text 114, " : " and the number of the line
+// as the editor shows it (index + 1) with a blank for its sign.
 std::string compileErrorMessage(std::string_view text114, int line);
 
 }

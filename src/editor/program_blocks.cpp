@@ -170,6 +170,7 @@ void ProgramEditorPanel::decoderbloc()
     if (const auto text = editorTextOfListing(listing.text))
         setBlockText(*text);
     m_shownBlockText = blockText();
+    nameShownBlock();
     m_combo3->clear();
     const auto marks = bookmarkList(blockText());
     setItems(m_combo3, marks);
@@ -222,6 +223,13 @@ void ProgramEditorPanel::onBookmarkChosen()
         selectInText(found->start, found->length);
 }
 
+void ProgramEditorPanel::nameShownBlock()
+{
+    const int key = chosenBlockKey();
+    if (key % 10 == 0 && key / 10 >= 1 && key / 10 <= m_combo15->count())
+        m_combo15->setCurrentIndex(key / 10 - 1);
+}
+
 void ProgramEditorPanel::refreshBlockLists()
 {
     m_combo15->clear();
@@ -231,6 +239,7 @@ void ProgramEditorPanel::refreshBlockLists()
         m_combo15->addItem(entry);
         m_combo16->addItem(entry);
     }
+    nameShownBlock();
     m_combo15->setVisible(m_combo1->count() > 0);
     m_bar1->setVisible(m_combo1->count() > 0);
     hideBlockToolsIfNoProgram();

@@ -96,7 +96,8 @@ public:
     // true to go on.
     // Text typed since the block was shown or compiled is not dropped unasked: "Stocker un
     // logiciel" compiles it and stores the program into its own file (false when the block does
-    // not compile or the program has no file yet, the text kept on screen); "Annuler" drops it.
+    // not compile or the program has no file yet, the text kept on screen); "Annuler" keeps the
+    // text on screen and answers false.
     bool keepOrDropTypedText();
 
     void listThemeFolders();
@@ -186,6 +187,8 @@ signals:
     void instructionCategoriesWanted();
 
 private:
+    // The block name chooser names the block on screen.
+    void nameShownBlock();
     // The items appended to a chooser.
     static void setItems(QComboBox* combo, const std::vector<std::string>& items);
     void buildControls();

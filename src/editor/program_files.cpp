@@ -255,10 +255,9 @@ bool ProgramEditorPanel::keepOrDropTypedText()
     const std::string typed = blockText();
     if (base::trimBlanks(typed).empty() || typed == m_shownBlockText)
         return true;
-    if (!m_dialogs.choose(languageText(StoreProgram), languageText(Cancel))) {
-        m_shownBlockText = typed;
-        return true;
-    }
+    // "Annuler", or the question closed, goes back to the typed text as it stands.
+    if (!m_dialogs.choose(languageText(StoreProgram), languageText(Cancel)))
+        return false;
     // Encoder's own steps: the block compiles, then the program goes into its own file.
     pressCompileButton();
     return blockText() == m_shownBlockText && !m_unstoredEdits;
@@ -307,14 +306,14 @@ void ProgramEditorPanel::testRunProgram()
         m_busyAnimation(true);
         request.windowLoaded = [this] { m_busyAnimation(false); };
     }
-    const int error = m_runner ? m_runner->runModal(request) : -1;
+    // A run that ends on an error is reported by the runner, with its place and reason.
+    if (m_runner)
+        m_runner->runModal(request);
     common::SetToolbarClassBackground(common::ToolbarBackColor);
     if (m_busyAnimation)
         m_busyAnimation(false);
     m_engine.setLastProcedureKey(lastKey);
     m_engine.setCompiledProcedureCount(count);
-    if (error != 0)
-        showLanguageText(ProgramError);
 }
 
 void ProgramEditorPanel::newProgram()

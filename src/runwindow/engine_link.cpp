@@ -165,6 +165,13 @@ void EngineInterpreter::setScriptError(int code)
     m_engine.ScriptError = static_cast<std::int16_t>(code);
 }
 
+Interpreter::ErrorPlace EngineInterpreter::errorPlace() const
+{
+    if (m_engine.ScriptError == 0)
+        return {};
+    return { m_engine.ErrorProcKey, m_engine.ErrorAddress };
+}
+
 void EngineInterpreter::stopProgram()
 {
     m_engine.ProgramCounter = 0;

@@ -28,6 +28,7 @@ public:
     void closeRunResources() override;
     void reinitialiseRuntime() override;
     ProcedureCall closeHandler() const override;
+    ErrorPlace errorPlace() const override;
     kiv::CommonMenuHandler& commonMenuHandler() override;
 
 private:

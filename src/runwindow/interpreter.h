@@ -35,6 +35,12 @@ public:
     };
     // The procedure that runs when the window is closed (none: key 0).
     virtual ProcedureCall closeHandler() const { return {}; }
+    // Where the run's error arose: the procedure's key and the code address (0 when not known).
+    struct ErrorPlace {
+        std::int16_t key = 0;
+        std::int32_t address = 0;
+    };
+    virtual ErrorPlace errorPlace() const { return {}; }
     virtual kiv::CommonMenuHandler& commonMenuHandler() { return m_commonMenuHandler; }
 
 private:

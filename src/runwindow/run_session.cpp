@@ -7,6 +7,7 @@ namespace runwindow {
 bool RunSession::start()
 {
     m_closeRequested = false;
+    m_openedNoWindow = false;
     m_host.snapshotProgram();
     m_loaded = true;
     m_eventBusy = true;
@@ -14,7 +15,10 @@ bool RunSession::start()
     m_eventBusy = false;
     if (m_host.windowOpened() && !m_host.runFailedOrStopped() && m_host.programCounterSet() && !m_closeRequested)
         return true;
-    m_host.setScriptError(1);
+    // A start procedure that failed keeps its own error; one that opened no window ends with 1.
+    m_openedNoWindow = m_host.scriptError() == 0;
+    if (m_openedNoWindow)
+        m_host.setScriptError(1);
     end();
     return false;
 }
@@ -67,6 +71,7 @@ void RunSession::end()
         return;
     m_loaded = false;
     m_endError = m_host.scriptError();
+    m_endErrorPlace = m_host.errorPlace();
     // A handler still marked busy here is suspended beneath this call on the one UI thread and
     // cannot finish first, so the teardown lets messages run once and does not wait for it.
     m_host.pumpMessages();

@@ -48,6 +48,11 @@ public:
     bool loaded() const { return m_loaded; }
     // The ScriptError with which the last run ended (the teardown clears the interpreter's).
     int endError() const { return m_endError; }
+    // Where that error arose.
+    Interpreter::ErrorPlace endErrorPlace() const { return m_endErrorPlace; }
+    // The start procedure ended without an error of its own but opened no window (a program
+    // that works without one); the run still ends with ScriptError 1.
+    bool openedNoWindow() const { return m_openedNoWindow; }
 
 private:
     RunHost& m_host;
@@ -55,6 +60,8 @@ private:
     bool m_eventBusy = false;
     bool m_closeRequested = false;
     int m_endError = 0;
+    Interpreter::ErrorPlace m_endErrorPlace;
+    bool m_openedNoWindow = false;
 };
 
 }

@@ -183,6 +183,7 @@ public:
     void closeRunResources() override;
     void reinitialiseRuntime() override;
     ProcedureCall closeHandler() const override { return m_interpreter.closeHandler(); }
+    ErrorPlace errorPlace() const override { return m_interpreter.errorPlace(); }
     kiv::CommonMenuHandler& commonMenuHandler() override { return m_interpreter.commonMenuHandler(); }
     bool windowOpened() const override { return m_opened; }
     void pumpMessages() override;

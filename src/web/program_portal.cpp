@@ -118,10 +118,9 @@ PortalRun runPortalProgram(const PortalServices& services, std::string_view page
     }
     common::SetToolbarClassBackground(common::ToolbarBackColor);
     services.showBusy(false);
-    if (run.runError != 0) {
-        services.showText(ProgramErrorText);
+    // The runner has shown the run's error with its place and reason.
+    if (run.runError != 0)
         run.text = ProgramErrorText;
-    }
     // The package the program may have unpacked beside its file.
     removeQuietly(temp / "kiv-rla");
     removeQuietly(temp / "kiv-rla.bin");

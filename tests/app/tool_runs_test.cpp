@@ -24,6 +24,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/statements/engine_statements.h"
+#include "launcher/stored_program_launch.h"
 #include "pageeditor/page_editor_dialogs.h"
 #include "pageeditor/page_editor_window.h"
 #include "runwindow/engine_link.h"
@@ -220,6 +221,49 @@ struct ToolRuns {
         return { &engine, &runner, &keywords, &desktopFolder, &kivEngine.RestrictedMode, [this] { engine.reset(); } };
     }
 };
+
+// A run that stops on an error in a procedure says so once its window has closed, with the
+// block, the line as the editor numbers it and the reason, here for a program started as the
+// desktop's icons and the tools start theirs.
+TEST(ToolRuns, ARunThatEndsOnAnErrorShowsWhereAndWhy)
+{
+    ToolRuns t;
+    std::vector<std::string> blocks = {
+        ToolProgram[0],
+        "!\tClic\r\nPAGE(D,Clic)\r\nGROUPE(A,70)\r\nTERMINE(B)\r\n",
+    };
+    for (auto& block : blocks)
+        kiv::keywordNamesToNumbers(block, t.keywords);
+    const fs::path file = t.install / "projets" / "Bank-C" /"erreur.bin";
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(kiv::writeProgramFile(file, blocks));
+
+    std::string shown;
+    QTimer clicker;
+    clicker.setInterval(50);
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (auto* run = shownRunWindow()) {
+            clicker.stop();
+            windowClick(*run->control("comm", 1));
+        }
+    });
+    clicker.start();
+    common::test::whenModal("fmsgbox", [&](forms::Form& box) {
+        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    QTimer::singleShot(20000, [] {
+        if (auto* run = shownRunWindow())
+            run->close();
+    });
+    launcher::LaunchRequest request;
+    request.programPath = file;
+    request.desktopFolder = "projets";
+    request.originCode = 114;
+    EXPECT_EQ(launcher::launchStoredProgram(t.launch(), request), launcher::LaunchOutcome::Ran);
+    EXPECT_EQ(shown.substr(0, 46), "Erreur dans le programme : bloc 20, ligne 3, e") << shown;
+    EXPECT_NE(shown.find("erreur 5 ("), std::string::npos) << shown;
+}
 
 TEST(ToolRuns, FromTheBrowsersAddOns)
 {

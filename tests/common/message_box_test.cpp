@@ -5,7 +5,14 @@
 #include "controls/flat_button.h"
 #include "dialog_driver.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QTest>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,22 +40,75 @@ TEST(MessageBox, ShowsTheLanguageTextCapitalisedUntilTheButtonIsClicked)
     ShowLanguageText(595);
     EXPECT_EQ(shown, CapitalizeFirst(LanguageTexts().text(595)));
     EXPECT_EQ(shown.substr(0, 3), "Le ");
-    EXPECT_EQ(size, QSize(597, 93)); // 8955 x 1395 twips
+    EXPECT_EQ(size, QSize(597, 125)); // 8955 x 1875 twips
     EXPECT_EQ(fmsgbox::instance().lemes, shown);
 }
 
-TEST(MessageBox, KeysDoNotCloseIt)
+// Each way out closes the box: its "Fermer" button clicked, Enter, Escape.
+TEST(MessageBox, ClosesByItsButtonByEnterAndByEscape)
 {
-    bool stillOpen = false;
+    struct Way {
+        const char* name;
+        std::function<void(forms::Form&)> close;
+    };
+    const std::vector<Way> ways {
+        { "Fermer", [](forms::Form& box) { click(*box.control("Command2")); } },
+        { "Enter", [](forms::Form& box) { QTest::keyClick(&box, Qt::Key_Return); } },
+        { "Escape", [](forms::Form& box) { QTest::keyClick(&box, Qt::Key_Escape); } },
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::string closeCaption;
+        QRect closeButton;
+        QSize size;
+        bool closed = false;
+        whenModal("fmsgbox", [&](forms::Form& box) {
+            auto& close = *static_cast<controls::FlatBtn*>(box.control("Command2"));
+            closeCaption = close.caption();
+            closeButton = close.isVisible() ? close.geometry() : QRect();
+            size = box.size();
+            way.close(box);
+            // A box that stays open is closed by its text, so that the test goes on.
+            QTimer::singleShot(200, [shown = QPointer<forms::Form>(&box), &closed] {
+                closed = !shown || !shown->isVisible();
+                if (!closed)
+                    click(command1(*shown));
+            });
+        });
+        ShowMessageText("Traitement termin\xE9");
+        QTest::qWait(300);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(closeCaption, "Fermer");
+        EXPECT_TRUE(QRect(QPoint(), size).contains(closeButton)) << "the button shows inside the box";
+        EXPECT_FALSE(closeButton.isEmpty());
+    }
+}
+
+// While the box waits, the pointer outside it says that clicks there are not taken.
+TEST(MessageBox, ThePointerOutsideShowsThatTheBoxWaits)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "the pointer moves on a real X server only";
+    QWidget behind;
+    behind.setGeometry(0, 0, 900, 700);
+    behind.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&behind));
+    Qt::CursorShape outside = Qt::ArrowCursor;
+    Qt::CursorShape inside = Qt::ForbiddenCursor;
     whenModal("fmsgbox", [&](forms::Form& box) {
-        for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space })
-            QTest::keyClick(&command1(box), key);
-        stillOpen = box.isVisible();
-        click(command1(box));
+        QTest::mouseMove(&behind, QPoint(5, 5));
+        QCursor::setPos(behind.mapToGlobal(QPoint(5, 5)));
+        QTest::qWait(100);
+        outside = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        QCursor::setPos(box.mapToGlobal(box.rect().center()));
+        QTest::qWait(100);
+        inside = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ForbiddenCursor;
+        QTest::keyClick(&box, Qt::Key_Escape);
     });
-    ShowMessageText("fichier introuvable");
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(fmsgbox::instance().lemes, "Fichier introuvable");
+    ShowMessageText("Le logiciel est stock\xE9");
+    EXPECT_EQ(outside, Qt::ForbiddenCursor);
+    EXPECT_EQ(inside, Qt::ArrowCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer is given back";
 }
 
 TEST(MessageBox, AnEmptyMessageShowsAnEmptyButton)
@@ -92,7 +152,7 @@ TEST(MessageBox, ALongMessageMakesTheBoxTallEnoughForEveryLine)
     });
     ShowMessageText("le serveur web local ne peut pas demarrer : le port 80 est pris par un autre programme.");
     EXPECT_EQ(lines, 2) << "both lines of the message show on the button";
-    EXPECT_GT(size.height(), 93);
+    EXPECT_GT(size.height(), 125);
     EXPECT_LE(button.bottom(), size.height() - 10) << "the button stays inside the box";
 }
 
@@ -104,7 +164,7 @@ TEST(MessageBox, RendersRoundedOnItsBackgroundWithTheGreyBorder)
         click(command1(box));
     });
     ShowMessageText("le message est montr\xE9 sur le bouton");
-    ASSERT_EQ(pixels.size(), QSize(597, 93));
+    ASSERT_EQ(pixels.size(), QSize(597, 125));
     const int w = pixels.width(), h = pixels.height();
     for (const QPoint corner : { QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1) })
         EXPECT_EQ(qAlpha(pixels.pixel(corner)), 0);

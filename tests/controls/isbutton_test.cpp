@@ -9,11 +9,15 @@
 #include "support/test_output.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -292,12 +296,12 @@ TEST(IsButton, ClickToggleRightButtonAndSpace)
     f.key(Qt::Key_Space);
     EXPECT_EQ(clicks, 3);
     EXPECT_FALSE(f.button->value());
-    // A double click raises Click once, for its first click.
+    // Each press of a double click is a click.
     f.send(QEvent::MouseButtonPress);
     f.send(QEvent::MouseButtonRelease);
     f.send(QEvent::MouseButtonDblClick);
     f.send(QEvent::MouseButtonRelease);
-    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(clicks, 5);
 }
 
 TEST(IsButton, HoverRaisesEnterAndLeaveOnce)
@@ -850,4 +854,37 @@ TEST(IsButtonTips, BalloonsAndBoxesLookAsTheirReferences)
     }
 }
 
+// Six clicks of the mouse 200 ms apart, pairs of which the platform reads as double
+// clicks, are six clicks.
+TEST(IsButton, EveryClickOfTheMouseCountsDoubleClicksIncluded)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "the mouse clicks on a real X server";
+    Fixture f(styled(1));
+    int clicks = 0;
+    int doubleClicks = 0;
+    f.button->on("Click", [&](forms::Event&) { ++clicks; });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form));
+    struct DoubleClickSeen : QObject {
+        int& count;
+        explicit DoubleClickSeen(int& c) : count(c) { }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonDblClick)
+                ++count;
+            return false;
+        }
+    } seen(doubleClicks);
+    f.button->installEventFilter(&seen);
+    const QPoint middle = f.button->mapToGlobal(f.button->rect().center());
+    const std::string command = "xdotool mousemove " + std::to_string(middle.x()) + " " + std::to_string(middle.y())
+        + " click --repeat 6 --delay 200 1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks >= 6; }, 3000));
+    QTest::qWait(100);
+    EXPECT_GE(doubleClicks, 1) << "the platform read some presses as double clicks";
+    EXPECT_EQ(clicks, 6);
 }
+
+}
+

@@ -37,7 +37,7 @@ TEST(EditorBlocks, ErrorLineSelectsTheWholeLine)
     EXPECT_EQ(text.substr(last->start, last->length), "TERMINE(B)");
     EXPECT_FALSE(editor::errorLineSelection(text, 0));
     EXPECT_FALSE(editor::errorLineSelection(text, 9));
-    EXPECT_EQ(editor::compileErrorMessage("Erreur dans le script a la ligne ", 3), "Erreur dans le script a la ligne  :  3");
+    EXPECT_EQ(editor::compileErrorMessage("Erreur dans le script a la ligne ", 3), "Erreur dans le script a la ligne  :  4");
 }
 
 TEST(EditorBlocks, GaugeAndListingText)

@@ -158,7 +158,7 @@ TEST(InstructionAssistant, ExplainsAStatementAndBuildsItsCall)
     EXPECT_TRUE(f.dialogs.questions.empty());
     EXPECT_NE(f.panel->blockText().find("\r\n\tPAGE(A,400,\"Bonjour\",nom$,1)\r\n"), std::string::npos) << f.panel->blockText();
     // The block is compiled at once: the call's line is reported, PAGE A taking two numbers.
-    EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans le script a la ligne  :  4" });
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans le script a la ligne  :  5" });
     f.dialogs.messages.clear();
 
     // Extract reads the call back into the rows; another statement asks before it is replaced.

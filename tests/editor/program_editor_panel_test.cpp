@@ -107,9 +107,10 @@ TEST(ProgramEditor, TypedProgramIsStoredReopenedAndRun)
     EXPECT_EQ(f.runner.runs[0].originCode, 114);
     EXPECT_EQ(f.engine.lastProcedureKey(), 20);
     EXPECT_TRUE(f.dialogs.messages.empty());
+    // The runner reports an error; the editor adds no second message.
     f.runner.error = 5;
     f.panel->testRunProgram();
-    EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans le programme" });
+    EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
 TEST(ProgramEditor, CompileErrorIsReportedAndItsLineSelected)
@@ -118,7 +119,7 @@ TEST(ProgramEditor, CompileErrorIsReportedAndItsLineSelected)
     const std::string text = "!\tnom\r\nBLOC(1)\r\n\tPAGE(A,400,300)\r\n\tPAGE(A,,\r\nTERMINE(B)";
     f.panel->setBlockText(text);
     f.panel->pressCompileButton();
-    ASSERT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans le script a la ligne  :  3" });
+    ASSERT_EQ(f.dialogs.messages, std::vector<std::string> { "Erreur dans le script a la ligne  :  4" });
     EXPECT_EQ(f.panel->text1()->textCursor().selectedText(), "\tPAGE(A,,");
     EXPECT_EQ(f.panel->blockText(), text);
     EXPECT_EQ(f.panel->combo1()->count(), 0);

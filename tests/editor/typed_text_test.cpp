@@ -93,26 +93,56 @@ TEST(TypedText, ASwitchToAnotherProgramAsksAndStoresTheTypedText)
     EXPECT_EQ(f.user->blockText(), Block + "\r\n! note");
 }
 
-TEST(TypedText, CancelDropsTheTypedTextAndClosingAsksToo)
+TEST(TypedText, CancelGoesBackToTheTypedTextUnchanged)
 {
     TwoPrograms f;
-    typeAtTheEnd(*f.user, "! perdu");
+    typeAtTheEnd(*f.user, "! garde");
+    const std::string typed = Block + "\r\n! garde";
     std::vector<std::string> captions;
     answer("Command2", captions);
     chooseProgram(*f.user, "Autre");
-    ASSERT_EQ(captions.size(), 2u);
-    chooseProgram(*f.user, "Jeu");
-    EXPECT_EQ(f.user->blockText(), Block);
+    ASSERT_EQ(captions, (std::vector<std::string> { "Stocker un logiciel", "Annuler" }));
+    EXPECT_EQ(f.user->blockText(), typed);
+    EXPECT_EQ(f.user->combo2()->currentText(), "Jeu") << "the chooser names the program still open";
 
-    // Closing the editor with typed text asks the same question.
-    typeAtTheEnd(*f.user, "! garde");
+    // Closing the question with Escape is no answer either.
+    common::test::whenModal("Frmopt1", [](forms::Form& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    chooseProgram(*f.user, "Autre");
+    EXPECT_EQ(f.user->blockText(), typed);
+
+    // Closing the editor asks the same question; "Annuler" leaves it open on the text.
+    captions.clear();
+    answer("Command2", captions);
+    f.user->closePanel();
+    EXPECT_EQ(captions, (std::vector<std::string> { "Stocker un logiciel", "Annuler" }));
+    EXPECT_EQ(f.user->blockText(), typed);
+
+    // Then "Stocker un logiciel" keeps it for good.
     captions.clear();
     answer("Command1", captions);
     f.user->closePanel();
-    EXPECT_EQ(captions, (std::vector<std::string> { "Stocker un logiciel", "Annuler" }));
     chooseProgram(*f.user, "Autre");
     chooseProgram(*f.user, "Jeu");
-    EXPECT_EQ(f.user->blockText(), Block + "\r\n! garde");
+    EXPECT_EQ(f.user->blockText(), typed);
+}
+
+TEST(TypedText, CancelStaysOnTheBlockShown)
+{
+    const std::string second = "!\t---\r\n!\tFin\r\n!\t---\r\nBLOC(2)\r\n\tTERMINE(B)";
+    TwoPrograms f;
+    common::test::whenModal("Frmopt1", [](forms::Form& dialog) { common::test::click(*dialog.control("Command1")); });
+    f.user->newBlock();
+    f.user->setBlockText(second);
+    f.user->pressCompileButton();
+    choose(f.user->combo1(), "10");
+    typeAtTheEnd(*f.user, "! note");
+    std::vector<std::string> captions;
+    answer("Command2", captions);
+    choose(f.user->combo1(), "20");
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_EQ(f.user->blockText(), Block + "\r\n! note");
+    EXPECT_EQ(f.user->combo1()->currentText(), "10");
+    EXPECT_EQ(f.user->combo15()->currentText(), "10 - Dessin");
 }
 
 TEST(TypedText, ASwitchToAnotherBlockAsksAndStoresTheTypedText)

@@ -45,7 +45,7 @@ TEST(HelpViewer, ListsTheGuideAndShowsADocument)
     EXPECT_EQ(keys, (QStringList { "KIV", "KIV:1 - UN PROGRAMME KIV", "KIV:2 - LA LIGNE D'INSTRUCTION",
                         "KIV:3 - UN PREMIER PROGRAMME", "KIV:4 - UNE MINUTERIE", "KIV:5 - DES FICHIERS",
                         "KIV:6 - DES IMAGES", "KIV:7 - UNE BASE DE DONNEES", "KIV:8 - LE DESSIN", "OUTILS",
-                        "OUTILS:L'EDITEUR D'IMAGES", "OUTILS:LE CENTRE MULTIMEDIA", "OUTILS:MES DOCUMENTS", "VIDE" }));
+                        "OUTILS:L'EDITEUR D'IMAGES", "OUTILS:L'EDITEUR DE PAGES", "OUTILS:LE CENTRE MULTIMEDIA", "OUTILS:MES DOCUMENTS", "VIDE" }));
     EXPECT_EQ(viewer.topics()->itemText(0), "Kiv");
 
     viewer.openTopic("KIV:3 - UN PREMIER PROGRAMME");

@@ -492,6 +492,42 @@ TEST(Browser, TheRestrictedModeSwitchShowsAPictureForEachMode)
     EXPECT_EQ(picture(), first);
 }
 
+// A fresh install's web root holds the shipped start page: the browser opens on a French page
+// that says what the local sites are and names the page editor, and the editor keeps it.
+TEST(Browser, AFreshInstallOpensOnTheFrenchStartPageOfTheLocalSites)
+{
+    if (!fs::exists("/usr/sbin/apache2"))
+        GTEST_SKIP() << "apache2 is not installed";
+    Browsing b;
+    const fs::path start = b.install / "web" / "htdocs" / "index.php";
+    fs::copy_file(fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "web" / "htdocs" / "index.php", start);
+    std::string shipped;
+    base::readWholeFile(start, shipped);
+    auto& server = web::TheLocalWebServer();
+    ASSERT_TRUE(server.start());
+
+    web::BrowserWindow browser(b.context());
+    browser.adresse = server.rootAddress();
+    browser.load();
+    browser.setGeometry(0, 0, 1280, 800);
+    browser.layOutBrowser();
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Qar OS - Sites locaux"; }, 20000))
+        << browser.webView()->title().toStdString();
+    const QString page = browser.webView()->innerHtml().value_or("");
+    for (const char* said : { "sites locaux", "\u00e9diteur de pages", "Edition du site Accueil", "Edition du parc de site" })
+        EXPECT_TRUE(page.contains(QString::fromUtf8(said))) << said;
+    EXPECT_FALSE(page.contains("Not Found"));
+    saveScreen(browser, "browser-start-page.png");
+
+    Answers answers;
+    pageeditor::PageEditorWindow editor({ b.install, {}, &answers });
+    editor.load();
+    std::string kept;
+    base::readWholeFile(start, kept);
+    EXPECT_EQ(kept, shipped) << "the page editor keeps the start page";
+}
+
 TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
 {
     if (!fs::exists("/usr/sbin/apache2"))
@@ -559,8 +595,8 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
         EXPECT_TRUE(run.restricted);
         // The start procedure stopped before its window showed: the run ends in error.
         EXPECT_EQ(run.runError, 1);
-        EXPECT_EQ(watcher.messages, (std::vector<std::string> { common::LanguageTexts().text(352), common::LanguageTexts().text(113) }))
-            << "the refused statement stopped the run";
+        EXPECT_EQ(watcher.messages, std::vector<std::string> { common::LanguageTexts().text(352) })
+            << "the refused statement stopped the run, and says why";
         EXPECT_TRUE(watcher.runCaptions.empty()) << "the run ended before its window showed";
     }
     EXPECT_EQ(web::BrowserRestrictedMode, 0) << "the switch is left as it was";

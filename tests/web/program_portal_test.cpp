@@ -200,7 +200,8 @@ TEST(ProgramPortal, ARunThatEndsInErrorIsReportedAndItsPackageRemoved)
     const auto run = p.run();
     EXPECT_TRUE(run.ran);
     EXPECT_EQ(run.runError, 7);
-    EXPECT_EQ(p.texts, std::vector<int> { web::ProgramErrorText });
+    EXPECT_EQ(run.text, web::ProgramErrorText);
+    EXPECT_TRUE(p.texts.empty()) << "the runner has reported the error";
     EXPECT_FALSE(fs::exists(p.install / "temp" / "kiv-rla"));
     EXPECT_FALSE(fs::exists(p.install / "temp" / "kiv-rla.bin"));
 }

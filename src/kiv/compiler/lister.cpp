@@ -4,6 +4,7 @@
 #include "kiv/compiler/signature_table.h"
 #include "kiv/engine/bytecode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -74,6 +75,8 @@ ListResult Lister::run()
 
 Lister::Next Lister::statementRecord()
 {
+    if (m_line.empty())
+        m_result.lineStarts.push_back(m_pc);
     const std::uint8_t c = take();
     switch (c) {
     case statement::ProcedureEnd:
@@ -299,6 +302,14 @@ ListResult listProcedure(EngineMemory& memory, const base::KeywordTable& keyword
     ListResult result = lister.run();
     result.size = memory.blocks.peekInt16(address + header::SizeOffset);
     return result;
+}
+
+int listingLineOf(const ListResult& listing, Address address)
+{
+    const auto& starts = listing.lineStarts;
+    if (starts.empty() || address < starts.front())
+        return 0;
+    return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), address) - starts.begin());
 }
 
 }

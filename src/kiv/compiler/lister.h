@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace base {
 class KeywordTable;
@@ -21,7 +22,11 @@ struct ListResult {
     std::int16_t error = 0;  // 2 when an operand names a free variable record
     bool complete = true;    // false when a byte that fits no rule ended the listing early
     std::int32_t size = 0;   // the procedure's size from its header
+    std::vector<Address> lineStarts; // the code address at which each line begins
 };
+
+// The line (from 1) of a listing that holds the code address; 0 when none does.
+int listingLineOf(const ListResult& listing, Address address);
 
 // The procedure installed under procKey; an empty text for a free entry or a
 // bad header.

@@ -345,6 +345,9 @@ public:
     std::int16_t CurrentProcKey = 0;
     Address FrameAddr = 0;
     std::int16_t ScriptError = 0;
+    // The procedure and the code address at which the first error of the run arose.
+    std::int16_t ErrorProcKey = 0;
+    Address ErrorAddress = 0;
     std::int16_t StopFlag = 0;
     std::int16_t ExitFlag = 0;
     // Statements and loop turns the run may still take; past them, or once the
@@ -418,11 +421,14 @@ public:
     Address ProgramCodeTop = 0;
     const EngineHost* host() const { return m_host; }
 
-    // Sets ScriptError unless an earlier error is already set.
+    // Sets ScriptError unless an earlier error is already set, and keeps where it arose.
     void fail(std::int16_t code)
     {
-        if (ScriptError == 0)
+        if (ScriptError == 0) {
             ScriptError = code;
+            ErrorProcKey = CurrentProcKey;
+            ErrorAddress = ProgramCounter;
+        }
     }
 
 private:

@@ -41,6 +41,8 @@ void Engine::ResetScriptMemory()
             resource.resetMemory();
 
     ScriptError = 0;
+    ErrorProcKey = 0;
+    ErrorAddress = 0;
     EngineResetBusy = 0;
 }
 
@@ -49,6 +51,8 @@ void Engine::InitRuntime()
     EngineResetBusy = 1;
 
     ScriptError = 0;
+    ErrorProcKey = 0;
+    ErrorAddress = 0;
     StopFlag = 0;
     ExitFlag = 0;
     CurrentProcKey = 0;

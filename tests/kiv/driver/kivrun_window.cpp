@@ -165,7 +165,10 @@ void answerDialogs(int answer, bool answerGiven)
                     text += (text.empty() ? "" : " ") + shown;
             }
         }
-        if (text.empty() && buttons.size() == 1)
+        // The message box shows its message on its first button, above its "Fermer".
+        if (auto* message = form->name() == "fmsgbox" ? qobject_cast<controls::FlatBtn*>(form->control("Command1")) : nullptr; text.empty() && message)
+            text = message->caption();
+        else if (text.empty() && buttons.size() == 1)
             text = static_cast<controls::FlatBtn*>(buttons.front())->caption();
         if (!again)
             std::cout << kivdriver::dialogLine(text) << std::flush;

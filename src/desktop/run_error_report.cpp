@@ -1,0 +1,38 @@
+#include "desktop/run_error_report.h"
+
+namespace desktop {
+
+namespace {
+
+std::string_view errorReason(int error)
+{
+    switch (error) {
+    case 1: return "argument incorrect, introuvable, ou aucune fen\xEAtre ouverte par le bloc de d\xE9part";
+    case 2: return "capacit\xE9 d\xE9pass\xE9""e ou d\xE9""claration refus\xE9""e";
+    case 3: return "erreur de syntaxe";
+    case 4: return "variable non d\xE9""finie";
+    case 5: return "proc\xE9""dure absente ou en-t\xEAte incorrect";
+    case 6: return "op\xE9rande d'un autre type, donn\xE9""es mal form\xE9""es ou plus de 30 appels imbriqu\xE9s";
+    case 10: return "expression mal form\xE9""e ou indice hors limites";
+    default: return "erreur inconnue";
+    }
+}
+
+}
+
+std::string runErrorReport(std::string_view text113, int error, int blockKey, int line)
+{
+    std::string report(text113);
+    if (blockKey != 0) {
+        report += " : bloc " + std::to_string(blockKey);
+        if (line != 0)
+            report += ", ligne " + std::to_string(line);
+        report += ",";
+    } else {
+        report += " :";
+    }
+    report += " erreur " + std::to_string(error) + " (" + std::string(errorReason(error)) + ")";
+    return report;
+}
+
+}
