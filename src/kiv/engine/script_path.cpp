@@ -7,11 +7,30 @@
 
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace kiv {
+
+namespace {
+
+// The install folder, opened once and held while the engine's install folder stays the same.
+const base::ConfinedFolder& heldInstallFolder(const Engine& engine)
+{
+    if (engine.HeldInstallFolder.root() != engine.InstallFolder || !engine.HeldInstallFolder.isOpen())
+        engine.HeldInstallFolder = base::ConfinedFolder(engine.InstallFolder);
+    return engine.HeldInstallFolder;
+}
+
+}
 
 std::filesystem::path scriptPath(const Engine& engine, std::string_view text)
 {
-    return base::confinedPath(engine.InstallFolder, engine.CurrentFolder, text);
+    return heldInstallFolder(engine).path(engine.CurrentFolder, text);
+}
+
+base::FileDescriptor openScriptFile(const Engine& engine, std::string_view text, base::OpenFor use, base::IfMissing missing)
+{
+    return heldInstallFolder(engine).open(engine.CurrentFolder, text, use, missing);
 }
 
 std::filesystem::path scriptFolder(const Engine& engine)
@@ -28,6 +47,13 @@ bool scriptFileExists(const std::filesystem::path& path)
 {
     std::error_code error;
     return !path.filename().string().starts_with('.') && std::filesystem::is_regular_file(path, error);
+}
+
+bool scriptFileExists(const base::FileDescriptor& file, std::string_view text)
+{
+    struct stat status {};
+    const std::string_view name = text.substr(text.find_last_of("\\/") + 1);
+    return file && !name.starts_with('.') && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::string pathText(const std::filesystem::path& path)

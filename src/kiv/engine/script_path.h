@@ -3,6 +3,8 @@
 // and Windows-1252 names; a relative path starts at the engine's current
 // folder, the install folder until a program changes it.
 
+#include "base/confined_path.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +18,12 @@ class Engine;
 // text is empty, holds a control character or leads outside.
 std::filesystem::path scriptPath(const Engine& engine, std::string_view text);
 
+// The file a program's text names, opened by the same rule relative to the
+// install folder held open (see base::ConfinedFolder::open); no descriptor
+// when it names no file or cannot be opened.
+base::FileDescriptor openScriptFile(const Engine& engine, std::string_view text, base::OpenFor use,
+    base::IfMissing missing = base::IfMissing::Create);
+
 // The folder relative paths start at: the current folder, else the install folder.
 std::filesystem::path scriptFolder(const Engine& engine);
 
@@ -26,6 +34,8 @@ std::filesystem::path scriptDiskPath(const Engine& engine, std::string_view text
 // A file exists for the statements when it is a regular file (or a link to
 // one) whose name does not begin with "." (hidden); folders do not count.
 bool scriptFileExists(const std::filesystem::path& path);
+// The same for an open file whose program text was text.
+bool scriptFileExists(const base::FileDescriptor& file, std::string_view text);
 
 // A path as a program reads it: Windows-1252, "/" between folders.
 std::string pathText(const std::filesystem::path& path);
