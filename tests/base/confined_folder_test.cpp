@@ -186,20 +186,13 @@ TEST(ConfinedFolder, ALinkSwappedInDuringTheOpenIsNotFollowed)
     fs::create_directories(f.root / "bascule");
     std::ofstream(f.root / "bascule" / "sentinelle.txt") << "dedans";
     fs::create_directory_symlink(f.outside, f.root / "bascule-lien");
-    fs::create_directories(f.root / "bascule-dossier");
-    std::ofstream(f.root / "bascule-dossier" / "sentinelle.txt") << "dedans";
     std::atomic<bool> done { false };
     std::thread swapper([&] {
-        // bascule is the folder or the link in turn; each rename is whole.
+        // bascule is the folder or the link in turn; each exchange is whole.
         const std::string name = (f.root / "bascule").string();
-        const std::string folderName = (f.root / "bascule-dossier").string();
-        const std::string linkName = (f.root / "bascule-lien").string();
-        while (!done) {
-            ::rename(name.c_str(), folderName.c_str());
-            ::rename(linkName.c_str(), name.c_str());
-            ::rename(name.c_str(), linkName.c_str());
-            ::rename(folderName.c_str(), name.c_str());
-        }
+        const std::string other = (f.root / "bascule-lien").string();
+        while (!done)
+            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
     });
     const base::ConfinedFolder folder(f.root);
     int opened = 0;
@@ -210,7 +203,7 @@ TEST(ConfinedFolder, ALinkSwappedInDuringTheOpenIsNotFollowed)
         }
     done = true;
     swapper.join();
-    EXPECT_EQ(contentOf(f.outside / "sentinelle.txt"), "SENTINELLE");
+    EXPECT_TRUE(contentOf(f.outside / "sentinelle.txt") == "SENTINELLE") << "appended outside";
     EXPECT_GT(opened, 0) << "the folder inside was never reached";
 }
 
