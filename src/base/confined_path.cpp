@@ -275,7 +275,16 @@ ConfinedFolder::Found ConfinedFolder::walk(const fs::path& relative, int flags) 
 
 FileDescriptor ConfinedFolder::open(const fs::path& start, std::string_view text, OpenFor use, IfMissing missing) const
 {
-    const auto relative = relativeFromText(start, text);
+    return openRelative(relativeFromText(start, text), use, missing);
+}
+
+FileDescriptor ConfinedFolder::openOnDisk(const fs::path& path, OpenFor use, IfMissing missing) const
+{
+    return openRelative(m_folder && !path.empty() ? relativeOnDisk(path) : std::nullopt, use, missing);
+}
+
+FileDescriptor ConfinedFolder::openRelative(const std::optional<fs::path>& relative, OpenFor use, IfMissing missing) const
+{
     if (!relative) {
         errno = ENOENT;
         return {};

@@ -46,12 +46,16 @@ public:
     FileDescriptor open(const std::filesystem::path& start, std::string_view text, OpenFor use,
         IfMissing missing = IfMissing::Create) const;
 
+    // open() for a path as it is on disk (absolute, under the root as written or
+    // its real location), such as one that path() gave.
+    FileDescriptor openOnDisk(const std::filesystem::path& path, OpenFor use, IfMissing missing = IfMissing::Create) const;
+
     // The path text names, found as open() finds it, for a library that opens
     // files by name: the check without the open. Missing parts stay as written;
     // an empty path when the text is refused or leads outside.
     std::filesystem::path path(const std::filesystem::path& start, std::string_view text) const;
 
-    // path() for a path as it is on disk (absolute, or relative to the root).
+    // path() for a path as it is on disk (absolute, under the root as written or its real location).
     std::filesystem::path pathOnDisk(const std::filesystem::path& path) const;
 
 private:
@@ -60,6 +64,7 @@ private:
     std::optional<std::filesystem::path> relativeOnDisk(const std::filesystem::path& path) const;
     Found resolve(const std::filesystem::path& relative, int flags) const;
     Found walk(const std::filesystem::path& relative, int flags) const;
+    FileDescriptor openRelative(const std::optional<std::filesystem::path>& relative, OpenFor use, IfMissing missing) const;
     std::filesystem::path foundPath(const std::filesystem::path& relative) const;
 
     std::filesystem::path m_root;

@@ -50,9 +50,21 @@ std::filesystem::path Database::attachmentFile(int b, int t, const std::string& 
     return inRoot(base.Name + "/" + base.Tables[static_cast<std::size_t>(t)].Name + "/" + fileName);
 }
 
+const base::ConfinedFolder& Database::rootFolder() const
+{
+    if (m_rootFolder.root() != DatabaseRoot || !m_rootFolder.isOpen())
+        m_rootFolder = base::ConfinedFolder(DatabaseRoot);
+    return m_rootFolder;
+}
+
 std::filesystem::path Database::inRoot(const std::string& relative) const
 {
-    return base::confinedPath(DatabaseRoot, DatabaseRoot, relative);
+    return rootFolder().path({}, relative);
+}
+
+std::unique_ptr<SlotFile> Database::openSlotFile(const std::filesystem::path& path, int slotLength) const
+{
+    return SlotFile::open(rootFolder().openOnDisk(path, base::OpenFor::Updating), slotLength);
 }
 
 std::int16_t Database::FindDatabaseBase(const std::string& name) const
@@ -183,7 +195,7 @@ std::int16_t Database::openFile(const std::filesystem::path& path, int slotLengt
     for (int number = 1; number <= FileNumbers; ++number) {
         if (m_files[static_cast<std::size_t>(number)])
             continue;
-        auto opened = SlotFile::open(path, slotLength);
+        auto opened = openSlotFile(path, slotLength);
         if (!opened)
             return NoFile;
         m_files[static_cast<std::size_t>(number)] = std::move(opened);

@@ -8,6 +8,8 @@
 #include "database/slot_file.h"
 #include "database/sub_tables.h"
 
+#include "base/confined_path.h"
+
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -48,6 +50,9 @@ public:
     std::filesystem::path attachmentFile(int b, int t, const std::string& fileName) const;
     // A path relative to the root.
     std::filesystem::path inRoot(const std::string& relative) const;
+    // The slot file at path (one of the paths above), opened inside the root
+    // held open and made when missing; nothing when it cannot be opened there.
+    std::unique_ptr<SlotFile> openSlotFile(const std::filesystem::path& path, int slotLength) const;
     DatabaseTable& table(int b, int t) { return DatabaseCatalogue[static_cast<std::size_t>(b)].Tables[static_cast<std::size_t>(t)]; }
 
     // --- catalogue -------------------------------------------------------
@@ -80,7 +85,11 @@ public:
     void closeFile(std::int16_t fileNumber);
 
 private:
+    // The root, opened once and held while DatabaseRoot stays the same.
+    const base::ConfinedFolder& rootFolder() const;
+
     static constexpr int FileNumbers = 511;
+    mutable base::ConfinedFolder m_rootFolder;
     std::array<std::unique_ptr<SlotFile>, FileNumbers + 1> m_files;
 };
 

@@ -1,6 +1,7 @@
 #include "app/font_configuration.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
