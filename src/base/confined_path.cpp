@@ -308,6 +308,33 @@ FileDescriptor ConfinedFolder::openRelative(const std::optional<fs::path>& relat
     return std::move(found.file);
 }
 
+ConfinedEntry ConfinedFolder::openEntry(const fs::path& start, std::string_view text) const
+{
+    const auto relative = relativeFromText(start, text);
+    const std::string name = relative ? relative->filename().string() : std::string();
+    if (name.empty() || name == "." || name == "..")
+        return {};
+    Found parent = resolve(relative->parent_path(), O_PATH);
+    struct stat status {};
+    if (!parent.file || ::fstat(parent.file.get(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return {};
+    std::string entry = name;
+    bool present = ::fstatat(parent.file.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!present && errno == ENOENT)
+        if (auto match = entryNamedIgnoringCase(parent.file.get(), name)) {
+            entry = std::move(*match);
+            present = ::fstatat(parent.file.get(), entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        }
+    // A link that leads outside names no file, though a rename would only replace the link.
+    if (present && S_ISLNK(status.st_mode)) {
+        const Found target = resolve(parent.relative / entry, O_PATH);
+        if (!target.file && !missingOrUnreachable(target.error))
+            return {};
+    }
+    const fs::path path = m_root / parent.relative / entry;
+    return { std::move(parent.file), std::move(entry), path };
+}
+
 fs::path ConfinedFolder::foundPath(const fs::path& relative) const
 {
     const Found found = resolve(relative, O_PATH);

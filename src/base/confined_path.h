@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace base {
@@ -27,6 +28,13 @@ enum class OpenFor {
     Updating, // reading and writing
 };
 enum class IfMissing { Fail, Create };
+
+// A name inside an open folder, for a file that is written beside and renamed.
+struct ConfinedEntry {
+    FileDescriptor folder; // O_PATH; none when the name is refused
+    std::string name; // the name on disk
+    std::filesystem::path path; // the whole path, as path() gives it
+};
 
 class ConfinedFolder {
 public:
@@ -49,6 +57,10 @@ public:
     // open() for a path as it is on disk (absolute, under the root as written or
     // its real location), such as one that path() gave.
     FileDescriptor openOnDisk(const std::filesystem::path& path, OpenFor use, IfMissing missing = IfMissing::Create) const;
+
+    // The folder holding the file text names, opened inside the root, and the
+    // file's name in it: the existing entry's, whatever its case, else as written.
+    ConfinedEntry openEntry(const std::filesystem::path& start, std::string_view text) const;
 
     // The path text names, found as open() finds it, for a library that opens
     // files by name: the check without the open. Missing parts stay as written;

@@ -125,6 +125,15 @@ std::vector<std::string> wrongAnswers(const Folders& f)
     expect(!fs::exists(f.outside / "absent.txt"), "a dangling link made its target");
     expect(contentOf(f.outside / "sentinelle.txt") == "SENTINELLE", "the file outside changed");
 
+    // A file written beside and renamed: its folder opened inside, its name as on disk.
+    const auto entry = folder.openEntry({}, "\xE9T\xE9/photo \xE9t\xE9.txt");
+    expect(entry.folder && entry.name == "Photo \u00c9t\u00e9.TXT" && entry.path == photo, "the entry of an existing file");
+    base::ReplacingFile replaced(base::FileDescriptor(::dup(entry.folder.get())), entry.name, entry.path);
+    expect(replaced.write("remplac\xE9" "e") && replaced.commit() && contentOf(photo) == "remplac\xE9" "e", "replaced in its folder");
+    expect(folder.openEntry({}, "\xE9t\xE9/Neuve.txt").name == "Neuve.txt", "a new name as written");
+    for (const char* text : { "lien/sentinelle.txt", "pendant.txt", "relatif/x.txt", "..", "Images/..", "../x.txt" })
+        expect(!folder.openEntry({}, text).folder, std::string("entry ") + text);
+
     // A hard link may be read, never written through.
     expect(readAll(folder.open({}, "lie.txt", OpenFor::Reading)) == "SENTINELLE", "read a hard link");
     for (const OpenFor use : { OpenFor::Writing, OpenFor::Appending, OpenFor::Updating }) {

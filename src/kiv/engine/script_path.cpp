@@ -4,6 +4,7 @@
 
 #include "base/confined_path.h"
 #include "base/install_folder.h"
+#include "base/replacing_file.h"
 
 #include <system_error>
 
@@ -31,6 +32,21 @@ std::filesystem::path scriptPath(const Engine& engine, std::string_view text)
 base::FileDescriptor openScriptFile(const Engine& engine, std::string_view text, base::OpenFor use, base::IfMissing missing)
 {
     return heldInstallFolder(engine).open(engine.CurrentFolder, text, use, missing);
+}
+
+bool readScriptFile(const Engine& engine, std::string_view text, std::string& bytes, std::size_t mostBytes)
+{
+    const auto file = openScriptFile(engine, text, base::OpenFor::Reading);
+    return scriptFileExists(file, text) && base::readOpenFile(file, bytes, mostBytes);
+}
+
+bool writeScriptFile(const Engine& engine, std::string_view text, std::string_view bytes)
+{
+    auto entry = heldInstallFolder(engine).openEntry(engine.CurrentFolder, text);
+    if (!entry.folder)
+        return false;
+    base::ReplacingFile file(std::move(entry.folder), std::move(entry.name), entry.path);
+    return file.write(bytes) && file.commit();
 }
 
 std::filesystem::path scriptFolder(const Engine& engine)

@@ -24,6 +24,17 @@ std::filesystem::path scriptPath(const Engine& engine, std::string_view text);
 base::FileDescriptor openScriptFile(const Engine& engine, std::string_view text, base::OpenFor use,
     base::IfMissing missing = base::IfMissing::Create);
 
+// The whole file a program's text names, read through openScriptFile; false
+// when it names no file the statements see (scriptFileExists), cannot be read
+// or holds more than mostBytes.
+bool readScriptFile(const Engine& engine, std::string_view text, std::string& bytes,
+    std::size_t mostBytes = std::string().max_size());
+
+// Writes bytes as the whole new content of the file a program's text names:
+// written beside it in its folder, held open, and renamed over it; false (the
+// old file kept) when the text names no file or the write fails.
+bool writeScriptFile(const Engine& engine, std::string_view text, std::string_view bytes);
+
 // The folder relative paths start at: the current folder, else the install folder.
 std::filesystem::path scriptFolder(const Engine& engine);
 
