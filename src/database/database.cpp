@@ -190,12 +190,15 @@ void Database::initRuntime()
     SubTables = SubTableCache {};
 }
 
-std::int16_t Database::openFile(const std::filesystem::path& path, int slotLength)
+std::int16_t Database::openTableFile(int b, int t)
 {
     for (int number = 1; number <= FileNumbers; ++number) {
         if (m_files[static_cast<std::size_t>(number)])
             continue;
-        auto opened = openSlotFile(path, slotLength);
+        // One lookup: the table's name opened inside the root, with no path made first.
+        const auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
+        const std::string name = tableName(base.Name, base.Tables[static_cast<std::size_t>(t)].Name);
+        auto opened = SlotFile::open(rootFolder().open({}, name, base::OpenFor::Updating), table(b, t).SlotLength);
         if (!opened)
             return NoFile;
         m_files[static_cast<std::size_t>(number)] = std::move(opened);
@@ -229,9 +232,9 @@ std::int16_t Database::OpenTableFile(int b, int t)
 {
     DatabaseTable& entry = table(b, t);
     if (entry.KeepOpen != 1)
-        return openFile(tableFile(b, t), entry.SlotLength);
+        return openTableFile(b, t);
     if (entry.FileNumber == NoFile || !file(entry.FileNumber))
-        entry.FileNumber = openFile(tableFile(b, t), entry.SlotLength);
+        entry.FileNumber = openTableFile(b, t);
     return entry.FileNumber;
 }
 

@@ -38,8 +38,10 @@ public:
     std::filesystem::path baseFolder(const std::string& base) const { return inRoot(base); }
     std::filesystem::path tableFile(const std::string& base, const std::string& table) const
     {
-        return inRoot(base + "/" + table + ".tab");
+        return inRoot(tableName(base, table));
     }
+    // The table file's name relative to the root.
+    static std::string tableName(const std::string& base, const std::string& table) { return base + "/" + table + ".tab"; }
     std::filesystem::path attachmentFolder(const std::string& base, const std::string& table) const
     {
         return inRoot(base + "/" + table);
@@ -80,8 +82,8 @@ public:
     std::int16_t OpenTableFile(int b, int t);
     void ReleaseTableFile(int b, int t, std::int16_t fileNumber);
     SlotFile* file(std::int16_t fileNumber);
-    // A free file number with path opened on it, or NoFile.
-    std::int16_t openFile(const std::filesystem::path& path, int slotLength);
+    // A free file number with the table's file opened on it (made when missing), or NoFile.
+    std::int16_t openTableFile(int b, int t);
     void closeFile(std::int16_t fileNumber);
 
 private:
