@@ -205,6 +205,12 @@ CompressionResult compressFileToBytes(const std::filesystem::path& source, std::
 CompressionResult expandBytesToFile(std::string_view compressed, const std::filesystem::path& target, std::uintmax_t limit)
 {
     ReplacingFile out(target);
+    return expandBytesInto(compressed, out, limit);
+}
+
+CompressionResult expandBytesInto(std::string_view compressed, ReplacingFile& out, std::uintmax_t limit)
+{
+    const std::filesystem::path& target = out.target();
     if (!out.isOpen())
         return { CompressionStatus::TargetUnwritable, out.error() };
     ZlibPipe pipe(Direction::Expand);

@@ -31,6 +31,8 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     bool isOpen() const { return m_file != nullptr; }
+    // The target as errors name it.
+    const std::filesystem::path& target() const { return m_target; }
     bool write(std::string_view bytes);
     // Writes over bytes already written at offset; later writes still append.
     bool overwrite(long offset, std::string_view bytes);

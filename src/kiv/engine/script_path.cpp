@@ -4,7 +4,6 @@
 
 #include "base/confined_path.h"
 #include "base/install_folder.h"
-#include "base/replacing_file.h"
 
 #include <system_error>
 
@@ -40,13 +39,16 @@ bool readScriptFile(const Engine& engine, std::string_view text, std::string& by
     return scriptFileExists(file, text) && base::readOpenFile(file, bytes, mostBytes);
 }
 
-bool writeScriptFile(const Engine& engine, std::string_view text, std::string_view bytes)
+std::unique_ptr<base::ReplacingFile> replaceScriptFile(const Engine& engine, std::string_view text)
 {
     auto entry = heldInstallFolder(engine).openEntry(engine.CurrentFolder, text);
-    if (!entry.folder)
-        return false;
-    base::ReplacingFile file(std::move(entry.folder), std::move(entry.name), entry.path);
-    return file.write(bytes) && file.commit();
+    return std::make_unique<base::ReplacingFile>(std::move(entry.folder), std::move(entry.name), entry.path);
+}
+
+bool writeScriptFile(const Engine& engine, std::string_view text, std::string_view bytes)
+{
+    const auto file = replaceScriptFile(engine, text);
+    return file->write(bytes) && file->commit();
 }
 
 std::filesystem::path scriptFolder(const Engine& engine)

@@ -4,8 +4,10 @@
 // folder, the install folder until a program changes it.
 
 #include "base/confined_path.h"
+#include "base/replacing_file.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,9 +32,11 @@ base::FileDescriptor openScriptFile(const Engine& engine, std::string_view text,
 bool readScriptFile(const Engine& engine, std::string_view text, std::string& bytes,
     std::size_t mostBytes = std::string().max_size());
 
-// Writes bytes as the whole new content of the file a program's text names:
-// written beside it in its folder, held open, and renamed over it; false (the
-// old file kept) when the text names no file or the write fails.
+// The new whole content of the file a program's text names: written beside it
+// in its folder, held open, and renamed over it on commit; the writer is not
+// open when the text names no file.
+std::unique_ptr<base::ReplacingFile> replaceScriptFile(const Engine& engine, std::string_view text);
+// bytes through replaceScriptFile; false (the old file kept) when the write fails.
 bool writeScriptFile(const Engine& engine, std::string_view text, std::string_view bytes);
 
 // The folder relative paths start at: the current folder, else the install folder.

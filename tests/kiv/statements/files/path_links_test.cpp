@@ -55,7 +55,15 @@ TEST_F(PathLinks, AHardLinkToAFileOutsideIsReadButNeverWritten)
         { "append", "OUVRE(A,1,1,li\xE9.txt,r)\nSTOCKE(A,1,ajout)\nFERME(A,1)", "r=0" },
         { "binary", "OUVRE(A,1,3,LI\xC9.TXT,r)\nSTOCKE(D,1,1,0,300)\nFERME(A,1)", "r=0" },
         { "records", "OUVRE(B,2,8,li\xE9.txt)\nSTOCKE(D,2,1,0,300)\nFERME(A,2)", nullptr },
+        // Written beside and renamed: the name inside is replaced, the file outside kept.
+        { "cipher", "OUVRE(A,1,0,clair.txt,r)\nSTOCKE(A,1,clair)\nFERME(A,1)\nCRYPTER(A,clair.txt,li\xE9.txt,mot,c)", "c=1" },
+        { "memory bank", "MEMOIRE(B,0,16,b)\nMEMOIRE(J,0,1,LI\xC9.txt)", nullptr },
     };
+    {
+        const std::string report = run("lu$(X,)\nOUVRE(A,1,2,li\xE9.txt,r)\nCHARGE(A,1,lu$,f)\nFERME(A,1)\n");
+        EXPECT_TRUE(holds(report, "r=1")) << report;
+        EXPECT_TRUE(holds(report, "lu$=SENTINELLE")) << report;
+    }
     for (const Case& c : cases) {
         const std::string report = run(c.program + std::string("\n"));
         EXPECT_EQ(contentOf(m_outside / "sentinelle.txt"), "SENTINELLE\r\n") << c.name << "\n" << report;
@@ -63,9 +71,6 @@ TEST_F(PathLinks, AHardLinkToAFileOutsideIsReadButNeverWritten)
             EXPECT_TRUE(holds(report, c.refused)) << c.name << "\n" << report;
         }
     }
-    const std::string report = run("lu$(X,)\nOUVRE(A,1,2,li\xE9.txt,r)\nCHARGE(A,1,lu$,f)\nFERME(A,1)\n");
-    EXPECT_TRUE(holds(report, "r=1")) << report;
-    EXPECT_TRUE(holds(report, "lu$=SENTINELLE")) << report;
 }
 
 TEST_F(PathLinks, NamesWithAccentsAndCapitalsAreFoundWhateverTheirCase)
