@@ -237,6 +237,12 @@ CompressionResult expandBytesToFile(std::string_view compressed, const std::file
 {
     limit = std::min(limit, expansionCeiling());
     ReplacingFile out(target);
+    return expandBytesInto(compressed, out, limit);
+}
+
+CompressionResult expandBytesInto(std::string_view compressed, ReplacingFile& out, std::uintmax_t limit)
+{
+    const std::filesystem::path& target = out.target();
     if (!out.isOpen())
         return { CompressionStatus::TargetUnwritable, out.error() };
     ZlibPipe pipe(Direction::Expand);

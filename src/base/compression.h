@@ -15,6 +15,8 @@
 
 namespace base {
 
+class ReplacingFile;
+
 enum class CompressionStatus {
     Ok,
     SourceUnreadable,
@@ -51,5 +53,7 @@ CompressionResult expandBytesStart(std::string_view compressed, std::string& byt
 // file (replaced only when the stream is complete).
 CompressionResult compressFileToBytes(const std::filesystem::path& source, std::string& compressed);
 CompressionResult expandBytesToFile(std::string_view compressed, const std::filesystem::path& target, std::uintmax_t limit);
+// The same into a replacing file already made; committed when the stream is complete.
+CompressionResult expandBytesInto(std::string_view compressed, ReplacingFile& out, std::uintmax_t limit);
 
 }

@@ -7,21 +7,88 @@
 // matched to an existing entry without regard to letter case; a name holding
 // a NUL or another control character, or whose real location (".." and
 // symbolic links resolved) lies outside the root folder, names no file.
+//
+// The root is held open and files are opened relative to it by the kernel
+// (openat2 with RESOLVE_BENEATH), so that the check and the open are one step:
+// a link swapped in while a file is opened is not followed out of the root.
 
+#include "base/file_descriptor.h"
 #include "base/text_encoding.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace base {
 
-// The path text names, relative names taken from start (from root when start
-// is empty); an empty path when text is empty or refused, or root is empty.
-std::filesystem::path confinedPath(const std::filesystem::path& root, const std::filesystem::path& start, TextView text);
+enum class OpenFor {
+    Reading,
+    Writing, // emptied once open
+    Appending,
+    Updating, // reading and writing
+};
+enum class IfMissing { Fail, Create };
 
-// True when the real location of path (links and ".." resolved, a missing
-// tail taken as written) is root or lies inside it.
-bool realLocationInside(const std::filesystem::path& root, const std::filesystem::path& path);
+// A name inside an open folder, for a file that is written beside and renamed.
+struct ConfinedEntry {
+    FileDescriptor folder; // O_PATH; none when the name is refused
+    std::string name; // the name on disk
+    std::filesystem::path path; // the whole path, as path() gives it
+};
+
+class ConfinedFolder {
+public:
+    ConfinedFolder() = default;
+    // Holds root open; nothing is found in it when root is empty or cannot be
+    // opened. The root "/" confines nothing and only applies the letter-case rule.
+    explicit ConfinedFolder(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return m_root; }
+    bool isOpen() const { return static_cast<bool>(m_folder); }
+
+    // The file text names, relative names starting at start (a folder under
+    // the root; the root when empty), opened for use. A file opened for
+    // writing, appending or updating is refused when it is a regular file
+    // with more than one link (a hard link may lead outside). No descriptor,
+    // and errno set, when the text is refused, leads outside or cannot be opened.
+    FileDescriptor open(const std::filesystem::path& start, TextView text, OpenFor use,
+        IfMissing missing = IfMissing::Create) const;
+
+    // open() for a path as it is on disk (absolute, under the root as written or
+    // its real location), such as one that path() gave.
+    FileDescriptor openOnDisk(const std::filesystem::path& path, OpenFor use, IfMissing missing = IfMissing::Create) const;
+
+    // The folder holding the file text names, opened inside the root, and the
+    // file's name in it: the existing entry's, whatever its case, else as written.
+    ConfinedEntry openEntry(const std::filesystem::path& start, TextView text) const;
+
+    // The path text names, found as open() finds it, for a library that opens
+    // files by name: the check without the open. Missing parts stay as written;
+    // an empty path when the text is refused or leads outside.
+    std::filesystem::path path(const std::filesystem::path& start, TextView text) const;
+
+    // path() for a path as it is on disk (absolute, under the root as written or its real location).
+    std::filesystem::path pathOnDisk(const std::filesystem::path& path) const;
+
+private:
+    struct Found;
+    std::optional<std::filesystem::path> relativeFromText(const std::filesystem::path& start, std::string_view text) const;
+    std::optional<std::filesystem::path> relativeOnDisk(const std::filesystem::path& path) const;
+    Found resolve(const std::filesystem::path& relative, int flags) const;
+    Found walk(const std::filesystem::path& relative, int flags) const;
+    FileDescriptor openRelative(const std::optional<std::filesystem::path>& relative, OpenFor use, IfMissing missing) const;
+    std::filesystem::path foundPath(const std::filesystem::path& relative) const;
+
+    std::filesystem::path m_root;
+    std::filesystem::path m_realRoot;
+    FileDescriptor m_folder;
+    bool m_confines = true;
+};
+
+// ConfinedFolder(root).path(start, text): an empty path when text is empty or
+// refused, or root is empty.
+std::filesystem::path confinedPath(const std::filesystem::path& root, const std::filesystem::path& start, TextView text);
 
 // True when text holds a byte below 0x20 or 0x7F.
 bool holdsControlCharacter(std::string_view text);

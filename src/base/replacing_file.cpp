@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace base {
@@ -21,14 +22,11 @@ namespace {
 
 constexpr std::string_view PartMark = ".part-";
 
-std::filesystem::path temporaryBeside(const std::filesystem::path& target)
+std::string temporaryBeside(const std::string& name)
 {
     // One generator a thread: files are written from several at once.
     thread_local std::mt19937_64 generator { std::random_device {}() };
-    std::filesystem::path name = ".";
-    name += target.filename();
-    name += std::string(PartMark) + std::to_string(getpid()) + "-" + std::to_string(generator() % 1000000000);
-    return target.parent_path() / name;
+    return "." + name + std::string(PartMark) + std::to_string(getpid()) + "-" + std::to_string(generator() % 1000000000);
 }
 
 bool allDigits(std::string_view text)
@@ -77,12 +75,31 @@ std::optional<bool> writeMissingFile(const std::filesystem::path& target, std::s
 }
 
 ReplacingFile::ReplacingFile(std::filesystem::path target)
-    : m_target(std::move(target))
-    , m_temporary(temporaryBeside(m_target))
+    : m_name(pathUtf8(target.filename()).bytes())
+    , m_target(std::move(target))
 {
-    m_file = std::fopen(m_temporary.c_str(), "wbx");
+    const std::filesystem::path parent = m_target.parent_path();
+    m_folder.reset(::open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    open();
+}
+
+ReplacingFile::ReplacingFile(FileDescriptor folder, std::string name, std::filesystem::path shown)
+    : m_folder(std::move(folder))
+    , m_name(std::move(name))
+    , m_target(std::move(shown))
+{
+    open();
+}
+
+void ReplacingFile::open()
+{
+    m_temporaryName = temporaryBeside(m_name);
+    if (m_folder && !m_name.empty()) {
+        FileDescriptor file(::openat(m_folder.get(), m_temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        m_file = streamOver(std::move(file), "wb").release();
+    }
     if (!m_file)
-        m_error = "cannot write " + pathUtf8(m_target).bytes() + ": " + std::strerror(errno);
+        m_error = "cannot write " + pathUtf8(m_target).bytes() + ": " + std::strerror(errno ? errno : ENOENT);
 }
 
 ReplacingFile::~ReplacingFile()
@@ -96,8 +113,7 @@ void ReplacingFile::discard()
         return;
     std::fclose(m_file);
     m_file = nullptr;
-    std::error_code ignored;
-    std::filesystem::remove(m_temporary, ignored);
+    ::unlinkat(m_folder.get(), m_temporaryName.c_str(), 0);
 }
 
 bool ReplacingFile::write(std::string_view bytes)
@@ -134,17 +150,13 @@ bool ReplacingFile::commit(Flush flush)
     if (std::fclose(m_file) != 0 || !flushed) {
         m_file = nullptr;
         m_error = "cannot write " + pathUtf8(m_target).bytes() + ": " + std::strerror(flushError);
-        std::error_code ignored;
-        std::filesystem::remove(m_temporary, ignored);
+        ::unlinkat(m_folder.get(), m_temporaryName.c_str(), 0);
         return false;
     }
     m_file = nullptr;
-    std::error_code renameError;
-    std::filesystem::rename(m_temporary, m_target, renameError);
-    if (renameError) {
-        m_error = "cannot replace " + pathUtf8(m_target).bytes() + ": " + renameError.message();
-        std::error_code ignored;
-        std::filesystem::remove(m_temporary, ignored);
+    if (::renameat(m_folder.get(), m_temporaryName.c_str(), m_folder.get(), m_name.c_str()) != 0) {
+        m_error = "cannot replace " + pathUtf8(m_target).bytes() + ": " + std::strerror(errno);
+        ::unlinkat(m_folder.get(), m_temporaryName.c_str(), 0);
         return false;
     }
     return true;
@@ -191,18 +203,34 @@ int removeInterruptedWrites(const std::filesystem::path& folder)
 
 bool readWholeFile(const std::filesystem::path& source, std::string& bytes)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(source, error))
+    return readOpenFile(FileDescriptor(::open(source.c_str(), O_RDONLY | O_CLOEXEC)), bytes);
+}
+
+bool readOpenFile(const FileDescriptor& file, std::string& bytes, std::size_t mostBytes)
+{
+    struct stat status {};
+    if (!file || ::fstat(file.get(), &status) != 0 || S_ISDIR(status.st_mode)
+        || static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0)) > mostBytes)
         return false;
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
-        return false;
+    std::string read;
     try {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
+        read.reserve(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)));
+        std::string buffer(1 << 16, '\0');
+        for (;;) {
+            const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 || read.size() + static_cast<std::size_t>(got) > mostBytes)
+                return false;
+            if (got == 0)
+                break;
+            read.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+    } catch (const std::bad_alloc&) {
         return false;
     }
-    return !in.bad();
+    bytes = std::move(read);
+    return true;
 }
 
 }

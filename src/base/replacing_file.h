@@ -7,6 +7,8 @@
 // first; a caller that makes many files durable together later (flushToDisc)
 // may defer that flush.
 
+#include "base/file_descriptor.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,11 +24,15 @@ enum class Flush {
 class ReplacingFile {
 public:
     explicit ReplacingFile(std::filesystem::path target);
+    // The file named name in the open folder; shown names it in errors.
+    ReplacingFile(FileDescriptor folder, std::string name, std::filesystem::path shown);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     bool isOpen() const { return m_file != nullptr; }
+    // The target as errors name it.
+    const std::filesystem::path& target() const { return m_target; }
     bool write(std::string_view bytes);
     // Writes over bytes already written at offset; later writes still append.
     bool overwrite(long offset, std::string_view bytes);
@@ -38,8 +44,12 @@ public:
 private:
     void discard();
 
-    std::filesystem::path m_target;
-    std::filesystem::path m_temporary;
+    void open();
+
+    FileDescriptor m_folder;
+    std::string m_name;
+    std::string m_temporaryName;
+    std::filesystem::path m_target; // as errors name it
     std::FILE* m_file = nullptr;
     std::string m_error;
 };
@@ -60,5 +70,7 @@ int removeInterruptedWrites(const std::filesystem::path& folder);
 
 // Reads a whole file; false when it cannot be read.
 bool readWholeFile(const std::filesystem::path& source, std::string& bytes);
+// Reads an open file from its position (the start of a file just opened) to its end; false when it cannot be read or holds more than mostBytes.
+bool readOpenFile(const FileDescriptor& file, std::string& bytes, std::size_t mostBytes = std::string().max_size());
 
 }

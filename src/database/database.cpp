@@ -64,9 +64,21 @@ std::filesystem::path Database::attachmentFile(int b, int t, const std::string& 
     return inRoot(base.Name + "/" + base.Tables[static_cast<std::size_t>(t)].Name + "/" + fileName);
 }
 
+const base::ConfinedFolder& Database::rootFolder() const
+{
+    if (m_rootFolder.root() != DatabaseRoot || !m_rootFolder.isOpen())
+        m_rootFolder = base::ConfinedFolder(DatabaseRoot);
+    return m_rootFolder;
+}
+
 std::filesystem::path Database::inRoot(const std::string& relative) const
 {
-    return base::confinedPath(DatabaseRoot, DatabaseRoot, relative);
+    return rootFolder().path({}, relative);
+}
+
+std::unique_ptr<SlotFile> Database::openSlotFile(const std::filesystem::path& path, int slotLength) const
+{
+    return SlotFile::open(rootFolder().openOnDisk(path, base::OpenFor::Updating), slotLength);
 }
 
 std::int16_t Database::FindDatabaseBase(const std::string& name) const
@@ -193,12 +205,15 @@ void Database::initRuntime()
     SubTables = SubTableCache {};
 }
 
-std::int16_t Database::openFile(const std::filesystem::path& path, int slotLength)
+std::int16_t Database::openTableFile(int b, int t)
 {
     for (int number = 1; number <= FileNumbers; ++number) {
         if (m_files[static_cast<std::size_t>(number)])
             continue;
-        auto opened = SlotFile::open(path, slotLength);
+        // One lookup: the table's name opened inside the root, with no path made first.
+        const auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
+        const std::string name = tableName(base.Name, base.Tables[static_cast<std::size_t>(t)].Name);
+        auto opened = SlotFile::open(rootFolder().open({}, name, base::OpenFor::Updating), table(b, t).SlotLength);
         if (!opened)
             return NoFile;
         m_files[static_cast<std::size_t>(number)] = std::move(opened);
@@ -232,9 +247,9 @@ std::int16_t Database::OpenTableFile(int b, int t)
 {
     DatabaseTable& entry = table(b, t);
     if (entry.KeepOpen != 1)
-        return openFile(tableFile(b, t), entry.SlotLength);
+        return openTableFile(b, t);
     if (entry.FileNumber == NoFile || !file(entry.FileNumber))
-        entry.FileNumber = openFile(tableFile(b, t), entry.SlotLength);
+        entry.FileNumber = openTableFile(b, t);
     return entry.FileNumber;
 }
 

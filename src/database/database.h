@@ -8,6 +8,8 @@
 #include "database/slot_file.h"
 #include "database/sub_tables.h"
 
+#include "base/confined_path.h"
+
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -36,8 +38,10 @@ public:
     std::filesystem::path baseFolder(const std::string& base) const { return inRoot(base); }
     std::filesystem::path tableFile(const std::string& base, const std::string& table) const
     {
-        return inRoot(base + "/" + table + ".tab");
+        return inRoot(tableName(base, table));
     }
+    // The table file's name relative to the root.
+    static std::string tableName(const std::string& base, const std::string& table) { return base + "/" + table + ".tab"; }
     std::filesystem::path attachmentFolder(const std::string& base, const std::string& table) const
     {
         return inRoot(base + "/" + table);
@@ -48,6 +52,9 @@ public:
     std::filesystem::path attachmentFile(int b, int t, const std::string& fileName) const;
     // A path relative to the root.
     std::filesystem::path inRoot(const std::string& relative) const;
+    // The slot file at path (one of the paths above), opened inside the root
+    // held open and made when missing; nothing when it cannot be opened there.
+    std::unique_ptr<SlotFile> openSlotFile(const std::filesystem::path& path, int slotLength) const;
     DatabaseTable& table(int b, int t) { return DatabaseCatalogue[static_cast<std::size_t>(b)].Tables[static_cast<std::size_t>(t)]; }
 
     // --- catalogue -------------------------------------------------------
@@ -75,12 +82,16 @@ public:
     std::int16_t OpenTableFile(int b, int t);
     void ReleaseTableFile(int b, int t, std::int16_t fileNumber);
     SlotFile* file(std::int16_t fileNumber);
-    // A free file number with path opened on it, or NoFile.
-    std::int16_t openFile(const std::filesystem::path& path, int slotLength);
+    // A free file number with the table's file opened on it (made when missing), or NoFile.
+    std::int16_t openTableFile(int b, int t);
     void closeFile(std::int16_t fileNumber);
 
 private:
+    // The root, opened once and held while DatabaseRoot stays the same.
+    const base::ConfinedFolder& rootFolder() const;
+
     static constexpr int FileNumbers = 511;
+    mutable base::ConfinedFolder m_rootFolder;
     std::array<std::unique_ptr<SlotFile>, FileNumbers + 1> m_files;
 };
 

@@ -47,6 +47,9 @@ bool changeFields(Database& database, int b, int t, WriteTable writeTable, const
 {
     const fs::path schema = database.schemaFile(database.DatabaseCatalogue[static_cast<std::size_t>(b)].Name);
     const fs::path table = database.tableFile(b, t);
+    // A table file that names no file inside the root (a link leading out) is not rebuilt.
+    if (schema.empty() || table.empty())
+        return false;
     std::error_code ignored;
     fs::remove(pendingFile(table), ignored);
     const bool committed = writeTable(pendingFile(table))

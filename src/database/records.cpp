@@ -23,7 +23,7 @@ bool addRecord(Database& database, int b, int t, std::string key)
         key = kiv::trimSpaces(key.substr(0, capacity));
     if (database.FindRecordByKey(b, t, key) != NotFound)
         return false;
-    const std::int16_t number = database.openFile(database.tableFile(b, t), entry.SlotLength);
+    const std::int16_t number = database.openTableFile(b, t);
     SlotFile* file = database.file(number);
     if (!file)
         return false;

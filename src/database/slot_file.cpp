@@ -64,31 +64,25 @@ std::string textOfSlot(const std::string& bytes, int slotLength)
     return bytes.substr(2, static_cast<std::size_t>(length));
 }
 
-std::unique_ptr<SlotFile> SlotFile::open(const std::filesystem::path& path, int slotLength)
+std::unique_ptr<SlotFile> SlotFile::open(base::FileDescriptor file, int slotLength)
 {
-    if (slotLength < 10)
+    if (slotLength < 10 || !file)
         return nullptr;
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0)
-        return nullptr;
-    return std::unique_ptr<SlotFile>(new SlotFile(descriptor, slotLength));
+    return std::unique_ptr<SlotFile>(new SlotFile(std::move(file), slotLength));
 }
 
-SlotFile::SlotFile(int descriptor, int slotLength)
-    : m_descriptor(descriptor)
+SlotFile::SlotFile(base::FileDescriptor file, int slotLength)
+    : m_file(std::move(file))
     , m_slotLength(slotLength)
 {
 }
 
-SlotFile::~SlotFile()
-{
-    ::close(m_descriptor);
-}
+SlotFile::~SlotFile() = default;
 
 std::int64_t SlotFile::slotsInFile() const
 {
     struct stat info {};
-    if (fstat(m_descriptor, &info) != 0)
+    if (fstat(m_file.get(), &info) != 0)
         return 0;
     return (info.st_size + m_slotLength - 1) / m_slotLength;
 }
@@ -101,7 +95,7 @@ std::string SlotFile::readAt(std::int64_t slot, std::size_t size) const
     const off_t offset = static_cast<off_t>((slot - 1) * m_slotLength);
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t got = pread(m_descriptor, bytes.data() + done, size - done, offset + static_cast<off_t>(done));
+        const ssize_t got = pread(m_file.get(), bytes.data() + done, size - done, offset + static_cast<off_t>(done));
         if (got <= 0)
             break;
         done += static_cast<std::size_t>(got);
@@ -116,7 +110,7 @@ bool SlotFile::writeAt(std::int64_t slot, const std::string& bytes)
     const off_t offset = static_cast<off_t>((slot - 1) * m_slotLength);
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t put = pwrite(m_descriptor, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        const ssize_t put = pwrite(m_file.get(), bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
         if (put <= 0)
             return false;
         done += static_cast<std::size_t>(put);

@@ -5,6 +5,8 @@
 // Windows-1252 bytes), all little-endian. Reads and writes go straight to the
 // file, so two SlotFiles open on one path always see each other's writes.
 
+#include "base/file_descriptor.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,9 +17,9 @@ namespace database {
 
 class SlotFile {
 public:
-    // Opens path for reading and writing, creating it empty when missing;
-    // nothing when it cannot be opened or the slot length is below 10.
-    static std::unique_ptr<SlotFile> open(const std::filesystem::path& path, int slotLength);
+    // Takes file, open for reading and writing; nothing when there is no file or
+    // the slot length is below 10.
+    static std::unique_ptr<SlotFile> open(base::FileDescriptor file, int slotLength);
     ~SlotFile();
     SlotFile(const SlotFile&) = delete;
     SlotFile& operator=(const SlotFile&) = delete;
@@ -42,11 +44,11 @@ public:
     bool writeRaw(std::int64_t slot, const std::string& bytes);
 
 private:
-    SlotFile(int descriptor, int slotLength);
+    SlotFile(base::FileDescriptor file, int slotLength);
     bool writeAt(std::int64_t slot, const std::string& bytes);
     std::string readAt(std::int64_t slot, std::size_t size) const;
 
-    int m_descriptor;
+    base::FileDescriptor m_file;
     int m_slotLength;
 };
 

@@ -45,7 +45,7 @@ bool rewriteRows(Database& database, int b, int t, const std::string& name, int 
     if (!std::filesystem::exists(path, error))
         return true;
     const int length = database.SubTables.RecordLength;
-    const auto source = SlotFile::open(path, length);
+    const auto source = database.openSlotFile(path, length);
     if (!source)
         return false;
     const int stride = columns + 1;
@@ -169,7 +169,7 @@ std::int16_t LoadSubTableRows(Database& database, int b, int t, const std::strin
     if (!std::filesystem::exists(path, error) || LoadSubTableDescription(database, 1, b, t, name) == NotFound)
         return 0;
     cache.RowsName = kiv::trimSpaces(name);
-    const auto file = SlotFile::open(path, cache.RecordLength);
+    const auto file = database.openSlotFile(path, cache.RecordLength);
     if (!file)
         return 0;
     const int stride = cache.ColumnCount + 1;

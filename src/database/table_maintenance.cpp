@@ -29,7 +29,7 @@ bool rewriteRecords(Database& database, int b, int t, const std::filesystem::pat
     if (!std::filesystem::exists(path, error))
         return true;
     const DatabaseTable& entry = database.table(b, t);
-    const auto source = SlotFile::open(path, entry.SlotLength);
+    const auto source = database.openSlotFile(path, entry.SlotLength);
     if (!source)
         return false;
     const int stride = entry.FieldCount() + 1;

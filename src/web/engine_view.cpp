@@ -305,6 +305,14 @@ void EngineView::setLocalOnly(const QString& fileRoot)
     m_view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
 }
 
+void EngineView::checkFileAddresses(std::function<bool(const QString&)> allowed)
+{
+    if (m_localRequests || m_fileRequests)
+        return;
+    m_fileRequests = new FileRequestsChecked(std::move(allowed), m_view->page());
+    m_view->page()->setUrlRequestInterceptor(m_fileRequests);
+}
+
 void EngineView::runScript(const QString& script, const std::function<void(const QVariant&)>& done)
 {
     // Page scripts are off in a local-only view: its own scripts run in a world apart.

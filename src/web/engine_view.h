@@ -35,6 +35,7 @@ public:
     void readPageHtml(const std::function<void(const QString&)>& done) override;
     void setLocalOnly(const QString& fileRoot) override;
     bool isLocalOnly() const override { return m_localRequests != nullptr; }
+    void checkFileAddresses(std::function<bool(const QString&)> allowed) override;
 
     QWebEngineView& engineView() const { return *m_view; }
 
@@ -51,6 +52,7 @@ private:
 
     QWebEngineView* m_view = nullptr;
     QWebEngineUrlRequestInterceptor* m_localRequests = nullptr; // owned by the page
+    QWebEngineUrlRequestInterceptor* m_fileRequests = nullptr; // owned by the page
 };
 
 }

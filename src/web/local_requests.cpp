@@ -1,5 +1,7 @@
 #include "web/local_requests.h"
 
+#include "web/web_view.h"
+
 #include <QDir>
 #include <QUrl>
 
@@ -25,6 +27,17 @@ LocalRequestsOnly::LocalRequestsOnly(const QString& fileRoot, QObject* parent)
 void LocalRequestsOnly::interceptRequest(QWebEngineUrlRequestInfo& info)
 {
     info.block(!isLocalRequest(info.requestUrl(), m_fileRoot));
+}
+
+FileRequestsChecked::FileRequestsChecked(std::function<bool(const QString&)> allowed, QObject* parent)
+    : QWebEngineUrlRequestInterceptor(parent)
+    , m_allowed(std::move(allowed))
+{
+}
+
+void FileRequestsChecked::interceptRequest(QWebEngineUrlRequestInfo& info)
+{
+    info.block(!fileAddressAllowed(info.requestUrl(), m_allowed));
 }
 
 }

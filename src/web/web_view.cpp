@@ -40,6 +40,16 @@ const QString& webEngineDataFolder()
     return dataFolder();
 }
 
+bool fileAddressAllowed(const QUrl& url, const std::function<bool(const QString&)>& allowed)
+{
+    if (url.scheme() != QLatin1String("file"))
+        return true;
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return false;
+    return allowed(url.path(QUrl::FullyDecoded));
+}
+
 QString scriptString(const QString& text)
 {
     QString result = text;

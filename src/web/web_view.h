@@ -34,6 +34,10 @@ void prepareWebEngine();
 void setWebEngineDataFolder(const QString& folder);
 const QString& webEngineDataFolder();
 
+// True unless url is a file: address with a host other than "localhost", or
+// whose local path allowed refuses.
+bool fileAddressAllowed(const QUrl& url, const std::function<bool(const QString&)>& allowed);
+
 // text as a quoted script string.
 QString scriptString(const QString& text);
 
@@ -103,6 +107,12 @@ public:
     // and it opens no new windows. Later calls change nothing.
     virtual void setLocalOnly(const QString& fileRoot) = 0;
     virtual bool isLocalOnly() const = 0;
+
+    // From now on for the view's life, a file: address loads only when
+    // allowed(its local path) says so, and never with a host other than
+    // "localhost"; other addresses load as before. Later calls change nothing,
+    // nor does a call on a local-only view.
+    virtual void checkFileAddresses(std::function<bool(const QString&)> allowed) = 0;
 
 signals:
     // A page finished loading, ok or not.

@@ -58,6 +58,7 @@ public:
     void readPageHtml(const std::function<void(const QString&)>& done) override { done({}); }
     void setLocalOnly(const QString&) override { m_localOnly = true; }
     bool isLocalOnly() const override { return m_localOnly; }
+    void checkFileAddresses(std::function<bool(const QString&)>) override { }
 
 protected:
     void setZoomFactor(double) override { }

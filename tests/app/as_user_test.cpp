@@ -109,9 +109,11 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_TOOL_RUNS_TESTS, "ToolRuns.FromThePageEditorToTheLocalServersPageAndItsProgram", true },
         { QAROS_APP_TESTS, "DesktopStart.TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot:Startup.RefusesAReadOnlyInstallFolder", false },
         { QAROS_BASE_TESTS, "ServerPort.*:WebConfig.*:Trash.*:Guarded.EmptyFolderLeavesFilesTheUserCannotWrite:"
-                            "LanguageTable.AReadOnlyInstallFolderIgnoresTheSystemLanguageFile", false },
+                            "LanguageTable.AReadOnlyInstallFolderIgnoresTheSystemLanguageFile:ConfinedFolder.*:ConfinedPath.*", false },
         { QAROS_EDITOR_TESTS, "ProgramLists.ReadOnlyThemeFolderIsNotListed", false },
-        { QAROS_FILES_TESTS, "Permissions.*", false },
+        { QAROS_FILES_TESTS, "Permissions.*:PathLinks.*:PathRule.*", false },
+        { QAROS_DATABASE_TESTS, "TableLinks.*", false },
+        { QAROS_WEB_BROWSER_TESTS, "WebStatements.BrowsersRefuseFileAddressesOutsideTheInstallFolder", true },
         { QAROS_DISC_TESTS, "DrivePermission.*", false },
         { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*", false },
         { QAROS_RUNWINDOW_TESTS, "FileStatementsOnScreen.*", true, true },

@@ -85,8 +85,12 @@ TEST(ConfinedPath, ARootReachedThroughALinkConfinesToWhereTheLinkLeads)
     fs::create_directory_symlink(f.root, f.top / "raccourci");
     EXPECT_EQ(base::confinedPath(f.top / "raccourci", {}, "Images/Photo.PNG"), f.top / "raccourci" / "Images" / "Photo.PNG");
     EXPECT_EQ(base::confinedPath(f.top / "raccourci", {}, "../../dehors/sentinelle.txt"), fs::path());
-    EXPECT_TRUE(base::realLocationInside(f.root, f.top / "raccourci" / "Images"));
-    EXPECT_FALSE(base::realLocationInside(f.root, f.root / "lien" / "neuf.txt"));
+    // A path on disk is inside when it lies under the root as written or under its real location.
+    const base::ConfinedFolder folder(f.top / "raccourci");
+    EXPECT_EQ(folder.pathOnDisk(f.root / "Images"), f.top / "raccourci" / "Images");
+    EXPECT_EQ(folder.pathOnDisk(f.top / "raccourci" / "Images"), f.top / "raccourci" / "Images");
+    EXPECT_EQ(folder.pathOnDisk(f.root / "lien" / "neuf.txt"), fs::path());
+    EXPECT_EQ(folder.pathOnDisk(f.outside / "sentinelle.txt"), fs::path());
 }
 
 }

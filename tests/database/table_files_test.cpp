@@ -189,7 +189,7 @@ TEST_F(DatabaseTest, KeptOpenTablesShareOneFileNumber)
     EXPECT_EQ(table.FileNumber, first);
     EXPECT_EQ(m_db.OpenTableFile(0, 0), first);
     // A write through another number is seen through the kept one.
-    const std::int16_t other = m_db.openFile(m_db.tableFile("b", "t"), 30);
+    const std::int16_t other = m_db.openTableFile(0, 0);
     m_db.file(other)->writeCount(1, 5);
     EXPECT_EQ(m_db.file(first)->readCount(1), 5);
     m_db.closeFile(other);

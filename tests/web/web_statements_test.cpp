@@ -5,7 +5,9 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/web/web_controls.h"
 
+#include "base/install_folder.h"
 #include "base/replacing_file.h"
+#include "base/text.h"
 #include "common/internet_session.h"
 #include "common/message_box.h"
 #include "support/test_output.h"
@@ -39,13 +41,16 @@ struct WebStatements {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
 
-    void start(const std::vector<std::string>& first, const std::vector<std::string>& second = {})
+    void start(const std::vector<std::string>& first, const std::vector<std::string>& second = {},
+        const std::vector<std::string>& third = {})
     {
         std::vector<std::string> opening { "!\tKIV", "PAGE(A,800,600)" };
         opening.insert(opening.end(), first.begin(), first.end());
         std::vector<std::string> blocks { block(opening) };
         if (!second.empty())
             blocks.push_back(block(second));
+        if (!third.empty())
+            blocks.push_back(block(third));
         ASSERT_TRUE(run.load(blocks));
         window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, install });
         run.engine.RunWindow = window.get();
@@ -56,6 +61,10 @@ struct WebStatements {
     void runSecond()
     {
         run.interpreter.runProcedure(20, 0);
+    }
+    void runThird()
+    {
+        run.interpreter.runProcedure(30, 0);
     }
 
     web::WebView& view(int kind, int n) const
@@ -135,6 +144,62 @@ TEST(WebStatements, SavingAndOpeningAddressesAreRefusedInRestrictedMode)
     s.runSecond();
     EXPECT_EQ(s.run.global("x"), "2");
     EXPECT_TRUE(QTest::qWaitFor([&server] { return server.hasPendingConnections(); }, 15000));
+}
+
+// A browser opens a file: address only when its real location lies inside the install folder,
+// whatever the case of the scheme or the encoding of the path; a page inside loads, and what
+// the page itself asks for outside is blocked too.
+TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
+{
+    const fs::path outside = qaros::test::scratchFolder("web-statements-dehors");
+    base::writeWholeFile(outside / "Secret \u00c9t\u00e9.txt", "SENTINELLE");
+    std::string hostname;
+    base::readWholeFile("/etc/hostname", hostname);
+    const std::string secret = "file://" + (outside / "Secret \u00c9t\u00e9.txt").string();
+    const std::vector<std::string> refused { "file:///etc/hostname", "FILE:///etc/hostname", "File:///%65tc/hostname",
+        "file://localhost/etc/hostname", "/etc/hostname", "file://" + (outside / "Secret%20%C3%89t%C3%A9.txt").string(),
+        "lien" };
+    for (const int kind : { 76, 77 }) {
+        const std::string statement = kind == 76 ? "NAVIGATEUR" : "FNAVIGATEUR";
+        for (const std::string& address : refused) {
+            WebStatements s;
+            fs::create_directories(s.install / "\u00c9t\u00e9");
+            base::writeWholeFile(s.install / "\u00c9t\u00e9" / "Page \u00c9t\u00e9.html", "<html><body>Bonjour</body></html>");
+            fs::create_directory_symlink(outside, s.install / "lien");
+            // "lien": through a link inside the install folder that leads outside.
+            const std::string named = address != "lien" ? address
+                                                        : "file://" + base::fileNameText(s.install / "lien" / "Secret \u00c9t\u00e9.txt");
+            const std::string page = "file://" + base::fileNameText(s.install / "\u00c9t\u00e9" / "Page \u00c9t\u00e9.html");
+            s.start({ statement + "(A,1,10,10,300,200)", statement + "(D,1,-1)", statement + "(K,1," + page + ")" },
+                { statement + "(K,1," + named + ")" }, { statement + "(R,1,p$)" });
+            auto& view = s.view(kind, 1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000)) << statement;
+            s.runSecond();
+            QTest::qWait(1500);
+            s.runThird();
+            const std::string read = s.run.global("p$");
+            EXPECT_NE(read.find("Bonjour"), std::string::npos) << statement << " " << named << ": " << read;
+            EXPECT_EQ(read.find("SENTINELLE"), std::string::npos) << statement << " " << named;
+            if (!hostname.empty()) {
+                EXPECT_EQ(read.find(base::trimBlanks(hostname)), std::string::npos) << statement << " " << named;
+            }
+        }
+    }
+    // The page's own navigation outside is blocked; a page inside still opens.
+    WebStatements s;
+    base::writeWholeFile(s.install / "Page.html", "<html><body>Bonjour</body></html>");
+    base::writeWholeFile(s.install / "Deuxi\u00e8me \u00c9t\u00e9.html", "<html><body>Encore</body></html>");
+    s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "NAVIGATEUR(D,1,-1)", "NAVIGATEUR(K,1,file://" + (s.install / "Page.html").string() + ")" },
+        { "NAVIGATEUR(K,1,file://" + base::fileNameText(s.install / "Deuxi\u00e8me \u00c9t\u00e9.html") + ")" }, { "NAVIGATEUR(R,1,p$)" });
+    auto& view = s.view(76, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000));
+    view.runScript(QString("location.href = %1").arg(web::scriptString(QString::fromStdString(secret))));
+    QTest::qWait(1500);
+    EXPECT_FALSE(view.innerHtml().value_or("").contains("SENTINELLE"));
+    s.runSecond();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.innerHtml().value_or("").contains("Encore"); }, 15000));
+    s.runThird();
+    EXPECT_NE(s.run.global("p$").find("Encore"), std::string::npos) << s.run.global("p$");
 }
 
 TEST(WebStatements, HtmlEditorsLoadEditAndHandBackTheirPage)

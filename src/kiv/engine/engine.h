@@ -17,6 +17,7 @@
 #include "kiv/engine/midi_notes.h"
 #include "kiv/engine/web_server_service.h"
 
+#include "base/confined_path.h"
 #include "base/memory_budget.h"
 #include "base/text_cipher.h"
 
@@ -407,6 +408,8 @@ public:
     std::filesystem::path InstallFolder;
     // The folder the relative paths of programs start at, changed by the programs; empty: the install folder.
     std::filesystem::path CurrentFolder;
+    // The install folder held open for the lookups of kiv/engine/script_path.h.
+    mutable base::ConfinedFolder HeldInstallFolder;
     // The program file being run (its folder, name and ".bin"), set by the launcher.
     std::string RunningProgramPath;
     // The web address of the program file when it came from a web page; empty otherwise.

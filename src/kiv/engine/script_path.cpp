@@ -7,11 +7,48 @@
 
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace kiv {
+
+namespace {
+
+// The install folder, opened once and held while the engine's install folder stays the same.
+const base::ConfinedFolder& heldInstallFolder(const Engine& engine)
+{
+    if (engine.HeldInstallFolder.root() != engine.InstallFolder || !engine.HeldInstallFolder.isOpen())
+        engine.HeldInstallFolder = base::ConfinedFolder(engine.InstallFolder);
+    return engine.HeldInstallFolder;
+}
+
+}
 
 std::filesystem::path scriptPath(const Engine& engine, base::TextView text)
 {
-    return base::confinedPath(engine.InstallFolder, engine.CurrentFolder, text);
+    return heldInstallFolder(engine).path(engine.CurrentFolder, text);
+}
+
+base::FileDescriptor openScriptFile(const Engine& engine, base::TextView text, base::OpenFor use, base::IfMissing missing)
+{
+    return heldInstallFolder(engine).open(engine.CurrentFolder, text, use, missing);
+}
+
+bool readScriptFile(const Engine& engine, base::TextView text, std::string& bytes, std::size_t mostBytes)
+{
+    const auto file = openScriptFile(engine, text, base::OpenFor::Reading);
+    return scriptFileExists(file, text.bytes()) && base::readOpenFile(file, bytes, mostBytes);
+}
+
+std::unique_ptr<base::ReplacingFile> replaceScriptFile(const Engine& engine, base::TextView text)
+{
+    auto entry = heldInstallFolder(engine).openEntry(engine.CurrentFolder, text);
+    return std::make_unique<base::ReplacingFile>(std::move(entry.folder), std::move(entry.name), entry.path);
+}
+
+bool writeScriptFile(const Engine& engine, base::TextView text, std::string_view bytes)
+{
+    const auto file = replaceScriptFile(engine, text);
+    return file->write(bytes) && file->commit();
 }
 
 std::filesystem::path scriptFolder(const Engine& engine)
@@ -28,6 +65,13 @@ bool scriptFileExists(const std::filesystem::path& path)
 {
     std::error_code error;
     return !base::fileNameText(path.filename()).starts_with('.') && std::filesystem::is_regular_file(path, error);
+}
+
+bool scriptFileExists(const base::FileDescriptor& file, std::string_view text)
+{
+    struct stat status {};
+    const std::string_view name = text.substr(text.find_last_of("\\/") + 1);
+    return file && !name.starts_with('.') && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::string pathText(const std::filesystem::path& path)

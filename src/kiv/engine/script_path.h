@@ -3,9 +3,11 @@
 // and Windows-1252 names; a relative path starts at the engine's current
 // folder, the install folder until a program changes it.
 
-#include "base/text_encoding.h"
+#include "base/confined_path.h"
+#include "base/replacing_file.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,25 @@ class Engine;
 // text is empty, holds a control character or leads outside.
 std::filesystem::path scriptPath(const Engine& engine, base::TextView text);
 
+// The file a program's text names, opened by the same rule relative to the
+// install folder held open (see base::ConfinedFolder::open); no descriptor
+// when it names no file or cannot be opened.
+base::FileDescriptor openScriptFile(const Engine& engine, base::TextView text, base::OpenFor use,
+    base::IfMissing missing = base::IfMissing::Create);
+
+// The whole file a program's text names, read through openScriptFile; false
+// when it names no file the statements see (scriptFileExists), cannot be read
+// or holds more than mostBytes.
+bool readScriptFile(const Engine& engine, base::TextView text, std::string& bytes,
+    std::size_t mostBytes = std::string().max_size());
+
+// The new whole content of the file a program's text names: written beside it
+// in its folder, held open, and renamed over it on commit; the writer is not
+// open when the text names no file.
+std::unique_ptr<base::ReplacingFile> replaceScriptFile(const Engine& engine, base::TextView text);
+// bytes through replaceScriptFile; false (the old file kept) when the write fails.
+bool writeScriptFile(const Engine& engine, base::TextView text, std::string_view bytes);
+
 // The folder relative paths start at: the current folder, else the install folder.
 std::filesystem::path scriptFolder(const Engine& engine);
 
@@ -28,6 +49,8 @@ std::filesystem::path scriptDiskPath(const Engine& engine, base::TextView text);
 // A file exists for the statements when it is a regular file (or a link to
 // one) whose name does not begin with "." (hidden); folders do not count.
 bool scriptFileExists(const std::filesystem::path& path);
+// The same for an open file whose program text was text.
+bool scriptFileExists(const base::FileDescriptor& file, std::string_view text);
 
 // A path as a program reads it: Windows-1252, "/" between folders.
 std::string pathText(const std::filesystem::path& path);

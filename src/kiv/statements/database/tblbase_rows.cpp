@@ -25,7 +25,7 @@ namespace {
 
 std::unique_ptr<database::SlotFile> rowFile(Database& db, const SubTablePlace& place)
 {
-    return database::SlotFile::open(database::subTableRowFile(db, place.b, place.t, place.name), db.SubTables.RecordLength);
+    return db.openSlotFile(database::subTableRowFile(db, place.b, place.t, place.name), db.SubTables.RecordLength);
 }
 
 // I mode 0: a new row; the key slot of an existing row of that key, or 1 once added.

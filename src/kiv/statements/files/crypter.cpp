@@ -75,19 +75,16 @@ int digitValue(int code)
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-bool encryptFile(const Engine& engine, const std::filesystem::path& source, const std::filesystem::path& target,
-    const std::string& password)
+bool encryptFile(const Engine& engine, std::string_view source, std::string_view target, const std::string& password)
 {
     // The source, its compressed bytes and their digits (twice as many) are held at once.
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(source, sizeError);
-    if (!scriptFileExists(source) || sizeError || size > cipherBytesLeft(4))
+    std::string bytes;
+    if (!readScriptFile(engine, source, bytes, cipherBytesLeft(4)))
         return false;
     base::BudgetShare held(base::MemoryFamily::Cipher);
-    held.resize(static_cast<std::size_t>(size) * 4);
-    std::string compressed;
-    if (!base::compressFileToBytes(source, compressed))
-        return false;
+    held.resize(bytes.size() * 4);
+    const std::string compressed = base::compressBytes(bytes);
+    bytes = {};
     std::string text = cipherOf(engine).encrypt(password) + "\r\n";
     for (std::size_t i = 0; i < compressed.size(); ++i) {
         const auto byte = static_cast<unsigned char>(compressed[i]);
@@ -96,22 +93,19 @@ bool encryptFile(const Engine& engine, const std::filesystem::path& source, cons
         if ((i + 1) % bytesPerLine == 0 || i + 1 == compressed.size())
             text += "\r\n";
     }
-    return base::writeWholeFile(target, base::compressBytes(text));
+    return writeScriptFile(engine, target, base::compressBytes(text));
 }
 
-bool decryptFile(const Engine& engine, const std::filesystem::path& file, const std::filesystem::path& target,
-    const std::string& password)
+bool decryptFile(const Engine& engine, std::string_view file, std::string_view target, const std::string& password)
 {
     // The file, its text, and the data of half as many bytes as the text's digits are held at once.
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
-    if (!scriptFileExists(file) || sizeError || size > cipherBytesLeft(3))
+    std::string compressed;
+    if (!readScriptFile(engine, file, compressed, cipherBytesLeft(3)))
         return false;
     base::BudgetShare held(base::MemoryFamily::Cipher);
-    held.resize(static_cast<std::size_t>(size));
-    std::string compressed;
+    held.resize(compressed.size());
     std::string head;
-    if (!base::readWholeFile(file, compressed) || !base::expandBytesStart(compressed, head, maxPasswordLine))
+    if (!base::expandBytesStart(compressed, head, maxPasswordLine))
         return false;
     // A wrong password or key leaves the target as it was, and nothing more is expanded.
     const std::string_view firstLine = std::string_view(head).substr(0, head.find("\r\n"));
@@ -140,7 +134,8 @@ bool decryptFile(const Engine& engine, const std::filesystem::path& file, const 
             data += static_cast<char>(high * 16 + low);
         }
     }
-    return static_cast<bool>(base::expandBytesToFile(data, target, maxProtectedText));
+    const auto out = replaceScriptFile(engine, target);
+    return static_cast<bool>(base::expandBytesInto(data, *out, maxProtectedText));
 }
 
 } // namespace
@@ -162,10 +157,8 @@ void execCrypter(Engine& engine)
             in.storeNumber(0);
             return;
         }
-        const auto from = scriptPath(engine, *source);
-        const auto to = scriptPath(engine, *target);
-        const bool done = option == 'A' ? encryptFile(engine, from, to, passwordText(*password))
-                                        : decryptFile(engine, from, to, passwordText(*password));
+        const bool done = option == 'A' ? encryptFile(engine, *source, *target, passwordText(*password))
+                                        : decryptFile(engine, *source, *target, passwordText(*password));
         in.storeNumber(done ? 1 : 0);
         break;
     }

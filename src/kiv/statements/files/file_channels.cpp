@@ -1,29 +1,32 @@
 #include "kiv/statements/files/file_channels.h"
 
-#include "kiv/engine/script_path.h"
-
-#include <system_error>
-
-#include <unistd.h>
-
 namespace kiv {
 
-bool FileChannels::open(int channel, ChannelMode mode, const std::filesystem::path& path, bool onlyExisting)
+FileChannels::Opening FileChannels::opening(ChannelMode mode, bool onlyExisting)
 {
-    close(channel);
-    const bool exists = scriptFileExists(path);
-    const char* flags = nullptr;
+    const auto missing = onlyExisting ? base::IfMissing::Fail : base::IfMissing::Create;
     switch (mode) {
-    case ChannelMode::Output: {
-        // A write-protected file is kept: the folder's rights alone would let it go.
-        if (exists && ::access(path.c_str(), W_OK) != 0)
-            return false;
-        std::error_code ignored;
-        if (exists)
-            std::filesystem::remove(path, ignored);
-        flags = "wb";
+    case ChannelMode::Output:
+        return { base::OpenFor::Writing, missing };
+    case ChannelMode::Append:
+        return { base::OpenFor::Appending, base::IfMissing::Fail };
+    case ChannelMode::Input:
+        return { base::OpenFor::Reading, base::IfMissing::Fail };
+    case ChannelMode::Binary:
+    case ChannelMode::Random:
         break;
     }
+    return { base::OpenFor::Updating, missing };
+}
+
+bool FileChannels::open(int channel, ChannelMode mode, base::FileDescriptor file)
+{
+    close(channel);
+    const char* flags = "r+b";
+    switch (mode) {
+    case ChannelMode::Output:
+        flags = "wb";
+        break;
     case ChannelMode::Append:
         flags = "ab";
         break;
@@ -32,21 +35,18 @@ bool FileChannels::open(int channel, ChannelMode mode, const std::filesystem::pa
         break;
     case ChannelMode::Binary:
     case ChannelMode::Random:
-        flags = exists ? "r+b" : "w+b";
         break;
     }
-    if (!exists && (mode == ChannelMode::Append || mode == ChannelMode::Input || onlyExisting))
-        return false;
     Channel& entry = m_channels[channel];
-    entry.file.reset(std::fopen(path.c_str(), flags));
+    entry.file = base::streamOver(std::move(file), flags);
     entry.mode = mode;
     entry.recordLength = 1;
     return entry.file != nullptr;
 }
 
-bool FileChannels::openRandom(int channel, int recordLength, const std::filesystem::path& path, bool onlyExisting)
+bool FileChannels::openRandom(int channel, int recordLength, base::FileDescriptor file)
 {
-    if (!open(channel, ChannelMode::Random, path, onlyExisting))
+    if (!open(channel, ChannelMode::Random, std::move(file)))
         return false;
     m_channels[channel].recordLength = recordLength;
     return true;

@@ -2,6 +2,8 @@
 // The 21 file channels of a run: text lines (output, append, input) and values
 // at byte or record positions (binary, random access).
 
+#include "base/confined_path.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -19,10 +21,18 @@ class FileChannels {
 public:
     static constexpr int Count = 21;
 
-    // Opens a text or binary channel as OUVRE A does; true when the file is open.
-    bool open(int channel, ChannelMode mode, const std::filesystem::path& path, bool onlyExisting);
-    // Opens a random-access channel with records of recordLength bytes.
-    bool openRandom(int channel, int recordLength, const std::filesystem::path& path, bool onlyExisting);
+    // How a file is opened for a channel of mode; onlyExisting: a missing file is not made.
+    struct Opening {
+        base::OpenFor use;
+        base::IfMissing missing;
+    };
+    static Opening opening(ChannelMode mode, bool onlyExisting);
+
+    // Puts file, opened as opening() says, on a text or binary channel as OUVRE A
+    // does; true when the file is open.
+    bool open(int channel, ChannelMode mode, base::FileDescriptor file);
+    // Puts file on a random-access channel with records of recordLength bytes.
+    bool openRandom(int channel, int recordLength, base::FileDescriptor file);
     void close(int channel);
     void closeAll();
     bool isOpen(int channel) const;
@@ -42,11 +52,8 @@ public:
     std::optional<std::string> readValue(int channel, std::int64_t position, std::size_t width);
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
     struct Channel {
-        std::unique_ptr<std::FILE, FileCloser> file;
+        base::CFile file;
         ChannelMode mode = ChannelMode::Input;
         long recordLength = 1;
     };

@@ -26,10 +26,12 @@ void execOuvre(Engine& engine, FilesState& state)
         const bool restricted = engine.RestrictedMode == 1;
         if (*mode <= 1 && refusedInRestrictedMode(engine))
             return;
-        const auto file = scriptPath(engine, *path);
-        const bool opened = state.channels.open(static_cast<int>(*channel), static_cast<ChannelMode>(*mode), file,
-            restricted && *mode == 3);
-        in.storeNumber(opened && scriptFileExists(file) ? 1 : 0);
+        const auto channelMode = static_cast<ChannelMode>(*mode);
+        const auto opening = FileChannels::opening(channelMode, restricted && *mode == 3);
+        auto file = openScriptFile(engine, *path, opening.use, opening.missing);
+        const bool found = scriptFileExists(file, *path);
+        const bool opened = state.channels.open(static_cast<int>(*channel), channelMode, std::move(file));
+        in.storeNumber(opened && found ? 1 : 0);
     } else if (option == 'B') {
         const auto channel = in.whole(0, 20);
         const auto recordLength = in.whole(1, 65535);
@@ -39,8 +41,9 @@ void execOuvre(Engine& engine, FilesState& state)
         const auto path = in.trimmedText();
         if (!path)
             return;
-        state.channels.openRandom(static_cast<int>(*channel), static_cast<int>(*recordLength), scriptPath(engine, *path),
-            engine.RestrictedMode == 1);
+        const auto opening = FileChannels::opening(ChannelMode::Random, engine.RestrictedMode == 1);
+        state.channels.openRandom(static_cast<int>(*channel), static_cast<int>(*recordLength),
+            openScriptFile(engine, *path, opening.use, opening.missing));
     }
 }
 

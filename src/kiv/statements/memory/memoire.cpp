@@ -182,18 +182,16 @@ void bankFile(Engine& engine, StatementOperands& in)
         return;
     const int b = static_cast<int>(*n);
     auto& bank = engine.MemoryBanks.banks[static_cast<std::size_t>(b)];
-    const auto file = scriptPath(engine, *path);
     if (*direction == 1) {
         if (exists(bank))
-            base::writeWholeFile(file, std::string_view(reinterpret_cast<const char*>(bank.bytes.data()), bank.bytes.size()));
+            writeScriptFile(engine, *path, std::string_view(reinterpret_cast<const char*>(bank.bytes.data()), bank.bytes.size()));
         return;
     }
-    if (!scriptFileExists(file))
+    auto file = openScriptFile(engine, *path, base::OpenFor::Reading);
+    if (!scriptFileExists(file, *path))
         return;
-    std::error_code error;
-    const auto length = std::filesystem::file_size(file, error);
     std::string bytes;
-    MemoryBank* made = !error && length <= static_cast<std::uintmax_t>(maxBankSize) && base::readWholeFile(file, bytes)
+    MemoryBank* made = base::readOpenFile(file, bytes, static_cast<std::size_t>(maxBankSize))
         ? makeBank(engine, b, static_cast<std::int64_t>(bytes.size()))
         : nullptr;
     if (made)

@@ -173,7 +173,7 @@ void sortNumbers(std::span<double> numbers, bool descending)
         std::stable_sort(numbers.begin(), numbers.end());
 }
 
-void savePile(const PileState& pile, const std::filesystem::path& path)
+void savePile(const Engine& engine, const PileState& pile, std::string_view path)
 {
     if (pile.capacity == 0)
         return;
@@ -184,7 +184,7 @@ void savePile(const PileState& pile, const std::filesystem::path& path)
         lines.push_back(text.empty() ? "-" : text);
         lines.push_back(FormatNumberText(numberToTrimmedText(pile.numbers[static_cast<std::size_t>(i)])));
     }
-    writeTextLines(path, lines, false);
+    writeTextLines(engine, path, lines, false);
 }
 
 std::size_t pileTextCost(const PileState& pile)
@@ -193,11 +193,9 @@ std::size_t pileTextCost(const PileState& pile)
 }
 
 // The pile a pile file holds; nothing when it cannot be read.
-std::optional<PileState> loadPile(const std::filesystem::path& path)
+std::optional<PileState> loadPile(const Engine& engine, std::string_view path)
 {
-    if (!scriptFileExists(path))
-        return std::nullopt;
-    const auto lines = readTextLines(path);
+    const auto lines = readTextLines(engine, path);
     if (!lines)
         return std::nullopt;
     PileState pile;
@@ -403,8 +401,8 @@ void execPile(Engine& engine, TablesState& state)
             return;
         if (*mode == 0) {
             if (!refusedInRestrictedMode(engine))
-                savePile(pile, scriptPath(engine, *path));
-        } else if (auto loaded = loadPile(scriptPath(engine, *path))) {
+                savePile(engine, pile, *path);
+        } else if (auto loaded = loadPile(engine, *path)) {
             held.replace(engine, pileTextCost(*loaded), pileTextCost(pile));
             pile = std::move(*loaded);
         }

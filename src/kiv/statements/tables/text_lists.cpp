@@ -1,6 +1,7 @@
 #include "kiv/statements/tables/text_lists.h"
 
-#include "base/replacing_file.h"
+#include "kiv/engine/script_path.h"
+
 #include "base/text.h"
 
 #include <algorithm>
@@ -202,10 +203,10 @@ TextList splitFields(std::string_view text)
     return fields;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file)
+std::optional<std::vector<std::string>> readTextLines(const Engine& engine, std::string_view file)
 {
     std::string bytes;
-    if (!base::readWholeFile(file, bytes))
+    if (!readScriptFile(engine, file, bytes))
         return std::nullopt;
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -223,18 +224,15 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
     return lines;
 }
 
-bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines, bool append)
+bool writeTextLines(const Engine& engine, std::string_view file, const std::vector<std::string>& lines, bool append)
 {
     std::string bytes;
     for (const auto& line : lines)
         bytes += line + "\r\n";
     if (!append)
-        return base::writeWholeFile(file, bytes);
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    const std::unique_ptr<std::FILE, Closer> out(std::fopen(file.c_str(), "ab"));
-    return out && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
+        return writeScriptFile(engine, file, bytes);
+    const base::CFile out = base::streamOver(openScriptFile(engine, file, base::OpenFor::Appending), "ab");
+    return out && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size() && std::fflush(out.get()) == 0;
 }
 
 } // namespace kiv

@@ -12,6 +12,8 @@
 
 namespace kiv {
 
+class Engine;
+
 using TextList = std::vector<std::string>;
 
 // U: the number of entries; 0 for an absent list.
@@ -28,11 +30,12 @@ std::string joinEntries(const TextList& list);
 // The fields of a "|" text (a final "|" added when missing) with the empty end slot.
 TextList splitFields(std::string_view text);
 
-// The lines of a file: each ends at CR, CR LF or the end; a lone LF stays in
-// its line. Nothing when the file cannot be read.
-std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);
-// Writes (or appends) the texts one a line, each ended by CR LF. A new file
-// replaces the old one only when complete.
-bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines, bool append);
+// The lines of the file a program's text names (kiv/engine/script_path.h):
+// each ends at CR, CR LF or the end; a lone LF stays in its line. Nothing when
+// the file is not there or cannot be read.
+std::optional<std::vector<std::string>> readTextLines(const Engine& engine, std::string_view file);
+// Writes (or appends) the texts one a line, each ended by CR LF, to the file a
+// program's text names. A new file replaces the old one only when complete.
+bool writeTextLines(const Engine& engine, std::string_view file, const std::vector<std::string>& lines, bool append);
 
 } // namespace kiv

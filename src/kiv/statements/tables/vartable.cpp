@@ -82,13 +82,8 @@ void tableFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList&
 {
     if (mode != 0 && refusedInRestrictedMode(engine))
         return;
-    const auto path = scriptPath(engine, pathText);
     if (mode == 0) {
-        if (!scriptFileExists(path)) {
-            in.storeNumber(0);
-            return;
-        }
-        auto lines = readTextLines(path);
+        auto lines = readTextLines(engine, pathText);
         if (lines) {
             const std::size_t count = std::min(lines->size(), static_cast<std::size_t>(upperBound(table)));
             lines->resize(count);
@@ -99,7 +94,7 @@ void tableFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList&
         return;
     }
     const std::vector<std::string> entries(table.begin(), table.begin() + upperBound(table));
-    const bool written = writeTextLines(path, entries, mode == 1);
+    const bool written = writeTextLines(engine, pathText, entries, mode == 1);
     in.storeNumber(written ? 1 : 0);
 }
 
@@ -108,13 +103,8 @@ void slotFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& 
 {
     if (mode == 1 && refusedInRestrictedMode(engine))
         return;
-    const auto path = scriptPath(engine, pathText);
     if (mode == 0) {
-        if (!scriptFileExists(path)) {
-            in.storeNumber(0);
-            return;
-        }
-        const auto lines = readTextLines(path);
+        const auto lines = readTextLines(engine, pathText);
         if (!lines || lines->empty()) {
             in.storeNumber(0);
             return;
@@ -135,7 +125,7 @@ void slotFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& 
     }
     std::vector<std::string> lines { numberToText(upperBound(slots) - 1) + " " };
     lines.insert(lines.end(), slots.begin(), slots.begin() + upperBound(slots));
-    in.storeNumber(writeTextLines(path, lines, false) ? 1 : 0);
+    in.storeNumber(writeTextLines(engine, pathText, lines, false) ? 1 : 0);
 }
 
 } // namespace

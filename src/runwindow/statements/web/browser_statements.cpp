@@ -6,6 +6,7 @@
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/web/web_controls.h"
 
+#include "base/confined_path.h"
 #include "base/number_text.h"
 #include "base/text.h"
 #include "common/internet_session.h"
@@ -14,6 +15,9 @@
 #include "web/web_view.h"
 
 #include <QApplication>
+#include <QUrl>
+
+#include <memory>
 
 namespace runwindow {
 
@@ -39,17 +43,37 @@ std::string& sharedAddress(RunWindow& window)
     return state.address;
 }
 
-web::WebView* viewOf(forms::Control* element)
+// The install folder, held open for the window's browsers: a file: address
+// they load must lie inside it, as the files the file statements open do.
+struct BrowserFolder {
+    std::shared_ptr<const base::ConfinedFolder> folder;
+};
+
+std::function<bool(const QString&)> insideInstallFolder(RunWindow& window)
+{
+    auto& state = window.familyStates().get<BrowserFolder>();
+    if (!state.folder)
+        state.folder = std::make_shared<const base::ConfinedFolder>(window.installFolder());
+    return [folder = state.folder](const QString& path) {
+        return !folder->pathOnDisk(qttext::pathFromQString(path)).empty();
+    };
+}
+
+web::WebView* viewOf(RunWindow& window, forms::Control* element)
 {
     auto* browser = dynamic_cast<WebBrowserControl*>(element);
-    return browser ? &browser->view() : nullptr;
+    if (!browser)
+        return nullptr;
+    web::WebView& view = browser->view();
+    view.checkFileAddresses(insideInstallFolder(window));
+    return &view;
 }
 
 struct BrowserStatement : SheetStatement {
     web::WebView* viewAlone()
     {
         const auto found = elementAlone();
-        return found ? viewOf(*found) : nullptr;
+        return found ? viewOf(window, *found) : nullptr;
     }
 
     void create()
@@ -84,6 +108,14 @@ struct BrowserStatement : SheetStatement {
             io.storeNumber(!*found || (*found)->isShownFlag() ? 1 : 0);
     }
 
+    // Opens address in the browser; a file: address leading outside the install folder is not opened.
+    void navigate(forms::Control* element, const std::string& address)
+    {
+        const QString text = qttext::toQString(address);
+        if (web::fileAddressAllowed(QUrl::fromUserInput(text), insideInstallFolder(window)))
+            viewOf(window, element)->navigate(text);
+    }
+
     void openAddress()
     {
         if (io.refusedInRestrictedMode())
@@ -95,7 +127,7 @@ struct BrowserStatement : SheetStatement {
         if (!address || !*found)
             return;
         (*found)->setTag(*address);
-        viewOf(*found)->navigate(qttext::toQString(*address));
+        navigate(*found, *address);
     }
 
     void openHome()
@@ -103,7 +135,7 @@ struct BrowserStatement : SheetStatement {
         if (io.refusedInRestrictedMode())
             return;
         if (const auto found = elementAlone(); found && *found)
-            viewOf(*found)->navigate(qttext::toQString((*found)->tag()));
+            navigate(*found, (*found)->tag());
     }
 
     void openShared()
@@ -115,7 +147,7 @@ struct BrowserStatement : SheetStatement {
             return;
         const std::string& address = sharedAddress(window);
         (*found)->setTag(address);
-        viewOf(*found)->navigate(qttext::toQString(address));
+        navigate(*found, address);
     }
 
     void save()
@@ -125,7 +157,7 @@ struct BrowserStatement : SheetStatement {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        if (auto* view = viewOf(element((*a)[0])))
+        if (auto* view = viewOf(window, element((*a)[0])))
             view->saveAs(kiv::ClampValue((*a)[1], 0, 1) == 1);
     }
 
@@ -136,7 +168,7 @@ struct BrowserStatement : SheetStatement {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        auto* view = viewOf(element((*a)[0]));
+        auto* view = viewOf(window, element((*a)[0]));
         if (!view)
             return;
         switch (static_cast<int>(kiv::ClampValue((*a)[1], 0, 2))) {
@@ -151,7 +183,7 @@ struct BrowserStatement : SheetStatement {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        if (auto* view = viewOf(element((*a)[0])))
+        if (auto* view = viewOf(window, element((*a)[0])))
             view->setTextZoomLevel(static_cast<int>(kiv::ClampValue((*a)[1], 0, 3)) + 1);
     }
 
@@ -170,7 +202,7 @@ struct BrowserStatement : SheetStatement {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        web::WebView* view = viewOf(element((*a)[0]));
+        web::WebView* view = viewOf(window, element((*a)[0]));
         std::optional<QString> value;
         if (view) {
             const int frames = view->frameCount();
@@ -221,7 +253,7 @@ struct BrowserStatement : SheetStatement {
         case 'R': pageHtml(); return;
         case 'S':
             if (const auto found = elementAlone()) {
-                web::WebView* view = viewOf(*found);
+                web::WebView* view = viewOf(window, *found);
                 io.storeNumber(view ? view->frameCount() : 0);
             }
             return;

@@ -1,0 +1,26 @@
+#include "base/file_descriptor.h"
+
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace base {
+
+void FileDescriptor::reset(int descriptor)
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = descriptor;
+}
+
+CFile streamOver(FileDescriptor file, const char* mode)
+{
+    if (!file)
+        return nullptr;
+    CFile stream(::fdopen(file.get(), mode));
+    if (stream)
+        file.release();
+    return stream;
+}
+
+}
