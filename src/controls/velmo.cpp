@@ -84,9 +84,9 @@ Velmo::Velmo(std::filesystem::path pictureFolder, const std::int16_t* allowSkinS
 
 Velmo::~Velmo() = default;
 
-QImage Velmo::Picture(int number) const
+QImage Velmo::Picture(int number, std::string_view suffix) const
 {
-    return QImage(qttext::pathToQString(pictureFolder_ / (std::to_string(number) + ".bmp")));
+    return QImage(qttext::pathToQString(pictureFolder_ / (std::to_string(number) + std::string(suffix) + ".bmp")));
 }
 
 void Velmo::Attach(QWidget* window, std::int32_t style)
@@ -122,11 +122,10 @@ void Velmo::ApplyStyle(tarvel::_clsRCM& skin, QWidget* window, int style) const
     skin.p_ICBottom(Picture(s.bottom));
     skin.p_ICLeft(Picture(s.left));
     skin.p_ICRight(Picture(s.right));
-    const QImage buttons = Picture(s.buttons);
-    skin.p_ICBoxMin(buttons);
-    skin.p_ICBoxMax(buttons);
-    skin.p_ICBoxRst(buttons);
-    skin.p_ICBoxCls(buttons);
+    skin.p_ICBoxMin(Picture(s.buttons, "-reduire"));
+    skin.p_ICBoxMax(Picture(s.buttons, "-agrandir"));
+    skin.p_ICBoxRst(Picture(s.buttons, "-restaurer"));
+    skin.p_ICBoxCls(Picture(s.buttons));
     if (s.captionFrame) {
         skin.p_ICCapFrame(Picture(*s.captionFrame));
         skin.p_CaptionFrame(true);

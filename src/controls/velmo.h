@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -21,8 +22,10 @@ inline std::int32_t SkinBackColour = 0;
 // hold only non-owning pointers to the window.
 class Velmo {
 public:
-    // pictureFolder holds the skin pictures as "<number>.bmp"; allowSkinStyle4 is the engine's
-    // flag (style 4 is taken as style 0 while it is 0; no flag counts as 0).
+    // pictureFolder holds the skin pictures as "<number>.bmp"; the caption buttons of a style are
+    // "<number>.bmp" (close), "<number>-reduire.bmp", "-agrandir.bmp" and "-restaurer.bmp".
+    // allowSkinStyle4 is the engine's flag (style 4 is taken as style 0 while it is 0; no flag
+    // counts as 0).
     explicit Velmo(std::filesystem::path pictureFolder, const std::int16_t* allowSkinStyle4 = nullptr);
     ~Velmo();
     Velmo(const Velmo&) = delete;
@@ -37,7 +40,8 @@ public:
     void slidat(std::int32_t colour, QWidget* window);
 
 private:
-    QImage Picture(int number) const;
+    // "<number><suffix>.bmp" of the picture folder.
+    QImage Picture(int number, std::string_view suffix = {}) const;
     void ApplyStyle(tarvel::_clsRCM& skin, QWidget* window, int style) const;
 
     std::filesystem::path pictureFolder_;

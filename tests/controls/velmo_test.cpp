@@ -74,6 +74,16 @@ TEST(Velmo, SkinPicturesHaveTheirSizes)
         const QImage picture(QString::fromStdString((Pictures / (std::to_string(size.number) + ".bmp")).string()));
         EXPECT_EQ(picture.size(), QSize(size.width, size.height)) << size.number;
     }
+    // The caption buttons beside the close button: minimise, maximise and restore, its size.
+    for (const int buttons : { 86, 87, 108 }) {
+        const QImage close(QString::fromStdString((Pictures / (std::to_string(buttons) + ".bmp")).string()));
+        for (const char* role : { "-reduire", "-agrandir", "-restaurer" }) {
+            const QImage picture(
+                QString::fromStdString((Pictures / (std::to_string(buttons) + role + ".bmp")).string()));
+            EXPECT_EQ(picture.size(), close.size()) << buttons << role;
+            EXPECT_NE(picture, close) << buttons << role;
+        }
+    }
 }
 
 TEST(Velmo, AttachGivesTheStyleBackColourAndKeepsTheClientSize)

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Draws the skin pictures of resources/tarvel/ (24-bit BMP files named by picture number).
 
+The caption buttons of a style are n.bmp (close) with n-reduire.bmp, n-agrandir.bmp and
+n-restaurer.bmp (minimise, maximise, restore), three states each.
+
 Run from the repository root: python3 tests/tarvel/make_skin_pictures.py
 """
 import os
@@ -10,7 +13,7 @@ MAGENTA = (255, 0, 255)
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "tarvel")
 
 
-def write_bmp(number, pixels):
+def write_bmp(name, pixels):
     height = len(pixels)
     width = len(pixels[0])
     row_size = (width * 3 + 3) & ~3
@@ -23,7 +26,7 @@ def write_bmp(number, pixels):
         data += line
     header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(os.path.join(OUT, f"{number}.bmp"), "wb") as f:
+    with open(os.path.join(OUT, f"{name}.bmp"), "wb") as f:
         f.write(header + info + data)
 
 
@@ -61,23 +64,67 @@ def middle_peak(low, high, size):
     return lambda i: int(low + (high - low) * (1 - abs(i - half) / half))
 
 
-def caption_buttons(state_width, height, faces, glyph, keyed):
+def glyph_box(state_width, height):
+    """The square the glyph of a caption button fills: left, top and side."""
+    side = state_width - 2 * (state_width // 4)
+    return state_width // 4, (height - side) // 2, side
+
+
+def close_glyph(state_width, height):
+    left, top, side = glyph_box(state_width, height)
+    return {(left + i, top + i) for i in range(side)} | {(left + side - 1 - i, top + i) for i in range(side)}
+
+
+def minimise_glyph(state_width, height):
+    left, top, side = glyph_box(state_width, height)
+    return {(left + i, top + side - 1 - j) for i in range(side) for j in range(2)}
+
+
+def window_outline(left, top, width, height):
+    """A window: its outline with a title bar two pixels high."""
+    edges = {(left + i, top + j) for i in range(width) for j in range(2)}
+    edges |= {(left + i, top + height - 1) for i in range(width)}
+    edges |= {(x, top + j) for x in (left, left + width - 1) for j in range(height)}
+    return edges
+
+
+def maximise_glyph(state_width, height):
+    left, top, side = glyph_box(state_width, height)
+    return window_outline(left, top, side, side)
+
+
+def restore_glyph(state_width, height):
+    """Two windows, the front one hiding the back one where they overlap."""
+    left, top, side = glyph_box(state_width, height)
+    inner = side - 3
+    front = window_outline(left, top + 3, inner, inner)
+    hidden = {(left + i, top + 3 + j) for i in range(inner) for j in range(inner)}
+    return front | (window_outline(left + 3, top, inner, inner) - hidden)
+
+
+def caption_buttons(state_width, height, faces, glyph_colour, keyed, glyph):
     pixels = canvas(state_width * len(faces), height, faces[0])
+    shape = glyph(state_width, height)
     for state, face in enumerate(faces):
         x0 = state * state_width
         for y in range(height):
             for x in range(state_width):
                 edge = x in (0, state_width - 1) or y in (0, height - 1)
                 pixels[y][x0 + x] = grey(40) if edge else face
-        # a cross as glyph
-        for i in range(state_width // 4, state_width - state_width // 4):
-            j = (i - state_width // 4) * (height - height // 2) // max(1, state_width // 2) + height // 4
-            for yy in (j, height - 1 - j):
-                if 0 <= yy < height:
-                    pixels[yy][x0 + i] = glyph
+        for x, y in shape:
+            pixels[y][x0 + x] = glyph_colour
         if keyed:
             key_corners(pixels, x0, state_width)
     return pixels
+
+
+CAPTION_GLYPHS = (("", close_glyph), ("-reduire", minimise_glyph), ("-agrandir", maximise_glyph),
+                  ("-restaurer", restore_glyph))
+
+
+def write_caption_buttons(number, *look):
+    for suffix, glyph in CAPTION_GLYPHS:
+        write_bmp(f"{number}{suffix}", caption_buttons(*look, glyph))
 
 
 def combo_button(base):
@@ -136,7 +183,7 @@ def main():
     write_bmp(81, rows_gradient(300, 24, lambda y: 230 if y == 0 else dark(y)))
     write_bmp(83, rows_gradient(150, 4, lambda y: 30 - 4 * y))
     write_bmp(85, outlined(54, 23, grey(60), grey(100)))
-    write_bmp(86, caption_buttons(20, 24, [grey(30), grey(55), grey(15)], (160, 241, 255), False))
+    write_caption_buttons(86, 20, 24, [grey(30), grey(55), grey(15)], (160, 241, 255), False)
     write_bmp(88, canvas(300, 25, grey(105)))
     write_bmp(89, canvas(237, 183, (58, 82, 96)))
     write_bmp(90, columns_gradient(4, 132, lambda x: 20 + 8 * x))
@@ -144,7 +191,7 @@ def main():
     # style 0
     write_bmp(82, rows_gradient(310, 25, middle_peak(35, 165, 25)))
     write_bmp(84, rows_gradient(45, 5, lambda y: 120 - 20 * y))
-    write_bmp(87, caption_buttons(15, 15, [(200, 40, 40), (230, 70, 70), (150, 20, 20)], (255, 255, 255), False))
+    write_caption_buttons(87, 15, 15, [(200, 40, 40), (230, 70, 70), (150, 20, 20)], (255, 255, 255), False)
     write_bmp(91, columns_gradient(5, 60, lambda x: 140 - 20 * x))
     write_bmp(93, columns_gradient(5, 60, lambda x: 60 + 20 * x))
     # style 2
@@ -153,7 +200,7 @@ def main():
         pixels = outlined(size[0], size[1], grey(240), grey(156))
         key_corners(pixels)
         write_bmp(number, pixels)
-    write_bmp(108, caption_buttons(19, 19, [grey(225), grey(245), grey(200)], grey(80), True))
+    write_caption_buttons(108, 19, 19, [grey(225), grey(245), grey(200)], grey(80), True)
     write_bmp(109, canvas(126, 23, grey(240)))
     # style 3
     write_bmp(110, style3_rows(200, 23))
