@@ -2,6 +2,7 @@
 
 #include "runwindow/run_window.h"
 
+#include "base/text_encoding.h"
 #include "common/print_preview.h"
 #include "forms/control.h"
 #include "forms/form.h"
@@ -277,7 +278,7 @@ TEST_F(RichText, ProgramDocumentationSections)
     std::filesystem::create_directories(folder / "prog-rla");
     std::ofstream(folder / "prog-rla/Doc.rtf", std::ios::binary)
         << "{\\rtf1 [DOC]Intro :\\par text {\\b one}\\par [DOC]Usage :\\par text two\\par}";
-    run.engine.RunningProgramPath = (folder / "prog.bin").string();
+    run.engine.RunningProgramPath = base::fileNameText(folder / "prog.bin");
     start({ "AUTODOC(G,n)", "AUTODOC(H,h)", "AUTODOC(I,2,name$)", "AUTODOC(I,9,none$)", "AUTODOC(J,1)",
         "AUTODOC(M,view$)", "AUTODOC(K,usage)", "AUTODOC(M,view2$)", "AUTODOC(K,absent)", "AUTODOC(M,view3$)",
         "AUTODOC(A,10,20,300,200)", "AUTODOC(C,5)", "AUTODOC(D,vis)", "AUTODOC(B,bx,by,bw,bh)" });
@@ -298,7 +299,7 @@ TEST_F(RichText, ProgramDocumentationWrittenInLowerCase)
     // A restore of the resources writes every name in lower case.
     std::filesystem::create_directories(folder / "jeu-rla");
     std::ofstream(folder / "jeu-rla/doc.rtf", std::ios::binary) << "{\\rtf1 [DOC]Intro :\\par un\\par}";
-    run.engine.RunningProgramPath = (folder / "Jeu.bin").string();
+    run.engine.RunningProgramPath = base::fileNameText(folder / "Jeu.bin");
     start({ "AUTODOC(G,n)", "AUTODOC(I,1,name$)" });
     EXPECT_EQ(run.global("n"), "1");
     EXPECT_EQ(run.global("name$"), "intro");
@@ -306,7 +307,7 @@ TEST_F(RichText, ProgramDocumentationWrittenInLowerCase)
 
 TEST_F(RichText, DocumentationOfAProgramWithoutPackageFolder)
 {
-    run.engine.RunningProgramPath = (folder / "alone.bin").string();
+    run.engine.RunningProgramPath = base::fileNameText(folder / "alone.bin");
     start({ "AUTODOC(F)", "AUTODOC(G,n)", "AUTODOC(H,h)" });
     EXPECT_EQ(run.global("n"), "0");
     EXPECT_EQ(run.global("h"), "0");
