@@ -64,7 +64,7 @@ TEST(TextEncoding, TextArrivingInPiecesIsDecodedWholeWhereverItIsSplit)
     base::Utf8Stream cut;
     EXPECT_EQ(cut.decode("caf\xC3"), "caf");
     EXPECT_EQ(cut.finish(), "?");
-    EXPECT_EQ(cut.decode("\xA9a"), "?a") << "a stray byte is not kept back";
+    EXPECT_EQ(cut.decode("\xA9" "a"), "?a") << "a stray byte is not kept back";
     EXPECT_EQ(cut.decode("b\xE2\x82"), "b");
     EXPECT_EQ(cut.decode("x"), "??x") << "a sequence that does not go on is malformed";
 }

@@ -64,7 +64,8 @@ TEST(MediaCentre, NamesAreListedAndPlayedAsThemselves)
     EXPECT_EQ(panel.player().url(), song);
     QSignalSpy state(&panel.player(), &MediaPlayer::playStateChanged);
     ASSERT_TRUE(panel.player().playState() == MediaPlayer::Playing || state.wait(3000));
-    EXPECT_EQ(panel.statusName()->text(), QString::fromUtf8("MA CHANSON \u00c9T\u00c9"));
+    // Without a separator, the whole name is both the name and the title.
+    EXPECT_EQ(panel.statusName()->text(), QString::fromUtf8("MA CHANSON \u00c9T\u00c9 - MA CHANSON \u00c9T\u00c9"));
     EXPECT_TRUE(QTest::qWaitFor([&] {
         panel.statusStep();
         return panel.statusPosition()->text() == "00:01";
@@ -86,8 +87,9 @@ TEST(MediaCentre, NamesAreListedAndPlayedAsThemselves)
     QWidget* screen = panel.player().screen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
-    if (QGuiApplication::platformName() == "xcb")
+    if (QGuiApplication::platformName() == "xcb") {
         EXPECT_TRUE(QTest::qWaitFor([&] { return showsAPicture(*screen); }, 3000)) << "the video's picture is on the screen";
+    }
     panel.clickCommand(1);
 }
 

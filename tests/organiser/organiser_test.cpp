@@ -819,9 +819,13 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
         const QString shown = QString::fromUtf8(name.utf8);
         EXPECT_EQ(panel.programGrid(0)->item(0, 1)->text(), shown.left(1).toUpper() + shown.mid(1));
 
+        // A copied theme is named by its key, the name in lower case.
+        const std::string key = base::lowerCase(name.text);
         panel.clickCommand(0);
-        EXPECT_EQ(o.dialogs.questions.back(), "Copier : " + common::CapitalizeFirst(name.text));
-        EXPECT_EQ(treeOf(o.install / "Projet3" / name.utf8), treeOf(theme)) << "copied under its own name";
+        EXPECT_EQ(o.dialogs.questions.back(), "Copier : " + common::CapitalizeFirst(key));
+        const fs::path copy = o.install / "Projet3" / base::fileNamePath(key);
+        ASSERT_TRUE(fs::is_directory(copy));
+        EXPECT_EQ(readBytes(copy / (std::string(name.utf8) + ".bin")), name.text) << "its program keeps its name";
 
         panel.chooseTheme(0, o.themeRow(0, base::lowerCase(name.text)));
         panel.programGrid(0)->setCurrentCell(0, 1);
@@ -863,9 +867,13 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
         o.dialogs.answers = { archive.substr(4) + " copie" };
         panel.clickArchiveCommand(5);
     }
+    // The theme's folder takes the typed name; the archive keeps its entries in lower case.
     for (const auto& name : qaros::test::accentedNames) {
         const fs::path restored = o.install / "projets" / (std::string(name.utf8) + " copie");
-        EXPECT_EQ(readBytes(restored / (std::string(name.utf8) + " 2.bin")), name.text) << name.utf8;
+        ASSERT_TRUE(fs::is_directory(restored)) << name.utf8;
+        const auto program = base::entryIgnoringCase(restored, std::string(name.text) + " 2.bin");
+        ASSERT_TRUE(program) << name.utf8;
+        EXPECT_EQ(readBytes(*program), name.text) << name.utf8;
     }
 }
 

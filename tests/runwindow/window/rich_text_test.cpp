@@ -305,6 +305,28 @@ TEST_F(RichText, ProgramDocumentationWrittenInLowerCase)
     EXPECT_EQ(run.global("name$"), "intro");
 }
 
+// The FileName property and SaveFile take the name as text: a name with accents and capitals
+// loads and stores the file of that name, and no other.
+TEST_F(RichText, FilesNamedWithAccentsLoadAndStoreUnderTheirOwnName)
+{
+    start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,20,5)" });
+    const std::filesystem::path file = folder / "Th\u00e9\u00e2tre \u00c9t\u00e9.rtf";
+    std::ofstream(file, std::ios::binary) << "{\\rtf1 D\\'e9j\\'e0\\par}";
+    richtext::RichTextBox* text = box(kind::TextBox, 1);
+    ASSERT_TRUE(text->setProperty("FileName", base::fileNameText(file)));
+    EXPECT_EQ(text->text(), "D\xE9j\xE0");
+    EXPECT_EQ(text->property("FileName").toText(), base::fileNameText(file));
+    std::vector<forms::Value> args { forms::Value(base::fileNameText(folder / "Caf\u00e9 \u0153uvre.rtf")) };
+    forms::Value result;
+    ASSERT_TRUE(static_cast<forms::Control*>(text)->call("SaveFile", args, result));
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files += entry.path().extension() == ".rtf";
+    EXPECT_EQ(files, 2) << "no second file";
+    std::ifstream stored(folder / "Caf\u00e9 \u0153uvre.rtf", std::ios::binary);
+    EXPECT_TRUE(stored.good());
+}
+
 TEST_F(RichText, DocumentationOfAProgramWithoutPackageFolder)
 {
     run.engine.RunningProgramPath = base::fileNameText(folder / "alone.bin");
