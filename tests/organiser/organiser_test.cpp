@@ -867,9 +867,10 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
         o.dialogs.answers = { archive.substr(4) + " copie" };
         panel.clickArchiveCommand(5);
     }
-    // The theme's folder takes the typed name; the archive keeps its entries in lower case.
+    // The list names archives in lower case, the restored theme takes the name typed, and the
+    // archive keeps its entries in lower case.
     for (const auto& name : qaros::test::accentedNames) {
-        const fs::path restored = o.install / "projets" / (std::string(name.utf8) + " copie");
+        const fs::path restored = o.install / "projets" / base::fileNamePath(base::lowerCase(name.text) + " copie");
         ASSERT_TRUE(fs::is_directory(restored)) << name.utf8;
         const auto program = base::entryIgnoringCase(restored, std::string(name.text) + " 2.bin");
         ASSERT_TRUE(program) << name.utf8;
