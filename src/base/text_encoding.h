@@ -61,4 +61,17 @@ std::string fileNameText(TextView) = delete; // a text is already a text
 Utf8 pathUtf8(const std::filesystem::path& path);
 Utf8 pathUtf8(TextView) = delete; // fileNamePath() first
 
+// UTF-8 that arrives in pieces, as text: a character split between two
+// pieces is kept back and decoded whole with the next one.
+class Utf8Stream {
+public:
+    // The text of what has arrived, less an unfinished character at its end.
+    std::string decode(std::string_view piece);
+    // The text of what was kept back once nothing more comes ('?' for it).
+    std::string finish();
+
+private:
+    std::string m_kept;
+};
+
 }

@@ -229,7 +229,7 @@ void HelpViewer::openTopic(const QString& key)
     const QString relative = key.trimmed().toLower().replace(':', '\\') + ".rtf";
     const auto path = base::InstallFolder(m_folder).find(qttext::fromQString(relative));
     std::error_code error;
-    if (path && std::filesystem::is_regular_file(*path, error) && m_text->loadFile(path->string())) {
+    if (path && std::filesystem::is_regular_file(*path, error) && m_text->loadFile(*path)) {
         m_text->update();
         return;
     }

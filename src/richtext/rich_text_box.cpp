@@ -350,17 +350,17 @@ void RichTextBox::insertPicture(const QImage& image)
     static_cast<Editor*>(m_editor)->insertImage(image);
 }
 
-bool RichTextBox::loadFile(const std::string& path)
+bool RichTextBox::loadFile(const std::filesystem::path& path)
 {
     std::string bytes;
     if (!base::readWholeFile(path, bytes))
         return false;
     setRtf(bytes);
-    m_fileName = path;
+    m_fileName = base::fileNameText(path);
     return true;
 }
 
-bool RichTextBox::saveFile(const std::string& path) const
+bool RichTextBox::saveFile(const std::filesystem::path& path) const
 {
     return base::writeWholeFile(path, rtf());
 }
@@ -409,7 +409,7 @@ bool RichTextBox::setOwnProperty(std::string_view name, const forms::Value& v)
         m_borderStyle = std::clamp(v.toInt(), 0, 1);
         m_editor->setFrameShape(m_borderStyle == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
     } else if (is("FileName")) {
-        if (!loadFile(v.toText())) {
+        if (!loadFile(base::fileNamePath(v.toText()))) {
             reportError("cannot read " + v.toText());
             return false;
         }
@@ -421,7 +421,7 @@ bool RichTextBox::call(std::string_view method, std::vector<forms::Value>& args,
 {
     auto is = [&](const char* n) { return forms::equalsIgnoringCase(method, n); };
     if (is("SaveFile")) {
-        if (args.empty() || !saveFile(args[0].toText())) {
+        if (args.empty() || !saveFile(base::fileNamePath(args[0].toText()))) {
             reportError("cannot write the file");
             return false;
         }

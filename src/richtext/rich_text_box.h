@@ -9,6 +9,9 @@
 
 #include "forms/control.h"
 
+#include "base/text_encoding.h"
+
+#include <filesystem>
 #include <optional>
 
 class QImage;
@@ -60,9 +63,11 @@ public:
     void insertPicture(const QImage& image);
 
     // Loads an RTF or plain-text file; false when it cannot be read.
-    bool loadFile(const std::string& path);
+    bool loadFile(const std::filesystem::path& path);
+    bool loadFile(base::TextView) = delete; // base::fileNamePath() first
     // Writes the content as RTF beside the file, then puts it in its place.
-    bool saveFile(const std::string& path) const;
+    bool saveFile(const std::filesystem::path& path) const;
+    bool saveFile(base::TextView) const = delete;
     // The position of the first match at or after start, selected; -1 when none.
     int find(const std::string& text, int start, bool matchCase, bool wholeWord);
 

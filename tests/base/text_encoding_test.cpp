@@ -43,4 +43,30 @@ TEST(TextEncoding, WhatHasNoWindows1252CharacterBecomesAQuestionMark)
     EXPECT_EQ(base::fromUtf8("\u65e5 \xff"), "? ?");
 }
 
+// Output read in pieces: each split of "prix € œuvre" (two and three bytes a character) gives
+// the text whole; a character cut off at the end, or a stray byte, gives '?'.
+TEST(TextEncoding, TextArrivingInPiecesIsDecodedWholeWhereverItIsSplit)
+{
+    const std::string utf8 = "prix \u20ac \u0153uvre";
+    for (std::size_t split = 0; split <= utf8.size(); ++split) {
+        base::Utf8Stream stream;
+        std::string text = stream.decode(std::string_view(utf8).substr(0, split));
+        text += stream.decode(std::string_view(utf8).substr(split));
+        text += stream.finish();
+        EXPECT_EQ(text, "prix \x80 \x9C" "uvre") << split;
+    }
+    base::Utf8Stream byByte;
+    std::string text;
+    for (const char byte : std::string("\u00c9t\u00e9 \u20ac"))
+        text += byByte.decode(std::string_view(&byte, 1));
+    EXPECT_EQ(text + byByte.finish(), "\xC9t\xE9 \x80");
+
+    base::Utf8Stream cut;
+    EXPECT_EQ(cut.decode("caf\xC3"), "caf");
+    EXPECT_EQ(cut.finish(), "?");
+    EXPECT_EQ(cut.decode("\xA9" "a"), "?a") << "a stray byte is not kept back";
+    EXPECT_EQ(cut.decode("b\xE2\x82"), "b");
+    EXPECT_EQ(cut.decode("x"), "??x") << "a sequence that does not go on is malformed";
+}
+
 }

@@ -12,6 +12,8 @@
 #include "forms/progress_bar.h"
 #include "kiv/compiler/program_file.h"
 #include "kiv/engine/engine.h"
+#include "base/text_encoding.h"
+#include "support/accented_names.h"
 #include "support/list_rows.h"
 #include "support/test_output.h"
 
@@ -92,10 +94,13 @@ void select(forms::ListBox& list, const std::string& item)
 }
 
 struct Manager {
-    fs::path root = qaros::test::scratchFolder("file_manager");
-    fs::path install = root / "qaros";
-    fs::path a = root / "a";
-    fs::path b = root / "b";
+    // The folders lie under place, a path relative to the scratch folder.
+    explicit Manager(const fs::path& place = {});
+
+    fs::path root;
+    fs::path install;
+    fs::path a;
+    fs::path b;
     base::KeywordTable keywords;
     kiv::Engine kivEngine;
     editor::CompilerEngine engine { kivEngine, keywords };
@@ -104,36 +109,40 @@ struct Manager {
     int resets = 0;
     std::vector<std::vector<std::string>> started;
     std::unique_ptr<FileManagerWindow> window;
-
-    Manager()
-    {
-        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-        for (const fs::path& folder : { install / "projets" / "Bank-D", a / "sous", b })
-            fs::create_directories(folder);
-        std::ofstream(a / "lettre.txt") << "lettre";
-        std::ofstream(a / "meme.txt") << "nouveau";
-        std::ofstream(b / "meme.txt") << "ancien";
-        EXPECT_TRUE(kiv::writeProgramFile(install / "projets" / "Bank-D" / "Mon Outil.BIN", { "n=1\r\n" }));
-        EXPECT_TRUE(kiv::writeProgramFile(install / "projets" / "Bank-D" / "paquet-rla.bin", { "n=1\r\n" }));
-        runner.desktopFolder = &desktopFolder;
-        filemanager::FileManagerServices services;
-        services.installFolder = install;
-        services.workArea = QRect(0, 0, 1400, 800);
-        services.startFolder = a.string();
-        services.launch = { &engine, &runner, &keywords, &desktopFolder, &kivEngine.RestrictedMode, [this] { ++resets; } };
-        services.startProgram = [this](const std::vector<std::string>& arguments) {
-            started.push_back(arguments);
-            return true;
-        };
-        services.openingCommand = [](const fs::path& file) {
-            return file.extension() == ".txt" ? std::vector<std::string> { "/usr/bin/editeur", file.string() } : std::vector<std::string>();
-        };
-        window = std::make_unique<FileManagerWindow>(services);
-        window->loadWindow();
-        window->show();
-        window->pane(Right).setFolder(b.string());
-    }
 };
+
+Manager::Manager(const fs::path& place)
+    : root(qaros::test::scratchFolder("file_manager") / place)
+    , install(root / "qaros")
+    , a(root / "a")
+    , b(root / "b")
+{
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    for (const fs::path& folder : { install / "projets" / "Bank-D", a / "sous", b })
+        fs::create_directories(folder);
+    std::ofstream(a / "lettre.txt") << "lettre";
+    std::ofstream(a / "meme.txt") << "nouveau";
+    std::ofstream(b / "meme.txt") << "ancien";
+    EXPECT_TRUE(kiv::writeProgramFile(install / "projets" / "Bank-D" / "Mon Outil.BIN", { "n=1\r\n" }));
+    EXPECT_TRUE(kiv::writeProgramFile(install / "projets" / "Bank-D" / "paquet-rla.bin", { "n=1\r\n" }));
+    runner.desktopFolder = &desktopFolder;
+    filemanager::FileManagerServices services;
+    services.installFolder = install;
+    services.workArea = QRect(0, 0, 1400, 800);
+    services.startFolder = base::fileNameText(a);
+    services.launch = { &engine, &runner, &keywords, &desktopFolder, &kivEngine.RestrictedMode, [this] { ++resets; } };
+    services.startProgram = [this](const std::vector<std::string>& arguments) {
+        started.push_back(arguments);
+        return true;
+    };
+    services.openingCommand = [](const fs::path& file) {
+        return file.extension() == ".xyz" ? std::vector<std::string>() : std::vector<std::string> { "/usr/bin/editeur", base::pathUtf8(file).bytes() };
+    };
+    window = std::make_unique<FileManagerWindow>(services);
+    window->loadWindow();
+    window->show();
+    window->pane(Right).setFolder(base::fileNameText(b));
+}
 
 TEST(FileManager, ShowsTwoFoldersWithTheirDriveUsage)
 {
@@ -363,6 +372,75 @@ TEST(FileManager, ListsTheAddOnBankAndRunsTheChosenProgram)
     EXPECT_EQ(m.resets, 1);
     EXPECT_FALSE(w.addOnRunBusy());
     EXPECT_FALSE(w.busyAnimation()->isVisible());
+}
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            names.insert(base::fileNameText(entry.path().filename()));
+    return names;
+}
+
+// The row of a list that shows text, clicked; -1 when no row shows it.
+int clickRow(forms::ListBox& list, const QString& text, bool twice = false)
+{
+    QListView* rows = listViewOf(list);
+    for (int k = 0; k < rows->model()->rowCount(); ++k)
+        if (rowText(*rows, k) == text) {
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rowCenter(*rows, k));
+            if (twice)
+                QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, rowCenter(*rows, k));
+            return k;
+        }
+    return -1;
+}
+
+// Each name is listed, opened, copied and renamed as itself, in folders under a path with
+// capitals and accents, with clicks on the panes and on the buttons.
+TEST(FileManager, NamesAreListedOpenedCopiedAndRenamedAsThemselves)
+{
+    Manager m(qaros::test::accentedFolder);
+    auto& w = *m.window;
+    std::set<std::string> written { "lettre.txt", "meme.txt" };
+    for (const auto& name : qaros::test::accentedNames) {
+        std::ofstream(m.a / name.utf8) << name.text;
+        written.insert(name.text);
+    }
+    w.pane(Left).refreshFiles();
+    EXPECT_EQ(w.pane(Left).folder(), base::fileNameText(m.a));
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        const QString shown = QString::fromUtf8(name.utf8);
+        ASSERT_GE(clickRow(w.fileList(Left), shown, true), 0);
+        EXPECT_EQ(w.pane(Left).selectedFile(), name.text);
+        ASSERT_FALSE(m.started.empty());
+        EXPECT_EQ(m.started.back(), (std::vector<std::string> { "/usr/bin/editeur", base::pathUtf8(m.a / name.utf8).bytes() }));
+        m.started.clear();
+
+        clickRow(w.fileList(Left), shown);
+        answerChoices({ true });
+        click(w.command(12));
+        EXPECT_EQ(contentOf(m.b / name.utf8), name.text);
+        EXPECT_GE(clickRow(w.fileList(Right), shown), 0) << "listed in the other pane";
+    }
+    written.erase("lettre.txt");
+    EXPECT_EQ(namesIn(m.b), written) << "no second file";
+    EXPECT_EQ(namesIn(m.a).size(), written.size() + 1);
+
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        const QString renamed = QString::fromUtf8(name.utf8) + QString::fromUtf8(" bis");
+        ASSERT_GE(clickRow(w.fileList(Right), QString::fromUtf8(name.utf8)), 0);
+        answerChoices({ true });
+        answerPrompt(renamed);
+        click(w.command(14));
+        EXPECT_EQ(contentOf(m.b / (std::string(name.utf8) + " bis")), name.text);
+        EXPECT_FALSE(fs::exists(m.b / name.utf8));
+        EXPECT_GE(clickRow(w.fileList(Right), renamed), 0);
+    }
+    EXPECT_EQ(namesIn(m.b).size(), written.size());
 }
 
 }

@@ -1,10 +1,13 @@
 #include "filemanager/picture_library.h"
 
 #include "common/folder_lists.h"
+#include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "dialog_driver.h"
 #include "forms/list_box.h"
 #include "made_media.h"
+#include "base/text_encoding.h"
+#include "support/accented_names.h"
 #include "support/list_rows.h"
 #include "support/test_output.h"
 
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <iterator>
 
 #include <gtest/gtest.h>
@@ -93,7 +97,7 @@ bool nothingAsks(PictureLibraryWindow& window, std::initializer_list<int> button
 }
 
 struct Library {
-    fs::path root = qaros::test::scratchFolder("picture_library");
+    fs::path root;
     fs::path install = root / "qaros";
     fs::path photos = root / "photos";
     fs::path summer = photos / "famille" / "ete";
@@ -101,7 +105,9 @@ struct Library {
     std::string listText;
     std::unique_ptr<PictureLibraryWindow> window;
 
-    explicit Library(bool withList = true)
+    // The folders lie under place, a path relative to the scratch folder.
+    explicit Library(bool withList = true, const fs::path& place = {})
+        : root(qaros::test::scratchFolder("picture_library") / place)
     {
         setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
         fs::create_directories(install / "tarvel");
@@ -117,13 +123,13 @@ struct Library {
             std::ofstream(summer / name) << name;
         std::ofstream(summer / "plage.jpg") << "ancienne";
         // The second folder is gone from the disk, the third has no sub folder, the fourth no display name.
-        listText = photos.string() + "\r\nmes photos\r\n\r\n" + (root / "parti").string() + "\r\nparti\r\n"
-            + (root / "sans").string() + "\r\nsans\r\n" + disk.string() + "\r\n";
+        listText = base::fileNameText(photos) + "\r\nmes photos\r\n\r\n" + base::fileNameText(root / "parti") + "\r\nparti\r\n"
+            + base::fileNameText(root / "sans") + "\r\nsans\r\n" + base::fileNameText(disk) + "\r\n";
         if (withList)
             std::ofstream(install / "adrimage.dat", std::ios::binary) << listText;
         filemanager::LibraryServices services;
         services.installFolder = install;
-        services.startFolder = disk.string();
+        services.startFolder = base::fileNameText(disk);
         window = std::make_unique<PictureLibraryWindow>(services);
         window->loadWindow();
         window->show();
@@ -336,6 +342,68 @@ TEST(PictureLibrary, RenamesAPictureButNotForLetterCaseAloneAndDeletesTheSelecte
     EXPECT_FALSE(fs::exists(library.summer / "a.JPG"));
     EXPECT_FALSE(fs::exists(library.summer / "ocean.png"));
     EXPECT_EQ(itemsOf(window.pictures()), (std::vector<std::string> { "B.cbm", "Plage.jpg" }));
+}
+
+// The rows of a list as the screen shows them.
+QStringList shownRows(forms::ListBox& list)
+{
+    QStringList rows;
+    const QListView* view = listViewOf(list);
+    for (int k = 0; k < view->model()->rowCount(); ++k)
+        rows << rowText(*view, k);
+    return rows;
+}
+
+QString capitalised(const QString& name)
+{
+    return name.left(1).toUpper() + name.mid(1);
+}
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(base::fileNameText(entry.path().filename()));
+    return names;
+}
+
+// Albums and pictures of every name, in a library under a path with capitals and accents: each
+// is listed, copied into its album and renamed as itself, with clicks on the lists and buttons.
+TEST(PictureLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
+{
+    Library library(true, qaros::test::accentedFolder);
+    auto& window = *library.window;
+    const fs::path category = library.photos / "vide";
+    const auto pictureOf = [](const std::string& name) { return name.ends_with(".JPG") ? name : name + ".png"; };
+    for (const auto& name : qaros::test::accentedNames) {
+        fs::create_directories(category / name.utf8);
+        ASSERT_TRUE(media::test::makePicture(library.disk / pictureOf(name.utf8), 64, 48, "green"));
+    }
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.photos));
+    window.diskSide().refreshFiles();
+    chooseNext(window.categories());
+    ASSERT_EQ(window.currentCategory(), "vide");
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        const std::string picture = pictureOf(name.text);
+        const std::string pictureUtf8 = pictureOf(name.utf8);
+        const fs::path album = category / name.utf8;
+        EXPECT_TRUE(shownRows(window.albums()).contains(capitalised(QString::fromUtf8(name.utf8))));
+        EXPECT_TRUE(shownRows(window.diskFiles()).contains(QString::fromUtf8(pictureUtf8.c_str())));
+        clickItem(window.albums(), common::CapitalizeFirst(name.text));
+        clickItem(window.diskFiles(), picture);
+        confirmNext();
+        click(window.button(4));
+        EXPECT_EQ(contentOf(album / pictureUtf8), contentOf(library.disk / pictureUtf8));
+        EXPECT_EQ(shownRows(window.pictures()), QStringList { capitalised(QString::fromUtf8(pictureUtf8.c_str())) });
+
+        clickItem(window.pictures(), common::CapitalizeFirst(picture));
+        confirmNext();
+        answerPrompt(QString::fromUtf8(("2 " + pictureUtf8).c_str()));
+        click(window.button(9));
+        EXPECT_EQ(namesIn(album), std::set<std::string> { "2 " + picture }) << "renamed, no second file";
+        EXPECT_EQ(shownRows(window.pictures()), QStringList { QString::fromUtf8(("2 " + pictureUtf8).c_str()) });
+    }
 }
 
 }

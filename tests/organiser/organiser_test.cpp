@@ -8,12 +8,15 @@
 #include "base/text.h"
 #include "base/zim_archive.h"
 #include "common/folder_lists.h"
+#include "common/user_messages.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "controls/toolbox_bar.h"
 #include "dialog_driver.h"
 #include "forms/list_box.h"
 #include "media/panel_dialogs.h"
+#include "base/text_encoding.h"
+#include "support/accented_names.h"
 #include "support/list_rows.h"
 #include "support/test_output.h"
 
@@ -24,6 +27,7 @@
 #include <QTest>
 
 #include <deque>
+#include <set>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -791,6 +795,87 @@ TEST(OrganiserArchives, ImportCopiesByPrefixAndDescriptionsHaveLimits)
     EXPECT_FALSE(fs::exists(o.install / "archive" / "bureau" / "bur-vide.kkg"));
     EXPECT_TRUE(o.dialogs.texts.empty());
     EXPECT_EQ(archiveSizeText(2048), "2 KO");
+}
+
+// Themes and programs of every name, in an install folder under a path with capitals and accents:
+// each is listed, copied to another desktop, renamed, archived and restored as itself.
+TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
+{
+    Organiser o(std::string("organiser_names/") + qaros::test::accentedFolder);
+    for (const auto& name : qaros::test::accentedNames)
+        writeBytes(o.install / "projets" / name.utf8 / (std::string(name.utf8) + ".bin"), name.text);
+    auto& panel = *o.panel;
+    panel.chooseDesktop(0, 0);
+    panel.chooseDesktop(1, 1);
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        const fs::path theme = o.install / "projets" / name.utf8;
+        const fs::path program = theme / (std::string(name.utf8) + ".bin");
+        const int row = o.themeRow(0, base::lowerCase(name.text));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(panel.themeList(0)->bar(1)->items[row].caption, common::CapitalizeFirst(name.text));
+        panel.chooseTheme(0, row);
+        ASSERT_EQ(panel.programGrid(0)->rowCount(), 1);
+        const QString shown = QString::fromUtf8(name.utf8);
+        EXPECT_EQ(panel.programGrid(0)->item(0, 1)->text(), shown.left(1).toUpper() + shown.mid(1));
+
+        // A copied theme is named by its key, the name in lower case.
+        const std::string key = base::lowerCase(name.text);
+        panel.clickCommand(0);
+        EXPECT_EQ(o.dialogs.questions.back(), "Copier : " + common::CapitalizeFirst(key));
+        const fs::path copy = o.install / "Projet3" / base::fileNamePath(key);
+        ASSERT_TRUE(fs::is_directory(copy));
+        EXPECT_EQ(readBytes(copy / (std::string(name.utf8) + ".bin")), name.text) << "its program keeps its name";
+
+        panel.chooseTheme(0, o.themeRow(0, base::lowerCase(name.text)));
+        panel.programGrid(0)->setCurrentCell(0, 1);
+        o.dialogs.answers = { std::string(name.text) + " 2" };
+        panel.clickCommand(4);
+        EXPECT_EQ(readBytes(theme / (std::string(name.utf8) + " 2.bin")), name.text);
+        EXPECT_FALSE(fs::exists(program));
+        EXPECT_EQ(treeOf(theme).size(), 1u) << "no second file";
+    }
+
+    // Archived under its name, then restored under another.
+    panel.chooseMenuKey("archive");
+    panel.clickArchiveDesktop(0);
+    const auto* bars = panel.archiveThemeList();
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        int bar = -1;
+        for (int i = 0; i < bars->barCount(); ++i)
+            if (bars->bar(i + 1)->caption == common::CapitalizeFirst(name.text))
+                bar = i;
+        ASSERT_GE(bar, 0);
+        panel.clickArchiveTheme(bar);
+        o.dialogs.answers = { std::string(name.text) };
+        panel.clickArchiveCommand(3);
+    }
+    panel.listArchives();
+    std::set<std::string> archives;
+    for (const auto& entry : fs::directory_iterator(o.install / "archive" / "theme"))
+        if (entry.path().extension() == ".kkg")
+            archives.insert(base::fileNameText(entry.path().stem()));
+    ASSERT_EQ(archives.size(), std::size(qaros::test::accentedNames));
+    const auto& listed = panel.archiveList()->bar(2)->items;
+    ASSERT_EQ(listed.size(), archives.size());
+    for (int item = 0; item < static_cast<int>(listed.size()); ++item) {
+        panel.clickArchive(1, item);
+        const std::string archive = panel.selectedArchiveName();
+        EXPECT_TRUE(archives.contains(archive)) << archive;
+        EXPECT_TRUE(archive.starts_with("rep-")) << archive;
+        o.dialogs.answers = { archive.substr(4) + " copie" };
+        panel.clickArchiveCommand(5);
+    }
+    // The list names archives in lower case, the restored theme takes the name typed, and the
+    // archive keeps its entries in lower case.
+    for (const auto& name : qaros::test::accentedNames) {
+        const fs::path restored = o.install / "projets" / base::fileNamePath(base::lowerCase(name.text) + " copie");
+        ASSERT_TRUE(fs::is_directory(restored)) << name.utf8;
+        const auto program = base::entryIgnoringCase(restored, std::string(name.text) + " 2.bin");
+        ASSERT_TRUE(program) << name.utf8;
+        EXPECT_EQ(readBytes(*program), name.text) << name.utf8;
+    }
 }
 
 }

@@ -21,6 +21,7 @@
 
 #include "support/memory_budget_limit.h"
 #include "support/test_output.h"
+#include "base/text_encoding.h"
 
 #include <QApplication>
 #include <QTcpServer>
@@ -219,7 +220,7 @@ protected:
     {
         kiv::Engine engine(&m_host);
         engine.InstallFolder = m_folder;
-        engine.RunningProgramPath = (m_folder / "jeu.bin").string();
+        engine.RunningProgramPath = base::fileNameText(m_folder / "jeu.bin");
         engine.Downloads = &m_downloads;
         kiv::registerEngineStatements(engine);
         runwindow::registerRunWindowStatements(engine);

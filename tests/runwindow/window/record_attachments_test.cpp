@@ -9,6 +9,7 @@
 #include "media/media_player.h"
 #include "richtext/rich_text_box.h"
 #include "support/test_output.h"
+#include "base/text_encoding.h"
 
 #include <QImage>
 #include <QTextCursor>
@@ -61,7 +62,7 @@ struct RecordAttachments : ::testing::Test {
         put32(800);
         wav += std::string(800, '\x80');
         std::ofstream(folder / "cri.wav", std::ios::binary) << wav;
-        run.engine.RunningProgramPath = (folder / "fiches.bin").string();
+        run.engine.RunningProgramPath = base::fileNameText(folder / "fiches.bin");
         run.engine.InstallFolder = folder;
         ASSERT_TRUE(run.load({
             procedureLines({ "!\tKIV", "PAGE(A,640,480)", "TEXTE(A,1,10,10,200,60,Arial,9,Premier texte,0,1,1,16777215,0,0,0)",

@@ -2,6 +2,7 @@
 
 #include "runwindow/run_window.h"
 
+#include "base/text_encoding.h"
 #include "common/print_preview.h"
 #include "forms/control.h"
 #include "forms/form.h"
@@ -277,7 +278,7 @@ TEST_F(RichText, ProgramDocumentationSections)
     std::filesystem::create_directories(folder / "prog-rla");
     std::ofstream(folder / "prog-rla/Doc.rtf", std::ios::binary)
         << "{\\rtf1 [DOC]Intro :\\par text {\\b one}\\par [DOC]Usage :\\par text two\\par}";
-    run.engine.RunningProgramPath = (folder / "prog.bin").string();
+    run.engine.RunningProgramPath = base::fileNameText(folder / "prog.bin");
     start({ "AUTODOC(G,n)", "AUTODOC(H,h)", "AUTODOC(I,2,name$)", "AUTODOC(I,9,none$)", "AUTODOC(J,1)",
         "AUTODOC(M,view$)", "AUTODOC(K,usage)", "AUTODOC(M,view2$)", "AUTODOC(K,absent)", "AUTODOC(M,view3$)",
         "AUTODOC(A,10,20,300,200)", "AUTODOC(C,5)", "AUTODOC(D,vis)", "AUTODOC(B,bx,by,bw,bh)" });
@@ -298,15 +299,37 @@ TEST_F(RichText, ProgramDocumentationWrittenInLowerCase)
     // A restore of the resources writes every name in lower case.
     std::filesystem::create_directories(folder / "jeu-rla");
     std::ofstream(folder / "jeu-rla/doc.rtf", std::ios::binary) << "{\\rtf1 [DOC]Intro :\\par un\\par}";
-    run.engine.RunningProgramPath = (folder / "Jeu.bin").string();
+    run.engine.RunningProgramPath = base::fileNameText(folder / "Jeu.bin");
     start({ "AUTODOC(G,n)", "AUTODOC(I,1,name$)" });
     EXPECT_EQ(run.global("n"), "1");
     EXPECT_EQ(run.global("name$"), "intro");
 }
 
+// The FileName property and SaveFile take the name as text: a name with accents and capitals
+// loads and stores the file of that name, and no other.
+TEST_F(RichText, FilesNamedWithAccentsLoadAndStoreUnderTheirOwnName)
+{
+    start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,20,5)" });
+    const std::filesystem::path file = folder / "Th\u00e9\u00e2tre \u00c9t\u00e9.rtf";
+    std::ofstream(file, std::ios::binary) << "{\\rtf1 D\\'e9j\\'e0\\par}";
+    richtext::RichTextBox* text = box(kind::TextBox, 1);
+    ASSERT_TRUE(text->setProperty("FileName", base::fileNameText(file)));
+    EXPECT_EQ(text->text(), "D\xE9j\xE0");
+    EXPECT_EQ(text->property("FileName").toText(), base::fileNameText(file));
+    std::vector<forms::Value> args { forms::Value(base::fileNameText(folder / "Caf\u00e9 \u0153uvre.rtf")) };
+    forms::Value result;
+    ASSERT_TRUE(static_cast<forms::Control*>(text)->call("SaveFile", args, result));
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files += entry.path().extension() == ".rtf";
+    EXPECT_EQ(files, 2) << "no second file";
+    std::ifstream stored(folder / "Caf\u00e9 \u0153uvre.rtf", std::ios::binary);
+    EXPECT_TRUE(stored.good());
+}
+
 TEST_F(RichText, DocumentationOfAProgramWithoutPackageFolder)
 {
-    run.engine.RunningProgramPath = (folder / "alone.bin").string();
+    run.engine.RunningProgramPath = base::fileNameText(folder / "alone.bin");
     start({ "AUTODOC(F)", "AUTODOC(G,n)", "AUTODOC(H,h)" });
     EXPECT_EQ(run.global("n"), "0");
     EXPECT_EQ(run.global("h"), "0");

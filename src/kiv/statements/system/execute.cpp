@@ -43,8 +43,10 @@ std::string runCaptured(Engine& engine, const std::vector<std::string>& argument
         if (kind > 0 && engine.RunWindow)
             engine.RunWindow->setControlText(outputArrays[static_cast<std::size_t>(kind)], element, "Text", shown);
     };
+    // The output comes in pieces that may split a character.
+    base::Utf8Stream decoder;
     const auto run = base::runProgram(arguments, {}, [&](std::string_view bytes) {
-        const std::string piece = base::fromUtf8(bytes);
+        const std::string piece = decoder.decode(bytes);
         output += piece;
         show(kind <= 4 ? std::string_view(output) : std::string_view(piece));
     });
@@ -52,6 +54,7 @@ std::string runCaptured(Engine& engine, const std::vector<std::string>& argument
         return engine.host() ? engine.host()->languageText(cannotRunText) : std::string();
     if (!run.started)
         return {};
+    output += decoder.finish();
     show(kind <= 4 ? std::string_view(output) : std::string_view());
     return output;
 }

@@ -53,4 +53,15 @@ TEST_F(Execute, OutputAimedPastTheLastBoxShowsInItAndArgumentsArriveInUtf8)
     EXPECT_EQ(boxes.texts.count({ "Text", 7 }), 0u);
 }
 
+// The output is read 256 bytes at a time: "é" written at bytes 256 and 257 is split between two.
+TEST_F(Execute, ACharacterSplitBetweenTwoReadsOfTheOutputArrivesWhole)
+{
+    TextBoxes boxes;
+    window = &boxes;
+    const std::string output = run("o$(X,)\nEXECUTE(A,3,1,printf %0255d%s 0 \xE9t\xE9,o$)\n");
+    const std::string expected = std::string(255, '0') + "\xE9t\xE9";
+    EXPECT_TRUE(holds(output, "o$=" + expected)) << output;
+    EXPECT_EQ((boxes.texts[{ "Text", 1 }]), expected);
+}
+
 }

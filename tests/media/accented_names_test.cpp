@@ -1,0 +1,96 @@
+// The media centre on a song, a video and a picture whose names and folders hold accents and
+// capitals, in an install folder under such a path, driven with clicks on the screen: each is
+// listed under its own name and plays, the time counting, the video showing its picture.
+
+#include "made_media.h"
+#include "panel_fixture.h"
+
+#include "controls/toolbox_bar.h"
+#include "qttext/qt_text.h"
+#include "support/accented_names.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using media::MediaPlayer;
+using media::test::PanelFixture;
+
+// Whether the widget shows more than one colour on the screen.
+bool showsAPicture(QWidget& widget)
+{
+    const QPoint place = widget.mapToGlobal(QPoint(0, 0));
+    const QImage shot = widget.screen()->grabWindow(0, place.x(), place.y(), widget.width(), widget.height()).toImage();
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            if (qGray(shot.pixel(x, y)) > 60)
+                return true;
+    return false;
+}
+
+TEST(MediaCentre, NamesAreListedAndPlayedAsThemselves)
+{
+    PanelFixture pane(std::string("media_names/") + qaros::test::accentedFolder);
+    const fs::path song = pane.music / "Ma chanson \u00e9t\u00e9.mp3";
+    const fs::path album = pane.video / "\u00e9t\u00e9 Trois";
+    const fs::path film = album / "vid\u00e9o \u00e9t\u00e9.avi";
+    fs::create_directories(album);
+    ASSERT_TRUE(media::test::makeMp3(song, 3.0));
+    ASSERT_TRUE(media::test::makeVideo(film, 3.0));
+    auto& panel = *pane.panel;
+    panel.resize(1280, 720);
+    panel.openPanel();
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+
+    // The song under "M", chosen and played with "Ecouter": the time counts.
+    QTabBar* tabs = panel.letterTabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(12).center());
+    auto* grid = panel.musicList();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 2)->text(), QString::fromUtf8("Ma chanson \u00e9t\u00e9"));
+    EXPECT_EQ(qttext::pathFromQString(grid->item(0, 4)->text()), song);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+    QTest::mouseClick(panel.findChild<QWidget*>("Scom0"), Qt::LeftButton);
+    EXPECT_EQ(panel.player().url(), song);
+    QSignalSpy state(&panel.player(), &MediaPlayer::playStateChanged);
+    ASSERT_TRUE(panel.player().playState() == MediaPlayer::Playing || state.wait(3000));
+    // Without a separator, the whole name is both the name and the title.
+    EXPECT_EQ(panel.statusName()->text(), QString::fromUtf8("MA CHANSON \u00c9T\u00c9 - MA CHANSON \u00c9T\u00c9"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        panel.statusStep();
+        return panel.statusPosition()->text() == "00:01";
+    }, 4000)) << panel.statusPosition()->text().toStdString();
+    panel.clickCommand(1);
+
+    // The video's folder is captioned with its first letter in capitals, the video under its name;
+    // a click plays it and its picture shows.
+    panel.chooseMenuKey("video");
+    auto* list = panel.videoList();
+    ASSERT_EQ(list->barCount(), 1);
+    EXPECT_EQ(list->bar(1)->caption, "\xC9t\xE9 Trois");
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(1).center());
+    ASSERT_EQ(list->bar(1)->items.size(), 1u);
+    EXPECT_EQ(list->bar(1)->items[0].caption, "Vid\xE9o \xE9t\xE9");
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(1, 1).center());
+    EXPECT_EQ(panel.player().url(), film);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.player().position() > 0; }, 3000));
+    QWidget* screen = panel.player().screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    if (QGuiApplication::platformName() == "xcb") {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return showsAPicture(*screen); }, 3000)) << "the video's picture is on the screen";
+    }
+    panel.clickCommand(1);
+}
+
+}
