@@ -14,7 +14,7 @@
 #include "common/user_messages.h"
 #include "gfx/color.h"
 #include "gfx/picture.h"
-#include "runwindow/statements/pictures/print_picture.h"
+#include "common/print_picture.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "runwindow/statements/pictures/print_picture.h"
+#include "common/print_picture.h"
 
 #include <QFile>
 #include <QPrinter>

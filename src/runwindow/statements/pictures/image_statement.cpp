@@ -5,7 +5,7 @@
 #include "runwindow/statements/pictures/frame_edit.h"
 #include "runwindow/statements/pictures/image_viewers.h"
 #include "runwindow/statements/pictures/picture_frames.h"
-#include "runwindow/statements/pictures/print_picture.h"
+#include "common/print_picture.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/install_folder.h"
