@@ -1,6 +1,6 @@
 #include "audio/pcm.h"
 
-#include "disc/rate_converter.h"
+#include "base/rate_converter.h"
 
 namespace audio {
 

@@ -1,6 +1,6 @@
-#include "disc/rate_converter.h"
+#include "base/rate_converter.h"
 
-#include "disc/rate_conversion.h"
+#include "base/rate_conversion.h"
 
 #include "base/module_entry.h"
 

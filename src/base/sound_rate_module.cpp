@@ -1,6 +1,6 @@
 // The rate module: sample rate conversions over libsoxr.
 
-#include "disc/rate_conversion.h"
+#include "base/rate_conversion.h"
 
 #include <soxr.h>
 

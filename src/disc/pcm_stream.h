@@ -4,7 +4,7 @@
 // interleaved signed 16-bit stereo, little-endian bytes.
 
 #include "audio/wav_file.h"
-#include "disc/rate_converter.h"
+#include "base/rate_converter.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "disc/bytes.h"
 #include "disc/disc_identification.h"
 #include "disc/mmc_commands.h"
-#include "disc/rate_converter.h"
+#include "base/rate_converter.h"
 #include "disc/waiting.h"
 
 #include <cmath>
