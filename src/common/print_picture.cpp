@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace runwindow {
+namespace common {
 
 namespace {
 

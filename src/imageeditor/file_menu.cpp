@@ -166,7 +166,7 @@ void ImageEditorWindow::printEditorPicture()
     if (!fs::exists(printFile, error))
         return;
     setCursor(Qt::WaitCursor);
-    runwindow::printPictureOnDefaultPrinter(gfx::loadPicture(printFile), orientation - 5);
+    common::printPictureOnDefaultPrinter(gfx::loadPicture(printFile), orientation - 5);
     unsetCursor();
     fs::remove(printFile, error);
 }

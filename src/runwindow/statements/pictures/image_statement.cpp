@@ -246,7 +246,7 @@ struct Image {
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(io.filePath(path), ignored))
             return;
-        printPictureOnDefaultPrinter(loadResolved(path), *orientation + 1);
+        common::printPictureOnDefaultPrinter(loadResolved(path), *orientation + 1);
     }
 
     void copyImage()
