@@ -4,7 +4,7 @@
 
 #include "base/module_entry.h"
 
-namespace disc {
+namespace base {
 
 RateConverter::RateConverter(double fromRate, double toRate)
 {

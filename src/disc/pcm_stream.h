@@ -25,7 +25,7 @@ public:
 private:
     audio::WaveFormat m_format;
     std::vector<std::uint8_t> m_carry;
-    std::unique_ptr<RateConverter> m_rate;
+    std::unique_ptr<base::RateConverter> m_rate;
 };
 
 }
