@@ -2,9 +2,9 @@
 
 #include "base/number_text.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/frame_edit.h"
-#include "runwindow/statements/pictures/image_viewers.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/frame_edit.h"
+#include "runwindow/statements/surfaces/image_viewers.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "common/print_picture.h"
 #include "runwindow/statements/sheet_protocol.h"
 
