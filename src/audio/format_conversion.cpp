@@ -1,6 +1,6 @@
 #include "audio/pcm.h"
 
-#include "disc/rate_converter.h"
+#include "base/rate_converter.h"
 
 namespace audio {
 
@@ -22,7 +22,7 @@ Pcm toEditorFormat(Pcm sound)
     if (sound.channels != 2 || sound.rate <= 0)
         return {};
     if (sound.rate != EditorRate) {
-        sound.values = disc::resampledStereo(sound.values, sound.rate, EditorRate);
+        sound.values = base::resampledStereo(sound.values, sound.rate, EditorRate);
         sound.rate = EditorRate;
     }
     return sound;

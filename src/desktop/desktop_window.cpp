@@ -23,6 +23,7 @@
 #include "media/media_panel.h"
 #include "media/panel_dialogs.h"
 #include "organiser/organiser_panel.h"
+#include "pageeditor/show_page_editor.h"
 #include "qttext/qt_text.h"
 #include "tarvel/factory.h"
 #include "web/browser_window.h"
@@ -432,6 +433,14 @@ void DesktopWindow::openBrowser(bool fromRunWindow)
     browserContext.resetProgramEditor = [this] { editorPanel().razlpa0(); };
     browserContext.openDocumentation = [this] { showDocumentation(); };
     browserContext.openFileManager = m_tools.fileManager;
+    browserContext.openPageEditor = [this](int mode, QWidget* browser) {
+        pageeditor::PageEditorContext editor { m_context.installFolder, m_context.iisWebRoot };
+        editor.launch = { &m_engine, m_runner, m_context.keywords, m_context.currentDesktopFolder, nullptr,
+            [this] { editorPanel().razlpa0(); } };
+        editor.openFileManager = m_tools.fileManager;
+        editor.openDocumentation = [this] { showDocumentation(); };
+        pageeditor::showPageEditor(std::move(editor), mode, browser);
+    };
     web::BrowserWindow browser(std::move(browserContext), this);
     common::InitIntranetAddress();
     if (web::TheLocalWebServer().running())

@@ -194,7 +194,7 @@ bool FL_CDAudioWriter::CacheTrack(const std::string& file, std::int16_t track)
         const audio::Pcm cd = audio::toEditorFormat(*pcm);
         if (cd.values.empty() && !pcm->values.empty())
             return false;
-        decodedMp3 = toLittleEndianBytes(cd.values);
+        decodedMp3 = base::toLittleEndianBytes(cd.values);
         rangeLength = std::int64_t(decodedMp3.size());
     } else {
         return false;

@@ -32,7 +32,7 @@ bool WavToCdAudio::Init(const audio::WaveFormat& format)
     m_carry.clear();
     m_rate.reset();
     if (format.samplesPerSec != CdRate) {
-        m_rate = std::make_unique<RateConverter>(format.samplesPerSec, CdRate);
+        m_rate = std::make_unique<base::RateConverter>(format.samplesPerSec, CdRate);
         if (!m_rate->ok())
             return false;
     }
@@ -54,7 +54,7 @@ std::vector<std::uint8_t> WavToCdAudio::Decode(const std::uint8_t* bytes, std::s
     m_carry.erase(m_carry.begin(), m_carry.begin() + std::ptrdiff_t(frames * align));
     if (m_rate)
         stereo = m_rate->convert(stereo.data(), frames, last);
-    return toLittleEndianBytes(stereo);
+    return base::toLittleEndianBytes(stereo);
 }
 
 }

@@ -4,7 +4,7 @@
 // interleaved signed 16-bit stereo, little-endian bytes.
 
 #include "audio/wav_file.h"
-#include "disc/rate_converter.h"
+#include "base/rate_converter.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +25,7 @@ public:
 private:
     audio::WaveFormat m_format;
     std::vector<std::uint8_t> m_carry;
-    std::unique_ptr<RateConverter> m_rate;
+    std::unique_ptr<base::RateConverter> m_rate;
 };
 
 }

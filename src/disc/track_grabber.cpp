@@ -3,7 +3,7 @@
 #include "disc/bytes.h"
 #include "disc/disc_identification.h"
 #include "disc/mmc_commands.h"
-#include "disc/rate_converter.h"
+#include "base/rate_converter.h"
 #include "disc/waiting.h"
 
 #include <cmath>
@@ -73,9 +73,9 @@ std::int32_t FL_TrackGrabber::AudioTrackToWAV(const std::string& drive, std::int
     bool writeWavHeader, std::int32_t sampleRate, std::int32_t relStart, std::int32_t relEnd)
 {
     Bytes buffer(std::size_t(ChunkSectors * AudioSectorSize), 0);
-    std::unique_ptr<RateConverter> rate;
+    std::unique_ptr<base::RateConverter> rate;
     if (sampleRate != 44100) {
-        rate = std::make_unique<RateConverter>(44100, sampleRate);
+        rate = std::make_unique<base::RateConverter>(44100, sampleRate);
         if (!rate->ok())
             return NoRateConverter;
     }
@@ -125,7 +125,7 @@ std::int32_t FL_TrackGrabber::AudioTrackToWAV(const std::string& drive, std::int
         if (rate)
             values = rate->convert(values.data(), values.size() / 2, last);
         if (out.is_open()) {
-            const Bytes output = toLittleEndianBytes(values);
+            const Bytes output = base::toLittleEndianBytes(values);
             if (!out.write(reinterpret_cast<const char*>(output.data()), std::streamsize(output.size())))
                 return finish(FileNotWritten);
             written += std::uint32_t(output.size());

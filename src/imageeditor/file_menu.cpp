@@ -14,7 +14,7 @@
 #include "common/user_messages.h"
 #include "gfx/color.h"
 #include "gfx/picture.h"
-#include "runwindow/statements/pictures/print_picture.h"
+#include "common/print_picture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -166,7 +166,7 @@ void ImageEditorWindow::printEditorPicture()
     if (!fs::exists(printFile, error))
         return;
     setCursor(Qt::WaitCursor);
-    runwindow::printPictureOnDefaultPrinter(gfx::loadPicture(printFile), orientation - 5);
+    common::printPictureOnDefaultPrinter(gfx::loadPicture(printFile), orientation - 5);
     unsetCursor();
     fs::remove(printFile, error);
 }

@@ -4,7 +4,7 @@
 #include "runwindow/run_window.h"
 
 #include "runwindow/file_facts.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "base/text.h"
 #include "forms/picture_box.h"

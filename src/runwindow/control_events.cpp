@@ -9,7 +9,7 @@
 #include "runwindow/statements/buttons/toolbar_statements.h"
 #include "runwindow/statements/drawing/graphique_statement.h"
 #include "runwindow/statements/lists/colist_statements.h"
-#include "runwindow/statements/pictures/frame_edit.h"
+#include "runwindow/statements/surfaces/frame_edit.h"
 #include "runwindow/statements/pictures/image_objects.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sprites/mover.h"

@@ -62,8 +62,8 @@ private:
     kiv::Engine& m_engine;
 };
 
-// Registers PAGE, QAROS, BOX, CALCULATRICE, MENU, MESSAGE, FEUILLE, LABEL, FLABEL, SAISIE, FSAISIE, COMMANDE, FCOMMANDE, CASE, FCASE, OPTION,
-// FOPTION, EDITEUR, FEDITEUR, RTF, SCRIPT, FSCRIPT and AUTODOC. They work on the engine's run window; without one they fail with ScriptError 1.
+// Registers the statements of every family of the run window, each family by its own registration
+// function. They work on the engine's run window; without one they fail with ScriptError 1.
 void registerRunWindowStatements(kiv::Engine& engine);
 
 }

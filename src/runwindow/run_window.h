@@ -15,7 +15,7 @@
 #include "runwindow/input/joystick_poll.h"
 #include "runwindow/input/key_input.h"
 #include "runwindow/input/mouse_input.h"
-#include "runwindow/input/object_drag.h"
+#include "runwindow/object_drag.h"
 #include "runwindow/input/script_timers.h"
 #include "runwindow/interpreter.h"
 #include "runwindow/run_menus.h"

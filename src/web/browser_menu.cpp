@@ -5,7 +5,6 @@
 
 #include "web/web_view.h"
 
-#include "pageeditor/page_editor_window.h"
 
 #include "common/browser_caches.h"
 #include "common/user_messages.h"
@@ -64,20 +63,8 @@ void BrowserWindow::openPageEditor(int mode)
     m_view->clearHttpCache();
     common::CleanBrowserCaches(0);
     QApplication::processEvents();
-    if (m_context.openPageEditor) {
-        m_context.openPageEditor(mode);
-    } else {
-        pageeditor::CommonPageEditorDialogs dialogs(m_context.installFolder);
-        pageeditor::PageEditorContext editorContext { m_context.installFolder, m_context.iisWebRoot, &dialogs };
-        editorContext.launch = { m_context.engine, m_context.runner, m_context.keywords, m_context.currentDesktopFolder, nullptr,
-            m_context.resetProgramEditor };
-        editorContext.openFileManager = m_context.openFileManager;
-        editorContext.openDocumentation = m_context.openDocumentation;
-        pageeditor::PageEditorWindow editor(std::move(editorContext), this);
-        editor.tpediteur = mode;
-        editor.load();
-        editor.exec();
-    }
+    if (m_context.openPageEditor)
+        m_context.openPageEditor(mode, this);
     m_address->setText(saved);
     m_view->navigate(saved);
     caches.cleanEnabled = cleanEnabled;

@@ -50,9 +50,9 @@ struct BrowserContext {
     std::string iisWebRoot;
     // The browser was opened from a running program: no program button.
     bool runWindowLoaded = false;
-    // Opens the page editor modally: 1 home-page mode, 0 site mode; the
-    // system's page editor when not set.
-    std::function<void(int mode)> openPageEditor;
+    // Opens the page editor modally over the browser: 1 home-page mode, 0 site
+    // mode; nothing opens when not set.
+    std::function<void(int mode, QWidget* browser)> openPageEditor;
     // The documentation viewer and the file manager, modally.
     std::function<void()> openDocumentation;
     std::function<void()> openFileManager;

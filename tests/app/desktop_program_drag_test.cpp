@@ -11,8 +11,8 @@
 #include "kiv/compiler/program_file.h"
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/frame_edit.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/frame_edit.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "support/started_desktop.h"
 #include "support/test_output.h"
 

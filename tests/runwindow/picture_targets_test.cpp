@@ -1,4 +1,4 @@
-#include "runwindow/statements/pictures/picture_targets.h"
+#include "runwindow/statements/surfaces/picture_targets.h"
 
 #include <gtest/gtest.h>
 

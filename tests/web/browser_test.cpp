@@ -404,7 +404,7 @@ TEST(Browser, CleansTheListedCachesFromItsMenuAndBeforeThePageEditor)
     int cleanEnabledThen = -1;
     bool cleanedBefore = false;
     auto context = b.context();
-    context.openPageEditor = [&](int) {
+    context.openPageEditor = [&](int, QWidget*) {
         cleanEnabledThen = caches.cleanEnabled;
         cleanedBefore = !fs::exists(cache / "a.tmp");
     };

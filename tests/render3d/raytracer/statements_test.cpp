@@ -4,7 +4,7 @@
 #include "../../runwindow/window/kiv_run.h"
 
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
 #include "forms/progress_bar.h"

@@ -2,9 +2,9 @@
 
 #include "runwindow/input/script_timers.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sprites/periodic_actions.h"
-#include "runwindow/statements/sprites/sprite_family.h"
+#include "runwindow/statements/surfaces/sprite_family.h"
 
 #include "forms/picture_box.h"
 #include "forms/timer.h"

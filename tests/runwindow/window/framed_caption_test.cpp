@@ -6,7 +6,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/frame_pieces.h"
 #include "runwindow/statements/drawing/framed_caption_statement.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
 

@@ -2,7 +2,7 @@
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/drawing_state.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
 

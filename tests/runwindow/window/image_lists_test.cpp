@@ -3,7 +3,7 @@
 
 #include "runwindow/image_list_control.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "controls/toolbar.h"
 #include "forms/picture_box.h"

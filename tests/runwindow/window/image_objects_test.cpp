@@ -1,9 +1,9 @@
 #include "kiv_run.h"
 
 #include "runwindow/run_window.h"
-#include "runwindow/statements/images/memory_dcs.h"
+#include "runwindow/statements/surfaces/memory_dcs.h"
 #include "runwindow/statements/pictures/image_objects.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
 #include "gfx/picture.h"

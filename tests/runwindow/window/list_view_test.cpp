@@ -2,7 +2,7 @@
 #include "scripted_io.h"
 
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/views/icon_view_statements.h"
 #include "runwindow/statements/views/list_view_statements.h"
 #include "runwindow/statements/window/page_statement.h"

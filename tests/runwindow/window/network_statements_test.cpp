@@ -7,7 +7,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/control_kind.h"
 #include "runwindow/statements/network/network_statements.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "common/internet_session.h"
 #include "forms/control.h"

@@ -1,7 +1,7 @@
 #include "kiv_run.h"
 
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
 #include "gfx/picture.h"

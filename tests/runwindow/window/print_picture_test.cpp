@@ -1,4 +1,4 @@
-#include "runwindow/statements/pictures/print_picture.h"
+#include "common/print_picture.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -8,7 +8,7 @@
 
 namespace {
 
-using runwindow::pictureOnPage;
+using common::pictureOnPage;
 
 TEST(PrintPicture, ScalesDownWithProportionsAndCentres)
 {
@@ -39,7 +39,7 @@ TEST(PrintPicture, PrintsOneA4PageToAPdfFile)
     printer.setOutputFileName(path);
     QImage picture(400, 200, QImage::Format_RGB32);
     picture.fill(qRgb(200, 30, 30));
-    ASSERT_TRUE(runwindow::printPicture(printer, picture, 2));
+    ASSERT_TRUE(common::printPicture(printer, picture, 2));
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -52,7 +52,7 @@ TEST(PrintPicture, PrintsOneA4PageToAPdfFile)
     ASSERT_TRUE(box.hasMatch());
     EXPECT_NEAR(box.captured(1).toDouble(), 842, 1);
     EXPECT_NEAR(box.captured(2).toDouble(), 595, 1);
-    EXPECT_FALSE(runwindow::printPicture(printer, QImage(), 1));
+    EXPECT_FALSE(common::printPicture(printer, QImage(), 1));
 }
 
 }

@@ -5,7 +5,7 @@
 
 #include "render3d/maths.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/scene3d/scene3d_state.h"
 
 #include "forms/picture_box.h"

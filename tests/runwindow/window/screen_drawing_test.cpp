@@ -10,8 +10,8 @@
 
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/frame_edit.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/frame_edit.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/scene3d/scene3d_state.h"
 
 #include "common/colour_chooser.h"

@@ -1,6 +1,6 @@
 #include "runwindow/statements/drawing/clipboard_statement.h"
 
-#include "runwindow/statements/pictures/picture_targets.h"
+#include "runwindow/statements/surfaces/picture_targets.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 

@@ -3,7 +3,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/drawing/surface_settings.h"
-#include "runwindow/statements/pictures/picture_targets.h"
+#include "runwindow/statements/surfaces/picture_targets.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 

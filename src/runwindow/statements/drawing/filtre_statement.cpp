@@ -1,10 +1,10 @@
 #include "runwindow/statements/drawing/filtre_statement.h"
 
-#include "runwindow/printing/run_printer.h"
+#include "runwindow/statements/printing/run_printer.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/spare_bars.h"
-#include "runwindow/statements/pictures/picture_frames.h"
-#include "runwindow/statements/pictures/picture_targets.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_targets.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 

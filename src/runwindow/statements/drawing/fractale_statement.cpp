@@ -4,8 +4,8 @@
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/drawing/spare_bars.h"
 #include "runwindow/statements/drawing/surface_settings.h"
-#include "runwindow/statements/images/pixel_buffers.h"
-#include "runwindow/statements/pictures/picture_targets.h"
+#include "runwindow/statements/surfaces/pixel_buffers.h"
+#include "runwindow/statements/surfaces/picture_targets.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 

@@ -4,7 +4,7 @@
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/frame_pieces.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "forms/control.h"

@@ -4,7 +4,7 @@
 // the run's alpha, pens, line-gradient brushes and point runs.
 
 #include "runwindow/statements/drawing/drawing_state.h"
-#include "runwindow/statements/pictures/picture_targets.h"
+#include "runwindow/statements/surfaces/picture_targets.h"
 
 #include <QBrush>
 #include <QColor>

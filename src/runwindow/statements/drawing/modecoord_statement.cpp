@@ -1,7 +1,7 @@
 #include "runwindow/statements/drawing/coordinate_statements.h"
 
 #include "runwindow/statements/drawing/surface_settings.h"
-#include "runwindow/statements/pictures/picture_targets.h"
+#include "runwindow/statements/surfaces/picture_targets.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 

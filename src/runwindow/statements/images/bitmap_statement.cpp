@@ -2,8 +2,8 @@
 
 #include "base/text_encoding.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/images/memory_dcs.h"
-#include "runwindow/statements/pictures/picture_targets.h"
+#include "runwindow/statements/surfaces/memory_dcs.h"
+#include "runwindow/statements/surfaces/picture_targets.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 

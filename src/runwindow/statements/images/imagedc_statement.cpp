@@ -2,8 +2,8 @@
 
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/images/memory_dcs.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/memory_dcs.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 

@@ -1,8 +1,8 @@
 #include "runwindow/statements/images/imagedx_statement.h"
 
 #include "runwindow/statements/images/buffer_passes.h"
-#include "runwindow/statements/images/pixel_buffers.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/pixel_buffers.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 

@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "runwindow/image_list_control.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/folder_walk.h"

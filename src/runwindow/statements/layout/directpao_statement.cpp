@@ -11,8 +11,8 @@
 #include "runwindow/statements/layout/frame_editor.h"
 #include "runwindow/statements/layout/layout_operands.h"
 #include "runwindow/statements/layout/page_renderer.h"
-#include "runwindow/statements/pictures/frame_edit.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/frame_edit.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/statement_io.h"
 
 #include "forms/control.h"

@@ -7,7 +7,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/layout/page_renderer.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
 #include "forms/text_box.h"

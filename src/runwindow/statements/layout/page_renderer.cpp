@@ -10,7 +10,7 @@
 #include "layout/frame_list.h"
 #include "layout/layout_state.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "base/text.h"
 #include "forms/control.h"

@@ -2,10 +2,10 @@
 
 #include "base/number_text.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/frame_edit.h"
-#include "runwindow/statements/pictures/image_viewers.h"
-#include "runwindow/statements/pictures/picture_frames.h"
-#include "runwindow/statements/pictures/print_picture.h"
+#include "runwindow/statements/surfaces/frame_edit.h"
+#include "runwindow/statements/surfaces/image_viewers.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
+#include "common/print_picture.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/install_folder.h"
@@ -246,7 +246,7 @@ struct Image {
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(io.filePath(path), ignored))
             return;
-        printPictureOnDefaultPrinter(loadResolved(path), *orientation + 1);
+        common::printPictureOnDefaultPrinter(loadResolved(path), *orientation + 1);
     }
 
     void copyImage()

@@ -2,7 +2,7 @@
 
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 

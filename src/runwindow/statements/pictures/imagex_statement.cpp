@@ -3,8 +3,8 @@
 #include "runwindow/statements/pictures/imagex_statement.h"
 
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/frame_edit.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/frame_edit.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "forms/picture_box.h"

@@ -1,9 +1,9 @@
 #include "runwindow/statements/pictures/imprimer_statement.h"
 
 #include "qttext/qt_text.h"
-#include "runwindow/printing/run_printer.h"
+#include "runwindow/statements/printing/run_printer.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/number_text.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/images/memory_dcs.h"
+#include "runwindow/statements/surfaces/memory_dcs.h"
 #include "runwindow/statements/pictures/image_objects.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/install_folder.h"

@@ -1,8 +1,8 @@
 #include "runwindow/statements/pictures/strimage_statement.h"
 
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/image_viewers.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/image_viewers.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "forms/picture_box.h"

@@ -1,7 +1,7 @@
 #include "runwindow/statements/pictures/transimg_statement.h"
 
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 

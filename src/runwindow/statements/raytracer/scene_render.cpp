@@ -1,8 +1,8 @@
 #include "runwindow/statements/raytracer/scene_render.h"
 
 #include "runwindow/run_window.h"
-#include "runwindow/statements/images/pixel_buffers.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/pixel_buffers.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 
 #include "forms/picture_box.h"

@@ -2,7 +2,7 @@
 
 #include "runwindow/restricted_stop.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/richtext/text_options.h"

@@ -2,7 +2,7 @@
 
 #include "qttext/qt_text.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
 #include "runwindow/statements/sheet_protocol.h"
 

@@ -2,7 +2,7 @@
 
 #include "render3d/pipeline.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/scene3d/scene_painter.h"
 
 #include "forms/picture_box.h"

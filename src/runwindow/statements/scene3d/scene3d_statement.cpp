@@ -3,7 +3,7 @@
 #include "render3d/cameras_lights.h"
 #include "render3d/pipeline.h"
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/scene3d/scene3d_state.h"
 #include "runwindow/statements/statement_io.h"
 

@@ -5,7 +5,7 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sprites/mover.h"
 #include "runwindow/statements/sprites/periodic_actions.h"
-#include "runwindow/statements/sprites/sprite_family.h"
+#include "runwindow/statements/surfaces/sprite_family.h"
 
 #include "forms/timer.h"
 

@@ -3,10 +3,10 @@
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/family_state.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sprites/periodic_actions.h"
-#include "runwindow/statements/sprites/sprite_family.h"
+#include "runwindow/statements/surfaces/sprite_family.h"
 
 #include "forms/picture_box.h"
 

@@ -4,7 +4,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sprites/mover.h"
-#include "runwindow/statements/sprites/sprite_family.h"
+#include "runwindow/statements/surfaces/sprite_family.h"
 
 #include "forms/timer.h"
 

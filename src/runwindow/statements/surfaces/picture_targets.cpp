@@ -1,10 +1,10 @@
-#include "runwindow/statements/pictures/picture_targets.h"
+#include "runwindow/statements/surfaces/picture_targets.h"
 
 #include "runwindow/run_window.h"
-#include "runwindow/statements/images/memory_dcs.h"
-#include "runwindow/statements/images/pixel_buffers.h"
-#include "runwindow/statements/pictures/picture_frames.h"
-#include "runwindow/statements/sprites/sprite_family.h"
+#include "runwindow/statements/surfaces/memory_dcs.h"
+#include "runwindow/statements/surfaces/pixel_buffers.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
+#include "runwindow/statements/surfaces/sprite_family.h"
 
 #include "forms/picture_box.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace disc {
+namespace base {
 
 // A conversion a block at a time, at soxr's high quality.
 class RateStream {

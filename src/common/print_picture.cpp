@@ -1,4 +1,4 @@
-#include "runwindow/statements/pictures/print_picture.h"
+#include "common/print_picture.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace runwindow {
+namespace common {
 
 namespace {
 

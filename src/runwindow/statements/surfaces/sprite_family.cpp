@@ -1,4 +1,4 @@
-#include "runwindow/statements/sprites/sprite_family.h"
+#include "runwindow/statements/surfaces/sprite_family.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/family_state.h"

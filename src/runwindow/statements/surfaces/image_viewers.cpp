@@ -1,4 +1,4 @@
-#include "runwindow/statements/pictures/image_viewers.h"
+#include "runwindow/statements/surfaces/image_viewers.h"
 
 #include "runwindow/run_window.h"
 

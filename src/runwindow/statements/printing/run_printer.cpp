@@ -1,4 +1,4 @@
-#include "runwindow/printing/run_printer.h"
+#include "runwindow/statements/printing/run_printer.h"
 
 #include "qttext/qt_text.h"
 #include "runwindow/run_window.h"

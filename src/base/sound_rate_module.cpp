@@ -1,12 +1,12 @@
 // The rate module: sample rate conversions over libsoxr.
 
-#include "disc/rate_conversion.h"
+#include "base/rate_conversion.h"
 
 #include <soxr.h>
 
 #include <type_traits>
 
-namespace disc {
+namespace base {
 
 namespace {
 
@@ -46,9 +46,9 @@ private:
 
 }
 
-extern "C" void qaros_rate_stream(double fromRate, double toRate, std::unique_ptr<disc::RateStream>& stream)
+extern "C" void qaros_rate_stream(double fromRate, double toRate, std::unique_ptr<base::RateStream>& stream)
 {
-    static_assert(std::is_same_v<decltype(qaros_rate_stream), disc::RateStreamFunction>);
+    static_assert(std::is_same_v<decltype(qaros_rate_stream), base::RateStreamFunction>);
     stream.reset();
     const soxr_io_spec_t io = soxr_io_spec(SOXR_INT16_I, SOXR_INT16_I);
     soxr_error_t error = nullptr;
@@ -56,13 +56,13 @@ extern "C" void qaros_rate_stream(double fromRate, double toRate, std::unique_pt
     if (handle && error)
         soxr_delete(handle);
     else if (handle)
-        stream = std::make_unique<disc::SoxrStream>(handle, toRate / fromRate);
+        stream = std::make_unique<base::SoxrStream>(handle, toRate / fromRate);
 }
 
 extern "C" bool qaros_rate_whole(const std::vector<std::int16_t>& values, double fromRate, double toRate,
     std::vector<std::int16_t>& converted)
 {
-    static_assert(std::is_same_v<decltype(qaros_rate_whole), disc::WholeRateFunction>);
+    static_assert(std::is_same_v<decltype(qaros_rate_whole), base::WholeRateFunction>);
     const std::size_t frames = values.size() / 2;
     converted.assign(std::size_t(double(frames) * toRate / fromRate + 16) * 2, 0);
     const soxr_io_spec_t io = soxr_io_spec(SOXR_INT16_I, SOXR_INT16_I);

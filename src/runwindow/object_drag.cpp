@@ -1,7 +1,7 @@
-#include "runwindow/input/object_drag.h"
+#include "runwindow/object_drag.h"
 
 #include "runwindow/run_window.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sprites/mover.h"
 
 #include "forms/picture_box.h"

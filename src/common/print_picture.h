@@ -11,7 +11,7 @@
 
 class QPrinter;
 
-namespace runwindow {
+namespace common {
 
 // Where a picture of natural size w × h points lies on a printable area of the page's size.
 QRectF pictureOnPage(double w, double h, double pageWidth, double pageHeight);

@@ -1,10 +1,10 @@
-#include "disc/rate_converter.h"
+#include "base/rate_converter.h"
 
-#include "disc/rate_conversion.h"
+#include "base/rate_conversion.h"
 
 #include "base/module_entry.h"
 
-namespace disc {
+namespace base {
 
 RateConverter::RateConverter(double fromRate, double toRate)
 {

@@ -1,4 +1,4 @@
-#include "runwindow/statements/images/pixel_buffers.h"
+#include "runwindow/statements/surfaces/pixel_buffers.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/family_state.h"

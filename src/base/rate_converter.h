@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace disc {
+namespace base {
 
 class RateStream;
 

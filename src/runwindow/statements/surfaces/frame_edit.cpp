@@ -1,10 +1,10 @@
-#include "runwindow/statements/pictures/frame_edit.h"
+#include "runwindow/statements/surfaces/frame_edit.h"
 
 #include "base/number_text.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/family_state.h"
-#include "runwindow/statements/pictures/picture_frames.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
 #include "forms/shapes.h"

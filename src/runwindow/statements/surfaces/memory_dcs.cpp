@@ -1,4 +1,4 @@
-#include "runwindow/statements/images/memory_dcs.h"
+#include "runwindow/statements/surfaces/memory_dcs.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/family_state.h"

@@ -1,0 +1,23 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+
+#include "runwindow/statements/images/images_registration.h"
+
+#include "runwindow/statements/window_statement.h"
+#include "runwindow/statements/images/bitmap_statement.h"
+#include "runwindow/statements/images/imagedc_statement.h"
+#include "runwindow/statements/images/imagedx_statement.h"
+#include "runwindow/statements/images/objet_statement.h"
+
+namespace runwindow {
+
+void registerImageStatements(kiv::Engine& engine)
+{
+    const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
+    on(opcodeIMAGEDX, [](StatementIo& io, RunWindow& w) { execImageDx(io, w); });
+    on(opcodeOBJET, [](StatementIo& io, RunWindow& w) { execObjet(io, w); });
+    on(opcodeIMAGEDC, [](StatementIo& io, RunWindow& w) { execImageDc(io, w); });
+    on(opcodeBITMAP, [](StatementIo& io, RunWindow& w) { execBitmap(io, w); });
+}
+
+}

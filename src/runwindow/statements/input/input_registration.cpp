@@ -1,0 +1,20 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+
+#include "runwindow/statements/input/input_registration.h"
+
+#include "runwindow/statements/window_statement.h"
+#include "runwindow/statements/input/joystick_statement.h"
+#include "runwindow/statements/input/keyboard_statement.h"
+
+namespace runwindow {
+
+void registerInputStatements(kiv::Engine& engine)
+{
+    const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
+    on(opcodeJOYSTICK, [](StatementIo& io, RunWindow& w) { execJoystick(io, w); });
+    on(opcodeCLAVIER, [](StatementIo& io, RunWindow& w) { execKeyboard(io, w); });
+    engine.registerRunResource({ [] { clearKeyValues(); }, {}, {} });
+}
+
+}

@@ -1,0 +1,26 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+
+#include "runwindow/statements/raytracer/raytracer_registration.h"
+
+#include "runwindow/statements/window_statement.h"
+#include "runwindow/statements/raytracer/raytracer_state.h"
+#include "runwindow/statements/raytracer/raytracer_statements.h"
+
+namespace runwindow {
+
+void registerRayTracerStatements(kiv::Engine& engine)
+{
+    const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
+    on(opcodeSCENE3R, [](StatementIo& io, RunWindow& w) { execScene3r(io, w); });
+    on(opcodeMATIERE3R, [](StatementIo& io, RunWindow& w) { execMatiere3r(io, w); });
+    on(opcodeSPOT3R, [](StatementIo& io, RunWindow& w) { execSpot3r(io, w); });
+    on(opcodeTEXTURE3R, [](StatementIo& io, RunWindow& w) { execTexture3r(io, w); });
+    on(opcodeSPHERE3R, [](StatementIo& io, RunWindow& w) { execSphere3r(io, w); });
+    on(opcodeCYLINDRE3R, [](StatementIo& io, RunWindow& w) { execCylindre3r(io, w); });
+    on(opcodePOLYEDRE3R, [](StatementIo& io, RunWindow& w) { execPolyedre3r(io, w); });
+    on(opcodeOBJET3R, [](StatementIo& io, RunWindow& w) { execObjet3r(io, w); });
+    engine.registerRunResource({ [] { raytrace::initialiseRayTracerRun(); }, {}, {} });
+}
+
+}

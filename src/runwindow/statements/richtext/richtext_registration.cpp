@@ -1,0 +1,25 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+
+#include "runwindow/statements/richtext/richtext_registration.h"
+
+#include "runwindow/statements/window_statement.h"
+#include "runwindow/statements/richtext/autodoc_statement.h"
+#include "runwindow/statements/richtext/code_editor_statements.h"
+#include "runwindow/statements/richtext/rich_text_box_statements.h"
+#include "runwindow/statements/richtext/rtf_statement.h"
+
+namespace runwindow {
+
+void registerRichTextStatements(kiv::Engine& engine)
+{
+    const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
+    on(opcodeEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Sheet); });
+    on(opcodeFEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Fixed); });
+    on(opcodeRTF, [](StatementIo& io, RunWindow& w) { execRtf(io, w); });
+    on(opcodeSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Sheet); });
+    on(opcodeFSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Fixed); });
+    on(opcodeAUTODOC, [](StatementIo& io, RunWindow& w) { execAutodoc(io, w); });
+}
+
+}

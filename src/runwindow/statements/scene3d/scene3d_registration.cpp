@@ -1,0 +1,26 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+
+#include "runwindow/statements/scene3d/scene3d_registration.h"
+
+#include "runwindow/statements/window_statement.h"
+#include "runwindow/statements/scene3d/face3d_statement.h"
+#include "runwindow/statements/scene3d/objet3d_statement.h"
+#include "runwindow/statements/scene3d/scene3d_state.h"
+#include "runwindow/statements/scene3d/scene3d_statement.h"
+
+namespace runwindow {
+
+void registerScene3DStatements(kiv::Engine& engine)
+{
+    const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
+    on(opcodeSCENE3D, [](StatementIo& io, RunWindow& w) { execScene3D(io, w); });
+    on(opcodeOBJET3D, [](StatementIo& io, RunWindow& w) { execObjet3D(io, w); });
+    on(opcodeFACE3D, [](StatementIo& io, RunWindow& w) { execFace3D(io, w); });
+    engine.registerRunResource({ [] { scene3DState().resetForRun(); }, {}, [] {
+                                    if (scene3DState().open())
+                                        scene3DState().close();
+                                } });
+}
+
+}

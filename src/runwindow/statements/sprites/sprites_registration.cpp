@@ -1,0 +1,21 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+
+#include "runwindow/statements/sprites/sprites_registration.h"
+
+#include "runwindow/statements/window_statement.h"
+#include "runwindow/statements/sprites/deplacex_statement.h"
+#include "runwindow/statements/sprites/interruption_statement.h"
+#include "runwindow/statements/sprites/sprite_statement.h"
+
+namespace runwindow {
+
+void registerSpriteStatements(kiv::Engine& engine)
+{
+    const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
+    on(opcodeSPRITE, [](StatementIo& io, RunWindow& w) { execSprite(io, w); });
+    on(opcodeDEPLACEX, [](StatementIo& io, RunWindow& w) { execDeplacex(io, w); });
+    on(opcodeINTERRUPTION, [](StatementIo& io, RunWindow& w) { execInterruption(io, w); });
+}
+
+}

@@ -1,0 +1,24 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+
+#include "runwindow/statements/text/text_registration.h"
+
+#include "runwindow/statements/window_statement.h"
+#include "runwindow/statements/text/input_statements.h"
+#include "runwindow/statements/text/label_statements.h"
+#include "runwindow/statements/text/text_box_statements.h"
+
+namespace runwindow {
+
+void registerTextStatements(kiv::Engine& engine)
+{
+    const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
+    on(opcodeLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Sheet); });
+    on(opcodeFLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Fixed); });
+    on(opcodeSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Sheet); });
+    on(opcodeFSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Fixed); });
+    on(opcodeTEXTE, [](StatementIo& io, RunWindow& w) { execTextBox(io, w, Layer::Sheet); });
+    on(opcodeFTEXTE, [](StatementIo& io, RunWindow& w) { execTextBox(io, w, Layer::Fixed); });
+}
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The text statements of the run window registered with the engine, with the resets of their
+// run state.
+
+namespace kiv {
+class Engine;
+}
+
+namespace runwindow {
+
+void registerTextStatements(kiv::Engine& engine);
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The value statements of the run window registered with the engine, with the resets of their
+// run state.
+
+namespace kiv {
+class Engine;
+}
+
+namespace runwindow {
+
+void registerValueStatements(kiv::Engine& engine);
+
+}

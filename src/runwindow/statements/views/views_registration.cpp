@@ -1,0 +1,30 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+
+#include "runwindow/statements/views/views_registration.h"
+
+#include "runwindow/statements/window_statement.h"
+#include "runwindow/statements/views/grid_statements.h"
+#include "runwindow/statements/views/icon_view_statements.h"
+#include "runwindow/statements/views/list_view_statements.h"
+#include "runwindow/statements/views/toolbox_bar_statements.h"
+#include "runwindow/statements/views/tree_statements.h"
+
+namespace runwindow {
+
+void registerViewStatements(kiv::Engine& engine)
+{
+    const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
+    on(opcodeCOLLECTION, [](StatementIo& io, RunWindow& w) { execTreeView(io, w, Layer::Sheet); });
+    on(opcodeFCOLLECTION, [](StatementIo& io, RunWindow& w) { execTreeView(io, w, Layer::Fixed); });
+    on(opcodeCLASSEUR, [](StatementIo& io, RunWindow& w) { execListView(io, w, Layer::Sheet); });
+    on(opcodeBARRE, [](StatementIo& io, RunWindow& w) { execToolboxBar(io, w, Layer::Sheet); });
+    on(opcodeFBARRE, [](StatementIo& io, RunWindow& w) { execToolboxBar(io, w, Layer::Fixed); });
+    on(opcodeFCLASSEUR, [](StatementIo& io, RunWindow& w) { execListView(io, w, Layer::Fixed); });
+    on(opcodeBUREAU, [](StatementIo& io, RunWindow& w) { execIconView(io, w, Layer::Sheet); });
+    on(opcodeFBUREAU, [](StatementIo& io, RunWindow& w) { execIconView(io, w, Layer::Fixed); });
+    on(opcodeGRILLE, [](StatementIo& io, RunWindow& w) { execGrid(io, w, Layer::Sheet); });
+    on(opcodeFGRILLE, [](StatementIo& io, RunWindow& w) { execGrid(io, w, Layer::Fixed); });
+}
+
+}

@@ -1,0 +1,20 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+
+#include "runwindow/statements/web/web_registration.h"
+
+#include "runwindow/statements/window_statement.h"
+#include "runwindow/statements/web/browser_statements.h"
+#include "runwindow/statements/web/html_editor_statement.h"
+
+namespace runwindow {
+
+void registerWebStatements(kiv::Engine& engine)
+{
+    const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
+    on(opcodeNAVIGATEUR, [](StatementIo& io, RunWindow& w) { execBrowser(io, w, Layer::Sheet); });
+    on(opcodeFNAVIGATEUR, [](StatementIo& io, RunWindow& w) { execBrowser(io, w, Layer::Fixed); });
+    on(opcodeWYSIWYG, [](StatementIo& io, RunWindow& w) { execWysiwyg(io, w); });
+}
+
+}

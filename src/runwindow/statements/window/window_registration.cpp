@@ -1,0 +1,29 @@
+// The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
+#include "kiv/engine/engine.h"
+
+#include "runwindow/statements/window/window_registration.h"
+
+#include "runwindow/statements/window_statement.h"
+#include "runwindow/statements/window/box_statement.h"
+#include "runwindow/statements/window/calculator_statement.h"
+#include "runwindow/statements/window/menu_statement.h"
+#include "runwindow/statements/window/message_statement.h"
+#include "runwindow/statements/window/page_statement.h"
+#include "runwindow/statements/window/qaros_statement.h"
+#include "runwindow/statements/window/sheet_book_statement.h"
+
+namespace runwindow {
+
+void registerWindowStatements(kiv::Engine& engine)
+{
+    const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
+    on(opcodePAGE, [](StatementIo& io, RunWindow& w) { execPage(io, w); });
+    on(opcodeMENU, [](StatementIo& io, RunWindow& w) { execMenu(io, w); });
+    on(opcodeBOX, [](StatementIo& io, RunWindow& w) { execBox(io, w); });
+    on(opcodeQAROS, [](StatementIo& io, RunWindow& w) { execQaros(io, w); });
+    on(opcodeCALCULATRICE, [](StatementIo& io, RunWindow& w) { execCalculator(io, w); });
+    on(opcodeMESSAGE, [](StatementIo& io, RunWindow& w) { execMessage(io, w); });
+    on(opcodeFEUILLE, [](StatementIo& io, RunWindow& w) { execSheetBook(io, w); });
+}
+
+}

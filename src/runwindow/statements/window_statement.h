@@ -1,0 +1,22 @@
+#pragma once
+
+// The registration of a statement of the run window: the engine runs it with the statement's
+// operands and the window the program runs in; without a run window the statement fails with
+// error 1.
+//
+//   registerWindowStatement(engine, opcodeLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Sheet); });
+
+namespace kiv {
+class Engine;
+}
+
+namespace runwindow {
+
+class RunWindow;
+class StatementIo;
+
+using WindowStatement = void (*)(StatementIo& io, RunWindow& window);
+
+void registerWindowStatement(kiv::Engine& engine, int opcode, WindowStatement run);
+
+}
