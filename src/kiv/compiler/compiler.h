@@ -107,7 +107,6 @@ private:
     bool m_inStatementArgs = false;
     std::int16_t m_error = 0;
     bool m_bufferFull = false;
-    Address m_foundValueAddr = 0;
     int m_lastVariable = 0; // the global variable the last variable operand named; 0 for a local
     Address m_pendingRawText = 0;
 

@@ -204,7 +204,6 @@ int Compiler::findOrDeclareVariable(int mustExist, int kind)
         const Address record = variableRecordAddr(number);
         if (blocks.peekByte(record + variable::NumberOffset) == 0 || m_memory.VariableNames[number] != name)
             continue;
-        m_foundValueAddr = record + variable::ValueOffset;
         if (sameFamily(blocks.peekByte(record + variable::KindOffset), kind))
             return number;
     }
@@ -261,13 +260,18 @@ void Compiler::compileExpression(int count)
     std::int64_t expressionStart = 0;
     int done = 0;
 
-    // The comma count of a two-argument function's expression.
+    // The comma count of a two-argument function's expression; the commas
+    // between the indices of an array element are not the functions'.
     const auto commasMatch = [&]() {
         if (expectedCommas <= 0)
             return true;
         int commas = 0;
-        for (std::int64_t p = expressionStart; p < m_position - 1; ++p)
-            commas += charAt(p) == ',';
+        int depth = 0;
+        for (std::int64_t p = expressionStart; p < m_position - 1; ++p) {
+            const std::uint8_t c = charAt(p);
+            depth += (c == '[') - (c == ']');
+            commas += c == ',' && depth == 0;
+        }
         return commas == expectedCommas;
     };
     const auto endCall = [&]() {
@@ -316,8 +320,6 @@ void Compiler::compileExpression(int count)
             const int number = findOrDeclareVariable(1, kind);
             if (m_error)
                 return;
-            const int dimensions = m_memory.blocks.peekByte(m_foundValueAddr);
-            expectedCommas += std::clamp(dimensions - 1, 0, 2);
             m_expressionOpen = true;
             emitByte(operand::ArrayElement);
             emitByte(operand::Variable);

@@ -104,7 +104,11 @@ TEST(ExpressionCompiler, ArrayElements)
     EXPECT_EQ(f.body("FERME(A,T[I,2])"), statementBytes(63, (ByteList() << 'A' << 0xF7 << 0xF0 << t << 0xED << 0xF0 << i << 0xEF).number(2).bytes + Bytes({ 0xEE, 0xF9 })));
     EXPECT_EQ(f.compile("FERME(A,u[1])").error, 4);
     EXPECT_EQ(f.compile("FERME(A,])").error, 3);
-    EXPECT_EQ(f.compile("x=MAX(t[1,2],3)").error, 3);
+    // The commas between an element's indices are not a two-argument function's.
+    EXPECT_TRUE(f.compile("x=MAX(t[1,2],3)").ok());
+    EXPECT_TRUE(f.compile("t[1,2]=MOD(x,10)+t[2,1]").ok());
+    EXPECT_EQ(f.compile("x=t[2,MIN(1,2)]").error, 3) << "a two-argument function inside brackets";
+    EXPECT_EQ(f.compile("x=MAX(t[1,2])").error, 3);
     // An index still open where a NUL byte cut the line short is an error, not an endless read past its end.
     using namespace std::string_literals;
     EXPECT_EQ(f.compile("TABLE(A,m,2,3)\nm[x=m[1]\0]"s).error, 3);
