@@ -7,6 +7,7 @@
 // one more operator adds to a convert that already filters, that is the run with repeats + 1
 // operators less the run with one, over repeats. Reading, writing, the process start and the
 // first operator's one-off costs (the pixel cache made writable) fall out of the difference.
+// A twin that changes nothing the second time (grey) is timed once, against a run that only reads.
 //
 //   build/benchmarks/filter_benchmark [rounds] [repeats]
 
@@ -67,6 +68,8 @@ double convertSeconds(const QString& picture, const QStringList& operation, int 
 
 double magickSeconds(const QString& picture, const QStringList& operation, int repeats)
 {
+    if (operation.contains("-colorspace"))
+        return std::max(convertSeconds(picture, operation, 1) - convertSeconds(picture, operation, 0), 1e-6);
     const double once = convertSeconds(picture, operation, 1);
     return std::max(convertSeconds(picture, operation, repeats + 1) - once, 1e-6) / repeats;
 }
