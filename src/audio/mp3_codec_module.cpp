@@ -102,6 +102,9 @@ std::optional<Pcm> decode(const std::filesystem::path& file)
     if (mpg123_open(h, file.c_str()) != MPG123_OK)
         return std::nullopt;
 
+    // The length from a scan of the frames, when the file allows it: the values then take
+    // one allocation, with room for one value more that a sound appends.
+    const off_t frames = mpg123_scan(h) == MPG123_OK ? mpg123_length(h) : off_t(-1);
     Pcm pcm;
     std::vector<unsigned char> buffer(65536);
     for (;;) {
@@ -116,6 +119,8 @@ std::optional<Pcm> decode(const std::filesystem::path& file)
                 break; // a change of format mid-stream ends the sound
             pcm.rate = int(rate);
             pcm.channels = channels;
+            if (frames > 0 && pcm.values.empty())
+                pcm.values.reserve(std::size_t(frames) * std::size_t(channels) + 1);
         }
         const auto* samples = reinterpret_cast<const std::int16_t*>(buffer.data());
         pcm.values.insert(pcm.values.end(), samples, samples + done / 2);

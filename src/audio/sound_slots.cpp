@@ -32,6 +32,12 @@ Samples soundOf(const std::int16_t* values, std::size_t count)
     return sound;
 }
 
+Samples soundOf(Samples values)
+{
+    values.push_back(0);
+    return values;
+}
+
 void SoundSlots::makeRoom(const Samples& target, std::size_t values)
 {
     std::size_t held = m_clipboard.capacity();

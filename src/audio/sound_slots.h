@@ -28,6 +28,8 @@ std::int32_t soundLength(const Samples& sound);
 
 // A sound of the given values followed by the spare value 0.
 Samples soundOf(const std::int16_t* values, std::size_t count);
+// The values themselves made a sound, the spare value appended: no copy when they have room for it.
+Samples soundOf(Samples values);
 
 class SoundSlots {
 public:

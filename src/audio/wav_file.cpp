@@ -3,6 +3,7 @@
 #include "base/replacing_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -116,20 +117,23 @@ std::optional<std::vector<std::int16_t>> readEditorWav(const std::filesystem::pa
         return std::nullopt;
     // A data length past the end of the file gives what the file holds.
     const std::uintmax_t length = std::min<std::uintmax_t>(le32(h + 40), size - EditorHeaderSize);
-    std::vector<std::uint8_t> bytes(std::size_t(length / 2) * 2);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+    const std::size_t count = std::size_t(length / 2);
+    std::vector<std::int16_t> values;
+    // Room for one value more: a sound made of them appends its spare value without a copy.
+    values.reserve(count + 1);
+    values.resize(count);
+    if (!in.read(reinterpret_cast<char*>(values.data()), std::streamsize(count * 2)))
         return std::nullopt;
-    std::vector<std::int16_t> values(bytes.size() / 2);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = std::int16_t(le16(&bytes[2 * i]));
+    if constexpr (std::endian::native != std::endian::little)
+        for (std::int16_t& v : values)
+            v = std::int16_t(le16(reinterpret_cast<const std::uint8_t*>(&v)));
     return values;
 }
 
 bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* values, std::size_t count)
 {
     const std::uint32_t dataBytes = std::uint32_t(count * 2);
-    std::vector<std::uint8_t> bytes(EditorHeaderSize + std::size_t(dataBytes));
-    std::uint8_t* h = bytes.data();
+    std::uint8_t h[EditorHeaderSize];
     std::memcpy(h, "RIFF", 4);
     putLe32(h + 4, dataBytes + 36);
     std::memcpy(h + 8, "WAVEfmt ", 8);
@@ -142,9 +146,20 @@ bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* value
     putLe16(h + 34, 16);
     std::memcpy(h + 36, "data", 4);
     putLe32(h + 40, dataBytes);
-    for (std::size_t i = 0; i < count; ++i)
-        putLe16(h + EditorHeaderSize + 2 * i, std::uint16_t(values[i]));
-    return base::writeWholeFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    base::ReplacingFile out(file);
+    if (!out.write(std::string_view(reinterpret_cast<const char*>(h), EditorHeaderSize)))
+        return false;
+    // The values go out a block at a time, in little-endian order.
+    std::vector<std::uint8_t> block(std::size_t(1) << 16);
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t n = std::min(count - done, block.size() / 2);
+        for (std::size_t i = 0; i < n; ++i)
+            putLe16(block.data() + 2 * i, std::uint16_t(values[done + i]));
+        if (!out.write(std::string_view(reinterpret_cast<const char*>(block.data()), 2 * n)))
+            return false;
+        done += n;
+    }
+    return out.commit();
 }
 
 }

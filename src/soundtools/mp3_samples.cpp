@@ -10,8 +10,8 @@ std::optional<audio::Samples> decodeMp3ToSamples(const std::filesystem::path& fi
     auto pcm = audio::decodeMp3(file);
     if (!pcm || pcm->values.empty())
         return std::nullopt;
-    const audio::Pcm sound = audio::toEditorFormat(std::move(*pcm));
-    return audio::soundOf(sound.values.data(), sound.values.size());
+    audio::Pcm sound = audio::toEditorFormat(std::move(*pcm));
+    return audio::soundOf(std::move(sound.values));
 }
 
 }

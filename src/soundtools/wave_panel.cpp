@@ -72,10 +72,10 @@ bool WavePanel::loadWaveSamples(const fs::path& file)
 {
     common::runPendingMessages();
     clear();
-    const auto values = audio::readEditorWav(file);
+    auto values = audio::readEditorWav(file);
     if (!values)
         return false;
-    sound() = audio::soundOf(values->data(), values->size());
+    sound() = audio::soundOf(std::move(*values));
     common::runPendingMessages();
     showSound();
     return true;

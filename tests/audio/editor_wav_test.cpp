@@ -1,3 +1,4 @@
+#include "audio/sound_slots.h"
 #include "audio/wav_file.h"
 
 #include "support/file_size_limit.h"
@@ -49,6 +50,40 @@ TEST_F(EditorWav, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ(audio::readEditorWav(at("old.wav")), values);
     // No work file stays beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {}), 1);
+}
+
+TEST_F(EditorWav, ALongSoundGoesOutWholeOrNotAtAllAndComesBackWithoutACopy)
+{
+    std::vector<std::int16_t> values(100003);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = std::int16_t(i * 7919 % 65536 - 32768);
+    std::string data;
+    for (const std::int16_t v : values)
+        data += { char(std::uint16_t(v) & 0xFF), char(std::uint16_t(v) >> 8) };
+
+    put(at("Été.wav"), "old sound");
+    {
+        // Fails after the first blocks are out: the old file stays, no work file beside it.
+        const qaros::test::FileSizeLimit limit(150000);
+        EXPECT_FALSE(audio::writeEditorWav(at("Été.wav"), values.data(), values.size()));
+    }
+    EXPECT_EQ(bytesOf(at("Été.wav")), "old sound");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {}), 1);
+
+    ASSERT_TRUE(audio::writeEditorWav(at("Été.wav"), values.data(), values.size()));
+    const std::string bytes = bytesOf(at("Été.wav"));
+    ASSERT_EQ(bytes.size(), 44 + data.size());
+    EXPECT_EQ(bytes.substr(40, 4), std::string("\x46\x0d\x03\0", 4));
+    EXPECT_TRUE(bytes.substr(44) == data);
+
+    auto read = audio::readEditorWav(at("Été.wav"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, values);
+    const std::int16_t* held = read->data();
+    const audio::Samples sound = audio::soundOf(std::move(*read));
+    EXPECT_EQ(sound.data(), held);
+    EXPECT_EQ(sound.size(), values.size() + 1);
+    EXPECT_EQ(sound.back(), 0);
 }
 
 TEST_F(EditorWav, OtherWavFilesAreRefused)

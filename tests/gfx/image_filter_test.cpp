@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <random>
 
 namespace {
@@ -413,4 +415,83 @@ TEST(ImageFilter, FiltersAQImageInPlace)
     EXPECT_EQ(qRed(image.pixel(0, 0)), 100);
 }
 
+}
+
+namespace {
+
+// The strengths the image editor and the statements give, one a filter.
+int strengthOf(int filter)
+{
+    static const std::map<int, int> strengths { { gfx::Sharpen, 2 }, { gfx::Diffuse, 4 }, { gfx::EdgeEnhance, 1 },
+        { gfx::Contour, 0x808080 }, { gfx::Emboss, 0x808080 }, { gfx::Brightness, 10 }, { gfx::Pixelate, 3 },
+        { gfx::ChannelSwap, 2 }, { gfx::Contrast, 10 }, { gfx::Threshold, 0xB4B4B4 }, { gfx::FloydSteinberg, 15 },
+        { gfx::Burkes, 15 }, { gfx::Stucki, 15 }, { gfx::Noise, 25 }, { gfx::Saturation, 15 }, { gfx::Gamma, 110 },
+        { gfx::AverageWithColour, 0xFFFFFF }, { gfx::HalfDifferenceFromColour, 0x404040 } };
+    const auto found = strengths.find(filter);
+    return found == strengths.end() ? 0 : found->second;
+}
+
+QImage pictureOf(const Ref& r, QImage::Format format)
+{
+    const PixelArray p = toArray(r);
+    QImage image(r.w, r.h, QImage::Format_ARGB32);
+    for (int y = 0; y < r.h; ++y)
+        std::memcpy(image.scanLine(y), p.bytes.data() + 4 * static_cast<std::size_t>(r.w) * y, 4 * static_cast<std::size_t>(r.w));
+    return image.convertToFormat(format);
+}
+
+// The same picture's filtered pixels on an array, the randomness drawn alike.
+PixelArray filteredArray(const QImage& image, int filter, int x, int w, int y, int h)
+{
+    PixelArray p = gfx::toPixelArray(image);
+    std::mt19937 g(3);
+    gfx::FilterHooks hooks;
+    hooks.random = [&] { return std::uniform_real_distribution<double>(0, 1)(g); };
+    gfx::applyImageFilter(filter, p, strengthOf(filter), x, w, y, h, hooks);
+    return p;
+}
+
+}
+
+TEST(ImageFilter, AQImageGetsThePixelsOfItsArrayAndACopySharingItKeepsItsOwn)
+{
+    const Ref picture = randomPicture(13, 10, 4);
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888 })
+        for (int filter = 1; filter <= 37; ++filter)
+            for (const std::array<int, 4> area : { std::array { 0, 0, 0, 0 }, std::array { 3, 7, 2, 5 } }) {
+                QImage image = pictureOf(picture, format);
+                const QImage shared = image;
+                const QImage before = image.copy();
+                std::mt19937 g(3);
+                gfx::FilterHooks hooks;
+                hooks.random = [&] { return std::uniform_real_distribution<double>(0, 1)(g); };
+                gfx::applyImageFilter(filter, image, strengthOf(filter), area[0], area[1], area[2], area[3], hooks);
+                const std::string what = "filter " + std::to_string(filter) + " format " + std::to_string(format);
+                EXPECT_EQ(image.format(), format == QImage::Format_ARGB32 ? QImage::Format_ARGB32 : QImage::Format_RGB32) << what;
+                EXPECT_TRUE(gfx::toPixelArray(image).bytes == filteredArray(before, filter, area[0], area[1], area[2], area[3]).bytes)
+                    << what;
+                EXPECT_EQ(shared, before) << what;
+            }
+}
+
+TEST(ImageFilter, AMessageRunThatDrawsOnTheImageOrReplacesItLeavesTheFilterWhole)
+{
+    const Ref picture = randomPicture(9, 7, 6);
+    const QImage original = pictureOf(picture, QImage::Format_RGB32);
+    QImage wanted = original.copy();
+    gfx::applyImageFilter(gfx::MirrorLeftRight, wanted, 0, 0, 0, 0, 0);
+
+    // Drawn on meanwhile: the filtered picture goes over it, as it would over the old bytes.
+    QImage image = original.copy();
+    gfx::FilterHooks hooks;
+    hooks.pump = [&] { image.fill(Qt::red); };
+    gfx::applyImageFilter(gfx::MirrorLeftRight, image, 0, 0, 0, 0, 0, hooks);
+    EXPECT_EQ(image, wanted);
+
+    // Replaced by one of another size: the replacement stays.
+    image = original.copy();
+    hooks.pump = [&] { image = QImage(4, 4, QImage::Format_RGB32); image.fill(Qt::blue); };
+    gfx::applyImageFilter(gfx::FlipTopBottom, image, 0, 0, 0, 0, 0, hooks);
+    EXPECT_EQ(image.size(), QSize(4, 4));
+    EXPECT_EQ(image.pixel(2, 2), qRgb(0, 0, 255));
 }

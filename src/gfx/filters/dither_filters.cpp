@@ -8,7 +8,7 @@ namespace gfx::filters {
 
 namespace {
 
-void setGrey(PixelArray& p, int x, int y, int v)
+void setGrey(const PixelView& p, int x, int y, int v)
 {
     p.at(1, x, y) = p.at(2, x, y) = p.at(3, x, y) = static_cast<std::uint8_t>(v);
 }
@@ -25,7 +25,7 @@ struct Weight {
 void enhancedBlackWhite(const FilterContext& ctx)
 {
     const FilterRect& r = ctx.rect;
-    const PixelArray& S = ctx.source;
+    const PixelView& S = ctx.source;
     const GreyTable grey;
     const int m = meanGrey(ctx, grey);
     ctx.pump();

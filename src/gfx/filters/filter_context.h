@@ -5,13 +5,19 @@
 #include "gfx/filters/image_filter.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace gfx::filters {
 
+// The filter writes work; it reads source, which is work itself unless the filter reads
+// pixels it may already have written.
 struct FilterContext {
-    PixelArray& work;
-    const PixelArray& source;
+    const PixelView& work;
+    const PixelView& source;
     FilterRect rect;
     int strength;
     const FilterHooks& hooks;
@@ -69,6 +75,16 @@ inline int channelByte(const ColourBytes& b, int c)
     return c == 1 ? b.high : c == 2 ? b.middle : b.low;
 }
 
+// A pixel's four bytes as one word, and the bits of its blue, green and red bytes (not the fourth).
+inline std::uint32_t loadPixel(const std::uint8_t* p)
+{
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+inline void storePixel(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+constexpr std::uint32_t colourBits = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4> { 255, 255, 255, 0 });
+
 // Grey level (B + G + R) \ 3 from a table of the 766 sums.
 struct GreyTable {
     int level[766];
@@ -77,7 +93,8 @@ struct GreyTable {
         for (int i = 0; i < 766; ++i)
             level[i] = i / 3;
     }
-    int of(const PixelArray& p, int x, int y) const { return level[p.at(1, x, y) + p.at(2, x, y) + p.at(3, x, y)]; }
+    int of(const PixelView& p, int x, int y) const { return level[p.at(1, x, y) + p.at(2, x, y) + p.at(3, x, y)]; }
+    int of(const std::uint8_t* pixel) const { return level[pixel[0] + pixel[1] + pixel[2]]; }
 };
 
 // Mean grey of the rectangle, from the source, in a gathering pass.

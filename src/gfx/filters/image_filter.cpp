@@ -2,6 +2,7 @@
 
 #include "gfx/filters/filter_context.h"
 
+#include <cstring>
 #include <random>
 
 namespace gfx {
@@ -18,6 +19,26 @@ public:
     BusyFlag(const BusyFlag&) = delete;
     BusyFlag& operator=(const BusyFlag&) = delete;
 };
+
+// Filters that read pixels they may already have written: they read a copy of the picture.
+bool readsACopy(int filter)
+{
+    switch (filter) {
+    case Contour: case EmbossLeftRight: case EmbossRightLeft: case Relief: case Dilate: case Erode: case MinusLocalMinimum:
+    case Pixelate: case Watercolour: case EnhancedBlackWhite:
+        return true;
+    default: return false;
+    }
+}
+
+PixelArray copyOf(const PixelView& view)
+{
+    PixelArray copy(view.width, view.height);
+    const std::size_t row = 4 * static_cast<std::size_t>(view.width);
+    for (int y = 1; y <= view.height; ++y)
+        std::memcpy(copy.bytes.data() + row * static_cast<std::size_t>(y - 1), view.row(y), row);
+    return copy;
+}
 
 void runFilter(int filter, const filters::FilterContext& ctx)
 {
@@ -42,6 +63,25 @@ void runFilter(int filter, const filters::FilterContext& ctx)
         break;
     default: break;
     }
+}
+
+void filterInPlace(int filter, const PixelView& work, int strength, int x, int width, int y, int height,
+    const FilterHooks& hooks)
+{
+    if (work.width <= 0 || work.height <= 0)
+        return;
+    const FilterRect rect = filterRect(work.width, work.height, x, width, y, height);
+    if (rect.empty())
+        return;
+    PixelArray copy;
+    PixelView source = work;
+    if (readsACopy(filter)) {
+        copy = copyOf(work);
+        source = viewOf(copy);
+    }
+    if (hooks.progress)
+        hooks.progress(0, rect.y2 - rect.y1);
+    runFilter(filter, filters::FilterContext { work, source, rect, strength, hooks });
 }
 
 }
@@ -87,17 +127,10 @@ bool filterBusy()
 void applyImageFilter(int filter, PixelArray& pixels, int strength, int x, int width, int y, int height,
     const FilterHooks& hooks)
 {
-    if (busy || pixels.width <= 0 || pixels.height <= 0)
+    if (busy)
         return;
     const BusyFlag flag;
-    const FilterRect rect = filterRect(pixels.width, pixels.height, x, width, y, height);
-    if (rect.empty())
-        return;
-    const PixelArray source = pixels;
-    if (hooks.progress)
-        hooks.progress(0, rect.y2 - rect.y1);
-    const filters::FilterContext ctx { pixels, source, rect, strength, hooks };
-    runFilter(filter, ctx);
+    filterInPlace(filter, viewOf(pixels), strength, x, width, y, height, hooks);
 }
 
 void applyImageFilter(int filter, QImage& image, int strength, int x, int width, int y, int height,
@@ -105,9 +138,16 @@ void applyImageFilter(int filter, QImage& image, int strength, int x, int width,
 {
     if (busy || image.isNull())
         return;
-    PixelArray pixels = toPixelArray(image);
-    applyImageFilter(filter, pixels, strength, x, width, y, height, hooks);
-    writePixelArray(pixels, image);
+    const BusyFlag flag;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    const PixelView work { image.width(), image.height(), static_cast<std::size_t>(image.bytesPerLine()), image.bits() };
+    // Keeps these bytes for the call: a message run meanwhile that draws on the image or replaces
+    // it gives it bytes of its own, and the result then goes over it when it has the same size.
+    const QImage held = image;
+    filterInPlace(filter, work, strength, x, width, y, height, hooks);
+    if (image.constBits() != held.constBits() && image.size() == held.size())
+        image = held;
 }
 
 }

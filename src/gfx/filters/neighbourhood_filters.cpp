@@ -6,14 +6,14 @@ namespace gfx::filters {
 
 namespace {
 
-int sumOfNeighbours(const PixelArray& p, int c, int x, int y)
+int sumOfNeighbours(const PixelView& p, int c, int x, int y)
 {
     return p.at(c, x - 1, y - 1) + p.at(c, x, y - 1) + p.at(c, x + 1, y - 1) + p.at(c, x - 1, y) + p.at(c, x + 1, y)
         + p.at(c, x - 1, y + 1) + p.at(c, x, y + 1) + p.at(c, x + 1, y + 1);
 }
 
 template <class Pick>
-int blockOf(const PixelArray& p, int c, int x, int y, Pick pick)
+int blockOf(const PixelView& p, int c, int x, int y, Pick pick)
 {
     int v = p.at(c, x, y);
     for (int dy = -1; dy <= 1; ++dy)
@@ -28,8 +28,8 @@ int maxOf(int a, int b) { return std::max(a, b); }
 // The new value of channel c at (x, y), from W (work) or S (source) as the filter reads.
 int newValue(int filter, const FilterContext& ctx, const ColourBytes& colour, int c, int x, int y)
 {
-    const PixelArray& W = ctx.work;
-    const PixelArray& S = ctx.source;
+    const PixelView& W = ctx.work;
+    const PixelView& S = ctx.source;
     const int s = ctx.strength;
     const int k = channelByte(colour, c);
     switch (filter) {
@@ -133,7 +133,7 @@ void pixelate(const FilterContext& ctx)
 void watercolour(const FilterContext& ctx)
 {
     const FilterRect& r = ctx.rect;
-    const PixelArray& S = ctx.source;
+    const PixelView& S = ctx.source;
     // Upper-left corners of the four quadrants, relative to the pixel.
     static constexpr int corners[4][2] = { { -2, -2 }, { 0, -2 }, { -2, 0 }, { 0, 0 } };
     ctx.eachRow(r.y1 + 2, r.y2 - 2, [&](int y) {

@@ -20,87 +20,108 @@ std::array<int, 256> brightnessTable(int s)
     return t;
 }
 
+// Body(pixel) on each pixel of the rectangle, a row at a time; the pixel's bytes are read and
+// written in place.
+template <class Body>
+void eachPixel(const FilterContext& ctx, Body body)
+{
+    const FilterRect& r = ctx.rect;
+    ctx.eachRow(r.y1, r.y2, [&](int y) {
+        std::uint8_t* const end = &ctx.work.at(1, r.x2, y) + 4;
+        for (std::uint8_t* p = &ctx.work.at(1, r.x1, y); p != end; p += 4)
+            body(p);
+    });
+}
+
 }
 
 void pointFilter(int filter, const FilterContext& ctx)
 {
     const FilterRect& r = ctx.rect;
     const int s = ctx.strength;
-    if (filter == ChannelSwap && (s < 1 || s > 5))
-        return;
-    if (filter == Gamma && s == 0)
-        return;
     const GreyTable grey;
-    const std::array<int, 256> bright = brightnessTable(filter == Brightness ? s : 0);
     const float f = static_cast<float>(s) / 100.0f;
-    const ColourBytes threshold = splitColourBytes(s);
-    const std::uint32_t colour = static_cast<std::uint32_t>(s);
     // Bytes of the colour by channel: blue, green, red.
-    const int colourByte[4] = { 0, static_cast<int>(colour >> 16 & 255), static_cast<int>(colour >> 8 & 255),
-        static_cast<int>(colour & 255) };
-    ctx.eachRow(r.y1, r.y2, [&](int y) {
-        for (int x = r.x1; x <= r.x2; ++x) {
-            PixelArray& W = ctx.work;
-            const PixelArray& S = ctx.source;
-            switch (filter) {
-            case Invert:
-                for (int c = 1; c <= 3; ++c)
-                    W.at(c, x, y) = static_cast<std::uint8_t>(255 - W.at(c, x, y));
-                break;
-            case Grey: {
-                const auto g = static_cast<std::uint8_t>(grey.of(W, x, y));
-                W.at(1, x, y) = W.at(2, x, y) = W.at(3, x, y) = g;
-                break;
+    const int colourByte[3] = { s >> 16 & 255, s >> 8 & 255, s & 255 };
+    switch (filter) {
+    case Invert:
+        // 255 - v is v with every bit flipped.
+        ctx.eachRow(r.y1, r.y2, [&](int y) {
+            std::uint8_t* const end = &ctx.work.at(1, r.x2, y) + 4;
+            for (std::uint8_t* p = &ctx.work.at(1, r.x1, y); p != end; p += 4)
+                storePixel(p, loadPixel(p) ^ colourBits);
+        });
+        return;
+    case Grey:
+        eachPixel(ctx, [&](std::uint8_t* p) { p[0] = p[1] = p[2] = static_cast<std::uint8_t>(grey.of(p)); });
+        return;
+    case Brightness: {
+        const std::array<int, 256> bright = brightnessTable(s);
+        eachPixel(ctx, [&](std::uint8_t* p) {
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(bright[p[c]]);
+        });
+        return;
+    }
+    case ChannelSwap:
+        if (s < 1 || s > 5)
+            return;
+        eachPixel(ctx, [&](std::uint8_t* p) {
+            const int old[4] = { 0, p[0], p[1], p[2] };
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(old[swaps[s][c]]);
+        });
+        return;
+    case Threshold: {
+        const ColourBytes threshold = splitColourBytes(s);
+        eachPixel(ctx, [&](std::uint8_t* p) {
+            const bool dark = p[2] < threshold.low && p[1] < threshold.middle && p[0] < threshold.high;
+            p[0] = p[1] = p[2] = dark ? 0 : 255;
+        });
+        return;
+    }
+    case Noise:
+        eachPixel(ctx, [&](std::uint8_t* p) {
+            for (int c = 0; c < 3; ++c) {
+                const float rnd = static_cast<float>(ctx.random());
+                p[c] = static_cast<std::uint8_t>(clampByte(roundEven(p[c] + (2.0 * s + 1) * static_cast<double>(rnd) - s)));
             }
-            case Brightness:
-                for (int c = 1; c <= 3; ++c)
-                    W.at(c, x, y) = static_cast<std::uint8_t>(bright[S.at(c, x, y)]);
-                break;
-            case ChannelSwap: {
-                const int old[4] = { 0, S.at(1, x, y), S.at(2, x, y), S.at(3, x, y) };
-                for (int c = 1; c <= 3; ++c)
-                    W.at(c, x, y) = static_cast<std::uint8_t>(old[swaps[s][c - 1]]);
-                break;
-            }
-            case Threshold: {
-                const bool dark = S.at(3, x, y) < threshold.low && S.at(2, x, y) < threshold.middle
-                    && S.at(1, x, y) < threshold.high;
-                W.at(1, x, y) = W.at(2, x, y) = W.at(3, x, y) = dark ? 0 : 255;
-                break;
-            }
-            case Noise:
-                for (int c = 1; c <= 3; ++c) {
-                    const float rnd = static_cast<float>(ctx.random());
-                    W.at(c, x, y) = static_cast<std::uint8_t>(
-                        clampByte(roundEven(S.at(c, x, y) + (2.0 * s + 1) * static_cast<double>(rnd) - s)));
-                }
-                break;
-            case Saturation: {
-                const int g = grey.of(S, x, y);
-                for (int c = 1; c <= 3; ++c) {
-                    const int v = S.at(c, x, y);
-                    W.at(c, x, y) = static_cast<std::uint8_t>(clampByte(roundEven(v + static_cast<double>(f) * (v - g))));
-                }
-                break;
-            }
-            case Gamma:
-                for (int c = 1; c <= 3; ++c) {
-                    const double v = S.at(c, x, y) / 255.0;
-                    W.at(c, x, y) = static_cast<std::uint8_t>(clampByte(roundEven(std::pow(v, 1.0 / static_cast<double>(f)) * 255)));
-                }
-                break;
-            case AverageWithColour:
-                for (int c = 1; c <= 3; ++c)
-                    W.at(c, x, y) = static_cast<std::uint8_t>(roundEven((W.at(c, x, y) + colourByte[c]) / 2.0));
-                break;
-            case HalfDifferenceFromColour:
-                for (int c = 1; c <= 3; ++c)
-                    W.at(c, x, y) = static_cast<std::uint8_t>(clampByte(roundEven((W.at(c, x, y) - colourByte[c]) / 2.0)));
-                break;
-            default: break;
-            }
-        }
-    });
+        });
+        return;
+    case Saturation:
+        eachPixel(ctx, [&](std::uint8_t* p) {
+            const int g = grey.of(p);
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(clampByte(roundEven(p[c] + static_cast<double>(f) * (p[c] - g))));
+        });
+        return;
+    case Gamma: {
+        if (s == 0)
+            return;
+        std::array<std::uint8_t, 256> curve {};
+        for (int v = 0; v < 256; ++v)
+            curve[static_cast<std::size_t>(v)] =
+                static_cast<std::uint8_t>(clampByte(roundEven(std::pow(v / 255.0, 1.0 / static_cast<double>(f)) * 255)));
+        eachPixel(ctx, [&](std::uint8_t* p) {
+            for (int c = 0; c < 3; ++c)
+                p[c] = curve[p[c]];
+        });
+        return;
+    }
+    case AverageWithColour:
+        eachPixel(ctx, [&](std::uint8_t* p) {
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(roundEven((p[c] + colourByte[c]) / 2.0));
+        });
+        return;
+    case HalfDifferenceFromColour:
+        eachPixel(ctx, [&](std::uint8_t* p) {
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(clampByte(roundEven((p[c] - colourByte[c]) / 2.0)));
+        });
+        return;
+    default: return;
+    }
 }
 
 void contrast(const FilterContext& ctx)

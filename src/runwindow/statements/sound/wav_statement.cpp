@@ -104,16 +104,16 @@ struct Wav {
             auto pcm = audio::decodeMp3(file);
             if (!pcm)
                 return false;
-            const audio::Pcm sound = audio::toEditorFormat(std::move(*pcm));
+            audio::Pcm sound = audio::toEditorFormat(std::move(*pcm));
             if (sound.values.empty())
                 return false;
-            sounds.store(slot, audio::soundOf(sound.values.data(), sound.values.size()));
+            sounds.store(slot, audio::soundOf(std::move(sound.values)));
             return true;
         }
-        const auto values = audio::readEditorWav(file);
+        auto values = audio::readEditorWav(file);
         if (!values)
             return false;
-        sounds.store(slot, audio::soundOf(values->data(), values->size()));
+        sounds.store(slot, audio::soundOf(std::move(*values)));
         return true;
     }
 
