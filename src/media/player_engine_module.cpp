@@ -4,7 +4,9 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -12,12 +14,58 @@
 #include <QUrl>
 #include <QVideoWidget>
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 
 namespace media {
 
 namespace {
+
+// The video's picture. On the whole screen, Escape, a double click and closing the window
+// (Alt+F4) each put it back in its panel.
+class VideoScreen final : public QVideoWidget {
+public:
+    VideoScreen(QWidget* parent, std::function<void()> backInPanel)
+        : QVideoWidget(parent)
+        , m_backInPanel(std::move(backInPanel))
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (isFullScreen() && event->key() == Qt::Key_Escape) {
+            event->accept();
+            m_backInPanel();
+            return;
+        }
+        QVideoWidget::keyPressEvent(event);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (isFullScreen()) {
+            event->accept();
+            m_backInPanel();
+            return;
+        }
+        QVideoWidget::mouseDoubleClickEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (isFullScreen()) {
+            event->ignore();
+            m_backInPanel();
+            return;
+        }
+        QVideoWidget::closeEvent(event);
+    }
+
+private:
+    std::function<void()> m_backInPanel;
+};
 
 class MultimediaEngine final : public PlayerEngine {
 public:
@@ -32,7 +80,7 @@ public:
     QWidget* screen(QWidget* parent) override
     {
         if (!m_screen) {
-            m_screen = new QVideoWidget(parent);
+            m_screen = new VideoScreen(parent, [this] { setFullScreen(false); });
             m_screen->setAspectRatioMode(Qt::KeepAspectRatio);
             if (m_player)
                 m_player->setVideoOutput(m_screen.data());

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +118,24 @@ TEST_F(VideoPlayer, LeavingFullScreenPutsTheVideoBackInItsPanel)
     QTest::qWait(500);
     EXPECT_FALSE(screen->isWindow());
     EXPECT_EQ(screen->geometry(), inPanel);
+
+    // On the whole screen again, Escape, a double click and closing the window each bring it back.
+    const std::function<void()> ways[] = {
+        [&] { QTest::keyClick(screen, Qt::Key_Escape); },
+        [&] { QTest::mouseDClick(screen, Qt::LeftButton, {}, screen->rect().center()); },
+        [&] { screen->close(); },
+    };
+    for (const auto& leave : ways) {
+        ASSERT_TRUE(run.load({ "!\tKIV\r\nVIDEO(O,1)\r\nTERMINE(B)\r\n" }));
+        window->runProcedure(10, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->isFullScreen(); }, 2000));
+        QTest::qWait(300);
+        leave();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isWindow(); }, 2000)) << "back in its panel";
+        QTest::qWait(300);
+        EXPECT_TRUE(screen->isVisible()) << "the panel keeps its video";
+        EXPECT_EQ(screen->geometry(), inPanel);
+    }
 }
 
 TEST_F(VideoPlayer, AVideoMadeByFfmpegShowsFramesThatDiffer)
