@@ -86,6 +86,10 @@ public:
 
     // The music list.
     void listMusicFiles(bool artistMode, const std::string& text);
+    // The music folder's names, and the list shown at the letter of the first name
+    // that was not among them (the current letter when none is new).
+    std::vector<std::string> musicFolderNames() const;
+    void listNewMusic(const std::vector<std::string>& namesBefore);
     void searchMusicList();
     void chooseLetterTab(int tab);
     void chooseName(const std::string& item);

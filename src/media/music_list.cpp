@@ -74,6 +74,29 @@ void MediaPanel::resetMusicGrid()
     m_listemp3->setCurrentCell(-1, -1);
 }
 
+std::vector<std::string> MediaPanel::musicFolderNames() const
+{
+    std::vector<std::string> names;
+    for (auto& file : musicFiles(base::fileNamePath(m_currentFolders[0])))
+        names.push_back(std::move(file.lowerName));
+    return names;
+}
+
+void MediaPanel::listNewMusic(const std::vector<std::string>& namesBefore)
+{
+    for (const auto& file : musicFiles(base::fileNamePath(m_currentFolders[0]))) {
+        if (std::binary_search(namesBefore.begin(), namesBefore.end(), file.lowerName))
+            continue;
+        if (const auto tab = tabForText(file.lowerName)) {
+            m_lstmp3->blockSignals(true);
+            m_lstmp3->setCurrentIndex(*tab);
+            m_lstmp3->blockSignals(false);
+        }
+        break;
+    }
+    listMusicFiles(false, {});
+}
+
 void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
 {
     if (m_mediaListsLoaded)

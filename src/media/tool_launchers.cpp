@@ -72,8 +72,8 @@ void MediaPanel::launchTool(int index)
         stopPlayback();
         if (m_currentFolders[0].empty())
             return;
-        if (openToolWindow("importer", m_currentFolders[0]))
-            listMusicFiles(false, {});
+        if (const auto before = musicFolderNames(); openToolWindow("importer", m_currentFolders[0]))
+            listNewMusic(before);
         return;
     default:
         return;

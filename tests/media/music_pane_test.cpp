@@ -407,6 +407,23 @@ TEST(MusicPane, CloseStopsEverythingAndIndexesOutsideDoNothing)
 
 }
 
+// After an import the list shows the letter of the song imported, not an empty letter.
+TEST(MusicPane, AfterAnImportTheListShowsTheImportedSong)
+{
+    MusicPane pane("music_pane_import");
+    auto& panel = *pane.panel;
+    panel.chooseLetterTab(0);
+    ASSERT_EQ(panel.musicList()->rowCount(), 0) << "tab A holds nothing";
+    pane.toolRun = [&](const std::string& tool, const std::string&) {
+        return tool == "importer" && media::test::makeMp3(pane.music / "Zoé - Été indien.mp3", 1.0);
+    };
+    panel.clickCommand(36);
+    ASSERT_EQ(pane.toolsOpened, std::vector<std::string> { "importer" });
+    ASSERT_EQ(panel.musicList()->rowCount(), 1);
+    EXPECT_EQ(panel.musicList()->item(0, 1)->text(), QString::fromUtf8("Zoé"));
+    EXPECT_EQ(panel.musicList()->item(0, 2)->text(), QString::fromUtf8("Été indien"));
+}
+
 TEST(MusicPane, TheBurnerIsGivenTheFilesOfTheChosenPlaylist)
 {
     MusicPane pane("music_pane_burner");

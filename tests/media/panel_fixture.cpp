@@ -37,7 +37,7 @@ PanelFixture::PanelFixture(const std::string& name, MediaPlayer::Output output)
     context.openTool = [this](const std::string& tool, const std::string& input) {
         toolsOpened.push_back(tool);
         toolInputs.push_back(input);
-        return false;
+        return toolRun && toolRun(tool, input);
     };
     context.printerTarget = [this](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);

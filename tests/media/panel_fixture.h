@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ struct PanelFixture {
     ScriptedDialogs dialogs;
     std::vector<std::string> toolsOpened;
     std::vector<std::string> toolInputs;
+    // What a tool does when it opens; the tool opens nothing when unset.
+    std::function<bool(const std::string& tool, const std::string& input)> toolRun;
     // Where the panel's prints go, as PDF.
     std::filesystem::path printed = install / "printed.pdf";
     int powerOffs = 0;
