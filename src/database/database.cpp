@@ -232,7 +232,13 @@ std::int16_t Database::OpenTableFile(int b, int t)
     // program) is not written or read again: the path gives the file it names now.
     if (!held || !held->linked()) {
         closeFile(entry.FileNumber);
-        entry.FileNumber = openFile(tableFile(b, t), entry.SlotLength);
+        const auto path = tableFile(b, t);
+        entry.FileNumber = openFile(path, entry.SlotLength);
+        // With every number taken by the tables of a run, their files are closed to make room.
+        if (entry.FileNumber == NoFile && !path.empty() && std::none_of(m_files.begin() + 1, m_files.end(), [](const auto& open) { return !open; })) {
+            CloseDatabaseFiles();
+            entry.FileNumber = openFile(path, entry.SlotLength);
+        }
     }
     return entry.FileNumber;
 }

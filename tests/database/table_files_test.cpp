@@ -245,6 +245,29 @@ TEST_F(DatabaseTest, ATableFileReplacedOrDeletedIsOpenedAgain)
     EXPECT_FALSE(std::filesystem::exists(m_db.tableFile("b", "t")));
 }
 
+// More tables than file numbers: each still reads its own file, the kept ones closed to make room.
+TEST_F(DatabaseTest, MoreTablesThanFileNumbersStillOpen)
+{
+    DatabaseBase base { "b", "01-02-2026", {} };
+    constexpr int Tables = 600;
+    for (int i = 0; i < Tables; ++i) {
+        DatabaseTable table;
+        table.Name = "t" + std::to_string(i);
+        table.SlotLength = 30;
+        table.Fields = textAndNumber();
+        base.Tables.push_back(table);
+    }
+    writeBase(base);
+    for (int i = 0; i < Tables; ++i)
+        writeBytes(m_db.tableFile("b", "t" + std::to_string(i)), count(1, 30) + text("k" + std::to_string(i), 30));
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < Tables; ++i) {
+            const TableAccess access(m_db, 0, i);
+            ASSERT_TRUE(access) << "table " << i;
+            ASSERT_EQ(access->readText(2), "k" + std::to_string(i));
+        }
+}
+
 // Record values as the record texts give them, each record read and written in place.
 TEST_F(DatabaseTest, RecordValuesAreReadAndWrittenByField)
 {
