@@ -1,6 +1,7 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cctype>
@@ -34,20 +35,38 @@ char upperCase(char c)
     }
 }
 
+namespace {
+
+constexpr unsigned char lowerCaseOf(unsigned char b)
+{
+    if (b >= 'A' && b <= 'Z')
+        return static_cast<unsigned char>(b + 32);
+    if (b >= 0xC0 && b <= 0xDE && b != 0xD7)
+        return static_cast<unsigned char>(b + 32);
+    switch (b) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return b;
+    }
+}
+
+// The lower case of every byte, looked up in the loops that compare without case.
+constexpr std::array<unsigned char, 256> LowerCases = [] {
+    std::array<unsigned char, 256> table {};
+    for (int b = 0; b < 256; ++b)
+        table[static_cast<std::size_t>(b)] = lowerCaseOf(static_cast<unsigned char>(b));
+    return table;
+}();
+
+unsigned char folded(char c) { return LowerCases[static_cast<unsigned char>(c)]; }
+
+}
+
 char lowerCase(char c)
 {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 'A' && b <= 'Z')
-        return static_cast<char>(b + 32);
-    if (b >= 0xC0 && b <= 0xDE && b != 0xD7)
-        return static_cast<char>(b + 32);
-    switch (b) {
-    case 0x8A: return '\x9A';
-    case 0x8C: return '\x9C';
-    case 0x8E: return '\x9E';
-    case 0x9F: return '\xFF';
-    default: return c;
-    }
+    return static_cast<char>(folded(c));
 }
 
 std::string upperCase(std::string_view text)
@@ -66,8 +85,18 @@ std::string lowerCase(std::string_view text)
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerCase(x) == lowerCase(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return folded(x) == folded(y); });
+}
+
+bool containsIgnoringCase(std::string_view text, std::string_view part)
+{
+    if (part.size() > text.size())
+        return false;
+    const std::size_t lastStart = text.size() - part.size();
+    for (std::size_t at = 0; at <= lastStart; ++at)
+        if (std::equal(part.begin(), part.end(), text.begin() + static_cast<std::ptrdiff_t>(at), [](char x, char y) { return folded(x) == folded(y); }))
+            return true;
+    return false;
 }
 
 double leadingNumber(std::string_view value, Exponent exponent)

@@ -20,6 +20,8 @@ std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// Whether part stands somewhere in text (the empty part everywhere), letters compared without case.
+bool containsIgnoringCase(std::string_view text, std::string_view part);
 
 // Whether a leading number goes on into an exponent ("E" or "e", an optional
 // sign, digits): 2.5e1 is 25 with it, 2.5 without.

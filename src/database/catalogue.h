@@ -50,8 +50,7 @@ struct DatabaseTable {
     std::int16_t KeyCount = 0; // 0: the key list is not loaded
     std::vector<std::string> KeyList;
     std::vector<std::int32_t> SlotList;
-    std::int16_t KeepOpen = 0;
-    std::int16_t FileNumber = NoFile;
+    std::int16_t FileNumber = NoFile; // the file number the table's file is kept open on
     // Lower-cased key to its first position in KeyList; made by the first
     // lookup, dropped with the list and whenever a key changes.
     std::unordered_map<std::string, std::int16_t> KeyIndex;

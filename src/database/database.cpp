@@ -39,7 +39,6 @@ void freshTables(std::vector<DatabaseTable>& tables)
 {
     for (auto& table : tables) {
         table.dropKeys();
-        table.KeepOpen = 0;
         table.FileNumber = NoFile;
     }
 }
@@ -120,6 +119,7 @@ std::int16_t Database::FindDatabaseField(const std::string& base, const std::str
 
 void Database::LoadDatabaseCatalogue()
 {
+    CloseDatabaseFiles();
     DatabaseCatalogue.clear();
     if (DatabaseRoot.empty())
         return;
@@ -181,25 +181,21 @@ void Database::CloseDatabaseFiles()
 {
     for (auto& base : DatabaseCatalogue)
         for (auto& table : base.Tables)
-            if (table.KeepOpen == 1 && table.FileNumber != NoFile) {
-                closeFile(table.FileNumber);
-                table.FileNumber = NoFile;
-            }
+            table.FileNumber = NoFile;
+    for (auto& open : m_files)
+        open.reset();
 }
 
 void Database::endOfRun()
 {
     CloseDatabaseFiles();
     DatabaseCatalogue.clear();
-    for (auto& open : m_files)
-        open.reset();
 }
 
 void Database::initRuntime()
 {
     // Files a run left open go with the catalogue that knew their numbers.
-    for (auto& open : m_files)
-        open.reset();
+    CloseDatabaseFiles();
     DatabaseRoot.clear();
     DatabaseCatalogue.clear();
     SubTables = SubTableCache {};
@@ -246,17 +242,34 @@ std::int16_t Database::recordCount(const SlotFile& file, int fieldCount)
 std::int16_t Database::OpenTableFile(int b, int t)
 {
     DatabaseTable& entry = table(b, t);
-    if (entry.KeepOpen != 1)
-        return openTableFile(b, t);
-    if (entry.FileNumber == NoFile || !file(entry.FileNumber))
+    const SlotFile* held = file(entry.FileNumber);
+    // A file replaced whole or deleted since it was opened (by a file statement, another
+    // program) is not written or read again: the name gives the file it names now.
+    if (!held || !held->linked()) {
+        closeFile(entry.FileNumber);
         entry.FileNumber = openTableFile(b, t);
+        // With every number taken by the tables of a run, their files are closed to make room.
+        if (entry.FileNumber == NoFile && std::none_of(m_files.begin() + 1, m_files.end(), [](const auto& open) { return !open; })) {
+            CloseDatabaseFiles();
+            entry.FileNumber = openTableFile(b, t);
+        }
+    }
     return entry.FileNumber;
 }
 
-void Database::ReleaseTableFile(int b, int t, std::int16_t fileNumber)
+void Database::CloseTableFile(int b, int t)
 {
-    if (table(b, t).KeepOpen == 0 || fileNumber != table(b, t).FileNumber)
-        closeFile(fileNumber);
+    DatabaseTable& entry = table(b, t);
+    closeFile(entry.FileNumber);
+    entry.FileNumber = NoFile;
+}
+
+bool Database::tableFileExists(int b, int t)
+{
+    if (const SlotFile* held = file(table(b, t).FileNumber); held && held->linked())
+        return true;
+    std::error_code error;
+    return std::filesystem::exists(tableFile(b, t), error);
 }
 
 std::int16_t Database::LoadTableKeys(int mode, int b, int t)
@@ -265,8 +278,7 @@ std::int16_t Database::LoadTableKeys(int mode, int b, int t)
     entry.dropKeys();
     if (mode == 1)
         Lists.Records.clear();
-    std::error_code error;
-    if (!std::filesystem::exists(tableFile(b, t), error))
+    if (!tableFileExists(b, t))
         return 0;
     TableAccess access(*this, b, t);
     if (!access)
@@ -303,18 +315,8 @@ std::int16_t Database::FindRecordByKey(int b, int t, const std::string& key)
 }
 
 TableAccess::TableAccess(Database& database, int b, int t)
-    : m_database(database)
-    , m_base(b)
-    , m_table(t)
-    , m_number(database.OpenTableFile(b, t))
-    , m_file(database.file(m_number))
+    : m_file(database.file(database.OpenTableFile(b, t)))
 {
-}
-
-TableAccess::~TableAccess()
-{
-    if (m_file)
-        m_database.ReleaseTableFile(m_base, m_table, m_number);
 }
 
 }

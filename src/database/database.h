@@ -2,6 +2,10 @@
 // The state of the script database engine for one engine: the database root,
 // the catalogue read from its schema files, the table files open under file
 // numbers, the record lists of the record statement and the sub-table cache.
+// A table's file is opened by its path on its first access and kept open
+// under the table's FileNumber until the run ends, the catalogue is read
+// again or CloseDatabaseFiles, which every change of a table's file by these
+// statements calls first; reads and writes go straight to the file.
 
 #include "database/catalogue.h"
 #include "database/record_lists.h"
@@ -67,7 +71,7 @@ public:
     // Writes the base's schema file (replacing it whole), then reloads the base.
     bool WriteDatabaseSchema(int b);
     void ReloadDatabaseBase(int b);
-    // Closes every kept-open table file; FileNumber goes back to NoFile.
+    // Closes every open file; each table's FileNumber goes back to NoFile.
     void CloseDatabaseFiles();
     // The end of a run and the run-time reset.
     void endOfRun();
@@ -78,9 +82,13 @@ public:
     static std::int16_t recordCount(const SlotFile& file, int fieldCount);
     std::int16_t LoadTableKeys(int mode, int b, int t);
     std::int16_t FindRecordByKey(int b, int t, const std::string& key);
-    // The file number the table's file is open on; NoFile when it cannot be opened.
+    // The file number the table's file is kept open on, opened by its path when
+    // it is not or when the file open was deleted or replaced; NoFile when it
+    // cannot be opened.
     std::int16_t OpenTableFile(int b, int t);
-    void ReleaseTableFile(int b, int t, std::int16_t fileNumber);
+    void CloseTableFile(int b, int t);
+    // The table's file is open, or exists at its path.
+    bool tableFileExists(int b, int t);
     SlotFile* file(std::int16_t fileNumber);
     // A free file number with the table's file opened on it (made when missing), or NoFile.
     std::int16_t openTableFile(int b, int t);
@@ -95,21 +103,14 @@ private:
     std::array<std::unique_ptr<SlotFile>, FileNumbers + 1> m_files;
 };
 
-// The table file of a table, open for one statement and released at its end.
+// The table file of a table for one statement: its kept-open file.
 class TableAccess {
 public:
     TableAccess(Database& database, int b, int t);
-    ~TableAccess();
-    TableAccess(const TableAccess&) = delete;
-    TableAccess& operator=(const TableAccess&) = delete;
     SlotFile* operator->() const { return m_file; }
     explicit operator bool() const { return m_file != nullptr; }
 
 private:
-    Database& m_database;
-    int m_base;
-    int m_table;
-    std::int16_t m_number;
     SlotFile* m_file;
 };
 

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/sub_tables.h"
 #include "database/table_maintenance.h"
+#include "database/value_rules.h"
 
 #include "base/number_text.h"
 #include "base/text.h"
@@ -23,33 +24,28 @@ bool addRecord(Database& database, int b, int t, std::string key)
         key = kiv::trimSpaces(key.substr(0, capacity));
     if (database.FindRecordByKey(b, t, key) != NotFound)
         return false;
-    const std::int16_t number = database.openTableFile(b, t);
-    SlotFile* file = database.file(number);
+    TableAccess file(database, b, t);
     if (!file)
         return false;
-    const std::int16_t count = Database::recordCount(*file, fields);
+    const std::int16_t count = Database::recordCount(*file.operator->(), fields);
     bool written = count < std::numeric_limits<std::int16_t>::max();
     if (written) {
         const auto n = static_cast<std::int16_t>(count + 1);
-        std::int64_t slot = static_cast<std::int64_t>(n - 1) * (fields + 1) + 2;
-        written = file->writeText(slot++, key);
+        // The key and field slots lie back to back and go in one write.
+        std::string record = textSlot(key, entry.SlotLength);
         for (const auto& field : entry.Fields) {
             if (field.FieldType == SubTableField) {
                 // The files are named as the slot holds the name.
                 const std::string name = newObjectName({ b, t, SubTableField }).substr(0, capacity);
-                written = file->writeText(slot, name) && written;
+                record += textSlot(name, entry.SlotLength);
                 createSubTableFiles(database, b, t, name);
-            } else if (isNumberSlot(field.FieldType)) {
-                written = file->writeNumber(slot, 0) && written;
             } else {
-                written = file->writeText(slot, "") && written;
+                record += isNumberSlot(field.FieldType) ? numberSlot(0, entry.SlotLength) : textSlot("", entry.SlotLength);
             }
-            ++slot;
         }
         // The count goes last, so a record is counted only once it is whole.
-        written = written && file->writeCount(1, n);
+        written = file->writeRaw(static_cast<std::int64_t>(n - 1) * (fields + 1) + 2, record) && file->writeCount(1, n);
     }
-    database.closeFile(number);
     // A key list that matched the file before goes on matching it: with the
     // new record, or as it was when nothing was added.
     const bool keysMatched = entry.KeyCount == count && count > 0;
@@ -80,6 +76,46 @@ bool removeRecord(Database& database, int b, int t, const std::string& key)
         deleteFiles(attachments);
     database.LoadTableKeys(0, b, t);
     return removed;
+}
+
+std::vector<std::string> recordValues(Database& database, int b, int t, std::int32_t keySlot)
+{
+    const DatabaseTable& entry = database.table(b, t);
+    TableAccess access(database, b, t);
+    const std::string slots = access ? access->readSlots(keySlot + 1, entry.FieldCount()) : std::string();
+    const auto length = static_cast<std::size_t>(entry.SlotLength);
+    std::vector<std::string> values;
+    std::size_t at = 0;
+    for (const auto& field : entry.Fields) {
+        if (field.FieldType <= 0)
+            continue;
+        std::string value;
+        if (access) {
+            const std::string slot = slots.substr(at, length);
+            value = isNumberSlot(field.FieldType) ? valueText(numberOfSlot(slot)) : kiv::trimSpaces(textOfSlot(slot, entry.SlotLength));
+        }
+        values.push_back(std::move(value));
+        at += length;
+    }
+    return values;
+}
+
+bool writeRecordValues(Database& database, int b, int t, std::int32_t keySlot, const std::vector<std::string>& values)
+{
+    const DatabaseTable& entry = database.table(b, t);
+    if (values.size() != entry.Fields.size())
+        return false;
+    std::string slots;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto& field = entry.Fields[i];
+        if (field.FieldType <= 0)
+            continue;
+        slots += isNumberSlot(field.FieldType)
+            ? numberSlot(storedNumber(field.FieldType, kiv::leadingNumber(values[i]), field.Limit1, field.Limit2), entry.SlotLength)
+            : textSlot(values[i], entry.SlotLength);
+    }
+    TableAccess access(database, b, t);
+    return access && (slots.empty() || access->writeRaw(keySlot + 1, slots));
 }
 
 }

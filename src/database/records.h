@@ -1,7 +1,9 @@
 #pragma once
 // Adding and removing the records of a table.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace database {
 
@@ -15,5 +17,14 @@ bool addRecord(Database& database, int b, int t, std::string key);
 // Removes the record of key with its attached files; false when there is none
 // or the table file could not be rewritten (it is then left as it was).
 bool removeRecord(Database& database, int b, int t, const std::string& key);
+
+// The values of the fields of the record at keySlot, read in one access:
+// numbers as value texts, texts trimmed; empty values when the file cannot be
+// opened. A field of type 0 or below gives no value and takes no slot.
+std::vector<std::string> recordValues(Database& database, int b, int t, std::int32_t keySlot);
+// Writes one value into each field of the record at keySlot in one access,
+// numbers by their field's rules, texts cut to the slot; false when the
+// values are not one per field or the file could not be written.
+bool writeRecordValues(Database& database, int b, int t, std::int32_t keySlot, const std::vector<std::string>& values);
 
 }

@@ -1,5 +1,6 @@
 #include "database/slot_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <fcntl.h>
@@ -64,6 +65,16 @@ std::string textOfSlot(const std::string& bytes, int slotLength)
     return bytes.substr(2, static_cast<std::size_t>(length));
 }
 
+double numberOfSlot(std::string_view bytes)
+{
+    std::uint64_t bits = 0;
+    for (std::size_t i = std::min<std::size_t>(bytes.size(), 8); i-- > 0;)
+        bits = (bits << 8) | static_cast<std::uint8_t>(bytes[i]);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 std::unique_ptr<SlotFile> SlotFile::open(base::FileDescriptor file, int slotLength)
 {
     if (slotLength < 10 || !file)
@@ -85,6 +96,12 @@ std::int64_t SlotFile::slotsInFile() const
     if (fstat(m_file.get(), &info) != 0)
         return 0;
     return (info.st_size + m_slotLength - 1) / m_slotLength;
+}
+
+bool SlotFile::linked() const
+{
+    struct stat info {};
+    return fstat(m_file.get(), &info) == 0 && info.st_nlink > 0;
 }
 
 std::string SlotFile::readAt(std::int64_t slot, std::size_t size) const
@@ -125,13 +142,7 @@ std::int16_t SlotFile::readCount(std::int64_t slot) const
 
 double SlotFile::readNumber(std::int64_t slot) const
 {
-    const std::string bytes = readAt(slot, 8);
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(i)]);
-    double value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return numberOfSlot(readAt(slot, 8));
 }
 
 std::string SlotFile::readText(std::int64_t slot) const
@@ -142,6 +153,11 @@ std::string SlotFile::readText(std::int64_t slot) const
 std::string SlotFile::readRaw(std::int64_t slot) const
 {
     return readAt(slot, static_cast<std::size_t>(m_slotLength));
+}
+
+std::string SlotFile::readSlots(std::int64_t first, int count) const
+{
+    return readAt(first, static_cast<std::size_t>(std::max(count, 0)) * static_cast<std::size_t>(m_slotLength));
 }
 
 bool SlotFile::writeCount(std::int64_t slot, std::int16_t count)

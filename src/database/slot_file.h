@@ -27,6 +27,8 @@ public:
     int slotLength() const { return m_slotLength; }
     // How many slots the file reaches into (a slot cut short counts).
     std::int64_t slotsInFile() const;
+    // The file still has a name: it was neither deleted nor replaced by a rename.
+    bool linked() const;
 
     // Missing bytes read as zeros; a text whose length does not fit its slot
     // reads as the empty text.
@@ -34,6 +36,7 @@ public:
     double readNumber(std::int64_t slot) const;
     std::string readText(std::int64_t slot) const;
     std::string readRaw(std::int64_t slot) const; // the whole slot, zero-padded
+    std::string readSlots(std::int64_t first, int count) const; // count slots from first, zero-padded
 
     // Each write fills the whole slot (zeros after the value). A text longer
     // than slotLength - 2 is cut to that length first. False
@@ -41,7 +44,7 @@ public:
     bool writeCount(std::int64_t slot, std::int16_t count);
     bool writeNumber(std::int64_t slot, double value);
     bool writeText(std::int64_t slot, std::string_view text);
-    bool writeRaw(std::int64_t slot, const std::string& bytes);
+    bool writeRaw(std::int64_t slot, const std::string& bytes); // whole slots from slot on
 
 private:
     SlotFile(base::FileDescriptor file, int slotLength);
@@ -58,5 +61,7 @@ std::string numberSlot(double value, int slotLength);
 std::string textSlot(std::string_view text, int slotLength);
 // The text a slot's bytes hold; empty when its length does not fit the slot.
 std::string textOfSlot(const std::string& bytes, int slotLength);
+// The number a slot's bytes hold (missing bytes taken as zeros).
+double numberOfSlot(std::string_view bytes);
 
 }

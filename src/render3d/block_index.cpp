@@ -21,6 +21,7 @@ void BlockIndex::reset(int slots, int entries)
     m_starts.assign(static_cast<std::size_t>(std::max(entries, 0)), {});
     m_used.assign((m_starts.size() + WordBits - 1) / WordBits, 0);
     m_top = -1;
+    m_lastHeld = -1;
     m_leaves = 1;
     while (m_leaves < slots)
         m_leaves *= 2;
@@ -44,25 +45,36 @@ void BlockIndex::erase(int slot)
         remove(slot);
         refresh(first, first);
     }
-    m_slots.erase(m_slots.begin() + slot);
-    m_slots.emplace_back();
-    for (Slot& s : m_slots) {
-        if (s.previous > slot)
-            --s.previous;
-        if (s.next > slot)
-            --s.next;
+    // Only the slots up to the highest held one hold anything to move.
+    const int top = m_lastHeld;
+    if (top <= slot)
+        return;
+    for (int s = slot + 1; s <= top; ++s) {
+        Slot& moved = m_slots[s];
+        if (moved.held) {
+            Start& start = m_starts[moved.block.first];
+            if (start.lowest == s)
+                --start.lowest;
+            if (start.highest == s)
+                --start.highest;
+            // A neighbour below the erased slot does not move, but its link does.
+            if (moved.previous >= 0 && moved.previous < slot)
+                --m_slots[moved.previous].next;
+            if (moved.previous > slot)
+                --moved.previous;
+            if (moved.next >= 0)
+                --moved.next;
+        }
+        m_slots[s - 1] = moved;
     }
-    for (int entry = nextStart(0); entry >= 0; entry = nextStart(entry + 1)) {
-        Start& start = m_starts[entry];
-        if (start.lowest > slot)
-            --start.lowest;
-        if (start.highest > slot)
-            --start.highest;
-    }
-    std::copy(m_gaps.begin() + m_leaves + slot + 1, m_gaps.end(), m_gaps.begin() + m_leaves + slot);
-    m_gaps.back() = NoGap;
-    for (int node = m_leaves - 1; node >= 1; --node)
-        m_gaps[node] = std::max(m_gaps[2 * node], m_gaps[2 * node + 1]);
+    m_slots[top] = {};
+    m_lastHeld = top - 1;
+    std::copy(m_gaps.begin() + m_leaves + slot + 1, m_gaps.begin() + m_leaves + top + 1, m_gaps.begin() + m_leaves + slot);
+    m_gaps[m_leaves + top] = NoGap;
+    // The nodes above the leaves that moved, level by level.
+    for (int low = (m_leaves + slot) / 2, high = (m_leaves + top) / 2; low >= 1; low /= 2, high /= 2)
+        for (int node = low; node <= high; ++node)
+            m_gaps[node] = std::max(m_gaps[2 * node], m_gaps[2 * node + 1]);
 }
 
 int BlockIndex::firstGap(int count) const
@@ -89,6 +101,7 @@ void BlockIndex::insert(int slot, Block block)
     Slot& s = m_slots[slot];
     s.block = block;
     s.held = true;
+    m_lastHeld = std::max(m_lastHeld, slot);
     Start& start = m_starts[block.first];
     if (start.lowest < 0) {
         start = { slot, slot, lastOf(block), block.count > 0, 0 };
@@ -121,6 +134,8 @@ void BlockIndex::remove(int slot)
 {
     Slot& s = m_slots[slot];
     s.held = false;
+    while (m_lastHeld >= 0 && !m_slots[m_lastHeld].held)
+        --m_lastHeld;
     const Block block = s.block;
     Start& start = m_starts[block.first];
     if (s.previous >= 0) {

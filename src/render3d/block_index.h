@@ -22,7 +22,8 @@ public:
     void reset(int slots, int entries);
     // The slot's block becomes block (count >= 0).
     void set(int slot, Block block);
-    // Drops the slot's block; the blocks of later slots move down a slot.
+    // Drops the slot's block; the blocks of later slots move down a slot, in time
+    // linear in how many held slots lie above it (none when it is the last).
     void erase(int slot);
     // Where the gap of the lowest slot whose gap holds count (> 0) entries starts; 0 if none.
     int firstGap(int count) const;
@@ -62,6 +63,7 @@ private:
     std::vector<Start> m_starts; // by entry
     std::vector<std::uint64_t> m_used; // one bit per entry where a block starts
     int m_top = -1; // the highest used start
+    int m_lastHeld = -1; // the highest held slot
     // Greatest gap of each subtree over the slots, leaves from m_leaves; a slot that is not
     // the lowest of its start holds no gap.
     std::vector<int> m_gaps;

@@ -60,27 +60,46 @@ int NewMeshObject(Scene& scene, int vertexCount, int faceCount)
     return s;
 }
 
-void DeleteMeshObject(Scene& scene, int n)
+namespace {
+
+// The parent number of an object once object n is deleted.
+void renumberParent(MeshObject& o, int n)
 {
-    const int last = scene.lastObject();
-    for (int i = scene.SceneObjectRange.first; i <= last; ++i) {
-        MeshObject& o = scene.object(i);
-        if (i == n || o.parent == 0)
-            continue;
-        if (o.parent == n)
-            o.parent = 0;
-        if (o.parent > n)
-            --o.parent;
-    }
+    if (o.parent == n)
+        o.parent = 0;
+    else if (o.parent > n)
+        --o.parent;
+}
+
+void eraseMeshObject(Scene& scene, int n)
+{
     scene.eraseObject(n);
     --scene.SceneObjectRange.count;
 }
 
+}
+
+void DeleteMeshObject(Scene& scene, int n)
+{
+    const int last = scene.lastObject();
+    for (int i = scene.SceneObjectRange.first; i <= last; ++i)
+        if (i != n)
+            renumberParent(scene.object(i), n);
+    eraseMeshObject(scene, n);
+}
+
 void DeleteMeshObjectsExcept(Scene& scene, int keep)
 {
-    for (int i = scene.lastObject(); i >= scene.SceneObjectRange.first; --i)
-        if (i != keep)
-            DeleteMeshObject(scene, i);
+    // Of the objects, only the one kept outlives the deletions, so only its parent is renumbered.
+    for (int i = scene.lastObject(); i >= scene.SceneObjectRange.first; --i) {
+        if (i == keep)
+            continue;
+        if (keep >= scene.SceneObjectRange.first && keep <= scene.lastObject())
+            renumberParent(scene.object(keep), i);
+        eraseMeshObject(scene, i);
+        if (i < keep)
+            --keep;
+    }
 }
 
 int CloneMeshObject(Scene& scene, int n)

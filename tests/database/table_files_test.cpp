@@ -4,6 +4,8 @@
 #include "database/field_change.h"
 #include "database/table_maintenance.h"
 
+#include "base/text_encoding.h"
+
 #include <fstream>
 
 namespace database::testing {
@@ -178,25 +180,106 @@ TEST_F(DatabaseTest, RemovingAFieldDeletesItsAttachments)
     EXPECT_FALSE(std::filesystem::exists(folder / "doc-a.txt"));
 }
 
-TEST_F(DatabaseTest, KeptOpenTablesShareOneFileNumber)
+TEST_F(DatabaseTest, ATableFileStaysOpenForTheRun)
 {
     makeTable(30, textAndNumber());
     DatabaseTable& table = m_db.table(0, 0);
-    table.KeepOpen = 1;
     const std::int16_t first = m_db.OpenTableFile(0, 0);
-    m_db.ReleaseTableFile(0, 0, first);
-    EXPECT_NE(first, NoFile);
+    ASSERT_NE(first, NoFile);
+    EXPECT_EQ(table.FileNumber, first);
+    // Adding, finding and writing go through the file opened first.
+    const std::string key = base::fromUtf8("Été");
+    ASSERT_TRUE(addRecord(m_db, 0, 0, key));
+    ASSERT_EQ(m_db.FindRecordByKey(0, 0, base::fromUtf8("ÉTÉ")), 0);
+    {
+        TableAccess access(m_db, 0, 0);
+        ASSERT_TRUE(access);
+        EXPECT_TRUE(access->writeNumber(table.SlotList[0] + 2, 41));
+    }
     EXPECT_EQ(table.FileNumber, first);
     EXPECT_EQ(m_db.OpenTableFile(0, 0), first);
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(1, 30) + text(key, 30) + text("", 30) + number(41, 30));
     // A write through another number is seen through the kept one.
     const std::int16_t other = m_db.openTableFile(0, 0);
     m_db.file(other)->writeCount(1, 5);
     EXPECT_EQ(m_db.file(first)->readCount(1), 5);
     m_db.closeFile(other);
+    m_db.CloseTableFile(0, 0);
+    EXPECT_EQ(table.FileNumber, NoFile);
+    EXPECT_EQ(m_db.file(first), nullptr);
+    EXPECT_NE(m_db.OpenTableFile(0, 0), NoFile);
     m_db.CloseDatabaseFiles();
     EXPECT_EQ(table.FileNumber, NoFile);
-    EXPECT_EQ(table.KeepOpen, 1);
-    EXPECT_EQ(m_db.file(first), nullptr);
+}
+
+// Removing a record rewrites the file beside and renames it: the next access reads the new file.
+TEST_F(DatabaseTest, ATableFileRewrittenByARemovalIsOpenedAgain)
+{
+    makeTable(30, textAndNumber());
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "a"));
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "b"));
+    ASSERT_TRUE(writeRecordValues(m_db, 0, 0, 5, { "B", "7" }));
+    ASSERT_NE(m_db.OpenTableFile(0, 0), NoFile);
+    ASSERT_TRUE(removeRecord(m_db, 0, 0, "a"));
+    EXPECT_EQ(m_db.table(0, 0).SlotList, (std::vector<std::int32_t> { 2 }));
+    EXPECT_EQ(recordValues(m_db, 0, 0, 2), (std::vector<std::string> { "B", "7" }));
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "c"));
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")),
+        count(2, 30) + text("b", 30) + text("B", 30) + number(7, 30) + text("c", 30) + text("", 30) + number(0, 30));
+}
+
+// A file replaced whole (written beside and renamed) or deleted outside the statements is not read through the old one.
+TEST_F(DatabaseTest, ATableFileReplacedOrDeletedIsOpenedAgain)
+{
+    makeTable(30, textAndNumber());
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "a"));
+    writeBytes(m_db.tableFile("b", "t"), count(1, 30) + text("b", 30) + text("", 30) + number(7, 30));
+    EXPECT_EQ(m_db.LoadTableKeys(0, 0, 0), 1);
+    EXPECT_EQ(m_db.table(0, 0).KeyList, (std::vector<std::string> { "b" }));
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "c"));
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")),
+        count(2, 30) + text("b", 30) + text("", 30) + number(7, 30) + text("c", 30) + text("", 30) + number(0, 30));
+    std::filesystem::remove(m_db.tableFile("b", "t"));
+    EXPECT_FALSE(m_db.tableFileExists(0, 0));
+    EXPECT_EQ(m_db.LoadTableKeys(0, 0, 0), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_db.tableFile("b", "t")));
+}
+
+// More tables than file numbers: each still reads its own file, the kept ones closed to make room.
+TEST_F(DatabaseTest, MoreTablesThanFileNumbersStillOpen)
+{
+    DatabaseBase base { "b", "01-02-2026", {} };
+    constexpr int Tables = 600;
+    for (int i = 0; i < Tables; ++i) {
+        DatabaseTable table;
+        table.Name = "t" + std::to_string(i);
+        table.SlotLength = 30;
+        table.Fields = textAndNumber();
+        base.Tables.push_back(table);
+    }
+    writeBase(base);
+    for (int i = 0; i < Tables; ++i)
+        writeBytes(m_db.tableFile("b", "t" + std::to_string(i)), count(1, 30) + text("k" + std::to_string(i), 30));
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < Tables; ++i) {
+            const TableAccess access(m_db, 0, i);
+            ASSERT_TRUE(access) << "table " << i;
+            ASSERT_EQ(access->readText(2), "k" + std::to_string(i));
+        }
+}
+
+// Record values as the record texts give them, each record read and written in place.
+TEST_F(DatabaseTest, RecordValuesAreReadAndWrittenByField)
+{
+    makeTable(30, { { "nom", TextField, 0, 0 }, { "age", WholeField, 0, 0 }, { "part", PercentField, 200, 100 } });
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "a"));
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "b"));
+    const std::string longText(40, 'x');
+    ASSERT_TRUE(writeRecordValues(m_db, 0, 0, 6, { "  " + longText, "41.7 ans", "150" }));
+    EXPECT_FALSE(writeRecordValues(m_db, 0, 0, 6, { "deux", "2" })); // one value per field
+    EXPECT_EQ(recordValues(m_db, 0, 0, 6), (std::vector<std::string> { longText.substr(0, 26), "41", "50" }));
+    EXPECT_EQ(recordValues(m_db, 0, 0, 2), (std::vector<std::string> { "", "0", "0" }));
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")).substr(0, 6 * 30), count(2, 30) + text("a", 30) + text("", 30) + number(0, 30) + number(0, 30) + text("b", 30));
 }
 
 }

@@ -69,6 +69,40 @@ TEST(ObjectHeap, DeletingRenumbersLaterObjectsAndTheirParents)
     EXPECT_EQ(scene.object(4).vertices.count, 0);
 }
 
+
+// Deleting all objects but one leaves the scene as deleting them one by one from the last does.
+TEST(ObjectHeap, DeletingAllButOneMatchesDeletingOneByOne)
+{
+    struct Case {
+        int keep;
+        int parent; // of the kept object
+    };
+    for (const Case c : { Case { 3, 3 }, Case { 3, 1 }, Case { 3, 5 }, Case { 3, 9 }, Case { 5, 2 }, Case { 1, 0 }, Case { 0, 0 }, Case { 7, 0 } }) {
+        Scene bulk = openScene();
+        for (int i = 0; i < 5; ++i)
+            NewMeshObject(bulk, 2, 1);
+        if (c.keep >= 1 && c.keep <= 5) {
+            bulk.object(c.keep).parent = static_cast<std::int16_t>(c.parent);
+            bulk.object(c.keep).name = "GARDÉ";
+        }
+        Scene single = bulk;
+        DeleteMeshObjectsExcept(bulk, c.keep);
+        for (int i = single.lastObject(); i >= 1; --i)
+            if (i != c.keep)
+                DeleteMeshObject(single, i);
+        const int left = c.keep >= 1 && c.keep <= 5 ? 1 : 0;
+        ASSERT_EQ(bulk.SceneObjectRange.count, left) << "keep " << c.keep;
+        ASSERT_EQ(single.SceneObjectRange.count, left);
+        for (int n = 1; n <= 5; ++n) {
+            EXPECT_EQ(bulk.object(n).parent, single.object(n).parent) << "keep " << c.keep << ", object " << n;
+            EXPECT_EQ(bulk.object(n).name, single.object(n).name);
+            EXPECT_EQ(bulk.object(n).vertices.first, single.object(n).vertices.first);
+            EXPECT_EQ(bulk.object(n).vertices.count, single.object(n).vertices.count);
+        }
+        EXPECT_EQ(bulk.VertexBlocks.firstGap(1), single.VertexBlocks.firstGap(1));
+        EXPECT_EQ(bulk.VertexBlocks.end(), single.VertexBlocks.end());
+    }
+}
 TEST(ObjectHeap, ClonesKeepTheNameAndFindIgnoresCase)
 {
     Scene scene = openScene();

@@ -40,10 +40,8 @@ void addOrRemove(StatementOperands& in, Database& db)
     if (!mode || !names.read(in) || !readNames(in, { &key }))
         return;
     bool done = false;
-    if (!key.empty() && names.find(db) && db.table(names.b, names.t).FieldCount() > 0) {
-        db.CloseDatabaseFiles();
+    if (!key.empty() && names.find(db) && db.table(names.b, names.t).FieldCount() > 0)
         done = *mode == 1 ? database::addRecord(db, names.b, names.t, key) : database::removeRecord(db, names.b, names.t, key);
-    }
     in.storeNumber(done ? 1 : 0);
 }
 

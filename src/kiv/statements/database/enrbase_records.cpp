@@ -1,10 +1,11 @@
-// ENRBASE N to Q, Y and Z: whole records as texts, and table files kept open.
+// ENRBASE N to Q, Y and Z: whole records as texts, and closing a table file.
 
 #include "kiv/statements/database/database_handlers.h"
 #include "kiv/statements/database/read_names.h"
 #include "kiv/statements/shared/operand_reader.h"
 
 #include "database/database.h"
+#include "database/records.h"
 #include "database/value_rules.h"
 
 #include "base/number_text.h"
@@ -53,69 +54,15 @@ bool byPositions(Database& db, const StatementOperands& in, RecordPlace& place)
     return true;
 }
 
-std::string readRecord(Database& db, const RecordPlace& place)
-{
-    const auto& table = db.table(place.b, place.t);
-    database::TableAccess access(db, place.b, place.t);
-    std::vector<std::string> values;
-    std::int64_t slot = place.keySlot + 1;
-    for (const auto& field : table.Fields) {
-        if (field.FieldType <= 0)
-            continue;
-        std::string value;
-        if (access)
-            value = database::isNumberSlot(field.FieldType) ? database::valueText(access->readNumber(slot)) : trimSpaces(access->readText(slot));
-        values.push_back(value);
-        ++slot;
-    }
-    return database::joinValues(values);
-}
-
-// Writes the pieces of a record text into its fields; false when the number
-// of pieces is not the number of fields.
-bool writeRecord(Database& db, const RecordPlace& place, const std::vector<std::string>& pieces)
-{
-    const auto& table = db.table(place.b, place.t);
-    // A one-field table takes a text without "|" as its one piece.
-    if (pieces.size() != table.Fields.size())
-        return false;
-    database::TableAccess access(db, place.b, place.t);
-    bool written = static_cast<bool>(access);
-    std::int64_t slot = place.keySlot + 1;
-    for (std::size_t i = 0; i < pieces.size() && written; ++i) {
-        const auto& field = table.Fields[i];
-        if (field.FieldType <= 0)
-            continue;
-        if (database::isNumberSlot(field.FieldType))
-            written = access->writeNumber(slot, database::storedNumber(field.FieldType, leadingNumber(pieces[i]), field.Limit1, field.Limit2));
-        else
-            written = access->writeText(slot, pieces[i]);
-        ++slot;
-    }
-    return written;
-}
-
-void keepOpen(Database& db, const std::string& base, const std::string& table, std::int64_t mode, bool closeOnly)
+// Every table file is kept open for the run; Y 0 and Z close it now, and the next access opens it again.
+void closeTable(Database& db, const std::string& base, const std::string& table)
 {
     if (!db.usable() || base.empty() || table.empty())
         return;
     const std::int16_t b = db.FindDatabaseBase(base);
     const std::int16_t t = db.FindDatabaseTable(base, table);
-    if (b == NotFound || t == NotFound)
-        return;
-    auto& entry = db.table(b, t);
-    if (!closeOnly && mode == 1) {
-        if (entry.KeepOpen == 0) {
-            entry.KeepOpen = 1;
-            entry.FileNumber = database::NoFile;
-        }
-        return;
-    }
-    if (entry.KeepOpen == 1 && entry.FileNumber != database::NoFile)
-        db.closeFile(entry.FileNumber);
-    entry.FileNumber = database::NoFile;
-    if (!closeOnly)
-        entry.KeepOpen = 0;
+    if (b != NotFound && t != NotFound)
+        db.CloseTableFile(b, t);
 }
 
 }
@@ -138,7 +85,7 @@ void execENRBASERecord(Engine& engine, Database& db, char option)
                 return;
             found = byPositions(db, in, place);
         }
-        if (in.storeTextResult(found ? readRecord(db, place) : std::string()))
+        if (in.storeTextResult(found ? database::joinValues(database::recordValues(db, place.b, place.t, place.keySlot)) : std::string()))
             in.storeNumber(found ? 1 : 0);
         return;
     }
@@ -154,19 +101,20 @@ void execENRBASERecord(Engine& engine, Database& db, char option)
                 return;
             found = byPositions(db, in, place);
         }
-        in.storeNumber(found && !text.empty() && writeRecord(db, place, database::splitValues(text)) ? 1 : 0);
+        // A one-field table takes a text without "|" as its one piece.
+        in.storeNumber(found && !text.empty() && database::writeRecordValues(db, place.b, place.t, place.keySlot, database::splitValues(text)) ? 1 : 0);
         return;
     }
     case 'Y': {
         if (!readNames(in, { &base, &table }))
             return;
-        if (const auto mode = in.whole(0, 1))
-            keepOpen(db, base, table, *mode, false);
+        if (const auto mode = in.whole(0, 1); mode && *mode == 0)
+            closeTable(db, base, table);
         return;
     }
     case 'Z':
         if (readNames(in, { &base, &table }))
-            keepOpen(db, base, table, 0, true);
+            closeTable(db, base, table);
         return;
     default:
         return;

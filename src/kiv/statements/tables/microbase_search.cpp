@@ -2,6 +2,8 @@
 
 #include "kiv/statements/tables/micro_bases.h"
 
+#include "database/micro_search.h"
+
 #include "kiv/engine/engine.h"
 #include "kiv/engine/held_texts.h"
 #include "kiv/engine/mode_comparison.h"
@@ -37,16 +39,6 @@ void sortNumbers(std::vector<double>& records, bool descending)
     std::stable_sort(records.begin() + 1, records.end(), [descending](double a, double b) {
         return descending ? a > b : a < b;
     });
-}
-
-bool textMatches(int mode, const std::string& record, const std::string& wanted)
-{
-    const std::string value = base::lowerCase(record);
-    switch (mode) {
-    case 0: return value.find(wanted) != std::string::npos;
-    case 1: return value == wanted;
-    default: return value != wanted;
-    }
 }
 
 // Copies records 1 to n of source into target, in place of its records or after them.
@@ -95,11 +87,8 @@ void execMicrobaseSearch(Engine& engine, HeldTexts& held, char option)
             const auto search = in.text();
             if (!search)
                 return;
-            const std::string wanted = base::lowerCase(*search);
-            auto* records = base ? &texts(*base, static_cast<int>(*array)) : nullptr;
-            for (std::int64_t r = *start; records && !found && r <= recordCount(*records); ++r)
-                if (textMatches(static_cast<int>(*mode), (*records)[static_cast<std::size_t>(r)], wanted))
-                    found = r;
+            if (base)
+                found = database::findMicroText(texts(*base, static_cast<int>(*array)), *start, static_cast<database::TextMatch>(*mode), *search);
         } else {
             const auto value = in.number();
             if (!value)
