@@ -5,14 +5,21 @@
 #include "dialog_driver.h"
 #include "forms/list_box.h"
 #include "made_media.h"
+#include "base/text_encoding.h"
+#include "common/user_messages.h"
+#include "support/accented_names.h"
+#include "support/list_rows.h"
 #include "support/test_output.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -69,14 +76,16 @@ void select(forms::ListBox& list, const std::string& item)
 }
 
 struct Library {
-    fs::path root = qaros::test::scratchFolder("video_library");
+    fs::path root;
     fs::path install = root / "qaros";
     fs::path films = root / "films";
     fs::path disk = root / "disque";
     std::string listText;
     std::unique_ptr<VideoLibraryWindow> window;
 
-    explicit Library(bool withList = true)
+    // The folders lie under place, a path relative to the scratch folder.
+    explicit Library(bool withList = true, const fs::path& place = {})
+        : root(qaros::test::scratchFolder("video_library") / place)
     {
         setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
         for (const fs::path& folder : { install, films / "vacances", films / "concerts", films / ".cache", films / "verrou", disk })
@@ -87,15 +96,17 @@ struct Library {
         std::ofstream(films / "notes.txt") << "pas une video";
         std::ofstream(films / "concerts" / "fete.avi") << "ancienne";
         // The second folder is gone from the disk; the third has no display name.
-        listText = films.string() + "\r\nmes films\r\n\r\n" + (root / "parti").string() + "\r\nparti\r\n" + disk.string() + "\r\n";
+        listText = base::fileNameText(films) + "\r\nmes films\r\n\r\n" + base::fileNameText(root / "parti") + "\r\nparti\r\n"
+            + base::fileNameText(disk) + "\r\n";
         if (withList)
             std::ofstream(install / "adrvideo.dat", std::ios::binary) << listText;
         filemanager::LibraryServices services;
         services.installFolder = install;
-        services.startFolder = disk.string();
+        services.startFolder = base::fileNameText(disk);
         window = std::make_unique<VideoLibraryWindow>(services);
         window->loadWindow();
         window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     ~Library()
     {
@@ -233,6 +244,77 @@ TEST(VideoLibrary, TheDiskSideRenamesForLetterCaseAndDeletesTheOpenFolder)
     click(window.button(3));
     EXPECT_FALSE(fs::exists(library.disk / "SOUS"));
     EXPECT_EQ(window.diskSide().folder(), library.disk.string());
+}
+
+// A click on the row that shows item.
+void clickItem(forms::ListBox& list, const std::string& item)
+{
+    auto* shown = listViewOf(list);
+    for (int k = 0; k < list.count(); ++k)
+        if (list.item(k) == item) {
+            shown->scrollTo(rowIndex(*shown, k));
+            QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, rowCenter(*shown, k));
+            return;
+        }
+    ADD_FAILURE() << "no item " << item;
+}
+
+QStringList shownRows(forms::ListBox& list)
+{
+    QStringList rows;
+    const QListView* view = listViewOf(list);
+    for (int k = 0; k < view->model()->rowCount(); ++k)
+        rows << rowText(*view, k);
+    return rows;
+}
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(base::fileNameText(entry.path().filename()));
+    return names;
+}
+
+// Sub folders and videos of every name, in a library under a path with capitals and accents:
+// each is listed, copied into its sub folder and renamed as itself, with clicks and keys.
+TEST(VideoLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
+{
+    Library library(true, qaros::test::accentedFolder);
+    auto& window = *library.window;
+    for (const auto& name : qaros::test::accentedNames) {
+        fs::create_directories(library.films / name.utf8);
+        ASSERT_TRUE(media::test::makeVideo(library.disk / (std::string(name.utf8) + ".avi"), 0.3));
+    }
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.films));
+    window.diskSide().refreshFiles();
+    // Away to the missing folder and back with the keys: the sub folders are listed again.
+    auto* folders = window.libraryFolders().findChild<QComboBox*>();
+    folders->setFocus();
+    QTest::keyClick(folders, Qt::Key_Down);
+    QTest::keyClick(folders, Qt::Key_Up);
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        const std::string video = std::string(name.text) + ".avi";
+        const QString shownVideo = QString::fromUtf8(name.utf8) + QStringLiteral(".avi");
+        const QString shownFolder = QString::fromUtf8(name.utf8);
+        const fs::path folder = library.films / name.utf8;
+        EXPECT_TRUE(shownRows(window.subfolders()).contains(shownFolder.left(1).toUpper() + shownFolder.mid(1)));
+        EXPECT_TRUE(shownRows(window.diskFiles()).contains(shownVideo));
+        clickItem(window.subfolders(), common::CapitalizeFirst(name.text));
+        clickItem(window.diskFiles(), video);
+        confirmNext();
+        click(window.button(4));
+        EXPECT_EQ(contentOf(folder / (std::string(name.utf8) + ".avi")), contentOf(library.disk / (std::string(name.utf8) + ".avi")));
+        EXPECT_EQ(shownRows(window.libraryFiles()), QStringList { shownVideo });
+
+        clickItem(window.libraryFiles(), video);
+        confirmNext();
+        answerPrompt(QStringLiteral("2 ") + shownVideo);
+        click(window.button(11));
+        EXPECT_EQ(namesIn(folder), std::set<std::string> { "2 " + video }) << "renamed, no second file";
+        EXPECT_EQ(shownRows(window.libraryFiles()), QStringList { QStringLiteral("2 ") + shownVideo });
+    }
 }
 
 }
