@@ -50,7 +50,7 @@ std::string capitalizeFirst(std::string_view name)
 {
     std::string text = base::trimBlanks(name);
     if (!text.empty())
-        text.front() = asciiUpper(text.front());
+        text.front() = base::upperCase(text.front());
     return text;
 }
 

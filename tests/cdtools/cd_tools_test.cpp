@@ -5,19 +5,27 @@
 #include "cdtools/cd_player.h"
 #include "cdtools/cd_ripper.h"
 
+#include "base/language_table.h"
+#include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "disc/audio_writer.h"
 #include "disc/iso_tree.h"
 #include "disc/software_drive.h"
 #include "media/panel_dialogs.h"
+#include "qttext/qt_text.h"
+#include "support/accented_names.h"
 #include "support/test_output.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -282,4 +290,91 @@ TEST_F(CdTools, TheToolsWearTheirFrameBarsSkinnedListsAndRoundedCorners)
         }
         window->close();
     }
+}
+
+namespace {
+
+// What a widget shows: on the screen of the X server when there is one.
+QImage shown(QWidget& widget)
+{
+    QApplication::processEvents();
+    if (QGuiApplication::platformName() == "xcb")
+        return widget.screen()->grabWindow(widget.window()->winId(), widget.x(), widget.y(), widget.width(), widget.height()).toImage();
+    return widget.grab().toImage();
+}
+
+QString firstCapital(QString text)
+{
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+// The ripper's labels from top to bottom: the artist's, then the title's.
+std::vector<QLabel*> labelsOf(QWidget& window)
+{
+    auto labels = window.findChildren<QLabel*>();
+    std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    return { labels.begin(), labels.end() };
+}
+
+}
+
+TEST_F(CdTools, TheRipperShowsTheTextsOfAnAccentedLanguageFileAsWritten)
+{
+    // Each name of the table is one interface text of the ripper, on a button or a label.
+    struct Place {
+        int text;
+        int button; // -1 for a label
+        int label;  // its place in labelsOf
+    };
+    constexpr Place places[] = { { cdtools::text::Close, 1, -1 }, { cdtools::text::Rip, 2, -1 },
+        { cdtools::text::NameTrack, 3, -1 }, { cdtools::text::Artist, -1, 0 }, { cdtools::text::Title, -1, 1 },
+        { cdtools::text::Listen, 5, -1 }, { cdtools::text::Stop, 6, -1 }, { cdtools::text::All, 4, -1 } };
+    static_assert(std::size(places) == std::size(qaros::test::accentedNames));
+
+    const fs::path install = m_folder / qaros::test::accentedFolder;
+    fs::create_directories(install);
+    std::string lines;
+    for (int n = 1; n <= base::LanguageTextCount; ++n) {
+        std::string line(base::builtInLanguageText(n));
+        for (std::size_t i = 0; i < std::size(places); ++i)
+            if (places[i].text == n)
+                line = qaros::test::accentedNames[i].text;
+        lines += line + "\r\n";
+    }
+    std::ofstream(install / "lang.dat", std::ios::binary) << lines;
+    // The built-in texts come back whatever the test's end.
+    const struct Restore {
+        base::LanguageTable texts = common::LanguageTexts();
+        ~Restore() { common::LanguageTexts() = texts; }
+    } builtIn;
+    ASSERT_TRUE(common::LanguageTexts().read(install / "lang.dat"));
+
+    loadAudioDisc({ sox("un.wav", "0.5") });
+    context.installFolder = install;
+    cdtools::CdRipper ripper(context, install / "musique");
+    ripper.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ripper));
+    const auto labels = labelsOf(ripper);
+    ASSERT_EQ(labels.size(), 2u);
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const auto& [text, utf8] = qaros::test::accentedNames[i];
+        SCOPED_TRACE(utf8);
+        const QString written = firstCapital(QString::fromUtf8(utf8));
+        if (places[i].button >= 0) {
+            EXPECT_EQ(qttext::toQString(ripper.button(places[i].button)->caption()).toStdString(), written.toStdString());
+            continue;
+        }
+        // The label as drawn equals the same label drawn with the text as written.
+        QLabel& label = *labels[static_cast<std::size_t>(places[i].label)];
+        EXPECT_EQ(label.text().toStdString(), written.toStdString());
+        const QImage drawn = shown(label);
+        const QString held = label.text();
+        label.setText(written);
+        EXPECT_TRUE(shown(label) == drawn) << "drawn otherwise than the text as written";
+        label.setText(QString::fromUtf8(text));
+        EXPECT_FALSE(shown(label) == drawn) << "the text read unconverted would show otherwise";
+        label.setText(held);
+    }
+    capture(ripper, "cd-ripper-accented");
 }

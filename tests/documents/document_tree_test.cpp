@@ -89,6 +89,8 @@ TEST(DocumentTree, ReadOnlyAndHiddenFoldersAreNoGroups)
 TEST(DocumentTree, NamesAndKeys)
 {
     EXPECT_EQ(capitalizeFirst("  mes jeux "), "Mes jeux");
+    EXPECT_EQ(capitalizeFirst("\xE9t\xE9"), "\xC9t\xE9") << "accented letters too";
+    EXPECT_EQ(capitalizeFirst("\x9Cuvre"), "\x8Cuvre");
     EXPECT_EQ(keyOf("Mes jeux"), "MES JEUX");
     EXPECT_TRUE(sameName("Divers", "DIVERS"));
     EXPECT_FALSE(sameName("Divers", "Diver"));

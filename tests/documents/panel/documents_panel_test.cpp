@@ -5,8 +5,13 @@
 
 #include "base/file_operations.h"
 #include "base/replacing_file.h"
+#include "base/text.h"
+#include "base/text_encoding.h"
 #include "controls/toolbox_bar.h"
+#include "documents/document_tree.h"
+#include "qttext/qt_text.h"
 #include "richtext/rich_text_box.h"
+#include "support/accented_names.h"
 #include "support/test_output.h"
 #include "dialog_driver.h"
 
@@ -500,6 +505,122 @@ TEST_F(Panel, PrintingAnEmptyDocumentSaysSo)
     panel->document()->setText("   ");
     panel->runCommand("imprime");
     EXPECT_EQ(dialogs.texts, std::vector<int> { 118 });
+}
+
+// Types text as keys that carry it, accented letters included.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The name as a caption shows it: its first letter in capitals; with the rest in small letters
+// for a folder's name.
+QString firstCapital(QString name)
+{
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+// The panel in an install folder under a path with capitals and accents.
+struct AccentedPanel : Panel {
+    AccentedPanel() { install = qaros::test::scratchFolder("documents_names") / qaros::test::accentedFolder; }
+
+    int filesIn(const fs::path& folder) const
+    {
+        return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+};
+
+TEST_F(AccentedPanel, EveryNameIsListedOpenedAndStoredAsItself)
+{
+    for (const auto& [text, utf8] : qaros::test::accentedNames) {
+        SCOPED_TRACE(utf8);
+        panel->runCommand("doc");
+        auto* tree = panel->tree();
+
+        // A theme made by its name, then chosen by a click and given a document of the same name.
+        dialogs.entries = { std::string(text) };
+        panel->managementMenu()->findChild<QAction*>("ctheme")->trigger();
+        const fs::path theme = install / "documentation" / utf8;
+        ASSERT_TRUE(fs::is_directory(theme));
+        const int group = groupNumber(keyOf(text));
+        ASSERT_NE(group, 0);
+        const std::string caption = qttext::fromQString(firstCapital(QString::fromUtf8(utf8)));
+        EXPECT_EQ(tree->bar(group)->caption, caption);
+        QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(group).center());
+        typeText(panel->document()->editor(), QString::fromUtf8(utf8));
+        dialogs.entries = { std::string(text) };
+        panel->managementMenu()->findChild<QAction*>("stocker")->trigger();
+        const fs::path document = theme / (std::string(utf8) + ".rtf");
+        ASSERT_TRUE(fs::is_regular_file(document));
+
+        // Read again from disk: the theme and its document listed as typed, the document opens.
+        panel->runCommand("doc");
+        const int listed = groupNumber(keyOf(text));
+        ASSERT_NE(listed, 0);
+        EXPECT_EQ(tree->bar(listed)->caption, caption);
+        QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(listed).center());
+        ASSERT_EQ(tree->bar(listed)->items.size(), 1u);
+        EXPECT_EQ(tree->bar(listed)->items[0].caption, caption);
+        QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(listed, 1).center());
+        EXPECT_EQ(panel->document()->text(), text);
+
+        // Stored again under the name it shows: the same file, no second one.
+        QTest::keyClicks(panel->document()->editor(), " bis");
+        dialogs.entries = { std::string(text) };
+        panel->managementMenu()->findChild<QAction*>("stocker")->trigger();
+        EXPECT_EQ(dialogs.initials.back(), caption) << "the prompt offers the name as listed";
+        EXPECT_EQ(filesIn(theme), 1);
+        panel->runCommand("doc");
+        QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(listed).center());
+        QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(listed, 1).center());
+        EXPECT_EQ(panel->document()->text(), std::string(text) + " bis");
+    }
+    EXPECT_EQ(filesIn(install / "documentation"), 2 + static_cast<int>(std::size(qaros::test::accentedNames)));
+}
+
+TEST_F(AccentedPanel, EveryNameIsAFavouriteThemeCategoryAndFolder)
+{
+    FavouritesPane& pane = *panel->favourites();
+    for (const auto& [text, utf8] : qaros::test::accentedNames) {
+        SCOPED_TRACE(utf8);
+        dialogs.entries = { std::string(text), std::string(text), std::string(text) };
+        pane.menu()->findChild<QAction*>("creertheme")->trigger();
+        pane.fillTree();
+        auto* tree = pane.tree();
+        const std::string caption = qttext::fromQString(firstCapital(QString::fromUtf8(utf8)));
+        int theme = 0;
+        for (int b = 1; b <= tree->barCount(); ++b)
+            if (tree->bar(b)->caption == caption)
+                theme = b;
+        ASSERT_NE(theme, 0);
+        QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(theme).center());
+        pane.menu()->findChild<QAction*>("creercat")->trigger();
+        const fs::path category = install / "mes documents" / utf8 / utf8;
+        ASSERT_TRUE(fs::is_directory(category));
+        pane.fillTree();
+        QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(theme).center());
+        ASSERT_EQ(tree->bar(theme)->items.size(), 1u);
+        EXPECT_EQ(tree->bar(theme)->items[0].caption, caption);
+        QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(theme, 1).center());
+
+        // A folder keeps one capital: the first letter, accented or not.
+        pane.menu()->findChild<QAction*>("creerrep")->trigger();
+        const std::string folderName = qttext::fromQString(firstCapital(QString::fromUtf8(utf8).toLower()));
+        ASSERT_EQ(pane.folders()->count(), 1);
+        EXPECT_EQ(pane.folders()->item(0)->text(), qttext::toQString(folderName));
+        EXPECT_EQ(filesIn(category), 1);
+        EXPECT_TRUE(fs::is_directory(category / base::fileNamePath(folderName)));
+        QListWidget* folders = pane.folders();
+        const QRect row = folders->visualItemRect(folders->item(0));
+        QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(panel->mode(), FolderMode::Favourites);
+        EXPECT_EQ(panel->rootFolder(), category / base::fileNamePath(folderName));
+        panel->runCommand("mesdoc");
+    }
+    EXPECT_EQ(filesIn(install / "mes documents"), static_cast<int>(std::size(qaros::test::accentedNames)));
 }
 
 // The first page the print preview shows of the panel's document, and its page count.
