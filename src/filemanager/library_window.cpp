@@ -171,6 +171,7 @@ void LibraryWindow::pressButton(int index)
     case 1:
         if (createFolderIn(base::fileNamePath(m_disk->folder()))) {
             m_disk->refreshFolders();
+            relistLibrary();
             common::runPendingMessages();
         }
         return;

@@ -79,6 +79,8 @@ protected:
         std::span<const LibraryButton> libraryButtons);
 
     virtual void pressLibraryButton(int index) = 0;
+    // Lists the library side again: a folder made on the disk side may be one it shows.
+    virtual void relistLibrary() = 0;
 
     // The combo skin, captions, the disk side on its start folder; the first steps of a load.
     void loadDiskSide();

@@ -105,6 +105,21 @@ void PictureLibraryWindow::chooseCategory(int index)
     listAlbums();
 }
 
+void PictureLibraryWindow::relistLibrary()
+{
+    // The category chosen stays chosen when it is still there.
+    const std::string chosen = m_category;
+    listCategories();
+    const auto kept = std::find(m_categoryNames.begin(), m_categoryNames.end(), chosen);
+    if (kept != m_categoryNames.end()) {
+        m_listFillBusy = true;
+        m_categories->setListIndex(static_cast<int>(kept - m_categoryNames.begin()));
+        m_category = chosen;
+        m_listFillBusy = false;
+    }
+    listAlbums();
+}
+
 void PictureLibraryWindow::listCategories()
 {
     m_categories->clear();

@@ -29,6 +29,7 @@ public:
 
 private:
     void pressLibraryButton(int index) override;
+    void relistLibrary() override;
     void chooseLibraryFolder(int index);
     void chooseCategory(int index);
     void listCategories();

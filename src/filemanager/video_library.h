@@ -31,6 +31,7 @@ public:
 
 private:
     void pressLibraryButton(int index) override;
+    void relistLibrary() override { listLibrarySubfolders(); }
     void listLibrarySubfolders();
     void showLibraryFiles(const std::string& folder);
     // The name on disk of the sub folder at that place in the list; empty for none.

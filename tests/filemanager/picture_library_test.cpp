@@ -243,6 +243,22 @@ TEST(PictureLibrary, WithoutTheListTheLibrarySideIsEmptyAndDoesNothing)
     EXPECT_FALSE(fs::exists(library.install / "adrimage.dat"));
 }
 
+// A folder made with the disk side's "Creer" in the library folder is a category at once.
+TEST(PictureLibrary, ACategoryMadeOnTheDiskSideIsListedAtOnce)
+{
+    Library library;
+    auto& window = *library.window;
+    window.diskSide().setFolder(base::fileNameText(library.photos));
+    chooseNext(window.categories());
+    ASSERT_EQ(window.categories().listIndex(), 1);
+    confirmNext();
+    answerPrompt(QString::fromUtf8("Été indien"));
+    click(window.button(1));
+    EXPECT_TRUE(fs::is_directory(library.photos / "Été indien"));
+    EXPECT_EQ(itemsOf(window.categories()), (std::vector<std::string> { "Famille", "Vide", "Voyages", "\xC9t\xE9 indien" }));
+    EXPECT_EQ(window.categories().listIndex(), 1) << "the chosen category stays chosen";
+}
+
 TEST(PictureLibrary, CreatesAndDeletesAlbumsInTheCurrentCategory)
 {
     Library library;
