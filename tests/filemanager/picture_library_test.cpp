@@ -375,14 +375,6 @@ QString capitalised(const QString& name)
     return name.left(1).toUpper() + name.mid(1);
 }
 
-std::set<std::string> namesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(base::fileNameText(entry.path().filename()));
-    return names;
-}
-
 // Albums and pictures of every name, in a library under a path with capitals and accents: each
 // is listed, copied into its album and renamed as itself, with clicks on the lists and buttons.
 TEST(PictureLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
@@ -417,7 +409,7 @@ TEST(PictureLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
         confirmNext();
         answerPrompt(QString::fromUtf8(("2 " + pictureUtf8).c_str()));
         click(window.button(9));
-        EXPECT_EQ(namesIn(album), std::set<std::string> { "2 " + picture }) << "renamed, no second file";
+        EXPECT_EQ(qaros::test::namesIn(album), std::set<std::string> { "2 " + picture }) << "renamed, no second file";
         EXPECT_EQ(shownRows(window.pictures()), QStringList { QString::fromUtf8(("2 " + pictureUtf8).c_str()) });
     }
 }

@@ -268,14 +268,6 @@ QStringList shownRows(forms::ListBox& list)
     return rows;
 }
 
-std::set<std::string> namesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(base::fileNameText(entry.path().filename()));
-    return names;
-}
-
 // Sub folders and videos of every name, in a library under a path with capitals and accents:
 // each is listed, copied into its sub folder and renamed as itself, with clicks and keys.
 TEST(VideoLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
@@ -312,7 +304,7 @@ TEST(VideoLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
         confirmNext();
         answerPrompt(QStringLiteral("2 ") + shownVideo);
         click(window.button(11));
-        EXPECT_EQ(namesIn(folder), std::set<std::string> { "2 " + video }) << "renamed, no second file";
+        EXPECT_EQ(qaros::test::namesIn(folder), std::set<std::string> { "2 " + video }) << "renamed, no second file";
         EXPECT_EQ(shownRows(window.libraryFiles()), QStringList { QStringLiteral("2 ") + shownVideo });
     }
 }

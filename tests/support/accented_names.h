@@ -4,6 +4,12 @@
 // quotes and capitals. Each is given as the engine's Windows-1252 text and as the UTF-8 that
 // names it on disk and that Qt shows.
 
+#include "base/text_encoding.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+
 namespace qaros::test {
 
 struct AccentedName {
@@ -24,5 +30,14 @@ inline constexpr AccentedName accentedNames[] = {
 
 // An install folder's place under a path with capitals and accents.
 inline constexpr const char* accentedFolder = "Marie \u00c9lo\u00efse/Dossier \u00c9t\u00e9";
+
+// The names of a folder's entries as text, to see that a name was stored as itself and once.
+inline std::set<std::string> namesIn(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(base::fileNameText(entry.path().filename()));
+    return names;
+}
 
 }

@@ -51,14 +51,6 @@ int groupOf(const workshop::ToolboxTree& tree, const std::string& name)
     return 0;
 }
 
-std::set<std::string> namesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(base::fileNameText(entry.path().filename()));
-    return names;
-}
-
 struct AccentedWorkshop : workshop::test::WorkshopFixture {
     AccentedWorkshop()
         : WorkshopFixture(std::string("workshop_names/") + qaros::test::accentedFolder)
@@ -90,7 +82,7 @@ TEST(WorkshopNames, ResourcesAreMadeListedAndOpenedAsThemselves)
 
         writeFile(source / base::fileNamePath(file), name.text);
         r.importFile(source / base::fileNamePath(file));
-        EXPECT_EQ(namesIn(group), std::set<std::string> { file }) << "stored as itself";
+        EXPECT_EQ(qaros::test::namesIn(group), std::set<std::string> { file }) << "stored as itself";
         ASSERT_EQ(tree.entryCount(listed), 1);
         EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text));
         r.textViewer()->clear();
@@ -122,7 +114,7 @@ TEST(WorkshopNames, SourceModelsAreStoredListedAndOpenedAsThemselves)
         m.text()->setPlainText(QString::fromUtf8(name.utf8));
         answerWith(*m.button(6), name.text);
         const std::string file = std::string(name.text) + ".txt";
-        EXPECT_EQ(namesIn(group), std::set<std::string> { file });
+        EXPECT_EQ(qaros::test::namesIn(group), std::set<std::string> { file });
         EXPECT_EQ(readFile(group / base::fileNamePath(file)), std::string(name.text) + "\r\n");
         ASSERT_EQ(tree.entryCount(listed), 1);
         EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text));
@@ -132,7 +124,7 @@ TEST(WorkshopNames, SourceModelsAreStoredListedAndOpenedAsThemselves)
         EXPECT_EQ(m.text()->toPlainText(), QString::fromUtf8(name.utf8)) << "opened";
         m.text()->setPlainText(QStringLiteral("nouveau"));
         answerWith(*m.button(6), name.text);
-        EXPECT_EQ(namesIn(group), std::set<std::string> { file }) << "stored again, no second file";
+        EXPECT_EQ(qaros::test::namesIn(group), std::set<std::string> { file }) << "stored again, no second file";
         EXPECT_EQ(readFile(group / base::fileNamePath(file)), "nouveau\r\n");
         EXPECT_EQ(tree.entryCount(listed), 1);
     }
