@@ -12,7 +12,8 @@ for program in bin/qaros bin/qaros-session; do
     [[ -f $usr/$program && -x $usr/$program ]] || fail "$program is not an installed program"
 done
 for file in "$private_libdir/libtarvel.so" share/applications/org.qaros.Qaros.desktop \
-    share/metainfo/org.qaros.Qaros.metainfo.xml share/xsessions/qaros.desktop; do
+    share/metainfo/org.qaros.Qaros.metainfo.xml share/xsessions/qaros.desktop share/qaros/openbox/rc.xml \
+    share/qaros/openbox/themes/Qaros/openbox-3/themerc; do
     [[ -f $usr/$file ]] || fail "$file is not installed"
 done
 

@@ -19,7 +19,8 @@ for file in usr/bin/qaros usr/bin/qaros-session "usr/$private_libdir/libtarvel.s
     "usr/$private_libdir/libkiv_ftp.so" "usr/$private_libdir/libsound_rate.so" \
     "usr/$private_libdir/libmidi_synth.so" "usr/$private_libdir/libfrench_speech.so" \
     usr/share/applications/org.qaros.Qaros.desktop usr/share/metainfo/org.qaros.Qaros.metainfo.xml \
-    usr/share/xsessions/qaros.desktop usr/share/icons/hicolor/48x48/apps/qaros.png; do
+    usr/share/xsessions/qaros.desktop usr/share/icons/hicolor/48x48/apps/qaros.png \
+    usr/share/qaros/openbox/rc.xml usr/share/qaros/openbox/themes/Qaros/openbox-3/themerc; do
     grep -qx "\./$file" <<<"$contents" || fail "the package lacks $file"
 done
 echo "package $deb checked"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # session.sh CMAKE SOURCE_DIR BUILD_DIR KIVRUN_WINDOW PROGRAM (under a virtual display):
 # starts the installed session as a new user: the window manager and the desktop come up; the
-# run window of PROGRAM, which draws no frame of its own, gets one that moves it, holds the focus
-# and closes it; when qaros quits, the session ends and the window manager with it.
+# run window of PROGRAM, which draws no frame of its own, gets a plain one that resizes it, moves
+# it, holds the focus and closes it; when qaros quits, the session ends and the window manager with it.
 cmake=$1 source_dir=$2 build_dir=$3 kivrun_window=$4 program=$5
 . "$(dirname "$0")/common.sh"
 make_work_folder
@@ -60,6 +60,22 @@ framed() {
 wait_until framed || fail "the run window got no frame"
 read -r left right top bottom < <(xprop -id "$window" -notype _NET_FRAME_EXTENTS | sed 's/.* = //; s/,//g')
 ((top > 0)) || fail "the run window's frame has no title bar"
+# A plain frame: as thin along the bottom as on the sides, with no strip below the window.
+((bottom == left && right == left)) \
+    || fail "the run window's frame is $bottom pixels thick along its bottom and $left, $right on its sides"
+
+# It stays resizable: its bottom edge, dragged down, makes it taller.
+height() { xwininfo -id "$window" | sed -n 's/ *Height: //p'; }
+read -r x y width < <(placement "$window")
+tall=$(height)
+edge_x=$((x + width / 2)) edge_y=$((y + tall + bottom - 1))
+xdotool mousemove "$edge_x" "$edge_y" mousedown 1 mousemove "$edge_x" $((edge_y + 20))
+taller() {
+    xdotool mousemove "$edge_x" $((edge_y + 39)) mousemove "$edge_x" $((edge_y + 40))
+    (($(height) == tall + 40))
+}
+wait_until taller || fail "the run window's bottom edge did not resize it: $tall pixels high, then $(height)"
+xdotool mouseup 1
 
 # Dragged by its title bar, it moves, and it holds the focus.
 position() { placement "$window" | cut -d ' ' -f 1,2; }
