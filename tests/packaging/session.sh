@@ -63,6 +63,16 @@ read -r left right top bottom < <(xprop -id "$window" -notype _NET_FRAME_EXTENTS
 # A plain frame: as thin along the bottom as on the sides, with no strip below the window.
 ((bottom == left && right == left)) \
     || fail "the run window's frame is $bottom pixels thick along its bottom and $left, $right on its sides"
+# On the screen, what the frame draws below the window is its border line alone, in the colour of its sides.
+frame_colours() { # X Y WIDTH HEIGHT: the colours of that area of the frame, one a line
+    import -window "$(frame)" png:- | convert - -crop "$3x$4+$1+$2" +repage -unique-colors txt:- \
+        | sed -n 's/.* \(#[0-9A-F]*\) .*/\1/p'
+}
+client_height=$(xwininfo -id "$window" | sed -n 's/ *Height: //p')
+client_width=$(xwininfo -id "$window" | sed -n 's/ *Width: //p')
+side=$(frame_colours 0 $((top + client_height / 2)) 1 1)
+below=$(frame_colours 0 $((top + client_height)) $((left + client_width + right)) "$bottom")
+[[ $below == "$side" ]] || fail "below the run window the frame draws $(echo $below), beside it $side"
 
 # It stays resizable: its bottom edge, dragged down, makes it taller.
 height() { xwininfo -id "$window" | sed -n 's/ *Height: //p'; }
