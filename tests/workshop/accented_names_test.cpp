@@ -5,7 +5,9 @@
 #include "dialog_answers.h"
 #include "support/accented_names.h"
 #include "support/test_output.h"
+#include "richtext/rich_text_box.h"
 #include "workshop/c_compiler_panel.h"
+#include "workshop/documentation_panel.h"
 #include "workshop/resources_panel.h"
 #include "workshop/source_models_panel.h"
 #include "workshop/toolbox_tree.h"
@@ -159,6 +161,36 @@ TEST(WorkshopNames, ACSourceIsNotRenamedOntoAnotherInAnotherCase)
         EXPECT_EQ(qaros::test::namesIn(folder), (std::set<std::string> { stored + ".c", "essai.c" }));
         EXPECT_EQ(readFile(folder / base::fileNamePath(stored + ".c")), "int main(void){return 1;}");
         fs::remove(folder / base::fileNamePath(stored + ".c"));
+    }
+}
+
+// The documentation of programs of every name, whose package folders are named as typed: each
+// is written with a section head of its name, stored into its own package and opened again.
+TEST(WorkshopNames, ProgramDocumentationIsStoredAndOpenedAsItself)
+{
+    AccentedWorkshop f;
+    auto& doc = *f.workshop->documentation();
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        writeFile(f.programs / (std::string(name.utf8) + ".bin"), "program");
+        const fs::path package = f.programs / (std::string(name.utf8) + "-rla");
+        fs::create_directories(package);
+        const auto programs = qaros::test::namesIn(f.programs);
+        f.programName = name.text;
+        f.workshop->chooseEntry("aide");
+        ASSERT_EQ(f.workshop->shownPanel(), &doc);
+        EXPECT_EQ(qaros::test::namesIn(f.programs), programs) << "the package as typed, no second one";
+
+        answerWith(*doc.button(9), name.text);
+        DialogAnswers stored;
+        stored.acknowledge();
+        click(*doc.button(7));
+        EXPECT_TRUE(stored.allAnswered());
+        EXPECT_EQ(qaros::test::namesIn(package), std::set<std::string> { "Doc.rtf" });
+
+        f.workshop->chooseEntry("kiv");
+        f.workshop->chooseEntry("aide");
+        EXPECT_EQ(doc.text()->text(), "[DOC]" + std::string(name.text) + " :") << "opened";
     }
 }
 
