@@ -5,19 +5,23 @@
 #include "dialog_answers.h"
 #include "support/accented_names.h"
 #include "support/test_output.h"
+#include "qttext/qt_text.h"
 #include "richtext/rich_text_box.h"
 #include "workshop/c_compiler_panel.h"
 #include "workshop/documentation_panel.h"
+#include "workshop/icon_library_panel.h"
 #include "workshop/resources_panel.h"
 #include "workshop/source_models_panel.h"
 #include "workshop/toolbox_tree.h"
 #include "workshop_fixture.h"
 
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -191,6 +195,39 @@ TEST(WorkshopNames, ProgramDocumentationIsStoredAndOpenedAsItself)
         f.workshop->chooseEntry("kiv");
         f.workshop->chooseEntry("aide");
         EXPECT_EQ(doc.text()->text(), "[DOC]" + std::string(name.text) + " :") << "opened";
+    }
+}
+
+// Icons of every name, each a picture of its own colour: the set's button lists each under its
+// name as written, with its own picture.
+TEST(WorkshopNames, IconsOfEveryNameAreListedWithTheirPictures)
+{
+    AccentedWorkshop f;
+    const fs::path folder = f.install / "ressources" / "icones" / "32";
+    fs::create_directories(folder);
+    std::map<std::string, QRgb> colours;
+    int shade = 0;
+    for (const auto& name : qaros::test::accentedNames) {
+        QImage icon(32, 32, QImage::Format_RGB32);
+        shade += 30;
+        const QRgb colour = qRgb(shade, 255 - shade, 128);
+        icon.fill(colour);
+        ASSERT_TRUE(icon.save(qttext::pathToQString(folder / (std::string(name.utf8) + ".jpg")), "JPG"));
+        colours[common::CapitalizeFirst(name.text)] = colour;
+    }
+    f.workshop->chooseEntry("icones");
+    auto& icons = *f.workshop->icons();
+    click(*icons.setButton(4));
+    ASSERT_EQ(icons.view()->count(), static_cast<int>(std::size(qaros::test::accentedNames)));
+    for (int i = 0; i < icons.view()->count(); ++i) {
+        const QListWidgetItem& item = *icons.view()->item(i);
+        const std::string caption = qttext::fromQString(item.text());
+        SCOPED_TRACE(item.text().toStdString());
+        ASSERT_TRUE(colours.contains(caption)) << "listed as written";
+        EXPECT_EQ(item.data(Qt::UserRole).toString(), qttext::toQString("ico" + caption));
+        const QColor shown = item.icon().pixmap(32, 32).toImage().pixelColor(16, 16);
+        const QColor made(colours[caption]);
+        EXPECT_LT(std::abs(shown.red() - made.red()) + std::abs(shown.green() - made.green()), 24) << "its own picture";
     }
 }
 
