@@ -4,9 +4,6 @@
 #include "base/text.h"
 #include "base/text_encoding.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace documents {
 
 namespace fs = std::filesystem;
@@ -16,11 +13,6 @@ namespace {
 bool endsWithIgnoringCase(std::string_view text, std::string_view end)
 {
     return text.size() >= end.size() && sameName(text.substr(text.size() - end.size()), end);
-}
-
-char asciiUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 }
@@ -56,14 +48,12 @@ std::string capitalizeFirst(std::string_view name)
 
 std::string keyOf(std::string_view name)
 {
-    std::string key(name);
-    std::transform(key.begin(), key.end(), key.begin(), asciiUpper);
-    return key;
+    return base::upperCase(name);
 }
 
 bool sameName(std::string_view a, std::string_view b)
 {
-    return keyOf(a) == keyOf(b);
+    return base::equalsIgnoringCase(a, b);
 }
 
 fs::path groupFolder(const fs::path& root, FolderMode mode, std::string_view group, std::string_view miscellany)

@@ -32,8 +32,9 @@ std::vector<std::string> listedFolders(const std::filesystem::path& folder);
 
 // Blanks removed at both ends, the first letter in capitals.
 std::string capitalizeFirst(std::string_view name);
-// Letters a to z in capitals; other characters as they are.
+// The name in capitals, accented letters included.
 std::string keyOf(std::string_view name);
+// Whether two names are the same, letters compared without case.
 bool sameName(std::string_view a, std::string_view b);
 
 std::vector<TreeGroup> readDocumentTree(const std::filesystem::path& root, FolderMode mode, std::string_view miscellany);

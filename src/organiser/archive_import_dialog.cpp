@@ -101,7 +101,8 @@ void ArchiveImportDialog::importChosen()
         [&](const ArchiveImportTable::Row& r) { return name.starts_with(r.prefix); });
     if (row == m_table.rows.end())
         return;
-    const fs::path target = m_installFolder / "archive" / row->folder / base::fileNamePath(name);
+    // An archive of that name in any letter case is the one replaced.
+    const fs::path target = base::entryPath(m_installFolder / "archive" / row->folder, name);
     std::error_code error;
     if (fs::exists(target, error)) {
         m_dialogs.showLanguageText(ExistsText);

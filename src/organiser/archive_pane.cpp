@@ -358,7 +358,7 @@ void OrganiserPanel::exportDesktop()
     if (!archive)
         return;
     std::error_code error;
-    if (fs::exists(*archive, error)) {
+    if (fs::exists(base::findIgnoringCase(*archive), error)) {
         m_context.dialogs->showLanguageText(183);
         return;
     }
@@ -385,7 +385,7 @@ void OrganiserPanel::exportTheme()
     if (!archive)
         return;
     std::error_code error;
-    if (fs::exists(*archive, error)) {
+    if (fs::exists(base::findIgnoringCase(*archive), error)) {
         m_context.dialogs->showLanguageText(183);
         return;
     }
@@ -407,7 +407,7 @@ void OrganiserPanel::exportProgram()
     if (!archive)
         return;
     std::error_code error;
-    if (fs::exists(*archive, error)) {
+    if (fs::exists(base::findIgnoringCase(*archive), error)) {
         m_context.dialogs->showLanguageText(183);
         return;
     }
@@ -443,12 +443,11 @@ void OrganiserPanel::installArchive()
         const auto name = askName(common::LanguageTexts().text(392), m_archiveName.substr(4));
         if (!name || !base::isBareName(*name))
             return;
-        target = desktop / base::fileNamePath(*name);
-        std::error_code error;
-        if (fs::exists(target, error)) {
+        if (base::entryIgnoringCase(desktop, *name)) {
             m_context.dialogs->showLanguageText(400);
             return;
         }
+        target = desktop / base::fileNamePath(*name);
     } else {
         if (m_archiveTheme.empty())
             return;

@@ -173,20 +173,21 @@ bool copyProgram(const fs::path& from, const fs::path& to, const std::string& na
 
 void renameProgram(const fs::path& theme, const std::string& name, const std::string& newName)
 {
+    // Each part is found whatever its letter case, and a name taken in any case is left alone.
     for (const char* suffix : { ".bin", "-rla.bin", "-rla" }) {
-        const fs::path part = theme / base::fileNamePath(name + suffix);
-        std::error_code error;
-        if (fs::exists(part, error))
-            base::renameWithShell(part, theme / base::fileNamePath(newName + suffix));
+        const auto part = base::entryIgnoringCase(theme, name + suffix);
+        if (part && !base::entryIgnoringCase(theme, newName + suffix))
+            base::renameWithShell(*part, theme / base::fileNamePath(newName + suffix));
     }
 }
 
 void deleteProgram(const fs::path& theme, const std::string& name)
 {
     std::error_code error;
-    fs::remove(theme / base::fileNamePath(name + ".bin"), error);
-    fs::remove(theme / base::fileNamePath(name + "-rla.bin"), error);
-    deleteFolderTree(theme / base::fileNamePath(name + "-rla"));
+    for (const char* suffix : { ".bin", "-rla.bin" })
+        if (const auto part = base::entryIgnoringCase(theme, name + suffix))
+            fs::remove(*part, error);
+    deleteFolderTree(base::entryPath(theme, name + "-rla"));
 }
 
 }

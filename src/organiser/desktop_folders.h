@@ -58,9 +58,10 @@ std::vector<std::filesystem::path> programParts(const std::filesystem::path& the
 // false (nothing copied) when that theme has a program file of the shown name
 // already, in any letter case.
 bool copyProgram(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& name, const std::string& shown);
-// Renames each part of a program that exists.
+// Renames each part of a program that exists, in whatever letter case; a part whose new
+// name is taken, in any letter case, keeps its name.
 void renameProgram(const std::filesystem::path& theme, const std::string& name, const std::string& newName);
-// Deletes the parts of a program.
+// Deletes the parts of a program, in whatever letter case.
 void deleteProgram(const std::filesystem::path& theme, const std::string& name);
 
 // Copies a folder tree (links are not followed); files present in to stay.

@@ -353,8 +353,10 @@ void OrganiserPanel::copyTheme()
         return;
     const fs::path source = themeFolder(0);
     std::error_code error;
+    // The copy bears the theme's key; a theme of that name in the target desktop, in any
+    // letter case, receives it.
     if (fs::is_directory(source, error))
-        copyFolderTree(source, *target / base::fileNamePath(m_themeKeys[0]));
+        copyFolderTree(source, base::entryPath(*target, m_themeKeys[0]));
     listThemes(0);
     listThemes(1);
 }
@@ -367,13 +369,12 @@ void OrganiserPanel::renameTheme()
         return;
     const auto name = askName(common::LanguageTexts().text(37) + " : " + common::CapitalizeFirst(m_themeKeys[0]), m_themeKeys[0]);
     // A theme is one folder of its desktop.
-    if (!name || base::lowerCase(*name) == m_themeKeys[0] || !base::isBareName(*name))
+    if (!name || base::equalsIgnoringCase(*name, m_themeKeys[0]) || !base::isBareName(*name))
         return;
-    const fs::path target = themeFolder(0).parent_path() / base::fileNamePath(*name);
-    std::error_code error;
-    if (fs::exists(target, error))
+    const fs::path desktop = themeFolder(0).parent_path();
+    if (base::entryIgnoringCase(desktop, *name))
         return;
-    base::renameWithShell(themeFolder(0), target);
+    base::renameWithShell(themeFolder(0), desktop / base::fileNamePath(*name));
     listThemes(0);
     listThemes(1);
 }
@@ -415,7 +416,7 @@ void OrganiserPanel::renameProgram()
         return;
     const auto newName = askName(common::LanguageTexts().text(37) + " : " + common::CapitalizeFirst(name), name);
     // A program's parts are files of its theme.
-    if (!newName || base::lowerCase(*newName) == base::lowerCase(name) || !base::isBareName(*newName + "-rla.bin"))
+    if (!newName || base::equalsIgnoringCase(*newName, name) || !base::isBareName(*newName + "-rla.bin"))
         return;
     organiser::renameProgram(themeFolder(0), name, *newName);
     listPrograms(0);
@@ -460,11 +461,10 @@ void OrganiserPanel::createTheme()
     const auto desktop = desktopFolder(m_context.installFolder, m_desktopKeys[0]);
     if (!desktop)
         return;
-    const fs::path folder = *desktop / base::fileNamePath(*name);
-    std::error_code error;
-    if (fs::exists(folder, error))
+    if (base::entryIgnoringCase(*desktop, *name))
         return;
-    fs::create_directories(folder, error);
+    std::error_code error;
+    fs::create_directories(*desktop / base::fileNamePath(*name), error);
     QApplication::processEvents();
     listThemes(0);
     listThemes(1);

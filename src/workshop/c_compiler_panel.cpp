@@ -251,7 +251,7 @@ void CCompilerPanel::newSource()
     if (name.find('/') != std::string::npos || name == "." || name == "..")
         return;
     const fs::path file = m_state.workshopFolder / base::fileNamePath(name + ".c");
-    if (isPresent(file) || isPresent(base::entryPath(m_state.workshopFolder, name + ".c"))) {
+    if (isPresent(base::entryPath(m_state.workshopFolder, name + ".c"))) {
         showLanguageText(FileExists);
         return;
     }
@@ -296,7 +296,7 @@ void CCompilerPanel::renameSource()
         if (base::equalsIgnoringCase(newName, oldName) || newName.find('/') != std::string::npos || newName == "." || newName == "..")
             return;
         const fs::path target = m_state.workshopFolder / base::fileNamePath(newName + ".c");
-        if (isPresent(target)) {
+        if (isPresent(base::entryPath(m_state.workshopFolder, newName + ".c"))) {
             showLanguageText(FileExists);
             return;
         }
@@ -305,7 +305,7 @@ void CCompilerPanel::renameSource()
         common::runPendingMessages();
         const fs::path program = base::entryPath(m_state.workshopFolder, oldName + ".exe");
         const fs::path newProgram = m_state.workshopFolder / base::fileNamePath(newName + ".exe");
-        if (!error && isPresent(program) && !isPresent(newProgram))
+        if (!error && isPresent(program) && !isPresent(base::entryPath(m_state.workshopFolder, newName + ".exe")))
             fs::rename(program, newProgram, error);
     }
     emptyEditor();

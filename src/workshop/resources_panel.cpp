@@ -392,7 +392,8 @@ void ResourcesPanel::importFile(const fs::path& source)
     const std::string name = base::fileNameText(source.filename());
     if (m_groupNumber == 0 || folder.empty() || !isTypedName(name))
         return;
-    const fs::path target = folder / source.filename();
+    // A file of that name in any letter case is the one replaced.
+    const fs::path target = base::entryPath(folder, name);
     std::error_code error;
     if (!fs::equivalent(source, target, error))
         fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);

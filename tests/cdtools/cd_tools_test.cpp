@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -377,4 +378,65 @@ TEST_F(CdTools, TheRipperShowsTheTextsOfAnAccentedLanguageFileAsWritten)
         label.setText(held);
     }
     capture(ripper, "cd-ripper-accented");
+}
+
+namespace {
+
+// Types text as keys that carry it, accented letters included.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+}
+
+// Tracks named with every name of the table, typed into the boxes, are ripped to MP3 files that
+// bear those names, one each, in a music folder under a path with capitals and accents.
+TEST_F(CdTools, TheRipperNamesItsFilesAsTyped)
+{
+    loadAudioDisc({ sox("un.wav", "0.3") });
+    const fs::path music = m_folder / qaros::test::accentedFolder / "Musique \u00c9t\u00e9";
+    fs::create_directories(music);
+    cdtools::CdRipper ripper(context, music.string());
+    ripper.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ripper));
+    ASSERT_EQ(ripper.trackList()->count(), 1);
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        const QString typed = QString::fromUtf8(name.utf8);
+        ripper.trackList()->setCurrentRow(0);
+        ripper.artistBox()->clear();
+        typeText(ripper.artistBox(), typed);
+        ripper.titleBox()->clear();
+        typeText(ripper.titleBox(), typed);
+        click(ripper.button(3));
+        EXPECT_EQ(ripper.trackList()->item(0)->text(), typed + " - " + typed);
+        ripper.trackList()->item(0)->setCheckState(Qt::Checked);
+        dialogs.texts.clear();
+        click(ripper.button(2));
+        EXPECT_EQ(dialogs.texts, (std::vector<int> { 601 }));
+        const std::string file = std::string(name.text) + " - " + name.text + ".mp3";
+        EXPECT_EQ(qaros::test::namesIn(music), std::set<std::string> { file });
+        fs::remove(music / base::fileNamePath(file));
+    }
+}
+
+// A playlist of files of every name, in a folder under a path with capitals and accents, is
+// burnt whole: every file is taken and becomes a track.
+TEST_F(CdTools, TheBurnerTakesFilesOfEveryName)
+{
+    drives.drive().loadBlankCd();
+    const fs::path folder = m_folder / qaros::test::accentedFolder;
+    fs::create_directories(folder);
+    std::vector<std::string> playlist;
+    for (const auto& name : qaros::test::accentedNames)
+        playlist.push_back(sox((fs::path(qaros::test::accentedFolder) / (std::string(name.utf8) + ".wav")).string(), "0.2").string());
+    cdtools::AudioCdBurner burner(context, playlist);
+    burner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&burner));
+    EXPECT_EQ(burner.writer().FileCount(), static_cast<int>(std::size(qaros::test::accentedNames)));
+    click(burner.button(1));
+    EXPECT_TRUE(dialogs.texts.empty());
+    EXPECT_EQ(drives.drive().tocTracks.size(), std::size(qaros::test::accentedNames));
 }

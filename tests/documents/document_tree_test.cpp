@@ -1,5 +1,7 @@
 #include "documents/document_tree.h"
 
+#include "base/text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,6 +96,29 @@ TEST(DocumentTree, NamesAndKeys)
     EXPECT_EQ(keyOf("Mes jeux"), "MES JEUX");
     EXPECT_TRUE(sameName("Divers", "DIVERS"));
     EXPECT_FALSE(sameName("Divers", "Diver"));
+    // Keys hold every letter in capitals, so that names differing only in case share one.
+    const struct {
+        const char* name;
+        const char* key;
+    } keys[] = { { "\xC9t\xE9", "\xC9T\xC9" }, { "Mon Caf\xE9", "MON CAF\xC9" }, { "\x9Cuvre", "\x8CUVRE" },
+        { "Th\xE9\xE2tre \xC9t\xE9", "TH\xC9\xC2TRE \xC9T\xC9" }, { "prix \x80", "PRIX \x80" } };
+    for (const auto& k : keys) {
+        EXPECT_EQ(keyOf(k.name), k.key) << k.name;
+        EXPECT_TRUE(sameName(k.name, k.key)) << k.name;
+        EXPECT_EQ(keyOf(k.key), keyOf(base::lowerCase(k.key))) << k.name;
+    }
+}
+
+// A miscellany named with accents stands for the favourites folder in whatever case its
+// folder is written.
+TEST(DocumentTree, AnAccentedMiscellanyStandsForItselfInAnyCase)
+{
+    Folder f;
+    f.file("\xC3\x89T\xC3\x89/ailleurs.bin");
+    f.file("\xC5\x93uvre.bin");
+    EXPECT_EQ(flattened(readDocumentTree(f.root, FolderMode::Favourites, "\xC9t\xE9")),
+        (std::vector<std::string> { "\xC9T\xC9:\x8CUVRE=\x8Cuvre", "\xC9T\xC9=\xC9T\xC9" }));
+    EXPECT_EQ(entryDocument(f.root, FolderMode::Favourites, "\xC9T\xC9", "\x9Cuvre", "\xC9t\xE9"), f.root / "\xC5\x93uvre-rla" / "Doc.rtf");
 }
 
 }

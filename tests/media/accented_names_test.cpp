@@ -5,6 +5,7 @@
 #include "made_media.h"
 #include "panel_fixture.h"
 
+#include "common/user_messages.h"
 #include "controls/toolbox_bar.h"
 #include "qttext/qt_text.h"
 #include "support/accented_names.h"
@@ -91,6 +92,47 @@ TEST(MediaCentre, NamesAreListedAndPlayedAsThemselves)
         EXPECT_TRUE(QTest::qWaitFor([&] { return showsAPicture(*screen); }, 3000)) << "the video's picture is on the screen";
     }
     panel.clickCommand(1);
+}
+
+
+// Videos of every name, each in a folder of its name: the list captions each folder and video
+// as written, and a click on each plays it.
+TEST(MediaCentre, NamesAreListedAndPlayedInTheVideoList)
+{
+    PanelFixture pane(std::string("media_video_names/") + qaros::test::accentedFolder);
+    for (const auto& name : qaros::test::accentedNames) {
+        fs::create_directories(pane.video / name.utf8);
+        ASSERT_TRUE(media::test::makeVideo(pane.video / name.utf8 / (std::string(name.utf8) + ".avi"), 1.0));
+    }
+    auto& panel = *pane.panel;
+    panel.resize(1280, 720);
+    panel.openPanel();
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.chooseMenuKey("video");
+    auto* list = panel.videoList();
+    ASSERT_EQ(list->barCount(), static_cast<int>(std::size(qaros::test::accentedNames)));
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        const std::string caption = common::CapitalizeFirst(name.text);
+        int bar = 0;
+        for (int b = 1; b <= list->barCount(); ++b)
+            if (list->bar(b)->caption == caption)
+                bar = b;
+        ASSERT_NE(bar, 0);
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(bar).center());
+        ASSERT_EQ(list->bar(bar)->items.size(), 1u);
+        EXPECT_EQ(list->bar(bar)->items[0].caption, caption);
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(bar, 1).center());
+        EXPECT_EQ(panel.player().url(), pane.video / name.utf8 / (std::string(name.utf8) + ".avi"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel.player().position() > 0; }, 3000)) << "it plays";
+        QWidget* screen = panel.player().screen();
+        ASSERT_NE(screen, nullptr);
+        if (QGuiApplication::platformName() == "xcb") {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return showsAPicture(*screen); }, 3000)) << "its picture is on the screen";
+        }
+        panel.clickCommand(1);
+    }
 }
 
 }

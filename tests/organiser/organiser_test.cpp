@@ -706,6 +706,27 @@ TEST_F(ImportDialog, ReplacesAnExistingArchiveOnlyOnTheFirstButton)
     EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "second");
 }
 
+// An archive of the same name in another case (one renamed with capitals) is the one replaced.
+TEST_F(ImportDialog, AnArchiveInAnotherCaseIsTheOneReplaced)
+{
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        const fs::path stored = install / "archive" / "bureau" / base::fileNamePath("bur-" + base::upperCase(name.text) + ".kkg");
+        writeBytes(stored, "ancienne");
+        const std::string file = "bur-" + std::string(name.text) + ".kkg";
+        writeBytes(outside / base::fileNamePath(file), "nouvelle");
+        dialog.lists().refreshFiles();
+        dialogs.texts.clear();
+        dialogs.confirmAnswers = { true, true };
+        importFile(file);
+        EXPECT_EQ(dialogs.texts, (std::vector<int> { 183, 401 }));
+        EXPECT_EQ(qaros::test::namesIn(install / "archive" / "bureau"), std::set<std::string> { base::fileNameText(stored.filename()) });
+        EXPECT_EQ(readBytes(stored), "nouvelle");
+        fs::remove(stored);
+        fs::remove(outside / base::fileNamePath(file));
+    }
+}
+
 TEST_F(ImportDialog, AFailedCopyKeepsTheOldArchiveAndReportsNoSuccess)
 {
     writeBytes(outside / "bur-x.kkg", "first");
@@ -878,4 +899,144 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
     }
 }
 
+}
+
+namespace {
+
+void click(QWidget& widget, const QPoint& at)
+{
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, at);
+}
+
+void clickButton(const OrganiserPanel& panel, const char* name, int index)
+{
+    auto* button = panel.findChild<controls::FlatBtn*>(QString("%1_%2").arg(name).arg(index));
+    ASSERT_TRUE(button);
+    click(*button, button->rect().center());
+}
+
+using qaros::test::namesIn;
+
+// The name in another letter case: in capitals, or in small letters when it has no small ones.
+std::string inOtherCase(const std::string& name)
+{
+    const std::string upper = base::upperCase(name);
+    return upper != name ? upper : base::lowerCase(name);
+}
+
+}
+
+// A theme, program or archive typed or found in another letter case than it has on disk is the
+// one that exists: nothing is made beside it, and a copy or a replacement goes into it.
+TEST(OrganiserPanel, ANameInAnotherCaseIsTheOneThatExists)
+{
+    Organiser o(std::string("organiser_case/") + qaros::test::accentedFolder);
+    auto& panel = *o.panel;
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const auto clickTheme = [&](int pane, const std::string& key) {
+        auto* themes = panel.themeList(pane);
+        const int row = o.themeRow(pane, key);
+        ASSERT_GE(row, 0) << key;
+        click(*themes, themes->areaOf(1, row + 1).center());
+    };
+    const auto clickDesktops = [&] {
+        click(*panel.desktopList(0), panel.desktopList(0)->areaOf(1, 1).center());
+        click(*panel.desktopList(1), panel.desktopList(1)->areaOf(1, 2).center());
+    };
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        const std::string other = inOtherCase(name.text);
+        const fs::path theme = o.install / "projets" / name.utf8;
+        writeBytes(theme / "Jeu.bin", name.text);
+        writeBytes(theme / "jeu-RLA.bin", "packed");
+        writeBytes(theme / "JEU-rla" / "image.bmp", "image");
+        writeBytes(theme / "Autre.bin", "autre");
+        writeBytes(o.install / "Projet3" / base::fileNamePath(other) / "Ancien.bin", "ancien");
+        panel.openPanel();
+        clickDesktops();
+        const auto projets = namesIn(o.install / "projets");
+
+        // "Creer" and "Renommer" with a theme's name in another case change nothing.
+        o.dialogs.answers = { other };
+        clickButton(panel, "xLabel1", 7);
+        clickTheme(0, "jeux");
+        o.dialogs.answers = { other };
+        clickButton(panel, "xLabel1", 1);
+        EXPECT_EQ(namesIn(o.install / "projets"), projets);
+
+        // "Copier" puts the theme into the target desktop's theme of that name in another case.
+        const auto targets = namesIn(o.install / "Projet3");
+        clickTheme(0, base::lowerCase(name.text));
+        clickButton(panel, "xLabel1", 0);
+        EXPECT_EQ(namesIn(o.install / "Projet3"), targets);
+        EXPECT_EQ(readBytes(o.install / "Projet3" / base::fileNamePath(other) / "Jeu.bin"), name.text);
+
+        // A program whose parts differ in case is renamed and deleted whole.
+        clickDesktops();
+        clickTheme(0, base::lowerCase(name.text));
+        const auto* grid = panel.programGrid(0);
+        const auto clickProgram = [&](int row) {
+            ASSERT_GT(grid->rowCount(), row);
+            click(*grid->viewport(), grid->visualItemRect(grid->item(row, 1)).center());
+        };
+        clickProgram(1);
+        o.dialogs.answers = { std::string("Partie") };
+        clickButton(panel, "xLabel1", 4);
+        EXPECT_EQ(namesIn(theme), (std::set<std::string> { "Autre.bin", "Partie.bin", "Partie-rla.bin", "Partie-rla" }));
+        clickProgram(1);
+        clickButton(panel, "xLabel1", 5);
+        EXPECT_EQ(namesIn(theme), std::set<std::string> { "Autre.bin" });
+
+        // Renamed onto a program of another case, it keeps its name.
+        writeBytes(theme / "second.bin", "second");
+        clickTheme(0, base::lowerCase(name.text));
+        clickProgram(0);
+        o.dialogs.answers = { std::string("SECOND") };
+        clickButton(panel, "xLabel1", 4);
+        EXPECT_EQ(namesIn(theme), (std::set<std::string> { "Autre.bin", "second.bin" }));
+        EXPECT_EQ(readBytes(theme / "second.bin"), "second");
+        // The lists hold a few themes at a time, all in sight.
+        fs::remove_all(theme);
+        fs::remove_all(o.install / "Projet3" / base::fileNamePath(other));
+    }
+
+    // An archive renamed in another case is the one a new export of that name would make: it
+    // says so; a theme archive installed under a theme's name in another case says so too.
+    panel.chooseMenuKey("archive");
+    auto* desktops = panel.archiveDesktopList();
+    const fs::path archives = o.install / "archive" / "theme";
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        const std::string other = inOtherCase(name.text);
+        const fs::path stored = archives / base::fileNamePath("rep-" + other + ".kkg");
+        writeBytes(stored, "ancienne");
+        writeBytes(o.install / "projets" / name.utf8 / "Jeu.bin", name.text);
+        click(*desktops, desktops->areaOf(1, 1).center());
+        auto* bars = panel.archiveThemeList();
+        int bar = 0;
+        for (int b = 1; b <= bars->barCount(); ++b)
+            if (bars->bar(b)->tag == name.text)
+                bar = b;
+        ASSERT_NE(bar, 0);
+        click(*bars, bars->areaOf(bar).center());
+        o.dialogs.texts.clear();
+        o.dialogs.answers = { std::string(name.text) };
+        clickButton(panel, "xLabel2", 3);
+        EXPECT_EQ(o.dialogs.texts, std::vector<int> { 183 });
+        EXPECT_EQ(readBytes(stored), "ancienne");
+        EXPECT_EQ(namesIn(archives).size(), 1u) << "no second archive";
+
+        // Installed under a theme's name in another case: "Ce theme existe déja".
+        panel.listArchives();
+        click(*panel.archiveList(), panel.archiveList()->areaOf(2).center());
+        click(*panel.archiveList(), panel.archiveList()->areaOf(2, 1).center());
+        EXPECT_EQ(panel.selectedArchiveName(), "rep-" + other);
+        o.dialogs.texts.clear();
+        o.dialogs.answers = { other };
+        clickButton(panel, "xLabel2", 5);
+        EXPECT_EQ(o.dialogs.texts, std::vector<int> { 400 });
+        fs::remove(stored);
+        fs::remove_all(o.install / "projets" / name.utf8);
+    }
 }

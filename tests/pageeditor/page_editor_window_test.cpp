@@ -15,6 +15,7 @@
 #include "editor/program_runner.h"
 #include "kiv/compiler/program_file.h"
 #include "kiv/engine/engine.h"
+#include "support/accented_names.h"
 #include "support/right_click_menu.h"
 #include "support/test_output.h"
 #include "web/web_view.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -971,4 +973,43 @@ TEST(PageEditorWindow, NamesAreListedOpenedAndStoredAsThemselves)
     base::readWholeFile(page, stored);
     EXPECT_TRUE(contains(stored, "<b>D\xE9j\xE0 l\xE0</b>")) << stored;
     EXPECT_EQ(entriesOf(site), std::vector<std::string> { "\xE9t\xE9_d\xE9j\xE0.php" }) << "no second file";
+}
+
+// Pages of every name in a site, in an install folder under a path with capitals and accents:
+// each is listed, opened and stored into its own file, with no second one.
+TEST(PageEditorWindow, PagesOfEveryNameAreListedOpenedAndStoredAsThemselves)
+{
+    Editing e(std::string("pageeditor-page-names/") + qaros::test::accentedFolder);
+    std::map<QString, fs::path> pages;
+    for (const auto& name : qaros::test::accentedNames) {
+        std::string file = name.utf8;
+        std::replace(file.begin(), file.end(), ' ', '_');
+        const fs::path page = e.site / (file + ".php");
+        base::writeWholeFile(page, "<HTML><BODY><P id=t>" + std::string(name.text) + "</P></BODY></HTML>");
+        QString listed = QString::fromUtf8(name.utf8);
+        listed[0] = listed[0].toUpper();
+        pages[listed] = page;
+    }
+    e.open();
+    const auto files = entriesOf(e.site);
+    auto* list = e.editor->pageList();
+    ASSERT_EQ(list->count(), static_cast<int>(pages.size()) + 1) << "and the site's own page";
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        QString listed = QString::fromUtf8(name.utf8);
+        listed[0] = listed[0].toUpper();
+        const auto found = list->findItems(listed, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        clickItem(*list, list->indexFromItem(found[0]));
+        EXPECT_EQ(e.editor->pageFileName(), base::fileNameText(pages[listed].filename()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return contains(e.markup(), std::string(">") + name.utf8 + "<"); }, 5000)) << e.markup();
+
+        e.selectParagraph();
+        e.editor->clickToolbarButton(8);
+        e.editor->clickViewButton(3);
+        std::string stored;
+        base::readWholeFile(pages[listed], stored);
+        EXPECT_TRUE(contains(stored, "<b>" + std::string(name.text) + "</b>")) << stored;
+        EXPECT_EQ(entriesOf(e.site), files) << "no second file";
+    }
 }

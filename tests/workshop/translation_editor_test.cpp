@@ -6,6 +6,7 @@
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "dialog_answers.h"
+#include "support/accented_names.h"
 #include "support/test_output.h"
 #include "workshop_fixture.h"
 
@@ -109,6 +110,46 @@ TEST(TranslationEditor, AStoredTextIsTheDesktopsAtTheNextStart)
     started.load(base::InstallFolder(install), "French", writes);
     EXPECT_EQ(started.text(212), "Atelier");
     EXPECT_EQ(started.text(2), "\"Quitter\", ou pas") << "commas and quotes belong to the text";
+}
+
+}
+
+namespace {
+
+// Texts of every name, typed into the language file of an install folder under a path with
+// capitals and accents: each is shown as written, stored in Windows-1252 and read back.
+TEST(WorkshopNames, LanguageTextsOfEveryNameAreShownStoredAndReadBack)
+{
+    SavedTexts keep;
+    const fs::path install = qaros::test::scratchFolder("translation_editor_names") / qaros::test::accentedFolder;
+    fs::create_directories(install);
+    workshop::Frmlocal editor(install, "French");
+    int row = 100;
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        DialogAnswers answers;
+        answers.enter(name.text);
+        editor.editText(row);
+        EXPECT_EQ(editor.grid()->item(row, 1)->text(), QString::fromUtf8(name.utf8));
+        ++row;
+    }
+    {
+        DialogAnswers answers;
+        answers.acknowledge();
+        editor.storeTexts();
+    }
+    const std::string bytes = readFile(install / "lang.dat");
+    for (const auto& name : qaros::test::accentedNames)
+        EXPECT_NE(bytes.find("\r\n" + std::string(name.text) + "\r\n"), std::string::npos) << name.utf8;
+
+    common::LanguageTexts() = base::LanguageTable();
+    editor.restoreTexts();
+    row = 100;
+    for (const auto& name : qaros::test::accentedNames) {
+        EXPECT_EQ(common::LanguageTexts().text(row + 1), name.text) << name.utf8;
+        EXPECT_EQ(editor.grid()->item(row, 1)->text(), QString::fromUtf8(name.utf8)) << name.utf8;
+        ++row;
+    }
 }
 
 }

@@ -7,6 +7,7 @@
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "base/text_encoding.h"
+#include "common/user_messages.h"
 #include "controls/toolbox_bar.h"
 #include "documents/document_tree.h"
 #include "qttext/qt_text.h"
@@ -621,6 +622,43 @@ TEST_F(AccentedPanel, EveryNameIsAFavouriteThemeCategoryAndFolder)
         panel->runCommand("mesdoc");
     }
     EXPECT_EQ(filesIn(install / "mes documents"), static_cast<int>(std::size(qaros::test::accentedNames)));
+}
+
+// With a language whose miscellany is named with accents, that group written in capitals on
+// disk stands for the favourites folder itself: its entries are the folder's own programs, and
+// a click on one opens the documentation in the folder's own package.
+TEST_F(AccentedPanel, AnAccentedMiscellanyInCapitalsStandsForTheFavouritesFolder)
+{
+    const struct Restore {
+        std::string text = common::LanguageTexts().text(17);
+        ~Restore() { common::LanguageTexts().setText(17, text); }
+    } miscellany;
+    common::LanguageTexts().setText(17, "\xC9t\xE9");
+    const fs::path folder = install / "mes documents" / "Jeux" / "Cartes" / "Belote";
+    fs::create_directories(folder / "\u00c9T\u00c9");
+    std::ofstream(folder / "\u00c9T\u00c9" / "ailleurs.bin") << "programme";
+    std::ofstream(folder / "\u0153uvre.bin") << "programme";
+    FavouritesPane& pane = *panel->favourites();
+    pane.fillTree();
+    auto* tree = pane.tree();
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(1).center());
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(1, 1).center());
+    QListWidget* folders = pane.folders();
+    ASSERT_EQ(folders->count(), 1);
+    const QRect row = folders->visualItemRect(folders->item(0));
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_EQ(panel->mode(), FolderMode::Favourites);
+
+    const int group = groupNumber("\xC9T\xC9");
+    ASSERT_NE(group, 0);
+    ASSERT_EQ(panel->groups()[static_cast<std::size_t>(group - 1)].entries.size(), 1u);
+    EXPECT_EQ(panel->groups()[static_cast<std::size_t>(group - 1)].entries[0].caption, "\x8Cuvre");
+    auto* documents = panel->tree();
+    QTest::mouseClick(documents, Qt::LeftButton, {}, documents->areaOf(group).center());
+    QTest::mouseClick(documents, Qt::LeftButton, {}, documents->areaOf(group, 1).center());
+    EXPECT_TRUE(fs::is_directory(folder / "\u0153uvre-rla")) << "the folder's own program's package";
+    EXPECT_FALSE(fs::exists(folder / "\u00c9T\u00c9" / "\u0153uvre-rla"));
 }
 
 // The first page the print preview shows of the panel's document, and its page count.

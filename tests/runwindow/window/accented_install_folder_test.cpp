@@ -7,6 +7,7 @@
 #include "kiv/statements/engine_statements.h"
 #include "media/media_player.h"
 #include "runwindow/run_window.h"
+#include "support/accented_names.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,29 @@ TEST_F(AccentedInstallFolder, MediaStatementsHandThePlayerTheNamedFile)
     run.interpreter.runProcedure(10, 0);
     EXPECT_EQ(fs::path(window->mediaPlayer().url()), dir.path / "Vid\u00e9os" / "Film \u00c9t\u00e9.mp4");
     EXPECT_EQ(run.global("t$"), film);
+}
+
+// Songs and films of every name: AUDIO reads each one's facts and hands it to the player, VIDEO
+// hands the player the film named and reads its name back as written.
+TEST_F(AccentedInstallFolder, MediaStatementsTakeFilesOfEveryName)
+{
+    std::string mp3(1000, '\0');
+    mp3.replace(0, 4, "\xff\xfb\x90\x44");
+    ASSERT_TRUE(start({}));
+    for (const auto& name : qaros::test::accentedNames) {
+        SCOPED_TRACE(name.utf8);
+        const std::string song = "musique/" + std::string(name.text) + ".mp3", film = "films/" + std::string(name.text) + ".mp4";
+        writeFile(dir.path / "musique" / (std::string(name.utf8) + ".mp3"), mp3);
+        writeFile(dir.path / "films" / (std::string(name.utf8) + ".mp4"), "film");
+        ASSERT_TRUE(run.load({ "!\tSon\r\nAUDIO(C," + song + ",d,r,b)\r\nAUDIO(A," + song + ")\r\nTERMINE(B)\r\n" }));
+        run.interpreter.runProcedure(10, 0);
+        EXPECT_EQ(run.global("r"), "44100");
+        EXPECT_EQ(fs::path(window->mediaPlayer().url()), dir.path / "musique" / (std::string(name.utf8) + ".mp3"));
+        ASSERT_TRUE(run.load({ "!\tFilm\r\nVIDEO(A,10,10,160,120)\r\nVIDEO(G," + film + ")\r\nVIDEO(I,t$)\r\nTERMINE(B)\r\n" }));
+        run.interpreter.runProcedure(10, 0);
+        EXPECT_EQ(fs::path(window->mediaPlayer().url()), dir.path / "films" / (std::string(name.utf8) + ".mp4"));
+        EXPECT_EQ(run.global("t$"), film);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, AccentedInstallFolder, ::testing::ValuesIn(cases),
