@@ -1,7 +1,8 @@
-# A library's sources compile in batches: most of a file's compile time is the
-# headers it includes and the templates they instantiate, which a batch pays
-# once. Names local to a file must therefore differ from those of the other
-# files of its library.
+# A library's or a test program's sources compile in batches: most of a file's
+# compile time is the headers it includes and the templates they instantiate,
+# which a batch pays once. Names local to a file must therefore differ from
+# those of the other files of its target; helpers two files share live in one
+# header (tests/support/ or the test folder's own).
 function(qaros_unity_build name)
   if(QAROS_UNITY_BUILD)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
@@ -90,10 +91,14 @@ function(qaros_test name)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE QAROS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Test sources build without optimisation: they are most of the build's time,
-  # and the libraries they call stay optimised.
-  target_compile_options(${name} PRIVATE -O0 -fPIC)
+  # and the libraries they call stay optimised. A batch includes a file's test
+  # fixtures, kept local to it, into a file of its own: the compiler's warning
+  # for a class based on such a fixture says nothing there.
+  target_compile_options(${name} PRIVATE -O0 -fPIC -Wno-subobject-linkage)
   qaros_test_headers(${name} ${ARG_QT})
+  qaros_unity_build(${name})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)

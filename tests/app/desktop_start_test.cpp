@@ -2,6 +2,7 @@
 #include "app/end_signals.h"
 #include "app/skeleton.h"
 #include "app/startup.h"
+#include "support/file_bytes.h"
 
 #include "base/replacing_file.h"
 #include "base/server_port.h"
@@ -147,13 +148,6 @@ TEST(DesktopStart, SplashComesBeforeTheFolderIsPreparedAndTheDesktopAfter)
 
 namespace {
 
-std::string contentOf(const fs::path& file)
-{
-    std::string bytes;
-    EXPECT_TRUE(base::readWholeFile(file, bytes)) << file;
-    return bytes;
-}
-
 // Each file under folder with its inode, which a file replaced anew does not keep.
 std::map<fs::path, ino_t> filesIn(const fs::path& folder)
 {
@@ -204,9 +198,9 @@ TEST(DesktopStart, TheSplashReadsAheadBeforeTheFolderIsPreparedAndARepairCopiesA
 {
     const auto folder = qaros::test::scratchFolder("desktop-start-read-ahead") / "qaros";
     const auto marker = folder / app::SkeletonCopy::PendingMarker;
-    const auto shippedAnimation = contentOf(QAROS_SOURCE_DIR "/resources/install/ani3.gif");
+    const auto shippedAnimation = fileBytes(QAROS_SOURCE_DIR "/resources/install/ani3.gif");
     EXPECT_TRUE(startWithReadAhead(folder).emptyAtReadAhead) << "a first start reads ahead before anything is made";
-    EXPECT_EQ(contentOf(folder / "ani3.gif"), shippedAnimation);
+    EXPECT_EQ(fileBytes(folder / "ani3.gif"), shippedAnimation);
     for (int waited = 0; waited < 10000 && fs::exists(marker); waited += 10)
         QTest::qWait(10);
     ASSERT_FALSE(fs::exists(marker));
@@ -219,7 +213,7 @@ TEST(DesktopStart, TheSplashReadsAheadBeforeTheFolderIsPreparedAndARepairCopiesA
     const auto view = startWithReadAhead(folder);
     EXPECT_FALSE(view.emptyAtReadAhead);
     EXPECT_TRUE(view.replacedDuringSplash.empty()) << view.replacedDuringSplash.front();
-    EXPECT_EQ(contentOf(folder / "ani3.gif"), shippedAnimation);
+    EXPECT_EQ(fileBytes(folder / "ani3.gif"), shippedAnimation);
     EXPECT_NE(filesIn(folder).at(folder / "fond.jpg"), wallpaper) << "the shipped files are written again";
 }
 

@@ -1,5 +1,6 @@
 #include "app/skeleton.h"
 #include "app/startup.h"
+#include "support/file_bytes.h"
 
 #include "base/data_file.h"
 #include "base/process.h"
@@ -57,13 +58,6 @@ std::vector<std::string> valuesOf(const fs::path& file)
     return values;
 }
 
-std::string contentOf(const fs::path& file)
-{
-    std::string bytes;
-    EXPECT_TRUE(base::readWholeFile(file, bytes)) << file;
-    return bytes;
-}
-
 ino_t inodeOf(const fs::path& file)
 {
     struct stat status {};
@@ -104,7 +98,7 @@ TEST(Startup, PreparesAFreshInstallFolderAndReadsItBackOnTheNextStart)
     for (const char* folder : { "musique", "media/son", "archive/modweb", "ressources/icones/128", "temp", "projets" })
         EXPECT_TRUE(fs::is_directory(root / folder)) << folder;
     for (const char* file : { "lang.dat", "local/french.dat" }) {
-        const auto bytes = contentOf(root / file);
+        const auto bytes = fileBytes(root / file);
         EXPECT_EQ(lineCount(bytes), 664) << file;
         EXPECT_NE(bytes.find("Int\xE9gr\xE9s\r\n"), std::string::npos) << file;
         EXPECT_NE(bytes.find("Erreur dans \r\n"), std::string::npos) << file;
@@ -113,10 +107,10 @@ TEST(Startup, PreparesAFreshInstallFolderAndReadsItBackOnTheNextStart)
     ASSERT_EQ(keywords.size(), 205u);
     EXPECT_EQ(keywords.front(), "BLOC");
     EXPECT_EQ(keywords.back(), "CALCULATRICE");
-    const auto httpd = contentOf(root / "web/conf/httpd.conf");
+    const auto httpd = fileBytes(root / "web/conf/httpd.conf");
     EXPECT_NE(httpd.find("DocumentRoot \"" + root.string() + "/web/htdocs\""), std::string::npos);
     EXPECT_EQ(httpd.find("????"), std::string::npos);
-    EXPECT_NE(contentOf(root / "web/php/php.ini").find("session.save_path = \"" + root.string() + "/temp\""), std::string::npos);
+    EXPECT_NE(fileBytes(root / "web/php/php.ini").find("session.save_path = \"" + root.string() + "/temp\""), std::string::npos);
     if (base::findProgram("apache2")) {
         const auto check = base::runProgram({ "apache2", "-t", "-f", (root / "web/conf/httpd.conf").string() }, { {}, 20000, false });
         EXPECT_EQ(check.exitCode, 0) << "the web server refuses the configuration";
@@ -145,15 +139,15 @@ TEST(Startup, PreparesAFreshInstallFolderAndReadsItBackOnTheNextStart)
     EXPECT_EQ(state.keywordTable.name(33), "GROUPE");
     EXPECT_EQ(state.colourMemory.entry(5).colour, 0x123456);
     EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
-    EXPECT_EQ(contentOf(root / "web/conf/httpd.dat"), "edited template\n");
-    EXPECT_EQ(lineCount(contentOf(root / "lang.dat")), 664);
+    EXPECT_EQ(fileBytes(root / "web/conf/httpd.dat"), "edited template\n");
+    EXPECT_EQ(lineCount(fileBytes(root / "lang.dat")), 664);
 }
 
 TEST(Startup, ShippedFilesAreCopiedAgainWhenAnEarlierCopyMayNotHaveReachedTheDisc)
 {
     const auto root = qaros::test::scratchFolder("startup-pending") / "qaros";
     const auto marker = root / app::SkeletonCopy::PendingMarker;
-    const auto shippedWallpaper = contentOf(QAROS_SOURCE_DIR "/resources/install/fond.jpg");
+    const auto shippedWallpaper = fileBytes(QAROS_SOURCE_DIR "/resources/install/fond.jpg");
     {
         Started first(root);
         ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
@@ -162,7 +156,7 @@ TEST(Startup, ShippedFilesAreCopiedAgainWhenAnEarlierCopyMayNotHaveReachedTheDis
         first.startup.state().skeletonCopy->flushInBackground();
     }
     EXPECT_FALSE(fs::exists(marker)) << "the copies are on the disc";
-    EXPECT_EQ(contentOf(root / "fond.jpg"), shippedWallpaper);
+    EXPECT_EQ(fileBytes(root / "fond.jpg"), shippedWallpaper);
 
     // A start after a complete one writes nothing.
     const auto wallpaperInode = inodeOf(root / "fond.jpg");
@@ -183,7 +177,7 @@ TEST(Startup, ShippedFilesAreCopiedAgainWhenAnEarlierCopyMayNotHaveReachedTheDis
     {
         Started repairing(root);
         ASSERT_EQ(repairing.outcome, app::StartupOutcome::Ready);
-        EXPECT_EQ(contentOf(root / "fond.jpg"), shippedWallpaper);
+        EXPECT_EQ(fileBytes(root / "fond.jpg"), shippedWallpaper);
         EXPECT_TRUE(fs::exists(root / "ani1.gif"));
         EXPECT_NE(inodeOf(root / "web/conf/httpd.dat"), templateInode) << "every shipped file is written again";
         EXPECT_TRUE(fs::exists(marker)) << "until the new copies are on the disc";
@@ -207,7 +201,7 @@ TEST(Startup, TheFilesTheStartMakesItselfAreRepairedOnlyWhileTheMarkerStands)
         const auto& deferred = first.startup.state().skeletonCopy->startWrites().written();
         for (const char* file : generated) {
             EXPECT_NE(std::find(deferred.begin(), deferred.end(), root / file), deferred.end()) << file << " is flushed with the copies";
-            firstContents[file] = contentOf(root / file);
+            firstContents[file] = fileBytes(root / file);
         }
         first.startup.state().skeletonCopy->flushInBackground();
     }
@@ -238,7 +232,7 @@ TEST(Startup, TheFilesTheStartMakesItselfAreRepairedOnlyWhileTheMarkerStands)
         }
         EXPECT_FALSE(fs::exists(marker)) << file;
         for (const char* each : generated)
-            EXPECT_EQ(contentOf(root / each), firstContents[each]) << each << " after damaging " << file;
+            EXPECT_EQ(fileBytes(root / each), firstContents[each]) << each << " after damaging " << file;
     }
 }
 
@@ -263,7 +257,7 @@ TEST(Startup, ACopyThatAFolderStandsInTheWayOfEndsItsRepairAllTheSame)
         repairing.startup.state().skeletonCopy->flushInBackground();
     }
     EXPECT_FALSE(fs::exists(marker)) << "what the repair wrote is on the disc";
-    EXPECT_EQ(contentOf(root / "ani1.gif" / "kept.txt"), "mine");
+    EXPECT_EQ(fileBytes(root / "ani1.gif" / "kept.txt"), "mine");
 
     ASSERT_TRUE(base::writeWholeFile(root / "kiv.dat", "PAQUET\r\n"));
     {
@@ -272,7 +266,7 @@ TEST(Startup, ACopyThatAFolderStandsInTheWayOfEndsItsRepairAllTheSame)
         EXPECT_TRUE(next.startup.state().skeletonCopy->startWrites().written().empty());
         EXPECT_EQ(next.startup.state().keywordTable.name(31), "PAQUET");
     }
-    EXPECT_EQ(contentOf(root / "kiv.dat"), "PAQUET\r\n") << "an ordinary start keeps the user's table";
+    EXPECT_EQ(fileBytes(root / "kiv.dat"), "PAQUET\r\n") << "an ordinary start keeps the user's table";
 }
 
 TEST(Startup, AnOrdinaryStartKeepsWhatTheUserChanged)
@@ -311,7 +305,7 @@ TEST(Startup, AnOrdinaryStartKeepsWhatTheUserChanged)
         EXPECT_EQ(second.startup.state().keywordTable.name(31), "PAQUET");
     }
     for (const auto& [file, bytes] : changed)
-        EXPECT_EQ(contentOf(root / file), bytes) << file;
+        EXPECT_EQ(fileBytes(root / file), bytes) << file;
 }
 // A write a kill interrupted leaves its work file beside its target; the next start removes it.
 TEST(Startup, AStartRemovesTheWorkFilesOfInterruptedWrites)
@@ -481,7 +475,7 @@ TEST(Startup, RefusesAnInstallFolderThatCannotBeMade)
     EXPECT_EQ(started.outcome, app::StartupOutcome::FolderNotWritable);
     EXPECT_EQ(started.messages, std::vector<std::string> { "Veuillez lancer Qar OS en Mode Administrateur." });
     EXPECT_FALSE(factsAsked);
-    EXPECT_EQ(contentOf(scratch / "plain"), "keep");
+    EXPECT_EQ(fileBytes(scratch / "plain"), "keep");
 }
 
 TEST(Startup, RefusesAReadOnlyInstallFolder)
@@ -516,7 +510,7 @@ TEST(Startup, DamagedTablesFallBackWithoutLosingTheFiles)
         Started started(root);
         ASSERT_EQ(started.outcome, app::StartupOutcome::Ready) << c.what;
         const auto& state = started.startup.state();
-        EXPECT_EQ(contentOf(root / c.file), c.bytes) << c.what << ": the file is kept as it is";
+        EXPECT_EQ(fileBytes(root / c.file), c.bytes) << c.what << ": the file is kept as it is";
         if (c.bytes.rfind("Ordres", 0) == 0) {
             EXPECT_EQ(state.languageTexts.text(1), "Ordres");
             EXPECT_EQ(state.languageTexts.text(2), "Clore");

@@ -53,6 +53,8 @@
 
 namespace {
 
+using common::test::answerPrompt;
+
 namespace fs = std::filesystem;
 
 struct Host : kiv::EngineHost {
@@ -361,16 +363,6 @@ int freeLoopbackPort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
     return probe.serverPort();
-}
-
-// Answers the next prompt with text, validated by the return key.
-void answerPrompt(const QString& text)
-{
-    common::test::whenModal("Frmrequete", [text](forms::Form& form) {
-        auto* box = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
-    });
 }
 
 // Answers the next modal form named name by clicking its shown button whose

@@ -3,6 +3,7 @@
 
 #include "base/confined_path.h"
 #include "base/replacing_file.h"
+#include "support/file_bytes.h"
 
 #include "support/test_output.h"
 
@@ -28,13 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using base::IfMissing;
 using base::OpenFor;
-
-std::string contentOf(const fs::path& file)
-{
-    std::string bytes;
-    base::readWholeFile(file, bytes);
-    return bytes;
-}
 
 std::string readAll(base::FileDescriptor file)
 {
@@ -102,12 +96,12 @@ std::vector<std::string> wrongAnswers(const Folders& f)
 
     // A new file keeps the case it was given, in the folder found whatever its case.
     expect(writeAll(folder.open({}, "\xE9t\xE9/Nouvelle \xC9t\xE9.txt", OpenFor::Writing), "neuve"), "create");
-    expect(contentOf(f.root / "\u00c9t\u00e9" / "Nouvelle \u00c9t\u00e9.txt") == "neuve", "created as named");
+    expect(fileBytes(f.root / "\u00c9t\u00e9" / "Nouvelle \u00c9t\u00e9.txt") == "neuve", "created as named");
     expect(folder.path({}, "\xE9t\xE9/Autre.txt") == f.root / "\u00c9t\u00e9" / "Autre.txt", "a missing name as written");
     expect(!folder.open({}, "\xE9t\xE9/Absente.txt", OpenFor::Appending, IfMissing::Fail), "no file made when it must exist");
     expect(!fs::exists(f.root / "\u00c9t\u00e9" / "Absente.txt"), "nothing created");
     expect(writeAll(folder.open({}, "\xE9t\xE9/nouvelle \xE9t\xE9.TXT", OpenFor::Writing), "ok"), "rewrite");
-    expect(contentOf(f.root / "\u00c9t\u00e9" / "Nouvelle \u00c9t\u00e9.txt") == "ok", "writing empties the file first");
+    expect(fileBytes(f.root / "\u00c9t\u00e9" / "Nouvelle \u00c9t\u00e9.txt") == "ok", "writing empties the file first");
 
     // Every way out is refused for every use, and nothing outside is made or changed.
     const std::string outsideFile = (f.outside / "sentinelle.txt").string();
@@ -123,13 +117,13 @@ std::vector<std::string> wrongAnswers(const Folders& f)
         expect(folder.path({}, text).empty(), "path " + text);
     }
     expect(!fs::exists(f.outside / "absent.txt"), "a dangling link made its target");
-    expect(contentOf(f.outside / "sentinelle.txt") == "SENTINELLE", "the file outside changed");
+    expect(fileBytes(f.outside / "sentinelle.txt") == "SENTINELLE", "the file outside changed");
 
     // A file written beside and renamed: its folder opened inside, its name as on disk.
     const auto entry = folder.openEntry({}, "\xE9T\xE9/photo \xE9t\xE9.txt");
     expect(entry.folder && entry.name == "Photo \u00c9t\u00e9.TXT" && entry.path == photo, "the entry of an existing file");
     base::ReplacingFile replaced(base::FileDescriptor(::dup(entry.folder.get())), entry.name, entry.path);
-    expect(replaced.write("remplac\xE9" "e") && replaced.commit() && contentOf(photo) == "remplac\xE9" "e", "replaced in its folder");
+    expect(replaced.write("remplac\xE9" "e") && replaced.commit() && fileBytes(photo) == "remplac\xE9" "e", "replaced in its folder");
     expect(folder.openEntry({}, "\xE9t\xE9/Neuve.txt").name == "Neuve.txt", "a new name as written");
     for (const char* text : { "lien/sentinelle.txt", "pendant.txt", "relatif/x.txt", "..", "Images/..", "../x.txt" })
         expect(!folder.openEntry({}, text).folder, std::string("entry ") + text);
@@ -141,7 +135,7 @@ std::vector<std::string> wrongAnswers(const Folders& f)
         expect(!folder.open({}, "lie.txt", use), "wrote through a hard link");
         expect(errno == EMLINK, "the hard link's error");
     }
-    expect(contentOf(f.outside / "sentinelle.txt") == "SENTINELLE", "the file outside changed through its hard link");
+    expect(fileBytes(f.outside / "sentinelle.txt") == "SENTINELLE", "the file outside changed through its hard link");
     return wrong;
 }
 
@@ -212,7 +206,7 @@ TEST(ConfinedFolder, ALinkSwappedInDuringTheOpenIsNotFollowed)
         }
     done = true;
     swapper.join();
-    EXPECT_TRUE(contentOf(f.outside / "sentinelle.txt") == "SENTINELLE") << "appended outside";
+    EXPECT_TRUE(fileBytes(f.outside / "sentinelle.txt") == "SENTINELLE") << "appended outside";
     EXPECT_GT(opened, 0) << "the folder inside was never reached";
 }
 

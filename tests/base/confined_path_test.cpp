@@ -13,12 +13,12 @@ namespace fs = std::filesystem;
 
 // An install folder under a path with capitals and accents, beside a folder outside it that
 // links inside the install folder lead to.
-struct Folders {
+struct PathFolders {
     fs::path top = qaros::test::scratchFolder("confined_path");
     fs::path root = top / "Marie \u00c9lo\u00efse" / "Qaros";
     fs::path outside = top / "dehors";
 
-    Folders()
+    PathFolders()
     {
         fs::create_directories(root / "Images");
         fs::create_directories(outside);
@@ -34,7 +34,7 @@ struct Folders {
 
 TEST(ConfinedPath, FindsNamesInsideTheRootWhateverTheirCaseAndRefusesEveryWayOut)
 {
-    const Folders f;
+    const PathFolders f;
     struct Case {
         std::string text;
         fs::path expected; // empty: refused
@@ -69,7 +69,7 @@ TEST(ConfinedPath, FindsNamesInsideTheRootWhateverTheirCaseAndRefusesEveryWayOut
 
 TEST(ConfinedPath, AbsolutePathsInsideAreKeptAndRelativeOnesStartAtTheStartFolder)
 {
-    const Folders f;
+    const PathFolders f;
     // The root is a path on disk; an absolute name inside it is Windows-1252 text.
     EXPECT_EQ(base::confinedPath(f.root, {}, base::fileNameText(f.root / "Images" / "Photo.PNG")),
         f.root / "Images" / "Photo.PNG");
@@ -81,7 +81,7 @@ TEST(ConfinedPath, AbsolutePathsInsideAreKeptAndRelativeOnesStartAtTheStartFolde
 
 TEST(ConfinedPath, ARootReachedThroughALinkConfinesToWhereTheLinkLeads)
 {
-    const Folders f;
+    const PathFolders f;
     fs::create_directory_symlink(f.root, f.top / "raccourci");
     EXPECT_EQ(base::confinedPath(f.top / "raccourci", {}, "Images/Photo.PNG"), f.top / "raccourci" / "Images" / "Photo.PNG");
     EXPECT_EQ(base::confinedPath(f.top / "raccourci", {}, "../../dehors/sentinelle.txt"), fs::path());

@@ -1,4 +1,5 @@
 #include "base/language_table.h"
+#include "support/file_bytes.h"
 
 #include "base/data_file.h"
 #include "base/install_folder.h"
@@ -31,13 +32,6 @@ std::string numberedFile(int lines, std::string_view prefix)
     std::string bytes;
     for (int n = 1; n <= lines; ++n)
         bytes += std::string(prefix) + std::to_string(n) + "\r\n";
-    return bytes;
-}
-
-std::string contentOf(const fs::path& file)
-{
-    std::string bytes;
-    EXPECT_TRUE(base::readWholeFile(file, bytes)) << file;
     return bytes;
 }
 
@@ -75,8 +69,8 @@ TEST(LanguageTable, FirstStartWritesBothFilesAndTheNextReadsThemTrimmed)
     base::LanguageTable table;
     EXPECT_EQ(table.load(base::InstallFolder(root), "French", writes), base::LanguageSource::BuiltIn);
     EXPECT_EQ(table.text(111), "Erreur dans ");
-    EXPECT_EQ(contentOf(root / "lang.dat"), builtInFile());
-    EXPECT_EQ(contentOf(root / "local" / "french.dat"), builtInFile());
+    EXPECT_EQ(fileBytes(root / "lang.dat"), builtInFile());
+    EXPECT_EQ(fileBytes(root / "local" / "french.dat"), builtInFile());
 
     base::LanguageTable again;
     EXPECT_EQ(again.load(base::InstallFolder(root), "French", writes), base::LanguageSource::LanguageFile);
@@ -97,7 +91,7 @@ TEST(LanguageTable, CopiesTheSystemLanguageFileFoundWithoutRegardToCase)
     EXPECT_EQ(table.load(base::InstallFolder(root), "German", writes), base::LanguageSource::CopiedFile);
     EXPECT_EQ(table.text(1), "Text 1");
     EXPECT_EQ(table.text(664), "Text 664");
-    EXPECT_EQ(contentOf(root / "lang.dat"), german);
+    EXPECT_EQ(fileBytes(root / "lang.dat"), german);
     EXPECT_FALSE(fs::exists(root / "local" / "french.dat"));
 }
 
@@ -115,16 +109,16 @@ TEST(LanguageTable, WritingAgainRewritesTheFilesTheStartMakesItself)
         std::vector<fs::path> written { root / "lang.dat" };
         if (language == std::string("German")) {
             EXPECT_EQ(source, base::LanguageSource::CopiedFile);
-            EXPECT_EQ(contentOf(root / "lang.dat"), german);
-            EXPECT_EQ(contentOf(root / "local" / "french.dat"), "") << "a start with a copied file leaves it";
+            EXPECT_EQ(fileBytes(root / "lang.dat"), german);
+            EXPECT_EQ(fileBytes(root / "local" / "french.dat"), "") << "a start with a copied file leaves it";
         } else {
             EXPECT_EQ(source, base::LanguageSource::BuiltIn) << "the damaged French file is no source";
-            EXPECT_EQ(contentOf(root / "lang.dat"), builtInFile());
-            EXPECT_EQ(contentOf(root / "local" / "french.dat"), builtInFile());
+            EXPECT_EQ(fileBytes(root / "lang.dat"), builtInFile());
+            EXPECT_EQ(fileBytes(root / "local" / "french.dat"), builtInFile());
             written.push_back(root / "local" / "french.dat");
         }
         EXPECT_EQ(writes.written(), written) << language;
-        EXPECT_EQ(contentOf(root / "local" / "german.dat"), german) << language;
+        EXPECT_EQ(fileBytes(root / "local" / "german.dat"), german) << language;
     }
 }
 
@@ -135,8 +129,8 @@ TEST(LanguageTable, KeepsAnExistingFrenchFile)
     ASSERT_TRUE(base::writeWholeFile(root / "local" / "french.dat", "mine\r\n"));
     base::LanguageTable table;
     EXPECT_EQ(table.load(base::InstallFolder(root), "Italian", writes), base::LanguageSource::BuiltIn);
-    EXPECT_EQ(contentOf(root / "local" / "french.dat"), "mine\r\n");
-    EXPECT_EQ(contentOf(root / "lang.dat"), builtInFile());
+    EXPECT_EQ(fileBytes(root / "local" / "french.dat"), "mine\r\n");
+    EXPECT_EQ(fileBytes(root / "lang.dat"), builtInFile());
 }
 
 TEST(LanguageTable, ShortEmptyAndLongFiles)
@@ -162,7 +156,7 @@ TEST(LanguageTable, ShortEmptyAndLongFiles)
         EXPECT_EQ(table.load(base::InstallFolder(root), "French", writes), c.source) << c.what;
         for (const auto& [n, text] : c.expected)
             EXPECT_EQ(table.text(n), text) << c.what << " text " << n;
-        EXPECT_EQ(contentOf(root / "lang.dat"), c.bytes) << c.what << ": the file is left as it was";
+        EXPECT_EQ(fileBytes(root / "lang.dat"), c.bytes) << c.what << ": the file is left as it was";
     }
 }
 
@@ -177,7 +171,7 @@ TEST(LanguageTable, ATextWithCommasAndQuotesOutlastsARestart)
     for (int i = 0; i < 5; ++i)
         table.setText(20 + i, texts[i]);
     ASSERT_TRUE(table.save(root / "lang.dat"));
-    EXPECT_NE(contentOf(root / "lang.dat").find("\r\nOuvrir, puis fermer\r\n\"Fermer\"\r\n"), std::string::npos)
+    EXPECT_NE(fileBytes(root / "lang.dat").find("\r\nOuvrir, puis fermer\r\n\"Fermer\"\r\n"), std::string::npos)
         << "a line is the text itself";
 
     base::LanguageTable next;

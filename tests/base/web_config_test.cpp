@@ -1,4 +1,5 @@
 #include "base/web_config.h"
+#include "support/file_bytes.h"
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
@@ -13,13 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& file)
-{
-    std::string bytes;
-    EXPECT_TRUE(base::readWholeFile(file, bytes)) << file;
-    return bytes;
-}
 
 // What start-up adds to a configuration that does not load it: the server
 // finds a file whatever the letter case of the request.
@@ -56,9 +50,9 @@ TEST(WebConfig, WritesMissingConfigurationsAndDeletesTheLogs)
     const auto root = installWithTemplates("web-fresh");
     const auto web = base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
     EXPECT_EQ(web, (root / "web").string());
-    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"),
+    EXPECT_EQ(fileBytes(root / "web/conf/httpd.conf"),
         "DocumentRoot \"" + root.string() + "/web/htdocs\"\nServerRoot \"" + root.string() + "/web\"\n\n\r\n" + CaseOnlySpelling);
-    EXPECT_EQ(contentOf(root / "web/php/php.ini"), "session.save_path = \"" + root.string() + "/temp\"\n\r\n");
+    EXPECT_EQ(fileBytes(root / "web/php/php.ini"), "session.save_path = \"" + root.string() + "/temp\"\n\r\n");
     EXPECT_FALSE(fs::exists(root / "web/logs/access.log"));
     EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
     EXPECT_TRUE(fs::is_directory(root / "web/htdocs"));
@@ -66,7 +60,7 @@ TEST(WebConfig, WritesMissingConfigurationsAndDeletesTheLogs)
     ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.conf", "edited\r\n"));
     ASSERT_TRUE(base::writeWholeFile(root / "web/logs/error.log", "e"));
     base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
-    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "edited\r\n" + CaseOnlySpelling) << "a written one gets the module";
+    EXPECT_EQ(fileBytes(root / "web/conf/httpd.conf"), "edited\r\n" + CaseOnlySpelling) << "a written one gets the module";
     EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
 
     // One that loads the module, in any case, and one without a last line end.
@@ -77,7 +71,7 @@ TEST(WebConfig, WritesMissingConfigurationsAndDeletesTheLogs)
     for (const auto& [written, after] : kept) {
         ASSERT_TRUE(base::writeWholeFile(root / "web/conf/httpd.conf", written));
         base::prepareWebServerFiles(base::InstallFolder(root), "", writes);
-        EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), after) << written;
+        EXPECT_EQ(fileBytes(root / "web/conf/httpd.conf"), after) << written;
     }
 }
 
@@ -125,7 +119,7 @@ TEST(WebConfig, ANewServerConfigurationListensOnTheFirstFreeUserPort)
     const int port = base::configuredPort(root / "web");
     EXPECT_GE(port, base::FirstUserPort);
     EXPECT_EQ(base::loopbackPortState(port), base::PortState::Free);
-    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "ServerRoot \"" + root.string() + "/web\"\nListen 127.0.0.1:" + std::to_string(port) + "\n\r\n" + CaseOnlySpelling);
+    EXPECT_EQ(fileBytes(root / "web/conf/httpd.conf"), "ServerRoot \"" + root.string() + "/web\"\nListen 127.0.0.1:" + std::to_string(port) + "\n\r\n" + CaseOnlySpelling);
 
     // A port a user set stays, even one taken for now.
     ASSERT_TRUE(base::setConfiguredPort(root / "web", 9123));
@@ -145,7 +139,7 @@ TEST(WebConfig, AWrittenConfigurationOnAPortTheUserMayNotOpenMovesToAUserPort)
     }
     const int port = base::configuredPort(root / "web");
     EXPECT_GE(port, base::FirstUserPort);
-    EXPECT_EQ(contentOf(root / "web/conf/httpd.conf"), "ServerRoot x\r\nListen 127.0.0.1:" + std::to_string(port) + "\r\n" + CaseOnlySpelling);
+    EXPECT_EQ(fileBytes(root / "web/conf/httpd.conf"), "ServerRoot x\r\nListen 127.0.0.1:" + std::to_string(port) + "\r\n" + CaseOnlySpelling);
 }
 
 }

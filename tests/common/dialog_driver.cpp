@@ -3,6 +3,7 @@
 #include "support/test_output.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +32,20 @@ void click(QWidget& control)
     const QPoint middle = control.rect().center();
     QTest::mouseMove(&control, middle);
     QTest::mouseClick(&control, Qt::LeftButton, {}, middle);
+}
+
+void confirmNext()
+{
+    whenModal("Frmopt1", [](forms::Form& window) { click(*window.control("Command1")); });
+}
+
+void answerPrompt(const QString& text)
+{
+    whenModal("Frmrequete", [text](forms::Form& window) {
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
 }
 
 QImage shownPixels(QWidget& window, const char* pngName)

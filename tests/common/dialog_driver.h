@@ -20,6 +20,12 @@ QPointer<QTimer> whenModal(const QString& name, std::function<void(forms::Form&)
 // A left click in the middle of a control, as the mouse makes it.
 void click(QWidget& control);
 
+// Confirms the next question ("Frmopt1") with its first button.
+void confirmNext();
+
+// Answers the next request for a text ("Frmrequete"): the text typed, then Enter.
+void answerPrompt(const QString& text);
+
 // What the screen shows of a shaped window: its pixels inside its region,
 // transparent outside; also saved under the tests' output folder.
 QImage shownPixels(QWidget& window, const char* pngName);

@@ -3,6 +3,7 @@
 #include "common/file_chooser.h"
 #include "common/folder_lists.h"
 #include "common/picture_chooser.h"
+#include "support/file_bytes.h"
 
 #include "controls/flat_button.h"
 #include "dialog_driver.h"
@@ -26,14 +27,6 @@ namespace {
 using namespace common;
 using common::test::click;
 using common::test::whenModal;
-
-std::string contents(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 controls::FlatBtn& flat(forms::Form& form, const char* name, int index = -1)
 {
@@ -137,7 +130,7 @@ TEST_F(Choosers, FavouritesSkipBlankLinesAndEraseEveryPairOfALabel)
     EXPECT_FALSE(favourites.find("travail"));
     ASSERT_TRUE(favourites.memorise("Musique", "/m"));
     ASSERT_TRUE(favourites.erase("Travail"));
-    EXPECT_EQ(contents(root() / "memfic.dat"), "Photos\r\n/c\r\nMusique\r\n/m\r\n");
+    EXPECT_EQ(fileBytes(root() / "memfic.dat"), "Photos\r\n/c\r\nMusique\r\n/m\r\n");
     EXPECT_FALSE(std::filesystem::exists(root() / "temp.dat"));
 }
 

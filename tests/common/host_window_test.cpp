@@ -1,4 +1,5 @@
 #include "common/host_window.h"
+#include "support/file_bytes.h"
 
 #include "base/replacing_file.h"
 #include "common/tray_icon.h"
@@ -44,13 +45,6 @@ public:
         return succeeds;
     }
 };
-
-std::string contents(const std::filesystem::path& file)
-{
-    std::string bytes;
-    base::readWholeFile(file, bytes);
-    return bytes;
-}
 
 TEST(HostWindow, ImageListsHoldTheSharedIconsByNumber)
 {
@@ -151,7 +145,7 @@ TEST(HostWindow, LoadedWithoutStartUpHasNoTrayIconButEncodes)
     base::writeWholeFile(folder / "a.wav", "wave");
     base::writeWholeFile(folder / "a.mp3", "old mp3");
     EXPECT_TRUE(host.encodemp3(folder / "a.wav", folder / "a.mp3"));
-    EXPECT_EQ(contents(folder / "a.mp3"), "new mp3");
+    EXPECT_EQ(fileBytes(folder / "a.mp3"), "new mp3");
 }
 
 TEST(HostWindow, TrayClicksOpenTheMenuOnRelease)
@@ -193,11 +187,11 @@ TEST(HostWindow, CompressionServiceRoundTripsAFile)
     host.zlibIF1.SourceFile = folder / "packed.bin";
     host.zlibIF1.TargetFile = folder / "back.txt";
     ASSERT_TRUE(host.zlibIF1.Expand());
-    EXPECT_EQ(contents(folder / "back.txt"), original);
+    EXPECT_EQ(fileBytes(folder / "back.txt"), original);
 
     host.zlibIF1.SourceFile = folder / "plain.txt";
     EXPECT_EQ(host.zlibIF1.Expand().status, base::CompressionStatus::NotCompressed);
-    EXPECT_EQ(contents(folder / "back.txt"), original);
+    EXPECT_EQ(fileBytes(folder / "back.txt"), original);
 }
 
 TEST(HostWindow, EncodingReplacesTheMp3OnlyWhenComplete)
@@ -211,20 +205,20 @@ TEST(HostWindow, EncodingReplacesTheMp3OnlyWhenComplete)
 
     base::writeWholeFile(folder / "a.mp3", "old mp3");
     EXPECT_TRUE(host.encodemp3(folder / "a.wav", folder / "a.mp3"));
-    EXPECT_EQ(contents(folder / "a.mp3"), "new mp3");
+    EXPECT_EQ(fileBytes(folder / "a.mp3"), "new mp3");
     EXPECT_NE(encoder.wroteTo, folder / "a.mp3");
     EXPECT_FALSE(host.EncodingFlag);
 
     base::writeWholeFile(folder / "a.mp3", "old mp3");
     encoder.succeeds = false;
     EXPECT_FALSE(host.encodemp3(folder / "a.wav", folder / "a.mp3"));
-    EXPECT_EQ(contents(folder / "a.mp3"), "old mp3");
+    EXPECT_EQ(fileBytes(folder / "a.mp3"), "old mp3");
     EXPECT_FALSE(std::filesystem::exists(encoder.wroteTo));
 
     encoder.wroteTo.clear();
     EXPECT_FALSE(host.encodemp3(folder / "missing.wav", folder / "a.mp3"));
     EXPECT_TRUE(encoder.wroteTo.empty());
-    EXPECT_EQ(contents(folder / "a.mp3"), "old mp3");
+    EXPECT_EQ(fileBytes(folder / "a.mp3"), "old mp3");
 }
 
 TEST(HostWindow, EncodingProgressGoesToTheBarOfTheTargetWindow)

@@ -28,10 +28,10 @@ namespace ib = controls::isbutton;
 gfx::Rgb sys(gfx::SystemColorIndex i) { return gfx::systemColor(i); }
 
 // A button read from stored values (as windows load them), on a shown window.
-struct Fixture {
+struct ButtonFixture {
     forms::Form form;
     IsButton* button;
-    explicit Fixture(const forms::PropertyBag& bag = {}, int w = 90, int h = 30)
+    explicit ButtonFixture(const forms::PropertyBag& bag = {}, int w = 90, int h = 30)
     {
         form.setScaleMode(forms::ScaleMode::Pixels);
         form.resize(300, 200);
@@ -209,7 +209,7 @@ TEST(IsButton, NewAndStoredInstancesTakeTheirOwnDefaults)
 
 TEST(IsButton, SettersStoreUnchangedAndNotify)
 {
-    Fixture f;
+    ButtonFixture f;
     std::vector<QString> names;
     QObject::connect(f.button, &IsButton::propertyChanged, [&](const QString& n) { names.push_back(n); });
     const std::pair<const char*, int> cases[] = { { "Style", 42 }, { "CaptionAlign", 9 }, { "IconAlign", -1 }, { "ButtonType", 7 } };
@@ -227,7 +227,7 @@ TEST(IsButton, SettersStoreUnchangedAndNotify)
 
 TEST(IsButton, LayoutKeepsTheMinimumAndPlacesTheCaption)
 {
-    Fixture f(styled(0));
+    ButtonFixture f(styled(0));
     f.button->resize(10, 12);
     f.button->layout();
     EXPECT_EQ(f.button->size(), QSize(20, 20));
@@ -278,7 +278,7 @@ TEST(IsButton, ClickToggleRightButtonAndSpace)
 {
     forms::PropertyBag bag = styled(1);
     bag.write("ButtonType", 1);
-    Fixture f(bag);
+    ButtonFixture f(bag);
     int clicks = 0;
     f.button->on("Click", [&](forms::Event&) { ++clicks; });
     // Space before any mouse click: one Click, Value unchanged.
@@ -309,7 +309,7 @@ TEST(IsButton, HoverRaisesEnterAndLeaveOnce)
     forms::PropertyBag bag = styled(1);
     bag.write("ButtonType", 1);
     bag.write("Value", true);
-    Fixture f(bag);
+    ButtonFixture f(bag);
     std::vector<std::string> log;
     f.button->on("MouseEnter", [&](forms::Event&) { log.push_back("enter"); });
     f.button->on("MouseLeave", [&](forms::Event&) { log.push_back("leave"); });
@@ -335,7 +335,7 @@ TEST(IsButton, DisabledCheckedToggleDrawsTheDisabledState)
     forms::PropertyBag bag = styled(1);
     bag.write("ButtonType", 1);
     bag.write("Value", true);
-    Fixture f(bag);
+    ButtonFixture f(bag);
     f.button->setProperty("BackColor", 0x00A0FF);
     f.button->setProperty("UseCustomColors", true);
     f.button->setProperty("Enabled", false);
@@ -352,7 +352,7 @@ TEST(IsButton, IconPlacementAndPressShift)
 {
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(qRgb(255, 0, 0));
-    Fixture f(styled(0));
+    ButtonFixture f(styled(0));
     f.button->setIcon(icon);
     // Left: at the inset, centred vertically.
     EXPECT_EQ(f.at(3, 7), 0x0000FFu);
@@ -380,7 +380,7 @@ TEST(IsButton, RendersLooksInEveryState)
         for (int j = 3; j < 13; ++j)
             icon.setPixel(i, j, qRgb(40, 120, 220));
     for (int style : { 0, 1, 2, 3, 4, 6 }) {
-        Fixture f(styled(style));
+        ButtonFixture f(styled(style));
         f.button->setIcon(icon);
         f.button->setProperty("Caption", "Valider");
         const char* states[] = { "normal", "hover", "pressed", "disabled" };
@@ -404,7 +404,7 @@ TEST(IsButton, RendersLooksInEveryState)
 TEST(IsButton, FacesInPixels)
 {
     {
-        Fixture f(styled(4));
+        ButtonFixture f(styled(4));
         EXPECT_EQ(f.at(45, 15), ib::lightenColor(sys(gfx::ButtonFace), 32));
         f.enter();
         EXPECT_EQ(f.at(45, 2), ib::lightenColor(sys(gfx::Highlight), 176));
@@ -414,7 +414,7 @@ TEST(IsButton, FacesInPixels)
         EXPECT_EQ(f.at(45, 2), ib::lightenColor(sys(gfx::Highlight), 128));
     }
     {
-        Fixture f(styled(3));
+        ButtonFixture f(styled(3));
         EXPECT_EQ(f.at(0, 0), sys(gfx::ButtonShadow));
         EXPECT_EQ(f.at(1, 1), sys(gfx::Window));
         EXPECT_EQ(f.at(45, 15), sys(gfx::ButtonFace));
@@ -422,7 +422,7 @@ TEST(IsButton, FacesInPixels)
         EXPECT_EQ(f.at(45, 4), sys(gfx::ButtonShadow));
     }
     {
-        Fixture f(styled(0));
+        ButtonFixture f(styled(0));
         EXPECT_EQ(f.at(0, 0), sys(gfx::Light3D));
         EXPECT_EQ(f.at(89, 29), sys(gfx::DarkShadow3D));
         f.send(QEvent::MouseButtonPress);
@@ -444,7 +444,7 @@ TEST(IsButton, AccessKeyClicksAndTogglesOnce)
     forms::PropertyBag bag = styled(0);
     bag.write("Caption", "&Valider");
     bag.write("ButtonType", 1);
-    Fixture f(bag);
+    ButtonFixture f(bag);
     int clicks = 0;
     f.button->on("Click", [&](forms::Event&) { ++clicks; });
     auto* key = f.button->findChild<QShortcut*>();
@@ -464,7 +464,7 @@ namespace {
 
 TEST(IsButton, FontChangesRedrawAndNotify)
 {
-    Fixture f(styled(0));
+    ButtonFixture f(styled(0));
     f.button->setProperty("CaptionAlign", 1);
     const int before = f.button->captionRect().right;
     std::vector<QString> names;
@@ -500,7 +500,7 @@ void expectFacesMatchReferences(int style, bool customColours)
             bag.write("ButtonType", 1);
             bag.write("Value", true);
         }
-        Fixture f(bag, 96, 30);
+        ButtonFixture f(bag, 96, 30);
         f.button->setIcon(icon);
         if (state == "hot")
             f.enter();
@@ -525,7 +525,7 @@ TEST(IsButtonStyle5, FacesMatchTheirReferences)
 
 TEST(IsButtonStyle5, StandardFrameAndRims)
 {
-    Fixture f(styled(5), 60, 24);
+    ButtonFixture f(styled(5), 60, 24);
     const int W = 60, H = 24;
     EXPECT_EQ(f.at(0, 0), sys(gfx::ButtonFace)); // corners keep the face colour
     EXPECT_EQ(f.at(30, 0), 0x743C00u);
@@ -557,7 +557,7 @@ TEST(IsButtonStyle5, CustomColoursShiftTheBackColour)
     bag.write("USeCustomColors", true);
     bag.write("BackColor", 0x808080);
     bag.write("HighlightColor", 0x2040C0);
-    Fixture f(bag, 60, 24);
+    ButtonFixture f(bag, 60, 24);
     const int W = 60, H = 24;
     EXPECT_EQ(f.at(0, 0), 0x808080u);
     EXPECT_EQ(f.at(W - 1, 0), 0x000000u); // the right frame column runs the full height
@@ -601,7 +601,7 @@ TEST(IsButtonStyle7, BaseColourRimAndFrame)
     bag.write("USeCustomColors", true);
     bag.write("BackColor", 0x808080);
     bag.write("HighlightColor", 0x2040C0);
-    Fixture f(bag, 60, 24);
+    ButtonFixture f(bag, 60, 24);
     const int W = 60, H = 24;
     const auto s = [](gfx::Rgb c, int d) { return ib::shiftColor(c, d); };
     const gfx::Rgb P = s(0x808080, 8);
@@ -635,7 +635,7 @@ TEST(IsButtonStyle8, FacesMatchTheirReferences)
 
 TEST(IsButtonStyle8, BevelBorderAndShadow)
 {
-    Fixture f(styled(8), 60, 24);
+    ButtonFixture f(styled(8), 60, 24);
     const int W = 60, H = 24;
     const gfx::Rgb F = sys(gfx::ButtonFace);
     const auto s = [](gfx::Rgb c, int d) { return ib::shiftColor(c, d); };
@@ -677,7 +677,7 @@ TEST(IsButtonStyle9, HalfHeightFollowsEachRounding)
         int height, column2Lower, column3Lower;
     } cases[] = { { 23, 10, 8 }, { 24, 10, 9 } };
     for (const auto& c : cases) {
-        Fixture f(bag, 60, c.height);
+        ButtonFixture f(bag, 60, c.height);
         EXPECT_EQ(f.at(2, c.column2Lower), s(0x808080, -37)) << c.height;
         EXPECT_EQ(f.at(3, c.column3Lower), s(0x808080, -53)) << c.height;
         EXPECT_EQ(f.at(0, 0), s(0x808080, 128)) << c.height;
@@ -685,7 +685,7 @@ TEST(IsButtonStyle9, HalfHeightFollowsEachRounding)
         EXPECT_EQ(f.at(30, c.height - 2), 0u) << c.height;
     }
     // Without custom colours: pressed is lighter than hot, the rest darkest.
-    Fixture f(styled(9), 60, 24);
+    ButtonFixture f(styled(9), 60, 24);
     const gfx::Rgb face = sys(gfx::ButtonFace);
     EXPECT_EQ(f.at(30, 1), s(face, -15));
     f.enter();
@@ -704,8 +704,8 @@ TEST(IsButtonStyle10, CornersStayFixedWhileEdgesAndMiddleStretch)
 {
     forms::PropertyBag bag = styled(10);
     bag.write("Caption", "");
-    Fixture small(bag, 34, 22);
-    Fixture large(bag, 120, 40);
+    ButtonFixture small(bag, 34, 22);
+    ButtonFixture large(bag, 120, 40);
     // The patches and the ten-row lower band do not move with the size.
     for (const QPoint& p : { QPoint(6, 0), QPoint(2, 9), QPoint(10, 5) })
         EXPECT_EQ(small.at(p.x(), p.y()), large.at(p.x(), p.y())) << p.x() << "," << p.y();
@@ -732,7 +732,7 @@ TEST(IsButtonStyle10, FocusAndStateChooseTheFace)
 {
     forms::PropertyBag bag = styled(10);
     bag.write("Caption", "");
-    Fixture f(bag, 90, 30);
+    ButtonFixture f(bag, 90, 30);
     EXPECT_EQ(f.at(45, 15), 0xEAE7E8u); // normal
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(f.button, &in);
@@ -750,7 +750,7 @@ TEST(IsButtonStyle10, FocusAndStateChooseTheFace)
 
 TEST(IsButtonAbout, ThePanelFloatsUntilAClickAnywhereOnIt)
 {
-    Fixture f(styled(3));
+    ButtonFixture f(styled(3));
     std::vector<Value> none;
     Value result;
     ASSERT_TRUE(f.button->call("About", none, result));
@@ -777,7 +777,7 @@ TEST(IsButtonAbout, ThePanelFloatsUntilAClickAnywhereOnIt)
 
 TEST(IsButtonAbout, OpenLinkWithoutALinkFails)
 {
-    Fixture f(styled(3));
+    ButtonFixture f(styled(3));
     std::vector<Value> args { Value(std::string()) };
     Value result;
     ASSERT_TRUE(f.button->call("OpenLink", args, result));
@@ -789,11 +789,11 @@ TEST(IsButtonStyle6, RoundedBordersByThemeClipsToTheButtonShape)
 {
     forms::PropertyBag bag = styled(6);
     bag.write("RoundedBordersByTheme", true);
-    Fixture rounded(bag, 90, 30);
+    ButtonFixture rounded(bag, 90, 30);
     EXPECT_FALSE(rounded.button->mask().contains(QPoint(0, 0)));
     EXPECT_TRUE(rounded.button->mask().contains(QPoint(45, 15)));
     bag.write("RoundedBordersByTheme", false);
-    Fixture square(bag, 90, 30);
+    ButtonFixture square(bag, 90, 30);
     EXPECT_TRUE(square.button->mask().contains(QPoint(0, 0)));
 }
 
@@ -804,7 +804,7 @@ TEST(IsButtonTips, TheOwnTipTakesTheContainersTextWhileTheMouseIsOver)
     bag.write("ToolTipText", "Enregistre le travail");
     bag.write("Tooltiptitle", "Enregistrer");
     bag.write("ToolTipIcon", 1);
-    Fixture f(bag);
+    ButtonFixture f(bag);
     EXPECT_EQ(f.button->toolTipWindow(), nullptr);
     f.enter();
     controls::IsButtonTip* tip = f.button->toolTipWindow();
@@ -840,7 +840,7 @@ TEST(IsButtonTips, BalloonsAndBoxesLookAsTheirReferences)
         bag.write("ToolTipType", c.type);
         bag.write("ttForeColor", int(c.fore));
         bag.write("ttBackColor", int(c.back));
-        Fixture f(bag);
+        ButtonFixture f(bag);
         f.enter();
         controls::IsButtonTip* tip = f.button->toolTipWindow();
         ASSERT_NE(tip, nullptr);
@@ -860,7 +860,7 @@ TEST(IsButton, EveryClickOfTheMouseCountsDoubleClicksIncluded)
 {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "the mouse clicks on a real X server";
-    Fixture f(styled(1));
+    ButtonFixture f(styled(1));
     int clicks = 0;
     int doubleClicks = 0;
     f.button->on("Click", [&](forms::Event&) { ++clicks; });

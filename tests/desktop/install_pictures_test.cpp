@@ -1,4 +1,5 @@
 #include "gif_writer.h"
+#include "desktop/source_install.h"
 
 #include "support/test_output.h"
 
@@ -9,8 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const std::filesystem::path Install = std::filesystem::path(QAROS_SOURCE_DIR) / "resources" / "install";
 
 std::vector<QImage> readFrames(const QByteArray& bytes)
 {

@@ -1,5 +1,6 @@
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
+#include "desktop/source_install.h"
 
 #include "sample_programs.h"
 
@@ -9,8 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const std::filesystem::path Install = std::filesystem::path(QAROS_SOURCE_DIR) / "resources" / "install";
 
 TEST(SamplePrograms, ShippedFilesHoldTheSamplesAndCompile)
 {

@@ -32,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Dialogs : editor::EditorDialogs {
+struct ScreenDialogs : editor::EditorDialogs {
     std::vector<std::string> messages;
     std::string name;
     void showMessage(const std::string& text) override { messages.push_back(text); }
@@ -71,7 +71,7 @@ struct Screens {
     kiv::Engine kivEngine;
     editor::CompilerEngine engine { kivEngine, keywords };
     desktop::RunWindowRunner runner { kivEngine, { fs::path(QAROS_SOURCE_DIR) / "resources" / "tarvel", install } };
-    Dialogs dialogs;
+    ScreenDialogs dialogs;
     std::unique_ptr<desktop::DesktopWindow> window;
 
     explicit Screens(std::string_view name)

@@ -1,4 +1,5 @@
 #include "desktop/wallpaper.h"
+#include "desktop/source_install.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -9,8 +10,6 @@
 #include <fstream>
 
 namespace {
-
-const std::filesystem::path Install = std::filesystem::path(QAROS_SOURCE_DIR) / "resources" / "install";
 
 QString pathIn(const QTemporaryDir& folder, const char* name)
 {

@@ -1,4 +1,5 @@
 #include "disc/audio_writer.h"
+#include "disc/test_drive.h"
 
 #include "disc/iso_tree.h"
 #include "disc/software_drive.h"
@@ -19,7 +20,6 @@ using disc::testing::SoftwareDrives;
 namespace {
 
 namespace fs = std::filesystem;
-const std::string Drive = "/dev/sr0";
 
 // The sound of a WAV file made by sox: its data chunk's bytes.
 std::string pcmOf(const fs::path& wav)

@@ -1,4 +1,5 @@
 #include "disc/data_writer.h"
+#include "disc/test_drive.h"
 
 #include "disc/iso_tree.h"
 #include "disc/software_drive.h"
@@ -16,7 +17,6 @@ using disc::testing::SoftwareDrives;
 namespace {
 
 namespace fs = std::filesystem;
-const std::string Drive = "/dev/sr0";
 
 class DataWriter : public ::testing::Test {
 protected:

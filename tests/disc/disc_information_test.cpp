@@ -2,6 +2,7 @@
 #include "disc/disc_identification.h"
 #include "disc/drive_info.h"
 #include "disc/drive_manager.h"
+#include "disc/test_drive.h"
 
 #include "disc/bytes.h"
 #include "disc/software_drive.h"
@@ -13,8 +14,6 @@ using disc::testing::Medium;
 using disc::testing::SoftwareDrives;
 
 namespace {
-
-const std::string Drive = "/dev/sr0";
 
 Bytes rawSector(int mode, bool matchingSubHeaders)
 {

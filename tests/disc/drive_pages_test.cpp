@@ -1,4 +1,5 @@
 #include "disc/drive_pages.h"
+#include "disc/test_drive.h"
 
 #include "disc/bytes.h"
 #include "disc/software_drive.h"
@@ -9,8 +10,6 @@ using namespace disc;
 using disc::testing::SoftwareDrives;
 
 namespace {
-
-const std::string Drive = "/dev/sr0";
 
 std::vector<std::int16_t> speeds(std::initializer_list<int> values)
 {

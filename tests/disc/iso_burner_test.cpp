@@ -1,4 +1,5 @@
 #include "disc/iso_burner.h"
+#include "disc/test_drive.h"
 
 #include "disc/iso_project.h"
 #include "disc/iso_tree.h"
@@ -16,7 +17,6 @@ using disc::testing::SoftwareDrives;
 namespace {
 
 namespace fs = std::filesystem;
-const std::string Drive = "/dev/sr0";
 
 class IsoBurner : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "disc/mmc_commands.h"
+#include "disc/test_drive.h"
 
 #include "disc/software_drive.h"
 #include "disc/transport.h"
@@ -8,12 +9,6 @@
 using namespace disc;
 using disc::testing::Medium;
 using disc::testing::SoftwareDrives;
-
-namespace {
-
-const std::string Drive = "/dev/sr0";
-
-}
 
 TEST(DiscTransport, PassThroughIsTheOnlyTransportAndAspiAnswersAbsent)
 {

@@ -1,4 +1,5 @@
 #include "disc/track_grabber.h"
+#include "disc/test_drive.h"
 
 #include "disc/iso_tree.h"
 #include "disc/software_drive.h"
@@ -15,7 +16,6 @@ using disc::testing::SoftwareDrives;
 namespace {
 
 namespace fs = std::filesystem;
-const std::string Drive = "/dev/sr0";
 using G = FL_TrackGrabber;
 
 std::uint32_t le32At(const std::string& bytes, std::size_t at)

@@ -1,4 +1,5 @@
 #include "disc/write_params.h"
+#include "disc/test_drive.h"
 
 #include "disc/software_drive.h"
 
@@ -8,8 +9,6 @@ using namespace disc;
 using disc::testing::SoftwareDrives;
 
 namespace {
-
-const std::string Drive = "/dev/sr0";
 
 Bytes page05(std::uint8_t length)
 {

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "support/list_rows.h"
 
 #include "base/replacing_file.h"
 #include "common/user_messages.h"
@@ -20,14 +21,6 @@ namespace fs = std::filesystem;
 using editor::test::EditorFixture;
 
 const std::string Marked = "!\t---\r\n!\tFin\r\n!\t---\r\n! !? Retour\r\nBLOC(1)\r\nTERMINE(B)";
-
-std::vector<std::string> items(const QComboBox* combo)
-{
-    std::vector<std::string> list;
-    for (int i = 0; i < combo->count(); ++i)
-        list.push_back(combo->itemText(i).toStdString());
-    return list;
-}
 
 std::vector<std::string> keys(const QMenu* menu)
 {
@@ -60,7 +53,7 @@ TEST(EditorMenus, ThemesAreCreatedAndDeletedByName)
     f.panel->createTheme();
     EXPECT_TRUE(fs::is_directory(f.programs() / "Mes Jeux"));
     EXPECT_EQ(f.dialogs.messages.back(), "Le groupe est cr\xE9" "e");
-    EXPECT_EQ(items(f.panel->combo4()), (std::vector<std::string> { "Divers", "mes jeux" }));
+    EXPECT_EQ(comboItems(f.panel->combo4()), (std::vector<std::string> { "Divers", "mes jeux" }));
 
     ASSERT_TRUE(base::writeWholeFile(f.programs() / "fichier", "x"));
     for (const char* name : { "fichier", "MES JEUX", "", "../dehors", "a/b" }) {
@@ -101,7 +94,7 @@ TEST(EditorMenus, SplitViewShowsAnotherBlockReadOnly)
     f.panel->newBlock();
     f.panel->setBlockText(Marked);
     f.panel->pressCompileButton();
-    ASSERT_EQ(items(f.panel->combo1()), (std::vector<std::string> { "10", "20" }));
+    ASSERT_EQ(comboItems(f.panel->combo1()), (std::vector<std::string> { "10", "20" }));
 
     f.panel->splitToggle()->raiseEvent("Click");
     EXPECT_EQ(f.panel->splitToggle()->caption(), "2");
@@ -114,7 +107,7 @@ TEST(EditorMenus, SplitViewShowsAnotherBlockReadOnly)
     f.panel->combo16()->setCurrentIndex(1);
     f.panel->showSecondPaneBlock(1);
     EXPECT_NE(f.panel->text5()->toPlainText().indexOf("Retour"), -1);
-    EXPECT_EQ(items(f.panel->combo17()), std::vector<std::string> { "Retour" });
+    EXPECT_EQ(comboItems(f.panel->combo17()), std::vector<std::string> { "Retour" });
     EXPECT_EQ(f.panel->blockText(), onScreen);
     EXPECT_EQ(f.engine.lastProcedureKey(), 20);
     f.panel->jumpToSecondPaneBookmark();
@@ -155,17 +148,17 @@ TEST(EditorMenus, DesktopFoldersAndWebProjects)
     EXPECT_TRUE(f.panel->combo4()->isHidden());
     EXPECT_EQ(f.panel->desktopCaption()->text(), "RESEAU :");
     f.panel->listWebSites();
-    EXPECT_EQ(items(f.panel->combo18()), (std::vector<std::string> { "Site accueil", "Mes jeux" }));
+    EXPECT_EQ(comboItems(f.panel->combo18()), (std::vector<std::string> { "Site accueil", "Mes jeux" }));
     f.panel->combo18()->setEditText("Mes jeux");
     f.panel->onWebSiteChosen();
     EXPECT_EQ(f.panel->combo18()->width(), 640 / 3);
     EXPECT_EQ(f.panel->combo20()->x(), 112 + 2 * (640 / 3));
     EXPECT_FALSE(f.panel->combo19()->isHidden());
-    EXPECT_EQ(items(f.panel->combo19()), std::vector<std::string> { "Test un" });
+    EXPECT_EQ(comboItems(f.panel->combo19()), std::vector<std::string> { "Test un" });
     f.panel->combo19()->setEditText("Test un");
     f.panel->onWebProjectChosen();
     EXPECT_EQ(f.panel->programFolder(), site);
-    EXPECT_EQ(items(f.panel->combo20()), std::vector<std::string> { "Jeu" });
+    EXPECT_EQ(comboItems(f.panel->combo20()), std::vector<std::string> { "Jeu" });
     f.panel->combo20()->setEditText("Jeu");
     f.panel->onWebProgramChosen();
     EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "support/list_rows.h"
 
 #include "base/compression.h"
 #include "base/replacing_file.h"
@@ -25,14 +26,6 @@ using editor::test::EditorFixture;
 const std::string FirstBlock = "!\t---\r\n!\tDessin\r\n!\t---\r\nBLOC(1)\r\n\tPAGE(A,400,300)\r\nTERMINE(B)";
 const std::string SecondBlock = "!\t---\r\n!\tFin\r\n!\t---\r\n! !? Retour\r\nBLOC(1)\r\nTERMINE(B)";
 
-std::vector<std::string> items(const QComboBox* combo)
-{
-    std::vector<std::string> list;
-    for (int i = 0; i < combo->count(); ++i)
-        list.push_back(combo->itemText(i).toStdString());
-    return list;
-}
-
 // Types a program of two blocks and stores it under name.
 void writeTwoBlocks(EditorFixture& f, const std::string& name)
 {
@@ -43,7 +36,7 @@ void writeTwoBlocks(EditorFixture& f, const std::string& name)
     f.panel->newBlock();
     f.panel->setBlockText(SecondBlock);
     f.panel->pressCompileButton();
-    ASSERT_EQ(items(f.panel->combo1()), (std::vector<std::string> { "10", "20" }));
+    ASSERT_EQ(comboItems(f.panel->combo1()), (std::vector<std::string> { "10", "20" }));
     f.dialogs.names = { name };
     f.panel->silentBlockKey = 0;
     f.panel->storeProgramFile();
@@ -54,7 +47,7 @@ TEST(ProgramEditor, NewProgramCompilesAsBlockTen)
     EditorFixture f("editor-new");
     f.panel->razlpa1();
     EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
-    EXPECT_EQ(items(f.panel->combo1()), std::vector<std::string> { "10" });
+    EXPECT_EQ(comboItems(f.panel->combo1()), std::vector<std::string> { "10" });
     EXPECT_EQ(f.panel->combo1()->currentText(), "10");
     EXPECT_TRUE(f.engine.holdsProgram());
     EXPECT_TRUE(f.panel->blockText().starts_with("!\t---\r\n!\tKIV\r\n")) << f.panel->blockText();
@@ -74,7 +67,7 @@ TEST(ProgramEditor, TypedProgramIsStoredReopenedAndRun)
     ASSERT_EQ(stored.program.blocks.size(), 2u);
     EXPECT_NE(stored.program.blocks[0].find("\t#43#(A,400,300)"), std::string::npos) << stored.program.blocks[0];
     EXPECT_EQ(f.panel->combo2()->currentText(), "Mon jeu");
-    EXPECT_EQ(items(f.panel->combo2()), std::vector<std::string> { "Mon jeu" });
+    EXPECT_EQ(comboItems(f.panel->combo2()), std::vector<std::string> { "Mon jeu" });
 
     f.panel->razlpa0();
     EXPECT_FALSE(f.engine.holdsProgram());
@@ -85,16 +78,16 @@ TEST(ProgramEditor, TypedProgramIsStoredReopenedAndRun)
     f.panel->silentBlockKey = 0;
     f.panel->openProgramFile();
     EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
-    EXPECT_EQ(items(f.panel->combo1()), (std::vector<std::string> { "10", "20" }));
+    EXPECT_EQ(comboItems(f.panel->combo1()), (std::vector<std::string> { "10", "20" }));
     EXPECT_EQ(f.panel->blockText(), FirstBlock);
-    EXPECT_EQ(items(f.panel->combo15()), (std::vector<std::string> { "10 - Dessin", "20 - Fin" }));
+    EXPECT_EQ(comboItems(f.panel->combo15()), (std::vector<std::string> { "10 - Dessin", "20 - Fin" }));
     EXPECT_FALSE(f.panel->combo15()->isHidden());
 
     f.panel->combo1()->setEditText("20");
     f.engine.setLastProcedureKey(20);
     f.panel->decoderbloc();
     EXPECT_EQ(f.panel->blockText(), SecondBlock);
-    EXPECT_EQ(items(f.panel->combo3()), std::vector<std::string> { "Retour" });
+    EXPECT_EQ(comboItems(f.panel->combo3()), std::vector<std::string> { "Retour" });
 
     f.runner.error = 0;
     const QToolBar toolbar;
@@ -311,16 +304,16 @@ TEST(ProgramEditor, ABankFolderIsFoundWhateverItsLetterCase)
     fs::create_directories(bank);
     ASSERT_TRUE(kiv::writeProgramFile(bank / "Jeu.BIN", { "!\t---\r\n!\tJeu\r\n#31#(1)\r\n#34#(B)" }));
     f.panel->listThemeFolders();
-    EXPECT_EQ(items(f.panel->combo4()), (std::vector<std::string> { "Divers", "bank-g" }));
+    EXPECT_EQ(comboItems(f.panel->combo4()), (std::vector<std::string> { "Divers", "bank-g" }));
     f.panel->combo4()->setEditText("bank-g");
     f.panel->listThemePrograms();
-    EXPECT_EQ(items(f.panel->combo2()), std::vector<std::string> { "Jeu" });
+    EXPECT_EQ(comboItems(f.panel->combo2()), std::vector<std::string> { "Jeu" });
 
     f.panel->combo2()->setEditText("Jeu");
     f.panel->silentBlockKey = 0;
     f.panel->openProgramFile();
     EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
-    EXPECT_EQ(items(f.panel->combo1()), std::vector<std::string> { "10" });
+    EXPECT_EQ(comboItems(f.panel->combo1()), std::vector<std::string> { "10" });
     f.panel->testRunProgram();
     ASSERT_EQ(f.runner.runs.size(), 1u);
     EXPECT_EQ(f.runner.runs[0].programPath, bank / "Jeu.BIN");
@@ -329,7 +322,7 @@ TEST(ProgramEditor, ABankFolderIsFoundWhateverItsLetterCase)
     EXPECT_TRUE(fs::exists(bank / "nouveau.bin"));
     EXPECT_FALSE(fs::exists(f.programs() / "bank-g"));
     f.panel->listThemePrograms();
-    EXPECT_EQ(items(f.panel->combo2()), (std::vector<std::string> { "Jeu", "Nouveau" }));
+    EXPECT_EQ(comboItems(f.panel->combo2()), (std::vector<std::string> { "Jeu", "Nouveau" }));
 }
 
 TEST(ProgramEditor, NewBlockAsksItsQuestion)
@@ -341,7 +334,7 @@ TEST(ProgramEditor, NewBlockAsksItsQuestion)
     f.panel->newBlock();
     EXPECT_EQ(f.dialogs.questions, std::vector<std::string> { "Nouveau groupe" });
     EXPECT_EQ(f.panel->blockText(), before);
-    EXPECT_EQ(items(f.panel->combo1()), std::vector<std::string> { "10" });
+    EXPECT_EQ(comboItems(f.panel->combo1()), std::vector<std::string> { "10" });
 }
 
 TEST(ProgramEditor, CommandButtonsCarryTheirTexts)

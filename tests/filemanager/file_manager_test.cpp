@@ -1,5 +1,6 @@
 #include "base/protected_folders.h"
 #include "filemanager/file_manager.h"
+#include "support/file_bytes.h"
 
 #include "base/keyword_table.h"
 #include "common/folder_lists.h"
@@ -36,17 +37,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using common::test::click;
+using common::test::answerPrompt;
 using common::test::whenModal;
 using filemanager::FileManagerWindow;
 
 constexpr int Left = 1;
 constexpr int Right = 0;
-
-std::string contentOf(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Answers the next choice dialogs in turn: true presses the action, false closes it.
 void answerChoices(std::vector<bool> answers)
@@ -60,15 +56,6 @@ void answerChoices(std::vector<bool> answers)
         else
             window.close();
         answerChoices(rest);
-    });
-}
-
-void answerPrompt(const QString& text)
-{
-    whenModal("Frmrequete", [text](forms::Form& window) {
-        auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
     });
 }
 
@@ -198,14 +185,14 @@ TEST(FileManager, CopiesFilesAndAsksBeforeReplacingOne)
     select(w.fileList(Left), "meme.txt");
     answerChoices({ true, false });
     w.pressCommand(12);
-    EXPECT_EQ(contentOf(m.b / "lettre.txt"), "lettre");
-    EXPECT_EQ(contentOf(m.b / "meme.txt"), "ancien");
+    EXPECT_EQ(fileBytes(m.b / "lettre.txt"), "lettre");
+    EXPECT_EQ(fileBytes(m.b / "meme.txt"), "ancien");
     EXPECT_EQ(w.fileList(Right).count(), 2);
 
     select(w.fileList(Left), "meme.txt");
     answerChoices({ true, true });
     w.pressCommand(12);
-    EXPECT_EQ(contentOf(m.b / "meme.txt"), "nouveau");
+    EXPECT_EQ(fileBytes(m.b / "meme.txt"), "nouveau");
 
     // Declined: nothing is copied.
     std::ofstream(m.a / "autre.txt") << "x";
@@ -246,7 +233,7 @@ TEST(FileManager, MovesRenamesAndDeletesFilesToTheTrash)
     answerPrompt("meme.txt");
     w.pressCommand(14);
     EXPECT_TRUE(fs::exists(m.b / "courrier.txt"));
-    EXPECT_EQ(contentOf(m.b / "meme.txt"), "ancien");
+    EXPECT_EQ(fileBytes(m.b / "meme.txt"), "ancien");
 }
 
 // A trash that refuses the item is said in French, and the item stays where it is.
@@ -267,7 +254,7 @@ TEST(FileManager, ATrashThatRefusesAFileSaysSoAndKeepsIt)
     answerChoices({ true });
     w.pressCommand(10);
     EXPECT_EQ(shown, "Photo \xC9t\xE9.JPG n'a pas pu \xEAtre mis \xE0 la corbeille : il reste \xE0 sa place");
-    EXPECT_EQ(contentOf(m.a / "Photo \u00c9t\u00e9.JPG"), "photo");
+    EXPECT_EQ(fileBytes(m.a / "Photo \u00c9t\u00e9.JPG"), "photo");
 }
 
 TEST(FileManager, CreatesCopiesAndDeletesFoldersButNeverTheSystemsOwn)
@@ -422,7 +409,7 @@ TEST(FileManager, NamesAreListedOpenedCopiedAndRenamedAsThemselves)
         clickRow(w.fileList(Left), shown);
         answerChoices({ true });
         click(w.command(12));
-        EXPECT_EQ(contentOf(m.b / name.utf8), name.text);
+        EXPECT_EQ(fileBytes(m.b / name.utf8), name.text);
         EXPECT_GE(clickRow(w.fileList(Right), shown), 0) << "listed in the other pane";
     }
     written.erase("lettre.txt");
@@ -436,7 +423,7 @@ TEST(FileManager, NamesAreListedOpenedCopiedAndRenamedAsThemselves)
         answerChoices({ true });
         answerPrompt(renamed);
         click(w.command(14));
-        EXPECT_EQ(contentOf(m.b / (std::string(name.utf8) + " bis")), name.text);
+        EXPECT_EQ(fileBytes(m.b / (std::string(name.utf8) + " bis")), name.text);
         EXPECT_FALSE(fs::exists(m.b / name.utf8));
         EXPECT_GE(clickRow(w.fileList(Right), renamed), 0);
     }

@@ -1,4 +1,5 @@
 #include "filemanager/picture_library.h"
+#include "support/file_bytes.h"
 
 #include "common/folder_lists.h"
 #include "common/user_messages.h"
@@ -31,14 +32,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using common::test::click;
+using common::test::answerPrompt;
+using common::test::confirmNext;
 using common::test::whenModal;
 using filemanager::PictureLibraryWindow;
-
-std::string contentOf(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 template <typename List>
 std::vector<std::string> itemsOf(const List& list)
@@ -47,20 +44,6 @@ std::vector<std::string> itemsOf(const List& list)
     for (int k = 0; k < list.count(); ++k)
         items.push_back(list.item(k));
     return items;
-}
-
-void confirmNext()
-{
-    whenModal("Frmopt1", [](forms::Form& window) { click(*window.control("Command1")); });
-}
-
-void answerPrompt(const QString& text)
-{
-    whenModal("Frmrequete", [text](forms::Form& window) {
-        auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
-    });
 }
 
 // A click on the row that shows item, with the keys held.
@@ -185,7 +168,7 @@ TEST(PictureLibrary, ListsFoldersCategoriesAlbumsAndTheClickedAlbumsPictures)
     EXPECT_EQ(window.categories().count(), 0);
     EXPECT_TRUE(window.currentCategory().empty());
     EXPECT_TRUE(nothingAsks(window, { 4, 7, 8, 9, 10 }));
-    EXPECT_EQ(contentOf(library.install / "adrimage.dat"), library.listText) << "the list is only read";
+    EXPECT_EQ(fileBytes(library.install / "adrimage.dat"), library.listText) << "the list is only read";
 }
 
 TEST(PictureLibrary, WithoutAStartFolderTheDiskSideOpensOnTheInstallFolderNotTheWorkingFolder)
@@ -303,9 +286,9 @@ TEST(PictureLibrary, CopiesTheSelectedPicturesIntoTheChosenAlbumReplacingOldOnes
     clickItem(window.diskFiles(), "plage.jpg", Qt::ControlModifier);
     confirmNext();
     click(window.button(4));
-    EXPECT_EQ(contentOf(library.summer / "plage.jpg"), contentOf(library.disk / "plage.jpg")) << "replaced without a question";
-    EXPECT_EQ(contentOf(library.summer / "dune.png"), contentOf(library.disk / "dune.png"));
-    EXPECT_EQ(contentOf(library.summer / "carte.cbm"), "compressed") << "copied as it is";
+    EXPECT_EQ(fileBytes(library.summer / "plage.jpg"), fileBytes(library.disk / "plage.jpg")) << "replaced without a question";
+    EXPECT_EQ(fileBytes(library.summer / "dune.png"), fileBytes(library.disk / "dune.png"));
+    EXPECT_EQ(fileBytes(library.summer / "carte.cbm"), "compressed") << "copied as it is";
     EXPECT_EQ(itemsOf(window.pictures()),
         (std::vector<std::string> { "A.JPG", "B.cbm", "Carte.cbm", "Dune.png", "Mer.png", "Plage.jpg" }));
 
@@ -316,7 +299,7 @@ TEST(PictureLibrary, CopiesTheSelectedPicturesIntoTheChosenAlbumReplacingOldOnes
     clickItem(window.diskFiles(), "x.gif");
     confirmNext();
     click(window.button(4));
-    EXPECT_EQ(contentOf(library.summer / "x.gif"), "gif");
+    EXPECT_EQ(fileBytes(library.summer / "x.gif"), "gif");
 
     // A category without albums asks nothing.
     chooseNext(window.categories());
@@ -360,16 +343,6 @@ TEST(PictureLibrary, RenamesAPictureButNotForLetterCaseAloneAndDeletesTheSelecte
     EXPECT_EQ(itemsOf(window.pictures()), (std::vector<std::string> { "B.cbm", "Plage.jpg" }));
 }
 
-// The rows of a list as the screen shows them.
-QStringList shownRows(forms::ListBox& list)
-{
-    QStringList rows;
-    const QListView* view = listViewOf(list);
-    for (int k = 0; k < view->model()->rowCount(); ++k)
-        rows << rowText(*view, k);
-    return rows;
-}
-
 QString capitalised(const QString& name)
 {
     return name.left(1).toUpper() + name.mid(1);
@@ -402,7 +375,7 @@ TEST(PictureLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
         clickItem(window.diskFiles(), picture);
         confirmNext();
         click(window.button(4));
-        EXPECT_EQ(contentOf(album / pictureUtf8), contentOf(library.disk / pictureUtf8));
+        EXPECT_EQ(fileBytes(album / pictureUtf8), fileBytes(library.disk / pictureUtf8));
         EXPECT_EQ(shownRows(window.pictures()), QStringList { capitalised(QString::fromUtf8(pictureUtf8.c_str())) });
 
         clickItem(window.pictures(), common::CapitalizeFirst(picture));
@@ -419,7 +392,7 @@ TEST(PictureLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
 namespace {
 
 // What the window shows, from the screen under a real X server; saved under name.
-QImage capture(QWidget& window, const char* name)
+QImage screenOf(QWidget& window, const char* name)
 {
     window.raise();
     QTest::qWait(50);
@@ -452,17 +425,17 @@ TEST(Screens, PictureLibraryListsAnAlbumsPicturesAndMakesAndRemovesAnAlbum)
     ASSERT_EQ(itemsOf(window.albums()), (std::vector<std::string> { "Dunes", "Ete", "Noel" }));
     clickItem(window.albums(), "Ete");
     ASSERT_EQ(window.pictures().count(), 4);
-    const QImage listed = capture(window, "screen-picture-library.png");
+    const QImage listed = screenOf(window, "screen-picture-library.png");
     EXPECT_TRUE(showsText(listed, window, window.pictures())) << "the pictures are on the screen";
     EXPECT_TRUE(showsText(listed, window, window.albums()));
 
     clickItem(window.albums(), "Dunes");
-    EXPECT_FALSE(showsText(capture(window, "screen-picture-library-empty-album.png"), window, window.pictures()));
+    EXPECT_FALSE(showsText(screenOf(window, "screen-picture-library-empty-album.png"), window, window.pictures()));
     confirmNext();
     click(window.button(8));
     EXPECT_FALSE(fs::exists(library.photos / "famille" / "dunes"));
     EXPECT_EQ(itemsOf(window.albums()), (std::vector<std::string> { "Ete", "Noel" }));
-    capture(window, "screen-picture-library-removed-album.png");
+    screenOf(window, "screen-picture-library-removed-album.png");
 }
 
 }

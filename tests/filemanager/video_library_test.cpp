@@ -1,4 +1,5 @@
 #include "filemanager/video_library.h"
+#include "support/file_bytes.h"
 
 #include "common/folder_lists.h"
 #include "controls/flat_button.h"
@@ -27,14 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using common::test::click;
+using common::test::answerPrompt;
+using common::test::confirmNext;
 using common::test::whenModal;
 using filemanager::VideoLibraryWindow;
-
-std::string contentOf(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::string> itemsOf(const forms::ListBox& list)
 {
@@ -52,21 +49,7 @@ std::vector<std::string> itemsOf(const forms::ComboBox& list)
     return items;
 }
 
-void confirmNext()
-{
-    whenModal("Frmopt1", [](forms::Form& window) { click(*window.control("Command1")); });
-}
-
-void answerPrompt(const QString& text)
-{
-    whenModal("Frmrequete", [text](forms::Form& window) {
-        auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-}
-
-void select(forms::ListBox& list, const std::string& item)
+void selectItem(forms::ListBox& list, const std::string& item)
 {
     for (int k = 0; k < list.count(); ++k)
         if (list.item(k) == item) {
@@ -75,7 +58,7 @@ void select(forms::ListBox& list, const std::string& item)
         }
 }
 
-struct Library {
+struct VideoLibrary {
     fs::path root;
     fs::path install = root / "qaros";
     fs::path films = root / "films";
@@ -84,7 +67,7 @@ struct Library {
     std::unique_ptr<VideoLibraryWindow> window;
 
     // The folders lie under place, a path relative to the scratch folder.
-    explicit Library(bool withList = true, const fs::path& place = {})
+    explicit VideoLibrary(bool withList = true, const fs::path& place = {})
         : root(qaros::test::scratchFolder("video_library") / place)
     {
         setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
@@ -108,7 +91,7 @@ struct Library {
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    ~Library()
+    ~VideoLibrary()
     {
         window.reset();
         fs::permissions(films / "verrou", fs::perms::owner_all, fs::perm_options::add);
@@ -117,7 +100,7 @@ struct Library {
 
 TEST(VideoLibrary, ListsTheLibraryFoldersTheirSubfoldersAndVideos)
 {
-    Library library;
+    VideoLibrary library;
     auto& window = *library.window;
     const std::string diskName = library.disk.string();
     const std::string shownDisk = std::string(1, static_cast<char>(std::toupper(diskName[0]))) + diskName.substr(1);
@@ -139,12 +122,12 @@ TEST(VideoLibrary, ListsTheLibraryFoldersTheirSubfoldersAndVideos)
     window.chooseLibraryFolder(2);
     EXPECT_EQ(window.currentLibraryFolder(), library.disk.string());
     EXPECT_TRUE(window.subfolders().count() == 0);
-    EXPECT_EQ(contentOf(library.install / "adrvideo.dat"), library.listText);
+    EXPECT_EQ(fileBytes(library.install / "adrvideo.dat"), library.listText);
 }
 
 TEST(VideoLibrary, WithoutTheListTheLibrarySideDoesNothing)
 {
-    Library library(false);
+    VideoLibrary library(false);
     auto& window = *library.window;
     EXPECT_EQ(window.libraryFolders().count(), 0);
     EXPECT_EQ(window.subfolders().count(), 0);
@@ -160,7 +143,7 @@ TEST(VideoLibrary, WithoutTheListTheLibrarySideDoesNothing)
 
 TEST(VideoLibrary, CreatesAndDeletesLibrarySubfolders)
 {
-    Library library;
+    VideoLibrary library;
     auto& window = *library.window;
     confirmNext();
     answerPrompt(QStringLiteral("  voyages "));
@@ -179,12 +162,12 @@ TEST(VideoLibrary, CreatesAndDeletesLibrarySubfolders)
     click(window.button(8));
     EXPECT_FALSE(fs::exists(library.films / "voyages"));
     EXPECT_EQ(itemsOf(window.subfolders()), (std::vector<std::string> { "Concerts", "Vacances" }));
-    EXPECT_EQ(contentOf(library.install / "adrvideo.dat"), library.listText);
+    EXPECT_EQ(fileBytes(library.install / "adrvideo.dat"), library.listText);
 }
 
 TEST(VideoLibrary, CopiesVideosIntoTheChosenSubfolderReplacingOldOnes)
 {
-    Library library;
+    VideoLibrary library;
     auto& window = *library.window;
     // Nothing chosen in the sub folders: no question, no copy.
     const QPointer<QTimer> watch = whenModal("Frmopt1", [](forms::Form& dialog) { dialog.close(); });
@@ -194,16 +177,16 @@ TEST(VideoLibrary, CopiesVideosIntoTheChosenSubfolderReplacingOldOnes)
 
     window.subfolders().setListIndex(0);
     window.chooseSubfolder(0);
-    select(window.diskFiles(), "fete.avi");
+    selectItem(window.diskFiles(), "fete.avi");
     confirmNext();
     click(window.button(4));
-    EXPECT_TRUE(contentOf(library.films / "concerts" / "fete.avi") == contentOf(library.disk / "fete.avi"));
+    EXPECT_TRUE(fileBytes(library.films / "concerts" / "fete.avi") == fileBytes(library.disk / "fete.avi"));
     EXPECT_EQ(itemsOf(window.libraryFiles()), std::vector<std::string> { "fete.avi" });
 }
 
 TEST(VideoLibrary, RenamesLibraryFilesButNotForLetterCaseAlone)
 {
-    Library library;
+    VideoLibrary library;
     auto& window = *library.window;
     window.libraryFiles().setListIndex(0);
     confirmNext();
@@ -218,7 +201,7 @@ TEST(VideoLibrary, RenamesLibraryFilesButNotForLetterCaseAlone)
     EXPECT_TRUE(fs::exists(library.films / "ocean.mp4"));
     EXPECT_EQ(itemsOf(window.libraryFiles()), std::vector<std::string> { "ocean.mp4" });
 
-    select(window.libraryFiles(), "ocean.mp4");
+    selectItem(window.libraryFiles(), "ocean.mp4");
     confirmNext();
     click(window.button(10));
     EXPECT_FALSE(fs::exists(library.films / "ocean.mp4"));
@@ -227,7 +210,7 @@ TEST(VideoLibrary, RenamesLibraryFilesButNotForLetterCaseAlone)
 
 TEST(VideoLibrary, TheDiskSideRenamesForLetterCaseAndDeletesTheOpenFolder)
 {
-    Library library;
+    VideoLibrary library;
     auto& window = *library.window;
     fs::create_directories(library.disk / "sous");
     ASSERT_TRUE(window.diskSide().setFolder((library.disk / "sous").string()));
@@ -247,7 +230,7 @@ TEST(VideoLibrary, TheDiskSideRenamesForLetterCaseAndDeletesTheOpenFolder)
 }
 
 // A click on the row that shows item.
-void clickItem(forms::ListBox& list, const std::string& item)
+void clickRow(forms::ListBox& list, const std::string& item)
 {
     auto* shown = listViewOf(list);
     for (int k = 0; k < list.count(); ++k)
@@ -259,20 +242,11 @@ void clickItem(forms::ListBox& list, const std::string& item)
     ADD_FAILURE() << "no item " << item;
 }
 
-QStringList shownRows(forms::ListBox& list)
-{
-    QStringList rows;
-    const QListView* view = listViewOf(list);
-    for (int k = 0; k < view->model()->rowCount(); ++k)
-        rows << rowText(*view, k);
-    return rows;
-}
-
 // Sub folders and videos of every name, in a library under a path with capitals and accents:
 // each is listed, copied into its sub folder and renamed as itself, with clicks and keys.
 TEST(VideoLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
 {
-    Library library(true, qaros::test::accentedFolder);
+    VideoLibrary library(true, qaros::test::accentedFolder);
     auto& window = *library.window;
     for (const auto& name : qaros::test::accentedNames) {
         fs::create_directories(library.films / name.utf8);
@@ -293,14 +267,14 @@ TEST(VideoLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
         const fs::path folder = library.films / name.utf8;
         EXPECT_TRUE(shownRows(window.subfolders()).contains(shownFolder.left(1).toUpper() + shownFolder.mid(1)));
         EXPECT_TRUE(shownRows(window.diskFiles()).contains(shownVideo));
-        clickItem(window.subfolders(), common::CapitalizeFirst(name.text));
-        clickItem(window.diskFiles(), video);
+        clickRow(window.subfolders(), common::CapitalizeFirst(name.text));
+        clickRow(window.diskFiles(), video);
         confirmNext();
         click(window.button(4));
-        EXPECT_EQ(contentOf(folder / (std::string(name.utf8) + ".avi")), contentOf(library.disk / (std::string(name.utf8) + ".avi")));
+        EXPECT_EQ(fileBytes(folder / (std::string(name.utf8) + ".avi")), fileBytes(library.disk / (std::string(name.utf8) + ".avi")));
         EXPECT_EQ(shownRows(window.libraryFiles()), QStringList { shownVideo });
 
-        clickItem(window.libraryFiles(), video);
+        clickRow(window.libraryFiles(), video);
         confirmNext();
         answerPrompt(QStringLiteral("2 ") + shownVideo);
         click(window.button(11));

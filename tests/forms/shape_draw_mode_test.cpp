@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr gfx::Rgb red = 0x0000FF;
-constexpr gfx::Rgb green = 0x00FF00;
+constexpr gfx::Rgb drawnRed = 0x0000FF;
+constexpr gfx::Rgb drawnGreen = 0x00FF00;
 
 // A red window, a green square under the left half of the shape, and the shape
 // filled with pen in mode, no outline, at (20, 10) 40 x 20.
@@ -20,10 +20,10 @@ struct Scene {
     {
         form.setScaleMode(forms::ScaleMode::Pixels);
         form.resize(100, 60);
-        form.setBackColor(red);
+        form.setBackColor(drawnRed);
         under = form.add<forms::Shape>("Under");
         under->setProperty("FillStyle", 0);
-        under->setProperty("FillColor", static_cast<double>(green));
+        under->setProperty("FillColor", static_cast<double>(drawnGreen));
         under->setProperty("BorderStyle", 0);
         under->setGeometry(0, 0, 40, 60);
         shape = form.add<forms::Shape>("Shape1");
@@ -49,10 +49,10 @@ TEST(ShapeDrawMode, CombinesTheFigureWithWhatLiesBeneath)
              Case { gfx::CopyPen, 0x123456 }, Case { gfx::Blackness, 0xFFFFFF } }) {
         Scene scene(c.mode, c.pen);
         // Over the green square, over the red window, and outside the shape.
-        EXPECT_EQ(scene.at(30, 20), gfx::rop2(c.mode, c.pen, green) & 0xFFFFFF) << "mode " << c.mode;
-        EXPECT_EQ(scene.at(50, 20), gfx::rop2(c.mode, c.pen, red) & 0xFFFFFF) << "mode " << c.mode;
-        EXPECT_EQ(scene.at(50, 40), red) << "mode " << c.mode;
-        EXPECT_EQ(scene.at(30, 40), green) << "mode " << c.mode;
+        EXPECT_EQ(scene.at(30, 20), gfx::rop2(c.mode, c.pen, drawnGreen) & 0xFFFFFF) << "mode " << c.mode;
+        EXPECT_EQ(scene.at(50, 20), gfx::rop2(c.mode, c.pen, drawnRed) & 0xFFFFFF) << "mode " << c.mode;
+        EXPECT_EQ(scene.at(50, 40), drawnRed) << "mode " << c.mode;
+        EXPECT_EQ(scene.at(30, 40), drawnGreen) << "mode " << c.mode;
     }
 }
 
@@ -61,17 +61,17 @@ TEST(ShapeDrawMode, LeavesUninkedPixelsAndRedrawsAfterChanges)
     Scene scene(gfx::XorPen, 0xFFFFFF);
     // An oval leaves the corners of its box as they were beneath.
     scene.shape->setProperty("Shape", 2);
-    EXPECT_EQ(scene.at(20, 10), green);
-    EXPECT_EQ(scene.at(59, 29), red);
-    EXPECT_EQ(scene.at(40, 20), 0xFFFFFFu ^ red);
+    EXPECT_EQ(scene.at(20, 10), drawnGreen);
+    EXPECT_EQ(scene.at(59, 29), drawnRed);
+    EXPECT_EQ(scene.at(40, 20), 0xFFFFFFu ^ drawnRed);
     // Moving what lies beneath changes the result.
     scene.under->hide();
-    EXPECT_EQ(scene.at(30, 20), 0xFFFFFFu ^ red);
+    EXPECT_EQ(scene.at(30, 20), 0xFFFFFFu ^ drawnRed);
     // Two raster shapes stacked: the upper one combines with the lower one's result.
     scene.under->show();
     scene.under->setProperty("DrawMode", gfx::Invert);
-    EXPECT_EQ(scene.at(10, 20), 0xFFFFFFu ^ red);
-    EXPECT_EQ(scene.at(30, 20), red);
+    EXPECT_EQ(scene.at(10, 20), 0xFFFFFFu ^ drawnRed);
+    EXPECT_EQ(scene.at(30, 20), drawnRed);
 }
 
 }

@@ -60,7 +60,7 @@ void expectSame(const PixelArray& got, const Ref& want, const std::string& what)
 
 int clampByte(int v) { return std::clamp(v, 0, 255); }
 int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-int grey(const std::array<int, 4>& p) { return (p[0] + p[1] + p[2]) / 3; }
+int greyOf(const std::array<int, 4>& p) { return (p[0] + p[1] + p[2]) / 3; }
 // k for channel c (0 blue, 1 green, 2 red) of a colour with red in the low byte.
 int colourByte(int colour, int c) { return c == 0 ? (colour >> 16 & 255) : c == 1 ? (colour >> 8 & 255) : colour % 256; }
 
@@ -192,21 +192,21 @@ std::vector<Case> pointCases()
     };
     return {
         { gfx::Invert, 0, each([](int v, int, const auto&) { return 255 - v; }) },
-        { gfx::Grey, 0, each([](int, int, const auto& p) { return grey(p); }) },
+        { gfx::Grey, 0, each([](int, int, const auto& p) { return greyOf(p); }) },
         { gfx::Brightness, 30, each([](int v, int, const auto&) { return clampByte(roundHalfEven(v * static_cast<double>(1.3f))); }) },
         { gfx::Brightness, -100, each([](int, int, const auto&) { return 0; }) },
         { gfx::ChannelSwap, 1, each([](int, int c, const auto& p) { return c == 0 ? p[1] : c == 1 ? p[2] : p[0]; }) },
         { gfx::ChannelSwap, 5, each([](int, int c, const auto& p) { return c == 0 ? p[0] : c == 1 ? p[2] : p[1]; }) },
         { gfx::ChannelSwap, 6, each([](int v, int, const auto&) { return v; }) },
         { gfx::Threshold, 0xB4B4B4, each([](int, int, const auto& p) { return p[0] < 180 && p[1] < 180 && p[2] < 180 ? 0 : 255; }) },
-        { gfx::Saturation, 40, each([](int v, int, const auto& p) { return clampByte(roundHalfEven(v + static_cast<double>(0.4f) * (v - grey(p)))); }) },
-        { gfx::Saturation, -100, each([](int, int, const auto& p) { return grey(p); }) },
+        { gfx::Saturation, 40, each([](int v, int, const auto& p) { return clampByte(roundHalfEven(v + static_cast<double>(0.4f) * (v - greyOf(p)))); }) },
+        { gfx::Saturation, -100, each([](int, int, const auto& p) { return greyOf(p); }) },
         { gfx::Gamma, 110, each([](int v, int, const auto&) { return roundHalfEven(std::pow(v / 255.0, 1 / static_cast<double>(1.1f)) * 255); }) },
         { gfx::AverageWithColour, colour, each([](int v, int c, const auto&) { return roundHalfEven((v + colourByte(colour, c)) / 2.0); }) },
         { gfx::HalfDifferenceFromColour, colour, each([](int v, int c, const auto&) { return clampByte(roundHalfEven((v - colourByte(colour, c)) / 2.0)); }) },
         { gfx::Contrast, 40, [](const Ref& s, Box r) {
               long long sum = 0;
-              for (int y = r.y1; y <= r.y2; ++y) for (int x = r.x1; x <= r.x2; ++x) sum += grey(s.at(x, y));
+              for (int y = r.y1; y <= r.y2; ++y) for (int x = r.x1; x <= r.x2; ++x) sum += greyOf(s.at(x, y));
               const int m = static_cast<int>(sum / ((r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1)));
               Ref out = s;
               for (int y = r.y1; y <= r.y2; ++y)
@@ -244,7 +244,7 @@ int meanGrey(const Ref& s, Box r)
     long long sum = 0;
     for (int y = r.y1; y <= r.y2; ++y)
         for (int x = r.x1; x <= r.x2; ++x)
-            sum += grey(s.at(x, y));
+            sum += greyOf(s.at(x, y));
     return static_cast<int>(sum / ((r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1)));
 }
 
@@ -256,7 +256,7 @@ Ref errorDiffused(const Ref& s, Box r, int strength, int divisor, const std::vec
     std::vector<std::vector<int>> err(static_cast<std::size_t>(r.y2 + 3), std::vector<int>(static_cast<std::size_t>(s.w), 0));
     for (int y = r.y1; y <= r.y2; ++y)
         for (int x = r.x1; x <= r.x2; ++x) {
-            const int level = clampByte(grey(s.at(x, y)) + err[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] * 10 / strength);
+            const int level = clampByte(greyOf(s.at(x, y)) + err[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] * 10 / strength);
             const int v = level < m ? 0 : 255;
             out.at(x, y)[0] = out.at(x, y)[1] = out.at(x, y)[2] = v;
             const int e = level - v;
@@ -275,7 +275,7 @@ std::vector<Case> ditherAndGeometryCases()
     return {
         { gfx::OrderedDither, 0, [](const Ref& s, Box r) {
               static constexpr int t[4][4] = { { 1, 13, 4, 16 }, { 9, 5, 12, 8 }, { 3, 15, 2, 14 }, { 11, 7, 10, 6 } };
-              return fromSource(s, r, [](const Ref& p, int, int x, int y) { return grey(p.at(x, y)) / 16 + 1 >= t[y % 4][x % 4] ? 255 : 0; }); } },
+              return fromSource(s, r, [](const Ref& p, int, int x, int y) { return greyOf(p.at(x, y)) / 16 + 1 >= t[y % 4][x % 4] ? 255 : 0; }); } },
         { gfx::EnhancedBlackWhite, 0, [](const Ref& s, Box r) {
               Ref out = s;
               const int m = meanGrey(s, r);

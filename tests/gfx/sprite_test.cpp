@@ -12,7 +12,7 @@ constexpr QRgb red = 0xFFFF0000;
 constexpr QRgb green = 0xFF00FF00;
 constexpr QRgb grey = 0xFF808080;
 
-QImage filled(int w, int h, QRgb colour)
+QImage filledPicture(int w, int h, QRgb colour)
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
@@ -22,7 +22,7 @@ QImage filled(int w, int h, QRgb colour)
 // A 64 x 32 sheet of 4 x 2 cells of 16 x 16: cell n is red with a magenta (transparent) left half.
 QImage sheetPicture()
 {
-    QImage image = filled(64, 32, red);
+    QImage image = filledPicture(64, 32, red);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
             if (x % 16 < 8)
@@ -33,12 +33,12 @@ QImage sheetPicture()
 TEST(MemoryBitmap, FixedBitmapsAreMadeAnewAndRendered)
 {
     gfx::MemoryBitmap bitmap;
-    ASSERT_TRUE(bitmap.createFromPicture(filled(5, 4, green)));
+    ASSERT_TRUE(bitmap.createFromPicture(filledPicture(5, 4, green)));
     EXPECT_EQ(bitmap.width(), 5);
     ASSERT_TRUE(bitmap.createAtSize(3, 2));
     EXPECT_EQ(bitmap.image().size(), QSize(3, 2));
     bitmap.image().fill(red);
-    QImage target = filled(6, 6, grey);
+    QImage target = filledPicture(6, 6, grey);
     bitmap.render(target, 2, 3);
     EXPECT_EQ(target.pixel(2, 3), red);
     EXPECT_EQ(target.pixel(4, 4), red);
@@ -67,7 +67,7 @@ TEST(MemoryBitmap, GrowingBitmapsOnlyGrow)
     EXPECT_NE(bitmap.image().pixel(10, 10), green);
     // A smaller picture goes to the corner; the rest stays.
     bitmap.image().fill(grey);
-    bitmap.createFromPicture(filled(10, 10, red));
+    bitmap.createFromPicture(filledPicture(10, 10, red));
     EXPECT_EQ(bitmap.image().pixel(9, 9), red);
     EXPECT_EQ(bitmap.image().pixel(10, 10), grey);
     EXPECT_EQ(bitmap.width(), 100);
@@ -86,13 +86,13 @@ TEST(SpriteSheet, CellsAndMasksFollowTheTransparentColour)
     EXPECT_EQ(sheet.mask().pixel(12, 3), 0xFFFFFFFFu);
     // Drawn over grey: the transparent half keeps the grey, with and without the build area.
     for (const bool build : { false, true }) {
-        QImage stage = filled(40, 40, grey);
+        QImage stage = filledPicture(40, 40, grey);
         sheet.transparentDraw(stage, 10, 10, 6, build);
         EXPECT_EQ(stage.pixel(12, 12), grey) << build;
         EXPECT_EQ(stage.pixel(20, 12), red) << build;
         EXPECT_EQ(stage.pixel(26, 12), grey) << build;
     }
-    QImage stage = filled(40, 40, grey);
+    QImage stage = filledPicture(40, 40, grey);
     sheet.directDraw(stage, 0, 0, 1);
     EXPECT_EQ(stage.pixel(2, 2), 0xFFFFFFFFu);
     // With white as the transparent colour the sheet is left as loaded.
@@ -104,12 +104,12 @@ TEST(SpriteSheet, CellsAndMasksFollowTheTransparentColour)
 TEST(Sprite, MovesCopyOneOrTwoAreasToTheScreen)
 {
     auto sheet = std::make_shared<gfx::SpriteSheet>();
-    ASSERT_TRUE(sheet->createFromPicture(filled(16, 16, red), 1, 1, {}, 0xFF00FF));
+    ASSERT_TRUE(sheet->createFromPicture(filledPicture(16, 16, red), 1, 1, {}, 0xFF00FF));
     gfx::Sprite sprite(QSize(640, 480));
     sprite.setSheet(sheet);
     sprite.create();
     EXPECT_EQ(sprite.drawnX(), -640);
-    QImage stage = filled(100, 100, grey);
+    QImage stage = filledPicture(100, 100, grey);
     // Never stored: restoring changes nothing.
     sprite.restoreBackground(stage);
     sprite.storeBackground(stage, 0, 0);
@@ -126,7 +126,7 @@ TEST(Sprite, MovesCopyOneOrTwoAreasToTheScreen)
     EXPECT_FALSE(sprite.bltInTwo());
     EXPECT_EQ(stage.pixel(5, 5), grey);
     EXPECT_EQ(stage.pixel(20, 20), red);
-    QImage screen = filled(100, 100, green);
+    QImage screen = filledPicture(100, 100, green);
     sprite.stageToScreen(screen, stage);
     // One copy of the bounding rectangle, 28 x 28 at (0, 0).
     EXPECT_EQ(screen.pixel(27, 27), red);
@@ -136,7 +136,7 @@ TEST(Sprite, MovesCopyOneOrTwoAreasToTheScreen)
     // 13 + 12 = 25 pixels: two copies of one cell each.
     step(25, 24);
     EXPECT_TRUE(sprite.bltInTwo());
-    screen = filled(100, 100, green);
+    screen = filledPicture(100, 100, green);
     sprite.stageToScreen(screen, stage);
     EXPECT_EQ(screen.pixel(14, 14), grey);
     EXPECT_EQ(screen.pixel(30, 30), red);
@@ -153,8 +153,8 @@ TEST(SpriteSheet, LoadsFromABitmapFileAndMask)
     QTemporaryDir dir;
     const std::filesystem::path sheetPath = dir.path().toStdString() + "/sheet.bmp";
     const std::filesystem::path maskPath = dir.path().toStdString() + "/mask.bmp";
-    ASSERT_TRUE(gfx::savePicture(filled(32, 16, red), sheetPath, gfx::Bmp));
-    QImage mask = filled(32, 16, 0xFFFFFFFF);
+    ASSERT_TRUE(gfx::savePicture(filledPicture(32, 16, red), sheetPath, gfx::Bmp));
+    QImage mask = filledPicture(32, 16, 0xFFFFFFFF);
     mask.setPixel(1, 1, 0xFF000000);
     ASSERT_TRUE(gfx::savePicture(mask, maskPath, gfx::Bmp));
     gfx::SpriteSheet sheet;

@@ -18,19 +18,11 @@ namespace {
 
 using namespace imageeditor;
 using imageeditor::test::EditorFixture;
+using imageeditor::test::surface1;
+using imageeditor::test::state;
 
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
-
-EditorState& state()
-{
-    return ImageEditorWindow::state();
-}
-
-QImage surface1(const ImageEditorWindow& w)
-{
-    return imageeditor::test::rgb(w.surfaces()[1].image());
-}
 
 // Chooses a tool menu entry by its key, on whichever drop-down button holds it.
 void choose(ImageEditorWindow& w, const std::string& key)

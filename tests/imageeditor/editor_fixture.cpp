@@ -88,4 +88,14 @@ QImage rgb(const QImage& image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+QImage surface1(const ImageEditorWindow& window)
+{
+    return rgb(window.surfaces()[1].image());
+}
+
+EditorState& state()
+{
+    return ImageEditorWindow::state();
+}
+
 }

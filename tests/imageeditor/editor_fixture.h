@@ -68,5 +68,9 @@ struct EditorFixture {
 QImage patternPicture(int width, int height);
 // The picture as RGB32 for comparisons.
 QImage rgb(const QImage& image);
+// What the editor shows on its second surface, as RGB32.
+QImage surface1(const ImageEditorWindow& window);
+// The editor's state shared by its windows.
+EditorState& state();
 
 }

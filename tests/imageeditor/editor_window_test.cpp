@@ -24,23 +24,15 @@ namespace {
 
 using namespace imageeditor;
 using imageeditor::test::EditorFixture;
+using imageeditor::test::surface1;
+using imageeditor::test::state;
 namespace fs = std::filesystem;
-
-EditorState& state()
-{
-    return ImageEditorWindow::state();
-}
 
 void trigger(ImageEditorWindow& w, int button, const std::string& key)
 {
     QAction* entry = w.toolMenuEntry(button, key);
     ASSERT_NE(entry, nullptr) << key;
     entry->trigger();
-}
-
-QImage surface1(const ImageEditorWindow& w)
-{
-    return imageeditor::test::rgb(w.surfaces()[1].image());
 }
 
 TEST(ImageEditor, ANewSheetIsWhite640By480WithTheLoadDefaults)

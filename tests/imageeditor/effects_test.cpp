@@ -11,11 +11,7 @@ namespace {
 
 using namespace imageeditor;
 using imageeditor::test::EditorFixture;
-
-QImage surface1(const ImageEditorWindow& w)
-{
-    return imageeditor::test::rgb(w.surfaces()[1].image());
-}
+using imageeditor::test::surface1;
 
 // The pixels that differ between two pictures of one size, as a bounding box.
 QRect changedPixels(const QImage& a, const QImage& b)

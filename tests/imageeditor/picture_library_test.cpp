@@ -17,12 +17,8 @@ namespace {
 
 using namespace imageeditor;
 using imageeditor::test::EditorFixture;
+using imageeditor::test::state;
 namespace fs = std::filesystem;
-
-EditorState& state()
-{
-    return ImageEditorWindow::state();
-}
 
 void touch(const fs::path& file)
 {

@@ -1,6 +1,7 @@
 #include "layout/frame_file.h"
 #include "layout/frame_line.h"
 #include "layout/frame_list.h"
+#include "support/file_bytes.h"
 
 #include "support/test_output.h"
 
@@ -9,17 +10,6 @@
 #include <fstream>
 
 namespace {
-
-std::string fileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), {} };
-}
-
-void writeBytes(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 
 layout::FrameList twoFrames()
 {
@@ -47,7 +37,7 @@ TEST(FrameFile, IsTheCountLineAndOneFrameLinePerFrameWithCrLf)
 TEST(FrameFile, SavingReplacesTheWholeFileAndAFailedWriteKeepsTheOld)
 {
     const auto folder = qaros::test::scratchFolder("layout_frame_replace");
-    writeBytes(folder / "f.pao", std::string(5000, 'x'));
+    writeFileBytes(folder / "f.pao", std::string(5000, 'x'));
     ASSERT_TRUE(layout::writeFrameFile(folder / "f.pao", { layout::createdFrame("", "", 1, 1, 0, 0, 1, 1) }));
     EXPECT_EQ(fileBytes(folder / "f.pao"), layout::frameFileBytes({ layout::createdFrame("", "", 1, 1, 0, 0, 1, 1) }));
     EXPECT_FALSE(layout::writeFrameFile(folder / "no-folder" / "f.pao", twoFrames()));
@@ -74,7 +64,7 @@ TEST(FrameFile, CountsAndDamageAreChecked)
         { "1\r\n1:1|a|b\r\n", -1 },                // a frame line of too few fields
     };
     for (const Case& c : cases) {
-        writeBytes(folder / "f.pao", c.bytes);
+        writeFileBytes(folder / "f.pao", c.bytes);
         const auto frames = layout::readFrameFile(folder / "f.pao");
         if (c.frames < 0) {
             EXPECT_FALSE(frames) << c.bytes;
@@ -98,7 +88,7 @@ TEST(FrameFile, ByteRangeAndRoundingRulesHoldInFiles)
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i)
         line += (i ? "|" : "") + fields[i];
-    writeBytes(folder / "f.pao", "1\r\n" + line + "\r\n");
+    writeFileBytes(folder / "f.pao", "1\r\n" + line + "\r\n");
     const auto frames = layout::readFrameFile(folder / "f.pao");
     ASSERT_TRUE(frames);
     EXPECT_EQ((*frames)[0].borderSides, 0);

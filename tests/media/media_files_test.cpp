@@ -1,5 +1,6 @@
 #include "media/media_folder_list.h"
 #include "media/playlist_file.h"
+#include "support/file_bytes.h"
 
 #include "base/install_folder.h"
 
@@ -13,35 +14,24 @@ namespace {
 namespace fs = std::filesystem;
 using namespace media;
 
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), {} };
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
 TEST(PlaylistFile, WrittenAndReadBack)
 {
     const auto folder = qaros::test::scratchFolder("playlist_round_trip");
-    writeBytes(folder / "a.mp3", "a");
-    writeBytes(folder / "b\xC3\xA9.mp3", "b");
+    writeFileBytes(folder / "a.mp3", "a");
+    writeFileBytes(folder / "b\xC3\xA9.mp3", "b");
     const std::string a = base::fileNameText(folder / "a.mp3");
     const std::string b = base::fileNameText(folder / "b\xC3\xA9.mp3");
     ASSERT_TRUE(writePlaylist(folder / "list.dat",
         { { "Orion", "Soleil", a }, { "", "", "  " }, { "Lyra", "Nuit \xE9t\xE9", b } }));
     // Windows-1252 text, CR LF line ends, the blank entry left out.
-    EXPECT_EQ(readBytes(folder / "list.dat"), "2\r\nOrion|Soleil|" + a + "\r\nLyra|Nuit \xE9t\xE9|" + b + "\r\n");
+    EXPECT_EQ(fileBytes(folder / "list.dat"), "2\r\nOrion|Soleil|" + a + "\r\nLyra|Nuit \xE9t\xE9|" + b + "\r\n");
     const auto entries = readPlaylist(folder / "list.dat");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].title, "Nuit \xE9t\xE9");
     EXPECT_EQ(entries[1].path, b);
 
     ASSERT_TRUE(writePlaylist(folder / "empty.dat", {}));
-    EXPECT_EQ(readBytes(folder / "empty.dat"), "0\r\n");
+    EXPECT_EQ(fileBytes(folder / "empty.dat"), "0\r\n");
     EXPECT_TRUE(readPlaylist(folder / "empty.dat").empty());
     EXPECT_TRUE(readPlaylist(folder / "missing.dat").empty());
 }
@@ -49,10 +39,10 @@ TEST(PlaylistFile, WrittenAndReadBack)
 TEST(PlaylistFile, BadLinesAndMissingFilesAreDropped)
 {
     const auto folder = qaros::test::scratchFolder("playlist_bad_lines");
-    writeBytes(folder / "a.mp3", "a");
-    writeBytes(folder / ".hidden.mp3", "h");
+    writeFileBytes(folder / "a.mp3", "a");
+    writeFileBytes(folder / ".hidden.mp3", "h");
     const std::string a = (folder / "a.mp3").string();
-    writeBytes(folder / "list.dat",
+    writeFileBytes(folder / "list.dat",
         "6\r\n"
         "two|" + a + "\r\n"
         "one|two|three|" + a + "\r\n"
@@ -65,14 +55,14 @@ TEST(PlaylistFile, BadLinesAndMissingFilesAreDropped)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "kept");
 
-    writeBytes(folder / "zero.dat", "0\r\nn|t|" + a + "\r\n");
+    writeFileBytes(folder / "zero.dat", "0\r\nn|t|" + a + "\r\n");
     EXPECT_TRUE(readPlaylist(folder / "zero.dat").empty());
 }
 
 TEST(MediaFolderList, ReadsPairsOfLines)
 {
     const auto folder = qaros::test::scratchFolder("media_folder_list_read");
-    writeBytes(folder / "adrmp3.dat", "\r\n  /m/a  \r\n Musique \r\n\r\n/m/b\r\n\r\n/m/c, \"d\"\r\nname, \"q\"\r\n/m/last\r\n");
+    writeFileBytes(folder / "adrmp3.dat", "\r\n  /m/a  \r\n Musique \r\n\r\n/m/b\r\n\r\n/m/c, \"d\"\r\nname, \"q\"\r\n/m/last\r\n");
     const auto entries = readMediaFolderList(folder / "adrmp3.dat");
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].path, "/m/a");
@@ -91,7 +81,7 @@ TEST(MediaFolderList, WritesKeptEntriesAndAtMostTheLimit)
     const auto folder = qaros::test::scratchFolder("media_folder_list_write");
     const auto file = folder / "adrvideo.dat";
     ASSERT_TRUE(writeMediaFolderList(file, { { "/v/a", "Video" }, { "--", "Gone" }, { "/v/b", "b" } }));
-    EXPECT_EQ(readBytes(file), "/v/a\r\nVideo\r\n/v/b\r\nb\r\n");
+    EXPECT_EQ(fileBytes(file), "/v/a\r\nVideo\r\n/v/b\r\nb\r\n");
 
     std::vector<MediaFolder> many;
     for (int i = 0; i < 70; ++i)

@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using media::MediaPlayer;
 using media::test::PanelFixture;
+using media::test::waitForEnd;
 
 const fs::path& madeVideo()
 {
@@ -37,12 +38,6 @@ const fs::path& madeVideo()
         return folder / "clip.mp4";
     }();
     return video;
-}
-
-void waitForEnd(MediaPlayer& player)
-{
-    QSignalSpy ended(&player, &MediaPlayer::ended);
-    ASSERT_TRUE(player.playState() == MediaPlayer::Stopped || ended.wait(3000));
 }
 
 TEST(MediaPanel, ThePanelAndItsSubPanelsHaveTheLightGreyBackground)

@@ -1,4 +1,5 @@
 #include "audio/mp3_info.h"
+#include "support/file_bytes.h"
 
 #include "made_media.h"
 #include "support/test_output.h"
@@ -10,17 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using audio::readMp3Info;
-
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), {} };
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 
 TEST(Mp3Info, ConstantRateFileGivesHeaderFactsAndLength)
 {
@@ -61,7 +51,7 @@ TEST(Mp3Info, LeadingTagIsSteppedOver)
 {
     const auto folder = qaros::test::scratchFolder("mp3_info_tag");
     ASSERT_TRUE(media::test::makeMp3(folder / "plain.mp3", 6.0, { "-b", "128" }));
-    const std::string audio = readBytes(folder / "plain.mp3");
+    const std::string audio = fileBytes(folder / "plain.mp3");
     // An ID3v2 tag of 9000 bytes (a cover picture) before the first frame.
     const int body = 8990;
     std::string tag = "ID3";
@@ -69,7 +59,7 @@ TEST(Mp3Info, LeadingTagIsSteppedOver)
     for (int shift : { 21, 14, 7, 0 })
         tag += char((body >> shift) & 0x7F);
     tag += std::string(body, '\xFF');
-    writeBytes(folder / "tagged.mp3", tag + audio);
+    writeFileBytes(folder / "tagged.mp3", tag + audio);
     const auto plain = readMp3Info(folder / "plain.mp3");
     const auto tagged = readMp3Info(folder / "tagged.mp3");
     EXPECT_EQ(tagged.bitRate, 128);
@@ -81,7 +71,7 @@ TEST(Mp3Info, AFrameIsFoundAtOffsetsUpTo4999)
     const auto folder = qaros::test::scratchFolder("mp3_info_offsets");
     for (const int offset : { 4996, 4997, 4999, 5000 }) {
         const fs::path file = folder / ("at" + std::to_string(offset) + ".mp3");
-        writeBytes(file, std::string(std::size_t(offset), 'x') + std::string("\xFF\xFB\x90\x00", 4) + std::string(600, '\0'));
+        writeFileBytes(file, std::string(std::size_t(offset), 'x') + std::string("\xFF\xFB\x90\x00", 4) + std::string(600, '\0'));
         const auto info = readMp3Info(file);
         EXPECT_EQ(info.bitRate, offset < 5000 ? 128 : 0) << offset;
         EXPECT_EQ(info.sampleRate, offset < 5000 ? 44100 : 0) << offset;
@@ -91,13 +81,13 @@ TEST(Mp3Info, AFrameIsFoundAtOffsetsUpTo4999)
 TEST(Mp3Info, UnreadableOrShortFilesGiveNothing)
 {
     const auto folder = qaros::test::scratchFolder("mp3_info_bad");
-    writeBytes(folder / "short.mp3", std::string("\xFF\xFB\x90\x00", 4) + std::string(200, '\0'));
-    writeBytes(folder / "noise.mp3", std::string(6000, 'x') + std::string("\xFF\xFB\x90\x00", 4) + std::string(600, '\0'));
+    writeFileBytes(folder / "short.mp3", std::string("\xFF\xFB\x90\x00", 4) + std::string(200, '\0'));
+    writeFileBytes(folder / "noise.mp3", std::string(6000, 'x') + std::string("\xFF\xFB\x90\x00", 4) + std::string(600, '\0'));
     // A header whose rate index is "free" or "bad" gives facts but no length.
-    writeBytes(folder / "free.mp3", std::string("\xFF\xFB\x00\x00", 4) + std::string(600, '\0'));
+    writeFileBytes(folder / "free.mp3", std::string("\xFF\xFB\x00\x00", 4) + std::string(600, '\0'));
     // MPEG-2 and Layer II headers are no MPEG-1 Layer III frame.
-    writeBytes(folder / "mpeg2.mp3", std::string("\xFF\xF3\x90\x00", 4) + std::string(600, '\0'));
-    writeBytes(folder / "layer2.mp3", std::string("\xFF\xFD\x90\x00", 4) + std::string(600, '\0'));
+    writeFileBytes(folder / "mpeg2.mp3", std::string("\xFF\xF3\x90\x00", 4) + std::string(600, '\0'));
+    writeFileBytes(folder / "layer2.mp3", std::string("\xFF\xFD\x90\x00", 4) + std::string(600, '\0'));
     for (const char* name : { "short.mp3", "noise.mp3", "missing.mp3", "mpeg2.mp3", "layer2.mp3" }) {
         const auto info = readMp3Info(folder / name);
         EXPECT_EQ(info.sampleRate, 0) << name;

@@ -1,5 +1,6 @@
 #include "made_media.h"
 #include "panel_fixture.h"
+#include "support/file_bytes.h"
 
 #include "media/playlist_file.h"
 
@@ -27,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using media::MediaPlayer;
 using media::test::PanelFixture;
+using media::test::waitForEnd;
 
 // The made tones, encoded once and copied into each music folder.
 const fs::path& madeTone()
@@ -49,18 +51,6 @@ std::string cell(const QTableWidget* grid, int row, int column)
 {
     const auto* item = grid->item(row, column);
     return item ? item->text().toStdString() : std::string();
-}
-
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), {} };
-}
-
-void waitForEnd(MediaPlayer& player)
-{
-    QSignalSpy ended(&player, &MediaPlayer::ended);
-    ASSERT_TRUE(player.playState() == MediaPlayer::Stopped || ended.wait(3000));
 }
 
 struct MusicPane : PanelFixture {
@@ -263,7 +253,7 @@ TEST(MusicPane, PlaylistIsMadeStoredReloadedAndPlayedInOrder)
     pane.dialogs.answers = { std::string("Ma Liste") };
     panel.clickCommand(11);
     const fs::path file = pane.install / "media" / "son" / "Soir\xC3\xA9""es" / "Ma Liste.dat";
-    EXPECT_EQ(readBytes(file), "0\r\n");
+    EXPECT_EQ(fileBytes(file), "0\r\n");
     const auto& playlists = panel.playlistTree()->bar(1)->items;
     ASSERT_EQ(playlists.size(), 1u);
     EXPECT_EQ(playlists[0].caption, "Ma Liste");
@@ -280,11 +270,11 @@ TEST(MusicPane, PlaylistIsMadeStoredReloadedAndPlayedInOrder)
     ASSERT_EQ(panel.playlistGrid()->rowCount(), 2);
     const std::string soleil = (pane.music / "Orion - Soleil.MP3").string();
     const std::string nuit = (pane.music / "orion - nuit.mp3").string();
-    EXPECT_EQ(readBytes(file), "2\r\nOrion|Soleil|" + soleil + "\r\nOrion|Nuit|" + nuit + "\r\n");
+    EXPECT_EQ(fileBytes(file), "2\r\nOrion|Soleil|" + soleil + "\r\nOrion|Nuit|" + nuit + "\r\n");
 
     panel.playlistGrid()->setCurrentCell(0, 1);
     panel.clickCommand(34);
-    EXPECT_EQ(readBytes(file), "2\r\nOrion|Nuit|" + nuit + "\r\nOrion|Soleil|" + soleil + "\r\n");
+    EXPECT_EQ(fileBytes(file), "2\r\nOrion|Nuit|" + nuit + "\r\nOrion|Soleil|" + soleil + "\r\n");
     EXPECT_EQ(panel.playlistGrid()->currentRow(), 1);
 
     panel.listPlaylists();
@@ -307,7 +297,7 @@ TEST(MusicPane, PlaylistIsMadeStoredReloadedAndPlayedInOrder)
 
     panel.playlistGrid()->setCurrentCell(0, 1);
     panel.clickCommand(10);
-    EXPECT_EQ(readBytes(file), "1\r\nOrion|Soleil|" + soleil + "\r\n");
+    EXPECT_EQ(fileBytes(file), "1\r\nOrion|Soleil|" + soleil + "\r\n");
     EXPECT_EQ(panel.player().url(), "");
 
     panel.clickCommand(12);
@@ -357,7 +347,7 @@ TEST(MusicPane, FolderListsAreKeptInTheirFiles)
     pane.dialogs.folder = base::fileNameText(other);
     pane.dialogs.answers = { std::string("  Autre ") };
     panel.clickCommand(18);
-    EXPECT_EQ(readBytes(pane.install / "adrmp3.dat"),
+    EXPECT_EQ(fileBytes(pane.install / "adrmp3.dat"),
         base::fileNameText(pane.music) + "\r\nMusique\r\n" + base::fileNameText(other) + "\r\nautre\r\n");
     ASSERT_EQ(panel.folderChooser(0)->count(), 2);
     EXPECT_EQ(panel.configCombo(0)->itemText(1), "autre");
@@ -375,7 +365,7 @@ TEST(MusicPane, FolderListsAreKeptInTheirFiles)
     panel.configCombo(0)->setCurrentIndex(0);
     panel.clickCommand(18);
     // A name added is stored as typed (lower case) until the list is read and written again.
-    EXPECT_EQ(readBytes(pane.install / "adrmp3.dat"), base::fileNameText(other) + "\r\nautre\r\n");
+    EXPECT_EQ(fileBytes(pane.install / "adrmp3.dat"), base::fileNameText(other) + "\r\nautre\r\n");
     EXPECT_EQ(panel.currentFolder(0), base::fileNameText(other));
     panel.configCombo(0)->setCurrentIndex(0);
     panel.clickCommand(18);

@@ -5,8 +5,11 @@
 #include "support/test_output.h"
 
 #include <QPrinter>
+#include <QSignalSpy>
 
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 namespace media::test {
 
@@ -47,4 +50,10 @@ PanelFixture::PanelFixture(const std::string& name, MediaPlayer::Output output)
     panel->resize(1200, 700);
 }
 
+
+void waitForEnd(MediaPlayer& player)
+{
+    QSignalSpy ended(&player, &MediaPlayer::ended);
+    ASSERT_TRUE(player.playState() == MediaPlayer::Stopped || ended.wait(3000));
+}
 }

@@ -65,4 +65,8 @@ struct PanelFixture {
 // Writes a media folder list of one entry.
 void writeFolderList(const std::filesystem::path& file, const std::filesystem::path& folder, const std::string& name);
 
+
+// Waits, at most 3 s, until the player has stopped.
+void waitForEnd(MediaPlayer& player);
+
 }

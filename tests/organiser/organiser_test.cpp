@@ -2,6 +2,7 @@
 #include "organiser/desktop_archives.h"
 #include "organiser/desktop_folders.h"
 #include "organiser/organiser_panel.h"
+#include "support/file_bytes.h"
 
 #include "base/file_operations.h"
 #include "base/install_folder.h"
@@ -73,12 +74,6 @@ void writeBytes(const fs::path& file, const std::string& bytes)
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), {} };
-}
-
 // Every file below folder with its bytes, by relative path in lower case
 // (archives keep their entry names in lower case).
 std::map<std::string, std::string> treeOf(const fs::path& folder)
@@ -86,7 +81,7 @@ std::map<std::string, std::string> treeOf(const fs::path& folder)
     std::map<std::string, std::string> tree;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file())
-            tree[base::lowerCase(entry.path().lexically_relative(folder).string())] = readBytes(entry.path());
+            tree[base::lowerCase(entry.path().lexically_relative(folder).string())] = fileBytes(entry.path());
     return tree;
 }
 
@@ -369,7 +364,7 @@ TEST(OrganiserPanel, ThemesAndProgramsAreCopiedRenamedAndDeleted)
     panel.chooseTheme(1, o.themeRow(1, "outils"));
     panel.programGrid(0)->setCurrentCell(0, 1);
     panel.clickCommand(3);
-    EXPECT_EQ(readBytes(o.install / "Projet3" / "Outils" / "Pong-rla" / "images" / "balle.bmp"), "ball");
+    EXPECT_EQ(fileBytes(o.install / "Projet3" / "Outils" / "Pong-rla" / "images" / "balle.bmp"), "ball");
     EXPECT_EQ(panel.programGrid(1)->rowCount(), 2);
     // A program stored in lower case is copied under the name shown; the clash check ignores case.
     writeBytes(jeux / "casse.bin", "prog");
@@ -379,7 +374,7 @@ TEST(OrganiserPanel, ThemesAndProgramsAreCopiedRenamedAndDeleted)
     ASSERT_EQ(row.size(), 1);
     panel.programGrid(0)->setCurrentCell(row[0]->row(), 1);
     panel.clickCommand(3);
-    EXPECT_EQ(readBytes(o.install / "Projet3" / "Outils" / "Casse.bin"), "prog");
+    EXPECT_EQ(fileBytes(o.install / "Projet3" / "Outils" / "Casse.bin"), "prog");
     EXPECT_FALSE(fs::exists(o.install / "Projet3" / "Outils" / "casse.bin"));
     writeBytes(o.install / "Projet3" / "Outils" / "golf.bin", "kept");
     writeBytes(jeux / "GOLF.bin", "other");
@@ -389,7 +384,7 @@ TEST(OrganiserPanel, ThemesAndProgramsAreCopiedRenamedAndDeleted)
     panel.programGrid(0)->setCurrentCell(golf[0]->row(), 1);
     panel.clickCommand(3);
     EXPECT_EQ(o.dialogs.texts.back(), 183);
-    EXPECT_EQ(readBytes(o.install / "Projet3" / "Outils" / "golf.bin"), "kept");
+    EXPECT_EQ(fileBytes(o.install / "Projet3" / "Outils" / "golf.bin"), "kept");
     EXPECT_FALSE(fs::exists(o.install / "Projet3" / "Outils" / "GOLF.bin"));
     for (const char* added : { "casse.bin", "GOLF.bin" })
         fs::remove(jeux / added);
@@ -488,7 +483,7 @@ TEST(OrganiserArchives, DesktopThemeAndProgramAreArchivedAndRestoredByteForByte)
     EXPECT_EQ(panel.detail(1)->text(), "Sauve");
     panel.description()->setPlainText("Notes\nde sauvegarde");
     panel.clickArchiveCommand(6);
-    EXPECT_EQ(readBytes(o.install / "archive" / "bureau" / "bur-sauve.txt"), "Notes\nde sauvegarde\r\n");
+    EXPECT_EQ(fileBytes(o.install / "archive" / "bureau" / "bur-sauve.txt"), "Notes\nde sauvegarde\r\n");
     o.dialogs.answers = { std::string("Maison") };
     panel.clickArchiveCommand(0);
     EXPECT_TRUE(fs::exists(o.install / "archive" / "bureau" / "bur-Maison.kkg"));
@@ -603,7 +598,7 @@ TEST(OrganiserArchives, AProgramArchiveReplacesWhatItNamesWhateverTheCase)
     writeBytes(root / "source" / "imagex" / "b.bmp", "b");
     const fs::path archive = root / "log-quiz.kkg";
     ASSERT_TRUE(exportFolder(root / "source", archive));
-    std::string bytes = readBytes(archive);
+    std::string bytes = fileBytes(archive);
     for (const auto& [from, to] : { std::pair { "autre.bin", "AUTRE.BIN" }, { "xquiz.new", ".quiz.new" }, { "imagex", "IMAGES" } })
         bytes.replace(bytes.find(from), std::string_view(from).size(), to);
     writeBytes(archive, bytes);
@@ -613,7 +608,7 @@ TEST(OrganiserArchives, AProgramArchiveReplacesWhatItNamesWhateverTheCase)
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(jeux))
         if (entry.is_regular_file())
-            files[entry.path().lexically_relative(jeux).generic_string()] = readBytes(entry.path());
+            files[entry.path().lexically_relative(jeux).generic_string()] = fileBytes(entry.path());
     // A folder goes into the theme's folder of its name; the archive's own names that differ
     // only in case stay side by side.
     EXPECT_EQ(files,
@@ -667,7 +662,7 @@ TEST_F(ImportDialog, CopiesByPrefixAfterTheConfirmation)
     importFile("bur-x.kkg");
     EXPECT_EQ(dialogs.questions, std::vector<std::string> { "Importer : X.kkg" });
     EXPECT_EQ(dialogs.texts, std::vector<int> { 401 });
-    EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
+    EXPECT_EQ(fileBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
 
     // The name is installed in lower case; a blank after the prefix is not shown in the question.
     const struct {
@@ -679,7 +674,7 @@ TEST_F(ImportDialog, CopiesByPrefixAfterTheConfirmation)
         writeBytes(outside / kind.name, kind.name);
         importFile(kind.name);
         EXPECT_EQ(dialogs.questions.back(), kind.question);
-        EXPECT_EQ(readBytes(install / "archive" / kind.folder / base::lowerCase(kind.name)), kind.name);
+        EXPECT_EQ(fileBytes(install / "archive" / kind.folder / base::lowerCase(kind.name)), kind.name);
     }
     EXPECT_EQ(dialogs.texts, (std::vector<int> { 401, 401, 401 }));
     EXPECT_TRUE(dialog.isVisible()) << "open for further imports";
@@ -697,13 +692,13 @@ TEST_F(ImportDialog, ReplacesAnExistingArchiveOnlyOnTheFirstButton)
     importFile("bur-x.kkg");
     EXPECT_EQ(dialogs.texts, std::vector<int> { 183 });
     EXPECT_EQ(dialogs.questions.back(), "Remplacer : X.kkg");
-    EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
+    EXPECT_EQ(fileBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
 
     dialogs.texts.clear();
     dialogs.confirmAnswers = { true, true };
     importFile("bur-x.kkg");
     EXPECT_EQ(dialogs.texts, (std::vector<int> { 183, 401 }));
-    EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "second");
+    EXPECT_EQ(fileBytes(install / "archive" / "bureau" / "bur-x.kkg"), "second");
 }
 
 // An archive of the same name in another case (one renamed with capitals) is the one replaced.
@@ -741,14 +736,14 @@ TEST_F(ImportDialog, AFailedCopyKeepsTheOldArchiveAndReportsNoSuccess)
     fs::remove(outside / "bur-x.kkg");
     common::test::click(*dialog.control("Label1", 1));
     EXPECT_EQ(dialogs.texts, std::vector<int> { 183 });
-    EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
+    EXPECT_EQ(fileBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
 
     // The archive folder's own file chosen: replacing it by itself keeps it whole.
     dialogs.texts.clear();
     ASSERT_TRUE(dialog.lists().setFolder((install / "archive" / "bureau").string()));
     importFile("bur-x.kkg");
     EXPECT_EQ(dialogs.texts, (std::vector<int> { 183, 401 }));
-    EXPECT_EQ(readBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
+    EXPECT_EQ(fileBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
     EXPECT_EQ(std::distance(fs::directory_iterator(install / "archive" / "bureau"), fs::directory_iterator()), 1)
         << "no work file is left beside it";
 }
@@ -792,7 +787,7 @@ TEST(OrganiserArchives, ImportCopiesByPrefixAndDescriptionsHaveLimits)
     EXPECT_TRUE(closed);
     EXPECT_EQ(o.dialogs.questions.back(), "Importer : Ailleurs.kkg");
     EXPECT_EQ(o.dialogs.texts.back(), 401);
-    EXPECT_EQ(readBytes(o.install / "archive" / "bureau" / "bur-ailleurs.kkg"), readBytes(outside / "BUR-Ailleurs.kkg"));
+    EXPECT_EQ(fileBytes(o.install / "archive" / "bureau" / "bur-ailleurs.kkg"), fileBytes(outside / "BUR-Ailleurs.kkg"));
     ASSERT_FALSE(panel.archiveList()->bar(1)->items.empty()) << "the archive list is filled again";
 
     writeBytes(o.install / "archive" / "bureau" / "bur-ailleurs.txt", "x");
@@ -846,13 +841,13 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
         EXPECT_EQ(o.dialogs.questions.back(), "Copier : " + common::CapitalizeFirst(key));
         const fs::path copy = o.install / "Projet3" / base::fileNamePath(key);
         ASSERT_TRUE(fs::is_directory(copy));
-        EXPECT_EQ(readBytes(copy / (std::string(name.utf8) + ".bin")), name.text) << "its program keeps its name";
+        EXPECT_EQ(fileBytes(copy / (std::string(name.utf8) + ".bin")), name.text) << "its program keeps its name";
 
         panel.chooseTheme(0, o.themeRow(0, base::lowerCase(name.text)));
         panel.programGrid(0)->setCurrentCell(0, 1);
         o.dialogs.answers = { std::string(name.text) + " 2" };
         panel.clickCommand(4);
-        EXPECT_EQ(readBytes(theme / (std::string(name.utf8) + " 2.bin")), name.text);
+        EXPECT_EQ(fileBytes(theme / (std::string(name.utf8) + " 2.bin")), name.text);
         EXPECT_FALSE(fs::exists(program));
         EXPECT_EQ(treeOf(theme).size(), 1u) << "no second file";
     }
@@ -895,7 +890,7 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
         ASSERT_TRUE(fs::is_directory(restored)) << name.utf8;
         const auto program = base::entryIgnoringCase(restored, std::string(name.text) + " 2.bin");
         ASSERT_TRUE(program) << name.utf8;
-        EXPECT_EQ(readBytes(*program), name.text) << name.utf8;
+        EXPECT_EQ(fileBytes(*program), name.text) << name.utf8;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "render3d/builders.h"
 #include "render3d/mesh_file.h"
 #include "render3d/object_table.h"
+#include "support/file_bytes.h"
 
 #include "scene_fixture.h"
 
@@ -59,14 +60,6 @@ ReadBack readLayout(const std::string& bytes)
     }
     EXPECT_EQ(at, bytes.size());
     return out;
-}
-
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 std::filesystem::path workFile(const char* name)

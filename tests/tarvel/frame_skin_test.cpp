@@ -1,6 +1,7 @@
 #include "skin_pictures.h"
 #include "tarvel/factory.h"
 #include "tarvel/frame_skin.h"
+#include "skin_mouse.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,14 +18,8 @@
 namespace tarvel {
 namespace {
 
+using test::Mouse;
 using test::SkinPicture;
-
-void Mouse(QWidget* window, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(local), QPointF(window->mapToGlobal(local)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(window, &event);
-}
 
 void Press(QWidget* w, QPoint p) { Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton); }
 void Drag(QWidget* w, QPoint p) { Mouse(w, QEvent::MouseMove, p, Qt::LeftButton); }

@@ -4,6 +4,7 @@
 #include "tarvel/frame_skin.h"
 #include "tarvel/menu_skin.h"
 #include "tarvel/toolbar_menu.h"
+#include "skin_mouse.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -27,14 +28,8 @@
 namespace tarvel {
 namespace {
 
+using test::Mouse;
 using test::SkinPicture;
-
-void Mouse(QWidget* window, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(local), QPointF(window->mapToGlobal(local)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(window, &event);
-}
 
 void Key(QWidget* target, int key)
 {

@@ -26,8 +26,8 @@ const QRgb NormalThumb = Rgb(128, 128, 128);
 const QRgb HotThumb = Rgb(168, 168, 168);
 const QRgb ThumbCorner = Rgb(238, 238, 238);
 
-struct Window {
-    Window()
+struct SliderWindow {
+    SliderWindow()
     {
         auto* layout = new QHBoxLayout(&widget);
         horizontal = Add(layout, Qt::Horizontal, QSize(200, 30));
@@ -83,7 +83,7 @@ void Send(QWidget* widget, QEvent::Type type, QPointF at = QPointF(5, 5))
 
 TEST(SliderSkin, DrawsTrackAndThumbFromThePictures)
 {
-    Window window;
+    SliderWindow window;
     const auto skin = SliderSkinFor(window.widget);
     skin->Attatch_Slider();
     for (QSlider* slider : { window.horizontal, window.vertical }) {
@@ -100,7 +100,7 @@ TEST(SliderSkin, DrawsTrackAndThumbFromThePictures)
 
 TEST(SliderSkin, TheThumbIsHotUnderTheMouseAndNormalOnceReleasedOrLeft)
 {
-    Window window;
+    SliderWindow window;
     const auto skin = SliderSkinFor(window.widget);
     skin->Attatch_Slider();
     QSlider* slider = window.horizontal;
@@ -139,7 +139,7 @@ protected:
 
 TEST(SliderSkin, WatchersInstalledBeforeTheSkinStillSeeTheMouse)
 {
-    Window window;
+    SliderWindow window;
     PressCounter counter;
     window.horizontal->installEventFilter(&counter);
     const auto skin = SliderSkinFor(window.widget);
@@ -151,7 +151,7 @@ TEST(SliderSkin, WatchersInstalledBeforeTheSkinStillSeeTheMouse)
 
 TEST(SliderSkin, ABackColourReplacesTheThumbCorner)
 {
-    Window window;
+    SliderWindow window;
     const auto skin = SliderSkinFor(window.widget);
     skin->p_BackColor(0x00FF00);
     skin->Attatch_Slider();
@@ -163,7 +163,7 @@ TEST(SliderSkin, ABackColourReplacesTheThumbCorner)
 
 TEST(SliderSkin, SlidersTaggedNoAndMissingPicturesAreLeftAlone)
 {
-    Window window;
+    SliderWindow window;
     const QImage plain = window.untouched->grab().toImage();
     const QImage plainHorizontal = window.horizontal->grab().toImage();
     {
@@ -180,7 +180,7 @@ TEST(SliderSkin, SlidersTaggedNoAndMissingPicturesAreLeftAlone)
 
 TEST(SliderSkin, AHiddenSliderDoesNotSeeTheMouse)
 {
-    Window window;
+    SliderWindow window;
     const auto skin = SliderSkinFor(window.widget);
     skin->Attatch_Slider();
     window.horizontal->hide();
@@ -192,7 +192,7 @@ TEST(SliderSkin, AHiddenSliderDoesNotSeeTheMouse)
 
 TEST(SliderSkin, ReleasingTheSkinRestoresThePlainSlider)
 {
-    Window window;
+    SliderWindow window;
     const QImage plain = window.horizontal->grab().toImage();
     auto skin = SliderSkinFor(window.widget);
     skin->Attatch_Slider();
@@ -204,7 +204,7 @@ TEST(SliderSkin, ReleasingTheSkinRestoresThePlainSlider)
 
 TEST(SliderSkin, TheWindowMayGoBeforeItsSkin)
 {
-    auto window = std::make_unique<Window>();
+    auto window = std::make_unique<SliderWindow>();
     auto skin = SliderSkinFor(window->widget);
     skin->Attatch_Slider();
     window.reset();

@@ -2,6 +2,7 @@
 // additions and removals that keep every other byte of the book.
 
 #include "web/address_book.h"
+#include "support/file_bytes.h"
 
 #include "base/replacing_file.h"
 #include "support/test_output.h"
@@ -17,13 +18,6 @@ std::string pairs(int from, int to)
     std::string bytes;
     for (int i = from; i <= to; ++i)
         bytes += "Titre " + std::to_string(i) + "\r\nhttp://s/" + std::to_string(i) + "\r\n";
-    return bytes;
-}
-
-std::string contentOf(const fs::path& file)
-{
-    std::string bytes;
-    base::readWholeFile(file, bytes);
     return bytes;
 }
 
@@ -51,20 +45,20 @@ TEST(AddressBook, AddingAndRemovingKeepTheRestByteForByte)
     const fs::path folder = qaros::test::scratchFolder("address-book-write");
     const fs::path book = folder / "b.dat";
     ASSERT_TRUE(web::createAddressBook(book));
-    EXPECT_EQ(contentOf(book), "0\r\n");
+    EXPECT_EQ(fileBytes(book), "0\r\n");
     EXPECT_FALSE(web::createAddressBook(book)) << "an existing book is not written over";
 
     // A first line other than "0" is kept, and entries past the shown limit too.
     const std::string start = "7\r\n" + pairs(1, 55);
     ASSERT_TRUE(base::writeWholeFile(book, start));
     ASSERT_TRUE(web::appendToAddressBook(book, "Caf\xe9", "http://c/"));
-    EXPECT_EQ(contentOf(book), start + "Caf\xe9\r\nhttp://c/\r\n");
+    EXPECT_EQ(fileBytes(book), start + "Caf\xe9\r\nhttp://c/\r\n");
     ASSERT_TRUE(web::appendToAddressBook(book, "TITRE 53", ""));
 
     ASSERT_TRUE(web::removeFromAddressBook(book, "titre 53"));
-    EXPECT_EQ(contentOf(book), "7\r\n" + pairs(1, 52) + pairs(54, 55) + "Caf\xe9\r\nhttp://c/\r\n");
+    EXPECT_EQ(fileBytes(book), "7\r\n" + pairs(1, 52) + pairs(54, 55) + "Caf\xe9\r\nhttp://c/\r\n");
     ASSERT_TRUE(web::removeFromAddressBook(book, "absent"));
-    EXPECT_EQ(contentOf(book), "7\r\n" + pairs(1, 52) + pairs(54, 55) + "Caf\xe9\r\nhttp://c/\r\n");
+    EXPECT_EQ(fileBytes(book), "7\r\n" + pairs(1, 52) + pairs(54, 55) + "Caf\xe9\r\nhttp://c/\r\n");
 
     // A book that is not there is neither made nor changed.
     EXPECT_FALSE(web::appendToAddressBook(folder / "absent.dat", "T", "A"));

@@ -6,6 +6,7 @@
 #include "web/browser_window.h"
 #include "web/favourites_panel.h"
 #include "web/web_view.h"
+#include "support/file_bytes.h"
 
 #include "base/file_operations.h"
 #include "base/replacing_file.h"
@@ -27,16 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using common::test::click;
+using common::test::answerPrompt;
 using common::test::whenModal;
-
-void answerPrompt(const QString& text)
-{
-    whenModal("Frmrequete", [text](forms::Form& window) {
-        auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-}
 
 void answerChoice(bool first)
 {
@@ -46,13 +39,6 @@ void answerChoice(bool first)
         else
             window.close();
     });
-}
-
-std::string contentOf(const fs::path& file)
-{
-    std::string bytes;
-    base::readWholeFile(file, bytes);
-    return bytes;
 }
 
 std::string entries(int from, int to)
@@ -146,7 +132,7 @@ TEST(Favourites, AddsPagesRemovesAndOpensEntriesKeepingTheBookByteForByte)
     answerPrompt(QString::fromUtf8("  CAFÉ CRÈME  "));
     click(*f.panel().toolButton(2));
     const std::string added = head + "Caf\xe9 cr\xe8me\r\nhttp://exemple/caf%E9\r\n";
-    EXPECT_EQ(contentOf(book), added);
+    EXPECT_EQ(fileBytes(book), added);
 
     // Seventeen entries: pages of 8, 8 and 1.
     EXPECT_EQ(f.panel().favouritesPage(), 0);
@@ -171,7 +157,7 @@ TEST(Favourites, AddsPagesRemovesAndOpensEntriesKeepingTheBookByteForByte)
     click(*f.panel().toolButton(3));
     const std::string removed = "0\r\n" + entries(1, 2) + entries(4, 11) + entries(13, 15)
         + "Vide\r\nabout:blank\r\n" + "Caf\xe9 cr\xe8me\r\nhttp://exemple/caf%E9\r\n";
-    EXPECT_EQ(contentOf(book), removed);
+    EXPECT_EQ(fileBytes(book), removed);
     EXPECT_FALSE(fs::exists(f.install / "temp" / "adresse.tmp"));
     EXPECT_EQ(f.list().item(2).text, "Site 4");
     EXPECT_EQ(f.panel().lastFavouriteIndex(), 14);
@@ -180,7 +166,7 @@ TEST(Favourites, AddsPagesRemovesAndOpensEntriesKeepingTheBookByteForByte)
     f.clickBar(1);
     f.clickBar(1, 1);
     click(*f.panel().toolButton(3));
-    EXPECT_EQ(contentOf(book), removed);
+    EXPECT_EQ(fileBytes(book), removed);
 
     // A double click opens the entry; the panel closes.
     click(*f.panel().nextPageButton());
@@ -211,7 +197,7 @@ TEST(Favourites, AddingAfterAnotherThemeIsClickedGoesToTheBookChosenBefore)
     f.browser.addressBar()->setText("about:blank#trois");
     answerPrompt("Trois");
     click(*f.panel().toolButton(2));
-    EXPECT_EQ(contentOf(book), head + "Trois\r\nabout:blank#trois\r\n");
+    EXPECT_EQ(fileBytes(book), head + "Trois\r\nabout:blank#trois\r\n");
 
     click(*f.panel().nextPageButton());
     ASSERT_EQ(f.list().item(0).text, "SITE 1");
@@ -243,11 +229,11 @@ TEST(Favourites, ThemesAndBooksAreMadeAndDeletedFromTheMenu)
     answerPrompt("Jazz");
     f.runMenu("creercat");
     const fs::path book = f.adresses / "Musique" / "Jazz.dat";
-    EXPECT_EQ(contentOf(book), "0\r\n");
+    EXPECT_EQ(fileBytes(book), "0\r\n");
     ASSERT_TRUE(base::writeWholeFile(book, "0\r\nRadio\r\nhttp://radio/\r\n"));
     answerPrompt("Jazz");
     f.runMenu("creercat");
-    EXPECT_EQ(contentOf(book), "0\r\nRadio\r\nhttp://radio/\r\n") << "an existing book is kept";
+    EXPECT_EQ(fileBytes(book), "0\r\nRadio\r\nhttp://radio/\r\n") << "an existing book is kept";
     ASSERT_EQ(f.bar().bar(2)->items.size(), 1u);
 
     // A confirmation closed keeps the book; its first button deletes it.

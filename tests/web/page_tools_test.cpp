@@ -4,6 +4,7 @@
 // cleaning switched and the listed folders cleaned.
 
 #include "served_install.h"
+#include "support/file_bytes.h"
 
 #include "web/cache_finder_dialog.h"
 #include "web/page_structure_panel.h"
@@ -31,13 +32,6 @@ namespace fs = std::filesystem;
 using common::test::click;
 using common::test::whenModal;
 using namespace web::test;
-
-std::string contentOf(const fs::path& file)
-{
-    std::string bytes;
-    base::readWholeFile(file, bytes);
-    return bytes;
-}
 
 QTreeWidgetItem* nodeOf(QTreeWidget& tree, const QString& key)
 {
@@ -151,7 +145,7 @@ TEST(CacheFinder, FindsStoresAndCleansTheCacheFolders)
         click(*form.control("Label5"));
         for (int k = 0; k < web::CacheFinderDialog::ShownFolders; ++k)
             found.push_back(finder.folderBox(k).text());
-        afterSearch = contentOf(s.install / "cache.dat");
+        afterSearch = fileBytes(s.install / "cache.dat");
         capture(form, "browser-cache-finder.png");
 
         // Box 1 emptied by keys, the automatic cleaning ticked, the list stored.
@@ -171,7 +165,7 @@ TEST(CacheFinder, FindsStoresAndCleansTheCacheFolders)
     // Sub-folders are tested first; "cookies" with more than one character after it is not taken.
     EXPECT_EQ(found, (std::vector<std::string> { p + "/Cache", p + "/Code Cache", p + "/cookies", p + "/cookiesX", "", "", "", "", "", "" }));
     EXPECT_EQ(afterSearch, "0\r\n4\r\n" + p + "/Cache\r\n" + p + "/Code Cache\r\n" + p + "/cookies\r\n" + p + "/cookiesX\r\n");
-    EXPECT_EQ(contentOf(s.install / "cache.dat"), "1\r\n3\r\n" + p + "/Cache\r\n" + p + "/cookies\r\n" + p + "/cookiesX\r\n");
+    EXPECT_EQ(fileBytes(s.install / "cache.dat"), "1\r\n3\r\n" + p + "/Cache\r\n" + p + "/cookies\r\n" + p + "/cookiesX\r\n");
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0], "Mise a jours effectu\xe9");
     EXPECT_TRUE(messages.shown[1].ends_with(": 1")) << messages.shown[1];
@@ -307,8 +301,8 @@ TEST(BrowserPages, APageIsSavedUnderTheNameTheUserTypes)
         browser.mainMenu()->findChild<QAction*>("enregistre")->trigger();
         EXPECT_TRUE(QTest::qWaitFor([&] { return asked; }, 10000));
         if (accept) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return contentOf(saved).find("As de pique") != std::string::npos; }, 20000));
-            EXPECT_EQ(contentOf(saved).rfind(begins, 0), 0u) << contentOf(saved).substr(0, 200);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return fileBytes(saved).find("As de pique") != std::string::npos; }, 20000));
+            EXPECT_EQ(fileBytes(saved).rfind(begins, 0), 0u) << fileBytes(saved).substr(0, 200);
         } else {
             QTest::qWait(500);
             EXPECT_FALSE(fs::exists(saved)) << "a cancelled dialog writes nothing";

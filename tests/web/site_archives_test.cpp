@@ -4,6 +4,7 @@
 // archive refused, and archives imported through the import dialog.
 
 #include "served_install.h"
+#include "support/file_bytes.h"
 
 #include "web/local_sites_panel.h"
 #include "web/site_archives_panel.h"
@@ -34,13 +35,6 @@ namespace fs = std::filesystem;
 using common::test::click;
 using common::test::whenModal;
 using namespace web::test;
-
-std::string contentOf(const fs::path& file)
-{
-    std::string bytes;
-    base::readWholeFile(file, bytes);
-    return bytes;
-}
 
 void chooseMenu(web::BrowserWindow& browser, const char* key)
 {
@@ -210,7 +204,7 @@ TEST_F(Archiving, ArchivesAndInstallsAParkAndASiteByTheirCommands)
 
     panel().description()->setPlainText("  Le parc de test  ");
     EXPECT_EQ(runCommand(panel(), 4), "Infos mises a jours");
-    EXPECT_EQ(contentOf(parc / "mon site.txt"), "Le parc de test\r\n");
+    EXPECT_EQ(fileBytes(parc / "mon site.txt"), "Le parc de test\r\n");
     clickBar(archives(), 1, 1);
     EXPECT_EQ(panel().description()->toPlainText(), "Le parc de test");
     capture(browser, "browser-archives.png");
@@ -221,14 +215,14 @@ TEST_F(Archiving, ArchivesAndInstallsAParkAndASiteByTheirCommands)
     for (const char* file : { "index.php", "page_un-qar/index.php", "page_un-qar/images/logo.txt", "page_un-qar/Zeta.PHP",
              "page_un-qar/Editions.php", "page_un-qar/editions.php" }) {
         ASSERT_TRUE(fs::exists(copy / file)) << file << " comes back with its name";
-        EXPECT_EQ(contentOf(copy / file), contentOf(s.root / "mon_site-qar" / file)) << file;
+        EXPECT_EQ(fileBytes(copy / file), fileBytes(s.root / "mon_site-qar" / file)) << file;
     }
     ASSERT_EQ(sources().barCount(), 2) << "the sources are listed again";
     // An existing site of that name, in any case, is left alone.
     s.write(copy / "page_un-qar" / "index.php", "changed\r\n");
     clickBar(archives(), 1, 1);
     EXPECT_EQ(runCommand(panel(), 5, "COPIE DU PARC"), "");
-    EXPECT_EQ(contentOf(copy / "page_un-qar" / "index.php"), "changed\r\n");
+    EXPECT_EQ(fileBytes(copy / "page_un-qar" / "index.php"), "changed\r\n");
 
     // A site archive of one project, installed into another site.
     ASSERT_EQ(sources().bar(2)->caption, "Mon site");
@@ -242,7 +236,7 @@ TEST_F(Archiving, ArchivesAndInstallsAParkAndASiteByTheirCommands)
     EXPECT_EQ(panel().detail(0)->text(), "Site intranet");
     clickBar(sources(), 1);
     EXPECT_EQ(runCommand(panel(), 5, "Nouvelle page"), "Archive install\xe9\x65 avec succ\xe9s");
-    EXPECT_EQ(contentOf(copy / "nouvelle_page-qar" / "images" / "logo.txt"), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(fileBytes(copy / "nouvelle_page-qar" / "images" / "logo.txt"), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
 TEST_F(Archiving, RenamesAndDeletesAnArchiveWithItsDescription)
@@ -250,7 +244,7 @@ TEST_F(Archiving, RenamesAndDeletesAnArchiveWithItsDescription)
     clickBar(sources(), 1);
     runCommand(panel(), 0, "Demo");
     ASSERT_TRUE(base::writeWholeFile(parc / "demo.txt", "Ancien\r\n"));
-    base::writeWholeFile(parc / "gpr-autre.kkg", contentOf(parc / "gpr-demo.kkg"));
+    base::writeWholeFile(parc / "gpr-autre.kkg", fileBytes(parc / "gpr-demo.kkg"));
     chooseMenu(browser, "archiveur");
     ASSERT_EQ(captionsOf(archives(), 1), (std::vector<std::string> { "Autre", "Demo" }));
 
@@ -265,7 +259,7 @@ TEST_F(Archiving, RenamesAndDeletesAnArchiveWithItsDescription)
     EXPECT_TRUE(fs::exists(parc / "gpr-demo.kkg"));
     EXPECT_EQ(runCommand(panel(), 2, "Nouveau Nom"), "");
     EXPECT_TRUE(fs::exists(parc / "gpr-Nouveau Nom.kkg")) << "the typed case is kept";
-    EXPECT_EQ(contentOf(parc / "Nouveau Nom.txt"), "Ancien\r\n");
+    EXPECT_EQ(fileBytes(parc / "Nouveau Nom.txt"), "Ancien\r\n");
     EXPECT_FALSE(fs::exists(parc / "gpr-demo.kkg"));
     ASSERT_EQ(captionsOf(archives(), 1), (std::vector<std::string> { "Autre", "Nouveau Nom" }));
 
@@ -322,7 +316,7 @@ TEST_F(Archiving, AnOlderArchiveOfLowerCaseNamesInstallsUnlessTwoEntriesShareANa
 
     clickBar(archives(), 1, 1);
     EXPECT_EQ(runCommand(panel(), 5, "ancien"), "Archive install\xe9\x65 avec succ\xe9s");
-    EXPECT_EQ(contentOf(s.root / "ancien-qar" / "images" / "zeta.php"), "images\\zeta.php");
+    EXPECT_EQ(fileBytes(s.root / "ancien-qar" / "images" / "zeta.php"), "images\\zeta.php");
 
     clickBar(archives(), 1, 2);
     EXPECT_EQ(runCommand(panel(), 5, "double"), "Termin\xe9 sur erreur") << "one of the two files would be lost";
@@ -333,7 +327,7 @@ TEST_F(Archiving, ImportsParkAndSiteArchivesThroughTheImportDialog)
 {
     const fs::path outside = qaros::test::scratchFolder("web-site-archives-outside");
     ASSERT_TRUE(base::zim::writeArchive(s.root / "mon_site-qar", outside / "GPR-Ailleurs.kkg").written == 6);
-    base::writeWholeFile(outside / "sit-Projet.kkg", contentOf(outside / "GPR-Ailleurs.kkg"));
+    base::writeWholeFile(outside / "sit-Projet.kkg", fileBytes(outside / "GPR-Ailleurs.kkg"));
     base::writeWholeFile(outside / "bur-bureau.kkg", "desktop");
     ASSERT_TRUE(base::writeWholeFile(parc / "gpr-ailleurs.kkg", "old"));
 
@@ -365,8 +359,8 @@ TEST_F(Archiving, ImportsParkAndSiteArchivesThroughTheImportDialog)
     EXPECT_TRUE(stayedOpen) << "the dialog stays open for further imports";
     EXPECT_EQ(messages.shown, (std::vector<std::string> { "Ce fichier existe d\xe9ja", "Archive install\xe9\x65 avec succ\xe9s",
                             "Archive install\xe9\x65 avec succ\xe9s" }));
-    EXPECT_EQ(contentOf(parc / "gpr-ailleurs.kkg"), contentOf(outside / "GPR-Ailleurs.kkg"));
-    EXPECT_EQ(contentOf(site / "sit-projet.kkg"), contentOf(outside / "sit-Projet.kkg"));
+    EXPECT_EQ(fileBytes(parc / "gpr-ailleurs.kkg"), fileBytes(outside / "GPR-Ailleurs.kkg"));
+    EXPECT_EQ(fileBytes(site / "sit-projet.kkg"), fileBytes(outside / "sit-Projet.kkg"));
     EXPECT_FALSE(fs::exists(s.install / "archive" / "bureau" / "bur-bureau.kkg")) << "no desktop archive in this dialog";
     EXPECT_EQ(captionsOf(archives(), 1), std::vector<std::string> { "Ailleurs" }) << "the lists are filled again";
     EXPECT_EQ(captionsOf(archives(), 2), std::vector<std::string> { "Projet" });

@@ -11,15 +11,15 @@ using namespace raytracer;
 
 const BumpWeights noBump;
 
-struct Found {
+struct BoundedHit {
     bool hit = false;
     double t = -1;
     Hit at;
 };
 
-Found traceOnce(const Shape& shape, const Ray& ray, double tMin)
+BoundedHit traceBounded(const Shape& shape, const Ray& ray, double tMin)
 {
-    Found f;
+    BoundedHit f;
     f.t = tMin;
     MapPoint map;
     f.hit = shape.trace(ray, f.t, f.at, map, noBump);
@@ -55,15 +55,15 @@ TEST(RayPolyhedron, AVertexMovedAfterItsFaceLeavesTheFacesPlaneWhereItWas)
         quad.setVertex(i + 1, corners[i] + Vec3 { 0, 0, 5 });
     // The plane stays at z = 0, the corners bound it across, though all of them are at z = 5 now.
     const Ray down { { 3, 1, 10 }, { 0, 0, -1 } };
-    const Found f = traceOnce(quad, down, -1);
+    const BoundedHit f = traceBounded(quad, down, -1);
     ASSERT_TRUE(f.hit);
     EXPECT_EQ(f.t, 10);
-    EXPECT_FALSE(traceOnce(quad, down, 7).hit);
+    EXPECT_FALSE(traceBounded(quad, down, 7).hit);
 
     // Faces set again from the corners as they are now: the plane moves up with them.
     quad.resizeFaces(1);
     quad.setFace(1, 1, 2, 3, 4);
-    EXPECT_EQ(traceOnce(quad, down, -1).t, 5);
+    EXPECT_EQ(traceBounded(quad, down, -1).t, 5);
 }
 
 TEST(RayPolyhedron, AFaceNamingAVertexNoLongerHeldIsNoFace)
@@ -76,10 +76,10 @@ TEST(RayPolyhedron, AFaceNamingAVertexNoLongerHeldIsNoFace)
     for (int i = 0; i < 3; ++i)
         quad.setVertex(i + 1, corners[i]);
     // The triangle 1-2-3 keeps its plane; the one through vertex 4 is gone, and nothing reads past the list.
-    EXPECT_EQ(traceOnce(quad, { { 3, 1, 10 }, { 0, 0, -1 } }, -1).t, 10);
-    EXPECT_FALSE(traceOnce(quad, { { 1, 3, 10 }, { 0, 0, -1 } }, -1).hit);
+    EXPECT_EQ(traceBounded(quad, { { 3, 1, 10 }, { 0, 0, -1 } }, -1).t, 10);
+    EXPECT_FALSE(traceBounded(quad, { { 1, 3, 10 }, { 0, 0, -1 } }, -1).hit);
     quad.resizeVertices(1);
-    EXPECT_FALSE(traceOnce(quad, { { 3, 1, 10 }, { 0, 0, -1 } }, -1).hit);
+    EXPECT_FALSE(traceBounded(quad, { { 3, 1, 10 }, { 0, 0, -1 } }, -1).hit);
 }
 
 // Rays aimed at corners, edges and faces, from near and far, some ending just short of the
@@ -106,11 +106,11 @@ TEST(RayPolyhedron, RaysAtCornersEdgesAndEndsFindTheSameHitsAsWithoutTheBox)
             const Vec3 target = a + along * (b - a) + Vec3 { nudge * unit(random), nudge * unit(random), nudge * unit(random) };
             const Vec3 from = target + distance * Vec3 { unit(random), unit(random), unit(random) };
             const Ray ray = towards(from, target);
-            const Found open = traceOnce(fresh, ray, -1);
+            const BoundedHit open = traceBounded(fresh, ray, -1);
             const double reach = dot(target - from, ray.direction);
             const double justPast = std::nextafter(open.hit ? open.t : reach, 1e300);
             for (const double tMin : { -1.0, reach - 1e-4, reach + 1e-4, justPast }) {
-                const Found f = traceOnce(fresh, ray, tMin), g = traceOnce(reset, ray, tMin);
+                const BoundedHit f = traceBounded(fresh, ray, tMin), g = traceBounded(reset, ray, tMin);
                 ++cases;
                 ASSERT_EQ(f.hit, g.hit) << i << " " << distance << " " << tMin;
                 hits += f.hit;
@@ -181,7 +181,7 @@ TEST(RaySphereGroups, ShapesComeInSceneOrderAndNoneARayMeetsIsLeftOut)
         ASSERT_TRUE(std::is_sorted(list.begin(), list.end()));
         ASSERT_TRUE(std::adjacent_find(list.begin(), list.end()) == list.end());
         for (std::size_t k = 0; k < scene.shapes.size(); ++k) {
-            if (traceOnce(*scene.shapes[k], ray, -1).hit) {
+            if (traceBounded(*scene.shapes[k], ray, -1).hit) {
                 ASSERT_TRUE(std::find(list.begin(), list.end(), k) != list.end()) << i << " " << k;
                 ++hits;
             }
@@ -206,7 +206,7 @@ TEST(RaySphereGroups, ShapesComeInSceneOrderAndNoneARayMeetsIsLeftOut)
         const Ray ray = towards(target - (i % 3 == 0 ? 1e3 : 5) * across, target);
         const std::vector<std::size_t> list = visited(pairGroups, ray);
         for (std::size_t k = 0; k < 2; ++k) {
-            if (traceOnce(*pair.shapes[k], ray, -1).hit) {
+            if (traceBounded(*pair.shapes[k], ray, -1).hit) {
                 ASSERT_TRUE(std::find(list.begin(), list.end(), k) != list.end()) << i << " " << k;
             }
         }

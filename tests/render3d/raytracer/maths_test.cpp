@@ -6,35 +6,34 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numbers>
 
 namespace {
 
 using namespace raytracer;
 
-const double pi = std::acos(-1.0);
-
 TEST(RayMaths, ArcCosinesAtAndBeyondTheEnds)
 {
     EXPECT_EQ(arcCos(1), 0);
     EXPECT_EQ(arcCos(-1), Pi);
-    EXPECT_DOUBLE_EQ(arcCos(0), pi / 2);
-    EXPECT_DOUBLE_EQ(arcCos(0.5), pi / 3);
+    EXPECT_DOUBLE_EQ(arcCos(0), std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(arcCos(0.5), std::numbers::pi / 3);
     EXPECT_EQ(arcCos(1.5), 0);
     EXPECT_EQ(arcCos(-1.5), 0);
     EXPECT_EQ(arcCosTolerant(-1), ShortPi);
     EXPECT_EQ(arcCosTolerant(-1.00005), ShortPi);
     EXPECT_EQ(arcCosTolerant(1.00005), 0);
     EXPECT_EQ(arcCosTolerant(1.5), 0);
-    EXPECT_NEAR(arcCosTolerant(-0.5), 2 * pi / 3, 1e-14);
+    EXPECT_NEAR(arcCosTolerant(-0.5), 2 * std::numbers::pi / 3, 1e-14);
 }
 
 TEST(RayMaths, AnglesAndTheirWrapping)
 {
-    EXPECT_DOUBLE_EQ(planeAngle(-1, -1), ShortPi + pi / 4);
-    EXPECT_NEAR(planeAngle(-1, -1), 5 * pi / 4, 1e-13);
+    EXPECT_DOUBLE_EQ(planeAngle(-1, -1), ShortPi + std::numbers::pi / 4);
+    EXPECT_NEAR(planeAngle(-1, -1), 5 * std::numbers::pi / 4, 1e-13);
     EXPECT_DOUBLE_EQ(planeAngle(0, -2), -ShortPi / 2);
     EXPECT_EQ(planeAngle(0, 0), 0);
-    EXPECT_DOUBLE_EQ(planeAngle(1, 1), pi / 4);
+    EXPECT_DOUBLE_EQ(planeAngle(1, 1), std::numbers::pi / 4);
     EXPECT_DOUBLE_EQ(wrapAngle2Pi(-0.5), -0.5 + 2 * ShortPi);
     EXPECT_EQ(wrapAngle2Pi(2 * ShortPi), 2 * ShortPi);
     EXPECT_DOUBLE_EQ(wrapAngle2Pi(7), 7 - 2 * ShortPi);
@@ -53,13 +52,13 @@ TEST(RayMaths, AnglesAndTheirWrapping)
     EXPECT_DOUBLE_EQ(left.phi, -ShortPi / 2);
     const double s = std::sqrt(0.5);
     const Spherical slanted = vectorToSpherical({ -0.5, -0.5, s });
-    EXPECT_NEAR(slanted.theta, pi / 4, 1e-12);
-    EXPECT_NEAR(slanted.phi, -3 * pi / 4, 1e-12);
+    EXPECT_NEAR(slanted.theta, std::numbers::pi / 4, 1e-12);
+    EXPECT_NEAR(slanted.phi, -3 * std::numbers::pi / 4, 1e-12);
 }
 
 TEST(RayMaths, TheFrameMatrixIsOrthonormalWithItsThirdRowAtTheGivenAngles)
 {
-    for (const Vec3 angles : { Vec3 { 0, 0, 0 }, Vec3 { 0.3, 1.2, 0 }, Vec3 { 2.5, -0.7, 1.1 }, Vec3 { pi / 2, pi, pi / 2 } }) {
+    for (const Vec3 angles : { Vec3 { 0, 0, 0 }, Vec3 { 0.3, 1.2, 0 }, Vec3 { 2.5, -0.7, 1.1 }, Vec3 { std::numbers::pi / 2, std::numbers::pi, std::numbers::pi / 2 } }) {
         const Matrix3 m = buildRotationMatrix3(angles.x, angles.y, angles.z);
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) {

@@ -3,13 +3,13 @@
 #include "test_pictures.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
 using namespace raytracer;
 
-const double pi = std::acos(-1.0);
-const BumpWeights noBump;
+const BumpWeights flatSurface;
 
 Ray rayFrom(Vec3 origin, Vec3 direction)
 {
@@ -35,7 +35,7 @@ Traced traceOnce(const Shape& shape, const Ray& ray, double tMin = -1)
 {
     Traced r;
     r.t = tMin;
-    r.hit = shape.trace(ray, r.t, r.at, r.map, noBump);
+    r.hit = shape.trace(ray, r.t, r.at, r.map, flatSurface);
     return r;
 }
 
@@ -95,7 +95,7 @@ TEST(RaySphere, TextureCoordinatesWrapOnceAroundFromTheNorthPole)
     MapPoint shared = r.map;
     double t = -1;
     Hit h;
-    ASSERT_TRUE(s.trace(rayFrom({ 0, 0, 5 }, { 0, 0, -1 }), t, h, shared, noBump));
+    ASSERT_TRUE(s.trace(rayFrom({ 0, 0, 5 }, { 0, 0, -1 }), t, h, shared, flatSurface));
     EXPECT_EQ(shared.v, 0);
 }
 
@@ -140,7 +140,7 @@ TEST(RayCylinder, SideAndEndHitsWithAFreeAxis)
     lying.radius = 0.5;
     lying.height = 4;
     lying.closedEnds = true;
-    lying.rotation(pi / 2, 0);
+    lying.rotation(std::numbers::pi / 2, 0);
     r = traceOnce(lying, rayFrom({ 2, -5, 0 }, { 0, 1, 0 }));
     ASSERT_TRUE(r.hit);
     EXPECT_NEAR(r.t, 4.5, 1e-12);

@@ -1,6 +1,7 @@
 // COMPRESSER: what expanding may write, and the placement of the archive progress bar.
 
 #include "program_run.h"
+#include "support/file_bytes.h"
 
 #include "base/compression.h"
 #include "base/replacing_file.h"
@@ -16,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using filetests::ProgramRun;
-
-std::string contents(const fs::path& file)
-{
-    std::string bytes;
-    EXPECT_TRUE(base::readWholeFile(file, bytes)) << file;
-    return bytes;
-}
 
 class Compresser : public ProgramRun {};
 
@@ -50,12 +44,12 @@ TEST_F(Compresser, ExpandingStopsAtTheCeilingAndWritesNothing)
                                    "COMPRESSER(J,arbre.zim," + kept + ",absent.txt,j2)\n");
     for (const char* line : { "b1=0", "b2=1", "d1=0", "j1=1", "j2=0" })
         EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
-    EXPECT_EQ(contents(m_folder / "Théâtre Été.txt"), "à garder");
-    EXPECT_EQ(contents(m_folder / "petit.txt"), small);
-    EXPECT_EQ(contents(m_folder / "copie" / "un.txt"), "mien");
+    EXPECT_EQ(fileBytes(m_folder / "Théâtre Été.txt"), "à garder");
+    EXPECT_EQ(fileBytes(m_folder / "petit.txt"), small);
+    EXPECT_EQ(fileBytes(m_folder / "copie" / "un.txt"), "mien");
     EXPECT_FALSE(fs::exists(m_folder / "copie" / "sous"));
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder / "copie"), fs::directory_iterator()), 1) << "no partial file";
-    EXPECT_EQ(contents(m_folder / "seul.txt"), small);
+    EXPECT_EQ(fileBytes(m_folder / "seul.txt"), small);
 }
 
 // A window that keeps the placement the bar was given.

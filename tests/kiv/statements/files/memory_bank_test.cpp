@@ -12,7 +12,7 @@ namespace {
 
 using filetests::ProgramRun;
 
-class TextBoxes : public kiv::ScriptWindow {
+class BankTextBoxes : public kiv::ScriptWindow {
 public:
     std::optional<std::string> controlText(std::string_view array, int element, std::string_view) override
     {
@@ -37,7 +37,7 @@ public:
 class MemoryBanks : public ProgramRun {
 protected:
     MemoryBanks() { window = &boxes; }
-    TextBoxes boxes;
+    BankTextBoxes boxes;
 };
 
 const char* const FilledBank = "MEMOIRE(B,0,16,b)\nMEMOIRE(D,0,0,0,0)\nMEMOIRE(D,0,0,1,1)\nMEMOIRE(D,0,0,2,255)\n"

@@ -3,6 +3,7 @@
 // followed, and names with accents and capitals are found whatever their case.
 
 #include "program_run.h"
+#include "support/file_bytes.h"
 
 #include "base/replacing_file.h"
 
@@ -18,13 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using filetests::ProgramRun;
-
-std::string contentOf(const fs::path& file)
-{
-    std::string bytes;
-    base::readWholeFile(file, bytes);
-    return bytes;
-}
 
 class PathLinks : public ProgramRun {
 protected:
@@ -66,7 +60,7 @@ TEST_F(PathLinks, AHardLinkToAFileOutsideIsReadButNeverWritten)
     }
     for (const Case& c : cases) {
         const std::string report = run(c.program + std::string("\n"));
-        EXPECT_EQ(contentOf(m_outside / "sentinelle.txt"), "SENTINELLE\r\n") << c.name << "\n" << report;
+        EXPECT_EQ(fileBytes(m_outside / "sentinelle.txt"), "SENTINELLE\r\n") << c.name << "\n" << report;
         if (c.refused) {
             EXPECT_TRUE(holds(report, c.refused)) << c.name << "\n" << report;
         }
@@ -83,8 +77,8 @@ TEST_F(PathLinks, NamesWithAccentsAndCapitalsAreFoundWhateverTheirCase)
     EXPECT_TRUE(holds(report, "r=1")) << report;
     EXPECT_TRUE(holds(report, "lu$=photo")) << report;
     EXPECT_TRUE(holds(report, "a=1")) << report;
-    EXPECT_EQ(contentOf(m_folder / "\u00c9t\u00e9" / "Photo \u00c9t\u00e9.TXT"), "photo\r\nencore\r\n");
-    EXPECT_EQ(contentOf(m_folder / "\u00c9t\u00e9" / "Nouvelle \u00c9t\u00e9.txt"), "neuve\r\n") << "a new name keeps its case";
+    EXPECT_EQ(fileBytes(m_folder / "\u00c9t\u00e9" / "Photo \u00c9t\u00e9.TXT"), "photo\r\nencore\r\n");
+    EXPECT_EQ(fileBytes(m_folder / "\u00c9t\u00e9" / "Nouvelle \u00c9t\u00e9.txt"), "neuve\r\n") << "a new name keeps its case";
 }
 
 // A folder inside, swapped again and again for a link to the folder outside while a program
@@ -106,8 +100,8 @@ TEST_F(PathLinks, ALinkSwappedInWhileAFileIsOpenedIsNotFollowed)
                                    "\tFERME(A,1)\nREPETE(B)\n");
     done = true;
     swapper.join();
-    EXPECT_TRUE(contentOf(m_outside / "sentinelle.txt") == "SENTINELLE\r\n") << "appended outside";
-    const std::string inside = contentOf(m_folder / "bascule" / "sentinelle.txt") + contentOf(m_folder / "bascule-lien" / "sentinelle.txt");
+    EXPECT_TRUE(fileBytes(m_outside / "sentinelle.txt") == "SENTINELLE\r\n") << "appended outside";
+    const std::string inside = fileBytes(m_folder / "bascule" / "sentinelle.txt") + fileBytes(m_folder / "bascule-lien" / "sentinelle.txt");
     EXPECT_NE(inside.find("ajout"), std::string::npos) << "the folder inside was never reached";
 }
 

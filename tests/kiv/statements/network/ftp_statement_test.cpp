@@ -3,6 +3,7 @@
 
 #include "loopback_ftp_server.h"
 #include "program_run.h"
+#include "support/file_bytes.h"
 
 #include "kiv/statements/network/ftp_client.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using filetests::ProgramRun;
-
-std::string contentOf(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), {} };
-}
 
 class FtpStatement : public ProgramRun {
 protected:
@@ -70,9 +65,9 @@ TEST_F(FtpStatement, EveryOptionActsOnTheServerAndTheInstallFolder)
              "hv1=0", "hv2=0", "fr=1", "o=1", "d2=0", "knc=0" })
         EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
     EXPECT_EQ(m_engine->ScriptError, 0);
-    EXPECT_EQ(contentOf(m_folder / "recu.txt"), "alpha\r\n") << "the download replaces the older, longer file";
-    EXPECT_EQ(contentOf(m_remote / "neuf" / "renomme.txt"), "envoye\n");
-    EXPECT_EQ(contentOf(m_remote / "deux.txt"), "envoye\n");
+    EXPECT_EQ(fileBytes(m_folder / "recu.txt"), "alpha\r\n") << "the download replaces the older, longer file";
+    EXPECT_EQ(fileBytes(m_remote / "neuf" / "renomme.txt"), "envoye\n");
+    EXPECT_EQ(fileBytes(m_remote / "deux.txt"), "envoye\n");
     EXPECT_FALSE(fs::exists(m_remote / "a.txt"));
     EXPECT_FALSE(fs::exists(m_remote / "up.txt"));
     EXPECT_FALSE(fs::exists(m_remote / "vide"));
@@ -129,8 +124,8 @@ TEST_F(FtpStatement, AKivrunProcessTransfersThroughTheModule)
     }
     for (const char* line : { "c=1", "g=1", "f$=a.txt", "fs=7", "k=1", "l=1" })
         EXPECT_TRUE(holds(report, line)) << line << "\n" << report;
-    EXPECT_EQ(contentOf(m_folder / "recu.txt"), "alpha\r\n");
-    EXPECT_EQ(contentOf(m_remote / "deux.txt"), "envoye\n");
+    EXPECT_EQ(fileBytes(m_folder / "recu.txt"), "alpha\r\n");
+    EXPECT_EQ(fileBytes(m_remote / "deux.txt"), "envoye\n");
 }
 
 TEST_F(FtpStatement, ARestrictedRunReadsTheStateButReachesNoServer)
