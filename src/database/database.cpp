@@ -12,15 +12,27 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 
 namespace database {
 
 namespace {
 
-bool matches(const std::string& stored, const std::string& wanted)
+// The name without the spaces at its ends, in place.
+std::string_view withoutEndSpaces(std::string_view name)
 {
-    return base::isBareName(kiv::trimSpaces(stored)) && comparableName(stored) == wanted;
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+// A catalogue name against a comparable one, without a copy of either.
+bool matches(const std::string& stored, std::string_view wanted)
+{
+    const std::string_view name = withoutEndSpaces(stored);
+    return base::equalsIgnoringCase(name, wanted) && base::isBareName(name);
 }
 
 // A schema file as the root's listing gives it.
