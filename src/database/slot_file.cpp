@@ -22,7 +22,7 @@ void putInt16(std::string& bytes, std::size_t at, std::int16_t value)
 // times as well makes it stamp every later write anew, which costs more than the write.
 bool fileState(int file, unsigned int fields, struct statx& state)
 {
-    return statx(file, "", AT_EMPTY_PATH, fields, &state) == 0 && (state.stx_mask & fields) == fields;
+    return statx(file, "", AT_EMPTY_PATH, fields, &state) == 0;
 }
 
 std::int16_t getInt16(const std::string& bytes, std::size_t at)
