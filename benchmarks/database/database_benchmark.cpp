@@ -2,10 +2,10 @@
 // the keys in a scattered order, as ENRBASE does them (A then O, N, O: the
 // names looked up, the key found, the record's values read or written in the
 // table file, each record text's values as the statement gives them), at
-// 1,000, 10,000 and 30,000 records (a table holds at most 32,767, its count
-// being 16 bits, and a position of 32,000 or above is not found); then sqlite3 in the same process does the same work on a table of
-// the same rows in a file beside it (the key the primary key, without regard
-// to case; prepared statements).
+// 1,000, 10,000 and 30,000 records (a table takes at most 32,000); then
+// sqlite3 in the same process does the same work on a table of the same rows
+// in a file beside it (the key the primary key, without regard to case;
+// prepared statements).
 //
 // The same work: each ENRBASE statement writes its change into the table file
 // before it ends, where every other reader sees it and a killed program

@@ -61,6 +61,22 @@ TEST_F(DatabaseTest, MissingAndEmptyTablesHoldNoRecords)
     EXPECT_EQ(m_db.Lists.Records.Count(), 0);
 }
 
+TEST_F(DatabaseTest, ATableIsFullWhenItsLastRecordCanStillBeFound)
+{
+    makeTable(20, { { "nom", TextField, 0, 0 } });
+    constexpr int Held = 31999;
+    std::string bytes = count(Held, 20);
+    for (int i = 0; i < Held; ++i)
+        bytes += text("k" + std::to_string(i), 20) + text("", 20);
+    writeBytes(m_db.tableFile("b", "t"), bytes);
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "Dernier \xC9t\xE9"));
+    EXPECT_EQ(m_db.FindRecordByKey(0, 0, "DERNIER \xC9T\xC9"), Held);
+    // One more would stand at the position that reads as not found.
+    EXPECT_FALSE(addRecord(m_db, 0, 0, "Th\xE9\xE2tre"));
+    EXPECT_EQ(m_db.LoadTableKeys(0, 0, 0), Held + 1);
+    EXPECT_EQ(m_db.FindRecordByKey(0, 0, "k0"), 0);
+}
+
 TEST_F(DatabaseTest, ATableCutShortLosesNoOtherRecord)
 {
     makeTable(30, textAndNumber());
