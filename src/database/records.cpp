@@ -25,7 +25,7 @@ bool addRecord(Database& database, int b, int t, std::string key)
     TableAccess file(database, b, t);
     if (!file)
         return false;
-    const std::int16_t count = Database::recordCount(*file.operator->(), fields);
+    const std::int16_t count = file.recordCount(fields);
     // A table is full at 32,000 records: a record at that position would be found as none.
     bool written = count < NotFound;
     if (written) {

@@ -97,18 +97,12 @@ SlotFile::SlotFile(base::FileDescriptor file, int slotLength)
 
 SlotFile::~SlotFile() = default;
 
-std::int64_t SlotFile::slotsInFile() const
+SlotFile::Standing SlotFile::standing() const
 {
     struct statx state {};
-    if (!fileState(m_file.get(), STATX_SIZE, state))
-        return 0;
-    return (static_cast<std::int64_t>(state.stx_size) + m_slotLength - 1) / m_slotLength;
-}
-
-bool SlotFile::linked() const
-{
-    struct statx state {};
-    return fileState(m_file.get(), STATX_NLINK, state) && state.stx_nlink > 0;
+    if (!fileState(m_file.get(), STATX_NLINK | STATX_SIZE, state))
+        return {};
+    return { state.stx_nlink > 0, (static_cast<std::int64_t>(state.stx_size) + m_slotLength - 1) / m_slotLength };
 }
 
 std::string SlotFile::readAt(std::int64_t slot, std::size_t size) const
