@@ -328,11 +328,28 @@ std::int16_t Database::FindRecordByKey(int b, int t, const std::string& key)
         count = LoadTableKeys(0, b, t);
     if (count <= 0)
         return NotFound;
-    if (entry.KeyIndex.empty())
+    if (entry.KeyIndex.empty()) {
+        entry.KeysRepeat = false;
         for (int i = 0; i < count; ++i)
-            entry.KeyIndex.emplace(base::lowerCase(entry.KeyList[static_cast<std::size_t>(i)]), static_cast<std::int16_t>(i));
+            if (!entry.KeyIndex.emplace(base::lowerCase(entry.KeyList[static_cast<std::size_t>(i)]), static_cast<std::int16_t>(i)).second)
+                entry.KeysRepeat = true;
+    }
     const auto found = entry.KeyIndex.find(base::lowerCase(key));
     return found == entry.KeyIndex.end() ? NotFound : found->second;
+}
+
+void Database::RenameListedKey(int b, int t, std::int16_t i, const std::string& newKey)
+{
+    DatabaseTable& entry = table(b, t);
+    std::string& listed = entry.KeyList[static_cast<std::size_t>(i)];
+    if (entry.KeysRepeat) {
+        // The old key's entry may pass to a later record holding it too: the next lookup makes the index again.
+        entry.KeyIndex.clear();
+    } else if (!entry.KeyIndex.empty()) {
+        entry.KeyIndex.erase(base::lowerCase(listed));
+        entry.KeyIndex.emplace(base::lowerCase(newKey), i);
+    }
+    listed = newKey;
 }
 
 TableAccess::TableAccess(Database& database, int b, int t)

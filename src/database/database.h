@@ -82,6 +82,9 @@ public:
     static std::int16_t recordCount(const SlotFile& file, int fieldCount);
     std::int16_t LoadTableKeys(int mode, int b, int t);
     std::int16_t FindRecordByKey(int b, int t, const std::string& key);
+    // Gives record i of the loaded key list the key newKey, which no record
+    // holds, in the list and in the key index.
+    void RenameListedKey(int b, int t, std::int16_t i, const std::string& newKey);
     // The file number the table's file is kept open on, opened by its path when
     // it is not or when the file open was deleted or replaced; NoFile when it
     // cannot be opened. standing, when given, receives how that file stands.

@@ -42,6 +42,32 @@ TEST_F(DatabaseTest, KeysAreFoundWhateverTheirCase)
     EXPECT_EQ(m_db.FindRecordByKey(0, 0, " client"), NotFound);
 }
 
+TEST_F(DatabaseTest, ARenamedKeyIsFoundByItsNewNameOnly)
+{
+    makeTable(30, textAndNumber());
+    const auto record = [](const std::string& key) { return text(key, 30) + text("", 30) + number(0, 30); };
+    const struct {
+        std::vector<std::string> keys;
+        std::vector<std::pair<std::string, std::int16_t>> found; // after record 0 is renamed "Théâtre Été"
+    } cases[] = {
+        { { "\xC9t\xE9", "b", "c" }, { { "TH\xC9\xC2TRE \xC9T\xC9", 0 }, { "\xE9t\xE9", NotFound }, { "B", 1 }, { "c", 2 } } },
+        // Keys equal without regard to case: the old key now finds the next record holding it.
+        { { "Client", "b", "CLIENT" }, { { "th\xE9\xE2tre \xE9t\xE9", 0 }, { "client", 2 }, { "b", 1 } } },
+    };
+    for (const auto& c : cases) {
+        std::string bytes = count(3, 30);
+        for (const auto& key : c.keys)
+            bytes += record(key);
+        writeBytes(m_db.tableFile("b", "t"), bytes);
+        m_db.table(0, 0).dropKeys();
+        ASSERT_EQ(m_db.FindRecordByKey(0, 0, c.keys[0]), 0);
+        m_db.RenameListedKey(0, 0, 0, "Th\xE9\xE2tre \xC9t\xE9");
+        EXPECT_EQ(m_db.table(0, 0).KeyList[0], "Th\xE9\xE2tre \xC9t\xE9");
+        for (const auto& [key, position] : c.found)
+            EXPECT_EQ(m_db.FindRecordByKey(0, 0, key), position) << key;
+    }
+}
+
 TEST_F(DatabaseTest, LongKeysAreCutToTheSlot)
 {
     makeTable(20, textAndNumber());
