@@ -305,9 +305,11 @@ int main()
     std::random_device random;
     const auto folder = std::filesystem::temp_directory_path() / ("qaros-database-benchmark-" + std::to_string(random()));
     std::array<Results, Sizes.size()> results;
+    std::error_code ignored;
     for (std::size_t s = 0; s < Sizes.size(); ++s) {
         if (!measure(folder, Sizes[s], results[s])) {
             std::fprintf(stderr, "a step failed or read another value\n");
+            std::filesystem::remove_all(folder, ignored);
             return 1;
         }
         print(Sizes[s], results[s]);
@@ -316,7 +318,6 @@ int main()
     for (int p = 0; p < Phases; ++p)
         std::printf(" %s %.2f", PhaseNames[p], results.back().ours[p] / results.front().ours[p]);
     std::printf("\n");
-    std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return 0;
 }
