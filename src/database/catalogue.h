@@ -52,8 +52,10 @@ struct DatabaseTable {
     std::vector<std::int32_t> SlotList;
     std::int16_t FileNumber = NoFile; // the file number the table's file is kept open on
     // Lower-cased key to its first position in KeyList; made by the first
-    // lookup, dropped with the list and whenever a key changes.
+    // lookup, dropped with the list.
     std::unordered_map<std::string, std::int16_t> KeyIndex;
+    // Two keys of KeyList are equal without regard to case (a file written elsewhere).
+    bool KeysRepeat = false;
 
     std::int16_t FieldCount() const { return static_cast<std::int16_t>(Fields.size()); }
     void dropKeys()
@@ -62,6 +64,7 @@ struct DatabaseTable {
         KeyList.clear();
         SlotList.clear();
         KeyIndex.clear();
+        KeysRepeat = false;
     }
 };
 

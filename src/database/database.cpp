@@ -12,15 +12,27 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 
 namespace database {
 
 namespace {
 
-bool matches(const std::string& stored, const std::string& wanted)
+// The name without the spaces at its ends, in place.
+std::string_view withoutEndSpaces(std::string_view name)
 {
-    return base::isBareName(kiv::trimSpaces(stored)) && comparableName(stored) == wanted;
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+// A catalogue name against a comparable one, without a copy of either.
+bool matches(const std::string& stored, std::string_view wanted)
+{
+    const std::string_view name = withoutEndSpaces(stored);
+    return base::equalsIgnoringCase(name, wanted) && base::isBareName(name);
 }
 
 // A schema file as the root's listing gives it.
@@ -33,6 +45,13 @@ void sayUnreadable(const ListedSchema& schema)
 {
     std::fprintf(stderr, "Qaros : la base %s n'a pas pu être lue (%s).\n", base::toUtf8(schema.name).c_str(),
         base::pathUtf8(schema.file).c_str());
+}
+
+// The count stated in slot 1, held to the records that slots reach into.
+std::int16_t heldCount(std::int16_t stated, std::int64_t slots, int fieldCount)
+{
+    const std::int64_t present = slots >= 2 ? (slots - 2) / (fieldCount + 1) + 1 : 0;
+    return static_cast<std::int16_t>(std::min<std::int64_t>(stated, present));
 }
 
 void freshTables(std::vector<DatabaseTable>& tables)
@@ -233,19 +252,17 @@ SlotFile* Database::file(std::int16_t fileNumber)
 
 std::int16_t Database::recordCount(const SlotFile& file, int fieldCount)
 {
-    const std::int16_t stated = file.readCount(1);
-    const std::int64_t slots = file.slotsInFile();
-    const std::int64_t present = slots >= 2 ? (slots - 2) / (fieldCount + 1) + 1 : 0;
-    return static_cast<std::int16_t>(std::min<std::int64_t>(stated, present));
+    return heldCount(file.readCount(1), file.standing().slots, fieldCount);
 }
 
-std::int16_t Database::OpenTableFile(int b, int t)
+std::int16_t Database::OpenTableFile(int b, int t, SlotFile::Standing* standing)
 {
     DatabaseTable& entry = table(b, t);
     const SlotFile* held = file(entry.FileNumber);
+    SlotFile::Standing seen = held ? held->standing() : SlotFile::Standing {};
     // A file replaced whole or deleted since it was opened (by a file statement, another
     // program) is not written or read again: the name gives the file it names now.
-    if (!held || !held->linked()) {
+    if (!seen.linked) {
         closeFile(entry.FileNumber);
         entry.FileNumber = openTableFile(b, t);
         // With every number taken by the tables of a run, their files are closed to make room.
@@ -253,7 +270,11 @@ std::int16_t Database::OpenTableFile(int b, int t)
             CloseDatabaseFiles();
             entry.FileNumber = openTableFile(b, t);
         }
+        const SlotFile* opened = file(entry.FileNumber);
+        seen = opened && standing ? opened->standing() : SlotFile::Standing {};
     }
+    if (standing)
+        *standing = seen;
     return entry.FileNumber;
 }
 
@@ -266,7 +287,7 @@ void Database::CloseTableFile(int b, int t)
 
 bool Database::tableFileExists(int b, int t)
 {
-    if (const SlotFile* held = file(table(b, t).FileNumber); held && held->linked())
+    if (const SlotFile* held = file(table(b, t).FileNumber); held && held->standing().linked)
         return true;
     std::error_code error;
     return std::filesystem::exists(tableFile(b, t), error);
@@ -284,7 +305,7 @@ std::int16_t Database::LoadTableKeys(int mode, int b, int t)
     if (!access)
         return 0;
     const int stride = entry.FieldCount() + 1;
-    const std::int16_t count = recordCount(*access.operator->(), entry.FieldCount());
+    const std::int16_t count = access.recordCount(entry.FieldCount());
     if (count <= 0)
         return count;
     entry.KeyCount = count;
@@ -307,16 +328,38 @@ std::int16_t Database::FindRecordByKey(int b, int t, const std::string& key)
         count = LoadTableKeys(0, b, t);
     if (count <= 0)
         return NotFound;
-    if (entry.KeyIndex.empty())
+    if (entry.KeyIndex.empty()) {
+        entry.KeysRepeat = false;
         for (int i = 0; i < count; ++i)
-            entry.KeyIndex.emplace(base::lowerCase(entry.KeyList[static_cast<std::size_t>(i)]), static_cast<std::int16_t>(i));
+            if (!entry.KeyIndex.emplace(base::lowerCase(entry.KeyList[static_cast<std::size_t>(i)]), static_cast<std::int16_t>(i)).second)
+                entry.KeysRepeat = true;
+    }
     const auto found = entry.KeyIndex.find(base::lowerCase(key));
     return found == entry.KeyIndex.end() ? NotFound : found->second;
 }
 
-TableAccess::TableAccess(Database& database, int b, int t)
-    : m_file(database.file(database.OpenTableFile(b, t)))
+void Database::RenameListedKey(int b, int t, std::int16_t i, const std::string& newKey)
 {
+    DatabaseTable& entry = table(b, t);
+    std::string& listed = entry.KeyList[static_cast<std::size_t>(i)];
+    if (entry.KeysRepeat) {
+        // The old key's entry may pass to a later record holding it too: the next lookup makes the index again.
+        entry.KeyIndex.clear();
+    } else if (!entry.KeyIndex.empty()) {
+        entry.KeyIndex.erase(base::lowerCase(listed));
+        entry.KeyIndex.emplace(base::lowerCase(newKey), i);
+    }
+    listed = newKey;
+}
+
+TableAccess::TableAccess(Database& database, int b, int t)
+    : m_file(database.file(database.OpenTableFile(b, t, &m_standing)))
+{
+}
+
+std::int16_t TableAccess::recordCount(int fieldCount) const
+{
+    return m_file ? heldCount(m_file->readCount(1), m_standing.slots, fieldCount) : 0;
 }
 
 }

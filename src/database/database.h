@@ -82,10 +82,13 @@ public:
     static std::int16_t recordCount(const SlotFile& file, int fieldCount);
     std::int16_t LoadTableKeys(int mode, int b, int t);
     std::int16_t FindRecordByKey(int b, int t, const std::string& key);
+    // Gives record i of the loaded key list the key newKey, which no record
+    // holds, in the list and in the key index.
+    void RenameListedKey(int b, int t, std::int16_t i, const std::string& newKey);
     // The file number the table's file is kept open on, opened by its path when
     // it is not or when the file open was deleted or replaced; NoFile when it
-    // cannot be opened.
-    std::int16_t OpenTableFile(int b, int t);
+    // cannot be opened. standing, when given, receives how that file stands.
+    std::int16_t OpenTableFile(int b, int t, SlotFile::Standing* standing = nullptr);
     void CloseTableFile(int b, int t);
     // The table's file is open, or exists at its path.
     bool tableFileExists(int b, int t);
@@ -109,8 +112,11 @@ public:
     TableAccess(Database& database, int b, int t);
     SlotFile* operator->() const { return m_file; }
     explicit operator bool() const { return m_file != nullptr; }
+    // Database::recordCount of the file, its length as it stood when the access began.
+    std::int16_t recordCount(int fieldCount) const;
 
 private:
+    SlotFile::Standing m_standing;
     SlotFile* m_file;
 };
 

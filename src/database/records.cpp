@@ -9,8 +9,6 @@
 #include "base/number_text.h"
 #include "base/text.h"
 
-#include <limits>
-
 namespace database {
 
 bool addRecord(Database& database, int b, int t, std::string key)
@@ -27,8 +25,9 @@ bool addRecord(Database& database, int b, int t, std::string key)
     TableAccess file(database, b, t);
     if (!file)
         return false;
-    const std::int16_t count = Database::recordCount(*file.operator->(), fields);
-    bool written = count < std::numeric_limits<std::int16_t>::max();
+    const std::int16_t count = file.recordCount(fields);
+    // A table is full at 32,000 records: a record at that position would be found as none.
+    bool written = count < NotFound;
     if (written) {
         const auto n = static_cast<std::int16_t>(count + 1);
         // The key and field slots lie back to back and go in one write.

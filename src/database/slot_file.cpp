@@ -18,6 +18,13 @@ void putInt16(std::string& bytes, std::size_t at, std::int16_t value)
     bytes[at + 1] = static_cast<char>(u >> 8);
 }
 
+// Asks the kernel for the given fields of file's state alone: asking for a file's
+// times as well makes it stamp every later write anew, which costs more than the write.
+bool fileState(int file, unsigned int fields, struct statx& state)
+{
+    return statx(file, "", AT_EMPTY_PATH, fields, &state) == 0;
+}
+
 std::int16_t getInt16(const std::string& bytes, std::size_t at)
 {
     const auto lo = static_cast<std::uint8_t>(bytes[at]);
@@ -90,18 +97,12 @@ SlotFile::SlotFile(base::FileDescriptor file, int slotLength)
 
 SlotFile::~SlotFile() = default;
 
-std::int64_t SlotFile::slotsInFile() const
+SlotFile::Standing SlotFile::standing() const
 {
-    struct stat info {};
-    if (fstat(m_file.get(), &info) != 0)
-        return 0;
-    return (info.st_size + m_slotLength - 1) / m_slotLength;
-}
-
-bool SlotFile::linked() const
-{
-    struct stat info {};
-    return fstat(m_file.get(), &info) == 0 && info.st_nlink > 0;
+    struct statx state {};
+    if (!fileState(m_file.get(), STATX_NLINK | STATX_SIZE, state))
+        return {};
+    return { state.stx_nlink > 0, (static_cast<std::int64_t>(state.stx_size) + m_slotLength - 1) / m_slotLength };
 }
 
 std::string SlotFile::readAt(std::int64_t slot, std::size_t size) const

@@ -25,10 +25,12 @@ public:
     SlotFile& operator=(const SlotFile&) = delete;
 
     int slotLength() const { return m_slotLength; }
-    // How many slots the file reaches into (a slot cut short counts).
-    std::int64_t slotsInFile() const;
-    // The file still has a name: it was neither deleted nor replaced by a rename.
-    bool linked() const;
+    // How the file stands, read at one look.
+    struct Standing {
+        bool linked = false; // it still has a name: neither deleted nor replaced by a rename
+        std::int64_t slots = 0; // how many slots it reaches into (a slot cut short counts)
+    };
+    Standing standing() const;
 
     // Missing bytes read as zeros; a text whose length does not fit its slot
     // reads as the empty text.

@@ -86,6 +86,26 @@ TEST_F(DatabaseTest, WritingDropsMarkedEntriesAndReloads)
     EXPECT_EQ(bytesOf(m_db.schemaFile("b")), "b\r\nd\r\n2\r\nun\r\n30\r\n0\r\ntrois\r\n30\r\n0\r\n");
 }
 
+TEST_F(DatabaseTest, AccentedTableNamesAreFoundInAnyLetterCase)
+{
+    // Windows-1252 bytes: "Théâtre Été" and "Œuvres".
+    writeBytes(m_db.schemaFile("b"), "b\r\nd\r\n2\r\n Th\xE9\xE2tre \xC9t\xE9 \r\n30\r\n0\r\n\x8Cuvres\r\n30\r\n0\r\n");
+    m_db.LoadDatabaseCatalogue();
+    const struct {
+        const char* name;
+        std::int16_t found;
+    } cases[] = {
+        { "th\xE9\xE2tre \xE9t\xE9", 0 },
+        { "  TH\xC9\xC2TRE \xC9T\xC9 ", 0 },
+        { "Th\xE9\xE2tre", NotFound },
+        { "theatre ete", NotFound },
+        { "\x9Cuvres", 1 },
+        { "\x8CUVRES", 1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_db.FindDatabaseTable("B", c.name), c.found) << c.name;
+}
+
 TEST_F(DatabaseTest, NamesThatAreNoBareNamesNeverMatch)
 {
     writeBytes(m_db.schemaFile("b"), "b\r\nd\r\n2\r\n..\r\n30\r\n0\r\na/x\r\n30\r\n0\r\n");

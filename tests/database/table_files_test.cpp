@@ -42,6 +42,32 @@ TEST_F(DatabaseTest, KeysAreFoundWhateverTheirCase)
     EXPECT_EQ(m_db.FindRecordByKey(0, 0, " client"), NotFound);
 }
 
+TEST_F(DatabaseTest, ARenamedKeyIsFoundByItsNewNameOnly)
+{
+    makeTable(30, textAndNumber());
+    const auto record = [](const std::string& key) { return text(key, 30) + text("", 30) + number(0, 30); };
+    const struct {
+        std::vector<std::string> keys;
+        std::vector<std::pair<std::string, std::int16_t>> found; // after record 0 is renamed "Théâtre Été"
+    } cases[] = {
+        { { "\xC9t\xE9", "b", "c" }, { { "TH\xC9\xC2TRE \xC9T\xC9", 0 }, { "\xE9t\xE9", NotFound }, { "B", 1 }, { "c", 2 } } },
+        // Keys equal without regard to case: the old key now finds the next record holding it.
+        { { "Client", "b", "CLIENT" }, { { "th\xE9\xE2tre \xE9t\xE9", 0 }, { "client", 2 }, { "b", 1 } } },
+    };
+    for (const auto& c : cases) {
+        std::string bytes = count(3, 30);
+        for (const auto& key : c.keys)
+            bytes += record(key);
+        writeBytes(m_db.tableFile("b", "t"), bytes);
+        m_db.table(0, 0).dropKeys();
+        ASSERT_EQ(m_db.FindRecordByKey(0, 0, c.keys[0]), 0);
+        m_db.RenameListedKey(0, 0, 0, "Th\xE9\xE2tre \xC9t\xE9");
+        EXPECT_EQ(m_db.table(0, 0).KeyList[0], "Th\xE9\xE2tre \xC9t\xE9");
+        for (const auto& [key, position] : c.found)
+            EXPECT_EQ(m_db.FindRecordByKey(0, 0, key), position) << key;
+    }
+}
+
 TEST_F(DatabaseTest, LongKeysAreCutToTheSlot)
 {
     makeTable(20, textAndNumber());
@@ -59,6 +85,22 @@ TEST_F(DatabaseTest, MissingAndEmptyTablesHoldNoRecords)
     EXPECT_EQ(m_db.FindRecordByKey(0, 0, "a"), NotFound);
     EXPECT_FALSE(std::filesystem::exists(m_db.tableFile("b", "t")));
     EXPECT_EQ(m_db.Lists.Records.Count(), 0);
+}
+
+TEST_F(DatabaseTest, ATableIsFullWhenItsLastRecordCanStillBeFound)
+{
+    makeTable(20, { { "nom", TextField, 0, 0 } });
+    constexpr int Held = 31999;
+    std::string bytes = count(Held, 20);
+    for (int i = 0; i < Held; ++i)
+        bytes += text("k" + std::to_string(i), 20) + text("", 20);
+    writeBytes(m_db.tableFile("b", "t"), bytes);
+    ASSERT_TRUE(addRecord(m_db, 0, 0, "Dernier \xC9t\xE9"));
+    EXPECT_EQ(m_db.FindRecordByKey(0, 0, "DERNIER \xC9T\xC9"), Held);
+    // One more would stand at the position that reads as not found.
+    EXPECT_FALSE(addRecord(m_db, 0, 0, "Th\xE9\xE2tre"));
+    EXPECT_EQ(m_db.LoadTableKeys(0, 0, 0), Held + 1);
+    EXPECT_EQ(m_db.FindRecordByKey(0, 0, "k0"), 0);
 }
 
 TEST_F(DatabaseTest, ATableCutShortLosesNoOtherRecord)

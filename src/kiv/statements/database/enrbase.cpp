@@ -108,10 +108,8 @@ void execENRBASE(Engine& engine, Database& db)
                 if (i != NotFound) {
                     database::TableAccess access(db, names.b, names.t);
                     done = access && access->writeText(table.SlotList[static_cast<std::size_t>(i)], newKey);
-                    if (done) {
-                        table.KeyList[static_cast<std::size_t>(i)] = newKey;
-                        table.KeyIndex.clear();
-                    }
+                    if (done)
+                        db.RenameListedKey(names.b, names.t, i, newKey);
                 }
             }
         }

@@ -70,7 +70,7 @@ void search(StatementOperands& in, Database& db, char option)
             database::TableAccess access(db, b, t);
             const int fields = db.table(b, t).FieldCount();
             const int stride = fields + 1;
-            const std::int16_t count = access ? Database::recordCount(*access.operator->(), fields) : 0;
+            const std::int16_t count = access.recordCount(fields);
             // A list that does not fit the table's records as they are now keeps nothing.
             if (count >= lists.Records.Count()) {
                 for (std::int32_t i = 0; i < lists.Records.Count(); ++i) {
