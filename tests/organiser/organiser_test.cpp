@@ -716,7 +716,7 @@ TEST_F(ImportDialog, AnArchiveInAnotherCaseIsTheOneReplaced)
         importFile(file);
         EXPECT_EQ(dialogs.texts, (std::vector<int> { 183, 401 }));
         EXPECT_EQ(qaros::test::namesIn(install / "archive" / "bureau"), std::set<std::string> { base::fileNameText(stored.filename()) });
-        EXPECT_EQ(readBytes(stored), "nouvelle");
+        EXPECT_EQ(fileBytes(stored), "nouvelle");
         fs::remove(stored);
         fs::remove(outside / base::fileNamePath(file));
     }
@@ -965,7 +965,7 @@ TEST(OrganiserPanel, ANameInAnotherCaseIsTheOneThatExists)
         clickTheme(0, base::lowerCase(name.text));
         clickButton(panel, "xLabel1", 0);
         EXPECT_EQ(namesIn(o.install / "Projet3"), targets);
-        EXPECT_EQ(readBytes(o.install / "Projet3" / base::fileNamePath(other) / "Jeu.bin"), name.text);
+        EXPECT_EQ(fileBytes(o.install / "Projet3" / base::fileNamePath(other) / "Jeu.bin"), name.text);
 
         // A program whose parts differ in case is renamed and deleted whole.
         clickDesktops();
@@ -990,7 +990,7 @@ TEST(OrganiserPanel, ANameInAnotherCaseIsTheOneThatExists)
         o.dialogs.answers = { std::string("SECOND") };
         clickButton(panel, "xLabel1", 4);
         EXPECT_EQ(namesIn(theme), (std::set<std::string> { "Autre.bin", "second.bin" }));
-        EXPECT_EQ(readBytes(theme / "second.bin"), "second");
+        EXPECT_EQ(fileBytes(theme / "second.bin"), "second");
         // The lists hold a few themes at a time, all in sight.
         fs::remove_all(theme);
         fs::remove_all(o.install / "Projet3" / base::fileNamePath(other));
@@ -1019,7 +1019,7 @@ TEST(OrganiserPanel, ANameInAnotherCaseIsTheOneThatExists)
         o.dialogs.answers = { std::string(name.text) };
         clickButton(panel, "xLabel2", 3);
         EXPECT_EQ(o.dialogs.texts, std::vector<int> { 183 });
-        EXPECT_EQ(readBytes(stored), "ancienne");
+        EXPECT_EQ(fileBytes(stored), "ancienne");
         EXPECT_EQ(namesIn(archives).size(), 1u) << "no second archive";
 
         // Installed under a theme's name in another case: "Ce theme existe déja".
