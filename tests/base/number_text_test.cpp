@@ -69,7 +69,7 @@ TEST(NumberText, LeadingNumber)
              Case { "&o777777", 262143 }, Case { "&H", 0 }, Case { "&HG", 0 }, Case { "&H100000000", 0 },
              Case { "-&H1", 0 }, Case { "True", 0 }, Case { "-.5", -0.5 }, Case { "inf", 0 }, Case { "0x10", 0 },
              Case { "1e400", HUGE_VAL }, Case { "-", 0 } })
-        EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
+        EXPECT_EQ(base::leadingNumber(c.text, TextNumber), c.value) << c.text;
 }
 
 TEST(NumberText, TheRunsDecimals)
