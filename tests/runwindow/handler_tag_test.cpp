@@ -89,4 +89,11 @@ TEST(HandlerTag, ARawNumberIsTheDecimalNumberItsPartStartsWith)
     }
 }
 
+TEST(HandlerTag, ANumberTooSmallToHoldReadsAsZero)
+{
+    const auto numbers = runwindow::readTagNumbers("1E-400:-2.5e-999");
+    EXPECT_EQ(numbers.key, 0);
+    EXPECT_EQ(numbers.argument, 0);
+}
+
 }
