@@ -4,15 +4,25 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
+
+#include <locale.h>
+#include <stdlib.h>
 
 namespace base {
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The C library's reading of a number with "." as its point, whatever the user's locale.
+double readWithPoint(const std::string& text)
+{
+    static const locale_t point = ::newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return ::strtod_l(text.c_str(), nullptr, point);
+}
 
 std::string withoutBlanks(std::string_view text, Blanks blanks)
 {
@@ -112,7 +122,7 @@ double decimalNumber(std::string_view text, const NumberRules& rules)
         if (exponentEnd > exponent)
             number.append("e").append(text.substr(end + 1, exponentEnd - end - 1));
     }
-    return std::strtod(number.c_str(), nullptr);
+    return readWithPoint(number);
 }
 
 }
@@ -126,7 +136,7 @@ double leadingNumber(std::string_view text, const NumberRules& rules)
         return -1;
     if (const auto prefixed = prefixedNumber(read, rules.prefixed))
         return *prefixed;
-    const double value = rules.cLibrarySyntax ? std::strtod(read.c_str(), nullptr) : decimalNumber(read, rules);
+    const double value = rules.cLibrarySyntax ? readWithPoint(read) : decimalNumber(read, rules);
     return rules.finiteOnly && !std::isfinite(value) ? 0 : value;
 }
 

@@ -45,8 +45,9 @@ struct NumberRules {
     bool finiteOnly = false; // an infinite or undefined result reads as 0
 };
 
-// The number at the start of text by the rules; 0 when it starts with none. Past the
-// range of a double a decimal number is infinite.
+// The number at the start of text by the rules; 0 when it starts with none. "." is the
+// decimal point whatever the user's locale; past the range of a double a decimal number is
+// infinite, below it 0.
 double leadingNumber(std::string_view text, const NumberRules& rules = {});
 
 }

@@ -1,8 +1,16 @@
 #include "base/leading_number.h"
+#include "base/number_text.h"
+#include "base/process.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +32,45 @@ TEST(LeadingNumber, ReadsBlanksFirstThenADecimalNumberWithOrWithoutItsExponent)
         EXPECT_EQ(base::leadingNumber(c.text), c.plain) << c.text;
         EXPECT_EQ(base::leadingNumber(c.text, { .exponent = base::Exponent::E }), c.withExponent) << c.text;
     }
+}
+
+// The number parts of a French locale, built for the test from the system's sources, in effect
+// while it lives; held() is false when the system cannot build it.
+class CommaLocale {
+public:
+    CommaLocale()
+    {
+        std::filesystem::create_directories(m_folder);
+        const auto built = base::runProgram({ "localedef", "-c", "-i", "fr_FR", "-f", "UTF-8", (m_folder / "fr_FR.UTF-8").string() },
+            {}, [](std::string_view) {});
+        ::setenv("LOCPATH", m_folder.c_str(), 1);
+        m_held = built.started && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
+    }
+    ~CommaLocale()
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        ::unsetenv("LOCPATH");
+        std::filesystem::remove_all(m_folder);
+    }
+    bool held() const { return m_held; }
+
+private:
+    std::filesystem::path m_folder = std::filesystem::temp_directory_path() / ("qaros-locale-" + std::to_string(getpid()));
+    bool m_held = false;
+};
+
+TEST(LeadingNumber, APointIsTheDecimalPointWhateverTheUsersLocale)
+{
+    const CommaLocale french;
+    if (!french.held())
+        GTEST_SKIP() << "no French locale can be built here";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    EXPECT_EQ(base::leadingNumber("1.5"), 1.5);
+    EXPECT_EQ(base::leadingNumber("1,5"), 1);
+    EXPECT_EQ(base::leadingNumber("2.5e1", { .exponent = base::Exponent::E }), 25);
+    EXPECT_EQ(base::leadingNumber("-1.25D1", kiv::TextNumber), -12.5);
+    EXPECT_EQ(base::leadingNumber("0.75", { .cLibrarySyntax = true }), 0.75);
+    EXPECT_EQ(kiv::regionalNumber("3,5"), 3.5);
 }
 
 }
