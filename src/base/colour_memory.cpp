@@ -1,6 +1,7 @@
 #include "base/colour_memory.h"
 
 #include "base/data_file.h"
+#include "base/leading_number.h"
 #include "base/text.h"
 
 namespace base {

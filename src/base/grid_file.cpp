@@ -1,5 +1,6 @@
 #include "base/grid_file.h"
 
+#include "base/leading_number.h"
 #include "base/text.h"
 
 

@@ -164,83 +164,7 @@ std::string numberTextRoundedTo(double value, int decimals)
 
 std::int32_t descriptorInteger(std::string_view field)
 {
-    return roundToInt32(leadingNumber(field)).value_or(0);
-}
-
-namespace {
-
-bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-int digitValue(char c, int radix)
-{
-    int v = -1;
-    if (c >= '0' && c <= '9')
-        v = c - '0';
-    else if (c >= 'A' && c <= 'F')
-        v = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f')
-        v = c - 'a' + 10;
-    return v < radix ? v : -1;
-}
-
-} // namespace
-
-double leadingNumber(std::string_view text)
-{
-    // Collect the characters that are not skipped, then read them.
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (!isSkipped(c))
-            s += c;
-
-    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
-        const int radix = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
-        std::uint64_t value = 0;
-        std::size_t count = 0;
-        for (std::size_t i = 2; i < s.size() && digitValue(s[i], radix) >= 0; ++i, ++count) {
-            value = value * radix + digitValue(s[i], radix);
-            if (value > 0xFFFFFFFFull)
-                return 0;
-        }
-        const bool narrow = radix == 16 ? count <= 4 : value <= 0xFFFF;
-        if (narrow)
-            return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    }
-
-    std::string number;
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        number += s[i++];
-    bool anyDigit = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-        number += s[i++];
-        anyDigit = true;
-    }
-    if (i < s.size() && s[i] == '.') {
-        number += s[i++];
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-            number += s[i++];
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit)
-        return 0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        std::size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            exponent += s[j++];
-        bool expDigit = false;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
-            exponent += s[j++];
-            expDigit = true;
-        }
-        if (expDigit)
-            number += exponent;
-    }
-    return std::strtod(number.c_str(), nullptr);
+    return roundToInt32(base::leadingNumber(field, TextNumber)).value_or(0);
 }
 
 std::optional<std::string> hexText(double value)
@@ -272,11 +196,9 @@ char regionalDecimalSeparator()
 
 double regionalNumber(std::string_view line)
 {
-    std::string dotted(line);
-    for (char& c : dotted)
-        if (c == ',')
-            c = '.';
-    return leadingNumber(dotted);
+    base::NumberRules regional = TextNumber;
+    regional.commaIsPoint = true;
+    return base::leadingNumber(line, regional);
 }
 
 } // namespace kiv

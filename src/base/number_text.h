@@ -2,6 +2,8 @@
 // Conversions between numbers and texts shared by the evaluators and the
 // statements. Texts are Windows-1252 bytes.
 
+#include "base/leading_number.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,13 +83,14 @@ std::int32_t descriptorInteger(std::string_view field);
 // the decimal separator given (regionalDecimalSeparator() for the user's).
 std::string regionalNumberText(double value, char decimalSeparator);
 char regionalDecimalSeparator();
-// A number line read back: "," taken as ".", then leadingNumber.
+// A number line read back: "," taken as ".", then read as TextNumber.
 double regionalNumber(std::string_view line);
 
-// The number a text starts with: blanks, tabs and line feeds skipped
-// wherever they stand, a sign, digits, "." and an exponent with E or D, or
-// "&H" hexadecimal / "&O" octal digits; 0 when the text starts with none.
-double leadingNumber(std::string_view text);
+// How a text reads as a number: blanks, tabs and line feeds skipped wherever
+// they stand, a sign, digits, "." and an exponent with E or D, or "&H"
+// hexadecimal / "&O" octal digits.
+inline constexpr base::NumberRules TextNumber { .blanks = base::Blanks::Anywhere, .exponent = base::Exponent::EOrD,
+    .prefixed = base::Prefixed::SignedWord };
 
 // Capital hexadecimal digits of a number rounded to a whole one; a negative
 // number as its 32-bit two's complement; nothing outside the 32-bit range.

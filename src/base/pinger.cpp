@@ -1,5 +1,6 @@
 #include "base/pinger.h"
 
+#include "base/leading_number.h"
 #include "base/process.h"
 #include "base/text.h"
 

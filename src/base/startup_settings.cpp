@@ -2,6 +2,7 @@
 
 #include "base/data_file.h"
 #include "base/install_folder.h"
+#include "base/leading_number.h"
 #include "base/path_checks.h"
 #include "base/start_writes.h"
 #include "base/text.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <cctype>
 #include <limits>
 #include <utility>
 
@@ -97,41 +95,6 @@ bool containsIgnoringCase(std::string_view text, std::string_view part)
         if (std::equal(part.begin(), part.end(), text.begin() + static_cast<std::ptrdiff_t>(at), [](char x, char y) { return folded(x) == folded(y); }))
             return true;
     return false;
-}
-
-double leadingNumber(std::string_view value, Exponent exponent)
-{
-    size_t at = value.find_first_not_of(" \t");
-    if (at == std::string_view::npos)
-        return 0;
-    std::string number;
-    if (value[at] == '-' || value[at] == '+')
-        number += value[at++];
-    bool digits = false;
-    while (at < value.size() && std::isdigit(static_cast<unsigned char>(value[at]))) {
-        number += value[at++];
-        digits = true;
-    }
-    if (at < value.size() && value[at] == '.') {
-        number += value[at++];
-        while (at < value.size() && std::isdigit(static_cast<unsigned char>(value[at]))) {
-            number += value[at++];
-            digits = true;
-        }
-    }
-    if (!digits)
-        return 0;
-    if (exponent == Exponent::Read && at < value.size() && (value[at] == 'E' || value[at] == 'e')) {
-        std::size_t end = at + 1;
-        if (end < value.size() && (value[end] == '+' || value[end] == '-'))
-            ++end;
-        const std::size_t firstDigit = end;
-        while (end < value.size() && std::isdigit(static_cast<unsigned char>(value[end])))
-            ++end;
-        if (end > firstDigit)
-            number.append(value.substr(at, end - at));
-    }
-    return std::strtod(number.c_str(), nullptr);
 }
 
 std::int32_t roundToInt32(double value)

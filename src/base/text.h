@@ -23,15 +23,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // Whether part stands somewhere in text (the empty part everywhere), letters compared without case.
 bool containsIgnoringCase(std::string_view text, std::string_view part);
 
-// Whether a leading number goes on into an exponent ("E" or "e", an optional
-// sign, digits): 2.5e1 is 25 with it, 2.5 without.
-enum class Exponent { Ignored, Read };
-
-// The decimal number written at the start of a value (blanks before it
-// skipped, an optional sign, digits, a fraction, the exponent when asked);
-// 0 when there is none.
-double leadingNumber(std::string_view value, Exponent exponent = Exponent::Ignored);
-
 // The lines of a text, each without its line break (LF or CR LF); a break at the very end
 // starts no further line.
 std::vector<std::string> splitLines(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "common/colour_chooser.h"
 
 #include "base/install_folder.h"
+#include "base/leading_number.h"
 #include "base/text.h"
 #include "common/choice_dialog.h"
 #include "common/common_dialog.h"

@@ -32,7 +32,7 @@ public:
             text.pop_back();
         return text;
     }
-    double number() { return kiv::leadingNumber(kiv::replaceAll(line(), ",", ".")); }
+    double number() { return kiv::regionalNumber(line()); }
     // A count line, never below 0 and never more than what the rest of the file can hold.
     std::size_t count()
     {

@@ -1,5 +1,6 @@
 #include "database/schema_file.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
@@ -24,7 +25,7 @@ std::string limitText(double value)
 
 double readLimit(const std::string& line)
 {
-    return kiv::leadingNumber(kiv::replaceAll(line, ",", "."));
+    return kiv::regionalNumber(line);
 }
 
 using ::base::appendLine;
@@ -44,7 +45,7 @@ std::string textItem(const std::string& line)
 
 std::int16_t numberItem(const std::string& line)
 {
-    const double value = std::nearbyint(kiv::leadingNumber(textItem(line)));
+    const double value = std::nearbyint(base::leadingNumber(textItem(line), kiv::TextNumber));
     if (!(value >= -32768))
         return -32768;
     if (value > 32767)

@@ -1,5 +1,6 @@
 #include "database/sub_tables.h"
 
+#include "base/leading_number.h"
 #include "database/database.h"
 #include "database/schema_file.h"
 #include "database/slot_rewriter.h"
@@ -32,7 +33,7 @@ std::string item(const std::string& line)
 
 std::int16_t wholeItem(const std::string& line)
 {
-    const double value = std::trunc(kiv::leadingNumber(item(line)));
+    const double value = std::trunc(base::leadingNumber(item(line), kiv::TextNumber));
     return static_cast<std::int16_t>(kiv::ClampValue(value, -32768, 32767));
 }
 

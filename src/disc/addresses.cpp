@@ -1,5 +1,6 @@
 #include "disc/addresses.h"
 
+#include "base/leading_number.h"
 #include "base/text.h"
 
 #include <cstdio>

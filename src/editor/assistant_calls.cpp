@@ -4,6 +4,7 @@
 
 #include "editor/instruction_assistant.h"
 
+#include "base/leading_number.h"
 #include "base/text.h"
 #include "common/colour_chooser.h"
 #include "common/user_messages.h"

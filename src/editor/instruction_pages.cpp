@@ -1,5 +1,6 @@
 #include "editor/instruction_pages.h"
 
+#include "base/leading_number.h"
 #include "base/text.h"
 
 #include <cmath>

@@ -1,37 +1,19 @@
 #include "forms/value.h"
 
+#include "base/leading_number.h"
 #include "gfx/rounding.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace forms {
 
 namespace {
 
-double parseLeadingNumber(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i == text.size())
-        return 0;
-    if (text.compare(i, 4, "True") == 0 || text.compare(i, 4, "true") == 0)
-        return -1;
-    if (text.compare(i, 2, "&H") == 0 || text.compare(i, 2, "&h") == 0) {
-        long long v = 0;
-        std::from_chars(text.data() + i + 2, text.data() + text.size(), v, 16);
-        return static_cast<double>(static_cast<std::int32_t>(v));
-    }
-    std::string number = text.substr(i);
-    std::replace(number.begin(), number.end(), ',', '.');
-    char* end = nullptr;
-    const double v = std::strtod(number.c_str(), &end);
-    return std::isfinite(v) ? v : 0;
-}
+// "True" is -1, "&H" hexadecimal, "," a decimal point, and the rest as the C library reads it.
+constexpr base::NumberRules PropertyNumber { .prefixed = base::Prefixed::Hex32, .trueIsMinusOne = true, .commaIsPoint = true,
+    .cLibrarySyntax = true, .finiteOnly = true };
 
 }
 
@@ -41,7 +23,7 @@ double Value::toNumber() const
         return *d;
     if (const auto* b = std::get_if<bool>(&m_data))
         return *b ? -1 : 0;
-    return parseLeadingNumber(std::get<std::string>(m_data));
+    return base::leadingNumber(std::get<std::string>(m_data), PropertyNumber);
 }
 
 std::int32_t Value::toInt() const

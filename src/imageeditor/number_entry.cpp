@@ -1,6 +1,6 @@
 #include "imageeditor/number_entry.h"
 
-#include "base/text.h"
+#include "base/leading_number.h"
 
 #include <algorithm>
 #include <cmath>

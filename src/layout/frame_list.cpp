@@ -1,5 +1,6 @@
 #include "layout/frame_list.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ bool isOnPage(const Frame& frame, int page)
 
 double fieldNumber(std::string_view text)
 {
-    return kiv::roundHalfEven(kiv::leadingNumber(text));
+    return kiv::roundHalfEven(base::leadingNumber(text, kiv::TextNumber));
 }
 
 std::int32_t pageOfKey(std::string_view key)

@@ -2,6 +2,7 @@
 // stopping, the status step that follows playback and the video pane's boxes.
 
 #include "media/media_panel.h"
+#include "base/leading_number.h"
 #include "media/table_cells.h"
 
 #include "base/install_folder.h"

@@ -2,6 +2,7 @@
 
 #include "base/data_file.h"
 #include "base/install_folder.h"
+#include "base/leading_number.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "media/text_lines.h"

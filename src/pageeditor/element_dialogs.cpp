@@ -2,6 +2,7 @@
 
 #include "base/html_text.h"
 #include "base/install_folder.h"
+#include "base/leading_number.h"
 #include "base/text.h"
 #include "common/user_messages.h"
 
@@ -20,9 +21,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <tuple>
@@ -105,22 +104,10 @@ std::string paragraphMarkup(const std::string& alignment, const std::string& ide
     return markup + ">Paragraphe</DIV>";
 }
 
+// A margin box: blanks anywhere skipped, a decimal number rounded to a whole one.
 int leadingWholeNumber(const std::string& text)
 {
-    std::string number;
-    for (const char c : text) {
-        if (c == ' ' || c == '\t')
-            continue;
-        const bool sign = (c == '-' || c == '+') && number.empty();
-        const bool point = c == '.' && number.find('.') == std::string::npos;
-        if (!sign && !point && !std::isdigit(static_cast<unsigned char>(c)))
-            break;
-        number += c;
-    }
-    char* end = nullptr;
-    const double value = std::strtod(number.c_str(), &end);
-    if (end == number.c_str() || !std::isfinite(value))
-        return 0;
+    const double value = base::leadingNumber(text, { .blanks = base::Blanks::Anywhere, .finiteOnly = true });
     return static_cast<int>(std::clamp(std::nearbyint(value), -1e9, 1e9));
 }
 

@@ -8,12 +8,9 @@
 
 namespace runwindow {
 
-// The decimal number at the start of a text: blanks skipped, an optional sign, digits, an
-// optional point and fraction, an optional exponent "E" with sign and digits. Reading stops at
-// the first character that cannot continue the number; a text without a number gives 0.
-double leadingTagNumber(std::string_view text);
-
-// A tag number as a signed 16-bit integer: rounded halves to even; outside -32768..32767 gives 0.
+// A tag number: the decimal number the text starts with (blanks skipped, an optional sign,
+// digits, an optional point and fraction, an optional exponent "E" with sign and digits), as a
+// signed 16-bit integer: rounded halves to even; outside -32768..32767 gives 0.
 std::int16_t tagNumber16(std::string_view text);
 
 struct TagNumbers {

@@ -1,6 +1,7 @@
 #include "tablebuilder/picture_names.h"
 
 #include "base/install_folder.h"
+#include "base/leading_number.h"
 #include "base/text.h"
 #include "common/folder_lists.h"
 

@@ -4,6 +4,7 @@
 #include "base/data_file.h"
 #include "base/html_text.h"
 #include "base/language_table.h"
+#include "base/leading_number.h"
 #include "base/text.h"
 #include "tablebuilder/column_layout.h"
 

@@ -2,6 +2,7 @@
 
 #include "base/bare_name.h"
 #include "base/data_file.h"
+#include "base/leading_number.h"
 #include "base/text.h"
 #include "base/install_folder.h"
 

@@ -1,5 +1,6 @@
 #include "textart/text_art_designer.h"
 
+#include "base/leading_number.h"
 #include "forms/control.h"
 #include "textart/text_art_crop.h"
 #include "textart/text_art_styles.h"

@@ -1,5 +1,6 @@
 #include "textart/text_art_styles.h"
 
+#include "base/leading_number.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 

@@ -63,8 +63,13 @@ TEST(NumberText, LeadingNumber)
     struct Case { const char* text; double value; };
     for (const auto& c : { Case { "  12abc", 12 }, Case { "1 2\t3", 123 }, Case { "-2.5e2", -250 }, Case { "1D3", 1000 },
              Case { "&HFFFF", -1 }, Case { "&H10000", 65536 }, Case { "&HFFFFFFFF", -1 }, Case { "&O17", 15 },
-             Case { "abc", 0 }, Case { ".5", 0.5 }, Case { "1.2.3", 1.2 }, Case { "3E", 3 }, Case { "", 0 } })
-        EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
+             Case { "abc", 0 }, Case { ".5", 0.5 }, Case { "1.2.3", 1.2 }, Case { "3E", 3 }, Case { "", 0 },
+             Case { "12abc", 12 }, Case { " 1 2", 12 }, Case { "\n5", 5 }, Case { "1 e 3", 1000 }, Case { "1,5", 1 },
+             Case { "1E3", 1000 }, Case { "1d-1", 0.1 }, Case { "&H1F", 31 }, Case { "&h 1f", 31 }, Case { "&O17", 15 },
+             Case { "&o777777", 262143 }, Case { "&H", 0 }, Case { "&HG", 0 }, Case { "&H100000000", 0 },
+             Case { "-&H1", 0 }, Case { "True", 0 }, Case { "-.5", -0.5 }, Case { "inf", 0 }, Case { "0x10", 0 },
+             Case { "1e400", HUGE_VAL }, Case { "-", 0 } })
+        EXPECT_EQ(base::leadingNumber(c.text, TextNumber), c.value) << c.text;
 }
 
 TEST(NumberText, TheRunsDecimals)

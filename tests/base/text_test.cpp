@@ -20,23 +20,6 @@ TEST(Text, ChangesTheCaseOfWindows1252Letters)
     EXPECT_FALSE(base::equalsIgnoringCase("abc", "ab"));
 }
 
-TEST(Text, ReadsTheLeadingNumberWithOrWithoutItsExponent)
-{
-    struct Case {
-        const char* text;
-        double plain;
-        double withExponent;
-    };
-    const Case cases[] = {
-        { " 12.5kg", 12.5, 12.5 }, { "1E1", 1, 10 }, { "2.5e1", 2.5, 25 }, { "-1E+1", -1, -10 }, { "15e-1x", 15, 1.5 },
-        { "7e", 7, 7 }, { "7E+", 7, 7 }, { "E5", 0, 0 }, { ".5e1", 0.5, 5 }, { "-", 0, 0 }, { "", 0, 0 },
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(base::leadingNumber(c.text), c.plain) << c.text;
-        EXPECT_EQ(base::leadingNumber(c.text, base::Exponent::Read), c.withExponent) << c.text;
-    }
-}
-
 TEST(Text, SplitsLinesEndedEitherWay)
 {
     using Lines = std::vector<std::string>;

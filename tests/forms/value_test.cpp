@@ -30,6 +30,22 @@ TEST(Value, ConvertsAsTheFormsDo)
     EXPECT_FALSE(Value(0).toBool());
 }
 
+TEST(Value, ReadsTheNumberAPropertyTextStartsWith)
+{
+    struct Case {
+        const char* text;
+        double number;
+    };
+    const Case cases[] = {
+        { "12abc", 12 }, { " 1 2", 1 }, { " \n7", 7 }, { "\t+3", 3 }, { "1,5", 1.5 }, { "1E3", 1000 }, { "1D3", 1 },
+        { "-.5", -0.5 }, { "", 0 }, { " \t", 0 }, { "True", -1 }, { " trueish", -1 }, { "TRUE", 0 }, { "&H1F", 31 },
+        { "\t&h10", 16 }, { "&HFFFF", 65535 }, { "&HFFFFFFFF", -1 }, { "&H-1", -1 }, { "&H", 0 }, { "&O17", 0 },
+        { "inf", 0 }, { "-infinity", 0 }, { "nan", 0 }, { "1e400", 0 }, { "0x10", 16 }, { "0x1p3", 8 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Value(c.text).toNumber(), c.number) << c.text;
+}
+
 TEST(PropertyBag, MatchesNamesWithoutCaseAndSkipsDefaults)
 {
     forms::PropertyBag bag;

@@ -6,7 +6,7 @@
 #include "tablebuilder/table_template.h"
 
 #include "base/language_table.h"
-#include "base/text.h"
+#include "base/leading_number.h"
 #include "fuzz_files.h"
 
 #include <algorithm>

@@ -345,6 +345,31 @@ TEST(ParagraphDialog, AlignmentMarginsAndName)
     EXPECT_EQ(pageeditor::buildParagraph(), "");
 }
 
+TEST(ParagraphDialog, AMarginIsTheWholeNumberItsBoxStartsWith)
+{
+    struct Case {
+        std::string typed;
+        const char* style;
+    };
+    const Case cases[] = {
+        { "12abc", " STYLE=\" margin-left:12px;\"" }, { " 1 2", " STYLE=\" margin-left:12px;\"" },
+        { "+4", " STYLE=\" margin-left:4px;\"" }, { "5-3", " STYLE=\" margin-left:5px;\"" },
+        { "7.5", " STYLE=\" margin-left:8px;\"" }, { "8.5", " STYLE=\" margin-left:8px;\"" },
+        { "1.2.3", " STYLE=\" margin-left:1px;\"" }, { "1E3", " STYLE=\" margin-left:1px;\"" },
+        { "1e400", " STYLE=\" margin-left:1px;\"" }, { "99999999999", " STYLE=\" margin-left:1000000000px;\"" },
+        { "-.5", "" }, { "-3", "" }, { "", "" }, { "&H1F", "" }, { "True", "" }, { "inf", "" }, { "0x10", "" },
+        { std::string(400, '9'), "" },
+    };
+    for (const Case& c : cases) {
+        whenDialog("Frmtexte7", [&c](QDialog& d) {
+            choose(d, "Combo1", 1);
+            type(d, "Text2", QString::fromStdString(c.typed));
+            click(d, "Label3");
+        });
+        EXPECT_EQ(pageeditor::buildParagraph(), std::string("<DIV align=left") + c.style + ">Paragraphe</DIV>") << c.typed;
+    }
+}
+
 std::string repeated(const std::string& text, int times)
 {
     std::string all;

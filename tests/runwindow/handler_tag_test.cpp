@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 using runwindow::parseHandlerTag;
@@ -67,6 +70,30 @@ TEST(HandlerTag, RawNumbersKeepTheirRange)
     const auto numbers = runwindow::readTagNumbers(" 25:40000 ");
     EXPECT_EQ(numbers.key, 25);
     EXPECT_EQ(numbers.argument, 40000);
+}
+
+TEST(HandlerTag, ARawNumberIsTheDecimalNumberItsPartStartsWith)
+{
+    struct Case {
+        const char* part;
+        double number;
+    };
+    const Case cases[] = {
+        { "12abc", 12 }, { " 1 2", 1 }, { "\t7", 7 }, { "+3", 3 }, { "-.5", -0.5 }, { "1E3", 1000 }, { "1e-1", 0.1 },
+        { "1D3", 1 }, { "1E", 1 }, { "&H1F", 0 }, { "&O17", 0 }, { "True", 0 }, { "", 0 }, { "inf", 0 }, { "0x10", 0 },
+        { "1,5", 1 }, { "1e400", HUGE_VAL }, { "-1e400", -HUGE_VAL },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runwindow::readTagNumbers(c.part).argument, c.number) << c.part;
+        EXPECT_EQ(runwindow::readTagNumbers(std::string(c.part) + ":1").key, c.number) << c.part;
+    }
+}
+
+TEST(HandlerTag, ANumberTooSmallToHoldReadsAsZero)
+{
+    const auto numbers = runwindow::readTagNumbers("1E-400:-2.5e-999");
+    EXPECT_EQ(numbers.key, 0);
+    EXPECT_EQ(numbers.argument, 0);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "kiv/engine/formula.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
@@ -186,7 +187,7 @@ bool reduceInto(std::string& text, char op, const std::string& right)
     const std::string_view left = std::string_view(text).substr(start);
     if (left.find_first_not_of(' ') == npos || right.empty())
         return false;
-    const auto result = compute(op, leadingNumber(left), leadingNumber(right));
+    const auto result = compute(op, base::leadingNumber(left, TextNumber), base::leadingNumber(right, TextNumber));
     if (!result)
         return false;
     text.resize(start);
@@ -252,7 +253,7 @@ bool replaceCalls(std::string& s, std::size_t function, double angleFactor, int 
         if (close == npos)
             return false;
         const auto argument = evalText(s.substr(open + 1, close - open - 1), angleFactor, nesting + 1);
-        const auto result = applyFunction(static_cast<int>(function), leadingNumber(argument.value_or("")), angleFactor);
+        const auto result = applyFunction(static_cast<int>(function), base::leadingNumber(argument.value_or(""), TextNumber), angleFactor);
         if (!result)
             return false;
         out.append(s, cursor, p - cursor);
@@ -392,7 +393,7 @@ double Engine::EvalFormula(const std::string& text, int useLocals)
         FormulaControl.LastRawResult = 0;
         return 0;
     }
-    double v = leadingNumber(*result);
+    double v = base::leadingNumber(*result, TextNumber);
     FormulaControl.LastRawResult = v;
     const auto& control = FormulaControl;
     if (control.ClampMode == 1) {

@@ -1,6 +1,7 @@
 // The 26 operations of a text assignment, letters A to Z.
 
 #include "base/number_text.h"
+#include "base/leading_number.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
@@ -554,10 +555,10 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
         storeNumber(target().empty() ? 0 : 1);
         return;
     case 'V':
-        storeNumber(leadingNumber(target()));
+        storeNumber(base::leadingNumber(target(), TextNumber));
         return;
     case 'W': {
-        if (const auto hex = hexText(leadingNumber(trimSpaces(target()))))
+        if (const auto hex = hexText(base::leadingNumber(trimSpaces(target()), TextNumber)))
             write(*hex);
         return;
     }

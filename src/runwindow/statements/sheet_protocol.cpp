@@ -1,5 +1,6 @@
 #include "runwindow/statements/sheet_protocol.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/run_window.h"
@@ -67,8 +68,8 @@ TagValues readTagText(std::string_view text)
     const std::string_view tag = trimSpaces(text);
     const auto colon = tag.find(':');
     if (colon == std::string_view::npos)
-        return { 0, rounded(kiv::leadingNumber(tag)) };
-    return { rounded(kiv::leadingNumber(tag.substr(0, colon))), rounded(kiv::leadingNumber(tag.substr(colon + 1))) };
+        return { 0, rounded(base::leadingNumber(tag, kiv::TextNumber)) };
+    return { rounded(base::leadingNumber(tag.substr(0, colon), kiv::TextNumber)), rounded(base::leadingNumber(tag.substr(colon + 1), kiv::TextNumber)) };
 }
 
 bool storeHandlerTag(StatementIo& io, const forms::Control* element)

@@ -1,5 +1,6 @@
 #include "kiv/statements/clock/horloge.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
@@ -71,7 +72,7 @@ Tag readTag(const std::string& text)
 {
     const std::string tag = trimSpaces(text);
     const auto colon = tag.find(':');
-    const auto whole = [](std::string_view part) { return roundHalfEven(leadingNumber(part)); };
+    const auto whole = [](std::string_view part) { return roundHalfEven(base::leadingNumber(part, TextNumber)); };
     if (colon == std::string::npos)
         return { 0, whole(tag) };
     const double key = whole(std::string_view(tag).substr(0, colon));

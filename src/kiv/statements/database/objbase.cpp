@@ -1,6 +1,7 @@
 // OBJBASE entry and A to K: texts, rich texts and pictures attached to record fields.
 
 #include "kiv/statements/database/attachment_frame.h"
+#include "base/leading_number.h"
 #include "kiv/statements/database/database_handlers.h"
 #include "kiv/statements/database/file_steps.h"
 #include "kiv/statements/database/read_names.h"
@@ -145,8 +146,8 @@ void execOBJBASE(Engine& engine, Database& db)
         if (window && frame.reach(type) && frame.ensureName()) {
             frame.release();
             const int frameNumber = static_cast<int>(*n);
-            const double w = leadingNumber(window->controlText("OPicture", frameNumber, "Width").value_or("0"));
-            const double h = leadingNumber(window->controlText("OPicture", frameNumber, "Height").value_or("0"));
+            const double w = base::leadingNumber(window->controlText("OPicture", frameNumber, "Width").value_or("0"), TextNumber);
+            const double h = base::leadingNumber(window->controlText("OPicture", frameNumber, "Height").value_or("0"), TextNumber);
             const auto [width, height] = reducedPictureSize(w, h, frame.field().Limit1, frame.field().Limit2);
             done = window->savePictureFrame(frameNumber, frame.path(extension), static_cast<int>(width), static_cast<int>(height));
         }

@@ -1,6 +1,7 @@
 // TBLBASE I to R: the rows and values of a record's sub-table.
 
 #include "kiv/statements/database/database_handlers.h"
+#include "base/leading_number.h"
 #include "kiv/statements/database/read_names.h"
 #include "kiv/statements/database/sub_table_place.h"
 #include "kiv/statements/shared/operand_reader.h"
@@ -222,7 +223,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
                     if (entry.Type == 1)
                         done = file->writeText(k + 1 + j, place.cut(db, parts[static_cast<std::size_t>(j)])) && done;
                     else if (entry.Type >= 2 && entry.Type <= 4)
-                        done = file->writeNumber(k + 1 + j, numberFor(entry, leadingNumber(parts[static_cast<std::size_t>(j)]))) && done;
+                        done = file->writeNumber(k + 1 + j, numberFor(entry, base::leadingNumber(parts[static_cast<std::size_t>(j)], TextNumber))) && done;
                 }
             }
         }

@@ -1,5 +1,6 @@
 #include "kiv/statements/maths/math.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
@@ -72,7 +73,7 @@ void inWords(Engine& engine)
         if (v != std::trunc(v)) {
             std::string digits = numberTextWithDecimals(std::fabs(v) - std::trunc(std::fabs(v)), d);
             const auto point = digits.find('.');
-            fraction = point == std::string::npos || digits.find('E') != std::string::npos ? 0 : leadingNumber(digits.substr(point + 1));
+            fraction = point == std::string::npos || digits.find('E') != std::string::npos ? 0 : base::leadingNumber(digits.substr(point + 1), TextNumber);
         }
     }
     const double whole = std::fabs(std::trunc(v));

@@ -1,10 +1,12 @@
 #include "kiv/statements/network/ftp_client.h"
 
+#include "base/leading_number.h"
 #include "base/module_entry.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kiv {
 
@@ -39,15 +41,12 @@ std::string normalisedPath(std::string_view path)
     return result.empty() ? "/" : result;
 }
 
-std::uint64_t leadingNumber(std::string_view text)
+// A size fact or field: the digits it starts with; a size past 64 bits as the largest one.
+std::uint64_t sizeField(std::string_view text)
 {
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return value;
+    const double size = base::leadingNumber(text, { .blanks = base::Blanks::None, .sign = false, .fraction = false });
+    constexpr double Past64Bits = 18446744073709551616.0;
+    return size < Past64Bits ? static_cast<std::uint64_t>(size) : std::numeric_limits<std::uint64_t>::max();
 }
 
 // "type=dir;size=0; name": the facts, then a blank and the name.
@@ -71,7 +70,7 @@ std::optional<FtpEntry> machineEntry(std::string_view line)
                 return std::nullopt;
             entry.folder = type == "dir";
         } else if (fact.starts_with("size=")) {
-            entry.size = leadingNumber(fact.substr(5));
+            entry.size = sizeField(fact.substr(5));
         }
         start = end + 1;
     }
@@ -99,7 +98,7 @@ std::optional<FtpEntry> unixEntry(std::string_view line)
     FtpEntry entry;
     entry.name = std::string(line.substr(at));
     entry.folder = fields[0].starts_with('d');
-    entry.size = leadingNumber(fields[4]);
+    entry.size = sizeField(fields[4]);
     if (fields[0].starts_with('l')) {
         const auto arrow = entry.name.find(" -> ");
         if (arrow != std::string::npos)

@@ -1,5 +1,6 @@
 #include "kiv/statements/shared/local_clauses.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
@@ -68,7 +69,7 @@ bool clausesHold(Engine& engine, const std::vector<std::string>& fields, std::si
         const int other = descriptorInteger(field(4));
         bool holds = false;
         if (kind == "0")
-            holds = isLocal(local) && compareNumbers(mode, number(local), leadingNumber(field(4)));
+            holds = isLocal(local) && compareNumbers(mode, number(local), base::leadingNumber(field(4), TextNumber));
         else if (kind == "1")
             holds = isLocal(local) && compareTexts(mode, text(local), field(4));
         else if (kind == "2")

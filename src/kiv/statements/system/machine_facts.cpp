@@ -1,6 +1,6 @@
 #include "kiv/statements/system/machine_facts.h"
 
-#include "base/text.h"
+#include "base/leading_number.h"
 
 #include <algorithm>
 #include <array>

@@ -3,6 +3,7 @@
 
 #include "kiv/statements/tables/table_statements.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/restricted.h"
@@ -201,7 +202,7 @@ std::optional<PileState> loadPile(const Engine& engine, std::string_view path)
     PileState pile;
     const auto line = [&](std::size_t i) { return i < lines->size() ? (*lines)[i] : std::string(); };
     const auto whole = [&](std::size_t i, int high) {
-        return static_cast<int>(std::clamp<std::int64_t>(roundToInt32(leadingNumber(line(i))).value_or(0), 0, high));
+        return static_cast<int>(std::clamp<std::int64_t>(roundToInt32(base::leadingNumber(line(i), TextNumber)).value_or(0), 0, high));
     };
     const int capacity = whole(0, 32767);
     resizeAll(pile, capacity, false);
@@ -210,7 +211,7 @@ std::optional<PileState> loadPile(const Engine& engine, std::string_view path)
     for (int i = 0; i <= capacity; ++i) {
         const std::string text = base::trimBlanks(line(3 + 2 * static_cast<std::size_t>(i)));
         pile.texts[static_cast<std::size_t>(i)] = text == "-" ? std::string() : text;
-        pile.numbers[static_cast<std::size_t>(i)] = leadingNumber(line(4 + 2 * static_cast<std::size_t>(i)));
+        pile.numbers[static_cast<std::size_t>(i)] = base::leadingNumber(line(4 + 2 * static_cast<std::size_t>(i)), TextNumber);
     }
     return pile;
 }

@@ -1,5 +1,6 @@
 #include "runwindow/statements/drawing/gdicoord_statement.h"
 
+#include "base/leading_number.h"
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
@@ -44,7 +45,7 @@ std::vector<std::int32_t> pointFileValues(const std::string& text)
         if (end == std::string::npos)
             end = text.size();
         const std::string_view field = std::string_view(text).substr(start, end - start);
-        values.push_back(base::roundToInt32(base::leadingNumber(field, base::Exponent::Read)));
+        values.push_back(base::roundToInt32(base::leadingNumber(field, { .exponent = base::Exponent::E })));
         // A CR LF ends one field, not two.
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }

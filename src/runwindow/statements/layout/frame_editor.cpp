@@ -1,5 +1,6 @@
 #include "runwindow/statements/layout/frame_editor.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 
 #include "layout/frame_list.h"
@@ -100,7 +101,7 @@ void commitFrameEditor(RunWindow& window, layout::LayoutState& state)
         return;
     const std::string& tag = editor->tag();
     const size_t colon = tag.find(':');
-    const int box = static_cast<int>(kiv::clampedWhole(kiv::leadingNumber(tag.substr(0, colon)), 0, 24));
+    const int box = static_cast<int>(kiv::clampedWhole(base::leadingNumber(tag.substr(0, colon), kiv::TextNumber), 0, 24));
     const EditedFrame edited = editedFrame(window);
     int position = edited.position;
     if (position < 1 || position > static_cast<int>(state.frames.size())

@@ -1,5 +1,6 @@
 #include "runwindow/statements/text/input_statements.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -31,7 +32,7 @@ struct InputBox : SheetStatement {
             return;
         case 'I':
             if (const auto box = elementAlone())
-                io.storeNumber(kiv::leadingNumber(trimSpaces(textProperty(*box, "Text"))));
+                io.storeNumber(base::leadingNumber(trimSpaces(textProperty(*box, "Text")), kiv::TextNumber));
             return;
         case 'J': storeShown(); return;
         case 'K': setColour(); return;

@@ -1,5 +1,6 @@
 #include "runwindow/statements/text/label_statements.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "runwindow/statements/conditions.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -56,7 +57,7 @@ struct Label : SheetStatement {
         case 'G': storeTextMatches("Caption"); return;
         case 'H':
             if (const auto a = io.numbers(2, false)) {
-                const double caption = kiv::leadingNumber(textProperty(element(truncated((*a)[0])), "Caption"));
+                const double caption = base::leadingNumber(textProperty(element(truncated((*a)[0])), "Caption"), kiv::TextNumber);
                 const double value = (*a)[1];
                 io.storeNumber(value == caption ? 1 : value > caption ? 2 : 3);
             }
@@ -85,7 +86,7 @@ struct Label : SheetStatement {
             if (const auto a = io.numbers(3, false)) {
                 forms::Control* label = element(rounded((*a)[0]));
                 const int mode = static_cast<int>(kiv::ClampValue(truncated((*a)[1]), 0, 5));
-                if (valueConditionHolds(mode, kiv::leadingNumber(textProperty(label, "Caption")), (*a)[2]))
+                if (valueConditionHolds(mode, base::leadingNumber(textProperty(label, "Caption"), kiv::TextNumber), (*a)[2]))
                     runHandlerTag(io, label);
             }
             return;

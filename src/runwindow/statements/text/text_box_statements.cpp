@@ -1,5 +1,6 @@
 #include "runwindow/statements/text/text_box_statements.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "kiv/engine/script_path.h"
@@ -104,7 +105,7 @@ struct TextBox : SheetStatement {
             return;
         case 'H':
             if (const auto box = elementAlone())
-                io.storeNumber(kiv::leadingNumber(textProperty(*box, "Text")));
+                io.storeNumber(base::leadingNumber(textProperty(*box, "Text"), kiv::TextNumber));
             return;
         case 'I': storeShown(); return;
         case 'J': storeElementPlace(); return;
@@ -121,7 +122,7 @@ struct TextBox : SheetStatement {
             if (const auto a = io.numbers(3, false)) {
                 forms::Control* box = element(truncated((*a)[0]));
                 const int mode = clampedMode(truncated((*a)[1]), 5);
-                if (valueConditionHolds(mode, kiv::leadingNumber(textProperty(box, "Text")), (*a)[2]))
+                if (valueConditionHolds(mode, base::leadingNumber(textProperty(box, "Text"), kiv::TextNumber), (*a)[2]))
                     runHandlerTag(io, box);
             }
             return;

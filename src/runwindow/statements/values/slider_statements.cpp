@@ -1,5 +1,6 @@
 #include "runwindow/statements/values/slider_statements.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -120,11 +121,11 @@ struct Slider : SheetStatement {
             return;
         case 'N':
             if (const auto found = elementAlone())
-                io.storeNumber(*found ? kiv::leadingNumber((*found)->tag()) : 0);
+                io.storeNumber(*found ? base::leadingNumber((*found)->tag(), kiv::TextNumber) : 0);
             return;
         case 'O':
             if (const auto found = elementAlone(); found && *found)
-                setProperty(*found, "Value", kiv::leadingNumber((*found)->tag()));
+                setProperty(*found, "Value", base::leadingNumber((*found)->tag(), kiv::TextNumber));
             return;
         default: return;
         }

@@ -1,5 +1,6 @@
 #include "runwindow/statements/views/grid_statements.h"
 
+#include "base/leading_number.h"
 #include "base/number_text.h"
 #include "kiv/engine/script_path.h"
 #include "runwindow/handler_tag.h"
@@ -244,7 +245,7 @@ struct Grid : SheetStatement {
             return;
         case 'V':
             if (const auto found = elementAlone())
-                io.storeNumber(kiv::leadingNumber(trimSpaces(textProperty(*found, "Text"))));
+                io.storeNumber(base::leadingNumber(trimSpaces(textProperty(*found, "Text")), kiv::TextNumber));
             return;
         case 'W': file(); return;
         case 'X':

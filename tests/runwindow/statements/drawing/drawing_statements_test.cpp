@@ -87,6 +87,29 @@ struct Drawing : ::testing::Test {
     }
     forms::PictureSurface& surface(int frame) { return pictureTarget(*window, frame)->surface(); }
     QRgb pixel(int frame, int x, int y) { return surface(frame).image().pixel(x, y) | 0xFF000000; }
+
+    struct Variable {
+        const char* name;
+        std::string value;
+    };
+    // The values the program left in its variables.
+    void expectVariables(std::initializer_list<Variable> variables)
+    {
+        for (const Variable& variable : variables)
+            EXPECT_EQ(run.global(variable.name), variable.value) << variable.name;
+    }
+    struct Pixel {
+        int frame;
+        int x;
+        int y;
+        QRgb colour;
+    };
+    // The colours the program left on its frames.
+    void expectPixels(std::initializer_list<Pixel> pixels)
+    {
+        for (const Pixel& p : pixels)
+            EXPECT_EQ(pixel(p.frame, p.x, p.y), p.colour) << "frame " << p.frame << " at (" << p.x << ", " << p.y << ")";
+    }
 };
 
 const QRgb white = qRgb(255, 255, 255);
@@ -101,29 +124,22 @@ TEST_F(Drawing, FiguresInScaleUnitsLeaveSolidFill)
         "DESSINE(B,2,0,50,40,10,65280)", "DESSINE(B,2,1,20,40,10,255)", "DESSINE(C,3,0,50,40,20,8,255)",
         "DESSINE(D,3,0,0,99,0,16711680)", "DESSINE(A,4,0,30,10,-20,10,255)", "DESSINE(A,-3,0,0,0,5,5,255)",
         "DESSINE(N,1,5.4,70.6,255)", "DESSINE(P,1,5,71,p)", "DESSINE(P,1,25,15,q)" })));
+    expectPixels({
+        // A filled box: its inside and its far edge painted, the outline box leaves its inside.
+        { 1, 20, 15, red }, { 1, 30, 20, red }, { 1, 31, 15, white }, { 1, 40, 15, blue }, { 1, 50, 15, white },
+        // A disc filled in its own colour; an outline circle keeps its inside.
+        { 2, 50, 40, green }, { 2, 50, 52, white }, { 2, 20, 40, white }, { 2, 20, 30, red },
+        // The ellipse reaches 19.5 across and 7.5 down from (49.5, 39.5).
+        { 3, 35, 40, red }, { 3, 50, 45, red }, { 3, 50, 49, white }, { 3, 50, 0, blue },
+        // A negative width draws to the left of x; a target below 0 is frame 0.
+        { 4, 15, 15, red }, { 4, 35, 15, white }, { 0, 2, 2, red },
+    });
     // A filled box: its inside and its far edge painted, the outline box leaves its inside.
-    EXPECT_EQ(pixel(1, 20, 15), red);
-    EXPECT_EQ(pixel(1, 30, 20), red);
-    EXPECT_EQ(pixel(1, 31, 15), white);
-    EXPECT_EQ(pixel(1, 40, 15), blue);
-    EXPECT_EQ(pixel(1, 50, 15), white);
     EXPECT_EQ(surface(1).fillStyle(), 0);
     // A disc filled in its own colour; an outline circle keeps its inside.
-    EXPECT_EQ(pixel(2, 50, 40), green);
-    EXPECT_EQ(pixel(2, 50, 52), white);
-    EXPECT_EQ(pixel(2, 20, 40), white);
-    EXPECT_EQ(pixel(2, 20, 30), red);
     EXPECT_EQ(surface(2).fillStyle(), 0);
     EXPECT_EQ(surface(2).fillColor(), 255u);
-    // The ellipse reaches 19.5 across and 7.5 down from (49.5, 39.5).
-    EXPECT_EQ(pixel(3, 35, 40), red);
-    EXPECT_EQ(pixel(3, 50, 45), red);
-    EXPECT_EQ(pixel(3, 50, 49), white);
-    EXPECT_EQ(pixel(3, 50, 0), blue);
     // A negative width draws to the left of x; a target below 0 is frame 0.
-    EXPECT_EQ(pixel(4, 15, 15), red);
-    EXPECT_EQ(pixel(4, 35, 15), white);
-    EXPECT_EQ(pixel(0, 2, 2), red);
     EXPECT_EQ(run.global("p"), "255");
     EXPECT_EQ(run.global("q"), "255");
 }
@@ -134,25 +150,17 @@ TEST_F(Drawing, DeviceFiguresUsePenBrushAndPosition)
         "DESSINE(I,1,10,60,px,py)", "DESSINE(J,1,40,60,1)", "DESSINE(I,1,0,0,jx,jy)", "DESSINE(E,1,90,70,1,65280)",
         "DESSINE(U,2,1)", "DESSINE(L,2,10,10,50,40)", "DESSINE(H,3,10,10,60,40,10,10)",
         "DESSINE(R,2,150)", "DESSINE(R,3,4)", "DESSINE(R,3,0)", "DESSINE(T,3,12)", "DESSINE(S,3,9)" })));
-    // Rectangle: outline in the pen, inside in the brush, right column and bottom row left out.
-    EXPECT_EQ(pixel(1, 10, 15), blue);
-    EXPECT_EQ(pixel(1, 29, 15), blue);
-    EXPECT_EQ(pixel(1, 20, 15), red);
-    EXPECT_EQ(pixel(1, 30, 15), white);
-    EXPECT_EQ(pixel(1, 20, 20), white);
-    EXPECT_EQ(run.global("px"), "0");
-    EXPECT_EQ(run.global("py"), "0");
-    EXPECT_EQ(pixel(1, 10, 60), blue);
-    EXPECT_EQ(pixel(1, 39, 60), blue);
-    EXPECT_EQ(pixel(1, 40, 60), white);
-    EXPECT_EQ(run.global("jx"), "40");
-    EXPECT_EQ(run.global("jy"), "60");
-    EXPECT_EQ(pixel(1, 90, 70), green);
+    expectVariables({
+        { "px", "0" }, { "py", "0" }, { "jx", "40" }, { "jy", "60" },
+    });
+    expectPixels({
+        { 1, 10, 60, blue }, { 1, 39, 60, blue }, { 1, 40, 60, white }, { 1, 90, 70, green },
+        // Rectangle: outline in the pen, inside in the brush, right column and bottom row left out.
+        { 1, 10, 15, blue }, { 1, 29, 15, blue }, { 1, 20, 15, red }, { 1, 30, 15, white }, { 1, 20, 20, white },
+        // Transparent fill (set, and a frame's first setting): outlines only.
+        { 2, 30, 25, white }, { 2, 10, 25, black }, { 3, 35, 25, white }, { 3, 10, 25, black },
+    });
     // Transparent fill (set, and a frame's first setting): outlines only.
-    EXPECT_EQ(pixel(2, 30, 25), white);
-    EXPECT_EQ(pixel(2, 10, 25), black);
-    EXPECT_EQ(pixel(3, 35, 25), white);
-    EXPECT_EQ(pixel(3, 10, 25), black);
     EXPECT_EQ(surface(2).drawWidth(), 100);
     EXPECT_EQ(surface(3).drawWidth(), 4);
     EXPECT_EQ(surface(3).drawMode(), 13);
@@ -163,12 +171,10 @@ TEST_F(Drawing, FloodFillStopsAtTheBorder)
 {
     ASSERT_TRUE(start(withFrames({ "DESSINE(A,1,1,20,10,40,30,0)", "DESSINE(F,1,30,20,255,6)",
         "DESSINE(F,2,5,5,65280,0)" })));
-    EXPECT_EQ(pixel(1, 30, 20), red);
-    EXPECT_EQ(pixel(1, 59, 39), red);
-    EXPECT_EQ(pixel(1, 20, 20), black);
-    EXPECT_EQ(pixel(1, 60, 20), black);
-    EXPECT_EQ(pixel(1, 61, 20), white);
-    EXPECT_EQ(pixel(1, 10, 20), white);
+    expectPixels({
+        { 1, 30, 20, red }, { 1, 59, 39, red }, { 1, 20, 20, black }, { 1, 60, 20, black }, { 1, 61, 20, white },
+        { 1, 10, 20, white },
+    });
     EXPECT_EQ(surface(1).foreColor(), 255u);
     // Style 0 gives horizontal hatch lines: some rows green, the rows between them white.
     int greenRows = 0;
@@ -203,12 +209,14 @@ TEST_F(Drawing, QuarterEllipseRunsBetweenItsPoints)
 {
     ASSERT_TRUE(start(withFrames({ "DESSINE(U,1,1)", "DESSINE(G,1,0,10,10,50,30,255)" })));
     const gfx::QuarterPoints& points = drawingState(*window).quarterPoints;
+    expectPixels({
+        { 1, 50, 30, red }, { 1, 22, 24, red },
+        // It bulges toward (10, 30), not toward (50, 10).
+        { 1, 40, 15, white },
+    });
     EXPECT_EQ(points.x[6], 217156);
     EXPECT_EQ(points.y[6], 241421);
-    EXPECT_EQ(pixel(1, 50, 30), red);
-    EXPECT_EQ(pixel(1, 22, 24), red);
     // It bulges toward (10, 30), not toward (50, 10).
-    EXPECT_EQ(pixel(1, 40, 15), white);
     EXPECT_EQ(surface(1).fillStyle(), 0);
 }
 
@@ -221,24 +229,17 @@ TEST_F(Drawing, PolygonsAreKeptAndFilledWinding)
         "POLYGONE(F,2,11,hx,hy)", "POLYGONE(G,1,1,255,0,0,0.8)", "POLYGONE(A,5)", "POLYGONE(C,c5)", "POLYGONE(D,1,d1)",
         "POLYGONE(A,3)", "POLYGONE(E,3,1,-7,9)", "POLYGONE(E,3,2,40,9)", "POLYGONE(E,3,3,40,60)",
         "POLYGONE(G,30,3,65280,10,10,-2.5)", "POLYGONE(B,1)", "POLYGONE(D,1,b1)" })));
-    EXPECT_EQ(run.global("c0"), "0");
-    EXPECT_EQ(run.global("d0"), "0");
-    EXPECT_EQ(run.global("d2"), "10");
-    EXPECT_EQ(run.global("fx"), "0");
-    EXPECT_EQ(run.global("fy"), "0");
-    EXPECT_EQ(run.global("gx"), "7");
-    EXPECT_EQ(run.global("gy"), "8");
-    EXPECT_EQ(run.global("hx"), "0");
-    EXPECT_EQ(run.global("c5"), "5");
-    EXPECT_EQ(run.global("d1"), "5");
-    EXPECT_EQ(run.global("b1"), "0");
-    // Scale 0.8: the star's centre (40, 36) is filled, a point between two arms is not.
-    EXPECT_EQ(pixel(1, 40, 36), red);
-    EXPECT_EQ(pixel(1, 40, 8), red);
-    EXPECT_EQ(pixel(1, 40, 65), white);
+    expectVariables({
+        { "c0", "0" }, { "d0", "0" }, { "d2", "10" }, { "fx", "0" }, { "fy", "0" }, { "gx", "7" }, { "gy", "8" },
+        { "hx", "0" }, { "c5", "5" }, { "d1", "5" }, { "b1", "0" },
+    });
+    expectPixels({
+        // Scale 0.8: the star's centre (40, 36) is filled, a point between two arms is not.
+        { 1, 40, 36, red }, { 1, 40, 8, red }, { 1, 40, 65, white },
+        // Frame 30 is frame 24; -2.5 divides by 2: (-7, 9) gives (-3, 4) before the offsets.
+        { 24, 25, 20, green }, { 24, 29, 35, green },
+    });
     // Frame 30 is frame 24; -2.5 divides by 2: (-7, 9) gives (-3, 4) before the offsets.
-    EXPECT_EQ(pixel(24, 25, 20), green);
-    EXPECT_EQ(pixel(24, 29, 35), green);
     EXPECT_NE(pixel(24, 5, 35), green);
 }
 
@@ -250,31 +251,22 @@ TEST_F(Drawing, GradientsAndTheGradientTable)
         "DEGRADE(K,10,11)", "DEGRADE(M,10,k10)", "DEGRADE(D,0,1,255,16711680)", "DEGRADE(O,0,1,2)", "DEGRADE(M,33,o33)",
         "DEGRADE(P,0,0,2)", "DEGRADE(M,33,p33)", "DEGRADE(M,1,p1)", "DEGRADE(J,0,0,1,300)", "DEGRADE(M,1,j1)",
         "DEGRADE(H,2,32,47,0,0,16,10)", "DEGRADE(C,3,0,0,99,79,0,16777215,40,1)" })));
-    EXPECT_EQ(run.global("m0"), "0");
-    EXPECT_EQ(run.global("e0"), "0");
-    // Start colour at the left or top edge, end colour at the right or bottom edge.
-    EXPECT_EQ(pixel(1, 0, 10), red);
-    EXPECT_EQ(pixel(1, 99, 10), blue);
-    EXPECT_EQ(pixel(1, 50, 30), white);
-    EXPECT_EQ(pixel(1, 50, 79), black);
-    EXPECT_EQ(run.global("e8"), std::to_string(128 * 0x010101));
-    EXPECT_EQ(run.global("m15"), std::to_string(239 * 0x010101));
-    EXPECT_EQ(run.global("m1538"), "77");
-    // Two entries are exchanged too.
-    EXPECT_EQ(run.global("k10"), std::to_string(175 * 0x010101));
-    EXPECT_EQ(run.global("o33"), "1048815");
-    EXPECT_EQ(run.global("p33"), std::to_string(16 * 0x010101));
-    EXPECT_EQ(run.global("p1"), "1048815");
-    EXPECT_EQ(run.global("j1"), "16777215");
-    // The strip of the greys 32..47 over 16 columns: column 15 takes entry 46.
-    EXPECT_EQ(pixel(2, 0, 5), black);
-    EXPECT_EQ(pixel(2, 15, 5), qRgb(223, 223, 223));
-    EXPECT_EQ(pixel(2, 16, 5), white);
-    // Horizontal bands from the black edges toward the centre, whose mix stops one short of white.
-    EXPECT_EQ(pixel(3, 50, 0), black);
-    EXPECT_EQ(pixel(3, 50, 79), black);
-    EXPECT_EQ(pixel(3, 50, 40), qRgb(254, 254, 254));
-    EXPECT_EQ(pixel(3, 0, 40), qRgb(254, 254, 254));
+    expectVariables({
+        { "m0", "0" }, { "e0", "0" }, { "e8", std::to_string(128 * 0x010101) },
+        { "m15", std::to_string(239 * 0x010101) }, { "m1538", "77" },
+        // Two entries are exchanged too.
+        { "k10", std::to_string(175 * 0x010101) }, { "o33", "1048815" }, { "p33", std::to_string(16 * 0x010101) },
+        { "p1", "1048815" }, { "j1", "16777215" },
+    });
+    expectPixels({
+        // Start colour at the left or top edge, end colour at the right or bottom edge.
+        { 1, 0, 10, red }, { 1, 99, 10, blue }, { 1, 50, 30, white }, { 1, 50, 79, black },
+        // The strip of the greys 32..47 over 16 columns: column 15 takes entry 46.
+        { 2, 0, 5, black }, { 2, 15, 5, qRgb(223, 223, 223) }, { 2, 16, 5, white },
+        // Horizontal bands from the black edges toward the centre, whose mix stops one short of white.
+        { 3, 50, 0, black }, { 3, 50, 79, black }, { 3, 50, 40, qRgb(254, 254, 254) },
+        { 3, 0, 40, qRgb(254, 254, 254) },
+    });
 }
 
 TEST_F(Drawing, ColourArithmetic)
@@ -282,16 +274,11 @@ TEST_F(Drawing, ColourArithmetic)
     ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "COULEUR(A,65280,r,g,b)", "COULEUR(B,300,-4,16,c)",
         "COULEUR(C,1,100,0,2760,l)", "COULEUR(C,0,0,1,5,d)", "COULEUR(D,255,0,m)", "COULEUR(E,255,h$)",
         "COULEUR(E,4096,k$)", "COULEUR(F,16777215,0,128,o)" }) }));
-    EXPECT_EQ(run.global("r"), "0");
-    EXPECT_EQ(run.global("g"), "255");
-    EXPECT_EQ(run.global("b"), "0");
-    EXPECT_EQ(run.global("c"), "1048831");
-    EXPECT_EQ(run.global("l"), std::to_string(255 + 110 * 256 + 100 * 65536));
-    EXPECT_EQ(run.global("d"), "4");
-    EXPECT_EQ(run.global("m"), "127");
-    EXPECT_EQ(run.global("h$"), "FF0000");
-    EXPECT_EQ(run.global("k$"), "001000");
-    EXPECT_EQ(run.global("o"), std::to_string(128 * 0x010101));
+    expectVariables({
+        { "r", "0" }, { "g", "255" }, { "b", "0" }, { "c", "1048831" },
+        { "l", std::to_string(255 + 110 * 256 + 100 * 65536) }, { "d", "4" }, { "m", "127" }, { "h$", "FF0000" },
+        { "k$", "001000" }, { "o", std::to_string(128 * 0x010101) },
+    });
 }
 
 TEST_F(Drawing, AHexTextNeedsAVariable)
@@ -309,33 +296,14 @@ TEST_F(Drawing, ScalesAndGrids)
         "QUADRILLAGE(C,2,100,300)", "QUADRILLAGE(D,2,0,cols,rows)", "QUADRILLAGE(D,2,2,ox,oy)", "QUADRILLAGE(F,2,4,0,f4,g4)",
         "QUADRILLAGE(F,2,305,0,f305,g305)", "QUADRILLAGE(E,2,-3,99,e3x,e3y)", "QUADRILLAGE(F,5,10,10,nc,nr)",
         "QUADRILLAGE(A,30)", "QUADRILLAGE(D,1,0,ac,ar)" }) }));
-    EXPECT_EQ(run.global("sw"), "100");
-    EXPECT_EQ(run.global("sh"), "100");
-    EXPECT_EQ(run.global("l"), "0");
-    EXPECT_EQ(run.global("r"), "100");
-    EXPECT_EQ(run.global("b"), "100");
+    expectVariables({
+        { "sw", "100" }, { "sh", "100" }, { "l", "0" }, { "r", "100" }, { "b", "100" }, { "pw", "300" },
+        { "ph", "200" }, { "ex", "100" }, { "ey", "100" }, { "fc", "3" }, { "fr", "1" }, { "cw", "100" },
+        { "ch", "50" }, { "cols", "3" }, { "rows", "1" }, { "ox", "5" }, { "oy", "0" }, { "f4", "1" }, { "f305", "0" },
+        { "e3x", "5" }, { "e3y", "0" }, { "nc", "0" }, { "nr", "0" }, { "ac", "0" }, { "ar", "0" },
+    });
     // (50, 50) of the user scale is the middle of the frame.
     EXPECT_EQ(pixel(1, 155, 105), red);
-    EXPECT_EQ(run.global("pw"), "300");
-    EXPECT_EQ(run.global("ph"), "200");
-    EXPECT_EQ(run.global("ex"), "100");
-    EXPECT_EQ(run.global("ey"), "100");
-    EXPECT_EQ(run.global("fc"), "3");
-    EXPECT_EQ(run.global("fr"), "1");
-    EXPECT_EQ(run.global("cw"), "100");
-    EXPECT_EQ(run.global("ch"), "50");
-    EXPECT_EQ(run.global("cols"), "3");
-    EXPECT_EQ(run.global("rows"), "1");
-    EXPECT_EQ(run.global("ox"), "5");
-    EXPECT_EQ(run.global("oy"), "0");
-    EXPECT_EQ(run.global("f4"), "1");
-    EXPECT_EQ(run.global("f305"), "0");
-    EXPECT_EQ(run.global("e3x"), "5");
-    EXPECT_EQ(run.global("e3y"), "0");
-    EXPECT_EQ(run.global("nc"), "0");
-    EXPECT_EQ(run.global("nr"), "0");
-    EXPECT_EQ(run.global("ac"), "0");
-    EXPECT_EQ(run.global("ar"), "0");
 }
 
 TEST_F(Drawing, TextIsPrintedMeasuredWrappedAndJustified)
@@ -345,34 +313,26 @@ TEST_F(Drawing, TextIsPrintedMeasuredWrappedAndJustified)
         "ECRIRE(N,count)", "ECRIRE(M,1,,100,empty)", "ECRIRE(O,0,none$)", "ECRIRE(A,2,5,5,255,0,0,Wx)",
         "ECRIRE(I,3,0,20,30)", "ECRIRE(J,3,0,jx,jy)", "ECRIRE(I,3,1,2,1)", "ECRIRE(J,3,1,cx,cy)", "ECRIRE(L,1,80,32,lc,lr)",
         "ECRIRE(E,1,0,1)", "ECRIRE(H,1,hw,hh)" })));
+    expectVariables({
+        { "w0", "0" }, { "n", "4" }, { "last$", "dd" }, { "first$", "aa" }, { "second$", "BB" }, { "count", "4" },
+        { "empty", "0" }, { "none$", "" },
+    });
     EXPECT_GT(std::stoi(run.global("w")), 0);
     EXPECT_GT(std::stoi(run.global("h")), 0);
-    EXPECT_EQ(run.global("w0"), "0");
-    EXPECT_EQ(run.global("n"), "4");
-    EXPECT_EQ(run.global("last$"), "dd");
-    EXPECT_EQ(run.global("first$"), "aa");
-    EXPECT_EQ(run.global("second$"), "BB");
-    EXPECT_EQ(run.global("count"), "4");
-    EXPECT_EQ(run.global("empty"), "0");
-    EXPECT_EQ(run.global("none$"), "");
     int reds = 0;
     for (int y = 5; y < 25; ++y)
         for (int x = 5; x < 30; ++x)
             reds += qRed(pixel(2, x, y)) > 200 && qGreen(pixel(2, x, y)) < 100;
+    expectVariables({
+        { "jx", "20" }, { "jy", "30" }, { "cx", "2" }, { "cy", "1" }, { "lc", "10" }, { "lr", "2" }, { "hw", "12" },
+        { "hh", "5" },
+    });
     EXPECT_GT(reds, 5);
     // The colour is put back.
     EXPECT_EQ(surface(2).foreColor(), surface(4).foreColor());
-    EXPECT_EQ(run.global("jx"), "20");
-    EXPECT_EQ(run.global("jy"), "30");
-    EXPECT_EQ(run.global("cx"), "2");
-    EXPECT_EQ(run.global("cy"), "1");
-    EXPECT_EQ(run.global("lc"), "10");
-    EXPECT_EQ(run.global("lr"), "2");
     EXPECT_TRUE(surface(1).font().bold());
     EXPECT_TRUE(surface(1).font().strikeOut());
     EXPECT_EQ(surface(1).font().family(), "DejaVu Sans Mono");
-    EXPECT_EQ(run.global("hw"), "12");
-    EXPECT_EQ(run.global("hh"), "5");
 }
 
 TEST_F(Drawing, JustifiedLinesFillTheWidth)
@@ -397,15 +357,11 @@ TEST_F(Drawing, TheSpareGaugeKeepsItsRange)
     ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "JAUGEX(A,10,20,150.9,16,1,0,0,255,65280)", "JAUGEX(D,d0)", "JAUGEX(F,f0)",
         "JAUGEX(E,0.5)", "JAUGEX(D,d1)", "JAUGEX(E,2)", "JAUGEX(D,d2)", "JAUGEX(G,100)", "JAUGEX(E,40)", "JAUGEX(D,d3)",
         "JAUGEX(F,f3)", "JAUGEX(G,0)", "JAUGEX(F,f4)", "JAUGEX(D,d4)", "JAUGEX(B,0)" }) }));
-    EXPECT_EQ(run.global("d0"), "0");
-    EXPECT_EQ(run.global("f0"), "1");
-    EXPECT_EQ(run.global("d1"), "0.5");
-    // Outside the range: refused.
-    EXPECT_EQ(run.global("d2"), "0.5");
-    EXPECT_EQ(run.global("d3"), "40");
-    EXPECT_EQ(run.global("f3"), "100");
-    EXPECT_EQ(run.global("f4"), "100");
-    EXPECT_EQ(run.global("d4"), "0");
+    expectVariables({
+        { "d0", "0" }, { "f0", "1" }, { "d1", "0.5" },
+        // Outside the range: refused.
+        { "d2", "0.5" }, { "d3", "40" }, { "f3", "100" }, { "f4", "100" }, { "d4", "0" },
+    });
     forms::Control* gauge = window->control("Xjauge");
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->width(), 150);
@@ -418,11 +374,9 @@ TEST_F(Drawing, TheClipboardCarriesTextAndPictures)
     ASSERT_TRUE(start(withFrames({ "CLIPBOARD(A)", "CLIPBOARD(F,none)", "CLIPBOARD(B,Bonjour)", "CLIPBOARD(B,)",
         "CLIPBOARD(C,t$)", "CLIPBOARD(F,text)", "CLIPBOARD(E,4)", "DESSINE(A,3,0,0,0,99,79,255)", "CLIPBOARD(D,3)",
         "CLIPBOARD(F,bitmap)", "CLIPBOARD(C,empty$)", "CLIPBOARD(E,2)" })));
-    EXPECT_EQ(run.global("none"), "0");
-    EXPECT_EQ(run.global("t$"), "Bonjour");
-    EXPECT_EQ(run.global("text"), "1");
-    EXPECT_EQ(run.global("bitmap"), "2");
-    EXPECT_EQ(run.global("empty$"), "");
+    expectVariables({
+        { "none", "0" }, { "t$", "Bonjour" }, { "text", "1" }, { "bitmap", "2" }, { "empty$", "" },
+    });
     // Text on the clipboard leaves frame 4 as it was; frame 3's image is pasted into frame 2.
     EXPECT_EQ(pixel(4, 50, 40), white);
     EXPECT_EQ(pixel(2, 50, 40), red);
@@ -441,40 +395,25 @@ TEST_F(Drawing, MemoryBitmapsAreMadeFilledAndDrawn)
         "IMAGEDC(A,1,8)", "IMAGEDC(B,8,65535,65535,big)", "IMAGEDC(C,8,bigw,bigh)", "IMAGEDC(H,4,3,0,0,10,10,0,0,0)", "IMAGEDC(I,2,3,0,0,50,40,0,0,100,80,16777215)", "IMAGEDC(K,5," + png + ")",
         "IMAGEDC(C,5,kw,kh)", "IMAGEDC(K,6,absent.png)", "IMAGEDC(C,6,aw,ah)", "IMAGEDC(E,1,5,4,e1)", "IMAGEDC(E,1,99,4,e99)",
         "IMAGEDC(A,1,40000)", "IMAGEDC(J,j1)", "IMAGEDC(A,0,2)", "IMAGEDC(D,2,gone)", "IMAGEDC(L)", "IMAGEDC(J,j2)" })));
-    EXPECT_EQ(run.global("j0"), "0");
-    EXPECT_EQ(run.global("d0"), "0");
-    EXPECT_EQ(run.global("c7w"), "0");
-    EXPECT_EQ(run.global("c7h"), "0");
-    // A slot beyond the table's end is not made by E.
-    EXPECT_EQ(run.global("e9"), "0");
-    EXPECT_EQ(run.global("e0"), "1");
-    EXPECT_EQ(run.global("w"), "100");
-    EXPECT_EQ(run.global("h"), "80");
-    EXPECT_EQ(run.global("d2"), "1");
-    // Keyed copy onto frame 2: the white square is left out.
-    EXPECT_EQ(pixel(2, 5, 5), red);
-    EXPECT_EQ(pixel(2, 20, 20), white);
-    EXPECT_EQ(run.global("b3"), "1");
-    EXPECT_EQ(run.global("b9"), "0");
-    // A size past the picture limit is refused, and said so: the bitmap is left empty.
-    EXPECT_EQ(run.global("big"), "0");
-    EXPECT_EQ(run.global("bigw"), "0");
-    EXPECT_EQ(run.global("bigh"), "0");
-    // Scaled keyed copy into frame 3's top-left 50 x 40: red, the white square left out.
-    EXPECT_EQ(pixel(3, 2, 2), red);
-    EXPECT_EQ(pixel(3, 10, 10), white);
-    EXPECT_EQ(pixel(3, 60, 60), white);
-    EXPECT_EQ(run.global("kw"), "3");
-    EXPECT_EQ(run.global("kh"), "2");
-    EXPECT_EQ(run.global("aw"), "0");
+    expectVariables({
+        { "j0", "0" }, { "d0", "0" }, { "c7w", "0" }, { "c7h", "0" }, { "b3", "1" }, { "b9", "0" }, { "kw", "3" },
+        { "kh", "2" }, { "aw", "0" }, { "e99", "0" }, { "j1", "40000" }, { "gone", "0" }, { "j2", "0" },
+        // A slot beyond the table's end is not made by E.
+        { "e9", "0" }, { "e0", "1" }, { "w", "100" }, { "h", "80" }, { "d2", "1" },
+        // A size past the picture limit is refused, and said so: the bitmap is left empty.
+        { "big", "0" }, { "bigw", "0" }, { "bigh", "0" },
+        // Slot 5 onto frame 4: the frame takes its size.
+        { "e1", "1" },
+    });
+    expectPixels({
+        { 4, 1, 1, qRgb(0, 255, 0) },
+        // Keyed copy onto frame 2: the white square is left out.
+        { 2, 5, 5, red }, { 2, 20, 20, white },
+        // Scaled keyed copy into frame 3's top-left 50 x 40: red, the white square left out.
+        { 3, 2, 2, red }, { 3, 10, 10, white }, { 3, 60, 60, white },
+    });
     // Slot 5 onto frame 4: the frame takes its size.
-    EXPECT_EQ(run.global("e1"), "1");
     EXPECT_EQ(pictureTarget(*window, 4)->width(), 3);
-    EXPECT_EQ(pixel(4, 1, 1), qRgb(0, 255, 0));
-    EXPECT_EQ(run.global("e99"), "0");
-    EXPECT_EQ(run.global("j1"), "40000");
-    EXPECT_EQ(run.global("gone"), "0");
-    EXPECT_EQ(run.global("j2"), "0");
     EXPECT_EQ(memoryDcs(*window).entries.size(), 1u);
 }
 
@@ -494,37 +433,26 @@ TEST_F(Drawing, BitmapsAreCopiedZoomedFittedAndMeasured)
         "BITMAP(C,1,26,0,-3)", "IMAGEDC(C,1,mw,mh)", "BITMAP(E,26,4,0,80,0,50,30,0,0,50,30)", "BITMAP(B,4,1,0,0,20,20,60,10,1)",
         "BITMAP(H," + folder + "/p.png,pw,ph)", "BITMAP(H," + folder + "/p.cbm,cw,ch)", "BITMAP(H," + folder + "/none.png,nw,nh)",
         "BITMAP(A,1,1,0,0,0)" }) }));
-    EXPECT_EQ(run.global("g1"), "200");
-    EXPECT_EQ(run.global("g2"), "150");
-    EXPECT_EQ(run.global("g3"), "100");
-    EXPECT_EQ(run.global("g4"), "100");
-    EXPECT_EQ(run.global("g5"), "100");
-    EXPECT_EQ(run.global("g6"), "200");
+    expectVariables({
+        { "g1", "200" }, { "g2", "150" }, { "g3", "100" }, { "g4", "100" }, { "g5", "100" }, { "g6", "200" },
+        { "pw", "7" }, { "ph", "5" }, { "cw", "7" }, { "nw", "0" }, { "nh", "0" },
+        // Zoom -3 into memory bitmap 1: 33 x 17 needed, the bitmap already larger keeps its size.
+        { "mw", "100" }, { "mh", "100" },
+    });
+    expectPixels({
+        { 2, 3, 3, red }, { 2, 40, 40, white },
+        // A: frame 1's 100 x 50 at (50, 0) of frame 3.
+        { 3, 60, 5, red }, { 3, 40, 5, white },
+        // E: the source rectangle (80, 0, 50, 30) of the 100 x 100 bitmap is cut to 20 wide, all of it
+        // the bitmap's black beyond the 33 x 17 copy, stretched over 50 x 30.
+        { 4, 10, 10, black }, { 4, 49, 29, black }, { 4, 51, 5, white },
+        // B keyed with magenta as the key: frame 1's white square lands at (70, 20) of frame 4.
+        { 4, 62, 12, red }, { 4, 72, 22, white },
+    });
     EXPECT_EQ(memoryDcs(*window).transparentColor, 0xFF00FFu);
-    // A: frame 1's 100 x 50 at (50, 0) of frame 3.
-    EXPECT_EQ(pixel(3, 60, 5), red);
-    EXPECT_EQ(pixel(3, 40, 5), white);
     // C zoom 3: frame 2 becomes 300 x 150, the white square tripled.
     EXPECT_EQ(pictureTarget(*window, 2)->width(), 300);
     EXPECT_EQ(pictureTarget(*window, 2)->height(), 150);
-    EXPECT_EQ(pixel(2, 3, 3), red);
-    EXPECT_EQ(pixel(2, 40, 40), white);
-    // Zoom -3 into memory bitmap 1: 33 x 17 needed, the bitmap already larger keeps its size.
-    EXPECT_EQ(run.global("mw"), "100");
-    EXPECT_EQ(run.global("mh"), "100");
-    // E: the source rectangle (80, 0, 50, 30) of the 100 x 100 bitmap is cut to 20 wide, all of it
-    // the bitmap's black beyond the 33 x 17 copy, stretched over 50 x 30.
-    EXPECT_EQ(pixel(4, 10, 10), black);
-    EXPECT_EQ(pixel(4, 49, 29), black);
-    EXPECT_EQ(pixel(4, 51, 5), white);
-    // B keyed with magenta as the key: frame 1's white square lands at (70, 20) of frame 4.
-    EXPECT_EQ(pixel(4, 62, 12), red);
-    EXPECT_EQ(pixel(4, 72, 22), white);
-    EXPECT_EQ(run.global("pw"), "7");
-    EXPECT_EQ(run.global("ph"), "5");
-    EXPECT_EQ(run.global("cw"), "7");
-    EXPECT_EQ(run.global("nw"), "0");
-    EXPECT_EQ(run.global("nh"), "0");
 }
 
 TEST_F(Drawing, ScreenCapturesAreWrittenUnderLowerCaseNames)
@@ -557,32 +485,24 @@ TEST_F(Drawing, PictureBoxesArePlacedFilledCopiedAndTagged)
         "IMAGEBASE(M,1,1)", "IMAGEBASE(N,2,1)", "IMAGEBASE(N,2,2)", "IMAGEBASE(O,3,2)", "IMAGEBASE(P,2, un tag )",
         "IMAGEBASE(Q,2,tg$)", "IMAGEBASE(W,2,7)", "IMAGEBASE(X,2,redraw)", "IMAGEBASE(D,2,0)", "IMAGEBASE(E,2,e2)",
         "IMAGEBASE(J,4,absent.png)", "IMAGEBASE(S,4,-2)", "IMAGEBASE(T,4,s4)" })));
-    EXPECT_EQ(run.global("e3"), "0");
-    EXPECT_EQ(run.global("av3"), "0");
-    EXPECT_EQ(run.global("l"), "10");
-    EXPECT_EQ(run.global("t"), "20");
-    EXPECT_EQ(run.global("w"), "30");
-    EXPECT_EQ(run.global("h"), "40");
-    EXPECT_EQ(run.global("e127"), "1");
-    EXPECT_EQ(run.global("co"), "255");
-    EXPECT_EQ(run.global("bo"), "1");
-    EXPECT_EQ(run.global("au"), "1");
-    // The same size keeps the loaded picture; only the place changes.
-    EXPECT_EQ(run.global("l0"), "5");
-    EXPECT_EQ(run.global("w0"), "60");
+    expectVariables({
+        { "e3", "0" }, { "av3", "0" }, { "l", "10" }, { "t", "20" }, { "w", "30" }, { "h", "40" }, { "e127", "1" },
+        { "co", "255" }, { "bo", "1" }, { "au", "1" },
+        // The same size keeps the loaded picture; only the place changes.
+        { "l0", "5" }, { "w0", "60" },
+    });
     ASSERT_NE(pictureBox(*window, 0), nullptr);
     EXPECT_EQ(pictureBox(*window, 0)->picture().width(), 5);
     EXPECT_EQ(pictureBox(*window, 0)->picture().pixel(1, 1) | 0xFF000000, blue);
     // M fixes frame 1 and copies it into box 1; N copies box 1 into box 2 and O box 2 into frame 3.
     ASSERT_NE(pictureBox(*window, 2), nullptr);
+    expectVariables({
+        { "tg$", " un tag " }, { "redraw", "1" }, { "e2", "0" }, { "s4", "0" },
+    });
     EXPECT_EQ(pictureBox(*window, 1)->picture().pixel(50, 40) | 0xFF000000, green);
     EXPECT_EQ(pictureBox(*window, 2)->picture().pixel(50, 40) | 0xFF000000, green);
     EXPECT_EQ(pictureTarget(*window, 3)->picture().pixel(50, 40) | 0xFF000000, green);
-    EXPECT_EQ(run.global("tg$"), " un tag ");
-    EXPECT_EQ(run.global("redraw"), "1");
-    EXPECT_EQ(run.global("e2"), "0");
     EXPECT_TRUE(pictureBox(*window, 4)->picture().isNull());
-    EXPECT_EQ(run.global("s4"), "0");
 }
 
 TEST_F(Drawing, APictureBoxResizedLosesItsPicture)
@@ -628,34 +548,34 @@ TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoadedKeepingTheirLetterCase)
         "DESSINE(A,1,0,0,0,99,79,255)", "TRANSIMG(C,1," + dir.text("Sortie.BMP") + ",c1)", "TRANSIMG(C,1," + dir.text("sortie.png") + ",c2)",
         "TRANSIMG(D,2," + dir.text("sortie.bmp") + ")", "TRANSIMG(F,1," + dir.text("Vue.cbm") + ",f1)", "TRANSIMG(G,3," + dir.text("vue.cbm") + ")",
         "TRANSIMG(D,4," + dir.text("vue.cbm") + ")", "TRANSIMG(G,4," + dir.text("sortie.bmp") + ")" })));
+    expectVariables({
+        { "r1", "1" }, { "r3", "1" }, { "r5", "0" }, { "e1", "1" }, { "e3", "1" }, { "e4", "0" }, { "c2", "0" },
+        { "f1", "1" },
+        // The kind's extensions do not match: nothing converted, the old target deleted all the same.
+        { "r2", "0" },
+        // Converted, and the source deleted as asked.
+        { "r4", "1" },
+        // A target that is the source is refused and the file kept.
+        { "e2", "0" },
+        // The path keeps its letter case, the install folder's too; a load finds the file whatever its case.
+        { "c1", "1" },
+    });
     EXPECT_EQ(transimgJpegQuality(), 55);
-    EXPECT_EQ(run.global("r1"), "1");
     EXPECT_EQ(gfx::loadPicture(std::filesystem::path(dir / "p.bmp")).size(), QSize(7, 5));
     // The kind's extensions do not match: nothing converted, the old target deleted all the same.
-    EXPECT_EQ(run.global("r2"), "0");
     EXPECT_FALSE(std::filesystem::exists(dir / "x.jpg"));
     EXPECT_TRUE(std::filesystem::exists(dir / "p.png"));
-    EXPECT_EQ(run.global("r3"), "1");
     EXPECT_TRUE(std::filesystem::exists(dir / "Q.Bmp"));
     // Converted, and the source deleted as asked.
-    EXPECT_EQ(run.global("r4"), "1");
     EXPECT_FALSE(std::filesystem::exists(dir / "c.png"));
     EXPECT_EQ(gfx::loadCompressedPicture(dir / "c.cbm").size(), QSize(7, 5));
-    EXPECT_EQ(run.global("r5"), "0");
-    EXPECT_EQ(run.global("e1"), "1");
     // A target that is the source is refused and the file kept.
-    EXPECT_EQ(run.global("e2"), "0");
     EXPECT_TRUE(std::filesystem::exists(dir / "t.txt"));
-    EXPECT_EQ(run.global("e3"), "1");
     EXPECT_EQ(gfx::loadPicture(std::filesystem::path(dir / "e.gif")).size(), QSize(7, 5));
-    EXPECT_EQ(run.global("e4"), "0");
     // The path keeps its letter case, the install folder's too; a load finds the file whatever its case.
-    EXPECT_EQ(run.global("c1"), "1");
     EXPECT_TRUE(std::filesystem::exists(dir / "Sortie.BMP"));
     EXPECT_FALSE(std::filesystem::exists(dir / "sortie.bmp"));
-    EXPECT_EQ(run.global("c2"), "0");
     EXPECT_EQ(pictureTarget(*window, 2)->picture().pixel(50, 40) | 0xFF000000, red);
-    EXPECT_EQ(run.global("f1"), "1");
     EXPECT_TRUE(std::filesystem::exists(dir / "Vue.cbm"));
     EXPECT_EQ(pictureTarget(*window, 3)->picture().pixel(50, 40) | 0xFF000000, red);
     EXPECT_FALSE(std::filesystem::exists(gfx::workBmpPath(window->installFolder() / "temp")));
@@ -818,6 +738,11 @@ TEST_F(Drawing, ProgramsPrintPlacedWrappedAndDrawnPages)
     EXPECT_EQ(run.global("before"), "1");
     EXPECT_EQ(run.global("nom$"), "PDF");
     const int pw = std::stoi(run.global("pw")), ph = std::stoi(run.global("ph"));
+    expectVariables({
+        { "w1$", "alpha" }, { "pg", "2" }, { "after", "1" }, { "none", "0" }, { "v", "0" }, { "empty$", "" },
+        // I leaves the place behind the text.
+        { "ix", run.global("kw") }, { "iy", "0" }, { "fx", "0" },
+    });
     EXPECT_GT(pw, 500);
     EXPECT_LT(pw, ph);
     EXPECT_NEAR(std::stoi(run.global("sw")), pw * 4.0 / 3, 1);
@@ -825,18 +750,9 @@ TEST_F(Drawing, ProgramsPrintPlacedWrappedAndDrawnPages)
     // Size 3 is 6 points: smaller text than at 12.
     EXPECT_LT(std::stod(run.global("k3w")), std::stod(run.global("kw")));
     // I leaves the place behind the text.
-    EXPECT_EQ(run.global("ix"), run.global("kw"));
-    EXPECT_EQ(run.global("iy"), "0");
-    EXPECT_EQ(run.global("fx"), "0");
     EXPECT_NEAR(std::stod(run.global("fy")), ph, 1);
     EXPECT_GE(std::stoi(run.global("n")), 2);
-    EXPECT_EQ(run.global("w1$"), "alpha");
     EXPECT_EQ(run.global("w2$").substr(run.global("w2$").size() - 5), "delta");
-    EXPECT_EQ(run.global("pg"), "2");
-    EXPECT_EQ(run.global("after"), "1");
-    EXPECT_EQ(run.global("none"), "0");
-    EXPECT_EQ(run.global("v"), "0");
-    EXPECT_EQ(run.global("empty$"), "");
 
     const auto first = wordsOnPage(settings.printFile.string(), 1);
     const auto second = wordsOnPage(settings.printFile.string(), 2);
@@ -880,37 +796,21 @@ TEST_F(Drawing, CardsAreShownTurnedReadDealtAndMoved)
         "CARTES(F,0)", "CARTES(G,g)", "CARTES(I,1,i1,i2)", "CARTES(H,0,h)", "CARTES(G,g2)", "CARTES(K,0,5,k)",
         "CARTES(P,2,3,p1)", "CARTES(P,2,3,p2)", "CARTES(M,m)", "CARTES(N,9,n1,n2)", "CARTES(L,1)", "CARTES(M,m2)",
         "CARTES(G,g3)", "CARTES(A,5,0,0,1)", "CARTES(Q,5,200,100,7)" })));
-    EXPECT_EQ(run.global("s"), "1");
-    EXPECT_EQ(run.global("r"), "0");
-    EXPECT_EQ(run.global("f"), "1");
+    expectVariables({
+        { "s", "1" }, { "r", "0" }, { "f", "1" },
+    });
     auto* box = qobject_cast<forms::PictureBox*>(window->element(kind::Obimage, 3));
     ASSERT_NE(box, nullptr);
+    expectVariables({
+        { "f0", "0" }, { "sn", "0" }, { "rn", "-1" }, { "d1", "0" }, { "d3", "1" }, { "d4", "0" }, { "e", "52" },
+        // A run starts with no deck.
+        { "g0", "0" }, { "j1", "0" }, { "g", "32" }, { "i1", "0" }, { "i2", "5" }, { "h", "1" }, { "g2", "32" },
+        { "k", "0" }, { "p1", "1" }, { "p2", "0" }, { "m", "1" }, { "n1", "2" }, { "n2", "3" }, { "m2", "0" },
+        { "g3", "33" },
+    });
     EXPECT_EQ(box->tag(), "14:0");
     EXPECT_EQ(box->picture().size(), QSize(71, 96));
     EXPECT_EQ(box->picture(), gfx::cardPicture(53));
-    EXPECT_EQ(run.global("f0"), "0");
-    EXPECT_EQ(run.global("sn"), "0");
-    EXPECT_EQ(run.global("rn"), "-1");
-    EXPECT_EQ(run.global("d1"), "0");
-    EXPECT_EQ(run.global("d3"), "1");
-    EXPECT_EQ(run.global("d4"), "0");
-    EXPECT_EQ(run.global("e"), "52");
-    // A run starts with no deck.
-    EXPECT_EQ(run.global("g0"), "0");
-    EXPECT_EQ(run.global("j1"), "0");
-    EXPECT_EQ(run.global("g"), "32");
-    EXPECT_EQ(run.global("i1"), "0");
-    EXPECT_EQ(run.global("i2"), "5");
-    EXPECT_EQ(run.global("h"), "1");
-    EXPECT_EQ(run.global("g2"), "32");
-    EXPECT_EQ(run.global("k"), "0");
-    EXPECT_EQ(run.global("p1"), "1");
-    EXPECT_EQ(run.global("p2"), "0");
-    EXPECT_EQ(run.global("m"), "1");
-    EXPECT_EQ(run.global("n1"), "2");
-    EXPECT_EQ(run.global("n2"), "3");
-    EXPECT_EQ(run.global("m2"), "0");
-    EXPECT_EQ(run.global("g3"), "33");
     auto* moved = window->element(kind::Obimage, 5);
     EXPECT_EQ(moved->property("Left").toNumber(), 200);
     EXPECT_EQ(moved->property("Top").toNumber(), 100);
@@ -969,23 +869,19 @@ TEST_F(Drawing, ChartsArePlacedFilledLabelledAndAnswerTheirPoints)
         "GRAPHIQUE(C,2,0)", "GRAPHIQUE(E,2,0)" }), block({ "!\tChoix", "GRAPHIQUE(Q,1,s1,s2)" }) }));
     auto chart = [&](int n) { return qobject_cast<ChartControl*>(window->element(chartKind, n)); };
     ASSERT_NE(chart(127), nullptr);
+    expectVariables({
+        { "q1", "0" }, { "q2", "0" }, { "r1", "1" }, { "c1", "65535" }, { "jr", "1" }, { "jc", "2" }, { "v", "2.75" },
+        // A fresh chart has the control's own grid; A shows the legend, places past the page offset, tags.
+        { "r4", "5" }, { "c4", "4" },
+    });
     // A fresh chart has the control's own grid; A shows the legend, places past the page offset, tags.
-    EXPECT_EQ(run.global("r4"), "5");
-    EXPECT_EQ(run.global("c4"), "4");
     EXPECT_TRUE(chart(127)->property("ShowLegend").toBool());
     EXPECT_EQ(chart(127)->property("Left").toNumber(), 640 + 10);
     EXPECT_EQ(chart(127)->tag(), "20:3");
     EXPECT_TRUE(chart(127)->isShownFlag());
-    EXPECT_EQ(run.global("q1"), "0");
-    EXPECT_EQ(run.global("q2"), "0");
-    EXPECT_EQ(run.global("r1"), "1");
-    EXPECT_EQ(run.global("c1"), "65535");
     // A set everything back before the grid was sized again: 3 rows, 2 columns.
     EXPECT_EQ(chart(1)->rowCount(), 3);
     EXPECT_EQ(chart(1)->columnCount(), 2);
-    EXPECT_EQ(run.global("jr"), "1");
-    EXPECT_EQ(run.global("jc"), "2");
-    EXPECT_EQ(run.global("v"), "2.75");
     EXPECT_EQ(chart(1)->property("RowLabel").toText(), "Lundi");
     EXPECT_EQ(chart(1)->property("ColumnLabel").toText(), "Ventes");
     EXPECT_EQ(chart(1)->property("ChartType").toNumber(), 16);

@@ -1,11 +1,10 @@
-#include "fake_interpreter.h"
+#include "page_window.h"
 #include "scripted_io.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/views/icon_view_statements.h"
 #include "runwindow/statements/views/list_view_statements.h"
-#include "runwindow/statements/window/page_statement.h"
 
 #include "controls/list_view.h"
 #include "forms/picture_box.h"
@@ -22,24 +21,12 @@
 namespace {
 
 using namespace runwindow;
-using runwindow::test::FakeInterpreter;
 using runwindow::test::Operand;
+using runwindow::test::PageWindow;
+using runwindow::test::S;
 using runwindow::test::ScriptedIo;
-using Exec = void (*)(StatementIo&, RunWindow&, Layer);
 
-std::string S(const char* text) { return text; }
-
-struct Views : ::testing::Test {
-    FakeInterpreter interpreter;
-    RunWindow window { interpreter };
-
-    ScriptedIo run(Exec exec, char letter, std::vector<Operand> operands, Layer layer)
-    {
-        ScriptedIo io(letter, std::move(operands));
-        exec(io, window, layer);
-        EXPECT_TRUE(io.allRead()) << letter;
-        return io;
-    }
+struct Views : PageWindow {
     ScriptedIo list(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
         return run(execListView, letter, std::move(operands), layer);
@@ -50,23 +37,6 @@ struct Views : ::testing::Test {
     }
     controls::ListView& element(int kind, int n = 1) { return *dynamic_cast<controls::ListView*>(window.element(kind, n)); }
 
-    void SetUp() override
-    {
-        interpreter.procedures[10] = [this](int) {
-            ScriptedIo io('A', { 640.0, 480.0 });
-            execPage(io, window);
-        };
-        ASSERT_TRUE(window.start());
-        window.show();
-        interpreter.calls.clear();
-    }
-    void showSecondPage()
-    {
-        ScriptedIo pages('L', { 3.0 });
-        execPage(pages, window);
-        ScriptedIo show('M', { 2.0, 0.0 });
-        execPage(show, window);
-    }
     // A list view of two columns and three towns.
     void createTowns(Layer layer = Layer::Sheet)
     {

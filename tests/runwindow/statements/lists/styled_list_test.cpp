@@ -1,10 +1,9 @@
-#include "fake_interpreter.h"
+#include "page_window.h"
 #include "scripted_io.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/lists/styled_list_statements.h"
 #include "runwindow/statements/views/toolbox_bar_statements.h"
-#include "runwindow/statements/window/page_statement.h"
 
 #include "controls/cool_list.h"
 #include "controls/toolbox_bar.h"
@@ -15,24 +14,12 @@
 namespace {
 
 using namespace runwindow;
-using runwindow::test::FakeInterpreter;
 using runwindow::test::Operand;
+using runwindow::test::PageWindow;
+using runwindow::test::S;
 using runwindow::test::ScriptedIo;
-using Exec = void (*)(StatementIo&, RunWindow&, Layer);
 
-std::string S(const char* text) { return text; }
-
-struct Styled : ::testing::Test {
-    FakeInterpreter interpreter;
-    RunWindow window { interpreter };
-
-    ScriptedIo run(Exec exec, char letter, std::vector<Operand> operands, Layer layer)
-    {
-        ScriptedIo io(letter, std::move(operands));
-        exec(io, window, layer);
-        EXPECT_TRUE(io.allRead()) << letter;
-        return io;
-    }
+struct Styled : PageWindow {
     ScriptedIo styled(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
         return run(execStyledList, letter, std::move(operands), layer);
@@ -47,23 +34,6 @@ struct Styled : ::testing::Test {
         return *dynamic_cast<controls::ToolboxBar*>(window.element(kind, n));
     }
 
-    void SetUp() override
-    {
-        interpreter.procedures[10] = [this](int) {
-            ScriptedIo io('A', { 640.0, 480.0 });
-            execPage(io, window);
-        };
-        ASSERT_TRUE(window.start());
-        window.show();
-        interpreter.calls.clear();
-    }
-    void showSecondPage()
-    {
-        ScriptedIo pages('L', { 3.0 });
-        execPage(pages, window);
-        ScriptedIo show('M', { 2.0, 0.0 });
-        execPage(show, window);
-    }
     // A styled list of three towns, Lyon selected.
     void createTowns(Layer layer = Layer::Sheet)
     {

@@ -1,4 +1,4 @@
-#include "fake_interpreter.h"
+#include "page_window.h"
 #include "scripted_io.h"
 
 #include "runwindow/run_window.h"
@@ -11,7 +11,6 @@
 #include "runwindow/statements/lists/folder_statements.h"
 #include "runwindow/statements/lists/list_box_statements.h"
 #include "runwindow/statements/text/text_box_statements.h"
-#include "runwindow/statements/window/page_statement.h"
 
 #include "forms/control.h"
 
@@ -29,10 +28,10 @@
 namespace {
 
 using namespace runwindow;
-using runwindow::test::FakeInterpreter;
 using runwindow::test::Operand;
+using runwindow::test::PageWindow;
+using runwindow::test::S;
 using runwindow::test::ScriptedIo;
-using Exec = void (*)(StatementIo&, RunWindow&, Layer);
 
 std::string readFile(const std::filesystem::path& path)
 {
@@ -40,72 +39,42 @@ std::string readFile(const std::filesystem::path& path)
     return { std::istreambuf_iterator<char>(in), {} };
 }
 
-struct Lists : ::testing::Test {
-    FakeInterpreter interpreter;
-    RunWindow window { interpreter };
-
-    ScriptedIo run(Exec exec, Layer layer, char letter, std::vector<Operand> operands)
-    {
-        ScriptedIo io(letter, std::move(operands));
-        exec(io, window, layer);
-        EXPECT_TRUE(io.allRead()) << letter;
-        return io;
-    }
+struct Lists : PageWindow {
     ScriptedIo text(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
-        return run(execTextBox, layer, letter, std::move(operands));
+        return run(execTextBox, letter, std::move(operands), layer);
     }
     ScriptedIo combo(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
-        return run(execCombo, layer, letter, std::move(operands));
+        return run(execCombo, letter, std::move(operands), layer);
     }
     ScriptedIo list(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
-        return run(execListBox, layer, letter, std::move(operands));
+        return run(execListBox, letter, std::move(operands), layer);
     }
     ScriptedIo drives(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
-        return run(execDriveList, layer, letter, std::move(operands));
+        return run(execDriveList, letter, std::move(operands), layer);
     }
     ScriptedIo folders(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
-        return run(execFolderList, layer, letter, std::move(operands));
+        return run(execFolderList, letter, std::move(operands), layer);
     }
     ScriptedIo files(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
-        return run(execFileList, layer, letter, std::move(operands));
+        return run(execFileList, letter, std::move(operands), layer);
     }
     ScriptedIo columns(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
-        return run(execMultiColumnList, layer, letter, std::move(operands));
+        return run(execMultiColumnList, letter, std::move(operands), layer);
     }
     ScriptedIo checks(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
-        return run(execCheckList, layer, letter, std::move(operands));
+        return run(execCheckList, letter, std::move(operands), layer);
     }
 
-    void SetUp() override
-    {
-        interpreter.procedures[10] = [this](int) {
-            ScriptedIo io('A', { 640.0, 480.0 });
-            execPage(io, window);
-        };
-        ASSERT_TRUE(window.start());
-        window.show();
-        interpreter.calls.clear();
-    }
 
-    // Sheet page 2 shown, so that sheet elements lie 640 further right.
-    void showSecondPage()
-    {
-        ScriptedIo pages('L', { 3.0 });
-        execPage(pages, window);
-        ScriptedIo show('M', { 2.0, 0.0 });
-        execPage(show, window);
-    }
 };
-
-std::string S(const char* text) { return text; }
 
 TEST_F(Lists, TextBoxCreateCompareAndRun)
 {
