@@ -2,6 +2,7 @@
 // ffmpeg: both give the same pixels, frame by frame.
 
 #include "runwindow/clips/avi_clip.h"
+#include "support/file_bytes.h"
 
 #include "support/test_output.h"
 
@@ -16,14 +17,6 @@ namespace {
 using runwindow::AviClip;
 
 bool haveFfmpeg() { return std::system("ffmpeg -version > /dev/null 2>&1") == 0; }
-
-std::string fileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // ffmpeg's own decoding of a clip: the frames as B, G, R, A bytes.
 std::string ffmpegFrames(const std::filesystem::path& clip, const std::filesystem::path& out)

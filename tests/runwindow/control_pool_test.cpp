@@ -30,12 +30,12 @@ public:
 
 TEST(ControlKind, SlotsCoverEveryArrayOnce)
 {
-    std::set<int> slots;
+    std::set<int> boundSlots;
     for (int k = 0; k < controlKindCount; ++k)
-        slots.insert(controlKindInfo(k)->boundSlot);
-    EXPECT_EQ(slots.size(), 82u);
-    EXPECT_EQ(*slots.begin(), 0);
-    EXPECT_EQ(*slots.rbegin(), 81);
+        boundSlots.insert(controlKindInfo(k)->boundSlot);
+    EXPECT_EQ(boundSlots.size(), 82u);
+    EXPECT_EQ(*boundSlots.begin(), 0);
+    EXPECT_EQ(*boundSlots.rbegin(), 81);
     EXPECT_FALSE(controlKindInfo(82));
     EXPECT_FALSE(controlKindInfo(-1));
 }

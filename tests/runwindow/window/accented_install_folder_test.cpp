@@ -3,6 +3,7 @@
 
 #include "capital_folder.h"
 #include "kiv_run.h"
+#include "support/file_bytes.h"
 
 #include "kiv/statements/engine_statements.h"
 #include "media/media_player.h"
@@ -21,12 +22,6 @@ namespace {
 
 using namespace runwindow;
 namespace fs = std::filesystem;
-
-std::string fileBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), {} };
-}
 
 void writeFile(const fs::path& file, const std::string& bytes)
 {

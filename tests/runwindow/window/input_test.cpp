@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "kiv/statements/clock/horloge.h"
 
@@ -13,15 +14,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string block(std::initializer_list<const char*> lines)
-{
-    std::string text;
-    for (const char* line : lines)
-        text += std::string(line) + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 struct Input : ::testing::Test {
     test::KivRun run;
@@ -29,8 +24,8 @@ struct Input : ::testing::Test {
 
     void SetUp() override
     {
-        ASSERT_TRUE(run.load({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)" }), block({ "!\tAppel", "n=V0", "c=c+1" }),
-            block({ "!\tFin", "FIN(A)" }) }));
+        ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)" }), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }),
+            procedureLines({ "!\tFin", "FIN(A)" }) }));
         window = std::make_unique<RunWindow>(run.interpreter);
         run.engine.RunWindow = window.get();
         ASSERT_TRUE(window->start());
@@ -76,9 +71,9 @@ TEST(ProgramTimers, StartSwitchedOnWithNoInterval)
 {
     test::KivRun run;
     kiv::registerClockStatements(run.engine);
-    ASSERT_TRUE(run.load({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "HORLOGE(H,3,h)", "HORLOGE(I,3,i)",
+    ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "HORLOGE(H,3,h)", "HORLOGE(I,3,i)",
                                "HORLOGE(G,4,20,9)", "HORLOGE(D,2,500,20,7)" }),
-        block({ "!\tAppel", "n=V0", "c=c+1" }) }));
+        procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
     RunWindow window(run.interpreter);
     run.engine.RunWindow = &window;
     kiv::ScriptWindow& w = window;

@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/message_panel.h"
 #include "runwindow/restricted_stop.h"
@@ -21,16 +22,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-// A procedure: its lines, then TERMINE(B) so that it does not run on into the next block.
-std::string block(std::initializer_list<const char*> lines)
-{
-    std::string text;
-    for (const char* line : lines)
-        text += std::string(line) + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 struct Program : ::testing::Test {
     test::KivRun run;
@@ -50,11 +44,11 @@ struct Program : ::testing::Test {
     }
 };
 
-const std::string clickProcedure = block({ "!\tClic", "n=V0", "c=c+1" });
+const std::string clickProcedure = procedureLines({ "!\tClic", "n=V0", "c=c+1" });
 
 TEST_F(Program, StartWithoutPageEndsWithError1)
 {
-    EXPECT_FALSE(start({ block({ "!\tKIV", "x=1" }) }));
+    EXPECT_FALSE(start({ procedureLines({ "!\tKIV", "x=1" }) }));
     EXPECT_EQ(window->session().endError(), 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(run.engine.ProgramCounter, 0u);
@@ -62,7 +56,7 @@ TEST_F(Program, StartWithoutPageEndsWithError1)
 
 TEST_F(Program, ControlsOnTheSheetAndTheWindowAnswerTheirEvents)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
                             "LABEL(A,1,10,10,200,20,Arial,10,Bonjour,0,0,0,16777215,0,20,5)",
                             "FLABEL(A,2,10,40,200,20,Arial,10,Fixe,0,0,0,16777215,0,25,-7)",
                             "LABEL(K,1,lu$)", "LABEL(J,1,x,y,w,h)", "FLABEL(Q,2,k,a)" }),
@@ -83,7 +77,7 @@ TEST_F(Program, ControlsOnTheSheetAndTheWindowAnswerTheirEvents)
 
 TEST_F(Program, InputBoxButtonAndChoices)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
                             "SAISIE(A,1,10,10,200,22,Arial,9,texte,0,1,1,16777215,0,20,1)",
                             "FSAISIE(A,1,10,40,200,22,Arial,9,fixe,0,1,1,16777215,0,20,2)",
                             "COMMANDE(A,1,10,80,90,24,0,12632256,16777215,Arial,0,255,9,OK,20,3)",
@@ -176,23 +170,23 @@ TEST_F(Program, SheetFamiliesShareTheirCommonOptions)
 
 TEST_F(Program, FinInAnEventEndsTheRunAndASecondRunStartsClean)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)", "LABEL(A,9,10,10,100,20,Arial,10,Fin,0,0,0,0,0,20,0)" }),
-        block({ "!\tFin", "FIN(A)" }) }));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "LABEL(A,9,10,10,100,20,Arial,10,Fin,0,0,0,0,0,20,0)" }),
+        procedureLines({ "!\tFin", "FIN(A)" }) }));
     EXPECT_EQ(window->pool().upperBoundOfKind(kind::Label), 9);
     test::click(window->element(kind::Label, 9));
     EXPECT_FALSE(window->session().loaded());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(run.engine.ProgramCounter, 0u);
 
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)", "LABEL(U,0,1,i)" }) }));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "LABEL(U,0,1,i)" }) }));
     EXPECT_EQ(window->pool().upperBoundOfKind(kind::Label), 0);
     EXPECT_EQ(run.global("i"), "-1");
 }
 
 TEST_F(Program, ErrorInAnEventEndsTheRun)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)", "FLABEL(A,1,10,10,100,20,Arial,10,x,0,0,0,0,0,20,0)" }),
-        block({ "!\tErreur", "GROUPE(A,70)" }) }));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "FLABEL(A,1,10,10,100,20,Arial,10,x,0,0,0,0,0,20,0)" }),
+        procedureLines({ "!\tErreur", "GROUPE(A,70)" }) }));
     test::click(window->element(kind::SkLabel, 1));
     EXPECT_FALSE(window->session().loaded());
     EXPECT_EQ(run.engine.ProgramCounter, 0u);
@@ -200,7 +194,7 @@ TEST_F(Program, ErrorInAnEventEndsTheRun)
 
 TEST_F(Program, CloseButtonEndsTheRunAndTheProgramStaysInstalled)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)" }), clickProcedure }));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)" }), clickProcedure }));
     const auto procedures = run.engine.memory().CompiledProcedureCount;
     window->close();
     EXPECT_FALSE(window->session().loaded());
@@ -210,13 +204,13 @@ TEST_F(Program, CloseButtonEndsTheRunAndTheProgramStaysInstalled)
 
 TEST_F(Program, EndOfRunRollsBackProceduresInstalledDuringTheRun)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)" }) }));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)" }) }));
     const auto count = run.engine.memory().CompiledProcedureCount;
     const auto codeEnd = run.engine.memory().CodeAreaUsedEnd;
     // What CODE does during a run: compile and install more procedures.
     kiv::Compiler compiler(run.engine.memory(), run.keywords);
     for (int key : { 20, 30 }) {
-        std::string source = block({ "!\tAjout", "z=1" });
+        std::string source = procedureLines({ "!\tAjout", "z=1" });
         ASSERT_TRUE(compiler.compileProcedure(source, key, key / 10 - 1).ok());
     }
     ASSERT_EQ(run.engine.memory().CompiledProcedureCount, count + 2);
@@ -247,8 +241,8 @@ void registerRefusedStatement(kiv::Engine& engine)
 TEST_F(Program, RefusedStatementInRestrictedModeEndsTheRunAndTellsTheUser)
 {
     registerRefusedStatement(run.engine);
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,400,300)", "FLABEL(A,1,10,10,100,20,Arial,10,x,0,0,0,0,0,20,0)" }),
-        block({ "!\tLance", "EXECUTE(B,ailleurs)" }) }));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "FLABEL(A,1,10,10,100,20,Arial,10,x,0,0,0,0,0,20,0)" }),
+        procedureLines({ "!\tLance", "EXECUTE(B,ailleurs)" }) }));
     run.engine.RestrictedMode = 1;
     // The user closes the message box once it shows.
     int boxesShown = 0;

@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/object_drag.h"
 #include "runwindow/run_window.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+using runwindow::test::procedureLines;
+
 using namespace runwindow;
 
 // A move with buttons held, as the mouse sends it.
@@ -23,21 +26,13 @@ void dragTo(QWidget* widget, QPoint at, Qt::MouseButtons held)
     QApplication::sendEvent(widget, &move);
 }
 
-std::string lines(std::vector<const char*> text)
-{
-    std::string out;
-    for (const char* l : text)
-        out += std::string(l) + "\r\n";
-    return out + "TERMINE(B)\r\n";
-}
-
 struct Drag : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
 
     void SetUp() override
     {
-        ASSERT_TRUE(run.load({ lines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)" }), lines({ "!\tAppel", "n=V0", "c=c+1" }) }));
+        ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)" }), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
         window = std::make_unique<RunWindow>(run.interpreter);
         run.engine.RunWindow = window.get();
         ASSERT_TRUE(window->start());

@@ -17,8 +17,6 @@
 
 namespace runwindow::test {
 
-inline std::string S(const char* text) { return text; }
-
 struct PageWindow : ::testing::Test {
     using Exec = void (*)(StatementIo&, RunWindow&, Layer);
 

@@ -19,6 +19,9 @@ namespace runwindow::test {
 
 using Operand = std::variant<double, std::string>;
 
+// A text operand written as a literal, which would otherwise be taken for a number.
+inline std::string S(const char* text) { return text; }
+
 class ScriptedIo : public StatementIo {
 public:
     ScriptedIo(char letter, std::vector<Operand> operands)

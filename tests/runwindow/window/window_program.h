@@ -4,6 +4,7 @@
 // the lines given; 20 records its argument in n and counts calls in c; 30 runs the lines given.
 
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/run_window.h"
 
@@ -14,15 +15,6 @@
 #include <vector>
 
 namespace runwindow::test {
-
-// The lines as one procedure block, CR LF after each, closed by TERMINE(B).
-inline std::string procedureLines(const std::vector<std::string>& text)
-{
-    std::string out;
-    for (const std::string& l : text)
-        out += l + "\r\n";
-    return out + "TERMINE(B)\r\n";
-}
 
 struct WindowProgram : ::testing::Test {
     KivRun run;

@@ -1,5 +1,7 @@
 #include "capital_folder.h"
 #include "kiv_run.h"
+#include "procedure_lines.h"
+#include "pixel_colours.h"
 
 #include "runwindow/chart_control.h"
 #include "runwindow/control_kind.h"
@@ -46,15 +48,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string block(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 // Frames 1 to 4 placed 100 x 80, white.
 const char* const framesLine = "PAGE(A,640,480)";
@@ -111,12 +107,6 @@ struct Drawing : ::testing::Test {
             EXPECT_EQ(pixel(p.frame, p.x, p.y), p.colour) << "frame " << p.frame << " at (" << p.x << ", " << p.y << ")";
     }
 };
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb red = qRgb(255, 0, 0);
-const QRgb green = qRgb(0, 255, 0);
-const QRgb blue = qRgb(0, 0, 255);
-const QRgb black = qRgb(0, 0, 0);
 
 TEST_F(Drawing, FiguresInScaleUnitsLeaveSolidFill)
 {
@@ -271,7 +261,7 @@ TEST_F(Drawing, GradientsAndTheGradientTable)
 
 TEST_F(Drawing, ColourArithmetic)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "COULEUR(A,65280,r,g,b)", "COULEUR(B,300,-4,16,c)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "COULEUR(A,65280,r,g,b)", "COULEUR(B,300,-4,16,c)",
         "COULEUR(C,1,100,0,2760,l)", "COULEUR(C,0,0,1,5,d)", "COULEUR(D,255,0,m)", "COULEUR(E,255,h$)",
         "COULEUR(E,4096,k$)", "COULEUR(F,16777215,0,128,o)" }) }));
     expectVariables({
@@ -283,13 +273,13 @@ TEST_F(Drawing, ColourArithmetic)
 
 TEST_F(Drawing, AHexTextNeedsAVariable)
 {
-    EXPECT_FALSE(start({ block({ "!\tKIV", framesLine, "COULEUR(E,255,texte)" }) }));
+    EXPECT_FALSE(start({ procedureLines({ "!\tKIV", framesLine, "COULEUR(E,255,texte)" }) }));
     EXPECT_EQ(window->session().endError(), 1);
 }
 
 TEST_F(Drawing, ScalesAndGrids)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,300,200,0,0,0,16777215,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,300,200,0,0,0,16777215,0,0)",
         "IMAGE(A,2,0,0,310,200,0,0,0,16777215,0,0)", "MODECOORD(A,1,0,0,100,100)", "MODECOORD(C,1,sw,sh)",
         "MODECOORD(D,1,l,r,t,b)", "DESSINE(A,1,0,50,50,10,10,255)", "MODECOORD(B,1)", "MODECOORD(C,1,pw,ph)",
         "QUADRILLAGE(B,1,3,4)", "QUADRILLAGE(E,1,2,3,ex,ey)", "QUADRILLAGE(F,1,250,10,fc,fr)", "QUADRILLAGE(D,1,1,cw,ch)",
@@ -354,7 +344,7 @@ TEST_F(Drawing, AJustifiedLineNeedsAVariable)
 
 TEST_F(Drawing, TheSpareGaugeKeepsItsRange)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "JAUGEX(A,10,20,150.9,16,1,0,0,255,65280)", "JAUGEX(D,d0)", "JAUGEX(F,f0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "JAUGEX(A,10,20,150.9,16,1,0,0,255,65280)", "JAUGEX(D,d0)", "JAUGEX(F,f0)",
         "JAUGEX(E,0.5)", "JAUGEX(D,d1)", "JAUGEX(E,2)", "JAUGEX(D,d2)", "JAUGEX(G,100)", "JAUGEX(E,40)", "JAUGEX(D,d3)",
         "JAUGEX(F,f3)", "JAUGEX(G,0)", "JAUGEX(F,f4)", "JAUGEX(D,d4)", "JAUGEX(B,0)" }) }));
     expectVariables({
@@ -425,7 +415,7 @@ TEST_F(Drawing, BitmapsAreCopiedZoomedFittedAndMeasured)
     picture.fill(qRgb(0, 0, 255));
     ASSERT_TRUE(gfx::savePicture(picture, folder + "/p.png", gfx::Png));
     ASSERT_TRUE(gfx::saveCompressedPicture(picture, folder + "/p.cbm"));
-    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,50,0,0,0,16777215,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,50,0,0,0,16777215,0,0)",
         "IMAGE(A,2,0,0,10,10,0,0,0,16777215,0,0)", "IMAGE(A,3,0,0,100,50,0,0,0,16777215,0,0)",
         "IMAGE(A,4,0,0,100,50,0,0,0,16777215,0,0)", "DESSINE(A,1,0,0,0,49,49,255)", "DESSINE(A,1,0,10,10,5,5,16777215)",
         "BITMAP(G,400,300,200,200,g1,g2)", "BITMAP(G,100,100,200,200,g3,g4)", "BITMAP(G,300,600,200,200,g5,g6)",
@@ -459,7 +449,7 @@ TEST_F(Drawing, ScreenCapturesAreWrittenUnderLowerCaseNames)
 {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
-    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "BITMAP(I,0," + folder + "/Ecran)", "BITMAP(I,0," + folder + "/Vue.CBM)" }) }));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "BITMAP(I,0," + folder + "/Ecran)", "BITMAP(I,0," + folder + "/Vue.CBM)" }) }));
     const QImage bmp = gfx::loadPicture(std::filesystem::path(folder + "/ecran.bmp"));
     EXPECT_FALSE(bmp.isNull());
     EXPECT_FALSE(gfx::loadPicture(std::filesystem::path(folder + "/vue.cbm")).isNull());
@@ -621,7 +611,7 @@ TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
     const std::string png = dir.path().toStdString() + "/tuile.png";
     ASSERT_TRUE(gfx::savePicture(tile, png, gfx::Png));
     settings.printFile = dir.path().toStdString() + "/page.pdf";
-    ASSERT_TRUE(start({ block({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)",
         "IMAGE(A,2,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,3,0,0,100,80,0,0,0,16777215,0,0)",
         "IMAGE(A,4,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,5,0,0,100,80,0,0,0,16777215,0,0)",
         "IMAGE(A,6,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,7,0,0,100,80,0,0,0,16777215,0,0)",
@@ -630,8 +620,8 @@ TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
         "FILTRE(E,4,0,0,0,0,0,13.5)", "DESSINE(A,5,0,0,0,49,79,3355596)", "FILTRE(B,5,2,0,0,0,0,250)",
         "DESSINE(A,6,0,0,0,49,79,3355596)", "FILTRE(D,6,3,0,0,0,0,300)", "DESSINE(A,7,0,0,0,49,79,3355596)",
         "FILTRE(G,7,5,0,0,0,0,65280)", "FILTRE(J,8,10,10,5,3,0,  " + png + " )", "FILTRE(J,9,0,0,5,5,0,absent.png)",
-        "FILTRE(K,1,0,0,100,80)" }), block({ "!\tFiltre", "FILTRE(H,0,0,100,20,0,0,0,0,255)", "FILTRE(F,1,0,0,5,3,10)" }),
-        block({ "!\tCache", "FILTRE(I)" }) }));
+        "FILTRE(K,1,0,0,100,80)" }), procedureLines({ "!\tFiltre", "FILTRE(H,0,0,100,20,0,0,0,0,255)", "FILTRE(F,1,0,0,5,3,10)" }),
+        procedureLines({ "!\tCache", "FILTRE(I)" }) }));
     QImage whiteImage(100, 80, QImage::Format_RGB32);
     whiteImage.fill(qRgb(255, 255, 255));
     QImage halfGrey = whiteImage;
@@ -849,7 +839,7 @@ TEST(CardPictures, FacesAndTheBackAreDrawnTheirSize)
 TEST_F(Drawing, FontNamesWithAccentsReachQtAsWritten)
 {
     const std::string family = "\xC9l\xE9gante \x9Cuvre";
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "GRAPHIQUE(A,1,0,0,300,200,0,20,5)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "GRAPHIQUE(A,1,0,0,300,200,0,20,5)",
         "GRAPHIQUE(P,1,0," + family + ",14,0,1)", "IMPRIMER(G," + family + ",12,1,0,0,1)" }) }));
     const auto* chart = qobject_cast<ChartControl*>(window->element(chartKind, 1));
     ASSERT_NE(chart, nullptr);
@@ -859,14 +849,14 @@ TEST_F(Drawing, FontNamesWithAccentsReachQtAsWritten)
 
 TEST_F(Drawing, ChartsArePlacedFilledLabelledAndAnswerTheirPoints)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "PAGE(L,3)", "PAGE(M,2,1)", "GRAPHIQUE(H,4,r4,c4)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "PAGE(L,3)", "PAGE(M,2,1)", "GRAPHIQUE(H,4,r4,c4)",
         "GRAPHIQUE(A,200,10,20,300,200,7,20,3)", "GRAPHIQUE(Q,127,q1,q2)", "GRAPHIQUE(G,1,0,0)", "GRAPHIQUE(G,1,1,70000)",
         "GRAPHIQUE(H,1,r1,c1)", "GRAPHIQUE(G,1,1,3)", "GRAPHIQUE(G,1,0,2)", "GRAPHIQUE(A,1,0,0,300,200,0,20,5)",
         "GRAPHIQUE(G,1,0,3)", "GRAPHIQUE(G,1,1,2)", "GRAPHIQUE(I,1,0,0)", "GRAPHIQUE(I,1,1,99)", "GRAPHIQUE(J,1,jr,jc)",
         "GRAPHIQUE(K,1,2.75)", "GRAPHIQUE(L,1,v)", "GRAPHIQUE(M,1,0,Lundi)", "GRAPHIQUE(M,1,1,Ventes)",
         "GRAPHIQUE(N,1,20)", "GRAPHIQUE(O,1,0,Titre)", "GRAPHIQUE(O,1,1,Note)", "GRAPHIQUE(P,1,2, DejaVu Serif ,14,2,1)",
         "GRAPHIQUE(P,1,2,DejaVu Serif,14,0,1)", "GRAPHIQUE(P,1,1,DejaVu Sans,9,3,1)", "GRAPHIQUE(B,2,30,40,100,80)",
-        "GRAPHIQUE(C,2,0)", "GRAPHIQUE(E,2,0)" }), block({ "!\tChoix", "GRAPHIQUE(Q,1,s1,s2)" }) }));
+        "GRAPHIQUE(C,2,0)", "GRAPHIQUE(E,2,0)" }), procedureLines({ "!\tChoix", "GRAPHIQUE(Q,1,s1,s2)" }) }));
     auto chart = [&](int n) { return qobject_cast<ChartControl*>(window->element(chartKind, n)); };
     ASSERT_NE(chart(127), nullptr);
     expectVariables({

@@ -12,7 +12,7 @@ namespace {
 
 using namespace runwindow;
 
-std::string program(std::initializer_list<std::string> lines)
+std::string twoFrameProgram(std::initializer_list<std::string> lines)
 {
     std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
     for (int n = 1; n <= 2; ++n)
@@ -28,7 +28,7 @@ struct Fractals : ::testing::Test {
 
     bool start(std::initializer_list<std::string> lines)
     {
-        EXPECT_TRUE(run.load({ program(lines) }));
+        EXPECT_TRUE(run.load({ twoFrameProgram(lines) }));
         window = std::make_unique<RunWindow>(run.interpreter);
         run.engine.RunWindow = window.get();
         const bool opened = window->start();

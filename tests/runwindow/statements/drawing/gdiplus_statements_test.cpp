@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "pixel_colours.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/drawing_state.h"
@@ -59,10 +60,6 @@ testing::AssertionResult near(QRgb actual, QRgb expected, int tolerance = 3)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << std::hex << actual << " is not near " << expected;
 }
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb red = qRgb(255, 0, 0);
-const QRgb blue = qRgb(0, 0, 255);
 
 TEST_F(GdiPlus, ThePointListGrowsShrinksAndClamps)
 {

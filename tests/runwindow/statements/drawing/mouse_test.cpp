@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/run_window.h"
 
@@ -10,15 +11,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string lines(std::vector<const char*> text)
-{
-    std::string out;
-    for (const char* l : text)
-        out += std::string(l) + "\r\n";
-    return out + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 struct Mouse : ::testing::Test {
     test::KivRun run;
@@ -26,8 +21,8 @@ struct Mouse : ::testing::Test {
 
     void SetUp() override
     {
-        ASSERT_TRUE(run.load({ lines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "PAGE(L,3)" }),
-            lines({ "!\tAppel", "n=V0", "c=c+1" }) }));
+        ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "PAGE(L,3)" }),
+            procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
         window = std::make_unique<RunWindow>(run.interpreter);
         run.engine.RunWindow = window.get();
         ASSERT_TRUE(window->start());
@@ -85,11 +80,11 @@ struct MouseStatement : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
 
-    bool start(std::vector<const char*> program)
+    bool start(std::vector<std::string> program)
     {
         program.insert(program.begin(), { "!\tKIV", "PAGE(A,640,480)" });
-        EXPECT_TRUE(run.load({ lines(program), lines({ "!\tAppel", "n=V0" }),
-            lines({ "!\tLire", "SOURIS(L,ls,lb,lx,ly)" }) }));
+        EXPECT_TRUE(run.load({ procedureLines(program), procedureLines({ "!\tAppel", "n=V0" }),
+            procedureLines({ "!\tLire", "SOURIS(L,ls,lb,lx,ly)" }) }));
         window = std::make_unique<RunWindow>(run.interpreter);
         run.engine.RunWindow = window.get();
         return window->start();

@@ -3,6 +3,8 @@
 // frame, and frames moved, resized and edited in place with the mouse and the keyboard.
 
 #include "kiv_run.h"
+#include "procedure_lines.h"
+#include "support/file_bytes.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/frame_edit.h"
@@ -21,21 +23,9 @@
 
 namespace {
 
+using runwindow::test::procedureLines;
+
 using namespace runwindow;
-
-std::string block(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
-
-std::string fileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), {} };
-}
 
 struct PageLayout : ::testing::Test {
     test::KivRun run;
@@ -268,8 +258,8 @@ TEST_F(PageLayout, APageIsDrawnWithFillsBordersAPictureTextAndLayers)
                           "PAO(N,1,3,0,1,0,0)", "PAO(C,p,texte,1,4,10,100,200,80,x)", "PAO(P,1,4,Bonjour,pp)",
                           "PAO(T,1,4,Arial,12,1,0,0,0)", "PAO(Q,1,4,0,0,0,180)", "PAO(C,p,cache,1,5,220,100,50,50,x)",
                           "ACTIVEPAO(A,1,5,0)", "PAO(I,1,5,0)", "PAO(C,p,autre,2,1,0,0,300,200,x)", "PAO(V,0,1,3,v)" },
-        { block({ "!\tContour", "PAO(V,0,1,0,vo)" }), block({ "!\tCache", "ACTIVEPAO(N,0,2,1)", "PAO(V,0,1,3,vh)" }),
-            block({ "!\tSeul", "PAO(W,0,1,3,2,wh)", "DIRECTPAO(D,0,hp,hl)", "ACTIVEPAO(P,0)", "PAO(W,0,1,3,2,ws)",
+        { procedureLines({ "!\tContour", "PAO(V,0,1,0,vo)" }), procedureLines({ "!\tCache", "ACTIVEPAO(N,0,2,1)", "PAO(V,0,1,3,vh)" }),
+            procedureLines({ "!\tSeul", "PAO(W,0,1,3,2,wh)", "DIRECTPAO(D,0,hp,hl)", "ACTIVEPAO(P,0)", "PAO(W,0,1,3,2,ws)",
                 "DIRECTPAO(D,0,sp,sl)" }) }));
     window->show();
     EXPECT_EQ(g("m") + g("v"), "11");
@@ -336,10 +326,10 @@ TEST_F(PageLayout, AFrameIsDraggedResizedAndEditedInPlaceWithTheMouseAndKeys)
                           "PAO(C,p,appel,1,2,200,100,40,40,x)", "ACTIVEPAO(E,1,2,4)", "ACTIVEPAO(G,1,2,50,7,g)",
                           "PAO(V,0,1,3,v)", "DIRECTPAO(E,0,70,60,hp,hf)", "DIRECTPAO(E,0,71,60,mp,mf)",
                           "DIRECTPAO(G,0,1,1,1)", "DIRECTPAO(I,mode)" },
-        { block({ "!\tPose", "DIRECTPAO(G,0,1,1,2)", "PAO(F,1,1,l,t,w,h)", "DIRECTPAO(I,mode2)" }),
-            block({ "!\tEdite", "DIRECTPAO(J,0,1,1)" }),
-            block({ "!\tLit", "PAO(S,1,1,sp$,st$)", "DIRECTPAO(F,fb,fx,fy,fp,ff)" }), block({ "!\tAppel", "n=V0" }),
-            block({ "!\tClic", "DIRECTPAO(J,0,1,2)" }) }));
+        { procedureLines({ "!\tPose", "DIRECTPAO(G,0,1,1,2)", "PAO(F,1,1,l,t,w,h)", "DIRECTPAO(I,mode2)" }),
+            procedureLines({ "!\tEdite", "DIRECTPAO(J,0,1,1)" }),
+            procedureLines({ "!\tLit", "PAO(S,1,1,sp$,st$)", "DIRECTPAO(F,fb,fx,fy,fp,ff)" }), procedureLines({ "!\tAppel", "n=V0" }),
+            procedureLines({ "!\tClic", "DIRECTPAO(J,0,1,2)" }) }));
     window->show();
     // The right and bottom edges belong to the frame.
     EXPECT_EQ(g("hp") + g("hf") + g("mp") + g("mf"), "1100");
@@ -405,13 +395,13 @@ TEST_F(PageLayout, InPlaceEditsKeepTheFramesLengthLimitAndCanBeDroppedOrRefused)
         line += (i ? "|" : "") + fields[i];
     std::ofstream(folder / "edit.pao", std::ios::binary) << "1\r\n" << line << "\r\n";
     ASSERT_TRUE(start({ "PAO(X,1,edit.pao,x)", "PAO(V,0,1,3,v)", "DIRECTPAO(J,0,1,1)" },
-        { block({ "!\tAnnule", "DIRECTPAO(K,0)", "PAO(S,1,1,p$,t$)", "DIRECTPAO(K,1)", "DIRECTPAO(G,0,1,1,1)",
+        { procedureLines({ "!\tAnnule", "DIRECTPAO(K,0)", "PAO(S,1,1,p$,t$)", "DIRECTPAO(K,1)", "DIRECTPAO(G,0,1,1,1)",
               "DIRECTPAO(H)", "DIRECTPAO(I,m)", "DIRECTPAO(G,0,1,1,1)", "DIRECTPAO(G,0,1,1,0)", "DIRECTPAO(I,m0)",
               "PAO(F,1,1,l,t,w,h)" }),
-            block({ "!\tCouches", "ACTIVEPAO(I,1,1,2,i)", "DIRECTPAO(B,0,1)", "DIRECTPAO(E,0,20,20,bp,bf)",
+            procedureLines({ "!\tCouches", "ACTIVEPAO(I,1,1,2,i)", "DIRECTPAO(B,0,1)", "DIRECTPAO(E,0,20,20,bp,bf)",
                 "DIRECTPAO(B,0,2)", "DIRECTPAO(E,0,20,20,cp,cf)", "ACTIVEPAO(N,0,2,1)", "DIRECTPAO(E,0,20,20,dp,df)",
                 "ACTIVEPAO(P,0)", "DIRECTPAO(C)", "DIRECTPAO(D,0,zp,zl)" }),
-            block({ "!\tAbsente", "DIRECTPAO(A,0,1)", "ACTIVEPAO(E,1,1,4)", "ACTIVEPAO(G,1,1,640,3,g)", "DIRECTPAO(J,0,1,1)" }) }));
+            procedureLines({ "!\tAbsente", "DIRECTPAO(A,0,1)", "ACTIVEPAO(E,1,1,4)", "ACTIVEPAO(G,1,1,640,3,g)", "DIRECTPAO(J,0,1,1)" }) }));
     window->show();
     EXPECT_EQ(g("x") + g("v"), "11");
     forms::Control* editor = window->control("EDitpao");

@@ -36,7 +36,7 @@ using runwindow::test::procedureLines;
 namespace fs = std::filesystem;
 
 // A program's "é" and "É".
-const std::string e = "\xE9", E = "\xC9";
+const std::string eAcute = "\xE9", EAcute = "\xC9";
 
 struct FileStatementsOnScreen : ::testing::Test {
     test::KivRun run;
@@ -94,7 +94,7 @@ TEST_F(FileStatementsOnScreen, TheFactsWindowOfTheStartProcedureClosesOnAClickAn
     std::ofstream(folder / "Th\u00e9\u00e2tre \u00c9t\u00e9.txt") << "bonjour";
     QWidget tool;
     ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "fait=0", "PAGE(A,400,300)", doneButton,
-                                        "RFICHIER(O,Th" + e + "\xE2tre " + E + "t" + e + ".txt)" }),
+                                        "RFICHIER(O,Th" + eAcute + "\xE2tre " + EAcute + "t" + eAcute + ".txt)" }),
                                       procedureLines({ "!\tFini", "fait=1" }) },
         tool));
     QPointer<QDialog> facts = window->findChild<QDialog*>(QStringLiteral("fileFacts"));
@@ -138,7 +138,7 @@ TEST_F(FileStatementsOnScreen, AFileInAFolderTheUserCannotEnterIsNotFoundAndTheR
     fs::permissions(secret, fs::perms::none);
     QWidget tool;
     ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "fait=0", "PAGE(A,400,300)", doneButton,
-                                        "RFICHIER(E,Secret " + E + "t" + e + "/b.txt,0)", "RFICHIER(A,Secret " + E + "t" + e + "/b.txt,taille)",
+                                        "RFICHIER(E,Secret " + EAcute + "t" + eAcute + "/b.txt,0)", "RFICHIER(A,Secret " + EAcute + "t" + eAcute + "/b.txt,taille)",
                                         "suite=1" }),
                                       procedureLines({ "!\tFini", "fait=1" }) },
         tool));

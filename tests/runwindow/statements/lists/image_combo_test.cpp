@@ -16,10 +16,9 @@ namespace {
 using namespace runwindow;
 using runwindow::test::FakeInterpreter;
 using runwindow::test::Operand;
+using runwindow::test::S;
 using runwindow::test::ScriptedIo;
 using Runs = std::vector<std::pair<int, int>>;
-
-std::string S(const char* text) { return text; }
 
 struct ImageCombos : ::testing::Test {
     FakeInterpreter interpreter;

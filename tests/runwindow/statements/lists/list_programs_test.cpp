@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/run_window.h"
 
@@ -20,15 +21,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string block(std::initializer_list<const char*> lines)
-{
-    std::string text;
-    for (const char* line : lines)
-        text += std::string(line) + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 struct ListPrograms : ::testing::Test {
     test::KivRun run;
@@ -46,11 +41,11 @@ struct ListPrograms : ::testing::Test {
     }
 };
 
-const std::string eventProcedure = block({ "!\tChoix", "n=V0", "c=c+1" });
+const std::string eventProcedure = procedureLines({ "!\tChoix", "n=V0", "c=c+1" });
 
 TEST_F(ListPrograms, ListsAndGridsOnTheSheetAndTheWindow)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
                             "COMBO(A,1,10,10,150,Arial,9,16777215,0,20,1)", "COMBO(B,1,Pomme)", "COMBO(B,1,Poire)",
                             "COMBO(D,1,POIRE,trouve)", "COMBO(H,1,2)", "COMBO(G,1,choisi$,rang)",
                             "FCOMBO(A,2,200,10,150,Arial,9,16777215,0,20,2)", "FCOMBO(B,2,Rouge)",
@@ -112,9 +107,9 @@ QPoint tickBoxOf(QListView* list, int row)
 
 TEST_F(ListPrograms, TickingABoxMakesItsItemCurrentBeforeTheProcedureRuns)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "c=0", "PAGE(A,640,480)", "LSTCASE(A,1,10,10,150,80,Arial,9,1,16777215,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "c=0", "PAGE(A,640,480)", "LSTCASE(A,1,10,10,150,80,Arial,9,1,16777215,0)",
                             "LSTCASE(B,1,Lait)", "LSTCASE(B,1,Sucre)", "LSTCASE(B,1,Sel)", "LSTCASE(W,1,20,5)" }),
-        block({ "!\tChoix", "c=c+1", "LSTCASE(G,1,rang,texte$)", "LSTCASE(T,1,rang,coche)" }) }));
+        procedureLines({ "!\tChoix", "c=c+1", "LSTCASE(G,1,rang,texte$)", "LSTCASE(T,1,rang,coche)" }) }));
     auto* checks = listViewOf(*window->element(kind::XList, 1));
     const struct {
         int row;
@@ -134,7 +129,7 @@ TEST_F(ListPrograms, TickingABoxMakesItsItemCurrentBeforeTheProcedureRuns)
 }
 
 // The image combos, list and icon views, styled lists and toolbox bars, from a program.
-const std::vector<std::string> viewProgram = { block({ "!\tKIV", "n=0", "PAGE(A,660,480)",
+const std::vector<std::string> viewProgram = { procedureLines({ "!\tKIV", "n=0", "PAGE(A,660,480)",
                                                    "IMAGEL(A,1,10,10,150,Arial,9,16777215,0,0,20,1)", "IMAGEL(B,1,3,Paris,p)",
                                                    "IMAGEL(B,1,4,Lyon,l)", "IMAGEL(C,1,villes)", "IMAGEL(F,1,2,image,ville$,cle$)",
                                                    "CLASSEUR(A,1,10,40,300,120,1,0,Arial,9,20,2)", "CLASSEUR(P,1,0,100,0,Ville)",
@@ -174,7 +169,7 @@ TEST(ListsCapture, ARunWindowWithEveryListAndGrid)
         std::ofstream(folder / file) << "x";
     const std::string where = "REPERTOIRE(O,1," + folder.string() + ")";
     const std::string files = "FICHIER(O,1," + folder.string() + ")";
-    ASSERT_TRUE(run.load({ block({ "!\tKIV", "PAGE(A,660,480)", "COMBO(A,1,10,10,150,Arial,9,16777215,0,0,0)",
+    ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "PAGE(A,660,480)", "COMBO(A,1,10,10,150,Arial,9,16777215,0,0,0)",
         "COMBO(B,1,Pomme)", "COMBO(W,1,Pomme)", "LISTE(A,1,10,40,150,90,Arial,9,1,16777215,0,0,0)", "LISTE(B,1,Un)",
         "LISTE(B,1,Deux)", "LISTE(B,1,Trois)", "LSTCASE(A,1,170,10,150,120,Arial,9,1,16777215,0)",
         "LSTCASE(B,1,Lait)", "LSTCASE(B,1,Sucre)", "LSTCASE(U,1,1,1)",

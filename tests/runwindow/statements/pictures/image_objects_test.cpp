@@ -1,4 +1,6 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
+#include "pixel_colours.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/memory_dcs.h"
@@ -14,17 +16,9 @@
 
 namespace {
 
+using runwindow::test::procedureLines;
+
 using namespace runwindow;
-
-std::string block(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
-
-const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), green = qRgb(0, 255, 0), black = qRgb(0, 0, 0);
 
 struct ImageObjects : ::testing::Test {
     test::KivRun run;
@@ -47,11 +41,11 @@ struct ImageObjects : ::testing::Test {
 
 TEST_F(ImageObjects, ArePlacedAndQueried)
 {
-    make({ block({ "!\tKIV", "PAGE(A,640,480)", "PAGE(L,3)", "OBJETX(A,200,5,10,20,30,40,255)", "OBJETX(C,127,x,y,w,h)",
+    make({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "PAGE(L,3)", "OBJETX(A,200,5,10,20,30,40,255)", "OBJETX(C,127,x,y,w,h)",
                "OBJETX(E,3,e3)", "OBJETX(D,3,-1)", "OBJETX(E,3,e3b)", "OBJETX(G,3,65280)", "OBJETX(H,3,h3)",
                "OBJETX(O,3,bonjour)", "OBJETX(P,3,t$)", "OBJETX(P,4,u$)", "OBJETX(U,25,7)", "OBJETX(V,k,a)",
                "OBJETX(Z,z)", "OBJETX(Y,0)", "OBJETX(Z,z0)", "OBJETX(U,-25,3)", "OBJETX(V,k2,a2)", "OBJETX(F,3,7)" }),
-        block({ "!\tPage", "OBJETX(A,13,0,10,5,20,20,0)", "OBJETX(C,13,cx,cy,cw,ch)", "OBJETX(B,13,12,5,20,20)",
+        procedureLines({ "!\tPage", "OBJETX(A,13,0,10,5,20,20,0)", "OBJETX(C,13,cx,cy,cw,ch)", "OBJETX(B,13,12,5,20,20)",
             "OBJETX(C,13,bx,by,bw,bh)" }) });
     ASSERT_TRUE(window->start());
     // 200 works on element 127; an auto-size flag of 5 counts as 1.
@@ -88,7 +82,7 @@ TEST_F(ImageObjects, ArePlacedAndQueried)
 
 TEST_F(ImageObjects, CopyToAndFromFramesTheSheetAndMemoryBitmaps)
 {
-    make({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,10,10,0,0,0,16711680,0,0)",
+    make({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,10,10,0,0,0,16711680,0,0)",
         "OBJETX(A,4,0,0,0,4,3,255)", "OBJETX(Q,1,4,2,2,0)", "OBJETX(A,5,0,0,0,2,2,16777215)", "OBJETX(Q,1,5,0,0,1)",
         "OBJETX(Q,26,4,0,0,0)", "OBJETX(Q,40000,4,0,0,0)", "OBJETX(A,6,0,0,0,3,3,0)", "OBJETX(R,6,1,4,3,0)",
         "OBJETX(A,7,0,0,0,5,5,0)", "OBJETX(S,7,1,2,2,3,1,0,0,0)", "OBJETX(A,8,0,0,0,100,60,0)",
@@ -132,7 +126,7 @@ TEST_F(ImageObjects, LoadDrawAndCommitPictureFiles)
     redFile.fill(red);
     const std::string png = folder + "/red.png";
     ASSERT_TRUE(gfx::savePicture(redFile, png, gfx::Png));
-    make({ block({ "!\tKIV", "PAGE(A,640,480)", "OBJETX(A,1,1,0,0,5,5,0)", "OBJETX(J,1, " + png + " )",
+    make({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "OBJETX(A,1,1,0,0,5,5,0)", "OBJETX(J,1, " + png + " )",
         "OBJETX(C,1,x,y,w,h)", "OBJETX(J,1," + folder + "/none.png)", "OBJETX(A,2,0,0,0,30,30,0)",
         "OBJETX(K,2,15,15,0,0,150,-10," + png + ")", "OBJETX(K,2,0,0,0,0,100,0," + folder + "/none.png)",
         "OBJETX(A,3,0,0,0,4,4,0)", "OBJETX(J,3," + png + ")", "OBJETX(J,3,)", "OBJETX(B,1,0,0,8,6)",
@@ -153,8 +147,8 @@ TEST_F(ImageObjects, LoadDrawAndCommitPictureFiles)
 
 TEST_F(ImageObjects, ReleasesRunTheSharedClickProcedure)
 {
-    make({ block({ "!\tKIV", "n=0", "w=-1", "PAGE(A,640,480)", "OBJETX(A,3,0,50,50,20,20,255)", "OBJETX(U,25,7)" }),
-        block({ "!\tClic", "n=n+V0", "OBJETX(W,w)" }) });
+    make({ procedureLines({ "!\tKIV", "n=0", "w=-1", "PAGE(A,640,480)", "OBJETX(A,3,0,50,50,20,20,255)", "OBJETX(U,25,7)" }),
+        procedureLines({ "!\tClic", "n=n+V0", "OBJETX(W,w)" }) });
     ASSERT_TRUE(window->start());
     window->show();
     QWidget* object = imageObject(*window, 3);

@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
@@ -17,15 +18,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string block(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 struct Pictures : ::testing::Test {
     test::KivRun run;
@@ -51,7 +46,7 @@ TEST_F(Pictures, FramesArePlacedLoadedDrawnOnAndSaved)
     red.fill(qRgb(255, 0, 0));
     ASSERT_TRUE(gfx::savePicture(red, folder + "/red.png", gfx::Png));
     const std::string png = folder + "/red.png";
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,3,10,20,60,40,0,0,0,16777215,30,7)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,3,10,20,60,40,0,0,0,16777215,30,7)",
         "IMAGE(C,3,x,y,w,h)", "IMAGE(E,3,v)", "IMAGE(E,4,cache)", "IMAGE(O,0,1,f)", "IMAGE(O,30,1,g)", "IMAGE(S,3,k,a)",
         "IMAGE(W,5,1)", "IMAGE(M,5," + png + ")", "IMAGE(C,5,x5,y5,w5,h5)", "IMAGE(X,5,s5)",
         "IMAGE(P,3,30,20,0,0,100,0," + png + ")", "IMAGE(L,3,5," + folder + "/out.CBM)", "IMAGE(L,3,5," + folder + "/out.jpeg)",
@@ -93,8 +88,8 @@ TEST_F(Pictures, APictureThatWouldPassTheBudgetEndsTheRun)
     big.fill(qRgb(255, 0, 0));
     ASSERT_TRUE(gfx::savePicture(small, folder + "/petit.png", gfx::Png));
     ASSERT_TRUE(gfx::savePicture(big, folder + "/grand.png", gfx::Png));
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(M,5," + folder + "/petit.png)" }),
-        block({ "!\tGrand", "IMAGE(M,6," + folder + "/grand.png)", "apres=1" }) }));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(M,5," + folder + "/petit.png)" }),
+        procedureLines({ "!\tGrand", "IMAGE(M,6," + folder + "/grand.png)", "apres=1" }) }));
     EXPECT_EQ(pictureTarget(*window, 5)->picture().width(), 100);
     window->runProcedure(20, 0);
     EXPECT_EQ(run.engine.ScriptError, kiv::error::Capacity);
@@ -108,7 +103,7 @@ TEST_F(Pictures, AFailedSaveKeepsTheOldFile)
         std::ofstream(old, std::ios::binary) << "earlier picture";
     }
     // A frame of no size has no image to write.
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,5,0,0,0,0,0,0,0,255,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,5,0,0,0,0,0,0,0,255,0,0)",
         "IMAGE(L,5,2," + old + ")", "IMAGE(L,5,5," + folder + "/new.gif)" }) }));
     std::ifstream in(old, std::ios::binary);
     const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -118,7 +113,7 @@ TEST_F(Pictures, AFailedSaveKeepsTheOldFile)
 
 TEST_F(Pictures, FramesFollowTheShownPageAndCopyTheirImages)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,-3,10,0,20,20,0,0,0,255,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,-3,10,0,20,20,0,0,0,255,0,0)",
         "IMAGE(A,25,0,0,20,20,0,0,0,65280,0,0)", "IMAGE(G,25,16711680)", "IMAGE(H,25,sheet)", "IMAGE(Q,0,19)",
         "IMAGE(B,19,0,0,20,20)", "IMAGE(B,0,0,0,21,20)", "IMAGE(N,20)", "IMAGE(E,20,e20)" }) }));
     // A with n = -3 places frame 0, with 25 frame 19.
@@ -138,7 +133,7 @@ namespace {
 
 TEST_F(Pictures, PixelBuffersAreCombinedLevelledAndKeyed)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,3,2,0,0,0,255,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,3,2,0,0,0,255,0,0)",
         "IMAGE(A,2,0,0,4,2,0,0,0,0,0,0)", "IMAGE(A,3,0,0,3,2,0,0,0,0,0,0)", "IMAGEDX(A,0,1,r)", "IMAGEDX(J,0,65280)",
         "IMAGEDX(K,9)", "IMAGEDX(H,0,1,1,c9)", "IMAGEDX(K,3)", "IMAGEDX(H,0,2,2,c3)", "IMAGEDX(L,1.9,0,3,300)",
         "IMAGEDX(H,1,1,1,l)", "IMAGEDX(Q,1,250,16711680)", "IMAGEDX(H,1,3,2,q)", "IMAGEDX(R,0,2,1,1,1,255)",
@@ -168,7 +163,7 @@ TEST_F(Pictures, PixelBuffersAreCombinedLevelledAndKeyed)
 
 TEST_F(Pictures, PixelBuffersReadWriteAndWriteBackPixels)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,3,2,0,0,0,255,0,0)", "IMAGEDX(B,0,w0,h0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,3,2,0,0,0,255,0,0)", "IMAGEDX(B,0,w0,h0)",
         "IMAGEDX(A,0,1,r)", "IMAGEDX(B,0,w,h)", "IMAGEDX(C,1,c1)", "IMAGEDX(F,0,0,0,fr,fg,fb)", "IMAGEDX(G,0,1,2,1,2,3)",
         "IMAGEDX(H,0,1,2,hc)", "IMAGEDX(I,0,9,9,65280)", "IMAGEDX(G,0,2,1,300,0,-5)", "IMAGEDX(I,0,3,1,-1)", "IMAGEDX(E)",
         "IMAGEDX(O,0,1,o1)", "IMAGEDX(O,0,2,o2)", "IMAGE(A,2,0,0,3,2,0,0,0,0,0,0)", "IMAGE(A,3,0,0,4,2,0,0,0,0,0,0)",
@@ -216,7 +211,7 @@ TEST_F(Pictures, SpritesMoveOverTheStageAndMeetEachOther)
     const std::string file = folder + "/balle.bmp";
     ASSERT_TRUE(gfx::savePicture(sheet, file, gfx::Bmp));
     ASSERT_TRUE(gfx::saveCompressedPicture(sheet, folder + "/balle.cbm"));
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,100,80,0,0,0,16777215,0,0)", "SPRITE(C,1,2,1,16711935," + file + ",early)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,100,80,0,0,0,16777215,0,0)", "SPRITE(C,1,2,1,16711935," + file + ",early)",
         "SPRITE(A,0)", "SPRITE(C,1,2,1,16711935," + file + ",ok1)", "SPRITE(C,2,2,1,16711935," + folder + "/balle.cbm,ok2)",
         "SPRITE(C,3,2,1,16711935," + folder + "/none.bmp,ok3)", "SPRITE(F,1,1)", "SPRITE(F,2,1)", "SPRITE(E,1,1)", "SPRITE(E,2,9)",
         "SPRITE(K,1,1,10,10)", "SPRITE(K,2,1,60,10)", "SPRITE(N,2,w,h,cell)", "SPRITE(V,1,50,5,hit)", "SPRITE(V,1,44,10,touch)",
@@ -253,7 +248,7 @@ TEST_F(Pictures, ThumbnailsArePlacedFittedAndCopied)
     wide.fill(qRgb(0, 0, 255));
     ASSERT_TRUE(gfx::savePicture(wide, folder + "/wide.bmp", gfx::Bmp));
     const std::string file = folder + "/wide.bmp";
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "VIGNETTE(A,200,5,6,40,30,0,0,1)", "VIGNETTE(C,127,x,y,w,h)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "VIGNETTE(A,200,5,6,40,30,0,0,1)", "VIGNETTE(C,127,x,y,w,h)",
         "VIGNETTE(M,10,0,hidden)", "VIGNETTE(M,0,1,shown)", "VIGNETTE(P,127,k,a)", "VIGNETTE(Q,127,30,4)", "VIGNETTE(P,127,k2,a2)",
         "VIGNETTE(R,3,200,200," + file + ",fw,fh)", "VIGNETTE(R,4,1000,1000," + file + ",nw,nh)",
         "VIGNETTE(R,5,200,200," + folder + "/none.bmp,mw,mh)", "VIGNETTE(N,3,6)", "IMAGE(K,2,6)" }) }));
@@ -280,9 +275,9 @@ namespace {
 // Procedure 20 counts its calls in c and keeps its argument in n; procedure 30 switches dragging on.
 TEST_F(Pictures, ThumbnailsHandTheirTagOnAtAClickOrAtTheirDrop)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "VIGNETTE(A,1,10,10,40,30,0,0,1)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "VIGNETTE(A,1,10,10,40,30,0,0,1)",
                             "VIGNETTE(A,2,100,10,40,30,0,0,1)", "VIGNETTE(Q,1,20,4)" }),
-        block({ "!\tAppel", "n=V0", "c=c+1" }), block({ "!\tGlisser", "DEPLACEX(A,1)" }) }));
+        procedureLines({ "!\tAppel", "n=V0", "c=c+1" }), procedureLines({ "!\tGlisser", "DEPLACEX(A,1)" }) }));
     window->show();
     forms::Control* thumbnail = window->element(kind::Vignette, 1);
     ASSERT_TRUE(thumbnail);
@@ -320,8 +315,8 @@ TEST_F(Pictures, FramesOfTheViewersLayTheirViewerOut)
     QImage small(40, 30, QImage::Format_RGB32);
     small.fill(qRgb(0, 255, 0));
     ASSERT_TRUE(gfx::savePicture(small, folder + "/petit.bmp", gfx::Bmp));
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(E,21,v)" }), block({ "IMAGE(M,21," + folder + "/grand.bmp)" }),
-        block({ "IMAGE(M,21," + folder + "/petit.bmp)" }), block({ "IMAGE(N,21)" }) }));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(E,21,v)" }), procedureLines({ "IMAGE(M,21," + folder + "/grand.bmp)" }),
+        procedureLines({ "IMAGE(M,21," + folder + "/petit.bmp)" }), procedureLines({ "IMAGE(N,21)" }) }));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     forms::Control* viewer = window->control("Strimage", 1);

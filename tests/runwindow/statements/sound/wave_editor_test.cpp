@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "audio/mp3_decoder.h"
 #include "audio/snd_ctrl.h"
@@ -22,15 +23,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string block(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 std::string bytesOf(const std::filesystem::path& file)
 {
@@ -179,7 +174,7 @@ TEST_F(WaveEditorProgram, ViewersDrawZoomAndReportTheUsersSelection)
     QApplication::sendEvent(pane, &move);
     QTest::mouseRelease(pane, Qt::LeftButton, {}, QPoint(150, 10));
 
-    ASSERT_TRUE(run.load({ block({ "!\tSel", "WAV(I,0,start,count,shown)", "WAV(J,0,j)", "WAV(H,0,0,3)" }) }));
+    ASSERT_TRUE(run.load({ procedureLines({ "!\tSel", "WAV(I,0,start,count,shown)", "WAV(J,0,j)", "WAV(H,0,0,3)" }) }));
     run.interpreter.runProcedure(10, 0);
     EXPECT_EQ(global("start"), "22050");
     EXPECT_EQ(global("count"), "11024");
@@ -260,8 +255,8 @@ TEST_F(WaveEditorProgram, PlaybackWritesThePlayFileAndReportsItsPosition)
     EXPECT_LT(*viewer.cursor(), 400);
 
     // A stopped sound is not playing, before any event has run.
-    ASSERT_TRUE(run.load({ block({ "!\tStop", "WAV(O,0,0)", "WAV(P,len,pos)" }),
-        block({ "!\tHidden", "WAV(O,2,2)", "WAV(P,len1,pos1)", "WAV(L,2,1,0)", "WAV(O,2,1)", "WAV(P,len2,pos2)" }) }));
+    ASSERT_TRUE(run.load({ procedureLines({ "!\tStop", "WAV(O,0,0)", "WAV(P,len,pos)" }),
+        procedureLines({ "!\tHidden", "WAV(O,2,2)", "WAV(P,len1,pos1)", "WAV(L,2,1,0)", "WAV(O,2,1)", "WAV(P,len2,pos2)" }) }));
     run.interpreter.runProcedure(10, 0);
     EXPECT_FALSE(audio::SndIsPlaying());
     EXPECT_EQ(global("len"), "0");
@@ -313,7 +308,7 @@ TEST_F(WaveEditorProgram, ALongMp3SaveMovesItsBarByPercentsAndRunsMessagesOncePe
         tone[i] = std::int16_t(8000 * std::sin(i * 0.03));
     ASSERT_TRUE(audio::writeEditorWav(folder + "/long.wav", tone.data(), tone.size()));
     ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/long.wav,ok)" }));
-    ASSERT_TRUE(run.load({ block({ "!\tSave", "WAV(B,2,0," + folder + "/long.mp3,saved)" }) }));
+    ASSERT_TRUE(run.load({ procedureLines({ "!\tSave", "WAV(B,2,0," + folder + "/long.mp3,saved)" }) }));
     // A timer of no interval runs at each pass of the window's messages and reads the bar.
     std::vector<int> seen;
     QTimer watch;
@@ -346,8 +341,8 @@ TEST_F(WaveEditorProgram, SavesOutsideTheDesktopEncodeAndAFailedWriteLosesNothin
     EXPECT_EQ(global("written"), "0");
 
     // A save that cannot be written whole stores 0 and leaves the old file as it was.
-    ASSERT_TRUE(run.load({ block({ "!\tSave", "WAV(B,1,0," + folder + "/copie.wav,full)" }),
-        block({ "!\tAgain", "WAV(B,1,0," + folder + "/copie.wav,kept)" }) }));
+    ASSERT_TRUE(run.load({ procedureLines({ "!\tSave", "WAV(B,1,0," + folder + "/copie.wav,full)" }),
+        procedureLines({ "!\tAgain", "WAV(B,1,0," + folder + "/copie.wav,kept)" }) }));
     {
         const qaros::test::FileSizeLimit limit(1000);
         run.interpreter.runProcedure(10, 0);

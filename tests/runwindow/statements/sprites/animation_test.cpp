@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/input/script_timers.h"
 #include "runwindow/run_window.h"
@@ -19,15 +20,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string block(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 // Two cells of 16 x 16: red with a magenta (transparent) left half, then green.
 QImage sheetPicture()
@@ -60,7 +55,7 @@ struct Animation : ::testing::Test {
 
 TEST_F(Animation, SlotsMoveSpritesBounceOnCollisionsAndAnimateCells)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)", "SPRITE(A,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)", "SPRITE(A,0)",
         "SPRITE(C,1,2,1,16711935," + sheet + ",a)", "SPRITE(C,2,2,1,16711935," + sheet + ",b)", "SPRITE(F,1,1)", "SPRITE(F,2,1)",
         "SPRITE(E,1,1)", "SPRITE(E,2,2)", "SPRITE(K,1,0,0,10)", "SPRITE(K,2,0,80,10)", "INTERRUPTION(Y,1,0,0,120,60)",
         "INTERRUPTION(G,1,3,1,10,0,1,0,0)", "INTERRUPTION(T,1,1,2,0)", "INTERRUPTION(U,1,f,l,c)", "INTERRUPTION(H,1,1)",
@@ -89,7 +84,7 @@ TEST_F(Animation, SlotsMoveSpritesBounceOnCollisionsAndAnimateCells)
 
 TEST_F(Animation, TheInterruptionTimerTicksWhileEnabled)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)", "SPRITE(A,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)", "SPRITE(A,0)",
         "SPRITE(C,1,2,1,16711935," + sheet + ",a)", "SPRITE(F,1,1)", "SPRITE(K,1,0,0,0)", "INTERRUPTION(G,0,3,1,1,0,0,0,0)",
         "INTERRUPTION(H,0,1)", "INTERRUPTION(C,5)", "INTERRUPTION(A,1)", "INTERRUPTION(B,on)" }) }));
     EXPECT_EQ(run.global("on"), "1");
@@ -106,7 +101,7 @@ TEST_F(Animation, ARunWindowWithAPictureSpritesAndAFilteredCopyIsCaptured)
             picture.setPixel(x, y, qRgb(x * 2, y * 4, 160));
     const std::string png = folder + "/fond.png";
     ASSERT_TRUE(gfx::savePicture(picture, png, gfx::Png));
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,10,10,120,60,0,0,0,16777215,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,10,10,120,60,0,0,0,16777215,0,0)",
         "IMAGE(A,1,10,100,120,60,0,0,0,16777215,0,0)", "IMAGE(M,0," + png + ")", "IMAGE(Q,0,1)", "SPRITE(A,0)",
         "SPRITE(C,1,2,1,16711935," + sheet + ",a)", "SPRITE(C,2,2,1,16711935," + sheet + ",b)",
         "SPRITE(C,3,2,1,16711935," + sheet + ",c)" }) }));
@@ -150,7 +145,7 @@ namespace {
 
 TEST_F(Animation, MovesFollowBoundsGridAndCollisions)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,160,0,50,20,0,0,0,255,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,160,0,50,20,0,0,0,255,0,0)",
         "IMAGE(A,1,300,0,20,20,0,0,0,65280,0,0)", "DEPLACEX(E,0,10,0,200,100)", "DEPLACEX(M,1,1,0,10,5,0,0,blocked)",
         "DEPLACEX(G,8,1)", "DEPLACEX(I,1)", "DEPLACEX(E,0,0,0,0,0)", "DEPLACEX(M,1,1,0,100,0,0,0,hit)",
         "DEPLACEX(L,mc,mi,hc,hi,ht)", "DEPLACEX(K,kc,ki)", "DEPLACEX(M,1,1,0,-3,0,0,0,free)", "DEPLACEX(L,mc2,mi2,hc2,hi2,ht2)",

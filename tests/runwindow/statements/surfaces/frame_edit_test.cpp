@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/frame_edit.h"
@@ -12,15 +13,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string block(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 struct FrameEdit : ::testing::Test {
     test::KivRun run;
@@ -57,7 +52,7 @@ struct FrameEdit : ::testing::Test {
 
 TEST_F(FrameEdit, SelectionsAreSizedAndPlacedWithinTheirRoom)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,3,0,0,101,51,0,0,0,255,0,0)", "IMAGEX(A,30,1)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,3,0,0,101,51,0,0,0,255,0,0)", "IMAGEX(A,30,1)",
         "IMAGEX(B,25,b25)", "IMAGEX(B,3,b3)", "IMAGEX(C,25,1,1)", "IMAGEX(D,25,w25,h25)", "IMAGEX(C,3,-5,20)",
         "IMAGEX(D,3,w3,h3)", "IMAGEX(E,3,500,-7)", "IMAGEX(F,3,x3,y3)", "IMAGEX(I,5)", "IMAGEX(J,mode)", "IMAGEX(L,1)",
         "IMAGEX(M,off)", "IMAGEX(N,30,645,7)", "IMAGEX(O,25,key,arg)", "IMAGEX(N,4,15,3)", "IMAGEX(O,4,key4,arg4)",
@@ -107,8 +102,8 @@ TEST_F(FrameEdit, SelectionsAreSizedAndPlacedWithinTheirRoom)
 
 TEST_F(FrameEdit, SheetSelectionFollowsTheShownPage)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "PAGE(L,3)" }),
-        block({ "!\tPage", "IMAGEX(A,25,1)", "IMAGEX(C,25,30,20)", "IMAGEX(E,25,10,5)", "IMAGEX(F,25,x,y)", "IMAGEX(K,1)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "PAGE(L,3)" }),
+        procedureLines({ "!\tPage", "IMAGEX(A,25,1)", "IMAGEX(C,25,30,20)", "IMAGEX(E,25,10,5)", "IMAGEX(F,25,x,y)", "IMAGEX(K,1)",
             "IMAGEX(F,25,kx,ky)", "IMAGEX(D,25,kw,kh)", "IMAGEX(K,0)", "IMAGEX(D,25,k0w,k0h)" }) }));
     window->showPage(2);
     const int offset = window->pages().pageOffset;
@@ -127,10 +122,10 @@ TEST_F(FrameEdit, SheetSelectionFollowsTheShownPage)
 
 TEST_F(FrameEdit, GuidesFollowTheSelectionAndTheEndProcedureRuns)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "IMAGE(A,3,0,0,200,100,0,0,0,255,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "IMAGE(A,3,0,0,200,100,0,0,0,255,0,0)",
                             "IMAGEX(A,3,1)", "IMAGEX(C,3,50,20)", "IMAGEX(E,3,10,10)", "IMAGEX(U,3,2)", "IMAGEX(N,3,20,9)",
                             "IMAGEX(I,1)", "IMAGEX(P,3)", "IMAGEX(P,5)" }),
-        block({ "!\tFin", "n=V0", "c=c+1" }) }));
+        procedureLines({ "!\tFin", "n=V0", "c=c+1" }) }));
     // P ran the end procedure once; a frame without one runs nothing.
     EXPECT_EQ(run.global("n"), "9");
     EXPECT_EQ(run.global("c"), "1");
@@ -193,9 +188,9 @@ TEST_F(FrameEdit, GuidesFollowTheSelectionAndTheEndProcedureRuns)
 
 TEST_F(FrameEdit, SheetEditsStayOnTheShownPageAndEndOnAnyButton)
 {
-    ASSERT_TRUE(start({ block({ "!\tKIV", "c=0", "PAGE(A,640,480)", "PAGE(L,3)", "IMAGEX(A,25,1)", "IMAGEX(C,25,40,30)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "c=0", "PAGE(A,640,480)", "PAGE(L,3)", "IMAGEX(A,25,1)", "IMAGEX(C,25,40,30)",
                             "IMAGEX(N,25,20,4)", "IMAGEX(I,1)" }),
-        block({ "!\tFin", "c=c+V0" }) }));
+        procedureLines({ "!\tFin", "c=c+V0" }) }));
     window->show();
     window->showPage(2);
     const int offset = window->pages().pageOffset;

@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "fake_interpreter.h"
 #include "scripted_io.h"
@@ -30,20 +31,14 @@
 
 namespace {
 
+using runwindow::test::procedureLines;
+
 using namespace runwindow;
 using runwindow::test::FakeInterpreter;
 using runwindow::test::ScriptedIo;
 
-std::string block(std::initializer_list<const char*> lines)
-{
-    std::string text;
-    for (const char* line : lines)
-        text += std::string(line) + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
-
 // Procedure 20: counts its calls in c and keeps its argument in n.
-const std::string counter = block({ "!\tCompte", "n=V0", "c=c+1" });
+const std::string counter = procedureLines({ "!\tCompte", "n=V0", "c=c+1" });
 
 struct ValueProgram : ::testing::Test {
     test::KivRun run;
@@ -67,7 +62,7 @@ struct ValueProgram : ::testing::Test {
 
 TEST_F(ValueProgram, ScrollBarsTakeRangesPositionsAndAnswerTheUser)
 {
-    start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "SCROLLH(A,1,10,20,200,16,20,7)",
+    start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "SCROLLH(A,1,10,20,200,16,20,7)",
                 "SCROLLH(K,1,0,100,-7)", "SCROLLH(L,1,lo,hi,st)", "SCROLLH(M,1,150)", "SCROLLH(N,1,v)",
                 "SCROLLH(K,1,10,0,5)", "SCROLLH(L,1,lo2,hi2,st2)", "SCROLLH(M,1,42.9)", "SCROLLH(N,1,pos)",
                 "FSCROLLV(L,3,flo,fhi,fst)", "FSCROLLV(E,3,shown)", "FSCROLLV(G,3,enabled)", "FSCROLLV(J,3,k,a)",
@@ -110,7 +105,7 @@ TEST_F(ValueProgram, ScrollBarsTakeRangesPositionsAndAnswerTheUser)
 
 TEST_F(ValueProgram, UpDownControlsStepWithinTheirRange)
 {
-    start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "BOUTONH(A,1,10,20,60,20,20,4)",
+    start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "BOUTONH(A,1,10,20,60,20,20,4)",
                 "BOUTONH(K,1,10,0)", "BOUTONH(M,1,5)", "BOUTONH(N,1,v)", "BOUTONH(M,1,12)", "BOUTONH(N,1,pos)",
                 "BOUTONH(L,1,lo,hi)", "BOUTONH(O,2.5,3)", "BOUTONH(P,2,st)", "BOUTONH(Q,1,  pas  )",
                 "BOUTONH(R,1,tip$)", "FBOUTONV(A,1,30,40,50,20,9)", "FBOUTONV(C,1,x,y,h)", "BOUTONH(J,1,k,a)" }),
@@ -138,7 +133,7 @@ TEST_F(ValueProgram, UpDownControlsStepWithinTheirRange)
 
 TEST_F(ValueProgram, GaugesShowPercentagesOfTheirRange)
 {
-    start({ block({ "!\tKIV", "PAGE(A,640,480)", "JAUGE(A,1,10,20,200,16,1,1,0,16777215,255)", "JAUGE(J,1,0,3)",
+    start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "JAUGE(A,1,10,20,200,16,1,1,0,16777215,255)", "JAUGE(J,1,0,3)",
                 "JAUGE(L,1,1)", "JAUGE(S,1,p)", "JAUGE(R,1)", "JAUGE(Q,1,tip$)", "JAUGE(L,1,250)", "JAUGE(M,1,v)",
                 "JAUGE(J,1,50,10)", "JAUGE(K,1,lo,hi)", "FJAUGE(A,2,5,5,100,10,0,0,0,0,0)", "FJAUGE(N,0,0,free)",
                 "FJAUGE(D,2,0.7)", "FJAUGE(E,2,shown)", "JAUGE(P,1,  pret  )", "JAUGE(Q,1,tip2$)" }) });
@@ -163,7 +158,7 @@ TEST_F(ValueProgram, GaugesShowPercentagesOfTheirRange)
 
 TEST_F(ValueProgram, SlidersRememberAPosition)
 {
-    start({ block({ "!\tKIV", "PAGE(A,640,480)", "SLIDER(A,1,10,20,200,30)", "SLIDER(F,1,3,10)",
+    start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "SLIDER(A,1,10,20,200,30)", "SLIDER(F,1,3,10)",
                 "SLIDER(G,1,lo,hi)", "SLIDER(H,1,99)", "SLIDER(I,1,v)", "SLIDER(M,1)", "SLIDER(H,1,4)",
                 "SLIDER(N,1,kept)", "SLIDER(O,1)", "SLIDER(I,1,back)", "SLIDER(K,1,-4)", "SLIDER(L,1,-5)",
                 "FSLIDER(A,2,10,60,200,30)", "FSLIDER(N,2,fixed)", "SLIDER(E,255)" }) },
@@ -186,7 +181,7 @@ TEST_F(ValueProgram, SlidersRememberAPosition)
 TEST_F(ValueProgram, CalendarsAndPickersSelectDatesInTheUsersForm)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "CALENDRIER(M,d0,m0,y0)",
+    start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "CALENDRIER(M,d0,m0,y0)",
                 "CALENDRIER(A,10,20,1,0,Arial,9,20,3)", "CALENDRIER(S,30,2,2023,r1)", "CALENDRIER(M,d1,m1,y1)",
                 "CALENDRIER(R,days)", "CALENDRIER(S,15,6,2024,r2)", "CALENDRIER(O,0,t$)",
                 "CALENDRIER(N,day$,month$)", "CALENDRIER(K,1)",
@@ -230,7 +225,7 @@ TEST_F(ValueProgram, CalendarsAndPickersSelectDatesInTheUsersForm)
 TEST_F(ValueProgram, CalendarsAndPickersNameTheDaysFromTheSameTable)
 {
     // 1 January 2026 is a Thursday, the one day the built-in table writes in lower case.
-    start({ block({ "!\tKIV", "PAGE(A,400,300)", "CALENDRIER(A,10,10,0,0,Arial,9,0,0)", "CALENDRIER(S,1,1,2026,ok)",
+    start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "CALENDRIER(A,10,10,0,0,Arial,9,0,0)", "CALENDRIER(S,1,1,2026,ok)",
         "CALENDRIER(N,cday$,cmonth$)", "DATE(A,10,250,150,24,Arial,9,0,0)", "DATE(O,1,01/01/2026)",
         "DATE(M,d,m,y)", "DATE(N,pday$,pmonth$)" }) });
     EXPECT_EQ((*this)["ok"], "1");
@@ -243,7 +238,7 @@ TEST_F(ValueProgram, CalendarsAndPickersNameTheDaysFromTheSameTable)
 
 TEST_F(ValueProgram, AClickOnThePickerRunsItsProcedure)
 {
-    start({ block({ "!\tKIV", "n=0", "c=0", "PAGE(A,400,300)", "DATE(A,10,250,150,24,Arial,9,20,6)" }), counter });
+    start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,400,300)", "DATE(A,10,250,150,24,Arial,9,20,6)" }), counter });
     auto& picker = dateControl(*window, DateKind::Picker, Layer::Sheet);
     QDateEdit* field = picker.findChild<QDateEdit*>();
     ASSERT_NE(field, nullptr);
@@ -256,7 +251,7 @@ TEST_F(ValueProgram, AClickOnThePickerRunsItsProcedure)
 
 TEST_F(ValueProgram, LinesAndShapesArePlacedAndStyled)
 {
-    start({ block({ "!\tKIV", "PAGE(A,640,480)", "LIGNE(A,6.9,10,20,200,40)", "LIGNE(D,6,9)", "LIGNE(B,6,255.7)",
+    start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "LIGNE(A,6.9,10,20,200,40)", "LIGNE(D,6,9)", "LIGNE(B,6,255.7)",
                 "LIGNE(C,6,2.9)", "LIGNE(G,6,xa,ya,xb,yb)", "FLIGNE(E,1,5)",
                 "CADRE(A,3,10,20,100,50,1,2,3,4,5,2,16777215,255,65280)", "CADRE(G,3,9)", "CADRE(J,3,20)",
                 "CADRE(C,3,x,y,w,h)", "CADRE(P,0,1,first)", "FCADRE(P,4,0,hidden)", "FCADRE(E,4,shown)" }) });

@@ -20,9 +20,8 @@ namespace {
 using namespace runwindow;
 using runwindow::test::FakeInterpreter;
 using runwindow::test::Operand;
+using runwindow::test::S;
 using runwindow::test::ScriptedIo;
-
-std::string S(const char* text) { return text; }
 
 struct Grids : ::testing::Test {
     FakeInterpreter interpreter;

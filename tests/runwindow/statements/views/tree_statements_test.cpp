@@ -16,9 +16,8 @@ namespace {
 using namespace runwindow;
 using runwindow::test::FakeInterpreter;
 using runwindow::test::Operand;
+using runwindow::test::S;
 using runwindow::test::ScriptedIo;
-
-std::string S(const char* text) { return text; }
 
 struct Trees : ::testing::Test {
     FakeInterpreter interpreter;

@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/desktop_box.h"
 #include "runwindow/run_window.h"
@@ -17,15 +18,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string lines(std::vector<std::string> text)
-{
-    std::string out;
-    for (const std::string& l : text)
-        out += l + "\r\n";
-    return out + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 // Procedure 10 opens the box with the lines given; 20 records its argument and counts calls.
 struct Box : ::testing::Test {
@@ -38,7 +33,7 @@ struct Box : ::testing::Test {
     bool start(std::vector<std::string> first)
     {
         first.insert(first.begin(), { "!\tKIV", "n=0", "c=0" });
-        EXPECT_TRUE(run.load({ lines(first), lines({ "!\tAppel", "n=V0", "c=c+1" }) }));
+        EXPECT_TRUE(run.load({ procedureLines(first), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
         window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder.path().toStdString() });
         run.engine.RunWindow = window.get();
         if (!window->start())

@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/calculator_panel.h"
 #include "runwindow/run_window.h"
@@ -9,24 +10,18 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string lines(std::vector<const char*> text)
-{
-    std::string out;
-    for (const char* l : text)
-        out += std::string(l) + "\r\n";
-    return out + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 struct Calculator : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
 
-    bool start(std::vector<const char*> first, std::vector<const char*> second = { "x=0" })
+    bool start(std::vector<std::string> first, std::vector<std::string> second = { "x=0" })
     {
         first.insert(first.begin(), { "!\tKIV", "PAGE(A,800,600)" });
-        EXPECT_TRUE(run.load({ lines(first), lines(second) }));
+        EXPECT_TRUE(run.load({ procedureLines(first), procedureLines(second) }));
         window = std::make_unique<RunWindow>(run.interpreter);
         run.engine.RunWindow = window.get();
         if (!window->start())

@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/message_panel.h"
 #include "runwindow/run_window.h"
@@ -15,15 +16,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string block(std::initializer_list<const char*> lines)
-{
-    std::string text;
-    for (const char* line : lines)
-        text += std::string(line) + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 struct Menus : ::testing::Test {
     test::KivRun run;
@@ -31,7 +26,7 @@ struct Menus : ::testing::Test {
 
     // Procedure 10 opens the window with its own lines; 20 records its argument and counts
     // calls; 30, the close procedure, sets the menu-bar colour to 77; 40 runs the lines given.
-    bool start(std::initializer_list<const char*> startLines, std::initializer_list<const char*> procedure40 = { "x=0" })
+    bool start(std::initializer_list<const char*> startLines, std::vector<std::string> procedure40 = { "x=0" })
     {
         std::vector<const char*> lines { "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)" };
         lines.insert(lines.end(), startLines);
@@ -39,8 +34,8 @@ struct Menus : ::testing::Test {
         for (const char* l : lines)
             first += std::string(l) + "\r\n";
         first += "TERMINE(B)\r\n";
-        EXPECT_TRUE(run.load({ first, block({ "!\tAppel", "n=V0", "c=c+1" }), block({ "!\tFermer", "MENU(O,77)" }),
-            block(procedure40) }));
+        EXPECT_TRUE(run.load({ first, procedureLines({ "!\tAppel", "n=V0", "c=c+1" }), procedureLines({ "!\tFermer", "MENU(O,77)" }),
+            procedureLines(procedure40) }));
         window = std::make_unique<RunWindow>(run.interpreter);
         run.engine.RunWindow = window.get();
         if (!window->start())

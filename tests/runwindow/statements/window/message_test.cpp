@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/message_panel.h"
 #include "runwindow/run_window.h"
@@ -10,16 +11,10 @@
 
 namespace {
 
+using runwindow::test::procedureLines;
+
 using namespace runwindow;
 using Part = MessagePanel::Part;
-
-std::string block(std::initializer_list<const char*> lines)
-{
-    std::string text;
-    for (const char* line : lines)
-        text += std::string(line) + "\r\n";
-    return text + "TERMINE(B)\r\n";
-}
 
 // Procedure 10 opens the window and runs its lines; 20 records its argument and the choice
 // seen while it runs; 30 runs the lines given.
@@ -36,7 +31,7 @@ struct Statements : ::testing::Test {
         std::string third;
         for (const char* l : procedure30)
             third += std::string(l) + "\r\n";
-        EXPECT_TRUE(run.load({ first + "TERMINE(B)\r\n", block({ "!\tAppel", "n=V0", "c=c+1", "MESSAGE(L,vu)" }),
+        EXPECT_TRUE(run.load({ first + "TERMINE(B)\r\n", procedureLines({ "!\tAppel", "n=V0", "c=c+1", "MESSAGE(L,vu)" }),
             third + "TERMINE(B)\r\n" }));
         window = std::make_unique<RunWindow>(run.interpreter);
         run.engine.RunWindow = window.get();

@@ -1,4 +1,5 @@
 #include "kiv_run.h"
+#include "procedure_lines.h"
 
 #include "runwindow/message_panel.h"
 #include "runwindow/run_window.h"
@@ -10,15 +11,9 @@
 
 namespace {
 
-using namespace runwindow;
+using runwindow::test::procedureLines;
 
-std::string lines(std::vector<const char*> text)
-{
-    std::string out;
-    for (const char* l : text)
-        out += std::string(l) + "\r\n";
-    return out + "TERMINE(B)\r\n";
-}
+using namespace runwindow;
 
 // Procedure 10 opens the window and runs the lines given; 20 records its argument and counts
 // calls; 30 runs the lines given.
@@ -26,10 +21,10 @@ struct SheetBook : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
 
-    bool start(std::vector<const char*> first, std::vector<const char*> third = { "x=0" })
+    bool start(std::vector<std::string> first, std::vector<std::string> third = { "x=0" })
     {
         first.insert(first.begin(), { "!\tKIV", "n=0", "c=0", "PAGE(A,800,600)" });
-        EXPECT_TRUE(run.load({ lines(first), lines({ "!\tAppel", "n=V0", "c=c+1" }), lines(third) }));
+        EXPECT_TRUE(run.load({ procedureLines(first), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }), procedureLines(third) }));
         window = std::make_unique<RunWindow>(run.interpreter);
         run.engine.RunWindow = window.get();
         if (!window->start())
