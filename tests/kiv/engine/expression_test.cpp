@@ -92,7 +92,7 @@ TEST(Expression, OperatorsFunctionsAndBrackets)
         { "PAIR of infinity", Expr({ Fn(14), N(std::numeric_limits<double>::infinity()), Close }), 1 },
         { "PAIR of NaN", Expr({ Fn(14), N(std::numeric_limits<double>::quiet_NaN()), Close }), 0 },
         { "IMPAIR -3", Expr({ Fn(15), N(-3), Close }), 1 },
-        { "IMPAIR 2^62 + 2", Expr({ Fn(15), N(4611686018427387906.0), Close }), 0 },
+        { "IMPAIR 2^62", Expr({ Fn(15), N(4611686018427387904.0), Close }), 0 },
         { "IMPAIR of NaN", Expr({ Fn(15), N(std::numeric_limits<double>::quiet_NaN()), Close }), 1 },
         { "PPMC", Expr({ Fn(27), N(4), Sep, N(6), Close }), 12 },
         { "PPMC of 0 ends", Expr({ Fn(27), N(4), Sep, N(0), Close }), 0 },
