@@ -90,11 +90,13 @@ struct DecodedListOperand {
     // plain indices (see isPlainElement).
     bool plainFunction = false;
     bool plainElement = false;
-    // Where the value is read from without running steps: one literal, one
-    // variable's record or one local of the frame, none negated; two single
-    // operands compared; a plain function or a plain element compared with a
-    // single operand.
-    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison };
+    // How the value is read, chosen once when it is decoded: one literal,
+    // one variable's record or one local of the frame, none negated; two
+    // single operands compared; a plain function or a plain element compared
+    // with a single operand; without a comparison, a chain, a plain
+    // function, a plain element, or steps run on the stack; any other
+    // comparison.
+    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, Chain, Function, Element, Stack };
     Source source = Source::Steps;
 };
 
@@ -161,11 +163,12 @@ struct DecodedExpression {
     // without reading its bytes: an assignment (a variable's on a chain, once
     // decoded), a statement form run by its handler, a loop end, a statement
     // that only steps over its payload, or a call or return to the caller
-    // whose key is a literal, run without its handler while its values are
-    // plain (see Engine::runCallForm), or a branch: an SI whose values only
+    // whose key is a literal, run without its handler while its values can
+    // be read (see Engine::storePlainValues), or a branch: an SI whose values only
     // read, or one that only skips, run without its handler while its skip
-    // is known (see Engine::runBranchForm).
-    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch };
+    // is known (see Engine::runBranchForm), or a count at a loop's end
+    // whose one value only reads (see Engine::runLoopCountForm).
+    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount };
     Fetch fetch = Fetch::None;
     // A call's or a return's operands before its values: its key, or
     // ConditionalCallOpening for a call made when a comparison holds.
@@ -191,7 +194,7 @@ struct DecodedExpression {
     mutable int localsCount = 0;
     mutable std::uint8_t* localsBytes = nullptr;
     mutable std::uint32_t localsWatches = 0;
-    // The frame that those locals were found apart from, for a call or a
+    // The running frame for which those locals were found, for a call or a
     // return that the fetch loop runs (NoFrame for none).
     mutable Address localsApartFrom = NoFrame;
     // A text assignment: its letter (0 for a numeric assignment), its target

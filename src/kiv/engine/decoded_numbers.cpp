@@ -32,6 +32,32 @@ bool opensExpression(const std::uint8_t* p, const std::uint8_t* end)
         || (*p == operand::Minus && end - p > 1 && p[1] == operand::ArrayElement);
 }
 
+// How a decoded operand is read (see DecodedListOperand::Source).
+DecodedListOperand::Source operandSource(const DecodedExpression& list, const DecodedListOperand& operand)
+{
+    using Source = DecodedListOperand::Source;
+    const DecodedStep& left = list.steps[operand.first];
+    if (operand.comparison != 0) {
+        const bool singleRight = operand.rightChain && operand.last == operand.right + 1;
+        if (singleRight && (operand.plainElement || operand.plainFunction))
+            return Source::ComputedComparison;
+        if (isSingleComparison(operand.first, operand.right, operand.last, operand.chain, operand.rightChain))
+            return Source::Comparison;
+        return Source::Steps;
+    }
+    if (operand.literal)
+        return Source::Literal;
+    if (operand.chain && operand.last == operand.first + 1 && !left.negate && left.kind != DecodedStep::Kind::Literal)
+        return left.kind == DecodedStep::Kind::Global ? Source::Record : Source::Local;
+    if (operand.chain)
+        return Source::Chain;
+    if (operand.plainFunction)
+        return Source::Function;
+    if (operand.plainElement)
+        return Source::Element;
+    return Source::Stack;
+}
+
 // Decodes the operand at p into the list's steps and returns the first byte
 // after it; nullptr, the steps as they were, when it is none the decoded
 // steps can compute.
@@ -65,20 +91,9 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
     out.chain = isChain(list, out.first, out.right);
     out.rightChain = isChain(list, out.right, out.last);
     out.literal = out.chain && out.comparison == 0 && out.last == out.first + 1 && list.steps[out.first].kind == DecodedStep::Kind::Literal;
-    const DecodedStep& left = list.steps[out.first];
-    if (out.literal)
-        out.source = DecodedListOperand::Source::Literal;
-    else if (out.chain && out.comparison == 0 && out.last == out.first + 1 && !left.negate)
-        out.source = left.kind == DecodedStep::Kind::Global ? DecodedListOperand::Source::Record
-            : left.kind == DecodedStep::Kind::Local        ? DecodedListOperand::Source::Local
-                                                            : DecodedListOperand::Source::Steps;
     out.plainFunction = isPlainFunction(list, out.first, out.right);
     out.plainElement = isPlainElement(list, out.first, out.right);
-    const bool singleRight = out.rightChain && out.last == out.right + 1;
-    if (out.comparison != 0 && singleRight && (out.plainElement || out.plainFunction))
-        out.source = DecodedListOperand::Source::ComputedComparison;
-    else if (out.comparison != 0 && isSingleComparison(out.first, out.right, out.last, out.chain, out.rightChain))
-        out.source = DecodedListOperand::Source::Comparison;
+    out.source = operandSource(list, out);
     return after;
 }
 

@@ -3,7 +3,6 @@
 
 #include "kiv/engine/engine.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace kiv {
@@ -33,17 +32,11 @@ DecodedExpression* Engine::keepStatementForm(bool runsNothing)
 void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch, int callOpening)
 {
     DecodedExpression& form = *m_statement;
-    // A function may change what it reads next (a random number): none is
-    // read by a form that may give up and leave the values to its statement.
-    const auto plain = [](const DecodedListOperand& value) {
-        using Source = DecodedListOperand::Source;
-        return (value.source != Source::Steps && !(value.source == Source::ComputedComparison && value.plainFunction))
-            || (value.chain && value.comparison == 0);
-    };
+    // Every decoded value only reads (the decoder leaves the functions that
+    // change what they read next to the interpreter): a form that gives up
+    // leaves the values to its statement to read again alike.
     const bool callOrReturn = fetch == DecodedExpression::Fetch::Call || fetch == DecodedExpression::Fetch::Return;
-    if (callOrReturn
-        && (form.operandCount < callOpening || form.operandCount - callOpening > operand::LocalCount
-            || !std::all_of(form.operands.begin() + callOpening, form.operands.begin() + form.operandCount, plain)))
+    if (callOrReturn && (form.operandCount < callOpening || form.operandCount - callOpening > operand::LocalCount))
         fetch = DecodedExpression::Fetch::Statement;
     form.handler = handler;
     form.fetch = fetch;

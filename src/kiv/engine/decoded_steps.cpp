@@ -227,7 +227,7 @@ bool isPlainElement(const DecodedExpression& entry, int first, int last)
     return true;
 }
 
-bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
+bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
 {
     const DecodedStep& element = entry.steps[last - 1];
     std::array<double, 3> indices;
@@ -246,6 +246,17 @@ bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entr
     std::memcpy(&value, at, sizeof value);
     if (element.negate)
         value = -value;
+    return true;
+}
+
+bool stepsValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value)
+{
+    Address element = 0;
+    Stack stack;
+    int top = -1;
+    if (!runSteps(engine, entry, first, last, stack, top, element))
+        return false;
+    value = stack[0];
     return true;
 }
 

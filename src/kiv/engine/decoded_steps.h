@@ -232,7 +232,9 @@ private:
         return emit(step, 1);
     }
 
-    // The function byte opens its argument group; ")" closes it.
+    // The function byte opens its argument group; ")" closes it. The
+    // formula and the memory bank's read, which may change what is read
+    // next, are the interpreter's: every decoded step only reads.
     bool function(std::uint8_t b, bool negate)
     {
         const int index = b - operand::FunctionBase;
@@ -579,9 +581,27 @@ bool isPlainFunction(const DecodedExpression& entry, int first, int last);
 // plainElementValue reads.
 bool isPlainElement(const DecodedExpression& entry, int first, int last);
 
+// plainElementValue for an element of several indices or of a chain, out of line.
+bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value);
+
 // The value of steps [first, last) that isPlainElement; false when the
-// interpreter must read it.
-bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value);
+// interpreter must read it. The commonest, one index that is a variable, a
+// local or a literal, is read in place.
+[[gnu::always_inline]] inline bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
+{
+    if (last - first != 2)
+        return indexedElementValue(memory, entry, first, last, frame, value);
+    const DecodedStep& element = entry.steps[first + 1];
+    double index;
+    Address address;
+    const std::uint8_t* at;
+    if (!operandValue(entry.steps[first], memory, frame, index) || !(at = elementAt(memory, element.record, &index, 1, address)))
+        return false;
+    std::memcpy(&value, at, sizeof value);
+    if (element.negate)
+        value = -value;
+    return true;
+}
 
 // The value of steps [first, last) that isPlainFunction.
 [[gnu::always_inline]] inline bool plainFunctionValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value)
@@ -602,6 +622,8 @@ bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entr
 
 // The value of steps [first, last) run on the stack.
 bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value);
+// stackValue for steps that are no plain function, the last element read left unsaid.
+bool stepsValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value);
 
 // The value of steps [first, last), one side of a comparison or the whole;
 // chain: they run on one number.
@@ -705,11 +727,15 @@ namespace kiv {
         return decoded::comparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::ComputedComparison:
         return decoded::computedComparisonValue(*this, list, operand, value);
+    case DecodedListOperand::Source::Chain:
+        return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
+    case DecodedListOperand::Source::Function:
+        return decoded::plainFunctionValue(*this, list, operand.first, operand.right, value);
+    case DecodedListOperand::Source::Element:
+        return decoded::plainElementValue(std::as_const(blocks()), list, operand.first, operand.right, FrameAddr, value);
+    case DecodedListOperand::Source::Stack:
+        return decoded::stepsValue(*this, list, operand.first, operand.right, value);
     case DecodedListOperand::Source::Steps:
-        if (operand.chain && operand.comparison == 0)
-            return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
-        if (operand.plainFunction && operand.comparison == 0 && decoded::plainFunctionValue(*this, list, operand.first, operand.right, value))
-            return true;
         return decoded::listOperandValue(*this, list, operand, value);
     default: // Literal, above
         return false;

@@ -129,6 +129,40 @@ void Engine::enterProcedure()
     return true;
 }
 
+bool Engine::valuesMayGoInto(const DecodedExpression& form, int first, Address frame) const
+{
+    const Address running = FrameAddr;
+    const int count = form.operandCount - first;
+    // Apart: the stored locals neither begin in the running frame nor reach into it.
+    constexpr std::uint32_t FrameBytes = 8 * operand::LocalCount;
+    const std::uint32_t stored = 8 * static_cast<std::uint32_t>(count);
+    if (static_cast<std::uint32_t>(frame) - static_cast<std::uint32_t>(running) + stored - 1 >= FrameBytes + stored - 1)
+        return true;
+    if (frame != running)
+        return false;
+    // Value i goes into local i: no value reads a local below its own.
+    for (int i = 1; i < count; ++i) {
+        const DecodedListOperand& value = form.operands[first + i];
+        for (int s = value.first; s < value.last; ++s)
+            if (form.steps[s].kind == DecodedStep::Kind::Local && form.steps[s].code < i)
+                return false;
+    }
+    return true;
+}
+
+bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int first, std::uint8_t* locals)
+{
+    const int count = form.operandCount - first;
+    std::array<double, operand::LocalCount> values;
+    for (int i = 0; i < count; ++i)
+        if (!decodedOperandValue(form, form.operands[first + i], values[i]))
+            return false;
+    for (int i = 0; i < count; ++i)
+        std::memcpy(locals + 8 * i, &values[i], sizeof values[i]);
+    NumAccumulator = values[count - 1];
+    return true;
+}
+
 [[gnu::always_inline]] inline bool Engine::storePlainValues(const DecodedExpression& form, int first, Address frame)
 {
     const int count = form.operandCount - first;
@@ -139,12 +173,9 @@ void Engine::enterProcedure()
     }
     const Address running = FrameAddr;
     std::uint8_t* locals = form.localsBytes;
-    // Found apart from a frame, the locals were found for this count, the form's only one here.
+    // Found for this running frame, the locals were found for this count, the form's only one here.
     if (form.localsStart != frame || form.localsApartFrom != running || form.localsWatches != m_memory.blocks.codeWatches()) [[unlikely]] {
-        // Apart: the stored locals neither begin in the running frame nor reach into it.
-        constexpr std::uint32_t FrameBytes = 8 * operand::LocalCount;
-        const std::uint32_t stored = 8 * static_cast<std::uint32_t>(count);
-        if (static_cast<std::uint32_t>(frame) - static_cast<std::uint32_t>(running) + stored - 1 < FrameBytes + stored - 1)
+        if (!valuesMayGoInto(form, first, frame))
             return false;
         locals = unwatchedLocals(form, frame, count);
         if (!locals)
@@ -155,6 +186,9 @@ void Engine::enterProcedure()
     const DecodedListOperand* read = &form.operands[first];
     const DecodedListOperand* const end = read + count;
     double value;
+    // Into the running frame, values are held back until all are read; one is stored as it is read.
+    if (frame == running && count > 1) [[unlikely]]
+        return storeValuesIntoRunningFrame(form, first, locals);
     do {
         if (!decodedOperandValue(form, *read, value))
             return false;
@@ -319,6 +353,23 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     return true;
 }
 
+[[gnu::always_inline]] inline bool Engine::runLoopCountForm(const DecodedExpression& form)
+{
+    // Its one value fills the payload past its letter.
+    ProgramCounter = form.start + statement::PayloadOffset + 1;
+    LoopEntry* const own = ownLoop();
+    double value;
+    if (!decodedOperandValue(form, form.operands[0], value))
+        return false;
+    NumAccumulator = value;
+    ProgramCounter = form.decodedEnd;
+    setLoopCount(form.letter, loopCount(value), own);
+    // Past the indents and comments after it; a read writes no decoded byte.
+    if (ProgramCounter == form.decodedEnd)
+        ProgramCounter = form.end;
+    return true;
+}
+
 // An exception a statement lets out ends the run as that statement's error:
 // memory it cannot have is its capacity error, anything else its refusal.
 void Engine::RunProcedure(int key, int argument)
@@ -388,7 +439,7 @@ void Engine::runProcedure(int key, int argument)
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
         if (entry) {
             // Every kind lies below 16, which the mask keeps the switch to.
-            static_assert(static_cast<int>(DecodedExpression::Fetch::Branch) < 16);
+            static_assert(static_cast<int>(DecodedExpression::Fetch::LoopCount) < 16);
             switch (static_cast<DecodedExpression::Fetch>(static_cast<int>(entry->fetch) & 15)) {
             case DecodedExpression::Fetch::ChainAssignment:
                 ProgramCounter = pc + 1;
@@ -454,6 +505,21 @@ void Engine::runProcedure(int key, int argument)
                     return;
                 }
                 if (runBranchForm(*entry)) {
+                    // Nothing runs but reads: only what was set before can end the run here.
+                    FixArgsFlag = 0;
+                    if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
+                        return;
+                    continue;
+                }
+                if (!runStatementForm(*entry))
+                    return;
+                continue;
+            case DecodedExpression::Fetch::LoopCount:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (runLoopCountForm(*entry)) {
                     // Nothing runs but reads: only what was set before can end the run here.
                     FixArgsFlag = 0;
                     if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]

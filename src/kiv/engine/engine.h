@@ -21,9 +21,11 @@
 #include "base/memory_budget.h"
 #include "base/text_cipher.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <cstdint>
 #include <filesystem>
@@ -169,8 +171,8 @@ public:
     // as long as it lives: a write into its bytes or a statement registered
     // anew drops it. fetch Call or Return: the fetch loop runs it so while
     // its values after the callOpening operands that open it (see
-    // DecodedExpression::callOpening) are plain (literals, variables, locals
-    // or chains of them) and no more than the locals, else by its handler.
+    // DecodedExpression::callOpening) are no more than the locals, else by
+    // its handler.
     void setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch = DecodedExpression::Fetch::Statement, int callOpening = 1);
     // Enters the procedure whose header is at header from the running
     // statement, whose program counter is where the return goes on, or at
@@ -208,6 +210,33 @@ public:
         } else {
             --LoopDepth;
         }
+    }
+    // A count read at a loop statement (REPETE but its letters A, B and I):
+    // the innermost loop, own when the running procedure opened it before
+    // the read, takes count turns more, runs again or closes; letter C only
+    // sets the count.
+    void setLoopCount(std::uint8_t letter, std::int32_t count, LoopEntry* own)
+    {
+        if (!own)
+            return;
+        own->RemainingCount = count;
+        if (letter == 'C')
+            return;
+        if (count == 0)
+            --LoopDepth;
+        else
+            ProgramCounter = turnStart(*own);
+    }
+    // A loop count: truncated toward zero and made positive.
+    static std::int32_t loopCount(double value)
+    {
+        const double count = std::fabs(std::trunc(value));
+        return std::isnan(count) ? 0 : static_cast<std::int32_t>(std::min(count, 2147483647.0));
+    }
+    // The innermost loop when the running procedure opened it, nullptr otherwise.
+    LoopEntry* ownLoop()
+    {
+        return LoopDepth > 0 && LoopStack[LoopDepth].OwnerKey == CurrentProcKey ? &LoopStack[LoopDepth] : nullptr;
     }
     // Where the next turn of the loop starts.
     Address turnStart(const LoopEntry& loop) const
@@ -551,6 +580,10 @@ private:
     bool runBranchForm(const DecodedExpression& form);
     // Whether the values of a branch form of letter T to W hold; false when one cannot be read.
     bool branchHolds(const DecodedExpression& form, bool& holds);
+    // A loop form (a count at a loop's end whose one value only reads) run
+    // without its handler; false, nothing changed that the handler does not
+    // do again alike, when its value cannot be read so.
+    bool runLoopCountForm(const DecodedExpression& form);
     // The checks of a call form before its values are read: its header
     // found, its depth allowed, its values ending the statement.
     bool callFormMayRun(const DecodedExpression& form, Address header) const;
@@ -558,13 +591,20 @@ private:
     void enterCallForm(const DecodedExpression& form, Address header);
     // After either has run: false when the run stops.
     bool callOrReturnLetsRunGoOn();
-    // The form's plain values from operand first on (past its key) into
-    // the locals at frame, when those lie unwatched and apart from the
-    // running frame's, the only locals the values read: a store then changes
-    // no value, and a value that cannot be read (a variable that holds no
-    // number) leaves them all to be read again. The program counter is left
-    // to the caller.
+    // The form's values from operand first on (past its key) into the
+    // locals at frame, when those lie unwatched, so that a value that cannot
+    // be read (a variable that holds no number) leaves them all to be read
+    // again. The running frame's locals, the only ones the values read, lie
+    // apart from them, where a store changes no value; or they are those at
+    // frame (a procedure calling itself, or returning to itself), where all
+    // are read before any is stored and no value reads a local that a value
+    // before it goes into, which gives what storing each in turn gives. The
+    // program counter is left to the caller.
     bool storePlainValues(const DecodedExpression& form, int first, Address frame);
+    // Whether the form's values from operand first on may go into the locals at frame so.
+    bool valuesMayGoInto(const DecodedExpression& form, int first, Address frame) const;
+    // storePlainValues into the running frame's locals, found at locals.
+    [[gnu::noinline]] bool storeValuesIntoRunningFrame(const DecodedExpression& form, int first, std::uint8_t* locals);
     // The same values read and dropped, as a call whose comparison does not hold reads them.
     bool dropPlainValues(const DecodedExpression& form, int first);
     // The handler of a statement form that only steps over its payload.

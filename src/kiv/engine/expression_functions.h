@@ -26,6 +26,16 @@ namespace kiv {
     return !ra || !rb || *rb == 0 ? x : static_cast<double>(static_cast<std::int64_t>(*ra) % *rb);
 }
 
+// True when x is an even whole number (every double from 2^53 on is one, infinity too; NaN is none).
+[[gnu::always_inline]] inline bool isEven(double x)
+{
+    constexpr double FirstWithoutOdd = 9007199254740992.0; // 2^53
+    if (!(std::fabs(x) < FirstWithoutOdd))
+        return !std::isnan(x);
+    const auto whole = static_cast<std::int64_t>(x);
+    return static_cast<double>(whole) == x && (whole & 1) == 0;
+}
+
 // Function index of a and x into result; false for a function not computed here.
 [[gnu::always_inline]] inline bool plainFunction(int index, double a, double x, double& result)
 {
@@ -33,8 +43,8 @@ namespace kiv {
     case 0: result = std::floor(x); return true;
     case 1: result = std::trunc(x); return true;
     case 4: result = std::fabs(x); return true;
-    case 14: result = x == 2 * std::trunc(std::trunc(x) / 2) ? 1 : 0; return true;
-    case 15: result = x == 2 * std::trunc(std::trunc(x) / 2) ? 0 : 1; return true;
+    case 14: result = isEven(x) ? 1 : 0; return true;
+    case 15: result = isEven(x) ? 0 : 1; return true;
     case 21: result = x > 0 ? 1 : (x < 0 ? -1 : 0); return true;
     case 22: result = x > a ? x : a; return true; // MAX: the larger
     case 23: result = x < a ? x : a; return true; // MIN: the smaller
@@ -42,13 +52,6 @@ namespace kiv {
     case 26: result = a == x ? 1 : 0; return true;
     default: return false;
     }
-}
-
-// True when plainFunction computes function index, which so reads nothing but its arguments.
-inline bool computedInPlace(int index)
-{
-    double result;
-    return plainFunction(index, 0, 1, result);
 }
 
 } // namespace kiv

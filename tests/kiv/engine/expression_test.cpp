@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace kiv;
 using namespace kiv::test;
@@ -81,6 +82,18 @@ TEST(Expression, OperatorsFunctionsAndBrackets)
         { "PAIR 4.5", Expr({ Fn(14), N(4.5), Close }), 0 },
         { "IMPAIR 3", Expr({ Fn(15), N(3), Close }), 1 },
         { "IMPAIR 4.5", Expr({ Fn(15), N(4.5), Close }), 1 },
+        { "PAIR -4", Expr({ Fn(14), N(-4), Close }), 1 },
+        { "PAIR -3", Expr({ Fn(14), N(-3), Close }), 0 },
+        { "PAIR -0.5", Expr({ Fn(14), N(-0.5), Close }), 0 },
+        { "PAIR 0", Expr({ Fn(14), N(0), Close }), 1 },
+        { "PAIR of the largest odd whole double", Expr({ Fn(14), N(9007199254740991.0), Close }), 0 },
+        { "PAIR past every odd double", Expr({ Fn(14), N(9007199254740992.0), Close }), 1 },
+        { "PAIR 1e300", Expr({ Fn(14), N(1e300), Close }), 1 },
+        { "PAIR of infinity", Expr({ Fn(14), N(std::numeric_limits<double>::infinity()), Close }), 1 },
+        { "PAIR of NaN", Expr({ Fn(14), N(std::numeric_limits<double>::quiet_NaN()), Close }), 0 },
+        { "IMPAIR -3", Expr({ Fn(15), N(-3), Close }), 1 },
+        { "IMPAIR 2^62", Expr({ Fn(15), N(4611686018427387904.0), Close }), 0 },
+        { "IMPAIR of NaN", Expr({ Fn(15), N(std::numeric_limits<double>::quiet_NaN()), Close }), 1 },
         { "PPMC", Expr({ Fn(27), N(4), Sep, N(6), Close }), 12 },
         { "PPMC of 0 ends", Expr({ Fn(27), N(4), Sep, N(0), Close }), 0 },
         { "PGDC", Expr({ Fn(28), N(12), Sep, N(18), Close }), 6 },

@@ -6,12 +6,10 @@
 
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/expression_functions.h"
 #include "kiv/engine/mode_comparison.h"
 #include "kiv/statements/flow/records.h"
 #include "kiv/statements/shared/operand_reader.h"
 
-#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -123,37 +121,18 @@ DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
     skipOver(engine, kind);
 }
 
-// True when a value of a decoded list is read without a function that may
-// change what it reads next (a random number): the fetch loop, which may
-// give up after reading it, leaves it to the handler to read again.
-bool readsOnly(const DecodedExpression& list, const DecodedListOperand& value)
-{
-    using Source = DecodedListOperand::Source;
-    const bool plainFunction = value.plainFunction && computedInPlace(list.steps[value.right - 1].code);
-    switch (value.source) {
-    case Source::Literal:
-    case Source::Record:
-    case Source::Local:
-    case Source::Comparison:
-        return true;
-    case Source::ComputedComparison:
-        return value.plainElement || plainFunction;
-    default:
-        return value.comparison == 0 && (value.chain || plainFunction);
-    }
-}
-
 // True when the fetch loop may run the SI form without its handler: one
-// that only skips, its letter alone, or one whose values fill its payload
-// and only read.
+// that only skips, its letter alone, or one whose values fill its payload.
+// Every decoded value only reads (the decoder leaves the functions that
+// change what they read next to the interpreter): the fetch loop, which may
+// give up after reading some, leaves them to the handler to read again.
 bool branchRunsInFetchLoop(const DecodedExpression& form, std::uint8_t letter)
 {
     const Address letterAt = form.start + statement::PayloadOffset;
     if (letter == 'D' || letter == 'E')
         return form.decodedEnd == letterAt + 1;
     const auto values = std::span(form.operands).first(form.operandCount);
-    return letter >= 'T' && letter <= 'W' && !values.empty() && values.front().start == letterAt + 1 && values.back().end == form.decodedEnd
-        && std::all_of(values.begin(), values.end(), [&](const DecodedListOperand& value) { return readsOnly(form, value); });
+    return letter >= 'T' && letter <= 'W' && !values.empty() && values.front().start == letterAt + 1 && values.back().end == form.decodedEnd;
 }
 
 // An SI with its letter and payload end read, the program counter past the letter.
@@ -251,49 +230,27 @@ void execBloc(Engine& engine)
     }
 }
 
-// A loop count: truncated toward zero and made positive.
-std::int32_t countOf(double value)
-{
-    const double count = std::fabs(std::trunc(value));
-    return std::isnan(count) ? 0 : static_cast<std::int32_t>(std::min(count, 2147483647.0));
-}
-
-// The innermost loop when the running procedure opened it, nullptr otherwise.
-LoopEntry* ownLoop(Engine& engine)
-{
-    LoopEntry& innermost = engine.LoopStack[engine.LoopDepth];
-    return engine.LoopDepth > 0 && innermost.OwnerKey == engine.CurrentProcKey ? &innermost : nullptr;
-}
-
 // REPETE but A and B once its count is read, the program counter past it;
 // own: the innermost loop as ownLoop found it before the read.
 void runRepete(Engine& engine, std::uint8_t letter, std::int32_t count, LoopEntry* own)
 {
-    if (letter == 'I') {
-        if (engine.LoopDepth >= MaxLoopDepth) {
-            engine.fail(error::WrongKind);
-            return;
-        }
-        LoopEntry& loop = engine.LoopStack[++engine.LoopDepth];
-        loop.RemainingCount = count == 0 ? 0 : count - 1;
-        loop.StartPc = engine.ProgramCounter;
-        loop.OwnerKey = engine.CurrentProcKey;
-        if (const DecodedExpression* form = engine.runningStatementForm(); form && form->decodedEnd == loop.StartPc) {
-            loop.TurnPc = form->end;
-            loop.TurnOf = loop.StartPc;
-            loop.TurnDrops = engine.decodedCode().drops();
-        }
+    if (letter != 'I') {
+        engine.setLoopCount(letter, count, own);
         return;
     }
-    if (!own)
+    if (engine.LoopDepth >= MaxLoopDepth) {
+        engine.fail(error::WrongKind);
         return;
-    own->RemainingCount = count;
-    if (letter == 'C')
-        return;
-    if (count == 0)
-        --engine.LoopDepth;
-    else
-        engine.ProgramCounter = engine.turnStart(*own);
+    }
+    LoopEntry& loop = engine.LoopStack[++engine.LoopDepth];
+    loop.RemainingCount = count == 0 ? 0 : count - 1;
+    loop.StartPc = engine.ProgramCounter;
+    loop.OwnerKey = engine.CurrentProcKey;
+    if (const DecodedExpression* form = engine.runningStatementForm(); form && form->decodedEnd == loop.StartPc) {
+        loop.TurnPc = form->end;
+        loop.TurnOf = loop.StartPc;
+        loop.TurnDrops = engine.decodedCode().drops();
+    }
 }
 
 void execRepete(Engine& engine);
@@ -304,7 +261,7 @@ void repeteFromForm(Engine& engine)
 {
     const DecodedExpression& form = *engine.runningStatementForm();
     const Address letter = engine.ProgramCounter++;
-    LoopEntry* const own = ownLoop(engine);
+    LoopEntry* const own = engine.ownLoop();
     int next = 0;
     double times;
     if (!engine.readDecodedNumber(form, next, times)) {
@@ -313,7 +270,7 @@ void repeteFromForm(Engine& engine)
         execRepete(engine);
         return;
     }
-    runRepete(engine, form.letter, countOf(times), own);
+    runRepete(engine, form.letter, Engine::loopCount(times), own);
 }
 
 void execRepete(Engine& engine)
@@ -329,7 +286,7 @@ void execRepete(Engine& engine)
     default:
         break;
     }
-    LoopEntry* const own = ownLoop(engine);
+    LoopEntry* const own = engine.ownLoop();
     // The count is read from its decoded form: a loop entered again and again runs from a statement form.
     StatementOperands in(engine);
     in.decodeNumbers();
@@ -339,8 +296,9 @@ void execRepete(Engine& engine)
     const DecodedExpression* form = engine.runningStatementForm();
     if (form && form->letter == letter && form->fetch == DecodedExpression::Fetch::Statement && form->operandCount == 1
         && form->operands[0].start == form->start + statement::PayloadOffset + 1 && form->operands[0].end == form->decodedEnd)
-        engine.setRunningFormHandler(repeteFromForm);
-    runRepete(engine, letter, countOf(*times), own);
+        // At a loop's end, the count is read in the fetch loop.
+        engine.setRunningFormHandler(repeteFromForm, letter != 'I' ? DecodedExpression::Fetch::LoopCount : DecodedExpression::Fetch::Statement);
+    runRepete(engine, letter, Engine::loopCount(*times), own);
 }
 
 void execFin(Engine& engine)

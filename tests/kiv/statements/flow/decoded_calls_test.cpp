@@ -98,6 +98,22 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
         { "recursion binds one value after the other",
           { "d=0\r\nGROUPE(A,20,1,2,0)\r\nTERMINE(B)\r\n", "GROUPE(C,2,V2,3,20,V1,V0,V2+1)\r\nd=d*10+V2\r\nTERMINE(B)\r\n" },
           0, { { "d", 3333 } } },
+        // Turn after turn, so that the calls and returns run from their forms.
+        { "recursion binding values that read the locals bound before them",
+          { "s=0\r\nREPETE(I,3)\r\n\tGROUPE(A,20,4,1)\r\n\ts=s*10+V0+V1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "TERMINE(D,3,V0,1)\r\nGROUPE(A,20,V0-1,V1+V0)\r\nTERMINE(A,0,V1,V0*2)\r\n" },
+          0, { { "s", 6216 } } },
+        { "recursion binding values that read only their own locals and those after them",
+          { "s=0\r\nREPETE(I,3)\r\n\tGROUPE(A,20,4,1)\r\n\ts=s*100+V0+V1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "TERMINE(D,3,V0,1)\r\nGROUPE(A,20,V0-1,V1*2)\r\nTERMINE(A,0,V0+V1,V1-V0)\r\n" },
+          0, { { "s", -181818 } } },
+        { "recursion over a tree kept in arrays, its values elements",
+          { "TABLE(A,l,6)\r\nTABLE(A,r,6)\r\nTABLE(A,w,6)\r\nl[0]=1\r\nr[0]=2\r\nl[1]=3\r\nr[1]=4\r\nl[2]=5\r\nr[2]=6\r\n"
+            "i=0\r\nREPETE(I,7)\r\n\tw[i]=i+1\r\n\tSI(T,i>2)\r\n\t\tl[i]=-1\r\n\t\tr[i]=-1\r\n\tSI(F)\r\n\ti=i+1\r\nREPETE(B)\r\n"
+            "p=0\r\nTABLE(A,k,7)\r\ns=0\r\nREPETE(I,3)\r\n\tGROUPE(A,20,0)\r\n\ts=s+V0\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "SI(T,V0<0)\r\n\tTERMINE(A,0,0)\r\nSI(F)\r\nk[p]=V0\r\np=p+1\r\nGROUPE(A,20,l[V0])\r\nk[p+3]=V0\r\n"
+            "GROUPE(A,20,r[k[p-1]])\r\np=p-1\r\nTERMINE(A,0,k[p+4]+V0+w[k[p]])\r\n" },
+          0, { { "s", 3 * 28 }, { "p", 0 } } },
         { "returns with values into the caller and jumps on",
           { "GROUPE(A,20,4,5)\r\nr=V0\r\nq=V1\r\nGROUPE(A,20,3,1)\r\np=V0\r\nTERMINE(B)\r\n", "TERMINE(A,30,V0*V1,V0-V1)\r\n",
             "TERMINE(A,0,V0+V1*100,V1)\r\n" },

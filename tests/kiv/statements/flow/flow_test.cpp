@@ -619,3 +619,44 @@ TEST(FlowStatements, ElementsComparedInSiAndLoopCountsGiveEachTurnsOutcome)
     EXPECT_EQ(f.number("r"), 4);
     EXPECT_EQ(f.number("i"), 3);
 }
+
+// A loop's end whose count is any value: each turn reads it again, and a
+// count of 0 (truncated toward zero, its sign dropped) closes the loop.
+TEST(FlowStatements, LoopEndCountsOfEveryKindOfValueCloseTheLoopOnTheirFirstZero)
+{
+    // t holds 5, 4, -3, -0.5, 0.5, 9; x counts the turns from 1.
+    const std::string opening = "TABLE(A,t,5)\r\nt[0]=5\r\nt[1]=4\r\nt[2]=-3\r\nt[3]=-0.5\r\nt[4]=0.5\r\nt[5]=9\r\nx=0\r\nk=3\r\nn=0\r\n";
+    struct Case {
+        const char* count;
+        double turns;
+    };
+    const Case cases[] {
+        { "k-x", 3 },
+        { "t[x]", 3 },
+        { "t[x]+0.5", 3 },
+        { "t[x-1]*0.2", 2 },
+        { "MOD(7,x+2)", 5 },
+        { "(x-2)*(x-5)", 2 },
+        { "-t[x]+t[x]", 1 },
+        { "V3", 1 },
+    };
+    for (const auto& c : cases) {
+        FlowFixture f;
+        registerArrayStatements(f.engine);
+        // Three times over, so that a count read once only is read again from its form.
+        f.load({ opening + "s=0\r\nREPETE(I,3)\r\n\tx=0\r\n\tn=0\r\n\tREPETE(I,1)\r\n\t\tn=n+1\r\n\t\tx=x+1\r\n\tREPETE(M," + c.count
+            + ")\r\n\ts=s+n\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+        f.run();
+        ASSERT_EQ(f.engine.ScriptError, 0) << c.count;
+        EXPECT_EQ(f.number("n"), c.turns) << c.count;
+        EXPECT_EQ(f.number("s"), 3 * c.turns) << c.count;
+    }
+    // Past the bound, on the sixth turn, the element fails as the interpreter's read does.
+    FlowFixture f;
+    registerArrayStatements(f.engine);
+    f.load({ opening + "t[3]=7\r\nt[4]=2\r\nREPETE(I,1)\r\n\tn=n+1\r\n\tx=x+1\r\nREPETE(M,t[x])\r\nTERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 10);
+    EXPECT_EQ(f.number("n"), 6);
+    EXPECT_EQ(f.number("x"), 6);
+}
