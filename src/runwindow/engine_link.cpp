@@ -2,12 +2,12 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/restricted.h"
 #include "kiv/engine/script_path.h"
+#include "kiv/engine/script_window.h"
 #include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/flow/flow_statements.h"
 
 #include "runwindow/engine_link.h"
 
-#include "runwindow/run_window.h"
 #include "common/message_box.h"
 #include "runwindow/statements/buttons/buttons_registration.h"
 #include "runwindow/statements/drawing/drawing_registration.h"
@@ -27,6 +27,7 @@
 #include "runwindow/statements/views/views_registration.h"
 #include "runwindow/statements/web/web_registration.h"
 #include "runwindow/statements/window/window_registration.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/window_statement.h"
 
 #include <cstring>
@@ -220,13 +221,13 @@ void EngineStatementIo::runAfterStatement(std::int16_t key, std::int16_t argumen
 void registerWindowStatement(kiv::Engine& engine, int opcode, WindowStatement run)
 {
     engine.registerStatement(opcode, [run](kiv::Engine& e) {
-        auto* window = dynamic_cast<RunWindow*>(e.RunWindow);
-        if (!window) {
+        auto* host = dynamic_cast<StatementHost*>(e.RunWindow);
+        if (!host) {
             e.fail(1);
             return;
         }
         EngineStatementIo io(e);
-        run(io, *window);
+        run(io, *host);
     });
 }
 

@@ -32,7 +32,7 @@ using namespace runwindow;
 using runwindow::test::FakeInterpreter;
 using runwindow::test::Operand;
 using runwindow::test::ScriptedIo;
-using Exec = void (*)(StatementIo&, RunWindow&, Layer);
+using Exec = void (*)(StatementIo&, StatementHost&, Layer);
 
 std::string readFile(const std::filesystem::path& path)
 {

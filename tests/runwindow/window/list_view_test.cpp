@@ -25,7 +25,7 @@ using namespace runwindow;
 using runwindow::test::FakeInterpreter;
 using runwindow::test::Operand;
 using runwindow::test::ScriptedIo;
-using Exec = void (*)(StatementIo&, RunWindow&, Layer);
+using Exec = void (*)(StatementIo&, StatementHost&, Layer);
 
 std::string S(const char* text) { return text; }
 
