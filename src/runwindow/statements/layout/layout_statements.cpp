@@ -5,7 +5,7 @@
 #include "runwindow/statements/layout/layout_statements.h"
 
 #include "layout/layout_state.h"
-#include "runwindow/engine_link.h"
+#include "runwindow/statements/engine_statement_io.h"
 #include "runwindow/statements/statement_host.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 
 #include "runwindow/statements/window/window_registration.h"
 
-#include "runwindow/engine_link.h"
+#include "runwindow/statements/engine_statement_io.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/window/box_statement.h"
 #include "runwindow/statements/window/calculator_statement.h"
