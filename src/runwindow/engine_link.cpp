@@ -1,13 +1,8 @@
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
 #include "kiv/engine/engine.h"
-#include "kiv/engine/restricted.h"
-#include "kiv/engine/script_path.h"
-#include "kiv/statements/shared/operand_reader.h"
-#include "kiv/statements/flow/flow_statements.h"
 
 #include "runwindow/engine_link.h"
 
-#include "runwindow/run_window.h"
 #include "common/message_box.h"
 #include "runwindow/statements/buttons/buttons_registration.h"
 #include "runwindow/statements/drawing/drawing_registration.h"
@@ -27,7 +22,6 @@
 #include "runwindow/statements/views/views_registration.h"
 #include "runwindow/statements/web/web_registration.h"
 #include "runwindow/statements/window/window_registration.h"
-#include "runwindow/statements/window_statement.h"
 
 #include <cstring>
 
@@ -134,100 +128,6 @@ Interpreter::ProcedureCall EngineInterpreter::closeHandler() const
 kiv::CommonMenuHandler& EngineInterpreter::commonMenuHandler()
 {
     return m_engine.MenuHandler;
-}
-
-char EngineStatementIo::option()
-{
-    return kiv::StatementOperands(m_engine).option();
-}
-
-std::optional<std::vector<double>> EngineStatementIo::numbers(int count, bool truncate)
-{
-    if (!kiv::StatementOperands(m_engine).numbers(count, truncate))
-        return std::nullopt;
-    return std::vector<double>(m_engine.ArgValues.begin(), m_engine.ArgValues.begin() + count);
-}
-
-std::optional<double> EngineStatementIo::number()
-{
-    return kiv::StatementOperands(m_engine).number();
-}
-
-std::optional<std::string> EngineStatementIo::text()
-{
-    return kiv::StatementOperands(m_engine).text();
-}
-
-bool EngineStatementIo::storeNumber(double value)
-{
-    return kiv::StatementOperands(m_engine).storeNumber(value);
-}
-
-bool EngineStatementIo::storeText(const std::string& value)
-{
-    return kiv::StatementOperands(m_engine).storeTextResult(value);
-}
-
-bool EngineStatementIo::storeTextAppended(const std::string& tail)
-{
-    const auto target = kiv::StatementOperands(m_engine).textVariable();
-    if (!target)
-        return false;
-    m_engine.StoreStrResult(m_engine.GetStrVar(target->slot, target->alias) + tail);
-    return m_engine.ScriptError == 0;
-}
-
-bool EngineStatementIo::refusedInRestrictedMode()
-{
-    return kiv::refusedInRestrictedMode(m_engine);
-}
-
-bool EngineStatementIo::inRestrictedMode() const
-{
-    return m_engine.RestrictedMode == 1;
-}
-
-std::string EngineStatementIo::runningProgramPath() const
-{
-    return m_engine.RunningProgramPath;
-}
-
-std::filesystem::path EngineStatementIo::filePath(std::string_view text) const
-{
-    return kiv::scriptPath(m_engine, text);
-}
-
-std::string EngineStatementIo::numberShown(double value) const
-{
-    return m_engine.numberText(value);
-}
-
-int EngineStatementIo::numberDecimals() const
-{
-    return m_engine.NumberTextDecimals;
-}
-
-double EngineStatementIo::angleToRadians() const
-{
-    return m_engine.AngleToRadians;
-}
-
-void EngineStatementIo::runAfterStatement(std::int16_t key, std::int16_t argument)
-{
-    kiv::callProcedure(m_engine, key, argument);
-}
-
-void registerWindowStatement(kiv::Engine& engine, int opcode, WindowStatement run)
-{
-    engine.registerStatement(opcode, [run](kiv::Engine& e) {
-        auto* window = dynamic_cast<RunWindow*>(e.RunWindow);
-        if (!window) {
-            e.fail(1);
-            return;
-        }
-        EngineStatementIo io(e);
-        run(io, *window);
-    });
 }
 
 void registerRunWindowStatements(kiv::Engine& engine)

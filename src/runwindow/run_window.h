@@ -22,6 +22,7 @@
 #include "runwindow/run_session.h"
 #include "runwindow/sheet_pages.h"
 #include "runwindow/statements/family_state.h"
+#include "runwindow/statements/statement_host.h"
 
 #include "forms/form.h"
 #include "kiv/engine/script_window.h"
@@ -76,7 +77,7 @@ struct LookTools {
     std::function<void(const std::string& helpFolder)> openHelp;
 };
 
-class RunWindow : public forms::Form, public RunHost, public kiv::ScriptWindow, private ControlArrays {
+class RunWindow : public forms::Form, public RunHost, public kiv::ScriptWindow, public StatementHost, private ControlArrays {
     Q_OBJECT
 public:
     explicit RunWindow(Interpreter& interpreter, RunWindowSettings settings = {}, QWidget* parent = nullptr);
@@ -93,38 +94,38 @@ public:
     void setVisible(bool visible) override;
     RunSession& session() { return m_session; }
     // The install folder of the run (its "temp" folder holds the work files); empty when none.
-    const std::filesystem::path& installFolder() const { return m_settings.installFolder; }
-    const std::filesystem::path& printFile() const { return m_settings.printFile; }
+    const std::filesystem::path& installFolder() const override { return m_settings.installFolder; }
+    const std::filesystem::path& printFile() const override { return m_settings.printFile; }
 
     // The control pool: element n of a kind made to exist; the index to use.
-    int ensureElement(int kind, int n);
+    int ensureElement(int kind, int n) override;
     // Element `index` of a kind, or nullptr.
-    forms::Control* element(int kind, int index) const;
+    forms::Control* element(int kind, int index) const override;
     // Element n made to exist, or nullptr when its kind has no control here yet.
-    forms::Control* ensuredElement(int kind, int n);
-    ControlPool& pool() { return m_pool; }
-    const ControlPool& pool() const { return m_pool; }
+    forms::Control* ensuredElement(int kind, int n) override;
+    ControlPool& pool() override { return m_pool; }
+    const ControlPool& pool() const override { return m_pool; }
     // The statement families' run states.
-    FamilyStates& familyStates() { return m_familyStates; }
+    FamilyStates& familyStates() override { return m_familyStates; }
     // The kind of an element of one of the 82 arrays, or -1.
     int kindOf(const forms::Control& control) const;
 
-    SheetPages& pages() { return m_pages; }
-    const SheetPages& pages() const { return m_pages; }
-    forms::Control* viewport() const { return m_visual; }
-    forms::Control* sheet() const { return m_sheet; }
+    SheetPages& pages() override { return m_pages; }
+    const SheetPages& pages() const override { return m_pages; }
+    forms::Control* viewport() const override { return m_visual; }
+    forms::Control* sheet() const override { return m_sheet; }
     forms::Control* horizontalBar() const { return m_hScroll; }
     forms::Control* verticalBar() const { return m_vScroll; }
     MessagePanel& messagePanel() { return *m_messagePanel; }
-    KeyInput& keys() { return m_keys; }
+    KeyInput& keys() override { return m_keys; }
     // True while the program runs: statements that wait end their wait when it stops.
-    bool programRunning() const { return m_interpreter.programCounterSet(); }
+    bool programRunning() const override { return m_interpreter.programCounterSet(); }
     // The joystick state the poll timer jeux works on, and joystick 0.
-    JoystickState& joystick() { return m_joystick; }
-    JoystickDevice& joystickDevice() { return m_joystickDevice; }
-    RunTimers& timers() { return *m_timers; }
+    JoystickState& joystick() override { return m_joystick; }
+    JoystickDevice& joystickDevice() override { return m_joystickDevice; }
+    RunTimers& timers() override { return *m_timers; }
     RunMenus& menus() { return *m_menus; }
-    MouseInput& mouse() { return m_mouse; }
+    MouseInput& mouse() override { return m_mouse; }
     ObjectDrag& objectDrag() { return *m_drag; }
     DesktopBox& desktopBox() { return *m_box; }
     DesktopLook& look() { return *m_look; }
@@ -147,7 +148,7 @@ public:
     // State the layout statements write.
     void markOpened() { m_opened = true; }
     bool opened() const { return m_opened; }
-    bool firstActivationDone() const { return m_firstActivationDone; }
+    bool firstActivationDone() const override { return m_firstActivationDone; }
     std::int16_t& frameStyle() { return m_frameStyle; }
     std::int16_t& cornerRadius() { return m_cornerRadius; }
     // The skin binder of this run (m_wop1), or nullptr before the window's load.
@@ -170,6 +171,12 @@ public:
 
     // The window's reset between runs.
     void resetRunState();
+
+    // StatementHost
+    forms::Form& form() override { return *this; }
+    void hideMessagePanel() override;
+    void runEventProcedure(int key, int argument) override { m_session.forward(key, argument); }
+    void runTagProcedure(std::string_view tag) override { m_session.forwardTag(tag); }
 
     // RunHost
     bool programCounterSet() const override;
@@ -216,7 +223,7 @@ public:
     // The window's media player video1 stopped and closed, then given file when there is one.
     void playMedia(const std::filesystem::path& file) override;
     // The window's one media player video1, made on first use; it goes with the window.
-    media::MediaPlayer& mediaPlayer();
+    media::MediaPlayer& mediaPlayer() override;
     void showFileFacts(const std::filesystem::path& file) override;
 
 signals:

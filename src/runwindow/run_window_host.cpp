@@ -52,6 +52,11 @@ void RunWindow::showMessagePanel(std::string_view text)
     m_messagePanel->showMessage(text);
 }
 
+void RunWindow::hideMessagePanel()
+{
+    m_messagePanel->hide();
+}
+
 void RunWindow::resetRunState()
 {
     m_pool.reset();

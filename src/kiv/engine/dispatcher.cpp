@@ -381,7 +381,7 @@ void Engine::RunProcedure(int key, int argument)
         fail(code);
     };
     try {
-        runProcedure(key, argument);
+        runFetchLoop(key, argument);
     } catch (const std::bad_alloc&) {
         failed(error::Capacity);
     } catch (const std::length_error&) {
@@ -391,7 +391,7 @@ void Engine::RunProcedure(int key, int argument)
     }
 }
 
-void Engine::runProcedure(int key, int argument)
+void Engine::runFetchLoop(int key, int argument)
 {
     ScriptError = 0;
     ExitFlag = 0;

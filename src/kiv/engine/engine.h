@@ -464,8 +464,8 @@ public:
     }
 
 private:
-    // RunProcedure's fetch loop, which RunProcedure guards.
-    void runProcedure(int key, int argument);
+    // The fetch loop of the procedure of key, which RunProcedure guards.
+    void runFetchLoop(int key, int argument);
     void enterProcedure();
     bool innermostLoopIsOurs() const
     {

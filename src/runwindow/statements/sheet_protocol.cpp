@@ -3,7 +3,9 @@
 #include "base/leading_number.h"
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
+#include "runwindow/control_pool.h"
 
 #include "common/window_shape.h"
 #include "forms/control.h"
@@ -128,17 +130,17 @@ void applyAppearance(forms::Control* element, double a)
     setProperty(element, "Appearance", a);
 }
 
-double placedX(const RunWindow& window, Layer layer, double x)
+double placedX(const StatementHost& window, Layer layer, double x)
 {
     return layer == Layer::Sheet ? x + window.pages().pageOffset : x;
 }
 
-double reportedX(const RunWindow& window, Layer layer, double left)
+double reportedX(const StatementHost& window, Layer layer, double left)
 {
     return layer == Layer::Sheet ? left - window.pages().pageOffset : left;
 }
 
-std::optional<forms::Control*> elementOperand(StatementIo& io, RunWindow& window, int kind)
+std::optional<forms::Control*> elementOperand(StatementIo& io, StatementHost& window, int kind)
 {
     const auto n = io.number();
     if (!n)
@@ -146,7 +148,7 @@ std::optional<forms::Control*> elementOperand(StatementIo& io, RunWindow& window
     return window.ensuredElement(kind, toInt32(truncated(*n)));
 }
 
-void storePlace(StatementIo& io, const RunWindow& window, Layer layer, const forms::Control* element)
+void storePlace(StatementIo& io, const StatementHost& window, Layer layer, const forms::Control* element)
 {
     io.storeNumber(rounded(reportedX(window, layer, numberProperty(element, "Left"))))
         && io.storeNumber(rounded(numberProperty(element, "Top")))
@@ -154,7 +156,7 @@ void storePlace(StatementIo& io, const RunWindow& window, Layer layer, const for
         && io.storeNumber(rounded(numberProperty(element, "Height")));
 }
 
-void place(RunWindow& window, Layer layer, forms::Control* element, const std::vector<double>& xywh, std::size_t first)
+void place(StatementHost& window, Layer layer, forms::Control* element, const std::vector<double>& xywh, std::size_t first)
 {
     setProperty(element, "Left", placedX(window, layer, xywh[first]));
     setProperty(element, "Top", xywh[first + 1]);
@@ -162,7 +164,7 @@ void place(RunWindow& window, Layer layer, forms::Control* element, const std::v
     setProperty(element, "Height", xywh[first + 3]);
 }
 
-void findElementByVisibility(StatementIo& io, RunWindow& window, int kind)
+void findElementByVisibility(StatementIo& io, StatementHost& window, int kind)
 {
     const auto operands = io.numbers(2, true);
     if (!operands)

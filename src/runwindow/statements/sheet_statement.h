@@ -17,7 +17,7 @@ class Control;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 // The operands of the font option: n, font name, then size, style and flag.
 struct FontOperands {
@@ -30,7 +30,7 @@ struct FontOperands {
 
 struct SheetStatement {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     Layer layer;
     int kind;
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // The registration of a statement of the run window: the engine runs it with the statement's
-// operands and the window the program runs in; without a run window the statement fails with
-// error 1.
+// operands and the host of the window the program runs in; without a run window the statement
+// fails with error 1.
 //
-//   registerWindowStatement(engine, opcodeLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Sheet); });
+//   registerWindowStatement(engine, opcodeLABEL, [](StatementIo& io, StatementHost& w) { execLabel(io, w, Layer::Sheet); });
 
 namespace kiv {
 class Engine;
@@ -12,10 +12,10 @@ class Engine;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
-using WindowStatement = void (*)(StatementIo& io, RunWindow& window);
+using WindowStatement = void (*)(StatementIo& io, StatementHost& host);
 
 void registerWindowStatement(kiv::Engine& engine, int opcode, WindowStatement run);
 

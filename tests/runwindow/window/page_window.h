@@ -18,7 +18,7 @@
 namespace runwindow::test {
 
 struct PageWindow : ::testing::Test {
-    using Exec = void (*)(StatementIo&, RunWindow&, Layer);
+    using Exec = void (*)(StatementIo&, StatementHost&, Layer);
 
     FakeInterpreter interpreter;
     RunWindow window { interpreter };

@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
@@ -169,7 +169,7 @@ struct Button : SheetStatement {
 
 }
 
-void execButton(StatementIo& io, RunWindow& window, Layer layer)
+void execButton(StatementIo& io, StatementHost& window, Layer layer)
 {
     Button button { { io, window, layer, layer == Layer::Sheet ? kind::comm : kind::commf } };
     button.run(io.option());

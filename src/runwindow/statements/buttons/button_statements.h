@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeCOMMANDE = 206;
 constexpr int opcodeFCOMMANDE = 209;
 
-void execButton(StatementIo& io, RunWindow& window, Layer layer);
+void execButton(StatementIo& io, StatementHost& window, Layer layer);
 
 }

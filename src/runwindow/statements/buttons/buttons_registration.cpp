@@ -17,22 +17,22 @@ namespace runwindow {
 void registerButtonStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeCOMMANDE, [](StatementIo& io, RunWindow& w) { execButton(io, w, Layer::Sheet); });
-    on(opcodeFCOMMANDE, [](StatementIo& io, RunWindow& w) { execButton(io, w, Layer::Fixed); });
-    on(opcodeONGLET, [](StatementIo& io, RunWindow& w) { execTabStrip(io, w, Layer::Sheet); });
-    on(opcodeFONGLET, [](StatementIo& io, RunWindow& w) { execTabStrip(io, w, Layer::Fixed); });
-    on(opcodeFRAME, [](StatementIo& io, RunWindow& w) { execFrame(io, w, Layer::Sheet); });
-    on(opcodeFFRAME, [](StatementIo& io, RunWindow& w) { execFrame(io, w, Layer::Fixed); });
-    on(opcodeBORDURE, [](StatementIo& io, RunWindow& w) { execPanel(io, w, Layer::Sheet); });
-    on(opcodeFBORDURE, [](StatementIo& io, RunWindow& w) { execPanel(io, w, Layer::Fixed); });
-    on(opcodeICONE, [](StatementIo& io, RunWindow& w) { execToolbar(io, w, Layer::Sheet); });
-    on(opcodeFICONE, [](StatementIo& io, RunWindow& w) { execToolbar(io, w, Layer::Fixed); });
-    on(opcodeICONEX, [](StatementIo& io, RunWindow& w) { execMenuToolbar(io, w, Layer::Sheet); });
-    on(opcodeFICONEX, [](StatementIo& io, RunWindow& w) { execMenuToolbar(io, w, Layer::Fixed); });
-    on(opcodeCASE, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Sheet); });
-    on(opcodeFCASE, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Fixed); });
-    on(opcodeOPTION, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Sheet); });
-    on(opcodeFOPTION, [](StatementIo& io, RunWindow& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Fixed); });
+    on(opcodeCOMMANDE, [](StatementIo& io, StatementHost& w) { execButton(io, w, Layer::Sheet); });
+    on(opcodeFCOMMANDE, [](StatementIo& io, StatementHost& w) { execButton(io, w, Layer::Fixed); });
+    on(opcodeONGLET, [](StatementIo& io, StatementHost& w) { execTabStrip(io, w, Layer::Sheet); });
+    on(opcodeFONGLET, [](StatementIo& io, StatementHost& w) { execTabStrip(io, w, Layer::Fixed); });
+    on(opcodeFRAME, [](StatementIo& io, StatementHost& w) { execFrame(io, w, Layer::Sheet); });
+    on(opcodeFFRAME, [](StatementIo& io, StatementHost& w) { execFrame(io, w, Layer::Fixed); });
+    on(opcodeBORDURE, [](StatementIo& io, StatementHost& w) { execPanel(io, w, Layer::Sheet); });
+    on(opcodeFBORDURE, [](StatementIo& io, StatementHost& w) { execPanel(io, w, Layer::Fixed); });
+    on(opcodeICONE, [](StatementIo& io, StatementHost& w) { execToolbar(io, w, Layer::Sheet); });
+    on(opcodeFICONE, [](StatementIo& io, StatementHost& w) { execToolbar(io, w, Layer::Fixed); });
+    on(opcodeICONEX, [](StatementIo& io, StatementHost& w) { execMenuToolbar(io, w, Layer::Sheet); });
+    on(opcodeFICONEX, [](StatementIo& io, StatementHost& w) { execMenuToolbar(io, w, Layer::Fixed); });
+    on(opcodeCASE, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Sheet); });
+    on(opcodeFCASE, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Fixed); });
+    on(opcodeOPTION, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Sheet); });
+    on(opcodeFOPTION, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Fixed); });
 }
 
 }

@@ -2,7 +2,8 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/control_pool.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
@@ -160,7 +161,7 @@ int kindOf(ChoiceKind choice, Layer layer)
 
 }
 
-void execChoice(StatementIo& io, RunWindow& window, ChoiceKind choice, Layer layer)
+void execChoice(StatementIo& io, StatementHost& window, ChoiceKind choice, Layer layer)
 {
     Choice statement { { io, window, layer, kindOf(choice, layer) }, choice };
     statement.run(io.option());

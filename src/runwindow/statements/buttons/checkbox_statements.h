@@ -6,7 +6,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeCASE = 67;
@@ -16,6 +16,6 @@ constexpr int opcodeFOPTION = 201;
 
 enum class ChoiceKind { CheckBox, OptionButton };
 
-void execChoice(StatementIo& io, RunWindow& window, ChoiceKind choice, Layer layer);
+void execChoice(StatementIo& io, StatementHost& window, ChoiceKind choice, Layer layer);
 
 }

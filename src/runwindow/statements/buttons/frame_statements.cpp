@@ -72,7 +72,7 @@ struct FrameStatement : SheetStatement {
 
 }
 
-void execFrame(StatementIo& io, RunWindow& window, Layer layer)
+void execFrame(StatementIo& io, StatementHost& window, Layer layer)
 {
     FrameStatement frame { { io, window, layer, layer == Layer::Sheet ? sheetFrames : fixedFrames } };
     frame.run(io.option());

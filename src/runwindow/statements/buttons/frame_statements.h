@@ -7,12 +7,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeFRAME = 65;
 constexpr int opcodeFFRAME = 85;
 
-void execFrame(StatementIo& io, RunWindow& window, Layer layer);
+void execFrame(StatementIo& io, StatementHost& window, Layer layer);
 
 }

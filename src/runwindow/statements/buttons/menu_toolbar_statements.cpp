@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "controls/toolbar.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/buttons/toolbar_statements.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -39,7 +39,7 @@ void giveFixedShape(controls::Toolbar& bar)
 
 struct MenuToolbarStatement {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     Layer layer;
     int kind;
 
@@ -269,13 +269,13 @@ struct MenuToolbarStatement {
 
 }
 
-void execMenuToolbar(StatementIo& io, RunWindow& window, Layer layer)
+void execMenuToolbar(StatementIo& io, StatementHost& window, Layer layer)
 {
     MenuToolbarStatement statement { io, window, layer, layer == Layer::Sheet ? sheetMenuToolbars : fixedMenuToolbars };
     statement.run(io.option());
 }
 
-void menuToolbarEntryChosen(RunWindow& window, const forms::Control& toolbar, const forms::Event& event)
+void menuToolbarEntryChosen(StatementHost& window, const forms::Control& toolbar, const forms::Event& event)
 {
     const auto* bar = dynamic_cast<const controls::Toolbar*>(&toolbar);
     if (!bar || event.args.size() < 2)
@@ -286,7 +286,7 @@ void menuToolbarEntryChosen(RunWindow& window, const forms::Control& toolbar, co
         return;
     const std::string_view tag = trimSpaces(bar->button(b).entries[std::size_t(m - 1)].tag);
     if (!tag.empty())
-        window.session().forwardTag(tag);
+        window.runTagProcedure(tag);
 }
 
 }

@@ -12,15 +12,15 @@ struct Event;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeICONEX = 226;
 constexpr int opcodeFICONEX = 227;
 
-void execMenuToolbar(StatementIo& io, RunWindow& window, Layer layer);
+void execMenuToolbar(StatementIo& io, StatementHost& window, Layer layer);
 
 // A choice of entry m of button b on a menu toolbar: the entry's tag runs its procedure.
-void menuToolbarEntryChosen(RunWindow& window, const forms::Control& toolbar, const forms::Event& event);
+void menuToolbarEntryChosen(StatementHost& window, const forms::Control& toolbar, const forms::Event& event);
 
 }

@@ -94,7 +94,7 @@ struct PanelStatement : SheetStatement {
 
 }
 
-void execPanel(StatementIo& io, RunWindow& window, Layer layer)
+void execPanel(StatementIo& io, StatementHost& window, Layer layer)
 {
     PanelStatement panel { { io, window, layer, layer == Layer::Sheet ? sheetPanels : fixedPanels } };
     panel.run(io.option());

@@ -7,12 +7,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeBORDURE = 195;
 constexpr int opcodeFBORDURE = 196;
 
-void execPanel(StatementIo& io, RunWindow& window, Layer layer);
+void execPanel(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -3,8 +3,7 @@
 #include "base/number_text.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/message_panel.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "forms/control.h"
@@ -25,7 +24,7 @@ constexpr int maxTabs = 32;
 constexpr std::array<std::string_view, 8> colourNames { "BackColor", "DarkColor3D", "HighlightColor3D",
     "LowlightColor3D", "SelectedTabColor", "SelectedTextColor", "TabColor", "TextColor" };
 
-std::vector<TabHandlerTable>& handlerTables(RunWindow& window, int kind)
+std::vector<TabHandlerTable>& handlerTables(StatementHost& window, int kind)
 {
     ControlSideArrays& sides = window.pool().sideArrays();
     return kind == sheetStrips ? sides.ongletTabHandlers : sides.sOngletTabHandlers;
@@ -33,7 +32,7 @@ std::vector<TabHandlerTable>& handlerTables(RunWindow& window, int kind)
 
 struct TabStrip {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     Layer layer;
     int kind;
 
@@ -240,26 +239,26 @@ struct TabStrip {
 
 }
 
-void execTabStrip(StatementIo& io, RunWindow& window, Layer layer)
+void execTabStrip(StatementIo& io, StatementHost& window, Layer layer)
 {
     TabStrip strip { io, window, layer, layer == Layer::Sheet ? sheetStrips : fixedStrips };
     strip.run(io.option());
 }
 
-void tabStripClicked(RunWindow& window, int kind, const forms::Control& strip)
+void tabStripClicked(StatementHost& window, int kind, const forms::Control& strip)
 {
     const int index = strip.index();
     const std::vector<TabHandlerTable>& tables = handlerTables(window, kind);
     const int t = static_cast<int>(strip.property("CurrentTab").toNumber()) + 1;
     if (index < 0 || std::size_t(index) >= tables.size() || t < 1 || t > maxTabs) {
-        window.messagePanel().hide();
+        window.hideMessagePanel();
         return;
     }
     const auto& entry = tables[std::size_t(index)][std::size_t(t)];
     if (entry[0] == 0)
-        window.messagePanel().hide();
+        window.hideMessagePanel();
     else
-        window.session().forward(entry[0], entry[1]);
+        window.runEventProcedure(entry[0], entry[1]);
 }
 
 }

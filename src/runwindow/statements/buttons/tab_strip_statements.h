@@ -11,16 +11,16 @@ class Control;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeONGLET = 176;
 constexpr int opcodeFONGLET = 177;
 
-void execTabStrip(StatementIo& io, RunWindow& window, Layer layer);
+void execTabStrip(StatementIo& io, StatementHost& window, Layer layer);
 
 // A click on a strip of either array, after the press made the tab under the pointer current:
 // runs the tab's procedure, or hides the message panel when the tab has none.
-void tabStripClicked(RunWindow& window, int kind, const forms::Control& strip);
+void tabStripClicked(StatementHost& window, int kind, const forms::Control& strip);
 
 }

@@ -4,7 +4,7 @@
 #include "controls/toolbar.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/lists/image_list_choice.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -25,7 +25,7 @@ constexpr int fixedToolbars = kind::fToolb;
 
 // Binds the image list of an image-list number to a toolbar: 0 and 1 the shared icon sets of the
 // host window, k >= 2 element k - 2 of the run window's image lists; clamped to those there are.
-void bindToolbarImageList(RunWindow& window, controls::Toolbar* bar, double number)
+void bindToolbarImageList(StatementHost& window, controls::Toolbar* bar, double number)
 {
     if (!bar)
         return;
@@ -36,7 +36,7 @@ void bindToolbarImageList(RunWindow& window, controls::Toolbar* bar, double numb
         bar->setImageList([pictures](int n) { return pictures.at(n); });
 }
 
-std::vector<std::int16_t>& lastButtons(RunWindow& window, int kind)
+std::vector<std::int16_t>& lastButtons(StatementHost& window, int kind)
 {
     ControlSideArrays& sides = window.pool().sideArrays();
     return kind == sheetToolbars ? sides.toolbLastButton : sides.fToolbLastButton;
@@ -44,7 +44,7 @@ std::vector<std::int16_t>& lastButtons(RunWindow& window, int kind)
 
 struct ToolbarStatement {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     Layer layer;
     int kind;
 
@@ -373,7 +373,7 @@ struct ToolbarStatement {
 
 }
 
-void layOutToolbar(RunWindow& window, Layer layer, controls::Toolbar* bar, const std::vector<double>& p)
+void layOutToolbar(StatementHost& window, Layer layer, controls::Toolbar* bar, const std::vector<double>& p)
 {
     setProperty(bar, "Left", toInt32(placedX(window, layer, p[1])));
     setProperty(bar, "Top", toInt32(p[2]));
@@ -385,13 +385,13 @@ void layOutToolbar(RunWindow& window, Layer layer, controls::Toolbar* bar, const
     setProperty(bar, "TextAlignment", clampedInt(p[8], 0, 1));
 }
 
-void execToolbar(StatementIo& io, RunWindow& window, Layer layer)
+void execToolbar(StatementIo& io, StatementHost& window, Layer layer)
 {
     ToolbarStatement statement { io, window, layer, layer == Layer::Sheet ? sheetToolbars : fixedToolbars };
     statement.run(io.option());
 }
 
-void toolbarButtonClicked(RunWindow& window, int kind, const forms::Control& toolbar, const forms::Event& event)
+void toolbarButtonClicked(StatementHost& window, int kind, const forms::Control& toolbar, const forms::Event& event)
 {
     const auto* bar = dynamic_cast<const controls::Toolbar*>(&toolbar);
     if (!bar || event.args.empty())
@@ -408,7 +408,7 @@ void toolbarButtonClicked(RunWindow& window, int kind, const forms::Control& too
         return;
     const std::string_view tag = trimSpaces(bar->button(b).tag);
     if (!tag.empty())
-        window.session().forwardTag(tag);
+        window.runTagProcedure(tag);
 }
 
 }

@@ -17,7 +17,7 @@ namespace runwindow {
 
 namespace {
 
-std::optional<DrawingTarget> picture(StatementIo& io, RunWindow& window)
+std::optional<DrawingTarget> picture(StatementIo& io, StatementHost& window)
 {
     const auto n = io.number();
     if (!n)
@@ -28,7 +28,7 @@ std::optional<DrawingTarget> picture(StatementIo& io, RunWindow& window)
 
 }
 
-void execClipboard(StatementIo& io, RunWindow& window)
+void execClipboard(StatementIo& io, StatementHost& window)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const char option = io.option();

@@ -6,11 +6,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeCLIPBOARD = 121;
 
-void execClipboard(StatementIo& io, RunWindow& window);
+void execClipboard(StatementIo& io, StatementHost& window);
 
 }

@@ -5,13 +5,13 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeQUADRILLAGE = 127;
 constexpr int opcodeMODECOORD = 128;
 
-void execModeCoord(StatementIo& io, RunWindow& window);
-void execQuadrillage(StatementIo& io, RunWindow& window);
+void execModeCoord(StatementIo& io, StatementHost& window);
+void execQuadrillage(StatementIo& io, StatementHost& window);
 
 }

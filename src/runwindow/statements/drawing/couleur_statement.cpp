@@ -22,7 +22,7 @@ void split(StatementIo& io)
 
 }
 
-void execCouleur(StatementIo& io, RunWindow&)
+void execCouleur(StatementIo& io, StatementHost&)
 {
     switch (io.option()) {
     case 'A': split(io); return;

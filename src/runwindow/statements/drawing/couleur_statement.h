@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeCOULEUR = 68;
 
-void execCouleur(StatementIo& io, RunWindow& window);
+void execCouleur(StatementIo& io, StatementHost& window);
 
 }

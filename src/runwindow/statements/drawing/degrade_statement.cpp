@@ -1,6 +1,7 @@
 #include "runwindow/statements/drawing/degrade_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/surfaces/picture_targets.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -22,7 +23,7 @@ using gfx::GradientTable;
 
 struct Degrade {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     DrawingState& state = drawingState(window);
     std::vector<double> v;
 
@@ -173,7 +174,7 @@ struct Degrade {
 
 }
 
-void execDegrade(StatementIo& io, RunWindow& window)
+void execDegrade(StatementIo& io, StatementHost& window)
 {
     Degrade statement { io, window, drawingState(window), {} };
     statement.run(io.option());

@@ -6,11 +6,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeDEGRADE = 139;
 
-void execDegrade(StatementIo& io, RunWindow& window);
+void execDegrade(StatementIo& io, StatementHost& window);
 
 }

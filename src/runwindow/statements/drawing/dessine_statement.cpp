@@ -1,6 +1,7 @@
 #include "runwindow/statements/drawing/dessine_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/drawing/surface_settings.h"
 #include "runwindow/statements/surfaces/picture_targets.h"
@@ -19,7 +20,7 @@ namespace {
 
 struct Dessine {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     DrawingTarget target;
     int offset = 0;
     std::vector<double> v;
@@ -229,7 +230,7 @@ struct Dessine {
 
 }
 
-void execDessine(StatementIo& io, RunWindow& window)
+void execDessine(StatementIo& io, StatementHost& window)
 {
     Dessine statement { io, window, {}, 0, {} };
     statement.run(io.option());

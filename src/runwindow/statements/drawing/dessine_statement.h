@@ -7,11 +7,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeDESSINE = 69;
 
-void execDessine(StatementIo& io, RunWindow& window);
+void execDessine(StatementIo& io, StatementHost& window);
 
 }

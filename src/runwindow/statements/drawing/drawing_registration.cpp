@@ -28,27 +28,27 @@ namespace runwindow {
 void registerDrawingStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeLIGNE, [](StatementIo& io, RunWindow& w) { execLine(io, w, Layer::Sheet); });
-    on(opcodeFLIGNE, [](StatementIo& io, RunWindow& w) { execLine(io, w, Layer::Fixed); });
-    on(opcodeCADRE, [](StatementIo& io, RunWindow& w) { execShape(io, w, Layer::Sheet); });
-    on(opcodeFCADRE, [](StatementIo& io, RunWindow& w) { execShape(io, w, Layer::Fixed); });
-    on(opcodeDESSINE, [](StatementIo& io, RunWindow& w) { execDessine(io, w); });
-    on(opcodePOLYGONE, [](StatementIo& io, RunWindow& w) { execPolygone(io, w); });
-    on(opcodeDEGRADE, [](StatementIo& io, RunWindow& w) { execDegrade(io, w); });
-    on(opcodeCOULEUR, [](StatementIo& io, RunWindow& w) { execCouleur(io, w); });
-    on(opcodeMODECOORD, [](StatementIo& io, RunWindow& w) { execModeCoord(io, w); });
-    on(opcodeQUADRILLAGE, [](StatementIo& io, RunWindow& w) { execQuadrillage(io, w); });
-    on(opcodeECRIRE, [](StatementIo& io, RunWindow& w) { execEcrire(io, w); });
-    on(opcodeGDICOORD, [](StatementIo& io, RunWindow& w) { execGdiCoord(io, w); });
-    on(opcodeGDIPLUS, [](StatementIo& io, RunWindow& w) { execGdiPlus(io, w); });
-    on(opcodeFRACTALE, [](StatementIo& io, RunWindow& w) { execFractale(io, w); });
+    on(opcodeLIGNE, [](StatementIo& io, StatementHost& w) { execLine(io, w, Layer::Sheet); });
+    on(opcodeFLIGNE, [](StatementIo& io, StatementHost& w) { execLine(io, w, Layer::Fixed); });
+    on(opcodeCADRE, [](StatementIo& io, StatementHost& w) { execShape(io, w, Layer::Sheet); });
+    on(opcodeFCADRE, [](StatementIo& io, StatementHost& w) { execShape(io, w, Layer::Fixed); });
+    on(opcodeDESSINE, [](StatementIo& io, StatementHost& w) { execDessine(io, w); });
+    on(opcodePOLYGONE, [](StatementIo& io, StatementHost& w) { execPolygone(io, w); });
+    on(opcodeDEGRADE, [](StatementIo& io, StatementHost& w) { execDegrade(io, w); });
+    on(opcodeCOULEUR, [](StatementIo& io, StatementHost& w) { execCouleur(io, w); });
+    on(opcodeMODECOORD, [](StatementIo& io, StatementHost& w) { execModeCoord(io, w); });
+    on(opcodeQUADRILLAGE, [](StatementIo& io, StatementHost& w) { execQuadrillage(io, w); });
+    on(opcodeECRIRE, [](StatementIo& io, StatementHost& w) { execEcrire(io, w); });
+    on(opcodeGDICOORD, [](StatementIo& io, StatementHost& w) { execGdiCoord(io, w); });
+    on(opcodeGDIPLUS, [](StatementIo& io, StatementHost& w) { execGdiPlus(io, w); });
+    on(opcodeFRACTALE, [](StatementIo& io, StatementHost& w) { execFractale(io, w); });
     engine.registerRunResource({ [] { fractalParams().resetDefaults(); }, [] { fractalParams().resetDefaults(); }, {} });
-    on(opcodeJAUGEX, [](StatementIo& io, RunWindow& w) { execJaugex(io, w); });
-    on(opcodeCLIPBOARD, [](StatementIo& io, RunWindow& w) { execClipboard(io, w); });
-    on(opcodeSOURIS, [](StatementIo& io, RunWindow& w) { execSouris(io, w); });
-    on(opcodeFILTRE, [](StatementIo& io, RunWindow& w) { execFiltre(io, w); });
-    on(opcodeGRAPHIQUE, [](StatementIo& io, RunWindow& w) { execGraphique(io, w); });
-    on(opcodeVIRTUEL, [](StatementIo& io, RunWindow& w) { execVirtuel(io, w); });
+    on(opcodeJAUGEX, [](StatementIo& io, StatementHost& w) { execJaugex(io, w); });
+    on(opcodeCLIPBOARD, [](StatementIo& io, StatementHost& w) { execClipboard(io, w); });
+    on(opcodeSOURIS, [](StatementIo& io, StatementHost& w) { execSouris(io, w); });
+    on(opcodeFILTRE, [](StatementIo& io, StatementHost& w) { execFiltre(io, w); });
+    on(opcodeGRAPHIQUE, [](StatementIo& io, StatementHost& w) { execGraphique(io, w); });
+    on(opcodeVIRTUEL, [](StatementIo& io, StatementHost& w) { execVirtuel(io, w); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
 }
 

@@ -1,6 +1,6 @@
 #include "runwindow/statements/drawing/drawing_state.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/family_state.h"
 
 namespace runwindow {
@@ -12,7 +12,7 @@ gfx::GradientTable& DrawingState::gradients()
     return *gradientTable;
 }
 
-DrawingState& drawingState(RunWindow& window)
+DrawingState& drawingState(StatementHost& window)
 {
     return window.familyStates().get<DrawingState>();
 }

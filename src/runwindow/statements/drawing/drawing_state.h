@@ -17,7 +17,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 struct PolygonPoint {
     std::int32_t x = 0;
@@ -56,6 +56,6 @@ struct DrawingState {
     gfx::GradientTable& gradients();
 };
 
-DrawingState& drawingState(RunWindow& window);
+DrawingState& drawingState(StatementHost& window);
 
 }

@@ -1,6 +1,7 @@
 #include "runwindow/statements/drawing/ecrire_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/surfaces/picture_targets.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -25,7 +26,7 @@ constexpr double cellHeight = 240.0 / forms::twipsPerPixel;
 
 struct Ecrire {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     std::vector<std::string>& lines = drawingState(window).writtenLines;
     DrawingTarget target;
     int offset = 0;
@@ -311,7 +312,7 @@ struct Ecrire {
 
 }
 
-void execEcrire(StatementIo& io, RunWindow& window)
+void execEcrire(StatementIo& io, StatementHost& window)
 {
     Ecrire statement { io, window, drawingState(window).writtenLines, {}, 0 };
     statement.run(io.option());

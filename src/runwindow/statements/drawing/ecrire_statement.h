@@ -6,11 +6,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeECRIRE = 73;
 
-void execEcrire(StatementIo& io, RunWindow& window);
+void execEcrire(StatementIo& io, StatementHost& window);
 
 }

@@ -1,7 +1,7 @@
 #include "runwindow/statements/drawing/filtre_statement.h"
 
 #include "runwindow/statements/printing/run_printer.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/drawing/spare_bars.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/surfaces/picture_targets.h"
@@ -37,7 +37,7 @@ constexpr std::array<int, 4> optionF { gfx::MirrorLeftRight, gfx::FlipTopBottom,
 
 struct Filtre {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
 
     // Runs filter on target 0..25's image over the rectangle (x, width, y, height), the progress
     // shown on XFiltre while it is visible; then the target repainted and its image made its picture.
@@ -179,7 +179,7 @@ struct Filtre {
 }
 }
 
-void execFiltre(StatementIo& io, RunWindow& window)
+void execFiltre(StatementIo& io, StatementHost& window)
 {
     filtre::Filtre statement { io, window };
     statement.run(io.option());

@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeFILTRE = 98;
 
-void execFiltre(StatementIo& io, RunWindow& window);
+void execFiltre(StatementIo& io, StatementHost& window);
 
 }

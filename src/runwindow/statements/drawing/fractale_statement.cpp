@@ -1,6 +1,6 @@
 #include "runwindow/statements/drawing/fractale_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/drawing/spare_bars.h"
 #include "runwindow/statements/drawing/surface_settings.h"
@@ -74,7 +74,7 @@ struct FractalOutput : gfx::FractalSink {
 
 struct Fractale {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     gfx::FractalParams& p = fractalParams();
     bool progressOn = false;
 
@@ -327,7 +327,7 @@ struct Fractale {
 
 }
 
-void execFractale(StatementIo& io, RunWindow& window)
+void execFractale(StatementIo& io, StatementHost& window)
 {
     Fractale statement { io, window };
     statement.run(io.option());

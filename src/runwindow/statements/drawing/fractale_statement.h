@@ -10,12 +10,12 @@ struct FractalParams;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeFRACTALE = 200;
 
-void execFractale(StatementIo& io, RunWindow& window);
+void execFractale(StatementIo& io, StatementHost& window);
 
 // The process's fractal parameters.
 gfx::FractalParams& fractalParams();

@@ -2,7 +2,9 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
+#include "forms/form.h"
 #include "runwindow/statements/drawing/frame_pieces.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -130,7 +132,7 @@ void drawFrame(const Target& t, const Framing& how, const std::string& caption, 
 
 struct Virtuel {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
 
     void setFont()
     {
@@ -155,8 +157,8 @@ struct Virtuel {
     {
         Target t;
         if (n == windowTarget) {
-            t.surface = &window.surface();
-            t.control = &window;
+            t.surface = &window.form().surface();
+            t.control = &window.form();
             return t;
         }
         forms::PictureBox* box = pictureTarget(window, n);
@@ -251,7 +253,7 @@ FramedCaptions& framedCaptions()
     return captions;
 }
 
-void execVirtuel(StatementIo& io, RunWindow& window)
+void execVirtuel(StatementIo& io, StatementHost& window)
 {
     Virtuel statement { io, window };
     statement.run(io.option());

@@ -9,7 +9,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeVIRTUEL = 194;
@@ -29,6 +29,6 @@ struct FramedCaptions {
 
 FramedCaptions& framedCaptions();
 
-void execVirtuel(StatementIo& io, RunWindow& window);
+void execVirtuel(StatementIo& io, StatementHost& window);
 
 }

@@ -182,7 +182,7 @@ struct GdiCoord {
 
 }
 
-void execGdiCoord(StatementIo& io, RunWindow& window)
+void execGdiCoord(StatementIo& io, StatementHost& window)
 {
     GdiCoord statement { io, drawingState(window).gdiPoints };
     statement.run(io.option());

@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeGDICOORD = 154;
 
-void execGdiCoord(StatementIo& io, RunWindow& window);
+void execGdiCoord(StatementIo& io, StatementHost& window);
 
 }

@@ -19,12 +19,12 @@ class QPainter;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 struct GdiPlusDrawing {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     DrawingState& state;
     DrawingTarget target;
     int offset = 0;

@@ -1,4 +1,5 @@
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
 #include "runwindow/statements/drawing/gdiplus_drawing.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"

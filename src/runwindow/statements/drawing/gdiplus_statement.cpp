@@ -1,6 +1,7 @@
 #include "runwindow/statements/drawing/gdiplus_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
 #include "runwindow/statements/drawing/gdiplus_drawing.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
@@ -294,7 +295,7 @@ struct GdiPlus : GdiPlusDrawing {
 
 }
 
-void execGdiPlus(StatementIo& io, RunWindow& window)
+void execGdiPlus(StatementIo& io, StatementHost& window)
 {
     GdiPlus statement { { io, window, drawingState(window), {}, 0 }, {} };
     statement.run(io.option());

@@ -7,11 +7,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeGDIPLUS = 153;
 
-void execGdiPlus(StatementIo& io, RunWindow& window);
+void execGdiPlus(StatementIo& io, StatementHost& window);
 
 }

@@ -4,7 +4,7 @@
 #include "runwindow/chart_control.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 
@@ -19,7 +19,7 @@ namespace graphique {
 
 struct Graphique {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     int index = 0;
     ChartControl* chart = nullptr;
 
@@ -194,13 +194,13 @@ struct Graphique {
 }
 }
 
-void execGraphique(StatementIo& io, RunWindow& window)
+void execGraphique(StatementIo& io, StatementHost& window)
 {
     graphique::Graphique statement { io, window };
     statement.run(io.option());
 }
 
-void chartPointSelected(RunWindow& window, const forms::Control& chart, int series, int point)
+void chartPointSelected(StatementHost& window, const forms::Control& chart, int series, int point)
 {
     const int index = chart.index();
     auto& all = window.pool().sideArrays().chartSelections;
@@ -210,7 +210,7 @@ void chartPointSelected(RunWindow& window, const forms::Control& chart, int seri
         all[std::size_t(index)] = { static_cast<std::int16_t>(series), static_cast<std::int16_t>(point) };
     }
     if (!chart.tag().empty())
-        window.session().forwardTag(chart.tag());
+        window.runTagProcedure(chart.tag());
 }
 
 }

@@ -10,15 +10,15 @@ class Control;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeGRAPHIQUE = 170;
 constexpr int chartKind = 63;
 
-void execGraphique(StatementIo& io, RunWindow& window);
+void execGraphique(StatementIo& io, StatementHost& window);
 
 // A chart's point chosen: the chart's two selection values set, then its procedure run.
-void chartPointSelected(RunWindow& window, const forms::Control& chart, int series, int point);
+void chartPointSelected(StatementHost& window, const forms::Control& chart, int series, int point);
 
 }

@@ -8,7 +8,7 @@
 
 namespace runwindow {
 
-void execJaugex(StatementIo& io, RunWindow& window)
+void execJaugex(StatementIo& io, StatementHost& window)
 {
     const char option = io.option();
     forms::Control* bar = spareBar(window, "Xjauge");

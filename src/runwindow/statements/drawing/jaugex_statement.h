@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeJAUGEX = 207;
 
-void execJaugex(StatementIo& io, RunWindow& window);
+void execJaugex(StatementIo& io, StatementHost& window);
 
 }

@@ -60,7 +60,7 @@ struct Line : SheetStatement {
 
 }
 
-void execLine(StatementIo& io, RunWindow& window, Layer layer)
+void execLine(StatementIo& io, StatementHost& window, Layer layer)
 {
     Line statement { { io, window, layer, layer == Layer::Sheet ? kind::LLine : kind::FLine } };
     statement.run(io.option());

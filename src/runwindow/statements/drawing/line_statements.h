@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeLIGNE = 64;
 constexpr int opcodeFLIGNE = 173;
 
-void execLine(StatementIo& io, RunWindow& window, Layer layer);
+void execLine(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -9,7 +9,7 @@
 
 namespace runwindow {
 
-void execModeCoord(StatementIo& io, RunWindow& window)
+void execModeCoord(StatementIo& io, StatementHost& window)
 {
     const char option = io.option();
     const int count = option == 'A' ? 5 : 1;

@@ -28,7 +28,7 @@ std::int32_t heldTo32(long long v)
 
 struct Polygone {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     std::optional<std::vector<std::vector<PolygonPoint>>>& list = drawingState(window).polygons;
 
     std::optional<int> single(int low, int high)
@@ -143,7 +143,7 @@ struct Polygone {
 
 }
 
-void execPolygone(StatementIo& io, RunWindow& window)
+void execPolygone(StatementIo& io, StatementHost& window)
 {
     Polygone statement { io, window };
     statement.run(io.option());

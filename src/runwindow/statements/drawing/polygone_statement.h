@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodePOLYGONE = 205;
 
-void execPolygone(StatementIo& io, RunWindow& window);
+void execPolygone(StatementIo& io, StatementHost& window);
 
 }

@@ -35,7 +35,7 @@ double cellOf(double v, double offset, double size, double count)
 
 }
 
-void execQuadrillage(StatementIo& io, RunWindow& window)
+void execQuadrillage(StatementIo& io, StatementHost& window)
 {
     const char option = io.option();
     auto& grids = drawingState(window).grids;

@@ -79,7 +79,7 @@ struct Shape : SheetStatement {
 
 }
 
-void execShape(StatementIo& io, RunWindow& window, Layer layer)
+void execShape(StatementIo& io, StatementHost& window, Layer layer)
 {
     Shape statement { { io, window, layer, layer == Layer::Sheet ? kind::Shape : kind::fShape } };
     statement.run(io.option());

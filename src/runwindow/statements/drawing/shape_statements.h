@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeCADRE = 61;
 constexpr int opcodeFCADRE = 234;
 
-void execShape(StatementIo& io, RunWindow& window, Layer layer);
+void execShape(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -1,7 +1,9 @@
 #include "runwindow/statements/drawing/souris_statement.h"
 
 #include "runwindow/input/mouse_input.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
+#include "forms/form.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
@@ -74,7 +76,7 @@ void write16(std::int16_t& field, double value)
 
 struct Souris {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
 
     MouseInput& mouse() { return window.mouse(); }
 
@@ -100,14 +102,14 @@ struct Souris {
     }
 
     // The run window's edges on the screen: its place and outer size.
-    QRect screenEdges() const { return window.frameGeometry(); }
+    QRect screenEdges() const { return window.form().frameGeometry(); }
 
     void moveCursor()
     {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        const QWidget* inner = window.client() ? window.client() : &window;
+        const QWidget* inner = window.form().client() ? window.form().client() : &window.form();
         const int x = clampedInt((*a)[0], 0, inner->width());
         const int y = clampedInt((*a)[1], 0, inner->height());
         const QRect edges = screenEdges();
@@ -213,7 +215,7 @@ struct Souris {
 
 }
 
-void execSouris(StatementIo& io, RunWindow& window)
+void execSouris(StatementIo& io, StatementHost& window)
 {
     Souris statement { io, window };
     statement.run(io.option());

@@ -6,11 +6,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeSOURIS = 71;
 
-void execSouris(StatementIo& io, RunWindow& window);
+void execSouris(StatementIo& io, StatementHost& window);
 
 }

@@ -1,6 +1,7 @@
 #include "runwindow/statements/drawing/spare_bars.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "common/window_shape.h"
@@ -8,17 +9,17 @@
 
 namespace runwindow {
 
-forms::Control* spareBar(RunWindow& window, const char* name)
+forms::Control* spareBar(StatementHost& window, const char* name)
 {
-    if (forms::Control* bar = window.control(name))
+    if (forms::Control* bar = window.form().control(name))
         return bar;
-    auto* bar = window.add<forms::ProgressBar>(name, -1, window.client());
+    auto* bar = window.form().add<forms::ProgressBar>(name, -1, window.form().client());
     if (bar)
         bar->setVisible(false);
     return bar;
 }
 
-void placeSpareBar(RunWindow& window, forms::Control& bar, const std::vector<double>& a)
+void placeSpareBar(StatementHost& window, forms::Control& bar, const std::vector<double>& a)
 {
     setProperty(&bar, "Orientation", a[6]);
     setProperty(&bar, "Appearance", a[4]);
@@ -31,7 +32,7 @@ void placeSpareBar(RunWindow& window, forms::Control& bar, const std::vector<dou
     common::SetProgressBarColours(bar, static_cast<std::uint32_t>(toInt32(a[7])), static_cast<std::uint32_t>(toInt32(a[8])));
     setProperty(&bar, "Visible", true);
     zOrder(&bar, 0);
-    window.update();
+    window.form().update();
 }
 
 void showSpareBar(forms::Control& bar, bool shown)

@@ -1,7 +1,8 @@
 #include "runwindow/statements/images/bitmap_statement.h"
 
 #include "base/text_encoding.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
 #include "runwindow/statements/surfaces/memory_dcs.h"
 #include "runwindow/statements/surfaces/picture_targets.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -43,7 +44,7 @@ struct Surface {
 
 struct Bitmap {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     MemoryDcs& dcs = memoryDcs(window);
 
     Surface surface(TargetTable table, double n)
@@ -310,7 +311,7 @@ struct Bitmap {
 
 }
 
-void execBitmap(StatementIo& io, RunWindow& window)
+void execBitmap(StatementIo& io, StatementHost& window)
 {
     Bitmap statement { io, window };
     statement.run(io.option());

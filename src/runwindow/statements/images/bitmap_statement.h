@@ -7,11 +7,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeBITMAP = 100;
 
-void execBitmap(StatementIo& io, RunWindow& window);
+void execBitmap(StatementIo& io, StatementHost& window);
 
 }

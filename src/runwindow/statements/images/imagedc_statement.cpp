@@ -1,7 +1,7 @@
 #include "runwindow/statements/images/imagedc_statement.h"
 
 #include "runwindow/control_kind.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/memory_dcs.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -25,7 +25,7 @@ constexpr int maxSlot = 65535;
 
 struct ImageDc {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     MemoryDcs& dcs = memoryDcs(window);
 
     // Frames 0..24, then the loaded picture bases from 25; nullptr for a base not loaded.
@@ -191,7 +191,7 @@ struct ImageDc {
 
 }
 
-void execImageDc(StatementIo& io, RunWindow& window)
+void execImageDc(StatementIo& io, StatementHost& window)
 {
     ImageDc statement { io, window };
     statement.run(io.option());

@@ -6,11 +6,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeIMAGEDC = 193;
 
-void execImageDc(StatementIo& io, RunWindow& window);
+void execImageDc(StatementIo& io, StatementHost& window);
 
 }

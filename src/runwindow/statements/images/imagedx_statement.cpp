@@ -17,7 +17,7 @@ namespace {
 
 struct ImageDx {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     PixelBuffers& buffers;
 
     std::optional<std::vector<double>> operands(int count) { return io.numbers(count, true); }
@@ -251,7 +251,7 @@ struct ImageDx {
 
 }
 
-void execImageDx(StatementIo& io, RunWindow& window)
+void execImageDx(StatementIo& io, StatementHost& window)
 {
     ImageDx { io, window, pixelBuffers(window) }.run(io.option());
 }

@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeIMAGEDX = 192;
 
-void execImageDx(StatementIo& io, RunWindow& window);
+void execImageDx(StatementIo& io, StatementHost& window);
 
 }

@@ -14,10 +14,10 @@ namespace runwindow {
 void registerImageStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeIMAGEDX, [](StatementIo& io, RunWindow& w) { execImageDx(io, w); });
-    on(opcodeOBJET, [](StatementIo& io, RunWindow& w) { execObjet(io, w); });
-    on(opcodeIMAGEDC, [](StatementIo& io, RunWindow& w) { execImageDc(io, w); });
-    on(opcodeBITMAP, [](StatementIo& io, RunWindow& w) { execBitmap(io, w); });
+    on(opcodeIMAGEDX, [](StatementIo& io, StatementHost& w) { execImageDx(io, w); });
+    on(opcodeOBJET, [](StatementIo& io, StatementHost& w) { execObjet(io, w); });
+    on(opcodeIMAGEDC, [](StatementIo& io, StatementHost& w) { execImageDc(io, w); });
+    on(opcodeBITMAP, [](StatementIo& io, StatementHost& w) { execBitmap(io, w); });
 }
 
 }

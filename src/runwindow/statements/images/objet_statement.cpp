@@ -2,7 +2,8 @@
 
 #include "base/number_text.h"
 #include "runwindow/image_list_control.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/control_pool.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -38,7 +39,7 @@ bool acceptedPictureName(const std::string& path)
 
 struct Objet {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
 
     ImageListControl* list(double n) { return qobject_cast<ImageListControl*>(window.ensuredElement(kind::ImageL, toInt32(n))); }
 
@@ -231,7 +232,7 @@ struct Objet {
 
 }
 
-void execObjet(StatementIo& io, RunWindow& window)
+void execObjet(StatementIo& io, StatementHost& window)
 {
     Objet { io, window }.run(io.option());
 }

@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeOBJET = 74;
 
-void execObjet(StatementIo& io, RunWindow& window);
+void execObjet(StatementIo& io, StatementHost& window);
 
 }

@@ -12,8 +12,8 @@ namespace runwindow {
 void registerInputStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeJOYSTICK, [](StatementIo& io, RunWindow& w) { execJoystick(io, w); });
-    on(opcodeCLAVIER, [](StatementIo& io, RunWindow& w) { execKeyboard(io, w); });
+    on(opcodeJOYSTICK, [](StatementIo& io, StatementHost& w) { execJoystick(io, w); });
+    on(opcodeCLAVIER, [](StatementIo& io, StatementHost& w) { execKeyboard(io, w); });
     engine.registerRunResource({ [] { clearKeyValues(); }, {}, {} });
 }
 

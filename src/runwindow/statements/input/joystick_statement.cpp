@@ -3,7 +3,8 @@
 #include "forms/timer.h"
 #include "forms/value.h"
 #include "runwindow/input/script_timers.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/input/joystick_poll.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 namespace runwindow {
@@ -12,7 +13,7 @@ namespace {
 
 struct Joystick {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     JoystickState& s = window.joystick();
 
     forms::Timer& timer() { return window.timers().joystickPoll(); }
@@ -76,7 +77,7 @@ struct Joystick {
 
 }
 
-void execJoystick(StatementIo& io, RunWindow& window)
+void execJoystick(StatementIo& io, StatementHost& window)
 {
     Joystick j { io, window };
     const bool captured = j.s.captureOn == 1;

@@ -6,11 +6,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeJOYSTICK = 149;
 
-void execJoystick(StatementIo& io, RunWindow& window);
+void execJoystick(StatementIo& io, StatementHost& window);
 
 }

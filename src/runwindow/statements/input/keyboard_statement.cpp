@@ -1,7 +1,8 @@
 #include "runwindow/statements/input/keyboard_statement.h"
 
 #include "base/text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/input/key_input.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include <array>
@@ -21,7 +22,7 @@ std::array<double, 257>& keyValues()
 
 struct Keyboard {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     KeyInput& keys = window.keys();
 
     // The first key code 2..255 whose state is not 0, or 0.
@@ -147,7 +148,7 @@ void clearKeyValues()
     std::fill(keyValues().begin(), keyValues().begin() + 256, 0.0);
 }
 
-void execKeyboard(StatementIo& io, RunWindow& window)
+void execKeyboard(StatementIo& io, StatementHost& window)
 {
     Keyboard k { io, window };
     switch (io.option()) {

@@ -6,7 +6,8 @@
 
 #include "layout/frame_list.h"
 #include "layout/layout_state.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/input/mouse_input.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/layout/frame_editor.h"
 #include "runwindow/statements/layout/layout_operands.h"
@@ -35,7 +36,7 @@ struct SelectedBox {
 
 struct DirectPao {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     layout::LayoutState& state;
 
     bool visibleOnBox(const layout::Frame& f, int box) const
@@ -271,7 +272,7 @@ struct DirectPao {
 
 }
 
-void execDirectPao(StatementIo& io, RunWindow& window, layout::LayoutState& state)
+void execDirectPao(StatementIo& io, StatementHost& window, layout::LayoutState& state)
 {
     DirectPao { io, window, state }.run();
 }

@@ -5,7 +5,8 @@
 
 #include "layout/frame_list.h"
 #include "layout/layout_state.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/layout/page_renderer.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
@@ -27,18 +28,18 @@ struct EditedFrame {
     std::string key;
 };
 
-EditedFrame& editedFrame(RunWindow& window)
+EditedFrame& editedFrame(StatementHost& window)
 {
     return window.familyStates().get<EditedFrame>();
 }
 
 }
 
-forms::Control* frameEditor(RunWindow& window, layout::LayoutState& state)
+forms::Control* frameEditor(StatementHost& window, layout::LayoutState& state)
 {
-    if (forms::Control* editor = window.control(editorName))
+    if (forms::Control* editor = window.form().control(editorName))
         return editor;
-    auto* editor = window.add<forms::TextBox>(editorName, -1, window.sheet());
+    auto* editor = window.form().add<forms::TextBox>(editorName, -1, window.sheet());
     if (!editor)
         return nullptr;
     editor->setVisible(false);
@@ -52,7 +53,7 @@ forms::Control* frameEditor(RunWindow& window, layout::LayoutState& state)
     return editor;
 }
 
-void openFrameEditor(RunWindow& window, layout::LayoutState& state, int box, int position)
+void openFrameEditor(StatementHost& window, layout::LayoutState& state, int box, int position)
 {
     forms::Control* editor = frameEditor(window, state);
     forms::PictureBox* picture = pictureFrame(window, box);
@@ -82,7 +83,7 @@ void openFrameEditor(RunWindow& window, layout::LayoutState& state, int box, int
     editor->setFocus();
 }
 
-void closeFrameEditor(RunWindow& window, layout::LayoutState& state)
+void closeFrameEditor(StatementHost& window, layout::LayoutState& state)
 {
     forms::Control* editor = frameEditor(window, state);
     if (!editor)
@@ -94,7 +95,7 @@ void closeFrameEditor(RunWindow& window, layout::LayoutState& state)
     editedFrame(window) = {};
 }
 
-void commitFrameEditor(RunWindow& window, layout::LayoutState& state)
+void commitFrameEditor(StatementHost& window, layout::LayoutState& state)
 {
     forms::Control* editor = frameEditor(window, state);
     if (!editor)

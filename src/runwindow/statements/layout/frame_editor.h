@@ -17,15 +17,15 @@ struct LayoutState;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 // EDitpao, made hidden on the sheet on first use; Enter in it commits the edit.
-forms::Control* frameEditor(RunWindow& window, layout::LayoutState& state);
+forms::Control* frameEditor(StatementHost& window, layout::LayoutState& state);
 
-void openFrameEditor(RunWindow& window, layout::LayoutState& state, int box, int position);
+void openFrameEditor(StatementHost& window, layout::LayoutState& state, int box, int position);
 // Hidden, emptied, tag "0:0", no length limit.
-void closeFrameEditor(RunWindow& window, layout::LayoutState& state);
+void closeFrameEditor(StatementHost& window, layout::LayoutState& state);
 // The edited text into the frame, the box redrawn, the editor closed.
-void commitFrameEditor(RunWindow& window, layout::LayoutState& state);
+void commitFrameEditor(StatementHost& window, layout::LayoutState& state);
 
 }

@@ -1,11 +1,12 @@
 // The engine's headers come before Qt's: they use a namespace named like a Qt keyword.
 #include "kiv/engine/engine.h"
+#include "kiv/engine/script_window.h"
 
 #include "runwindow/statements/layout/layout_statements.h"
 
 #include "layout/layout_state.h"
-#include "runwindow/engine_link.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/engine_statement_io.h"
+#include "runwindow/statements/statement_host.h"
 
 #include <memory>
 
@@ -15,9 +16,9 @@ void registerLayoutStatements(kiv::Engine& engine)
 {
     // The pages shown on the boxes and the hidden layers outlive runs: the state lives with the engine.
     const auto state = std::make_shared<layout::LayoutState>();
-    const auto withWindow = [&engine, state](int opcode, void (*handler)(StatementIo&, RunWindow&, layout::LayoutState&)) {
+    const auto withWindow = [&engine, state](int opcode, void (*handler)(StatementIo&, StatementHost&, layout::LayoutState&)) {
         engine.registerStatement(opcode, [state, handler](kiv::Engine& e) {
-            auto* window = dynamic_cast<RunWindow*>(e.RunWindow);
+            auto* window = dynamic_cast<StatementHost*>(e.RunWindow);
             if (!window) {
                 e.fail(1);
                 return;

@@ -14,7 +14,7 @@ struct LayoutState;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodePAO = 97;
@@ -23,8 +23,8 @@ constexpr int opcodePAGEPAO = 158;
 constexpr int opcodeACTIVEPAO = 175;
 constexpr int opcodeBANQUEPAO = 191;
 
-void execPao(StatementIo& io, RunWindow& window, layout::LayoutState& state);
-void execDirectPao(StatementIo& io, RunWindow& window, layout::LayoutState& state);
+void execPao(StatementIo& io, StatementHost& window, layout::LayoutState& state);
+void execDirectPao(StatementIo& io, StatementHost& window, layout::LayoutState& state);
 // The three without a window.
 void execPagePao(StatementIo& io, layout::LayoutState& state);
 void execActivePao(StatementIo& io, layout::LayoutState& state);

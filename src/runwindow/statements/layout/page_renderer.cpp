@@ -9,7 +9,7 @@
 #include "gfx/font_measurer.h"
 #include "layout/frame_list.h"
 #include "layout/layout_state.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "base/text.h"
@@ -65,7 +65,7 @@ std::string capitalizeFirst(const std::string& text)
 
 class FrameDrawing {
 public:
-    FrameDrawing(RunWindow& window, forms::PictureSurface& surface)
+    FrameDrawing(StatementHost& window, forms::PictureSurface& surface)
         : m_window(window)
         , m_surface(surface)
     {
@@ -232,13 +232,13 @@ private:
         }
     }
 
-    RunWindow& m_window;
+    StatementHost& m_window;
     forms::PictureSurface& m_surface;
 };
 
 }
 
-int renderLayoutPage(RunWindow& window, const layout::LayoutState& state, const PageRender& render)
+int renderLayoutPage(StatementHost& window, const layout::LayoutState& state, const PageRender& render)
 {
     forms::PictureBox* box = pictureFrame(window, render.box);
     if (!box)

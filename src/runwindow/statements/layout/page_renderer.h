@@ -13,7 +13,7 @@ struct LayoutState;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 struct PageRender {
     int drawLayer = 0; // 0 every layer not hidden on the box, else that layer alone
@@ -26,6 +26,6 @@ struct PageRender {
 };
 
 // 1 when the page was drawn (a frame of it lies on a drawn layer), else 0.
-int renderLayoutPage(RunWindow& window, const layout::LayoutState& state, const PageRender& render);
+int renderLayoutPage(StatementHost& window, const layout::LayoutState& state, const PageRender& render);
 
 }

@@ -25,7 +25,7 @@ namespace {
 
 struct Pao {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     layout::LayoutState& state;
 
     // The frame of the page and number operands, nullptr when none.
@@ -372,7 +372,7 @@ struct Pao {
 
 }
 
-void execPao(StatementIo& io, RunWindow& window, layout::LayoutState& state)
+void execPao(StatementIo& io, StatementHost& window, layout::LayoutState& state)
 {
     Pao { io, window, state }.run();
 }

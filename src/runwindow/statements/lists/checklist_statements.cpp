@@ -77,7 +77,7 @@ struct CheckList : SheetStatement {
 
 }
 
-void execCheckList(StatementIo& io, RunWindow& window, Layer layer)
+void execCheckList(StatementIo& io, StatementHost& window, Layer layer)
 {
     CheckList list { { io, window, layer, layer == Layer::Sheet ? kind::XList : kind::XFList1 } };
     list.run(io.option());

@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeLSTCASE = 70;
 constexpr int opcodeFLSTCASE = 229;
 
-void execCheckList(StatementIo& io, RunWindow& window, Layer layer);
+void execCheckList(StatementIo& io, StatementHost& window, Layer layer);
 
 }

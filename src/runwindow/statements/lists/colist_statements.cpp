@@ -2,7 +2,8 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/lists/list_items.h"
 #include "runwindow/statements/lists/list_look.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -20,13 +21,13 @@ constexpr double highestColumns = 32;
 
 struct MultiColumnList {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     Layer layer;
 
     forms::Control* list(double n) const
     {
         const int e = static_cast<int>(rounded(kiv::ClampValue(n, 0, multiColumnListCount - 1)));
-        return window.control(layer == Layer::Sheet ? sheetArray : fixedArray, e);
+        return window.form().control(layer == Layer::Sheet ? sheetArray : fixedArray, e);
     }
     std::optional<forms::Control*> listAlone()
     {
@@ -198,18 +199,18 @@ struct MultiColumnList {
 
 }
 
-void execMultiColumnList(StatementIo& io, RunWindow& window, Layer layer)
+void execMultiColumnList(StatementIo& io, StatementHost& window, Layer layer)
 {
     MultiColumnList list { io, window, layer };
     list.run(io.option());
 }
 
-void buildMultiColumnLists(RunWindow& window)
+void buildMultiColumnLists(StatementHost& window)
 {
     for (const auto& [array, container] : { std::pair { sheetArray, static_cast<QWidget*>(window.sheet()) },
-             { fixedArray, window.client() } })
+             { fixedArray, window.form().client() } })
         for (int i = 0; i < multiColumnListCount; ++i)
-            if (auto* list = window.add<forms::ListBox>(array, i, container)) {
+            if (auto* list = window.form().add<forms::ListBox>(array, i, container)) {
                 list->setVisible(false);
                 list->setTag("0:0");
                 list->setProperty("Columns", 1);

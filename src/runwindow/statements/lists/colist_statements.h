@@ -11,17 +11,17 @@ class Control;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeCOLISTE = 232;
 constexpr int opcodeFCOLISTE = 233;
 constexpr int multiColumnListCount = 8;
 
-void execMultiColumnList(StatementIo& io, RunWindow& window, Layer layer);
+void execMultiColumnList(StatementIo& io, StatementHost& window, Layer layer);
 
 // The sixteen lists, hidden, sorted, in one column, with the tag "0:0".
-void buildMultiColumnLists(RunWindow& window);
+void buildMultiColumnLists(StatementHost& window);
 bool isMultiColumnList(const forms::Control& control);
 
 }

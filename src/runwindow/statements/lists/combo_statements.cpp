@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "forms/font_families.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/lists/item_options.h"
 #include "runwindow/statements/lists/list_items.h"
 #include "runwindow/statements/lists/list_options.h"
@@ -123,7 +123,7 @@ struct Combo : SheetStatement {
 
 }
 
-void execCombo(StatementIo& io, RunWindow& window, Layer layer)
+void execCombo(StatementIo& io, StatementHost& window, Layer layer)
 {
     Combo combo { { io, window, layer, layer == Layer::Sheet ? kind::Combo : kind::FComb } };
     combo.run(io.option());

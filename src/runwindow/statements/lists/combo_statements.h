@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeCOMBO = 47;
 constexpr int opcodeFCOMBO = 88;
 
-void execCombo(StatementIo& io, RunWindow& window, Layer layer);
+void execCombo(StatementIo& io, StatementHost& window, Layer layer);
 
 }

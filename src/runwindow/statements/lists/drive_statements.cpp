@@ -2,7 +2,8 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
 #include "runwindow/statements/lists/disk_list_statement.h"
 #include "runwindow/statements/lists/drives.h"
 #include "runwindow/statements/lists/linked_tag.h"
@@ -132,7 +133,7 @@ struct DriveList : DiskListStatement {
 
 }
 
-void execDriveList(StatementIo& io, RunWindow& window, Layer layer)
+void execDriveList(StatementIo& io, StatementHost& window, Layer layer)
 {
     DriveList list { { { io, window, layer, layer == Layer::Sheet ? kind::Drive : kind::DriveF } } };
     list.run(io.option());

@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeLECTEUR = 49;
 constexpr int opcodeFLECTEUR = 163;
 
-void execDriveList(StatementIo& io, RunWindow& window, Layer layer);
+void execDriveList(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/lists/disk_list_statement.h"
 #include "runwindow/statements/lists/folder_listing.h"
 #include "runwindow/statements/lists/list_items.h"
@@ -110,7 +110,7 @@ struct FileList : DiskListStatement {
 
 }
 
-void execFileList(StatementIo& io, RunWindow& window, Layer layer)
+void execFileList(StatementIo& io, StatementHost& window, Layer layer)
 {
     FileList list { { { io, window, layer, layer == Layer::Sheet ? kind::File : kind::FileF } } };
     list.run(io.option());

@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/lists/disk_list_statement.h"
 #include "runwindow/statements/lists/folder_listing.h"
 #include "runwindow/statements/lists/linked_tag.h"
@@ -71,7 +71,7 @@ struct FolderList : DiskListStatement {
 
 }
 
-void execFolderList(StatementIo& io, RunWindow& window, Layer layer)
+void execFolderList(StatementIo& io, StatementHost& window, Layer layer)
 {
     FolderList list { { { io, window, layer, layer == Layer::Sheet ? kind::DirF : kind::DirFF } } };
     list.run(io.option());

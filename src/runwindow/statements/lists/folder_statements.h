@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeREPERTOIRE = 50;
 constexpr int opcodeFREPERTOIRE = 164;
 
-void execFolderList(StatementIo& io, RunWindow& window, Layer layer);
+void execFolderList(StatementIo& io, StatementHost& window, Layer layer);
 
 }

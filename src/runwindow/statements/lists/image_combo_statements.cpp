@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/lists/image_list_choice.h"
 #include "runwindow/statements/lists/list_items.h"
 #include "runwindow/statements/lists/list_options.h"
@@ -144,7 +144,7 @@ struct ImageComboStatement : SheetStatement {
 
 }
 
-void execImageCombo(StatementIo& io, RunWindow& window, Layer layer)
+void execImageCombo(StatementIo& io, StatementHost& window, Layer layer)
 {
     ImageComboStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::ImageCombo2 : kind::ImageCombo1 } };
     statement.run(io.option());

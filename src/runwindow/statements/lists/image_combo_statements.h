@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeFIMAGEL = 161;
 constexpr int opcodeIMAGEL = 162;
 
-void execImageCombo(StatementIo& io, RunWindow& window, Layer layer);
+void execImageCombo(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -3,19 +3,20 @@
 #include "base/number_text.h"
 #include "common/host_window.h"
 #include "runwindow/image_list_control.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/control_pool.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include <QPointer>
 
 namespace runwindow {
 
-int imageListChoice(const RunWindow& window, double number)
+int imageListChoice(const StatementHost& window, double number)
 {
     return static_cast<int>(rounded(kiv::ClampValue(number, 0, window.pool().upperBoundOfKind(kind::ImageL) + 2)));
 }
 
-controls::PictureSource imageListPictures(const RunWindow& window, int choice)
+controls::PictureSource imageListPictures(const StatementHost& window, int choice)
 {
     if (choice == 0 || choice == 1) {
         auto list = [choice]() -> const common::ImageList& {

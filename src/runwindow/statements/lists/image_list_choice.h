@@ -7,11 +7,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 // The number clamped to 0..highest ImageL element + 2, rounded.
-int imageListChoice(const RunWindow& window, double number);
+int imageListChoice(const StatementHost& window, double number);
 // The pictures of a choice, read as they stand when a control draws them.
-controls::PictureSource imageListPictures(const RunWindow& window, int choice);
+controls::PictureSource imageListPictures(const StatementHost& window, int choice);
 
 }

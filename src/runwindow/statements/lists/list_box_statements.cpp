@@ -65,7 +65,7 @@ struct ListBox : SheetStatement {
 
 }
 
-void execListBox(StatementIo& io, RunWindow& window, Layer layer)
+void execListBox(StatementIo& io, StatementHost& window, Layer layer)
 {
     ListBox list { { io, window, layer, layer == Layer::Sheet ? kind::List : kind::FList1 } };
     list.run(io.option());

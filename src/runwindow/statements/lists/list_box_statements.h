@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeLISTE = 48;
 constexpr int opcodeFLISTE = 89;
 
-void execListBox(StatementIo& io, RunWindow& window, Layer layer);
+void execListBox(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -19,24 +19,24 @@ namespace runwindow {
 void registerListStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeCOMBO, [](StatementIo& io, RunWindow& w) { execCombo(io, w, Layer::Sheet); });
-    on(opcodeFCOMBO, [](StatementIo& io, RunWindow& w) { execCombo(io, w, Layer::Fixed); });
-    on(opcodeIMAGEL, [](StatementIo& io, RunWindow& w) { execImageCombo(io, w, Layer::Sheet); });
-    on(opcodeLISTE2, [](StatementIo& io, RunWindow& w) { execStyledList(io, w, Layer::Sheet); });
-    on(opcodeFLISTE2, [](StatementIo& io, RunWindow& w) { execStyledList(io, w, Layer::Fixed); });
-    on(opcodeFIMAGEL, [](StatementIo& io, RunWindow& w) { execImageCombo(io, w, Layer::Fixed); });
-    on(opcodeLISTE, [](StatementIo& io, RunWindow& w) { execListBox(io, w, Layer::Sheet); });
-    on(opcodeFLISTE, [](StatementIo& io, RunWindow& w) { execListBox(io, w, Layer::Fixed); });
-    on(opcodeLSTCASE, [](StatementIo& io, RunWindow& w) { execCheckList(io, w, Layer::Sheet); });
-    on(opcodeFLSTCASE, [](StatementIo& io, RunWindow& w) { execCheckList(io, w, Layer::Fixed); });
-    on(opcodeLECTEUR, [](StatementIo& io, RunWindow& w) { execDriveList(io, w, Layer::Sheet); });
-    on(opcodeFLECTEUR, [](StatementIo& io, RunWindow& w) { execDriveList(io, w, Layer::Fixed); });
-    on(opcodeREPERTOIRE, [](StatementIo& io, RunWindow& w) { execFolderList(io, w, Layer::Sheet); });
-    on(opcodeFREPERTOIRE, [](StatementIo& io, RunWindow& w) { execFolderList(io, w, Layer::Fixed); });
-    on(opcodeFICHIER, [](StatementIo& io, RunWindow& w) { execFileList(io, w, Layer::Sheet); });
-    on(opcodeFFICHIER, [](StatementIo& io, RunWindow& w) { execFileList(io, w, Layer::Fixed); });
-    on(opcodeCOLISTE, [](StatementIo& io, RunWindow& w) { execMultiColumnList(io, w, Layer::Sheet); });
-    on(opcodeFCOLISTE, [](StatementIo& io, RunWindow& w) { execMultiColumnList(io, w, Layer::Fixed); });
+    on(opcodeCOMBO, [](StatementIo& io, StatementHost& w) { execCombo(io, w, Layer::Sheet); });
+    on(opcodeFCOMBO, [](StatementIo& io, StatementHost& w) { execCombo(io, w, Layer::Fixed); });
+    on(opcodeIMAGEL, [](StatementIo& io, StatementHost& w) { execImageCombo(io, w, Layer::Sheet); });
+    on(opcodeLISTE2, [](StatementIo& io, StatementHost& w) { execStyledList(io, w, Layer::Sheet); });
+    on(opcodeFLISTE2, [](StatementIo& io, StatementHost& w) { execStyledList(io, w, Layer::Fixed); });
+    on(opcodeFIMAGEL, [](StatementIo& io, StatementHost& w) { execImageCombo(io, w, Layer::Fixed); });
+    on(opcodeLISTE, [](StatementIo& io, StatementHost& w) { execListBox(io, w, Layer::Sheet); });
+    on(opcodeFLISTE, [](StatementIo& io, StatementHost& w) { execListBox(io, w, Layer::Fixed); });
+    on(opcodeLSTCASE, [](StatementIo& io, StatementHost& w) { execCheckList(io, w, Layer::Sheet); });
+    on(opcodeFLSTCASE, [](StatementIo& io, StatementHost& w) { execCheckList(io, w, Layer::Fixed); });
+    on(opcodeLECTEUR, [](StatementIo& io, StatementHost& w) { execDriveList(io, w, Layer::Sheet); });
+    on(opcodeFLECTEUR, [](StatementIo& io, StatementHost& w) { execDriveList(io, w, Layer::Fixed); });
+    on(opcodeREPERTOIRE, [](StatementIo& io, StatementHost& w) { execFolderList(io, w, Layer::Sheet); });
+    on(opcodeFREPERTOIRE, [](StatementIo& io, StatementHost& w) { execFolderList(io, w, Layer::Fixed); });
+    on(opcodeFICHIER, [](StatementIo& io, StatementHost& w) { execFileList(io, w, Layer::Sheet); });
+    on(opcodeFFICHIER, [](StatementIo& io, StatementHost& w) { execFileList(io, w, Layer::Fixed); });
+    on(opcodeCOLISTE, [](StatementIo& io, StatementHost& w) { execMultiColumnList(io, w, Layer::Sheet); });
+    on(opcodeFCOLISTE, [](StatementIo& io, StatementHost& w) { execMultiColumnList(io, w, Layer::Fixed); });
 }
 
 }

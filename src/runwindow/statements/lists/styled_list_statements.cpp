@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/lists/image_list_choice.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
@@ -267,7 +267,7 @@ struct StyledList : SheetStatement {
 
 }
 
-void execStyledList(StatementIo& io, RunWindow& window, Layer layer)
+void execStyledList(StatementIo& io, StatementHost& window, Layer layer)
 {
     StyledList statement { { io, window, layer, layer == Layer::Sheet ? kind::Cool : kind::Coolf } };
     statement.run(io.option());

@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeFLISTE2 = 189;
 constexpr int opcodeLISTE2 = 190;
 
-void execStyledList(StatementIo& io, RunWindow& window, Layer layer);
+void execStyledList(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -1,7 +1,8 @@
 #include "runwindow/statements/network/network_statements.h"
 
 #include "kiv/engine/engine.h"
-#include "runwindow/run_window.h"
+#include "kiv/engine/script_window.h"
+#include "runwindow/statements/statement_host.h"
 
 #include <memory>
 
@@ -32,9 +33,9 @@ void registerNetworkStatements(kiv::Engine& engine)
 {
     const auto family = std::make_shared<NetworkFamily>();
     engine.registerStatement(opcodeReseau, [family](kiv::Engine& e) {
-        execReseau(e, dynamic_cast<RunWindow*>(e.RunWindow), *family);
+        execReseau(e, dynamic_cast<StatementHost*>(e.RunWindow), *family);
     });
-    engine.registerStatement(opcodeTelecharge, [](kiv::Engine& e) { execTelecharge(e, dynamic_cast<RunWindow*>(e.RunWindow)); });
+    engine.registerStatement(opcodeTelecharge, [](kiv::Engine& e) { execTelecharge(e, dynamic_cast<StatementHost*>(e.RunWindow)); });
     engine.registerRunResource({ {}, [family] { family->serverCount = 0; }, {} });
 }
 

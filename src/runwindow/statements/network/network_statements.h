@@ -17,7 +17,7 @@ class Engine;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 struct NetworkFamily {
     base::NetworkServerNames serverNames;
@@ -38,8 +38,8 @@ void setWebPreview(std::function<void(const WebPreviewRequest&)> show);
 void registerNetworkStatements(kiv::Engine& engine);
 
 // window is null when the program has no run window; the options that need one then do nothing.
-void execReseau(kiv::Engine& engine, RunWindow* window, NetworkFamily& family);
-void execTelecharge(kiv::Engine& engine, RunWindow* window);
+void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& family);
+void execTelecharge(kiv::Engine& engine, StatementHost* window);
 
 const std::function<void(const WebPreviewRequest&)>& webPreview();
 

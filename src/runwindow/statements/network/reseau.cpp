@@ -8,7 +8,7 @@
 #include "kiv/engine/restricted.h"
 #include "kiv/statements/shared/operand_reader.h"
 #include "runwindow/control_kind.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 
 #include "base/number_text.h"
 #include "base/pinger.h"
@@ -36,7 +36,7 @@ std::string capitalizedName(const std::string& name)
     return result;
 }
 
-void traceRoute(kiv::Engine& engine, RunWindow* window, int element, int layer, const std::string& host)
+void traceRoute(kiv::Engine& engine, StatementHost* window, int element, int layer, const std::string& host)
 {
     if (!window)
         return;
@@ -79,7 +79,7 @@ void showPreview(const std::vector<std::int64_t>& place, const std::string& addr
 
 } // namespace
 
-void execReseau(kiv::Engine& engine, RunWindow* window, NetworkFamily& family)
+void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& family)
 {
     kiv::StatementOperands in(engine);
     const char option = in.option();

@@ -8,7 +8,7 @@
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/operand_reader.h"
 #include "runwindow/control_kind.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 
 #include "base/text.h"
 
@@ -66,12 +66,12 @@ std::string_view arrayName(int kind)
     return controlKindInfo(kind)->arrayName;
 }
 
-int loadedElement(RunWindow& window, int kind, std::int64_t element)
+int loadedElement(StatementHost& window, int kind, std::int64_t element)
 {
     return static_cast<int>(std::clamp<std::int64_t>(element, 0, window.controlUpperBound(arrayName(kind))));
 }
 
-void putText(kiv::Engine& engine, RunWindow* window, int kind, std::int64_t element, std::int64_t mode, const std::string& address)
+void putText(kiv::Engine& engine, StatementHost* window, int kind, std::int64_t element, std::int64_t mode, const std::string& address)
 {
     std::string bytes;
     if (!download(engine, address, bytes) || !window)
@@ -88,7 +88,7 @@ void removeFile(const fs::path& file)
 }
 
 // Downloads a picture to its working file, shows it in the target, removes the file.
-void putPicture(kiv::Engine& engine, RunWindow* window, std::string_view array, int element, const std::string& address)
+void putPicture(kiv::Engine& engine, StatementHost* window, std::string_view array, int element, const std::string& address)
 {
     const fs::path file = workFile(engine, pictureFileName(address));
     if (file.empty() || !downloadToFile(engine, address, file))
@@ -101,7 +101,7 @@ void putPicture(kiv::Engine& engine, RunWindow* window, std::string_view array, 
 
 } // namespace
 
-void execTelecharge(kiv::Engine& engine, RunWindow* window)
+void execTelecharge(kiv::Engine& engine, StatementHost* window)
 {
     kiv::StatementOperands in(engine);
     const char option = in.option();

@@ -1,6 +1,7 @@
 #include "runwindow/statements/pictures/album_pages.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -103,7 +104,7 @@ void fitImage(forms::Image* image, int limitW, int limitH)
     image->resize(static_cast<int>(rounded(w)), static_cast<int>(rounded(h)));
 }
 
-void pickCell(RunWindow& window, bool fixed, int i)
+void pickCell(StatementHost& window, bool fixed, int i)
 {
     const AlbumControls album = albumControls(window, fixed);
     const std::string tag = album.frame ? album.frame->tag() : std::string();
@@ -112,23 +113,23 @@ void pickCell(RunWindow& window, bool fixed, int i)
     AlbumState& state = albumState(window, fixed);
     state.pickedIndex = static_cast<std::int16_t>(i);
     state.pickedFile = album.cells[i]->tag();
-    window.session().forwardTag(tag);
+    window.runTagProcedure(tag);
 }
 
-void makeAlbum(RunWindow& window, bool fixed)
+void makeAlbum(StatementHost& window, bool fixed)
 {
     const AlbumNames& names = fixed ? fixedNames : sheetNames;
-    QWidget* container = fixed ? window.client() : window.sheet();
-    auto* frame = window.add<forms::PictureBox>(names.frame, -1, container);
+    QWidget* container = fixed ? window.form().client() : window.sheet();
+    auto* frame = window.form().add<forms::PictureBox>(names.frame, -1, container);
     if (!frame)
         return;
     frame->setProperty("BorderStyle", 0);
     frame->setProperty("ScaleMode", 3);
     frame->setVisible(false);
-    auto* text = window.add<richtext::RichTextBox>(names.text, -1, frame);
+    auto* text = window.form().add<richtext::RichTextBox>(names.text, -1, frame);
     if (text)
         text->setVisible(false);
-    auto* view = window.add<forms::Image>(names.view, -1, frame);
+    auto* view = window.form().add<forms::Image>(names.view, -1, frame);
     if (view) {
         view->setVisible(false);
         view->on("DblClick", [&window, fixed](forms::Event&) {
@@ -138,7 +139,7 @@ void makeAlbum(RunWindow& window, bool fixed)
         });
     }
     for (int i = 0; i < albumCellCount; ++i) {
-        auto* cell = window.add<forms::Image>(names.cells, i, frame);
+        auto* cell = window.form().add<forms::Image>(names.cells, i, frame);
         if (!cell)
             continue;
         cell->setVisible(false);
@@ -148,21 +149,21 @@ void makeAlbum(RunWindow& window, bool fixed)
 
 }
 
-AlbumControls albumControls(RunWindow& window, bool fixed)
+AlbumControls albumControls(StatementHost& window, bool fixed)
 {
     const AlbumNames& names = fixed ? fixedNames : sheetNames;
-    if (!window.control(names.frame))
+    if (!window.form().control(names.frame))
         makeAlbum(window, fixed);
     AlbumControls album;
-    album.frame = qobject_cast<forms::PictureBox*>(window.control(names.frame));
-    album.text = qobject_cast<richtext::RichTextBox*>(window.control(names.text));
-    album.view = qobject_cast<forms::Image*>(window.control(names.view));
+    album.frame = qobject_cast<forms::PictureBox*>(window.form().control(names.frame));
+    album.text = qobject_cast<richtext::RichTextBox*>(window.form().control(names.text));
+    album.view = qobject_cast<forms::Image*>(window.form().control(names.view));
     for (int i = 0; i < albumCellCount; ++i)
-        album.cells[i] = qobject_cast<forms::Image*>(window.control(names.cells, i));
+        album.cells[i] = qobject_cast<forms::Image*>(window.form().control(names.cells, i));
     return album;
 }
 
-AlbumState& albumState(RunWindow& window, bool fixed)
+AlbumState& albumState(StatementHost& window, bool fixed)
 {
     return window.familyStates().get<AlbumStates>().albums[fixed ? 1 : 0];
 }
@@ -205,7 +206,7 @@ void clearAlbumPictures(const AlbumControls& album, bool tooltipsToo)
     }
 }
 
-int listAlbumFolder(const StatementIo& io, RunWindow& window, bool fixed, AlbumFileKind kind, const std::string& extension, const std::string& folder)
+int listAlbumFolder(const StatementIo& io, StatementHost& window, bool fixed, AlbumFileKind kind, const std::string& extension, const std::string& folder)
 {
     clearAlbum(albumControls(window, fixed), true);
     AlbumState& state = albumState(window, fixed);
@@ -249,7 +250,7 @@ int listAlbumFolder(const StatementIo& io, RunWindow& window, bool fixed, AlbumF
     return 1;
 }
 
-void fillAlbumPage(const StatementIo& io, RunWindow& window, bool fixed, int n, int k)
+void fillAlbumPage(const StatementIo& io, StatementHost& window, bool fixed, int n, int k)
 {
     const AlbumControls album = albumControls(window, fixed);
     const AlbumState& state = albumState(window, fixed);
@@ -298,7 +299,7 @@ void fillAlbumPage(const StatementIo& io, RunWindow& window, bool fixed, int n, 
     window.pumpMessages();
 }
 
-void showAlbumPreview(const StatementIo& io, RunWindow& window, bool fixed, const std::string& path)
+void showAlbumPreview(const StatementIo& io, StatementHost& window, bool fixed, const std::string& path)
 {
     const AlbumControls album = albumControls(window, fixed);
     if (!album.view || !album.frame || !isFile(io, path))

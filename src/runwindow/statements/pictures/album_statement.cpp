@@ -1,6 +1,7 @@
 #include "runwindow/statements/pictures/album_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
 #include "runwindow/statements/pictures/album_pages.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -21,7 +22,7 @@ constexpr int maxNumber = 65535;
 
 struct Album {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     bool fixed;
     AlbumControls album;
     AlbumState& state;
@@ -292,7 +293,7 @@ struct Album {
 
 }
 
-void execAlbum(StatementIo& io, RunWindow& window, bool fixed)
+void execAlbum(StatementIo& io, StatementHost& window, bool fixed)
 {
     const char option = io.option();
     Album { io, window, fixed, albumControls(window, fixed), albumState(window, fixed) }.run(option);

@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeALBUM = 42;
 constexpr int opcodeFALBUM = 199;
 
-void execAlbum(StatementIo& io, RunWindow& window, bool fixed);
+void execAlbum(StatementIo& io, StatementHost& window, bool fixed);
 
 }

@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "base/text_encoding.h"
 #include "kiv/engine/script_path.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/install_folder.h"

@@ -19,12 +19,12 @@ class Control;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 struct AnimatedElements {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     int kind;
     Layer layer;
 

@@ -1,7 +1,7 @@
 #include "runwindow/statements/pictures/animation_statement.h"
 
 #include "base/number_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/pictures/animated_elements.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -100,7 +100,7 @@ struct Animation : AnimatedElements {
 
 }
 
-void execAnimation(StatementIo& io, RunWindow& window, bool fixed)
+void execAnimation(StatementIo& io, StatementHost& window, bool fixed)
 {
     Animation { { io, window, fixed ? kind::Animation1 : kind::Animation, fixed ? Layer::Fixed : Layer::Sheet } }.run(io.option());
 }

@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeANIMATION = 171;
 constexpr int opcodeFANIMATION = 172;
 
-void execAnimation(StatementIo& io, RunWindow& window, bool fixed);
+void execAnimation(StatementIo& io, StatementHost& window, bool fixed);
 
 }

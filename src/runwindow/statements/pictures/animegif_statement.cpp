@@ -1,7 +1,8 @@
 #include "runwindow/statements/pictures/animegif_statement.h"
 
 #include "base/number_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/control_pool.h"
 #include "runwindow/statements/pictures/animated_elements.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -113,7 +114,7 @@ struct AnimeGif : AnimatedElements {
 
 }
 
-void execAnimeGif(StatementIo& io, RunWindow& window, bool fixed)
+void execAnimeGif(StatementIo& io, StatementHost& window, bool fixed)
 {
     AnimeGif { { io, window, fixed ? kind::Animat1 : kind::Animat, fixed ? Layer::Fixed : Layer::Sheet } }.run(io.option());
 }

@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeANIMEGIF = 145;
 constexpr int opcodeFANIMEGIF = 146;
 
-void execAnimeGif(StatementIo& io, RunWindow& window, bool fixed);
+void execAnimeGif(StatementIo& io, StatementHost& window, bool fixed);
 
 }

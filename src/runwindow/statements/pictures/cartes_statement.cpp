@@ -1,7 +1,7 @@
 #include "runwindow/statements/pictures/cartes_statement.h"
 
 #include "runwindow/control_kind.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/pictures/card_game.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
@@ -41,7 +41,7 @@ ShownCard readTag(const std::string& tag)
 
 struct Cartes {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     CardGame& game = cardGame();
 
     forms::PictureBox* element(double n)
@@ -190,7 +190,7 @@ struct Cartes {
 }
 }
 
-void execCartes(StatementIo& io, RunWindow& window)
+void execCartes(StatementIo& io, StatementHost& window)
 {
     cartes::Cartes statement { io, window };
     statement.run(io.option());

@@ -6,11 +6,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeCARTES = 152;
 
-void execCartes(StatementIo& io, RunWindow& window);
+void execCartes(StatementIo& io, StatementHost& window);
 
 }

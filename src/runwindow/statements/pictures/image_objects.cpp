@@ -1,18 +1,18 @@
 #include "runwindow/statements/pictures/image_objects.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/family_state.h"
 
 #include "forms/picture_box.h"
 
 namespace runwindow {
 
-ImageObjectClicks& imageObjectClicks(RunWindow& window)
+ImageObjectClicks& imageObjectClicks(StatementHost& window)
 {
     return window.familyStates().get<ImageObjectClicks>();
 }
 
-forms::PictureBox* imageObject(RunWindow& window, int n)
+forms::PictureBox* imageObject(StatementHost& window, int n)
 {
     return qobject_cast<forms::PictureBox*>(window.ensuredElement(imageObjectKind, n));
 }

@@ -11,7 +11,7 @@ class PictureBox;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 constexpr int imageObjectKind = 1;
 
@@ -22,9 +22,9 @@ struct ImageObjectClicks {
     std::int16_t enabled = 0;
 };
 
-ImageObjectClicks& imageObjectClicks(RunWindow& window);
+ImageObjectClicks& imageObjectClicks(StatementHost& window);
 
 // Element n made to exist (n clamped to 0..127).
-forms::PictureBox* imageObject(RunWindow& window, int n);
+forms::PictureBox* imageObject(StatementHost& window, int n);
 
 }

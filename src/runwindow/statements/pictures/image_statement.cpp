@@ -1,7 +1,9 @@
 #include "runwindow/statements/pictures/image_statement.h"
 
 #include "base/number_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
+#include "runwindow/control_pool.h"
 #include "runwindow/statements/surfaces/frame_edit.h"
 #include "runwindow/statements/surfaces/image_viewers.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
@@ -32,7 +34,7 @@ std::string lowerEnding(const std::string& path)
 
 struct Image {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
 
     // Frames 0..19 are placed in page coordinates of the sheet.
     int pageOffset(int n) const { return n < 20 ? window.pages().pageOffset : 0; }
@@ -349,7 +351,7 @@ struct Image {
 
 }
 
-void execImage(StatementIo& io, RunWindow& window)
+void execImage(StatementIo& io, StatementHost& window)
 {
     Image { io, window }.run(io.option());
 }

@@ -4,11 +4,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeIMAGE = 53;
 
-void execImage(StatementIo& io, RunWindow& window);
+void execImage(StatementIo& io, StatementHost& window);
 
 }

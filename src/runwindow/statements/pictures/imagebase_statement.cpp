@@ -1,7 +1,8 @@
 #include "runwindow/statements/pictures/imagebase_statement.h"
 
 #include "runwindow/control_kind.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/control_pool.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
@@ -22,7 +23,7 @@ namespace {
 
 struct ImageBase {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
 
     forms::PictureBox* box(double n)
     {
@@ -236,7 +237,7 @@ struct ImageBase {
 
 }
 
-void execImageBase(StatementIo& io, RunWindow& window)
+void execImageBase(StatementIo& io, StatementHost& window)
 {
     ImageBase statement { io, window };
     statement.run(io.option());

@@ -6,11 +6,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeIMAGEBASE = 156;
 
-void execImageBase(StatementIo& io, RunWindow& window);
+void execImageBase(StatementIo& io, StatementHost& window);
 
 }

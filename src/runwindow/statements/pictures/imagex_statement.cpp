@@ -2,7 +2,8 @@
 
 #include "runwindow/statements/pictures/imagex_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
 #include "runwindow/statements/surfaces/frame_edit.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -22,7 +23,7 @@ constexpr int guideLines[] = { 3, 4, 5, 6 };
 
 struct ImageX {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     FrameEditState& state;
 
     double pageOffset() const { return window.pages().pageOffset; }
@@ -277,7 +278,7 @@ struct ImageX {
 
 }
 
-void execImageX(StatementIo& io, RunWindow& window)
+void execImageX(StatementIo& io, StatementHost& window)
 {
     ImageX { io, window, frameEditState(window) }.run(io.option());
 }

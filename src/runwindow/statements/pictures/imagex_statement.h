@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeIMAGEX = 186;
 
-void execImageX(StatementIo& io, RunWindow& window);
+void execImageX(StatementIo& io, StatementHost& window);
 
 }

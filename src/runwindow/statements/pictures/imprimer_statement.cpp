@@ -2,7 +2,7 @@
 
 #include "qttext/qt_text.h"
 #include "runwindow/statements/printing/run_printer.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
@@ -60,7 +60,7 @@ std::vector<std::string> wrapPrinterText(const RunPrinter& printer, const std::s
 
 struct Imprimer {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     RunPrinter& printer;
 
     std::optional<std::vector<double>> truncated(int count) { return io.numbers(count, true); }
@@ -295,7 +295,7 @@ struct Imprimer {
 }
 }
 
-void execImprimer(StatementIo& io, RunWindow& window)
+void execImprimer(StatementIo& io, StatementHost& window)
 {
     const char option = io.option();
     // Printing is refused to a restricted run; the kept lines are only text.

@@ -9,7 +9,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeIMPRIMER = 157;
@@ -17,6 +17,6 @@ constexpr int opcodeIMPRIMER = 157;
 // The lines option U keeps; they outlive the run, as only U, X and Y change them.
 std::vector<std::string>& printerWrapLines();
 
-void execImprimer(StatementIo& io, RunWindow& window);
+void execImprimer(StatementIo& io, StatementHost& window);
 
 }

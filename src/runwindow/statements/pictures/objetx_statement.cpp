@@ -1,7 +1,9 @@
 #include "runwindow/statements/pictures/objetx_statement.h"
 
 #include "base/number_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
+#include "runwindow/control_pool.h"
 #include "runwindow/statements/surfaces/memory_dcs.h"
 #include "runwindow/statements/pictures/image_objects.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
@@ -37,7 +39,7 @@ struct CopySide {
 
 struct ObjetX {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     ImageObjectClicks& clicks;
 
     std::optional<std::vector<double>> operands(int count) { return io.numbers(count, true); }
@@ -293,7 +295,7 @@ struct ObjetX {
 
 }
 
-void execObjetX(StatementIo& io, RunWindow& window)
+void execObjetX(StatementIo& io, StatementHost& window)
 {
     ObjetX { io, window, imageObjectClicks(window) }.run(io.option());
 }

@@ -6,11 +6,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeOBJETX = 93;
 
-void execObjetX(StatementIo& io, RunWindow& window);
+void execObjetX(StatementIo& io, StatementHost& window);
 
 }

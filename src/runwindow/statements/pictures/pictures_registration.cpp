@@ -24,25 +24,25 @@ namespace runwindow {
 void registerPictureStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeIMAGE, [](StatementIo& io, RunWindow& w) { execImage(io, w); });
-    on(opcodeOBJETX, [](StatementIo& io, RunWindow& w) { execObjetX(io, w); });
-    on(opcodeIMAGEX, [](StatementIo& io, RunWindow& w) { execImageX(io, w); });
-    on(opcodeVIGNETTE, [](StatementIo& io, RunWindow& w) { execVignette(io, w); });
-    on(opcodeSTRIMAGE, [](StatementIo& io, RunWindow& w) { execStrImage(io, w, false); });
-    on(opcodeFSTRIMAGE, [](StatementIo& io, RunWindow& w) { execStrImage(io, w, true); });
-    on(opcodeALBUM, [](StatementIo& io, RunWindow& w) { execAlbum(io, w, false); });
-    on(opcodeFALBUM, [](StatementIo& io, RunWindow& w) { execAlbum(io, w, true); });
-    on(opcodeANIMEGIF, [](StatementIo& io, RunWindow& w) { execAnimeGif(io, w, false); });
-    on(opcodeFANIMEGIF, [](StatementIo& io, RunWindow& w) { execAnimeGif(io, w, true); });
-    on(opcodeANIMATION, [](StatementIo& io, RunWindow& w) { execAnimation(io, w, false); });
-    on(opcodeFANIMATION, [](StatementIo& io, RunWindow& w) { execAnimation(io, w, true); });
-    on(opcodeVIDEO, [](StatementIo& io, RunWindow& w) { execVideo(io, w); });
-    on(opcodeTRANSIMG, [](StatementIo& io, RunWindow& w) { execTransimg(io, w); });
+    on(opcodeIMAGE, [](StatementIo& io, StatementHost& w) { execImage(io, w); });
+    on(opcodeOBJETX, [](StatementIo& io, StatementHost& w) { execObjetX(io, w); });
+    on(opcodeIMAGEX, [](StatementIo& io, StatementHost& w) { execImageX(io, w); });
+    on(opcodeVIGNETTE, [](StatementIo& io, StatementHost& w) { execVignette(io, w); });
+    on(opcodeSTRIMAGE, [](StatementIo& io, StatementHost& w) { execStrImage(io, w, false); });
+    on(opcodeFSTRIMAGE, [](StatementIo& io, StatementHost& w) { execStrImage(io, w, true); });
+    on(opcodeALBUM, [](StatementIo& io, StatementHost& w) { execAlbum(io, w, false); });
+    on(opcodeFALBUM, [](StatementIo& io, StatementHost& w) { execAlbum(io, w, true); });
+    on(opcodeANIMEGIF, [](StatementIo& io, StatementHost& w) { execAnimeGif(io, w, false); });
+    on(opcodeFANIMEGIF, [](StatementIo& io, StatementHost& w) { execAnimeGif(io, w, true); });
+    on(opcodeANIMATION, [](StatementIo& io, StatementHost& w) { execAnimation(io, w, false); });
+    on(opcodeFANIMATION, [](StatementIo& io, StatementHost& w) { execAnimation(io, w, true); });
+    on(opcodeVIDEO, [](StatementIo& io, StatementHost& w) { execVideo(io, w); });
+    on(opcodeTRANSIMG, [](StatementIo& io, StatementHost& w) { execTransimg(io, w); });
     engine.registerRunResource({ [] { transimgJpegQuality() = 75; }, {}, {} });
-    on(opcodeIMPRIMER, [](StatementIo& io, RunWindow& w) { execImprimer(io, w); });
-    on(opcodeCARTES, [](StatementIo& io, RunWindow& w) { execCartes(io, w); });
+    on(opcodeIMPRIMER, [](StatementIo& io, StatementHost& w) { execImprimer(io, w); });
+    on(opcodeCARTES, [](StatementIo& io, StatementHost& w) { execCartes(io, w); });
     engine.registerRunResource({ [] { cardGame().reset(); }, {}, {} });
-    on(opcodeIMAGEBASE, [](StatementIo& io, RunWindow& w) { execImageBase(io, w); });
+    on(opcodeIMAGEBASE, [](StatementIo& io, StatementHost& w) { execImageBase(io, w); });
 }
 
 }

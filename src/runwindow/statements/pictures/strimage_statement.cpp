@@ -1,6 +1,8 @@
 #include "runwindow/statements/pictures/strimage_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
+#include "forms/form.h"
 #include "runwindow/statements/surfaces/image_viewers.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -15,7 +17,7 @@ namespace {
 
 struct StrImage {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     bool fixed;
 
     int v = 0;
@@ -37,9 +39,9 @@ struct StrImage {
         }
         // The viewers are made with the picture frames, on first use.
         pictureFrame(window, firstViewerFrame + v);
-        frame = window.control("Strimage", v);
-        vertical = window.control("VScroll2", v);
-        horizontal = window.control("HScroll2", v);
+        frame = window.form().control("Strimage", v);
+        vertical = window.form().control("VScroll2", v);
+        horizontal = window.form().control("HScroll2", v);
         return true;
     }
 
@@ -67,7 +69,7 @@ struct StrImage {
         placeFrame(*p);
         setProperty(frame, "BackColor", toInt32((*p)[4]));
         setProperty(frame, "BorderStyle", clampedInt((*p)[5], 0, 1));
-        setProperty(window.control("OPicture", firstViewerFrame + v), "Visible", false);
+        setProperty(window.form().control("OPicture", firstViewerFrame + v), "Visible", false);
         setProperty(horizontal, "Visible", false);
         setProperty(vertical, "Visible", false);
         placeBars((*p)[2], (*p)[3]);
@@ -157,7 +159,7 @@ struct StrImage {
 
 }
 
-void execStrImage(StatementIo& io, RunWindow& window, bool fixed)
+void execStrImage(StatementIo& io, StatementHost& window, bool fixed)
 {
     StrImage { io, window, fixed }.run(io.option());
 }

@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeSTRIMAGE = 129;
 constexpr int opcodeFSTRIMAGE = 130;
 
-void execStrImage(StatementIo& io, RunWindow& window, bool fixed);
+void execStrImage(StatementIo& io, StatementHost& window, bool fixed);
 
 }

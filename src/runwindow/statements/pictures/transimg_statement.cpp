@@ -1,6 +1,6 @@
 #include "runwindow/statements/pictures/transimg_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
@@ -77,7 +77,7 @@ bool sameFile(const fs::path& a, const fs::path& b)
 
 struct Transimg {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
 
     fs::path tempFolder() const { return window.installFolder() / "temp"; }
 
@@ -277,7 +277,7 @@ struct Transimg {
 }
 }
 
-void execTransimg(StatementIo& io, RunWindow& window)
+void execTransimg(StatementIo& io, StatementHost& window)
 {
     transimg::Transimg statement { io, window };
     statement.run(io.option());

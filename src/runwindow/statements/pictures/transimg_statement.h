@@ -5,7 +5,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeTRANSIMG = 96;
@@ -13,6 +13,6 @@ constexpr int opcodeTRANSIMG = 96;
 // The quality of every JPEG the statement writes, 10..100; 75 when a run starts.
 int& transimgJpegQuality();
 
-void execTransimg(StatementIo& io, RunWindow& window);
+void execTransimg(StatementIo& io, StatementHost& window);
 
 }

@@ -2,7 +2,8 @@
 
 #include "base/number_text.h"
 #include "qttext/qt_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/install_folder.h"
@@ -40,14 +41,14 @@ void openPlayerWindow(const std::filesystem::path& file)
 
 struct Video {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     media::MediaPlayer& player = window.mediaPlayer();
 
     forms::Control* panel()
     {
-        if (forms::Control* p = window.control("Pvideo1", 0))
+        if (forms::Control* p = window.form().control("Pvideo1", 0))
             return p;
-        auto* p = window.add<forms::PictureBox>("Pvideo1", 0, window.client());
+        auto* p = window.form().add<forms::PictureBox>("Pvideo1", 0, window.form().client());
         if (!p)
             return nullptr;
         p->setProperty("BorderStyle", 0);
@@ -158,7 +159,7 @@ struct Video {
 
 }
 
-void execVideo(StatementIo& io, RunWindow& window)
+void execVideo(StatementIo& io, StatementHost& window)
 {
     Video { io, window }.run(io.option());
 }

@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeVIDEO = 60;
 
-void execVideo(StatementIo& io, RunWindow& window);
+void execVideo(StatementIo& io, StatementHost& window);
 
 }

@@ -1,7 +1,9 @@
 #include "runwindow/statements/pictures/vignette_statement.h"
 
 #include "base/number_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
+#include "runwindow/control_pool.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -19,7 +21,7 @@ namespace {
 
 struct Vignette {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
 
     int offset() const { return window.pages().pageOffset; }
 
@@ -198,7 +200,7 @@ struct Vignette {
 
 }
 
-void execVignette(StatementIo& io, RunWindow& window)
+void execVignette(StatementIo& io, StatementHost& window)
 {
     Vignette { io, window }.run(io.option());
 }

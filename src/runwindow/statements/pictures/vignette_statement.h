@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeVIGNETTE = 59;
 
-void execVignette(StatementIo& io, RunWindow& window);
+void execVignette(StatementIo& io, StatementHost& window);
 
 }

@@ -1,7 +1,7 @@
 #include "runwindow/statements/printing/run_printer.h"
 
 #include "qttext/qt_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/family_state.h"
 
 #include "forms/control.h"
@@ -216,7 +216,7 @@ void RunPrinter::killDoc()
     current = {};
 }
 
-RunPrinter& runPrinter(RunWindow& window)
+RunPrinter& runPrinter(StatementHost& window)
 {
     struct Held {
         RunPrinter printer;

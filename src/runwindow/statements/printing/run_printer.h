@@ -26,7 +26,7 @@ class QPrinter;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 class RunPrinter {
 public:
@@ -86,6 +86,6 @@ private:
 };
 
 // The run window's printer, made on first use with the window's print file.
-RunPrinter& runPrinter(RunWindow& window);
+RunPrinter& runPrinter(StatementHost& window);
 
 }

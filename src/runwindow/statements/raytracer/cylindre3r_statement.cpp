@@ -11,7 +11,7 @@ namespace runwindow {
 namespace raytrace {
 namespace {
 
-bool makeCylinder(RunWindow& window, const CylinderSlot& slot)
+bool makeCylinder(StatementHost& window, const CylinderSlot& slot)
 {
     RayTracerState& s = rayTracer();
     const int material = findMaterial(slot.material);
@@ -44,7 +44,7 @@ void readCylinderFields(StatementIo& io, std::initializer_list<double*> fields)
 }
 }
 
-void execCylindre3r(StatementIo& io, RunWindow& window)
+void execCylindre3r(StatementIo& io, StatementHost& window)
 {
     using namespace raytrace;
     auto& table = rayTracer().cylinders;

@@ -7,7 +7,7 @@
 
 namespace runwindow {
 
-void execMatiere3r(StatementIo& io, RunWindow&)
+void execMatiere3r(StatementIo& io, StatementHost&)
 {
     using namespace raytrace;
     RayTracerState& s = rayTracer();

@@ -13,7 +13,7 @@ constexpr int objetCountMost = 32767;
 }
 }
 
-void execObjet3r(StatementIo& io, RunWindow& window)
+void execObjet3r(StatementIo& io, StatementHost& window)
 {
     using namespace raytrace;
     RayTracerState& s = rayTracer();

@@ -8,7 +8,7 @@ namespace runwindow {
 namespace raytrace {
 namespace {
 
-bool makeBox(RunWindow& window, const BoxSlot& slot, int kind)
+bool makeBox(StatementHost& window, const BoxSlot& slot, int kind)
 {
     RayTracerState& s = rayTracer();
     const int material = findMaterial(slot.material);
@@ -38,7 +38,7 @@ void storeBoxPoint(StatementIo& io, raytracer::Vec3 p)
 }
 }
 
-void execPolyedre3r(StatementIo& io, RunWindow& window)
+void execPolyedre3r(StatementIo& io, StatementHost& window)
 {
     using namespace raytrace;
     auto& table = rayTracer().boxes;

@@ -1,7 +1,8 @@
 #include "runwindow/statements/raytracer/raytracer_state.h"
 
 #include "base/number_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/statement_io.h"
 
@@ -43,20 +44,20 @@ std::int32_t TextureSlot::point(double x, double y) const
     return static_cast<std::int32_t>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16);
 }
 
-WindowRayTracer& windowRayTracer(RunWindow& window)
+WindowRayTracer& windowRayTracer(StatementHost& window)
 {
     return window.familyStates().get<WindowRayTracer>();
 }
 
-forms::ProgressBar& progressBar(RunWindow& window)
+forms::ProgressBar& progressBar(StatementHost& window)
 {
     WindowRayTracer& w = windowRayTracer(window);
     if (!w.progress) {
-        if (auto* made = window.add<forms::ProgressBar>("XRay3d")) {
+        if (auto* made = window.form().add<forms::ProgressBar>("XRay3d")) {
             made->setVisible(false);
             w.progress = made;
         } else {
-            w.progress = qobject_cast<forms::ProgressBar*>(window.control("XRay3d"));
+            w.progress = qobject_cast<forms::ProgressBar*>(window.form().control("XRay3d"));
         }
     }
     return *w.progress;
@@ -81,7 +82,7 @@ int roundedInt16(double value)
     return static_cast<int>(std::clamp(std::nearbyint(value), -32768.0, 32767.0));
 }
 
-int findTextureSlot(RunWindow& window, std::string_view name)
+int findTextureSlot(StatementHost& window, std::string_view name)
 {
     if (name.empty() || !rayTracer().open())
         return 0;
@@ -93,7 +94,7 @@ int findTextureSlot(RunWindow& window, std::string_view name)
     return 0;
 }
 
-std::shared_ptr<TextureSlot> textureNamed(RunWindow& window, std::string_view name)
+std::shared_ptr<TextureSlot> textureNamed(StatementHost& window, std::string_view name)
 {
     const int slot = findTextureSlot(window, name);
     return slot ? windowRayTracer(window).textures[static_cast<std::size_t>(slot - 1)] : nullptr;

@@ -24,7 +24,7 @@ class ProgressBar;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 namespace raytrace {
@@ -99,9 +99,9 @@ struct WindowRayTracer {
     QPointer<forms::ProgressBar> progress;
 };
 
-WindowRayTracer& windowRayTracer(RunWindow& window);
+WindowRayTracer& windowRayTracer(StatementHost& window);
 // The progress bar XRay3d, made hidden on first use.
-forms::ProgressBar& progressBar(RunWindow& window);
+forms::ProgressBar& progressBar(StatementHost& window);
 
 // A name operand as the statements use and store it: trimmed and lower-cased.
 std::string rayName(std::string_view text);
@@ -111,9 +111,9 @@ int ranged(double value, int lo, int hi);
 int roundedInt16(double value);
 
 // 1-based slot of that texture name while the scene is open; 0 otherwise.
-int findTextureSlot(RunWindow& window, std::string_view name);
+int findTextureSlot(StatementHost& window, std::string_view name);
 // The slot's picture, or none, for a name that finds one.
-std::shared_ptr<TextureSlot> textureNamed(RunWindow& window, std::string_view name);
+std::shared_ptr<TextureSlot> textureNamed(StatementHost& window, std::string_view name);
 // 1-based position of a material or light while the scene is open; 0 otherwise.
 int findMaterial(std::string_view name);
 int findLight(std::string_view name);

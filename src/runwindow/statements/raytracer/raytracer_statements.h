@@ -4,7 +4,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeOBJET3R = 197;
@@ -16,13 +16,13 @@ constexpr int opcodeSPHERE3R = 216;
 constexpr int opcodeCYLINDRE3R = 217;
 constexpr int opcodePOLYEDRE3R = 218;
 
-void execScene3r(StatementIo& io, RunWindow& window);
-void execMatiere3r(StatementIo& io, RunWindow& window);
-void execSpot3r(StatementIo& io, RunWindow& window);
-void execTexture3r(StatementIo& io, RunWindow& window);
-void execSphere3r(StatementIo& io, RunWindow& window);
-void execCylindre3r(StatementIo& io, RunWindow& window);
-void execPolyedre3r(StatementIo& io, RunWindow& window);
-void execObjet3r(StatementIo& io, RunWindow& window);
+void execScene3r(StatementIo& io, StatementHost& window);
+void execMatiere3r(StatementIo& io, StatementHost& window);
+void execSpot3r(StatementIo& io, StatementHost& window);
+void execTexture3r(StatementIo& io, StatementHost& window);
+void execSphere3r(StatementIo& io, StatementHost& window);
+void execCylindre3r(StatementIo& io, StatementHost& window);
+void execPolyedre3r(StatementIo& io, StatementHost& window);
+void execObjet3r(StatementIo& io, StatementHost& window);
 
 }

@@ -1,6 +1,7 @@
 #include "runwindow/statements/raytracer/raytracer_statements.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/raytracer/scene_render.h"
 #include "runwindow/statements/statement_io.h"
@@ -38,7 +39,7 @@ void getWhenOpen(StatementIo& io, double field)
     io.storeNumber(rayTracer().open() ? field : 0);
 }
 
-void placeProgressBar(StatementIo& io, RunWindow& window)
+void placeProgressBar(StatementIo& io, StatementHost& window)
 {
     const auto v = io.numbers(9, true);
     if (!v)
@@ -59,13 +60,13 @@ void placeProgressBar(StatementIo& io, RunWindow& window)
     common::SetProgressBarColours(*bar.bar(), static_cast<std::uint32_t>(a[7]), static_cast<std::uint32_t>(a[8]));
     bar.setVisible(true);
     bar.raise();
-    window.update();
+    window.form().update();
 }
 
 }
 }
 
-void execScene3r(StatementIo& io, RunWindow& window)
+void execScene3r(StatementIo& io, StatementHost& window)
 {
     using namespace raytrace;
     RayTracerState& s = rayTracer();

@@ -1,6 +1,6 @@
 #include "runwindow/statements/raytracer/scene_render.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/pixel_buffers.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
@@ -27,7 +27,7 @@ std::optional<std::uint8_t> channelByte(double v)
 
 }
 
-void renderIntoTarget(RunWindow& window, int target)
+void renderIntoTarget(StatementHost& window, int target)
 {
     RayTracerState& state = rayTracer();
     if (!state.open())

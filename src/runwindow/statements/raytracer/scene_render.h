@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 namespace raytrace {
 
-void renderIntoTarget(RunWindow& window, int target);
+void renderIntoTarget(StatementHost& window, int target);
 
 }
 

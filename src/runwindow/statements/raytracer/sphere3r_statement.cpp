@@ -8,7 +8,7 @@ namespace runwindow {
 namespace raytrace {
 namespace {
 
-bool makeSphere(RunWindow& window, const SphereSlot& slot)
+bool makeSphere(StatementHost& window, const SphereSlot& slot)
 {
     RayTracerState& s = rayTracer();
     const int material = findMaterial(slot.material);
@@ -30,7 +30,7 @@ bool makeSphere(RunWindow& window, const SphereSlot& slot)
 }
 }
 
-void execSphere3r(StatementIo& io, RunWindow& window)
+void execSphere3r(StatementIo& io, StatementHost& window)
 {
     using namespace raytrace;
     auto& table = rayTracer().spheres;

@@ -5,7 +5,7 @@
 
 namespace runwindow {
 
-void execSpot3r(StatementIo& io, RunWindow&)
+void execSpot3r(StatementIo& io, StatementHost&)
 {
     using namespace raytrace;
     RayTracerState& s = rayTracer();

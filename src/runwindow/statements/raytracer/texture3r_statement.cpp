@@ -1,7 +1,7 @@
 #include "runwindow/statements/raytracer/raytracer_statements.h"
 
 #include "base/number_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/statement_io.h"
@@ -20,18 +20,18 @@ namespace {
 
 constexpr int textureSlotMost = 32;
 
-std::vector<std::shared_ptr<TextureSlot>>& slotsOf(RunWindow& window)
+std::vector<std::shared_ptr<TextureSlot>>& slotsOf(StatementHost& window)
 {
     return windowRayTracer(window).textures;
 }
 
 // The slots 0..TextureSlotLast that exist.
-int lastSlot(RunWindow& window)
+int lastSlot(StatementHost& window)
 {
     return std::min(rayTracer().textureSlotLast, static_cast<int>(slotsOf(window).size()) - 1);
 }
 
-std::shared_ptr<TextureSlot> firstFreeSlot(RunWindow& window)
+std::shared_ptr<TextureSlot> firstFreeSlot(StatementHost& window)
 {
     for (int i = 0; i <= lastSlot(window); ++i)
         if (slotsOf(window)[static_cast<std::size_t>(i)]->tag.empty())
@@ -52,7 +52,7 @@ std::filesystem::path texturePath(const StatementIo& io, const std::string& fold
     return io.filePath(separated || folder.empty() ? folder + name : folder + "/" + name);
 }
 
-void loadTexture(StatementIo& io, RunWindow& window)
+void loadTexture(StatementIo& io, StatementHost& window)
 {
     const auto folderText = io.text();
     if (!folderText)
@@ -82,7 +82,7 @@ void loadTexture(StatementIo& io, RunWindow& window)
     io.storeNumber(1);
 }
 
-void copyTexture(StatementIo& io, RunWindow& window)
+void copyTexture(StatementIo& io, StatementHost& window)
 {
     const auto v = io.numbers(2, true);
     if (!v)
@@ -103,7 +103,7 @@ void copyTexture(StatementIo& io, RunWindow& window)
     io.storeNumber(slot ? 1 : 0);
 }
 
-void saveTexture(StatementIo& io, RunWindow& window)
+void saveTexture(StatementIo& io, StatementHost& window)
 {
     const auto nameText = io.text();
     if (!nameText)
@@ -127,7 +127,7 @@ void saveTexture(StatementIo& io, RunWindow& window)
     io.storeNumber(saved && std::filesystem::is_regular_file(path, ignored) ? 1 : 0);
 }
 
-void addSlots(StatementIo& io, RunWindow& window)
+void addSlots(StatementIo& io, StatementHost& window)
 {
     const auto n = io.number();
     if (!n)
@@ -144,7 +144,7 @@ void addSlots(StatementIo& io, RunWindow& window)
 }
 }
 
-void execTexture3r(StatementIo& io, RunWindow& window)
+void execTexture3r(StatementIo& io, StatementHost& window)
 {
     using namespace raytrace;
     switch (io.option()) {

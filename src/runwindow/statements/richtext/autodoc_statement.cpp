@@ -1,6 +1,7 @@
 #include "runwindow/statements/richtext/autodoc_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/install_folder.h"
@@ -24,11 +25,11 @@ std::vector<std::string>& docSectionNames()
 }
 
 // The viewer "Textdoc" on the window, or its hidden work box "Textdoc1"; made on first use.
-richtext::RichTextBox* docBox(RunWindow& window, const char* name)
+richtext::RichTextBox* docBox(StatementHost& window, const char* name)
 {
-    if (auto* box = window.client()->findChild<richtext::RichTextBox*>(name, Qt::FindDirectChildrenOnly))
+    if (auto* box = window.form().client()->findChild<richtext::RichTextBox*>(name, Qt::FindDirectChildrenOnly))
         return box;
-    auto* box = new richtext::RichTextBox(window.client());
+    auto* box = new richtext::RichTextBox(window.form().client());
     box->setObjectName(name);
     box->setVisible(false);
     if (std::string_view(name) == "Textdoc1")
@@ -62,7 +63,7 @@ std::size_t findFrom(const std::string& lowered, std::string_view needle, std::s
 
 struct AutodocStatement {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
 
     richtext::RichTextBox* viewer() { return docBox(window, "Textdoc"); }
 
@@ -181,7 +182,7 @@ struct AutodocStatement {
 
 }
 
-void execAutodoc(StatementIo& io, RunWindow& window)
+void execAutodoc(StatementIo& io, StatementHost& window)
 {
     AutodocStatement statement { io, window };
     statement.run(io.option());

@@ -4,11 +4,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeAUTODOC = 222;
 
-void execAutodoc(StatementIo& io, RunWindow& window);
+void execAutodoc(StatementIo& io, StatementHost& window);
 
 }

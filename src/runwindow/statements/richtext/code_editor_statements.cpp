@@ -103,7 +103,7 @@ struct CodeEditorStatement : SheetStatement {
 
 }
 
-void execCodeEditor(StatementIo& io, RunWindow& window, Layer layer)
+void execCodeEditor(StatementIo& io, StatementHost& window, Layer layer)
 {
     CodeEditorStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::CodeM : kind::FCodeM } };
     statement.run(io.option());

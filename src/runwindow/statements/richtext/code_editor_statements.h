@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeSCRIPT = 55;
 constexpr int opcodeFSCRIPT = 168;
 
-void execCodeEditor(StatementIo& io, RunWindow& window, Layer layer);
+void execCodeEditor(StatementIo& io, StatementHost& window, Layer layer);
 
 }

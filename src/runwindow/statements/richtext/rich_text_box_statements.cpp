@@ -1,7 +1,8 @@
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
 
 #include "runwindow/restricted_stop.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
@@ -52,10 +53,10 @@ std::string justifyTextLine(const std::string& text, int width, const QFont& fon
 
 namespace {
 
-QFont measuringFont(RunWindow& window)
+QFont measuringFont(StatementHost& window)
 {
     const forms::PictureBox* frame = pictureFrame(window, 21);
-    return frame ? static_cast<const QWidget*>(frame)->font() : window.font();
+    return frame ? static_cast<const QWidget*>(frame)->font() : window.form().font();
 }
 
 struct RichTextBoxStatement : SheetStatement {
@@ -194,7 +195,7 @@ struct RichTextBoxStatement : SheetStatement {
 
 }
 
-void execRichTextBox(StatementIo& io, RunWindow& window, Layer layer)
+void execRichTextBox(StatementIo& io, StatementHost& window, Layer layer)
 {
     RichTextBoxStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::TextBox : kind::FTextBox } };
     statement.run(io.option());

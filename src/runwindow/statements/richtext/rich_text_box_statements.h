@@ -18,13 +18,13 @@ class Control;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeEDITEUR = 54;
 constexpr int opcodeFEDITEUR = 143;
 
-void execRichTextBox(StatementIo& io, RunWindow& window, Layer layer);
+void execRichTextBox(StatementIo& io, StatementHost& window, Layer layer);
 
 // The control as a rich-text box; null for any other control.
 richtext::RichTextBox* richTextBox(forms::Control* control);

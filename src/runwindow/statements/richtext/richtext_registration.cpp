@@ -14,12 +14,12 @@ namespace runwindow {
 void registerRichTextStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Sheet); });
-    on(opcodeFEDITEUR, [](StatementIo& io, RunWindow& w) { execRichTextBox(io, w, Layer::Fixed); });
-    on(opcodeRTF, [](StatementIo& io, RunWindow& w) { execRtf(io, w); });
-    on(opcodeSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Sheet); });
-    on(opcodeFSCRIPT, [](StatementIo& io, RunWindow& w) { execCodeEditor(io, w, Layer::Fixed); });
-    on(opcodeAUTODOC, [](StatementIo& io, RunWindow& w) { execAutodoc(io, w); });
+    on(opcodeEDITEUR, [](StatementIo& io, StatementHost& w) { execRichTextBox(io, w, Layer::Sheet); });
+    on(opcodeFEDITEUR, [](StatementIo& io, StatementHost& w) { execRichTextBox(io, w, Layer::Fixed); });
+    on(opcodeRTF, [](StatementIo& io, StatementHost& w) { execRtf(io, w); });
+    on(opcodeSCRIPT, [](StatementIo& io, StatementHost& w) { execCodeEditor(io, w, Layer::Sheet); });
+    on(opcodeFSCRIPT, [](StatementIo& io, StatementHost& w) { execCodeEditor(io, w, Layer::Fixed); });
+    on(opcodeAUTODOC, [](StatementIo& io, StatementHost& w) { execAutodoc(io, w); });
 }
 
 }

@@ -1,7 +1,9 @@
 #include "runwindow/statements/richtext/rtf_statement.h"
 
 #include "qttext/qt_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
+#include "runwindow/control_pool.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -46,7 +48,7 @@ bool fileExists(const std::filesystem::path& path)
 
 struct RtfStatement {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
 
     // Element n of the array the layer chooses, held within the elements loaded so far.
     richtext::RichTextBox* box(double n, double layer)
@@ -134,8 +136,8 @@ struct RtfStatement {
         // The work picture keeps the last picture that loaded, as a failed load pastes it again.
         const QImage loaded = gfx::loadPicture(path);
         if (!loaded.isNull())
-            window.QObject::setProperty(workPicture, loaded);
-        pasteLater(a->first, window.QObject::property(workPicture).value<QImage>());
+            window.form().QObject::setProperty(workPicture, loaded);
+        pasteLater(a->first, window.form().QObject::property(workPicture).value<QImage>());
     }
 
     // The element's rich text in the print preview, modally, between margins of an inch; the
@@ -445,7 +447,7 @@ struct RtfStatement {
 
 }
 
-void execRtf(StatementIo& io, RunWindow& window)
+void execRtf(StatementIo& io, StatementHost& window)
 {
     RtfStatement statement { io, window };
     statement.run(io.option());

@@ -4,11 +4,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeRTF = 78;
 
-void execRtf(StatementIo& io, RunWindow& window);
+void execRtf(StatementIo& io, StatementHost& window);
 
 }

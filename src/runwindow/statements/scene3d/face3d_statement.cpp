@@ -40,7 +40,7 @@ render3d::ScreenPoint pointOf(double x, double y)
 
 }
 
-void execFace3D(StatementIo& io, RunWindow&)
+void execFace3D(StatementIo& io, StatementHost&)
 {
     Scene3DState& state = scene3DState();
     Scene& scene = state.scene;

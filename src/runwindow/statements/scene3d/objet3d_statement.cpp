@@ -143,7 +143,7 @@ void mergeObjects(StatementIo& io, Scene3DState& state)
 
 }
 
-void execObjet3D(StatementIo& io, RunWindow&)
+void execObjet3D(StatementIo& io, StatementHost&)
 {
     Scene3DState& state = scene3DState();
     Scene& scene = state.scene;

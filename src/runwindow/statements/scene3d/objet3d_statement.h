@@ -5,9 +5,9 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
-void execObjet3D(StatementIo& io, RunWindow& window);
+void execObjet3D(StatementIo& io, StatementHost& window);
 
 }

@@ -14,9 +14,9 @@ namespace runwindow {
 void registerScene3DStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeSCENE3D, [](StatementIo& io, RunWindow& w) { execScene3D(io, w); });
-    on(opcodeOBJET3D, [](StatementIo& io, RunWindow& w) { execObjet3D(io, w); });
-    on(opcodeFACE3D, [](StatementIo& io, RunWindow& w) { execFace3D(io, w); });
+    on(opcodeSCENE3D, [](StatementIo& io, StatementHost& w) { execScene3D(io, w); });
+    on(opcodeOBJET3D, [](StatementIo& io, StatementHost& w) { execObjet3D(io, w); });
+    on(opcodeFACE3D, [](StatementIo& io, StatementHost& w) { execFace3D(io, w); });
     engine.registerRunResource({ [] { scene3DState().resetForRun(); }, {}, [] {
                                     if (scene3DState().open())
                                         scene3DState().close();

@@ -1,7 +1,7 @@
 #include "runwindow/statements/scene3d/scene3d_state.h"
 
 #include "render3d/pipeline.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/scene3d/scene_painter.h"
 
@@ -40,7 +40,7 @@ Scene3DState& scene3DState()
     return state;
 }
 
-void renderScene3D(RunWindow& window)
+void renderScene3D(StatementHost& window)
 {
     Scene3DState& state = scene3DState();
     forms::PictureBox* frame = pictureFrame(window, state.Scene3DPicture);

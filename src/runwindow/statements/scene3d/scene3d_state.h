@@ -11,7 +11,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 constexpr int opcodeOBJET3D = 126;
 constexpr int opcodeSCENE3D = 203;
@@ -40,6 +40,6 @@ struct Scene3DState {
 Scene3DState& scene3DState();
 
 // Renders the open scene through camera 1 into its picture frame (which is not cleared here).
-void renderScene3D(RunWindow& window);
+void renderScene3D(StatementHost& window);
 
 }

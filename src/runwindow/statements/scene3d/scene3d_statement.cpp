@@ -2,7 +2,7 @@
 
 #include "render3d/cameras_lights.h"
 #include "render3d/pipeline.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/scene3d/scene3d_state.h"
 #include "runwindow/statements/statement_io.h"
@@ -60,13 +60,13 @@ std::int16_t& cameraSwitch(render3d::SceneCamera& camera, int which)
     }
 }
 
-void clearFrame(RunWindow& window, int n)
+void clearFrame(StatementHost& window, int n)
 {
     if (forms::PictureBox* frame = pictureFrame(window, n))
         frame->cls();
 }
 
-void openScene(StatementIo& io, RunWindow& window, Scene3DState& state, int n)
+void openScene(StatementIo& io, StatementHost& window, Scene3DState& state, int n)
 {
     if (state.open())
         state.close();
@@ -92,7 +92,7 @@ void openScene(StatementIo& io, RunWindow& window, Scene3DState& state, int n)
 
 }
 
-void execScene3D(StatementIo& io, RunWindow& window)
+void execScene3D(StatementIo& io, StatementHost& window)
 {
     Scene3DState& state = scene3DState();
     render3d::Scene& scene = state.scene;

@@ -6,9 +6,9 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
-void execScene3D(StatementIo& io, RunWindow& window);
+void execScene3D(StatementIo& io, StatementHost& window);
 
 }

@@ -7,7 +7,7 @@
 #include "audio/mp3_info.h"
 #include "base/text.h"
 #include "media/media_player.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include <cmath>
@@ -57,7 +57,7 @@ void mp3Facts(StatementIo& io)
 
 }
 
-void execAudio(StatementIo& io, RunWindow& window)
+void execAudio(StatementIo& io, StatementHost& window)
 {
     media::MediaPlayer& player = window.mediaPlayer();
     switch (io.option()) {

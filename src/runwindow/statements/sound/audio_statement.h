@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeAUDIO = 117;
 
-void execAudio(StatementIo& io, RunWindow& window);
+void execAudio(StatementIo& io, StatementHost& window);
 
 }

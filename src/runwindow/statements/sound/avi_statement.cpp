@@ -8,7 +8,8 @@
 #include "base/text.h"
 #include "forms/picture_box.h"
 #include "gfx/avi_writer.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/avi_codec_dialog.h"
@@ -30,13 +31,13 @@ AviRecording& recording()
     return state;
 }
 
-QImage frameImage(RunWindow& window, int picture)
+QImage frameImage(StatementHost& window, int picture)
 {
     forms::PictureBox* frame = pictureFrame(window, picture);
     return frame ? frame->surface().image() : QImage();
 }
 
-void open(StatementIo& io, RunWindow& window)
+void open(StatementIo& io, StatementHost& window)
 {
     AviRecording& r = recording();
     const auto v = io.numbers(2, true);
@@ -64,7 +65,7 @@ void open(StatementIo& io, RunWindow& window)
     const QImage first = frameImage(window, r.picture);
     bool opened = false;
     if (!first.isNull()) {
-        if (const auto codec = chooseAviCodec(&window))
+        if (const auto codec = chooseAviCodec(&window.form()))
             opened = r.writer.open(file, rate, first, *codec);
     }
     if (opened)
@@ -72,7 +73,7 @@ void open(StatementIo& io, RunWindow& window)
     io.storeNumber(opened ? 1 : 0);
 }
 
-void addFrame(StatementIo& io, RunWindow& window)
+void addFrame(StatementIo& io, StatementHost& window)
 {
     AviRecording& r = recording();
     if (!r.writer.isOpen()) {
@@ -93,7 +94,7 @@ void closeAviRecording()
     recording().writer.close();
 }
 
-void execAvi(StatementIo& io, RunWindow& window)
+void execAvi(StatementIo& io, StatementHost& window)
 {
     AviRecording& r = recording();
     const char option = io.option();

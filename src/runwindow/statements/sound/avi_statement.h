@@ -5,12 +5,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeAVI = 210;
 
-void execAvi(StatementIo& io, RunWindow& window);
+void execAvi(StatementIo& io, StatementHost& window);
 // Closes a video left open at the end of a run.
 void closeAviRecording();
 

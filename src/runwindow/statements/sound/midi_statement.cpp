@@ -94,7 +94,7 @@ struct Midi {
 
 }
 
-void execMidi(StatementIo& io, RunWindow&)
+void execMidi(StatementIo& io, StatementHost&)
 {
     Midi m { io };
     switch (io.option()) {

@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeMIDI = 124;
 
-void execMidi(StatementIo& io, RunWindow& window);
+void execMidi(StatementIo& io, StatementHost& window);
 
 }

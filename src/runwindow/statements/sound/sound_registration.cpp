@@ -17,15 +17,15 @@ namespace runwindow {
 void registerSoundStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeWAV, [](StatementIo& io, RunWindow& w) { execWav(io, w); });
+    on(opcodeWAV, [](StatementIo& io, StatementHost& w) { execWav(io, w); });
     engine.registerRunResource({ {}, {}, [] {
         audio::SndStop();
         audio::SndClose();
     } });
-    on(opcodeMIDI, [](StatementIo& io, RunWindow& w) { execMidi(io, w); });
-    on(opcodeAUDIO, [](StatementIo& io, RunWindow& w) { execAudio(io, w); });
-    on(opcodeVOCAL, [](StatementIo& io, RunWindow& w) { execVocal(io, w); });
-    on(opcodeAVI, [](StatementIo& io, RunWindow& w) { execAvi(io, w); });
+    on(opcodeMIDI, [](StatementIo& io, StatementHost& w) { execMidi(io, w); });
+    on(opcodeAUDIO, [](StatementIo& io, StatementHost& w) { execAudio(io, w); });
+    on(opcodeVOCAL, [](StatementIo& io, StatementHost& w) { execVocal(io, w); });
+    on(opcodeAVI, [](StatementIo& io, StatementHost& w) { execAvi(io, w); });
     engine.registerRunResource({ {}, {}, [] { closeAviRecording(); } });
     engine.registerRunResource({ [] { midiOutput().channelNotes = {}; }, [] { midiOutput().open = false; }, [] {
         MidiOutput& midi = midiOutput();

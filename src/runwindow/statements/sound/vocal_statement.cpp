@@ -4,7 +4,8 @@
 #include "base/number_text.h"
 
 #include "qttext/qt_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/speech_player.h"
 
@@ -17,9 +18,9 @@ namespace runwindow {
 namespace {
 
 // The speaker's place on the sheet, made hidden on first use.
-QFrame& speakerFrame(RunWindow& window)
+QFrame& speakerFrame(StatementHost& window)
 {
-    QWidget* sheet = window.sheet() ? static_cast<QWidget*>(window.sheet()) : static_cast<QWidget*>(&window);
+    QWidget* sheet = window.sheet() ? static_cast<QWidget*>(window.sheet()) : static_cast<QWidget*>(&window.form());
     auto* frame = sheet->findChild<QFrame*>("Parle", Qt::FindDirectChildrenOnly);
     if (!frame) {
         frame = new QFrame(sheet);
@@ -32,7 +33,7 @@ QFrame& speakerFrame(RunWindow& window)
 
 struct Vocal {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     QFrame& frame = speakerFrame(window);
 
     bool placeFromOperands()
@@ -63,18 +64,18 @@ struct Vocal {
 
 }
 
-SpeechPlayer& speaker(RunWindow& window)
+SpeechPlayer& speaker(StatementHost& window)
 {
-    auto* player = window.findChild<SpeechPlayer*>("speaker", Qt::FindDirectChildrenOnly);
+    auto* player = window.form().findChild<SpeechPlayer*>("speaker", Qt::FindDirectChildrenOnly);
     if (!player) {
         player = new SpeechPlayer;
-        player->setParent(&window);
+        player->setParent(&window.form());
         player->setObjectName("speaker");
     }
     return *player;
 }
 
-void execVocal(StatementIo& io, RunWindow& window)
+void execVocal(StatementIo& io, StatementHost& window)
 {
     Vocal v { io, window };
     switch (io.option()) {

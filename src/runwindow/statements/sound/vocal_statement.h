@@ -5,14 +5,14 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class SpeechPlayer;
 class StatementIo;
 
 constexpr int opcodeVOCAL = 118;
 
-void execVocal(StatementIo& io, RunWindow& window);
+void execVocal(StatementIo& io, StatementHost& window);
 // The speaker of the window, made on first use.
-SpeechPlayer& speaker(RunWindow& window);
+SpeechPlayer& speaker(StatementHost& window);
 
 }

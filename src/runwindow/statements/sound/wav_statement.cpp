@@ -14,7 +14,8 @@
 #include "controls/wave_viewer.h"
 #include "controls/xp_progress_bar.h"
 #include "gfx/color.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/wave_editor.h"
 
@@ -37,11 +38,11 @@ std::filesystem::path savePath(const StatementIo& io, const std::string& text)
 }
 
 // The run window's progress bar of the MP3 encoding, made on first use.
-controls::XpProgressBar& encodingBar(RunWindow& window)
+controls::XpProgressBar& encodingBar(StatementHost& window)
 {
-    if (auto* bar = dynamic_cast<controls::XpProgressBar*>(window.control("Blame")))
+    if (auto* bar = dynamic_cast<controls::XpProgressBar*>(window.form().control("Blame")))
         return *bar;
-    auto* bar = window.add<controls::XpProgressBar>("Blame");
+    auto* bar = window.form().add<controls::XpProgressBar>("Blame");
     bar->setObjectName(QStringLiteral("Blame"));
     // Its design height is 375 twips.
     bar->setProperty("Height", 375 / forms::twipsPerPixel);
@@ -51,7 +52,7 @@ controls::XpProgressBar& encodingBar(RunWindow& window)
 
 // The bar half as wide as the viewport and centred on it, or half as wide as
 // the window and centred in it while the viewport is hidden.
-void placeEncodingBar(RunWindow& window, controls::XpProgressBar& bar)
+void placeEncodingBar(StatementHost& window, controls::XpProgressBar& bar)
 {
     auto number = [](const forms::Control& c, const char* name) { return c.property(name).toInt(); };
     const int height = number(bar, "Height");
@@ -63,15 +64,15 @@ void placeEncodingBar(RunWindow& window, controls::XpProgressBar& bar)
         bar.setProperty("Top", number(*visual, "Top") + (number(*visual, "Height") - height) / 2);
         return;
     }
-    const int width = number(window, "ScaleWidth") / 2;
+    const int width = number(window.form(), "ScaleWidth") / 2;
     bar.setProperty("Width", width);
-    bar.setProperty("Left", (number(window, "ScaleWidth") - width) / 2);
-    bar.setProperty("Top", (number(window, "ScaleHeight") - height) / 2);
+    bar.setProperty("Left", (number(window.form(), "ScaleWidth") - width) / 2);
+    bar.setProperty("Top", (number(window.form(), "ScaleHeight") - height) / 2);
 }
 
 struct Wav {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     WaveEditor& editor;
     audio::SoundSlots& sounds = editor.sounds;
 
@@ -404,7 +405,7 @@ struct Wav {
 
 }
 
-void execWav(StatementIo& io, RunWindow& window)
+void execWav(StatementIo& io, StatementHost& window)
 {
     Wav w { io, window, waveEditor(window) };
     switch (io.option()) {

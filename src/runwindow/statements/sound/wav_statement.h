@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeWAV = 223;
 
-void execWav(StatementIo& io, RunWindow& window);
+void execWav(StatementIo& io, StatementHost& window);
 
 }

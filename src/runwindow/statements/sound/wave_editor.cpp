@@ -1,21 +1,22 @@
 #include "runwindow/statements/sound/wave_editor.h"
 
 #include "controls/wave_viewer.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/family_state.h"
 
 namespace runwindow {
 
-WaveEditor& waveEditor(RunWindow& window)
+WaveEditor& waveEditor(StatementHost& window)
 {
     return window.familyStates().get<WaveEditor>();
 }
 
-WaveViewer& WaveEditor::viewer(RunWindow& window, int v)
+WaveViewer& WaveEditor::viewer(StatementHost& window, int v)
 {
     if (!m_viewers.at(v)) {
-        QWidget* container = v < 2 ? static_cast<QWidget*>(&window) : static_cast<QWidget*>(window.sheet());
-        auto* viewer = new WaveViewer(container ? container : &window);
+        QWidget* container = v < 2 ? static_cast<QWidget*>(&window.form()) : static_cast<QWidget*>(window.sheet());
+        auto* viewer = new WaveViewer(container ? container : &window.form());
         viewer->setObjectName(QStringLiteral("Strgraphe%1").arg(v));
         viewer->slotSound = [this](int s) { return &sounds.slot(s); };
         viewer->stopPlayback = [this] { stop(); };
@@ -24,7 +25,7 @@ WaveViewer& WaveEditor::viewer(RunWindow& window, int v)
     return *m_viewers[v];
 }
 
-std::filesystem::path WaveEditor::playFile(const RunWindow& window)
+std::filesystem::path WaveEditor::playFile(const StatementHost& window)
 {
     return window.installFolder() / "temp" / "-son-.wav";
 }
@@ -34,10 +35,10 @@ void WaveEditor::stop()
     m_player.stop();
 }
 
-void WaveEditor::play(RunWindow& window, int v, const std::int16_t* values, std::int64_t count, controls::CursorSpan span)
+void WaveEditor::play(StatementHost& window, int v, const std::int16_t* values, std::int64_t count, controls::CursorSpan span)
 {
     m_playViewer = v;
-    m_player.play(&window, viewer(window, v), playFile(window), values, std::size_t(count), span, [&window] { window.pumpMessages(); });
+    m_player.play(&window.form(), viewer(window, v), playFile(window), values, std::size_t(count), span, [&window] { window.pumpMessages(); });
 }
 
 }

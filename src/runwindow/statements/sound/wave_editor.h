@@ -11,7 +11,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 using controls::WaveViewer;
 
 class WaveEditor {
@@ -19,16 +19,16 @@ public:
     audio::SoundSlots sounds;
 
     // Viewer v, made on first use: 0 and 1 on the fixed layer, 2 and 3 on the sheet.
-    WaveViewer& viewer(RunWindow& window, int v);
+    WaveViewer& viewer(StatementHost& window, int v);
     WaveViewer* existingViewer(int v) const { return m_viewers.at(v); }
 
     // Plays count values from start of the sound through the play file.
-    void play(RunWindow& window, int v, const std::int16_t* values, std::int64_t count, controls::CursorSpan span);
+    void play(StatementHost& window, int v, const std::int16_t* values, std::int64_t count, controls::CursorSpan span);
     // Stops the playback and hides its cursor.
     void stop();
     int playViewer() const { return m_playViewer; }
     std::int32_t playFrames() const { return m_player.clipFrames(); }
-    static std::filesystem::path playFile(const RunWindow& window);
+    static std::filesystem::path playFile(const StatementHost& window);
 
 private:
     std::array<WaveViewer*, 4> m_viewers {};
@@ -36,6 +36,6 @@ private:
     controls::WaveClipPlayer m_player;
 };
 
-WaveEditor& waveEditor(RunWindow& window);
+WaveEditor& waveEditor(StatementHost& window);
 
 }

@@ -1,6 +1,7 @@
 #include "runwindow/statements/sprites/deplacex_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sprites/mover.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 struct Deplacex {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     MoveSettings& m;
 
     void store(std::initializer_list<double> values)
@@ -124,7 +125,7 @@ struct Deplacex {
 
 }
 
-void execDeplacex(StatementIo& io, RunWindow& window)
+void execDeplacex(StatementIo& io, StatementHost& window)
 {
     Deplacex { io, window, moveSettings(window) }.run(io.option());
 }

@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeDEPLACEX = 167;
 
-void execDeplacex(StatementIo& io, RunWindow& window);
+void execDeplacex(StatementIo& io, StatementHost& window);
 
 }

@@ -1,7 +1,7 @@
 #include "runwindow/statements/sprites/interruption_statement.h"
 
 #include "runwindow/input/script_timers.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sprites/mover.h"
 #include "runwindow/statements/sprites/periodic_actions.h"
@@ -17,7 +17,7 @@ namespace {
 
 struct Interruption {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     PeriodicActions& p;
 
     forms::Timer& timer() { return window.timers().interruptions(); }
@@ -212,7 +212,7 @@ struct Interruption {
 
 }
 
-void execInterruption(StatementIo& io, RunWindow& window)
+void execInterruption(StatementIo& io, StatementHost& window)
 {
     Interruption { io, window, periodicActions(window) }.run(io.option());
 }

@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeINTERRUPTION = 174;
 
-void execInterruption(StatementIo& io, RunWindow& window);
+void execInterruption(StatementIo& io, StatementHost& window);
 
 }

@@ -1,7 +1,8 @@
 #include "runwindow/statements/sprites/mover.h"
 
 #include "runwindow/control_kind.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -26,14 +27,14 @@ struct Rect {
     }
 };
 
-forms::Control* controlOf(RunWindow& window, int kind, int index)
+forms::Control* controlOf(StatementHost& window, int kind, int index)
 {
     if (kind == 1)
         return pictureFrame(window, index);
     return window.element(kind == 0 ? kind::Vignette : kind::Obimage, index);
 }
 
-int familySize(RunWindow& window, int kind)
+int familySize(StatementHost& window, int kind)
 {
     if (kind == 1)
         return pictureFrameCount;
@@ -69,7 +70,7 @@ int bounded(int& next, int current, int size, int low, int high, int lowResult, 
     return result;
 }
 
-int moveControl(RunWindow& window, MoveSettings& m, int kind, bool commit, int index, int dx, int dy)
+int moveControl(StatementHost& window, MoveSettings& m, int kind, bool commit, int index, int dx, int dy)
 {
     forms::Control* c = controlOf(window, kind, index);
     if (!c)
@@ -121,7 +122,7 @@ int moveControl(RunWindow& window, MoveSettings& m, int kind, bool commit, int i
     return 0;
 }
 
-int moveSprite(RunWindow& window, MoveSettings& m, bool forceTest, bool commit, int n, int dx, int dy)
+int moveSprite(StatementHost& window, MoveSettings& m, bool forceTest, bool commit, int n, int dx, int dy)
 {
     SpriteFamily& family = spriteFamily(window);
     gfx::Sprite* s = family.usable(n);
@@ -167,14 +168,14 @@ int moveSprite(RunWindow& window, MoveSettings& m, bool forceTest, bool commit, 
 
 }
 
-int objectCount(RunWindow& window, int kind)
+int objectCount(StatementHost& window, int kind)
 {
     if (kind == 3)
         return std::max(0, static_cast<int>(spriteFamily(window).entries.size()) - 1);
     return familySize(window, kind);
 }
 
-void setMoveBounds(RunWindow& window, int which, int x1, int y1, int x2, int y2)
+void setMoveBounds(StatementHost& window, int which, int x1, int y1, int x2, int y2)
 {
     MoveSettings& m = moveSettings(window);
     const int offset = which == 1 ? 0 : window.pages().pageOffset;
@@ -185,12 +186,12 @@ void setMoveBounds(RunWindow& window, int which, int x1, int y1, int x2, int y2)
     m.values[static_cast<std::size_t>(first) + 3] = y2;
 }
 
-MoveSettings& moveSettings(RunWindow& window)
+MoveSettings& moveSettings(StatementHost& window)
 {
     return window.familyStates().get<MoveSettings>();
 }
 
-int moveObject(RunWindow& window, bool forceSpriteTest, int kind, bool commit, int index, int dx, int dy)
+int moveObject(StatementHost& window, bool forceSpriteTest, int kind, bool commit, int index, int dx, int dy)
 {
     MoveSettings& m = moveSettings(window);
     if (kind >= 0 && kind <= 2)

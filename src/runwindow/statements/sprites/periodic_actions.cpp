@@ -1,7 +1,8 @@
 #include "runwindow/statements/sprites/periodic_actions.h"
 
 #include "runwindow/input/script_timers.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/input/joystick_poll.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sprites/mover.h"
 #include "runwindow/statements/surfaces/sprite_family.h"
@@ -39,19 +40,19 @@ void applyStopAction(PeriodicActions& p, int s, int result)
     }
 }
 
-void callSlotProcedure(RunWindow& window, PeriodicActions& p, int s)
+void callSlotProcedure(StatementHost& window, PeriodicActions& p, int s)
 {
     const int key = static_cast<std::int16_t>(p.at(s, SlotProcedureKey)) / 10 * 10;
     if (key <= 0)
         return;
     p.currentSlot = s;
-    window.session().forward(key, static_cast<std::int16_t>(p.at(s, SlotProcedureArgument)));
+    window.runEventProcedure(key, static_cast<std::int16_t>(p.at(s, SlotProcedureArgument)));
     p.currentSlot = -1;
 }
 
 }
 
-PeriodicActions& periodicActions(RunWindow& window)
+PeriodicActions& periodicActions(StatementHost& window)
 {
     PeriodicActions& p = window.familyStates().get<PeriodicActions>();
     if (!p.timerHooked) {
@@ -61,7 +62,7 @@ PeriodicActions& periodicActions(RunWindow& window)
     return p;
 }
 
-void runInterruptionTick(RunWindow& window)
+void runInterruptionTick(StatementHost& window)
 {
     PeriodicActions& p = periodicActions(window);
     if (p.tickBusy)
@@ -100,7 +101,7 @@ void runInterruptionTick(RunWindow& window)
     p.tickBusy = false;
 }
 
-void advanceCellAnimation(RunWindow& window, int n)
+void advanceCellAnimation(StatementHost& window, int n)
 {
     if (n < 0 || n >= 32)
         return;

@@ -8,7 +8,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 enum SlotField : int {
     SlotEnabled, TargetKind, TargetIndex, StepX, StepY, StopAction, SlotProcedureKey, SlotProcedureArgument,
@@ -27,12 +27,12 @@ struct PeriodicActions {
 };
 
 // The window's slots; the first use hooks the ticks of its interruption timer.
-PeriodicActions& periodicActions(RunWindow& window);
+PeriodicActions& periodicActions(StatementHost& window);
 
 // One tick: every enabled slot moves its object, then the sprite stage goes to the screen.
-void runInterruptionTick(RunWindow& window);
+void runInterruptionTick(StatementHost& window);
 
 // The next cell of sprite n's animation (slot n), called by committed sprite moves.
-void advanceCellAnimation(RunWindow& window, int n);
+void advanceCellAnimation(StatementHost& window, int n);
 
 }

@@ -1,6 +1,6 @@
 #include "runwindow/statements/sprites/sprite_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sprites/mover.h"
@@ -27,7 +27,7 @@ QSize screenSize()
 
 struct SpriteStatement {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     SpriteFamily& family;
 
     // Stores the values in order, stopping at a failed store.
@@ -260,7 +260,7 @@ struct SpriteStatement {
 
 }
 
-void execSprite(StatementIo& io, RunWindow& window)
+void execSprite(StatementIo& io, StatementHost& window)
 {
     SpriteStatement { io, window, spriteFamily(window) }.run(io.option());
 }

@@ -5,11 +5,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeSPRITE = 150;
 
-void execSprite(StatementIo& io, RunWindow& window);
+void execSprite(StatementIo& io, StatementHost& window);
 
 }

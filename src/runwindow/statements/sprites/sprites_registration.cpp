@@ -13,9 +13,9 @@ namespace runwindow {
 void registerSpriteStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeSPRITE, [](StatementIo& io, RunWindow& w) { execSprite(io, w); });
-    on(opcodeDEPLACEX, [](StatementIo& io, RunWindow& w) { execDeplacex(io, w); });
-    on(opcodeINTERRUPTION, [](StatementIo& io, RunWindow& w) { execInterruption(io, w); });
+    on(opcodeSPRITE, [](StatementIo& io, StatementHost& w) { execSprite(io, w); });
+    on(opcodeDEPLACEX, [](StatementIo& io, StatementHost& w) { execDeplacex(io, w); });
+    on(opcodeINTERRUPTION, [](StatementIo& io, StatementHost& w) { execInterruption(io, w); });
 }
 
 }

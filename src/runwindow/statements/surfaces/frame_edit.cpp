@@ -2,7 +2,9 @@
 
 #include "base/number_text.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/sheet_pages.h"
+#include "forms/form.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
@@ -43,7 +45,7 @@ struct Room {
     double width, height, offset;
 };
 
-Room mouseRoom(RunWindow& window, int surface)
+Room mouseRoom(StatementHost& window, int surface)
 {
     if (surface == sheetTarget)
         return { number(window.viewport(), "Width"), number(window.viewport(), "Height"),
@@ -59,48 +61,48 @@ double nearest(double v)
 
 }
 
-FrameEditState& frameEditState(RunWindow& window)
+FrameEditState& frameEditState(StatementHost& window)
 {
     return window.familyStates().get<FrameEditState>();
 }
 
-void makeFrameDecorations(RunWindow& window)
+void makeFrameDecorations(StatementHost& window)
 {
     for (int f = 0; f < selectionCount; ++f) {
-        QWidget* container = f == sheetTarget ? window.sheet() : window.control("OPicture", f);
+        QWidget* container = f == sheetTarget ? window.sheet() : window.form().control("OPicture", f);
         if (!container)
             continue;
-        if (auto* shape = window.add<forms::Shape>(shapeArray, f, container)) {
+        if (auto* shape = window.form().add<forms::Shape>(shapeArray, f, container)) {
             shape->setVisible(false);
             shape->raise();
         }
         if (f == sheetTarget)
             continue;
         for (int line = 1; line <= 6; ++line)
-            if (auto* l = window.add<forms::Line>(lineArray(line), f, container)) {
+            if (auto* l = window.form().add<forms::Line>(lineArray(line), f, container)) {
                 l->setVisible(false);
                 l->raise();
             }
     }
 }
 
-forms::Control* selectionShape(RunWindow& window, int f)
+forms::Control* selectionShape(StatementHost& window, int f)
 {
     if (f < 0 || f >= selectionCount)
         return nullptr;
     pictureFrame(window, 0);
-    return window.control(shapeArray, f);
+    return window.form().control(shapeArray, f);
 }
 
-forms::Control* frameLine(RunWindow& window, int line, int f)
+forms::Control* frameLine(StatementHost& window, int line, int f)
 {
     if (line < 1 || line > 6 || f < 0 || f >= pictureFrameCount)
         return nullptr;
     pictureFrame(window, 0);
-    return window.control(lineArray(line), f);
+    return window.form().control(lineArray(line), f);
 }
 
-void layGuidesAlongSelection(RunWindow& window, int f)
+void layGuidesAlongSelection(StatementHost& window, int f)
 {
     const forms::Control* s = selectionShape(window, f);
     const forms::PictureBox* frame = pictureFrame(window, f);
@@ -115,7 +117,7 @@ void layGuidesAlongSelection(RunWindow& window, int f)
     setLine(frameLine(window, 6, f), right, 0, right, h);
 }
 
-bool pressForSelectionEdit(RunWindow& window)
+bool pressForSelectionEdit(StatementHost& window)
 {
     FrameEditState& state = frameEditState(window);
     if (state.mode == 0)
@@ -124,7 +126,7 @@ bool pressForSelectionEdit(RunWindow& window)
     return true;
 }
 
-void moveSelectionByMouse(RunWindow& window, int surface, int buttons, double x, double y)
+void moveSelectionByMouse(StatementHost& window, int surface, int buttons, double x, double y)
 {
     FrameEditState& state = frameEditState(window);
     forms::Control* s = selectionShape(window, surface);
@@ -156,7 +158,7 @@ void moveSelectionByMouse(RunWindow& window, int surface, int buttons, double x,
         layGuidesAlongSelection(window, surface);
 }
 
-EditRelease endSelectionEdit(RunWindow& window, int surface, int button)
+EditRelease endSelectionEdit(StatementHost& window, int surface, int button)
 {
     FrameEditState& state = frameEditState(window);
     state.pressed = false;

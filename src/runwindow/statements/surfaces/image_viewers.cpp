@@ -1,6 +1,7 @@
 #include "runwindow/statements/surfaces/image_viewers.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 
 #include "forms/picture_box.h"
 #include "forms/scroll_bar.h"
@@ -16,10 +17,10 @@ struct Viewer {
     forms::Control* horizontal = nullptr;
 };
 
-Viewer viewer(RunWindow& window, int v)
+Viewer viewer(StatementHost& window, int v)
 {
-    return { window.control("Strimage", v), window.control("OPicture", firstViewerFrame + v), window.control("VScroll2", v),
-        window.control("HScroll2", v) };
+    return { window.form().control("Strimage", v), window.form().control("OPicture", firstViewerFrame + v), window.form().control("VScroll2", v),
+        window.form().control("HScroll2", v) };
 }
 
 int shown(const forms::Control* c) { return c->isShownFlag() ? 1 : 0; }
@@ -29,26 +30,26 @@ int half(int difference) { return difference / 2; }
 
 }
 
-void makeImageViewers(RunWindow& window)
+void makeImageViewers(StatementHost& window)
 {
     for (int v = 0; v < imageViewerCount; ++v) {
-        QWidget* container = v == 0 ? window.client() : window.sheet();
-        auto* frame = window.add<forms::PictureBox>("Strimage", v, container);
+        QWidget* container = v == 0 ? window.form().client() : window.sheet();
+        auto* frame = window.form().add<forms::PictureBox>("Strimage", v, container);
         if (!frame)
             continue;
         frame->setProperty("BorderStyle", 0);
         frame->setProperty("ScaleMode", 3);
         frame->setVisible(false);
-        if (forms::Control* picture = window.control("OPicture", firstViewerFrame + v))
+        if (forms::Control* picture = window.form().control("OPicture", firstViewerFrame + v))
             picture->setParent(frame);
-        auto* vertical = window.add<forms::VScrollBar>("VScroll2", v, frame);
-        auto* horizontal = window.add<forms::HScrollBar>("HScroll2", v, frame);
+        auto* vertical = window.form().add<forms::VScrollBar>("VScroll2", v, frame);
+        auto* horizontal = window.form().add<forms::HScrollBar>("HScroll2", v, frame);
         for (forms::Control* bar : { static_cast<forms::Control*>(vertical), static_cast<forms::Control*>(horizontal) }) {
             bar->setVisible(false);
             // Scrolling moves the picture inside the viewer, the thumb's drag as well.
             const bool across = bar == horizontal;
             const auto follow = [&window, v, across, bar](forms::Event&) {
-                forms::Control* picture = window.control("OPicture", firstViewerFrame + v);
+                forms::Control* picture = window.form().control("OPicture", firstViewerFrame + v);
                 if (!picture || !window.firstActivationDone())
                     return;
                 const int value = bar->property("Value").toInt();
@@ -60,7 +61,7 @@ void makeImageViewers(RunWindow& window)
     }
 }
 
-void layOutImageViewer(RunWindow& window, int v)
+void layOutImageViewer(StatementHost& window, int v)
 {
     if (v < 0 || v >= imageViewerCount)
         return;

@@ -7,15 +7,15 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 constexpr int imageViewerCount = 5;
 constexpr int firstViewerFrame = 20;
 
 // Makes the viewers and their bars, and moves each viewer's frame into it.
-void makeImageViewers(RunWindow& window);
+void makeImageViewers(StatementHost& window);
 
 // Fits viewer v's scroll bars and the place of its picture to the picture's size.
-void layOutImageViewer(RunWindow& window, int v);
+void layOutImageViewer(StatementHost& window, int v);
 
 }

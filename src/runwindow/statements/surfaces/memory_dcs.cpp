@@ -1,11 +1,11 @@
 #include "runwindow/statements/surfaces/memory_dcs.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/family_state.h"
 
 namespace runwindow {
 
-MemoryDcs& memoryDcs(RunWindow& window)
+MemoryDcs& memoryDcs(StatementHost& window)
 {
     return window.familyStates().get<MemoryDcs>();
 }

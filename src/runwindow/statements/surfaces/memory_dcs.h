@@ -13,7 +13,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 struct MemoryDcs {
     std::vector<std::unique_ptr<gfx::GrowingBitmap>> entries = oneEmptySlot();
@@ -34,6 +34,6 @@ private:
     }
 };
 
-MemoryDcs& memoryDcs(RunWindow& window);
+MemoryDcs& memoryDcs(StatementHost& window);
 
 }

@@ -1,6 +1,7 @@
 #include "runwindow/statements/surfaces/picture_frames.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/surfaces/frame_edit.h"
 #include "runwindow/statements/surfaces/image_viewers.h"
 
@@ -12,11 +13,11 @@ namespace {
 
 constexpr const char* frameArray = "OPicture";
 
-void makeFrames(RunWindow& window)
+void makeFrames(StatementHost& window)
 {
     for (int n = 0; n < pictureFrameCount; ++n) {
         QWidget* container = window.sheet();
-        auto* frame = window.add<forms::PictureBox>(frameArray, n, container);
+        auto* frame = window.form().add<forms::PictureBox>(frameArray, n, container);
         if (!frame)
             continue;
         frame->setProperty("BorderStyle", 0);
@@ -30,16 +31,16 @@ void makeFrames(RunWindow& window)
 
 }
 
-forms::PictureBox* pictureFrame(RunWindow& window, int n)
+forms::PictureBox* pictureFrame(StatementHost& window, int n)
 {
     if (n < 0 || n >= pictureFrameCount)
         return nullptr;
-    if (!window.control(frameArray, n))
+    if (!window.form().control(frameArray, n))
         makeFrames(window);
-    return qobject_cast<forms::PictureBox*>(window.control(frameArray, n));
+    return qobject_cast<forms::PictureBox*>(window.form().control(frameArray, n));
 }
 
-forms::PictureBox* pictureTarget(RunWindow& window, int n)
+forms::PictureBox* pictureTarget(StatementHost& window, int n)
 {
     if (n == sheetTarget) {
         auto* sheet = qobject_cast<forms::PictureBox*>(window.sheet());

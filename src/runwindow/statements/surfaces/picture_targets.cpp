@@ -1,6 +1,7 @@
 #include "runwindow/statements/surfaces/picture_targets.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/surfaces/memory_dcs.h"
 #include "runwindow/statements/surfaces/pixel_buffers.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
@@ -18,7 +19,7 @@ ResolvedTarget resolveTarget(TargetTable table, long long n)
     return {};
 }
 
-DrawingTarget drawingTarget(RunWindow& window, TargetTable table, long long n)
+DrawingTarget drawingTarget(StatementHost& window, TargetTable table, long long n)
 {
     const ResolvedTarget resolved = resolveTarget(table, n);
     DrawingTarget t;
@@ -43,9 +44,9 @@ DrawingTarget drawingTarget(RunWindow& window, TargetTable table, long long n)
         onPictureBox(qobject_cast<forms::PictureBox*>(window.viewport()));
         break;
     case SurfaceKind::Window:
-        t.control = &window;
-        t.surface = &window.surface();
-        t.image = &window.surface().image();
+        t.control = &window.form();
+        t.surface = &window.form().surface();
+        t.image = &window.form().surface().image();
         break;
     case SurfaceKind::SpriteStage: {
         SpriteFamily& sprites = spriteFamily(window);

@@ -23,7 +23,7 @@ struct PixelArray;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 enum class SurfaceKind { None, Frame, Sheet, Window, Viewport, SpriteStage, MemoryDc, PixelBuffer };
 
@@ -84,6 +84,6 @@ struct DrawingTarget {
     explicit operator bool() const { return image || pixels; }
 };
 
-DrawingTarget drawingTarget(RunWindow& window, TargetTable table, long long n);
+DrawingTarget drawingTarget(StatementHost& window, TargetTable table, long long n);
 
 }

@@ -1,6 +1,6 @@
 #include "runwindow/statements/surfaces/pixel_buffers.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/family_state.h"
 
 #include "forms/picture_box.h"
@@ -38,7 +38,7 @@ void PixelBuffer::reload(gfx::PixelArray& array) const
         array = fresh;
 }
 
-PixelBuffers& pixelBuffers(RunWindow& window)
+PixelBuffers& pixelBuffers(StatementHost& window)
 {
     return window.familyStates().get<PixelBuffers>();
 }

@@ -14,7 +14,7 @@ class PictureBox;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 struct PixelBuffer {
     gfx::PixelArray pixels;
@@ -42,6 +42,6 @@ struct PixelBuffers {
 };
 
 // The window's buffers, made on first use.
-PixelBuffers& pixelBuffers(RunWindow& window);
+PixelBuffers& pixelBuffers(StatementHost& window);
 
 }

@@ -1,6 +1,6 @@
 #include "runwindow/statements/surfaces/sprite_family.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/family_state.h"
 
 #include "forms/picture_box.h"
@@ -43,7 +43,7 @@ void SpriteFamily::clear()
     target = nullptr;
 }
 
-SpriteFamily& spriteFamily(RunWindow& window)
+SpriteFamily& spriteFamily(StatementHost& window)
 {
     return window.familyStates().get<SpriteFamily>();
 }

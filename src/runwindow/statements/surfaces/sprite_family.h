@@ -18,7 +18,7 @@ class PictureBox;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 
 struct SpriteSlot {
     std::shared_ptr<gfx::SpriteSheet> sheet;
@@ -46,6 +46,6 @@ struct SpriteFamily {
     void clear();
 };
 
-SpriteFamily& spriteFamily(RunWindow& window);
+SpriteFamily& spriteFamily(StatementHost& window);
 
 }

@@ -54,7 +54,7 @@ struct InputBox : SheetStatement {
 
 }
 
-void execInputBox(StatementIo& io, RunWindow& window, Layer layer)
+void execInputBox(StatementIo& io, StatementHost& window, Layer layer)
 {
     InputBox box { { io, window, layer, layer == Layer::Sheet ? kind::Saisie : kind::SSaisie } };
     box.run(io.option());

@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeSAISIE = 228;
 constexpr int opcodeFSAISIE = 151;
 
-void execInputBox(StatementIo& io, RunWindow& window, Layer layer);
+void execInputBox(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -104,7 +104,7 @@ struct Label : SheetStatement {
 
 }
 
-void execLabel(StatementIo& io, RunWindow& window, Layer layer)
+void execLabel(StatementIo& io, StatementHost& window, Layer layer)
 {
     Label label { { io, window, layer, layer == Layer::Sheet ? kind::Label : kind::SkLabel } };
     label.run(io.option());

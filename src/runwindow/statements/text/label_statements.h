@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeLABEL = 44;
 constexpr int opcodeFLABEL = 86;
 
-void execLabel(StatementIo& io, RunWindow& window, Layer layer);
+void execLabel(StatementIo& io, StatementHost& window, Layer layer);
 
 }

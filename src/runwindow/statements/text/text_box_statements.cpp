@@ -151,7 +151,7 @@ struct TextBox : SheetStatement {
 
 }
 
-void execTextBox(StatementIo& io, RunWindow& window, Layer layer)
+void execTextBox(StatementIo& io, StatementHost& window, Layer layer)
 {
     TextBox box { { io, window, layer, layer == Layer::Sheet ? kind::Text : kind::FText } };
     box.run(io.option());

@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeTEXTE = 45;
 constexpr int opcodeFTEXTE = 87;
 
-void execTextBox(StatementIo& io, RunWindow& window, Layer layer);
+void execTextBox(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -13,12 +13,12 @@ namespace runwindow {
 void registerTextStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Sheet); });
-    on(opcodeFLABEL, [](StatementIo& io, RunWindow& w) { execLabel(io, w, Layer::Fixed); });
-    on(opcodeSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Sheet); });
-    on(opcodeFSAISIE, [](StatementIo& io, RunWindow& w) { execInputBox(io, w, Layer::Fixed); });
-    on(opcodeTEXTE, [](StatementIo& io, RunWindow& w) { execTextBox(io, w, Layer::Sheet); });
-    on(opcodeFTEXTE, [](StatementIo& io, RunWindow& w) { execTextBox(io, w, Layer::Fixed); });
+    on(opcodeLABEL, [](StatementIo& io, StatementHost& w) { execLabel(io, w, Layer::Sheet); });
+    on(opcodeFLABEL, [](StatementIo& io, StatementHost& w) { execLabel(io, w, Layer::Fixed); });
+    on(opcodeSAISIE, [](StatementIo& io, StatementHost& w) { execInputBox(io, w, Layer::Sheet); });
+    on(opcodeFSAISIE, [](StatementIo& io, StatementHost& w) { execInputBox(io, w, Layer::Fixed); });
+    on(opcodeTEXTE, [](StatementIo& io, StatementHost& w) { execTextBox(io, w, Layer::Sheet); });
+    on(opcodeFTEXTE, [](StatementIo& io, StatementHost& w) { execTextBox(io, w, Layer::Fixed); });
 }
 
 }

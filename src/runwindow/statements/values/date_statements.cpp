@@ -2,7 +2,8 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "forms/form.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "common/user_messages.h"
@@ -27,17 +28,17 @@ const char* controlName(DateKind kind, Layer layer)
 }
 
 template <class T>
-T* makeDateControl(RunWindow& window, const char* name, Layer layer)
+T* makeDateControl(StatementHost& window, const char* name, Layer layer)
 {
-    QWidget* container = layer == Layer::Sheet ? static_cast<QWidget*>(window.sheet()) : window.client();
-    T* control = window.add<T>(name, -1, container);
+    QWidget* container = layer == Layer::Sheet ? static_cast<QWidget*>(window.sheet()) : window.form().client();
+    T* control = window.form().add<T>(name, -1, container);
     control->setVisible(false);
     return control;
 }
 
 struct DateStatement {
     StatementIo& io;
-    RunWindow& window;
+    StatementHost& window;
     DateKind kind;
     Layer layer;
     forms::DateControl& control;
@@ -227,10 +228,10 @@ struct DateStatement {
 
 }
 
-forms::DateControl& dateControl(RunWindow& window, DateKind kind, Layer layer)
+forms::DateControl& dateControl(StatementHost& window, DateKind kind, Layer layer)
 {
     const char* name = controlName(kind, layer);
-    if (auto* existing = dynamic_cast<forms::DateControl*>(window.control(name)))
+    if (auto* existing = dynamic_cast<forms::DateControl*>(window.form().control(name)))
         return *existing;
     forms::DateControl* control = nullptr;
     if (kind == DateKind::Calendar) {
@@ -263,7 +264,7 @@ QDate dateFromText(const QString& text)
     return {};
 }
 
-void execDate(StatementIo& io, RunWindow& window, DateKind kind, Layer layer)
+void execDate(StatementIo& io, StatementHost& window, DateKind kind, Layer layer)
 {
     DateStatement statement { io, window, kind, layer, dateControl(window, kind, layer) };
     statement.run(io.option());

@@ -14,7 +14,7 @@ class DateControl;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeCALENDRIER = 102;
@@ -24,10 +24,10 @@ constexpr int opcodeFDATE = 110;
 
 enum class DateKind { Calendar, Picker };
 
-void execDate(StatementIo& io, RunWindow& window, DateKind kind, Layer layer);
+void execDate(StatementIo& io, StatementHost& window, DateKind kind, Layer layer);
 
 // The calendar or picker of a layer, made hidden the first time it is asked for.
-forms::DateControl& dateControl(RunWindow& window, DateKind kind, Layer layer);
+forms::DateControl& dateControl(StatementHost& window, DateKind kind, Layer layer);
 
 // Dates as text in the user's short date form, and back (an invalid date when the text is none).
 QString dateText(const QDate& date);

@@ -1,7 +1,7 @@
 #include "runwindow/statements/values/drawn_bar_statements.h"
 
 #include "base/number_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
@@ -141,7 +141,7 @@ double percentOfRange(double v, double low, double high)
     return 0;
 }
 
-void execDrawnBar(StatementIo& io, RunWindow& window, Layer layer)
+void execDrawnBar(StatementIo& io, StatementHost& window, Layer layer)
 {
     DrawnBar statement { { io, window, layer, layer == Layer::Sheet ? kind::Cpbar2 : kind::Cpbar } };
     statement.run(io.option());

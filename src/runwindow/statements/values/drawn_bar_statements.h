@@ -7,13 +7,13 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeFJAUGE2 = 187;
 constexpr int opcodeJAUGE2 = 188;
 
-void execDrawnBar(StatementIo& io, RunWindow& window, Layer layer);
+void execDrawnBar(StatementIo& io, StatementHost& window, Layer layer);
 
 // The percentage 0..100 that value v of the range (low, high) shows.
 double percentOfRange(double v, double low, double high);

@@ -143,7 +143,7 @@ double gaugePercent(double value, double max)
     return std::floor(value / m);
 }
 
-void execGauge(StatementIo& io, RunWindow& window, Layer layer)
+void execGauge(StatementIo& io, StatementHost& window, Layer layer)
 {
     Gauge statement { { io, window, layer, layer == Layer::Sheet ? kind::PBar : kind::PBarf } };
     statement.run(io.option());

@@ -6,13 +6,13 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeJAUGE = 58;
 constexpr int opcodeFJAUGE = 219;
 
-void execGauge(StatementIo& io, RunWindow& window, Layer layer);
+void execGauge(StatementIo& io, StatementHost& window, Layer layer);
 
 // The whole percentage a bar shows: value / (max / 100), rounded down.
 double gaugePercent(double value, double max);

@@ -98,7 +98,7 @@ int kindOf(Qt::Orientation orientation, Layer layer)
 
 }
 
-void execScrollBar(StatementIo& io, RunWindow& window, Qt::Orientation orientation, Layer layer)
+void execScrollBar(StatementIo& io, StatementHost& window, Qt::Orientation orientation, Layer layer)
 {
     ScrollBar statement { { io, window, layer, kindOf(orientation, layer) } };
     statement.run(io.option());

@@ -8,7 +8,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeSCROLLH = 76;
@@ -16,6 +16,6 @@ constexpr int opcodeSCROLLV = 77;
 constexpr int opcodeFSCROLLH = 132;
 constexpr int opcodeFSCROLLV = 204;
 
-void execScrollBar(StatementIo& io, RunWindow& window, Qt::Orientation orientation, Layer layer);
+void execScrollBar(StatementIo& io, StatementHost& window, Qt::Orientation orientation, Layer layer);
 
 }

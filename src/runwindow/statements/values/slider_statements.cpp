@@ -2,7 +2,7 @@
 
 #include "base/leading_number.h"
 #include "base/number_text.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
@@ -134,7 +134,7 @@ struct Slider : SheetStatement {
 
 }
 
-void execSlider(StatementIo& io, RunWindow& window, Layer layer)
+void execSlider(StatementIo& io, StatementHost& window, Layer layer)
 {
     Slider statement { { io, window, layer, layer == Layer::Sheet ? kind::Slide : kind::Slidef } };
     statement.run(io.option());

@@ -8,7 +8,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeSLIDER = 220;
@@ -18,6 +18,6 @@ constexpr int opcodeFSLIDER = 221;
 // system colour). 0 when the program starts; kept across runs.
 inline std::int32_t SliderSkinColor = 0;
 
-void execSlider(StatementIo& io, RunWindow& window, Layer layer);
+void execSlider(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -126,7 +126,7 @@ int kindOf(UpDownFamily family, Layer layer)
 
 }
 
-void execUpDown(StatementIo& io, RunWindow& window, UpDownFamily family, Layer layer)
+void execUpDown(StatementIo& io, StatementHost& window, UpDownFamily family, Layer layer)
 {
     UpDown statement { { io, window, layer, kindOf(family, layer) }, family };
     statement.run(io.option());

@@ -7,7 +7,7 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeBOUTONV = 134;
@@ -17,6 +17,6 @@ constexpr int opcodeFBOUTONH = 159;
 
 enum class UpDownFamily { WithWidth, HeightOnly };
 
-void execUpDown(StatementIo& io, RunWindow& window, UpDownFamily family, Layer layer);
+void execUpDown(StatementIo& io, StatementHost& window, UpDownFamily family, Layer layer);
 
 }

@@ -4,7 +4,7 @@
 #include "base/number_text.h"
 #include "kiv/engine/script_path.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
@@ -263,7 +263,7 @@ struct Grid : SheetStatement {
 
 }
 
-void execGrid(StatementIo& io, RunWindow& window, Layer layer)
+void execGrid(StatementIo& io, StatementHost& window, Layer layer)
 {
     Grid grid { { io, window, layer, layer == Layer::Sheet ? kind::Grid : kind::FGrid } };
     grid.run(io.option());

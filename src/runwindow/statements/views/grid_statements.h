@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeGRILLE = 57;
 constexpr int opcodeFGRILLE = 169;
 
-void execGrid(StatementIo& io, RunWindow& window, Layer layer);
+void execGrid(StatementIo& io, StatementHost& window, Layer layer);
 
 }

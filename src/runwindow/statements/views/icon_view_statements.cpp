@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/views/list_view_family.h"
@@ -141,7 +141,7 @@ struct IconViewStatement : ListViewFamily {
 
 }
 
-void execIconView(StatementIo& io, RunWindow& window, Layer layer)
+void execIconView(StatementIo& io, StatementHost& window, Layer layer)
 {
     IconViewStatement statement { { { io, window, layer, layer == Layer::Sheet ? kind::BureauV : kind::BureauVF } } };
     statement.run(io.option());

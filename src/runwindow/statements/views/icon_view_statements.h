@@ -7,12 +7,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeBUREAU = 104;
 constexpr int opcodeFBUREAU = 108;
 
-void execIconView(StatementIo& io, RunWindow& window, Layer layer);
+void execIconView(StatementIo& io, StatementHost& window, Layer layer);
 
 }

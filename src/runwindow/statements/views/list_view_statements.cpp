@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
@@ -162,7 +162,7 @@ struct ListViewStatement : ListViewFamily {
 
 }
 
-void execListView(StatementIo& io, RunWindow& window, Layer layer)
+void execListView(StatementIo& io, StatementHost& window, Layer layer)
 {
     ListViewStatement statement { { { io, window, layer, layer == Layer::Sheet ? kind::ListV : kind::ListVF } } };
     statement.run(io.option());

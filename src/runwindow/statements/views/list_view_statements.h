@@ -7,12 +7,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeCLASSEUR = 103;
 constexpr int opcodeFCLASSEUR = 107;
 
-void execListView(StatementIo& io, RunWindow& window, Layer layer);
+void execListView(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -3,8 +3,7 @@
 #include "base/number_text.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_session.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/lists/image_list_choice.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
@@ -17,12 +16,12 @@ namespace runwindow {
 
 namespace {
 
-std::vector<ToolboxRecord>& recordsOf(RunWindow& window, int kind)
+std::vector<ToolboxRecord>& recordsOf(StatementHost& window, int kind)
 {
     return kind == kind::ListB ? window.pool().sideArrays().listB : window.pool().sideArrays().flistB;
 }
 
-ToolboxRecord* recordOf(RunWindow& window, int kind, int index)
+ToolboxRecord* recordOf(StatementHost& window, int kind, int index)
 {
     auto& records = recordsOf(window, kind);
     if (index < 0)
@@ -312,13 +311,13 @@ struct ToolboxStatement : SheetStatement {
 
 }
 
-void execToolboxBar(StatementIo& io, RunWindow& window, Layer layer)
+void execToolboxBar(StatementIo& io, StatementHost& window, Layer layer)
 {
     ToolboxStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::ListB : kind::FlistB } };
     statement.run(io.option());
 }
 
-void toolboxBarClicked(RunWindow& window, int kind, forms::Control& source, const forms::Event& event)
+void toolboxBarClicked(StatementHost& window, int kind, forms::Control& source, const forms::Event& event)
 {
     auto* b = dynamic_cast<controls::ToolboxBar*>(&source);
     ToolboxRecord* r = recordOf(window, kind, source.index());
@@ -335,7 +334,7 @@ void toolboxBarClicked(RunWindow& window, int kind, forms::Control& source, cons
         r->itemText2.clear();
         r->itemText1.clear();
         r->itemNumber = 0;
-        window.session().forwardTag(entry->tag);
+        window.runTagProcedure(entry->tag);
         return;
     }
     const int i = event.args.size() > 1 ? event.args[1].toInt() : 0;
@@ -346,7 +345,7 @@ void toolboxBarClicked(RunWindow& window, int kind, forms::Control& source, cons
     r->itemText1 = it->caption;
     r->itemNumber = static_cast<std::int16_t>(i);
     if (it->enabled)
-        window.session().forwardTag(it->tag);
+        window.runTagProcedure(it->tag);
 }
 
 }

@@ -12,16 +12,16 @@ struct Event;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeBARRE = 136;
 constexpr int opcodeFBARRE = 137;
 
-void execToolboxBar(StatementIo& io, RunWindow& window, Layer layer);
+void execToolboxBar(StatementIo& io, StatementHost& window, Layer layer);
 
 // A click on a bar or an item of element `source` of ListB or FlistB: records it, then runs the
 // bar's or the item's procedure.
-void toolboxBarClicked(RunWindow& window, int kind, forms::Control& source, const forms::Event& event);
+void toolboxBarClicked(StatementHost& window, int kind, forms::Control& source, const forms::Event& event);
 
 }

@@ -2,7 +2,8 @@
 
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
+#include "runwindow/control_pool.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/views/view_create.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr double highestPicture = 255;
 
-TreeSide* sideOf(RunWindow& window, int kind, int index)
+TreeSide* sideOf(StatementHost& window, int kind, int index)
 {
     auto& sides = kind == kind::Tree ? window.pool().sideArrays().tree : window.pool().sideArrays().fTree;
     return index >= 0 && static_cast<std::size_t>(index) < sides.size() ? &sides[static_cast<std::size_t>(index)] : nullptr;
@@ -212,13 +213,13 @@ struct TreeView : SheetStatement {
 
 }
 
-void execTreeView(StatementIo& io, RunWindow& window, Layer layer)
+void execTreeView(StatementIo& io, StatementHost& window, Layer layer)
 {
     TreeView tree { { io, window, layer, layer == Layer::Sheet ? kind::Tree : kind::FTree } };
     tree.run(io.option());
 }
 
-std::string treeClickTag(RunWindow& window, int kind, const forms::Control& tree)
+std::string treeClickTag(StatementHost& window, int kind, const forms::Control& tree)
 {
     const TreeSide* side = sideOf(window, kind, tree.index());
     if (!side || side->nodeTagMode != 1)

@@ -10,17 +10,17 @@ class Control;
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 struct TreeSide;
 
 constexpr int opcodeCOLLECTION = 101;
 constexpr int opcodeFCOLLECTION = 106;
 
-void execTreeView(StatementIo& io, RunWindow& window, Layer layer);
+void execTreeView(StatementIo& io, StatementHost& window, Layer layer);
 
 // The tag a click on tree element `index` forwards: the selected node's in node mode (empty when
 // none is selected), else the tree's own.
-std::string treeClickTag(RunWindow& window, int kind, const forms::Control& tree);
+std::string treeClickTag(StatementHost& window, int kind, const forms::Control& tree);
 
 }

@@ -2,7 +2,7 @@
 
 #include "kiv/engine/script_path.h"
 #include "runwindow/handler_tag.h"
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/lists/image_list_choice.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -11,7 +11,7 @@
 
 namespace runwindow {
 
-void bindViewImages(const RunWindow& window, controls::ListView* view, double number)
+void bindViewImages(const StatementHost& window, controls::ListView* view, double number)
 {
     const int choice = imageListChoice(window, number);
     setProperty(view, "ImageList", choice);

@@ -15,16 +15,16 @@ namespace runwindow {
 void registerViewStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeCOLLECTION, [](StatementIo& io, RunWindow& w) { execTreeView(io, w, Layer::Sheet); });
-    on(opcodeFCOLLECTION, [](StatementIo& io, RunWindow& w) { execTreeView(io, w, Layer::Fixed); });
-    on(opcodeCLASSEUR, [](StatementIo& io, RunWindow& w) { execListView(io, w, Layer::Sheet); });
-    on(opcodeBARRE, [](StatementIo& io, RunWindow& w) { execToolboxBar(io, w, Layer::Sheet); });
-    on(opcodeFBARRE, [](StatementIo& io, RunWindow& w) { execToolboxBar(io, w, Layer::Fixed); });
-    on(opcodeFCLASSEUR, [](StatementIo& io, RunWindow& w) { execListView(io, w, Layer::Fixed); });
-    on(opcodeBUREAU, [](StatementIo& io, RunWindow& w) { execIconView(io, w, Layer::Sheet); });
-    on(opcodeFBUREAU, [](StatementIo& io, RunWindow& w) { execIconView(io, w, Layer::Fixed); });
-    on(opcodeGRILLE, [](StatementIo& io, RunWindow& w) { execGrid(io, w, Layer::Sheet); });
-    on(opcodeFGRILLE, [](StatementIo& io, RunWindow& w) { execGrid(io, w, Layer::Fixed); });
+    on(opcodeCOLLECTION, [](StatementIo& io, StatementHost& w) { execTreeView(io, w, Layer::Sheet); });
+    on(opcodeFCOLLECTION, [](StatementIo& io, StatementHost& w) { execTreeView(io, w, Layer::Fixed); });
+    on(opcodeCLASSEUR, [](StatementIo& io, StatementHost& w) { execListView(io, w, Layer::Sheet); });
+    on(opcodeBARRE, [](StatementIo& io, StatementHost& w) { execToolboxBar(io, w, Layer::Sheet); });
+    on(opcodeFBARRE, [](StatementIo& io, StatementHost& w) { execToolboxBar(io, w, Layer::Fixed); });
+    on(opcodeFCLASSEUR, [](StatementIo& io, StatementHost& w) { execListView(io, w, Layer::Fixed); });
+    on(opcodeBUREAU, [](StatementIo& io, StatementHost& w) { execIconView(io, w, Layer::Sheet); });
+    on(opcodeFBUREAU, [](StatementIo& io, StatementHost& w) { execIconView(io, w, Layer::Fixed); });
+    on(opcodeGRILLE, [](StatementIo& io, StatementHost& w) { execGrid(io, w, Layer::Sheet); });
+    on(opcodeFGRILLE, [](StatementIo& io, StatementHost& w) { execGrid(io, w, Layer::Fixed); });
 }
 
 }

@@ -1,6 +1,6 @@
 #include "runwindow/statements/web/browser_statements.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
@@ -32,7 +32,7 @@ struct SharedAddress {
     std::string address;
 };
 
-std::string& sharedAddress(RunWindow& window)
+std::string& sharedAddress(StatementHost& window)
 {
     auto& state = window.familyStates().get<SharedAddress>();
     if (!state.set) {
@@ -49,7 +49,7 @@ struct BrowserFolder {
     std::shared_ptr<const base::ConfinedFolder> folder;
 };
 
-std::function<bool(const QString&)> insideInstallFolder(RunWindow& window)
+std::function<bool(const QString&)> insideInstallFolder(StatementHost& window)
 {
     auto& state = window.familyStates().get<BrowserFolder>();
     if (!state.folder)
@@ -59,7 +59,7 @@ std::function<bool(const QString&)> insideInstallFolder(RunWindow& window)
     };
 }
 
-web::WebView* viewOf(RunWindow& window, forms::Control* element)
+web::WebView* viewOf(StatementHost& window, forms::Control* element)
 {
     auto* browser = dynamic_cast<WebBrowserControl*>(element);
     if (!browser)
@@ -267,7 +267,7 @@ struct BrowserStatement : SheetStatement {
 
 }
 
-void execBrowser(StatementIo& io, RunWindow& window, Layer layer)
+void execBrowser(StatementIo& io, StatementHost& window, Layer layer)
 {
     const char option = io.option();
     BrowserStatement { { io, window, layer, layer == Layer::Sheet ? WebKind : WWebKind } }.run(option);

@@ -6,12 +6,12 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeNAVIGATEUR = 56;
 constexpr int opcodeFNAVIGATEUR = 144;
 
-void execBrowser(StatementIo& io, RunWindow& window, Layer layer);
+void execBrowser(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -1,6 +1,6 @@
 #include "runwindow/statements/web/html_editor_statement.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
@@ -250,7 +250,7 @@ struct HtmlEditorStatement : SheetStatement {
 
 }
 
-void execWysiwyg(StatementIo& io, RunWindow& window)
+void execWysiwyg(StatementIo& io, StatementHost& window)
 {
     const char option = io.option();
     HtmlEditorStatement { { io, window, Layer::Sheet, DhtmlKind } }.run(option);

@@ -4,11 +4,11 @@
 
 namespace runwindow {
 
-class RunWindow;
+class StatementHost;
 class StatementIo;
 
 constexpr int opcodeWYSIWYG = 80;
 
-void execWysiwyg(StatementIo& io, RunWindow& window);
+void execWysiwyg(StatementIo& io, StatementHost& window);
 
 }

@@ -12,9 +12,9 @@ namespace runwindow {
 void registerWebStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeNAVIGATEUR, [](StatementIo& io, RunWindow& w) { execBrowser(io, w, Layer::Sheet); });
-    on(opcodeFNAVIGATEUR, [](StatementIo& io, RunWindow& w) { execBrowser(io, w, Layer::Fixed); });
-    on(opcodeWYSIWYG, [](StatementIo& io, RunWindow& w) { execWysiwyg(io, w); });
+    on(opcodeNAVIGATEUR, [](StatementIo& io, StatementHost& w) { execBrowser(io, w, Layer::Sheet); });
+    on(opcodeFNAVIGATEUR, [](StatementIo& io, StatementHost& w) { execBrowser(io, w, Layer::Fixed); });
+    on(opcodeWYSIWYG, [](StatementIo& io, StatementHost& w) { execWysiwyg(io, w); });
 }
 
 }

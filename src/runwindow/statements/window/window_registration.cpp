@@ -3,7 +3,8 @@
 
 #include "runwindow/statements/window/window_registration.h"
 
-#include "runwindow/statements/window_statement.h"
+#include "runwindow/statements/engine_statement_io.h"
+#include "runwindow/run_window.h"
 #include "runwindow/statements/window/box_statement.h"
 #include "runwindow/statements/window/calculator_statement.h"
 #include "runwindow/statements/window/menu_statement.h"
@@ -14,9 +15,29 @@
 
 namespace runwindow {
 
+namespace {
+
+// The window's own statements take the whole window; without a run window they fail with error 1.
+using WholeWindowStatement = void (*)(StatementIo& io, RunWindow& window);
+
+void registerWholeWindowStatement(kiv::Engine& engine, int opcode, WholeWindowStatement run)
+{
+    engine.registerStatement(opcode, [run](kiv::Engine& e) {
+        auto* window = dynamic_cast<RunWindow*>(e.RunWindow);
+        if (!window) {
+            e.fail(1);
+            return;
+        }
+        EngineStatementIo io(e);
+        run(io, *window);
+    });
+}
+
+}
+
 void registerWindowStatements(kiv::Engine& engine)
 {
-    const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
+    const auto on = [&engine](int opcode, WholeWindowStatement run) { registerWholeWindowStatement(engine, opcode, run); };
     on(opcodePAGE, [](StatementIo& io, RunWindow& w) { execPage(io, w); });
     on(opcodeMENU, [](StatementIo& io, RunWindow& w) { execMenu(io, w); });
     on(opcodeBOX, [](StatementIo& io, RunWindow& w) { execBox(io, w); });

@@ -1,5 +1,6 @@
 #include "window_program.h"
 
+#include "runwindow/statements/engine_statement_io.h"
 #include "runwindow/statements/pictures/album_pages.h"
 
 #include "forms/control.h"

@@ -1,0 +1,40 @@
+#pragma once
+
+// The operands of the run window's statements read and written on the Kiv engine.
+
+#include "runwindow/statements/statement_io.h"
+
+namespace kiv {
+class Engine;
+}
+
+namespace runwindow {
+
+class EngineStatementIo : public StatementIo {
+public:
+    explicit EngineStatementIo(kiv::Engine& engine)
+        : m_engine(engine)
+    {
+    }
+
+    char option() override;
+    std::optional<std::vector<double>> numbers(int count, bool truncate) override;
+    std::optional<double> number() override;
+    std::optional<std::string> text() override;
+    bool storeNumber(double value) override;
+    bool storeText(const std::string& value) override;
+    bool storeTextAppended(const std::string& tail) override;
+    bool refusedInRestrictedMode() override;
+    bool inRestrictedMode() const override;
+    std::string runningProgramPath() const override;
+    std::filesystem::path filePath(std::string_view text) const override;
+    std::string numberShown(double value) const override;
+    int numberDecimals() const override;
+    double angleToRadians() const override;
+    void runAfterStatement(std::int16_t key, std::int16_t argument) override;
+
+private:
+    kiv::Engine& m_engine;
+};
+
+}
