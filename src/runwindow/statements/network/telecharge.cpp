@@ -145,9 +145,10 @@ void execTelecharge(kiv::Engine& engine, RunWindow* window)
         const auto path = address ? in.trimmedText() : std::nullopt;
         if (!path)
             return;
-        const fs::path file = kiv::scriptPath(engine, *path);
-        if (!file.empty())
-            downloadToFile(engine, *address, file);
+        // The answer is written beside the file opened inside the install folder and renamed over it.
+        std::string bytes;
+        if (!kiv::scriptPath(engine, *path).empty() && download(engine, *address, bytes))
+            kiv::writeScriptFile(engine, *path, bytes);
         break;
     }
     case 'F': {
