@@ -136,7 +136,7 @@ void FileManagement::run(char option)
         const auto p = found(*path, option == 'A' ? Filter::Folder : Filter::Normal);
         bool result = false;
         if (!p.empty())
-            result = option == 'A' ? files::isPlainFolder(m_engine, p) : !(files::attributes(m_engine, p) & 16);
+            result = option == 'A' ? files::isPlainFolder(m_engine, p) : !(files::attributes(m_engine, reachable(*path)) & 16);
         m_in.storeNumber(result ? 1 : 0);
         break;
     }

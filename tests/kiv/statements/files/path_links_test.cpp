@@ -6,6 +6,7 @@
 #include "program_run.h"
 
 #include "base/replacing_file.h"
+#include "support/folder_swapper.h"
 
 #include <atomic>
 #include <fstream>
@@ -74,31 +75,6 @@ private:
         struct stat status {};
         return ::stat(file.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
     }
-};
-
-// A folder bascule inside, exchanged again and again with a link to the folder outside
-// while it lives.
-class FolderSwapper {
-public:
-    FolderSwapper(const fs::path& folder, const fs::path& outside)
-    {
-        fs::create_directory_symlink(outside, folder / "bascule-lien");
-        m_thread = std::thread([this, name = (folder / "bascule").string(), other = (folder / "bascule-lien").string()] {
-            while (!m_done)
-                ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
-        });
-    }
-    ~FolderSwapper()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-    FolderSwapper(const FolderSwapper&) = delete;
-    FolderSwapper& operator=(const FolderSwapper&) = delete;
-
-private:
-    std::atomic<bool> m_done { false };
-    std::thread m_thread;
 };
 
 TEST_F(PathLinks, AHardLinkToAFileOutsideIsReadButNeverWritten)
@@ -226,8 +202,8 @@ TEST_F(PathLinks, StatementsNeverFollowAFolderLinkSwappedIn)
         { "read-only", "\tRFICHIER(E,bascule/sentinelle.txt,0)\n", nullptr },
         { "program file", "\tCODE(Q,1,x=2)\n\tCODE(S,bascule/prog,1,s)\n", nullptr },
         // The sentinel outside is 12 bytes, the one inside 8; the folder outside holds one text file, inside two.
-        { "size", "\tRFICHIER(A,bascule/sentinelle.txt,a)\n\tSI(W,a=12,t=t+1)\n", "t=0" },
-        { "count", "\tRFICHIER(C,bascule,txt,c)\n\tSI(W,c=1,t=t+1)\n", "t=0" },
+        { "size", "\tRFICHIER(A,bascule/sentinelle.txt,a)\n\tSI(T,a=12)\n\t\tt=t+1\n\tSI(F)\n\tSI(T,a=8)\n\t\td=d+1\n\tSI(F)\n", "t=0" },
+        { "count", "\tRFICHIER(C,bascule,txt,c)\n\tSI(T,c=1)\n\t\tt=t+1\n\tSI(F)\n\tSI(T,c=2)\n\t\td=d+1\n\tSI(F)\n", "t=0" },
     };
     for (const Case& c : cases) {
         std::error_code ignored;
@@ -238,12 +214,13 @@ TEST_F(PathLinks, StatementsNeverFollowAFolderLinkSwappedIn)
         std::ofstream(m_folder / "source.txt") << "source\r\n";
         std::string report;
         {
-            const FolderSwapper swapper(m_folder, m_outside);
-            report = run("t=0\nREPETE(I,2000)\n" + std::string(c.body) + "REPETE(B)\n");
+            const qaros::test::FolderSwapper swapper(m_folder, m_outside);
+            report = run("t=0\nd=0\nREPETE(I,2000)\n" + std::string(c.body) + "REPETE(B)\n");
         }
         expectOutsideUntouched(c.name);
         if (c.answer) {
             EXPECT_TRUE(holds(report, c.answer)) << c.name << "\n" << report;
+            EXPECT_FALSE(holds(report, "d=0")) << c.name << ": the folder inside was never reached\n" << report;
         }
     }
 }
