@@ -1,8 +1,8 @@
 #pragma once
 
-// A folder "bascule" inside a folder, exchanged again and again with a link to another
-// folder while the swapper lives; each exchange is whole, so at any moment "bascule" is
-// either the folder or the link.
+// A folder exchanged again and again with a link to another folder while the swapper
+// lives; each exchange is whole, so at any moment the folder's name names either the
+// folder or the link (made beside it, its name ending in "-lien").
 
 #include <atomic>
 #include <filesystem>
@@ -16,10 +16,11 @@ namespace qaros::test {
 
 class FolderSwapper {
 public:
-    FolderSwapper(const std::filesystem::path& folder, const std::filesystem::path& linkedTo)
+    FolderSwapper(const std::filesystem::path& swapped, const std::filesystem::path& linkedTo)
     {
-        std::filesystem::create_directory_symlink(linkedTo, folder / "bascule-lien");
-        m_thread = std::thread([this, name = (folder / "bascule").string(), other = (folder / "bascule-lien").string()] {
+        const std::string link = swapped.string() + "-lien";
+        std::filesystem::create_directory_symlink(linkedTo, link);
+        m_thread = std::thread([this, name = swapped.string(), other = link] {
             while (!m_done)
                 ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
         });

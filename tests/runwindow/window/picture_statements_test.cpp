@@ -383,7 +383,7 @@ TEST_F(Pictures, APictureIsNeverLoadedThroughAFolderLinkSwappedIn)
     }
     run.engine.InstallFolder = folder;
     {
-        const qaros::test::FolderSwapper swapper(folder, outside);
+        const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
         ASSERT_TRUE(start({ block({ "!\tKIV", "PAGE(A,640,480)", "t=0", "d=0", "REPETE(I,1500)", "\tBITMAP(H,bascule/photo \xE9t\xE9.png,w,h)", "\tSI(T,w=3)", "\t\tt=t+1",
             "\tSI(F)", "\tBITMAP(H,BASCULE/PHOTO \xC9T\xC9.cbm,w,h)", "\tSI(T,w=3)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,w=2)", "\t\td=d+1",
             "\tSI(F)", "REPETE(B)" }) }))

@@ -95,7 +95,7 @@ void putPicture(kiv::Engine& engine, RunWindow* window, std::string_view array, 
         return;
     std::error_code error;
     if (window && fs::exists(file, error))
-        window->setControlPicture(array, element, file);
+        window->setControlPicture(array, element, kiv::openFoundFile(engine, file), file);
     removeFile(file);
 }
 

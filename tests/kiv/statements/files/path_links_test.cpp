@@ -214,7 +214,7 @@ TEST_F(PathLinks, StatementsNeverFollowAFolderLinkSwappedIn)
         std::ofstream(m_folder / "source.txt") << "source\r\n";
         std::string report;
         {
-            const qaros::test::FolderSwapper swapper(m_folder, m_outside);
+            const qaros::test::FolderSwapper swapper(m_folder / "bascule", m_outside);
             report = run("t=0\nd=0\nREPETE(I,2000)\n" + std::string(c.body) + "REPETE(B)\n");
         }
         expectOutsideUntouched(c.name);
