@@ -201,6 +201,7 @@ TEST_F(PathLinks, StatementsNeverFollowAFolderLinkSwappedIn)
         { "new folder", "\tGFICHIER(D,bascule/neuf)\n\tGFICHIER(E,bascule/neuf,e)\n", nullptr },
         { "read-only", "\tRFICHIER(E,bascule/sentinelle.txt,0)\n", nullptr },
         { "program file", "\tCODE(Q,1,x=2)\n\tCODE(S,bascule/prog,1,s)\n", nullptr },
+        { "bases file", "\tMICROBASE(M,0,0,bascule/Base \xC9t\xE9.mic,m)\n", nullptr },
         // The sentinel outside is 12 bytes, the one inside 8; the folder outside holds one text file, inside two.
         { "size", "\tRFICHIER(A,bascule/sentinelle.txt,a)\n\tSI(T,a=12)\n\t\tt=t+1\n\tSI(F)\n\tSI(T,a=8)\n\t\td=d+1\n\tSI(F)\n", "t=0" },
         { "count", "\tRFICHIER(C,bascule,txt,c)\n\tSI(T,c=1)\n\t\tt=t+1\n\tSI(F)\n\tSI(T,c=2)\n\t\td=d+1\n\tSI(F)\n", "t=0" },
