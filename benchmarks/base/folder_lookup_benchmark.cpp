@@ -8,6 +8,7 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "kiv/engine/engine.h"
 #include "kiv/statements/files/file_lookup.h"
 
 #include <fcntl.h>
@@ -65,8 +66,10 @@ int main()
         std::printf("%6d files: first lookup %8.0f us, then a missing name %5.2f us per lookup, a name in another case "
                     "%5.2f us per lookup; reading the folder per lookup %9.2f us (ratio %.4f)\n",
             count, first, missing, otherCase, scan, missing / scan);
+        kiv::Engine engine;
+        engine.InstallFolder = root;
         const auto listStart = std::chrono::steady_clock::now();
-        const auto listed = kiv::files::listEntries(root, "*.txt", kiv::files::Filter::Normal);
+        const auto listed = kiv::files::listEntries(engine, root, "*.txt", kiv::files::Filter::Normal);
         const double listing = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - listStart).count();
         std::printf("%6d files: listing the folder %5.2f us per entry\n", count, listing / count);
         found += int(listed.size()) == count ? 0 : -1;

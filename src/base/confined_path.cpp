@@ -94,6 +94,8 @@ int openFlags(OpenFor use, IfMissing missing)
         return O_WRONLY | O_APPEND | create;
     case OpenFor::Updating:
         return O_RDWR | create;
+    case OpenFor::Facts:
+        return O_PATH;
     }
     return O_RDONLY;
 }
@@ -294,7 +296,7 @@ FileDescriptor ConfinedFolder::openRelative(const std::optional<fs::path>& relat
         errno = found.error;
         return {};
     }
-    if (use != OpenFor::Reading) {
+    if (use != OpenFor::Reading && use != OpenFor::Facts) {
         struct stat status {};
         if (::fstat(found.file.get(), &status) != 0)
             return {};
@@ -310,7 +312,16 @@ FileDescriptor ConfinedFolder::openRelative(const std::optional<fs::path>& relat
 
 ConfinedEntry ConfinedFolder::openEntry(const fs::path& start, TextView text) const
 {
-    const auto relative = relativeFromText(start, text.bytes());
+    return entryRelative(relativeFromText(start, text.bytes()));
+}
+
+ConfinedEntry ConfinedFolder::entryOnDisk(const fs::path& path) const
+{
+    return entryRelative(m_folder && !path.empty() ? relativeOnDisk(path) : std::nullopt);
+}
+
+ConfinedEntry ConfinedFolder::entryRelative(const std::optional<fs::path>& relative) const
+{
     const std::string name = relative ? pathUtf8(relative->filename()).bytes() : std::string();
     if (name.empty() || name == "." || name == "..")
         return {};

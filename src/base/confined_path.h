@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
 
@@ -27,6 +28,7 @@ enum class OpenFor {
     Writing, // emptied once open
     Appending,
     Updating, // reading and writing
+    Facts, // O_PATH: for fstat, and as the folder of the *at() calls
 };
 enum class IfMissing { Fail, Create };
 
@@ -35,6 +37,14 @@ struct ConfinedEntry {
     FileDescriptor folder; // O_PATH; none when the name is refused
     std::string name; // the name on disk
     std::filesystem::path path; // the whole path, as path() gives it
+};
+
+// An entry of a folder listed beneath the root.
+struct ConfinedListing {
+    enum class Kind { Other, File, Folder };
+    std::filesystem::path name; // as on disk
+    Kind kind = Kind::Other; // of what a link leads to inside the root; Other for one leading outside
+    bool writable = false; // the user may write it
 };
 
 class ConfinedFolder {
@@ -63,6 +73,21 @@ public:
     // file's name in it: the existing entry's, whatever its case, else as written.
     ConfinedEntry openEntry(const std::filesystem::path& start, TextView text) const;
 
+    // openEntry() for a path as it is on disk.
+    ConfinedEntry entryOnDisk(const std::filesystem::path& path) const;
+
+    // The entries of the folder at a path on disk, opened beneath the root, in
+    // listing order; none when it cannot be opened or is no folder.
+    std::vector<ConfinedListing> listOnDisk(const std::filesystem::path& folder) const;
+    // Renames one entry to another, paths on disk: an existing entry is never
+    // replaced, except by itself under another letter case. 0, else an error number.
+    int renameOnDisk(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    // Removes the file at a path on disk (a link itself, never what it leads
+    // to); false for a folder, or when it fails.
+    bool removeFileOnDisk(const std::filesystem::path& path) const;
+    // Makes the folder at a path on disk; false when it exists or cannot be made.
+    bool makeFolderOnDisk(const std::filesystem::path& path) const;
+
     // The path text names, found as open() finds it, for a library that opens
     // files by name: the check without the open. Missing parts stay as written;
     // an empty path when the text is refused or leads outside.
@@ -78,6 +103,7 @@ private:
     Found resolve(const std::filesystem::path& relative, int flags) const;
     Found walk(const std::filesystem::path& relative, int flags) const;
     FileDescriptor openRelative(const std::optional<std::filesystem::path>& relative, OpenFor use, IfMissing missing) const;
+    ConfinedEntry entryRelative(const std::optional<std::filesystem::path>& relative) const;
     std::filesystem::path foundPath(const std::filesystem::path& relative) const;
 
     std::filesystem::path m_root;
@@ -92,5 +118,8 @@ std::filesystem::path confinedPath(const std::filesystem::path& root, const std:
 
 // True when text holds a byte below 0x20 or 0x7F.
 bool holdsControlCharacter(std::string_view text);
+
+// True when the user may write the file held open (a descriptor of any kind, O_PATH too).
+bool isWritable(const FileDescriptor& file);
 
 } // namespace base

@@ -1,6 +1,7 @@
 #include "base/file_descriptor.h"
 
 #include <cstdio>
+#include <string>
 
 #include <unistd.h>
 
@@ -11,6 +12,11 @@ void FileDescriptor::reset(int descriptor)
     if (m_descriptor >= 0)
         ::close(m_descriptor);
     m_descriptor = descriptor;
+}
+
+std::filesystem::path heldFilePath(const FileDescriptor& file)
+{
+    return file ? std::filesystem::path("/proc/self/fd") / std::to_string(file.get()) : std::filesystem::path();
 }
 
 CFile streamOver(FileDescriptor file, const char* mode)

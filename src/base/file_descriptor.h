@@ -4,6 +4,7 @@
 
 #include "base/c_file.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace base {
@@ -38,6 +39,10 @@ public:
 private:
     int m_descriptor = -1;
 };
+
+// The name by which the file held open is opened again, whatever its path leads to now
+// ("/proc/self/fd/N"), for a library that opens files by name; empty without a file.
+std::filesystem::path heldFilePath(const FileDescriptor& file);
 
 // A C stream over file with fdopen's mode; the stream takes the descriptor.
 // Null when there is no descriptor or fdopen fails (file is closed then).

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace database {
 
 namespace {
@@ -99,6 +101,25 @@ std::unique_ptr<SlotFile> Database::openSlotFile(const std::filesystem::path& pa
     return SlotFile::open(rootFolder().openOnDisk(path, base::OpenFor::Updating), slotLength);
 }
 
+base::FileDescriptor Database::openFile(const std::filesystem::path& path) const
+{
+    return rootFolder().openOnDisk(path, base::OpenFor::Reading, base::IfMissing::Fail);
+}
+
+bool Database::readFile(const std::filesystem::path& path, std::string& bytes) const
+{
+    const base::FileDescriptor file = openFile(path);
+    struct stat status {};
+    return file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && base::readOpenFile(file, bytes);
+}
+
+bool Database::writeFile(const std::filesystem::path& path, std::string_view bytes) const
+{
+    base::ConfinedEntry entry = rootFolder().entryOnDisk(path);
+    base::ReplacingFile file(std::move(entry.folder), std::move(entry.name), entry.path);
+    return file.write(bytes) && file.commit();
+}
+
 std::int16_t Database::FindDatabaseBase(const std::string& name) const
 {
     if (!usable())
@@ -160,7 +181,7 @@ void Database::LoadDatabaseCatalogue()
         DatabaseBase base;
         base.Name = schema.name;
         // A schema that cannot be read leaves its base without tables; the others still load.
-        if (const auto content = readSchemaFile(schemaFile(base.Name))) {
+        if (const auto content = readSchemaFile(*this, schemaFile(base.Name))) {
             base.CreationDate = content->creationDate;
             base.Tables = content->tables;
             freshTables(base.Tables);
@@ -176,7 +197,7 @@ bool Database::WriteDatabaseSchema(int b)
     if (DatabaseRoot.empty() || b < 0 || b >= DatabaseCount())
         return false;
     const auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
-    const bool written = base::writeWholeFile(schemaFile(base.Name), schemaBytes(base));
+    const bool written = writeFile(schemaFile(base.Name), schemaBytes(base));
     ReloadDatabaseBase(b);
     return written;
 }
@@ -190,7 +211,7 @@ void Database::ReloadDatabaseBase(int b)
         if (table.FileNumber != NoFile)
             closeFile(table.FileNumber);
     base.Tables.clear();
-    if (const auto content = readSchemaFile(schemaFile(base.Name))) {
+    if (const auto content = readSchemaFile(*this, schemaFile(base.Name))) {
         base.Tables = content->tables;
         freshTables(base.Tables);
     }

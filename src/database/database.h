@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace database {
 
@@ -59,6 +60,15 @@ public:
     // The slot file at path (one of the paths above), opened inside the root
     // held open and made when missing; nothing when it cannot be opened there.
     std::unique_ptr<SlotFile> openSlotFile(const std::filesystem::path& path, int slotLength) const;
+    // The file at path (one of the paths above) opened for reading inside the root held open;
+    // no descriptor when it is missing or cannot be opened there.
+    base::FileDescriptor openFile(const std::filesystem::path& path) const;
+    // The whole file at path (one of the paths above), read inside the root held open;
+    // false when it is missing, no regular file or cannot be read there.
+    bool readFile(const std::filesystem::path& path, std::string& bytes) const;
+    // bytes as the whole new file at path, written beside it inside the root held open and
+    // renamed over it; false (the old file kept) when that fails.
+    bool writeFile(const std::filesystem::path& path, std::string_view bytes) const;
     DatabaseTable& table(int b, int t) { return DatabaseCatalogue[static_cast<std::size_t>(b)].Tables[static_cast<std::size_t>(t)]; }
 
     // --- catalogue -------------------------------------------------------

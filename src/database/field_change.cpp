@@ -53,7 +53,7 @@ bool changeFields(Database& database, int b, int t, WriteTable writeTable, const
     std::error_code ignored;
     fs::remove(pendingFile(table), ignored);
     const bool committed = writeTable(pendingFile(table))
-        && base::writeWholeFile(pendingFile(schema), schemaBytes(database.DatabaseCatalogue[static_cast<std::size_t>(b)]));
+        && database.writeFile(pendingFile(schema), schemaBytes(database.DatabaseCatalogue[static_cast<std::size_t>(b)]));
     const bool placed = committed && putInPlace(schema, table);
     if (!committed)
         fs::remove(pendingFile(table), ignored);
@@ -120,7 +120,7 @@ void finishFieldChanges(const Database& database)
         const std::string schemaName = pending ? name.substr(0, name.size() - PendingSuffix.size()) : name;
         const std::string baseName = schemaName.substr(0, schemaName.size() - schemaSuffix.size());
         std::string bytes;
-        if (!base::isBareName(baseName) || !base::readWholeFile(file, bytes))
+        if (!base::isBareName(baseName) || !database.readFile(file, bytes))
             continue;
         std::error_code ignored;
         // A schema with no pending one beside it is in place: a pending table file is a change not committed.

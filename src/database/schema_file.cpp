@@ -149,10 +149,10 @@ SchemaContent parseSchema(const std::string& bytes)
     return content;
 }
 
-std::optional<SchemaContent> readSchemaFile(const std::filesystem::path& file)
+std::optional<SchemaContent> readSchemaFile(const Database& database, const std::filesystem::path& file)
 {
     std::string bytes;
-    if (!base::readWholeFile(file, bytes))
+    if (!database.readFile(file, bytes))
         return std::nullopt;
     return parseSchema(bytes);
 }

@@ -11,6 +11,8 @@
 
 namespace database {
 
+class Database;
+
 // The file's bytes for base, leaving out deleted tables and removed fields.
 std::string schemaBytes(const DatabaseBase& base);
 
@@ -21,7 +23,7 @@ struct SchemaContent {
 
 // Reads a schema file. A file that ends early keeps the tables and fields
 // read whole before its end. Nothing when it cannot be read.
-std::optional<SchemaContent> readSchemaFile(const std::filesystem::path& file);
+std::optional<SchemaContent> readSchemaFile(const Database& database, const std::filesystem::path& file);
 SchemaContent parseSchema(const std::string& bytes);
 
 // A limit as the schema and column files write it: rounded to 15 decimal

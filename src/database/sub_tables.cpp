@@ -104,8 +104,8 @@ bool createSubTableFiles(Database& database, int b, int t, const std::string& na
     if (!std::filesystem::is_directory(database.attachmentFolder(b, t), error))
         return false;
     const int length = database.table(b, t).SlotLength;
-    const bool rows = base::writeWholeFile(subTableRowFile(database, b, t, name), countSlot(0, length));
-    const bool columns = base::writeWholeFile(subTableColumnFile(database, b, t, name), columnFileBytes({}, length));
+    const bool rows = database.writeFile(subTableRowFile(database, b, t, name), countSlot(0, length));
+    const bool columns = database.writeFile(subTableColumnFile(database, b, t, name), columnFileBytes({}, length));
     return rows && columns;
 }
 
@@ -119,7 +119,7 @@ std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t,
     cache.ColumnCount = 0;
     cache.RecordLength = 0;
     std::string bytes;
-    if (!base::readWholeFile(subTableColumnFile(database, b, t, name), bytes))
+    if (!database.readFile(subTableColumnFile(database, b, t, name), bytes))
         return NotFound;
     cache.DescriptionName = kiv::trimSpaces(name);
     cache.RecordLength = database.table(b, t).SlotLength;
@@ -154,7 +154,7 @@ std::int16_t FindSubTableColumn(const Database& database, const std::string& nam
 bool WriteSubTableDescription(Database& database, int b, int t, const std::string& name)
 {
     const SubTableCache& cache = database.SubTables;
-    const bool written = base::writeWholeFile(subTableColumnFile(database, b, t, name), columnFileBytes(cache.Columns, cache.RecordLength));
+    const bool written = database.writeFile(subTableColumnFile(database, b, t, name), columnFileBytes(cache.Columns, cache.RecordLength));
     LoadSubTableDescription(database, 0, b, t, name);
     return written;
 }

@@ -58,6 +58,18 @@ QImage loadPicture(const std::filesystem::path& path)
     return readBounded(reader);
 }
 
+QImage loadPicture(const base::FileDescriptor& file, const std::filesystem::path& name)
+{
+    // A BMP of the largest picture is the largest picture file read.
+    std::string bytes;
+    if (!base::readOpenFile(file, bytes, maxBmpBytes))
+        return {};
+    if (!endsWithCbm(name))
+        return decodePicture(bytes);
+    std::string bmp;
+    return base::expandBytes(bytes, bmp, maxBmpBytes) ? decodePicture(bmp) : QImage();
+}
+
 QImage loadPicture(const std::string& path)
 {
     return loadPicture(base::fileNamePath(path));

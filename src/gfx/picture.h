@@ -6,6 +6,8 @@
 // maxPictureSide a side or maxPicturePixels in all, before anything is
 // allocated for it.
 
+#include "base/file_descriptor.h"
+
 #include <QImage>
 
 #include <cstddef>
@@ -25,6 +27,9 @@ QImage loadPicture(const std::filesystem::path& path);
 QImage loadPicture(const std::string& path);
 // A picture file's bytes in memory (not ".cbm").
 QImage decodePicture(const std::string& bytes);
+// A picture file already open, read from its start; name tells a ".cbm" picture.
+// A null image when there is no file or it cannot be read, decoded, or is too large.
+QImage loadPicture(const base::FileDescriptor& file, const std::filesystem::path& name);
 
 enum PictureFormat : int { Bmp = 1, Jpeg = 2, Png = 3, Gif = 4 };
 

@@ -57,7 +57,7 @@ bool RunWindow::savePictureFrame(int frame, const std::filesystem::path& file, i
     return gfx::savePicture(reduced, file, gfx::Jpeg, 75);
 }
 
-bool RunWindow::setControlPicture(std::string_view array, int element, const std::filesystem::path& file)
+bool RunWindow::setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name)
 {
     forms::Control* target = isArray(array, "OPicture") ? pictureFrame(*this, element) : control(array, element);
     auto* box = dynamic_cast<forms::PictureBox*>(target);
@@ -65,8 +65,8 @@ bool RunWindow::setControlPicture(std::string_view array, int element, const std
     if (!box && !image)
         return false;
     QImage picture;
-    if (!file.empty()) {
-        picture = gfx::loadPicture(file);
+    if (!name.empty()) {
+        picture = gfx::loadPicture(file, name);
         if (picture.isNull())
             return false;
     }

@@ -112,10 +112,12 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
                             "LanguageTable.AReadOnlyInstallFolderIgnoresTheSystemLanguageFile:ConfinedFolder.*:ConfinedPath.*", false },
         { QAROS_EDITOR_TESTS, "ProgramLists.ReadOnlyThemeFolderIsNotListed", false },
         { QAROS_FILES_TESTS, "Permissions.*:PathLinks.*:PathRule.*", false },
-        { QAROS_DATABASE_TESTS, "TableLinks.*", false },
+        { QAROS_DATABASE_TESTS, "TableLinks.*:AttachmentPaths.*", false },
         { QAROS_WEB_BROWSER_TESTS, "WebStatements.BrowsersRefuseFileAddressesOutsideTheInstallFolder", true },
         { QAROS_DISC_TESTS, "DrivePermission.*", false },
-        { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*", false },
+        { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*:"
+                                "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn",
+            false },
         { QAROS_RUNWINDOW_TESTS, "FileStatementsOnScreen.*", true, true },
     };
     for (const auto& c : cases) {

@@ -4,7 +4,6 @@
 #include "kiv/statements/code/code_statement.h"
 
 #include "base/keyword_table.h"
-#include "fuzz_files.h"
 #include "kiv/compiler/keyword_tokens.h"
 
 #include <cstdlib>
@@ -15,10 +14,10 @@ namespace {
 // A block file holds the source of one procedure, at most this long.
 constexpr std::size_t maxBlockText = std::size_t { 1 } << 22;
 
-void checkReading(const std::filesystem::path& file)
+void checkReading(const std::string& bytes)
 {
     static const base::KeywordTable keywords;
-    auto text = kiv::readBlockFile(file);
+    auto text = kiv::blockFileText(bytes);
     if (!text)
         return;
     if (text->size() > maxBlockText)
@@ -26,9 +25,9 @@ void checkReading(const std::filesystem::path& file)
     kiv::keywordNumbersToNames(*text, keywords);
 }
 
-void checkStoring(const std::filesystem::path& file, const std::string& text)
+void checkStoring(const std::string& text)
 {
-    if (!kiv::writeBlockFile(file, text) || kiv::readBlockFile(file) != text)
+    if (kiv::blockFileText(kiv::blockFileBytes(text)) != text)
         std::abort();
 }
 
@@ -38,11 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    static const fuzz::ScratchFolder folder;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] % 2 == 0)
-        checkReading(folder.write("bloc.dat", data + 1, size - 1));
+        checkReading(bytes);
     else
-        checkStoring(folder.path() / "stocke.dat", bytes);
+        checkStoring(bytes);
     return 0;
 }

@@ -11,26 +11,27 @@
 
 namespace kiv {
 
-namespace {
-
 // The install folder, opened once and held while the engine's install folder stays the same.
-const base::ConfinedFolder& heldInstallFolder(const Engine& engine)
+const base::ConfinedFolder& scriptRoot(const Engine& engine)
 {
     if (engine.HeldInstallFolder.root() != engine.InstallFolder || !engine.HeldInstallFolder.isOpen())
         engine.HeldInstallFolder = base::ConfinedFolder(engine.InstallFolder);
     return engine.HeldInstallFolder;
 }
 
+base::FileDescriptor openFoundFile(const Engine& engine, const std::filesystem::path& path, base::OpenFor use)
+{
+    return scriptRoot(engine).openOnDisk(path, use, base::IfMissing::Fail);
 }
 
 std::filesystem::path scriptPath(const Engine& engine, base::TextView text)
 {
-    return heldInstallFolder(engine).path(engine.CurrentFolder, text);
+    return scriptRoot(engine).path(engine.CurrentFolder, text);
 }
 
 base::FileDescriptor openScriptFile(const Engine& engine, base::TextView text, base::OpenFor use, base::IfMissing missing)
 {
-    return heldInstallFolder(engine).open(engine.CurrentFolder, text, use, missing);
+    return scriptRoot(engine).open(engine.CurrentFolder, text, use, missing);
 }
 
 bool readScriptFile(const Engine& engine, base::TextView text, std::string& bytes, std::size_t mostBytes)
@@ -41,7 +42,7 @@ bool readScriptFile(const Engine& engine, base::TextView text, std::string& byte
 
 std::unique_ptr<base::ReplacingFile> replaceScriptFile(const Engine& engine, base::TextView text)
 {
-    auto entry = heldInstallFolder(engine).openEntry(engine.CurrentFolder, text);
+    auto entry = scriptRoot(engine).openEntry(engine.CurrentFolder, text);
     return std::make_unique<base::ReplacingFile>(std::move(entry.folder), std::move(entry.name), entry.path);
 }
 

@@ -15,6 +15,14 @@ namespace kiv {
 
 class Engine;
 
+// The install folder held open, by which every program file is opened, listed or changed.
+const base::ConfinedFolder& scriptRoot(const Engine& engine);
+
+// A path that scriptPath() or a listing found, opened beneath the install
+// folder held open: no descriptor when it is missing, outside or cannot be opened.
+base::FileDescriptor openFoundFile(const Engine& engine, const std::filesystem::path& path,
+    base::OpenFor use = base::OpenFor::Reading);
+
 // The path a program's text names, by the one path rule of base/confined_path.h
 // inside the install folder: an empty path, which names no file, when the
 // text is empty, holds a control character or leads outside.

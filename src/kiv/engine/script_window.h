@@ -2,6 +2,8 @@
 // What the engine needs of the run window. The run window implements it; the
 // engine reaches controls only through it, by control-array name and element.
 
+#include "base/file_descriptor.h"
+
 #include <filesystem>
 #include <cstdint>
 #include <optional>
@@ -59,8 +61,13 @@ public:
     virtual bool loadRichText(std::string_view /*array*/, int /*element*/, const std::filesystem::path& /*file*/) { return false; }
     // The picture of picture frame OPicture(frame), stretched to width x height, saved as a JPEG of quality 75.
     virtual bool savePictureFrame(int /*frame*/, const std::filesystem::path& /*file*/, int /*width*/, int /*height*/) { return false; }
-    // The picture of an element of OPicture, Obimage or Vignette loaded from file; an empty path clears it.
-    virtual bool setControlPicture(std::string_view /*array*/, int /*element*/, const std::filesystem::path& /*file*/) { return false; }
+    // The picture of an element of OPicture, Obimage or Vignette loaded from a file opened for
+    // reading (name tells its kind); an empty name clears it.
+    virtual bool setControlPicture(std::string_view /*array*/, int /*element*/, const base::FileDescriptor& /*file*/,
+        const std::filesystem::path& /*name*/)
+    {
+        return false;
+    }
     // The run window's media player stopped and closed, then given file when it is not empty.
     virtual void playMedia(const std::filesystem::path& /*file*/) {}
     // A window of the file's facts (name, size, kind, dates), shown without waiting.

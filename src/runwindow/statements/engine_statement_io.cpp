@@ -70,6 +70,11 @@ std::filesystem::path EngineStatementIo::filePath(std::string_view text) const
     return kiv::scriptPath(m_engine, text);
 }
 
+base::FileDescriptor EngineStatementIo::openFoundFile(const std::filesystem::path& path) const
+{
+    return kiv::openFoundFile(m_engine, path);
+}
+
 std::string EngineStatementIo::numberShown(double value) const
 {
     return m_engine.numberText(value);

@@ -28,6 +28,7 @@ public:
     bool inRestrictedMode() const override;
     std::string runningProgramPath() const override;
     std::filesystem::path filePath(std::string_view text) const override;
+    base::FileDescriptor openFoundFile(const std::filesystem::path& path) const override;
     std::string numberShown(double value) const override;
     int numberDecimals() const override;
     double angleToRadians() const override;

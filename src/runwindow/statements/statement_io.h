@@ -3,6 +3,8 @@
 // What a statement handler of the run window reads and writes through the interpreter: its
 // option letter, its operands and the variables that receive its results.
 
+#include "base/file_descriptor.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -41,6 +43,9 @@ public:
     // The file a path text of the program names, by the path rule of every statement
     // (io.filePath()): empty, naming no file, when the text is refused.
     virtual std::filesystem::path filePath(std::string_view text) const = 0;
+    // A path that filePath() gave, opened for reading beneath the install folder held open, so
+    // that a link swapped in since is not followed out of it; no descriptor when it cannot be.
+    virtual base::FileDescriptor openFoundFile(const std::filesystem::path& path) const = 0;
 
     // A number as the statements show it in a control (NumberTextDecimals places).
     virtual std::string numberShown(double value) const = 0;

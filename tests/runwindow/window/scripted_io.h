@@ -84,6 +84,10 @@ public:
     {
         return base::confinedPath(installFolder, {}, text);
     }
+    base::FileDescriptor openFoundFile(const std::filesystem::path& path) const override
+    {
+        return base::ConfinedFolder(installFolder).openOnDisk(path, base::OpenFor::Reading, base::IfMissing::Fail);
+    }
     int numberDecimals() const override { return 9; }
     double angleToRadians() const override { return angle; }
     std::string numberShown(double value) const override

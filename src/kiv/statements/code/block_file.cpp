@@ -1,7 +1,6 @@
 #include "kiv/statements/code/code_statement.h"
 
 #include "base/compression.h"
-#include "base/replacing_file.h"
 
 #include <charconv>
 
@@ -12,17 +11,15 @@ namespace {
 constexpr std::size_t maxBlockFileText = std::size_t { 1 } << 22;
 }
 
-bool writeBlockFile(const std::filesystem::path& file, const std::string& numberedText)
+std::string blockFileBytes(const std::string& numberedText)
 {
-    const std::string text = std::to_string(numberedText.size() + 2) + "\r\n" + numberedText + "\r\n";
-    return base::writeWholeFile(file, base::compressBytes(text));
+    return base::compressBytes(std::to_string(numberedText.size() + 2) + "\r\n" + numberedText + "\r\n");
 }
 
-std::optional<std::string> readBlockFile(const std::filesystem::path& file)
+std::optional<std::string> blockFileText(const std::string& fileBytes)
 {
-    std::string compressed;
     std::string text;
-    if (!base::readWholeFile(file, compressed) || !base::expandBytes(compressed, text, maxBlockFileText))
+    if (!base::expandBytes(fileBytes, text, maxBlockFileText))
         return std::nullopt;
     const auto lineEnd = text.find('\n');
     if (lineEnd == std::string::npos)

@@ -1,5 +1,6 @@
 #include "kiv/statements/code/code_statement.h"
 
+#include "base/compression.h"
 #include "base/keyword_table.h"
 #include "base/number_text.h"
 #include "base/text.h"
@@ -57,23 +58,13 @@ bool mayReplace(Engine& engine, int key)
     return isRuntimeKey(engine, key) && programCodeRunning(engine) && !runtimeCodeActive(engine);
 }
 
-// A file named by the program as every statement names one, inside the
-// install folder; nothing for an empty name or one that leads outside.
-std::optional<std::filesystem::path> fileOf(const Engine& engine, const std::string& name)
+// The name of a file as the program gives it, trimmed; nothing when empty.
+std::optional<std::string> fileNameOf(const std::string& name)
 {
-    const std::string trimmed = trimSpaces(name);
+    std::string trimmed = trimSpaces(name);
     if (trimmed.empty())
         return std::nullopt;
-    auto file = scriptPath(engine, trimmed);
-    if (file.empty())
-        return std::nullopt;
-    return file;
-}
-
-bool fileExists(const std::filesystem::path& file)
-{
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(file, ignored);
+    return trimmed;
 }
 
 // Compiles source as a new procedure (key 0) or in place of key; the key
@@ -106,10 +97,11 @@ std::optional<std::string> listing(Engine& engine, int key)
 
 std::optional<std::string> readBlock(Engine& engine, const std::string& name)
 {
-    const auto file = fileOf(engine, name);
-    if (!file || !fileExists(*file))
+    const auto file = fileNameOf(name);
+    std::string bytes;
+    if (!file || !readScriptFile(engine, *file, bytes))
         return std::nullopt;
-    auto text = readBlockFile(*file);
+    auto text = blockFileText(bytes);
     if (text)
         keywordNumbersToNames(*text, keywordsOf(engine));
     return text;
@@ -117,11 +109,11 @@ std::optional<std::string> readBlock(Engine& engine, const std::string& name)
 
 bool writeBlock(const Engine& engine, const std::string& name, std::string text)
 {
-    const auto file = fileOf(engine, name);
+    const auto file = fileNameOf(name);
     if (!file)
         return false;
     keywordNamesToNumbers(text, keywordsOf(engine));
-    return writeBlockFile(*file, text) && fileExists(*file);
+    return writeScriptFile(engine, *file, blockFileBytes(text));
 }
 
 bool writeProgram(const Engine& engine, CodeState& state, const std::string& name, int count)
@@ -141,8 +133,7 @@ bool writeProgram(const Engine& engine, CodeState& state, const std::string& nam
         keywordNamesToNumbers(text, keywordsOf(engine));
         blocks.push_back(text);
     }
-    const auto file = fileOf(engine, path);
-    return file && writeProgramFile(*file, blocks) && fileExists(*file);
+    return writeScriptFile(engine, path, base::compressBytes(formatProgramText(blocks)));
 }
 
 bool dropRuntimeCode(Engine& engine)

@@ -19,8 +19,9 @@ struct CodeState {
 
 // One block of source in a compressed file of its own: a line holding the
 // length of the text plus 2, then the text and CR LF. Keywords are numbered.
-bool writeBlockFile(const std::filesystem::path& file, const std::string& numberedText);
-std::optional<std::string> readBlockFile(const std::filesystem::path& file);
+// The file's bytes for a text, and the text of a file's bytes (nothing when they hold no block).
+std::string blockFileBytes(const std::string& numberedText);
+std::optional<std::string> blockFileText(const std::string& fileBytes);
 
 void execCode(Engine& engine, CodeState& state);
 

@@ -38,12 +38,12 @@ std::string today()
 
 bool writeNewSchema(Database& db, const std::string& name)
 {
-    return base::writeWholeFile(db.schemaFile(name), name + "\r\n" + today() + "\r\n0\r\n");
+    return db.writeFile(db.schemaFile(name), name + "\r\n" + today() + "\r\n0\r\n");
 }
 
-bool writeEmptyTableFile(const std::filesystem::path& path, int slotLength)
+bool writeEmptyTableFile(const Database& db, const std::filesystem::path& path, int slotLength)
 {
-    return base::writeWholeFile(path, database::countSlot(0, slotLength));
+    return db.writeFile(path, database::countSlot(0, slotLength));
 }
 
 // A: the root: the running program's package folder (1) or the common folder (0).
@@ -190,7 +190,7 @@ void changeTable(StatementOperands& in, Database& db)
     bool done = true;
     if (mode == 0 || mode == 2) {
         ensureFolder(folder);
-        done = isFolder(folder) && writeEmptyTableFile(tab, static_cast<int>(slot));
+        done = isFolder(folder) && writeEmptyTableFile(db, tab, static_cast<int>(slot));
     } else {
         done = !pathExists(tab) && !pathExists(folder);
     }

@@ -1,5 +1,7 @@
 #include "kiv/statements/database/file_steps.h"
 
+#include "database/database.h"
+
 #include "base/bare_name.h"
 #include "base/file_operations.h"
 #include "base/replacing_file.h"
@@ -36,10 +38,10 @@ void removeFile(const std::filesystem::path& path)
     std::filesystem::remove(path, ignored);
 }
 
-bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to)
+bool copyFile(const database::Database& db, const std::filesystem::path& from, const std::filesystem::path& to)
 {
     std::string bytes;
-    return base::readWholeFile(from, bytes) && base::writeWholeFile(to, bytes);
+    return db.readFile(from, bytes) && db.writeFile(to, bytes);
 }
 
 void removeTree(const std::filesystem::path& folder)

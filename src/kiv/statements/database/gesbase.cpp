@@ -78,7 +78,7 @@ bool archiveBase(Database& db, const std::string& name)
     db.CloseDatabaseFiles();
     ensureFolder(archiveFolder(db));
     const auto copy = db.baseFolder(name) / SchemaCopy;
-    bool done = copyFile(db.schemaFile(name), copy);
+    bool done = copyFile(db, db.schemaFile(name), copy);
     // The archive is replaced only by a complete new one.
     done = done && base::zim::writeArchive(db.baseFolder(name), archiveFile(db, name)).written > 0;
     removeFile(copy);
@@ -113,16 +113,16 @@ bool restoreBase(Database& db, const std::string& name)
     if (error)
         return false;
     if (pathExists(folder / SchemaCopy)) {
-        copyFile(folder / SchemaCopy, db.schemaFile(name));
+        copyFile(db, folder / SchemaCopy, db.schemaFile(name));
         removeFile(folder / SchemaCopy);
     }
     db.LoadDatabaseCatalogue();
     return true;
 }
 
-bool writeEmptyTable(const std::filesystem::path& path, int slotLength)
+bool writeEmptyTable(const Database& db, const std::filesystem::path& path, int slotLength)
 {
-    return base::writeWholeFile(path, database::countSlot(0, slotLength));
+    return db.writeFile(path, database::countSlot(0, slotLength));
 }
 
 // K: a new empty base with the tables and fields of another.
@@ -133,7 +133,7 @@ bool copyBaseStructure(Database& db, const std::string& from, const std::string&
     if (db.FindDatabaseBase(from) == NotFound || db.FindDatabaseBase(to) != NotFound || pathExists(db.baseFolder(to)))
         return false;
     db.CloseDatabaseFiles();
-    copyFile(db.schemaFile(from), db.schemaFile(to));
+    copyFile(db, db.schemaFile(from), db.schemaFile(to));
     ensureFolder(db.baseFolder(to));
     db.LoadDatabaseCatalogue();
     const std::int16_t b = db.FindDatabaseBase(to);
@@ -144,7 +144,7 @@ bool copyBaseStructure(Database& db, const std::string& from, const std::string&
         if (!pathName(table.Name))
             continue;
         ensureFolder(db.attachmentFolder(to, table.Name));
-        done = writeEmptyTable(db.tableFile(to, table.Name), table.SlotLength) && done;
+        done = writeEmptyTable(db, db.tableFile(to, table.Name), table.SlotLength) && done;
     }
     return done && db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount() > 0;
 }
@@ -171,7 +171,7 @@ bool copyTableStructure(Database& db, const std::string& baseName, const std::st
     auto& tables = db.DatabaseCatalogue[static_cast<std::size_t>(b)].Tables;
     tables.push_back(structureOf(tables[static_cast<std::size_t>(t)], to));
     ensureFolder(db.attachmentFolder(baseName, to));
-    const bool written = writeEmptyTable(db.tableFile(baseName, to), tables.back().SlotLength);
+    const bool written = writeEmptyTable(db, db.tableFile(baseName, to), tables.back().SlotLength);
     return db.WriteDatabaseSchema(b) && written;
 }
 
@@ -188,7 +188,7 @@ bool copyTable(Database& db, const std::string& from, const std::string& tableNa
     db.CloseDatabaseFiles();
     const std::string name = db.table(s, t).Name;
     db.DatabaseCatalogue[static_cast<std::size_t>(d)].Tables.push_back(structureOf(db.table(s, t), name));
-    bool done = !pathExists(db.tableFile(from, name)) || copyFile(db.tableFile(from, name), db.tableFile(to, name));
+    bool done = !pathExists(db.tableFile(from, name)) || copyFile(db, db.tableFile(from, name), db.tableFile(to, name));
     if (isFolder(db.attachmentFolder(from, name)))
         done = base::shellFileOperation(db.attachmentFolder(from, name), db.baseFolder(to), base::ShellOperation::Copy) && done;
     return db.WriteDatabaseSchema(d) && done;
@@ -279,7 +279,8 @@ void execGESBASE(Engine& engine, Database& db)
         if (done) {
             if (base::lowerCase(second.size() >= 4 ? second.substr(second.size() - 4) : second) != ".zim")
                 second += ".zim";
-            done = copyFile(archiveFile(db, first), scriptPath(engine, second));
+            std::string bytes;
+            done = db.readFile(archiveFile(db, first), bytes) && writeScriptFile(engine, second, bytes);
         }
         in.storeNumber(done ? 1 : 0);
         return;
@@ -292,11 +293,11 @@ void execGESBASE(Engine& engine, Database& db)
             ensureFolder(archiveFolder(db));
             if (base::lowerCase(first.size() >= 4 ? first.substr(first.size() - 4) : first) != ".zim")
                 first += ".zim";
-            const auto source = scriptPath(engine, first);
-            done = !pathExists(archiveFile(db, second)) && pathExists(source);
+            std::string bytes;
+            done = !pathExists(archiveFile(db, second)) && readScriptFile(engine, first, bytes);
             if (done) {
                 db.CloseDatabaseFiles();
-                done = copyFile(source, archiveFile(db, second));
+                done = db.writeFile(archiveFile(db, second), bytes);
                 if (done)
                     db.LoadDatabaseCatalogue();
             }

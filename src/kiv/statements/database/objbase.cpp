@@ -25,10 +25,10 @@ void execOBJBASEData(Engine& engine, Database& db, char option);
 
 namespace {
 
-std::string firstLine(const std::filesystem::path& file)
+std::string firstLine(const Database& db, const std::filesystem::path& file)
 {
     std::string bytes;
-    if (!base::readWholeFile(file, bytes))
+    if (!db.readFile(file, bytes))
         return {};
     return bytes.substr(0, bytes.find_first_of("\r\n"));
 }
@@ -93,7 +93,7 @@ void execOBJBASE(Engine& engine, Database& db)
             text = window->controlText(textBoxes(in.arg(0)), element(window, textBoxes(in.arg(0)), in.arg(1)), "Text").value_or("");
         if (frame.reach(type, option == 'B' || !text.empty()) && frame.ensureName()) {
             frame.release();
-            done = base::writeWholeFile(frame.path(extension), text + "\r\n");
+            done = db.writeFile(frame.path(extension), text + "\r\n");
         }
         break;
     }
@@ -101,7 +101,7 @@ void execOBJBASE(Engine& engine, Database& db)
         std::string text;
         if (frame.reach(type) && !frame.name().empty()) {
             frame.release();
-            text = firstLine(frame.path(extension));
+            text = firstLine(db, frame.path(extension));
             done = true;
         }
         if (in.storeTextResult(text))
@@ -122,7 +122,7 @@ void execOBJBASE(Engine& engine, Database& db)
             } else if (option == 'D') {
                 done = true;
                 if (window)
-                    window->setControlText(array, n, "Text", firstLine(frame.path(extension)));
+                    window->setControlText(array, n, "Text", firstLine(db, frame.path(extension)));
             } else {
                 done = window && window->loadRichText(array, n, frame.path(extension));
             }
@@ -164,9 +164,9 @@ void execOBJBASE(Engine& engine, Database& db)
             frame.release();
             if (frame.name().empty()) {
                 if (window)
-                    window->setControlPicture(arrays[kind], n, {});
+                    window->setControlPicture(arrays[kind], n, {}, {});
             } else {
-                done = window && window->setControlPicture(arrays[kind], n, frame.path(extension));
+                done = window && window->setControlPicture(arrays[kind], n, db.openFile(frame.path(extension)), frame.path(extension));
             }
         }
         break;

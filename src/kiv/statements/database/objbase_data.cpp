@@ -40,7 +40,7 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
             if (frame.reach(type) && frame.ensureName()) {
                 frame.release();
                 const database::MicroBase& base = engine.MicroBases[n];
-                done = base::writeWholeFile(frame.path(extension),
+                done = db.writeFile(frame.path(extension),
                     a < 3 ? database::textArrayBytes(base.texts[a]) : database::numberArrayBytes(base.numbers[a - 3]));
             }
             break;
@@ -48,7 +48,7 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
         std::string bytes;
         if (frame.reach(type) && !frame.name().empty()) {
             frame.release();
-            if (isFile(frame.path(extension)) && base::readWholeFile(frame.path(extension), bytes)) {
+            if (db.readFile(frame.path(extension), bytes)) {
                 const auto file = database::readMicroArray(bytes);
                 database::MicroBase& base = engine.MicroBases[n];
                 if (file.kind == 2 && a < 3) {
@@ -71,7 +71,7 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
             break;
         frame.release();
         // Elements 0 to u - 1; the element at the upper bound u stays out.
-        done = base::writeWholeFile(frame.path(extension), database::varTableBytes({ table.begin(), table.end() - 1 }));
+        done = db.writeFile(frame.path(extension), database::varTableBytes({ table.begin(), table.end() - 1 }));
         break;
     }
     case 'Y': {
@@ -85,7 +85,7 @@ void execOBJBASEData(Engine& engine, Database& db, char option)
         std::string bytes;
         if (frame.reach(type) && !frame.name().empty()) {
             frame.release();
-            if (isFile(frame.path(extension)) && base::readWholeFile(frame.path(extension), bytes)) {
+            if (db.readFile(frame.path(extension), bytes)) {
                 auto read = database::readVarTable(bytes);
                 engine.VarTableTexts.replace(engine, heldCost(read), 0);
                 table = std::move(read);

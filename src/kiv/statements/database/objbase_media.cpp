@@ -62,10 +62,11 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
             return;
         // The ending is compared in lower case.
         const std::string ending = base::lowerCase(source.size() >= 4 ? source.substr(source.size() - 4) : source);
-        const std::filesystem::path from = scriptPath(engine, source);
-        if (!source.empty() && acceptedSource(option, ending) && isFile(from) && frame.reach(type) && frame.ensureName(ending)) {
+        std::string bytes;
+        if (!source.empty() && acceptedSource(option, ending) && readScriptFile(engine, source, bytes) && frame.reach(type)
+            && frame.ensureName(ending)) {
             frame.release();
-            done = copyFile(from, frame.path(extension));
+            done = db.writeFile(frame.path(extension), bytes);
         }
         break;
     }
@@ -98,7 +99,7 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
             frame.release();
             const std::string bytes = n == 0 ? database::microBasesBytes(0, 0, count, engine.MicroBases)
                                              : database::microBasesBytes(1, static_cast<int>(n) - 1, static_cast<int>(n), engine.MicroBases);
-            done = base::writeWholeFile(frame.path(extension), bytes);
+            done = db.writeFile(frame.path(extension), bytes);
         }
         break;
     }
@@ -110,7 +111,7 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
         if (n <= microBaseCount(engine) && frame.reach(type) && !frame.name().empty()) {
             frame.release();
             std::string bytes;
-            const auto file = isFile(frame.path(extension)) && base::readWholeFile(frame.path(extension), bytes)
+            const auto file = db.readFile(frame.path(extension), bytes)
                 ? database::readMicroBases(bytes)
                 : std::nullopt;
             if (file && file->flag == 0) {

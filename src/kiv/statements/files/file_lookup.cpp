@@ -8,8 +8,8 @@
 #include "base/replacing_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <cctype>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 namespace kiv::files {
 
 namespace fs = std::filesystem;
+using base::ConfinedListing;
 
 namespace {
 
@@ -37,46 +38,73 @@ bool matches(const std::string& name, const std::string& mask)
     return base::matchesFileMask(name, mask);
 }
 
-bool passes(const fs::path& path, Filter filter)
+bool passes(ConfinedListing::Kind kind, Filter filter)
 {
-    std::error_code error;
-    const auto status = fs::status(path, error);
-    if (error)
-        return false;
-    return fs::is_regular_file(status) || (filter == Filter::Folder && fs::is_directory(status));
+    return kind == ConfinedListing::Kind::File || (filter == Filter::Folder && kind == ConfinedListing::Kind::Folder);
+}
+
+// What the entry at path is, looked at beneath the install folder; nothing when it is not there.
+std::optional<ConfinedListing> factsOf(const Engine& engine, const fs::path& path)
+{
+    ConfinedListing facts { path.filename() };
+    const base::FileDescriptor file = openFoundFile(engine, path, base::OpenFor::Facts);
+    struct stat status {};
+    if (file && ::fstat(file.get(), &status) == 0) {
+        facts.kind = S_ISDIR(status.st_mode) ? ConfinedListing::Kind::Folder
+            : S_ISREG(status.st_mode)         ? ConfinedListing::Kind::File
+                                              : ConfinedListing::Kind::Other;
+        facts.writable = base::isWritable(file);
+        return facts;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-int attributes(const fs::path& path)
+int attributes(const Engine& engine, const fs::path& path)
 {
-    std::error_code error;
-    const auto status = fs::status(path, error);
-    if (error || !fs::exists(status))
+    const auto facts = factsOf(engine, path);
+    if (!facts)
         return 0;
-    int bits = fs::is_directory(status) ? 16 : 32;
+    int bits = facts->kind == ConfinedListing::Kind::Folder ? 16 : 32;
     if (base::fileNameText(path.filename()).starts_with('.'))
         bits |= 2;
-    if (::access(path.c_str(), W_OK) != 0)
+    if (!facts->writable)
         bits |= 1;
     return bits;
 }
 
-bool isPlainFolder(const fs::path& path)
+bool statusOf(const Engine& engine, const fs::path& path, struct stat& status)
 {
-    const int bits = attributes(path);
+    const base::FileDescriptor file = openFoundFile(engine, path, base::OpenFor::Facts);
+    return file && ::fstat(file.get(), &status) == 0;
+}
+
+bool changeWritable(const Engine& engine, const fs::path& path, bool writable)
+{
+    const base::FileDescriptor file = openFoundFile(engine, path, base::OpenFor::Facts);
+    struct stat status {};
+    if (!file || ::fstat(file.get(), &status) != 0 || (S_ISREG(status.st_mode) && status.st_nlink > 1))
+        return false;
+    const mode_t mode = writable ? status.st_mode | S_IWUSR : status.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH);
+    // The descriptor's own entry in /proc: the file held open, whatever its name leads to now.
+    return ::chmod(("/proc/self/fd/" + std::to_string(file.get())).c_str(), mode & 07777) == 0;
+}
+
+bool isPlainFolder(const Engine& engine, const fs::path& path)
+{
+    const int bits = attributes(engine, path);
     return bits == 16 || bits == 48;
 }
 
-std::vector<std::string> listEntries(const fs::path& folder, const std::string& mask, Filter filter)
+std::vector<std::string> listEntries(const Engine& engine, const fs::path& folder, const std::string& mask, Filter filter)
 {
     std::vector<std::string> names;
     if (folder.empty())
         return names;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename());
-        if (!name.starts_with('.') && matches(name, mask) && passes(it->path(), filter))
+    for (const ConfinedListing& entry : scriptRoot(engine).listOnDisk(folder)) {
+        const std::string name = base::fileNameText(entry.name);
+        if (!name.starts_with('.') && matches(name, mask) && passes(entry.kind, filter))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -90,11 +118,11 @@ fs::path lookup(const Engine& engine, const std::string& text, Filter filter)
     const std::string name = namePart(text);
     if (name.empty() || hasWildcard(name)) {
         const fs::path folder = scriptPath(engine, folderPart(text).empty() ? std::string(".") : folderPart(text));
-        const auto names = listEntries(folder, name.empty() ? "*" : name, filter);
+        const auto names = listEntries(engine, folder, name.empty() ? "*" : name, filter);
         return names.empty() ? fs::path() : folder / base::fileNamePath(names.front());
     }
     const fs::path path = scriptPath(engine, text);
-    if (name.starts_with('.') || !passes(path, filter))
+    if (name.starts_with('.') || !passes(factsOf(engine, path).value_or(ConfinedListing {}).kind, filter))
         return {};
     return path;
 }
@@ -126,30 +154,36 @@ std::string withoutClosingSeparator(const std::string& folder)
     return !folder.empty() && isSeparator(folder.back()) ? folder.substr(0, folder.size() - 1) : folder;
 }
 
-bool copyFile(const fs::path& from, const fs::path& to)
+bool copyFile(const Engine& engine, const fs::path& from, const fs::path& to)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(from, error) || fs::equivalent(from, to, error))
+    const base::FileDescriptor in = openFoundFile(engine, from);
+    struct stat source {};
+    if (!in || ::fstat(in.get(), &source) != 0 || !S_ISREG(source.st_mode))
         return false;
-    std::ifstream in(from, std::ios::binary);
-    base::ReplacingFile out(to);
-    if (!in || !out.isOpen())
+    base::ConfinedEntry target = scriptRoot(engine).entryOnDisk(to);
+    struct stat present {};
+    if (!target.folder
+        || (::fstatat(target.folder.get(), target.name.c_str(), &present, 0) == 0 && present.st_dev == source.st_dev
+            && present.st_ino == source.st_ino))
+        return false;
+    base::ReplacingFile out(std::move(target.folder), std::move(target.name), target.path);
+    if (!out.isOpen())
         return false;
     std::string buffer(1 << 16, '\0');
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        if (in.gcount() > 0 && !out.write(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount()))))
+    for (;;) {
+        const ssize_t size = ::read(in.get(), buffer.data(), buffer.size());
+        if (size < 0)
+            return false;
+        if (size == 0)
+            return out.commit();
+        if (!out.write(std::string_view(buffer.data(), static_cast<std::size_t>(size))))
             return false;
     }
-    return in.eof() && out.commit();
 }
 
-bool deleteFile(const fs::path& path)
+bool deleteFile(const Engine& engine, const fs::path& path)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(path, error)))
-        return false;
-    return fs::remove(path, error);
+    return scriptRoot(engine).removeFileOnDisk(path);
 }
 
 std::string volumeLabel(const fs::path& path)

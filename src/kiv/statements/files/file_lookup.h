@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 namespace kiv {
 
 class Engine;
@@ -16,16 +18,25 @@ namespace files {
 
 enum class Filter { Normal, Folder };
 
+// Every path here is one that scriptPath() found, and is opened, listed and
+// changed beneath the install folder held open (scriptRoot()): a link leading
+// outside names nothing.
+
 // Attribute bits: 1 read-only, 2 hidden, 16 folder, 32 archive (every file);
 // 0 for a path that does not exist.
-int attributes(const std::filesystem::path& path);
+int attributes(const Engine& engine, const std::filesystem::path& path);
+// The facts of the entry at path (a link followed inside the install folder only); false when it is not there.
+bool statusOf(const Engine& engine, const std::filesystem::path& path, struct stat& status);
+// Takes the write permissions away (writable false) or gives the owner's back; a
+// file with another hard link, which may lead outside, is left as it is.
+bool changeWritable(const Engine& engine, const std::filesystem::path& path, bool writable);
 // A folder as the listings count one: attributes exactly 16 or 48.
-bool isPlainFolder(const std::filesystem::path& path);
+bool isPlainFolder(const Engine& engine, const std::filesystem::path& path);
 
 // The visible entry names of folder that match mask and pass the filter, in
 // name order. A mask ending in "." (not "*.*") matches names without a dot.
 // An empty folder (a path refused) lists nothing.
-std::vector<std::string> listEntries(const std::filesystem::path& folder, const std::string& mask, Filter filter);
+std::vector<std::string> listEntries(const Engine& engine, const std::filesystem::path& folder, const std::string& mask, Filter filter);
 // The first entry a path text finds: the exact path, or the first match of
 // the mask in its last part; a text ending in a separator finds the first
 // entry of that folder. Nothing found: an empty path. The text is a program's
@@ -41,9 +52,9 @@ std::string withClosingSeparator(const std::string& folder);
 std::string withoutClosingSeparator(const std::string& folder);
 
 // Copies a file; an existing target is replaced only by a complete copy.
-bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+bool copyFile(const Engine& engine, const std::filesystem::path& from, const std::filesystem::path& to);
 // Deletes a file, read-only or not.
-bool deleteFile(const std::filesystem::path& path);
+bool deleteFile(const Engine& engine, const std::filesystem::path& path);
 
 // The label of the file system that holds path; empty when it has none.
 std::string volumeLabel(const std::filesystem::path& path);

@@ -67,7 +67,7 @@ private:
 
     bool move(const fs::path& from, const fs::path& to) const
     {
-        return files::copyFile(from, to) && files::deleteFile(from);
+        return files::copyFile(m_engine, from, to) && files::deleteFile(m_engine, from);
     }
     // The names of folder that match pattern, listed before anything is done to them.
     std::vector<std::string> collect(const std::string& folder, const std::string& pattern);
@@ -83,7 +83,7 @@ std::vector<std::string> FileManagement::collect(const std::string& folder, cons
     m_state.collectedFiles.clear();
     const auto path = reachable(folder);
     if (!path.empty())
-        m_state.collectedFiles = files::listEntries(path, pattern, Filter::Normal);
+        m_state.collectedFiles = files::listEntries(m_engine, path, pattern, Filter::Normal);
     std::vector<std::string> names = std::move(m_state.collectedFiles);
     m_state.collectedFiles.clear();
     return names;
@@ -104,21 +104,21 @@ void FileManagement::byPattern(char option)
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto file = from / base::fileNamePath(names[i]);
         if (option == 'L') {
-            files::deleteFile(file);
+            files::deleteFile(m_engine, file);
             continue;
         }
         if (option == 'M') {
             const std::string extension = base::trimBlanks(replaceAll(pattern, "*", ""));
             const auto to = reachable(source + *second + std::to_string(i) + extension);
             if (!to.empty())
-                base::renameWithShell(file, to);
+                scriptRoot(m_engine).renameOnDisk(file, to);
             continue;
         }
         const auto to = reachable(files::withClosingSeparator(*second) + names[i]);
         if (to.empty())
             continue;
         if (option == 'K')
-            files::copyFile(file, to);
+            files::copyFile(m_engine, file, to);
         else
             move(file, to);
     }
@@ -135,9 +135,8 @@ void FileManagement::run(char option)
         m_state.search.end();
         const auto p = found(*path, option == 'A' ? Filter::Folder : Filter::Normal);
         bool result = false;
-        std::error_code error;
         if (!p.empty())
-            result = option == 'A' ? files::isPlainFolder(p) : !fs::is_directory(scriptPath(m_engine, *path), error);
+            result = option == 'A' ? files::isPlainFolder(m_engine, p) : !(files::attributes(m_engine, reachable(*path)) & 16);
         m_in.storeNumber(result ? 1 : 0);
         break;
     }
@@ -152,7 +151,7 @@ void FileManagement::run(char option)
         const bool refused = (option == 'B' && (from->empty() || to->empty()))
             || files::found(m_engine, *to, option == 'B' ? Filter::Folder : Filter::Normal) || source.empty() || target.empty();
         if (!refused)
-            base::renameWithShell(source, target);
+            scriptRoot(m_engine).renameOnDisk(source, target);
         m_in.storeNumber(refused ? 0 : 1);
         break;
     }
@@ -176,9 +175,8 @@ void FileManagement::run(char option)
             return;
         m_state.search.end();
         const auto folder = reachable(*path);
-        std::error_code ignored;
         if (!path->empty() && !folder.empty() && !files::found(m_engine, *path, Filter::Folder))
-            fs::create_directory(folder, ignored);
+            scriptRoot(m_engine).makeFolderOnDisk(folder);
         break;
     }
     case 'E': {
@@ -209,7 +207,7 @@ void FileManagement::run(char option)
             return;
         }
         // A copy, move or deletion the file system refuses (a read-only folder) fails.
-        const bool done = option == 'H' ? files::copyFile(from, to) : option == 'I' ? move(from, to) : files::deleteFile(from);
+        const bool done = option == 'H' ? files::copyFile(m_engine, from, to) : option == 'I' ? move(from, to) : files::deleteFile(m_engine, from);
         m_in.storeNumber(done ? 1 : 0);
         break;
     }
@@ -230,7 +228,7 @@ void FileManagement::run(char option)
             return;
         }
         if (option == 'O')
-            files::copyFile(from, to);
+            files::copyFile(m_engine, from, to);
         else
             move(from, to);
         m_in.storeNumber(1);

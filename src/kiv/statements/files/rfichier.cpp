@@ -44,10 +44,10 @@ std::string normalisedPattern(const std::string& pattern)
 
 // The date and time of the last change as the short date and the time ("17/12/2026 09:05:00");
 // a time of exactly midnight gives the date alone.
-std::string changeDateText(const fs::path& path)
+std::string changeDateText(const Engine& engine, const fs::path& path)
 {
     struct stat facts {};
-    if (::stat(path.c_str(), &facts) != 0)
+    if (!files::statusOf(engine, path, facts))
         return {};
     const std::time_t t = facts.st_mtime;
     std::tm local {};
@@ -91,8 +91,8 @@ std::vector<std::string> plainSubfolders(const Engine& engine, const std::string
 {
     std::vector<std::string> names;
     const auto path = scriptPath(engine, folder);
-    for (const auto& name : files::listEntries(path, "*", Filter::Folder))
-        if (files::isPlainFolder(path / base::fileNamePath(name)))
+    for (const auto& name : files::listEntries(engine, path, "*", Filter::Folder))
+        if (files::isPlainFolder(engine, path / base::fileNamePath(name)))
             names.push_back(name);
     return names;
 }
@@ -103,7 +103,7 @@ std::optional<std::string> nextListed(const Engine& engine, FilesState& state)
     auto& search = state.search;
     while (search.next < search.names.size()) {
         const std::string& name = search.names[search.next++];
-        if (state.listedFolder.empty() || files::isPlainFolder(scriptPath(engine, state.listedFolder) / base::fileNamePath(name)))
+        if (state.listedFolder.empty() || files::isPlainFolder(engine, scriptPath(engine, state.listedFolder) / base::fileNamePath(name)))
             return name;
     }
     search.end();
@@ -134,13 +134,13 @@ void execRfichier(Engine& engine, FilesState& state)
         state.search.end();
         if (option == 'U') {
             const auto p = scriptPath(engine, *path);
-            in.storeNumber(!path->empty() && !p.empty() ? files::attributes(p) : 0);
+            in.storeNumber(!path->empty() && !p.empty() ? files::attributes(engine, p) : 0);
             return;
         }
         const auto file = files::lookup(engine, *path, Filter::Normal);
-        std::error_code error;
-        const auto size = !file.empty() ? fs::file_size(file, error) : 0;
-        in.storeNumber(error ? 0 : static_cast<double>(size));
+        struct stat facts {};
+        const bool sized = !file.empty() && files::statusOf(engine, file, facts) && S_ISREG(facts.st_mode);
+        in.storeNumber(sized ? static_cast<double>(facts.st_size) : 0);
         break;
     }
     case 'B': {
@@ -160,7 +160,7 @@ void execRfichier(Engine& engine, FilesState& state)
                 in.storeText(target, std::string());
             return;
         }
-        const std::string whole = changeDateText(file);
+        const std::string whole = changeDateText(engine, file);
         const auto blank = whole.find(' ');
         const std::string date = base::trimBlanks(whole.substr(0, blank));
         const std::string time = blank == std::string::npos ? std::string() : base::trimBlanks(whole.substr(blank + 1));
@@ -179,9 +179,8 @@ void execRfichier(Engine& engine, FilesState& state)
         const std::string f = files::withoutClosingSeparator(*folder);
         const auto path = files::lookup(engine, f, Filter::Folder);
         double count = 0;
-        std::error_code error;
-        if (!path.empty() && fs::is_directory(path, error))
-            count = static_cast<double>(files::listEntries(path, normalisedPattern(*pattern), Filter::Normal).size());
+        if (!path.empty())
+            count = static_cast<double>(files::listEntries(engine, path, normalisedPattern(*pattern), Filter::Normal).size());
         in.storeNumber(count);
         break;
     }
@@ -194,7 +193,7 @@ void execRfichier(Engine& engine, FilesState& state)
         int result = 4;
         if (!path->empty() && !p.empty())
             for (const auto& [bits, kind] : classes)
-                if (files::attributes(p) == bits)
+                if (files::attributes(engine, p) == bits)
                     result = kind;
         in.storeNumber(result);
         break;
@@ -205,14 +204,10 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!attribute)
             return;
         const auto p = scriptPath(engine, *path);
-        std::error_code ignored;
-        if (path->empty() || p.empty() || !fs::exists(p, ignored))
+        if (path->empty() || p.empty())
             return;
         // Read-only takes the write permissions away; every other attribute gives the owner's back.
-        if (*attribute == 0)
-            fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove, ignored);
-        else
-            fs::permissions(p, fs::perms::owner_write, fs::perm_options::add, ignored);
+        files::changeWritable(engine, p, *attribute != 0);
         break;
     }
     case 'F': {
@@ -226,13 +221,12 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         const auto path = files::lookup(engine, f, Filter::Folder);
-        std::error_code error;
-        if (path.empty() || !fs::is_directory(path, error)) {
+        if (path.empty() || !(files::attributes(engine, path) & 16)) {
             state.search.end();
             storeFound(in, *target, std::nullopt);
             return;
         }
-        state.search.start(files::listEntries(path, normalisedPattern(*pattern), Filter::Normal));
+        state.search.start(files::listEntries(engine, path, normalisedPattern(*pattern), Filter::Normal));
         storeFound(in, *target, nextListed(engine, state));
         break;
     }
@@ -243,7 +237,7 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         const std::string f = files::withClosingSeparator(*folder);
         const auto path = scriptPath(engine, f);
-        state.search.start(!path.empty() ? files::listEntries(path, "*", Filter::Folder) : std::vector<std::string>());
+        state.search.start(!path.empty() ? files::listEntries(engine, path, "*", Filter::Folder) : std::vector<std::string>());
         state.listedFolder = f;
         storeFound(in, *target, nextListed(engine, state));
         break;
@@ -278,8 +272,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const std::string folder = files::folderPart(*path);
         if (!folder.empty()) {
             const auto p = scriptPath(engine, folder);
-            std::error_code ignored;
-            if (fs::is_directory(p, ignored))
+            if (!p.empty() && (files::attributes(engine, p) & 16))
                 engine.CurrentFolder = p;
         }
         if (const auto target = in.textVariable())

@@ -18,10 +18,16 @@ namespace kiv {
 
 namespace {
 
-// A file the program names, kept inside the install folder; empty elsewhere.
-std::filesystem::path localFile(const Engine& engine, const std::string& text)
+// A remote file stored as the local file the program names, or the local file sent;
+// the local file is opened inside the install folder, and refused elsewhere.
+bool transfer(const Engine& engine, FtpClient& connection, char option, const std::string& remote, const std::string& local)
 {
-    return scriptPath(engine, text);
+    if (option == 'K') {
+        const auto bytes = connection.download(remote);
+        return bytes && writeScriptFile(engine, local, *bytes);
+    }
+    std::string bytes;
+    return readScriptFile(engine, local, bytes) && connection.upload(bytes, remote);
 }
 
 void storeResult(StatementOperands& in, bool succeeded)
@@ -152,10 +158,7 @@ void execFtp(Engine& engine, NetworkState& state)
         const auto local = name ? in.trimmedText() : std::nullopt;
         if (!local)
             return;
-        const auto file = localFile(engine, *local);
-        const bool done = !file.empty()
-            && (option == 'K' ? ftp.connection.download(*name, file) : ftp.connection.upload(file, *name));
-        storeResult(in, done);
+        storeResult(in, transfer(engine, ftp.connection, option, *name, *local));
         break;
     }
     case 'M':

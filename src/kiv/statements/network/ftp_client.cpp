@@ -2,7 +2,6 @@
 
 #include "base/leading_number.h"
 #include "base/module_entry.h"
-#include "base/replacing_file.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -164,22 +163,18 @@ std::optional<std::vector<FtpEntry>> FtpClient::list()
     return std::nullopt;
 }
 
-bool FtpClient::download(std::string_view remote, const std::filesystem::path& local)
+std::optional<std::string> FtpClient::download(std::string_view remote)
 {
     const auto path = remotePath(remote);
     if (!m_connection || !path)
-        return false;
-    const auto bytes = m_connection->download(*path);
-    return bytes && base::writeWholeFile(local, *bytes);
+        return std::nullopt;
+    return m_connection->download(*path);
 }
 
-bool FtpClient::upload(const std::filesystem::path& local, std::string_view remote)
+bool FtpClient::upload(std::string_view bytes, std::string_view remote)
 {
     const auto path = remotePath(remote);
-    std::string bytes;
-    if (!m_connection || !path || !base::readWholeFile(local, bytes))
-        return false;
-    return m_connection->upload(*path, bytes);
+    return m_connection && path && m_connection->upload(*path, bytes);
 }
 
 bool FtpClient::remove(std::string_view remote)

@@ -44,8 +44,9 @@ public:
     // listing failed.
     std::optional<std::vector<FtpEntry>> list();
 
-    bool download(std::string_view remote, const std::filesystem::path& local);
-    bool upload(const std::filesystem::path& local, std::string_view remote);
+    // The remote file's bytes; nothing when it cannot be had.
+    std::optional<std::string> download(std::string_view remote);
+    bool upload(std::string_view bytes, std::string_view remote);
     bool remove(std::string_view remote);
     bool rename(std::string_view from, std::string_view to);
     bool makeFolder(std::string_view folder);

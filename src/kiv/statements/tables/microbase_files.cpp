@@ -55,14 +55,20 @@ int fileKind(const std::string& bytes)
     return -1;
 }
 
-bool readFile(const std::filesystem::path& path, std::string& bytes)
+// The file at a path scriptPath() found, read or replaced inside the install folder held open.
+bool readFile(const Engine& engine, const std::filesystem::path& path, std::string& bytes)
 {
-    return scriptFileExists(path) && base::readWholeFile(path, bytes);
+    const base::FileDescriptor file = openFoundFile(engine, path);
+    return scriptFileExists(file, pathText(path.filename())) && base::readOpenFile(file, bytes);
 }
 
-bool saveFile(const std::filesystem::path& path, const std::string& bytes)
+bool saveFile(const Engine& engine, const std::filesystem::path& path, const std::string& bytes)
 {
-    return base::writeWholeFile(path, bytes) && scriptFileExists(path);
+    if (pathText(path.filename()).starts_with('.'))
+        return false;
+    base::ConfinedEntry entry = scriptRoot(engine).entryOnDisk(path);
+    base::ReplacingFile file(std::move(entry.folder), std::move(entry.name), entry.path);
+    return file.write(bytes) && file.commit();
 }
 
 // A save in restricted mode stops the run; the caller returns at once.
@@ -90,11 +96,11 @@ void baseFile(Engine& engine, StatementOperands& in, HeldTexts& held)
     }
     if (*mode == 0) {
         const std::string bytes = b == 0 ? database::microBasesBytes(0, 0, count, bases) : database::microBasesBytes(1, b - 1, b, bases);
-        in.storeNumber(saveFile(path, bytes) ? 1 : 0);
+        in.storeNumber(saveFile(engine, path, bytes) ? 1 : 0);
         return;
     }
     std::string bytes;
-    const int kind = readFile(path, bytes) ? fileKind(bytes) : -1;
+    const int kind = readFile(engine, path, bytes) ? fileKind(bytes) : -1;
     const auto file = kind == 0 || kind == 1 ? database::readMicroBases(bytes) : std::nullopt;
     if (!file) {
         in.storeNumber(0);
@@ -137,11 +143,11 @@ void arrayFile(Engine& engine, StatementOperands& in, HeldTexts& held)
     const auto path = scriptPath(engine, microFileName(*name, false));
     if (*mode == 0) {
         const std::string bytes = isTextArray(a) ? database::textArrayBytes(texts(*base, a)) : database::numberArrayBytes(numbers(*base, a));
-        in.storeNumber(saveFile(path, bytes) ? 1 : 0);
+        in.storeNumber(saveFile(engine, path, bytes) ? 1 : 0);
         return;
     }
     std::string bytes;
-    const int kind = readFile(path, bytes) ? fileKind(bytes) : -1;
+    const int kind = readFile(engine, path, bytes) ? fileKind(bytes) : -1;
     if (kind != (isTextArray(a) ? 2 : 3)) {
         in.storeNumber(0);
         return;

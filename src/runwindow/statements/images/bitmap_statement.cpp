@@ -253,7 +253,7 @@ struct Bitmap {
         std::error_code ignored;
         QImage picture;
         if (std::filesystem::is_regular_file(file, ignored))
-            picture = gfx::loadPicture(file);
+            picture = gfx::loadPicture(io.openFoundFile(file), file);
         if (io.storeNumber(picture.width()))
             io.storeNumber(picture.height());
     }

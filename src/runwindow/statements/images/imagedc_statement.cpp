@@ -138,7 +138,7 @@ struct ImageDc {
         std::error_code ignored;
         if (!std::filesystem::is_regular_file(file, ignored))
             return;
-        bitmap.createFromPicture(gfx::loadPicture(file));
+        bitmap.createFromPicture(gfx::loadPicture(io.openFoundFile(file), file));
     }
 
     void run(char option)

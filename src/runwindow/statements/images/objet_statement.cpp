@@ -45,7 +45,7 @@ struct Objet {
 
     QImage load(const std::filesystem::path& file) const
     {
-        return gfx::loadPicture(file);
+        return gfx::loadPicture(io.openFoundFile(file), file);
     }
 
     // The list and a picture number that is not 0 and not above its count.

@@ -95,7 +95,7 @@ void putPicture(kiv::Engine& engine, StatementHost* window, std::string_view arr
         return;
     std::error_code error;
     if (window && fs::exists(file, error))
-        window->setControlPicture(array, element, file);
+        window->setControlPicture(array, element, kiv::openFoundFile(engine, file), file);
     removeFile(file);
 }
 
@@ -145,9 +145,10 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         const auto path = address ? in.trimmedText() : std::nullopt;
         if (!path)
             return;
-        const fs::path file = kiv::scriptPath(engine, *path);
-        if (!file.empty())
-            downloadToFile(engine, *address, file);
+        // The answer is written beside the file opened inside the install folder and renamed over it.
+        std::string bytes;
+        if (!kiv::scriptPath(engine, *path).empty() && download(engine, *address, bytes))
+            kiv::writeScriptFile(engine, *path, bytes);
         break;
     }
     case 'F': {

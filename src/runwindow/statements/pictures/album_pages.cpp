@@ -62,7 +62,8 @@ bool isFile(const StatementIo& io, const std::string& path)
 
 QImage loadPicture(const StatementIo& io, const std::string& path)
 {
-    return gfx::loadPicture(io.filePath(path));
+    const std::filesystem::path file = io.filePath(path);
+    return gfx::loadPicture(io.openFoundFile(file), file);
 }
 
 void clearImage(forms::Image* image)

@@ -52,7 +52,8 @@ struct Image {
     // A picture file's path as the statements give it: trimmed; the path to load through the resolver.
     QImage loadResolved(const std::string& path) const
     {
-        return gfx::loadPicture(io.filePath(path));
+        const std::filesystem::path file = io.filePath(path);
+        return gfx::loadPicture(io.openFoundFile(file), file);
     }
 
     void place()

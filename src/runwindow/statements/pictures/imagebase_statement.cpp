@@ -153,7 +153,7 @@ struct ImageBase {
                     const std::filesystem::path file = existing(*text);
                     const QImage picture = file.empty()
                         ? QImage()
-                        : gfx::loadPicture(file);
+                        : gfx::loadPicture(io.openFoundFile(file), file);
                     if (!picture.isNull())
                         r->first->setPicture(picture);
                 }

@@ -107,7 +107,8 @@ struct ObjetX {
             (*o)->setPicture(QImage());
             return;
         }
-        const QImage picture = gfx::loadPicture(io.filePath(path));
+        const std::filesystem::path file = io.filePath(path);
+        const QImage picture = gfx::loadPicture(io.openFoundFile(file), file);
         if (!picture.isNull())
             (*o)->setPicture(picture);
     }

@@ -208,7 +208,7 @@ struct Transimg {
         const fs::path file = io.filePath(r->second);
         if (extension(r->second) != ".bmp" || !fileThere(file) || !r->first)
             return;
-        const QImage picture = gfx::loadPicture(file);
+        const QImage picture = gfx::loadPicture(io.openFoundFile(file), file);
         if (!picture.isNull())
             r->first->setPicture(picture);
     }
@@ -248,7 +248,7 @@ struct Transimg {
         if (extension(r->second) != ".cbm" || !fileThere(file) || !r->first)
             return;
         // Expanded in memory: no work file is left behind.
-        const QImage picture = gfx::loadPicture(file);
+        const QImage picture = gfx::loadPicture(io.openFoundFile(file), file);
         QCoreApplication::processEvents();
         if (!picture.isNull())
             r->first->setPicture(picture);

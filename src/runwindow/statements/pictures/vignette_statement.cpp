@@ -47,7 +47,7 @@ struct Vignette {
         std::error_code ignored;
         if (kiv::trimSpaces(text).empty() || !std::filesystem::is_regular_file(file, ignored))
             return {};
-        return gfx::loadPicture(file);
+        return gfx::loadPicture(io.openFoundFile(file), file);
     }
 
     void place(bool create)

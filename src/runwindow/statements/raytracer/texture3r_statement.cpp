@@ -76,7 +76,7 @@ void loadTexture(StatementIo& io, StatementHost& window)
         io.storeNumber(0);
         return;
     }
-    slot->setImage(gfx::loadPicture(path));
+    slot->setImage(gfx::loadPicture(io.openFoundFile(path), path));
     const std::string lower = base::lowerCase(file);
     slot->tag = kiv::trimSpaces(lower.substr(0, lower.size() > 4 ? lower.size() - 4 : 0));
     io.storeNumber(1);

@@ -134,7 +134,7 @@ struct RtfStatement {
         if (!fileExists(path))
             return;
         // The work picture keeps the last picture that loaded, as a failed load pastes it again.
-        const QImage loaded = gfx::loadPicture(path);
+        const QImage loaded = gfx::loadPicture(io.openFoundFile(path), path);
         if (!loaded.isNull())
             window.form().QObject::setProperty(workPicture, loaded);
         pasteLater(a->first, window.form().QObject::property(workPicture).value<QImage>());

@@ -49,7 +49,7 @@ void mp3Facts(StatementIo& io)
     const std::filesystem::path file = io.filePath(path);
     audio::Mp3Info info;
     if (kiv::scriptFileExists(file))
-        info = audio::readMp3Info(file);
+        info = audio::readMp3Info(base::heldFilePath(io.openFoundFile(file)));
     for (const double v : { double(info.duration), double(info.sampleRate), double(info.bitRate) })
         if (!io.storeNumber(v))
             return;

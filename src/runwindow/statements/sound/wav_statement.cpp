@@ -20,7 +20,8 @@
 #include "runwindow/statements/sound/wave_editor.h"
 
 #include <cmath>
-#include <fstream>
+
+#include <unistd.h>
 
 namespace runwindow {
 
@@ -98,11 +99,14 @@ struct Wav {
         const bool mp3 = lower.ends_with(".mp3");
         if ((!mp3 && !lower.ends_with(".wav")) || !kiv::scriptFileExists(file))
             return false;
+        // Read through the file opened beneath the install folder, not by its path again.
+        const base::FileDescriptor opened = io.openFoundFile(file);
+        const std::filesystem::path held = base::heldFilePath(opened);
         audio::Samples& s = sounds.slot(slot);
         audio::Samples().swap(s);
         window.pumpMessages();
         if (mp3) {
-            auto pcm = audio::decodeMp3(file);
+            auto pcm = audio::decodeMp3(held);
             if (!pcm)
                 return false;
             audio::Pcm sound = audio::toEditorFormat(std::move(*pcm));
@@ -111,7 +115,7 @@ struct Wav {
             sounds.store(slot, audio::soundOf(std::move(sound.values)));
             return true;
         }
-        auto values = audio::readEditorWav(file);
+        auto values = audio::readEditorWav(held);
         if (!values)
             return false;
         sounds.store(slot, audio::soundOf(std::move(*values)));
@@ -196,8 +200,8 @@ struct Wav {
         char head[4] {};
         bool riff = false;
         if (!name.empty()) {
-            std::ifstream in(io.filePath(name), std::ios::binary);
-            riff = in.read(head, 4) && base::upperCase(std::string_view(head, 4)) == "RIFF";
+            const base::FileDescriptor file = io.openFoundFile(io.filePath(name));
+            riff = file && ::read(file.get(), head, 4) == 4 && base::upperCase(std::string_view(head, 4)) == "RIFF";
         }
         store({ riff ? 1.0 : 0.0 });
     }

@@ -94,7 +94,7 @@ struct Grid : SheetStatement {
         const std::filesystem::path file = io.filePath(std::string(trimSpaces(*path)));
         if (!kiv::scriptFileExists(file))
             return;
-        const QImage picture = gfx::loadPicture(file);
+        const QImage picture = gfx::loadPicture(io.openFoundFile(file), file);
         if (fit && !picture.isNull()) {
             g->setIndexedProperty("ColWidth", g->column(), picture.width() * twipsPerPixel);
             g->setIndexedProperty("RowHeight", g->row(), picture.height() * twipsPerPixel);

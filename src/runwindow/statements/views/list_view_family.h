@@ -80,7 +80,7 @@ struct ListViewFamily : SheetStatement {
             controls::ListView* v = view(element((*p)[0]));
             const int alignment = clampedInt((*p)[1], 0, 5);
             if (const auto path = io.text())
-                setViewPictureFile(v, alignment, io.filePath(trimSpaces(*path)));
+                setViewPictureFile(io, v, alignment, io.filePath(trimSpaces(*path)));
         }
     }
 

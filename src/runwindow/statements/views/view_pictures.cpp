@@ -5,6 +5,7 @@
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/lists/image_list_choice.h"
 #include "runwindow/statements/sheet_protocol.h"
+#include "runwindow/statements/statement_io.h"
 
 #include "controls/list_view.h"
 #include "gfx/picture.h"
@@ -19,12 +20,12 @@ void bindViewImages(const StatementHost& window, controls::ListView* view, doubl
         view->setPictures(imageListPictures(window, choice));
 }
 
-void setViewPictureFile(controls::ListView* view, int alignment, const std::filesystem::path& file)
+void setViewPictureFile(const StatementIo& io, controls::ListView* view, int alignment, const std::filesystem::path& file)
 {
     if (!kiv::scriptFileExists(file))
         return;
     setProperty(view, "PictureAlignment", alignment);
-    const QImage picture = gfx::loadPicture(file);
+    const QImage picture = gfx::loadPicture(io.openFoundFile(file), file);
     if (view && !picture.isNull())
         view->setBackgroundPicture(QPixmap::fromImage(picture));
     refresh(view);

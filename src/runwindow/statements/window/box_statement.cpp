@@ -39,7 +39,7 @@ struct Box {
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
         // A compressed or converted picture is read from its expanded copy.
-        const QImage picture = gfx::loadPicture(file);
+        const QImage picture = gfx::loadPicture(io.openFoundFile(file), file);
         if (picture.isNull())
             return;
         window.drawBackground(picture, window.clientWidth(), window.clientHeight() - boxBarHeight);

@@ -72,7 +72,7 @@ struct Page {
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
-        window.surface().setPicture(gfx::loadPicture(file));
+        window.surface().setPicture(gfx::loadPicture(io.openFoundFile(file), file));
     }
 
     void setBackColours(double colour)

@@ -43,7 +43,7 @@ struct Look {
         std::error_code ignored;
         if (text.empty() || !std::filesystem::is_regular_file(file, ignored))
             return {};
-        return gfx::loadPicture(file);
+        return gfx::loadPicture(io.openFoundFile(file), file);
     }
 
     void open()

@@ -6,6 +6,7 @@
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
+#include "support/folder_swapper.h"
 
 namespace {
 
@@ -71,6 +72,26 @@ TEST_F(AttachmentPaths, AnAttachedFileLinkedOutsideIsNotReached)
     const std::string report = run("BASEKIV(A,1,n)\nOBJBASE(C,docs,fiches,texte,f1,c$,rc)\nOBJBASE(A,docs,fiches,texte,f1,Ecrit,ra)\n");
     EXPECT_EQ(report.find("SENTINELLE"), std::string::npos) << report;
     EXPECT_EQ(outsideBytes("sentinelle.txt"), "SENTINELLE");
+}
+
+// The table folder swapped again and again with a link to a folder outside holding a file of
+// the attachment's name: the attachment written and read again and again never reaches it.
+TEST_F(AttachmentPaths, ATableFolderLinkSwappedInIsNotFollowed)
+{
+    ASSERT_FALSE(m_attached.empty());
+    const std::string name = m_attached.filename().string();
+    base::writeWholeFile(m_outside / name, "SENTINELLE");
+    std::string report;
+    {
+        const qaros::test::FolderSwapper swapper(tableFolder(), m_outside);
+        report = run("BASEKIV(A,1,n)\nd=0\nREPETE(I,1500)\n\tOBJBASE(A,docs,fiches,texte,f1,\xC9t\xE9,ra)\n"
+                     "\tSI(T,ra=1)\n\t\td=d+1\n\tSI(F)\n\tOBJBASE(C,docs,fiches,texte,f1,c$,rc)\nREPETE(B)\n");
+    }
+    EXPECT_EQ(outsideBytes(name), "SENTINELLE");
+    EXPECT_EQ(outsideBytes("sentinelle.txt"), "SENTINELLE");
+    fs::directory_iterator listing(m_outside);
+    EXPECT_EQ(std::distance(listing, fs::directory_iterator()), 2) << "nothing was written beside the two files outside";
+    EXPECT_EQ(report.find("d=0\n"), std::string::npos) << "never written inside\n" << report;
 }
 
 TEST_F(AttachmentPaths, AnAttachmentInsideIsReadWrittenAndRemoved)

@@ -51,9 +51,9 @@ public:
         std::ofstream(file) << "jpeg";
         return true;
     }
-    bool setControlPicture(std::string_view array, int element, const std::filesystem::path& file) override
+    bool setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) override
     {
-        pictures.push_back(std::string(array) + std::to_string(element) + ":" + (file.empty() ? "" : file.extension().string()));
+        pictures.push_back(std::string(array) + std::to_string(element) + ":" + (name.empty() || !file ? "" : name.extension().string()));
         return true;
     }
     void playMedia(const std::filesystem::path& file) override { played.push_back(file.empty() ? "" : file.extension().string()); }

@@ -2,6 +2,7 @@
 // files checked on the server's side and on the program's.
 
 #include "loopback_ftp_server.h"
+#include "support/folder_swapper.h"
 #include "program_run.h"
 #include "support/file_bytes.h"
 
@@ -89,6 +90,26 @@ TEST_F(FtpStatement, RefusedLoginsBadHostsAndPathsOutsideTheInstallFolderGiveZer
     EXPECT_FALSE(fs::exists(outside));
     EXPECT_FALSE(fs::exists(m_folder.parent_path() / "fuite.txt"));
     EXPECT_FALSE(fs::exists(m_remote / "copie.txt")) << "no file outside the install folder goes out";
+}
+
+// A remote file downloaded again and again into a folder swapped with a link to a folder
+// outside: nothing is ever written outside.
+TEST_F(FtpStatement, ADownloadIsNeverStoredThroughAFolderLinkSwappedIn)
+{
+    ASSERT_GT(m_server.port(), 0);
+    const fs::path outside = m_folder.string() + "-dehors";
+    fs::create_directories(outside);
+    fs::create_directories(m_folder / "bascule");
+    std::string report;
+    {
+        const qaros::test::FolderSwapper swapper(m_folder / "bascule", outside);
+        report = run(withPort("FTP(Q,{port})\nFTP(C,127.0.0.1,kiv,secret,c)\nREPETE(I,40)\n\tFTP(K,a.txt,bascule/Re\xE7u \xC9t\xE9.txt,k)\n"
+                              "REPETE(B)\nFTP(E)\n"));
+    }
+    const bool writtenOutside = !fs::is_empty(outside);
+    fs::remove_all(outside);
+    EXPECT_TRUE(holds(report, "c=1")) << report;
+    EXPECT_FALSE(writtenOutside);
 }
 
 // A name with a line break would add a command to the control connection.

@@ -13,6 +13,7 @@
 #include "forms/control.h"
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
+#include "support/folder_swapper.h"
 #include "support/test_output.h"
 
 #include <QImage>
@@ -202,6 +203,31 @@ TEST_F(NetworkStatements, ATraceWithoutAHostOnlyEmptiesTheList)
     auto* list = dynamic_cast<forms::ListBox*>(window->element(kind::FList1, 1));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->count(), 0);
+}
+
+}
+
+namespace {
+
+// A download stored again and again in a folder swapped with a link to a folder outside:
+// nothing is ever written outside.
+TEST_F(NetworkStatements, ADownloadIsNeverStoredThroughAFolderLinkSwappedIn)
+{
+    LoopbackHttpServer server(served);
+    ASSERT_GT(server.port(), 0);
+    const fs::path outside = folder.string() + "-dehors";
+    fs::create_directories(outside);
+    fs::create_directories(folder / "bascule");
+    {
+        const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
+        ASSERT_TRUE(start({ "REPETE(I,300)", "\tTELECHARGE(E," + server.url() + "texte.txt,bascule/Copie \xC9t\xE9.txt)", "REPETE(B)" }))
+            << "ScriptError " << window->session().endError();
+    }
+    const bool writtenOutside = !fs::is_empty(outside);
+    fs::remove_all(outside);
+    EXPECT_FALSE(writtenOutside);
+    const bool inside = fs::exists(folder / "bascule" / "Copie \u00c9t\u00e9.txt") || fs::exists(folder / "bascule-lien" / "Copie \u00c9t\u00e9.txt");
+    EXPECT_TRUE(inside) << "the folder inside was never reached";
 }
 
 }

@@ -6,6 +6,7 @@
 
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
+#include "support/folder_swapper.h"
 #include "support/memory_budget_limit.h"
 
 #include <QCoreApplication>
@@ -352,6 +353,40 @@ TEST_F(Pictures, FramesOfTheViewersLayTheirViewerOut)
 
     window->session().forward(40, 0);
     EXPECT_FALSE(frame->isVisible());
+}
+
+}
+
+namespace {
+
+// A picture of a folder swapped again and again with a link to a folder outside: every
+// picture measured is the one inside (2 by 2), never the one outside (3 by 3).
+TEST_F(Pictures, APictureIsNeverLoadedThroughAFolderLinkSwappedIn)
+{
+    const std::filesystem::path outside = folder + "-dehors";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folder + "/bascule");
+    for (const char* name : { "Photo \u00c9t\u00e9.png", "Photo \u00c9t\u00e9.cbm" }) {
+        QImage inside(2, 2, QImage::Format_RGB32);
+        inside.fill(Qt::blue);
+        QImage beyond(3, 3, QImage::Format_RGB32);
+        beyond.fill(Qt::red);
+        const bool compressed = std::string_view(name).ends_with(".cbm");
+        ASSERT_TRUE(compressed ? gfx::saveCompressedPicture(inside, std::filesystem::path(folder) / "bascule" / name)
+                               : gfx::savePicture(inside, std::filesystem::path(folder) / "bascule" / name, gfx::Png));
+        ASSERT_TRUE(compressed ? gfx::saveCompressedPicture(beyond, outside / name) : gfx::savePicture(beyond, outside / name, gfx::Png));
+    }
+    run.engine.InstallFolder = folder;
+    {
+        const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
+        ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "t=0", "d=0", "REPETE(I,1500)", "\tBITMAP(H,bascule/photo \xE9t\xE9.png,w,h)", "\tSI(T,w=3)", "\t\tt=t+1",
+            "\tSI(F)", "\tBITMAP(H,BASCULE/PHOTO \xC9T\xC9.cbm,w,h)", "\tSI(T,w=3)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,w=2)", "\t\td=d+1",
+            "\tSI(F)", "REPETE(B)" }) }))
+            << "ScriptError " << window->session().endError();
+    }
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(run.global("t"), "0") << "a picture outside was read";
+    EXPECT_NE(run.global("d"), "0") << "the picture inside was never read";
 }
 
 }

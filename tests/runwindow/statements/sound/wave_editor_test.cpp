@@ -10,6 +10,7 @@
 #include "runwindow/statements/values/slider_statements.h"
 #include "runwindow/statements/sound/wave_editor.h"
 #include "support/file_size_limit.h"
+#include "support/folder_swapper.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -353,6 +354,32 @@ TEST_F(WaveEditorProgram, SavesOutsideTheDesktopEncodeAndAFailedWriteLosesNothin
     EXPECT_EQ(global("kept"), "1");
     EXPECT_EQ(audio::readEditorWav(folder + "/copie.wav"), tone);
     common::frmTol::Unload();
+}
+
+}
+
+namespace {
+
+// A sound of a folder swapped again and again with a link to a folder outside: every sound
+// loaded is the one inside (values 100), never the one outside (values 700).
+TEST_F(WaveEditorProgram, ASoundIsNeverLoadedThroughAFolderLinkSwappedIn)
+{
+    const std::filesystem::path outside = folder + "-dehors";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folder + "/bascule");
+    const std::vector<std::int16_t> inside(8, 100);
+    const std::vector<std::int16_t> beyond(8, 700);
+    ASSERT_TRUE(audio::writeEditorWav(std::filesystem::path(folder) / "bascule" / "Son \u00c9t\u00e9.wav", inside.data(), inside.size()));
+    ASSERT_TRUE(audio::writeEditorWav(outside / "Son \u00c9t\u00e9.wav", beyond.data(), beyond.size()));
+    run.engine.InstallFolder = folder;
+    {
+        const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
+        ASSERT_TRUE(start({ "t=0", "d=0", "REPETE(I,1000)", "\tWAV(B,0,0,bascule/son \xE9t\xE9.wav,ok)", "\tWAV(C,0,0,v)",
+            "\tSI(T,v=700)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,v=100)", "\t\td=d+1", "\tSI(F)", "REPETE(B)" }));
+    }
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(global("t"), "0") << "a sound outside was read";
+    EXPECT_NE(global("d"), "0") << "the sound inside was never read";
 }
 
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+// A folder exchanged again and again with a link to another folder while the swapper
+// lives; each exchange is whole, so at any moment the folder's name names either the
+// folder or the link (made beside it, its name ending in "-lien").
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <cstdio>
+#include <fcntl.h>
+
+namespace qaros::test {
+
+class FolderSwapper {
+public:
+    FolderSwapper(const std::filesystem::path& swapped, const std::filesystem::path& linkedTo)
+    {
+        const std::string link = swapped.string() + "-lien";
+        std::filesystem::create_directory_symlink(linkedTo, link);
+        m_thread = std::thread([this, name = swapped.string(), other = link] {
+            while (!m_done)
+                ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+        });
+    }
+    ~FolderSwapper()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    FolderSwapper(const FolderSwapper&) = delete;
+    FolderSwapper& operator=(const FolderSwapper&) = delete;
+
+private:
+    std::atomic<bool> m_done { false };
+    std::thread m_thread;
+};
+
+}
