@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,17 +53,32 @@ void saveScreen(QWidget& window, const char* name)
 // Closes the run window once it shows, leaving its picture as name (when given).
 void closeRunWindowSoon(const char* name, bool& seen)
 {
-    QTimer::singleShot(400, [name, &seen] {
-        for (auto* widget : QApplication::topLevelWidgets()) {
-            auto* window = qobject_cast<runwindow::RunWindow*>(widget);
-            if (!window || !window->isVisible())
-                continue;
-            seen = true;
-            if (name)
-                saveScreen(*window, name);
-            window->close();
-        }
+    // Looks until a run window shows, however long a loaded machine takes to start it, then
+    // lets it draw before closing every one shown.
+    auto* timer = new QTimer;
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, &seen] {
+        const auto shown = [] {
+            std::vector<runwindow::RunWindow*> windows;
+            for (auto* widget : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<runwindow::RunWindow*>(widget); window && window->isVisible())
+                    windows.push_back(window);
+            return windows;
+        };
+        if (shown().empty())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QTimer::singleShot(400, [name, &seen, shown] {
+            for (auto* window : shown()) {
+                seen = true;
+                if (name)
+                    saveScreen(*window, name);
+                window->close();
+            }
+        });
     });
+    timer->start();
 }
 
 struct Screens {
