@@ -1,12 +1,38 @@
 #include "launcher/stored_program_launch.h"
 
+#include "base/text.h"
+#include "common/user_messages.h"
 #include "common/window_shape.h"
 #include "editor/program_engine.h"
+#include "editor/program_error_report.h"
 #include "editor/program_runner.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
 
 namespace launcher {
+
+namespace {
+
+enum Text {
+    ProgramError = 113,
+    FileNotFound = 133,
+    VersionMismatch = 134,
+    CannotLoad = 135,
+    BlockFull = 109,
+    MemoryFull = 366,
+};
+
+// The message of a block that did not compile or does not fit, with its place and reason.
+std::string compileFailureReport(const editor::CompileOutcome& result, int blockKey, bool ownVersion)
+{
+    using common::languageText;
+    if (result.error == 0)
+        return editor::blockFullReport(languageText(ownVersion ? BlockFull : VersionMismatch), blockKey);
+    const int text = !ownVersion ? VersionMismatch : result.error == 2 ? MemoryFull : ProgramError;
+    return editor::programErrorReport(base::trimBlanks(languageText(text)), result.error, blockKey, result.errorLine + 1);
+}
+
+}
 
 LaunchOutcome launchStoredProgram(const LaunchContext& context, const LaunchRequest& request)
 {
@@ -16,14 +42,18 @@ LaunchOutcome launchStoredProgram(const LaunchContext& context, const LaunchRequ
         return outcome;
     };
     std::error_code error;
-    if (!std::filesystem::is_regular_file(request.programPath, error))
+    if (!std::filesystem::is_regular_file(request.programPath, error)) {
+        common::ShowLanguageText(FileNotFound);
         return finish(LaunchOutcome::Missing);
+    }
     const auto file = kiv::readProgramFile(request.programPath);
     editor::ProgramEngine& engine = *context.engine;
     engine.reset();
     engine.setCompiledProcedureCount(0);
-    if (!file)
+    if (!file) {
+        common::ShowLanguageText(CannotLoad);
         return request.keepEditorWhenUnreadable ? LaunchOutcome::Unreadable : finish(LaunchOutcome::Unreadable);
+    }
     for (std::size_t k = 0; k < file.program.blocks.size(); ++k) {
         std::string source = file.program.blocks[k];
         kiv::keywordNumbersToNames(source, *context.keywords);
@@ -32,6 +62,7 @@ LaunchOutcome launchStoredProgram(const LaunchContext& context, const LaunchRequ
         // A block too large to install would leave the program without it: it does not run either.
         if (result.error != 0 || result.blockFull || !result.installed) {
             engine.reset();
+            common::ShowMessageText(compileFailureReport(result, 10 * static_cast<int>(k + 1), file.program.version == kiv::ProgramFileVersion));
             return finish(LaunchOutcome::CompileError);
         }
     }

@@ -1,6 +1,6 @@
-#include "desktop/run_error_report.h"
+#include "editor/program_error_report.h"
 
-namespace desktop {
+namespace editor {
 
 namespace {
 
@@ -20,9 +20,9 @@ std::string_view errorReason(int error)
 
 }
 
-std::string runErrorReport(std::string_view text113, int error, int blockKey, int line)
+std::string programErrorReport(std::string_view text, int error, int blockKey, int line)
 {
-    std::string report(text113);
+    std::string report(text);
     if (blockKey != 0) {
         report += " : bloc " + std::to_string(blockKey);
         if (line != 0)
@@ -33,6 +33,11 @@ std::string runErrorReport(std::string_view text113, int error, int blockKey, in
     }
     report += " erreur " + std::to_string(error) + " (" + std::string(errorReason(error)) + ")";
     return report;
+}
+
+std::string blockFullReport(std::string_view text, int blockKey)
+{
+    return std::string(text) + " : bloc " + std::to_string(blockKey);
 }
 
 }
