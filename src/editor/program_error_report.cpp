@@ -1,5 +1,10 @@
 #include "editor/program_error_report.h"
 
+#include "base/text.h"
+#include "common/user_messages.h"
+#include "editor/editor_texts.h"
+#include "editor/program_engine.h"
+
 namespace editor {
 
 namespace {
@@ -35,9 +40,13 @@ std::string programErrorReport(std::string_view text, int error, int blockKey, i
     return report;
 }
 
-std::string blockFullReport(std::string_view text, int blockKey)
+std::string loadFailureReport(const CompileOutcome& outcome, int blockKey, bool ownVersion)
 {
-    return std::string(text) + " : bloc " + std::to_string(blockKey);
+    using common::languageText;
+    if (outcome.error == 0)
+        return languageText(ownVersion ? BlockFull : VersionMismatch) + " : bloc " + std::to_string(blockKey);
+    const SharedText text = !ownVersion ? VersionMismatch : outcome.error == 2 ? MemoryFull : ProgramError;
+    return programErrorReport(base::trimBlanks(languageText(text)), outcome.error, blockKey, outcome.errorLine + 1);
 }
 
 }

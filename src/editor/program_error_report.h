@@ -11,7 +11,11 @@ namespace editor {
 // blockKey and line 0 when not known.
 std::string programErrorReport(std::string_view text, int error, int blockKey, int line);
 
-// A block that does not fit in a procedure: the text, then the block.
-std::string blockFullReport(std::string_view text, int blockKey);
+struct CompileOutcome;
+
+// A block of a program file that did not compile or does not fit, as block blockKey of a file
+// of the version of ours or not: the message of the load, then the block, the line as the
+// editor numbers it and the reason.
+std::string loadFailureReport(const CompileOutcome& outcome, int blockKey, bool ownVersion);
 
 }

@@ -1,6 +1,5 @@
 #include "launcher/stored_program_launch.h"
 
-#include "base/text.h"
 #include "common/user_messages.h"
 #include "common/window_shape.h"
 #include "editor/program_engine.h"
@@ -14,23 +13,9 @@ namespace launcher {
 namespace {
 
 enum Text {
-    ProgramError = 113,
     FileNotFound = 133,
-    VersionMismatch = 134,
     CannotLoad = 135,
-    BlockFull = 109,
-    MemoryFull = 366,
 };
-
-// The message of a block that did not compile or does not fit, with its place and reason.
-std::string compileFailureReport(const editor::CompileOutcome& result, int blockKey, bool ownVersion)
-{
-    using common::languageText;
-    if (result.error == 0)
-        return editor::blockFullReport(languageText(ownVersion ? BlockFull : VersionMismatch), blockKey);
-    const int text = !ownVersion ? VersionMismatch : result.error == 2 ? MemoryFull : ProgramError;
-    return editor::programErrorReport(base::trimBlanks(languageText(text)), result.error, blockKey, result.errorLine + 1);
-}
 
 }
 
@@ -62,7 +47,7 @@ LaunchOutcome launchStoredProgram(const LaunchContext& context, const LaunchRequ
         // A block too large to install would leave the program without it: it does not run either.
         if (result.error != 0 || result.blockFull || !result.installed) {
             engine.reset();
-            common::ShowMessageText(compileFailureReport(result, 10 * static_cast<int>(k + 1), file.program.version == kiv::ProgramFileVersion));
+            common::ShowMessageText(editor::loadFailureReport(result, 10 * static_cast<int>(k + 1), file.program.version == kiv::ProgramFileVersion));
             return finish(LaunchOutcome::CompileError);
         }
     }

@@ -33,7 +33,7 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
     if (event.name == "KeyDown" && !event.args.empty()) {
         m_keys.keyPressed(event.args[0].toInt());
         // Escape closes the window as its close button does, unless the program reads it.
-        if (event.args[0].toInt() == 0x1B && !m_keys.takesEscape(&source == this)) {
+        if (event.args[0].toInt() == 0x1B && !m_keys.takesEscape()) {
             close();
             return;
         }

@@ -107,18 +107,23 @@ TEST(EscapeCloses, ARunWindowUnlessTheProgramReadsEscape)
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             runwindow::RunWindow* run = shownRunWindow();
-            if (pressed || !run || !run->isActiveWindow())
+            if (pressed || !run)
                 return;
             pressed = true;
             user.stop();
+            // The run waits in this call's loop: the user presses Escape on the active window.
+            if (!QTest::qWaitForWindowActive(run, 3000)) {
+                run->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(run, 3000));
+            }
+            const QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(!focus || focus == run) << "the keys go to " << (focus ? focus->metaObject()->className() : "");
             EXPECT_TRUE(xdotool("key Escape"));
-            QTimer::singleShot(600, [&] {
-                if (QPointer<runwindow::RunWindow> still = shownRunWindow()) {
-                    stayed = true;
-                    title = still->windowTitle();
-                    still->close();
-                }
-            });
+            if (!QTest::qWaitFor([] { return !shownRunWindow(); }, 1000)) {
+                stayed = true;
+                title = run->windowTitle();
+                run->close();
+            }
         });
         user.start(50);
         clickOn(*icon->caption());

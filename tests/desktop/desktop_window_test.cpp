@@ -334,7 +334,8 @@ TEST(DesktopWindow, BrokenOrMissingBankProgramsDoNotRun)
         std::string shown;
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<forms::Form*>(QApplication::activeModalWidget()); box && box->objectName() == "fmsgbox") {
+            if (auto* box = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
+                box && box->objectName() == "fmsgbox" && box->isActiveWindow()) {
                 answer.stop();
                 shown = static_cast<controls::FlatBtn*>(box->control("Command1"))->caption();
                 QTest::keyClick(box, Qt::Key_Escape);

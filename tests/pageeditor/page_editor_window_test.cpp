@@ -681,7 +681,8 @@ TEST(PageEditorWindow, AnAddOnOfItsBankRunsAndSeesThePage)
     std::string shown;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (QWidget* box = QApplication::activeModalWidget(); box && box->objectName() == "fmsgbox") {
+        // Escape reaches the box once the platform has made it the active window.
+        if (QWidget* box = QApplication::activeModalWidget(); box && box->objectName() == "fmsgbox" && box->isActiveWindow()) {
             answer.stop();
             shown = common::fmsgbox::instance().lemes;
             QTest::keyClick(box, Qt::Key_Escape);

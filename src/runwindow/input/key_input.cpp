@@ -11,13 +11,9 @@ constexpr int EscapeKey = 0x1B;
 
 }
 
-bool KeyInput::takesEscape(bool fromWindow) const
+bool KeyInput::takesEscape() const
 {
-    if (escapeStateRead)
-        return true;
-    if (mode == 0 || !(fromWindow || preview))
-        return false;
-    return mode == 1 || procedureKey(bindings[std::size_t(keyNumberOf(EscapeKey))].key) != 0;
+    return escapeStateRead || mode == 1 || (mode == 2 && procedureKey(bindings[std::size_t(keyNumberOf(EscapeKey))].key) != 0);
 }
 
 void KeyInput::keyReleased(int virtualKey, const Forward& forward)

@@ -39,10 +39,10 @@ struct KeyInput {
     // pressed since the last read; 0 for a key not pressed since.
     std::int16_t readKeyState(int virtualKey);
 
-    // Escape is the program's once it reads it: its releases recorded for the program to read
-    // (mode 1, from the window or under key preview), a procedure bound to it (mode 2), or its
-    // state read by the keyboard statement. Otherwise Escape closes the window.
-    bool takesEscape(bool fromWindow) const;
+    // Escape is the program's once it reads it, wherever the focus is: the released keys kept
+    // for the program to read (mode 1), a procedure bound to Escape (mode 2), or Escape's state
+    // read by the keyboard statement. Otherwise Escape closes the window.
+    bool takesEscape() const;
     bool escapeStateRead = false;
 
     using Forward = std::function<void(int key, int argument)>;
