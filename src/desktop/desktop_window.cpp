@@ -37,6 +37,7 @@
 #include <QMovie>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace desktop {
@@ -193,6 +194,8 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_animat1->setAlignment(Qt::AlignCenter);
     m_animat1->setAttribute(Qt::WA_TranslucentBackground);
     m_animat1->hide();
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &DesktopWindow::closeTopmostPanel);
 }
 
 void DesktopWindow::openDocumentation(const QString& topic)

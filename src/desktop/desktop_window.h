@@ -139,6 +139,8 @@ public:
     void clickStartBarIcon(int index);
     // The close button of panel 0 documents, 1 organiser, 2 program editor.
     void closePanelButton(int index);
+    // Escape: the topmost panel shown closes as its close button closes it.
+    void closeTopmostPanel();
     // FillDesktopIcons, a click on desktop icon i, and the next wallpaper.
     void fillDesktopIcons();
     void clickDesktopIcon(int i);

@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "common/user_messages.h"
+#include "controls/flat_button.h"
 #include "editor/program_editor_panel.h"
 #include "forms/control.h"
 
@@ -44,6 +45,26 @@ void DesktopWindow::closePanelButton(int index)
         return;
     default:
         return;
+    }
+}
+
+void DesktopWindow::closeTopmostPanel()
+{
+    // The window's children lie in their stacking order, the topmost last.
+    const QObjectList& stacked = children();
+    for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+        const auto* widget = qobject_cast<QWidget*>(*it);
+        if (!widget || widget->isHidden())
+            continue;
+        if (widget == m_editor) {
+            m_editor->closeButton()->raiseEvent("Click");
+            return;
+        }
+        for (BankPanel* panel : m_bankPanels)
+            if (widget == panel) {
+                panel->closeButton()->raiseEvent("Click");
+                return;
+            }
     }
 }
 

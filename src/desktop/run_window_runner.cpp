@@ -3,7 +3,7 @@
 #include "base/install_folder.h"
 #include "base/text_encoding.h"
 #include "common/user_messages.h"
-#include "desktop/run_error_report.h"
+#include "editor/program_error_report.h"
 #include "help/help_viewer.h"
 #include "kiv/compiler/lister.h"
 #include "kiv/engine/engine.h"
@@ -64,7 +64,7 @@ void RunWindowRunner::reportRunError(int error, runwindow::Interpreter::ErrorPla
         // The program counter has read at least the failing statement's first byte, at most all of it.
         line = kiv::listingLineOf(listing, place.address - 1);
     }
-    common::ShowMessageText(runErrorReport(common::languageText(ProgramErrorText), error, place.key, line));
+    common::ShowMessageText(editor::programErrorReport(common::languageText(ProgramErrorText), error, place.key, line));
 }
 
 }

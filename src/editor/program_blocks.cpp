@@ -26,7 +26,6 @@ namespace {
 
 // Language texts of the blocks.
 enum BlockText {
-    BlockFull = 109,
     ScriptErrorAtLine = 114,
     NothingToCompile = 124,
     ChooseBlock = 125,

@@ -11,6 +11,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/editor_texts.h"
 #include "editor/program_engine.h"
+#include "editor/program_error_report.h"
 #include "editor/program_lists.h"
 #include "editor/program_runner.h"
 #include "forms/control.h"
@@ -32,9 +33,7 @@ namespace {
 // Language texts of the programs' part.
 enum ProgramText {
     ReplaceProgram = 33,
-    ProgramError = 113,
     FileNotFound = 133,
-    VersionMismatch = 134,
     CannotLoad = 135,
     NoProgramInMemory = 136,
     KivProject = 145,
@@ -161,13 +160,9 @@ void ProgramEditorPanel::openProgramFile()
         m_engine.setLastProcedureKey(0);
         const auto result = m_engine.compile(source, 0, m_combo1->count());
         if (result.error != 0 || result.blockFull || !result.installed) {
+            const int blockKey = 10 * (m_combo1->count() + 1);
             razlpa1();
-            if (file.program.version != kiv::ProgramFileVersion)
-                showLanguageText(VersionMismatch);
-            else if (result.error == 2)
-                showLanguageText(MemoryFull);
-            else
-                showLanguageText(ProgramError);
+            m_dialogs.showMessage(loadFailureReport(result, blockKey, file.program.version == kiv::ProgramFileVersion));
             updateGauge();
             return;
         }

@@ -1,12 +1,23 @@
 #include "launcher/stored_program_launch.h"
 
+#include "common/user_messages.h"
 #include "common/window_shape.h"
 #include "editor/program_engine.h"
+#include "editor/program_error_report.h"
 #include "editor/program_runner.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
 
 namespace launcher {
+
+namespace {
+
+enum Text {
+    FileNotFound = 133,
+    CannotLoad = 135,
+};
+
+}
 
 LaunchOutcome launchStoredProgram(const LaunchContext& context, const LaunchRequest& request)
 {
@@ -16,14 +27,18 @@ LaunchOutcome launchStoredProgram(const LaunchContext& context, const LaunchRequ
         return outcome;
     };
     std::error_code error;
-    if (!std::filesystem::is_regular_file(request.programPath, error))
+    if (!std::filesystem::is_regular_file(request.programPath, error)) {
+        common::ShowLanguageText(FileNotFound);
         return finish(LaunchOutcome::Missing);
+    }
     const auto file = kiv::readProgramFile(request.programPath);
     editor::ProgramEngine& engine = *context.engine;
     engine.reset();
     engine.setCompiledProcedureCount(0);
-    if (!file)
+    if (!file) {
+        common::ShowLanguageText(CannotLoad);
         return request.keepEditorWhenUnreadable ? LaunchOutcome::Unreadable : finish(LaunchOutcome::Unreadable);
+    }
     for (std::size_t k = 0; k < file.program.blocks.size(); ++k) {
         std::string source = file.program.blocks[k];
         kiv::keywordNumbersToNames(source, *context.keywords);
@@ -32,6 +47,7 @@ LaunchOutcome launchStoredProgram(const LaunchContext& context, const LaunchRequ
         // A block too large to install would leave the program without it: it does not run either.
         if (result.error != 0 || result.blockFull || !result.installed) {
             engine.reset();
+            common::ShowMessageText(editor::loadFailureReport(result, 10 * static_cast<int>(k + 1), file.program.version == kiv::ProgramFileVersion));
             return finish(LaunchOutcome::CompileError);
         }
     }

@@ -4,7 +4,9 @@
 // gadget window): compiles every block into the engine afresh, runs it in the
 // run window modally, then puts back the toolbars' background, the desktop
 // folder, the procedure count and RestrictedMode as it found them, and resets
-// the engine and the editor.
+// the engine and the editor. A program that does not load runs nothing and says why: its
+// file missing, no program file, or the block, line and reason of a block that does not
+// compile or fit.
 
 #include <cstdint>
 #include <filesystem>

@@ -30,8 +30,14 @@ void RunWindow::closeByUser(bool disableFirst)
 
 void RunWindow::onEvent(forms::Control& source, forms::Event& event)
 {
-    if (event.name == "KeyDown" && !event.args.empty())
+    if (event.name == "KeyDown" && !event.args.empty()) {
         m_keys.keyPressed(event.args[0].toInt());
+        // Escape closes the window as its close button does, unless the program reads it.
+        if (event.args[0].toInt() == 0x1B && !m_keys.takesEscape()) {
+            close();
+            return;
+        }
+    }
     if (event.name == "KeyUp") {
         if (!event.args.empty())
             m_keys.keyLifted(event.args[0].toInt());

@@ -19,6 +19,7 @@
 #include "documents/panel/favourites_pane.h"
 #include "editor/editor_dialogs.h"
 #include "forms/control.h"
+#include "forms/form.h"
 #include "editor/program_editor_panel.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
@@ -321,13 +322,34 @@ TEST(DesktopWindow, BrokenOrMissingBankProgramsDoNotRun)
     DesktopFixture f("desktop-broken");
     f.storeBankProgram("Bank-G", "faux.bin", "BLOC(1)\r\n\tPAGE(A,,\r\nTERMINE(B)");
     ASSERT_TRUE(base::writeWholeFile(f.install / "projets" / "Bank-G" / "texte.bin", "pas un programme"));
-    for (const char* name : { "faux.bin", "texte.bin", "parti.bin", "../Bank-F/x.bin" }) {
+    // Each says why it did not run; a name that leaves the bank is not looked for.
+    const std::pair<const char*, std::string> cases[] = {
+        { "faux.bin", "Erreur dans le programme : bloc 10, ligne 2, erreur " },
+        { "texte.bin", "Impossible a charger" },
+        { "Parti Été.bin", "Fichier introuvable" },
+        { "../Bank-F/x.bin", "" },
+    };
+    for (const auto& [name, message] : cases) {
         f.window->editorPanel().razlpa1();
+        std::string shown;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
+                box && box->objectName() == "fmsgbox" && box->isActiveWindow()) {
+                answer.stop();
+                shown = static_cast<controls::FlatBtn*>(box->control("Command1"))->caption();
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        answer.start(5);
         f.window->runBankProgram(2, name);
+        EXPECT_EQ(shown.substr(0, message.size()), message) << name;
+        EXPECT_EQ(shown.empty(), message.empty()) << name;
         EXPECT_TRUE(f.runner.runs.empty()) << name;
         EXPECT_FALSE(f.engine.holdsProgram()) << name;
         EXPECT_EQ(f.window->editorPanel().combo1()->count(), 0) << name;
         EXPECT_FALSE(f.window->bankLaunchBusy()) << name;
+        EXPECT_TRUE(f.window->busyAnimation()->isHidden()) << name;
     }
     EXPECT_TRUE(f.dialogs.messages.empty());
 }

@@ -138,7 +138,7 @@ TEST(ProgramEditor, DamagedProgramFilesAreRefusedAndKept)
     } cases[] = {
         { "texte.bin", "ceci n'est pas un programme", "Impossible a charger" },
         { "coupe.bin", good.substr(0, good.size() / 2), "Impossible a charger" },
-        { "faux.bin", base::compressBytes(failing), "Erreur dans le programme" },
+        { "faux.bin", base::compressBytes(failing), "Erreur dans le programme : bloc 20, ligne 2, erreur " },
         { "vide.bin", base::compressBytes(kiv::formatProgramText({})), "Impossible a charger" },
         { "enorme.bin", base::compressBytes(std::string(kiv::MaxProgramTextSize + 1, ' ')), "Impossible a charger" },
     };
@@ -149,7 +149,8 @@ TEST(ProgramEditor, DamagedProgramFilesAreRefusedAndKept)
         f.panel->combo2()->setEditText(QString(c.name).chopped(4));
         f.panel->silentBlockKey = 0;
         f.panel->openProgramFile();
-        EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { c.message }) << c.name;
+        ASSERT_EQ(f.dialogs.messages.size(), 1u) << c.name;
+        EXPECT_EQ(f.dialogs.messages[0].substr(0, c.message.size()), c.message) << c.name;
         EXPECT_EQ(f.panel->combo2()->currentText(), "") << c.name;
         // Closing the editor stores nothing over the damaged file.
         f.panel->closePanel();

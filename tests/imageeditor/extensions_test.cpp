@@ -10,6 +10,7 @@
 
 #include "base/install_folder.h"
 #include "base/keyword_table.h"
+#include "common/message_box.h"
 #include "desktop/run_window_runner.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
@@ -19,6 +20,9 @@
 #include "runwindow/engine_link.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -170,7 +174,16 @@ TEST(EditorExtensions, ARunIsLaunchedOnceFromTheEditorAndAFaultyProgramDoesNotRu
     EXPECT_EQ(bank.desktopFolder, "mon bureau");
     EXPECT_EQ(bank.engine.bytesUsed(), 0);
     const int resets = bank.editorResets;
+    // The faulty program says where and why it does not run.
+    std::string shown;
+    const QPointer<QTimer> answer = common::test::whenModal("fmsgbox", [&](forms::Form& box) {
+        shown = common::fmsgbox::instance().lemes;
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
     w.fileMenuClick("n" + std::to_string(3 - a));
+    if (answer)
+        answer->deleteLater();
+    EXPECT_EQ(shown.substr(0, 47), "Erreur dans le programme : bloc 20, ligne 2, er") << shown;
     EXPECT_EQ(runner.runs.size(), 1u);
     EXPECT_EQ(bank.engine.bytesUsed(), 0);
     EXPECT_GT(bank.editorResets, resets);

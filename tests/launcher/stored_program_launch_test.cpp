@@ -2,14 +2,20 @@
 
 #include "base/keyword_table.h"
 #include "common/window_shape.h"
+#include "controls/flat_button.h"
+#include "dialog_driver.h"
 #include "editor/program_engine.h"
 #include "editor/program_runner.h"
 #include "kiv/compiler/program_file.h"
 #include "kiv/engine/engine.h"
 #include "support/test_output.h"
 
+#include "base/compression.h"
+#include "base/replacing_file.h"
+
 #include <fstream>
 
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -92,19 +98,50 @@ TEST(StoredProgramLaunch, CompilesRunsAndPutsTheSharedStateBack)
     EXPECT_EQ(toolbar.palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-TEST(StoredProgramLaunch, AMissingFileAForeignFileOrABadBlockRunsNothing)
+// The message the launch shows, closed with Escape; empty when none came.
+std::string shownMessage(const std::function<void()>& launch)
+{
+    std::string shown;
+    const QPointer<QTimer> watch = common::test::whenModal("fmsgbox", [&](forms::Form& box) {
+        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    launch();
+    if (watch)
+        watch->deleteLater();
+    return shown;
+}
+
+// Nothing runs, and the message says why: the block, the line as the editor numbers it and
+// the reason for a block that does not compile or fit.
+TEST(StoredProgramLaunch, AMissingFileAForeignFileOrABadBlockRunsNothingAndSaysWhy)
 {
     Launch l("launch_fails");
     std::ofstream(l.folder / "texte.bin") << "ceci n'est pas un programme";
-    const std::pair<fs::path, LaunchOutcome> cases[] = {
-        { l.folder / "absent.bin", LaunchOutcome::Missing },
-        { l.folder / "texte.bin", LaunchOutcome::Unreadable },
-        { l.program("faux.bin", { "n=1\r\n", "m=2\r\n", "n=(\r\n" }), LaunchOutcome::CompileError },
+    std::string large = "!\tGrand\r\n";
+    while (large.size() < 0x8000)
+        large += "n=1\r\n";
+    struct Case {
+        fs::path path;
+        LaunchOutcome outcome;
+        std::string message;
     };
+    const Case cases[] = {
+        { l.folder / "Absent Été.bin", LaunchOutcome::Missing, "Fichier introuvable" },
+        { l.folder / "texte.bin", LaunchOutcome::Unreadable, "Impossible a charger" },
+        { l.program("faux.bin", { "n=1\r\n", "m=2\r\n", "!\tÉté\r\nn=(\r\n" }), LaunchOutcome::CompileError,
+            "Erreur dans le programme : bloc 30, ligne 2, erreur " },
+        { l.program("Grand Été.bin", { "n=1\r\n", large }), LaunchOutcome::CompileError, "Bloc plein - Changez de bloc : bloc 20" },
+        { l.folder / "Ancien.bin", LaunchOutcome::CompileError, "Incompatibilit\xE9 de version detect\xE9 : bloc 10, ligne 1, erreur " },
+    };
+    ASSERT_TRUE(base::writeWholeFile(cases[4].path, base::compressBytes(kiv::formatProgramText({ "n=(\r\n" }, 338))));
     int resets = 0;
-    for (const auto& [path, outcome] : cases) {
-        LaunchRequest request { path, "projets", 117, {}, {} };
-        EXPECT_EQ(launchStoredProgram(l.context, request), outcome) << path;
+    for (const Case& c : cases) {
+        LaunchRequest request { c.path, "projets", 117, {}, {} };
+        LaunchOutcome outcome {};
+        const std::string shown = shownMessage([&] { outcome = launchStoredProgram(l.context, request); });
+        EXPECT_EQ(outcome, c.outcome) << c.path;
+        EXPECT_EQ(shown.substr(0, c.message.size()), c.message) << c.path;
         EXPECT_EQ(l.resets, ++resets);
     }
     EXPECT_EQ(l.runner.runs, 0);
@@ -119,13 +156,13 @@ TEST(StoredProgramLaunch, AFileThatDoesNotExpandCanLeaveTheEditorAsItIs)
     ASSERT_TRUE(l.engine.compile("n=1\r\n", 0, 0).installed);
     LaunchRequest request { l.folder / "texte.bin", "projets", 112, {}, {} };
     request.keepEditorWhenUnreadable = true;
-    EXPECT_EQ(launchStoredProgram(l.context, request), LaunchOutcome::Unreadable);
+    EXPECT_EQ(shownMessage([&] { EXPECT_EQ(launchStoredProgram(l.context, request), LaunchOutcome::Unreadable); }), "Impossible a charger");
     EXPECT_EQ(l.resets, 0);
     EXPECT_FALSE(l.engine.holdsProgram()) << "the engine is reset all the same";
     EXPECT_EQ(l.runner.runs, 0);
     // A missing file still empties the editor.
     request.programPath = l.folder / "absent.bin";
-    EXPECT_EQ(launchStoredProgram(l.context, request), LaunchOutcome::Missing);
+    EXPECT_EQ(shownMessage([&] { EXPECT_EQ(launchStoredProgram(l.context, request), LaunchOutcome::Missing); }), "Fichier introuvable");
     EXPECT_EQ(l.resets, 1);
 }
 

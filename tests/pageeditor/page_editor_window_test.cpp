@@ -7,6 +7,7 @@
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
 #include "base/text_encoding.h"
+#include "common/message_box.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
 #include "forms/form.h"
@@ -677,9 +678,21 @@ TEST(PageEditorWindow, AnAddOnOfItsBankRunsAndSeesThePage)
     EXPECT_FALSE(e.editor->addOnRunBusy());
     EXPECT_EQ(e.editor->pageFileName(), "accueil.php");
 
-    // The program has gone: nothing runs, the editor is reset.
+    // The program has gone: nothing runs, the message says so, the editor is reset.
     fs::remove(bank / "compteur.bin");
+    std::string shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        // Escape reaches the box once the platform has made it the active window.
+        if (QWidget* box = QApplication::activeModalWidget(); box && box->objectName() == "fmsgbox" && box->isActiveWindow()) {
+            answer.stop();
+            shown = common::fmsgbox::instance().lemes;
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    answer.start(5);
     entry->trigger();
+    EXPECT_EQ(shown, "Fichier introuvable");
     EXPECT_EQ(e.runner.runs, 1);
     EXPECT_EQ(e.resets, 2);
 }

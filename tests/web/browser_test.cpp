@@ -637,13 +637,13 @@ TEST(Browser, AnAddOnProgramRunsAndTheToolbarsGetTheDesktopsBackgroundBack)
     EXPECT_EQ(editorResets, 1);
     EXPECT_FALSE(b.engine.holdsProgram());
 
-    // A file that does not expand runs nothing and leaves the program editor as it is.
+    // A file that does not expand runs nothing, says so and leaves the program editor as it is.
     ASSERT_TRUE(b.engine.compile("n=1\r\n", 0, 0).installed);
     {
         ModalWatcher watcher;
         browser.runBrowserMenuExtension(24);
         EXPECT_TRUE(watcher.runCaptions.empty());
-        EXPECT_TRUE(watcher.messages.empty());
+        EXPECT_EQ(watcher.messages, std::vector<std::string> { "Impossible a charger" });
     }
     EXPECT_EQ(editorResets, 1);
     EXPECT_FALSE(b.engine.holdsProgram());

@@ -5,6 +5,17 @@
 
 namespace runwindow {
 
+namespace {
+
+constexpr int EscapeKey = 0x1B;
+
+}
+
+bool KeyInput::takesEscape() const
+{
+    return escapeStateRead || mode == 1 || (mode == 2 && procedureKey(bindings[std::size_t(keyNumberOf(EscapeKey))].key) != 0);
+}
+
 void KeyInput::keyReleased(int virtualKey, const Forward& forward)
 {
     if (mode == 0)
@@ -40,6 +51,8 @@ std::int16_t KeyInput::readKeyState(int virtualKey)
     if (virtualKey < 0 || virtualKey > 256)
         return 0;
     const auto k = std::size_t(virtualKey);
+    if (virtualKey == EscapeKey)
+        escapeStateRead = true;
     const bool onDesktop = keyDownOnDesktop(virtualKey);
     const bool pressed = pressedSinceRead[k] || (onDesktop && !downOnDesktopAtRead[k]);
     const int state = (held[k] || onDesktop ? 0x8000 : 0) | (pressed ? 1 : 0);

@@ -39,6 +39,12 @@ struct KeyInput {
     // pressed since the last read; 0 for a key not pressed since.
     std::int16_t readKeyState(int virtualKey);
 
+    // Escape is the program's once it reads it, wherever the focus is: the released keys kept
+    // for the program to read (mode 1), a procedure bound to Escape (mode 2), or Escape's state
+    // read by the keyboard statement. Otherwise Escape closes the window.
+    bool takesEscape() const;
+    bool escapeStateRead = false;
+
     using Forward = std::function<void(int key, int argument)>;
     // A key released with that virtual-key code.
     void keyReleased(int virtualKey, const Forward& forward);

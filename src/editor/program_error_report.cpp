@@ -1,6 +1,11 @@
-#include "desktop/run_error_report.h"
+#include "editor/program_error_report.h"
 
-namespace desktop {
+#include "base/text.h"
+#include "common/user_messages.h"
+#include "editor/editor_texts.h"
+#include "editor/program_engine.h"
+
+namespace editor {
 
 namespace {
 
@@ -20,9 +25,9 @@ std::string_view errorReason(int error)
 
 }
 
-std::string runErrorReport(std::string_view text113, int error, int blockKey, int line)
+std::string programErrorReport(std::string_view text, int error, int blockKey, int line)
 {
-    std::string report(text113);
+    std::string report(text);
     if (blockKey != 0) {
         report += " : bloc " + std::to_string(blockKey);
         if (line != 0)
@@ -33,6 +38,15 @@ std::string runErrorReport(std::string_view text113, int error, int blockKey, in
     }
     report += " erreur " + std::to_string(error) + " (" + std::string(errorReason(error)) + ")";
     return report;
+}
+
+std::string loadFailureReport(const CompileOutcome& outcome, int blockKey, bool ownVersion)
+{
+    using common::languageText;
+    if (outcome.error == 0)
+        return languageText(ownVersion ? BlockFull : VersionMismatch) + " : bloc " + std::to_string(blockKey);
+    const SharedText text = !ownVersion ? VersionMismatch : outcome.error == 2 ? MemoryFull : ProgramError;
+    return programErrorReport(base::trimBlanks(languageText(text)), outcome.error, blockKey, outcome.errorLine + 1);
 }
 
 }

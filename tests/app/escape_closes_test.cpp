@@ -1,0 +1,185 @@
+// Escape, pressed through the X server on the real desktop, closes the topmost panel as its close
+// button does, and a run window as its close button does unless the program reads Escape itself.
+
+#include "base/keyword_table.h"
+#include "desktop/desktop_icons.h"
+#include "desktop/desktop_window.h"
+#include "dialog_driver.h"
+#include "editor/program_editor_panel.h"
+#include "kiv/compiler/keyword_tokens.h"
+#include "kiv/compiler/program_file.h"
+#include "runwindow/run_window.h"
+#include "support/started_desktop.h"
+#include "support/test_output.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeProgram(const fs::path& file, std::vector<std::string> blocks)
+{
+    const base::KeywordTable keywords;
+    for (std::string& block : blocks)
+        kiv::keywordNamesToNumbers(block, keywords);
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(kiv::writeProgramFile(file, blocks));
+}
+
+runwindow::RunWindow* shownRunWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* run = qobject_cast<runwindow::RunWindow*>(widget); run && run->isVisible())
+            return run;
+    return nullptr;
+}
+
+bool xdotool(const std::string& arguments)
+{
+    return std::system(("xdotool " + arguments).c_str()) == 0;
+}
+
+void clickOn(const QWidget& widget)
+{
+    const QPoint middle = widget.mapToGlobal(widget.rect().center());
+    EXPECT_TRUE(xdotool("mousemove " + std::to_string(middle.x()) + " " + std::to_string(middle.y()) + " click 1"));
+}
+
+struct Desktop {
+    fs::path folder = qaros::test::scratchFolder("escape-closes") / "qaros";
+    qaros::test::StartedDesktop started { folder };
+    desktop::DesktopWindow* desk = nullptr;
+
+    explicit Desktop(const std::vector<std::pair<std::string, std::vector<std::string>>>& programs = {})
+    {
+        EXPECT_TRUE(started.start());
+        for (const auto& [name, blocks] : programs)
+            writeProgram(folder / "projets" / "Bank-A" / name, blocks);
+        desk = &started.showDesktop();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(desk, 10000));
+        desk->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(desk, 5000));
+    }
+};
+
+const std::string Opens = "!\tDépart\r\nPAGE(A,320,200)\r\nPAGE(D,Attente)\r\n";
+
+TEST(EscapeCloses, ARunWindowUnlessTheProgramReadsEscape)
+{
+    struct Case {
+        const char* name;
+        const char* caption;
+        std::vector<std::string> blocks;
+        bool stays;        // the window stays open after Escape
+        const char* title; // what its caption reads then
+    };
+    const Case cases[] = {
+        { "Fenêtre Été.bin", "Fenêtre été", { Opens + "TERMINE(B)\r\n" }, false, "" },
+        { "Échap Lu.bin", "Échap lu",
+            { Opens + "CLAVIER(O,2)\r\nCLAVIER(R,80,20,0)\r\nTERMINE(B)\r\n", "!\tEchap\r\nPAGE(D,Echap lu)\r\nTERMINE(B)\r\n" }, true,
+            "Echap lu" },
+        { "Autre Touche.bin", "Autre touche",
+            { Opens + "CLAVIER(O,2)\r\nCLAVIER(R,38,20,0)\r\nTERMINE(B)\r\n", "!\tA\r\nPAGE(D,A lu)\r\nTERMINE(B)\r\n" }, false, "" },
+        { "Touches Notées.bin", "Touches notées", { Opens + "CLAVIER(O,1)\r\nTERMINE(B)\r\n" }, true, "Attente" },
+        { "État Lu.bin", "État lu", { Opens + "CLAVIER(B,27,etat)\r\nTERMINE(B)\r\n" }, true, "Attente" },
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> programs;
+    for (const Case& c : cases)
+        programs.emplace_back(c.name, c.blocks);
+    Desktop d(programs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop::DesktopIcon* icon = qaros::test::desktopIconCaptioned(*d.desk, QString::fromUtf8(c.caption));
+        ASSERT_NE(icon, nullptr);
+        bool pressed = false;
+        bool stayed = false;
+        QString title;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            runwindow::RunWindow* run = shownRunWindow();
+            if (pressed || !run)
+                return;
+            pressed = true;
+            user.stop();
+            // The run waits in this call's loop: the user presses Escape on the active window.
+            if (!QTest::qWaitForWindowActive(run, 3000)) {
+                run->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(run, 3000));
+            }
+            const QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(!focus || focus == run) << "the keys go to " << (focus ? focus->metaObject()->className() : "");
+            EXPECT_TRUE(xdotool("key Escape"));
+            if (!QTest::qWaitFor([] { return !shownRunWindow(); }, 1000)) {
+                stayed = true;
+                title = run->windowTitle();
+                run->close();
+            }
+        });
+        user.start(50);
+        clickOn(*icon->caption());
+        const bool ended = QTest::qWaitFor([&] { return pressed && !shownRunWindow() && !d.desk->iconLaunchBusy(); }, 20000);
+        EXPECT_TRUE(pressed) << "the run window shows";
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(stayed, c.stays);
+        if (c.stays) {
+            EXPECT_EQ(title.toStdString(), c.title);
+        }
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a run closed by Escape ends without an error";
+    }
+}
+
+TEST(EscapeCloses, TheTopmostPanelAsItsCloseButtonDoes)
+{
+    Desktop d;
+    desktop::DesktopWindow& desk = *d.desk;
+    struct Case {
+        int startBarIcon;
+        QWidget* panel;
+    };
+    const Case cases[] = {
+        { 5, &desk.bankPanel(1) }, // documents
+        { 6, &desk.editorPanel() },
+        { 8, &desk.bankPanel(0) }, // media centre
+        { 9, &desk.bankPanel(2) }, // organiser
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startBarIcon);
+        clickOn(*desk.startBarIcon(c.startBarIcon));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.panel->isVisible(); }, 5000));
+        EXPECT_FALSE(desk.startBarIcon(0)->isEnabled());
+        EXPECT_TRUE(xdotool("key Escape"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.panel->isHidden(); }, 5000)) << "the panel stays";
+        EXPECT_TRUE(desk.startBarIcon(0)->isEnabled()) << "the start bar is not back";
+    }
+
+    // Typed text not stored: Escape asks the close button's question, and "Annuler" (here Escape
+    // again) goes back to the text.
+    editor::ProgramEditorPanel& editor = desk.editorPanel();
+    clickOn(*desk.startBarIcon(6));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isVisible(); }, 5000));
+    editor.setBlockText("x=1");
+    bool asked = false;
+    const QPointer<QTimer> answer = common::test::whenModal("Frmopt1", [&](forms::Form&) {
+        asked = true;
+        EXPECT_TRUE(xdotool("key Escape"));
+    });
+    EXPECT_TRUE(xdotool("key Escape"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked && !QApplication::activeModalWidget(); }, 5000));
+    if (answer)
+        answer->deleteLater();
+    EXPECT_TRUE(asked) << "no question before the typed text goes";
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.blockText(), "x=1");
+}
+
+}
