@@ -94,9 +94,9 @@ struct DecodedListOperand {
     // one variable's record or one local of the frame, none negated; two
     // single operands compared; a plain function or a plain element compared
     // with a single operand; without a comparison, a chain, a plain
-    // function, a plain element, or steps run on the stack; any other
-    // comparison.
-    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, Chain, Function, Element, Stack };
+    // function, a plain element, a chain with elements, or steps run on the
+    // stack; any other comparison.
+    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, Chain, Function, Element, ElementChain, Stack };
     Source source = Source::Steps;
 };
 

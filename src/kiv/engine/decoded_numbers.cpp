@@ -55,6 +55,8 @@ DecodedListOperand::Source operandSource(const DecodedExpression& list, const De
         return Source::Function;
     if (operand.plainElement)
         return Source::Element;
+    if (isChain(list, operand.first, operand.right, true))
+        return Source::ElementChain;
     return Source::Stack;
 }
 

@@ -76,20 +76,40 @@ bool runElementChain(const DecodedExpression& entry, int first, int last, const 
 {
     if (!operandValue(entry.steps[first], memory, frame, value))
         return false;
-    std::array<double, 3> indices;
-    int count = 0; // indices read for the element to come
+    std::array<double, MaxChainIndices> indices {};
+    int count = 0; // indices read for the elements to come
     for (int i = first + 1; i < last; ++i) {
         const DecodedStep& step = entry.steps[i];
         double v;
         if (step.kind == DecodedStep::Kind::Element) {
+            // Pushed, it takes the last indices, or the number so far and every index.
+            const bool index = step.apply == 0 && step.code <= count;
+            const bool number = step.apply == 0 && !index;
+            std::array<double, MaxChainIndices> numberFirst;
+            const double* from = indices.data();
+            if (index) {
+                from += count - step.code;
+            } else if (number) {
+                numberFirst = { value, indices[0], indices[1] };
+                from = numberFirst.data();
+            }
             Address element;
-            const std::uint8_t* at = elementAt(memory, step.record, indices.data(), count, element);
+            const std::uint8_t* at = elementAt(memory, step.record, from, step.code, element);
             if (!at)
                 return false;
             std::memcpy(&v, at, sizeof v);
             if (step.negate)
                 v = -v;
+            if (index) {
+                count -= step.code;
+                indices[count++] = v;
+                continue;
+            }
             count = 0;
+            if (number) {
+                value = v;
+                continue;
+            }
         } else if (!operandValue(step, memory, frame, v)) {
             return false;
         } else if (step.apply == 0) {

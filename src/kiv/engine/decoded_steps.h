@@ -438,10 +438,14 @@ inline double applyOperator(std::uint8_t op, double left, double right)
     return memory.heapRange(element, 8);
 }
 
+// The indices a chain holds at once, pushed for the elements to come.
+inline constexpr int MaxChainIndices = 3;
+
 // True when steps [first, last) are operands, the first pushed and each other
-// applied to it: they run on one number. With elements, an element after the
-// first operand may be one of them, each of its indices one operand pushed
-// just before it.
+// applied to it: they run on one number. With elements, an element may be
+// one of them, its indices operands or elements pushed just before it:
+// applied to the number; pushed, the number then its first index; or pushed
+// as an index of another.
 inline bool isChain(const DecodedExpression& entry, int first, int last, bool elements = false)
 {
     if (first >= last || entry.steps[first].apply != 0)
@@ -454,11 +458,20 @@ inline bool isChain(const DecodedExpression& entry, int first, int last, bool el
             continue;
         if (operand && step.apply != 0 && indices == 0)
             continue;
-        if (elements && operand && step.apply == 0 && i != first) {
+        if (elements && operand && step.apply == 0 && i != first && indices < MaxChainIndices) {
             ++indices;
             continue;
         }
         if (elements && step.kind == DecodedStep::Kind::Element && step.apply != 0 && indices == step.code && indices != 0) {
+            indices = 0;
+            continue;
+        }
+        // An element pushed: of the last indices, itself one; or of the number so far and the indices, the new number.
+        if (elements && step.kind == DecodedStep::Kind::Element && step.apply == 0 && step.code <= indices) {
+            indices += 1 - step.code;
+            continue;
+        }
+        if (elements && step.kind == DecodedStep::Kind::Element && step.apply == 0 && indices + 1 == step.code) {
             indices = 0;
             continue;
         }
@@ -733,6 +746,8 @@ namespace kiv {
         return decoded::plainFunctionValue(*this, list, operand.first, operand.right, value);
     case DecodedListOperand::Source::Element:
         return decoded::plainElementValue(std::as_const(blocks()), list, operand.first, operand.right, FrameAddr, value);
+    case DecodedListOperand::Source::ElementChain:
+        return decoded::runElementChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
     case DecodedListOperand::Source::Stack:
         return decoded::stepsValue(*this, list, operand.first, operand.right, value);
     case DecodedListOperand::Source::Steps:

@@ -98,6 +98,9 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
         { "an element target", NumAssign(Elem(Tarr, { N(2) }), { V(X), Mul, N(3) }) },
         { "an element target of two dimensions", NumAssign(Elem(Marr, { N(1), Code { V(X), Sub, N(3) } }), { Elem(Marr, { N(1), N(3) }), Add, Elem(Tarr, { N(1) }) }) },
         { "an element from its own element", NumAssign(Elem(Tarr, { N(0) }), { Elem(Tarr, { N(0) }), Add, N(1) }) },
+        { "an element opening a chain", NumAssign(V(R), { Elem(Marr, { Code { V(X), Sub, N(5) }, N(3) }), Mul, V(Y), Sub, Elem(Tarr, { N(2) }) }) },
+        { "an element index of an element applied", NumAssign(V(R), { V(Y), Add, Elem(Tarr, { Elem(Marr, { N(2), N(3) }) }), Mul, V(X) }) },
+        { "an element of an element", NumAssign(L(2), { Elem(Tarr, { Code { Elem(Tarr, { N(0) }), Sub, N(8) } }), Div, N(4) }) },
     };
     for (const auto& [name, statement] : cases) {
         CacheMachine m;
@@ -395,9 +398,10 @@ TEST(DecodedCode, ElementsInAChainGiveTheInterpretersErrorsAndValues)
         { "an element block outside the memory", 1, 1, elementsOutsideTheMemory },
         { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
-    // r = y - t[x] * 2, then y = 1 + -m[y, x] + r.
+    // r = y - t[x] * 2, then y = 1 + -m[y, x] + r, then r = -m[x, 1] * 2 + t[t[1] - 10] - y.
     const Code statements = NumAssign(V(R), { V(Y), Sub, Elem(Tarr, { V(X) }), Mul, N(2) })
-        + NumAssign(V(Y), { N(1), Add, Minus(), Elem(Marr, { V(Y), V(X) }), Add, V(R) });
+        + NumAssign(V(Y), { N(1), Add, Minus(), Elem(Marr, { V(Y), V(X) }), Add, V(R) })
+        + NumAssign(V(R), { Minus(), Elem(Marr, { V(X), N(1) }), Mul, N(2), Add, Elem(Tarr, { Code { Elem(Tarr, { N(1) }), Sub, N(10) } }), Sub, V(Y) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 

@@ -114,6 +114,11 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
             "SI(T,V0<0)\r\n\tTERMINE(A,0,0)\r\nSI(F)\r\nk[p]=V0\r\np=p+1\r\nGROUPE(A,20,l[V0])\r\nk[p+3]=V0\r\n"
             "GROUPE(A,20,r[k[p-1]])\r\np=p-1\r\nTERMINE(A,0,k[p+4]+V0+w[k[p]])\r\n" },
           0, { { "s", 3 * 28 }, { "p", 0 } } },
+        { "values chaining elements, pushed, nested in indices and of two dimensions",
+          { "TABLE(A,t,3)\r\nTABLE(A,m,2,3)\r\nt[0]=2\r\nt[1]=3\r\nt[2]=1\r\nm[1,2]=7\r\nm[2,1]=5\r\ni=0\r\nREPETE(I,3)\r\n"
+            "\tGROUPE(A,20,t[i]*2+t[t[i]],-m[t[2],t[0]]+i,m[1,t[t[3]+1]-1]-t[i])\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "a=a+V0\r\nb=b+V1\r\nc=c+V2\r\nTERMINE(B)\r\n" },
+          0, { { "a", 16 }, { "b", -18 }, { "c", 15 } } },
         { "returns with values into the caller and jumps on",
           { "GROUPE(A,20,4,5)\r\nr=V0\r\nq=V1\r\nGROUPE(A,20,3,1)\r\np=V0\r\nTERMINE(B)\r\n", "TERMINE(A,30,V0*V1,V0-V1)\r\n",
             "TERMINE(A,0,V0+V1*100,V1)\r\n" },
@@ -132,6 +137,11 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
         { "a value that fails stops the call after the values before it",
           { "TABLE(A,t,3)\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,t[i*2],8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
           10, { { "i", 2 }, { "n", 1 }, { "c", 1 } } },
+        // The second turn reads t[t[2] + 1], t[4].
+        { "a value whose element of an element fails stops the call after the values before it",
+          { "TABLE(A,t,3)\r\nt[1]=1\r\nt[2]=3\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,t[t[i]+1]*2,8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "c=c+V1\r\nTERMINE(B)\r\n" },
+          10, { { "i", 2 }, { "n", 1 }, { "c", 6 } } },
         { "a missing procedure is found before the values are read",
           { "x=0\r\nGROUPE(A,20,1)\r\nGROUPE(A,70,x/0)\r\nTERMINE(B)\r\n", "x=V0\r\nTERMINE(B)\r\n" }, 5, { { "x", 1 } } },
     };
