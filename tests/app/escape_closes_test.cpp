@@ -218,6 +218,8 @@ TEST(EscapeCloses, EachToolWindowAsItsCloseButtonDoes)
         { "video library", panelTool("videos") },
         { "audio importer", panelTool("importer") },
         { "sound recorder", panelTool("recorder") },
+        { "wave editor", panelTool("wave") },
+        { "CD player", panelTool("cdplayer") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
