@@ -1,5 +1,6 @@
 #include "cdtools/audio_cd_burner.h"
 
+#include "common/escape_closes.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "disc/cd_info.h"
@@ -63,6 +64,7 @@ AudioCdBurner::AudioCdBurner(CdToolContext context, const std::vector<std::strin
     addToolFrame(*this, 240, 240, 7335, 1545);
 
     m_buttons[0]->on("Click", [this](forms::Event&) { close(); });
+    common::closeOnEscape(*this, *m_buttons[0]);
     m_buttons[1]->on("Click", [this](forms::Event&) { burn(); });
     m_buttons[2]->on("Click", [this](forms::Event&) { erase(); });
     connect(m_drives, &QComboBox::activated, this, [this](int index) {

@@ -1,5 +1,6 @@
 #include "cdtools/cd_player.h"
 
+#include "common/escape_closes.h"
 #include "controls/flat_button.h"
 #include "forms/control.h"
 
@@ -44,6 +45,7 @@ CdPlayer::CdPlayer(CdToolContext context, QWidget* parent)
         send("close cdaudio");
         close();
     });
+    common::closeOnEscape(*this, *m_close);
 
     send("close cdaudio");
     send("open cdaudio");

@@ -3,6 +3,7 @@
 #include "audio/mp3_encoder.h"
 #include "base/bare_name.h"
 #include "base/text.h"
+#include "common/escape_closes.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
 #include "disc/cd_info.h"
@@ -99,6 +100,7 @@ CdRipper::CdRipper(CdToolContext context, const std::filesystem::path& musicFold
         stopListening();
         close();
     });
+    common::closeOnEscape(*this, *m_buttons[1]);
     m_buttons[2]->on("Click", [this](forms::Event&) { rip(); });
     m_buttons[3]->on("Click", [this](forms::Event&) { nameTrack(); });
     m_buttons[4]->on("Click", [this](forms::Event&) { artistForAll(); });

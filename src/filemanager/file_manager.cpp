@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "base/text_encoding.h"
 #include "common/choice_dialog.h"
+#include "common/escape_closes.h"
 #include "common/folder_lists.h"
 #include "common/message_box.h"
 #include "common/prompt_dialog.h"
@@ -95,6 +96,7 @@ FileManagerWindow::FileManagerWindow(FileManagerServices services)
     m_close->setBcouleur(0xC0C0C0);
     m_close->setCaption("X");
     m_close->on("Click", [this](forms::Event&) { close(); });
+    common::closeOnEscape(*this, *m_close);
 
     m_menuButton = new QToolButton(client());
     m_menuButton->setObjectName(QStringLiteral("MMenub"));

@@ -3,6 +3,7 @@
 #include "base/install_folder.h"
 #include "base/protected_folders.h"
 #include "base/text.h"
+#include "common/escape_closes.h"
 #include "common/folder_lists.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
@@ -98,6 +99,7 @@ LibraryWindow::LibraryWindow(const char* name, int height, LibraryServices servi
         button->on("Click", [this, index](forms::Event&) { pressButton(index); });
         m_buttons.push_back(button);
     }
+    common::closeOnEscape(*this, *m_buttons[0]);
 
     m_disk = std::make_unique<common::FolderLists>(*m_drives, *m_diskFolders, *m_diskFiles);
     m_drives->on("Click", [this](forms::Event&) {

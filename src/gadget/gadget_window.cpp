@@ -2,6 +2,7 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "common/escape_closes.h"
 #include "common/user_messages.h"
 #include "common/window_shape.h"
 #include "controls/cadres.h"
@@ -88,6 +89,7 @@ GadgetWindow::GadgetWindow(GadgetServices services)
         icon->on("Click", [this, index](forms::Event&) { clickIcon(index); });
         m_icons[static_cast<std::size_t>(index)] = icon;
     }
+    common::closeOnEscape(*this, icon(2));
     m_animation = new QLabel(client());
     m_animation->setObjectName(QStringLiteral("Animat1"));
     m_animation->setGeometry(toPixels(450), toPixels(290), toPixels(1320), toPixels(195));

@@ -2,6 +2,7 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "common/escape_closes.h"
 #include "common/message_box.h"
 #include "common/print_preview.h"
 #include "common/user_messages.h"
@@ -87,6 +88,7 @@ HelpViewer::HelpViewer(HelpViewerSettings settings, QWidget* parent)
     m_close->setButtonBackColor(16777215);
     m_close->setButtonForeColor(0);
     m_close->on("Click", [this](forms::Event&) { QApplication::processEvents(); accept(); });
+    common::closeOnEscape(*this, *m_close);
 
     auto* menuButton = new QToolButton(this);
     menuButton->setObjectName("MMenub");

@@ -1,5 +1,6 @@
 #include "imageeditor/image_editor_window.h"
 
+#include "common/escape_closes.h"
 #include "forms/control.h"
 #include "imageeditor/canvas_widget.h"
 #include "imageeditor/magnifier.h"
@@ -17,7 +18,6 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -212,6 +212,7 @@ void ImageEditorWindow::buildControls()
         common::runPendingMessages();
         close();
     });
+    common::closeOnEscape(*this, *m_close);
 
     m_menuButton = new QToolButton(this);
     m_menuButton->setObjectName("MMenub");
@@ -514,14 +515,6 @@ void ImageEditorWindow::showEvent(QShowEvent* event)
         m_activated = true;
         resizeView();
     }
-}
-
-void ImageEditorWindow::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no keyboard way out: it closes by its close button and its menu.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 void ImageEditorWindow::done(int result)

@@ -3,6 +3,7 @@
 
 #include "pageeditor/page_editor_window.h"
 
+#include "common/escape_closes.h"
 #include "pageeditor/php_blocks.h"
 #include "pageeditor/site_tree.h"
 #include "pageeditor/window_parts.h"
@@ -134,6 +135,7 @@ void PageEditorWindow::buildControls()
     m_close->setColor(0xE0E0E0);
     m_close->setMouseOnColor(0xF0F0F0);
     m_close->on("Click", [this](forms::Event&) { close(); });
+    common::closeOnEscape(*this, *m_close);
 
     buildMainMenu();
 

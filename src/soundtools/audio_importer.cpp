@@ -4,6 +4,7 @@
 #include "audio/wav_file.h"
 #include "base/bare_name.h"
 #include "base/install_folder.h"
+#include "common/escape_closes.h"
 #include "common/folder_lists.h"
 #include "common/host_window.h"
 #include "common/pending_messages.h"
@@ -74,6 +75,7 @@ AudioImporterWindow::AudioImporterWindow(AudioImporterServices services)
         m_buttons[std::size_t(index)] = addCommandButton(*this, index, b.left, b.top, b.width, {});
         m_buttons[std::size_t(index)]->on("Click", [this, index](forms::Event&) { pressButton(index); });
     }
+    common::closeOnEscape(*this, *m_buttons[0]);
     m_drives = add<forms::ComboBox>("Drive1");
     m_drives->setProperty("Style", 2);
     place(*m_drives, 600, 1200, 5535, 345);

@@ -4,6 +4,7 @@
 #include "audio/wave_recording.h"
 #include "base/bare_name.h"
 #include "base/install_folder.h"
+#include "common/escape_closes.h"
 #include "common/host_window.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
@@ -50,6 +51,7 @@ SoundRecorderWindow::SoundRecorderWindow(const fs::path& installFolder, std::str
         m_buttons[std::size_t(index)] = addCommandButton(*this, index, b.left, b.top, b.width, {});
         m_buttons[std::size_t(index)]->on("Click", [this, index](forms::Event&) { pressButton(index); });
     }
+    common::closeOnEscape(*this, *m_buttons[0]);
     auto* clockBox = addWhiteBox(*this, "pPicture1", 12690, 540, 1335, 495);
     m_clock = addLabel(*this, "Label2", clockBox, 0, 0, 1335, 495, 20.25, true);
     m_clock->setAlignment(2);

@@ -4,6 +4,7 @@
 #include "audio/wav_file.h"
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "common/escape_closes.h"
 #include "common/host_window.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
@@ -52,6 +53,7 @@ WaveEditorWindow::WaveEditorWindow(const fs::path& installFolder)
         button->on("Click", [this, index = b.index](forms::Event&) { pressButton(index); });
         m_buttons[std::size_t(b.index)] = button;
     }
+    common::closeOnEscape(*this, *m_buttons[0]);
     auto* title = addWhiteBox(*this, "Picture1", 10650, 600, 3290, 345);
     addLabel(*this, "Label2", title, 0, 40, 3290, 255, 9, false)->setAlignment(2);
     m_notice = addWhiteBox(*this, "Picture2", 4800, 2280, 5535, 495);

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "common/choice_dialog.h"
 #include "common/colour_chooser.h"
+#include "common/escape_closes.h"
 #include "common/user_messages.h"
 #include "controls/cadres.h"
 #include "controls/flat_button.h"
@@ -170,6 +171,7 @@ TableBuilderWindow::TableBuilderWindow(Frmtb1& fields)
         button->setCaption(captions[static_cast<std::size_t>(index)]);
         button->on("Click", [this, index](forms::Event&) { pressMainButton(index); });
     }
+    common::closeOnEscape(*this, *control("Label1", 5));
     buildGrid();
     buildRightBlock();
     buildPictures();

@@ -1,6 +1,7 @@
 #include "textart/text_art_designer.h"
 
 #include "base/leading_number.h"
+#include "common/escape_closes.h"
 #include "forms/control.h"
 #include "textart/text_art_crop.h"
 #include "textart/text_art_styles.h"
@@ -249,6 +250,7 @@ void TextArtDesigner::buildControls()
     m_close = addButton("ferm", 3720, 6840, 8550, 375);
     m_close->setCaption(languageText(2));
     m_close->on("Click", [this](forms::Event&) { closeDialog(); });
+    common::closeOnEscape(*this, *m_close);
     m_export = addButton("Bouton1", 12405, 6840, 1500, 375);
     m_export->setCaption(languageText(3));
     m_export->on("Click", [this](forms::Event&) { exportTextArt(); });

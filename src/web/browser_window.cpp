@@ -3,6 +3,7 @@
 
 #include "web/browser_window.h"
 
+#include "common/escape_closes.h"
 #include "web/favourites_panel.h"
 #include "web/local_sites_panel.h"
 #include "web/page_structure_panel.h"
@@ -88,6 +89,15 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        return QLineEdit::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -168,6 +178,7 @@ void BrowserWindow::buildControls()
         QApplication::processEvents();
         close();
     });
+    common::closeOnEscape(*this, *m_close);
 
     buildMainMenu();
 

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "base/path_checks.h"
 #include "base/text_encoding.h"
+#include "common/escape_closes.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
@@ -69,6 +70,7 @@ Frmlocal1::Frmlocal1(fs::path installFolder, base::KeywordTable& keywords)
             }
         });
     }
+    common::closeOnEscape(*this, *m_commands[0]);
     connect(m_categories, &QListWidget::itemClicked, this, [this] { chooseCategory(); });
     connect(m_statements, &QListWidget::itemClicked, this, [this] { chooseStatement(); });
     resultat = 0;

@@ -2,6 +2,7 @@
 
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "common/escape_closes.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
@@ -34,6 +35,7 @@ Frmlocal::Frmlocal(fs::path installFolder, std::string systemLanguageName)
             }
         });
     }
+    common::closeOnEscape(*this, *m_commands[0]);
     m_search = new QLineEdit(QStringLiteral("---"), this);
     m_search->setObjectName("Text1");
     m_search->setAlignment(Qt::AlignCenter);

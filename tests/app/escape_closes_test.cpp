@@ -1,5 +1,6 @@
-// Escape, pressed through the X server on the real desktop, closes the topmost panel as its close
-// button does, and a run window as its close button does unless the program reads Escape itself.
+// Escape, pressed through the X server on the real desktop, closes the topmost panel and each tool
+// window as its close button does, and a run window as its close button does unless the program
+// reads Escape itself.
 
 #include "base/keyword_table.h"
 #include "desktop/desktop_icons.h"
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -180,6 +183,81 @@ TEST(EscapeCloses, TheTopmostPanelAsItsCloseButtonDoes)
     EXPECT_TRUE(asked) << "no question before the typed text goes";
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.blockText(), "x=1");
+}
+
+
+// The visible top-level windows but the desktop.
+std::set<QWidget*> shownWindows(const QWidget& desk)
+{
+    std::set<QWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != &desk && widget->isVisible() && widget->isWindow() && !widget->inherits("QMenu"))
+            shown.insert(widget);
+    return shown;
+}
+
+TEST(EscapeCloses, EachToolWindowAsItsCloseButtonDoes)
+{
+    Desktop d;
+    desktop::DesktopWindow& desk = *d.desk;
+    auto startBar = [&desk](int icon) { return [&desk, icon] { clickOn(*desk.startBarIcon(icon)); }; };
+    // What the tool answers its opener (a choice made in it) is not asked here.
+    auto panelTool = [&desk](const char* tool) { return [&desk, tool] { desk.openPanelTool(tool, ""); }; };
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        { "gadget", startBar(1) },
+        { "image editor", startBar(4) },
+        { "browser", startBar(7) },
+        { "file manager", startBar(10) },
+        { "documentation", startBar(12) },
+        { "translation editor", startBar(13) },
+        { "picture library", panelTool("images") },
+        { "video library", panelTool("videos") },
+        { "audio importer", panelTool("importer") },
+        { "sound recorder", panelTool("recorder") },
+        { "wave editor", panelTool("wave") },
+        { "CD player", panelTool("cdplayer") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::set<QWidget*> before = shownWindows(desk);
+        QPointer<QWidget> tool;
+        bool pressed = false;
+        bool stayed = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (pressed)
+                return;
+            for (QWidget* window : shownWindows(desk))
+                if (!before.contains(window))
+                    tool = window;
+            if (!tool)
+                return;
+            pressed = true;
+            user.stop();
+            // The tool waits in its modal loop: the user presses Escape on it.
+            if (!QTest::qWaitForWindowActive(tool, 3000)) {
+                tool->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(tool, 3000));
+            }
+            QTest::qWait(200);
+            EXPECT_TRUE(xdotool("key Escape"));
+            if (!QTest::qWaitFor([&] { return !tool || tool->isHidden(); }, 3000)) {
+                stayed = true;
+                tool->close();
+            }
+        });
+        user.start(50);
+        c.open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pressed && (!tool || tool->isHidden()); }, 20000));
+        EXPECT_TRUE(pressed) << "the tool window shows";
+        EXPECT_FALSE(stayed) << (tool ? tool->metaObject()->className() : "") << " stays on Escape";
+        desk.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&desk, 5000));
+    }
 }
 
 }
