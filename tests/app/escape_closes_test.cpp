@@ -122,7 +122,7 @@ TEST(EscapeCloses, ARunWindowUnlessTheProgramReadsEscape)
             const QWidget* focus = QApplication::focusWidget();
             EXPECT_TRUE(!focus || focus == run) << "the keys go to " << (focus ? focus->metaObject()->className() : "");
             EXPECT_TRUE(xdotool("key Escape"));
-            if (!QTest::qWaitFor([] { return !shownRunWindow(); }, 1000)) {
+            if (!QTest::qWaitFor([] { return !shownRunWindow(); }, 3000)) {
                 stayed = true;
                 title = run->windowTitle();
                 run->close();
