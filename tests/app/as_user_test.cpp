@@ -117,7 +117,8 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_DISC_TESTS, "DrivePermission.*", false },
         { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*:"
                                 "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn:"
-                                "SoundProgram.AudioNeverPlaysASongThroughAFolderLinkSwappedIn:RecordAttachments.AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedIn",
+                                "SoundProgram.AudioNeverPlaysASongThroughAFolderLinkSwappedIn:RecordAttachments.AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedIn:"
+                                "ControlFileLinks.*",
             false },
         { QAROS_RUNWINDOW_TESTS, "FileStatementsOnScreen.*", true, true },
     };
