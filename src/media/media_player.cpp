@@ -1,5 +1,6 @@
 #include "media/media_player.h"
 
+#include "base/file_descriptor.h"
 #include "base/module_entry.h"
 #include "media/player_engine.h"
 #include "qttext/qt_text.h"
@@ -7,6 +8,8 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QWidget>
+
+#include <fcntl.h>
 
 namespace media {
 
@@ -45,9 +48,10 @@ public:
     }
     bool playerMade() const override { return m_made; }
     bool hasSoundOutput() const override { return false; }
-    void setSource(const QString& path) override
+    void setSource(int descriptor, const QString&) override
     {
-        if (!path.isEmpty())
+        const base::FileDescriptor taken(descriptor);
+        if (taken)
             m_listener.statusChanged(Status::Invalid);
     }
     Status status() const override { return Status::Other; }
@@ -147,12 +151,25 @@ bool MediaPlayer::usesOwnClock() const
 
 void MediaPlayer::setUrl(const std::filesystem::path& path)
 {
+    if (path.empty()) {
+        close();
+        return;
+    }
+    setFile(base::FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), path);
+}
+
+void MediaPlayer::setFile(base::FileDescriptor file, const std::filesystem::path& path)
+{
     close();
     if (path.empty())
         return;
     m_url = path;
     m_startWanted = true;
-    player().setSource(qttext::pathToQString(path));
+    if (!file) {
+        mediaStatusChanged(PlayerEngine::Status::Invalid);
+        return;
+    }
+    player().setSource(file.release(), qttext::pathToQString(path));
     if (m_engine->status() == PlayerEngine::Status::Loaded)
         mediaStatusChanged(PlayerEngine::Status::Loaded);
 }
@@ -167,7 +184,7 @@ void MediaPlayer::close()
     m_url.clear();
     if (hasPlayer()) {
         m_engine->stop();
-        m_engine->setSource({});
+        m_engine->setSource(-1, {});
     }
     setState(Stopped);
 }

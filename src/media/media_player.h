@@ -10,6 +10,7 @@
 // player of the process that finds so with a listener says it (noSoundDevice).
 // The null output plays into nothing at the media's own pace.
 
+#include "base/file_descriptor.h"
 #include "media/player_engine.h"
 
 #include <QElapsedTimer>
@@ -41,6 +42,9 @@ public:
 
     // Loads the file and starts it; an empty path closes.
     void setUrl(const std::filesystem::path& path);
+    // Loads the file held open, named path, and starts it; the player reads it
+    // through the descriptor only. No descriptor fails; an empty path closes.
+    void setFile(base::FileDescriptor file, const std::filesystem::path& path);
     const std::filesystem::path& url() const { return m_url; }
     // Lets go of the current media.
     void close();

@@ -39,8 +39,9 @@ public:
     virtual void makePlayer(bool deviceOutput, int volume, Listener listener) = 0;
     virtual bool playerMade() const = 0;
     virtual bool hasSoundOutput() const = 0;
-    // A local file, by the path Qt names it with; empty lets go of the current one.
-    virtual void setSource(const QString& path) = 0;
+    // A local file held open, which the engine now owns, and the path Qt names it
+    // with; no descriptor (-1) lets go of the current one.
+    virtual void setSource(int descriptor, const QString& path) = 0;
     virtual Status status() const = 0;
     virtual void play() = 0;
     virtual void pause() = 0;

@@ -18,6 +18,8 @@
 #include <memory>
 #include <type_traits>
 
+#include <unistd.h>
+
 namespace media {
 
 namespace {
@@ -115,7 +117,7 @@ public:
     bool playerMade() const override { return m_player != nullptr; }
     bool hasSoundOutput() const override { return m_audio != nullptr; }
 
-    void setSource(const QString& path) override;
+    void setSource(int descriptor, const QString& path) override;
 
     Status status() const override { return statusOf(m_player->mediaStatus()); }
     void play() override { m_player->play(); }
@@ -156,18 +158,18 @@ private:
     QRect m_placeInPanel;
 };
 
-// The player opens a path of its own only when its name is ASCII: the file is
-// opened here and handed over. One that does not open goes by its path, for
-// the player to report.
-void MultimediaEngine::setSource(const QString& path)
+// The player reads the file held open, never its path again: the path only
+// tells it the file's kind.
+void MultimediaEngine::setSource(int descriptor, const QString& path)
 {
     m_player->setSource(QUrl());
     m_file.reset();
-    if (path.isEmpty())
+    if (descriptor < 0)
         return;
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        m_player->setSource(QUrl::fromLocalFile(path));
+    auto file = std::make_unique<QFile>();
+    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        m_listener.statusChanged(Status::Invalid);
         return;
     }
     m_file = std::move(file);

@@ -88,13 +88,13 @@ media::MediaPlayer& RunWindow::mediaPlayer()
     return *player;
 }
 
-void RunWindow::playMedia(const std::filesystem::path& file)
+void RunWindow::playMedia(base::FileDescriptor file, const std::filesystem::path& name)
 {
     media::MediaPlayer& player = mediaPlayer();
     player.stop();
     player.close();
-    if (!file.empty())
-        player.setUrl(file);
+    if (!name.empty())
+        player.setFile(std::move(file), name);
 }
 
 void RunWindow::showFileFacts(const std::filesystem::path& file)

@@ -221,7 +221,7 @@ public:
     bool savePictureFrame(int frame, const std::filesystem::path& file, int width, int height) override;
     bool setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) override;
     // The window's media player video1 stopped and closed, then given file when there is one.
-    void playMedia(const std::filesystem::path& file) override;
+    void playMedia(base::FileDescriptor file, const std::filesystem::path& name) override;
     // The window's one media player video1, made on first use; it goes with the window.
     media::MediaPlayer& mediaPlayer() override;
     void showFileFacts(const std::filesystem::path& file) override;

@@ -38,4 +38,16 @@ private:
     std::thread m_thread;
 };
 
+// How many files the process holds open whose real place is in folder.
+inline int filesHeldIn(const std::filesystem::path& folder)
+{
+    int held = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        held += !error && target.starts_with(folder.string() + "/");
+    }
+    return held;
+}
+
 }

@@ -52,6 +52,13 @@ bool writeScriptFile(const Engine& engine, base::TextView text, std::string_view
     return file->write(bytes) && file->commit();
 }
 
+bool writeFoundFile(const Engine& engine, const std::filesystem::path& path, std::string_view bytes)
+{
+    auto entry = scriptRoot(engine).entryOnDisk(path);
+    base::ReplacingFile file(std::move(entry.folder), std::move(entry.name), entry.path);
+    return file.write(bytes) && file.commit();
+}
+
 std::filesystem::path scriptFolder(const Engine& engine)
 {
     return engine.CurrentFolder.empty() ? engine.InstallFolder : engine.CurrentFolder;

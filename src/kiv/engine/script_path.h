@@ -46,6 +46,8 @@ bool readScriptFile(const Engine& engine, base::TextView text, std::string& byte
 std::unique_ptr<base::ReplacingFile> replaceScriptFile(const Engine& engine, base::TextView text);
 // bytes through replaceScriptFile; false (the old file kept) when the write fails.
 bool writeScriptFile(const Engine& engine, base::TextView text, std::string_view bytes);
+// writeScriptFile for a path that scriptPath() gave.
+bool writeFoundFile(const Engine& engine, const std::filesystem::path& path, std::string_view bytes);
 
 // The folder relative paths start at: the current folder, else the install folder.
 std::filesystem::path scriptFolder(const Engine& engine);

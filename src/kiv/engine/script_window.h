@@ -68,8 +68,9 @@ public:
     {
         return false;
     }
-    // The run window's media player stopped and closed, then given file when it is not empty.
-    virtual void playMedia(const std::filesystem::path& /*file*/) {}
+    // The run window's media player stopped and closed, then given the file held open
+    // (named name) when name is not empty.
+    virtual void playMedia(base::FileDescriptor /*file*/, const std::filesystem::path& /*name*/) {}
     // A window of the file's facts (name, size, kind, dates), shown without waiting.
     virtual void showFileFacts(const std::filesystem::path& /*file*/) {}
 };

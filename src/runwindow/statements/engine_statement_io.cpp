@@ -75,6 +75,11 @@ base::FileDescriptor EngineStatementIo::openFoundFile(const std::filesystem::pat
     return kiv::openFoundFile(m_engine, path);
 }
 
+bool EngineStatementIo::writeFoundFile(const std::filesystem::path& path, std::string_view bytes) const
+{
+    return kiv::writeFoundFile(m_engine, path, bytes);
+}
+
 std::string EngineStatementIo::numberShown(double value) const
 {
     return m_engine.numberText(value);

@@ -46,6 +46,10 @@ public:
     // A path that filePath() gave, opened for reading beneath the install folder held open, so
     // that a link swapped in since is not followed out of it; no descriptor when it cannot be.
     virtual base::FileDescriptor openFoundFile(const std::filesystem::path& path) const = 0;
+    // The new whole content of a path that filePath() gave, written beside it in its folder
+    // opened beneath the install folder and renamed over it; false (the old file kept) when
+    // the write fails.
+    virtual bool writeFoundFile(const std::filesystem::path& path, std::string_view bytes) const = 0;
 
     // A number as the statements show it in a control (NumberTextDecimals places).
     virtual std::string numberShown(double value) const = 0;

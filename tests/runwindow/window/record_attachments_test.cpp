@@ -8,6 +8,7 @@
 #include "forms/picture_box.h"
 #include "media/media_player.h"
 #include "richtext/rich_text_box.h"
+#include "support/folder_swapper.h"
 #include "support/test_output.h"
 #include "base/text_encoding.h"
 
@@ -133,6 +134,29 @@ TEST_F(RecordAttachments, AttachedSoundsGoToTheWindowsPlayer)
     EXPECT_EQ(run.global("rn"), "1");
     EXPECT_EQ(run.global("rm2"), "1") << "an empty field stops the player";
     EXPECT_EQ(player->url(), "");
+}
+
+// The sound's table folder swapped again and again with a link to a folder outside holding a
+// sound of the same name: the player is never handed the one outside.
+TEST_F(RecordAttachments, AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedIn)
+{
+    run.engine.RunProcedure(40, 0);
+    const auto sounds = filesEndingIn(folder / "fiches-rla", ".wav");
+    ASSERT_EQ(sounds.size(), 1u);
+    const std::filesystem::path outside = folder.string() + "-dehors";
+    std::filesystem::create_directories(outside);
+    std::filesystem::copy_file(sounds.front(), outside / sounds.front().filename());
+    int heldOutside = 0;
+    {
+        const qaros::test::FolderSwapper swapper(sounds.front().parent_path(), outside);
+        for (int i = 0; i < 400; ++i) {
+            run.engine.RunProcedure(40, 0);
+            heldOutside += qaros::test::filesHeldIn(outside);
+        }
+    }
+    window.reset();
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(heldOutside, 0) << "the player was handed a sound outside";
 }
 
 TEST_F(RecordAttachments, AMissingOrBrokenFileLoadsNothingAndStoresZero)

@@ -7,6 +7,7 @@
 #include "kiv/engine/engine.h"
 
 #include "base/confined_path.h"
+#include "base/replacing_file.h"
 
 #include <cmath>
 #include <deque>
@@ -87,6 +88,12 @@ public:
     base::FileDescriptor openFoundFile(const std::filesystem::path& path) const override
     {
         return base::ConfinedFolder(installFolder).openOnDisk(path, base::OpenFor::Reading, base::IfMissing::Fail);
+    }
+    bool writeFoundFile(const std::filesystem::path& path, std::string_view bytes) const override
+    {
+        auto entry = base::ConfinedFolder(installFolder).entryOnDisk(path);
+        base::ReplacingFile file(std::move(entry.folder), std::move(entry.name), entry.path);
+        return file.write(bytes) && file.commit();
     }
     int numberDecimals() const override { return 9; }
     double angleToRadians() const override { return angle; }

@@ -77,9 +77,10 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
             ScriptWindow* window = engine.RunWindow;
             if (frame.name().empty()) {
                 if (window)
-                    window->playMedia({});
-            } else if (isFile(frame.path(extension)) && window) {
-                window->playMedia(frame.path(extension));
+                    window->playMedia({}, {});
+            } else if (window && isFile(frame.path(extension))) {
+                if (base::FileDescriptor file = db.openFile(frame.path(extension)))
+                    window->playMedia(std::move(file), frame.path(extension));
             }
             done = true;
         }

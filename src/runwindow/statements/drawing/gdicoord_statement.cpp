@@ -13,8 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace runwindow {
 
@@ -99,19 +97,15 @@ struct GdiCoord {
     {
         if (list.capacity() == 0)
             return false;
-        base::ReplacingFile out(file);
-        return out.isOpen() && out.write(pointFileText(list)) && out.commit();
+        return io.writeFoundFile(file, pointFileText(list));
     }
 
     // 1 when the list was read; a file that cannot be read, or whose count is outside 0..32767,
     // leaves the list as it was.
     bool load(const std::filesystem::path& file)
     {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            return false;
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad())
+        std::string text;
+        if (!base::readOpenFile(io.openFoundFile(file), text))
             return false;
         const std::vector<std::int32_t> values = pointFileValues(text);
         const int count = values.empty() ? 0 : values[0];

@@ -26,7 +26,7 @@ bool mediaFile(const std::filesystem::path& file)
 }
 
 // The full player: a window of its own outside the run window, closed by the user.
-void openPlayerWindow(const std::filesystem::path& file)
+void openPlayerWindow(base::FileDescriptor opened, const std::filesystem::path& file)
 {
     auto* window = new QWidget(nullptr, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -35,7 +35,7 @@ void openPlayerWindow(const std::filesystem::path& file)
     QWidget* screen = player->screen(window);
     window->resize(640, 480);
     screen->resize(window->size());
-    player->setUrl(file);
+    player->setFile(std::move(opened), file);
     window->show();
 }
 
@@ -103,7 +103,7 @@ struct Video {
         }
         setTag(path);
         panel();
-        player.setUrl(file);
+        player.setFile(io.openFoundFile(file), file);
     }
 
     void run(char option)
@@ -133,7 +133,8 @@ struct Video {
         case 'I': io.storeText(kiv::trimSpaces(tag())); return;
         case 'J':
             if (const auto text = io.text(); text && mediaFile(io.filePath(*text)))
-                openPlayerWindow(io.filePath(*text));
+                if (base::FileDescriptor file = io.openFoundFile(io.filePath(*text)))
+                    openPlayerWindow(std::move(file), io.filePath(*text));
             return;
         case 'K':
             if (const auto n = io.number()) {

@@ -99,10 +99,8 @@ void loadText(SheetStatement& s)
     if (!text)
         return;
     const std::filesystem::path path = s.io.filePath(*text);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
     std::string bytes;
-    if (path.empty() || error || size < 2 || size > 65000 || !base::readWholeFile(path, bytes) || bytes.size() < 2)
+    if (path.empty() || !base::readOpenFile(s.io.openFoundFile(path), bytes, 65000) || bytes.size() < 2)
         return;
     bytes.resize(bytes.size() - 2);
     setProperty(e, "Text", appends((*a)[1]) ? textProperty(e, "Text") + bytes : bytes);
@@ -120,7 +118,7 @@ void saveText(SheetStatement& s)
         return;
     const std::filesystem::path path = s.io.filePath(*text);
     if (!path.empty())
-        base::writeWholeFile(path, textProperty(*found, "Text") + "\r\n");
+        s.io.writeFoundFile(path, textProperty(*found, "Text") + "\r\n");
 }
 
 }

@@ -34,8 +34,10 @@ void play(StatementIo& io, media::MediaPlayer& player)
         return;
     }
     const std::filesystem::path file = io.filePath(path);
-    if (kiv::scriptFileExists(file))
-        player.setUrl(file);
+    if (!kiv::scriptFileExists(file))
+        return;
+    if (base::FileDescriptor opened = io.openFoundFile(file))
+        player.setFile(std::move(opened), file);
 }
 
 void mp3Facts(StatementIo& io)

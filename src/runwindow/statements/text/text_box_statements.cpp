@@ -25,16 +25,12 @@ namespace {
 constexpr std::uintmax_t shortestTextFile = 2;
 constexpr std::uintmax_t longestTextFile = 65000;
 
-std::optional<std::string> loadTextFile(const std::filesystem::path& path)
+std::optional<std::string> loadTextFile(const StatementIo& io, const std::filesystem::path& path)
 {
     if (!kiv::scriptFileExists(path))
         return std::nullopt;
-    std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(path, error);
-    if (error || length < shortestTextFile || length > longestTextFile)
-        return std::nullopt;
     std::string bytes;
-    if (!base::readWholeFile(path, bytes) || bytes.size() != length)
+    if (!base::readOpenFile(io.openFoundFile(path), bytes, longestTextFile) || bytes.size() < shortestTextFile)
         return std::nullopt;
     bytes.resize(bytes.size() - 2);
     return bytes;
@@ -68,12 +64,12 @@ struct TextBox : SheetStatement {
             if (io.refusedInRestrictedMode())
                 return;
             // The old file is replaced only by a complete new one.
-            const bool written = base::writeWholeFile(target, textProperty(box, "Text") + "\r\n");
+            const bool written = io.writeFoundFile(target, textProperty(box, "Text") + "\r\n");
             common::runPendingMessages();
             io.storeNumber(written ? 1 : 0);
             return;
         }
-        const auto loaded = loadTextFile(target);
+        const auto loaded = loadTextFile(io, target);
         if (!loaded) {
             io.storeNumber(0);
             return;

@@ -117,12 +117,12 @@ struct Grid : SheetStatement {
             if (io.refusedInRestrictedMode() || !g)
                 return;
             // The old file is replaced only by a complete new one.
-            base::writeWholeFile(target, base::encodeGridFile(g->cells()));
+            io.writeFoundFile(target, base::encodeGridFile(g->cells()));
             g->setCurrentCell(g->rows() - 1, g->columns() - 1);
             return;
         }
         std::string bytes;
-        if (!g || !kiv::scriptFileExists(target) || !base::readWholeFile(target, bytes))
+        if (!g || !kiv::scriptFileExists(target) || !base::readOpenFile(io.openFoundFile(target), bytes))
             return;
         // A file that does not fit its counts leaves the grid as it was.
         const auto cells = base::decodeGridFile(bytes);

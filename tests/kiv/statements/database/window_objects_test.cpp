@@ -56,7 +56,10 @@ public:
         pictures.push_back(std::string(array) + std::to_string(element) + ":" + (name.empty() || !file ? "" : name.extension().string()));
         return true;
     }
-    void playMedia(const std::filesystem::path& file) override { played.push_back(file.empty() ? "" : file.extension().string()); }
+    void playMedia(base::FileDescriptor file, const std::filesystem::path& name) override
+    {
+        played.push_back(name.empty() || !file ? "" : name.extension().string());
+    }
 
     static std::string key(std::string_view array, int element, std::string_view property)
     {

@@ -9,6 +9,7 @@
 #include "runwindow/statements/sound/vocal_statement.h"
 
 #include "../../audio/sine.h"
+#include "support/folder_swapper.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -128,6 +130,34 @@ TEST_F(SoundProgram, AudioPlaysReadsMp3FactsAndSetsTheVolume)
     run.interpreter.runProcedure(10, 0);
     EXPECT_EQ(window->mediaPlayer().url(), "");
     EXPECT_EQ(global("pos"), "0");
+}
+
+// A song of a folder swapped again and again with a link to a folder outside: the player is
+// never handed the song outside.
+TEST_F(SoundProgram, AudioNeverPlaysASongThroughAFolderLinkSwappedIn)
+{
+    const std::filesystem::path outside = folder + "-dehors";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folder + "/bascule");
+    std::string bytes(1000, '\0');
+    bytes.replace(0, 4, "\xff\xfb\x90\x44");
+    std::ofstream(folder + "/bascule/Chanson \u00c9t\u00e9.mp3", std::ios::binary) << bytes;
+    std::ofstream(outside / "Chanson \u00c9t\u00e9.mp3", std::ios::binary) << bytes;
+    run.engine.InstallFolder = folder;
+    ASSERT_TRUE(start({ "AUDIO(A,bascule/chanson \xe9t\xe9.mp3)" }));
+    ASSERT_FALSE(window->mediaPlayer().url().empty());
+    ASSERT_TRUE(run.load({ "!\tEncore\r\nAUDIO(A,bascule/chanson \xe9t\xe9.mp3)\r\nTERMINE(B)\r\n" }));
+    int heldOutside = 0;
+    {
+        const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
+        for (int i = 0; i < 400; ++i) {
+            run.interpreter.runProcedure(10, 0);
+            heldOutside += qaros::test::filesHeldIn(outside);
+        }
+    }
+    window.reset();
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(heldOutside, 0) << "the player was handed a song outside";
 }
 
 }
