@@ -75,7 +75,14 @@ struct Desktop {
     }
 };
 
-const std::string Opens = "!\tDépart\r\nPAGE(A,320,200)\r\nPAGE(D,Attente)\r\n";
+// A start procedure opens the window, runs its own lines, then shows a caption of its own: the
+// user presses Escape once the caption says this program waits.
+const std::string Opens = "!\tDépart\r\nPAGE(A,320,200)\r\n";
+
+std::string waits(const std::string& caption)
+{
+    return "PAGE(D," + caption + ")\r\nTERMINE(B)\r\n";
+}
 
 TEST(EscapeCloses, ARunWindowUnlessTheProgramReadsEscape)
 {
@@ -85,16 +92,17 @@ TEST(EscapeCloses, ARunWindowUnlessTheProgramReadsEscape)
         std::vector<std::string> blocks;
         bool stays;        // the window stays open after Escape
         const char* title; // what its caption reads then
+        const char* ready; // its caption once it waits
     };
     const Case cases[] = {
-        { "Fenêtre Été.bin", "Fenêtre été", { Opens + "TERMINE(B)\r\n" }, false, "" },
+        { "Fenêtre Été.bin", "Fenêtre été", { Opens + waits("Attente 1") }, false, "", "Attente 1" },
         { "Échap Lu.bin", "Échap lu",
-            { Opens + "CLAVIER(O,2)\r\nCLAVIER(R,80,20,0)\r\nTERMINE(B)\r\n", "!\tEchap\r\nPAGE(D,Echap lu)\r\nTERMINE(B)\r\n" }, true,
-            "Echap lu" },
+            { Opens + "CLAVIER(O,2)\r\nCLAVIER(R,80,20,0)\r\n" + waits("Attente 2"), "!\tEchap\r\nPAGE(D,Echap lu)\r\nTERMINE(B)\r\n" }, true,
+            "Echap lu", "Attente 2" },
         { "Autre Touche.bin", "Autre touche",
-            { Opens + "CLAVIER(O,2)\r\nCLAVIER(R,38,20,0)\r\nTERMINE(B)\r\n", "!\tA\r\nPAGE(D,A lu)\r\nTERMINE(B)\r\n" }, false, "" },
-        { "Touches Notées.bin", "Touches notées", { Opens + "CLAVIER(O,1)\r\nTERMINE(B)\r\n" }, true, "Attente" },
-        { "État Lu.bin", "État lu", { Opens + "CLAVIER(B,27,etat)\r\nTERMINE(B)\r\n" }, true, "Attente" },
+            { Opens + "CLAVIER(O,2)\r\nCLAVIER(R,38,20,0)\r\n" + waits("Attente 3"), "!\tA\r\nPAGE(D,A lu)\r\nTERMINE(B)\r\n" }, false, "", "Attente 3" },
+        { "Touches Notées.bin", "Touches notées", { Opens + "CLAVIER(O,1)\r\n" + waits("Attente 4") }, true, "Attente 4", "Attente 4" },
+        { "État Lu.bin", "État lu", { Opens + "CLAVIER(B,27,etat)\r\n" + waits("Attente 5") }, true, "Attente 5", "Attente 5" },
     };
     std::vector<std::pair<std::string, std::vector<std::string>>> programs;
     for (const Case& c : cases)
@@ -110,7 +118,7 @@ TEST(EscapeCloses, ARunWindowUnlessTheProgramReadsEscape)
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             runwindow::RunWindow* run = shownRunWindow();
-            if (pressed || !run)
+            if (pressed || !run || run->windowTitle() != QString::fromLatin1(c.ready))
                 return;
             pressed = true;
             user.stop();
