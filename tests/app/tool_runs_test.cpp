@@ -254,10 +254,14 @@ TEST(ToolRuns, ARunThatEndsOnAnErrorShowsWhereAndWhy)
         shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
         QTest::keyClick(&box, Qt::Key_Escape);
     });
-    QTimer::singleShot(20000, [] {
+    // Closes what still shows too late; ends with this test.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] {
         if (auto* run = shownRunWindow())
             run->close();
     });
+    deadline.start(20000);
     launcher::LaunchRequest request;
     request.programPath = file;
     request.desktopFolder = "projets";
