@@ -122,14 +122,15 @@ TEST(EscapeCloses, ARunWindowUnlessTheProgramReadsEscape)
                 return;
             pressed = true;
             user.stop();
-            // The run waits in this call's loop: the user presses Escape on the active window.
+            // The run waits in this call's loop: the user presses Escape on the active window, a key
+            // given to the window through Qt, as the X server's focus may still be on its way there.
             if (!QTest::qWaitForWindowActive(run, 3000)) {
                 run->activateWindow();
                 EXPECT_TRUE(QTest::qWaitForWindowActive(run, 3000));
             }
             const QWidget* focus = QApplication::focusWidget();
             EXPECT_TRUE(!focus || focus == run) << "the keys go to " << (focus ? focus->metaObject()->className() : "");
-            EXPECT_TRUE(xdotool("key Escape"));
+            QTest::keyClick(run, Qt::Key_Escape);
             if (!QTest::qWaitFor([] { return !shownRunWindow(); }, 3000)) {
                 stayed = true;
                 title = run->windowTitle();
