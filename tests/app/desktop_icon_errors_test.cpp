@@ -17,6 +17,7 @@
 #include "support/memory_budget_limit.h"
 #include "support/started_desktop.h"
 #include "support/test_output.h"
+#include "desktop_user.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,29 +30,11 @@
 
 namespace {
 
+using qaros::test::writeProgram;
+using qaros::test::shownRunWindow;
+using qaros::test::xdotool;
+
 namespace fs = std::filesystem;
-
-void writeProgram(const fs::path& file, std::vector<std::string> blocks)
-{
-    const base::KeywordTable keywords;
-    for (std::string& block : blocks)
-        kiv::keywordNamesToNumbers(block, keywords);
-    fs::create_directories(file.parent_path());
-    ASSERT_TRUE(kiv::writeProgramFile(file, blocks));
-}
-
-bool shownRunWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* run = qobject_cast<runwindow::RunWindow*>(widget); run && run->isVisible())
-            return true;
-    return false;
-}
-
-bool xdotool(const std::string& arguments)
-{
-    return std::system(("xdotool " + arguments).c_str()) == 0;
-}
 
 // What the user saw when the message came up.
 struct Seen {

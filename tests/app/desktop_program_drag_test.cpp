@@ -15,6 +15,7 @@
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "support/started_desktop.h"
 #include "support/test_output.h"
+#include "desktop_user.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -31,6 +32,11 @@
 
 namespace {
 
+using qaros::test::writeProgram;
+using qaros::test::shownRunWindow;
+using qaros::test::xdotool;
+using qaros::test::clickOn;
+
 namespace fs = std::filesystem;
 
 // Frame 0 with a layout frame at 20, 20 (50 x 40 pixels); the button "Choisir" selects it for a
@@ -44,23 +50,6 @@ const std::vector<std::string> GuidesProgram = {
     "!\tGarder\r\nDIRECTPAO(G,0,1,1,2)\r\nTERMINE(B)\r\n",
 };
 
-void writeProgram(const fs::path& file, std::vector<std::string> blocks)
-{
-    const base::KeywordTable keywords;
-    for (std::string& block : blocks)
-        kiv::keywordNamesToNumbers(block, keywords);
-    fs::create_directories(file.parent_path());
-    ASSERT_TRUE(kiv::writeProgramFile(file, blocks));
-}
-
-runwindow::RunWindow* shownRunWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* run = qobject_cast<runwindow::RunWindow*>(widget); run && run->isVisible())
-            return run;
-    return nullptr;
-}
-
 QImage onScreen(const QWidget& widget)
 {
     const QPoint at = widget.mapToGlobal(QPoint(0, 0));
@@ -68,11 +57,6 @@ QImage onScreen(const QWidget& widget)
         ->grabWindow(0, at.x(), at.y(), widget.width(), widget.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
-}
-
-bool xdotool(const std::string& arguments)
-{
-    return std::system(("xdotool " + arguments).c_str()) == 0;
 }
 
 std::string at(const QPoint& p)
@@ -88,11 +72,6 @@ struct Seen {
     QRgb atOldPlace = 0;
     QRgb atNewPlace = 0;
 };
-
-void clickOn(const QWidget& widget)
-{
-    EXPECT_TRUE(xdotool("mousemove " + at(widget.mapToGlobal(widget.rect().center())) + " click 1"));
-}
 
 void save(const QImage& picture, const char* name)
 {

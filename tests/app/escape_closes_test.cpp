@@ -12,6 +12,7 @@
 #include "runwindow/run_window.h"
 #include "support/started_desktop.h"
 #include "support/test_output.h"
+#include "desktop_user.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,35 +29,12 @@
 
 namespace {
 
+using qaros::test::writeProgram;
+using qaros::test::shownRunWindow;
+using qaros::test::xdotool;
+using qaros::test::clickOn;
+
 namespace fs = std::filesystem;
-
-void writeProgram(const fs::path& file, std::vector<std::string> blocks)
-{
-    const base::KeywordTable keywords;
-    for (std::string& block : blocks)
-        kiv::keywordNamesToNumbers(block, keywords);
-    fs::create_directories(file.parent_path());
-    ASSERT_TRUE(kiv::writeProgramFile(file, blocks));
-}
-
-runwindow::RunWindow* shownRunWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* run = qobject_cast<runwindow::RunWindow*>(widget); run && run->isVisible())
-            return run;
-    return nullptr;
-}
-
-bool xdotool(const std::string& arguments)
-{
-    return std::system(("xdotool " + arguments).c_str()) == 0;
-}
-
-void clickOn(const QWidget& widget)
-{
-    const QPoint middle = widget.mapToGlobal(widget.rect().center());
-    EXPECT_TRUE(xdotool("mousemove " + std::to_string(middle.x()) + " " + std::to_string(middle.y()) + " click 1"));
-}
 
 struct Desktop {
     fs::path folder = qaros::test::scratchFolder("escape-closes") / "qaros";
@@ -193,7 +171,6 @@ TEST(EscapeCloses, TheTopmostPanelAsItsCloseButtonDoes)
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.blockText(), "x=1");
 }
-
 
 // The visible top-level windows but the desktop.
 std::set<QWidget*> shownWindows(const QWidget& desk)

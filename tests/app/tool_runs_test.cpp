@@ -33,6 +33,7 @@
 #include "support/test_output.h"
 #include "web/browser_window.h"
 #include "web/web_view.h"
+#include "desktop_user.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,6 +53,8 @@
 #include <functional>
 
 namespace {
+
+using qaros::test::shownRunWindow;
 
 using common::test::answerPrompt;
 
@@ -79,14 +82,6 @@ void windowClick(QWidget& widget)
     const QPoint middle = widget.mapTo(top, widget.rect().center());
     QTest::mouseMove(handle, middle);
     QTest::mouseClick(handle, Qt::LeftButton, {}, middle);
-}
-
-runwindow::RunWindow* shownRunWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* run = qobject_cast<runwindow::RunWindow*>(widget); run && run->isVisible())
-            return run;
-    return nullptr;
 }
 
 template <class Window>
