@@ -87,6 +87,9 @@ public:
     bool removeFileOnDisk(const std::filesystem::path& path) const;
     // Makes the folder at a path on disk; false when it exists or cannot be made.
     bool makeFolderOnDisk(const std::filesystem::path& path) const;
+    // Puts the file at from in the place of the entry to, paths on disk: a file
+    // written beside its target and renamed over it. 0, else an error number.
+    int replaceOnDisk(const std::filesystem::path& from, const std::filesystem::path& to) const;
 
     // The path text names, found as open() finds it, for a library that opens
     // files by name: the check without the open. Missing parts stay as written;

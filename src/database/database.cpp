@@ -120,6 +120,38 @@ bool Database::writeFile(const std::filesystem::path& path, std::string_view byt
     return file.write(bytes) && file.commit();
 }
 
+base::ConfinedEntry Database::entryOf(const std::filesystem::path& path) const
+{
+    return rootFolder().entryOnDisk(path);
+}
+
+bool Database::exists(const std::filesystem::path& path) const
+{
+    return static_cast<bool>(rootFolder().openOnDisk(path, base::OpenFor::Facts, base::IfMissing::Fail));
+}
+
+bool Database::isFolder(const std::filesystem::path& path) const
+{
+    const base::FileDescriptor folder = rootFolder().openOnDisk(path, base::OpenFor::Facts, base::IfMissing::Fail);
+    struct stat status {};
+    return folder && ::fstat(folder.get(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool Database::replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) const
+{
+    return rootFolder().replaceOnDisk(from, to) == 0;
+}
+
+bool Database::removeFile(const std::filesystem::path& path) const
+{
+    return rootFolder().removeFileOnDisk(path);
+}
+
+std::vector<base::ConfinedListing> Database::rootEntries() const
+{
+    return rootFolder().listOnDisk(DatabaseRoot);
+}
+
 std::int16_t Database::FindDatabaseBase(const std::string& name) const
 {
     if (!usable())
@@ -310,8 +342,7 @@ bool Database::tableFileExists(int b, int t)
 {
     if (const SlotFile* held = file(table(b, t).FileNumber); held && held->standing().linked)
         return true;
-    std::error_code error;
-    return std::filesystem::exists(tableFile(b, t), error);
+    return exists(tableFile(b, t));
 }
 
 std::int16_t Database::LoadTableKeys(int mode, int b, int t)

@@ -69,6 +69,18 @@ public:
     // bytes as the whole new file at path, written beside it inside the root held open and
     // renamed over it; false (the old file kept) when that fails.
     bool writeFile(const std::filesystem::path& path, std::string_view bytes) const;
+    // The folder holding the file at path (one of the paths above), opened inside the root held
+    // open, and the file's name there; no folder when path names no file.
+    base::ConfinedEntry entryOf(const std::filesystem::path& path) const;
+    // Something is at path (one of the paths above) inside the root held open / a folder is.
+    bool exists(const std::filesystem::path& path) const;
+    bool isFolder(const std::filesystem::path& path) const;
+    // The file at from put in the place of the one at to, inside the root held open; false when that fails.
+    bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    // Removes the file at path inside the root held open; false when it is not there or is no file.
+    bool removeFile(const std::filesystem::path& path) const;
+    // The entries of the root, listed beneath it.
+    std::vector<base::ConfinedListing> rootEntries() const;
     DatabaseTable& table(int b, int t) { return DatabaseCatalogue[static_cast<std::size_t>(b)].Tables[static_cast<std::size_t>(t)]; }
 
     // --- catalogue -------------------------------------------------------
