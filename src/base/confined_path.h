@@ -53,6 +53,8 @@ public:
     // Holds root open; nothing is found in it when root is empty or cannot be
     // opened. The root "/" confines nothing and only applies the letter-case rule.
     explicit ConfinedFolder(std::filesystem::path root);
+    // Holds folder, already open (beneath another held folder, say), as the root named root.
+    ConfinedFolder(FileDescriptor folder, std::filesystem::path root);
 
     const std::filesystem::path& root() const { return m_root; }
     bool isOpen() const { return static_cast<bool>(m_folder); }

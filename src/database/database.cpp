@@ -84,6 +84,12 @@ std::filesystem::path Database::attachmentFile(int b, int t, const std::string& 
     return inRoot(base.Name + "/" + base.Tables[static_cast<std::size_t>(t)].Name + "/" + fileName);
 }
 
+void Database::holdRoot(std::filesystem::path root, base::FileDescriptor folder)
+{
+    m_rootFolder = base::ConfinedFolder(std::move(folder), root);
+    DatabaseRoot = std::move(root);
+}
+
 const base::ConfinedFolder& Database::rootFolder() const
 {
     if (m_rootFolder.root() != DatabaseRoot || !m_rootFolder.isOpen())
@@ -135,6 +141,23 @@ bool Database::isFolder(const std::filesystem::path& path) const
     const base::FileDescriptor folder = rootFolder().openOnDisk(path, base::OpenFor::Facts, base::IfMissing::Fail);
     struct stat status {};
     return folder && ::fstat(folder.get(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool Database::isFile(const std::filesystem::path& path) const
+{
+    const base::FileDescriptor file = rootFolder().openOnDisk(path, base::OpenFor::Facts, base::IfMissing::Fail);
+    struct stat status {};
+    return file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool Database::makeFolder(const std::filesystem::path& path) const
+{
+    return rootFolder().makeFolderOnDisk(path);
+}
+
+bool Database::renameEntry(const std::filesystem::path& from, const std::filesystem::path& to) const
+{
+    return rootFolder().renameOnDisk(from, to) == 0;
 }
 
 bool Database::replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) const

@@ -35,6 +35,8 @@ public:
     std::int32_t DatabaseCount() const { return static_cast<std::int32_t>(DatabaseCatalogue.size()); }
     // A root is chosen and holds at least one base.
     bool usable() const { return !DatabaseRoot.empty() && !DatabaseCatalogue.empty(); }
+    // Chooses root as the root, held as folder (opened beforehand, beneath the install folder).
+    void holdRoot(std::filesystem::path root, base::FileDescriptor folder);
 
     // --- paths (names as given; callers pass bare names) ----------------
     // Each is empty when it names no file: a name refused, or a real location
@@ -75,6 +77,11 @@ public:
     // Something is at path (one of the paths above) inside the root held open / a folder is.
     bool exists(const std::filesystem::path& path) const;
     bool isFolder(const std::filesystem::path& path) const;
+    bool isFile(const std::filesystem::path& path) const;
+    // Makes the folder at path (one level) inside the root held open; false when it cannot be made.
+    bool makeFolder(const std::filesystem::path& path) const;
+    // Renames the entry at from to to inside the root held open, never replacing another; false when that fails.
+    bool renameEntry(const std::filesystem::path& from, const std::filesystem::path& to) const;
     // The file at from put in the place of the one at to, inside the root held open; false when that fails.
     bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) const;
     // Removes the file at path inside the root held open; false when it is not there or is no file.

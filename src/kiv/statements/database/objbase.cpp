@@ -176,7 +176,7 @@ void execOBJBASE(Engine& engine, Database& db)
     case 'K':
         if (frame.reach(type) && !frame.name().empty() && frame.clearName()) {
             frame.release();
-            removeFile(frame.path(extension));
+            removeFile(db, frame.path(extension));
             done = true;
         }
         break;
