@@ -32,10 +32,10 @@ bool RunWindow::saveRichText(std::string_view array, int element, const std::fil
     return box && box->saveFile(file);
 }
 
-bool RunWindow::loadRichText(std::string_view array, int element, const std::filesystem::path& file)
+bool RunWindow::loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name)
 {
     auto* box = dynamic_cast<richtext::RichTextBox*>(control(array, element));
-    return box && box->loadFile(file);
+    return box && box->loadFile(file, name);
 }
 
 bool RunWindow::savePictureFrame(int frame, const std::filesystem::path& file, int width, int height)

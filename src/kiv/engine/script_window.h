@@ -56,9 +56,14 @@ public:
 
     // The highest element loaded so far of a control array (0 while only element 0 exists).
     virtual int controlUpperBound(std::string_view /*array*/) { return 0; }
-    // A rich-text box's content written to, or replaced from, a rich-text file.
+    // A rich-text box's content written to a rich-text file, or replaced from one opened for
+    // reading (name is the file's name).
     virtual bool saveRichText(std::string_view /*array*/, int /*element*/, const std::filesystem::path& /*file*/) { return false; }
-    virtual bool loadRichText(std::string_view /*array*/, int /*element*/, const std::filesystem::path& /*file*/) { return false; }
+    virtual bool loadRichText(std::string_view /*array*/, int /*element*/, const base::FileDescriptor& /*file*/,
+        const std::filesystem::path& /*name*/)
+    {
+        return false;
+    }
     // The picture of picture frame OPicture(frame), stretched to width x height, saved as a JPEG of quality 75.
     virtual bool savePictureFrame(int /*frame*/, const std::filesystem::path& /*file*/, int /*width*/, int /*height*/) { return false; }
     // The picture of an element of OPicture, Obimage or Vignette loaded from a file opened for

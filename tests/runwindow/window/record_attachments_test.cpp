@@ -159,6 +159,32 @@ TEST_F(RecordAttachments, AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedI
     EXPECT_EQ(heldOutside, 0) << "the player was handed a sound outside";
 }
 
+// The rich text's table folder swapped again and again with a link to a folder outside holding a
+// rich text of the same name: the box never shows the one outside.
+TEST_F(RecordAttachments, AnAttachedRichTextIsNeverLoadedThroughAFolderLinkSwappedIn)
+{
+    richBox()->setText("Dedans");
+    run.engine.RunProcedure(20, 0);
+    const auto texts = filesEndingIn(folder, ".rtf");
+    ASSERT_EQ(texts.size(), 1u);
+    const std::filesystem::path outside = folder.string() + "-dehors";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / texts.front().filename(), std::ios::binary) << "{\\rtf1\\ansi Dehors}";
+    int outsideShown = 0, insideShown = 0;
+    {
+        const qaros::test::FolderSwapper swapper(texts.front().parent_path(), outside);
+        for (int i = 0; i < 300; ++i) {
+            richBox()->setText("");
+            run.engine.RunProcedure(30, 0);
+            outsideShown += richBox()->text() == "Dehors";
+            insideShown += richBox()->text() == "Dedans";
+        }
+    }
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(outsideShown, 0) << "the rich text outside was loaded";
+    EXPECT_GT(insideShown, 0) << "the rich text inside was never loaded";
+}
+
 TEST_F(RecordAttachments, AMissingOrBrokenFileLoadsNothingAndStoresZero)
 {
     run.engine.RunProcedure(20, 0);

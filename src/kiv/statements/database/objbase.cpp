@@ -124,7 +124,7 @@ void execOBJBASE(Engine& engine, Database& db)
                 if (window)
                     window->setControlText(array, n, "Text", firstLine(db, frame.path(extension)));
             } else {
-                done = window && window->loadRichText(array, n, frame.path(extension));
+                done = window && window->loadRichText(array, n, db.openFile(frame.path(extension)), frame.path(extension));
             }
         }
         break;

@@ -4,6 +4,7 @@
 #include "run_report.h"
 
 #include "base/keyword_table.h"
+#include "base/replacing_file.h"
 #include "base/text_encoding.h"
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
@@ -38,10 +39,10 @@ public:
         std::ofstream(file) << "{\\rtf1 " << array << element << "}";
         return true;
     }
-    bool loadRichText(std::string_view array, int element, const std::filesystem::path& file) override
+    bool loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path&) override
     {
-        std::ifstream in(file);
-        std::string content((std::istreambuf_iterator<char>(in)), {});
+        std::string content;
+        base::readOpenFile(file, content);
         texts[key(array, element, "Rtf")] = content;
         return true;
     }
