@@ -11,6 +11,7 @@
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
+#include "support/folder_swapper.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -430,6 +431,36 @@ TEST_F(PageLayout, InPlaceEditsKeepTheFramesLengthLimitAndCanBeDroppedOrRefused)
     window->runProcedure(40, 0);
     EXPECT_EQ(g("g"), "1");
     EXPECT_EQ(run.engine.ScriptError, 5);
+}
+
+// A page drawn again and again while the folder of its frame's picture is swapped with a link to
+// a folder outside holding a blue picture of the same name: only the red one inside is ever drawn.
+TEST_F(PageLayout, AFramesPictureIsNeverDrawnThroughAFolderLinkSwappedIn)
+{
+    const std::filesystem::path outside = folder.string() + "-dehors";
+    const QString name = QString::fromUtf8("image \u00e9t\u00e9.png");
+    std::filesystem::create_directories(folder / "bascule");
+    std::filesystem::create_directories(outside);
+    for (const auto& [place, colour] : { std::pair { folder / "bascule", Qt::red }, std::pair { outside, Qt::blue } }) {
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(QString::fromStdString(place.string()) + "/" + name));
+    }
+    ASSERT_TRUE(start({ "PAO(C,p,image,1,1,50,50,40,40,x)", "PAO(M,1,1,bascule/image \xE9t\xE9.png,m)" },
+        { procedureLines({ "!\tDessine", "PAO(V,0,1,2,v)" }) }));
+    ASSERT_EQ(g("m"), "1");
+    int blue = 0, red = 0;
+    {
+        const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
+        for (int i = 0; i < 300; ++i) {
+            window->runProcedure(20, 0);
+            blue += pixel(60, 60) == 0x0000FF;
+            red += pixel(60, 60) == 0xFF0000;
+        }
+    }
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(blue, 0) << "the picture outside was drawn";
+    EXPECT_GT(red, 0) << "the picture inside was never drawn";
 }
 
 }
