@@ -26,10 +26,10 @@ bool isArray(std::string_view array, const char* name)
 
 }
 
-bool RunWindow::saveRichText(std::string_view array, int element, const std::filesystem::path& file)
+std::optional<std::string> RunWindow::richText(std::string_view array, int element)
 {
-    auto* box = dynamic_cast<richtext::RichTextBox*>(control(array, element));
-    return box && box->saveFile(file);
+    const auto* box = dynamic_cast<richtext::RichTextBox*>(control(array, element));
+    return box ? std::optional<std::string>(box->rtf()) : std::nullopt;
 }
 
 bool RunWindow::loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name)

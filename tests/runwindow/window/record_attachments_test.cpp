@@ -37,7 +37,7 @@ std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& fo
 
 // A base with a text, a rich-text and a picture field (at most 40 x 30) and one record, a text box,
 // a rich-text box and two picture frames; procedure 20 stores the controls into the record's
-// fields, procedure 30 loads them back.
+// fields, procedure 30 loads them back, procedure 60 stores the rich text alone.
 struct RecordAttachments : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
@@ -77,6 +77,7 @@ struct RecordAttachments : ::testing::Test {
                 "OBJBASE(J,b,t,photo,k,0,5,rj)" }),
             procedureLines({ "!\tJoue", "OBJBASE(L,b,t,son,k,cri.wav,rl)", "OBJBASE(M,b,t,son,k,rm)" }),
             procedureLines({ "!\tEfface", "OBJBASE(N,b,t,son,k,rn)", "OBJBASE(M,b,t,son,k,rm2)" }),
+            procedureLines({ "!\tRiche", "OBJBASE(F,b,t,riche,k,0,1,rf)" }),
         }));
         window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
         run.engine.RunWindow = window.get();
@@ -160,19 +161,26 @@ TEST_F(RecordAttachments, AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedI
 }
 
 // The rich text's table folder swapped again and again with a link to a folder outside holding a
-// rich text of the same name: the box never shows the one outside.
-TEST_F(RecordAttachments, AnAttachedRichTextIsNeverLoadedThroughAFolderLinkSwappedIn)
+// rich text of the same name: that file is never written and nothing is made beside it while the
+// box is stored, and the box never shows it when loaded.
+TEST_F(RecordAttachments, AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderLinkSwappedIn)
 {
     richBox()->setText("Dedans");
     run.engine.RunProcedure(20, 0);
     const auto texts = filesEndingIn(folder, ".rtf");
     ASSERT_EQ(texts.size(), 1u);
     const std::filesystem::path outside = folder.string() + "-dehors";
+    const std::filesystem::path outsideText = outside / texts.front().filename();
+    const std::string outsideBytes = "{\\rtf1\\ansi Dehors}";
     std::filesystem::create_directories(outside);
-    std::ofstream(outside / texts.front().filename(), std::ios::binary) << "{\\rtf1\\ansi Dehors}";
-    int outsideShown = 0, insideShown = 0;
+    std::ofstream(outsideText, std::ios::binary) << outsideBytes;
+    int stored = 0, outsideShown = 0, insideShown = 0;
     {
         const qaros::test::FolderSwapper swapper(texts.front().parent_path(), outside);
+        for (int i = 0; i < 300; ++i) {
+            run.engine.RunProcedure(60, 0);
+            stored += run.global("rf") == "1";
+        }
         for (int i = 0; i < 300; ++i) {
             richBox()->setText("");
             run.engine.RunProcedure(30, 0);
@@ -180,7 +188,13 @@ TEST_F(RecordAttachments, AnAttachedRichTextIsNeverLoadedThroughAFolderLinkSwapp
             insideShown += richBox()->text() == "Dedans";
         }
     }
+    std::ifstream in(outsideText, std::ios::binary);
+    const std::string outsideLeft(std::istreambuf_iterator<char>(in), {});
+    const auto outsideFiles = std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator());
     std::filesystem::remove_all(outside);
+    EXPECT_EQ(outsideLeft, outsideBytes) << "the rich text outside was written";
+    EXPECT_EQ(outsideFiles, 1) << "a file was made outside";
+    EXPECT_GT(stored, 0) << "the rich text was never stored inside";
     EXPECT_EQ(outsideShown, 0) << "the rich text outside was loaded";
     EXPECT_GT(insideShown, 0) << "the rich text inside was never loaded";
 }

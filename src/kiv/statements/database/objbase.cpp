@@ -135,7 +135,9 @@ void execOBJBASE(Engine& engine, Database& db)
         const char* array = richTextBoxes(in.arg(0));
         if (window && frame.reach(type) && frame.ensureName()) {
             frame.release();
-            done = window->saveRichText(array, element(window, array, in.arg(1)), frame.path(extension));
+            // Written beside the file in its folder opened beneath the bases' root, and renamed over it.
+            const auto text = window->richText(array, element(window, array, in.arg(1)));
+            done = text && db.writeFile(frame.path(extension), *text);
         }
         break;
     }

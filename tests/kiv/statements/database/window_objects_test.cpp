@@ -34,10 +34,9 @@ public:
     }
     void showMessagePanel(std::string_view) override {}
     int controlUpperBound(std::string_view array) override { return array == "Text" || array == "FText" || array == "FTextBox" ? 2 : 0; }
-    bool saveRichText(std::string_view array, int element, const std::filesystem::path& file) override
+    std::optional<std::string> richText(std::string_view array, int element) override
     {
-        std::ofstream(file) << "{\\rtf1 " << array << element << "}";
-        return true;
+        return "{\\rtf1 " + std::string(array) + std::to_string(element) + "}";
     }
     bool loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path&) override
     {
