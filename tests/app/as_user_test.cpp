@@ -118,7 +118,11 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*:"
                                 "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn:"
                                 "SoundProgram.AudioNeverPlaysASongThroughAFolderLinkSwappedIn:RecordAttachments.AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedIn:"
-                                "ControlFileLinks.*",
+                                "ControlFileLinks.*:RecordAttachments.AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderLinkSwappedIn:"
+                                "NetworkStatements.AWorkingFileIsNeverWrittenOrReadThroughAFolderLinkSwappedIn:"
+                                "Scene3D.ObjectFilesNeverGoThroughAFolderLinkSwappedIn:Albums.TextsAreNeverReadThroughAFolderLinkSwappedIn:"
+                                "PageLayout.AFramesPictureIsNeverDrawnThroughAFolderLinkSwappedIn:"
+                                "RichText.ProgramDocumentationIsNeverReadThroughAFolderLinkSwappedIn",
             false },
         { QAROS_RUNWINDOW_TESTS, "FileStatementsOnScreen.*", true, true },
     };
