@@ -56,8 +56,8 @@ public:
 
     // The highest element loaded so far of a control array (0 while only element 0 exists).
     virtual int controlUpperBound(std::string_view /*array*/) { return 0; }
-    // A rich-text box's content as RTF, nothing when the element is none; or replaced from a
-    // rich-text file opened for reading (name is the file's name).
+    // A rich-text box's content as RTF (nothing without the box), and its content replaced from
+    // a rich-text file opened for reading (name is the file's name).
     virtual std::optional<std::string> richText(std::string_view /*array*/, int /*element*/) { return std::nullopt; }
     virtual bool loadRichText(std::string_view /*array*/, int /*element*/, const base::FileDescriptor& /*file*/,
         const std::filesystem::path& /*name*/)
