@@ -22,8 +22,7 @@ std::string MeshObjectFileBytes(const Scene& scene, int n);
 // after it are cleared. 0 when a count is negative or does not fit the tables, or when
 // there is no room; nothing changes then.
 int LoadMeshObjectBytes(Scene& scene, std::string_view bytes);
-// The same from a file already open, read from its start; 0 when it cannot be read or is far
-// larger than any object.
+// The same from a file already open; 0 when it cannot be read or is far larger than any object.
 int LoadMeshObjectFile(Scene& scene, const base::FileDescriptor& file);
 
 }

@@ -66,7 +66,7 @@ public:
     // Loads an RTF or plain-text file; false when it cannot be read.
     bool loadFile(const std::filesystem::path& path);
     bool loadFile(base::TextView) = delete; // base::fileNamePath() first
-    // The same for a file already open, read from its start; name is the FileName it gives.
+    // The same for a file already open; name is the FileName it gives.
     bool loadFile(const base::FileDescriptor& file, const std::filesystem::path& name);
     // Writes the content as RTF beside the file, then puts it in its place.
     bool saveFile(const std::filesystem::path& path) const;

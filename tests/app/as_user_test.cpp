@@ -121,7 +121,7 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
                                 "ControlFileLinks.*:RecordAttachments.AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderLinkSwappedIn:"
                                 "NetworkStatements.AWorkingFileIsNeverWrittenOrReadThroughAFolderLinkSwappedIn:"
                                 "Scene3D.ObjectFilesNeverGoThroughAFolderLinkSwappedIn:Albums.TextsAreNeverReadThroughAFolderLinkSwappedIn:"
-                                "PageLayout.AFramesPictureIsNeverDrawnThroughAFolderLinkSwappedIn:"
+                                "PageLayout.AFramesPictureIsNeverDrawnThroughAFolderLinkSwappedIn:PageLayout.FrameFilesNeverGoThroughAFolderLinkSwappedIn:"
                                 "RichText.ProgramDocumentationIsNeverReadThroughAFolderLinkSwappedIn",
             false },
         { QAROS_RUNWINDOW_TESTS, "FileStatementsOnScreen.*", true, true },
