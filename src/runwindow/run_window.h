@@ -218,7 +218,7 @@ public:
     // Record-field attachments: rich-text boxes saved and loaded, pictures stored and shown.
     std::optional<std::string> richText(std::string_view array, int element) override;
     bool loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) override;
-    bool savePictureFrame(int frame, const std::filesystem::path& file, int width, int height) override;
+    std::string pictureFrameJpeg(int frame, int width, int height) override;
     bool setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) override;
     // The window's media player video1 stopped and closed, then given file when there is one.
     void playMedia(base::FileDescriptor file, const std::filesystem::path& name) override;

@@ -119,6 +119,7 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
                                 "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn:"
                                 "SoundProgram.AudioNeverPlaysASongThroughAFolderLinkSwappedIn:RecordAttachments.AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedIn:"
                                 "ControlFileLinks.*:RecordAttachments.AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderLinkSwappedIn:"
+                                "RecordAttachments.AnAttachedPictureIsNeverStoredThroughAFolderLinkSwappedIn:"
                                 "NetworkStatements.AWorkingFileIsNeverWrittenOrReadThroughAFolderLinkSwappedIn:"
                                 "Scene3D.ObjectFilesNeverGoThroughAFolderLinkSwappedIn:Albums.TextsAreNeverReadThroughAFolderLinkSwappedIn:"
                                 "PageLayout.AFramesPictureIsNeverDrawnThroughAFolderLinkSwappedIn:PageLayout.FrameFilesNeverGoThroughAFolderLinkSwappedIn:"

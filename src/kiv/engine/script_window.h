@@ -64,8 +64,9 @@ public:
     {
         return false;
     }
-    // The picture of picture frame OPicture(frame), stretched to width x height, saved as a JPEG of quality 75.
-    virtual bool savePictureFrame(int /*frame*/, const std::filesystem::path& /*file*/, int /*width*/, int /*height*/) { return false; }
+    // The picture of picture frame OPicture(frame), stretched to width x height, as the bytes of a
+    // JPEG of quality 75; empty without the frame or a size.
+    virtual std::string pictureFrameJpeg(int /*frame*/, int /*width*/, int /*height*/) { return {}; }
     // The picture of an element of OPicture, Obimage or Vignette loaded from a file opened for
     // reading (name tells its kind); an empty name clears it.
     virtual bool setControlPicture(std::string_view /*array*/, int /*element*/, const base::FileDescriptor& /*file*/,

@@ -37,7 +37,7 @@ std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& fo
 
 // A base with a text, a rich-text and a picture field (at most 40 x 30) and one record, a text box,
 // a rich-text box and two picture frames; procedure 20 stores the controls into the record's
-// fields, procedure 30 loads them back, procedure 60 stores the rich text alone.
+// fields, procedure 30 loads them back, procedures 60 and 70 store the rich text and the picture alone.
 struct RecordAttachments : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
@@ -78,6 +78,7 @@ struct RecordAttachments : ::testing::Test {
             procedureLines({ "!\tJoue", "OBJBASE(L,b,t,son,k,cri.wav,rl)", "OBJBASE(M,b,t,son,k,rm)" }),
             procedureLines({ "!\tEfface", "OBJBASE(N,b,t,son,k,rn)", "OBJBASE(M,b,t,son,k,rm2)" }),
             procedureLines({ "!\tRiche", "OBJBASE(F,b,t,riche,k,0,1,rf)" }),
+            procedureLines({ "!\tPhoto", "OBJBASE(I,b,t,photo,k,3,ri)" }),
         }));
         window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
         run.engine.RunWindow = window.get();
@@ -197,6 +198,34 @@ TEST_F(RecordAttachments, AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderL
     EXPECT_GT(stored, 0) << "the rich text was never stored inside";
     EXPECT_EQ(outsideShown, 0) << "the rich text outside was loaded";
     EXPECT_GT(insideShown, 0) << "the rich text inside was never loaded";
+}
+
+// The picture's table folder swapped again and again with a link to a folder outside holding a
+// file of the same name: the frame is stored again and again, never into that file or beside it.
+TEST_F(RecordAttachments, AnAttachedPictureIsNeverStoredThroughAFolderLinkSwappedIn)
+{
+    run.engine.RunProcedure(20, 0);
+    const auto pictures = filesEndingIn(folder, ".jpg");
+    ASSERT_EQ(pictures.size(), 1u);
+    const std::filesystem::path outside = folder.string() + "-dehors";
+    const std::filesystem::path outsidePicture = outside / pictures.front().filename();
+    std::filesystem::create_directories(outside);
+    std::ofstream(outsidePicture, std::ios::binary) << "dehors";
+    int stored = 0;
+    {
+        const qaros::test::FolderSwapper swapper(pictures.front().parent_path(), outside);
+        for (int i = 0; i < 300; ++i) {
+            run.engine.RunProcedure(70, 0);
+            stored += run.global("ri") == "1";
+        }
+    }
+    std::ifstream in(outsidePicture, std::ios::binary);
+    const std::string outsideLeft(std::istreambuf_iterator<char>(in), {});
+    const auto outsideFiles = std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator());
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(outsideLeft, "dehors") << "the file outside was written";
+    EXPECT_EQ(outsideFiles, 1) << "a file was made outside";
+    EXPECT_GT(stored, 0) << "the picture was never stored inside";
 }
 
 TEST_F(RecordAttachments, AMissingOrBrokenFileLoadsNothingAndStoresZero)

@@ -151,7 +151,9 @@ void execOBJBASE(Engine& engine, Database& db)
             const double w = base::leadingNumber(window->controlText("OPicture", frameNumber, "Width").value_or("0"), TextNumber);
             const double h = base::leadingNumber(window->controlText("OPicture", frameNumber, "Height").value_or("0"), TextNumber);
             const auto [width, height] = reducedPictureSize(w, h, frame.field().Limit1, frame.field().Limit2);
-            done = window->savePictureFrame(frameNumber, frame.path(extension), static_cast<int>(width), static_cast<int>(height));
+            // Written beside the file in its folder opened beneath the bases' root, and renamed over it.
+            const std::string jpeg = window->pictureFrameJpeg(frameNumber, static_cast<int>(width), static_cast<int>(height));
+            done = !jpeg.empty() && db.writeFile(frame.path(extension), jpeg);
         }
         break;
     }

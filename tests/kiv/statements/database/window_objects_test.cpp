@@ -45,11 +45,10 @@ public:
         texts[key(array, element, "Rtf")] = content;
         return true;
     }
-    bool savePictureFrame(int frame, const std::filesystem::path& file, int width, int height) override
+    std::string pictureFrameJpeg(int frame, int width, int height) override
     {
         saved = { frame, width, height };
-        std::ofstream(file) << "jpeg";
-        return true;
+        return "jpeg";
     }
     bool setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) override
     {
