@@ -6,13 +6,12 @@
 
 #include "base/number_text.h"
 #include "base/text.h"
+#include "kiv/engine/script_path.h"
 #include "richtext/rich_text_box.h"
 
 #include <QTextEdit>
 
 #include <filesystem>
-
-#include <sys/stat.h>
 
 namespace runwindow {
 
@@ -54,8 +53,7 @@ std::optional<DocFile> docFile(const StatementIo& io)
     DocFile doc;
     doc.name = io.filePath(program.substr(0, program.size() - 4) + "-rla/Doc.rtf");
     doc.file = doc.name.empty() ? base::FileDescriptor() : io.openFoundFile(doc.name);
-    struct stat status {};
-    if (!doc.file || ::fstat(doc.file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!kiv::scriptFileExists(doc.file, "Doc.rtf"))
         return std::nullopt;
     return doc;
 }
