@@ -1,0 +1,44 @@
+// The package statements and a folder of the package swapped again and again for a link to
+// a folder outside the install folder while they run: nothing outside is read, written,
+// unpacked into, packed, removed or run.
+
+#include "outside_folder.h"
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using filetests::OutsideFolder;
+
+// Adds one to counter when e$ holds the text, whatever its case.
+std::string countHolding(const std::string& text, const std::string& counter)
+{
+    return "\tCONDITION(M,e$,2," + text + ",1,0,c)\n\t" + counter + "=" + counter + "+c\n";
+}
+
+class PackageLinks : public OutsideFolder {
+protected:
+    PackageLinks() { programName = "Jeu \xC9t\xE9.bin"; }
+
+    const fs::path m_package = m_folder / "Jeu \u00c9t\u00e9-rla";
+};
+
+TEST_F(PackageLinks, PagesAreNeverReadWrittenOrDeletedThroughASwappedLink)
+{
+    placeOutside("code7.php");
+    fs::create_directories(m_package / "www");
+    std::string report;
+    {
+        const qaros::test::FolderSwapper swapper(m_package / "www", m_outside);
+        report = run("e$(X,)\nt=0\nd=0\nREPETE(I,1000)\n"
+                     "\te$(X,)\n\tESCRIPT(A,0,7,a)\n\tSI(T,a=1)\n\t\tESCRIPT(C,0,7,e$)\n\tSI(F)\n" + countHolding("sentinelle", "t")
+                     + "\tESCRIPT(B,0,7)\n\tESCRIPT(D,0,7,page \xC9t\xE9)\n\tESCRIPT(C,0,7,e$)\n" + countHolding("page", "d")
+                     + "REPETE(B)\n");
+    }
+    expectOutsideUntouched("pages");
+    EXPECT_TRUE(holds(report, "t=0")) << report;
+    EXPECT_FALSE(holds(report, "d=0")) << "the folder inside was never reached\n" << report;
+}
+
+}
