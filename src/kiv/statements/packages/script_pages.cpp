@@ -26,9 +26,7 @@ void makePageFolders(const Engine& engine)
     const auto folder = packageFolder(engine);
     if (!folder)
         return;
-    const auto& root = scriptRoot(engine);
-    root.makeFolderOnDisk(*folder);
-    root.makeFolderOnDisk(scriptPath(engine, pathText(*folder) + "/www"));
+    makeFoundFolder(engine, scriptPath(engine, pathText(*folder) + "/www"));
 }
 
 base::FileDescriptor openPage(const Engine& engine, const std::filesystem::path& page)

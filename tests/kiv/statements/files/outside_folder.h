@@ -43,6 +43,16 @@ protected:
         m_sentinels.insert(name);
     }
 
+    // The outside folder made again with only its sentinels, after a case that changed it.
+    void remakeOutside()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_outside, ignored);
+        std::filesystem::create_directories(m_outside);
+        for (const auto& name : m_sentinels)
+            std::ofstream(m_outside / name) << "SENTINELLE\r\n";
+    }
+
     // The outside folder as it was made: only the sentinels, unchanged.
     void expectOutsideUntouched(const std::string& what) const
     {
