@@ -41,4 +41,38 @@ TEST_F(PackageLinks, PagesAreNeverReadWrittenOrDeletedThroughASwappedLink)
     EXPECT_FALSE(holds(report, "d=0")) << "the folder inside was never reached\n" << report;
 }
 
+// What was packed is unpacked again inside, where the sentinel would show.
+TEST_F(PackageLinks, ArchivesAreNeverPackedFromOrRemovedThroughASwappedLink)
+{
+    placeOutside("Polices.rlc");
+    const fs::path common = m_folder / "Ressources" / "Commun";
+    struct Case {
+        const char* name;
+        fs::path swapped;
+        const char* body;
+    };
+    const Case cases[] = {
+        { "package", m_package, "\tRLA(D,0,d)\n\tCOMPRESSER(D,Jeu \xC9t\xE9-rla.bin,V\xE9rif,v)\n" },
+        { "resource folder", common / "Polices", "\tRLC(F,0,Polices,f)\n\tCOMPRESSER(D,Ressources/Commun/Polices.rlc,V\xE9rif,v)\n" },
+        { "resource archive", common, "\tRLC(D,Polices)\n" },
+    };
+    for (const Case& c : cases) {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+        remakeOutside();
+        fs::create_directories(m_package);
+        fs::create_directories(common / "Polices");
+        std::ofstream(m_package / "sentinelle.txt") << "dedans\r\n";
+        std::ofstream(common / "Polices" / "sentinelle.txt") << "dedans\r\n";
+        std::string report;
+        {
+            const qaros::test::FolderSwapper swapper(c.swapped, m_outside);
+            report = run("REPETE(I,1000)\n" + std::string(c.body) + "REPETE(B)\n");
+        }
+        expectOutsideUntouched(c.name);
+        expectNothingReadInside(c.name);
+        EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << c.name << "\n" << report;
+    }
+}
+
 }
