@@ -4,7 +4,9 @@
 
 #include "outside_folder.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -73,6 +75,37 @@ TEST_F(PackageLinks, ArchivesAreNeverPackedFromOrRemovedThroughASwappedLink)
         expectNothingReadInside(c.name);
         EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << c.name << "\n" << report;
     }
+}
+
+// A program that prints what it says, or leaves a mark, made runnable.
+void writeProgram(const fs::path& file, const std::string& body)
+{
+    std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
+}
+
+TEST_F(PackageLinks, OnlyAProgramInsideIsRunWhileItsFolderIsSwapped)
+{
+    const fs::path mark = m_outside.string() + "-marque";
+    fs::create_directories(m_package / "code-ext");
+    writeProgram(m_package / "code-ext" / "outil.exe", "printf dedans");
+    writeProgram(m_package / "code-ext" / "lance.exe", ":");
+    writeProgram(m_outside / "outil.exe", "printf dehors");
+    writeProgram(m_outside / "lance.exe", ": >" + mark.string());
+    std::string report;
+    {
+        const qaros::test::FolderSwapper swapper(m_package / "code-ext", m_outside);
+        report = run("e$(X,)\nt=0\nd=0\nREPETE(I,400)\n\tEXECUTE(D,0,0,outil,,e$)\n" + countHolding("dehors", "t")
+            + countHolding("dedans", "d") + "\tEXECUTE(B,Jeu \xC9t\xE9-rla/code-ext/lance.exe)\nREPETE(B)\n");
+    }
+    // Started ones have had the time to leave their mark.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(fs::exists(mark)) << "a program outside was started";
+    fs::remove(mark);
+    fs::remove(m_outside / "outil.exe");
+    fs::remove(m_outside / "lance.exe");
+    EXPECT_TRUE(holds(report, "t=0")) << report;
+    EXPECT_FALSE(holds(report, "d=0")) << "the folder inside was never reached\n" << report;
 }
 
 }
