@@ -103,8 +103,8 @@ double copyDataTrack(Engine& engine, DiscState& state, const std::string& drive,
     };
     resetDiscProgressBar(engine, state);
     disc::FL_Manager().SetCDRomSpeed(drive, info.ReadSpeedMax, 65535);
-    const std::string image = base::pathUtf8(scriptPath(engine, withIsoExtension(name))).bytes();
-    const std::int32_t code = state.cGrab->DataTrackToISO(drive, 1, image);
+    const auto image = replaceScriptFile(engine, withIsoExtension(name));
+    const std::int32_t code = state.cGrab->DataTrackToISO(drive, 1, *image);
     state.cGrab.reset();
     return code == disc::FL_TrackGrabber::Copied ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "outside_folder.h"
 
 #include "disc/iso_project.h"
+#include "disc/software_drive.h"
 
 #include <fstream>
 
@@ -36,7 +37,7 @@ protected:
     }
 
     // The install folder and the folder outside afresh: bascule/sentinelle.txt, an image
-    // image.iso of one file, and a raw image of one sector.
+    // image.iso of one file, and a raw image of one sector; the image in the drive.
     void makeInstallFolder()
     {
         std::error_code ignored;
@@ -51,7 +52,11 @@ protected:
         sector[15] = 1;
         std::ofstream(m_folder / "brut.bin", std::ios::binary) << sector;
         std::ofstream(m_folder / "a.txt") << "alpha";
+        const std::string image = fileBytes(m_folder / "image.iso");
+        drives.drive(0).loadPressedCd(disc::Bytes(image.begin(), image.end()));
     }
+
+    disc::testing::SoftwareDrives drives { 1 };
 };
 
 TEST_F(CdarchiveLinks, NothingOutsideIsReadOrWrittenThroughASwappedLink)
@@ -65,6 +70,7 @@ TEST_F(CdarchiveLinks, NothingOutsideIsReadOrWrittenThroughASwappedLink)
         { "copied entry", "\tCDARCHIVE(S,image.iso,d,f)\n\tCDARCHIVE(X,\\A.TXT,bascule/sentinelle.txt,x)\n", false },
         { "image", "\tCDARCHIVE(N,vol)\n\tCDARCHIVE(O,a.txt,o)\n\tCDARCHIVE(Q,bascule/sentinelle,q)\n", false },
         { "converted image", "\tCDARCHIVE(M,brut.bin,bascule/sentinelle,m)\n", false },
+        { "copied data track", "\tCDARCHIVE(K,/dev/sr0,bascule/sentinelle,k)\n", false },
         { "image read", "\tCDARCHIVE(S,bascule/image.iso,d,f)\n", true },
     };
     for (const Case& c : cases) {
