@@ -131,7 +131,8 @@ CompressionResult transform(Direction direction, std::FILE* in, const std::strin
     return {};
 }
 
-CompressionResult transformFiles(Direction direction, const std::filesystem::path& source, const std::filesystem::path& target, std::uintmax_t limit)
+CompressionResult transformFiles(Direction direction, const std::filesystem::path& source, const std::filesystem::path& target,
+    std::uintmax_t limit)
 {
     const CFile in(std::fopen(source.c_str(), "rb"));
     if (!in)

@@ -10,13 +10,13 @@
 
 #include <algorithm>
 #include <cstdio>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <limits>
 #include <memory>
 #include <set>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace base::zim {
 
@@ -119,7 +119,7 @@ FileDescriptor openTargetFolder(const FileDescriptor& held, const std::filesyste
         at = FileDescriptor(::openat(at.get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     struct stat status {};
-    const std::string name = target.filename().string();
+    const std::string name = pathUtf8(target.filename()).bytes();
     if (at && ::fstatat(at.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
         return {};
     return at;
@@ -315,7 +315,7 @@ ExtractResult extractArchive(const FileDescriptor& held, const std::string& arch
     for (const auto& [entry, target, size] : unpackings) {
         if (progress)
             progress(static_cast<int>(entry - index->entries.data()), result.entries);
-        ReplacingFile out(openTargetFolder(into, folder, target), target.filename().string(), target);
+        ReplacingFile out(openTargetFolder(into, folder, target), pathUtf8(target.filename()).bytes(), target);
         // Each entry is held to the size counted: an archive changed since cannot pass the ceiling.
         const auto done = unpack(file.get(), *entry, out, size);
         if (done) {

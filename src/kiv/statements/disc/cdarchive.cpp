@@ -124,7 +124,7 @@ double burnImage(Engine& engine, DiscState& state, const std::string& drive, boo
     state.cISOCD2->Progress = [&engine, &state](std::int16_t percent) { showDiscProgress(engine, state, percent); };
     resetDiscProgressBar(engine, state);
     disc::FL_Manager().SetCDRomSpeed(drive, info.WriteSpeedMax, 65535);
-    state.cISOCD2->ISOFile = base::heldFilePath(image).string();
+    state.cISOCD2->ISOFile = base::pathUtf8(base::heldFilePath(image)).bytes();
     state.cISOCD2->EjectAfterWrite = true;
     state.cISOCD2->NextSessionAllowed = false;
     state.cISOCD2->TestMode = test;
@@ -145,7 +145,7 @@ double convertRawImage(Engine& engine, DiscState& state, const std::string& binN
     };
     resetDiscProgressBar(engine, state);
     const auto target = replaceScriptFile(engine, withIsoExtension(isoName));
-    const std::int32_t code = state.cConv->ConvertBINtoISO(base::heldFilePath(source).string(), *target);
+    const std::int32_t code = state.cConv->ConvertBINtoISO(base::pathUtf8(base::heldFilePath(source)).bytes(), *target);
     return code == disc::FL_ImageConverter::Converted ? 1 : 0;
 }
 

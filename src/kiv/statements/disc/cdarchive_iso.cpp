@@ -142,7 +142,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             if (!state.cRISO)
                 state.cRISO = std::make_unique<disc::IsoReader>();
             state.cRISO->ReadProgress = [&engine, &state](std::int16_t percent) { showDiscProgress(engine, state, percent); };
-            if (state.cRISO->ReadISO(base::heldFilePath(image).string())) {
+            if (state.cRISO->ReadISO(base::pathUtf8(base::heldFilePath(image)).bytes())) {
                 folders = state.cRISO->Dirscount();
                 files = state.cRISO->Filescount();
             }

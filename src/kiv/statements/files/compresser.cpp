@@ -68,8 +68,10 @@ void execCompresser(Engine& engine, FilesState& state)
             return;
         }
         const auto to = replaceScriptFile(engine, *target);
-        const auto done = option == 'A' ? base::compressOpenFile(std::move(from), *to) : base::expandOpenFile(std::move(from), *to, maxExpandedFile);
-        in.storeNumber(done && scriptFileExists(openScriptFile(engine, *target, base::OpenFor::Facts, base::IfMissing::Fail), *target) ? 1 : 0);
+        const auto done = option == 'A' ? base::compressOpenFile(std::move(from), *to)
+                                        : base::expandOpenFile(std::move(from), *to, maxExpandedFile);
+        const auto written = openScriptFile(engine, *target, base::OpenFor::Facts, base::IfMissing::Fail);
+        in.storeNumber(done && scriptFileExists(written, *target) ? 1 : 0);
         break;
     }
     case 'C': {

@@ -80,7 +80,8 @@ TEST_F(CdarchiveLinks, NothingOutsideIsReadOrWrittenThroughASwappedLink)
         std::string report;
         {
             const qaros::test::FolderSwapper swapper(m_folder / "bascule", m_outside);
-            report = run("t=0\nu=0\nREPETE(I,1000)\n" + std::string(c.body) + countEqual("f", 2, "t") + countEqual("f", 1, "u") + "REPETE(B)\n");
+            report = run("t=0\nu=0\nREPETE(I,1000)\n" + std::string(c.body) + countEqual("f", 2, "t") + countEqual("f", 1, "u")
+                + "REPETE(B)\n");
         }
         fs::remove(m_outside / "image.iso");
         expectOutsideUntouched(c.name);
