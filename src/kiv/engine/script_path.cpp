@@ -24,9 +24,9 @@ base::FileDescriptor openFoundFile(const Engine& engine, const std::filesystem::
     return scriptRoot(engine).openOnDisk(path, use, base::IfMissing::Fail);
 }
 
-base::FileDescriptor openFoundFolder(const Engine& engine, const std::filesystem::path& path)
+base::FileDescriptor openFoundFolder(const Engine& engine, const std::filesystem::path& path, base::OpenFor use)
 {
-    auto folder = openFoundFile(engine, path, base::OpenFor::Facts);
+    auto folder = path.empty() ? base::FileDescriptor() : openFoundFile(engine, path, use);
     struct stat status {};
     return folder && ::fstat(folder.get(), &status) == 0 && S_ISDIR(status.st_mode) ? std::move(folder) : base::FileDescriptor();
 }
