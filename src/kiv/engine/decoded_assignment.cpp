@@ -58,7 +58,10 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     for (int i = entry.targetSteps; i < entry.stepCount; ++i)
         if (entry.steps[i].kind == DecodedStep::Kind::Element)
             entry.lastElement = static_cast<std::int8_t>(i);
+    if (entry.chain && entry.lastElement >= 0)
+        placeChainSlots(entry, entry.targetSteps, entry.stepCount);
     entry.valueElement = isPlainElement(entry, entry.targetSteps, entry.stepCount);
+    entry.valueFunction = isPlainFunction(entry, entry.targetSteps, entry.stepCount);
     entry.state = DecodedExpression::State::Decoded;
     if (isChainAssignment(entry))
         entry.fetch = DecodedExpression::Fetch::ChainAssignment;
@@ -95,6 +98,8 @@ namespace {
     }
     if (entry.valueElement)
         return plainElementValue(memory, entry, entry.targetSteps, entry.stepCount, engine.FrameAddr, raw);
+    if (entry.valueFunction)
+        return plainFunctionValue(engine, entry, entry.targetSteps, entry.stepCount, raw);
     if (entry.chain && entry.lastElement >= 0)
         return runElementChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     if (entry.chain)

@@ -40,11 +40,15 @@ struct DecodedStep {
     std::uint8_t apply = 0;   // operand steps: the operator applied to the top, 0 to push
     std::uint8_t number = 0;  // a global's or an array's variable number
     std::uint8_t form = NoChainForm; // a variable, local or literal step: its source and operator joined (see chainForm)
-    bool sideReadsLocals = false; // the first step of an expression side: a step of the side reads a local
+    bool sideReadsLocals : 1 = false; // the first step of an expression side: a step of the side reads a local
+    // A step of a chain with elements: the slot its value goes into (bits 2-3)
+    // and an element's the slot of its first index (bits 0-1), see placeChainSlots.
+    std::uint8_t chainSlots : 4 = 0;
     std::uint8_t shape = 0;       // the first step of an expression side: its chain's shape (see chainShape), 0 for none
     double literal = 0;
     std::uint8_t* record = nullptr; // a global's or an array's variable record
 };
+static_assert(sizeof(DecodedStep) == 24); // a step more would slow every expression
 
 inline constexpr int MaxDecodedSteps = 64;
 inline constexpr int MaxDecodedStack = 16;
@@ -119,8 +123,10 @@ struct DecodedExpression {
     std::uint8_t targetSteps = 0;
     bool plainIndices = false;
     bool chainIndex = false;
-    // An assignment's value is one element of plain indices or of one chain (see isPlainElement).
+    // An assignment's value is one element of plain indices or of one chain
+    // (see isPlainElement), or a function of plain operands (see isPlainFunction).
     bool valueElement = false;
+    bool valueFunction = false;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack. For an operand,
     // chain is its left side and rightChain its right.

@@ -431,11 +431,15 @@ inline double applyOperator(std::uint8_t op, double left, double right)
             return nullptr;
         k = k * (bound(d) + 1) + index;
     }
+    // The element whole in the table heap; its offset, 6 past a multiple of
+    // 8, then ends within the part in use too, as the interpreter requires.
+    constexpr std::int64_t HeapSize = layoutOf(Block::TableHeap).size;
+    static_assert((HeapSize - 8 - 6) / 8 * 8 + 6 + 8 <= TableHeapUsed);
     const std::int64_t offset = 6 + 8 * k;
-    if (offset + 8 > TableHeapUsed)
+    if (offset > HeapSize - 8 - (block - TableHeapAddr))
         return nullptr;
     element = block + static_cast<Address>(offset);
-    return memory.heapRange(element, 8);
+    return head + offset;
 }
 
 // The indices a chain holds at once, pushed for the elements to come.
@@ -576,7 +580,12 @@ extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
     return chainRunners[step->shape](step, end, memory, frame, locals, value);
 }
 
-// Runs the chain of steps [first, last) with elements (see isChain).
+// Gives each step of the chain [first, last) with elements (see isChain)
+// its slots: slot 0 holds the number so far, slots 1 to 3 the indices
+// pushed for the elements to come.
+void placeChainSlots(DecodedExpression& entry, int first, int last);
+
+// Runs the chain of steps [first, last) with elements (see isChain), its slots placed.
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
 
 using Stack = std::array<double, MaxDecodedStack>;
@@ -594,21 +603,27 @@ bool isPlainFunction(const DecodedExpression& entry, int first, int last);
 // plainElementValue reads.
 bool isPlainElement(const DecodedExpression& entry, int first, int last);
 
-// plainElementValue for an element of several indices or of a chain, out of line.
+// plainElementValue for an element of several indices, out of line.
 bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value);
 
 // The value of steps [first, last) that isPlainElement; false when the
 // interpreter must read it. The commonest, one index that is a variable, a
-// local or a literal, is read in place.
+// local, a literal or a chain of them, is read in place.
 [[gnu::always_inline]] inline bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
 {
-    if (last - first != 2)
-        return indexedElementValue(memory, entry, first, last, frame, value);
-    const DecodedStep& element = entry.steps[first + 1];
+    const DecodedStep& element = entry.steps[last - 1];
     double index;
     Address address;
     const std::uint8_t* at;
-    if (!operandValue(entry.steps[first], memory, frame, index) || !(at = elementAt(memory, element.record, &index, 1, address)))
+    if (last - first == 2) {
+        if (!operandValue(entry.steps[first], memory, frame, index))
+            return false;
+    } else if (element.code != 1) {
+        return indexedElementValue(memory, entry, first, last, frame, value);
+    } else if (!runChain(entry, first, last - 1, memory, frame, index)) {
+        return false;
+    }
+    if (!(at = elementAt(memory, element.record, &index, 1, address)))
         return false;
     std::memcpy(&value, at, sizeof value);
     if (element.negate)
