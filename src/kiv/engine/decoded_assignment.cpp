@@ -75,7 +75,6 @@ namespace {
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     Stack stack;
-    int top = -1;
     if (entry.plainIndices) {
         std::array<double, 3> indices;
         for (int i = 0; i < entry.targetIndices; ++i)
@@ -89,10 +88,9 @@ namespace {
             return false;
     } else if (entry.targetIndices != 0) {
         Address read = 0;
-        if (!runSteps(engine, entry, 0, entry.targetSteps, stack, top, read)
+        if (!runSteps(engine, entry, 0, entry.targetSteps, stack, read)
             || !elementAt(memory, entry.targetRecord, &stack[0], entry.targetIndices, element))
             return false;
-        top = -1;
     } else if (entry.localTarget ? !memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {
         return false;
     }
@@ -105,7 +103,7 @@ namespace {
     if (entry.chain)
         return runChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     Address read = 0;
-    if (!runSteps(engine, entry, entry.targetSteps, entry.stepCount, stack, top, read))
+    if (!runSteps(engine, entry, entry.targetSteps, entry.stepCount, stack, read))
         return false;
     raw = stack[0];
     return true;

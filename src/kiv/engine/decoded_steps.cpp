@@ -144,9 +144,8 @@ template<std::uint8_t Form>
     }
 }
 
-} // namespace
-
-bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
+// runSteps on the depth and the last element read, which its caller keeps in registers.
+[[gnu::always_inline]] inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
 {
     static_assert(chain::FormCount == 25);
     const MemoryBlocks& memory = std::as_const(engine.blocks());
@@ -216,6 +215,17 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
     return true;
 }
 
+} // namespace
+
+bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, Address& element)
+{
+    int top = -1;
+    Address read = element;
+    const bool ran = runStepsAt(engine, entry, first, last, stack, top, read);
+    element = read;
+    return ran;
+}
+
 namespace {
 
 bool isPlainOperand(const DecodedStep& step)
@@ -271,8 +281,7 @@ bool stepsValue(Engine& engine, const DecodedExpression& entry, int first, int l
 {
     Address element = 0;
     Stack stack;
-    int top = -1;
-    if (!runSteps(engine, entry, first, last, stack, top, element))
+    if (!runSteps(engine, entry, first, last, stack, element))
         return false;
     value = stack[0];
     return true;
@@ -284,8 +293,7 @@ bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int l
     if (isPlainFunction(entry, first, last) && plainFunctionValue(engine, entry, first, last, value))
         return true;
     Stack stack;
-    int top = -1;
-    if (!runSteps(engine, entry, first, last, stack, top, element))
+    if (!runSteps(engine, entry, first, last, stack, element))
         return false;
     value = stack[0];
     return true;

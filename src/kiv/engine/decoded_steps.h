@@ -389,11 +389,11 @@ inline double applyOperator(std::uint8_t op, double left, double right)
 // out of its bounds, a block outside the table heap).
 [[gnu::always_inline]] inline const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element)
 {
-    // A numeric array (its kind, then 0 where a number has its marker) of count dimensions.
+    // A numeric array (its kind, then 0 where a number has its marker) of count dimensions, 1 to 3.
     std::uint16_t state;
     std::memcpy(&state, record + variable::KindOffset, sizeof state);
     static_assert(variable::SlotOffset == variable::KindOffset + 1);
-    if (state != variable::KindNumericArray || record[variable::ValueOffset] != count || count < 1)
+    if (state != variable::KindNumericArray || record[variable::ValueOffset] != count || static_cast<unsigned>(count - 1) > 2)
         return nullptr;
     std::int32_t block;
     std::memcpy(&block, record + variable::ValueOffset + 8, sizeof block);
@@ -422,15 +422,19 @@ inline double applyOperator(std::uint8_t op, double left, double right)
     std::int64_t k = static_cast<std::int64_t>(first);
     if (k > bound(0))
         return nullptr;
-    for (int d = 1; d < count; ++d) {
+    // The next dimensions, at most two, unrolled.
+    const auto within = [&](int d) {
         const double x = indices[d];
         if (!(x > -1 && x < Wider))
-            return nullptr;
+            return false;
         const auto index = static_cast<std::int64_t>(x);
         if (index > bound(d))
-            return nullptr;
+            return false;
         k = k * (bound(d) + 1) + index;
-    }
+        return true;
+    };
+    if (count > 1 && !(within(1) && (count == 2 || within(2))))
+        return nullptr;
     // The element whole in the table heap; its offset, 6 past a multiple of
     // 8, then ends within the part in use too, as the interpreter requires.
     constexpr std::int64_t HeapSize = layoutOf(Block::TableHeap).size;
@@ -590,9 +594,9 @@ bool runElementChain(const DecodedExpression& entry, int first, int last, const 
 
 using Stack = std::array<double, MaxDecodedStack>;
 
-// Runs steps [first, last) on the stack; false when the interpreter must run
-// them. element: the last element read, left as it was when none is.
-bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element);
+// Runs steps [first, last) on the empty stack; false when the interpreter
+// must run them. element: the last element read, left as it was when none is.
+bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, Address& element);
 
 // True when steps [first, last) are a function of one or two variables,
 // locals or literals, which plainFunctionValue computes.
