@@ -771,9 +771,11 @@ namespace kiv {
         return decoded::stepsValue(*this, list, operand.first, operand.right, value);
     case DecodedListOperand::Source::Steps:
         return decoded::listOperandValue(*this, list, operand, value);
-    default: // Literal, above
-        return false;
+    case DecodedListOperand::Source::Literal: // above
+        break;
     }
+    // Every source has its case: the jump takes no bounds check.
+    __builtin_unreachable();
 }
 
 // Reading a value writes nothing: the locals stay unwatched.
