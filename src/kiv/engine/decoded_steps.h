@@ -102,7 +102,9 @@ public:
     const std::uint8_t* position() const { return m_p; }
 
     // One side of an expression, its first step marked when a step reads a
-    // local, and with its chain's shape.
+    // local, and with its chain's shape. A side that opens with an element
+    // is no chain: its first step keeps the shape of the element's first
+    // index, a side of its own that opens there too.
     bool expression()
     {
         const int first = m_out.stepCount;
@@ -111,7 +113,8 @@ public:
         for (int i = first; i < m_out.stepCount; ++i)
             if (m_out.steps[i].kind == DecodedStep::Kind::Local)
                 m_out.steps[first].sideReadsLocals = true;
-        m_out.steps[first].shape = chainShape(&m_out.steps[first], m_out.stepCount - first);
+        if (const std::uint8_t shape = chainShape(&m_out.steps[first], m_out.stepCount - first); shape != 0)
+            m_out.steps[first].shape = shape;
         return true;
     }
 
