@@ -63,8 +63,7 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     entry.valueElement = isPlainElement(entry, entry.targetSteps, entry.stepCount);
     entry.valueFunction = isPlainFunction(entry, entry.targetSteps, entry.stepCount);
     entry.state = DecodedExpression::State::Decoded;
-    if (isChainAssignment(entry))
-        entry.fetch = DecodedExpression::Fetch::ChainAssignment;
+    entry.fetch = isChainAssignment(entry) ? DecodedExpression::Fetch::ChainAssignment : DecodedExpression::Fetch::NumberAssignment;
 }
 
 namespace {
@@ -125,6 +124,11 @@ namespace {
 }
 
 } // namespace
+
+bool decoded::runNumberAssignment(Engine& engine, const DecodedExpression& entry)
+{
+    return runStackAssignment(engine, entry);
+}
 
 bool decoded::runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw)
 {

@@ -444,6 +444,11 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!decoded::runChainAssignment(*this, *entry))
                     ExecAssignment();
                 continue;
+            case DecodedExpression::Fetch::NumberAssignment:
+                ProgramCounter = pc + 1;
+                if (!decoded::runNumberAssignment(*this, *entry))
+                    ExecAssignment();
+                continue;
             case DecodedExpression::Fetch::Assignment:
                 ProgramCounter = pc + 1;
                 if (entry->state == DecodedExpression::State::Decoded ? runDecodedAssignment(*entry)
