@@ -167,15 +167,15 @@ struct DecodedExpression {
     std::uint8_t letter = 0; // the first byte of the payload, its option letter (0 for none)
     // How the fetch loop runs the entry that starts at the program counter,
     // without reading its bytes: an assignment (once decoded, a variable's
-    // on a chain or any other numeric one), a statement form run by its
-    // handler, a loop end, a statement that only steps over its payload, or
+    // on a chain, any other numeric one or a text one), a statement form run
+    // by its handler, a loop end, a statement that only steps over its payload, or
     // a call or return to the caller whose key is a literal, run without its
     // handler while its values can be read (see Engine::storePlainValues),
     // or a branch: an SI whose values only read, or one that only skips, run
     // without its handler while its skip is known (see Engine::runBranchForm),
     // or a count at a loop's end whose one value only reads (see
     // Engine::runLoopCountForm).
-    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, NumberAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount };
+    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount };
     Fetch fetch = Fetch::None;
     // A call's or a return's operands before its values: its key, or
     // ConditionalCallOpening for a call made when a comparison holds.

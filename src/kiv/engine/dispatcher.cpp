@@ -449,6 +449,11 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!decoded::runNumberAssignment(*this, *entry))
                     ExecAssignment();
                 continue;
+            case DecodedExpression::Fetch::TextAssignment:
+                ProgramCounter = pc + 1;
+                if (!runDecodedTextAssignment(*entry))
+                    ExecAssignment();
+                continue;
             case DecodedExpression::Fetch::Assignment:
                 ProgramCounter = pc + 1;
                 if (entry->state == DecodedExpression::State::Decoded ? runDecodedAssignment(*entry)
