@@ -55,8 +55,10 @@ TEST_F(BaseArchiveLinks, ArchivesAreNeverWrittenOrRestoredThroughASwappedLink)
     std::string report;
     {
         const qaros::test::FolderSwapper swapper(archives, m_outside);
-        report = run("BASEKIV(A,1,n)\na=0\nd=0\nREPETE(I,300)\n\tGESBASE(A,Zoo \xC9t\xE9,r)\n\ta=a+r\n\tGESBASE(B,k)\n"
-                     "\tGESBASE(D,Zoo \xC9t\xE9,x)\n\td=d+x\nREPETE(B)\n");
+        const std::string round = "\tGESBASE(A,Zoo \xC9t\xE9,r)\n\ta=a+r\n\tGESBASE(B,k)\n\tGESBASE(D,Zoo \xC9t\xE9,x)\n\td=d+x\n";
+        // 300 rounds, then more until a few restores went through: each needs the folder inside at every step.
+        report = run("BASEKIV(A,1,n)\na=0\nd=0\nREPETE(I,300)\n" + round + "REPETE(B)\n"
+                     "REPETE(I,3000)\n\tSI(T,d<3)\n" + round + "\tSI(F)\nREPETE(B)\n");
     }
     EXPECT_EQ(outsideFiles(), before) << "written outside";
     for (const auto& entry : fs::recursive_directory_iterator(m_folder)) {
