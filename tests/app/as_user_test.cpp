@@ -116,7 +116,8 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_WEB_BROWSER_TESTS, "WebStatements.BrowsersRefuseFileAddressesOutsideTheInstallFolder", true },
         { QAROS_DISC_TESTS, "DrivePermission.*", false },
         { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*:"
-                                "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn:"
+                                "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:Pictures.PictureConversionsNeverGoThroughAFolderLinkSwappedIn:"
+                                "Pictures.TheWorkPictureIsNeverMadeOrRemovedThroughATempFolderLinkSwappedIn:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn:"
                                 "SoundProgram.AudioNeverPlaysASongThroughAFolderLinkSwappedIn:RecordAttachments.AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedIn:"
                                 "ControlFileLinks.*:RecordAttachments.AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderLinkSwappedIn:"
                                 "RecordAttachments.AnAttachedPictureIsNeverStoredThroughAFolderLinkSwappedIn:"
