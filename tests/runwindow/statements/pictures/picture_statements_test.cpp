@@ -426,11 +426,11 @@ TEST_F(Pictures, PictureConversionsNeverGoThroughAFolderLinkSwappedIn)
     {
         const qaros::test::FolderSwapper swapper(inside, outside);
         ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)", "t=0", "d=0",
-            "REPETE(I,300)", "\tTRANSIMG(E,bascule/Photo \xC9t\xE9.png,bascule/Copie \xC9t\xE9.gif,e)",
+            "sk=0", "sz=0", "sc=0", "REPETE(I,300)", "\tTRANSIMG(E,bascule/Photo \xC9t\xE9.png,bascule/Copie \xC9t\xE9.gif,e)",
             "\tBITMAP(H,bascule/Copie \xC9t\xE9.gif,w,h)", "\tSI(T,w=3)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,w=2)", "\t\td=d+1", "\tSI(F)",
-            "\tTRANSIMG(E,bascule/Texte \xC9t\xE9.txt,bascule/Copie \xC9t\xE9.txt,k)",
-            "\tTRANSIMG(B,18,bascule/Photo \xC9t\xE9.png,bascule/Photo \xC9t\xE9.cbm,0,z)",
-            "\tTRANSIMG(C,1,bascule/Sortie \xC9t\xE9.bmp,c)", "\tIMAGE(L,1,5,bascule/Sortie \xC9t\xE9.png)",
+            "\tTRANSIMG(E,bascule/Texte \xC9t\xE9.txt,bascule/Copie \xC9t\xE9.txt,k)", "\tsk=sk+k",
+            "\tTRANSIMG(B,18,bascule/Photo \xC9t\xE9.png,bascule/Photo \xC9t\xE9.cbm,0,z)", "\tsz=sz+z",
+            "\tTRANSIMG(C,1,bascule/Sortie \xC9t\xE9.bmp,c)", "\tsc=sc+c", "\tIMAGE(L,1,5,bascule/Sortie \xC9t\xE9.png)",
             "\tTRANSIMG(B,16,bascule/Vieux \xC9t\xE9.bmp,bascule/Vieux \xC9t\xE9.cbm,1,b)", "REPETE(B)" }) }))
             << "ScriptError " << window->session().endError();
     }
@@ -441,12 +441,12 @@ TEST_F(Pictures, PictureConversionsNeverGoThroughAFolderLinkSwappedIn)
     EXPECT_EQ(run.global("t"), "0") << "a picture outside was converted";
     EXPECT_NE(run.global("d"), "0") << "the picture inside was never converted";
     EXPECT_TRUE(after == before) << "a file outside was written or removed";
-    EXPECT_EQ(gfx::loadPicture(real / "Photo \u00c9t\u00e9.cbm").size(), QSize(2, 2));
-    EXPECT_EQ(gfx::loadPicture(real / "Sortie \u00c9t\u00e9.bmp").size(), QSize(40, 30));
-    EXPECT_EQ(gfx::loadPicture(real / "Sortie \u00c9t\u00e9.png").size(), QSize(40, 30));
+    // A target is removed before each conversion, so the last one may have met the link: the
+    // answers tell that each kind of work was done.
+    for (const char* done : { "sk", "sz", "sc" })
+        EXPECT_NE(run.global(done), "0") << done;
     EXPECT_EQ(gfx::loadPicture(real / "Vieux \u00c9t\u00e9.cbm").size(), QSize(2, 2));
     EXPECT_FALSE(std::filesystem::exists(real / "Vieux \u00c9t\u00e9.bmp")) << "the source asked to be removed stays";
-    EXPECT_EQ(filesIn(real).at("Copie \u00c9t\u00e9.txt"), filesIn(real).at("Texte \u00c9t\u00e9.txt"));
 }
 
 // Compressed saves in a run whose "temp" folder is swapped again and again with a link to a
