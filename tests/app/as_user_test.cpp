@@ -117,7 +117,8 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_DISC_TESTS, "DrivePermission.*", false },
         { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*:"
                                 "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:Pictures.PictureConversionsNeverGoThroughAFolderLinkSwappedIn:"
-                                "Pictures.TheWorkPictureIsNeverMadeOrRemovedThroughATempFolderLinkSwappedIn:FontList.*:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn:"
+                                "Pictures.TheWorkPictureIsNeverMadeOrRemovedThroughATempFolderLinkSwappedIn:FontList.*:"
+                                "ImageLists.AFolderIsNeverListedThroughAFolderLinkSwappedIn:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn:"
                                 "SoundProgram.AudioNeverPlaysASongThroughAFolderLinkSwappedIn:RecordAttachments.AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedIn:"
                                 "ControlFileLinks.*:RecordAttachments.AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderLinkSwappedIn:"
                                 "RecordAttachments.AnAttachedPictureIsNeverStoredThroughAFolderLinkSwappedIn:"
