@@ -119,6 +119,8 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
                                 "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:Pictures.PictureConversionsNeverGoThroughAFolderLinkSwappedIn:"
                                 "Pictures.TheWorkPictureIsNeverMadeOrRemovedThroughATempFolderLinkSwappedIn:FontList.*:"
                                 "ImageLists.AFolderIsNeverListedThroughAFolderLinkSwappedIn:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn:"
+                                "WaveEditorProgram.ASoundIsNeverSavedThroughAFolderLinkSwappedIn:"
+                                "WaveEditorProgram.TheWorkAndPlayFilesAreNeverMadeOrRemovedThroughATempFolderLinkSwappedIn:"
                                 "SoundProgram.AudioNeverPlaysASongThroughAFolderLinkSwappedIn:RecordAttachments.AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedIn:"
                                 "ControlFileLinks.*:RecordAttachments.AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderLinkSwappedIn:"
                                 "RecordAttachments.AnAttachedPictureIsNeverStoredThroughAFolderLinkSwappedIn:"
