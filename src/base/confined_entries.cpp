@@ -35,6 +35,12 @@ bool isWritable(const FileDescriptor& file)
     return file && ::access(("/proc/self/fd/" + std::to_string(file.get())).c_str(), W_OK) == 0;
 }
 
+bool isRegularFile(const FileDescriptor& file)
+{
+    struct stat status {};
+    return file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 std::vector<ConfinedListing> ConfinedFolder::listOnDisk(const fs::path& folder) const
 {
     std::vector<ConfinedListing> entries;

@@ -127,4 +127,7 @@ bool holdsControlCharacter(std::string_view text);
 // True when the user may write the file held open (a descriptor of any kind, O_PATH too).
 bool isWritable(const FileDescriptor& file);
 
+// True when the file held open (a descriptor of any kind, O_PATH too) is a regular file.
+bool isRegularFile(const FileDescriptor& file);
+
 } // namespace base

@@ -1,5 +1,7 @@
 #include "base/replacing_file.h"
 
+#include "base/confined_path.h"
+
 #include "base/text_encoding.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -173,6 +176,12 @@ bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes,
     if (error)
         *error = file.error();
     return false;
+}
+
+bool writeWholeFile(ConfinedEntry entry, std::string_view bytes)
+{
+    ReplacingFile file(std::move(entry.folder), std::move(entry.name), entry.path);
+    return file.write(bytes) && file.commit();
 }
 
 bool flushToDisc(const std::filesystem::path& fileOrFolder)

@@ -16,6 +16,8 @@
 
 namespace base {
 
+struct ConfinedEntry;
+
 enum class Flush {
     Now,   // the bytes are on the disc before the rename
     Later, // the caller flushes the file and its folder with flushToDisc
@@ -59,6 +61,8 @@ private:
 // that is not there yet is written under its own name, and removed when that
 // fails: until the flush the caller's own marker stands for its completeness.
 bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr, Flush flush = Flush::Now);
+// The same for an entry of a folder held open: written beside it there and renamed over it.
+bool writeWholeFile(ConfinedEntry entry, std::string_view bytes);
 
 // Makes what a file or a folder holds (for a folder: its entries) durable on
 // the disc; false when it cannot be opened or flushed.

@@ -1,6 +1,5 @@
 #include "gfx/image_drawing.h"
 
-#include "gfx/picture.h"
 #include "gfx/rounding.h"
 
 #include <QPainter>
@@ -10,10 +9,8 @@
 
 namespace gfx {
 
-void drawImageFile(QImage& target, const std::filesystem::path& path, int x, int y, int width, int height, double opacity,
-    double angle)
+void drawPicture(QImage& target, const QImage& picture, int x, int y, int width, int height, double opacity, double angle)
 {
-    const QImage picture = loadPicture(path);
     if (picture.isNull() || target.isNull())
         return;
     const int w = width == 0 ? picture.width() : width;
@@ -31,9 +28,8 @@ void drawImageFile(QImage& target, const std::filesystem::path& path, int x, int
     p.drawImage(QRect(roundToInt(centre.x() - w * 0.5), roundToInt(centre.y() - h * 0.5), w, h), picture);
 }
 
-void tileImageFile(QImage& target, const std::filesystem::path& path, int x, int y, int width, int height, int wrapMode)
+void tilePicture(QImage& target, const QImage& picture, int x, int y, int width, int height, int wrapMode)
 {
-    const QImage picture = loadPicture(path);
     if (picture.isNull() || target.isNull() || width <= 0 || height <= 0)
         return;
     QImage tile = picture;

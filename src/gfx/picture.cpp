@@ -104,14 +104,20 @@ std::string encodedPicture(const QImage& image, int format, int quality)
 
 bool saveCompressedPicture(const QImage& image, const std::filesystem::path& target)
 {
+    const std::string bytes = compressedPicture(image);
+    return !bytes.empty() && base::writeWholeFile(target, bytes);
+}
+
+std::string compressedPicture(const QImage& image)
+{
     if (image.isNull())
-        return false;
+        return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!QImageWriter(&buffer, "bmp").write(image.convertToFormat(QImage::Format_RGB32)))
-        return false;
-    return base::writeWholeFile(target, base::compressBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+        return {};
+    return base::compressBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 QImage loadCompressedPicture(const std::filesystem::path& path)

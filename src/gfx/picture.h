@@ -42,6 +42,8 @@ std::string encodedPicture(const QImage& image, int format, int quality = 75);
 
 // A compressed picture: image as BMP, compressed; and back.
 bool saveCompressedPicture(const QImage& image, const std::filesystem::path& target);
+// The bytes saveCompressedPicture writes; empty when the picture cannot be encoded.
+std::string compressedPicture(const QImage& image);
 QImage loadCompressedPicture(const std::filesystem::path& path);
 
 }

@@ -1,20 +1,27 @@
 #include "gfx/picture_path.h"
 
 #include "base/compression.h"
+#include "base/confined_path.h"
 #include "base/replacing_file.h"
-#include "base/text_encoding.h"
 #include "gfx/picture.h"
 
-#include <system_error>
+#include <algorithm>
 
 namespace gfx {
 
 namespace {
 
-void removeWorkFile(const std::filesystem::path& path)
+namespace fs = std::filesystem;
+
+// The whole file at path, opened beneath root; false when it is missing or holds more than the largest BMP.
+bool readHeld(const base::ConfinedFolder& root, const fs::path& path, std::string& bytes)
 {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    return base::readOpenFile(root.openOnDisk(path, base::OpenFor::Reading, base::IfMissing::Fail), bytes, maxBmpBytes);
+}
+
+bool writeHeld(const base::ConfinedFolder& root, const fs::path& path, std::string_view bytes)
+{
+    return !bytes.empty() && base::writeWholeFile(root.entryOnDisk(path), bytes);
 }
 
 }
@@ -24,23 +31,41 @@ std::filesystem::path workBmpPath(const std::filesystem::path& tempFolder)
     return tempFolder / "image.bmp";
 }
 
-bool saveCbmFile(const std::filesystem::path& source, const std::filesystem::path& target, const std::filesystem::path& tempFolder)
+bool saveCbmThroughWorkFile(const base::ConfinedFolder& root, const QImage& image, const fs::path& target, const fs::path& tempFolder)
 {
-    const std::filesystem::path work = workBmpPath(tempFolder);
-    removeWorkFile(work);
-    if (!convertPictureFile(source, work, Bmp, 75))
+    const fs::path work = workBmpPath(tempFolder);
+    root.removeFileOnDisk(work);
+    std::string bmp;
+    return writeHeld(root, work, encodedPicture(image, Bmp)) && readHeld(root, work, bmp)
+        && writeHeld(root, target, base::compressBytes(bmp));
+}
+
+bool saveCbmFile(const base::ConfinedFolder& root, const fs::path& source, const fs::path& target, const fs::path& tempFolder)
+{
+    const QImage picture = loadPicture(root.openOnDisk(source, base::OpenFor::Reading, base::IfMissing::Fail), source);
+    return !picture.isNull() && saveCbmThroughWorkFile(root, picture, target, tempFolder);
+}
+
+bool convertPictureFile(const base::ConfinedFolder& root, const fs::path& source, const fs::path& target, int format, int quality)
+{
+    const QImage picture = loadPicture(root.openOnDisk(source, base::OpenFor::Reading, base::IfMissing::Fail), source);
+    return writeHeld(root, target, encodedPicture(picture, format, quality));
+}
+
+bool expandCbmFile(const base::ConfinedFolder& root, const fs::path& source, const fs::path& target)
+{
+    std::string compressed;
+    if (!readHeld(root, source, compressed))
         return false;
-    return static_cast<bool>(base::compressFile(work, target));
+    auto entry = root.entryOnDisk(target);
+    base::ReplacingFile out(std::move(entry.folder), std::move(entry.name), entry.path);
+    return static_cast<bool>(base::expandBytesInto(compressed, out, std::min<std::uintmax_t>(maxBmpBytes, base::expansionCeiling())));
 }
 
-bool convertCbmFile(const std::filesystem::path& source, const std::filesystem::path& target, int format, int quality)
+bool compressBmpFile(const base::ConfinedFolder& root, const fs::path& source, const fs::path& target)
 {
-    return savePicture(loadCompressedPicture(source), target, format, format == Jpeg ? quality : 75);
-}
-
-bool convertPictureFile(const std::filesystem::path& source, const std::filesystem::path& target, int format, int quality)
-{
-    return savePicture(loadPicture(source), target, format, quality);
+    std::string bytes;
+    return readHeld(root, source, bytes) && writeHeld(root, target, base::compressBytes(bytes));
 }
 
 }

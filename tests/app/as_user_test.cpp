@@ -116,7 +116,11 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_WEB_BROWSER_TESTS, "WebStatements.BrowsersRefuseFileAddressesOutsideTheInstallFolder", true },
         { QAROS_DISC_TESTS, "DrivePermission.*", false },
         { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*:"
-                                "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn:"
+                                "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:Pictures.PictureConversionsNeverGoThroughAFolderLinkSwappedIn:"
+                                "Pictures.TheWorkPictureIsNeverMadeOrRemovedThroughATempFolderLinkSwappedIn:FontList.*:"
+                                "ImageLists.AFolderIsNeverListedThroughAFolderLinkSwappedIn:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn:"
+                                "WaveEditorProgram.ASoundIsNeverSavedThroughAFolderLinkSwappedIn:"
+                                "WaveEditorProgram.TheWorkAndPlayFilesAreNeverMadeOrRemovedThroughATempFolderLinkSwappedIn:"
                                 "SoundProgram.AudioNeverPlaysASongThroughAFolderLinkSwappedIn:RecordAttachments.AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedIn:"
                                 "ControlFileLinks.*:RecordAttachments.AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderLinkSwappedIn:"
                                 "RecordAttachments.AnAttachedPictureIsNeverStoredThroughAFolderLinkSwappedIn:"

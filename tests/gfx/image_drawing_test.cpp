@@ -1,7 +1,5 @@
 #include "gfx/image_drawing.h"
 
-#include "support/test_output.h"
-
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -22,15 +20,13 @@ std::pair<int, int> coveredColumns(const QImage& target)
 // A picture drawn centred on x starts at x - width / 2 rounded with halves to even, whole pixels.
 TEST(ImageDrawing, CentredPicturesStartOnTheEvenRoundedPixel)
 {
-    const auto file = qaros::test::scratchFolder("image_drawing") / "rouge.png";
     QImage red(3, 3, QImage::Format_RGB32);
     red.fill(Qt::red);
-    ASSERT_TRUE(red.save(QString::fromStdString(file.string())));
     struct Case { int x, width, first; };
     for (const Case c : { Case { 10, 5, 8 }, Case { 10, 3, 8 }, Case { 11, 5, 8 }, Case { 11, 3, 10 }, Case { 10, 4, 8 } }) {
         QImage target(30, 10, QImage::Format_RGB32);
         target.fill(Qt::white);
-        gfx::drawImageFile(target, file, c.x, 5, c.width, 4, 1, 0);
+        gfx::drawPicture(target, red, c.x, 5, c.width, 4, 1, 0);
         const auto [first, last] = coveredColumns(target);
         EXPECT_EQ(first, c.first) << c.x << " " << c.width;
         EXPECT_EQ(last, c.first + c.width - 1) << c.x << " " << c.width;

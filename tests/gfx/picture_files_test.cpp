@@ -1,4 +1,5 @@
 #include "base/compression.h"
+#include "base/confined_path.h"
 #include "base/replacing_file.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
@@ -141,9 +142,10 @@ TEST_F(PictureFiles, CompressedPicturesLoadWithoutAWorkFile)
     EXPECT_EQ(largestDifference(gfx::loadPicture(at("TWO.CBM")), second), 0);
     ASSERT_TRUE(base::writeWholeFile(at("bad.cbm"), "nonsense"));
     EXPECT_TRUE(gfx::loadPicture(at("bad.cbm")).isNull());
-    ASSERT_TRUE(gfx::convertCbmFile(at("TWO.CBM"), at("two.png"), gfx::Png, 75));
+    const base::ConfinedFolder root(fs::path(dir.path().toStdString()));
+    ASSERT_TRUE(gfx::convertPictureFile(root, at("TWO.CBM"), at("two.png"), gfx::Png, 75));
     EXPECT_EQ(largestDifference(gfx::loadPicture(at("two.png")), second), 0);
-    EXPECT_FALSE(gfx::convertCbmFile(at("bad.cbm"), at("bad.png"), gfx::Png, 75));
+    EXPECT_FALSE(gfx::convertPictureFile(root, at("bad.cbm"), at("bad.png"), gfx::Png, 75));
     EXPECT_FALSE(fs::exists(at("bad.png")));
     EXPECT_TRUE(fs::is_empty(temp));
 }
@@ -153,7 +155,8 @@ TEST_F(PictureFiles, CompressedPicturesConvertBothWays)
     const fs::path temp = at("temp");
     fs::create_directory(temp);
     ASSERT_TRUE(gfx::savePicture(ownPicture(), at("src.png"), gfx::Png));
-    ASSERT_TRUE(gfx::saveCbmFile(at("src.png"), at("out.cbm"), temp));
+    const base::ConfinedFolder root(fs::path(dir.path().toStdString()));
+    ASSERT_TRUE(gfx::saveCbmFile(root, at("src.png"), at("out.cbm"), temp));
     // The ".cbm" expands to exactly the work BMP left by the save.
     std::string workBmp;
     std::string compressed;
@@ -163,10 +166,10 @@ TEST_F(PictureFiles, CompressedPicturesConvertBothWays)
     ASSERT_TRUE(static_cast<bool>(base::expandBytes(compressed, expanded, 1 << 20)));
     EXPECT_EQ(expanded, workBmp);
     for (const int format : { static_cast<int>(gfx::Jpeg), static_cast<int>(gfx::Png), static_cast<int>(gfx::Gif) }) {
-        ASSERT_TRUE(gfx::convertCbmFile(at("out.cbm"), at("back"), format, 95)) << format;
+        ASSERT_TRUE(gfx::convertPictureFile(root, at("out.cbm"), at("back"), format, 95)) << format;
         EXPECT_LE(largestDifference(gfx::loadPicture(at("back")), ownPicture()), format == gfx::Jpeg ? 16 : 0) << format;
     }
-    EXPECT_FALSE(gfx::convertCbmFile(at("missing.cbm"), at("none.png"), gfx::Png, 75));
+    EXPECT_FALSE(gfx::convertPictureFile(root, at("missing.cbm"), at("none.png"), gfx::Png, 75));
     EXPECT_FALSE(fs::exists(at("none.png")));
 }
 

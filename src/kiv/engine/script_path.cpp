@@ -72,9 +72,7 @@ bool writeScriptFile(const Engine& engine, base::TextView text, std::string_view
 
 bool writeFoundFile(const Engine& engine, const std::filesystem::path& path, std::string_view bytes)
 {
-    auto entry = scriptRoot(engine).entryOnDisk(path);
-    base::ReplacingFile file(std::move(entry.folder), std::move(entry.name), entry.path);
-    return file.write(bytes) && file.commit();
+    return base::writeWholeFile(scriptRoot(engine).entryOnDisk(path), bytes);
 }
 
 std::filesystem::path scriptFolder(const Engine& engine)

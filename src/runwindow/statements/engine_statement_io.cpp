@@ -80,6 +80,11 @@ bool EngineStatementIo::writeFoundFile(const std::filesystem::path& path, std::s
     return kiv::writeFoundFile(m_engine, path, bytes);
 }
 
+const base::ConfinedFolder& EngineStatementIo::heldFolder() const
+{
+    return kiv::scriptRoot(m_engine);
+}
+
 std::string EngineStatementIo::numberShown(double value) const
 {
     return m_engine.numberText(value);

@@ -30,6 +30,7 @@ public:
     std::filesystem::path filePath(std::string_view text) const override;
     base::FileDescriptor openFoundFile(const std::filesystem::path& path) const override;
     bool writeFoundFile(const std::filesystem::path& path, std::string_view bytes) const override;
+    const base::ConfinedFolder& heldFolder() const override;
     std::string numberShown(double value) const override;
     int numberDecimals() const override;
     double angleToRadians() const override;

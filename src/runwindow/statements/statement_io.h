@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+namespace base {
+class ConfinedFolder;
+}
+
 namespace runwindow {
 
 class StatementIo {
@@ -50,6 +54,9 @@ public:
     // opened beneath the install folder and renamed over it; false (the old file kept) when
     // the write fails.
     virtual bool writeFoundFile(const std::filesystem::path& path, std::string_view bytes) const = 0;
+    // The install folder held open, through which the paths that filePath() gave are also
+    // tested, copied and removed.
+    virtual const base::ConfinedFolder& heldFolder() const = 0;
 
     // A number as the statements show it in a control (NumberTextDecimals places).
     virtual std::string numberShown(double value) const = 0;

@@ -91,9 +91,13 @@ public:
     }
     bool writeFoundFile(const std::filesystem::path& path, std::string_view bytes) const override
     {
-        auto entry = base::ConfinedFolder(installFolder).entryOnDisk(path);
-        base::ReplacingFile file(std::move(entry.folder), std::move(entry.name), entry.path);
-        return file.write(bytes) && file.commit();
+        return base::writeWholeFile(base::ConfinedFolder(installFolder).entryOnDisk(path), bytes);
+    }
+    const base::ConfinedFolder& heldFolder() const override
+    {
+        if (m_held.root() != installFolder)
+            m_held = base::ConfinedFolder(installFolder);
+        return m_held;
     }
     int numberDecimals() const override { return 9; }
     double angleToRadians() const override { return angle; }
@@ -129,6 +133,7 @@ private:
     }
 
     char m_letter;
+    mutable base::ConfinedFolder m_held;
     std::deque<Operand> m_operands;
 };
 

@@ -13,6 +13,7 @@
 #include "forms/picture_box.h"
 #include "gfx/filters/image_filter.h"
 #include "gfx/image_drawing.h"
+#include "gfx/picture.h"
 
 #include <QCoreApplication>
 
@@ -119,13 +120,12 @@ struct Filtre {
             return;
         const std::string path = kiv::trimSpaces(*text);
         const std::filesystem::path file = io.filePath(path);
-        std::error_code ignored;
-        if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
+        if (path.empty())
             return;
         const DrawingTarget t = drawingTarget(window, targets::standard, clampedInt((*a)[0], 0, 26));
         if (!t.image)
             return;
-        gfx::tileImageFile(*t.image, file, toInt32((*a)[1]), toInt32((*a)[2]), toInt32((*a)[3]), toInt32((*a)[4]),
+        gfx::tilePicture(*t.image, gfx::loadPicture(io.openFoundFile(file), file), toInt32((*a)[1]), toInt32((*a)[2]), toInt32((*a)[3]), toInt32((*a)[4]),
             clampedInt((*a)[5], 0, 4));
     }
 

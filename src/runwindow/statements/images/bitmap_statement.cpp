@@ -258,6 +258,13 @@ struct Bitmap {
             io.storeNumber(picture.height());
     }
 
+    // A picture's file written beside its target beneath the install folder held open.
+    void writePicture(const std::filesystem::path& file, const std::string& bytes)
+    {
+        if (!bytes.empty())
+            io.writeFoundFile(file, bytes);
+    }
+
     // The screen, or the active window, straight from the display; the capture is also left on
     // the clipboard.
     void capture()
@@ -280,12 +287,12 @@ struct Bitmap {
             return;
         QGuiApplication::clipboard()->setImage(shot);
         if (file.extension() == ".cbm") {
-            gfx::saveCompressedPicture(shot, file);
+            writePicture(file, gfx::compressedPicture(shot));
             return;
         }
         if (file.extension() != ".bmp")
             file += ".bmp";
-        gfx::savePicture(shot, file, gfx::Bmp);
+        writePicture(file, gfx::encodedPicture(shot, gfx::Bmp));
     }
 
     void run(char option)

@@ -7,6 +7,7 @@
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 
+#include "base/confined_path.h"
 #include "base/folder_walk.h"
 #include "base/install_folder.h"
 #include "base/text.h"
@@ -156,18 +157,20 @@ struct Objet {
         std::string name = kiv::trimSpaces(*text);
         if (!name.empty() && (name.back() == '\\' || name.back() == '/'))
             name.pop_back();
+        // The folder is listed once opened beneath the install folder held open, so that a folder
+        // swapped for a link leading outside is never listed.
         const std::filesystem::path folder = io.filePath(name);
-        std::error_code error;
-        if (name.empty() || !std::filesystem::exists(folder, error) || !images) {
+        const base::ConfinedFolder& root = io.heldFolder();
+        if (name.empty() || folder.empty() || !root.openOnDisk(folder, base::OpenFor::Facts, base::IfMissing::Fail) || !images) {
             io.storeNumber(0);
             return;
         }
         images->setImageSize({ size, size });
         window.pumpMessages();
         std::vector<std::filesystem::path> found;
-        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-            if (it->is_regular_file(error) && base::matchesFileMask(base::fileNameText(it->path().filename()), pattern))
-                found.push_back(it->path());
+        for (const base::ConfinedListing& entry : root.listOnDisk(folder))
+            if (entry.kind == base::ConfinedListing::Kind::File && base::matchesFileMask(base::fileNameText(entry.name), pattern))
+                found.push_back(folder / entry.name);
         // One picture after the other, letting the window answer between them.
         for (const std::filesystem::path& file : found) {
             if (!images)

@@ -10,7 +10,9 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
 
+#include "base/confined_path.h"
 #include "base/data_file.h"
+#include "base/replacing_file.h"
 #include "common/user_messages.h"
 #include "forms/control.h"
 
@@ -21,17 +23,19 @@ namespace {
 
 constexpr int comboHeight = 21;
 
-// The names of the screen fonts: those of "listefonte.txt" in the install folder, capitalised,
-// or the system's own, without the vertical ("@") ones.
-std::vector<std::string> screenFontNames(const std::filesystem::path& installFolder)
+// The names of the screen fonts: those of "listefonte.txt" in the install folder, read through
+// the file opened beneath the install folder held open, capitalised; or the system's own,
+// without the vertical ("@") ones.
+std::vector<std::string> screenFontNames(const StatementIo& io, const std::filesystem::path& installFolder)
 {
     std::vector<std::string> names;
-    const std::filesystem::path list = installFolder / "listefonte.txt";
-    std::error_code error;
-    if (!installFolder.empty() && std::filesystem::is_regular_file(list, error)) {
-        if (auto reader = base::DataFileReader::open(list)) {
+    const base::FileDescriptor list = installFolder.empty() ? base::FileDescriptor() : io.openFoundFile(installFolder / "listefonte.txt");
+    if (base::isRegularFile(list)) {
+        std::string bytes;
+        if (base::readOpenFile(list, bytes)) {
+            base::DataFileReader reader(std::move(bytes));
             std::string field;
-            while (reader->read(field))
+            while (reader.read(field))
                 if (const std::string name = common::CapitalizeFirst(field); !name.empty())
                     names.push_back(name);
         }
@@ -64,7 +68,7 @@ struct Combo : SheetStatement {
     void fillFontNames(forms::Control* combo)
     {
         clearItems(combo);
-        for (const std::string& name : screenFontNames(window.installFolder())) {
+        for (const std::string& name : screenFontNames(io, window.installFolder())) {
             std::vector<forms::Value> args { name };
             forms::Value result;
             if (combo)

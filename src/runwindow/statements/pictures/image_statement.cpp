@@ -10,8 +10,6 @@
 #include "common/print_picture.h"
 #include "runwindow/statements/sheet_protocol.h"
 
-#include "base/install_folder.h"
-#include "base/compression.h"
 #include "forms/picture_box.h"
 #include "forms/shapes.h"
 #include "gfx/image_drawing.h"
@@ -156,14 +154,12 @@ struct Image {
         window.pumpMessages();
         const QImage& image = pictureTarget(window, n)->surface().image();
         if (!compressed) {
-            gfx::savePicture(image, target, format + 1, 75);
+            const std::string bytes = gfx::encodedPicture(image, format + 1, 75);
+            if (!bytes.empty())
+                io.writeFoundFile(target, bytes);
             return;
         }
-        const std::filesystem::path work = gfx::workBmpPath(tempFolder());
-        std::error_code ignored;
-        std::filesystem::remove(work, ignored);
-        if (gfx::savePicture(image, work, gfx::Bmp))
-            base::compressFile(work, target);
+        gfx::saveCbmThroughWorkFile(io.heldFolder(), image, target, tempFolder());
     }
 
     void load()
@@ -225,12 +221,10 @@ struct Image {
         if (!text)
             return;
         const std::string path = kiv::trimSpaces(*text);
-        const std::filesystem::path file = io.filePath(path);
-        std::error_code ignored;
-        if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
+        if (path.empty())
             return;
         forms::PictureBox* t = pictureTarget(window, clampedInt((*v)[0], 0, 25));
-        gfx::drawImageFile(t->surface().image(), file, pixelCoordinate((*v)[1]),
+        gfx::drawPicture(t->surface().image(), loadResolved(path), pixelCoordinate((*v)[1]),
             pixelCoordinate((*v)[2]), pixelCoordinate((*v)[3]), pixelCoordinate((*v)[4]), clampedInt((*v)[5], 0, 100) / 100.0,
             clampedInt((*v)[6], 0, 360));
     }
@@ -246,10 +240,9 @@ struct Image {
         if (!text)
             return;
         const std::string path = kiv::trimSpaces(*text);
-        std::error_code ignored;
-        if (path.empty() || !std::filesystem::is_regular_file(io.filePath(path), ignored))
-            return;
-        common::printPictureOnDefaultPrinter(loadResolved(path), *orientation + 1);
+        const QImage picture = path.empty() ? QImage() : loadResolved(path);
+        if (!picture.isNull())
+            common::printPictureOnDefaultPrinter(picture, *orientation + 1);
     }
 
     void copyImage()

@@ -51,12 +51,12 @@ struct ImageBase {
 
     static void fix(forms::PictureBox& b) { b.setPicture(b.surface().image()); }
 
-    std::filesystem::path existing(const std::string& text) const
+    // The picture file text names, read through the file opened beneath the install folder held
+    // open; a null picture when it is missing or cannot be read.
+    QImage picture(const std::string& text) const
     {
-        const std::string trimmed = kiv::trimSpaces(text);
-        const std::filesystem::path file = io.filePath(trimmed);
-        std::error_code ignored;
-        return !trimmed.empty() && std::filesystem::is_regular_file(file, ignored) ? file : std::filesystem::path();
+        const std::filesystem::path file = io.filePath(kiv::trimSpaces(text));
+        return file.empty() ? QImage() : gfx::loadPicture(io.openFoundFile(file), file);
     }
 
     void place()
@@ -98,10 +98,9 @@ struct ImageBase {
         if (!text)
             return;
         forms::PictureBox* b = box((*a)[0]);
-        const std::filesystem::path file = existing(*text);
-        if (!b || file.empty())
+        if (!b)
             return;
-        gfx::drawImageFile(b->surface().image(), file, toInt32((*a)[1]),
+        gfx::drawPicture(b->surface().image(), picture(*text), toInt32((*a)[1]),
             toInt32((*a)[2]), toInt32((*a)[3]), toInt32((*a)[4]), clampedInt((*a)[5], 0, 100) / 100.0, clampedInt((*a)[6], 0, 360));
     }
 
@@ -150,12 +149,9 @@ struct ImageBase {
         case 'J':
             if (const auto r = read(1))
                 if (const auto text = io.text()) {
-                    const std::filesystem::path file = existing(*text);
-                    const QImage picture = file.empty()
-                        ? QImage()
-                        : gfx::loadPicture(io.openFoundFile(file), file);
-                    if (!picture.isNull())
-                        r->first->setPicture(picture);
+                    const QImage loaded = picture(*text);
+                    if (!loaded.isNull())
+                        r->first->setPicture(loaded);
                 }
             return;
         case 'K': drawFile(); return;

@@ -124,10 +124,9 @@ struct ObjetX {
             return;
         const std::string path = kiv::trimSpaces(*text);
         const std::filesystem::path file = io.filePath(path);
-        std::error_code ignored;
-        if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
+        if (path.empty())
             return;
-        gfx::drawImageFile(o->surface().image(), file, pixelCoordinate((*v)[1]), pixelCoordinate((*v)[2]),
+        gfx::drawPicture(o->surface().image(), gfx::loadPicture(io.openFoundFile(file), file), pixelCoordinate((*v)[1]), pixelCoordinate((*v)[2]),
             pixelCoordinate((*v)[3]), pixelCoordinate((*v)[4]), clampedInt((*v)[5], 0, 100) / 100.0, clampedInt((*v)[6], 0, 360));
     }
 

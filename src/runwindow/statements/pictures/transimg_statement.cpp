@@ -5,8 +5,8 @@
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 
-#include "base/compression.h"
-#include "base/install_folder.h"
+#include "base/confined_path.h"
+#include "base/file_operations.h"
 #include "base/number_text.h"
 #include "base/text.h"
 #include "forms/picture_box.h"
@@ -19,6 +19,9 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+
+#include <sys/stat.h>
+
 
 namespace runwindow {
 
@@ -57,45 +60,46 @@ std::string extension(const std::string& path)
     return base::lowerCase(path.size() >= 4 ? path.substr(path.size() - 4) : path);
 }
 
-bool fileThere(const fs::path& path)
+// The entry at a path on disk, opened for its facts beneath the install folder held open; no
+// descriptor when it is missing or leads outside.
+base::FileDescriptor entryFacts(const base::ConfinedFolder& root, const fs::path& path)
 {
-    std::error_code ignored;
-    return !path.empty() && fs::exists(path, ignored);
+    return path.empty() ? base::FileDescriptor() : root.openOnDisk(path, base::OpenFor::Facts, base::IfMissing::Fail);
 }
 
-void removeFile(const fs::path& path)
+bool sameFile(const base::FileDescriptor& a, const base::FileDescriptor& b)
 {
-    std::error_code ignored;
-    fs::remove(path, ignored);
+    struct stat one {};
+    struct stat other {};
+    return a && b && ::fstat(a.get(), &one) == 0 && ::fstat(b.get(), &other) == 0 && one.st_dev == other.st_dev
+        && one.st_ino == other.st_ino;
 }
 
-bool sameFile(const fs::path& a, const fs::path& b)
-{
-    std::error_code ignored;
-    return fs::equivalent(a, b, ignored);
-}
-
+// Every file is read, written and removed beneath the install folder held open, so that a
+// folder swapped for a link leading outside is never followed.
 struct Transimg {
     StatementIo& io;
     StatementHost& window;
+    const base::ConfinedFolder& root = io.heldFolder();
 
     fs::path tempFolder() const { return window.installFolder() / "temp"; }
 
-    void convert(Conversion conversion, const fs::path& source, const fs::path& target)
+    bool convert(Conversion conversion, const fs::path& source, const fs::path& target)
     {
         const int quality = transimgJpegQuality();
         switch (conversion) {
-        case Conversion::ToBmp: gfx::convertPictureFile(source, target, gfx::Bmp, 75); return;
-        case Conversion::ExpandCbm: base::expandFile(source, target, gfx::maxBmpBytes); return;
-        case Conversion::ToJpeg: gfx::convertPictureFile(source, target, gfx::Jpeg, quality); return;
-        case Conversion::CbmToJpeg: gfx::convertCbmFile(source, target, gfx::Jpeg, quality); return;
-        case Conversion::ToPng: gfx::convertPictureFile(source, target, gfx::Png, 75); return;
-        case Conversion::CbmToPng: gfx::convertCbmFile(source, target, gfx::Png, 75); return;
-        case Conversion::ToGif: gfx::convertPictureFile(source, target, gfx::Gif, 75); return;
-        case Conversion::CbmToGif: gfx::convertCbmFile(source, target, gfx::Gif, 75); return;
-        case Conversion::CompressBmp: base::compressFile(source, target); return;
-        case Conversion::ToCbm: gfx::saveCbmFile(source, target, tempFolder()); return;
+        case Conversion::ToBmp: return gfx::convertPictureFile(root, source, target, gfx::Bmp, 75);
+        case Conversion::ExpandCbm: return gfx::expandCbmFile(root, source, target);
+        case Conversion::ToJpeg:
+        case Conversion::CbmToJpeg: return gfx::convertPictureFile(root, source, target, gfx::Jpeg, quality);
+        case Conversion::ToPng:
+        case Conversion::CbmToPng: return gfx::convertPictureFile(root, source, target, gfx::Png, 75);
+        case Conversion::ToGif:
+        case Conversion::CbmToGif: return gfx::convertPictureFile(root, source, target, gfx::Gif, 75);
+        case Conversion::CompressBmp: return gfx::compressBmpFile(root, source, target);
+        case Conversion::ToCbm: return gfx::saveCbmFile(root, source, target, tempFolder());
         }
+        return false;
     }
 
     std::optional<std::string> trimmedText()
@@ -136,23 +140,18 @@ struct Transimg {
         if (!erase)
             return;
         const fs::path from = io.filePath(*source), to = io.filePath(*target);
+        const base::FileDescriptor there = entryFacts(root, from);
         // A target that is the source would take the source with it: refused.
-        if (!fileThere(from) || sameFile(from, to)) {
+        if (!there || sameFile(there, entryFacts(root, to))) {
             io.storeNumber(0);
             return;
         }
-        if (fileThere(to))
-            removeFile(to);
+        root.removeFileOnDisk(to);
         const ConversionKind& k = kinds[std::size_t(clampedInt(*kind, 0, 19))];
-        if (extension(*source) == k.source && extension(*target) == k.target)
-            convert(k.conversion, from, to);
-        if (fileThere(to)) {
-            if (clampedInt(*erase, 0, 1) == 1)
-                removeFile(from);
-            io.storeNumber(1);
-        } else {
-            io.storeNumber(0);
-        }
+        const bool converted = extension(*source) == k.source && extension(*target) == k.target && convert(k.conversion, from, to);
+        if (converted && clampedInt(*erase, 0, 1) == 1)
+            root.removeFileOnDisk(from);
+        io.storeNumber(converted ? 1 : 0);
     }
 
     // E: the conversion the two extensions name, or a copy between equal extensions.
@@ -163,25 +162,23 @@ struct Transimg {
         if (!target)
             return;
         const fs::path from = io.filePath(*source), to = io.filePath(*target);
-        if (!fileThere(from) || sameFile(from, to)) {
+        const base::FileDescriptor there = entryFacts(root, from);
+        if (!there || sameFile(there, entryFacts(root, to))) {
             io.storeNumber(0);
             return;
         }
-        if (fileThere(to)) {
-            removeFile(to);
+        if (root.removeFileOnDisk(to))
             QCoreApplication::processEvents();
-        }
         const std::string a = extension(*source), b = extension(*target);
         const auto found = std::find_if(kinds.begin(), kinds.begin() + 16,
             [&](const ConversionKind& k) { return k.source == a && k.target == b; });
-        if (found != kinds.begin() + 16) {
-            convert(found->conversion, from, to);
-        } else if (a == b) {
-            std::error_code ignored;
-            fs::copy_file(from, to, fs::copy_options::overwrite_existing, ignored);
-        }
+        bool made = false;
+        if (found != kinds.begin() + 16)
+            made = convert(found->conversion, from, to);
+        else if (a == b)
+            made = base::isRegularFile(there) && base::copyIntoHeld(root.entryOnDisk(from), root.entryOnDisk(to));
         QCoreApplication::processEvents();
-        io.storeNumber(fileThere(to) ? 1 : 0);
+        io.storeNumber(made ? 1 : 0);
     }
 
     void saveBmp()
@@ -194,10 +191,9 @@ struct Transimg {
             io.storeNumber(0);
             return;
         }
-        if (fileThere(file))
-            removeFile(file);
-        gfx::savePicture(r->first->surface().image(), file, gfx::Bmp);
-        io.storeNumber(fileThere(file) ? 1 : 0);
+        root.removeFileOnDisk(file);
+        const std::string bytes = gfx::encodedPicture(r->first->surface().image(), gfx::Bmp);
+        io.storeNumber(!bytes.empty() && io.writeFoundFile(file, bytes) ? 1 : 0);
     }
 
     void loadBmp()
@@ -206,7 +202,7 @@ struct Transimg {
         if (!r)
             return;
         const fs::path file = io.filePath(r->second);
-        if (extension(r->second) != ".bmp" || !fileThere(file) || !r->first)
+        if (extension(r->second) != ".bmp" || !r->first)
             return;
         const QImage picture = gfx::loadPicture(io.openFoundFile(file), file);
         if (!picture.isNull())
@@ -223,20 +219,11 @@ struct Transimg {
             io.storeNumber(0);
             return;
         }
-        const fs::path work = gfx::workBmpPath(tempFolder());
-        removeFile(work);
-        gfx::savePicture(r->first->surface().image(), work, gfx::Bmp);
         // Without the work picture nothing is saved, and the old file stays.
-        if (!fileThere(work)) {
-            io.storeNumber(0);
-            return;
-        }
-        if (fileThere(file))
-            removeFile(file);
-        base::compressFile(work, file);
+        const bool saved = gfx::saveCbmThroughWorkFile(root, r->first->surface().image(), file, tempFolder());
         QCoreApplication::processEvents();
-        removeFile(work);
-        io.storeNumber(fileThere(file) ? 1 : 0);
+        root.removeFileOnDisk(gfx::workBmpPath(tempFolder()));
+        io.storeNumber(saved ? 1 : 0);
     }
 
     void loadCbm()
@@ -245,7 +232,7 @@ struct Transimg {
         if (!r)
             return;
         const fs::path file = io.filePath(r->second);
-        if (extension(r->second) != ".cbm" || !fileThere(file) || !r->first)
+        if (extension(r->second) != ".cbm" || !r->first)
             return;
         // Expanded in memory: no work file is left behind.
         const QImage picture = gfx::loadPicture(io.openFoundFile(file), file);

@@ -6,6 +6,7 @@
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/statement_io.h"
 
+#include "base/confined_path.h"
 #include "base/install_folder.h"
 #include "base/text.h"
 #include "forms/picture_box.h"
@@ -69,14 +70,16 @@ void loadTexture(StatementIo& io, StatementHost& window)
     }
     // The name is looked for as written, then in lower case.
     std::filesystem::path path = texturePath(io, folder, file);
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored))
+    base::FileDescriptor opened = io.openFoundFile(path);
+    if (!base::isRegularFile(opened)) {
         path = texturePath(io, folder, base::lowerCase(file));
-    if (file.empty() || !std::filesystem::is_regular_file(path, ignored)) {
+        opened = io.openFoundFile(path);
+    }
+    if (file.empty() || !base::isRegularFile(opened)) {
         io.storeNumber(0);
         return;
     }
-    slot->setImage(gfx::loadPicture(io.openFoundFile(path), path));
+    slot->setImage(gfx::loadPicture(opened, path));
     const std::string lower = base::lowerCase(file);
     slot->tag = kiv::trimSpaces(lower.substr(0, lower.size() > 4 ? lower.size() - 4 : 0));
     io.storeNumber(1);
@@ -122,9 +125,8 @@ void saveTexture(StatementIo& io, StatementHost& window)
     const std::filesystem::path path = texturePath(io, kiv::trimSpaces(*folderText), name + ".bmp");
     // The new file replaces the old one whole; a failed save leaves the old one and answers 0.
     window.pumpMessages();
-    const bool saved = !slot->image().isNull() && gfx::savePicture(slot->image(), path, gfx::Bmp);
-    std::error_code ignored;
-    io.storeNumber(saved && std::filesystem::is_regular_file(path, ignored) ? 1 : 0);
+    const std::string bytes = gfx::encodedPicture(slot->image(), gfx::Bmp);
+    io.storeNumber(!bytes.empty() && io.writeFoundFile(path, bytes) ? 1 : 0);
 }
 
 void addSlots(StatementIo& io, StatementHost& window)

@@ -8,6 +8,7 @@
 #include "audio/mp3_decoder.h"
 #include "audio/snd_ctrl.h"
 #include "audio/wav_file.h"
+#include "base/confined_path.h"
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
@@ -37,6 +38,16 @@ std::filesystem::path savePath(const StatementIo& io, const std::string& text)
     const std::string folder = cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
     const std::string name = base::lowerCase(cut == std::string::npos ? text : text.substr(cut + 1));
     return io.filePath(folder + name);
+}
+
+// The name by which a file at a path that filePath() gave is written in its folder, opened
+// beneath the install folder held open (with folder, which must stay open meanwhile): a
+// folder swapped for a link leading outside is never written through. Empty when refused.
+std::filesystem::path heldName(const StatementIo& io, const std::filesystem::path& path, base::FileDescriptor& folder)
+{
+    base::ConfinedEntry entry = io.heldFolder().entryOnDisk(path);
+    folder = std::move(entry.folder);
+    return folder ? base::heldFilePath(folder) / entry.name : std::filesystem::path();
 }
 
 // The run window's progress bar of the MP3 encoding, made on first use.
@@ -140,10 +151,12 @@ struct Wav {
             window.pumpMessages();
             return written;
         }
-        std::error_code error;
+        const base::ConfinedFolder& root = io.heldFolder();
         const std::filesystem::path work = window.installFolder() / "temp" / "mp3work.wav";
-        std::filesystem::create_directories(work.parent_path(), error);
-        if (!audio::writeEditorWav(work, s.data(), std::size_t(length)))
+        root.makeFolderOnDisk(work.parent_path());
+        base::FileDescriptor workFolder;
+        const std::filesystem::path workName = heldName(io, work, workFolder);
+        if (workName.empty() || !audio::writeEditorWav(workName, s.data(), std::size_t(length)))
             return false;
         window.pumpMessages();
         controls::XpProgressBar& bar = encodingBar(window);
@@ -164,16 +177,18 @@ struct Wav {
             window.pumpMessages();
         });
         common::Mp3ProgressTarget = 0;
-        // Encoded beside the work file, then written beside the target in its folder opened
-        // beneath the install folder; a failed encoding leaves no MP3: the result says so.
+        // Encoded beside the work file in the temp folder held open, then written beside the target
+        // in its folder opened beneath the install folder; a failed encoding leaves no MP3: the
+        // result says so.
         const std::filesystem::path encoding = work.parent_path() / "mp3work.mp3";
+        const std::filesystem::path encodingName = workName.parent_path() / encoding.filename();
         std::string mp3;
-        const bool encoded = host.encodemp3(work, encoding) && base::readWholeFile(encoding, mp3)
+        const bool encoded = host.encodemp3(workName, encodingName) && base::readWholeFile(encodingName, mp3)
             && io.writeFoundFile(savePath(io, text + ".mp3"), mp3);
         host.setProgressDisplay(0, {});
         bar.setVisible(false);
-        std::filesystem::remove(work, error);
-        std::filesystem::remove(encoding, error);
+        root.removeFileOnDisk(work);
+        root.removeFileOnDisk(encoding);
         window.pumpMessages();
         return encoded;
     }
@@ -340,8 +355,7 @@ struct Wav {
             return;
         const int n = clampedInt((*v)[0], 0, 3);
         const int mode = clampedInt((*v)[1], 0, 2);
-        std::error_code error;
-        std::filesystem::remove(WaveEditor::playFile(window), error);
+        io.heldFolder().removeFileOnDisk(WaveEditor::playFile(window));
         window.pumpMessages();
         editor.stop();
         if (mode == 0)

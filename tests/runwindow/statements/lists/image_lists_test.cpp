@@ -10,6 +10,8 @@
 #include "forms/shapes.h"
 #include "gfx/picture.h"
 
+#include "support/folder_swapper.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -93,6 +95,26 @@ TEST_F(ImageLists, AFolderFillsTheListInOneSizeAndMissingFoldersLeaveItAlone)
     EXPECT_EQ(g("ke") + " " + g("ne") + " " + g("he") + "x" + g("we"), "0 0 16x16");
     EXPECT_EQ(g("kb") + " " + g("nb"), "1 1");
     EXPECT_EQ(list(2)->picture(1).size(), QSize(16, 16));
+}
+
+// A folder listed while it is swapped again and again with a link to a folder outside: its one
+// picture is counted, never the three outside.
+TEST_F(ImageLists, AFolderIsNeverListedThroughAFolderLinkSwappedIn)
+{
+    picture("bascule/Photo \u00c9t\u00e9.png", qRgb(0, 0, 255));
+    for (const char* name : { "Dehors 1.png", "Dehors 2.png", "Dehors 3.png" })
+        picture(std::string("dehors/") + name, qRgb(255, 0, 0));
+    const std::filesystem::path outside = folder + "-dehors";
+    std::filesystem::rename(folder + "/dehors", outside);
+    run.engine.InstallFolder = folder;
+    {
+        const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
+        ASSERT_TRUE(start({ "!\tKIV", "t=0", "d=0", "REPETE(I,300)", "\tOBJET(K,1,16,3,bascule,k)", "\tSI(T,k=3)", "\t\tt=t+1",
+            "\tSI(F)", "\tSI(T,k=1)", "\t\td=d+1", "\tSI(F)", "REPETE(B)" }));
+    }
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(g("t"), "0") << "the folder outside was listed";
+    EXPECT_NE(g("d"), "0") << "the folder inside was never listed";
 }
 
 TEST_F(ImageLists, IconSetsAreFoundByTheirSize)

@@ -15,8 +15,11 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +45,50 @@ struct ListPrograms : ::testing::Test {
 };
 
 const std::string eventProcedure = procedureLines({ "!\tChoix", "n=V0", "c=c+1" });
+
+// The screen fonts a combo lists, in a run whose install folder holds "listefonte.txt" as made
+// by place (a file, or a link to a file outside).
+struct FontList : ListPrograms {
+    QTemporaryDir dir;
+    std::filesystem::path install = std::filesystem::path(dir.path().toStdString()) / "Th\u00e9\u00e2tre \u00c9t\u00e9";
+    std::filesystem::path outside = std::filesystem::path(dir.path().toStdString()) / "Dehors";
+
+    std::vector<std::string> listedFonts(const std::function<void(const std::filesystem::path&)>& place)
+    {
+        std::filesystem::create_directories(install);
+        std::filesystem::create_directories(outside);
+        place(install / "listefonte.txt");
+        run.engine.InstallFolder = install;
+        EXPECT_TRUE(run.load({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "COMBO(A,1,10,10,150,Arial,9,16777215,0,20,1)",
+            "COMBO(X,1)" }) }));
+        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, install });
+        run.engine.RunWindow = window.get();
+        EXPECT_TRUE(window->start());
+        const forms::Control* combo = window->element(kind::Combo, 1);
+        const auto* box = combo ? combo->findChild<QComboBox*>() : nullptr;
+        EXPECT_TRUE(box);
+        return box ? comboItems(box) : std::vector<std::string> {};
+    }
+};
+
+TEST_F(FontList, TheInstallFoldersFontListFillsTheCombo)
+{
+    const auto names = listedFonts([](const std::filesystem::path& list) {
+        std::ofstream(list, std::ios::binary) << "verdana\r\n\"Courier New\"\r\n\xc9t\xe9\r\n";
+    });
+    EXPECT_EQ(names, (std::vector<std::string> { "Verdana", "Courier New", "\u00c9t\u00e9" }));
+}
+
+TEST_F(FontList, AFontListLinkedOutsideTheInstallFolderIsNeverRead)
+{
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "listefonte.txt", std::ios::binary) << "secret\r\n";
+    const auto names = listedFonts([this](const std::filesystem::path& list) {
+        std::filesystem::create_symlink(outside / "listefonte.txt", list);
+    });
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Secret"), 0) << "the file outside was read";
+    EXPECT_FALSE(names.empty()) << "the system's fonts are listed instead";
+}
 
 TEST_F(ListPrograms, ListsAndGridsOnTheSheetAndTheWindow)
 {

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -387,6 +388,90 @@ TEST_F(Pictures, APictureIsNeverLoadedThroughAFolderLinkSwappedIn)
     std::filesystem::remove_all(outside);
     EXPECT_EQ(run.global("t"), "0") << "a picture outside was read";
     EXPECT_NE(run.global("d"), "0") << "the picture inside was never read";
+}
+
+// The files of a folder, each name with its bytes.
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+QImage square(int side, Qt::GlobalColor colour)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Conversions, copies, saves and removals in a folder swapped again and again with a link to a
+// folder outside: nothing outside is read, written or removed, and the work is done inside.
+TEST_F(Pictures, PictureConversionsNeverGoThroughAFolderLinkSwappedIn)
+{
+    const std::filesystem::path outside = folder + "-dehors";
+    const std::filesystem::path inside = folder + "/bascule";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(inside);
+    for (const char* name : { "Photo \u00c9t\u00e9.png", "Vieux \u00c9t\u00e9.bmp", "Texte \u00c9t\u00e9.txt" }) {
+        const bool png = std::string_view(name).ends_with(".png");
+        ASSERT_TRUE(gfx::savePicture(square(2, Qt::blue), inside / name, png ? gfx::Png : gfx::Bmp));
+        ASSERT_TRUE(gfx::savePicture(square(3, Qt::red), outside / name, png ? gfx::Png : gfx::Bmp));
+    }
+    const auto before = filesIn(outside);
+    run.engine.InstallFolder = folder;
+    {
+        const qaros::test::FolderSwapper swapper(inside, outside);
+        ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)", "t=0", "d=0",
+            "sk=0", "sz=0", "sc=0", "REPETE(I,300)", "\tTRANSIMG(E,bascule/Photo \xC9t\xE9.png,bascule/Copie \xC9t\xE9.gif,e)",
+            "\tBITMAP(H,bascule/Copie \xC9t\xE9.gif,w,h)", "\tSI(T,w=3)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,w=2)", "\t\td=d+1", "\tSI(F)",
+            "\tTRANSIMG(E,bascule/Texte \xC9t\xE9.txt,bascule/Copie \xC9t\xE9.txt,k)", "\tsk=sk+k",
+            "\tTRANSIMG(B,18,bascule/Photo \xC9t\xE9.png,bascule/Photo \xC9t\xE9.cbm,0,z)", "\tsz=sz+z",
+            "\tTRANSIMG(C,1,bascule/Sortie \xC9t\xE9.bmp,c)", "\tsc=sc+c", "\tIMAGE(L,1,5,bascule/Sortie \xC9t\xE9.png)",
+            "\tTRANSIMG(B,16,bascule/Vieux \xC9t\xE9.bmp,bascule/Vieux \xC9t\xE9.cbm,1,b)", "REPETE(B)" }) }))
+            << "ScriptError " << window->session().endError();
+    }
+    const auto after = filesIn(outside);
+    std::filesystem::remove_all(outside);
+    // The swapper may stop with the folder under the link's name.
+    const std::filesystem::path real = std::filesystem::is_symlink(inside) ? std::filesystem::path(inside.string() + "-lien") : inside;
+    EXPECT_EQ(run.global("t"), "0") << "a picture outside was converted";
+    EXPECT_NE(run.global("d"), "0") << "the picture inside was never converted";
+    EXPECT_TRUE(after == before) << "a file outside was written or removed";
+    // A target is removed before each conversion, so the last one may have met the link: the
+    // answers tell that each kind of work was done.
+    for (const char* done : { "sk", "sz", "sc" })
+        EXPECT_NE(run.global(done), "0") << done;
+    EXPECT_EQ(gfx::loadPicture(real / "Vieux \u00c9t\u00e9.cbm").size(), QSize(2, 2));
+    EXPECT_FALSE(std::filesystem::exists(real / "Vieux \u00c9t\u00e9.bmp")) << "the source asked to be removed stays";
+}
+
+// Compressed saves in a run whose "temp" folder is swapped again and again with a link to a
+// folder outside: the work picture is never made, read or removed there.
+TEST_F(Pictures, TheWorkPictureIsNeverMadeOrRemovedThroughATempFolderLinkSwappedIn)
+{
+    const std::filesystem::path outside = folder + "-dehors";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "image.bmp", std::ios::binary) << "t\xc3\xa9moin";
+    ASSERT_TRUE(gfx::savePicture(square(2, Qt::blue), std::filesystem::path(folder) / "Photo \u00c9t\u00e9.png", gfx::Png));
+    std::filesystem::create_directories(folder + "/temp");
+    run.engine.InstallFolder = folder;
+    {
+        const qaros::test::FolderSwapper swapper(folder + "/temp", outside);
+        ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)", "s=0",
+            "REPETE(I,300)", "\tTRANSIMG(F,1,Vue \xC9t\xE9.cbm,f)", "\ts=s+f", "\tIMAGE(L,1,5,Image \xC9t\xE9.cbm)",
+            "\tTRANSIMG(B,18,Photo \xC9t\xE9.png,Photo \xC9t\xE9.cbm,0,b)", "REPETE(B)" }) }))
+            << "ScriptError " << window->session().endError();
+    }
+    const auto after = filesIn(outside);
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(after, (std::map<std::string, std::string> { { "image.bmp", "t\xc3\xa9moin" } }))
+        << "a work picture was made or removed outside";
+    EXPECT_NE(run.global("s"), "0") << "no compressed picture was ever saved";
+    EXPECT_EQ(gfx::loadPicture(std::filesystem::path(folder) / "Vue \u00c9t\u00e9.cbm").size(), QSize(40, 30));
 }
 
 }

@@ -382,13 +382,56 @@ TEST_F(WaveEditorProgram, ASoundIsNeverLoadedThroughAFolderLinkSwappedIn)
     EXPECT_NE(global("d"), "0") << "the sound inside was never read";
 }
 
+// Sounds saved, as WAV and as MP3 through the work file, and the play file removed, while the
+// folder swapped (under the install folder) is swapped again and again with a link to a folder
+// outside: nothing is ever written or removed outside.
+void saveWhileSwapped(WaveEditorProgram& t, const std::string& swapped)
+{
+    const std::string& folder = t.folder;
+    const std::vector<std::int16_t> tone(64, 100);
+    ASSERT_TRUE(audio::writeEditorWav(std::filesystem::path(folder) / "Son \u00c9t\u00e9.wav", tone.data(), tone.size()));
+    t.run.engine.InstallFolder = folder;
+    const std::filesystem::path outside = folder + "-dehors";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folder + "/bascule");
+    std::filesystem::create_directories(folder + "/temp");
+    std::ofstream(outside / "mp3work.wav", std::ios::binary) << "t\xc3\xa9moin";
+    std::ofstream(outside / "-son-.wav", std::ios::binary) << "t\xc3\xa9moin";
+    {
+        const qaros::test::FolderSwapper swapper(folder + "/" + swapped, outside);
+        ASSERT_TRUE(t.start({ "WAV(B,0,0,Son \xC9t\xE9.wav,ok)", "s=0", "REPETE(I,200)", "\tWAV(B,1,0,bascule/Copie \xC9t\xE9.wav,w)",
+            "\ts=s+w", "\tWAV(B,2,0,bascule/Copie \xC9t\xE9.mp3,m)", "\tWAV(O,0,0)", "REPETE(B)" }));
+        common::frmTol::Unload();
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(outside))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(names, (std::vector<std::string> { "-son-.wav", "mp3work.wav" })) << "a file was written or removed outside";
+    if (swapped == "bascule") {
+        EXPECT_NE(t.global("s"), "0") << "no sound was ever saved";
+    }
+}
+
+TEST_F(WaveEditorProgram, ASoundIsNeverSavedThroughAFolderLinkSwappedIn)
+{
+    saveWhileSwapped(*this, "bascule");
+}
+
+TEST_F(WaveEditorProgram, TheWorkAndPlayFilesAreNeverMadeOrRemovedThroughATempFolderLinkSwappedIn)
+{
+    saveWhileSwapped(*this, "temp");
+}
+
 }
 
 namespace {
 
 // Sounds saved as WAV and MP3 into a folder swapped again and again with a link to a folder
-// outside: nothing is ever written outside, and the saves land inside.
-TEST_F(WaveEditorProgram, ASoundIsNeverSavedThroughAFolderLinkSwappedIn)
+// outside: nothing is ever written outside, and the saves land inside. A save that meets the
+// link ends at once, so rounds follow until each kind got in once, whatever the machine's load.
+TEST_F(WaveEditorProgram, SavedSoundsLandInsideAndNeverOutsideAFolderLinkSwappedIn)
 {
     common::frmTol::Unload();
     const std::filesystem::path outside = folder + "-dehors";
@@ -402,7 +445,8 @@ TEST_F(WaveEditorProgram, ASoundIsNeverSavedThroughAFolderLinkSwappedIn)
         const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
         ASSERT_TRUE(start({ "w=0", "m=0", "WAV(B,0,0,son \xE9t\xE9.wav,ok)", "REPETE(I,300)",
             "\tWAV(B,1,0,bascule/Copie \xC9t\xE9.wav,a)", "\tw=w+a", "\tWAV(B,2,0,bascule/Copie \xC9t\xE9.mp3,b)", "\tm=m+b",
-            "REPETE(B)" }));
+            "REPETE(B)", "REPETE(I,3000)", "\tSI(T,w<1)", "\t\tWAV(B,1,0,bascule/Copie \xC9t\xE9.wav,a)", "\t\tw=w+a",
+            "\tSI(F)", "\tSI(T,m<1)", "\t\tWAV(B,2,0,bascule/Copie \xC9t\xE9.mp3,b)", "\t\tm=m+b", "\tSI(F)", "REPETE(B)" }));
     }
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(outside))

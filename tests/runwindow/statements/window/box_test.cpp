@@ -6,6 +6,7 @@
 
 #include "common/host_window.h"
 #include "controls/cool_list.h"
+#include "base/confined_path.h"
 #include "gfx/picture_path.h"
 
 #include <QDir>
@@ -137,7 +138,7 @@ TEST_F(Box, CompressedBackgroundPicturesAreExpanded)
     const std::string bmp = folder.filePath("vert.bmp").toStdString();
     const std::string cbm = folder.filePath("fond.cbm").toStdString();
     ASSERT_TRUE(green.save(QString::fromStdString(bmp)));
-    ASSERT_TRUE(gfx::saveCbmFile(bmp, cbm, folder.filePath("temp").toStdString()));
+    ASSERT_TRUE(gfx::saveCbmFile(base::ConfinedFolder(folder.path().toStdString()), bmp, cbm, folder.filePath("temp").toStdString()));
     ASSERT_TRUE(start({ "BOX(A,0,100,0," + cbm + ",2,0,0,0,0)", "BOX(G,1)" }));
     const QImage sheetImage = window->sheet()->grab().toImage();
     EXPECT_EQ(QColor(sheetImage.pixel(window->viewport()->width() / 2, 10)), QColor(Qt::green));
