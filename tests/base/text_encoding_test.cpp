@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 
 namespace {
 
@@ -67,6 +69,38 @@ TEST(TextEncoding, TextArrivingInPiecesIsDecodedWholeWhereverItIsSplit)
     EXPECT_EQ(cut.decode("\xA9" "a"), "?a") << "a stray byte is not kept back";
     EXPECT_EQ(cut.decode("b\xE2\x82"), "b");
     EXPECT_EQ(cut.decode("x"), "??x") << "a sequence that does not go on is malformed";
+}
+
+// A program's text goes to the path rule, fileNamePath() or toUtf8() as a TextView, and its
+// bytes only through bytes(), never straight into a path or a std::string.
+TEST(ProgramText, ComparesJoinsAndSortsAsItsBytes)
+{
+    const base::Text name("Th\xE9\xE2tre \xC9t\xE9");
+    EXPECT_TRUE(name == "Th\xE9\xE2tre \xC9t\xE9");
+    EXPECT_TRUE("Th\xE9\xE2tre \xC9t\xE9" == name);
+    EXPECT_TRUE(name == base::Text(std::string(name.bytes())));
+    EXPECT_TRUE(name != base::TextView("th\xE9\xE2tre \xC9t\xE9")) << "letter case counts";
+    EXPECT_EQ(base::TextView(name).bytes(), name.bytes());
+    EXPECT_EQ(base::fileNamePath(name).native(), "Th\u00e9\u00e2tre \u00c9t\u00e9");
+
+    const base::Text joined = name.substr(0, 7) + " " + base::Text("\x9C" "uvre") + '!';
+    EXPECT_EQ(joined.bytes(), "Th\xE9\xE2tre \x9C" "uvre!");
+    EXPECT_EQ(joined.find("\x9C"), 8u);
+    EXPECT_EQ(joined.rfind('e'), 12u);
+    base::Text built("prix");
+    built += " \x80";
+    EXPECT_EQ(built, "prix \x80");
+    base::Text quoted("\"\xAB" "citation\xBB\"");
+    EXPECT_EQ(erase(quoted, '"'), 2u);
+    EXPECT_EQ(quoted, "\xAB" "citation\xBB");
+
+    // Sorted by bytes: "MAJUSCULES" < "Mon Caf\xE9" < "\xC9t\xE9" (0xC9 above ASCII).
+    const std::map<base::Text, int> sorted = { { base::Text("\xC9t\xE9"), 3 }, { base::Text("Mon Caf\xE9"), 2 }, { base::Text("MAJUSCULES"), 1 } };
+    int expected = 1;
+    for (const auto& [text, rank] : sorted)
+        EXPECT_EQ(rank, expected++) << text.bytes();
+    const std::unordered_set<base::Text> seen = { base::Text("\xC9t\xE9"), base::Text("\xC9t\xE9") };
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 }

@@ -22,7 +22,7 @@ std::optional<std::string> nameOperand(Engine& engine)
     StatementOperands in(engine);
     auto text = in.text();
     if (text)
-        *text = base::upperCase(trimSpaces(*text));
+        *text = base::upperCase(base::Text(trimSpaces(text->bytes())));
     return text;
 }
 

@@ -42,7 +42,7 @@ bool takeParameters(Engine& engine, const std::vector<std::string>& fields, int 
             auto text = operands.text();
             if (!text)
                 return false;
-            text->erase(std::remove(text->begin(), text->end(), '"'), text->end());
+            erase(*text, '"');
             engine.storeText(textBase + texts, *text);
             if (++texts == 10) {
                 engine.fail(error::BadArgument);

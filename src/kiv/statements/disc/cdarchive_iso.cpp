@@ -87,7 +87,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             return;
         state.cISO = std::make_shared<disc::FL_ISO9660Writer>();
         state.cISO->ClearDirsFiles();
-        state.cISO->setVolumeID(name->empty() ? "RACINE" : *name);
+        state.cISO->setVolumeID(name->empty() ? "RACINE" : name->bytes());
         state.cISO->setSystemID("WIN32");
         state.cISO->setPublisherID("QAROS");
         state.cISO->setAppID("KIV");

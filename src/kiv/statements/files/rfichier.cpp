@@ -290,7 +290,7 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         }
         state.search.end();
-        state.fileWalkMask = base::trimBlanks(replaceAll((name->empty() ? "*" : *name) + "." + (extension->empty() ? "*" : *extension), "..", "."));
+        state.fileWalkMask = base::trimBlanks(replaceAll((name->empty() ? "*" : name->bytes()) + "." + (extension->empty() ? "*" : extension->bytes()), "..", "."));
         state.collectedFiles.clear();
         const auto root = scriptPath(engine, *folder);
         std::vector<fs::path> found;

@@ -39,7 +39,7 @@ void execStocke(Engine& engine, FilesState& state)
         if (!text)
             return;
         if (text->empty())
-            text = std::string(static_cast<std::size_t>(*length), ' ');
+            text = base::Text(static_cast<std::size_t>(*length), ' ');
         else if (static_cast<std::int64_t>(text->size()) > *length)
             text->resize(static_cast<std::size_t>(*length));
         channels.writeText(static_cast<int>(*channel), *position, *text);

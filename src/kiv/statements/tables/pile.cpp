@@ -307,7 +307,7 @@ void execPile(Engine& engine, TablesState& state)
         if (!value || pile.capacity == 0 || pile.textCount >= pile.capacity)
             return;
         held.replace(engine, base::textHeapCost(value->size()), 0);
-        push(pile, texts, static_cast<int>(*end), *value);
+        push(pile, texts, static_cast<int>(*end), value->bytes());
         break;
     }
     case 'I': {
