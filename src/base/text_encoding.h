@@ -57,10 +57,6 @@ public:
     explicit Text(TextView text) : m_bytes(text.bytes()) { }
     Text(size_type count, char c) : m_bytes(count, c) { }
 
-    // While callers move over to Text.
-    operator const std::string&() const { return m_bytes; }
-    operator std::string_view() const { return m_bytes; }
-
     const std::string& bytes() const& { return m_bytes; }
     std::string bytes() && { return std::move(m_bytes); }
 

@@ -27,6 +27,15 @@ static_assert(!IsAFileName<std::string> && !IsAFileName<std::string_view>);
 static_assert(GoesToALibrary<std::string> && !GoesToALibrary<fs::path> && !GoesToALibrary<base::Utf8>);
 static_assert(!std::is_convertible_v<base::Utf8, base::TextView> && !std::is_convertible_v<base::Utf8, std::string>);
 
+// A program's text reaches a path through fileNamePath() (or the path rule), a library through
+// toUtf8(): never a path, a std::string or a string_view unseen.
+static_assert(!std::is_constructible_v<fs::path, base::Text> && !std::is_convertible_v<base::Text, fs::path>);
+static_assert(!std::is_constructible_v<std::string, base::Text> && !std::is_convertible_v<base::Text, std::string>);
+static_assert(!std::is_constructible_v<std::string_view, base::Text> && !std::is_convertible_v<base::Text, const char*>);
+static_assert(!std::is_convertible_v<std::string, base::Text> && !std::is_constructible_v<base::Text, fs::path>);
+static_assert(std::is_convertible_v<base::Text, base::TextView> && std::is_convertible_v<const base::Text&, base::TextView>);
+static_assert(NamesAFile<base::Text> && GoesToALibrary<base::Text> && !IsAFileName<base::Text>);
+
 // "Théâtre Été", "œuvre", "prix €", "«citation»" in Windows-1252.
 const std::string names[] = { "Th\xE9\xE2tre \xC9t\xE9", "\x9C" "uvre", "prix \x80", "\xAB" "citation\xBB", "MAJUSCULES" };
 

@@ -152,7 +152,7 @@ void execCompresser(Engine& engine, FilesState& state)
         }
         // The target is replaced only by the whole entry; without one it stays as it was.
         const auto to = scriptPath(engine, *target);
-        in.storeNumber(!to.empty() && base::zim::extractEntry(scriptPath(engine, *archive), *name, to) ? 1 : 0);
+        in.storeNumber(!to.empty() && base::zim::extractEntry(scriptPath(engine, *archive), name->bytes(), to) ? 1 : 0);
         break;
     }
     default:

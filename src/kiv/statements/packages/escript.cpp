@@ -43,7 +43,7 @@ void execEscript(Engine& engine, PackagesState& state)
         return;
     if (option == 'F') {
         if (const auto text = in.trimmedText())
-            state.pageExtension = base::trimBlanks(text->starts_with('.') ? *text : "." + *text);
+            state.pageExtension = base::trimBlanks(text->starts_with('.') ? text->bytes() : "." + text->bytes());
         return;
     }
     if (option == 'G') {
@@ -81,7 +81,7 @@ void execEscript(Engine& engine, PackagesState& state)
         if (!text || !path)
             return;
         makePageFolders(engine);
-        writePage(*path, *text);
+        writePage(*path, text->bytes());
         break;
     }
     case 'E': {

@@ -65,7 +65,7 @@ void execRlc(Engine& engine, PackagesState& state)
         const auto name = in.trimmedText();
         if (!name)
             return;
-        const auto folder = resourceFolder(engine, *name);
+        const auto folder = resourceFolder(engine, name->bytes());
         const bool found = folder && base::pathExists(*folder);
         if (option == 'G')
             state.selectedResourceFolder = found ? pathText(*folder) : std::string();
@@ -76,7 +76,7 @@ void execRlc(Engine& engine, PackagesState& state)
         const auto name = in.trimmedText();
         if (!name)
             return;
-        const auto folder = resourceFolder(engine, *name);
+        const auto folder = resourceFolder(engine, name->bytes());
         if (!folder)
             return;
         if (option == 'C') {
@@ -98,7 +98,7 @@ void execRlc(Engine& engine, PackagesState& state)
         const auto name = in.trimmedText();
         if (!name)
             return;
-        const auto folder = resourceFolder(engine, *name);
+        const auto folder = resourceFolder(engine, name->bytes());
         int count = 0;
         if (folder && *mode == 0 && base::pathExists(*folder)) {
             std::error_code error;

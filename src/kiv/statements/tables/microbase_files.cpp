@@ -89,7 +89,7 @@ void baseFile(Engine& engine, StatementOperands& in, HeldTexts& held)
     auto& bases = engine.MicroBases;
     const int count = baseCount(bases);
     const int b = static_cast<int>(*n);
-    const auto path = scriptPath(engine, microFileName(*name, true));
+    const auto path = scriptPath(engine, microFileName(name->bytes(), true));
     if (b > count) {
         in.storeNumber(0);
         return;
@@ -140,7 +140,7 @@ void arrayFile(Engine& engine, StatementOperands& in, HeldTexts& held)
         return;
     }
     const int a = static_cast<int>(*array);
-    const auto path = scriptPath(engine, microFileName(*name, false));
+    const auto path = scriptPath(engine, microFileName(name->bytes(), false));
     if (*mode == 0) {
         const std::string bytes = isTextArray(a) ? database::textArrayBytes(texts(*base, a)) : database::numberArrayBytes(numbers(*base, a));
         in.storeNumber(saveFile(engine, path, bytes) ? 1 : 0);
@@ -192,7 +192,7 @@ void textCompression(Engine& engine, StatementOperands& in)
         std::error_code ignored;
         if (!std::filesystem::is_directory(path, ignored))
             std::filesystem::create_directories(path, ignored);
-        result = compressedText(*text, *mode == 1);
+        result = compressedText(text->bytes(), *mode == 1);
     }
     // Straight into the variable's slot: a control bound to it is not updated.
     engine.storeText(target->slot, result);

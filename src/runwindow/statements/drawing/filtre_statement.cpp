@@ -117,7 +117,7 @@ struct Filtre {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         const std::filesystem::path file = io.filePath(path);
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))

@@ -72,10 +72,10 @@ struct Objet {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         std::error_code ignored;
         const std::filesystem::path file = io.filePath(path);
-        if (path.empty() || !std::filesystem::is_regular_file(file, ignored) || !acceptedPictureName(path) || !images) {
+        if (path.empty() || !std::filesystem::is_regular_file(file, ignored) || !acceptedPictureName(path.bytes()) || !images) {
             io.storeNumber(0);
             return;
         }
@@ -127,7 +127,7 @@ struct Objet {
             return;
         const auto text = io.text();
         if (text && p->valid())
-            p->list->setTag(p->picture, kiv::trimSpaces(*text));
+            p->list->setTag(p->picture, kiv::trimSpaces(*text).bytes());
     }
 
     void readTag()
@@ -153,7 +153,7 @@ struct Objet {
         if (!text)
             return;
         QPointer<ImageListControl> images = list((*v)[0]);
-        std::string name = kiv::trimSpaces(*text);
+        base::Text name = kiv::trimSpaces(*text);
         if (!name.empty() && (name.back() == '\\' || name.back() == '/'))
             name.pop_back();
         const std::filesystem::path folder = io.filePath(name);

@@ -70,7 +70,7 @@ struct Keyboard {
                 io.storeNumber(0);
                 return;
             }
-            code = firstCode(*text, true);
+            code = firstCode(text->bytes(), true);
         } else if (const auto n = number(0, 256)) {
             code = *n;
         } else {
@@ -86,7 +86,7 @@ struct Keyboard {
             const auto text = io.text();
             if (!text || text->empty())
                 return;
-            code = firstCode(*text, true);
+            code = firstCode(text->bytes(), true);
         } else if (const auto n = number(0, 256)) {
             code = *n;
         } else {
@@ -105,7 +105,7 @@ struct Keyboard {
             const auto value = io.number();
             if (!value || text->empty())
                 return;
-            keyValues()[std::size_t(firstCode(*text, false))] = *value;
+            keyValues()[std::size_t(firstCode(text->bytes(), false))] = *value;
             return;
         }
         const auto v = io.numbers(2, false);
@@ -120,7 +120,7 @@ struct Keyboard {
         if (fromText) {
             const auto text = io.text();
             if (text)
-                io.storeNumber(text->empty() ? 0 : keyValues()[std::size_t(firstCode(*text, false))]);
+                io.storeNumber(text->empty() ? 0 : keyValues()[std::size_t(firstCode(text->bytes(), false))]);
             return;
         }
         if (const auto n = number(0, 256))
@@ -172,7 +172,7 @@ void execKeyboard(StatementIo& io, StatementHost& window)
         break;
     case 'M':
         if (const auto text = io.text())
-            io.storeNumber(text->empty() ? 0 : Keyboard::firstCode(*text, false));
+            io.storeNumber(text->empty() ? 0 : Keyboard::firstCode(text->bytes(), false));
         break;
     case 'N':
         k.keys.mode = 0;

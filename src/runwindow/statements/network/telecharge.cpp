@@ -124,7 +124,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         if (!target)
             return;
         std::string bytes;
-        download(engine, *address, bytes);
+        download(engine, address->bytes(), bytes);
         in.storeText(*target, bytes);
         break;
     }
@@ -137,7 +137,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         if (!address)
             return;
         const int kind = option == 'D' ? (*layer == 1 ? kind::FTextBox : kind::TextBox) : (*layer == 1 ? kind::FText : kind::Text);
-        putText(engine, window, kind, *element, *mode, *address);
+        putText(engine, window, kind, *element, *mode, address->bytes());
         break;
     }
     case 'E': {
@@ -147,7 +147,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
             return;
         // The answer is written beside the file opened inside the install folder and renamed over it.
         std::string bytes;
-        if (!kiv::scriptPath(engine, *path).empty() && download(engine, *address, bytes))
+        if (!kiv::scriptPath(engine, *path).empty() && download(engine, address->bytes(), bytes))
             kiv::writeScriptFile(engine, *path, bytes);
         break;
     }
@@ -158,7 +158,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         if (!address)
             return;
         const fs::path file = workFile(engine, "texte.rtf");
-        if (file.empty() || !downloadToFile(engine, *address, file))
+        if (file.empty() || !downloadToFile(engine, address->bytes(), file))
             return;
         std::error_code error;
         if (window && fs::exists(file, error)) {
@@ -174,9 +174,9 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         if (!address || address->empty())
             return;
         if (*target == SheetTarget)
-            putPicture(engine, window, "Feuille", window && window->sheet() ? window->sheet()->index() : -1, *address);
+            putPicture(engine, window, "Feuille", window && window->sheet() ? window->sheet()->index() : -1, address->bytes());
         else
-            putPicture(engine, window, "OPicture", static_cast<int>(*target), *address);
+            putPicture(engine, window, "OPicture", static_cast<int>(*target), address->bytes());
         break;
     }
     case 'H': {
@@ -186,7 +186,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
             return;
         const int at = window ? window->ensureElement(kind::Vignette, static_cast<int>(std::clamp<std::int64_t>(*element, 0, maxElementIndex))) : 0;
         if (!address->empty())
-            putPicture(engine, window, arrayName(kind::Vignette), at, *address);
+            putPicture(engine, window, arrayName(kind::Vignette), at, address->bytes());
         break;
     }
     case 'J':

@@ -50,7 +50,7 @@ struct Image {
     }
 
     // A picture file's path as the statements give it: trimmed; the path to load through the resolver.
-    QImage loadResolved(const std::string& path) const
+    QImage loadResolved(const base::Text& path) const
     {
         const std::filesystem::path file = io.filePath(path);
         return gfx::loadPicture(io.openFoundFile(file), file);
@@ -139,12 +139,12 @@ struct Image {
             return;
         const int n = clampedInt((*v)[0], 0, 25);
         int format = clampedInt((*v)[1], 0, 5);
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         if (path.empty())
             return;
         bool compressed = false;
         if (format == 5) {
-            const std::string end = lowerEnding(path);
+            const std::string end = lowerEnding(path.bytes());
             compressed = end == ".cbm";
             format = compressed || end == ".bmp" ? 0 : end == ".jpg" ? 1 : end == ".png" ? 2 : end == ".gif" ? 3 : -1;
         }
@@ -224,7 +224,7 @@ struct Image {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         const std::filesystem::path file = io.filePath(path);
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
@@ -245,7 +245,7 @@ struct Image {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(io.filePath(path), ignored))
             return;

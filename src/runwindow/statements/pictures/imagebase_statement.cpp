@@ -51,9 +51,9 @@ struct ImageBase {
 
     static void fix(forms::PictureBox& b) { b.setPicture(b.surface().image()); }
 
-    std::filesystem::path existing(const std::string& text) const
+    std::filesystem::path existing(const base::Text& text) const
     {
-        const std::string trimmed = kiv::trimSpaces(text);
+        const base::Text trimmed = kiv::trimSpaces(text);
         const std::filesystem::path file = io.filePath(trimmed);
         std::error_code ignored;
         return !trimmed.empty() && std::filesystem::is_regular_file(file, ignored) ? file : std::filesystem::path();
@@ -196,7 +196,7 @@ struct ImageBase {
         case 'P':
             if (const auto r = read(1))
                 if (const auto text = io.text())
-                    r->first->setTag(*text);
+                    r->first->setTag(text->bytes());
             return;
         case 'Q':
             if (const auto r = read(1))

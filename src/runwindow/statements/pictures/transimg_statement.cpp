@@ -98,7 +98,7 @@ struct Transimg {
         }
     }
 
-    std::optional<std::string> trimmedText()
+    std::optional<base::Text> trimmedText()
     {
         const auto text = io.text();
         if (!text)
@@ -123,7 +123,7 @@ struct Transimg {
         const auto text = trimmedText();
         if (!text)
             return std::nullopt;
-        return std::pair(pictureTarget(window, clampedInt(*n, 0, sheetTarget)), *text);
+        return std::pair(pictureTarget(window, clampedInt(*n, 0, sheetTarget)), text->bytes());
     }
 
     // B: the conversion the kind names, when the paths end as the kind says.
@@ -144,7 +144,7 @@ struct Transimg {
         if (fileThere(to))
             removeFile(to);
         const ConversionKind& k = kinds[std::size_t(clampedInt(*kind, 0, 19))];
-        if (extension(*source) == k.source && extension(*target) == k.target)
+        if (extension(source->bytes()) == k.source && extension(target->bytes()) == k.target)
             convert(k.conversion, from, to);
         if (fileThere(to)) {
             if (clampedInt(*erase, 0, 1) == 1)
@@ -171,7 +171,7 @@ struct Transimg {
             removeFile(to);
             QCoreApplication::processEvents();
         }
-        const std::string a = extension(*source), b = extension(*target);
+        const std::string a = extension(source->bytes()), b = extension(target->bytes());
         const auto found = std::find_if(kinds.begin(), kinds.begin() + 16,
             [&](const ConversionKind& k) { return k.source == a && k.target == b; });
         if (found != kinds.begin() + 16) {

@@ -46,7 +46,7 @@ void freeSlot(TextureSlot& slot)
 }
 
 // folder, a separator unless it ends with one, then name.
-std::filesystem::path texturePath(const StatementIo& io, const std::string& folder, const std::string& name)
+std::filesystem::path texturePath(const StatementIo& io, const base::Text& folder, base::TextView name)
 {
     const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
     return io.filePath(separated || folder.empty() ? folder + name : folder + "/" + name);
@@ -57,12 +57,12 @@ void loadTexture(StatementIo& io, StatementHost& window)
     const auto folderText = io.text();
     if (!folderText)
         return;
-    const std::string folder = kiv::trimSpaces(*folderText);
+    const base::Text folder = kiv::trimSpaces(*folderText);
     const std::shared_ptr<TextureSlot> slot = firstFreeSlot(window);
     const auto fileText = io.text();
     if (!fileText)
         return;
-    const std::string file = kiv::trimSpaces(*fileText);
+    const base::Text file = kiv::trimSpaces(*fileText);
     if (!slot) {
         io.storeNumber(0);
         return;
@@ -77,7 +77,7 @@ void loadTexture(StatementIo& io, StatementHost& window)
         return;
     }
     slot->setImage(gfx::loadPicture(io.openFoundFile(path), path));
-    const std::string lower = base::lowerCase(file);
+    const std::string lower = base::lowerCase(file.bytes());
     slot->tag = kiv::trimSpaces(lower.substr(0, lower.size() > 4 ? lower.size() - 4 : 0));
     io.storeNumber(1);
 }
@@ -90,7 +90,7 @@ void copyTexture(StatementIo& io, StatementHost& window)
     const auto text = io.text();
     if (!text)
         return;
-    const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(*text));
+    const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(text->bytes()));
     forms::PictureBox* frame = pictureFrame(window, ranged((*v)[1], 0, 24));
     if (slot && frame) {
         if (ranged((*v)[0], 0, 1) == 1) {
@@ -108,7 +108,7 @@ void saveTexture(StatementIo& io, StatementHost& window)
     const auto nameText = io.text();
     if (!nameText)
         return;
-    const std::string name = rayName(*nameText);
+    const std::string name = rayName(nameText->bytes());
     const std::shared_ptr<TextureSlot> slot = textureNamed(window, name);
     const auto folderText = io.text();
     if (!folderText)
@@ -154,11 +154,11 @@ void execTexture3r(StatementIo& io, StatementHost& window)
         return;
     case 'B':
         if (const auto text = io.text())
-            io.storeNumber(findTextureSlot(window, rayName(*text)) ? 1 : 0);
+            io.storeNumber(findTextureSlot(window, rayName(text->bytes())) ? 1 : 0);
         return;
     case 'C':
         if (const auto text = io.text()) {
-            const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(*text));
+            const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(text->bytes()));
             if (slot)
                 freeSlot(*slot);
             io.storeNumber(slot ? 1 : 0);
@@ -170,7 +170,7 @@ void execTexture3r(StatementIo& io, StatementHost& window)
             const std::shared_ptr<TextureSlot> slot = firstFreeSlot(window);
             if (slot) {
                 slot->setImage({});
-                slot->tag = rayName(*text);
+                slot->tag = rayName(text->bytes());
             }
             io.storeNumber(slot ? 1 : 0);
         }
