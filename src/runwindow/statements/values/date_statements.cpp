@@ -148,7 +148,7 @@ struct DateStatement {
         const auto text = io.text();
         if (!text || trimSpaces(*text).empty())
             return;
-        control.setDate(dateFromText(qttext::toQString(std::string(trimSpaces(text->bytes())))));
+        control.setDate(dateFromText(qttext::toQString(trimSpaces(*text))));
     }
 
     void colours()
