@@ -5,6 +5,7 @@
 
 #include "per_item_time.h"
 
+#include "base/replacing_file.h"
 #include "layout/frame_file.h"
 #include "layout/frame_list.h"
 #include "media/playlist_file.h"
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <fcntl.h>
 
 namespace fs = std::filesystem;
 
@@ -52,10 +55,10 @@ bool timeFrameFile(const fs::path& folder, int count)
     }
     const fs::path file = folder / "cadres.dat";
     auto start = Clock::now();
-    const bool written = layout::writeFrameFile(file, frames);
+    const bool written = layout::fitsFrameFile(frames) && base::writeWholeFile(file, layout::frameFileBytes(frames));
     const double write = microsecondsPerItem(start, count);
     start = Clock::now();
-    const auto read = layout::readFrameFile(file);
+    const auto read = layout::readFrameFile(base::FileDescriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC)));
     const double reading = microsecondsPerItem(start, count);
     std::printf("frame file of %6d frames: write %5.2f us per frame, read %5.2f us per frame\n", count, write, reading);
     return written && read && int(read->size()) == count;

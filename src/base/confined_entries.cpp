@@ -98,4 +98,18 @@ bool ConfinedFolder::makeFolderOnDisk(const fs::path& path) const
     return entry.folder && ::mkdirat(entry.folder.get(), entry.name.c_str(), 0777) == 0;
 }
 
+int ConfinedFolder::replaceOnDisk(const fs::path& from, const fs::path& to) const
+{
+    const ConfinedEntry source = entryOnDisk(from);
+    const ConfinedEntry target = entryOnDisk(to);
+    struct stat moved {};
+    if (!statusOf(source, moved))
+        return ENOENT;
+    if (!S_ISREG(moved.st_mode))
+        return EINVAL;
+    if (!target.folder)
+        return EACCES;
+    return ::renameat(source.folder.get(), source.name.c_str(), target.folder.get(), target.name.c_str()) == 0 ? 0 : errno;
+}
+
 }

@@ -127,6 +127,22 @@ ConfinedFolder::ConfinedFolder(fs::path root)
         m_realRoot = *real;
 }
 
+ConfinedFolder::ConfinedFolder(FileDescriptor folder, fs::path root)
+    : m_root(std::move(root))
+    , m_folder(std::move(folder))
+{
+    struct stat status {};
+    std::error_code error;
+    const fs::path absolute = m_root.empty() ? fs::path() : fs::absolute(m_root, error);
+    if (absolute.empty() || error || !m_folder || ::fstat(m_folder.get(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        m_folder.reset();
+        return;
+    }
+    m_confines = absolute.lexically_normal() != absolute.root_path();
+    if (const auto real = linkTarget(AT_FDCWD, ("/proc/self/fd/" + std::to_string(m_folder.get())).c_str()))
+        m_realRoot = *real;
+}
+
 std::optional<fs::path> ConfinedFolder::relativeOnDisk(const fs::path& path) const
 {
     std::error_code error;

@@ -53,6 +53,8 @@ public:
     // Holds root open; nothing is found in it when root is empty or cannot be
     // opened. The root "/" confines nothing and only applies the letter-case rule.
     explicit ConfinedFolder(std::filesystem::path root);
+    // Holds folder, already open (beneath another held folder, say), as the root named root.
+    ConfinedFolder(FileDescriptor folder, std::filesystem::path root);
 
     const std::filesystem::path& root() const { return m_root; }
     bool isOpen() const { return static_cast<bool>(m_folder); }
@@ -87,6 +89,9 @@ public:
     bool removeFileOnDisk(const std::filesystem::path& path) const;
     // Makes the folder at a path on disk; false when it exists or cannot be made.
     bool makeFolderOnDisk(const std::filesystem::path& path) const;
+    // Puts the file at from in the place of the entry to, paths on disk: a file
+    // written beside its target and renamed over it. 0, else an error number.
+    int replaceOnDisk(const std::filesystem::path& from, const std::filesystem::path& to) const;
 
     // The path text names, found as open() finds it, for a library that opens
     // files by name: the check without the open. Missing parts stay as written;

@@ -1,5 +1,7 @@
 #include "base/file_operations.h"
 
+#include "base/confined_path.h"
+#include "base/folder_walk.h"
 #include "base/install_folder.h"
 #include "base/language_table.h"
 #include "base/process.h"
@@ -16,6 +18,7 @@
 #include <optional>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -45,58 +48,73 @@ bool isRealFolder(const fs::path& path)
     return fs::is_directory(fs::symlink_status(path, error));
 }
 
-bool isHidden(const fs::path& entry)
+// The entry at path as its folder, opened by name, and its name there (the last part, never followed).
+ConfinedEntry entryByName(const fs::path& path)
 {
-    return fileNameText(entry.filename()).starts_with('.');
+    fs::path named = path.lexically_normal();
+    if (!named.has_filename())
+        named = named.parent_path();
+    const std::string name = pathUtf8(named.filename()).bytes();
+    if (name.empty() || name == "." || name == "..")
+        return {};
+    const fs::path parent = named.parent_path();
+    return { FileDescriptor(::open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)), name, path };
 }
 
-std::vector<fs::directory_entry> entriesOf(const fs::path& folder)
+// The folder name of parent opened beneath it, when it is a real folder strictly inside a deletable root.
+FileDescriptor openGuardedFolder(const FileDescriptor& parent, const std::string& name)
 {
-    std::vector<fs::directory_entry> entries;
+    FileDescriptor folder = openSubfolder(parent, name);
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        entries.push_back(*it);
-    return entries;
+    const fs::path real = folder ? fs::read_symlink(heldFilePath(folder), error) : fs::path();
+    if (real.empty() || error)
+        return {};
+    for (const auto& root : deletableRoots())
+        if (real != root && isInsideFolder(root, real))
+            return folder;
+    return {};
 }
 
-int emptyGuardedFolder(const fs::path& folder)
+bool isGone(const FileDescriptor& parent, const std::string& name)
+{
+    struct stat status {};
+    return ::fstatat(parent.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+}
+
+int emptyHeldFolder(const FileDescriptor& folder)
 {
     int deleted = 0;
-    for (const auto& entry : entriesOf(folder)) {
-        std::error_code error;
-        const auto status = entry.symlink_status(error);
-        if (error)
-            continue;
-        if (fs::is_directory(status)) {
-            deleted += emptyGuardedFolder(entry.path());
-            fs::remove(entry.path(), error);
-        } else if (!fs::is_regular_file(status) || access(entry.path().c_str(), W_OK) == 0) {
-            if (fs::remove(entry.path(), error))
+    for (const HeldEntry& entry : entriesOf(folder)) {
+        const char* name = entry.name.c_str();
+        if (S_ISDIR(entry.facts.st_mode)) {
+            if (const FileDescriptor sub = openSubfolder(folder, entry.name))
+                deleted += emptyHeldFolder(sub);
+            ::unlinkat(folder.get(), name, AT_REMOVEDIR);
+        } else if (!S_ISREG(entry.facts.st_mode) || ::faccessat(folder.get(), name, W_OK, 0) == 0) {
+            // Only the entry itself goes: a link, never what it leads to.
+            if (::unlinkat(folder.get(), name, 0) == 0)
                 ++deleted;
         }
     }
     return deleted;
 }
 
-bool removeGuardedTree(const fs::path& folder)
+// Unlinking a file needs no right on the file itself: a read-only one goes too,
+// and its mode is left as it is (a hard link elsewhere keeps it).
+bool removeHeldTree(const FileDescriptor& parent, const std::string& name, const FileDescriptor& folder)
 {
-    for (const auto& entry : entriesOf(folder)) {
-        if (isHidden(entry.path()))
+    for (const HeldEntry& entry : entriesOf(folder)) {
+        if (entry.name.starts_with('.'))
             continue;
-        std::error_code error;
-        const auto status = entry.symlink_status(error);
-        if (error || fs::is_directory(status)) {
-            if (!removeGuardedTree(entry.path()))
+        if (S_ISDIR(entry.facts.st_mode)) {
+            if (!removeHeldTree(folder, entry.name, openSubfolder(folder, entry.name)))
                 return false;
             continue;
         }
-        if (fs::is_regular_file(status))
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, error);
-        fs::remove(entry.path(), error);
+        ::unlinkat(folder.get(), entry.name.c_str(), 0);
     }
-    std::error_code error;
-    fs::remove(folder, error);
-    return !fs::exists(fs::symlink_status(folder, error));
+    ::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR);
+    return isGone(parent, name);
 }
 
 }
@@ -138,18 +156,30 @@ void resetDeletedFileCount()
 
 int emptyFolder(const fs::path& folder)
 {
-    if (!mayEmptyFolder(folder))
+    const ConfinedEntry entry = folder.is_absolute() ? entryByName(folder) : ConfinedEntry();
+    return emptyFolder(entry.folder, entry.name);
+}
+
+int emptyFolder(const FileDescriptor& parent, const std::string& name)
+{
+    const FileDescriptor folder = openGuardedFolder(parent, name);
+    if (!folder)
         return 0;
-    const int deleted = emptyGuardedFolder(folder);
+    const int deleted = emptyHeldFolder(folder);
     deletedFiles() = static_cast<std::int16_t>(deletedFiles() + deleted);
     return deleted;
 }
 
 bool removeFolderTree(const fs::path& folder)
 {
-    if (!mayEmptyFolder(folder))
-        return false;
-    return removeGuardedTree(folder);
+    const ConfinedEntry entry = folder.is_absolute() ? entryByName(folder) : ConfinedEntry();
+    return removeFolderTree(entry.folder, entry.name);
+}
+
+bool removeFolderTree(const FileDescriptor& parent, const std::string& name)
+{
+    const FileDescriptor folder = openGuardedFolder(parent, name);
+    return folder && removeHeldTree(parent, name, folder);
 }
 
 int renameWithShell(const fs::path& from, const fs::path& to)
@@ -165,43 +195,116 @@ int renameWithShell(const fs::path& from, const fs::path& to)
 
 namespace {
 
-bool copyInto(const fs::path& from, const fs::path& target)
+bool sameFile(const struct stat& one, const struct stat& other)
 {
-    std::error_code error;
-    const auto status = fs::symlink_status(from, error);
-    if (fs::is_directory(status)) {
-        fs::create_directory(target, error);
-        if (!isRealFolder(target))
-            return false;
-        bool complete = true;
-        for (const auto& entry : entriesOf(from))
-            complete = copyInto(entry.path(), target / entry.path().filename()) && complete;
-        return complete;
-    }
-    if (fs::exists(fs::symlink_status(target, error)))
-        return false;
-    if (fs::is_symlink(status)) {
-        fs::copy_symlink(from, target, error);
-        return !error;
-    }
-    if (!fs::is_regular_file(status))
-        return false;
-    return fs::copy_file(from, target, fs::copy_options::none, error) && !error;
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
+// True when the folder held open is folder, or lies beneath it: its parents
+// are opened one after the other up to the top of the file system.
+bool liesWithin(const FileDescriptor& held, const struct stat& folder)
+{
+    FileDescriptor at(::openat(held.get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat previous {};
+    for (struct stat status {}; at && ::fstat(at.get(), &status) == 0; previous = status) {
+        if (sameFile(status, folder))
+            return true;
+        if (sameFile(status, previous))
+            return false; // "/" is its own parent
+        at.reset(::openat(at.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    return false;
+}
+
+bool copyFileContent(int from, int to)
+{
+    std::string buffer(1 << 16, '\0');
+    for (;;) {
+        const ssize_t size = ::read(from, buffer.data(), buffer.size());
+        if (size <= 0)
+            return size == 0;
+        for (ssize_t written = 0; written < size;) {
+            const ssize_t step = ::write(to, buffer.data() + written, static_cast<std::size_t>(size - written));
+            if (step < 0)
+                return false;
+            written += step;
+        }
+    }
+}
+
+// Copies the entry fromName of the folder from as toName in the folder to; a
+// folder whole, skipping the copy's own top folder (top) should it lie inside.
+// An entry that exists at the target is kept, and the copy is then incomplete.
+bool copyEntry(const FileDescriptor& from, const std::string& fromName, const FileDescriptor& to, const std::string& toName,
+    const struct stat* top)
+{
+    struct stat source {};
+    if (::fstatat(from.get(), fromName.c_str(), &source, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    if (S_ISDIR(source.st_mode)) {
+        if (top && sameFile(source, *top))
+            return true;
+        ::mkdirat(to.get(), toName.c_str(), 0777);
+        const FileDescriptor sourceFolder = openSubfolder(from, fromName);
+        const FileDescriptor targetFolder = openSubfolder(to, toName);
+        struct stat made {};
+        if (!sourceFolder || !targetFolder || ::fstat(targetFolder.get(), &made) != 0)
+            return false;
+        bool complete = true;
+        for (const HeldEntry& entry : entriesOf(sourceFolder))
+            complete = copyEntry(sourceFolder, entry.name, targetFolder, entry.name, top ? top : &made) && complete;
+        return complete;
+    }
+    struct stat present {};
+    if (::fstatat(to.get(), toName.c_str(), &present, AT_SYMLINK_NOFOLLOW) == 0)
+        return false;
+    if (S_ISLNK(source.st_mode)) {
+        std::string target(static_cast<std::size_t>(source.st_size) + 1, '\0');
+        const ssize_t size = ::readlinkat(from.get(), fromName.c_str(), target.data(), target.size());
+        if (size < 0 || static_cast<std::size_t>(size) >= target.size())
+            return false;
+        target.resize(static_cast<std::size_t>(size));
+        return ::symlinkat(target.c_str(), to.get(), toName.c_str()) == 0;
+    }
+    if (!S_ISREG(source.st_mode))
+        return false;
+    const FileDescriptor in(::openat(from.get(), fromName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat opened {};
+    if (!in || ::fstat(in.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+        return false;
+    const mode_t mode = opened.st_mode & 07777;
+    const FileDescriptor out(::openat(to.get(), toName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!out)
+        return false;
+    if (copyFileContent(in.get(), out.get()) && ::fchmod(out.get(), mode) == 0)
+        return true;
+    ::unlinkat(to.get(), toName.c_str(), 0);
+    return false;
+}
+
+}
+
+bool copyIntoHeld(const ConfinedEntry& from, const ConfinedEntry& to)
+{
+    struct stat source {};
+    struct stat target {};
+    if (!from.folder || !to.folder || ::fstatat(from.folder.get(), from.name.c_str(), &source, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    const bool intoFolder = ::fstatat(to.folder.get(), to.name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(target.st_mode);
+    const FileDescriptor folder = intoFolder ? openSubfolder(to.folder, to.name) : FileDescriptor();
+    const FileDescriptor& into = intoFolder ? folder : to.folder;
+    if (!into || (S_ISDIR(source.st_mode) && liesWithin(into, source)))
+        return false;
+    return copyEntry(from.folder, from.name, into, intoFolder ? from.name : to.name, nullptr);
 }
 
 bool shellFileOperation(const fs::path& from, const fs::path& to, ShellOperation operation)
 {
-    std::error_code error;
-    const auto target = isRealFolder(to) ? to / from.filename() : to;
     switch (operation) {
     case ShellOperation::Copy:
-        if (!fs::exists(fs::symlink_status(from, error)) || isInsideFolder(from, target))
-            return false;
-        return copyInto(from, target);
+        return copyIntoHeld(entryByName(from), entryByName(to));
     case ShellOperation::Move:
-        return renameWithShell(from, target) == 0;
+        return renameWithShell(from, isRealFolder(to) ? to / from.filename() : to) == 0;
     case ShellOperation::Rename:
         return renameWithShell(from, to) == 0;
     case ShellOperation::Delete:

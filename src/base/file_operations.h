@@ -3,7 +3,11 @@
 // Shared file and folder operations. Emptying and removing folders is
 // guarded here, for every caller: only real folders (not symbolic links)
 // strictly inside one of the deletable roots are touched, and the walk never
-// follows a symbolic link.
+// follows a symbolic link: each folder is held open and the next one opened
+// beneath it.
+
+#include "base/confined_path.h"
+#include "base/file_descriptor.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -30,11 +34,15 @@ void resetDeletedFileCount();
 // user cannot write stay, and so do folders that still hold something.
 // Answers the number of files deleted (also added to deletedFileCount).
 int emptyFolder(const std::filesystem::path& folder);
+// emptyFolder for the folder name of the folder held open (parent), opened beneath it.
+int emptyFolder(const FileDescriptor& parent, const std::string& name);
 
-// Deletes the folder's files (making them writable first) and sub-folders,
+// Deletes the folder's files (read-only ones too) and sub-folders,
 // then the folder. Hidden entries (names beginning with ".") are left, so a
 // folder holding one stays. True when the folder is gone.
 bool removeFolderTree(const std::filesystem::path& folder);
+// removeFolderTree for the folder name of the folder held open (parent), opened beneath it.
+bool removeFolderTree(const FileDescriptor& parent, const std::string& name);
 
 // Renames or moves from to to; an existing to is never replaced. 0 on
 // success, else an error number.
@@ -46,6 +54,11 @@ enum class ShellOperation { Move = 1, Copy = 2, Delete = 3, Rename = 4 };
 // or at the path to when that is no folder; files that exist there already
 // are kept. Move and rename never replace; delete moves to the trash.
 bool shellFileOperation(const std::filesystem::path& from, const std::filesystem::path& to, ShellOperation operation);
+// The copy of shellFileOperation from one entry of a folder held open to
+// another: every folder of the copy is opened beneath the one before, so
+// nothing is read or written through a link, and a folder is never copied
+// into itself.
+bool copyIntoHeld(const ConfinedEntry& from, const ConfinedEntry& to);
 
 // Where the desktop's lists of applications are looked for.
 struct ApplicationFolders {

@@ -4,39 +4,41 @@
 #include "base/text.h"
 
 #include <algorithm>
-#include <system_error>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace base {
 
 namespace {
 
 struct FolderEntries {
-    std::vector<std::filesystem::path> files;
-    std::vector<std::filesystem::path> folders;
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
 };
 
-// The visible entries of one folder, without following links, in name order.
-FolderEntries listFolder(const std::filesystem::path& folder)
+// The visible files and folders of the folder held open, without following links, in name order.
+FolderEntries listFolder(const FileDescriptor& folder)
 {
     FolderEntries entries;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const auto& path = it->path();
-        if (fileNameText(path.filename()).starts_with('.'))
+    for (HeldEntry& entry : entriesOf(folder)) {
+        if (entry.name.starts_with('.'))
             continue;
-        std::error_code statusError;
-        const auto status = it->symlink_status(statusError);
-        if (statusError)
-            continue;
-        if (std::filesystem::is_directory(status))
-            entries.folders.push_back(path);
-        else if (std::filesystem::is_regular_file(status))
-            entries.files.push_back(path);
+        if (S_ISDIR(entry.facts.st_mode))
+            entries.folders.push_back(std::move(entry.name));
+        else if (S_ISREG(entry.facts.st_mode))
+            entries.files.push_back(std::move(entry.name));
     }
     std::sort(entries.files.begin(), entries.files.end());
     std::sort(entries.folders.begin(), entries.folders.end());
     return entries;
 }
+
+struct FolderCloser {
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
 
 bool matchFrom(std::string_view name, std::string_view mask)
 {
@@ -61,20 +63,22 @@ bool matchFrom(std::string_view name, std::string_view mask)
     return m == mask.size();
 }
 
-void walkFiles(const std::filesystem::path& folder, std::string_view mask, std::vector<std::filesystem::path>& files,
-    std::size_t limit)
+void walkFiles(const FileDescriptor& folder, const std::filesystem::path& shown, std::string_view mask,
+    std::vector<std::filesystem::path>& files, std::size_t limit)
 {
     const FolderEntries entries = listFolder(folder);
     for (const auto& file : entries.files) {
         if (files.size() >= limit)
             return;
-        if (matchesFileMask(fileNameText(file.filename()), mask))
-            files.push_back(file);
+        const std::filesystem::path path = shown / std::filesystem::path(file);
+        if (matchesFileMask(fileNameText(path.filename()), mask))
+            files.push_back(path);
     }
     for (const auto& sub : entries.folders) {
         if (files.size() >= limit)
             return;
-        walkFiles(sub, mask, files, limit);
+        if (const FileDescriptor opened = openSubfolder(folder, sub))
+            walkFiles(opened, shown / std::filesystem::path(sub), mask, files, limit);
     }
 }
 
@@ -90,17 +94,64 @@ bool matchesFileMask(std::string_view name, std::string_view mask)
     return matchFrom(name, mask);
 }
 
+std::vector<HeldEntry> entriesOf(const FileDescriptor& folder)
+{
+    std::vector<HeldEntry> entries;
+    if (!folder)
+        return entries;
+    // A listing of its own, so that the folder held open keeps its descriptor and position.
+    FileDescriptor listed(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listed)
+        return entries;
+    const std::unique_ptr<DIR, FolderCloser> listing(::fdopendir(listed.get()));
+    if (!listing)
+        return entries;
+    const int at = listed.release();
+    while (const dirent* entry = ::readdir(listing.get())) {
+        HeldEntry held { entry->d_name };
+        if (held.name == "." || held.name == "..")
+            continue;
+        if (::fstatat(at, held.name.c_str(), &held.facts, AT_SYMLINK_NOFOLLOW) == 0)
+            entries.push_back(std::move(held));
+    }
+    return entries;
+}
+
+FileDescriptor openSubfolder(const FileDescriptor& folder, const std::string& name)
+{
+    if (!folder || name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+        return {};
+    return FileDescriptor(::openat(folder.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+FileDescriptor openFolder(const std::filesystem::path& path)
+{
+    return path.empty() ? FileDescriptor() : FileDescriptor(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+void collectSubfolders(const FileDescriptor& folder, const std::filesystem::path& shown, std::vector<std::filesystem::path>& folders)
+{
+    folders.push_back(shown);
+    for (const auto& sub : listFolder(folder).folders)
+        if (const FileDescriptor opened = openSubfolder(folder, sub))
+            collectSubfolders(opened, shown / std::filesystem::path(sub), folders);
+}
+
 void collectSubfolders(const std::filesystem::path& folder, std::vector<std::filesystem::path>& folders)
 {
-    folders.push_back(folder);
-    for (const auto& sub : listFolder(folder).folders)
-        collectSubfolders(sub, folders);
+    collectSubfolders(openFolder(folder), folder, folders);
+}
+
+void collectFiles(const FileDescriptor& folder, const std::filesystem::path& shown, std::string_view mask,
+    std::vector<std::filesystem::path>& files, std::size_t limit)
+{
+    walkFiles(folder, shown, mask, files, limit);
 }
 
 void collectFiles(const std::filesystem::path& folder, std::string_view mask, std::vector<std::filesystem::path>& files,
     std::size_t limit)
 {
-    walkFiles(folder, mask, files, limit);
+    collectFiles(openFolder(folder), folder, mask, files, limit);
 }
 
 }

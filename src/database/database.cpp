@@ -84,6 +84,12 @@ std::filesystem::path Database::attachmentFile(int b, int t, const std::string& 
     return inRoot(base.Name + "/" + base.Tables[static_cast<std::size_t>(t)].Name + "/" + fileName);
 }
 
+void Database::holdRoot(std::filesystem::path root, base::FileDescriptor folder)
+{
+    m_rootFolder = base::ConfinedFolder(std::move(folder), root);
+    DatabaseRoot = std::move(root);
+}
+
 const base::ConfinedFolder& Database::rootFolder() const
 {
     if (m_rootFolder.root() != DatabaseRoot || !m_rootFolder.isOpen())
@@ -118,6 +124,55 @@ bool Database::writeFile(const std::filesystem::path& path, std::string_view byt
     base::ConfinedEntry entry = rootFolder().entryOnDisk(path);
     base::ReplacingFile file(std::move(entry.folder), std::move(entry.name), entry.path);
     return file.write(bytes) && file.commit();
+}
+
+base::ConfinedEntry Database::entryOf(const std::filesystem::path& path) const
+{
+    return rootFolder().entryOnDisk(path);
+}
+
+bool Database::exists(const std::filesystem::path& path) const
+{
+    return static_cast<bool>(rootFolder().openOnDisk(path, base::OpenFor::Facts, base::IfMissing::Fail));
+}
+
+bool Database::isFolder(const std::filesystem::path& path) const
+{
+    const base::FileDescriptor folder = rootFolder().openOnDisk(path, base::OpenFor::Facts, base::IfMissing::Fail);
+    struct stat status {};
+    return folder && ::fstat(folder.get(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool Database::isFile(const std::filesystem::path& path) const
+{
+    const base::FileDescriptor file = rootFolder().openOnDisk(path, base::OpenFor::Facts, base::IfMissing::Fail);
+    struct stat status {};
+    return file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool Database::makeFolder(const std::filesystem::path& path) const
+{
+    return rootFolder().makeFolderOnDisk(path);
+}
+
+bool Database::renameEntry(const std::filesystem::path& from, const std::filesystem::path& to) const
+{
+    return rootFolder().renameOnDisk(from, to) == 0;
+}
+
+bool Database::replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) const
+{
+    return rootFolder().replaceOnDisk(from, to) == 0;
+}
+
+bool Database::removeFile(const std::filesystem::path& path) const
+{
+    return rootFolder().removeFileOnDisk(path);
+}
+
+std::vector<base::ConfinedListing> Database::rootEntries() const
+{
+    return rootFolder().listOnDisk(DatabaseRoot);
 }
 
 std::int16_t Database::FindDatabaseBase(const std::string& name) const
@@ -310,8 +365,7 @@ bool Database::tableFileExists(int b, int t)
 {
     if (const SlotFile* held = file(table(b, t).FileNumber); held && held->standing().linked)
         return true;
-    std::error_code error;
-    return std::filesystem::exists(tableFile(b, t), error);
+    return exists(tableFile(b, t));
 }
 
 std::int16_t Database::LoadTableKeys(int mode, int b, int t)

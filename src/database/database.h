@@ -35,6 +35,8 @@ public:
     std::int32_t DatabaseCount() const { return static_cast<std::int32_t>(DatabaseCatalogue.size()); }
     // A root is chosen and holds at least one base.
     bool usable() const { return !DatabaseRoot.empty() && !DatabaseCatalogue.empty(); }
+    // Chooses root as the root, held as folder (opened beforehand, beneath the install folder).
+    void holdRoot(std::filesystem::path root, base::FileDescriptor folder);
 
     // --- paths (names as given; callers pass bare names) ----------------
     // Each is empty when it names no file: a name refused, or a real location
@@ -69,6 +71,23 @@ public:
     // bytes as the whole new file at path, written beside it inside the root held open and
     // renamed over it; false (the old file kept) when that fails.
     bool writeFile(const std::filesystem::path& path, std::string_view bytes) const;
+    // The folder holding the file at path (one of the paths above), opened inside the root held
+    // open, and the file's name there; no folder when path names no file.
+    base::ConfinedEntry entryOf(const std::filesystem::path& path) const;
+    // Something is at path (one of the paths above) inside the root held open / a folder is.
+    bool exists(const std::filesystem::path& path) const;
+    bool isFolder(const std::filesystem::path& path) const;
+    bool isFile(const std::filesystem::path& path) const;
+    // Makes the folder at path (one level) inside the root held open; false when it cannot be made.
+    bool makeFolder(const std::filesystem::path& path) const;
+    // Renames the entry at from to to inside the root held open, never replacing another; false when that fails.
+    bool renameEntry(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    // The file at from put in the place of the one at to, inside the root held open; false when that fails.
+    bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    // Removes the file at path inside the root held open; false when it is not there or is no file.
+    bool removeFile(const std::filesystem::path& path) const;
+    // The entries of the root, listed beneath it.
+    std::vector<base::ConfinedListing> rootEntries() const;
     DatabaseTable& table(int b, int t) { return DatabaseCatalogue[static_cast<std::size_t>(b)].Tables[static_cast<std::size_t>(t)]; }
 
     // --- catalogue -------------------------------------------------------

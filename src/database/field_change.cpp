@@ -11,7 +11,6 @@
 #include "base/text_encoding.h"
 
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace database {
@@ -31,15 +30,11 @@ fs::path pendingFile(const fs::path& file)
 
 // Puts a committed change in place: the table file first, then the schema,
 // whose pending file stands for the commit until it is gone.
-bool putInPlace(const fs::path& schema, const fs::path& table)
+bool putInPlace(const Database& database, const fs::path& schema, const fs::path& table)
 {
-    std::error_code error;
-    if (fs::exists(pendingFile(table), error))
-        fs::rename(pendingFile(table), table, error);
-    if (error)
+    if (database.exists(pendingFile(table)) && !database.replaceFile(pendingFile(table), table))
         return false;
-    fs::rename(pendingFile(schema), schema, error);
-    return !error;
+    return database.replaceFile(pendingFile(schema), schema);
 }
 
 template <typename WriteTable>
@@ -50,16 +45,15 @@ bool changeFields(Database& database, int b, int t, WriteTable writeTable, const
     // A table file that names no file inside the root (a link leading out) is not rebuilt.
     if (schema.empty() || table.empty())
         return false;
-    std::error_code ignored;
-    fs::remove(pendingFile(table), ignored);
+    database.removeFile(pendingFile(table));
     const bool committed = writeTable(pendingFile(table))
         && database.writeFile(pendingFile(schema), schemaBytes(database.DatabaseCatalogue[static_cast<std::size_t>(b)]));
-    const bool placed = committed && putInPlace(schema, table);
+    const bool placed = committed && putInPlace(database, schema, table);
     if (!committed)
-        fs::remove(pendingFile(table), ignored);
+        database.removeFile(pendingFile(table));
     database.ReloadDatabaseBase(b);
     if (placed)
-        deleteFiles(dropped);
+        deleteFiles(database, dropped);
     return placed;
 }
 
@@ -104,15 +98,10 @@ void finishFieldChanges(const Database& database)
     const fs::path root = database.DatabaseRoot;
     if (root.empty())
         return;
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-        const auto& entry = *it;
-        files.push_back(entry.path());
-    }
     const std::string schemaSuffix = ".bkv";
-    for (const fs::path& file : files) {
-        const std::string name = base::fileNameText(file.filename());
+    for (const base::ConfinedListing& entry : database.rootEntries()) {
+        const fs::path file = root / entry.name;
+        const std::string name = base::fileNameText(entry.name);
         const std::string lower = base::lowerCase(name);
         const bool pending = lower.ends_with(schemaSuffix + std::string(PendingSuffix));
         if (!pending && !(lower.ends_with(schemaSuffix) && lower.size() > schemaSuffix.size()))
@@ -122,21 +111,20 @@ void finishFieldChanges(const Database& database)
         std::string bytes;
         if (!base::isBareName(baseName) || !database.readFile(file, bytes))
             continue;
-        std::error_code ignored;
         // A schema with no pending one beside it is in place: a pending table file is a change not committed.
-        if (!pending && fs::exists(pendingFile(file), ignored))
+        if (!pending && database.exists(pendingFile(file)))
             continue;
         for (const DatabaseTable& table : parseSchema(bytes).tables) {
-            if (!base::isBareName(kiv::trimSpaces(table.Name)))
+            const fs::path tableFile = base::isBareName(kiv::trimSpaces(table.Name)) ? database.tableFile(baseName, table.Name) : fs::path();
+            if (tableFile.empty())
                 continue;
-            const fs::path tableFile = database.tableFile(baseName, table.Name);
             if (!pending)
-                fs::remove(pendingFile(tableFile), ignored);
-            else if (fs::exists(pendingFile(tableFile), ignored))
-                fs::rename(pendingFile(tableFile), tableFile, ignored);
+                database.removeFile(pendingFile(tableFile));
+            else if (database.exists(pendingFile(tableFile)))
+                database.replaceFile(pendingFile(tableFile), tableFile);
         }
         if (pending)
-            fs::rename(file, file.parent_path() / file.stem(), ignored);
+            database.replaceFile(file, file.parent_path() / file.stem());
     }
 }
 

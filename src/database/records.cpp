@@ -63,8 +63,7 @@ bool addRecord(Database& database, int b, int t, std::string key)
 
 bool removeRecord(Database& database, int b, int t, const std::string& key)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(database.tableFile(b, t), error))
+    if (!database.exists(database.tableFile(b, t)))
         return false;
     if (database.FindRecordByKey(b, t, key) == NotFound)
         return false;
@@ -73,7 +72,7 @@ bool removeRecord(Database& database, int b, int t, const std::string& key)
     database.CloseDatabaseFiles();
     const bool removed = RemoveRecordFromTableFile(database, b, t, key);
     if (removed)
-        deleteFiles(attachments);
+        deleteFiles(database, attachments);
     database.LoadTableKeys(0, b, t);
     return removed;
 }

@@ -1,9 +1,11 @@
 #include "database/slot_rewriter.h"
 
+#include <utility>
+
 namespace database {
 
-SlotRewriter::SlotRewriter(const std::filesystem::path& target, int slotLength)
-    : m_file(target)
+SlotRewriter::SlotRewriter(base::ConfinedEntry target, int slotLength)
+    : m_file(std::move(target.folder), std::move(target.name), target.path)
     , m_slotLength(static_cast<std::size_t>(slotLength))
     , m_good(m_file.isOpen())
 {

@@ -3,6 +3,7 @@
 // target's place only when every slot was written: a failed rewrite leaves
 // the old file as it was.
 
+#include "base/confined_path.h"
 #include "base/replacing_file.h"
 
 #include <filesystem>
@@ -12,7 +13,8 @@ namespace database {
 
 class SlotRewriter {
 public:
-    SlotRewriter(const std::filesystem::path& target, int slotLength);
+    // target: the file's folder held open and its name there.
+    SlotRewriter(base::ConfinedEntry target, int slotLength);
     // Adds the next slot: bytes padded with zeros or cut to the slot length.
     void add(std::string bytes);
     bool commit();

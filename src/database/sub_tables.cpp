@@ -42,8 +42,7 @@ template <typename Change>
 bool rewriteRows(Database& database, int b, int t, const std::string& name, int columns, Change change)
 {
     const auto path = subTableRowFile(database, b, t, name);
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    if (!database.exists(path))
         return true;
     const int length = database.SubTables.RecordLength;
     const auto source = database.openSlotFile(path, length);
@@ -59,7 +58,7 @@ bool rewriteRows(Database& database, int b, int t, const std::string& name, int 
         if (change(slots))
             rows.push_back(std::move(slots));
     }
-    SlotRewriter target(path, length);
+    SlotRewriter target(database.entryOf(path), length);
     target.add(countSlot(static_cast<std::int16_t>(rows.size()), length));
     for (auto& row : rows)
         for (auto& slot : row)
@@ -100,8 +99,7 @@ std::string columnFileBytes(const std::vector<SubTableColumn>& columns, int reco
 
 bool createSubTableFiles(Database& database, int b, int t, const std::string& name)
 {
-    std::error_code error;
-    if (!std::filesystem::is_directory(database.attachmentFolder(b, t), error))
+    if (!database.isFolder(database.attachmentFolder(b, t)))
         return false;
     const int length = database.table(b, t).SlotLength;
     const bool rows = database.writeFile(subTableRowFile(database, b, t, name), countSlot(0, length));
@@ -165,9 +163,8 @@ std::int16_t LoadSubTableRows(Database& database, int b, int t, const std::strin
     cache.RowsName.clear();
     cache.RowKeys.clear();
     cache.RowSlots.clear();
-    std::error_code error;
     const auto path = subTableRowFile(database, b, t, name);
-    if (!std::filesystem::exists(path, error) || LoadSubTableDescription(database, 1, b, t, name) == NotFound)
+    if (!database.exists(path) || LoadSubTableDescription(database, 1, b, t, name) == NotFound)
         return 0;
     cache.RowsName = kiv::trimSpaces(name);
     const auto file = database.openSlotFile(path, cache.RecordLength);

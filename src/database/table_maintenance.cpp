@@ -25,8 +25,7 @@ template <typename Change>
 bool rewriteRecords(Database& database, int b, int t, const std::filesystem::path& target, Change change)
 {
     const auto path = database.tableFile(b, t);
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    if (!database.exists(path))
         return true;
     const DatabaseTable& entry = database.table(b, t);
     const auto source = database.openSlotFile(path, entry.SlotLength);
@@ -41,7 +40,7 @@ bool rewriteRecords(Database& database, int b, int t, const std::filesystem::pat
             slots.push_back(source->readRaw(2 + static_cast<std::int64_t>(n) * stride + s));
         records.push_back(std::move(slots));
     }
-    SlotRewriter rewritten(target, entry.SlotLength);
+    SlotRewriter rewritten(database.entryOf(target), entry.SlotLength);
     std::vector<std::vector<std::string>> kept;
     for (auto& record : records)
         if (change(record))
@@ -76,18 +75,15 @@ std::vector<std::filesystem::path> recordAttachmentFiles(Database& database, int
     return files;
 }
 
-void deleteFiles(const std::vector<std::filesystem::path>& files)
+void deleteFiles(const Database& database, const std::vector<std::filesystem::path>& files)
 {
-    for (const auto& file : files) {
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(file, ignored))
-            std::filesystem::remove(file, ignored);
-    }
+    for (const auto& file : files)
+        database.removeFile(file);
 }
 
 void DeleteRecordAttachments(Database& database, int b, int t, const std::string& key)
 {
-    deleteFiles(recordAttachmentFiles(database, b, t, key));
+    deleteFiles(database, recordAttachmentFiles(database, b, t, key));
 }
 
 bool AddFieldToTableFile(Database& database, std::int16_t type, int b, int t, const std::filesystem::path& target)

@@ -16,7 +16,8 @@ class Database;
 // The files the record of key attaches (a sub-table's two files).
 std::vector<std::filesystem::path> recordAttachmentFiles(Database& database, int b, int t, const std::string& key);
 void DeleteRecordAttachments(Database& database, int b, int t, const std::string& key);
-void deleteFiles(const std::vector<std::filesystem::path>& files);
+// Removes each file (a path of the database's), inside its root held open.
+void deleteFiles(const Database& database, const std::vector<std::filesystem::path>& files);
 // The table file with one slot more at the end of every record (0 for a number
 // kind, else the empty text), written whole as target. Called while the
 // catalogue lists only the old fields; a table without a file writes nothing.

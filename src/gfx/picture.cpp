@@ -77,23 +77,29 @@ QImage loadPicture(const std::string& path)
 
 bool savePicture(const QImage& image, const std::filesystem::path& target, int format, int quality)
 {
+    const std::string bytes = encodedPicture(image, format, quality);
+    return !bytes.empty() && base::writeWholeFile(target, bytes);
+}
+
+std::string encodedPicture(const QImage& image, int format, int quality)
+{
     if (image.isNull() || format < Bmp || format > Gif)
-        return false;
+        return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (format == Gif) {
         if (!writeGif(image, buffer))
-            return false;
+            return {};
     } else {
         QImageWriter writer(&buffer, format == Bmp ? "bmp" : format == Jpeg ? "jpeg" : "png");
         if (format == Jpeg)
             writer.setQuality(quality >= 0 && quality <= 100 ? quality : 75);
         // Pictures are opaque: RGB32 keeps a BMP at 24 bits and a JPEG without alpha.
         if (!writer.write(image.hasAlphaChannel() && format != Png ? image.convertToFormat(QImage::Format_RGB32) : image))
-            return false;
+            return {};
     }
-    return base::writeWholeFile(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 bool saveCompressedPicture(const QImage& image, const std::filesystem::path& target)

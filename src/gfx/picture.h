@@ -37,6 +37,8 @@ enum PictureFormat : int { Bmp = 1, Jpeg = 2, Png = 3, Gif = 4 };
 // otherwise. The target is replaced only by a complete file; false when
 // nothing was written.
 bool savePicture(const QImage& image, const std::filesystem::path& target, int format, int quality = 75);
+// The bytes savePicture writes; empty when the picture cannot be encoded.
+std::string encodedPicture(const QImage& image, int format, int quality = 75);
 
 // A compressed picture: image as BMP, compressed; and back.
 bool saveCompressedPicture(const QImage& image, const std::filesystem::path& target);

@@ -21,11 +21,9 @@ std::string frameFileBytes(const FrameList& frames)
     return writer.bytes();
 }
 
-bool writeFrameFile(const std::filesystem::path& file, const FrameList& frames)
+bool fitsFrameFile(const FrameList& frames)
 {
-    if (!std::all_of(frames.begin(), frames.end(), fitsFrameLine))
-        return false;
-    return base::writeWholeFile(file, frameFileBytes(frames));
+    return std::all_of(frames.begin(), frames.end(), fitsFrameLine);
 }
 
 std::optional<FrameFileLines> decodeFrameFileLines(std::string_view bytes)
@@ -60,10 +58,10 @@ std::optional<FrameFileLines> decodeFrameFileLines(std::string_view bytes)
     return result;
 }
 
-std::optional<FrameFileLines> readFrameFileLines(const std::filesystem::path& file)
+std::optional<FrameFileLines> readFrameFileLines(const base::FileDescriptor& file)
 {
     std::string bytes;
-    if (!base::readWholeFile(file, bytes))
+    if (!base::readOpenFile(file, bytes))
         return std::nullopt;
     return decodeFrameFileLines(bytes);
 }
@@ -83,10 +81,10 @@ std::optional<FrameList> decodeFrameFile(std::string_view bytes)
 
 namespace layout {
 
-std::optional<FrameList> readFrameFile(const std::filesystem::path& file)
+std::optional<FrameList> readFrameFile(const base::FileDescriptor& file)
 {
     std::string bytes;
-    if (!base::readWholeFile(file, bytes))
+    if (!base::readOpenFile(file, bytes))
         return std::nullopt;
     return decodeFrameFile(bytes);
 }

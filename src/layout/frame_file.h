@@ -6,7 +6,8 @@
 
 #include "layout/frame.h"
 
-#include <filesystem>
+#include "base/file_descriptor.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,8 @@ namespace layout {
 // The whole file for the frames.
 std::string frameFileBytes(const FrameList& frames);
 
-// Replaces file by a complete new one; false (the old file kept) on failure and
-// when a text holds a "|", which the line form cannot carry.
-bool writeFrameFile(const std::filesystem::path& file, const FrameList& frames);
+// False when a text holds a "|", which the line form cannot carry: such frames are not saved.
+bool fitsFrameFile(const FrameList& frames);
 
 struct FrameFileLines {
     std::string countText; // line 1 up to its first comma
@@ -34,10 +34,11 @@ struct FrameFileLines {
 // read, has no count line, or holds fewer complete frame lines than its
 // count announces; lines past the count are ignored.
 std::optional<FrameFileLines> decodeFrameFileLines(std::string_view bytes);
-std::optional<FrameFileLines> readFrameFileLines(const std::filesystem::path& file);
+// The same for a file already open; nothing also when it cannot be read.
+std::optional<FrameFileLines> readFrameFileLines(const base::FileDescriptor& file);
 
 // The frames of a frame file, each set from its line; nothing as above.
 std::optional<FrameList> decodeFrameFile(std::string_view bytes);
-std::optional<FrameList> readFrameFile(const std::filesystem::path& file);
+std::optional<FrameList> readFrameFile(const base::FileDescriptor& file);
 
 }

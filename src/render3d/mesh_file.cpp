@@ -8,14 +8,13 @@
 #include <bit>
 #include <cstring>
 #include <algorithm>
-#include <system_error>
 
 namespace render3d {
 
 namespace {
 
 // Far above the largest object a scene can hold (32767 vertices and faces and a long name).
-constexpr std::uintmax_t largestMeshFile = 16u << 20;
+constexpr std::size_t largestMeshFile = 16u << 20;
 
 void putInt16(std::string& out, std::int16_t value)
 {
@@ -107,11 +106,6 @@ std::string MeshObjectFileBytes(const Scene& scene, int n)
     return out;
 }
 
-bool SaveMeshObjectFile(const Scene& scene, int n, const std::filesystem::path& path)
-{
-    return base::writeWholeFile(path, MeshObjectFileBytes(scene, n));
-}
-
 int LoadMeshObjectBytes(Scene& scene, std::string_view bytes)
 {
     const int n = NewMeshObject(scene, 0, 0);
@@ -170,14 +164,10 @@ int LoadMeshObjectBytes(Scene& scene, std::string_view bytes)
     return placed;
 }
 
-int LoadMeshObjectFile(Scene& scene, const std::filesystem::path& path)
+int LoadMeshObjectFile(Scene& scene, const base::FileDescriptor& file)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > largestMeshFile)
-        return 0;
     std::string bytes;
-    if (!base::readWholeFile(path, bytes))
+    if (!base::readOpenFile(file, bytes, largestMeshFile))
         return 0;
     return LoadMeshObjectBytes(scene, bytes);
 }

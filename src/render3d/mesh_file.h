@@ -7,21 +7,22 @@
 
 #include "render3d/scene.h"
 
-#include <filesystem>
+#include "base/file_descriptor.h"
+
 #include <string>
 #include <string_view>
 
 namespace render3d {
 
+// The bytes of object n's file.
 std::string MeshObjectFileBytes(const Scene& scene, int n);
-// Replaces the file only by a complete new one; false when it could not be written.
-bool SaveMeshObjectFile(const Scene& scene, int n, const std::filesystem::path& path);
 
 // A new object from the bytes of a file, cleaned and placed last. Reads what the counts
 // name and ignores what follows; a value the bytes end before reads 0, and the entries
 // after it are cleared. 0 when a count is negative or does not fit the tables, or when
 // there is no room; nothing changes then.
 int LoadMeshObjectBytes(Scene& scene, std::string_view bytes);
-int LoadMeshObjectFile(Scene& scene, const std::filesystem::path& path);
+// The same from a file already open; 0 when it cannot be read or is far larger than any object.
+int LoadMeshObjectFile(Scene& scene, const base::FileDescriptor& file);
 
 }

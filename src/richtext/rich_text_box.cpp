@@ -355,9 +355,23 @@ bool RichTextBox::loadFile(const std::filesystem::path& path)
     std::string bytes;
     if (!base::readWholeFile(path, bytes))
         return false;
-    setRtf(bytes);
-    m_fileName = base::fileNameText(path);
+    showLoaded(bytes, path);
     return true;
+}
+
+bool RichTextBox::loadFile(const base::FileDescriptor& file, const std::filesystem::path& name)
+{
+    std::string bytes;
+    if (!base::readOpenFile(file, bytes))
+        return false;
+    showLoaded(bytes, name);
+    return true;
+}
+
+void RichTextBox::showLoaded(const std::string& bytes, const std::filesystem::path& name)
+{
+    setRtf(bytes);
+    m_fileName = base::fileNameText(name);
 }
 
 bool RichTextBox::saveFile(const std::filesystem::path& path) const

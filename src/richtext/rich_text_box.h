@@ -9,6 +9,7 @@
 
 #include "forms/control.h"
 
+#include "base/file_descriptor.h"
 #include "base/text_encoding.h"
 
 #include <filesystem>
@@ -65,6 +66,8 @@ public:
     // Loads an RTF or plain-text file; false when it cannot be read.
     bool loadFile(const std::filesystem::path& path);
     bool loadFile(base::TextView) = delete; // base::fileNamePath() first
+    // The same for a file already open; name is the FileName it gives.
+    bool loadFile(const base::FileDescriptor& file, const std::filesystem::path& name);
     // Writes the content as RTF beside the file, then puts it in its place.
     bool saveFile(const std::filesystem::path& path) const;
     bool saveFile(base::TextView) const = delete;
@@ -83,6 +86,7 @@ private:
     int toDocumentPosition(int textPosition) const;
     int toTextPosition(int documentPosition) const;
     void mergeFormat(const QTextCharFormat& format);
+    void showLoaded(const std::string& bytes, const std::filesystem::path& name);
 
     QTextEdit* m_editor = nullptr;
     int m_borderStyle = 1;

@@ -26,26 +26,26 @@ bool isArray(std::string_view array, const char* name)
 
 }
 
-bool RunWindow::saveRichText(std::string_view array, int element, const std::filesystem::path& file)
+std::optional<std::string> RunWindow::richText(std::string_view array, int element)
 {
-    auto* box = dynamic_cast<richtext::RichTextBox*>(control(array, element));
-    return box && box->saveFile(file);
+    const auto* box = dynamic_cast<richtext::RichTextBox*>(control(array, element));
+    return box ? std::optional<std::string>(box->rtf()) : std::nullopt;
 }
 
-bool RunWindow::loadRichText(std::string_view array, int element, const std::filesystem::path& file)
+bool RunWindow::loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name)
 {
     auto* box = dynamic_cast<richtext::RichTextBox*>(control(array, element));
-    return box && box->loadFile(file);
+    return box && box->loadFile(file, name);
 }
 
-bool RunWindow::savePictureFrame(int frame, const std::filesystem::path& file, int width, int height)
+std::string RunWindow::pictureFrameJpeg(int frame, int width, int height)
 {
     forms::PictureBox* source = pictureFrame(*this, frame);
     if (!source || width <= 0 || height <= 0)
-        return false;
+        return {};
     const QImage& image = source->surface().image();
     if (width == source->width() && height == source->height())
-        return gfx::savePicture(image, file, gfx::Jpeg, 75);
+        return gfx::encodedPicture(image, gfx::Jpeg, 75);
     // Reduced: the frame's visible rectangle stretched onto the stored size.
     QImage reduced(width, height, QImage::Format_RGB32);
     reduced.fill(Qt::white);
@@ -54,7 +54,7 @@ bool RunWindow::savePictureFrame(int frame, const std::filesystem::path& file, i
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRect(0, 0, width, height), image, QRect(0, 0, source->width(), source->height()));
     }
-    return gfx::savePicture(reduced, file, gfx::Jpeg, 75);
+    return gfx::encodedPicture(reduced, gfx::Jpeg, 75);
 }
 
 bool RunWindow::setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name)

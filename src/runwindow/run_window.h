@@ -216,9 +216,9 @@ public:
     std::optional<std::string> timerTag(int timer) override { return m_timers->tag(timer); }
     bool setTimerTag(int timer, std::string_view tag) override { return m_timers->setTag(timer, tag); }
     // Record-field attachments: rich-text boxes saved and loaded, pictures stored and shown.
-    bool saveRichText(std::string_view array, int element, const std::filesystem::path& file) override;
-    bool loadRichText(std::string_view array, int element, const std::filesystem::path& file) override;
-    bool savePictureFrame(int frame, const std::filesystem::path& file, int width, int height) override;
+    std::optional<std::string> richText(std::string_view array, int element) override;
+    bool loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) override;
+    std::string pictureFrameJpeg(int frame, int width, int height) override;
     bool setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) override;
     // The window's media player video1 stopped and closed, then given file when there is one.
     void playMedia(base::FileDescriptor file, const std::filesystem::path& name) override;

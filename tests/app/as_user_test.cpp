@@ -118,7 +118,12 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*:"
                                 "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:WaveEditorProgram.ASoundIsNeverLoadedThroughAFolderLinkSwappedIn:"
                                 "SoundProgram.AudioNeverPlaysASongThroughAFolderLinkSwappedIn:RecordAttachments.AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedIn:"
-                                "ControlFileLinks.*",
+                                "ControlFileLinks.*:RecordAttachments.AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderLinkSwappedIn:"
+                                "RecordAttachments.AnAttachedPictureIsNeverStoredThroughAFolderLinkSwappedIn:"
+                                "NetworkStatements.AWorkingFileIsNeverWrittenOrReadThroughAFolderLinkSwappedIn:"
+                                "Scene3D.ObjectFilesNeverGoThroughAFolderLinkSwappedIn:Albums.TextsAreNeverReadThroughAFolderLinkSwappedIn:"
+                                "PageLayout.AFramesPictureIsNeverDrawnThroughAFolderLinkSwappedIn:PageLayout.FrameFilesNeverGoThroughAFolderLinkSwappedIn:"
+                                "RichText.ProgramDocumentationIsNeverReadThroughAFolderLinkSwappedIn",
             false },
         { QAROS_RUNWINDOW_TESTS, "FileStatementsOnScreen.*", true, true },
     };

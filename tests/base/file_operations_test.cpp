@@ -102,6 +102,20 @@ TEST_F(Guarded, RemoveFolderTree)
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
+// A read-only file of the tree that is a hard link to one outside goes, and the one outside
+// keeps its mode.
+TEST_F(Guarded, RemoveFolderTreeLeavesTheModeOfAFileLinkedOutside)
+{
+    touch(outside / "Pr\u00e9cieux \u00c9t\u00e9.txt");
+    fs::permissions(outside / "Pr\u00e9cieux \u00c9t\u00e9.txt", fs::perms::owner_read);
+    const auto folder = install / "Th\u00e9\u00e2tre";
+    fs::create_directories(folder);
+    fs::create_hard_link(outside / "Pr\u00e9cieux \u00c9t\u00e9.txt", folder / "li\u00e9.txt");
+    EXPECT_TRUE(base::removeFolderTree(folder));
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(fs::status(outside / "Pr\u00e9cieux \u00c9t\u00e9.txt").permissions(), fs::perms::owner_read);
+}
+
 TEST_F(Guarded, EmptyFolderLeavesFilesTheUserCannotWrite)
 {
     if (geteuid() == 0)

@@ -7,7 +7,9 @@
 #include "database/records.h"
 
 #include "base/replacing_file.h"
+#include "support/folder_swapper.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -135,6 +137,78 @@ TEST_F(FieldChange, AFieldAddedAndKilledAtAnyStepLeavesTheOldBaseOrTheNew)
 TEST_F(FieldChange, AFieldRemovedAndKilledAtAnyStepLeavesTheOldBaseOrTheNew)
 {
     killAtEveryStep([this] { removeField(m_db, 0, 0, 0); }, 2, 1);
+}
+
+// The base's folder swapped again and again for a link to a folder outside while fields are
+// added and removed, and while a load completes a change left pending: the files outside are
+// never written, replaced or removed.
+class FieldChangeLinks : public FieldChange {
+protected:
+    FieldChangeLinks()
+    {
+        std::filesystem::create_directories(m_outside);
+        writeBytes(m_outside / "t.tab", "SENTINELLE");
+        writeBytes(m_outside / "t.tab.pending", "EN ATTENTE");
+    }
+
+    void expectOutsideUntouched(const std::string& what) const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_outside))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string> { "t.tab", "t.tab.pending" })) << what;
+        EXPECT_EQ(bytesOf(m_outside / "t.tab"), "SENTINELLE") << what;
+        EXPECT_EQ(bytesOf(m_outside / "t.tab.pending"), "EN ATTENTE") << what;
+    }
+
+    std::filesystem::path m_outside = m_folder / "dehors \u00c9t\u00e9";
+};
+
+TEST_F(FieldChangeLinks, ChangesNeverWriteThroughAFolderLinkSwappedIn)
+{
+    makeBase();
+    int changed = 0;
+    {
+        const qaros::test::FolderSwapper swapper(m_folder / "basekiv" / "b", m_outside);
+        for (int n = 0; n < 300; ++n) {
+            if (m_db.FindDatabaseTable("b", "t") == NotFound) {
+                m_db.LoadDatabaseCatalogue();
+                continue;
+            }
+            const bool adding = n % 2 == 0 || m_db.table(0, 0).FieldCount() < 2;
+            changed += adding ? addField(m_db, 0, 0, { "Ville \xC9t\xE9", TextField, 0, 0 }) : removeField(m_db, 0, 0, 0);
+        }
+    }
+    expectOutsideUntouched("field changes");
+    EXPECT_GT(changed, 0) << "no change was ever made";
+}
+
+TEST_F(FieldChangeLinks, ALoadNeverCompletesAChangeThroughAFolderLinkSwappedIn)
+{
+    int completed = 0;
+    for (int round = 0; round < 200 && !HasFailure(); ++round) {
+        std::filesystem::remove_all(m_folder / "basekiv");
+        std::filesystem::create_directories(m_folder / "basekiv");
+        makeBase();
+        const std::filesystem::path folder = m_folder / "basekiv" / "b";
+        writeBytes(folder / "t.tab.pending", bytesOf(folder / "t.tab"));
+        writeBytes(m_folder / "basekiv" / "b.bkv.pending", bytesOf(m_folder / "basekiv" / "b.bkv"));
+        {
+            const qaros::test::FolderSwapper swapper(folder, m_outside);
+            std::error_code ignored;
+            while (!std::filesystem::is_symlink(folder, ignored)) {
+                // until the swaps have begun
+            }
+            Database db;
+            db.DatabaseRoot = m_db.DatabaseRoot;
+            db.LoadDatabaseCatalogue();
+            db.endOfRun();
+        }
+        expectOutsideUntouched("round " + std::to_string(round));
+        completed += !std::filesystem::exists(m_folder / "basekiv" / "b.bkv.pending");
+    }
+    EXPECT_GT(completed, 0) << "no pending change was ever completed";
 }
 
 }

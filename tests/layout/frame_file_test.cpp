@@ -9,7 +9,14 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+
 namespace {
+
+base::FileDescriptor openForReading(const std::filesystem::path& path)
+{
+    return base::FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+}
 
 layout::FrameList twoFrames()
 {
@@ -24,24 +31,14 @@ layout::FrameList twoFrames()
 TEST(FrameFile, IsTheCountLineAndOneFrameLinePerFrameWithCrLf)
 {
     const auto folder = qaros::test::scratchFolder("layout_frame_file");
-    ASSERT_TRUE(layout::writeFrameFile(folder / "cadres.pao", twoFrames()));
+    writeFileBytes(folder / "cadres.pao", layout::frameFileBytes(twoFrames()));
     const std::string expected = std::string("2\r\n")
         + "1:2|Plan|Titre|0|0|0|16777215|10|20|100|50|1|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|||\xC9t\xE9 \xE0 la mer|\r\n"
         + "2:1|Plan|Image|0|0|0|16777215|-3|0|40|30|1|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|4||images/a.png||\r\n";
     EXPECT_EQ(fileBytes(folder / "cadres.pao"), expected);
-    const auto back = layout::readFrameFile(folder / "cadres.pao");
+    const auto back = layout::readFrameFile(openForReading(folder / "cadres.pao"));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, twoFrames());
-}
-
-TEST(FrameFile, SavingReplacesTheWholeFileAndAFailedWriteKeepsTheOld)
-{
-    const auto folder = qaros::test::scratchFolder("layout_frame_replace");
-    writeFileBytes(folder / "f.pao", std::string(5000, 'x'));
-    ASSERT_TRUE(layout::writeFrameFile(folder / "f.pao", { layout::createdFrame("", "", 1, 1, 0, 0, 1, 1) }));
-    EXPECT_EQ(fileBytes(folder / "f.pao"), layout::frameFileBytes({ layout::createdFrame("", "", 1, 1, 0, 0, 1, 1) }));
-    EXPECT_FALSE(layout::writeFrameFile(folder / "no-folder" / "f.pao", twoFrames()));
-    EXPECT_FALSE(std::filesystem::exists(folder / "no-folder"));
 }
 
 TEST(FrameFile, CountsAndDamageAreChecked)
@@ -65,7 +62,7 @@ TEST(FrameFile, CountsAndDamageAreChecked)
     };
     for (const Case& c : cases) {
         writeFileBytes(folder / "f.pao", c.bytes);
-        const auto frames = layout::readFrameFile(folder / "f.pao");
+        const auto frames = layout::readFrameFile(openForReading(folder / "f.pao"));
         if (c.frames < 0) {
             EXPECT_FALSE(frames) << c.bytes;
         } else {
@@ -73,8 +70,8 @@ TEST(FrameFile, CountsAndDamageAreChecked)
             EXPECT_EQ(frames->size(), static_cast<size_t>(c.frames)) << c.bytes;
         }
     }
-    EXPECT_FALSE(layout::readFrameFile(folder / "absent.pao"));
-    EXPECT_FALSE(layout::readFrameFile(folder));
+    EXPECT_FALSE(layout::readFrameFile(openForReading(folder / "absent.pao")));
+    EXPECT_FALSE(layout::readFrameFile(openForReading(folder)));
 }
 
 TEST(FrameFile, ByteRangeAndRoundingRulesHoldInFiles)
@@ -89,7 +86,7 @@ TEST(FrameFile, ByteRangeAndRoundingRulesHoldInFiles)
     for (size_t i = 0; i < fields.size(); ++i)
         line += (i ? "|" : "") + fields[i];
     writeFileBytes(folder / "f.pao", "1\r\n" + line + "\r\n");
-    const auto frames = layout::readFrameFile(folder / "f.pao");
+    const auto frames = layout::readFrameFile(openForReading(folder / "f.pao"));
     ASSERT_TRUE(frames);
     EXPECT_EQ((*frames)[0].borderSides, 0);
     EXPECT_EQ((*frames)[0].borderWidth, 2);
@@ -102,24 +99,20 @@ TEST(FrameFile, ATextWithLineBreaksReadsBackWhole)
     layout::FrameList frames = twoFrames();
     frames[0].text = "ligne 1\r\nligne 2\r\n\r\nligne 4";
     frames[1].fontName = "a\r\nb";
-    ASSERT_TRUE(layout::writeFrameFile(folder / "f.pao", frames));
-    const auto back = layout::readFrameFile(folder / "f.pao");
+    ASSERT_TRUE(layout::fitsFrameFile(frames));
+    writeFileBytes(folder / "f.pao", layout::frameFileBytes(frames));
+    const auto back = layout::readFrameFile(openForReading(folder / "f.pao"));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, frames);
 }
 
-TEST(FrameFile, ATextHoldingABarIsRefusedAndTheOldFileKept)
+TEST(FrameFile, ATextHoldingABarDoesNotFit)
 {
-    const auto folder = qaros::test::scratchFolder("layout_frame_bar");
-    ASSERT_TRUE(layout::writeFrameFile(folder / "f.pao", twoFrames()));
-    const std::string old = fileBytes(folder / "f.pao");
+    EXPECT_TRUE(layout::fitsFrameFile(twoFrames()));
     for (auto text : { &layout::Frame::text, &layout::Frame::name, &layout::Frame::spareText }) {
         layout::FrameList frames = twoFrames();
         frames[1].*text = "oui|non";
-        EXPECT_FALSE(layout::writeFrameFile(folder / "f.pao", frames));
-        EXPECT_EQ(fileBytes(folder / "f.pao"), old);
-        EXPECT_FALSE(layout::writeFrameFile(folder / "new.pao", frames));
-        EXPECT_FALSE(std::filesystem::exists(folder / "new.pao"));
+        EXPECT_FALSE(layout::fitsFrameFile(frames));
     }
 }
 
@@ -131,7 +124,7 @@ namespace {
 TEST(FrameFile, AFileMadeByIconvReadsAndWritesBackByteForByte)
 {
     const std::filesystem::path fixture = std::filesystem::path(QAROS_SOURCE_DIR) / "tests/layout/fixtures/accents.pao";
-    const auto frames = layout::readFrameFile(fixture);
+    const auto frames = layout::readFrameFile(openForReading(fixture));
     ASSERT_TRUE(frames);
     ASSERT_EQ(frames->size(), 2u);
     EXPECT_EQ((*frames)[0].name, "Plan \xE9t\xE9");

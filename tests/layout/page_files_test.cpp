@@ -9,6 +9,8 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+
 namespace {
 
 layout::FrameList pagesOneToFour()
@@ -26,13 +28,13 @@ TEST(PageFiles, APageFileHoldsThePageAsStoredAndLoadsRekeyed)
     const layout::FrameList frames = pagesOneToFour();
     const layout::FrameList page = layout::pageFrames(frames, 2);
     ASSERT_EQ(page.size(), 2u);
-    ASSERT_TRUE(layout::writeFrameFile(folder / "page.pao", page));
+    std::ofstream(folder / "page.pao", std::ios::binary) << layout::frameFileBytes(page);
     std::ifstream in(folder / "page.pao", std::ios::binary);
     const std::string bytes { std::istreambuf_iterator<char>(in), {} };
     EXPECT_EQ(bytes, "2\r\n" + layout::formatFrameLine(frames[1]) + "\r\n" + layout::formatFrameLine(frames[4]) + "\r\n");
     EXPECT_TRUE(bytes.starts_with("2\r\n2:1|p2|"));
 
-    const auto file = layout::readFrameFileLines(folder / "page.pao");
+    const auto file = layout::readFrameFileLines(base::FileDescriptor(::open((folder / "page.pao").c_str(), O_RDONLY | O_CLOEXEC)));
     ASSERT_TRUE(file);
     // The page text of the file is the page text of the page.
     EXPECT_EQ(layout::pageTextOfFile(*file), layout::pageText(frames, 2));

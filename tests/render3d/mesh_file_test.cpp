@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 using namespace render3d;
 using render3d::test::cornersOf;
 using render3d::test::openScene;
@@ -69,6 +71,11 @@ std::filesystem::path workFile(const char* name)
     return folder / name;
 }
 
+base::FileDescriptor openForReading(const std::filesystem::path& path)
+{
+    return base::FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+}
+
 int triangleNamed(Scene& scene, const std::string& name)
 {
     const int n = NewMeshObject(scene, 3, 1);
@@ -86,10 +93,7 @@ int triangleNamed(Scene& scene, const std::string& name)
 TEST(MeshObjectFile, ATriangleIsSixtyBytes)
 {
     Scene scene = openScene();
-    const auto path = workFile("tri.obj");
-    std::ofstream(path) << std::string(500, 'x'); // an older, longer file is replaced whole
-    ASSERT_TRUE(SaveMeshObjectFile(scene, triangleNamed(scene, "TRI"), path));
-    const std::string bytes = fileBytes(path);
+    const std::string bytes = MeshObjectFileBytes(scene, triangleNamed(scene, "TRI"));
     ASSERT_EQ(bytes.size(), 60u);
     const unsigned char head[] = { 0x54, 0x52, 0x49, 0x00, 0x03, 0x00 };
     EXPECT_EQ(std::memcmp(bytes.data(), head, sizeof head), 0);
@@ -105,7 +109,7 @@ TEST(MeshObjectFile, AWrittenObjectReadsBackFieldByField)
     const int torus = BuildMeshTorus(scene, 20, 5, 8, 6);
     scene.object(torus).name = "Anneau";
     const auto path = workFile("torus.obj");
-    ASSERT_TRUE(SaveMeshObjectFile(scene, torus, path));
+    writeFileBytes(path, MeshObjectFileBytes(scene, torus));
     const ReadBack file = readLayout(fileBytes(path));
     EXPECT_EQ(file.name, "Anneau");
     ASSERT_EQ(file.coordinates.size(), 3u * 48);
@@ -122,7 +126,7 @@ TEST(MeshObjectFile, AWrittenObjectReadsBackFieldByField)
     Scene other = openScene();
     for (int i = 0; i < 3; ++i)
         BuildMeshBox(other, { 1, 1, 1 });
-    const int loaded = LoadMeshObjectFile(other, path);
+    const int loaded = LoadMeshObjectFile(other, openForReading(path));
     ASSERT_EQ(loaded, 4);
     EXPECT_EQ(other.object(loaded).name, "Anneau");
     EXPECT_EQ(other.object(loaded).vertices.count, 48);
@@ -196,7 +200,7 @@ TEST(MeshObjectFile, CountsThatCannotBeMetAreRefusedAndChangeNothing)
         for (int v = 1; v <= 8; ++v)
             EXPECT_TRUE(Vec3Equal(scene.MeshVertices[v], before[v]));
     }
-    EXPECT_EQ(LoadMeshObjectFile(source, workFile("missing.obj")), 0);
+    EXPECT_EQ(LoadMeshObjectFile(source, openForReading(workFile("missing.obj"))), 0);
 
     // Counts that do not fit the tables load nothing.
     Scene small = openScene({ 100, 100, 10 });
@@ -206,10 +210,19 @@ TEST(MeshObjectFile, CountsThatCannotBeMetAreRefusedAndChangeNothing)
     EXPECT_EQ(small.SceneObjectRange.count, 0);
 }
 
-TEST(MeshObjectFile, SavingIntoAMissingFolderFails)
+TEST(MeshObjectFile, AFileFarLargerThanAnyObjectOrAFolderLoadsNothing)
 {
+    Scene source = openScene();
+    const auto path = workFile("huge.obj");
+    std::string bytes = MeshObjectFileBytes(source, triangleNamed(source, "TRI"));
+    bytes.resize(17u << 20, '\0'); // a whole object, then more than 16 MiB
+    writeFileBytes(path, bytes);
     Scene scene = openScene();
-    const auto path = workFile("absent") / "tri.obj";
-    EXPECT_FALSE(SaveMeshObjectFile(scene, triangleNamed(scene, "TRI"), path));
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(LoadMeshObjectFile(scene, openForReading(path)), 0);
+    EXPECT_EQ(LoadMeshObjectFile(scene, openForReading(path.parent_path())), 0);
+    EXPECT_EQ(scene.SceneObjectRange.count, 0);
+    bytes.resize(16u << 20);
+    writeFileBytes(path, bytes);
+    EXPECT_EQ(LoadMeshObjectFile(scene, openForReading(path)), 1) << "16 MiB still loads";
+    std::filesystem::remove(path);
 }

@@ -56,11 +56,17 @@ public:
 
     // The highest element loaded so far of a control array (0 while only element 0 exists).
     virtual int controlUpperBound(std::string_view /*array*/) { return 0; }
-    // A rich-text box's content written to, or replaced from, a rich-text file.
-    virtual bool saveRichText(std::string_view /*array*/, int /*element*/, const std::filesystem::path& /*file*/) { return false; }
-    virtual bool loadRichText(std::string_view /*array*/, int /*element*/, const std::filesystem::path& /*file*/) { return false; }
-    // The picture of picture frame OPicture(frame), stretched to width x height, saved as a JPEG of quality 75.
-    virtual bool savePictureFrame(int /*frame*/, const std::filesystem::path& /*file*/, int /*width*/, int /*height*/) { return false; }
+    // A rich-text box's content as RTF (nothing without the box), and its content replaced from
+    // a rich-text file opened for reading (name is the file's name).
+    virtual std::optional<std::string> richText(std::string_view /*array*/, int /*element*/) { return std::nullopt; }
+    virtual bool loadRichText(std::string_view /*array*/, int /*element*/, const base::FileDescriptor& /*file*/,
+        const std::filesystem::path& /*name*/)
+    {
+        return false;
+    }
+    // The picture of picture frame OPicture(frame), stretched to width x height, as the bytes of a
+    // JPEG of quality 75; empty without the frame or a size.
+    virtual std::string pictureFrameJpeg(int /*frame*/, int /*width*/, int /*height*/) { return {}; }
     // The picture of an element of OPicture, Obimage or Vignette loaded from a file opened for
     // reading (name tells its kind); an empty name clears it.
     virtual bool setControlPicture(std::string_view /*array*/, int /*element*/, const base::FileDescriptor& /*file*/,

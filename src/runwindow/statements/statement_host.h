@@ -45,13 +45,13 @@ public:
     virtual ControlPool& pool() = 0;
     virtual const ControlPool& pool() const = 0;
     // The same controls by array name: the highest element, a text property, a picture shown
-    // from its open file (named for its format), a rich-text file loaded; false or nothing when
-    // the array or element is missing.
+    // from its open file (named for its format), a rich-text file loaded from its open file;
+    // false or nothing when the array or element is missing.
     virtual int controlUpperBound(std::string_view array) = 0;
     virtual std::optional<std::string> controlText(std::string_view array, int element, std::string_view property) = 0;
     virtual bool setControlText(std::string_view array, int element, std::string_view property, std::string_view text) = 0;
     virtual bool setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) = 0;
-    virtual bool loadRichText(std::string_view array, int element, const std::filesystem::path& file) = 0;
+    virtual bool loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) = 0;
 
     // The window as a form: its named controls, its client area, its drawing surface, the parent of
     // what a statement shows over it.

@@ -1,5 +1,6 @@
-// The files that text boxes, rich-text boxes, grids and point lists save and load stay inside the install
-// folder: a folder swapped again and again with a link to a folder outside is never followed.
+// The files that text boxes, rich-text boxes (their plain and rich texts), grids and point lists save and
+// load stay inside the install folder: a folder swapped again and again with a link to a folder outside is
+// never followed.
 
 #include "kiv_run.h"
 #include "window_program.h"
@@ -75,6 +76,8 @@ TEST_F(ControlFileLinks, SavesAndLoadsNeverGoThroughAFolderLinkSwappedIn)
             "TEXTE(Z,1,0,bascule/note \xE9t\xE9.txt,e)", "TEXTE(Z,1,1,bascule/note \xE9t\xE9.txt,l)", [this] { return textOf(*window); } },
         { "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)\nEDITEUR(L,1,0,Dedans)", "Lettre \xC9t\xE9.txt", "Dehors\r\n",
             "EDITEUR(W,1,bascule/lettre \xE9t\xE9.txt)", "EDITEUR(V,1,0,bascule/lettre \xE9t\xE9.txt)", [this] { return richTextOf(*window); } },
+        { "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)\nEDITEUR(L,1,0,Dedans)", "Lettre \xC9t\xE9.rtf", "{\\rtf1\\ansi Dehors}",
+            "RTF(F,1,0,bascule/lettre \xE9t\xE9.rtf)", "RTF(E,1,0,bascule/lettre \xE9t\xE9.rtf)", [this] { return richTextOf(*window); } },
         { "GRILLE(A,1,10,300,300,120,Arial,9,1,1,20,8)\nGRILLE(O,1,1,4)\nGRILLE(O,1,0,3)\nGRILLE(R,1,1,1)\nGRILLE(S,1,Dedans)",
             "Tableau \xC9t\xE9.grd", base::encodeGridFile({ 4, 3, std::vector<std::string>(12, "Dehors") }),
             "GRILLE(W,1,1,bascule/tableau \xE9t\xE9.grd)", "GRILLE(W,1,0,bascule/tableau \xE9t\xE9.grd)", [this] { return cellOf(*window); } },

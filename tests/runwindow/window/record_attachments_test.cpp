@@ -37,7 +37,7 @@ std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& fo
 
 // A base with a text, a rich-text and a picture field (at most 40 x 30) and one record, a text box,
 // a rich-text box and two picture frames; procedure 20 stores the controls into the record's
-// fields, procedure 30 loads them back.
+// fields, procedure 30 loads them back, procedures 60 and 70 store the rich text and the picture alone.
 struct RecordAttachments : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
@@ -77,6 +77,8 @@ struct RecordAttachments : ::testing::Test {
                 "OBJBASE(J,b,t,photo,k,0,5,rj)" }),
             procedureLines({ "!\tJoue", "OBJBASE(L,b,t,son,k,cri.wav,rl)", "OBJBASE(M,b,t,son,k,rm)" }),
             procedureLines({ "!\tEfface", "OBJBASE(N,b,t,son,k,rn)", "OBJBASE(M,b,t,son,k,rm2)" }),
+            procedureLines({ "!\tRiche", "OBJBASE(F,b,t,riche,k,0,1,rf)" }),
+            procedureLines({ "!\tPhoto", "OBJBASE(I,b,t,photo,k,3,ri)" }),
         }));
         window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
         run.engine.RunWindow = window.get();
@@ -157,6 +159,73 @@ TEST_F(RecordAttachments, AnAttachedSoundIsNeverPlayedThroughAFolderLinkSwappedI
     window.reset();
     std::filesystem::remove_all(outside);
     EXPECT_EQ(heldOutside, 0) << "the player was handed a sound outside";
+}
+
+// The rich text's table folder swapped again and again with a link to a folder outside holding a
+// rich text of the same name: that file is never written and nothing is made beside it while the
+// box is stored, and the box never shows it when loaded.
+TEST_F(RecordAttachments, AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderLinkSwappedIn)
+{
+    richBox()->setText("Dedans");
+    run.engine.RunProcedure(20, 0);
+    const auto texts = filesEndingIn(folder, ".rtf");
+    ASSERT_EQ(texts.size(), 1u);
+    const std::filesystem::path outside = folder.string() + "-dehors";
+    const std::filesystem::path outsideText = outside / texts.front().filename();
+    const std::string outsideBytes = "{\\rtf1\\ansi Dehors}";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outsideText, std::ios::binary) << outsideBytes;
+    int stored = 0, outsideShown = 0, insideShown = 0;
+    {
+        const qaros::test::FolderSwapper swapper(texts.front().parent_path(), outside);
+        for (int i = 0; i < 300; ++i) {
+            run.engine.RunProcedure(60, 0);
+            stored += run.global("rf") == "1";
+        }
+        for (int i = 0; i < 300; ++i) {
+            richBox()->setText("");
+            run.engine.RunProcedure(30, 0);
+            outsideShown += richBox()->text() == "Dehors";
+            insideShown += richBox()->text() == "Dedans";
+        }
+    }
+    std::ifstream in(outsideText, std::ios::binary);
+    const std::string outsideLeft(std::istreambuf_iterator<char>(in), {});
+    const auto outsideFiles = std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator());
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(outsideLeft, outsideBytes) << "the rich text outside was written";
+    EXPECT_EQ(outsideFiles, 1) << "a file was made outside";
+    EXPECT_GT(stored, 0) << "the rich text was never stored inside";
+    EXPECT_EQ(outsideShown, 0) << "the rich text outside was loaded";
+    EXPECT_GT(insideShown, 0) << "the rich text inside was never loaded";
+}
+
+// The picture's table folder swapped again and again with a link to a folder outside holding a
+// file of the same name: the frame is stored again and again, never into that file or beside it.
+TEST_F(RecordAttachments, AnAttachedPictureIsNeverStoredThroughAFolderLinkSwappedIn)
+{
+    run.engine.RunProcedure(20, 0);
+    const auto pictures = filesEndingIn(folder, ".jpg");
+    ASSERT_EQ(pictures.size(), 1u);
+    const std::filesystem::path outside = folder.string() + "-dehors";
+    const std::filesystem::path outsidePicture = outside / pictures.front().filename();
+    std::filesystem::create_directories(outside);
+    std::ofstream(outsidePicture, std::ios::binary) << "dehors";
+    int stored = 0;
+    {
+        const qaros::test::FolderSwapper swapper(pictures.front().parent_path(), outside);
+        for (int i = 0; i < 300; ++i) {
+            run.engine.RunProcedure(70, 0);
+            stored += run.global("ri") == "1";
+        }
+    }
+    std::ifstream in(outsidePicture, std::ios::binary);
+    const std::string outsideLeft(std::istreambuf_iterator<char>(in), {});
+    const auto outsideFiles = std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator());
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(outsideLeft, "dehors") << "the file outside was written";
+    EXPECT_EQ(outsideFiles, 1) << "a file was made outside";
+    EXPECT_GT(stored, 0) << "the picture was never stored inside";
 }
 
 TEST_F(RecordAttachments, AMissingOrBrokenFileLoadsNothingAndStoresZero)

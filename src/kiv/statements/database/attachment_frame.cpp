@@ -36,7 +36,7 @@ bool AttachmentFrame::reach(std::int16_t type, bool extraGuard)
         return false;
     m_b = b;
     m_t = t;
-    ensureFolder(m_db.attachmentFolder(b, t));
+    ensureFolder(m_db, m_db.attachmentFolder(b, t));
     const std::int16_t f = m_db.FindDatabaseField(m_base, m_table, m_field);
     if (f == NotFound || m_db.table(b, t).Fields[static_cast<std::size_t>(f)].FieldType != type)
         return false;
@@ -86,8 +86,8 @@ bool AttachmentFrame::removeAttachment(std::int16_t type, const std::string& ext
     const bool named = !m_name.empty();
     const bool done = !named || clearName();
     release();
-    if (named && done && isFile(path(extension)))
-        removeFile(path(extension));
+    if (named && done && isFile(m_db, path(extension)))
+        removeFile(m_db, path(extension));
     return done;
 }
 

@@ -10,7 +10,6 @@
 #include "database/slot_file.h"
 
 #include "base/bare_name.h"
-#include "base/file_operations.h"
 #include "base/install_folder.h"
 #include "base/number_text.h"
 #include "base/replacing_file.h"
@@ -18,6 +17,9 @@
 #include "kiv/engine/restricted.h"
 
 #include <ctime>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace kiv::database_statements {
 
@@ -76,9 +78,20 @@ void chooseRoot(StatementOperands& in, Database& db)
         in.storeNumber(0);
         return;
     }
-    std::error_code error;
-    std::filesystem::create_directories(root, error);
-    db.DatabaseRoot = root;
+    // Each missing folder made, then the root opened, beneath the install folder held open.
+    const base::ConfinedFolder& install = scriptRoot(engine);
+    const std::filesystem::path below = root.lexically_relative(install.root());
+    std::filesystem::path made = install.root();
+    for (const auto& part : below)
+        install.makeFolderOnDisk(made /= part);
+    base::FileDescriptor held = openFoundFile(engine, root, base::OpenFor::Facts);
+    struct stat status {};
+    if (!held || ::fstat(held.get(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        db.DatabaseRoot.clear();
+        in.storeNumber(0);
+        return;
+    }
+    db.holdRoot(root, std::move(held));
     db.LoadDatabaseCatalogue();
     in.storeNumber(db.DatabaseCount());
 }
@@ -101,18 +114,14 @@ void changeBase(StatementOperands& in, Database& db)
     const auto schema = db.schemaFile(name->bytes());
     bool done = false;
     if (*mode == 0) {
-        if (!isFolder(folder)) {
-            std::error_code error;
-            done = std::filesystem::create_directory(folder, error) && writeNewSchema(db, name->bytes());
-        }
-    } else if (isFolder(folder)) {
-        removeTree(folder);
-        removeFile(schema);
-        done = !pathExists(folder) && !pathExists(schema);
-        if (*mode == 2) {
-            std::error_code error;
-            done = done && writeNewSchema(db, name->bytes()) && std::filesystem::create_directory(folder, error);
-        }
+        if (!isFolder(db, folder))
+            done = db.makeFolder(folder) && writeNewSchema(db, name->bytes());
+    } else if (isFolder(db, folder)) {
+        removeTree(db, folder);
+        removeFile(db, schema);
+        done = !pathExists(db, folder) && !pathExists(db, schema);
+        if (*mode == 2)
+            done = done && writeNewSchema(db, name->bytes()) && db.makeFolder(folder);
     }
     db.LoadDatabaseCatalogue();
     in.storeNumber(done ? 1 : 0);
@@ -129,18 +138,18 @@ void renameBase(StatementOperands& in, Database& db)
         return;
     }
     const std::int16_t b = db.FindDatabaseBase(from);
-    if (b == NotFound || !isFolder(db.baseFolder(from)) || pathExists(db.baseFolder(to)) || pathExists(db.schemaFile(to))) {
+    if (b == NotFound || !isFolder(db, db.baseFolder(from)) || pathExists(db, db.baseFolder(to)) || pathExists(db, db.schemaFile(to))) {
         in.storeNumber(0);
         return;
     }
     db.CloseDatabaseFiles();
     db.DatabaseCatalogue[static_cast<std::size_t>(b)].Name = to;
     bool done = db.WriteDatabaseSchema(b);
-    done = done && base::renameWithShell(db.baseFolder(from), db.baseFolder(to)) == 0;
+    done = done && db.renameEntry(db.baseFolder(from), db.baseFolder(to));
     if (done)
-        removeFile(db.schemaFile(from));
+        removeFile(db, db.schemaFile(from));
     else
-        removeFile(db.schemaFile(to)); // the base keeps its old name whole
+        removeFile(db, db.schemaFile(to)); // the base keeps its old name whole
     db.LoadDatabaseCatalogue();
     in.storeNumber(done ? 1 : 0);
 }
@@ -172,8 +181,8 @@ void changeTable(StatementOperands& in, Database& db)
     const std::int16_t t = db.FindDatabaseTable(baseName.bytes(), tableName.bytes());
     const auto tab = db.tableFile(baseName.bytes(), tableName.bytes());
     const auto folder = db.attachmentFolder(baseName.bytes(), tableName.bytes());
-    removeFile(tab);
-    removeTree(folder);
+    removeFile(db, tab);
+    removeTree(db, folder);
     auto& tables = db.DatabaseCatalogue[static_cast<std::size_t>(b)].Tables;
     if (mode == 0 && t == NotFound) {
         database::DatabaseTable table;
@@ -189,10 +198,10 @@ void changeTable(StatementOperands& in, Database& db)
     }
     bool done = true;
     if (mode == 0 || mode == 2) {
-        ensureFolder(folder);
-        done = isFolder(folder) && writeEmptyTableFile(db, tab, static_cast<int>(slot));
+        ensureFolder(db, folder);
+        done = isFolder(db, folder) && writeEmptyTableFile(db, tab, static_cast<int>(slot));
     } else {
-        done = !pathExists(tab) && !pathExists(folder);
+        done = !pathExists(db, tab) && !pathExists(db, folder);
     }
     done = db.WriteDatabaseSchema(b) && done;
     in.storeNumber(done ? 1 : 0);
@@ -218,12 +227,12 @@ void renameTable(StatementOperands& in, Database& db)
     db.table(b, t).Name = to;
     const auto oldFolder = db.attachmentFolder(baseName, from);
     const auto newFolder = db.attachmentFolder(baseName, to);
-    if (isFolder(oldFolder) && !pathExists(newFolder))
-        base::renameWithShell(oldFolder, newFolder);
+    if (isFolder(db, oldFolder) && !pathExists(db, newFolder))
+        db.renameEntry(oldFolder, newFolder);
     const auto oldFile = db.tableFile(baseName, from);
     const auto newFile = db.tableFile(baseName, to);
-    if (pathExists(oldFile) && !pathExists(newFile))
-        base::renameWithShell(oldFile, newFile);
+    if (pathExists(db, oldFile) && !pathExists(db, newFile))
+        db.renameEntry(oldFile, newFile);
     in.storeNumber(db.WriteDatabaseSchema(b) ? 1 : 0);
 }
 

@@ -4,7 +4,6 @@
 
 #include "base/bare_name.h"
 #include "base/file_operations.h"
-#include "base/replacing_file.h"
 #include "base/text_encoding.h"
 
 namespace kiv::database_statements {
@@ -14,28 +13,24 @@ bool pathName(const std::string& name)
     return !name.empty() && base::isBareName(name) && name.find_first_of(",\"") == std::string::npos;
 }
 
-bool pathExists(const std::filesystem::path& path)
+bool pathExists(const database::Database& db, const std::filesystem::path& path)
 {
-    std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    return db.exists(path);
 }
 
-bool isFolder(const std::filesystem::path& path)
+bool isFolder(const database::Database& db, const std::filesystem::path& path)
 {
-    std::error_code ignored;
-    return std::filesystem::is_directory(path, ignored);
+    return db.isFolder(path);
 }
 
-bool isFile(const std::filesystem::path& path)
+bool isFile(const database::Database& db, const std::filesystem::path& path)
 {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored) && !base::fileNameText(path.filename()).starts_with('.');
+    return db.isFile(path) && !base::fileNameText(path.filename()).starts_with('.');
 }
 
-void removeFile(const std::filesystem::path& path)
+void removeFile(const database::Database& db, const std::filesystem::path& path)
 {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    db.removeFile(path);
 }
 
 bool copyFile(const database::Database& db, const std::filesystem::path& from, const std::filesystem::path& to)
@@ -44,20 +39,17 @@ bool copyFile(const database::Database& db, const std::filesystem::path& from, c
     return db.readFile(from, bytes) && db.writeFile(to, bytes);
 }
 
-void removeTree(const std::filesystem::path& folder)
+void removeTree(const database::Database& db, const std::filesystem::path& folder)
 {
-    if (!isFolder(folder))
-        return;
-    base::emptyFolder(folder);
-    if (isFolder(folder))
-        base::removeFolderTree(folder);
+    const base::ConfinedEntry entry = db.entryOf(folder);
+    base::emptyFolder(entry.folder, entry.name);
+    base::removeFolderTree(entry.folder, entry.name);
 }
 
-void ensureFolder(const std::filesystem::path& folder)
+void ensureFolder(const database::Database& db, const std::filesystem::path& folder)
 {
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(folder, ignored))
-        std::filesystem::create_directory(folder, ignored);
+    if (!db.isFolder(folder))
+        db.makeFolder(folder);
 }
 
 }

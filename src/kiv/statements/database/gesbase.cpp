@@ -38,7 +38,7 @@ std::filesystem::path archiveFile(const Database& db, const std::string& name) {
 void listArchives(Database& db)
 {
     db.BaseArchiveNames.clear();
-    if (db.DatabaseRoot.empty() || !isFolder(archiveFolder(db)))
+    if (db.DatabaseRoot.empty() || !isFolder(db, archiveFolder(db)))
         return;
     std::error_code error;
     for (std::filesystem::directory_iterator it(archiveFolder(db), error), end; !error && it != end; it.increment(error)) {
@@ -73,15 +73,15 @@ std::filesystem::path besideFolder(const std::filesystem::path& folder)
 // A: the base's folder, with a copy of its schema, packed into its archive.
 bool archiveBase(Database& db, const std::string& name)
 {
-    if (!db.usable() || !pathName(name) || !pathExists(db.schemaFile(name)) || !isFolder(db.baseFolder(name)))
+    if (!db.usable() || !pathName(name) || !pathExists(db, db.schemaFile(name)) || !isFolder(db, db.baseFolder(name)))
         return false;
     db.CloseDatabaseFiles();
-    ensureFolder(archiveFolder(db));
+    ensureFolder(db, archiveFolder(db));
     const auto copy = db.baseFolder(name) / SchemaCopy;
     bool done = copyFile(db, db.schemaFile(name), copy);
     // The archive is replaced only by a complete new one.
     done = done && base::zim::writeArchive(db.baseFolder(name), archiveFile(db, name)).written > 0;
-    removeFile(copy);
+    removeFile(db, copy);
     listArchives(db);
     return done;
 }
@@ -90,7 +90,7 @@ bool archiveBase(Database& db, const std::string& name)
 // until the archive is unpacked whole.
 bool restoreBase(Database& db, const std::string& name)
 {
-    if (db.DatabaseRoot.empty() || !pathName(name) || listed(db, name) < 0 || !isFolder(archiveFolder(db)) || !pathExists(archiveFile(db, name)))
+    if (db.DatabaseRoot.empty() || !pathName(name) || listed(db, name) < 0 || !isFolder(db, archiveFolder(db)) || !pathExists(db, archiveFile(db, name)))
         return false;
     const auto archive = archiveFile(db, name);
     if (!base::zim::readIndex(archive))
@@ -102,19 +102,19 @@ bool restoreBase(Database& db, const std::string& name)
     std::filesystem::create_directory(fresh, error);
     const auto result = base::zim::extractArchive(archive, fresh);
     if (!result.readable || result.unpacked == 0 || result.unpacked < result.entries) {
-        removeTree(fresh);
+        removeTree(db, fresh);
         std::filesystem::remove_all(fresh, error);
         return false;
     }
-    removeTree(folder);
+    removeTree(db, folder);
     std::filesystem::remove(folder, error);
-    removeFile(db.schemaFile(name));
+    removeFile(db, db.schemaFile(name));
     std::filesystem::rename(fresh, folder, error);
     if (error)
         return false;
-    if (pathExists(folder / SchemaCopy)) {
+    if (pathExists(db, folder / SchemaCopy)) {
         copyFile(db, folder / SchemaCopy, db.schemaFile(name));
-        removeFile(folder / SchemaCopy);
+        removeFile(db, folder / SchemaCopy);
     }
     db.LoadDatabaseCatalogue();
     return true;
@@ -130,11 +130,11 @@ bool copyBaseStructure(Database& db, const std::string& from, const std::string&
 {
     if (!db.usable() || !pathName(from) || !pathName(to) || from == to)
         return false;
-    if (db.FindDatabaseBase(from) == NotFound || db.FindDatabaseBase(to) != NotFound || pathExists(db.baseFolder(to)))
+    if (db.FindDatabaseBase(from) == NotFound || db.FindDatabaseBase(to) != NotFound || pathExists(db, db.baseFolder(to)))
         return false;
     db.CloseDatabaseFiles();
     copyFile(db, db.schemaFile(from), db.schemaFile(to));
-    ensureFolder(db.baseFolder(to));
+    ensureFolder(db, db.baseFolder(to));
     db.LoadDatabaseCatalogue();
     const std::int16_t b = db.FindDatabaseBase(to);
     if (b == NotFound)
@@ -143,7 +143,7 @@ bool copyBaseStructure(Database& db, const std::string& from, const std::string&
     for (const auto& table : db.DatabaseCatalogue[static_cast<std::size_t>(b)].Tables) {
         if (!pathName(table.Name))
             continue;
-        ensureFolder(db.attachmentFolder(to, table.Name));
+        ensureFolder(db, db.attachmentFolder(to, table.Name));
         done = writeEmptyTable(db, db.tableFile(to, table.Name), table.SlotLength) && done;
     }
     return done && db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount() > 0;
@@ -170,7 +170,7 @@ bool copyTableStructure(Database& db, const std::string& baseName, const std::st
     db.CloseDatabaseFiles();
     auto& tables = db.DatabaseCatalogue[static_cast<std::size_t>(b)].Tables;
     tables.push_back(structureOf(tables[static_cast<std::size_t>(t)], to));
-    ensureFolder(db.attachmentFolder(baseName, to));
+    ensureFolder(db, db.attachmentFolder(baseName, to));
     const bool written = writeEmptyTable(db, db.tableFile(baseName, to), tables.back().SlotLength);
     return db.WriteDatabaseSchema(b) && written;
 }
@@ -188,8 +188,8 @@ bool copyTable(Database& db, const std::string& from, const std::string& tableNa
     db.CloseDatabaseFiles();
     const std::string name = db.table(s, t).Name;
     db.DatabaseCatalogue[static_cast<std::size_t>(d)].Tables.push_back(structureOf(db.table(s, t), name));
-    bool done = !pathExists(db.tableFile(from, name)) || copyFile(db, db.tableFile(from, name), db.tableFile(to, name));
-    if (isFolder(db.attachmentFolder(from, name)))
+    bool done = !pathExists(db, db.tableFile(from, name)) || copyFile(db, db.tableFile(from, name), db.tableFile(to, name));
+    if (isFolder(db, db.attachmentFolder(from, name)))
         done = base::shellFileOperation(db.attachmentFolder(from, name), db.baseFolder(to), base::ShellOperation::Copy) && done;
     return db.WriteDatabaseSchema(d) && done;
 }
@@ -252,7 +252,7 @@ void execGESBASE(Engine& engine, Database& db)
     case 'G': {
         if (!readNames(in, { &first }) || refusedInRestrictedMode(engine))
             return;
-        bool done = !db.DatabaseRoot.empty() && pathName(first) && listed(db, first) >= 0 && pathExists(archiveFile(db, first));
+        bool done = !db.DatabaseRoot.empty() && pathName(first) && listed(db, first) >= 0 && pathExists(db, archiveFile(db, first));
         if (done) {
             std::error_code error;
             done = std::filesystem::remove(archiveFile(db, first), error);
@@ -265,7 +265,7 @@ void execGESBASE(Engine& engine, Database& db)
             return;
         const int i = listed(db, first);
         bool done = !db.DatabaseRoot.empty() && pathName(first) && pathName(second) && first != second && i >= 0
-            && pathExists(archiveFile(db, first)) && !pathExists(archiveFile(db, second))
+            && pathExists(db, archiveFile(db, first)) && !pathExists(db, archiveFile(db, second))
             && base::renameWithShell(archiveFile(db, first), archiveFile(db, second)) == 0;
         if (done)
             db.BaseArchiveNames[static_cast<std::size_t>(i)] = second;
@@ -275,7 +275,7 @@ void execGESBASE(Engine& engine, Database& db)
     case 'I': {
         if (!readNames(in, { &first }) || !readTrimmed(in, second) || refusedInRestrictedMode(engine))
             return;
-        bool done = !db.DatabaseRoot.empty() && pathName(first) && !second.empty() && listed(db, first) >= 0 && pathExists(archiveFile(db, first));
+        bool done = !db.DatabaseRoot.empty() && pathName(first) && !second.empty() && listed(db, first) >= 0 && pathExists(db, archiveFile(db, first));
         if (done) {
             if (base::lowerCase(second.size() >= 4 ? second.substr(second.size() - 4) : second) != ".zim")
                 second += ".zim";
@@ -290,11 +290,11 @@ void execGESBASE(Engine& engine, Database& db)
             return;
         bool done = !db.DatabaseRoot.empty() && !first.empty() && pathName(second) && listed(db, second) < 0;
         if (done) {
-            ensureFolder(archiveFolder(db));
+            ensureFolder(db, archiveFolder(db));
             if (base::lowerCase(first.size() >= 4 ? first.substr(first.size() - 4) : first) != ".zim")
                 first += ".zim";
             std::string bytes;
-            done = !pathExists(archiveFile(db, second)) && readScriptFile(engine, first, bytes);
+            done = !pathExists(db, archiveFile(db, second)) && readScriptFile(engine, first, bytes);
             if (done) {
                 db.CloseDatabaseFiles();
                 done = db.writeFile(archiveFile(db, second), bytes);

@@ -124,7 +124,7 @@ void execOBJBASE(Engine& engine, Database& db)
                 if (window)
                     window->setControlText(array, n, "Text", firstLine(db, frame.path(extension)));
             } else {
-                done = window && window->loadRichText(array, n, frame.path(extension));
+                done = window && window->loadRichText(array, n, db.openFile(frame.path(extension)), frame.path(extension));
             }
         }
         break;
@@ -135,7 +135,9 @@ void execOBJBASE(Engine& engine, Database& db)
         const char* array = richTextBoxes(in.arg(0));
         if (window && frame.reach(type) && frame.ensureName()) {
             frame.release();
-            done = window->saveRichText(array, element(window, array, in.arg(1)), frame.path(extension));
+            // Written beside the file in its folder opened beneath the bases' root, and renamed over it.
+            const auto text = window->richText(array, element(window, array, in.arg(1)));
+            done = text && db.writeFile(frame.path(extension), *text);
         }
         break;
     }
@@ -149,7 +151,9 @@ void execOBJBASE(Engine& engine, Database& db)
             const double w = base::leadingNumber(window->controlText("OPicture", frameNumber, "Width").value_or("0"), TextNumber);
             const double h = base::leadingNumber(window->controlText("OPicture", frameNumber, "Height").value_or("0"), TextNumber);
             const auto [width, height] = reducedPictureSize(w, h, frame.field().Limit1, frame.field().Limit2);
-            done = window->savePictureFrame(frameNumber, frame.path(extension), static_cast<int>(width), static_cast<int>(height));
+            // Written beside the file in its folder opened beneath the bases' root, and renamed over it.
+            const std::string jpeg = window->pictureFrameJpeg(frameNumber, static_cast<int>(width), static_cast<int>(height));
+            done = !jpeg.empty() && db.writeFile(frame.path(extension), jpeg);
         }
         break;
     }
@@ -176,7 +180,7 @@ void execOBJBASE(Engine& engine, Database& db)
     case 'K':
         if (frame.reach(type) && !frame.name().empty() && frame.clearName()) {
             frame.release();
-            removeFile(frame.path(extension));
+            removeFile(db, frame.path(extension));
             done = true;
         }
         break;

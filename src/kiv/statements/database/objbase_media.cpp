@@ -78,7 +78,7 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
             if (frame.name().empty()) {
                 if (window)
                     window->playMedia({}, {});
-            } else if (window && isFile(frame.path(extension))) {
+            } else if (window && isFile(db, frame.path(extension))) {
                 if (base::FileDescriptor file = db.openFile(frame.path(extension)))
                     window->playMedia(std::move(file), frame.path(extension));
             }

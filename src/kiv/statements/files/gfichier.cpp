@@ -16,7 +16,6 @@
 #include "base/install_folder.h"
 #include "base/text.h"
 
-#include <system_error>
 
 namespace kiv {
 
@@ -165,7 +164,7 @@ void FileManagement::run(char option)
         const auto to = reachable(*target);
         const bool copied = !source->empty() && !target->empty() && !from.empty() && !to.empty();
         if (copied)
-            base::shellFileOperation(from, to, base::ShellOperation::Copy);
+            base::copyIntoHeld(scriptRoot(m_engine).entryOnDisk(from), scriptRoot(m_engine).entryOnDisk(to));
         m_in.storeNumber(copied ? 1 : 0);
         break;
     }
@@ -185,13 +184,7 @@ void FileManagement::run(char option)
             return;
         m_state.search.end();
         const auto path = folder->empty() ? fs::path() : found(files::withoutClosingSeparator(*folder), Filter::Folder);
-        std::error_code error;
-        if (path.empty() || !fs::is_directory(path, error)) {
-            m_in.storeNumber(0);
-            return;
-        }
-        removeWholeFolder(m_engine, path);
-        m_in.storeNumber(fs::exists(path, error) ? 0 : 1);
+        m_in.storeNumber(!path.empty() && removeWholeFolder(m_engine, path) ? 1 : 0);
         break;
     }
     case 'H': case 'I': case 'J': {

@@ -73,15 +73,25 @@ std::array<std::string, 3> threeParts(const std::string& text, char separator)
     return { text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1) };
 }
 
-std::uintmax_t treeSize(const fs::path& folder)
+// The folder at a path that scriptPath() or a lookup found, held open to be walked; none when it is no folder.
+base::FileDescriptor openFoundFolder(const Engine& engine, const fs::path& path)
+{
+    base::FileDescriptor folder = path.empty() ? base::FileDescriptor() : openFoundFile(engine, path);
+    struct stat facts {};
+    if (!folder || ::fstat(folder.get(), &facts) != 0 || !S_ISDIR(facts.st_mode))
+        return {};
+    return folder;
+}
+
+// The bytes of the regular files of the tree, hidden ones too; a folder that cannot be read counts nothing.
+std::uintmax_t treeSize(const base::FileDescriptor& folder)
 {
     std::uintmax_t total = 0;
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && it != end; it.increment(error)) {
-        std::error_code ignored;
-        if (it->is_regular_file(ignored) && !it->is_symlink(ignored))
-            total += it->file_size(ignored);
+    for (const base::HeldEntry& entry : base::entriesOf(folder)) {
+        if (S_ISREG(entry.facts.st_mode))
+            total += static_cast<std::uintmax_t>(entry.facts.st_size);
+        else if (S_ISDIR(entry.facts.st_mode))
+            total += treeSize(base::openSubfolder(folder, entry.name));
     }
     return total;
 }
@@ -254,9 +264,8 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto folder = in.trimmedText();
         if (!folder)
             return;
-        const auto path = scriptPath(engine, files::withoutClosingSeparator(*folder));
-        std::error_code error;
-        const std::uintmax_t size = !folder->empty() && !path.empty() && fs::is_directory(path, error) ? treeSize(path) : 0;
+        const auto path = folder->empty() ? fs::path() : scriptPath(engine, files::withoutClosingSeparator(*folder));
+        const std::uintmax_t size = treeSize(openFoundFolder(engine, path));
         static constexpr std::uintmax_t divisors[] = { 1, 1024, 1048576 };
         in.storeNumber(static_cast<double>(size / divisors[*unit]));
         break;
@@ -294,8 +303,8 @@ void execRfichier(Engine& engine, FilesState& state)
         state.collectedFiles.clear();
         const auto root = scriptPath(engine, *folder);
         std::vector<fs::path> found;
-        if (!root.empty())
-            base::collectFiles(root, state.fileWalkMask, found);
+        if (const auto opened = openFoundFolder(engine, root))
+            base::collectFiles(opened, root, state.fileWalkMask, found);
         // The folder as given, then the path below it as the names on disk are written.
         const std::string prefix = files::withClosingSeparator(*folder);
         for (const auto& file : found)
@@ -343,10 +352,9 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         state.search.end();
         const auto path = files::lookup(engine, files::withoutClosingSeparator(*folder), Filter::Folder);
-        std::error_code error;
-        if (!path.empty() && fs::is_directory(path, error)) {
+        if (const auto opened = openFoundFolder(engine, path)) {
             std::vector<fs::path> folders;
-            base::collectSubfolders(path, folders);
+            base::collectSubfolders(opened, path, folders);
             // A relative folder gives relative paths, from the folder relative paths start at.
             const bool relative = !folder->starts_with('/') && !folder->starts_with('\\');
             for (const auto& f : folders)

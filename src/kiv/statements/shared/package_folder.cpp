@@ -8,7 +8,11 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace kiv {
 
@@ -31,12 +35,14 @@ std::optional<std::filesystem::path> packageFolder(const Engine& engine)
     return folder;
 }
 
-void removeWholeFolder(const Engine& engine, const std::filesystem::path& folder)
+bool removeWholeFolder(const Engine& engine, const std::filesystem::path& folder)
 {
     namespace fs = std::filesystem;
+    const base::ConfinedEntry entry = scriptRoot(engine).entryOnDisk(folder);
+    struct stat status {};
+    if (!entry.folder || ::fstatat(entry.folder.get(), entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(status.st_mode))
+        return false;
     std::error_code error;
-    if (!fs::is_directory(fs::symlink_status(folder, error)))
-        return;
     const auto current = fs::current_path(error);
     const auto target = fs::weakly_canonical(fs::absolute(folder, error), error);
     if (!error) {
@@ -44,9 +50,9 @@ void removeWholeFolder(const Engine& engine, const std::filesystem::path& folder
         if (f == target.end())
             fs::current_path(engine.InstallFolder, error);
     }
-    base::emptyFolder(folder);
-    if (fs::is_directory(folder, error))
-        base::removeFolderTree(folder);
+    base::emptyFolder(entry.folder, entry.name);
+    base::removeFolderTree(entry.folder, entry.name);
+    return ::fstatat(entry.folder.get(), entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
 }
 
 } // namespace kiv

@@ -17,8 +17,9 @@ std::optional<std::string> packageFolderText(const Engine& engine);
 std::optional<std::filesystem::path> packageFolder(const Engine& engine);
 
 // Deletes a folder and all it holds (guarded as the shared file operations
-// are). When the process's current folder lies in it, the install folder
-// becomes the current folder first.
-void removeWholeFolder(const Engine& engine, const std::filesystem::path& folder);
+// are), opened beneath the install folder held open and walked by the folders
+// held open. When the process's current folder lies in it, the install folder
+// becomes the current folder first. True when the folder is gone.
+bool removeWholeFolder(const Engine& engine, const std::filesystem::path& folder);
 
 } // namespace kiv

@@ -3,9 +3,8 @@
 
 #include "runwindow/statements/layout/layout_statements.h"
 
-#include "kiv/engine/script_path.h"
+#include "runwindow/statements/layout/layout_files.h"
 
-#include "layout/frame_file.h"
 #include "layout/layout_state.h"
 #include "runwindow/statements/layout/layout_operands.h"
 #include "runwindow/statements/statement_io.h"
@@ -51,17 +50,13 @@ struct BanquePao {
         layout::FrameList& b = bank(clamped((*v)[0], 1, 9));
         const std::filesystem::path path = io.filePath(kiv::trimSpaces(*text));
         if (clamped((*v)[1], 0, 1) == 1) {
-            if (!kiv::scriptFileExists(path)) {
-                io.storeNumber(0);
-                return;
-            }
-            QCoreApplication::processEvents();
-            // A damaged file is refused whole and the bank kept.
-            std::optional<layout::FrameList> frames = layout::readFrameFile(path);
+            // A missing or damaged file is refused whole and the bank kept.
+            std::optional<layout::FrameList> frames = loadFrameFile(io, path);
             if (!frames) {
                 io.storeNumber(0);
                 return;
             }
+            QCoreApplication::processEvents();
             b = std::move(*frames);
             io.storeNumber(1);
             return;
@@ -72,7 +67,7 @@ struct BanquePao {
             io.storeNumber(0);
             return;
         }
-        io.storeNumber(layout::writeFrameFile(path, b) ? 1 : 0);
+        io.storeNumber(saveFrameFile(io, path, b) ? 1 : 0);
     }
 
     void run()

@@ -9,6 +9,7 @@
 #include "gfx/font_measurer.h"
 #include "layout/frame_list.h"
 #include "layout/layout_state.h"
+#include "runwindow/statements/family_state.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
@@ -63,6 +64,19 @@ std::string capitalizeFirst(const std::string& text)
     return out;
 }
 
+// The install folder the frames' pictures are opened beneath, held open for the run.
+struct PictureFolder {
+    base::ConfinedFolder folder;
+};
+
+const base::ConfinedFolder& pictureFolder(StatementHost& window)
+{
+    base::ConfinedFolder& held = window.familyStates().get<PictureFolder>().folder;
+    if (!held.isOpen() || held.root() != window.installFolder())
+        held = base::ConfinedFolder(window.installFolder());
+    return held;
+}
+
 class FrameDrawing {
 public:
     FrameDrawing(StatementHost& window, forms::PictureSurface& surface)
@@ -104,11 +118,12 @@ private:
     {
         if (f.picturePath.empty())
             return;
-        // Drawn after the statement, from a user's edit too: the path rule with relative paths from the install folder.
-        const std::filesystem::path path = base::confinedPath(m_window.installFolder(), {}, f.picturePath);
-        if (!kiv::scriptFileExists(path))
+        // Drawn after the statement, from a user's edit too: the path rule with relative paths from
+        // the install folder, the picture opened beneath it.
+        const base::FileDescriptor file = pictureFolder(m_window).open({}, f.picturePath, base::OpenFor::Reading, base::IfMissing::Fail);
+        if (!kiv::scriptFileExists(file, f.picturePath))
             return;
-        const QImage image = gfx::loadPicture(path);
+        const QImage image = gfx::loadPicture(file, base::fileNamePath(f.picturePath));
         if (image.isNull())
             return;
         const int pw = image.width(), ph = image.height();

@@ -4,9 +4,8 @@
 
 #include "runwindow/statements/layout/layout_statements.h"
 
-#include "kiv/engine/script_path.h"
+#include "runwindow/statements/layout/layout_files.h"
 
-#include "layout/frame_file.h"
 #include "layout/layout_state.h"
 #include "layout/page_files.h"
 #include "layout/pages.h"
@@ -71,16 +70,13 @@ struct PagePao {
         if (io.refusedInRestrictedMode())
             return;
         QCoreApplication::processEvents();
-        io.storeNumber(layout::writeFrameFile(pathOf(*path), onPage) ? 1 : 0);
+        io.storeNumber(saveFrameFile(io, pathOf(*path), onPage) ? 1 : 0);
     }
 
     // A page file's lines; nothing when there is no file or it is damaged.
     std::optional<layout::FrameFileLines> pageFile(const base::Text& text) const
     {
-        const std::filesystem::path path = pathOf(text);
-        if (!kiv::scriptFileExists(path))
-            return std::nullopt;
-        return layout::readFrameFileLines(path);
+        return loadFrameFileLines(io, pathOf(text));
     }
 
     void loadPageAfterLast()

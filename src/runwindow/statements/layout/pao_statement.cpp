@@ -3,11 +3,12 @@
 
 #include "runwindow/statements/layout/layout_statements.h"
 
+#include "runwindow/statements/layout/layout_files.h"
+
 #include "base/number_text.h"
 #include "kiv/engine/script_path.h"
 
 #include "base/text.h"
-#include "layout/frame_file.h"
 #include "layout/frame_line.h"
 #include "layout/frame_list.h"
 #include "layout/layout_state.h"
@@ -117,12 +118,8 @@ struct Pao {
             return;
         const std::filesystem::path path = io.filePath(kiv::trimSpaces(*text));
         if (clamped(*direction, 0, 1) == 1) {
-            if (!kiv::scriptFileExists(path)) {
-                io.storeNumber(0);
-                return;
-            }
-            // A damaged file is refused whole and the list kept.
-            std::optional<layout::FrameList> frames = layout::readFrameFile(path);
+            // A missing or damaged file is refused whole and the list kept.
+            std::optional<layout::FrameList> frames = loadFrameFile(io, path);
             if (!frames) {
                 io.storeNumber(0);
                 return;
@@ -140,7 +137,7 @@ struct Pao {
             io.storeNumber(0);
             return;
         }
-        io.storeNumber(layout::writeFrameFile(path, state.frames) ? 1 : 0);
+        io.storeNumber(saveFrameFile(io, path, state.frames) ? 1 : 0);
     }
 
     void frameLine()

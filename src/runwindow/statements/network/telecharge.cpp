@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <system_error>
 
 namespace runwindow {
 
@@ -33,20 +32,26 @@ bool download(kiv::Engine& engine, const std::string& address, std::string& byte
     return engine.Downloads && engine.Downloads->downloadBytes(address, bytes);
 }
 
-bool downloadToFile(kiv::Engine& engine, const std::string& address, const fs::path& file)
-{
-    engine.InternetSessionOpen = 1;
-    return engine.Downloads && engine.Downloads->downloadToFile(address, file);
-}
-
-// A working file of the run's "temp" folder; empty without an install folder.
+// The run's "temp" folder made beneath the install folder held open, and the path there of a
+// working file; empty without an install folder.
 fs::path workFile(const kiv::Engine& engine, const std::string& name)
 {
     if (engine.InstallFolder.empty())
         return {};
-    std::error_code error;
-    fs::create_directories(engine.InstallFolder / "temp", error);
-    return engine.InstallFolder / "temp" / name;
+    const fs::path folder = engine.InstallFolder / "temp";
+    kiv::scriptRoot(engine).makeFolderOnDisk(folder);
+    return folder / name;
+}
+
+// A download stored as a working file beneath the install folder held open and that file opened
+// for reading there, so that a folder link swapped in meanwhile is never followed; no descriptor
+// when the download or either step fails.
+base::FileDescriptor downloadToWorkFile(kiv::Engine& engine, const std::string& address, const fs::path& file)
+{
+    std::string bytes;
+    if (file.empty() || !download(engine, address, bytes) || !kiv::writeFoundFile(engine, file, bytes))
+        return {};
+    return kiv::openFoundFile(engine, file);
 }
 
 // "image." and the address's last three characters in lower case, kept to
@@ -81,22 +86,16 @@ void putText(kiv::Engine& engine, StatementHost* window, int kind, std::int64_t 
     window->setControlText(arrayName(kind), at, "Text", before + bytes);
 }
 
-void removeFile(const fs::path& file)
-{
-    std::error_code error;
-    fs::remove(file, error);
-}
-
 // Downloads a picture to its working file, shows it in the target, removes the file.
 void putPicture(kiv::Engine& engine, StatementHost* window, std::string_view array, int element, const std::string& address)
 {
     const fs::path file = workFile(engine, pictureFileName(address));
-    if (file.empty() || !downloadToFile(engine, address, file))
+    const base::FileDescriptor picture = downloadToWorkFile(engine, address, file);
+    if (!picture)
         return;
-    std::error_code error;
-    if (window && fs::exists(file, error))
-        window->setControlPicture(array, element, kiv::openFoundFile(engine, file), file);
-    removeFile(file);
+    if (window)
+        window->setControlPicture(array, element, picture, file);
+    kiv::scriptRoot(engine).removeFileOnDisk(file);
 }
 
 } // namespace
@@ -158,14 +157,14 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         if (!address)
             return;
         const fs::path file = workFile(engine, "texte.rtf");
-        if (file.empty() || !downloadToFile(engine, address->bytes(), file))
+        const base::FileDescriptor text = downloadToWorkFile(engine, address->bytes(), file);
+        if (!text)
             return;
-        std::error_code error;
-        if (window && fs::exists(file, error)) {
+        if (window) {
             const int kind = *layer == 1 ? kind::FTextBox : kind::TextBox;
-            window->loadRichText(arrayName(kind), loadedElement(*window, kind, *element), file);
+            window->loadRichText(arrayName(kind), loadedElement(*window, kind, *element), text, file);
         }
-        removeFile(file);
+        kiv::scriptRoot(engine).removeFileOnDisk(file);
         break;
     }
     case 'G': {

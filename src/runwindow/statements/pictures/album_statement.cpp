@@ -97,10 +97,10 @@ struct Album {
     }
 
     // The file's text without its closing line break.
-    std::string fileText(const std::string& path) const
+    std::string fileText(const std::filesystem::path& file) const
     {
         std::string bytes;
-        if (!base::readWholeFile(io.filePath(path), bytes))
+        if (!base::readOpenFile(io.openFoundFile(file), bytes))
             return {};
         if (bytes.ends_with("\r\n"))
             bytes.resize(bytes.size() - 2);
@@ -131,10 +131,12 @@ struct Album {
         }
         if (!isAlbumText(path) || !album.text)
             return;
+        // Read through the file opened beneath the install folder held open.
+        const std::filesystem::path file = io.filePath(path);
         if (base::lowerCase(path).ends_with(".rtf"))
-            album.text->loadFile(io.filePath(path));
+            album.text->loadFile(io.openFoundFile(file), file);
         else
-            album.text->setText(fileText(path));
+            album.text->setText(fileText(file));
         if (album.view) {
             album.view->setVisible(false);
             album.view->setTag({});

@@ -4,9 +4,9 @@
 #include "forms/form.h"
 #include "runwindow/statements/sheet_protocol.h"
 
-#include "base/install_folder.h"
 #include "base/number_text.h"
 #include "base/text.h"
+#include "kiv/engine/script_path.h"
 #include "richtext/rich_text_box.h"
 
 #include <QTextEdit>
@@ -37,21 +37,25 @@ richtext::RichTextBox* docBox(StatementHost& window, const char* name)
     return box;
 }
 
-// "Doc.rtf" in the program's package folder; nothing when the folder or the file is missing.
-std::optional<std::filesystem::path> docFile(const StatementIo& io)
+// "Doc.rtf" of the program's package folder, opened beneath the install folder held open.
+struct DocFile {
+    base::FileDescriptor file;
+    std::filesystem::path name;
+};
+
+// Nothing when the folder or the file is missing.
+std::optional<DocFile> docFile(const StatementIo& io)
 {
     const std::string program = kiv::trimSpaces(io.runningProgramPath());
     if (program.size() < 4)
         return std::nullopt;
-    // A restore of the resources writes the names in lower case: any case is found.
-    const auto folder = io.filePath(program.substr(0, program.size() - 4) + "-rla");
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error))
+    // A restore of the resources writes the names in lower case: the path rule finds any case.
+    DocFile doc;
+    doc.name = io.filePath(program.substr(0, program.size() - 4) + "-rla/Doc.rtf");
+    doc.file = doc.name.empty() ? base::FileDescriptor() : io.openFoundFile(doc.name);
+    if (!kiv::scriptFileExists(doc.file, "Doc.rtf"))
         return std::nullopt;
-    const std::filesystem::path file = base::entryPath(folder, "Doc.rtf");
-    if (!std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
-    return file;
+    return doc;
 }
 
 // 1-based position of needle in the lower-cased text from position `from` on; 0 when none.
@@ -93,7 +97,7 @@ struct AutodocStatement {
             return;
         }
         richtext::RichTextBox* work = docBox(window, "Textdoc1");
-        work->loadFile(*file);
+        work->loadFile(file->file, file->name);
         const std::string text = base::lowerCase(work->text());
         for (std::size_t p = 1, j; (j = findFrom(text, "[doc]", p)) != 0; p = j + 1) {
             const std::size_t c = findFrom(text, ":", j);
@@ -110,7 +114,7 @@ struct AutodocStatement {
             return;
         resetViewer();
         richtext::RichTextBox* work = docBox(window, "Textdoc1");
-        work->loadFile(*file);
+        work->loadFile(file->file, file->name);
         const std::string text = base::lowerCase(work->text());
         const std::size_t d = findFrom(text, "[doc]" + base::lowerCase(name), 1);
         if (d == 0) {

@@ -28,6 +28,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace runwindow {
 
 namespace {
@@ -44,6 +46,14 @@ bool fileExists(const std::filesystem::path& path)
 {
     std::error_code error;
     return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+// The regular file at a path that io.filePath() gave, opened beneath the install folder held open.
+base::FileDescriptor openRegularFile(const StatementIo& io, const std::filesystem::path& path)
+{
+    base::FileDescriptor file = path.empty() ? base::FileDescriptor() : io.openFoundFile(path);
+    struct stat status {};
+    return file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) ? std::move(file) : base::FileDescriptor();
 }
 
 struct RtfStatement {
@@ -174,11 +184,12 @@ struct RtfStatement {
         if (!a || !a->first)
             return;
         const std::filesystem::path path = io.filePath(kiv::trimSpaces(a->second));
-        if (!fileExists(path))
+        const base::FileDescriptor file = openRegularFile(io, path);
+        if (!file)
             return;
         focus(a->first);
         a->first->select(static_cast<int>(a->first->text().size()), 0);
-        a->first->loadFile(path);
+        a->first->loadFile(file, path);
     }
 
     void save()
@@ -190,7 +201,7 @@ struct RtfStatement {
             return;
         const std::filesystem::path path = io.filePath(kiv::trimSpaces(a->second));
         if (!path.empty())
-            a->first->saveFile(path);
+            io.writeFoundFile(path, a->first->rtf());
     }
 
     void fontName()

@@ -267,8 +267,10 @@ void execObjet3D(StatementIo& io, StatementHost&)
             io.storeNumber(0);
             return;
         }
-        const bool saved = render3d::SaveMeshObjectFile(scene, n, io.filePath(path));
-        io.storeNumber(saved && kiv::scriptFileExists(io.filePath(path)) ? 1 : 0);
+        // Written beside the file in its folder opened beneath the install folder, and renamed over it.
+        const std::filesystem::path target = io.filePath(path);
+        const bool saved = !target.empty() && io.writeFoundFile(target, render3d::MeshObjectFileBytes(scene, n));
+        io.storeNumber(saved && kiv::scriptFileExists(io.openFoundFile(target), path) ? 1 : 0);
         return;
     }
     case 'Z': {
@@ -277,8 +279,12 @@ void execObjet3D(StatementIo& io, StatementHost&)
             return;
         const std::string path = base::trimBlanks(file->bytes());
         int loaded = 0;
-        if (!path.empty() && state.open() && kiv::scriptFileExists(io.filePath(path)))
-            loaded = render3d::LoadMeshObjectFile(scene, io.filePath(path));
+        const std::filesystem::path found = path.empty() ? std::filesystem::path() : io.filePath(path);
+        if (!found.empty() && state.open()) {
+            const base::FileDescriptor file = io.openFoundFile(found);
+            if (kiv::scriptFileExists(file, path))
+                loaded = render3d::LoadMeshObjectFile(scene, file);
+        }
         io.storeNumber(loaded);
         return;
     }

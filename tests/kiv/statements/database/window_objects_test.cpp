@@ -4,6 +4,7 @@
 #include "run_report.h"
 
 #include "base/keyword_table.h"
+#include "base/replacing_file.h"
 #include "base/text_encoding.h"
 #include "kiv/compiler/program.h"
 #include "kiv/engine/engine.h"
@@ -33,23 +34,21 @@ public:
     }
     void showMessagePanel(std::string_view) override {}
     int controlUpperBound(std::string_view array) override { return array == "Text" || array == "FText" || array == "FTextBox" ? 2 : 0; }
-    bool saveRichText(std::string_view array, int element, const std::filesystem::path& file) override
+    std::optional<std::string> richText(std::string_view array, int element) override
     {
-        std::ofstream(file) << "{\\rtf1 " << array << element << "}";
-        return true;
+        return "{\\rtf1 " + std::string(array) + std::to_string(element) + "}";
     }
-    bool loadRichText(std::string_view array, int element, const std::filesystem::path& file) override
+    bool loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path&) override
     {
-        std::ifstream in(file);
-        std::string content((std::istreambuf_iterator<char>(in)), {});
+        std::string content;
+        base::readOpenFile(file, content);
         texts[key(array, element, "Rtf")] = content;
         return true;
     }
-    bool savePictureFrame(int frame, const std::filesystem::path& file, int width, int height) override
+    std::string pictureFrameJpeg(int frame, int width, int height) override
     {
         saved = { frame, width, height };
-        std::ofstream(file) << "jpeg";
-        return true;
+        return "jpeg";
     }
     bool setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) override
     {

@@ -11,6 +11,9 @@
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
+#include "layout/frame_file.h"
+#include "layout/frame_list.h"
+#include "support/folder_swapper.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -430,6 +433,86 @@ TEST_F(PageLayout, InPlaceEditsKeepTheFramesLengthLimitAndCanBeDroppedOrRefused)
     window->runProcedure(40, 0);
     EXPECT_EQ(g("g"), "1");
     EXPECT_EQ(run.engine.ScriptError, 5);
+}
+
+// A page drawn again and again while the folder of its frame's picture is swapped with a link to
+// a folder outside holding a blue picture of the same name: only the red one inside is ever drawn.
+TEST_F(PageLayout, AFramesPictureIsNeverDrawnThroughAFolderLinkSwappedIn)
+{
+    const std::filesystem::path outside = folder.string() + "-dehors";
+    const QString name = QString::fromUtf8("image \u00e9t\u00e9.png");
+    std::filesystem::create_directories(folder / "bascule");
+    std::filesystem::create_directories(outside);
+    for (const auto& [place, colour] : { std::pair { folder / "bascule", Qt::red }, std::pair { outside, Qt::blue } }) {
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(QString::fromStdString(place.string()) + "/" + name));
+    }
+    ASSERT_TRUE(start({ "PAO(C,p,image,1,1,50,50,40,40,x)", "PAO(M,1,1,bascule/image \xE9t\xE9.png,m)" },
+        { procedureLines({ "!\tDessine", "PAO(V,0,1,2,v)" }) }));
+    ASSERT_EQ(g("m"), "1");
+    int blue = 0, red = 0;
+    {
+        const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
+        for (int i = 0; i < 300; ++i) {
+            window->runProcedure(20, 0);
+            blue += pixel(60, 60) == 0x0000FF;
+            red += pixel(60, 60) == 0xFF0000;
+        }
+    }
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(blue, 0) << "the picture outside was drawn";
+    EXPECT_GT(red, 0) << "the picture inside was never drawn";
+}
+
+// Frame, bank and page files saved and loaded again and again while their folder is swapped with a
+// link to a folder outside holding files of three frames under the same names: those are never
+// written, nothing is made beside them and their frames are never loaded. A save replaces an older
+// file whole; frames whose text holds a "|" are not saved and leave the old file.
+TEST_F(PageLayout, FrameFilesNeverGoThroughAFolderLinkSwappedIn)
+{
+    const std::filesystem::path outside = folder.string() + "-dehors";
+    std::filesystem::create_directories(folder / "bascule");
+    std::filesystem::create_directories(outside);
+    const std::string threeFrames = layout::frameFileBytes({ layout::createdFrame("dehors", "a", 1, 1, 0, 0, 5, 5),
+        layout::createdFrame("dehors", "b", 1, 2, 0, 0, 5, 5), layout::createdFrame("dehors", "c", 1, 3, 0, 0, 5, 5) });
+    const char* const names[] = { "Cadres \u00c9t\u00e9.pao", "Banque \u00c9t\u00e9.pao", "Page \u00c9t\u00e9.pao" };
+    for (const char* name : names)
+        writeFileBytes(outside / name, threeFrames);
+    writeFileBytes(folder / "Ancien.pao", std::string(5000, 'x'));
+    ASSERT_TRUE(start({ "PAO(C,plan,titre,1,1,10,20,100,50,p)", "BANQUEPAO(A,1,3,b)", "PAO(X,0,ancien.pao,xa)" },
+        { procedureLines({ "!\tBascule", "PAO(X,0,bascule/cadres \xE9t\xE9.pao,xs)", "BANQUEPAO(D,3,0,bascule/banque \xE9t\xE9.pao,bs)",
+              "PAGEPAO(R,1,bascule/page \xE9t\xE9.pao,ps)", "PAO(X,1,bascule/cadres \xE9t\xE9.pao,xl)", "PAO(B,n)",
+              "BANQUEPAO(D,5,1,bascule/banque \xE9t\xE9.pao,bl)", "BANQUEPAO(A,0,5,r)", "PAO(B,m)", "BANQUEPAO(B,5)" }),
+            procedureLines({ "!\tBarre", "PAO(P,1,1,oui|non,pp)", "PAO(X,0,ancien.pao,xb)" }) }));
+    EXPECT_EQ(g("xa"), "1");
+    const std::string saved = fileBytes(folder / "Ancien.pao");
+    EXPECT_TRUE(saved.starts_with("1\r\n1:1|plan|titre|")) << saved.substr(0, 40);
+    EXPECT_LT(saved.size(), 5000u) << "the older file was not replaced whole";
+
+    int outsideLoaded = 0, insideLoaded = 0;
+    {
+        const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
+        for (int i = 0; i < 300; ++i) {
+            window->runProcedure(20, 0);
+            outsideLoaded += g("n") == "3" || g("m") == "3";
+            insideLoaded += g("xl") == "1" || g("bl") == "1";
+        }
+    }
+    std::vector<std::string> outsideLeft;
+    for (const char* name : names)
+        outsideLeft.push_back(fileBytes(outside / name));
+    const auto outsideFiles = std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator());
+    std::filesystem::remove_all(outside);
+    for (const std::string& left : outsideLeft)
+        EXPECT_EQ(left, threeFrames) << "a file outside was written";
+    EXPECT_EQ(outsideFiles, 3) << "a file was made outside";
+    EXPECT_EQ(outsideLoaded, 0) << "frames outside were loaded";
+    EXPECT_GT(insideLoaded, 0) << "the files inside were never loaded";
+
+    window->runProcedure(30, 0);
+    EXPECT_EQ(g("xb"), "0");
+    EXPECT_EQ(fileBytes(folder / "Ancien.pao"), saved);
 }
 
 }

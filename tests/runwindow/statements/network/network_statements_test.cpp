@@ -230,4 +230,57 @@ TEST_F(NetworkStatements, ADownloadIsNeverStoredThroughAFolderLinkSwappedIn)
     EXPECT_TRUE(inside) << "the folder inside was never reached";
 }
 
+// Rich texts and pictures downloaded again and again while the "temp" folder of their working files
+// is swapped with a link to a folder outside holding files of the same names: those are never
+// written, removed or shown, and nothing is made beside them.
+TEST_F(NetworkStatements, AWorkingFileIsNeverWrittenOrReadThroughAFolderLinkSwappedIn)
+{
+    LoopbackHttpServer server(served);
+    ASSERT_GT(server.port(), 0);
+    std::ofstream(served / "Dedans.rtf", std::ios::binary) << "{\\rtf1\\ansi Dedans}";
+    const fs::path outside = folder.string() + "-dehors";
+    fs::create_directories(outside);
+    fs::create_directories(folder / "temp");
+    const std::string outsideText = "{\\rtf1\\ansi Dehors}";
+    std::ofstream(outside / "texte.rtf", std::ios::binary) << outsideText;
+    QImage blue(8, 6, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(blue.save(QString::fromStdString((outside / "image.png").string())));
+    const std::string outsidePicture = [&] {
+        std::ifstream in(outside / "image.png", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    ASSERT_TRUE(run.load({ "!\tKIV\r\nPAGE(A,640,480)\r\nEDITEUR(A,1,100,20,300,200,Arial,10,1,16777215,20,5)\r\n"
+                           "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)\r\nTERMINE(B)\r\n",
+        "!\tTelecharge\r\nTELECHARGE(F,0,1," + server.url() + "Dedans.rtf)\r\nTELECHARGE(G,0," + server.url() + "rouge.png)\r\nTERMINE(B)\r\n" }));
+    window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
+    run.engine.RunWindow = window.get();
+    ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
+    forms::PictureBox* frame = pictureFrame(*window, 0);
+    ASSERT_NE(frame, nullptr);
+    int outsideShown = 0, insideShown = 0;
+    {
+        const qaros::test::FolderSwapper swapper(folder / "temp", outside);
+        for (int i = 0; i < 200; ++i) {
+            window->setControlText("TextBox", 1, "Text", "");
+            frame->setPicture(QImage());
+            run.engine.RunProcedure(20, 0);
+            const QImage shown = frame->picture();
+            outsideShown += text(kind::TextBox, 1).find("Dehors") != std::string::npos || (!shown.isNull() && shown.pixel(2, 2) == qRgb(0, 0, 255));
+            insideShown += text(kind::TextBox, 1).find("Dedans") != std::string::npos && !shown.isNull() && shown.pixel(2, 2) == qRgb(255, 0, 0);
+        }
+    }
+    std::ifstream textIn(outside / "texte.rtf", std::ios::binary);
+    std::ifstream pictureIn(outside / "image.png", std::ios::binary);
+    const std::string textLeft(std::istreambuf_iterator<char>(textIn), {});
+    const std::string pictureLeft(std::istreambuf_iterator<char>(pictureIn), {});
+    const auto outsideFiles = std::distance(fs::directory_iterator(outside), fs::directory_iterator());
+    fs::remove_all(outside);
+    EXPECT_EQ(textLeft, outsideText) << "the rich text outside was written or removed";
+    EXPECT_EQ(pictureLeft, outsidePicture) << "the picture outside was written or removed";
+    EXPECT_EQ(outsideFiles, 2) << "a file was made outside";
+    EXPECT_EQ(outsideShown, 0) << "a working file outside was shown";
+    EXPECT_GT(insideShown, 0) << "the downloads were never shown";
+}
+
 }

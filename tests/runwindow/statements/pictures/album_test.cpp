@@ -6,6 +6,7 @@
 #include "forms/control.h"
 #include "forms/shapes.h"
 #include "richtext/rich_text_box.h"
+#include "support/folder_swapper.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,6 +208,38 @@ TEST_F(Albums, CellsWithoutPictureShowTheirJpegTheDefaultOrTheTile)
     ASSERT_TRUE(go());
     // The 128-pixel tile is fitted into a 52-pixel slot.
     EXPECT_EQ(all({ "w0", "h0", "w1", "h1", "w2", "h2", "w3", "h3" }), "30 20 52 52 12 14 52 52");
+}
+
+// The album's texts opened again and again while their folder is swapped with a link to a folder
+// outside holding files of the same names: what they hold outside is never shown.
+TEST_F(Albums, TextsAreNeverReadThroughAFolderLinkSwappedIn)
+{
+    run.engine.InstallFolder = root;
+    const std::string outside = root + "-dehors";
+    for (const std::string& folder : { root + "/Lettres", outside }) {
+        const std::string shown = folder == outside ? "Dehors" : "Dedans";
+        file(folder + "/Lettre \u00c9t\u00e9.rtf", "{\\rtf1\\ansi " + shown + "}");
+        file(folder + "/Note \u00c9t\u00e9.txt", shown + "\r\n");
+    }
+    lines = { "ALBUM(A,0,0,300,300,0,20,1)", "ALBUM(J,1," + root + ",,r)", "ALBUM(L,1,l)", "k=1" };
+    // Each call opens the other text.
+    ASSERT_TRUE(go({ "k=3-k", "ALBUM(R,1,k)" }));
+    ASSERT_EQ(g("l"), "2");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->firstActivationDone(); }));
+    richtext::RichTextBox& box = *controls(false).text;
+    int outsideShown = 0, insideShown = 0;
+    {
+        const qaros::test::FolderSwapper swapper(root + "/Lettres", outside);
+        for (int i = 0; i < 300; ++i) {
+            box.setText("");
+            window->runProcedure(30, 0);
+            outsideShown += box.text().find("Dehors") != std::string::npos;
+            insideShown += box.text() == "Dedans";
+        }
+    }
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(outsideShown, 0) << "a file outside was shown";
+    EXPECT_GT(insideShown, 0) << "the files inside were never shown";
 }
 
 }

@@ -8,6 +8,7 @@
 #include "forms/form.h"
 #include "richtext/rich_text_box.h"
 #include "richtext/rtf_reader.h"
+#include "support/folder_swapper.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -382,6 +383,33 @@ TEST_F(RichText, TextPictureIsCroppedAndPasted)
     EXPECT_LT(picture.height(), 150);
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
     EXPECT_TRUE(richtext::readRtf(box(kind::TextBox, 2)->rtf()).paragraphs[0].runs.empty()) << "blanks draw nothing";
+}
+
+// The program's documentation read again and again while its package folder is swapped with a
+// link to a folder outside holding a documentation of three sections: only the one inside, of
+// one section, is ever read.
+TEST_F(RichText, ProgramDocumentationIsNeverReadThroughAFolderLinkSwappedIn)
+{
+    run.engine.InstallFolder = folder;
+    const std::filesystem::path outside = folder.string() + "-dehors";
+    std::filesystem::create_directories(folder / "Jeu \u00c9t\u00e9-rla");
+    std::filesystem::create_directories(outside);
+    std::ofstream(folder / "Jeu \u00c9t\u00e9-rla/Doc.rtf", std::ios::binary) << "{\\rtf1 [DOC]Dedans :\\par un\\par}";
+    std::ofstream(outside / "Doc.rtf", std::ios::binary) << "{\\rtf1 [DOC]A :\\par a\\par [DOC]B :\\par b\\par [DOC]C :\\par c\\par}";
+    run.engine.RunningProgramPath = base::fileNameText(folder / "Jeu \u00c9t\u00e9.bin");
+    start({ "x=0" }, "!\tListe\r\nAUTODOC(G,n)\r\nTERMINE(B)\r\n");
+    int outsideRead = 0, insideRead = 0;
+    {
+        const qaros::test::FolderSwapper swapper(folder / "Jeu \u00c9t\u00e9-rla", outside);
+        for (int i = 0; i < 300; ++i) {
+            run.engine.RunProcedure(20, 0);
+            outsideRead += run.global("n") == "3";
+            insideRead += run.global("n") == "1";
+        }
+    }
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(outsideRead, 0) << "the documentation outside was read";
+    EXPECT_GT(insideRead, 0) << "the documentation inside was never read";
 }
 
 }

@@ -9,6 +9,7 @@
 #include "runwindow/statements/scene3d/scene3d_state.h"
 
 #include "forms/picture_box.h"
+#include "support/folder_swapper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -295,6 +296,72 @@ TEST_F(Scene3DCapture, EachRenderModePaintsTheScene)
         EXPECT_GT(drawn, 40);
         window.reset();
     }
+}
+
+// A triangle's object file, named name.
+std::string triangleFile(const std::string& name)
+{
+    std::string bytes = name + '\0';
+    const auto put16 = [&bytes](std::int16_t v) { bytes += static_cast<char>(v & 0xFF), bytes += static_cast<char>((v >> 8) & 0xFF); };
+    const auto putSingle = [&bytes](float v) {
+        const auto bits = std::bit_cast<std::uint32_t>(v);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>((bits >> shift) & 0xFF);
+    };
+    put16(3);
+    for (const float v : { 0.f, 0.f, 0.f, 10.f, 0.f, 0.f, 0.f, 10.f, 0.f })
+        putSingle(v);
+    put16(1);
+    for (const std::int16_t v : { 0, 1, 2, 255, 0, 0 })
+        put16(v);
+    putSingle(0.5f);
+    return bytes;
+}
+
+// An object saved and loaded again and again in a folder swapped with a link to a folder outside
+// holding an object file of the same name: the file outside is never written, nothing is made
+// beside it and its object is never loaded. A save replaces an older file whole, and one into a
+// missing folder answers 0 and makes nothing.
+TEST_F(Scene3D, ObjectFilesNeverGoThroughAFolderLinkSwappedIn)
+{
+    run.engine.InstallFolder = folder;
+    const std::filesystem::path inside = std::filesystem::path(folder) / "bascule";
+    const std::filesystem::path outside = folder + "-dehors";
+    const std::filesystem::path name = "Objet \u00c9t\u00e9.obj";
+    std::filesystem::create_directories(inside);
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / name, std::ios::binary) << triangleFile("DEHORS");
+    std::ofstream(std::filesystem::path(folder) / "Ancien.obj", std::ios::binary) << std::string(500, 'x');
+    const std::string text = "bascule/objet \xE9t\xE9.obj";
+    ASSERT_TRUE(run.load({ block({ "SCENE3D(A,0)", "OBJET3D(A,boite,1,1,1,0,x)", "OBJET3D(N,x,Dedans)",
+                               "OBJET3D(Y,1,absent/objet.obj,y0)", "OBJET3D(Y,1,ancien.obj,ya)" }),
+        "!\tBascule\r\nOBJET3D(O,2)\r\nOBJET3D(Y,1," + text + ",y)\r\nOBJET3D(Z," + text + ",z)\r\nTERMINE(B)\r\n" }));
+    window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
+    run.engine.RunWindow = window.get();
+    ASSERT_TRUE(window->start());
+    EXPECT_EQ(number("y0"), 0);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "absent"));
+    EXPECT_EQ(number("ya"), 1);
+    EXPECT_EQ(std::filesystem::file_size(std::filesystem::path(folder) / "Ancien.obj"), 7u + 2 + 12 * 8 + 2 + 16 * 12);
+
+    int outsideLoaded = 0, insideLoaded = 0;
+    {
+        const qaros::test::FolderSwapper swapper(inside, outside);
+        for (int i = 0; i < 300; ++i) {
+            run.engine.RunProcedure(20, 0);
+            insideLoaded += number("z") > 0;
+            for (int n = 1; n <= state().scene.lastObject(); ++n)
+                outsideLoaded += state().scene.object(n).name == "DEHORS";
+        }
+    }
+    std::ifstream in(outside / name, std::ios::binary);
+    const std::string outsideBytes(std::istreambuf_iterator<char>(in), {});
+    const auto outsideFiles = std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator());
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(outsideBytes, triangleFile("DEHORS")) << "the file outside was written";
+    EXPECT_EQ(outsideFiles, 1) << "a file was made outside";
+    EXPECT_EQ(outsideLoaded, 0) << "the object outside was loaded";
+    EXPECT_GT(insideLoaded, 0) << "the file inside was never loaded";
 }
 
 }
