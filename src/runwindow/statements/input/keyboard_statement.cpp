@@ -45,7 +45,7 @@ struct Keyboard {
         return 0;
     }
 
-    static int firstCode(const std::string& text, bool upper)
+    static int firstCode(const base::Text& text, bool upper)
     {
         const unsigned char c = static_cast<unsigned char>(text[0]);
         return upper ? static_cast<unsigned char>(base::upperCase(std::string(1, char(c)))[0]) : c;
@@ -70,7 +70,7 @@ struct Keyboard {
                 io.storeNumber(0);
                 return;
             }
-            code = firstCode(text->bytes(), true);
+            code = firstCode(*text, true);
         } else if (const auto n = number(0, 256)) {
             code = *n;
         } else {
@@ -86,7 +86,7 @@ struct Keyboard {
             const auto text = io.text();
             if (!text || text->empty())
                 return;
-            code = firstCode(text->bytes(), true);
+            code = firstCode(*text, true);
         } else if (const auto n = number(0, 256)) {
             code = *n;
         } else {
@@ -105,7 +105,7 @@ struct Keyboard {
             const auto value = io.number();
             if (!value || text->empty())
                 return;
-            keyValues()[std::size_t(firstCode(text->bytes(), false))] = *value;
+            keyValues()[std::size_t(firstCode(*text, false))] = *value;
             return;
         }
         const auto v = io.numbers(2, false);
@@ -120,7 +120,7 @@ struct Keyboard {
         if (fromText) {
             const auto text = io.text();
             if (text)
-                io.storeNumber(text->empty() ? 0 : keyValues()[std::size_t(firstCode(text->bytes(), false))]);
+                io.storeNumber(text->empty() ? 0 : keyValues()[std::size_t(firstCode(*text, false))]);
             return;
         }
         if (const auto n = number(0, 256))
@@ -172,7 +172,7 @@ void execKeyboard(StatementIo& io, StatementHost& window)
         break;
     case 'M':
         if (const auto text = io.text())
-            io.storeNumber(text->empty() ? 0 : Keyboard::firstCode(text->bytes(), false));
+            io.storeNumber(text->empty() ? 0 : Keyboard::firstCode(*text, false));
         break;
     case 'N':
         k.keys.mode = 0;

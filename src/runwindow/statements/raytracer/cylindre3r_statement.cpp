@@ -74,7 +74,7 @@ void execCylindre3r(StatementIo& io, StatementHost& window)
     case 'J': io.storeNumber(slot.closed); return;
     case 'K':
         if (const auto text = io.text()) {
-            slot.material = rayName(text->bytes());
+            slot.material = rayName(*text);
             io.storeNumber(findMaterial(slot.material) ? 1 : 0);
         }
         return;
@@ -83,7 +83,7 @@ void execCylindre3r(StatementIo& io, StatementHost& window)
     case 'N': io.storeNumber(slot.phase); return;
     case 'O':
         if (const auto text = io.text()) {
-            slot.texture = rayName(text->bytes());
+            slot.texture = rayName(*text);
             io.storeNumber(findTextureSlot(window, slot.texture) ? 1 : 0);
         }
         return;

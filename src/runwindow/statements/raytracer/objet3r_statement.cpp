@@ -35,7 +35,7 @@ void execObjet3r(StatementIo& io, StatementHost& window)
         return;
     case 'C':
         if (const auto text = io.text()) {
-            const int at = shape ? findMaterial(rayName(text->bytes())) : 0;
+            const int at = shape ? findMaterial(rayName(*text)) : 0;
             if (at)
                 shape->material = s.scene->materials[static_cast<std::size_t>(at - 1)];
             io.storeNumber(at ? 1 : 0);
@@ -43,7 +43,7 @@ void execObjet3r(StatementIo& io, StatementHost& window)
         return;
     case 'D':
         if (const auto text = io.text()) {
-            const auto texture = shape ? textureNamed(window, rayName(text->bytes())) : nullptr;
+            const auto texture = shape ? textureNamed(window, rayName(*text)) : nullptr;
             if (texture)
                 shape->texture = texture;
             io.storeNumber(texture ? 1 : 0);

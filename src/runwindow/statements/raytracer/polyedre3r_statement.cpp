@@ -85,7 +85,7 @@ void execPolyedre3r(StatementIo& io, StatementHost& window)
     case 'K':
         if (const auto text = io.text()) {
             std::string& field = option == 'I' ? slot.material : slot.texture;
-            field = rayName(text->bytes());
+            field = rayName(*text);
             io.storeNumber((option == 'I' ? findMaterial(field) : findTextureSlot(window, field)) ? 1 : 0);
         }
         return;

@@ -62,7 +62,7 @@ void execSphere3r(StatementIo& io, StatementHost& window)
     case 'F': io.storeNumber(slot.radius); return;
     case 'G':
         if (const auto text = io.text()) {
-            const std::string name = rayName(text->bytes());
+            const std::string name = rayName(*text);
             const bool found = findMaterial(name) > 0;
             if (found)
                 slot.material = name;
@@ -72,7 +72,7 @@ void execSphere3r(StatementIo& io, StatementHost& window)
     case 'H': io.storeText(slot.material); return;
     case 'I':
         if (const auto text = io.text()) {
-            slot.texture = rayName(text->bytes());
+            slot.texture = rayName(*text);
             const auto v = io.numbers(2, false);
             if (!v)
                 return;

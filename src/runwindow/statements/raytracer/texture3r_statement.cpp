@@ -90,7 +90,7 @@ void copyTexture(StatementIo& io, StatementHost& window)
     const auto text = io.text();
     if (!text)
         return;
-    const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(text->bytes()));
+    const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(*text));
     forms::PictureBox* frame = pictureFrame(window, ranged((*v)[1], 0, 24));
     if (slot && frame) {
         if (ranged((*v)[0], 0, 1) == 1) {
@@ -108,7 +108,7 @@ void saveTexture(StatementIo& io, StatementHost& window)
     const auto nameText = io.text();
     if (!nameText)
         return;
-    const std::string name = rayName(nameText->bytes());
+    const std::string name = rayName(*nameText);
     const std::shared_ptr<TextureSlot> slot = textureNamed(window, name);
     const auto folderText = io.text();
     if (!folderText)
@@ -154,11 +154,11 @@ void execTexture3r(StatementIo& io, StatementHost& window)
         return;
     case 'B':
         if (const auto text = io.text())
-            io.storeNumber(findTextureSlot(window, rayName(text->bytes())) ? 1 : 0);
+            io.storeNumber(findTextureSlot(window, rayName(*text)) ? 1 : 0);
         return;
     case 'C':
         if (const auto text = io.text()) {
-            const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(text->bytes()));
+            const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(*text));
             if (slot)
                 freeSlot(*slot);
             io.storeNumber(slot ? 1 : 0);
@@ -170,7 +170,7 @@ void execTexture3r(StatementIo& io, StatementHost& window)
             const std::shared_ptr<TextureSlot> slot = firstFreeSlot(window);
             if (slot) {
                 slot->setImage({});
-                slot->tag = rayName(text->bytes());
+                slot->tag = rayName(*text);
             }
             io.storeNumber(slot ? 1 : 0);
         }
