@@ -157,7 +157,8 @@ bool StatementOperands::storeTextResult(base::TextView value)
 {
     if (!textVariable())
         return false;
-    m_engine.StoreStrResult(std::string(value.bytes()));
+    // As StoreStrResult, without a copy of the text.
+    m_engine.SetStrVar(m_engine.StrSlotIndex, m_engine.StrVarAlias, value.bytes());
     return !failed();
 }
 
