@@ -27,12 +27,12 @@ constexpr std::size_t maxExpandedText = string_slots::MaxTextLength + 2;
 
 // The name with the extension ".mic" in place of its own; M lower-cases the
 // file's own name (never the folders that lead to it).
-std::string microFileName(const std::string& operand, bool lowerCaseName)
+base::Text microFileName(const base::Text& operand, bool lowerCaseName)
 {
-    std::string name = base::trimBlanks(operand);
+    base::Text name = base::trimBlanks(operand);
     if (lowerCaseName) {
         const auto slash = name.find_last_of("/\\");
-        const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+        const std::size_t start = slash == base::Text::npos ? 0 : slash + 1;
         name = name.substr(0, start) + base::lowerCase(name.substr(start));
     }
     if (name.ends_with(".mic"))
@@ -89,7 +89,7 @@ void baseFile(Engine& engine, StatementOperands& in, HeldTexts& held)
     auto& bases = engine.MicroBases;
     const int count = baseCount(bases);
     const int b = static_cast<int>(*n);
-    const auto path = scriptPath(engine, microFileName(name->bytes(), true));
+    const auto path = scriptPath(engine, microFileName(*name, true));
     if (b > count) {
         in.storeNumber(0);
         return;
@@ -140,7 +140,7 @@ void arrayFile(Engine& engine, StatementOperands& in, HeldTexts& held)
         return;
     }
     const int a = static_cast<int>(*array);
-    const auto path = scriptPath(engine, microFileName(name->bytes(), false));
+    const auto path = scriptPath(engine, microFileName(*name, false));
     if (*mode == 0) {
         const std::string bytes = isTextArray(a) ? database::textArrayBytes(texts(*base, a)) : database::numberArrayBytes(numbers(*base, a));
         in.storeNumber(saveFile(engine, path, bytes) ? 1 : 0);

@@ -52,7 +52,7 @@ constexpr std::array<ConversionKind, 20> kinds { {
 } };
 
 // The last four characters of a path, in lower case.
-std::string extension(const std::string& path)
+base::Text extension(const base::Text& path)
 {
     return base::lowerCase(path.size() >= 4 ? path.substr(path.size() - 4) : path);
 }
@@ -115,7 +115,7 @@ struct Transimg {
     }
 
     // n and the path of options C, D, F and G: the target 0..25 and the path as written.
-    std::optional<std::pair<forms::PictureBox*, std::string>> targetAndPath()
+    std::optional<std::pair<forms::PictureBox*, base::Text>> targetAndPath()
     {
         const auto n = whole();
         if (!n)
@@ -123,7 +123,7 @@ struct Transimg {
         const auto text = trimmedText();
         if (!text)
             return std::nullopt;
-        return std::pair(pictureTarget(window, clampedInt(*n, 0, sheetTarget)), text->bytes());
+        return std::pair(pictureTarget(window, clampedInt(*n, 0, sheetTarget)), *text);
     }
 
     // B: the conversion the kind names, when the paths end as the kind says.
@@ -144,7 +144,7 @@ struct Transimg {
         if (fileThere(to))
             removeFile(to);
         const ConversionKind& k = kinds[std::size_t(clampedInt(*kind, 0, 19))];
-        if (extension(source->bytes()) == k.source && extension(target->bytes()) == k.target)
+        if (extension(*source) == k.source && extension(*target) == k.target)
             convert(k.conversion, from, to);
         if (fileThere(to)) {
             if (clampedInt(*erase, 0, 1) == 1)
@@ -171,7 +171,7 @@ struct Transimg {
             removeFile(to);
             QCoreApplication::processEvents();
         }
-        const std::string a = extension(source->bytes()), b = extension(target->bytes());
+        const base::Text a = extension(*source), b = extension(*target);
         const auto found = std::find_if(kinds.begin(), kinds.begin() + 16,
             [&](const ConversionKind& k) { return k.source == a && k.target == b; });
         if (found != kinds.begin() + 16) {
