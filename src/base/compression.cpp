@@ -88,12 +88,11 @@ CompressionResult tooLarge(const std::string& what, std::uintmax_t limit)
     return { CompressionStatus::TooLarge, what + " expands to more than " + std::to_string(limit) + " bytes" };
 }
 
-CompressionResult transform(Direction direction, const std::filesystem::path& source, const std::filesystem::path& target, std::uintmax_t limit)
+// Runs the source stream through the pipe into out, committed when complete; shown names the source in errors.
+CompressionResult transform(Direction direction, std::FILE* in, const std::string& shown, ReplacingFile& out, std::uintmax_t limit)
 {
-    const CFile in(std::fopen(source.c_str(), "rb"));
     if (!in)
-        return { CompressionStatus::SourceUnreadable, "cannot read " + pathUtf8(source).bytes() };
-    ReplacingFile out(target);
+        return { CompressionStatus::SourceUnreadable, "cannot read " + shown };
     if (!out.isOpen())
         return { CompressionStatus::TargetUnwritable, out.error() };
 
@@ -113,23 +112,39 @@ CompressionResult transform(Direction direction, const std::filesystem::path& so
     std::array<char, chunkSize> buffer;
     bool last = false;
     while (!last) {
-        const auto count = std::fread(buffer.data(), 1, buffer.size(), in.get());
-        if (std::ferror(in.get()))
-            return { CompressionStatus::SourceUnreadable, "cannot read " + pathUtf8(source).bytes() };
-        last = std::feof(in.get()) != 0;
+        const auto count = std::fread(buffer.data(), 1, buffer.size(), in);
+        if (std::ferror(in))
+            return { CompressionStatus::SourceUnreadable, "cannot read " + shown };
+        last = std::feof(in) != 0;
         if (!pipe.feed({ buffer.data(), count }, last, sink)) {
             if (overLimit)
-                return tooLarge(pathUtf8(source).bytes(), limit);
+                return tooLarge(shown, limit);
             if (writeFailed)
                 return { CompressionStatus::TargetUnwritable, out.error() };
-            return { CompressionStatus::NotCompressed, pathUtf8(source).bytes() + " is not a compressed file" };
+            return { CompressionStatus::NotCompressed, shown + " is not a compressed file" };
         }
     }
     if (direction == Direction::Expand && !pipe.ended())
-        return { CompressionStatus::NotCompressed, pathUtf8(source).bytes() + " is truncated or not a compressed file" };
+        return { CompressionStatus::NotCompressed, shown + " is truncated or not a compressed file" };
     if (!out.commit())
         return { CompressionStatus::TargetUnwritable, out.error() };
     return {};
+}
+
+CompressionResult transformFiles(Direction direction, const std::filesystem::path& source, const std::filesystem::path& target,
+    std::uintmax_t limit)
+{
+    const CFile in(std::fopen(source.c_str(), "rb"));
+    if (!in)
+        return { CompressionStatus::SourceUnreadable, "cannot read " + pathUtf8(source).bytes() };
+    ReplacingFile out(target);
+    return transform(direction, in.get(), pathUtf8(source).bytes(), out, limit);
+}
+
+CompressionResult transformOpenFile(Direction direction, FileDescriptor source, ReplacingFile& out, std::uintmax_t limit)
+{
+    const CFile in = streamOver(std::move(source), "rb");
+    return transform(direction, in.get(), "the source of " + pathUtf8(out.target()).bytes(), out, limit);
 }
 
 }
@@ -146,12 +161,22 @@ void setExpansionCeiling(std::uintmax_t bytes)
 
 CompressionResult compressFile(const std::filesystem::path& source, const std::filesystem::path& target)
 {
-    return transform(Direction::Compress, source, target, std::numeric_limits<std::uintmax_t>::max());
+    return transformFiles(Direction::Compress, source, target, std::numeric_limits<std::uintmax_t>::max());
 }
 
 CompressionResult expandFile(const std::filesystem::path& source, const std::filesystem::path& target, std::uintmax_t limit)
 {
-    return transform(Direction::Expand, source, target, std::min(limit, expansionCeiling()));
+    return transformFiles(Direction::Expand, source, target, std::min(limit, expansionCeiling()));
+}
+
+CompressionResult compressOpenFile(FileDescriptor source, ReplacingFile& out)
+{
+    return transformOpenFile(Direction::Compress, std::move(source), out, std::numeric_limits<std::uintmax_t>::max());
+}
+
+CompressionResult expandOpenFile(FileDescriptor source, ReplacingFile& out, std::uintmax_t limit)
+{
+    return transformOpenFile(Direction::Expand, std::move(source), out, std::min(limit, expansionCeiling()));
 }
 
 std::string compressBytes(std::string_view bytes)
@@ -224,11 +249,11 @@ CompressionResult expandBytesStart(std::string_view compressed, std::string& byt
     return {};
 }
 
-CompressionResult compressFileToBytes(const std::filesystem::path& source, std::string& compressed)
+CompressionResult compressFileToBytes(const FileDescriptor& source, std::string& compressed)
 {
     std::string bytes;
-    if (!readWholeFile(source, bytes))
-        return { CompressionStatus::SourceUnreadable, "cannot read " + pathUtf8(source).bytes() };
+    if (!readOpenFile(source, bytes))
+        return { CompressionStatus::SourceUnreadable, "cannot read a file held open" };
     compressed = compressBytes(bytes);
     return {};
 }

@@ -9,6 +9,8 @@
 // expanding into files also stops at the expansion ceiling, the most one statement
 // writes so (a folder archive's entries count together).
 
+#include "base/file_descriptor.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -38,6 +40,10 @@ void setExpansionCeiling(std::uintmax_t bytes);
 
 CompressionResult compressFile(const std::filesystem::path& source, const std::filesystem::path& target);
 CompressionResult expandFile(const std::filesystem::path& source, const std::filesystem::path& target, std::uintmax_t limit);
+// The same between files held open: the source read from its position into a
+// replacing file already made, committed when complete.
+CompressionResult compressOpenFile(FileDescriptor source, ReplacingFile& out);
+CompressionResult expandOpenFile(FileDescriptor source, ReplacingFile& out, std::uintmax_t limit);
 
 // The same on bytes in memory; expandBytes fails on anything but one complete
 // stream of at most limit bytes, and leaves bytes as they were when it fails.
@@ -49,9 +55,9 @@ CompressionResult expandedSize(std::string_view compressed, std::uintmax_t& size
 // without expanding the rest; NotCompressed when it is no compressed stream.
 CompressionResult expandBytesStart(std::string_view compressed, std::string& bytes, std::size_t count);
 
-// A whole file compressed into memory, and one complete stream expanded into a
+// A whole file held open compressed into memory, and one complete stream expanded into a
 // file (replaced only when the stream is complete).
-CompressionResult compressFileToBytes(const std::filesystem::path& source, std::string& compressed);
+CompressionResult compressFileToBytes(const FileDescriptor& source, std::string& compressed);
 CompressionResult expandBytesToFile(std::string_view compressed, const std::filesystem::path& target, std::uintmax_t limit);
 // The same into a replacing file already made; committed when the stream is complete.
 CompressionResult expandBytesInto(std::string_view compressed, ReplacingFile& out, std::uintmax_t limit);

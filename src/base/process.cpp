@@ -93,12 +93,22 @@ struct StartedChild {
     bool ran = false;
 };
 
+// The program that runs: the file held open when there is one (its descriptor
+// is kept across the exec, for an interpreter that reads a script by that name),
+// else the one the name finds.
+std::optional<fs::path> programToRun(std::string_view name, int heldProgram)
+{
+    if (heldProgram >= 0)
+        return fs::path("/proc/self/fd") / std::to_string(heldProgram);
+    return findProgram(name);
+}
+
 // Forks a child that calls inChild (only calls that are safe after fork; it
 // may end the child, reporting an errno on the pipe given) and then runs the
 // program. The pipe closes on a successful exec, so the parent learns whether
 // the program ran.
 template <typename InChild>
-StartedChild forkProgram(const std::string& program, const ArgumentVector& argv, InChild inChild)
+StartedChild forkProgram(const std::string& program, const ArgumentVector& argv, int heldProgram, InChild inChild)
 {
     StartedChild started;
     int report[2];
@@ -112,6 +122,8 @@ StartedChild forkProgram(const std::string& program, const ArgumentVector& argv,
     }
     if (started.pid == 0) {
         inChild(report[1]);
+        if (heldProgram >= 0)
+            fcntl(heldProgram, F_SETFD, 0);
         execv(program.c_str(), argv.pointers.data());
         const int failure = errno;
         (void)!write(report[1], &failure, sizeof failure);
@@ -128,16 +140,16 @@ StartedChild forkProgram(const std::string& program, const ArgumentVector& argv,
 
 }
 
-bool startDetached(const std::vector<std::string>& arguments, const fs::path& workingFolder)
+bool startDetached(const std::vector<std::string>& arguments, const fs::path& workingFolder, int heldProgram)
 {
     if (arguments.empty())
         return false;
-    const auto program = findProgram(arguments.front());
+    const auto program = programToRun(arguments.front(), heldProgram);
     if (!program)
         return false;
     const fs::path& folder = workingFolder;
     const ArgumentVector argv(arguments);
-    const StartedChild child = forkProgram(program->string(), argv, [&folder](int report) {
+    const StartedChild child = forkProgram(program->string(), argv, heldProgram, [&folder](int report) {
         setsid();
         if (fork() != 0)
             _exit(0);
@@ -162,7 +174,7 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettin
     if (pipe2(ends, O_CLOEXEC) != 0)
         return result;
     result.pipeMade = true;
-    const auto program = arguments.empty() ? std::nullopt : findProgram(arguments.front());
+    const auto program = arguments.empty() ? std::nullopt : programToRun(arguments.front(), settings.heldProgram);
     if (!program) {
         close(ends[0]);
         close(ends[1]);
@@ -172,7 +184,7 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettin
     const int output = ends[1];
     const bool errorsToo = settings.errorsToo;
     const ArgumentVector argv(arguments);
-    const StartedChild child = forkProgram(program->string(), argv, [&folder, output, errorsToo](int report) {
+    const StartedChild child = forkProgram(program->string(), argv, settings.heldProgram, [&folder, output, errorsToo](int report) {
         const int nothing = open("/dev/null", O_RDWR);
         if (nothing >= 0)
             dup2(nothing, 0);
@@ -247,7 +259,7 @@ bool TiedChild::start(const std::vector<std::string>& arguments)
         return false;
     const ArgumentVector argv(arguments);
     const pid_t parent = getpid();
-    const StartedChild child = forkProgram(program->string(), argv, [parent](int) {
+    const StartedChild child = forkProgram(program->string(), argv, -1, [parent](int) {
         // Its own process group: a server that signals its group reaches only itself.
         setsid();
         prctl(PR_SET_PDEATHSIG, SIGTERM);

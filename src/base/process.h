@@ -21,7 +21,10 @@ std::optional<std::filesystem::path> findProgram(std::string_view name);
 
 // Starts arguments[0] with the rest as its arguments, in its own session, and
 // returns without waiting for it. False when the program could not be run.
-bool startDetached(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder = {});
+// With a program file held open (any descriptor, O_PATH too), that file runs
+// in place of the one arguments[0] names, which stays its name.
+bool startDetached(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder = {},
+    int heldProgram = -1);
 
 constexpr int NoTimeLimit = -1;
 
@@ -29,6 +32,7 @@ struct RunSettings {
     std::filesystem::path workingFolder; // empty: this process's current folder
     int timeoutMs = NoTimeLimit;         // a program still running then is killed
     bool errorsToo = true;               // standard error on the pipe too, else dropped
+    int heldProgram = -1;                // a program file held open, run in place of arguments[0]'s
 };
 
 struct ProgramRun {

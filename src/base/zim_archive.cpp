@@ -15,6 +15,9 @@
 #include <set>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace base::zim {
 
 namespace {
@@ -66,8 +69,7 @@ std::optional<Index> fail(std::string* error, std::string message)
     return std::nullopt;
 }
 
-// The path of a safe entry below folder, or nullopt when a part of it already
-// stands there as a symbolic link (which would lead the write elsewhere).
+// The path of a safe entry below folder.
 std::optional<std::filesystem::path> entryPath(const std::filesystem::path& folder, std::string_view name)
 {
     if (!isSafeEntryName(name))
@@ -76,12 +78,8 @@ std::optional<std::filesystem::path> entryPath(const std::filesystem::path& fold
     if (!parts || parts->empty())
         return std::nullopt;
     std::filesystem::path path = folder;
-    for (const auto& part : *parts) {
+    for (const auto& part : *parts)
         path /= fileNamePath(part);
-        std::error_code error;
-        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
-            return std::nullopt;
-    }
     return path;
 }
 
@@ -93,12 +91,44 @@ bool readData(std::FILE* file, const EntryInfo& entry, std::string& data)
     return std::fseek(file, static_cast<long>(entry.dataOffset), SEEK_SET) == 0 && readBytes(file, data, entry.dataLength);
 }
 
-CompressionResult unpack(std::FILE* file, const EntryInfo& entry, const std::filesystem::path& target, std::uintmax_t limit)
+CompressionResult unpack(std::FILE* file, const EntryInfo& entry, ReplacingFile& out, std::uintmax_t limit)
 {
     std::string data;
     if (!readData(file, entry, data))
         return { CompressionStatus::SourceUnreadable, "cannot read " + entry.name };
-    return expandBytesToFile(data, target, std::min(limit, MaxEntrySize));
+    return expandBytesInto(data, out, std::min({ limit, MaxEntrySize, expansionCeiling() }));
+}
+
+// A stream over the file held open, which the caller keeps, at the file's start.
+CFile streamOfHeld(const FileDescriptor& file)
+{
+    CFile stream = file ? streamOver(FileDescriptor(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0)), "rb") : CFile();
+    return stream && std::fseek(stream.get(), 0, SEEK_SET) == 0 ? std::move(stream) : CFile();
+}
+
+// The folder of target below the folder held open (shown as folder), each part made
+// where it is missing and opened without following a link; no descriptor when a part
+// is a link or no folder.
+FileDescriptor openTargetFolder(const FileDescriptor& held, const std::filesystem::path& folder, const std::filesystem::path& target)
+{
+    FileDescriptor at(::fcntl(held.get(), F_DUPFD_CLOEXEC, 0));
+    for (const auto& part : target.parent_path().lexically_relative(folder)) {
+        if (!at || part == "." || part.empty())
+            continue;
+        ::mkdirat(at.get(), part.c_str(), 0777);
+        at = FileDescriptor(::openat(at.get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    struct stat status {};
+    const std::string name = pathUtf8(target.filename()).bytes();
+    if (at && ::fstatat(at.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
+        return {};
+    return at;
+}
+
+// The file of a folder walk, opened beneath files; a swapped link leading outside opens nothing.
+bool compressFound(const ConfinedFolder& files, const std::filesystem::path& file, std::string& data)
+{
+    return static_cast<bool>(compressFileToBytes(files.openOnDisk(file, OpenFor::Reading, IfMissing::Fail), data));
 }
 
 struct Unpacking {
@@ -145,28 +175,33 @@ bool isSafeEntryName(std::string_view name)
 
 WriteResult writeArchive(const std::filesystem::path& folder, const std::filesystem::path& archive, const Progress& progress)
 {
+    ReplacingFile out(archive);
+    return writeArchive(ConfinedFolder(folder), folder, out, progress);
+}
+
+WriteResult writeArchive(const ConfinedFolder& files, const std::filesystem::path& folder, ReplacingFile& out, const Progress& progress)
+{
     WriteResult result;
-    std::vector<std::filesystem::path> files;
-    collectFiles(folder, "*.*", files);
-    result.collected = static_cast<int>(files.size());
-    if (files.empty()) {
+    std::vector<std::filesystem::path> paths;
+    collectFiles(folder, "*.*", paths);
+    result.collected = static_cast<int>(paths.size());
+    if (paths.empty()) {
         result.error = "no file to archive in " + fileNameText(folder);
         return result;
     }
     if (progress)
         progress(0, result.collected);
 
-    ReplacingFile out(archive);
     if (!out.isOpen() || !out.write(int16Bytes(writerVersion) + int16Bytes(result.collected))) {
         result.error = out.error();
         return result;
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
         if (progress)
             progress(static_cast<int>(i), result.collected);
-        const std::string name = entryName(folder, files[i]);
+        const std::string name = entryName(folder, paths[i]);
         std::string data;
-        if (!isSafeEntryName(name) || !compressFileToBytes(files[i], data)
+        if (!isSafeEntryName(name) || !compressFound(files, paths[i], data)
             || data.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             continue;
         if (!out.write(int16Bytes(static_cast<int>(name.size())) + name + int32Bytes(static_cast<std::uint32_t>(data.size())))
@@ -190,18 +225,23 @@ WriteResult writeArchive(const std::filesystem::path& folder, const std::filesys
 
 std::optional<Index> readIndex(const std::filesystem::path& archive, std::string* error)
 {
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(archive, sizeError);
-    if (sizeError || !std::filesystem::is_regular_file(archive, sizeError))
-        return fail(error, "cannot read " + fileNameText(archive));
-    const CFile file(std::fopen(archive.c_str(), "rb"));
+    return readIndex(FileDescriptor(::open(archive.c_str(), O_RDONLY | O_CLOEXEC)), fileNameText(archive), error);
+}
+
+std::optional<Index> readIndex(const FileDescriptor& held, const std::string& archive, std::string* error)
+{
+    struct stat status {};
+    if (!held || ::fstat(held.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return fail(error, "cannot read " + archive);
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    const CFile file = streamOfHeld(held);
     if (!file)
-        return fail(error, "cannot read " + fileNameText(archive));
+        return fail(error, "cannot read " + archive);
 
     Index index;
     std::int16_t count = 0;
     if (!readInt16(file.get(), index.version) || !readInt16(file.get(), count) || count < 0)
-        return fail(error, fileNameText(archive) + " is not a folder archive");
+        return fail(error, archive + " is not a folder archive");
     std::uint64_t position = 4;
     index.entries.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -211,15 +251,15 @@ std::optional<Index> readIndex(const std::filesystem::path& archive, std::string
         if (!readInt16(file.get(), nameLength) || nameLength < 0 || position + 2 + nameLength + 4 > size
             || !readBytes(file.get(), entry.name, static_cast<std::size_t>(nameLength)) || !readInt32(file.get(), dataLength)
             || dataLength < 0)
-            return fail(error, fileNameText(archive) + " is damaged at entry " + std::to_string(i + 1));
+            return fail(error, archive + " is damaged at entry " + std::to_string(i + 1));
         position += 2 + static_cast<std::uint64_t>(nameLength) + 4;
         if (position + static_cast<std::uint64_t>(dataLength) > size)
-            return fail(error, fileNameText(archive) + " is damaged at entry " + std::to_string(i + 1));
+            return fail(error, archive + " is damaged at entry " + std::to_string(i + 1));
         entry.dataOffset = position;
         entry.dataLength = static_cast<std::uint32_t>(dataLength);
         position += entry.dataLength;
         if (std::fseek(file.get(), static_cast<long>(position), SEEK_SET) != 0)
-            return fail(error, "cannot read " + fileNameText(archive));
+            return fail(error, "cannot read " + archive);
         index.entries.push_back(std::move(entry));
     }
     return index;
@@ -227,15 +267,29 @@ std::optional<Index> readIndex(const std::filesystem::path& archive, std::string
 
 ExtractResult extractArchive(const std::filesystem::path& archive, const std::filesystem::path& folder, const Progress& progress)
 {
+    const FileDescriptor held(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
+    // A damaged archive makes no folder.
+    FileDescriptor target;
+    if (readIndex(held, fileNameText(archive))) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        target = FileDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    return extractArchive(held, fileNameText(archive), target, folder, progress);
+}
+
+ExtractResult extractArchive(const FileDescriptor& held, const std::string& archive, const FileDescriptor& into,
+    const std::filesystem::path& folder, const Progress& progress)
+{
     ExtractResult result;
-    const auto index = readIndex(archive, &result.error);
+    const auto index = readIndex(held, archive, &result.error);
     if (!index)
         return result;
     result.readable = true;
     result.entries = static_cast<int>(index->entries.size());
-    const CFile file(std::fopen(archive.c_str(), "rb"));
+    const CFile file = streamOfHeld(held);
     if (!file) {
-        result.error = "cannot read " + fileNameText(archive);
+        result.error = "cannot read " + archive;
         return result;
     }
     // The entries to write and their targets; an entry never replaces a file that an earlier
@@ -253,7 +307,7 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
     }
     // Nothing is written of an archive that expands past the ceiling.
     if (!countExpandedSizes(file.get(), unpackings)) {
-        result.error = fileNameText(archive) + " expands to more than " + std::to_string(expansionCeiling()) + " bytes";
+        result.error = archive + " expands to more than " + std::to_string(expansionCeiling()) + " bytes";
         return result;
     }
     if (progress)
@@ -261,14 +315,13 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
     for (const auto& [entry, target, size] : unpackings) {
         if (progress)
             progress(static_cast<int>(entry - index->entries.data()), result.entries);
-        std::error_code error;
-        std::filesystem::create_directories(target.parent_path(), error);
+        ReplacingFile out(openTargetFolder(into, folder, target), pathUtf8(target.filename()).bytes(), target);
         // Each entry is held to the size counted: an archive changed since cannot pass the ceiling.
-        const auto done = unpack(file.get(), *entry, target, size);
+        const auto done = unpack(file.get(), *entry, out, size);
         if (done) {
             ++result.unpacked;
         } else if (done.status == CompressionStatus::TooLarge) {
-            result.error = fileNameText(archive) + " changed while it was unpacked";
+            result.error = archive + " changed while it was unpacked";
             result.unpacked = 0;
             return result;
         } else {
@@ -280,14 +333,20 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
 
 bool extractEntry(const std::filesystem::path& archive, std::string_view name, const std::filesystem::path& target)
 {
-    const auto index = readIndex(archive);
+    ReplacingFile out(target);
+    return extractEntry(FileDescriptor(::open(archive.c_str(), O_RDONLY | O_CLOEXEC)), name, out);
+}
+
+bool extractEntry(const FileDescriptor& archive, std::string_view name, ReplacingFile& out)
+{
+    const auto index = readIndex(archive, "the archive");
     if (!index)
         return false;
     for (const EntryInfo& entry : index->entries) {
         if (!equalsIgnoringCase(entry.name, name))
             continue;
-        const CFile file(std::fopen(archive.c_str(), "rb"));
-        return file && unpack(file.get(), entry, target, expansionCeiling());
+        const CFile file = streamOfHeld(archive);
+        return file && unpack(file.get(), entry, out, expansionCeiling());
     }
     return false;
 }

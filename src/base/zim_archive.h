@@ -14,10 +14,12 @@
 // The reader checks every count and length against the file before it writes
 // anything: a damaged archive writes nothing at all. An entry whose name would
 // lead outside the target folder ("..", ":", a leading "\" or "/"), or through a
-// symbolic link, or that holds a control character, is skipped (and such a file is
+// symbolic link (never followed while unpacking), or that holds a control character, is skipped (and such a file is
 // not packed), and so is an entry whose name repeats one unpacked before it, which
 // it would overwrite. An archive whose entries expand past the expansion ceiling
 // (base/compression.h) together writes nothing.
+
+#include "base/file_descriptor.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +28,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace base {
+class ConfinedFolder;
+class ReplacingFile;
+}
 
 namespace base::zim {
 
@@ -52,6 +59,10 @@ struct WriteResult {
 // an existing archive as it is.
 WriteResult writeArchive(const std::filesystem::path& folder, const std::filesystem::path& archive,
     const Progress& progress = {});
+// The same with every file opened beneath files (a folder that holds folder), so that
+// a link swapped in while the tree is packed is not followed out of it, into out.
+WriteResult writeArchive(const ConfinedFolder& files, const std::filesystem::path& folder, ReplacingFile& out,
+    const Progress& progress = {});
 
 struct EntryInfo {
     std::string name;
@@ -67,6 +78,8 @@ struct Index {
 // The table of an archive; nullopt when the file cannot be read or its counts
 // and lengths do not fit it (error says which).
 std::optional<Index> readIndex(const std::filesystem::path& archive, std::string* error = nullptr);
+// The same for an archive held open; archive names it in errors.
+std::optional<Index> readIndex(const FileDescriptor& held, const std::string& archive, std::string* error = nullptr);
 
 struct ExtractResult {
     bool readable = false; // the archive exists and its table fits the file
@@ -79,9 +92,16 @@ struct ExtractResult {
 // of the same names are replaced, others in folder stay.
 ExtractResult extractArchive(const std::filesystem::path& archive, const std::filesystem::path& folder,
     const Progress& progress = {});
+// The same from an archive held open (named archive in errors) into the folder held
+// open as into (shown as folder): each part of a name is made and opened below the one
+// before it without following a link, and each file written beside and renamed there.
+ExtractResult extractArchive(const FileDescriptor& held, const std::string& archive, const FileDescriptor& into,
+    const std::filesystem::path& folder, const Progress& progress = {});
 
 // Unpacks the first entry whose name equals name, ignoring case, into target.
 // False when the archive is unreadable, holds no such entry or the file cannot be written.
 bool extractEntry(const std::filesystem::path& archive, std::string_view name, const std::filesystem::path& target);
+// The same from an archive held open into out, committed when the entry is whole.
+bool extractEntry(const FileDescriptor& archive, std::string_view name, ReplacingFile& out);
 
 }

@@ -1,5 +1,7 @@
 #include "disc/image_converter.h"
 
+#include "base/replacing_file.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -19,6 +21,12 @@ constexpr std::uint8_t FormTwoBit = 0x20;
 
 std::int32_t FL_ImageConverter::ConvertBINtoISO(const std::string& source, const std::string& target)
 {
+    base::ReplacingFile out(target);
+    return ConvertBINtoISO(source, out);
+}
+
+std::int32_t FL_ImageConverter::ConvertBINtoISO(const std::string& source, base::ReplacingFile& out)
+{
     std::ifstream in(source, std::ios::binary);
     std::error_code error;
     const std::uint64_t length = std::filesystem::file_size(source, error);
@@ -33,8 +41,7 @@ std::int32_t FL_ImageConverter::ConvertBINtoISO(const std::string& source, const
     else
         return UnsupportedMode;
 
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out)
+    if (!out.isOpen())
         return TargetNotWritten;
     in.seekg(0);
     std::string chunk(ChunkSize, '\0');
@@ -45,9 +52,8 @@ std::int32_t FL_ImageConverter::ConvertBINtoISO(const std::string& source, const
             return NotRawImage;
         read += wanted;
         for (std::size_t sector = 0; sector + RawSectorSize <= wanted; sector += RawSectorSize)
-            out.write(chunk.data() + sector + dataOffset, std::streamsize(UserDataSize));
-        if (!out)
-            return TargetNotWritten;
+            if (!out.write(std::string_view(chunk.data() + sector + dataOffset, UserDataSize)))
+                return TargetNotWritten;
         bool cancel = false;
         if (Progress) {
             // The next byte to read, counted from 1, over the source length.
@@ -55,10 +61,9 @@ std::int32_t FL_ImageConverter::ConvertBINtoISO(const std::string& source, const
             Progress(std::int16_t(std::min(percent, 100.0)), cancel);
         }
         if (cancel)
-            return Cancelled;
+            return out.commit() ? Cancelled : TargetNotWritten;
     }
-    out.close();
-    return out ? Converted : TargetNotWritten;
+    return out.commit() ? Converted : TargetNotWritten;
 }
 
 }

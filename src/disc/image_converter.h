@@ -8,6 +8,10 @@
 #include <functional>
 #include <string>
 
+namespace base {
+class ReplacingFile;
+}
+
 namespace disc {
 
 class FL_ImageConverter {
@@ -23,6 +27,9 @@ public:
     // Only the first sector's mode is examined; every sector is converted
     // with the data offset it gives. A trailing partial sector is dropped.
     std::int32_t ConvertBINtoISO(const std::string& source, const std::string& target);
+    // The same into a replacing file already made, committed once the conversion
+    // ends (cancelled too); left uncommitted when it fails.
+    std::int32_t ConvertBINtoISO(const std::string& source, base::ReplacingFile& target);
 
     // After each chunk read: the percentage of the source read; setting
     // cancel ends the conversion, keeping what was written.

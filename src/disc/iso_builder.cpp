@@ -346,15 +346,21 @@ std::int64_t FL_ISO9660Writer::ISOSize() const
 
 bool FL_ISO9660Writer::CreateISO(const std::string& path, bool onlyHeader)
 {
+    base::ReplacingFile image(path);
+    return CreateISO(image, onlyHeader);
+}
+
+bool FL_ISO9660Writer::CreateISO(base::ReplacingFile& image, bool onlyHeader)
+{
     if (m_building)
         return false;
     m_building = true;
-    const bool built = buildImage(path, onlyHeader);
+    const bool built = buildImage(image, onlyHeader);
     m_building = false;
     return built;
 }
 
-bool FL_ISO9660Writer::buildImage(const std::string& path, bool onlyHeader)
+bool FL_ISO9660Writer::buildImage(base::ReplacingFile& image, bool onlyHeader)
 {
     pumpEvents();
     if (ISOStart)
@@ -362,7 +368,6 @@ bool FL_ISO9660Writer::buildImage(const std::string& path, bool onlyHeader)
     const std::optional<Layout> layout = planImage(m_dirs, m_files);
     if (!layout)
         return false;
-    base::ReplacingFile image(path);
     if (!image.isOpen())
         return false;
 

@@ -15,6 +15,10 @@
 #include <unordered_set>
 #include <vector>
 
+namespace base {
+class ReplacingFile;
+}
+
 namespace disc {
 
 struct IsoDirEntry {
@@ -49,6 +53,8 @@ public:
     // once the new image is complete); with onlyHeader the file ends after
     // the directories. False when the image could not be written whole.
     bool CreateISO(const std::string& path, bool onlyHeader);
+    // The same into a replacing file already made, committed once the image is whole.
+    bool CreateISO(base::ReplacingFile& image, bool onlyHeader);
     // The size estimate used as the progress bound.
     std::int64_t ISOSize() const;
 
@@ -82,7 +88,7 @@ public:
     std::function<void()> ISOStart;
 
 private:
-    bool buildImage(const std::string& path, bool onlyHeader);
+    bool buildImage(base::ReplacingFile& image, bool onlyHeader);
     void scanLocalFolder(const std::string& folder, const std::string& localRoot, const std::string& isoRoot);
     void indexEntries();
 

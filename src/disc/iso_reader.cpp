@@ -352,10 +352,14 @@ std::string IsoReader::ReadFileToStr(const std::string& file)
 
 bool IsoReader::ReadFileToFile(const std::string& file, const std::string& destination)
 {
+    base::ReplacingFile out(destination);
+    return ReadFileToFile(file, out);
+}
+
+bool IsoReader::ReadFileToFile(const std::string& file, base::ReplacingFile& destination)
+{
     std::string bytes;
-    if (!extract(file, bytes))
-        return false;
-    return base::writeWholeFile(destination, bytes);
+    return extract(file, bytes) && destination.write(bytes) && destination.commit();
 }
 
 std::vector<std::string> IsoReader::Fichier() const

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace base {
+class ReplacingFile;
+}
+
 namespace disc {
 
 struct IsoEntry {
@@ -59,6 +63,8 @@ public:
     // False when no file matches or its bytes cannot be read or written; the
     // destination is replaced only by the whole file, and left as it was otherwise.
     bool ReadFileToFile(const std::string& file, const std::string& destination);
+    // The same into a replacing file already made, committed only with the whole file.
+    bool ReadFileToFile(const std::string& file, base::ReplacingFile& destination);
 
     std::int32_t Filescount() const { return std::int32_t(m_fileList.size()); }
     std::int32_t Dirscount() const { return std::int32_t(m_dirList.size()) - 1; }

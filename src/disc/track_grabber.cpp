@@ -4,6 +4,7 @@
 #include "disc/disc_identification.h"
 #include "disc/mmc_commands.h"
 #include "base/rate_converter.h"
+#include "base/replacing_file.h"
 #include "disc/waiting.h"
 
 #include <cmath>
@@ -145,6 +146,13 @@ std::int32_t FL_TrackGrabber::AudioTrackToWAV(const std::string& drive, std::int
 std::int32_t FL_TrackGrabber::DataTrackToISO(const std::string& drive, std::int16_t track, const std::string& file,
     std::int32_t relStart, std::int32_t relEnd)
 {
+    base::ReplacingFile out(file);
+    return DataTrackToISO(drive, track, out, relStart, relEnd);
+}
+
+std::int32_t FL_TrackGrabber::DataTrackToISO(const std::string& drive, std::int16_t track, base::ReplacingFile& out,
+    std::int32_t relStart, std::int32_t relEnd)
+{
     Bytes buffer(std::size_t(ChunkSectors * DataSectorSize), 0);
     if (!TestUnitReadyWait(drive))
         return NotReady;
@@ -154,8 +162,7 @@ std::int32_t FL_TrackGrabber::DataTrackToISO(const std::string& drive, std::int1
     if (entry.TrackMode != 1)
         return WrongTrackKind;
     const Range range = narrowed(entry, relStart, relEnd);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out)
+    if (!out.isOpen())
         return FileNotWritten;
     for (std::int32_t lba = range.start; lba < range.end;) {
         pumpEvents();
@@ -163,16 +170,16 @@ std::int32_t FL_TrackGrabber::DataTrackToISO(const std::string& drive, std::int1
         const std::int32_t bytes = count * DataSectorSize;
         if (!Read10(drive, lba, buffer, bytes, count))
             return ReadFailed;
-        if (!out.write(reinterpret_cast<const char*>(buffer.data()), bytes))
+        if (!out.write(std::string_view(reinterpret_cast<const char*>(buffer.data()), std::size_t(bytes))))
             return ReadFailed;
         lba += count;
         bool cancel = false;
         if (Progress)
             Progress(rangePercent(range, lba), track, range.start, range.end, cancel);
         if (cancel)
-            return Cancelled;
+            return out.commit() ? Cancelled : FileNotWritten;
     }
-    return Copied;
+    return out.commit() ? Copied : FileNotWritten;
 }
 
 }

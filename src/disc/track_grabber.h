@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace base {
+class ReplacingFile;
+}
+
 namespace disc {
 
 class FL_TrackGrabber {
@@ -30,6 +34,10 @@ public:
     std::int32_t AudioTrackToWAV(const std::string& drive, std::int16_t track, const std::string& file,
         bool writeWavHeader = true, std::int32_t sampleRate = 44100, std::int32_t relStart = -1, std::int32_t relEnd = -1);
     std::int32_t DataTrackToISO(const std::string& drive, std::int16_t track, const std::string& file,
+        std::int32_t relStart = -1, std::int32_t relEnd = -1);
+    // The same into a replacing file already made, committed once the copy ends (cancelled
+    // too); left uncommitted when it fails.
+    std::int32_t DataTrackToISO(const std::string& drive, std::int16_t track, base::ReplacingFile& out,
         std::int32_t relStart = -1, std::int32_t relEnd = -1);
 
     // After each chunk copied; setting cancel ends the copy with Cancelled.

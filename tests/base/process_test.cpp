@@ -98,6 +98,29 @@ TEST(Process, StartsNothingInAMissingFolderAndDropsErrorsWhenAsked)
     EXPECT_EQ(quiet.output, "out\nno-input\n");
 }
 
+
+// The file held open runs, a script too, whatever its name names by then; the name stays its name.
+TEST(Process, RunsTheProgramFileHeldOpenInPlaceOfTheOneItsNameFinds)
+{
+    const auto script = std::filesystem::temp_directory_path() / ("Th\u00e9\u00e2tre \u00c9t\u00e9-" + std::to_string(::getpid()) + ".sh");
+    const auto write = [&script](const std::string& body) {
+        std::ofstream(script) << "#!/bin/sh\n" << body << "\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    };
+    write("printf \"tenu %s\" \"$1\"");
+    const int held = ::open(script.c_str(), O_PATH | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    std::filesystem::remove(script);
+    write("printf autre");
+    base::RunSettings settings;
+    settings.heldProgram = held;
+    const auto run = base::runProgram({ script.string(), "\u00c9t\u00e9" }, settings);
+    ::close(held);
+    std::filesystem::remove(script);
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.output, "tenu \u00c9t\u00e9");
+}
+
 }
 
 namespace {

@@ -58,10 +58,12 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     for (int i = entry.targetSteps; i < entry.stepCount; ++i)
         if (entry.steps[i].kind == DecodedStep::Kind::Element)
             entry.lastElement = static_cast<std::int8_t>(i);
+    if (entry.chain && entry.lastElement >= 0)
+        placeChainSlots(entry, entry.targetSteps, entry.stepCount);
     entry.valueElement = isPlainElement(entry, entry.targetSteps, entry.stepCount);
+    entry.valueFunction = isPlainFunction(entry, entry.targetSteps, entry.stepCount);
     entry.state = DecodedExpression::State::Decoded;
-    if (isChainAssignment(entry))
-        entry.fetch = DecodedExpression::Fetch::ChainAssignment;
+    entry.fetch = isChainAssignment(entry) ? DecodedExpression::Fetch::ChainAssignment : DecodedExpression::Fetch::NumberAssignment;
 }
 
 namespace {
@@ -72,7 +74,6 @@ namespace {
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     Stack stack;
-    int top = -1;
     if (entry.plainIndices) {
         std::array<double, 3> indices;
         for (int i = 0; i < entry.targetIndices; ++i)
@@ -86,21 +87,22 @@ namespace {
             return false;
     } else if (entry.targetIndices != 0) {
         Address read = 0;
-        if (!runSteps(engine, entry, 0, entry.targetSteps, stack, top, read)
+        if (!runSteps(engine, entry, 0, entry.targetSteps, stack, read)
             || !elementAt(memory, entry.targetRecord, &stack[0], entry.targetIndices, element))
             return false;
-        top = -1;
     } else if (entry.localTarget ? !memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {
         return false;
     }
     if (entry.valueElement)
         return plainElementValue(memory, entry, entry.targetSteps, entry.stepCount, engine.FrameAddr, raw);
+    if (entry.valueFunction)
+        return plainFunctionValue(engine, entry, entry.targetSteps, entry.stepCount, raw);
     if (entry.chain && entry.lastElement >= 0)
         return runElementChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     if (entry.chain)
         return runChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     Address read = 0;
-    if (!runSteps(engine, entry, entry.targetSteps, entry.stepCount, stack, top, read))
+    if (!runSteps(engine, entry, entry.targetSteps, entry.stepCount, stack, read))
         return false;
     raw = stack[0];
     return true;
@@ -122,6 +124,11 @@ namespace {
 }
 
 } // namespace
+
+bool decoded::runNumberAssignment(Engine& engine, const DecodedExpression& entry)
+{
+    return runStackAssignment(engine, entry);
+}
 
 bool decoded::runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw)
 {

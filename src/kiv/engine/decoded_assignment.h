@@ -44,6 +44,10 @@ namespace kiv::decoded {
 // Out of line, so that the common path makes no call.
 [[gnu::noinline]] bool runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw);
 
+// Runs a decoded numeric assignment that is not isChainAssignment; false,
+// nothing changed, when the interpreter must run it.
+[[gnu::noinline]] bool runNumberAssignment(Engine& engine, const DecodedExpression& entry);
+
 // True when the decoded assignment is a variable's on a chain without elements.
 inline bool isChainAssignment(const DecodedExpression& entry)
 {

@@ -40,11 +40,15 @@ struct DecodedStep {
     std::uint8_t apply = 0;   // operand steps: the operator applied to the top, 0 to push
     std::uint8_t number = 0;  // a global's or an array's variable number
     std::uint8_t form = NoChainForm; // a variable, local or literal step: its source and operator joined (see chainForm)
-    bool sideReadsLocals = false; // the first step of an expression side: a step of the side reads a local
+    bool sideReadsLocals : 1 = false; // the first step of an expression side: a step of the side reads a local
+    // A step of a chain with elements: the slot its value goes into (bits 2-3)
+    // and an element's the slot of its first index (bits 0-1), see placeChainSlots.
+    std::uint8_t chainSlots : 4 = 0;
     std::uint8_t shape = 0;       // the first step of an expression side: its chain's shape (see chainShape), 0 for none
     double literal = 0;
     std::uint8_t* record = nullptr; // a global's or an array's variable record
 };
+static_assert(sizeof(DecodedStep) == 24); // a larger step slows every expression
 
 inline constexpr int MaxDecodedSteps = 64;
 inline constexpr int MaxDecodedStack = 16;
@@ -119,8 +123,10 @@ struct DecodedExpression {
     std::uint8_t targetSteps = 0;
     bool plainIndices = false;
     bool chainIndex = false;
-    // An assignment's value is one element of plain indices or of one chain (see isPlainElement).
+    // An assignment's value is one element of plain indices or of one chain
+    // (see isPlainElement), or a function of plain operands (see isPlainFunction).
     bool valueElement = false;
+    bool valueFunction = false;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack. For an operand,
     // chain is its left side and rightChain its right.
@@ -160,15 +166,16 @@ struct DecodedExpression {
     void (*handler)(Engine&) = nullptr;
     std::uint8_t letter = 0; // the first byte of the payload, its option letter (0 for none)
     // How the fetch loop runs the entry that starts at the program counter,
-    // without reading its bytes: an assignment (a variable's on a chain, once
-    // decoded), a statement form run by its handler, a loop end, a statement
-    // that only steps over its payload, or a call or return to the caller
-    // whose key is a literal, run without its handler while its values can
-    // be read (see Engine::storePlainValues), or a branch: an SI whose values only
-    // read, or one that only skips, run without its handler while its skip
-    // is known (see Engine::runBranchForm), or a count at a loop's end
-    // whose one value only reads (see Engine::runLoopCountForm).
-    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount };
+    // without reading its bytes: an assignment (once decoded, a variable's
+    // on a chain, any other numeric one or a text one), a statement form run
+    // by its handler, a loop end, a statement that only steps over its payload, or
+    // a call or return to the caller whose key is a literal, run without its
+    // handler while its values can be read (see Engine::storePlainValues),
+    // or a branch: an SI whose values only read, or one that only skips, run
+    // without its handler while its skip is known (see Engine::runBranchForm),
+    // or a count at a loop's end whose one value only reads (see
+    // Engine::runLoopCountForm).
+    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount };
     Fetch fetch = Fetch::None;
     // A call's or a return's operands before its values: its key, or
     // ConditionalCallOpening for a call made when a comparison holds.

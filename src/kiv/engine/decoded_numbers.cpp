@@ -96,6 +96,8 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
     out.plainFunction = isPlainFunction(list, out.first, out.right);
     out.plainElement = isPlainElement(list, out.first, out.right);
     out.source = operandSource(list, out);
+    if (out.source == DecodedListOperand::Source::ElementChain)
+        placeChainSlots(list, out.first, out.right);
     return after;
 }
 

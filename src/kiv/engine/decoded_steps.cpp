@@ -72,52 +72,55 @@ bool runCheckedChain(const DecodedStep* step, const DecodedStep* end, const Memo
     return chainSteps<true>(step, end, memory, frame, nullptr, value);
 }
 
+void placeChainSlots(DecodedExpression& entry, int first, int last)
+{
+    const auto placed = [](int value, int firstIndex) { return static_cast<std::uint8_t>(value << 2 | firstIndex); };
+    int count = 0; // indices pushed for the elements to come
+    for (int i = first + 1; i < last; ++i) {
+        DecodedStep& step = entry.steps[i];
+        if (step.kind != DecodedStep::Kind::Element) {
+            // Pushed, the next index; applied, to the number.
+            step.chainSlots = step.apply == 0 ? placed(1 + count++, 0) : 0;
+        } else if (step.apply != 0) {
+            // Applied: of every index pushed.
+            step.chainSlots = placed(0, 1);
+            count = 0;
+        } else if (step.code <= count) {
+            // An index of the last indices, in place of the first of them.
+            count -= step.code;
+            step.chainSlots = placed(1 + count, 1 + count);
+            ++count;
+        } else {
+            // Of the number so far and every index: the new number.
+            step.chainSlots = placed(0, 0);
+            count = 0;
+        }
+    }
+}
+
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
-    if (!operandValue(entry.steps[first], memory, frame, value))
+    // Slot 0 the number so far, then the indices for the elements to come.
+    std::array<double, 1 + MaxChainIndices> slot;
+    if (!operandValue(entry.steps[first], memory, frame, slot[0]))
         return false;
-    std::array<double, MaxChainIndices> indices {};
-    int count = 0; // indices read for the elements to come
-    for (int i = first + 1; i < last; ++i) {
-        const DecodedStep& step = entry.steps[i];
+    for (const DecodedStep *step = &entry.steps[first + 1], *end = &entry.steps[0] + last; step != end; ++step) {
         double v;
-        if (step.kind == DecodedStep::Kind::Element) {
-            // Pushed, it takes the last indices, or the number so far and every index.
-            const bool index = step.apply == 0 && step.code <= count;
-            const bool number = step.apply == 0 && !index;
-            std::array<double, MaxChainIndices> numberFirst;
-            const double* from = indices.data();
-            if (index) {
-                from += count - step.code;
-            } else if (number) {
-                numberFirst = { value, indices[0], indices[1] };
-                from = numberFirst.data();
-            }
+        if (step->kind == DecodedStep::Kind::Element) {
             Address element;
-            const std::uint8_t* at = elementAt(memory, step.record, from, step.code, element);
+            const std::uint8_t* at = elementAt(memory, step->record, &slot[step->chainSlots & 3], step->code, element);
             if (!at)
                 return false;
             std::memcpy(&v, at, sizeof v);
-            if (step.negate)
+            if (step->negate)
                 v = -v;
-            if (index) {
-                count -= step.code;
-                indices[count++] = v;
-                continue;
-            }
-            count = 0;
-            if (number) {
-                value = v;
-                continue;
-            }
-        } else if (!operandValue(step, memory, frame, v)) {
+        } else if (!operandValue(*step, memory, frame, v)) {
             return false;
-        } else if (step.apply == 0) {
-            indices[count++] = v;
-            continue;
         }
-        value = applyOperator(step.apply, value, v);
+        double& into = slot[step->chainSlots >> 2];
+        into = step->apply == 0 ? v : applyOperator(step->apply, into, v);
     }
+    value = slot[0];
     return true;
 }
 
@@ -141,9 +144,8 @@ template<std::uint8_t Form>
     }
 }
 
-} // namespace
-
-bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
+// runSteps on the depth and the last element read, which its caller keeps in registers.
+[[gnu::always_inline]] inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
 {
     static_assert(chain::FormCount == 25);
     const MemoryBlocks& memory = std::as_const(engine.blocks());
@@ -213,6 +215,17 @@ bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int las
     return true;
 }
 
+} // namespace
+
+bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, Address& element)
+{
+    int top = -1;
+    Address read = element;
+    const bool ran = runStepsAt(engine, entry, first, last, stack, top, read);
+    element = read;
+    return ran;
+}
+
 namespace {
 
 bool isPlainOperand(const DecodedStep& step)
@@ -251,14 +264,9 @@ bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& en
 {
     const DecodedStep& element = entry.steps[last - 1];
     std::array<double, 3> indices;
-    if (element.code == 1 && last - 1 - first > 1) {
-        if (!runChain(entry, first, last - 1, memory, frame, indices[0]))
+    for (int i = first; i < last - 1; ++i)
+        if (!operandValue(entry.steps[i], memory, frame, indices[i - first]))
             return false;
-    } else {
-        for (int i = first; i < last - 1; ++i)
-            if (!operandValue(entry.steps[i], memory, frame, indices[i - first]))
-                return false;
-    }
     Address address;
     const std::uint8_t* at = elementAt(memory, element.record, indices.data(), element.code, address);
     if (!at)
@@ -273,8 +281,7 @@ bool stepsValue(Engine& engine, const DecodedExpression& entry, int first, int l
 {
     Address element = 0;
     Stack stack;
-    int top = -1;
-    if (!runSteps(engine, entry, first, last, stack, top, element))
+    if (!runSteps(engine, entry, first, last, stack, element))
         return false;
     value = stack[0];
     return true;
@@ -286,8 +293,7 @@ bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int l
     if (isPlainFunction(entry, first, last) && plainFunctionValue(engine, entry, first, last, value))
         return true;
     Stack stack;
-    int top = -1;
-    if (!runSteps(engine, entry, first, last, stack, top, element))
+    if (!runSteps(engine, entry, first, last, stack, element))
         return false;
     value = stack[0];
     return true;

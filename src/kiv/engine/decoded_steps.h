@@ -102,7 +102,9 @@ public:
     const std::uint8_t* position() const { return m_p; }
 
     // One side of an expression, its first step marked when a step reads a
-    // local, and with its chain's shape.
+    // local, and with its chain's shape. A side that opens with an element
+    // is no chain: its first step keeps the shape of the element's first
+    // index, a side of its own that opens there too.
     bool expression()
     {
         const int first = m_out.stepCount;
@@ -111,7 +113,8 @@ public:
         for (int i = first; i < m_out.stepCount; ++i)
             if (m_out.steps[i].kind == DecodedStep::Kind::Local)
                 m_out.steps[first].sideReadsLocals = true;
-        m_out.steps[first].shape = chainShape(&m_out.steps[first], m_out.stepCount - first);
+        if (const std::uint8_t shape = chainShape(&m_out.steps[first], m_out.stepCount - first); shape != 0)
+            m_out.steps[first].shape = shape;
         return true;
     }
 
@@ -389,11 +392,11 @@ inline double applyOperator(std::uint8_t op, double left, double right)
 // out of its bounds, a block outside the table heap).
 [[gnu::always_inline]] inline const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element)
 {
-    // A numeric array (its kind, then 0 where a number has its marker) of count dimensions.
+    // A numeric array (its kind, then 0 where a number has its marker) of count dimensions, 1 to 3.
     std::uint16_t state;
     std::memcpy(&state, record + variable::KindOffset, sizeof state);
     static_assert(variable::SlotOffset == variable::KindOffset + 1);
-    if (state != variable::KindNumericArray || record[variable::ValueOffset] != count || count < 1)
+    if (state != variable::KindNumericArray || record[variable::ValueOffset] != count || static_cast<unsigned>(count - 1) > 2)
         return nullptr;
     std::int32_t block;
     std::memcpy(&block, record + variable::ValueOffset + 8, sizeof block);
@@ -422,20 +425,28 @@ inline double applyOperator(std::uint8_t op, double left, double right)
     std::int64_t k = static_cast<std::int64_t>(first);
     if (k > bound(0))
         return nullptr;
-    for (int d = 1; d < count; ++d) {
+    // The next dimensions, at most two, unrolled.
+    const auto within = [&](int d) {
         const double x = indices[d];
         if (!(x > -1 && x < Wider))
-            return nullptr;
+            return false;
         const auto index = static_cast<std::int64_t>(x);
         if (index > bound(d))
-            return nullptr;
+            return false;
         k = k * (bound(d) + 1) + index;
-    }
+        return true;
+    };
+    if (count > 1 && !(within(1) && (count == 2 || within(2))))
+        return nullptr;
+    // The element whole in the table heap; its offset, 6 past a multiple of
+    // 8, then ends within the part in use too, as the interpreter requires.
+    constexpr std::int64_t HeapSize = layoutOf(Block::TableHeap).size;
+    static_assert((HeapSize - 8 - 6) / 8 * 8 + 6 + 8 <= TableHeapUsed);
     const std::int64_t offset = 6 + 8 * k;
-    if (offset + 8 > TableHeapUsed)
+    if (offset > HeapSize - 8 - (block - TableHeapAddr))
         return nullptr;
     element = block + static_cast<Address>(offset);
-    return memory.heapRange(element, 8);
+    return head + offset;
 }
 
 // The indices a chain holds at once, pushed for the elements to come.
@@ -576,14 +587,19 @@ extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
     return chainRunners[step->shape](step, end, memory, frame, locals, value);
 }
 
-// Runs the chain of steps [first, last) with elements (see isChain).
+// Gives each step of the chain [first, last) with elements (see isChain)
+// its slots: slot 0 holds the number so far, slots 1 to 3 the indices
+// pushed for the elements to come.
+void placeChainSlots(DecodedExpression& entry, int first, int last);
+
+// Runs the chain of steps [first, last) with elements (see isChain), its slots placed.
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
 
 using Stack = std::array<double, MaxDecodedStack>;
 
-// Runs steps [first, last) on the stack; false when the interpreter must run
-// them. element: the last element read, left as it was when none is.
-bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element);
+// Runs steps [first, last) on the empty stack; false when the interpreter
+// must run them. element: the last element read, left as it was when none is.
+bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, Address& element);
 
 // True when steps [first, last) are a function of one or two variables,
 // locals or literals, which plainFunctionValue computes.
@@ -594,21 +610,27 @@ bool isPlainFunction(const DecodedExpression& entry, int first, int last);
 // plainElementValue reads.
 bool isPlainElement(const DecodedExpression& entry, int first, int last);
 
-// plainElementValue for an element of several indices or of a chain, out of line.
+// plainElementValue for an element of several indices, out of line.
 bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value);
 
 // The value of steps [first, last) that isPlainElement; false when the
 // interpreter must read it. The commonest, one index that is a variable, a
-// local or a literal, is read in place.
+// local, a literal or a chain of them, is read in place.
 [[gnu::always_inline]] inline bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
 {
-    if (last - first != 2)
-        return indexedElementValue(memory, entry, first, last, frame, value);
-    const DecodedStep& element = entry.steps[first + 1];
+    const DecodedStep& element = entry.steps[last - 1];
     double index;
     Address address;
     const std::uint8_t* at;
-    if (!operandValue(entry.steps[first], memory, frame, index) || !(at = elementAt(memory, element.record, &index, 1, address)))
+    if (last - first == 2) {
+        if (!operandValue(entry.steps[first], memory, frame, index))
+            return false;
+    } else if (element.code != 1) {
+        return indexedElementValue(memory, entry, first, last, frame, value);
+    } else if (!runChain(entry, first, last - 1, memory, frame, index)) {
+        return false;
+    }
+    if (!(at = elementAt(memory, element.record, &index, 1, address)))
         return false;
     std::memcpy(&value, at, sizeof value);
     if (element.negate)
@@ -752,9 +774,11 @@ namespace kiv {
         return decoded::stepsValue(*this, list, operand.first, operand.right, value);
     case DecodedListOperand::Source::Steps:
         return decoded::listOperandValue(*this, list, operand, value);
-    default: // Literal, above
-        return false;
+    case DecodedListOperand::Source::Literal: // above
+        break;
     }
+    // Every source has its case: the jump takes no bounds check.
+    __builtin_unreachable();
 }
 
 // Reading a value writes nothing: the locals stay unwatched.

@@ -74,6 +74,7 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
         ++entry.textOperandCount;
     }
     entry.state = DecodedExpression::State::Decoded;
+    entry.fetch = DecodedExpression::Fetch::TextAssignment;
 }
 
 bool Engine::runDecodedTextAssignment(const DecodedExpression& entry)

@@ -438,12 +438,20 @@ void Engine::runFetchLoop(int key, int argument)
         }
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
         if (entry) {
-            // Every kind lies below 16, which the mask keeps the switch to.
-            static_assert(static_cast<int>(DecodedExpression::Fetch::LoopCount) < 16);
-            switch (static_cast<DecodedExpression::Fetch>(static_cast<int>(entry->fetch) & 15)) {
+            switch (entry->fetch) {
             case DecodedExpression::Fetch::ChainAssignment:
                 ProgramCounter = pc + 1;
                 if (!decoded::runChainAssignment(*this, *entry))
+                    ExecAssignment();
+                continue;
+            case DecodedExpression::Fetch::NumberAssignment:
+                ProgramCounter = pc + 1;
+                if (!decoded::runNumberAssignment(*this, *entry))
+                    ExecAssignment();
+                continue;
+            case DecodedExpression::Fetch::TextAssignment:
+                ProgramCounter = pc + 1;
+                if (!runDecodedTextAssignment(*entry))
                     ExecAssignment();
                 continue;
             case DecodedExpression::Fetch::Assignment:
@@ -537,6 +545,9 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
+            default:
+                // Every kind has its case above: the jump takes no bounds check.
+                __builtin_unreachable();
             }
         }
         if (b < 0) {

@@ -230,8 +230,12 @@ public:
     // A loop count: truncated toward zero and made positive.
     static std::int32_t loopCount(double value)
     {
-        const double count = std::fabs(std::trunc(value));
-        return std::isnan(count) ? 0 : static_cast<std::int32_t>(std::min(count, 2147483647.0));
+        // Within a count's range the conversion truncates toward zero; past it the count is the largest.
+        if (std::fabs(value) < 2147483648.0) {
+            const auto count = static_cast<std::int32_t>(value);
+            return count < 0 ? -count : count;
+        }
+        return std::isnan(value) ? 0 : 2147483647;
     }
     // The innermost loop when the running procedure opened it, nullptr otherwise.
     LoopEntry* ownLoop()

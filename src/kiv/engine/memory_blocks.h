@@ -98,19 +98,19 @@ public:
     }
     // The byte at address when it lies in the code area, else -1: the fetch
     // loop's read, one comparison; peekByte reads any other address.
-    int codeByte(Address address) const
+    [[gnu::always_inline]] int codeByte(Address address) const
     {
         const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
         return offset < CodeAreaBytes ? m_codeBytes[offset] : -1;
     }
     // The bytes [address, address + length) when they lie in the code area, else nullptr.
-    const std::uint8_t* codeRange(Address address, std::uint32_t length) const
+    [[gnu::always_inline]] const std::uint8_t* codeRange(Address address, std::uint32_t length) const
     {
         const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
         return fitsIn(CodeAreaBytes, offset, length) ? m_codeBytes + offset : nullptr;
     }
     // The bytes [address, address + length) when they lie in the table heap, else nullptr.
-    const std::uint8_t* heapRange(Address address, std::uint32_t length) const
+    [[gnu::always_inline]] const std::uint8_t* heapRange(Address address, std::uint32_t length) const
     {
         const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
         return fitsIn(TableHeapBytes, offset, length) ? m_heapBytes + offset : nullptr;

@@ -24,6 +24,24 @@ base::FileDescriptor openFoundFile(const Engine& engine, const std::filesystem::
     return scriptRoot(engine).openOnDisk(path, use, base::IfMissing::Fail);
 }
 
+base::FileDescriptor openFoundFolder(const Engine& engine, const std::filesystem::path& path, base::OpenFor use)
+{
+    auto folder = path.empty() ? base::FileDescriptor() : openFoundFile(engine, path, use);
+    struct stat status {};
+    return folder && ::fstat(folder.get(), &status) == 0 && S_ISDIR(status.st_mode) ? std::move(folder) : base::FileDescriptor();
+}
+
+void makeFoundFolder(const Engine& engine, const std::filesystem::path& path)
+{
+    const auto& root = scriptRoot(engine);
+    const auto relative = path.lexically_relative(root.root());
+    if (relative.empty() || *relative.begin() == "..")
+        return;
+    std::filesystem::path made = root.root();
+    for (const auto& part : relative)
+        root.makeFolderOnDisk(made /= part);
+}
+
 std::filesystem::path scriptPath(const Engine& engine, base::TextView text)
 {
     return scriptRoot(engine).path(engine.CurrentFolder, text);

@@ -22,6 +22,14 @@ const base::ConfinedFolder& scriptRoot(const Engine& engine);
 // folder held open: no descriptor when it is missing, outside or cannot be opened.
 base::FileDescriptor openFoundFile(const Engine& engine, const std::filesystem::path& path,
     base::OpenFor use = base::OpenFor::Reading);
+// A folder that scriptPath() found, opened beneath the install folder held open
+// (O_PATH unless it is to be read): no descriptor when it is missing, no folder,
+// outside or cannot be opened.
+base::FileDescriptor openFoundFolder(const Engine& engine, const std::filesystem::path& path,
+    base::OpenFor use = base::OpenFor::Facts);
+// Makes the folder that scriptPath() found and those above it that are missing, each
+// beneath the install folder held open.
+void makeFoundFolder(const Engine& engine, const std::filesystem::path& path);
 
 // The path a program's text names, by the one path rule of base/confined_path.h
 // inside the install folder: an empty path, which names no file, when the

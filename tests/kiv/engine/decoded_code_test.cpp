@@ -101,6 +101,9 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
         { "an element opening a chain", NumAssign(V(R), { Elem(Marr, { Code { V(X), Sub, N(5) }, N(3) }), Mul, V(Y), Sub, Elem(Tarr, { N(2) }) }) },
         { "an element index of an element applied", NumAssign(V(R), { V(Y), Add, Elem(Tarr, { Elem(Marr, { N(2), N(3) }) }), Mul, V(X) }) },
         { "an element of an element", NumAssign(L(2), { Elem(Tarr, { Code { Elem(Tarr, { N(0) }), Sub, N(8) } }), Div, N(4) }) },
+        { "an element index after another index", NumAssign(V(R), { V(Y), Sub, Elem(Marr, { N(1), Elem(Marr, { N(2), N(3) }) }), Mul, V(X) }) },
+        { "a function alone", NumAssign(V(R), { Fn(22), V(X), Sep, L(3), Close }) },
+        { "a negated function alone into an element", NumAssign(Elem(Tarr, { N(1) }), { Minus(), Fn(4), V(Y), Close }) },
     };
     for (const auto& [name, statement] : cases) {
         CacheMachine m;

@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 using namespace kiv;
 using namespace kiv::test;
@@ -254,6 +256,20 @@ TEST(Dispatcher, AnOpenLoopIsClosedByTheEndOfItsProcedure)
     plain.install({ { 20, Statement(Loop, 'A', N(3)) + trace(1) }, { 30, trace(9) } });
     plain.run(20);
     EXPECT_EQ(plain.trace, (std::vector<int> { 1, 9 }));
+}
+
+TEST(Dispatcher, ALoopCountIsTruncatedTowardZeroMadePositiveAndHeldToTheLargestCount)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, std::int32_t> cases[] = {
+        { 0, 0 }, { -0.0, 0 }, { 0.99, 0 }, { -0.99, 0 }, { 3.9, 3 }, { -3.9, 3 },
+        { 2147483647.0, 2147483647 }, { 2147483647.9, 2147483647 }, { -2147483647.9, 2147483647 },
+        { 2147483648.0, 2147483647 }, { -2147483648.0, 2147483647 }, { 1e300, 2147483647 },
+        { infinity, 2147483647 }, { -infinity, 2147483647 }, { nan, 0 }, { -nan, 0 },
+    };
+    for (const auto& [value, count] : cases)
+        EXPECT_EQ(Engine::loopCount(value), count) << value;
 }
 
 TEST(Dispatcher, BadHeadersAndMalformedRecords)

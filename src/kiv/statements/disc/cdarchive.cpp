@@ -20,6 +20,8 @@
 #include <array>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace kiv {
 
 namespace {
@@ -101,29 +103,28 @@ double copyDataTrack(Engine& engine, DiscState& state, const std::string& drive,
     };
     resetDiscProgressBar(engine, state);
     disc::FL_Manager().SetCDRomSpeed(drive, info.ReadSpeedMax, 65535);
-    const std::string image = base::pathUtf8(scriptPath(engine, withIsoExtension(name))).bytes();
-    const std::int32_t code = state.cGrab->DataTrackToISO(drive, 1, image);
+    const auto image = replaceScriptFile(engine, withIsoExtension(name));
+    const std::int32_t code = state.cGrab->DataTrackToISO(drive, 1, *image);
     state.cGrab.reset();
     return code == disc::FL_TrackGrabber::Copied ? 1 : 0;
 }
 
 double burnImage(Engine& engine, DiscState& state, const std::string& drive, bool test, const std::string& name)
 {
-    const auto image = scriptPath(engine, name);
-    if (!hasExtension(name, ".iso") || !scriptFileExists(image) || drive.empty())
+    const auto image = openScriptFile(engine, name, base::OpenFor::Reading, base::IfMissing::Fail);
+    struct stat status {};
+    if (!hasExtension(name, ".iso") || !scriptFileExists(image, name) || drive.empty() || ::fstat(image.get(), &status) != 0)
         return 0;
     disc::FL_DriveInfo info;
     if (!info.GetInfo(drive) || !discInfo(state).GetInfo(drive))
         return 0;
-    std::error_code error;
-    const auto length = std::filesystem::file_size(image, error);
-    if (error || double(length) >= double(state.discInfo->Capacity))
+    if (double(status.st_size) >= double(state.discInfo->Capacity))
         return 0;
     state.cISOCD2 = std::make_unique<disc::FL_CDISOWriter>();
     state.cISOCD2->Progress = [&engine, &state](std::int16_t percent) { showDiscProgress(engine, state, percent); };
     resetDiscProgressBar(engine, state);
     disc::FL_Manager().SetCDRomSpeed(drive, info.WriteSpeedMax, 65535);
-    state.cISOCD2->ISOFile = base::pathUtf8(image).bytes();
+    state.cISOCD2->ISOFile = base::pathUtf8(base::heldFilePath(image)).bytes();
     state.cISOCD2->EjectAfterWrite = true;
     state.cISOCD2->NextSessionAllowed = false;
     state.cISOCD2->TestMode = test;
@@ -134,8 +135,8 @@ double burnImage(Engine& engine, DiscState& state, const std::string& drive, boo
 
 double convertRawImage(Engine& engine, DiscState& state, const std::string& binName, const std::string& isoName)
 {
-    const auto source = scriptPath(engine, binName);
-    if (!hasExtension(binName, ".bin") || !scriptFileExists(source))
+    const auto source = openScriptFile(engine, binName, base::OpenFor::Reading, base::IfMissing::Fail);
+    if (!hasExtension(binName, ".bin") || !scriptFileExists(source, binName))
         return 0;
     state.cConv = std::make_unique<disc::FL_ImageConverter>();
     state.cConv->Progress = [&engine, &state](std::int16_t percent, bool& cancel) {
@@ -143,8 +144,8 @@ double convertRawImage(Engine& engine, DiscState& state, const std::string& binN
         cancel = false;
     };
     resetDiscProgressBar(engine, state);
-    const std::int32_t code
-        = state.cConv->ConvertBINtoISO(base::pathUtf8(source).bytes(), base::pathUtf8(scriptPath(engine, withIsoExtension(isoName))).bytes());
+    const auto target = replaceScriptFile(engine, withIsoExtension(isoName));
+    const std::int32_t code = state.cConv->ConvertBINtoISO(base::pathUtf8(base::heldFilePath(source)).bytes(), *target);
     return code == disc::FL_ImageConverter::Converted ? 1 : 0;
 }
 

@@ -111,7 +111,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         bool written = false;
         if (state.cISO) {
             forwardProjectProgress(engine, state);
-            written = state.cISO->CreateISO(base::pathUtf8(scriptPath(engine, withIsoExtension(name->bytes()))).bytes(), false);
+            written = state.cISO->CreateISO(*replaceScriptFile(engine, withIsoExtension(name->bytes())), false);
             state.cISO->Progress = nullptr;
         }
         in.storeNumber(written ? 1 : 0);
@@ -134,15 +134,15 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         const auto name = in.trimmedText();
         if (!name)
             return;
-        const auto image = scriptPath(engine, *name);
+        const auto image = openScriptFile(engine, *name, base::OpenFor::Reading, base::IfMissing::Fail);
         std::int32_t folders = 0, files = 0;
-        if (hasExtension(name->bytes(), ".iso") && scriptFileExists(image)) {
+        if (hasExtension(name->bytes(), ".iso") && scriptFileExists(image, *name)) {
             state.isoFileList = { std::string() };
             state.isoFolderList = { std::string() };
             if (!state.cRISO)
                 state.cRISO = std::make_unique<disc::IsoReader>();
             state.cRISO->ReadProgress = [&engine, &state](std::int16_t percent) { showDiscProgress(engine, state, percent); };
-            if (state.cRISO->ReadISO(base::pathUtf8(image).bytes())) {
+            if (state.cRISO->ReadISO(base::pathUtf8(base::heldFilePath(image)).bytes())) {
                 folders = state.cRISO->Dirscount();
                 files = state.cRISO->Filescount();
             }
@@ -211,10 +211,10 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             return;
         }
         // The target is replaced only by the whole entry: a missing entry leaves it as it was.
-        const auto target = scriptPath(engine, *targetName);
+        const auto target = replaceScriptFile(engine, *targetName);
         pumpOnce(engine);
         resetDiscProgressBar(engine, state);
-        in.storeNumber(state.cRISO && !target.empty() && state.cRISO->ReadFileToFile(path->bytes(), base::pathUtf8(target).bytes()) ? 1 : 0);
+        in.storeNumber(state.cRISO && state.cRISO->ReadFileToFile(path->bytes(), *target) ? 1 : 0);
         break;
     }
     default:

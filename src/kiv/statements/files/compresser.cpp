@@ -11,10 +11,10 @@
 #include "kiv/statements/shared/operand_reader.h"
 
 #include "base/compression.h"
+#include "base/replacing_file.h"
 #include "base/zim_archive.h"
 
 #include <limits>
-#include <system_error>
 
 namespace kiv {
 
@@ -30,6 +30,12 @@ base::zim::Progress archiveProgress(Engine& engine)
         if (engine.RunWindow && engine.RunWindow->archiveProgressVisible())
             engine.RunWindow->setArchiveProgress(value, maximum);
     };
+}
+
+// The file a program's text names, opened beneath the install folder to be read.
+base::FileDescriptor openSource(const Engine& engine, base::TextView text)
+{
+    return openScriptFile(engine, text, base::OpenFor::Reading, base::IfMissing::Fail);
 }
 
 bool isRefused(char option)
@@ -56,14 +62,16 @@ void execCompresser(Engine& engine, FilesState& state)
         const auto target = in.trimmedText();
         if (!target)
             return;
-        const auto from = scriptPath(engine, *source);
-        if (!scriptFileExists(from)) {
+        auto from = openSource(engine, *source);
+        if (!scriptFileExists(from, *source)) {
             in.storeNumber(0);
             return;
         }
-        const auto to = scriptPath(engine, *target);
-        const auto done = option == 'A' ? base::compressFile(from, to) : base::expandFile(from, to, maxExpandedFile);
-        in.storeNumber(done && scriptFileExists(to) ? 1 : 0);
+        const auto to = replaceScriptFile(engine, *target);
+        const auto done = option == 'A' ? base::compressOpenFile(std::move(from), *to)
+                                        : base::expandOpenFile(std::move(from), *to, maxExpandedFile);
+        const auto written = openScriptFile(engine, *target, base::OpenFor::Facts, base::IfMissing::Fail);
+        in.storeNumber(done && scriptFileExists(written, *target) ? 1 : 0);
         break;
     }
     case 'C': {
@@ -76,7 +84,8 @@ void execCompresser(Engine& engine, FilesState& state)
             return;
         }
         state.collectedFiles.clear();
-        in.storeNumber(base::zim::writeArchive(scriptPath(engine, *folder), scriptPath(engine, *archive), archiveProgress(engine)).written);
+        const auto out = replaceScriptFile(engine, *archive);
+        in.storeNumber(base::zim::writeArchive(scriptRoot(engine), scriptPath(engine, *folder), *out, archiveProgress(engine)).written);
         break;
     }
     case 'D': {
@@ -89,13 +98,13 @@ void execCompresser(Engine& engine, FilesState& state)
             return;
         }
         const auto target = scriptPath(engine, *folder);
-        std::error_code error;
-        std::filesystem::create_directory(target, error);
-        if (!std::filesystem::is_directory(target, error)) {
+        scriptRoot(engine).makeFolderOnDisk(target);
+        const auto into = openFoundFolder(engine, target);
+        if (!into) {
             in.storeNumber(0);
             return;
         }
-        in.storeNumber(base::zim::extractArchive(scriptPath(engine, *archive), target, archiveProgress(engine)).unpacked);
+        in.storeNumber(base::zim::extractArchive(openSource(engine, *archive), archive->bytes(), into, target, archiveProgress(engine)).unpacked);
         break;
     }
     case 'E': {
@@ -120,8 +129,8 @@ void execCompresser(Engine& engine, FilesState& state)
         if (!archive)
             return;
         state.collectedFiles.clear();
-        const auto path = scriptPath(engine, *archive);
-        const auto index = scriptFileExists(path) ? base::zim::readIndex(path) : std::nullopt;
+        const auto file = openSource(engine, *archive);
+        const auto index = scriptFileExists(file, *archive) ? base::zim::readIndex(file, archive->bytes()) : std::nullopt;
         if (index)
             for (const auto& entry : index->entries)
                 state.collectedFiles.push_back(entry.name);
@@ -151,8 +160,8 @@ void execCompresser(Engine& engine, FilesState& state)
             return;
         }
         // The target is replaced only by the whole entry; without one it stays as it was.
-        const auto to = scriptPath(engine, *target);
-        in.storeNumber(!to.empty() && base::zim::extractEntry(scriptPath(engine, *archive), name->bytes(), to) ? 1 : 0);
+        const auto to = replaceScriptFile(engine, *target);
+        in.storeNumber(base::zim::extractEntry(openSource(engine, *archive), name->bytes(), *to) ? 1 : 0);
         break;
     }
     default:

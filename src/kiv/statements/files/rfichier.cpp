@@ -73,16 +73,6 @@ std::array<std::string, 3> threeParts(const std::string& text, char separator)
     return { text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1) };
 }
 
-// The folder at a path that scriptPath() or a lookup found, held open to be walked; none when it is no folder.
-base::FileDescriptor openFoundFolder(const Engine& engine, const fs::path& path)
-{
-    base::FileDescriptor folder = path.empty() ? base::FileDescriptor() : openFoundFile(engine, path);
-    struct stat facts {};
-    if (!folder || ::fstat(folder.get(), &facts) != 0 || !S_ISDIR(facts.st_mode))
-        return {};
-    return folder;
-}
-
 // The bytes of the regular files of the tree, hidden ones too; a folder that cannot be read counts nothing.
 std::uintmax_t treeSize(const base::FileDescriptor& folder)
 {
@@ -265,7 +255,7 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!folder)
             return;
         const auto path = folder->empty() ? fs::path() : scriptPath(engine, files::withoutClosingSeparator(*folder));
-        const std::uintmax_t size = treeSize(openFoundFolder(engine, path));
+        const std::uintmax_t size = treeSize(openFoundFolder(engine, path, base::OpenFor::Reading));
         static constexpr std::uintmax_t divisors[] = { 1, 1024, 1048576 };
         in.storeNumber(static_cast<double>(size / divisors[*unit]));
         break;
@@ -303,7 +293,7 @@ void execRfichier(Engine& engine, FilesState& state)
         state.collectedFiles.clear();
         const auto root = scriptPath(engine, *folder);
         std::vector<fs::path> found;
-        if (const auto opened = openFoundFolder(engine, root))
+        if (const auto opened = openFoundFolder(engine, root, base::OpenFor::Reading))
             base::collectFiles(opened, root, state.fileWalkMask, found);
         // The folder as given, then the path below it as the names on disk are written.
         const std::string prefix = files::withClosingSeparator(*folder);
@@ -352,7 +342,7 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         state.search.end();
         const auto path = files::lookup(engine, files::withoutClosingSeparator(*folder), Filter::Folder);
-        if (const auto opened = openFoundFolder(engine, path)) {
+        if (const auto opened = openFoundFolder(engine, path, base::OpenFor::Reading)) {
             std::vector<fs::path> folders;
             base::collectSubfolders(opened, path, folders);
             // A relative folder gives relative paths, from the folder relative paths start at.

@@ -102,7 +102,7 @@ void execDscript(Engine& engine, PackagesState& state)
         if (std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, error)))
             std::filesystem::remove(*path, error);
         if (const auto text = *fill == 1 ? filledIn(engine, raw) : std::optional<std::string>(raw)) {
-            writePage(*path, *text);
+            writePage(engine, *path, *text);
             written = scriptFileExists(*path);
         }
     }

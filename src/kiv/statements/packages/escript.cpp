@@ -9,9 +9,10 @@
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/operand_reader.h"
 
+#include "base/c_file.h"
 #include "base/text.h"
 
-#include <fstream>
+#include <cstdio>
 #include <system_error>
 
 namespace kiv {
@@ -21,14 +22,13 @@ namespace {
 // A page reads back as at most this many bytes, less the CR LF the writers add.
 constexpr std::size_t maxPageBytes = 65000;
 
-std::optional<std::string> readPage(const std::filesystem::path& page)
+std::optional<std::string> readPage(const Engine& engine, const std::filesystem::path& page)
 {
-    if (!scriptFileExists(page))
+    const base::CFile in = base::streamOver(openPage(engine, page), "rb");
+    if (!in)
         return std::nullopt;
-    std::ifstream in(page, std::ios::binary);
     std::string bytes(maxPageBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in.get()));
     bytes.resize(bytes.size() >= 2 ? bytes.size() - 2 : 0);
     return bytes;
 }
@@ -60,19 +60,17 @@ void execEscript(Engine& engine, PackagesState& state)
     const auto path = pagePath(engine, state, static_cast<int>(*kind), static_cast<int>(*page));
     switch (option) {
     case 'A':
-        in.storeNumber(path && scriptFileExists(*path) ? 1 : 0);
+        in.storeNumber(path && openPage(engine, *path) ? 1 : 0);
         break;
     case 'B':
-        if (path && scriptFileExists(*path)) {
-            std::error_code error;
-            std::filesystem::remove(*path, error);
-        }
+        if (path)
+            scriptRoot(engine).removeFileOnDisk(*path);
         break;
     case 'C': {
         const auto target = in.textVariable();
         if (!target || !path)
             return;
-        if (const auto text = readPage(*path))
+        if (const auto text = readPage(engine, *path))
             in.storeText(*target, *text);
         break;
     }
@@ -81,13 +79,13 @@ void execEscript(Engine& engine, PackagesState& state)
         if (!text || !path)
             return;
         makePageFolders(engine);
-        writePage(*path, text->bytes());
+        writePage(engine, *path, text->bytes());
         break;
     }
     case 'E': {
         const auto target = in.textVariable();
         std::error_code error;
-        const auto file = path && scriptFileExists(*path) ? std::filesystem::absolute(*path, error) : std::filesystem::path();
+        const auto file = path && openPage(engine, *path) ? std::filesystem::absolute(*path, error) : std::filesystem::path();
         if (target)
             in.storeText(*target, error ? std::string() : pathText(file));
         break;

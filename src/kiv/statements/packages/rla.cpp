@@ -9,7 +9,6 @@
 #include "kiv/statements/shared/operand_reader.h"
 #include "kiv/statements/shared/package_folder.h"
 
-#include "base/path_checks.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
 #include "base/zim_archive.h"
@@ -35,6 +34,13 @@ void removeFile(const fs::path& file)
     std::error_code error;
     if (fs::is_regular_file(fs::symlink_status(file, error)))
         fs::remove(file, error);
+}
+
+// The package's archive opened beneath the install folder, when it is one the statements see.
+base::FileDescriptor openArchive(const Engine& engine, const fs::path& archive)
+{
+    auto file = openFoundFile(engine, archive);
+    return scriptFileExists(file, pathText(archive)) ? std::move(file) : base::FileDescriptor();
 }
 
 // A work file of the download beside the others of the temp folder, unique to
@@ -73,15 +79,16 @@ void execRla(Engine& engine)
     // Without a program file no package exists: nothing is made, removed or changed.
     const auto folder = packageFolder(engine);
     const auto archive = folder ? std::optional<fs::path>(scriptPath(engine, pathText(*folder) + ".bin")) : std::nullopt;
+    const auto& root = scriptRoot(engine);
     switch (option) {
     case 'A':
         if (folder)
-            base::makeFolder(*folder);
+            makeFoundFolder(engine, *folder);
         break;
     case 'B':
         if (folder) {
             removeWholeFolder(engine, *folder);
-            base::makeFolder(*folder);
+            makeFoundFolder(engine, *folder);
         }
         break;
     case 'C':
@@ -95,15 +102,17 @@ void execRla(Engine& engine)
         int count = 0;
         if (!folder) {
         } else if (std::trunc(*mode) < 1) {
-            if (engine.ProgramWebAddress.empty() && base::isFolder(*folder)) {
-                removeFile(*archive);
-                count = base::zim::writeArchive(*folder, *archive).written;
+            if (engine.ProgramWebAddress.empty() && openFoundFolder(engine, *folder)) {
+                root.removeFileOnDisk(*archive);
+                auto place = root.entryOnDisk(*archive);
+                base::ReplacingFile out(std::move(place.folder), std::move(place.name), place.path);
+                count = base::zim::writeArchive(root, *folder, out).written;
             }
-        } else if (scriptFileExists(*archive)) {
+        } else if (const auto held = openArchive(engine, *archive)) {
             removeWholeFolder(engine, *folder);
-            base::makeFolder(*folder);
-            if (base::isFolder(*folder))
-                count = base::zim::extractArchive(*archive, *folder).unpacked;
+            makeFoundFolder(engine, *folder);
+            if (const auto into = openFoundFolder(engine, *folder))
+                count = base::zim::extractArchive(held, pathText(*archive), into, *folder).unpacked;
         }
         in.storeNumber(count);
         break;
@@ -112,7 +121,7 @@ void execRla(Engine& engine)
         const auto mode = in.number();
         if (!mode)
             return;
-        const bool found = folder && (std::trunc(*mode) < 1 ? base::isFolder(*folder) : scriptFileExists(*archive));
+        const bool found = folder && (std::trunc(*mode) < 1 ? openFoundFolder(engine, *folder) : openArchive(engine, *archive));
         in.storeNumber(found ? 1 : 0);
         break;
     }
@@ -123,7 +132,7 @@ void execRla(Engine& engine)
         bool fetched = false;
         if (folder && !engine.ProgramWebAddress.empty()) {
             removeWholeFolder(engine, *folder);
-            removeFile(*archive);
+            root.removeFileOnDisk(*archive);
             const std::string& web = engine.ProgramWebAddress;
             const std::string address = base::lowerCase(web.substr(0, web.size() >= 4 ? web.size() - 4 : 0) + "-rla.bin");
             fetched = download(engine, address, *archive);
@@ -143,9 +152,9 @@ void execRla(Engine& engine)
             const auto scratch = downloadScratchFile(engine);
             if (download(engine, address.bytes(), scratch)) {
                 removeWholeFolder(engine, *folder);
-                removeFile(*archive);
+                root.removeFileOnDisk(*archive);
                 std::string bytes;
-                installed = base::readWholeFile(scratch, bytes) && base::writeWholeFile(*archive, bytes);
+                installed = base::readWholeFile(scratch, bytes) && writeFoundFile(engine, *archive, bytes);
             }
             removeFile(scratch);
         }

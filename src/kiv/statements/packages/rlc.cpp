@@ -11,10 +11,9 @@
 
 #include "base/bare_name.h"
 #include "base/install_folder.h"
-#include "base/path_checks.h"
+#include "base/replacing_file.h"
 #include "base/zim_archive.h"
 
-#include <system_error>
 
 namespace kiv {
 
@@ -57,7 +56,7 @@ void execRlc(Engine& engine, PackagesState& state)
     case 'A':
         if (const auto target = in.textVariable()) {
             const auto common = commonFolder(engine);
-            base::makeFolder(common);
+            makeFoundFolder(engine, common);
             in.storeText(*target, pathText(common));
         }
         break;
@@ -66,7 +65,7 @@ void execRlc(Engine& engine, PackagesState& state)
         if (!name)
             return;
         const auto folder = resourceFolder(engine, name->bytes());
-        const bool found = folder && base::pathExists(*folder);
+        const bool found = folder && openFoundFile(engine, *folder, base::OpenFor::Facts);
         if (option == 'G')
             state.selectedResourceFolder = found ? pathText(*folder) : std::string();
         in.storeNumber(found ? 1 : 0);
@@ -80,16 +79,13 @@ void execRlc(Engine& engine, PackagesState& state)
         if (!folder)
             return;
         if (option == 'C') {
-            base::makeFolder(*folder);
+            makeFoundFolder(engine, *folder);
         } else if (option == 'D') {
             removeWholeFolder(engine, *folder);
-            std::error_code error;
-            const auto archive = archiveOf(engine, *folder);
-            if (fs::is_regular_file(archive, error))
-                fs::remove(archive, error);
-        } else if (base::pathExists(*folder)) {
+            scriptRoot(engine).removeFileOnDisk(archiveOf(engine, *folder));
+        } else if (openFoundFile(engine, *folder, base::OpenFor::Facts)) {
             removeWholeFolder(engine, *folder);
-            base::makeFolder(*folder);
+            makeFoundFolder(engine, *folder);
         }
         break;
     }
@@ -100,25 +96,30 @@ void execRlc(Engine& engine, PackagesState& state)
             return;
         const auto folder = resourceFolder(engine, name->bytes());
         int count = 0;
-        if (folder && *mode == 0 && base::pathExists(*folder)) {
-            std::error_code error;
-            fs::remove(archiveOf(engine, *folder), error);
-            count = base::zim::writeArchive(*folder, archiveOf(engine, *folder)).written;
-        } else if (folder && *mode == 1 && scriptFileExists(archiveOf(engine, *folder))) {
+        const auto& root = scriptRoot(engine);
+        if (folder && *mode == 0 && openFoundFile(engine, *folder, base::OpenFor::Facts)) {
             const auto archive = archiveOf(engine, *folder);
-            removeWholeFolder(engine, *folder);
-            base::makeFolder(*folder);
-            std::error_code error;
-            if (fs::is_directory(*folder, error))
-                count = base::zim::extractArchive(archive, *folder).unpacked;
+            root.removeFileOnDisk(archive);
+            auto place = root.entryOnDisk(archive);
+            base::ReplacingFile out(std::move(place.folder), std::move(place.name), place.path);
+            count = base::zim::writeArchive(root, *folder, out).written;
+        } else if (folder && *mode == 1) {
+            const auto archive = archiveOf(engine, *folder);
+            auto held = openFoundFile(engine, archive);
+            if (scriptFileExists(held, pathText(archive))) {
+                removeWholeFolder(engine, *folder);
+                makeFoundFolder(engine, *folder);
+                if (const auto into = openFoundFolder(engine, *folder))
+                    count = base::zim::extractArchive(held, pathText(archive), into, *folder).unpacked;
+            }
         }
         in.storeNumber(count);
         break;
     }
     case 'H':
         if (const auto target = in.textVariable()) {
-            std::error_code error;
-            if (!state.selectedResourceFolder.empty() && !fs::exists(scriptPath(engine, state.selectedResourceFolder), error))
+            if (!state.selectedResourceFolder.empty()
+                && !openFoundFile(engine, scriptPath(engine, state.selectedResourceFolder), base::OpenFor::Facts))
                 state.selectedResourceFolder.clear();
             in.storeText(*target, state.selectedResourceFolder);
         }

@@ -5,9 +5,6 @@
 #include "kiv/engine/script_path.h"
 #include "kiv/statements/shared/package_folder.h"
 
-#include "base/replacing_file.h"
-
-#include <system_error>
 
 namespace kiv {
 
@@ -29,18 +26,18 @@ void makePageFolders(const Engine& engine)
     const auto folder = packageFolder(engine);
     if (!folder)
         return;
-    std::error_code error;
-    const auto www = scriptPath(engine, pathText(*folder) + "/www");
-    if (!std::filesystem::is_directory(www, error))
-        std::filesystem::create_directories(www, error);
+    makeFoundFolder(engine, scriptPath(engine, pathText(*folder) + "/www"));
 }
 
-void writePage(const std::filesystem::path& page, const std::string& text)
+base::FileDescriptor openPage(const Engine& engine, const std::filesystem::path& page)
 {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(page, error)))
-        std::filesystem::remove(page, error);
-    base::writeWholeFile(page, text + "\r\n");
+    auto file = openFoundFile(engine, page);
+    return scriptFileExists(file, pathText(page)) ? std::move(file) : base::FileDescriptor();
+}
+
+void writePage(const Engine& engine, const std::filesystem::path& page, const std::string& text)
+{
+    writeFoundFile(engine, page, text + "\r\n");
 }
 
 } // namespace kiv

@@ -2,6 +2,8 @@
 // The page files of a program's package: "www/code<n><extension>" in its
 // package folder, the text in Windows-1252 followed by CR LF.
 
+#include "base/file_descriptor.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,7 +18,11 @@ struct PackagesState;
 std::optional<std::filesystem::path> pagePath(const Engine& engine, const PackagesState& state, int kind, int page);
 // The package folder and its "www" made when missing.
 void makePageFolders(const Engine& engine);
-// Replaces the page file by the text and CR LF.
-void writePage(const std::filesystem::path& page, const std::string& text);
+// The page file opened beneath the install folder; no descriptor when it is
+// missing, no plain file or cannot be opened.
+base::FileDescriptor openPage(const Engine& engine, const std::filesystem::path& page);
+// Replaces the page file by the text and CR LF, written beside it and renamed
+// inside its folder opened beneath the install folder.
+void writePage(const Engine& engine, const std::filesystem::path& page, const std::string& text);
 
 } // namespace kiv

@@ -19,6 +19,8 @@
 #include <array>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace kiv {
 
 namespace {
@@ -36,7 +38,7 @@ std::vector<std::string> inLocaleEncoding(std::vector<std::string> arguments)
     return arguments;
 }
 
-std::string runCaptured(Engine& engine, const std::vector<std::string>& arguments, int kind, int element)
+std::string runCaptured(Engine& engine, const std::vector<std::string>& arguments, int kind, int element, int heldProgram = -1)
 {
     std::string output;
     const auto show = [&](std::string_view shown) {
@@ -45,7 +47,9 @@ std::string runCaptured(Engine& engine, const std::vector<std::string>& argument
     };
     // The output comes in pieces that may split a character.
     base::Utf8Stream decoder;
-    const auto run = base::runProgram(arguments, {}, [&](std::string_view bytes) {
+    base::RunSettings settings;
+    settings.heldProgram = heldProgram;
+    const auto run = base::runProgram(arguments, settings, [&](std::string_view bytes) {
         const std::string piece = decoder.decode(bytes);
         output += piece;
         show(kind <= 4 ? std::string_view(output) : std::string_view(piece));
@@ -97,19 +101,20 @@ void execExecute(Engine& engine)
         const std::string running = base::trimBlanks(engine.RunningProgramPath);
         const auto folder = scriptPath(engine, running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext");
         const auto program = scriptPath(engine, pathText(folder) + "/" + name);
-        // The name is one file of that folder, never a path leading elsewhere.
-        std::error_code error;
-        if (running.size() < 4 || command->empty() || name.find('/') != std::string::npos
-            || name.find('\\') != std::string::npos || !std::filesystem::is_directory(folder, error)
-            || !scriptFileExists(program)) {
+        // The name is one file of that folder, never a path leading elsewhere; the folder
+        // and the file are opened beneath the install folder, and the file opened is run.
+        const bool named = running.size() >= 4 && !command->empty() && name.find('/') == std::string::npos
+            && name.find('\\') == std::string::npos;
+        const auto into = named ? openFoundFolder(engine, folder) : base::FileDescriptor();
+        const auto file = into ? openFoundFile(engine, program, base::OpenFor::Facts) : base::FileDescriptor();
+        if (!scriptFileExists(file, name) || ::fchdir(into.get()) != 0) {
             in.storeText(*target, std::string());
             return;
         }
-        std::filesystem::current_path(folder, error);
         std::vector<std::string> arguments { base::pathUtf8(program).bytes() };
         for (auto& argument : inLocaleEncoding(base::splitCommandLine(parameters->bytes())))
             arguments.push_back(std::move(argument));
-        in.storeText(*target, runCaptured(engine, arguments, k, e));
+        in.storeText(*target, runCaptured(engine, arguments, k, e, file.get()));
         break;
     }
     case 'B': {
@@ -117,10 +122,12 @@ void execExecute(Engine& engine)
         if (!path)
             return;
         const auto program = scriptPath(engine, *path);
-        // The file found, never a program of the same name on the search path.
+        // The file found and opened beneath the install folder, never a program of the same
+        // name on the search path.
+        const auto file = openFoundFile(engine, program, base::OpenFor::Facts);
         std::error_code error;
-        if (scriptFileExists(program))
-            base::startDetached({ base::pathUtf8(std::filesystem::absolute(program, error)).bytes() });
+        if (scriptFileExists(file, *path))
+            base::startDetached({ base::pathUtf8(std::filesystem::absolute(program, error)).bytes() }, {}, file.get());
         break;
     }
     case 'C': {

@@ -220,7 +220,10 @@ TEST_F(NetworkStatements, ADownloadIsNeverStoredThroughAFolderLinkSwappedIn)
     fs::create_directories(folder / "bascule");
     {
         const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
-        ASSERT_TRUE(start({ "REPETE(I,300)", "\tTELECHARGE(E," + server.url() + "texte.txt,bascule/Copie \xC9t\xE9.txt)", "REPETE(B)" }))
+        // Each round also downloads into a variable, so that a round costs the same time whichever
+        // name the swap left there and a machine shared with other work still sees both.
+        ASSERT_TRUE(start({ "t$(X,)", "REPETE(I,300)", "\tTELECHARGE(C," + server.url() + "texte.txt,t$)",
+            "\tTELECHARGE(E," + server.url() + "texte.txt,bascule/Copie \xC9t\xE9.txt)", "REPETE(B)" }))
             << "ScriptError " << window->session().endError();
     }
     const bool writtenOutside = !fs::is_empty(outside);

@@ -1,0 +1,94 @@
+// CDARCHIVE and a folder swapped again and again for a link to a folder outside the install
+// folder while it runs: no image outside is read, and no file outside is replaced or made.
+
+#include "outside_folder.h"
+
+#include "disc/iso_project.h"
+#include "disc/software_drive.h"
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using filetests::OutsideFolder;
+
+// Adds one to counter when the number is value.
+std::string countEqual(const std::string& number, int value, const std::string& counter)
+{
+    return "\tCONDITION(K," + number + ",2," + std::to_string(value) + ",1,0,c)\n\t" + counter + "=" + counter + "+c\n";
+}
+
+class CdarchiveLinks : public OutsideFolder {
+protected:
+    // An image of the files named, each holding its name.
+    static void makeImage(const fs::path& image, std::initializer_list<const char*> names)
+    {
+        disc::FL_ISO9660Writer project;
+        project.setVolumeID("ESSAI");
+        for (const char* name : names) {
+            const fs::path file = image.parent_path() / name;
+            std::ofstream(file, std::ios::binary) << name;
+            EXPECT_TRUE(project.AddFile(file.string(), "\\"));
+        }
+        EXPECT_TRUE(project.CreateISO(image.string(), false));
+        for (const char* name : names)
+            fs::remove(image.parent_path() / name);
+    }
+
+    // The install folder and the folder outside afresh: bascule/sentinelle.txt, an image
+    // image.iso of one file, and a raw image of one sector; the image in the drive.
+    void makeInstallFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+        remakeOutside();
+        fs::create_directories(m_folder / "bascule");
+        std::ofstream(m_folder / "bascule" / "sentinelle.txt") << "dedans\r\n";
+        makeImage(m_folder / "image.iso", { "a.txt" });
+        fs::copy_file(m_folder / "image.iso", m_folder / "bascule" / "image.iso");
+        std::string sector(2352, '\0');
+        std::fill(sector.begin() + 1, sector.begin() + 11, '\xFF');
+        sector[15] = 1;
+        std::ofstream(m_folder / "brut.bin", std::ios::binary) << sector;
+        std::ofstream(m_folder / "a.txt") << "alpha";
+        const std::string image = fileBytes(m_folder / "image.iso");
+        drives.drive(0).loadPressedCd(disc::Bytes(image.begin(), image.end()));
+    }
+
+    disc::testing::SoftwareDrives drives { 1 };
+};
+
+TEST_F(CdarchiveLinks, NothingOutsideIsReadOrWrittenThroughASwappedLink)
+{
+    struct Case {
+        const char* name;
+        const char* body;
+        bool imageOutside; // an image of two files outside, which no listing may read, and one of one file inside
+    };
+    const Case cases[] = {
+        { "copied entry", "\tCDARCHIVE(S,image.iso,d,f)\n\tCDARCHIVE(X,\\A.TXT,bascule/sentinelle.txt,x)\n", false },
+        { "image", "\tCDARCHIVE(N,vol)\n\tCDARCHIVE(O,a.txt,o)\n\tCDARCHIVE(Q,bascule/sentinelle,q)\n", false },
+        { "converted image", "\tCDARCHIVE(M,brut.bin,bascule/sentinelle,m)\n", false },
+        { "copied data track", "\tCDARCHIVE(K,/dev/sr0,bascule/sentinelle,k)\n", false },
+        { "image read", "\tCDARCHIVE(S,bascule/image.iso,d,f)\n", true },
+    };
+    for (const Case& c : cases) {
+        makeInstallFolder();
+        if (c.imageOutside)
+            makeImage(m_outside / "image.iso", { "a.txt", "b.txt" });
+        std::string report;
+        {
+            const qaros::test::FolderSwapper swapper(m_folder / "bascule", m_outside);
+            report = run("t=0\nu=0\nREPETE(I,1000)\n" + std::string(c.body) + countEqual("f", 2, "t") + countEqual("f", 1, "u")
+                + "REPETE(B)\n");
+        }
+        fs::remove(m_outside / "image.iso");
+        expectOutsideUntouched(c.name);
+        EXPECT_TRUE(holds(report, "t=0")) << c.name << ": an image outside was read\n" << report;
+        EXPECT_FALSE(c.imageOutside && holds(report, "u=0")) << c.name << ": the image inside was never read\n" << report;
+        EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << c.name << "\n" << report;
+    }
+}
+
+}
