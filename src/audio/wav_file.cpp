@@ -130,10 +130,11 @@ std::optional<std::vector<std::int16_t>> readEditorWav(const std::filesystem::pa
     return values;
 }
 
-bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* values, std::size_t count)
+std::string editorWavBytes(const std::int16_t* values, std::size_t count)
 {
     const std::uint32_t dataBytes = std::uint32_t(count * 2);
-    std::uint8_t h[EditorHeaderSize];
+    std::string bytes(EditorHeaderSize + 2 * count, '\0');
+    auto* h = reinterpret_cast<std::uint8_t*>(bytes.data());
     std::memcpy(h, "RIFF", 4);
     putLe32(h + 4, dataBytes + 36);
     std::memcpy(h + 8, "WAVEfmt ", 8);
@@ -146,20 +147,16 @@ bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* value
     putLe16(h + 34, 16);
     std::memcpy(h + 36, "data", 4);
     putLe32(h + 40, dataBytes);
+    // The values in little-endian order.
+    for (std::size_t i = 0; i < count; ++i)
+        putLe16(h + EditorHeaderSize + 2 * i, std::uint16_t(values[i]));
+    return bytes;
+}
+
+bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* values, std::size_t count)
+{
     base::ReplacingFile out(file);
-    if (!out.write(std::string_view(reinterpret_cast<const char*>(h), EditorHeaderSize)))
-        return false;
-    // The values go out a block at a time, in little-endian order.
-    std::vector<std::uint8_t> block(std::size_t(1) << 16);
-    for (std::size_t done = 0; done < count;) {
-        const std::size_t n = std::min(count - done, block.size() / 2);
-        for (std::size_t i = 0; i < n; ++i)
-            putLe16(block.data() + 2 * i, std::uint16_t(values[done + i]));
-        if (!out.write(std::string_view(reinterpret_cast<const char*>(block.data()), 2 * n)))
-            return false;
-        done += n;
-    }
-    return out.commit();
+    return out.write(editorWavBytes(values, count)) && out.commit();
 }
 
 }

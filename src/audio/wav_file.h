@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <istream>
 #include <optional>
+#include <string>
 
 namespace audio {
 
@@ -46,6 +47,8 @@ constexpr int EditorHeaderSize = 44;
 // Nothing when the file is any other kind of WAV file (other format, a longer
 // "fmt " chunk, a chunk before "data").
 std::optional<std::vector<std::int16_t>> readEditorWav(const std::filesystem::path& file);
+// The whole content of an editor WAV file holding the values.
+std::string editorWavBytes(const std::int16_t* values, std::size_t count);
 // Replaces the file only by a complete new one; false (the old file kept) when that fails.
 bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* values, std::size_t count);
 

@@ -4,10 +4,12 @@
 
 namespace kiv {
 
-// The path with every component replaced by the name stored on disk, found
-// without regard to letter case. Removes the double quotes from path (in
-// place). The empty text when the path is not absolute or a component is
-// missing.
-std::string ExpandLongPath(std::string& path);
+class Engine;
+
+// The absolute path with every component replaced by the name stored on disk,
+// found without regard to letter case beneath the install folder held open,
+// double quotes removed. The empty text when the path is not absolute, a
+// component is missing or it leads outside the install folder.
+std::string ExpandLongPath(const Engine& engine, std::string path);
 
 } // namespace kiv

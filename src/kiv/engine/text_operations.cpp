@@ -6,12 +6,11 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/long_path.h"
+#include "kiv/engine/script_path.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace kiv {
 
@@ -265,11 +264,9 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
             if (const auto folder = folderPart(path))
                 write(*folder);
         } else if (mode == 1) {
-            std::error_code ec;
-            write(std::filesystem::exists(path, ec) ? path : std::string());
+            write(openScriptFile(*this, path, base::OpenFor::Facts, base::IfMissing::Fail) ? path : std::string());
         } else if (mode == 2) {
-            std::string copy = path;
-            write(ExpandLongPath(copy));
+            write(ExpandLongPath(*this, path));
         } else {
             const std::string trimmed = trimSpaces(path);
             if (!trimmed.empty()) {

@@ -399,7 +399,10 @@ TEST(TextOperations, PathForms)
         { "relative path", 'A', "dossier/fichier.txt", N(2), "" },
         { "short form of an existing path", 'A', stored, N(1), stored },
         { "short form of a missing path", 'A', lower + "x", N(1), "" },
-    });
+        { "short form of a relative path", 'A', "Dossier Long/Fichier.TXT", N(1), "Dossier Long/Fichier.TXT" },
+        { "long form outside the install folder", 'A', root.parent_path().string(), N(2), "" },
+        { "short form outside the install folder", 'A', root.parent_path().string(), N(1), "" },
+    }, [&](AssignMachine& m) { m.engine.InstallFolder = root; });
     std::filesystem::remove_all(root);
 }
 

@@ -12,6 +12,7 @@
 
 #include "base/bare_name.h"
 #include "base/file_operations.h"
+#include "base/folder_walk.h"
 #include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <random>
+
+#include <fcntl.h>
 
 namespace kiv::database_statements {
 
@@ -35,17 +38,23 @@ const char* const SchemaCopy = "-base-.bkv";
 std::filesystem::path archiveFolder(const Database& db) { return db.inRoot("-Archives-"); }
 std::filesystem::path archiveFile(const Database& db, const std::string& name) { return archiveFolder(db) / base::fileNamePath(name + ".zim"); }
 
+// The folder at path, opened (O_PATH) inside the root held open; none when it is no folder.
+base::FileDescriptor openFolder(const Database& db, const std::filesystem::path& path)
+{
+    const base::ConfinedEntry entry = db.entryOf(path);
+    return base::FileDescriptor(entry.folder
+            ? ::openat(entry.folder.get(), entry.name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+            : -1);
+}
+
 void listArchives(Database& db)
 {
     db.BaseArchiveNames.clear();
     if (db.DatabaseRoot.empty() || !isFolder(db, archiveFolder(db)))
         return;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(archiveFolder(db), error), end; !error && it != end; it.increment(error)) {
-        const auto& entry = *it;
-        const std::string name = trimSpaces(base::fileNameText(entry.path().filename()));
-        std::error_code kind;
-        if (entry.is_regular_file(kind) && name.size() > 4 && base::lowerCase(name.substr(name.size() - 4)) == ".zim" && name[0] != '.')
+    for (const auto& entry : base::entriesOf(openFolder(db, archiveFolder(db)))) {
+        const std::string name = trimSpaces(base::fileNameText(std::filesystem::path(entry.name)));
+        if (S_ISREG(entry.facts.st_mode) && name.size() > 4 && base::lowerCase(name.substr(name.size() - 4)) == ".zim" && name[0] != '.')
             db.BaseArchiveNames.push_back(name.substr(0, name.size() - 4));
     }
     std::sort(db.BaseArchiveNames.begin(), db.BaseArchiveNames.end());
@@ -79,8 +88,12 @@ bool archiveBase(Database& db, const std::string& name)
     ensureFolder(db, archiveFolder(db));
     const auto copy = db.baseFolder(name) / SchemaCopy;
     bool done = copyFile(db, db.schemaFile(name), copy);
-    // The archive is replaced only by a complete new one.
-    done = done && base::zim::writeArchive(db.baseFolder(name), archiveFile(db, name)).written > 0;
+    // Packed from the base's folder opened inside the root; the archive is replaced only by a
+    // complete new one, written beside it there.
+    const base::ConfinedFolder files(openFolder(db, db.baseFolder(name)), db.baseFolder(name));
+    base::ConfinedEntry target = db.entryOf(archiveFile(db, name));
+    base::ReplacingFile out(std::move(target.folder), std::move(target.name), target.path);
+    done = done && files.isOpen() && base::zim::writeArchive(files, db.baseFolder(name), out).written > 0;
     removeFile(db, copy);
     listArchives(db);
     return done;
@@ -92,25 +105,23 @@ bool restoreBase(Database& db, const std::string& name)
 {
     if (db.DatabaseRoot.empty() || !pathName(name) || listed(db, name) < 0 || !isFolder(db, archiveFolder(db)) || !pathExists(db, archiveFile(db, name)))
         return false;
-    const auto archive = archiveFile(db, name);
-    if (!base::zim::readIndex(archive))
+    const base::FileDescriptor archive = db.openFile(archiveFile(db, name));
+    if (!base::zim::readIndex(archive, name))
         return false;
     db.CloseDatabaseFiles();
     const auto folder = db.baseFolder(name);
     const auto fresh = besideFolder(folder);
-    std::error_code error;
-    std::filesystem::create_directory(fresh, error);
-    const auto result = base::zim::extractArchive(archive, fresh);
+    db.makeFolder(fresh);
+    // Unpacked into the new folder opened inside the root.
+    const auto into = openFolder(db, fresh);
+    const auto result = into ? base::zim::extractArchive(archive, name, into, fresh) : base::zim::ExtractResult {};
     if (!result.readable || result.unpacked == 0 || result.unpacked < result.entries) {
         removeTree(db, fresh);
-        std::filesystem::remove_all(fresh, error);
         return false;
     }
     removeTree(db, folder);
-    std::filesystem::remove(folder, error);
     removeFile(db, db.schemaFile(name));
-    std::filesystem::rename(fresh, folder, error);
-    if (error)
+    if (!db.renameEntry(fresh, folder))
         return false;
     if (pathExists(db, folder / SchemaCopy)) {
         copyFile(db, folder / SchemaCopy, db.schemaFile(name));
@@ -253,10 +264,7 @@ void execGESBASE(Engine& engine, Database& db)
         if (!readNames(in, { &first }) || refusedInRestrictedMode(engine))
             return;
         bool done = !db.DatabaseRoot.empty() && pathName(first) && listed(db, first) >= 0 && pathExists(db, archiveFile(db, first));
-        if (done) {
-            std::error_code error;
-            done = std::filesystem::remove(archiveFile(db, first), error);
-        }
+        done = done && db.removeFile(archiveFile(db, first));
         in.storeNumber(done ? 1 : 0);
         return;
     }
@@ -266,7 +274,7 @@ void execGESBASE(Engine& engine, Database& db)
         const int i = listed(db, first);
         bool done = !db.DatabaseRoot.empty() && pathName(first) && pathName(second) && first != second && i >= 0
             && pathExists(db, archiveFile(db, first)) && !pathExists(db, archiveFile(db, second))
-            && base::renameWithShell(archiveFile(db, first), archiveFile(db, second)) == 0;
+            && db.renameEntry(archiveFile(db, first), archiveFile(db, second));
         if (done)
             db.BaseArchiveNames[static_cast<std::size_t>(i)] = second;
         in.storeNumber(done ? 1 : 0);

@@ -98,12 +98,11 @@ void execDscript(Engine& engine, PackagesState& state)
     bool written = false;
     if (const auto path = pagePath(engine, state, static_cast<int>(*kind), static_cast<int>(*page))) {
         makePageFolders(engine);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, error)))
-            std::filesystem::remove(*path, error);
         if (const auto text = *fill == 1 ? filledIn(engine, raw) : std::optional<std::string>(raw)) {
             writePage(engine, *path, *text);
-            written = scriptFileExists(*path);
+            written = static_cast<bool>(openPage(engine, *path));
+        } else {
+            scriptRoot(engine).removeFileOnDisk(*path);
         }
     }
     if (in.storeNumber(written ? 1 : 0))

@@ -14,8 +14,6 @@
 #include "base/text.h"
 #include "database/micro_files.h"
 
-#include <system_error>
-
 namespace kiv {
 
 namespace {
@@ -188,10 +186,7 @@ void textCompression(Engine& engine, StatementOperands& in)
         return;
     std::string result;
     if (const auto folder = packageFolderText(engine); folder && !text->empty()) {
-        const auto path = scriptPath(engine, *folder);
-        std::error_code ignored;
-        if (!std::filesystem::is_directory(path, ignored))
-            std::filesystem::create_directories(path, ignored);
+        makeFoundFolder(engine, scriptPath(engine, *folder));
         result = compressedText(text->bytes(), *mode == 1);
     }
     // Straight into the variable's slot: a control bound to it is not updated.

@@ -9,6 +9,7 @@
 #include "audio/snd_ctrl.h"
 #include "audio/wav_file.h"
 #include "base/install_folder.h"
+#include "base/replacing_file.h"
 #include "base/text.h"
 #include "common/host_window.h"
 #include "controls/wave_viewer.h"
@@ -133,8 +134,9 @@ struct Wav {
         if (length == 0)
             return false;
         if (mode == 1) {
-            // Written beside the old file, which a failed write leaves as it was.
-            const bool written = audio::writeEditorWav(savePath(io, text + ".wav"), s.data(), std::size_t(length));
+            // Written beside the old file in its folder opened beneath the install folder; a
+            // failed write leaves it as it was.
+            const bool written = io.writeFoundFile(savePath(io, text + ".wav"), audio::editorWavBytes(s.data(), std::size_t(length)));
             window.pumpMessages();
             return written;
         }
@@ -162,11 +164,16 @@ struct Wav {
             window.pumpMessages();
         });
         common::Mp3ProgressTarget = 0;
-        // A failed encoding leaves no MP3: the result says so.
-        const bool encoded = host.encodemp3(work, savePath(io, text + ".mp3"));
+        // Encoded beside the work file, then written beside the target in its folder opened
+        // beneath the install folder; a failed encoding leaves no MP3: the result says so.
+        const std::filesystem::path encoding = work.parent_path() / "mp3work.mp3";
+        std::string mp3;
+        const bool encoded = host.encodemp3(work, encoding) && base::readWholeFile(encoding, mp3)
+            && io.writeFoundFile(savePath(io, text + ".mp3"), mp3);
         host.setProgressDisplay(0, {});
         bar.setVisible(false);
         std::filesystem::remove(work, error);
+        std::filesystem::remove(encoding, error);
         window.pumpMessages();
         return encoded;
     }

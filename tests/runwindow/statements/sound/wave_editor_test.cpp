@@ -383,3 +383,35 @@ TEST_F(WaveEditorProgram, ASoundIsNeverLoadedThroughAFolderLinkSwappedIn)
 }
 
 }
+
+namespace {
+
+// Sounds saved as WAV and MP3 into a folder swapped again and again with a link to a folder
+// outside: nothing is ever written outside, and the saves land inside.
+TEST_F(WaveEditorProgram, ASoundIsNeverSavedThroughAFolderLinkSwappedIn)
+{
+    common::frmTol::Unload();
+    const std::filesystem::path outside = folder + "-dehors";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folder + "/bascule");
+    const std::vector<std::int16_t> tone(882, 1000);
+    ASSERT_TRUE(audio::writeEditorWav(std::filesystem::path(folder) / "Son \u00c9t\u00e9.wav", tone.data(), tone.size()));
+    std::ofstream(outside / "sentinelle.txt") << "SENTINELLE";
+    run.engine.InstallFolder = folder;
+    {
+        const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
+        ASSERT_TRUE(start({ "w=0", "m=0", "WAV(B,0,0,son \xE9t\xE9.wav,ok)", "REPETE(I,300)",
+            "\tWAV(B,1,0,bascule/Copie \xC9t\xE9.wav,a)", "\tw=w+a", "\tWAV(B,2,0,bascule/Copie \xC9t\xE9.mp3,b)", "\tm=m+b",
+            "REPETE(B)" }));
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(outside))
+        names.push_back(entry.path().filename().string());
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(global("ok"), "1");
+    EXPECT_EQ(names, std::vector<std::string> { "sentinelle.txt" }) << "a sound was written outside";
+    EXPECT_NE(global("w"), "0") << "no WAV file was saved inside";
+    EXPECT_NE(global("m"), "0") << "no MP3 file was saved inside";
+}
+
+}
