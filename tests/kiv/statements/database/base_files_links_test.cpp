@@ -36,8 +36,13 @@ TEST_F(BaseFilesLinks, BasesMadeAndDeletedNeverReachARootLinkSwappedIn)
     std::string report;
     {
         const qaros::test::FolderSwapper swapper(m_folder / "jeu-rla" / "basekiv", m_outside);
-        report = run("BASEKIV(A,1,n)\nd=0\nREPETE(I,1500)\n\tBASEKIV(B,0,Zoo,c)\n\tBASEKIV(B,1,zoo,b)\n"
-                     "\tSI(T,b=1)\n\t\td=d+1\n\tSI(F)\nREPETE(B)\n");
+        // A step that meets the link ends at once: on a loaded machine a fixed count of them can
+        // all fall in one time slice with the link in place, so the opening and the rounds are
+        // tried again until one got in.
+        const std::string round = "\tBASEKIV(B,0,Zoo,c)\n\tBASEKIV(B,1,zoo,b)\n\tSI(T,b=1)\n\t\td=d+1\n\tSI(F)\n";
+        report = run("n=0\nREPETE(I,30000)\n\tSI(T,n<1)\n\t\tBASEKIV(A,1,n)\n\tSI(F)\nREPETE(B)\n"
+                     "d=0\nREPETE(I,1500)\n" + round + "REPETE(B)\n"
+                     "REPETE(I,30000)\n\tSI(T,d<1)\n" + round + "\tSI(F)\nREPETE(B)\n");
     }
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(m_outside))
