@@ -29,6 +29,11 @@ std::string trimSpaces(std::string_view text)
     return trimRightSpaces(trimLeftSpaces(text));
 }
 
+base::Text trimSpaces(const base::Text& text)
+{
+    return base::Text(trimSpaces(text.bytes()));
+}
+
 std::string trimLeftSpaces(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');

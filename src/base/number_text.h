@@ -3,6 +3,7 @@
 // statements. Texts are Windows-1252 bytes.
 
 #include "base/leading_number.h"
+#include "base/text_encoding.h"
 
 #include <cstdint>
 #include <optional>
@@ -98,6 +99,7 @@ std::optional<std::string> hexText(double value);
 
 // Spaces (only) removed at either end.
 std::string trimSpaces(std::string_view text);
+base::Text trimSpaces(const base::Text& text);
 std::string trimLeftSpaces(std::string_view text);
 std::string trimRightSpaces(std::string_view text);
 // Every occurrence of find replaced, from the left, not overlapping.

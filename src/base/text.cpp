@@ -17,6 +17,11 @@ std::string trimBlanks(std::string_view text)
     return std::string(text.substr(first, last - first + 1));
 }
 
+Text trimBlanks(const Text& text)
+{
+    return Text(trimBlanks(text.bytes()));
+}
+
 char upperCase(char c)
 {
     const auto b = static_cast<unsigned char>(c);
@@ -79,6 +84,16 @@ std::string lowerCase(std::string_view text)
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(), [](char c) { return lowerCase(c); });
     return result;
+}
+
+Text upperCase(const Text& text)
+{
+    return Text(upperCase(text.bytes()));
+}
+
+Text lowerCase(const Text& text)
+{
+    return Text(lowerCase(text.bytes()));
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)

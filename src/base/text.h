@@ -2,6 +2,8 @@
 
 // Small helpers on Windows-1252 text.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@ namespace base {
 
 // The text without the spaces and tabs at both ends.
 std::string trimBlanks(std::string_view text);
+Text trimBlanks(const Text& text);
 
 // Letter case of one Windows-1252 character: ASCII, the accented Latin letters
 // and the pairs of the 0x80 row (Š š, Œ œ, Ž ž, Ÿ ÿ). Other bytes stay.
@@ -18,6 +21,8 @@ char upperCase(char c);
 char lowerCase(char c);
 std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
+Text upperCase(const Text& text);
+Text lowerCase(const Text& text);
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // Whether part stands somewhere in text (the empty part everywhere), letters compared without case.

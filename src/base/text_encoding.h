@@ -9,11 +9,17 @@
 // unseen: passing a path where a text is meant, or a text where a path is
 // meant, does not compile. The Qt side of the boundary is in qttext/.
 
+#include <compare>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace base {
+
+class Text;
 
 // Windows-1252 text at a boundary; it views, it does not own.
 class TextView {
@@ -22,6 +28,7 @@ public:
     constexpr TextView(const char* text) : m_bytes(text) { }
     constexpr TextView(std::string_view text) : m_bytes(text) { }
     TextView(const std::string& text) : m_bytes(text) { }
+    TextView(const Text& text);
     // A path is not a text: fileNameText() makes one of a file name.
     TextView(const std::filesystem::path&) = delete;
 
@@ -30,6 +37,106 @@ public:
 private:
     std::string_view m_bytes;
 };
+
+// A program's text, owned: Windows-1252 from the moment a statement reads it.
+// It is not a std::string, nor a path, nor UTF-8: it reaches a path through
+// the path rule or fileNamePath(), Qt through qttext/, a library through
+// toUtf8(); bytes() gives its bytes where bytes are the job (a file's
+// content, a checksum).
+class Text {
+public:
+    using size_type = std::size_t;
+    using const_iterator = std::string::const_iterator;
+    using iterator = std::string::iterator;
+    static constexpr size_type npos = std::string::npos;
+
+    Text() = default;
+    explicit Text(std::string bytes) : m_bytes(std::move(bytes)) { }
+    explicit Text(std::string_view bytes) : m_bytes(bytes) { }
+    explicit Text(const char* bytes) : m_bytes(bytes) { }
+    explicit Text(TextView text) : m_bytes(text.bytes()) { }
+    Text(size_type count, char c) : m_bytes(count, c) { }
+
+    const std::string& bytes() const& { return m_bytes; }
+    std::string bytes() && { return std::move(m_bytes); }
+
+    bool empty() const { return m_bytes.empty(); }
+    size_type size() const { return m_bytes.size(); }
+    char operator[](size_type i) const { return m_bytes[i]; }
+    char& operator[](size_type i) { return m_bytes[i]; }
+    char front() const { return m_bytes.front(); }
+    char back() const { return m_bytes.back(); }
+    const_iterator begin() const { return m_bytes.begin(); }
+    const_iterator end() const { return m_bytes.end(); }
+    iterator begin() { return m_bytes.begin(); }
+    iterator end() { return m_bytes.end(); }
+
+    size_type find(TextView part, size_type from = 0) const { return m_bytes.find(part.bytes(), from); }
+    size_type find(char c, size_type from = 0) const { return m_bytes.find(c, from); }
+    size_type rfind(TextView part, size_type from = npos) const { return m_bytes.rfind(part.bytes(), from); }
+    size_type rfind(char c, size_type from = npos) const { return m_bytes.rfind(c, from); }
+    size_type find_first_of(TextView chars, size_type from = 0) const { return m_bytes.find_first_of(chars.bytes(), from); }
+    size_type find_last_of(TextView chars, size_type from = npos) const { return m_bytes.find_last_of(chars.bytes(), from); }
+    size_type find_first_not_of(TextView chars, size_type from = 0) const { return m_bytes.find_first_not_of(chars.bytes(), from); }
+    size_type find_last_not_of(TextView chars, size_type from = npos) const { return m_bytes.find_last_not_of(chars.bytes(), from); }
+    bool starts_with(TextView part) const { return m_bytes.starts_with(part.bytes()); }
+    bool starts_with(char c) const { return m_bytes.starts_with(c); }
+    bool ends_with(TextView part) const { return m_bytes.ends_with(part.bytes()); }
+    bool ends_with(char c) const { return m_bytes.ends_with(c); }
+    bool contains(TextView part) const { return m_bytes.find(part.bytes()) != npos; }
+    bool contains(char c) const { return m_bytes.find(c) != npos; }
+    Text substr(size_type from = 0, size_type count = npos) const { return Text(m_bytes.substr(from, count)); }
+
+    void clear() { m_bytes.clear(); }
+    void resize(size_type size, char c = '\0') { m_bytes.resize(size, c); }
+    void reserve(size_type size) { m_bytes.reserve(size); }
+    void push_back(char c) { m_bytes.push_back(c); }
+    void pop_back() { m_bytes.pop_back(); }
+    Text& erase(size_type from = 0, size_type count = npos)
+    {
+        m_bytes.erase(from, count);
+        return *this;
+    }
+    Text& insert(size_type at, TextView part)
+    {
+        m_bytes.insert(at, part.bytes());
+        return *this;
+    }
+    Text& replace(size_type from, size_type count, TextView part)
+    {
+        m_bytes.replace(from, count, part.bytes());
+        return *this;
+    }
+    Text& operator+=(TextView tail)
+    {
+        m_bytes += tail.bytes();
+        return *this;
+    }
+    Text& operator+=(char c)
+    {
+        m_bytes += c;
+        return *this;
+    }
+
+    // Removes every c; how many there were.
+    friend size_type erase(Text& text, char c) { return std::erase(text.m_bytes, c); }
+
+    friend bool operator==(const Text& a, const Text& b) { return a.m_bytes == b.m_bytes; }
+    friend bool operator==(const Text& a, TextView b) { return a.m_bytes == b.bytes(); }
+    friend std::strong_ordering operator<=>(const Text& a, const Text& b) { return a.m_bytes <=> b.m_bytes; }
+    friend std::strong_ordering operator<=>(const Text& a, TextView b) { return std::string_view(a.m_bytes) <=> b.bytes(); }
+
+    friend Text operator+(const Text& a, const Text& b) { return Text(a.m_bytes + b.m_bytes); }
+    friend Text operator+(Text a, TextView b) { return std::move(a += b); }
+    friend Text operator+(TextView a, const Text& b) { return Text(std::string(a.bytes()) + b.m_bytes); }
+    friend Text operator+(Text a, char c) { return std::move(a += c); }
+    friend Text operator+(char c, const Text& b) { return Text(c + b.m_bytes); }
+
+private:
+    std::string m_bytes;
+};
+
+inline TextView::TextView(const Text& text) : m_bytes(text.bytes()) { }
 
 // UTF-8 text, as the outside world holds it.
 class Utf8 {
@@ -75,3 +182,8 @@ private:
 };
 
 }
+
+template <>
+struct std::hash<base::Text> {
+    std::size_t operator()(const base::Text& text) const noexcept { return std::hash<std::string>()(text.bytes()); }
+};

@@ -1,6 +1,7 @@
 #include "forms/value.h"
 
 #include "base/leading_number.h"
+#include "base/text_encoding.h"
 #include "gfx/rounding.h"
 
 #include <algorithm>
@@ -8,6 +9,11 @@
 #include <cstdio>
 
 namespace forms {
+
+Value::Value(const base::Text& v)
+    : m_data(v.bytes())
+{
+}
 
 namespace {
 

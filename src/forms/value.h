@@ -8,6 +8,10 @@
 #include <string>
 #include <variant>
 
+namespace base {
+class Text;
+}
+
 namespace forms {
 
 class Value {
@@ -21,6 +25,7 @@ public:
     Value(bool v) : m_data(v) { }
     Value(std::string v) : m_data(std::move(v)) { }
     Value(const char* v) : m_data(std::string(v)) { }
+    Value(const base::Text& v);
 
     bool isNumber() const { return std::holds_alternative<double>(m_data); }
     bool isText() const { return std::holds_alternative<std::string>(m_data); }

@@ -28,6 +28,11 @@ std::string_view trimSpaces(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+base::Text trimSpaces(const base::Text& text)
+{
+    return base::Text(trimSpaces(text.bytes()));
+}
+
 std::int16_t tagNumber16(std::string_view text)
 {
     return toInt16(base::leadingNumber(text, TagNumber));

@@ -2,6 +2,8 @@
 
 // A control's HandlerTag: a procedure key and an argument joined by ":", as in "20:3".
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,5 +41,6 @@ int procedureKey(int key);
 
 // Text with the spaces at both ends removed.
 std::string_view trimSpaces(std::string_view text);
+base::Text trimSpaces(const base::Text& text);
 
 }

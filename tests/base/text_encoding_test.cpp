@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 
 namespace {
 
@@ -24,6 +26,15 @@ static_assert(IsAFileName<fs::path>);
 static_assert(!IsAFileName<std::string> && !IsAFileName<std::string_view>);
 static_assert(GoesToALibrary<std::string> && !GoesToALibrary<fs::path> && !GoesToALibrary<base::Utf8>);
 static_assert(!std::is_convertible_v<base::Utf8, base::TextView> && !std::is_convertible_v<base::Utf8, std::string>);
+
+// A program's text reaches a path through fileNamePath() (or the path rule), a library through
+// toUtf8(): never a path, a std::string or a string_view unseen.
+static_assert(!std::is_constructible_v<fs::path, base::Text> && !std::is_convertible_v<base::Text, fs::path>);
+static_assert(!std::is_constructible_v<std::string, base::Text> && !std::is_convertible_v<base::Text, std::string>);
+static_assert(!std::is_constructible_v<std::string_view, base::Text> && !std::is_convertible_v<base::Text, const char*>);
+static_assert(!std::is_convertible_v<std::string, base::Text> && !std::is_constructible_v<base::Text, fs::path>);
+static_assert(std::is_convertible_v<base::Text, base::TextView> && std::is_convertible_v<const base::Text&, base::TextView>);
+static_assert(NamesAFile<base::Text> && GoesToALibrary<base::Text> && !IsAFileName<base::Text>);
 
 // "Théâtre Été", "œuvre", "prix €", "«citation»" in Windows-1252.
 const std::string names[] = { "Th\xE9\xE2tre \xC9t\xE9", "\x9C" "uvre", "prix \x80", "\xAB" "citation\xBB", "MAJUSCULES" };
@@ -67,6 +78,38 @@ TEST(TextEncoding, TextArrivingInPiecesIsDecodedWholeWhereverItIsSplit)
     EXPECT_EQ(cut.decode("\xA9" "a"), "?a") << "a stray byte is not kept back";
     EXPECT_EQ(cut.decode("b\xE2\x82"), "b");
     EXPECT_EQ(cut.decode("x"), "??x") << "a sequence that does not go on is malformed";
+}
+
+// A program's text goes to the path rule, fileNamePath() or toUtf8() as a TextView, and its
+// bytes only through bytes(), never straight into a path or a std::string.
+TEST(ProgramText, ComparesJoinsAndSortsAsItsBytes)
+{
+    const base::Text name("Th\xE9\xE2tre \xC9t\xE9");
+    EXPECT_TRUE(name == "Th\xE9\xE2tre \xC9t\xE9");
+    EXPECT_TRUE("Th\xE9\xE2tre \xC9t\xE9" == name);
+    EXPECT_TRUE(name == base::Text(std::string(name.bytes())));
+    EXPECT_TRUE(name != base::TextView("th\xE9\xE2tre \xC9t\xE9")) << "letter case counts";
+    EXPECT_EQ(base::TextView(name).bytes(), name.bytes());
+    EXPECT_EQ(base::fileNamePath(name).native(), "Th\u00e9\u00e2tre \u00c9t\u00e9");
+
+    const base::Text joined = name.substr(0, 7) + " " + base::Text("\x9C" "uvre") + '!';
+    EXPECT_EQ(joined.bytes(), "Th\xE9\xE2tre \x9C" "uvre!");
+    EXPECT_EQ(joined.find("\x9C"), 8u);
+    EXPECT_EQ(joined.rfind('e'), 12u);
+    base::Text built("prix");
+    built += " \x80";
+    EXPECT_EQ(built, "prix \x80");
+    base::Text quoted("\"\xAB" "citation\xBB\"");
+    EXPECT_EQ(erase(quoted, '"'), 2u);
+    EXPECT_EQ(quoted, "\xAB" "citation\xBB");
+
+    // Sorted by bytes: "MAJUSCULES" < "Mon Caf\xE9" < "\xC9t\xE9" (0xC9 above ASCII).
+    const std::map<base::Text, int> sorted = { { base::Text("\xC9t\xE9"), 3 }, { base::Text("Mon Caf\xE9"), 2 }, { base::Text("MAJUSCULES"), 1 } };
+    int expected = 1;
+    for (const auto& [text, rank] : sorted)
+        EXPECT_EQ(rank, expected++) << text.bytes();
+    const std::unordered_set<base::Text> seen = { base::Text("\xC9t\xE9"), base::Text("\xC9t\xE9") };
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 }

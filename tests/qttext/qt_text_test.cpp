@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -15,6 +16,10 @@ concept ShownAsAText = requires(const T& t) { qttext::toQString(t); };
 
 static_assert(ShownAsAPath<fs::path> && !ShownAsAPath<std::string> && !ShownAsAPath<const char*>);
 static_assert(ShownAsAText<std::string> && !ShownAsAText<fs::path> && !ShownAsAText<QString>);
+// A program's text reaches Qt through qttext only.
+static_assert(ShownAsAText<base::Text> && !ShownAsAPath<base::Text>);
+static_assert(!std::is_constructible_v<QString, base::Text> && !std::is_convertible_v<base::Text, QString>);
+static_assert(!std::is_constructible_v<QByteArray, base::Text> && !std::is_constructible_v<QUrl, base::Text>);
 
 TEST(QtText, EveryWindows1252ByteComesBackAsItself)
 {

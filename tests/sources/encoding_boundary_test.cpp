@@ -45,4 +45,36 @@ TEST(EncodingBoundary, NoConversionIsWrittenOutsideTheModule)
                                  << sources::listed(written);
 }
 
+// A text's bytes taken with bytes() and handed on where a path, a Qt string or a C library
+// wants them: a path made of them or joined with them, a Qt string or URL built of them, or
+// their characters passed as a C string. UTF-8 texts (base::Utf8) are what these want.
+const std::regex bytesHandedOn(
+    R"((fs|filesystem)::path(\s+\w+)?\s*[({]\s*[\w.>-]+(\([^()]*\))?(\.|->)bytes\(\))"
+    R"(|/\s*[\w.>-]+(\([^()]*\))?(\.|->)bytes\(\))"
+    R"(|\bQ(String|ByteArray|Url|Latin1String)\b[^;]*bytes\(\))"
+    R"(|bytes\(\)\.(c_str|data)\(\))");
+const std::regex utf8Bytes(R"(Utf8|utf8|\burl(\.|->)bytes\(\))");
+
+TEST(EncodingBoundary, NoTextsBytesGoToAPathQtOrALibrary)
+{
+    const auto handed = sources::linesWhere([](const sources::Line& line) {
+        return !boundaryModule.contains(line.file.generic_string()) && line.text.find("bytes()") != std::string::npos
+            && !isComment(line.text) && std::regex_search(line.text, bytesHandedOn) && !std::regex_search(line.text, utf8Bytes);
+    });
+    EXPECT_TRUE(handed.empty()) << "a text's bytes handed on outside base/text_encoding and qttext/qt_text:\n"
+                                << sources::listed(handed);
+}
+
+// The rule above finds what it is meant to find, and leaves UTF-8 texts alone.
+TEST(EncodingBoundary, TheBytesRuleTellsATextFromUtf8)
+{
+    for (const char* flagged : { "const fs::path file(name.bytes());", "folder / text->bytes()",
+             "std::filesystem::path { trimmed(x).bytes() }", "QString(name.bytes().c_str())",
+             "QByteArray::fromStdString(text->bytes())", "open(name.bytes().c_str(), O_RDONLY)" })
+        EXPECT_TRUE(std::regex_search(flagged, bytesHandedOn) && !std::regex_search(flagged, utf8Bytes)) << flagged;
+    for (const char* allowed : { "open(base::toUtf8(name).c_str(), O_RDONLY)", "run(base::pathUtf8(file).bytes().c_str())",
+             "QByteArray::fromStdString(url.bytes())", "store(name.bytes())", "fs::path() : found(x.bytes())" })
+        EXPECT_FALSE(std::regex_search(allowed, bytesHandedOn) && !std::regex_search(allowed, utf8Bytes)) << allowed;
+}
+
 }

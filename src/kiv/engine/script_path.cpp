@@ -91,10 +91,11 @@ bool scriptFileExists(const std::filesystem::path& path)
     return !base::fileNameText(path.filename()).starts_with('.') && std::filesystem::is_regular_file(path, error);
 }
 
-bool scriptFileExists(const base::FileDescriptor& file, std::string_view text)
+bool scriptFileExists(const base::FileDescriptor& file, base::TextView text)
 {
     struct stat status {};
-    const std::string_view name = text.substr(text.find_last_of("\\/") + 1);
+    const std::string_view written = text.bytes();
+    const std::string_view name = written.substr(written.find_last_of("\\/") + 1);
     return file && !name.starts_with('.') && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
 }
 

@@ -68,7 +68,7 @@ std::filesystem::path scriptDiskPath(const Engine& engine, base::TextView text);
 // one) whose name does not begin with "." (hidden); folders do not count.
 bool scriptFileExists(const std::filesystem::path& path);
 // The same for an open file whose program text was text.
-bool scriptFileExists(const base::FileDescriptor& file, std::string_view text);
+bool scriptFileExists(const base::FileDescriptor& file, base::TextView text);
 
 // A path as a program reads it: Windows-1252, "/" between folders.
 std::string pathText(const std::filesystem::path& path);

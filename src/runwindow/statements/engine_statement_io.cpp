@@ -26,7 +26,7 @@ std::optional<double> EngineStatementIo::number()
     return kiv::StatementOperands(m_engine).number();
 }
 
-std::optional<std::string> EngineStatementIo::text()
+std::optional<base::Text> EngineStatementIo::text()
 {
     return kiv::StatementOperands(m_engine).text();
 }
@@ -36,17 +36,17 @@ bool EngineStatementIo::storeNumber(double value)
     return kiv::StatementOperands(m_engine).storeNumber(value);
 }
 
-bool EngineStatementIo::storeText(const std::string& value)
+bool EngineStatementIo::storeText(base::TextView value)
 {
     return kiv::StatementOperands(m_engine).storeTextResult(value);
 }
 
-bool EngineStatementIo::storeTextAppended(const std::string& tail)
+bool EngineStatementIo::storeTextAppended(base::TextView tail)
 {
     const auto target = kiv::StatementOperands(m_engine).textVariable();
     if (!target)
         return false;
-    m_engine.StoreStrResult(m_engine.GetStrVar(target->slot, target->alias) + tail);
+    m_engine.StoreStrResult(m_engine.GetStrVar(target->slot, target->alias) + std::string(tail.bytes()));
     return m_engine.ScriptError == 0;
 }
 
@@ -65,7 +65,7 @@ std::string EngineStatementIo::runningProgramPath() const
     return m_engine.RunningProgramPath;
 }
 
-std::filesystem::path EngineStatementIo::filePath(std::string_view text) const
+std::filesystem::path EngineStatementIo::filePath(base::TextView text) const
 {
     return kiv::scriptPath(m_engine, text);
 }

@@ -20,14 +20,14 @@ public:
     char option() override;
     std::optional<std::vector<double>> numbers(int count, bool truncate) override;
     std::optional<double> number() override;
-    std::optional<std::string> text() override;
+    std::optional<base::Text> text() override;
     bool storeNumber(double value) override;
-    bool storeText(const std::string& value) override;
-    bool storeTextAppended(const std::string& tail) override;
+    bool storeText(base::TextView value) override;
+    bool storeTextAppended(base::TextView tail) override;
     bool refusedInRestrictedMode() override;
     bool inRestrictedMode() const override;
     std::string runningProgramPath() const override;
-    std::filesystem::path filePath(std::string_view text) const override;
+    std::filesystem::path filePath(base::TextView text) const override;
     base::FileDescriptor openFoundFile(const std::filesystem::path& path) const override;
     bool writeFoundFile(const std::filesystem::path& path, std::string_view bytes) const override;
     const base::ConfinedFolder& heldFolder() const override;

@@ -4,6 +4,7 @@
 // option letter, its operands and the variables that receive its results.
 
 #include "base/file_descriptor.h"
+#include "base/text_encoding.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -28,15 +29,15 @@ public:
     // error (ScriptError is set).
     virtual std::optional<std::vector<double>> numbers(int count, bool truncate) = 0;
     virtual std::optional<double> number() = 0;
-    virtual std::optional<std::string> text() = 0;
+    virtual std::optional<base::Text> text() = 0;
     // Stores into the next operand's variable; false when ScriptError is set.
     virtual bool storeNumber(double value) = 0;
     // Stores into the next operand, which must be a text variable: a literal there sets
     // ScriptError 1 and stores nothing.
-    virtual bool storeText(const std::string& value) = 0;
+    virtual bool storeText(base::TextView value) = 0;
     // Stores the next operand's current text followed by tail, the operand being a text variable
     // as for storeText; a variable bound to a control reads and writes the control's text.
-    virtual bool storeTextAppended(const std::string& tail) = 0;
+    virtual bool storeTextAppended(base::TextView tail) = 0;
     // In restricted mode: stops the run as not allowed and answers true. The handler then returns
     // before reading any operand.
     virtual bool refusedInRestrictedMode() = 0;
@@ -46,7 +47,7 @@ public:
     virtual std::string runningProgramPath() const = 0;
     // The file a path text of the program names, by the path rule of every statement
     // (io.filePath()): empty, naming no file, when the text is refused.
-    virtual std::filesystem::path filePath(std::string_view text) const = 0;
+    virtual std::filesystem::path filePath(base::TextView text) const = 0;
     // A path that filePath() gave, opened for reading beneath the install folder held open, so
     // that a link swapped in since is not followed out of it; no descriptor when it cannot be.
     virtual base::FileDescriptor openFoundFile(const std::filesystem::path& path) const = 0;

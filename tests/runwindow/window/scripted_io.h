@@ -51,13 +51,13 @@ public:
         m_operands.pop_front();
         return v;
     }
-    std::optional<std::string> text() override
+    std::optional<base::Text> text() override
     {
         if (m_operands.empty() || !std::holds_alternative<std::string>(m_operands.front())) {
             fail();
             return std::nullopt;
         }
-        std::string v = std::get<std::string>(m_operands.front());
+        base::Text v(std::get<std::string>(m_operands.front()));
         m_operands.pop_front();
         return v;
     }
@@ -68,20 +68,20 @@ public:
         results.emplace_back(value);
         return true;
     }
-    bool storeText(const std::string& value) override
+    bool storeText(base::TextView value) override
     {
         if (literalTarget) {
             error = 1;
             return false;
         }
-        results.emplace_back(value);
+        results.emplace_back(std::string(value.bytes()));
         return true;
     }
-    bool storeTextAppended(const std::string& tail) override { return storeText(appendedTo + tail); }
+    bool storeTextAppended(base::TextView tail) override { return storeText(appendedTo + std::string(tail.bytes())); }
     bool refusedInRestrictedMode() override { return restricted; }
     bool inRestrictedMode() const override { return restricted; }
     std::string runningProgramPath() const override { return programPath; }
-    std::filesystem::path filePath(std::string_view text) const override
+    std::filesystem::path filePath(base::TextView text) const override
     {
         return base::confinedPath(installFolder, {}, text);
     }

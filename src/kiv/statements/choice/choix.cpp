@@ -179,7 +179,7 @@ void execChoix(Engine& engine, std::mt19937& random)
         if (!readList(engine, [&] {
                 const auto text = in.text();
                 if (text)
-                    texts.push_back(*text);
+                    texts.push_back(text->bytes());
                 return text.has_value();
             }))
             return;

@@ -17,7 +17,7 @@ namespace {
 constexpr int opcodeClasse = 148;
 constexpr int opcodeProcedure = 147;
 
-std::optional<std::string> nameOperand(Engine& engine)
+std::optional<base::Text> nameOperand(Engine& engine)
 {
     StatementOperands in(engine);
     auto text = in.text();
@@ -40,7 +40,7 @@ std::optional<MemberName> memberNameOperands(Engine& engine)
     auto letter = nameOperand(engine);
     if (!letter)
         return std::nullopt;
-    return MemberName { std::move(*name), std::move(*letter) };
+    return MemberName { std::move(*name).bytes(), std::move(*letter).bytes() };
 }
 
 bool used(const ClassSlot& slot) { return !slot[0].empty(); }
@@ -65,7 +65,7 @@ void create(Engine& engine, ClassTable& table)
         const auto free = std::find_if(table.begin(), table.end(), [](const ClassSlot& s) { return !used(s); });
         if (free != table.end()) {
             *free = ClassSlot {};
-            (*free)[0] = *name;
+            (*free)[0] = name->bytes();
             done = true;
         }
     }
@@ -139,7 +139,7 @@ void setMember(Engine& engine, ClassTable& table)
         engine.fail(error::BadArgument);
         return;
     }
-    *entry = *value;
+    *entry = value->bytes();
 }
 
 void firstFreeMember(Engine& engine, ClassTable& table)
@@ -149,7 +149,7 @@ void firstFreeMember(Engine& engine, ClassTable& table)
     if (!name)
         return;
     std::string letter;
-    if (const ClassSlot* slot = findClass(table, *name)) {
+    if (const ClassSlot* slot = findClass(table, name->bytes())) {
         for (int m = 1; m <= 26 && letter.empty(); ++m)
             if ((*slot)[m].empty())
                 letter = static_cast<char>('@' + m);
@@ -183,7 +183,7 @@ void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
         const auto name = nameOperand(engine);
         if (!name)
             return;
-        const ClassSlot* slot = findClass(table, *name);
+        const ClassSlot* slot = findClass(table, name->bytes());
         engine.StoreNumResult(slot ? static_cast<double>(std::count_if(slot->begin() + 1, slot->end(), [](const std::string& e) { return !e.empty(); })) : 0);
         return;
     }

@@ -42,8 +42,8 @@ bool takeParameters(Engine& engine, const std::vector<std::string>& fields, int 
             auto text = operands.text();
             if (!text)
                 return false;
-            text->erase(std::remove(text->begin(), text->end(), '"'), text->end());
-            engine.storeText(textBase + texts, *text);
+            erase(*text, '"');
+            engine.storeText(textBase + texts, text->bytes());
             if (++texts == 10) {
                 engine.fail(error::BadArgument);
                 return false;
@@ -64,9 +64,9 @@ void execProcedure(Engine& engine, ClassTable& table)
     const auto letter = operands.text();
     if (!letter)
         return;
-    const std::string className = base::upperCase(trimSpaces(*name));
-    const auto member = memberNumber(*letter);
-    ClassSlot* slot = className.empty() ? nullptr : findClass(table, className);
+    const base::Text className = base::upperCase(trimSpaces(*name));
+    const auto member = memberNumber(letter->bytes());
+    ClassSlot* slot = className.empty() ? nullptr : findClass(table, className.bytes());
     std::string descriptor = slot && member ? trimSpaces((*slot)[*member]) : std::string();
     const std::vector<std::string> fields = SplitDescriptor(descriptor);
     const std::size_t n = fields.empty() ? 0 : fields.size() - 1;

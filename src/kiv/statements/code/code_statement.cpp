@@ -59,9 +59,9 @@ bool mayReplace(Engine& engine, int key)
 }
 
 // The name of a file as the program gives it, trimmed; nothing when empty.
-std::optional<std::string> fileNameOf(const std::string& name)
+std::optional<base::Text> fileNameOf(const base::Text& name)
 {
-    std::string trimmed = trimSpaces(name);
+    base::Text trimmed = trimSpaces(name);
     if (trimmed.empty())
         return std::nullopt;
     return trimmed;
@@ -95,7 +95,7 @@ std::optional<std::string> listing(Engine& engine, int key)
     return listed.text;
 }
 
-std::optional<std::string> readBlock(Engine& engine, const std::string& name)
+std::optional<std::string> readBlock(Engine& engine, const base::Text& name)
 {
     const auto file = fileNameOf(name);
     std::string bytes;
@@ -107,7 +107,7 @@ std::optional<std::string> readBlock(Engine& engine, const std::string& name)
     return text;
 }
 
-bool writeBlock(const Engine& engine, const std::string& name, std::string text)
+bool writeBlock(const Engine& engine, const base::Text& name, std::string text)
 {
     const auto file = fileNameOf(name);
     if (!file)
@@ -116,9 +116,9 @@ bool writeBlock(const Engine& engine, const std::string& name, std::string text)
     return writeScriptFile(engine, *file, blockFileBytes(text));
 }
 
-bool writeProgram(const Engine& engine, CodeState& state, const std::string& name, int count)
+bool writeProgram(const Engine& engine, CodeState& state, const base::Text& name, int count)
 {
-    std::string path = trimSpaces(name);
+    base::Text path = trimSpaces(name);
     if (path.empty())
         return false;
     if (path.size() < 4 || base::lowerCase(path.substr(path.size() - 4)) != ".bin")
@@ -155,7 +155,7 @@ bool dropRuntimeCode(Engine& engine)
 }
 
 // A number operand, then a text operand; nothing after an operand error.
-std::optional<std::pair<double, std::string>> numberAndText(Engine& engine)
+std::optional<std::pair<double, base::Text>> numberAndText(Engine& engine)
 {
     StatementOperands in(engine);
     const auto number = in.number();
@@ -181,7 +181,7 @@ std::optional<std::pair<double, TextTarget>> numberAndVariable(Engine& engine)
 }
 
 // A path operand, then a text variable operand; nothing after an operand error.
-std::optional<std::pair<std::string, TextTarget>> pathAndVariable(Engine& engine)
+std::optional<std::pair<base::Text, TextTarget>> pathAndVariable(Engine& engine)
 {
     StatementOperands in(engine);
     auto path = in.text();
@@ -225,8 +225,8 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         const auto source = in.text();
         if (!source)
             return;
-        const std::string text = trimSpaces(*source);
-        result(engine, text.empty() ? 0 : compile(engine, text, 0));
+        const base::Text text = trimSpaces(*source);
+        result(engine, text.empty() ? 0 : compile(engine, text.bytes(), 0));
         return;
     }
     case 'E': {
@@ -234,7 +234,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!operands)
             return;
         const int k = keyOf(operands->first);
-        const std::string text = trimSpaces(operands->second);
+        const std::string text = trimSpaces(operands->second.bytes());
         result(engine, mayReplace(engine, k) && !text.empty() && compile(engine, text, k) != 0 ? 1 : 0);
         return;
     }
@@ -302,7 +302,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         const auto source = in.text();
         if (!source)
             return;
-        result(engine, writeBlock(engine, *path, trimSpaces(*source)) ? 1 : 0);
+        result(engine, writeBlock(engine, *path, trimSpaces(*source).bytes()) ? 1 : 0);
         return;
     }
     case 'P': {
@@ -317,7 +317,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
     }
     case 'Q':
         if (const auto operands = numberAndText(engine))
-            state.blockTexts[wholeInRange(operands->first, 1, 64)] = trimSpaces(operands->second);
+            state.blockTexts[wholeInRange(operands->first, 1, 64)] = trimSpaces(operands->second.bytes());
         return;
     case 'R':
         if (const auto operands = numberAndVariable(engine)) {

@@ -80,7 +80,7 @@ void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
         return;
     case 'J':
         if (const auto text = in.text())
-            own[wholeInRange(*number, 0, lastSet)] = trimSpaces(*text);
+            own[wholeInRange(*number, 0, lastSet)] = trimSpaces(text->bytes());
         return;
     default:
         return;

@@ -35,7 +35,7 @@ bool compareTexts(int code, const std::string& a, const std::string& b)
     return a.find(b) != std::string::npos && !a.empty();
 }
 
-std::optional<std::string> lowerText(Engine& engine)
+std::optional<base::Text> lowerText(Engine& engine)
 {
     StatementOperands in(engine);
     auto text = in.text();
@@ -71,7 +71,7 @@ std::optional<TextComparison> textComparison(Engine& engine)
     auto b = lowerText(engine);
     if (!b)
         return std::nullopt;
-    return TextComparison { std::move(*a), *c, std::move(*b) };
+    return TextComparison { std::move(*a).bytes(), *c, std::move(*b).bytes() };
 }
 
 // The operator code of two comparisons joined by link.
@@ -92,7 +92,7 @@ void storeChoice(Engine& engine, StatementOperands& in, bool textResult, bool ho
     if (!otherwise)
         return;
     if (const auto variable = in.textVariable())
-        engine.storeText(variable->slot, holds ? *then : *otherwise);
+        engine.storeText(variable->slot, holds ? then->bytes() : otherwise->bytes());
 }
 
 void runChoice(Engine& engine, std::uint8_t letter)

@@ -105,23 +105,23 @@ void changeBase(StatementOperands& in, Database& db)
         return;
     if (*mode != 0 && refusedInRestrictedMode(in.engine()))
         return;
-    if (db.DatabaseRoot.empty() || !pathName(*name)) {
+    if (db.DatabaseRoot.empty() || !pathName(name->bytes())) {
         in.storeNumber(0);
         return;
     }
     db.CloseDatabaseFiles();
-    const auto folder = db.baseFolder(*name);
-    const auto schema = db.schemaFile(*name);
+    const auto folder = db.baseFolder(name->bytes());
+    const auto schema = db.schemaFile(name->bytes());
     bool done = false;
     if (*mode == 0) {
         if (!isFolder(db, folder))
-            done = db.makeFolder(folder) && writeNewSchema(db, *name);
+            done = db.makeFolder(folder) && writeNewSchema(db, name->bytes());
     } else if (isFolder(db, folder)) {
         removeTree(db, folder);
         removeFile(db, schema);
         done = !pathExists(db, folder) && !pathExists(db, schema);
         if (*mode == 2)
-            done = done && writeNewSchema(db, *name) && db.makeFolder(folder);
+            done = done && writeNewSchema(db, name->bytes()) && db.makeFolder(folder);
     }
     db.LoadDatabaseCatalogue();
     in.storeNumber(done ? 1 : 0);
@@ -164,29 +164,29 @@ void changeTable(StatementOperands& in, Database& db)
     if (!modeRead || !baseRead || !tableRead || !slotRead)
         return;
     const std::int64_t mode = *modeRead, slot = *slotRead;
-    const std::string& baseName = *baseRead;
-    const std::string& tableName = *tableRead;
+    const base::Text& baseName = *baseRead;
+    const base::Text& tableName = *tableRead;
     if (mode != 0 && refusedInRestrictedMode(in.engine()))
         return;
-    if (!db.usable() || !pathName(baseName) || !pathName(tableName)) {
+    if (!db.usable() || !pathName(baseName.bytes()) || !pathName(tableName.bytes())) {
         in.storeNumber(0);
         return;
     }
-    const std::int16_t b = db.FindDatabaseBase(baseName);
+    const std::int16_t b = db.FindDatabaseBase(baseName.bytes());
     if (b == NotFound) {
         in.storeNumber(0);
         return;
     }
     db.CloseDatabaseFiles();
-    const std::int16_t t = db.FindDatabaseTable(baseName, tableName);
-    const auto tab = db.tableFile(baseName, tableName);
-    const auto folder = db.attachmentFolder(baseName, tableName);
+    const std::int16_t t = db.FindDatabaseTable(baseName.bytes(), tableName.bytes());
+    const auto tab = db.tableFile(baseName.bytes(), tableName.bytes());
+    const auto folder = db.attachmentFolder(baseName.bytes(), tableName.bytes());
     removeFile(db, tab);
     removeTree(db, folder);
     auto& tables = db.DatabaseCatalogue[static_cast<std::size_t>(b)].Tables;
     if (mode == 0 && t == NotFound) {
         database::DatabaseTable table;
-        table.Name = tableName;
+        table.Name = tableName.bytes();
         table.SlotLength = static_cast<std::int16_t>(slot);
         tables.push_back(std::move(table));
     } else if (mode == 1 && t != NotFound) {
@@ -265,7 +265,7 @@ void execBASEKIV(Engine& engine, Database& db)
         const auto baseName = in.name();
         if (!baseName)
             return;
-        const std::int16_t b = db.FindDatabaseBase(*baseName);
+        const std::int16_t b = db.FindDatabaseBase(baseName->bytes());
         in.storeNumber(b == NotFound ? -1 : b);
         return;
     }
@@ -277,7 +277,7 @@ void execBASEKIV(Engine& engine, Database& db)
         const auto baseName = in.name();
         if (!baseName)
             return;
-        const std::int16_t b = db.FindDatabaseBase(*baseName);
+        const std::int16_t b = db.FindDatabaseBase(baseName->bytes());
         in.storeNumber(b == NotFound ? 0 : db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount());
         return;
     }
@@ -286,7 +286,7 @@ void execBASEKIV(Engine& engine, Database& db)
         const auto index = in.whole(0, 32000);
         if (!baseName || !index)
             return;
-        const std::int16_t b = db.FindDatabaseBase(*baseName);
+        const std::int16_t b = db.FindDatabaseBase(baseName->bytes());
         std::string name;
         if (b != NotFound && *index < db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount())
             name = db.table(b, static_cast<int>(*index)).Name;

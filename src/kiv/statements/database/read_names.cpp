@@ -11,7 +11,7 @@ bool readNames(StatementOperands& in, std::initializer_list<std::string*> places
         auto value = in.name();
         if (!value)
             return false;
-        *place = std::move(*value);
+        *place = std::move(*value).bytes();
     }
     return true;
 }
@@ -21,7 +21,7 @@ bool readTrimmed(StatementOperands& in, std::string& place)
     const auto value = in.text();
     if (!value)
         return false;
-    place = trimSpaces(*value);
+    place = trimSpaces(value->bytes());
     return true;
 }
 

@@ -63,7 +63,7 @@ std::optional<std::string> driveOperand(StatementOperands& in)
     const auto text = in.text();
     if (!text)
         return std::nullopt;
-    return findOpticalDrive(*text);
+    return findOpticalDrive(text->bytes());
 }
 
 bool waitUntilReady(const std::string& drive)
@@ -279,7 +279,7 @@ void execCdarchive(Engine& engine, DiscState& state)
         const auto name = drive ? in.trimmedText() : std::nullopt;
         if (!name)
             return;
-        in.storeNumber(copyDataTrack(engine, state, *drive, *name));
+        in.storeNumber(copyDataTrack(engine, state, *drive, name->bytes()));
         break;
     }
     case 'L': {
@@ -288,7 +288,7 @@ void execCdarchive(Engine& engine, DiscState& state)
         const auto name = test ? in.trimmedText() : std::nullopt;
         if (!name)
             return;
-        in.storeNumber(burnImage(engine, state, *drive, *test == 1, *name));
+        in.storeNumber(burnImage(engine, state, *drive, *test == 1, name->bytes()));
         break;
     }
     case 'M': {
@@ -296,7 +296,7 @@ void execCdarchive(Engine& engine, DiscState& state)
         const auto isoName = binName ? in.trimmedText() : std::nullopt;
         if (!isoName)
             return;
-        in.storeNumber(convertRawImage(engine, state, *binName, *isoName));
+        in.storeNumber(convertRawImage(engine, state, binName->bytes(), isoName->bytes()));
         state.cConv.reset();
         break;
     }

@@ -87,7 +87,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             return;
         state.cISO = std::make_shared<disc::FL_ISO9660Writer>();
         state.cISO->ClearDirsFiles();
-        state.cISO->setVolumeID(name->empty() ? "RACINE" : *name);
+        state.cISO->setVolumeID(name->empty() ? "RACINE" : name->bytes());
         state.cISO->setSystemID("WIN32");
         state.cISO->setPublisherID("QAROS");
         state.cISO->setAppID("KIV");
@@ -111,7 +111,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         bool written = false;
         if (state.cISO) {
             forwardProjectProgress(engine, state);
-            written = state.cISO->CreateISO(*replaceScriptFile(engine, withIsoExtension(*name)), false);
+            written = state.cISO->CreateISO(*replaceScriptFile(engine, withIsoExtension(name->bytes())), false);
             state.cISO->Progress = nullptr;
         }
         in.storeNumber(written ? 1 : 0);
@@ -122,7 +122,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         const auto test = text ? in.whole(0, 1) : std::nullopt;
         if (!test)
             return;
-        in.storeNumber(burnProject(engine, state, findOpticalDrive(*text), *test == 1));
+        in.storeNumber(burnProject(engine, state, findOpticalDrive(text->bytes()), *test == 1));
         const fs::path leftover = engine.InstallFolder / "temp" / "temp.iso";
         std::error_code ignored;
         if (fs::is_regular_file(leftover, ignored))
@@ -136,7 +136,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             return;
         const auto image = openScriptFile(engine, *name, base::OpenFor::Reading, base::IfMissing::Fail);
         std::int32_t folders = 0, files = 0;
-        if (hasExtension(*name, ".iso") && scriptFileExists(image, *name)) {
+        if (hasExtension(name->bytes(), ".iso") && scriptFileExists(image, *name)) {
             state.isoFileList = { std::string() };
             state.isoFolderList = { std::string() };
             if (!state.cRISO)
@@ -155,7 +155,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         const auto path = in.trimmedText();
         if (!path)
             return;
-        const std::string folder = folderOperand(*path);
+        const std::string folder = folderOperand(path->bytes());
         const bool dirs = state.cRISO && state.cRISO->HasSubDirs(folder);
         const bool files = state.cRISO && state.cRISO->HasSubFiles(folder);
         if (in.storeNumber(dirs ? 1 : 0))
@@ -169,7 +169,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             return;
         double listed = 0;
         if (state.cRISO) {
-            const std::string folder = folderOperand(*path);
+            const std::string folder = folderOperand(path->bytes());
             std::vector<std::string>& list = *kind == 1 ? state.isoFileList : state.isoFolderList;
             list = { std::string() };
             const bool any = *kind == 1 ? state.cRISO->Filescount() > 0 : state.cRISO->Dirscount() > 0;
@@ -198,7 +198,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         const auto path = in.trimmedText();
         if (!path)
             return;
-        in.storeNumber(!path->empty() && state.cRISO ? state.cRISO->GetFilesize(*path) : 0);
+        in.storeNumber(!path->empty() && state.cRISO ? state.cRISO->GetFilesize(path->bytes()) : 0);
         break;
     }
     case 'X': {
@@ -214,7 +214,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         const auto target = replaceScriptFile(engine, *targetName);
         pumpOnce(engine);
         resetDiscProgressBar(engine, state);
-        in.storeNumber(state.cRISO && state.cRISO->ReadFileToFile(*path, *target) ? 1 : 0);
+        in.storeNumber(state.cRISO && state.cRISO->ReadFileToFile(path->bytes(), *target) ? 1 : 0);
         break;
     }
     default:

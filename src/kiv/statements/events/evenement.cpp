@@ -147,7 +147,7 @@ void execEvenement(Engine& engine, EventTable& table)
         return;
     case 'K':
         if (const auto text = in.text())
-            descriptor = trimSpaces(*text);
+            descriptor = trimSpaces(text->bytes());
         return;
     default: // L
         engine.StoreNumResult(fields.size() >= 4 ? descriptorInteger(fields[2]) : 0);

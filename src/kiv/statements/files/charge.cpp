@@ -69,11 +69,11 @@ void execCharge(Engine& engine, FilesState& state)
         if (!target)
             return;
         const int n = static_cast<int>(*channel);
-        const std::string wanted = base::lowerCase(*search);
+        const base::Text wanted = base::lowerCase(*search);
         while (channels.hasMoreData(n)) {
             const std::string line = channels.readLine(n).value_or(std::string());
             const std::string lower = base::lowerCase(line);
-            if (*mode == 0 ? lower == wanted : lower.find(wanted) != std::string::npos) {
+            if (*mode == 0 ? lower == wanted : lower.find(wanted.bytes()) != std::string::npos) {
                 in.storeText(*target, line);
                 in.storeNumber(channels.hasMoreData(n) ? 1 : 0);
                 return;

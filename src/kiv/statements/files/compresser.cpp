@@ -33,7 +33,7 @@ base::zim::Progress archiveProgress(Engine& engine)
 }
 
 // The file a program's text names, opened beneath the install folder to be read.
-base::FileDescriptor openSource(const Engine& engine, const std::string& text)
+base::FileDescriptor openSource(const Engine& engine, base::TextView text)
 {
     return openScriptFile(engine, text, base::OpenFor::Reading, base::IfMissing::Fail);
 }
@@ -104,7 +104,7 @@ void execCompresser(Engine& engine, FilesState& state)
             in.storeNumber(0);
             return;
         }
-        in.storeNumber(base::zim::extractArchive(openSource(engine, *archive), *archive, into, target, archiveProgress(engine)).unpacked);
+        in.storeNumber(base::zim::extractArchive(openSource(engine, *archive), archive->bytes(), into, target, archiveProgress(engine)).unpacked);
         break;
     }
     case 'E': {
@@ -130,7 +130,7 @@ void execCompresser(Engine& engine, FilesState& state)
             return;
         state.collectedFiles.clear();
         const auto file = openSource(engine, *archive);
-        const auto index = scriptFileExists(file, *archive) ? base::zim::readIndex(file, *archive) : std::nullopt;
+        const auto index = scriptFileExists(file, *archive) ? base::zim::readIndex(file, archive->bytes()) : std::nullopt;
         if (index)
             for (const auto& entry : index->entries)
                 state.collectedFiles.push_back(entry.name);
@@ -161,7 +161,7 @@ void execCompresser(Engine& engine, FilesState& state)
         }
         // The target is replaced only by the whole entry; without one it stays as it was.
         const auto to = replaceScriptFile(engine, *target);
-        in.storeNumber(base::zim::extractEntry(openSource(engine, *archive), *name, *to) ? 1 : 0);
+        in.storeNumber(base::zim::extractEntry(openSource(engine, *archive), name->bytes(), *to) ? 1 : 0);
         break;
     }
     default:

@@ -75,7 +75,7 @@ int digitValue(int code)
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-bool encryptFile(const Engine& engine, std::string_view source, std::string_view target, const std::string& password)
+bool encryptFile(const Engine& engine, base::TextView source, base::TextView target, const std::string& password)
 {
     // The source, its compressed bytes and their digits (twice as many) are held at once.
     std::string bytes;
@@ -96,7 +96,7 @@ bool encryptFile(const Engine& engine, std::string_view source, std::string_view
     return writeScriptFile(engine, target, base::compressBytes(text));
 }
 
-bool decryptFile(const Engine& engine, std::string_view file, std::string_view target, const std::string& password)
+bool decryptFile(const Engine& engine, base::TextView file, base::TextView target, const std::string& password)
 {
     // The file, its text, and the data of half as many bytes as the text's digits are held at once.
     std::string compressed;
@@ -157,8 +157,8 @@ void execCrypter(Engine& engine)
             in.storeNumber(0);
             return;
         }
-        const bool done = option == 'A' ? encryptFile(engine, *source, *target, passwordText(*password))
-                                        : decryptFile(engine, *source, *target, passwordText(*password));
+        const bool done = option == 'A' ? encryptFile(engine, *source, *target, passwordText(password->bytes()))
+                                        : decryptFile(engine, *source, *target, passwordText(password->bytes()));
         in.storeNumber(done ? 1 : 0);
         break;
     }

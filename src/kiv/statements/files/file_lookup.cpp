@@ -111,9 +111,9 @@ std::vector<std::string> listEntries(const Engine& engine, const fs::path& folde
     return names;
 }
 
-fs::path lookup(const Engine& engine, const std::string& text, Filter filter)
+fs::path lookup(const Engine& engine, base::TextView text, Filter filter)
 {
-    if (text.empty())
+    if (text.bytes().empty())
         return {};
     const std::string name = namePart(text);
     if (name.empty() || hasWildcard(name)) {
@@ -127,31 +127,35 @@ fs::path lookup(const Engine& engine, const std::string& text, Filter filter)
     return path;
 }
 
-bool found(const Engine& engine, const std::string& text, Filter filter)
+bool found(const Engine& engine, base::TextView text, Filter filter)
 {
     return !lookup(engine, text, filter).empty();
 }
 
-std::string folderPart(const std::string& text)
+std::string folderPart(base::TextView text)
 {
-    const auto slash = text.find_last_of("/\\");
-    return slash == std::string::npos ? std::string() : text.substr(0, slash + 1);
+    const std::string_view written = text.bytes();
+    const auto slash = written.find_last_of("/\\");
+    return slash == std::string_view::npos ? std::string() : std::string(written.substr(0, slash + 1));
 }
 
-std::string namePart(const std::string& text)
+std::string namePart(base::TextView text)
 {
-    const auto slash = text.find_last_of("/\\");
-    return slash == std::string::npos ? text : text.substr(slash + 1);
+    const std::string_view written = text.bytes();
+    const auto slash = written.find_last_of("/\\");
+    return std::string(slash == std::string_view::npos ? written : written.substr(slash + 1));
 }
 
-std::string withClosingSeparator(const std::string& folder)
+std::string withClosingSeparator(base::TextView folder)
 {
-    return !folder.empty() && isSeparator(folder.back()) ? folder : folder + "/";
+    const std::string written(folder.bytes());
+    return !written.empty() && isSeparator(written.back()) ? written : written + "/";
 }
 
-std::string withoutClosingSeparator(const std::string& folder)
+std::string withoutClosingSeparator(base::TextView folder)
 {
-    return !folder.empty() && isSeparator(folder.back()) ? folder.substr(0, folder.size() - 1) : folder;
+    const std::string_view written = folder.bytes();
+    return std::string(!written.empty() && isSeparator(written.back()) ? written.substr(0, written.size() - 1) : written);
 }
 
 bool copyFile(const Engine& engine, const fs::path& from, const fs::path& to)
@@ -213,12 +217,13 @@ std::string volumeLabel(const fs::path& path)
     return {};
 }
 
-bool isDriveListed(const Engine& engine, const std::string& text)
+bool isDriveListed(const Engine& engine, base::TextView text)
 {
-    if (text.empty())
+    const std::string_view written = text.bytes();
+    if (written.empty())
         return false;
     // A drive letter names no mount point here: such a path is present only when it exists as named.
-    const bool letter = std::isalpha(static_cast<unsigned char>(text[0])) && (text.size() == 1 || text[1] == ':');
+    const bool letter = std::isalpha(static_cast<unsigned char>(written[0])) && (written.size() == 1 || written[1] == ':');
     const fs::path path = scriptDiskPath(engine, text);
     std::error_code error;
     if (letter && !fs::exists(path, error))

@@ -4,6 +4,8 @@
 // The normal filter finds visible files, the folder filter visible files and
 // folders. A path whose last part holds "*" or "?" looks up its first match.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,15 +43,15 @@ std::vector<std::string> listEntries(const Engine& engine, const std::filesystem
 // the mask in its last part; a text ending in a separator finds the first
 // entry of that folder. Nothing found: an empty path. The text is a program's
 // path (scriptPath()).
-std::filesystem::path lookup(const Engine& engine, const std::string& text, Filter filter);
-bool found(const Engine& engine, const std::string& text, Filter filter);
+std::filesystem::path lookup(const Engine& engine, base::TextView text, Filter filter);
+bool found(const Engine& engine, base::TextView text, Filter filter);
 
 // The text before its last "/" or "\" (with the separator), and after it.
-std::string folderPart(const std::string& text);
-std::string namePart(const std::string& text);
+std::string folderPart(base::TextView text);
+std::string namePart(base::TextView text);
 // A folder text with one closing separator / without it.
-std::string withClosingSeparator(const std::string& folder);
-std::string withoutClosingSeparator(const std::string& folder);
+std::string withClosingSeparator(base::TextView folder);
+std::string withoutClosingSeparator(base::TextView folder);
 
 // Copies a file; an existing target is replaced only by a complete copy.
 bool copyFile(const Engine& engine, const std::filesystem::path& from, const std::filesystem::path& to);
@@ -60,7 +62,7 @@ bool deleteFile(const Engine& engine, const std::filesystem::path& path);
 std::string volumeLabel(const std::filesystem::path& path);
 // A drive is present: a mounted volume holds the path (or its nearest existing folder). A drive
 // letter ("C", "C:", "C:\\...") names no mount point, so such a path counts only when it exists.
-bool isDriveListed(const Engine& engine, const std::string& text);
+bool isDriveListed(const Engine& engine, base::TextView text);
 
 } // namespace files
 

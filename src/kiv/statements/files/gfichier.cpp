@@ -61,8 +61,8 @@ public:
 
 private:
     // The paths the statement reaches; empty when the text names no file it may reach.
-    fs::path reachable(const std::string& text) const { return scriptPath(m_engine, text); }
-    fs::path found(const std::string& text, Filter filter) const { return files::lookup(m_engine, text, filter); }
+    fs::path reachable(base::TextView text) const { return scriptPath(m_engine, text); }
+    fs::path found(base::TextView text, Filter filter) const { return files::lookup(m_engine, text, filter); }
 
     bool move(const fs::path& from, const fs::path& to) const
     {
@@ -97,7 +97,7 @@ void FileManagement::byPattern(char option)
         return;
     m_state.search.end();
     const std::string source = files::withClosingSeparator(*folder);
-    const std::string pattern = normalisedPattern(*third);
+    const std::string pattern = normalisedPattern(third->bytes());
     const auto names = collect(source, pattern);
     const auto from = reachable(source);
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -214,7 +214,7 @@ void FileManagement::run(char option)
             return;
         m_state.search.end();
         const auto from = found(*source, Filter::Normal);
-        const std::string free = from.empty() ? std::string() : freeTarget(m_engine, *target);
+        const std::string free = from.empty() ? std::string() : freeTarget(m_engine, target->bytes());
         const auto to = free.empty() ? fs::path() : reachable(free);
         if (to.empty()) {
             m_in.storeNumber(0);

@@ -180,7 +180,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto path = files::lookup(engine, f, Filter::Folder);
         double count = 0;
         if (!path.empty())
-            count = static_cast<double>(files::listEntries(engine, path, normalisedPattern(*pattern), Filter::Normal).size());
+            count = static_cast<double>(files::listEntries(engine, path, normalisedPattern(pattern->bytes()), Filter::Normal).size());
         in.storeNumber(count);
         break;
     }
@@ -226,7 +226,7 @@ void execRfichier(Engine& engine, FilesState& state)
             storeFound(in, *target, std::nullopt);
             return;
         }
-        state.search.start(files::listEntries(engine, path, normalisedPattern(*pattern), Filter::Normal));
+        state.search.start(files::listEntries(engine, path, normalisedPattern(pattern->bytes()), Filter::Normal));
         storeFound(in, *target, nextListed(engine, state));
         break;
     }
@@ -289,7 +289,7 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         }
         state.search.end();
-        state.fileWalkMask = base::trimBlanks(replaceAll((name->empty() ? "*" : *name) + "." + (extension->empty() ? "*" : *extension), "..", "."));
+        state.fileWalkMask = base::trimBlanks(replaceAll((name->empty() ? "*" : name->bytes()) + "." + (extension->empty() ? "*" : extension->bytes()), "..", "."));
         state.collectedFiles.clear();
         const auto root = scriptPath(engine, *folder);
         std::vector<fs::path> found;
@@ -376,7 +376,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto target = in.textVariable();
         if (!target)
             return;
-        const int text = base::driveTypeTextNumber(*drive);
+        const int text = base::driveTypeTextNumber(drive->bytes());
         in.storeText(*target, engine.host() ? engine.host()->languageText(text) : std::string());
         break;
     }
@@ -386,7 +386,7 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         state.search.end();
-        in.storeText(*target, files::volumeLabel(scriptDiskPath(engine, path->empty() ? std::string("/") : *path)));
+        in.storeText(*target, files::volumeLabel(scriptDiskPath(engine, path->empty() ? base::Text("/") : *path)));
         break;
     }
     case 'W': {
@@ -409,7 +409,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto separator = *part == 2 ? path->rfind('.') : path->find_last_of("/\\");
         std::string result;
         if (separator != std::string::npos)
-            result = *part == 0 ? path->substr(0, separator) : path->substr(separator + 1);
+            result = *part == 0 ? path->substr(0, separator).bytes() : path->substr(separator + 1).bytes();
         in.storeText(*target, base::trimBlanks(result));
         break;
     }
@@ -419,7 +419,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto target = in.textVariable();
         if (!target)
             return;
-        in.storeText(*target, base::findAssociatedProgram(*file, files::withoutClosingSeparator(*folder)));
+        in.storeText(*target, base::findAssociatedProgram(file->bytes(), files::withoutClosingSeparator(*folder)));
         break;
     }
     case 'Z': {

@@ -21,7 +21,7 @@ void execStocke(Engine& engine, FilesState& state)
         const auto channel = in.whole(0, 20);
         const auto text = in.text();
         if (text)
-            channels.writeLine(static_cast<int>(*channel), *text);
+            channels.writeLine(static_cast<int>(*channel), text->bytes());
         break;
     }
     case 'B': {
@@ -39,10 +39,10 @@ void execStocke(Engine& engine, FilesState& state)
         if (!text)
             return;
         if (text->empty())
-            text = std::string(static_cast<std::size_t>(*length), ' ');
+            text = base::Text(static_cast<std::size_t>(*length), ' ');
         else if (static_cast<std::int64_t>(text->size()) > *length)
             text->resize(static_cast<std::size_t>(*length));
-        channels.writeText(static_cast<int>(*channel), *position, *text);
+        channels.writeText(static_cast<int>(*channel), *position, text->bytes());
         break;
     }
     case 'D': {

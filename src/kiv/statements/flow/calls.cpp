@@ -294,7 +294,7 @@ void returnFromPlainForm(Engine& engine)
         const auto n = in.number();
         const auto message = in.text();
         if (n && message && std::nearbyint(*n) == 0) {
-            showMessage(engine, *message);
+            showMessage(engine, message->bytes());
             returnStep(engine);
         }
         return;
@@ -306,7 +306,7 @@ void returnFromPlainForm(Engine& engine)
             const bool holds = modeHolds(engine);
             const auto message = in.text();
             if (message && holds) {
-                showMessage(engine, *message);
+                showMessage(engine, message->bytes());
                 returnStep(engine);
             }
         }

@@ -56,7 +56,7 @@ void execSaut(Engine& engine)
         if (!flag || !label)
             return;
         mode = truncatedInRange(*flag, 0, 1);
-        text = base::upperCase(*label);
+        text = base::upperCase(label->bytes());
         break;
     }
     case 'H':

@@ -47,12 +47,12 @@ void define(Engine& engine)
     const auto text = in.text();
     if (!text)
         return;
-    std::string formula = trimSpaces(*text);
+    base::Text formula = trimSpaces(*text);
     std::replace(formula.begin(), formula.end(), '(', '[');
     std::replace(formula.begin(), formula.end(), ')', ']');
     if (std::count(formula.begin(), formula.end(), '[') != std::count(formula.begin(), formula.end(), ']'))
         return;
-    engine.FormulaTable[n] = { base::upperCase(formula), std::to_string(r) };
+    engine.FormulaTable[n] = { base::upperCase(formula.bytes()), std::to_string(r) };
 }
 
 void readBack(Engine& engine)

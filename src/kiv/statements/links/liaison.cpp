@@ -123,7 +123,7 @@ void execLiaison(Engine& engine, LinkTable& links)
         return;
     case 'F':
         if (const auto text = in.text())
-            link = trimSpaces(*text);
+            link = trimSpaces(text->bytes());
         return;
     case 'G': {
         std::string text = link;

@@ -96,7 +96,7 @@ void singleLocal(Engine& engine, std::uint8_t letter)
         return;
     default:
         if (const auto text = in.text())
-            engine.storeText(slot, *text);
+            engine.storeText(slot, text->bytes());
         return;
     }
 }

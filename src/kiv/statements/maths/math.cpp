@@ -139,7 +139,7 @@ void execMath(Engine& engine)
         return;
     case 'F':
         if (const auto t = in.text())
-            engine.StoreNumResult(readsAsNumber(trimSpaces(*t)) ? 1 : 0);
+            engine.StoreNumResult(readsAsNumber(trimSpaces(*t).bytes()) ? 1 : 0);
         return;
     case 'G':
         inWords(engine);
@@ -160,7 +160,7 @@ void execMath(Engine& engine)
         return;
     case 'N':
         if (const auto t = in.text())
-            engine.StoreNumResult(hexValue(trimSpaces(*t)));
+            engine.StoreNumResult(hexValue(trimSpaces(*t).bytes()));
         return;
     default:
         return;

@@ -263,7 +263,7 @@ void execMemoire(Engine& engine)
         auto& bank = bankOf(*n);
         const std::int64_t p = position(bank, *offset);
         if (option == 'H') {
-            writeZeroEnded(bank, p, *text);
+            writeZeroEnded(bank, p, text->bytes());
         } else if (exists(bank) && inside(bank, p) && !text->empty()) {
             bank.bytes[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>((*text)[0]);
             moveCursor(bank, bank.readPosition + 1);

@@ -158,7 +158,7 @@ void execFtp(Engine& engine, NetworkState& state)
         const auto local = name ? in.trimmedText() : std::nullopt;
         if (!local)
             return;
-        storeResult(in, transfer(engine, ftp.connection, option, *name, *local));
+        storeResult(in, transfer(engine, ftp.connection, option, *name, local->bytes()));
         break;
     }
     case 'M':

@@ -43,7 +43,7 @@ void execEscript(Engine& engine, PackagesState& state)
         return;
     if (option == 'F') {
         if (const auto text = in.trimmedText())
-            state.pageExtension = base::trimBlanks(text->starts_with('.') ? *text : "." + *text);
+            state.pageExtension = base::trimBlanks(text->starts_with('.') ? text->bytes() : "." + text->bytes());
         return;
     }
     if (option == 'G') {
@@ -79,7 +79,7 @@ void execEscript(Engine& engine, PackagesState& state)
         if (!text || !path)
             return;
         makePageFolders(engine);
-        writePage(engine, *path, *text);
+        writePage(engine, *path, text->bytes());
         break;
     }
     case 'E': {

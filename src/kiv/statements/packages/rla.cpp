@@ -144,13 +144,13 @@ void execRla(Engine& engine)
         const auto text = in.trimmedText();
         if (!text)
             return;
-        std::string address = base::lowerCase(*text);
+        base::Text address = base::lowerCase(*text);
         bool installed = false;
         if (folder && address.starts_with("http://")) {
             if (!address.ends_with(".bin"))
                 address += ".bin";
             const auto scratch = downloadScratchFile(engine);
-            if (download(engine, address, scratch)) {
+            if (download(engine, address.bytes(), scratch)) {
                 removeWholeFolder(engine, *folder);
                 root.removeFileOnDisk(*archive);
                 std::string bytes;

@@ -64,7 +64,7 @@ void execRlc(Engine& engine, PackagesState& state)
         const auto name = in.trimmedText();
         if (!name)
             return;
-        const auto folder = resourceFolder(engine, *name);
+        const auto folder = resourceFolder(engine, name->bytes());
         const bool found = folder && openFoundFile(engine, *folder, base::OpenFor::Facts);
         if (option == 'G')
             state.selectedResourceFolder = found ? pathText(*folder) : std::string();
@@ -75,7 +75,7 @@ void execRlc(Engine& engine, PackagesState& state)
         const auto name = in.trimmedText();
         if (!name)
             return;
-        const auto folder = resourceFolder(engine, *name);
+        const auto folder = resourceFolder(engine, name->bytes());
         if (!folder)
             return;
         if (option == 'C') {
@@ -94,7 +94,7 @@ void execRlc(Engine& engine, PackagesState& state)
         const auto name = in.trimmedText();
         if (!name)
             return;
-        const auto folder = resourceFolder(engine, *name);
+        const auto folder = resourceFolder(engine, name->bytes());
         int count = 0;
         const auto& root = scriptRoot(engine);
         if (folder && *mode == 0 && openFoundFile(engine, *folder, base::OpenFor::Facts)) {

@@ -92,8 +92,8 @@ std::optional<NewClause> readClause(Engine& engine, int kind)
         auto value = in.text();
         if (!value)
             return std::nullopt;
-        value->erase(std::remove(value->begin(), value->end(), '|'), value->end());
-        operand = value->empty() ? "#" : *value;
+        erase(*value, '|');
+        operand = value->empty() ? "#" : value->bytes();
     } else {
         const auto value = in.number();
         if (!value)

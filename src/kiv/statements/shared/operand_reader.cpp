@@ -47,30 +47,30 @@ std::optional<std::int64_t> StatementOperands::whole(std::int64_t low, std::int6
     return clampedWhole(*value, low, high);
 }
 
-std::optional<std::string> StatementOperands::text()
+std::optional<base::Text> StatementOperands::text()
 {
     if (failed())
         return std::nullopt;
     m_engine.EvalOperand(3);
     if (failed())
         return std::nullopt;
-    return m_engine.StrAccumulator;
+    return base::Text(m_engine.StrAccumulator);
 }
 
-std::optional<std::string> StatementOperands::trimmedText()
-{
-    auto value = text();
-    if (!value)
-        return std::nullopt;
-    return base::trimBlanks(*value);
-}
-
-std::optional<std::string> StatementOperands::name()
+std::optional<base::Text> StatementOperands::trimmedText()
 {
     const auto value = text();
     if (!value)
         return std::nullopt;
-    return base::lowerCase(trimSpaces(*value));
+    return base::Text(base::trimBlanks(value->bytes()));
+}
+
+std::optional<base::Text> StatementOperands::name()
+{
+    const auto value = text();
+    if (!value)
+        return std::nullopt;
+    return base::Text(base::lowerCase(trimSpaces(value->bytes())));
 }
 
 std::optional<TextOperand> StatementOperands::textOperand()
@@ -147,17 +147,18 @@ bool StatementOperands::storeResult(double value)
     return !failed();
 }
 
-void StatementOperands::storeText(const TextTarget& target, const std::string& value)
+void StatementOperands::storeText(const TextTarget& target, base::TextView value)
 {
     if (!failed())
-        m_engine.SetStrVar(target.slot, target.alias, value);
+        m_engine.SetStrVar(target.slot, target.alias, value.bytes());
 }
 
-bool StatementOperands::storeTextResult(const std::string& value)
+bool StatementOperands::storeTextResult(base::TextView value)
 {
     if (!textVariable())
         return false;
-    m_engine.StoreStrResult(value);
+    // As StoreStrResult, without a copy of the text.
+    m_engine.SetStrVar(m_engine.StrSlotIndex, m_engine.StrVarAlias, value.bytes());
     return !failed();
 }
 

@@ -4,6 +4,7 @@
 // ScriptError is set, so a handler reads its operands and returns at the first
 // nothing.
 
+#include "base/text_encoding.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/memory_blocks.h"
 
@@ -21,7 +22,7 @@ struct TextTarget {
 
 // A text operand with the variable the engine resolved it to (slot 0 for a literal).
 struct TextOperand {
-    std::string value;
+    base::Text value;
     TextTarget target;
     bool literal = false;
 };
@@ -63,12 +64,12 @@ public:
     }
     // Truncated toward zero, then clamped to low..high.
     std::optional<std::int64_t> whole(std::int64_t low, std::int64_t high);
-    std::optional<std::string> text();
+    std::optional<base::Text> text();
     // The text without blanks at either end (paths, names, addresses).
-    std::optional<std::string> trimmedText();
+    std::optional<base::Text> trimmedText();
     // A name: spaces trimmed at either end, in lower case, so that names match
     // whatever their letter case (bases, tables, fields, keys, procedures).
-    std::optional<std::string> name();
+    std::optional<base::Text> name();
     // A text with its variable, a literal accepted; for statements that write into the operand.
     std::optional<TextOperand> textOperand();
     // The next operand as a text variable; a literal text there sets ScriptError 1.
@@ -111,10 +112,10 @@ public:
             return true;
         return storeResult(value);
     }
-    void storeText(const TextTarget& target, const std::string& value);
+    void storeText(const TextTarget& target, base::TextView value);
     // Reads the next operand as a text variable and stores the text there, as a
     // control's text when the variable is bound to one; false when nothing was stored.
-    bool storeTextResult(const std::string& value);
+    bool storeTextResult(base::TextView value);
 
     bool failed() const;
     Engine& engine() { return m_engine; }

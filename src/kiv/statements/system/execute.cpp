@@ -76,7 +76,7 @@ void execExecute(Engine& engine)
         const auto kind = in.whole(0, 6);
         const auto element = in.whole(0, 32767);
         const auto command = in.trimmedText();
-        auto parameters = option == 'D' ? in.trimmedText() : std::optional<std::string>(std::string());
+        auto parameters = option == 'D' ? in.trimmedText() : std::optional<base::Text>(base::Text());
         const auto target = parameters ? in.textVariable() : std::nullopt;
         if (!target)
             return;
@@ -87,11 +87,11 @@ void execExecute(Engine& engine)
             : std::max(0, engine.RunWindow->controlUpperBound(outputArrays[static_cast<std::size_t>(k)]));
         const int e = std::min(static_cast<int>(*element), highest);
         if (option == 'A') {
-            in.storeText(*target, runCaptured(engine, inLocaleEncoding(base::splitCommandLine(*command)), k, e));
+            in.storeText(*target, runCaptured(engine, inLocaleEncoding(base::splitCommandLine(command->bytes())), k, e));
             return;
         }
         // A program of the package's "code-ext" folder, run from that folder.
-        std::string name = *command;
+        std::string name = command->bytes();
         for (char& c : name)
             if (c == ' ')
                 c = '_';
@@ -112,7 +112,7 @@ void execExecute(Engine& engine)
             return;
         }
         std::vector<std::string> arguments { base::pathUtf8(program).bytes() };
-        for (auto& argument : inLocaleEncoding(base::splitCommandLine(*parameters)))
+        for (auto& argument : inLocaleEncoding(base::splitCommandLine(parameters->bytes())))
             arguments.push_back(std::move(argument));
         in.storeText(*target, runCaptured(engine, arguments, k, e, file.get()));
         break;

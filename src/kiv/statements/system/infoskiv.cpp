@@ -73,7 +73,7 @@ void execInfoskiv(Engine& engine)
         const auto n = in.whole(1, lastLanguageText);
         const auto text = in.trimmedText();
         if (text && !text->empty() && engine.host())
-            engine.host()->setLanguageText(static_cast<int>(*n), *text);
+            engine.host()->setLanguageText(static_cast<int>(*n), text->bytes());
         break;
     }
     case 'J': {

@@ -25,12 +25,12 @@ constexpr std::size_t maxExpandedText = string_slots::MaxTextLength + 2;
 
 // The name with the extension ".mic" in place of its own; M lower-cases the
 // file's own name (never the folders that lead to it).
-std::string microFileName(const std::string& operand, bool lowerCaseName)
+base::Text microFileName(const base::Text& operand, bool lowerCaseName)
 {
-    std::string name = base::trimBlanks(operand);
+    base::Text name = base::trimBlanks(operand);
     if (lowerCaseName) {
         const auto slash = name.find_last_of("/\\");
-        const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+        const std::size_t start = slash == base::Text::npos ? 0 : slash + 1;
         name = name.substr(0, start) + base::lowerCase(name.substr(start));
     }
     if (name.ends_with(".mic"))
@@ -187,7 +187,7 @@ void textCompression(Engine& engine, StatementOperands& in)
     std::string result;
     if (const auto folder = packageFolderText(engine); folder && !text->empty()) {
         makeFoundFolder(engine, scriptPath(engine, *folder));
-        result = compressedText(*text, *mode == 1);
+        result = compressedText(text->bytes(), *mode == 1);
     }
     // Straight into the variable's slot: a control bound to it is not updated.
     engine.storeText(target->slot, result);

@@ -174,7 +174,7 @@ void sortNumbers(std::span<double> numbers, bool descending)
         std::stable_sort(numbers.begin(), numbers.end());
 }
 
-void savePile(const Engine& engine, const PileState& pile, std::string_view path)
+void savePile(const Engine& engine, const PileState& pile, const base::Text& path)
 {
     if (pile.capacity == 0)
         return;
@@ -194,7 +194,7 @@ std::size_t pileTextCost(const PileState& pile)
 }
 
 // The pile a pile file holds; nothing when it cannot be read.
-std::optional<PileState> loadPile(const Engine& engine, std::string_view path)
+std::optional<PileState> loadPile(const Engine& engine, const base::Text& path)
 {
     const auto lines = readTextLines(engine, path);
     if (!lines)
@@ -307,7 +307,7 @@ void execPile(Engine& engine, TablesState& state)
         if (!value || pile.capacity == 0 || pile.textCount >= pile.capacity)
             return;
         held.replace(engine, base::textHeapCost(value->size()), 0);
-        push(pile, texts, static_cast<int>(*end), *value);
+        push(pile, texts, static_cast<int>(*end), value->bytes());
         break;
     }
     case 'I': {
@@ -329,7 +329,7 @@ void execPile(Engine& engine, TablesState& state)
         if (!value || pile.capacity == 0 || pile.textCount == 0)
             return;
         held.replace(engine, base::textHeapCost(value->size()), base::textHeapCost(at(pile.texts, *position)));
-        base::keepText(at(pile.texts, *position), *value);
+        base::keepText(at(pile.texts, *position), value->bytes());
         break;
     }
     case 'M':
@@ -360,7 +360,7 @@ void execPile(Engine& engine, TablesState& state)
         int found = 0;
         if (pile.capacity > 0 && pile.textCount > 0)
             for (std::int64_t p = *start; p <= pile.textCount && found == 0; ++p)
-                if (slotTextMatches(static_cast<int>(*mode), at(pile.texts, p), *sought))
+                if (slotTextMatches(static_cast<int>(*mode), at(pile.texts, p), sought->bytes()))
                     found = static_cast<int>(p);
         in.storeNumber(found);
         break;

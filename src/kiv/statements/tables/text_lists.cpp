@@ -203,7 +203,7 @@ TextList splitFields(std::string_view text)
     return fields;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const Engine& engine, std::string_view file)
+std::optional<std::vector<std::string>> readTextLines(const Engine& engine, base::TextView file)
 {
     std::string bytes;
     if (!readScriptFile(engine, file, bytes))
@@ -224,7 +224,7 @@ std::optional<std::vector<std::string>> readTextLines(const Engine& engine, std:
     return lines;
 }
 
-bool writeTextLines(const Engine& engine, std::string_view file, const std::vector<std::string>& lines, bool append)
+bool writeTextLines(const Engine& engine, base::TextView file, const std::vector<std::string>& lines, bool append)
 {
     std::string bytes;
     for (const auto& line : lines)

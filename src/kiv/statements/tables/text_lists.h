@@ -3,6 +3,8 @@
 // being slots 0 to U - 1 and slot U the end slot; an empty vector is absent.
 // Also the "|" texts and the text files the tables are saved in.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -33,9 +35,9 @@ TextList splitFields(std::string_view text);
 // The lines of the file a program's text names (kiv/engine/script_path.h):
 // each ends at CR, CR LF or the end; a lone LF stays in its line. Nothing when
 // the file is not there or cannot be read.
-std::optional<std::vector<std::string>> readTextLines(const Engine& engine, std::string_view file);
+std::optional<std::vector<std::string>> readTextLines(const Engine& engine, base::TextView file);
 // Writes (or appends) the texts one a line, each ended by CR LF, to the file a
 // program's text names. A new file replaces the old one only when complete.
-bool writeTextLines(const Engine& engine, std::string_view file, const std::vector<std::string>& lines, bool append);
+bool writeTextLines(const Engine& engine, base::TextView file, const std::vector<std::string>& lines, bool append);
 
 } // namespace kiv

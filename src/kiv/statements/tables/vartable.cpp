@@ -79,7 +79,7 @@ double statistics(const TextList& table, int mode)
 }
 
 // Table file (N): lines into the existing entries, or the entries to the file.
-void tableFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& table, int mode, const std::string& pathText)
+void tableFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& table, int mode, const base::Text& pathText)
 {
     if (mode != 0 && refusedInRestrictedMode(engine))
         return;
@@ -100,7 +100,7 @@ void tableFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList&
 }
 
 // Slot file (U): a count line " n " then slots 0 to n.
-void slotFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& slots, int mode, const std::string& pathText)
+void slotFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& slots, int mode, const base::Text& pathText)
 {
     if (mode == 1 && refusedInRestrictedMode(engine))
         return;
@@ -190,7 +190,7 @@ void execVartable(Engine& engine, TablesState& state)
         }
         const auto search = in.text();
         if (search)
-            in.storeNumber(findText(*t, *start, *mode == 0, *search));
+            in.storeNumber(findText(*t, *start, *mode == 0, search->bytes()));
         break;
     }
     case 'F': {
@@ -205,7 +205,7 @@ void execVartable(Engine& engine, TablesState& state)
         if (!t)
             return;
         if (!text->empty()) {
-            TextList fields = splitFields(*text);
+            TextList fields = splitFields(text->bytes());
             held.replace(engine, heldCost(fields), heldCost(*t));
             *t = std::move(fields);
         }
@@ -256,9 +256,9 @@ void execVartable(Engine& engine, TablesState& state)
         if (!text)
             return;
         if (std::string* entry = entryAt(*t, *index)) {
-            const std::string value = replace ? *text : *entry + *text;
+            const base::Text value = replace ? *text : *entry + *text;
             held.replace(engine, base::textHeapCost(value.size()), base::textHeapCost(*entry));
-            base::keepText(*entry, value);
+            base::keepText(*entry, value.bytes());
         }
         break;
     }
@@ -379,7 +379,7 @@ void execVartable(Engine& engine, TablesState& state)
             return;
         std::string& kept = slots[static_cast<std::size_t>(*slot)];
         slotsHeld.replace(engine, base::textHeapCost(text->size()), base::textHeapCost(kept));
-        base::keepText(kept, *text);
+        base::keepText(kept, text->bytes());
         break;
     }
     case 'Y': {

@@ -95,7 +95,7 @@ struct MenuToolbarStatement {
         controls::Toolbar::Button* b = button((*a)[1]);
         if (!b)
             return;
-        b->caption = *text;
+        b->caption = text->bytes();
         b->image = clampedInt((*a)[2], 0, 65535);
         if (clear) {
             b->entries.assign(entryCount, clearedEntry());
@@ -141,8 +141,8 @@ struct MenuToolbarStatement {
         controls::Toolbar::Entry* e = entry((*a)[1], (*a)[2]);
         if (!e)
             return nullptr;
-        const std::string_view trimmed = trimSpaces(*text);
-        e->text = trimmed.empty() ? "..." : std::string(trimmed);
+        const base::Text trimmed = trimSpaces(*text);
+        e->text = trimmed.empty() ? "..." : trimmed.bytes();
         refresh();
         return e;
     }

@@ -87,7 +87,7 @@ struct ToolbarStatement {
         const auto tag = io.numbers(2, true);
         if (!tag)
             return std::nullopt;
-        return ButtonTexts { std::move(*caption), std::move(*tip), formatHandlerTag((*tag)[0], (*tag)[1]) };
+        return ButtonTexts { std::move(*caption).bytes(), std::move(*tip).bytes(), formatHandlerTag((*tag)[0], (*tag)[1]) };
     }
 
     void bindImageList(double number) { bindToolbarImageList(window, bar, number); }

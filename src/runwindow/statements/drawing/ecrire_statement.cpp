@@ -73,10 +73,10 @@ struct Ecrire {
         double x = (*a)[1], y = (*a)[2];
         const auto colour = static_cast<gfx::Rgb>(toInt32((*a)[3]));
         if ((*a)[5] == 0) {
-            printAt(x, y, colour, *text);
+            printAt(x, y, colour, text->bytes());
         } else {
             for (std::size_t i = 0; i <= text->size(); ++i) {
-                printAt(x, y, colour, text->substr(i, i < text->size() ? 1 : 0));
+                printAt(x, y, colour, text->substr(i, i < text->size() ? 1 : 0).bytes());
                 x += (*a)[4];
                 y += (*a)[5];
             }
@@ -97,8 +97,8 @@ struct Ecrire {
         const auto outline = static_cast<gfx::Rgb>(toInt32((*a)[4]));
         for (int dx = -reach; dx <= reach; dx += step)
             for (int dy = -reach; dy <= reach; dy += step)
-                printAt(x + dx, y + dy, outline, *text);
-        printAt(x, y, static_cast<gfx::Rgb>(toInt32((*a)[3])), *text);
+                printAt(x + dx, y + dy, outline, text->bytes());
+        printAt(x, y, static_cast<gfx::Rgb>(toInt32((*a)[3])), text->bytes());
     }
 
     void fontName()
@@ -163,7 +163,7 @@ struct Ecrire {
         params.endColour = static_cast<std::uint32_t>(toInt32((*a)[8]));
         params.stepX = static_cast<float>((*a)[3]);
         params.stepY = static_cast<float>((*a)[4]);
-        params.text = *text;
+        params.text = text->bytes();
         params.x = toInt32((*a)[1]) + offset;
         params.y = toInt32((*a)[2]);
         gfx::drawExtrudedText(s().image(), f, params, textureImage);
@@ -178,7 +178,7 @@ struct Ecrire {
             return;
         const gfx::FontMeasurer m(s().font());
         const bool empty = text->empty();
-        if (io.storeNumber(empty ? 0 : m.width(*text)))
+        if (io.storeNumber(empty ? 0 : m.width(text->bytes())))
             io.storeNumber(empty ? 0 : m.height());
     }
 
@@ -237,7 +237,7 @@ struct Ecrire {
         const auto text = a ? io.text() : std::nullopt;
         if (!text || !choose((*a)[0]))
             return;
-        s().print(*text, true);
+        s().print(text->bytes(), true);
     }
 
     void cellsOfBox()
@@ -259,7 +259,7 @@ struct Ecrire {
             return;
         lines.clear();
         if (!text->empty() && choose((*a)[0]))
-            lines = gfx::wrapTextToWidth(gfx::FontMeasurer(s().font()), *text, toInt32((*width)[0]), false);
+            lines = gfx::wrapTextToWidth(gfx::FontMeasurer(s().font()), text->bytes(), toInt32((*width)[0]), false);
         io.storeNumber(static_cast<double>(lines.size()));
     }
 
@@ -275,7 +275,7 @@ struct Ecrire {
         const auto width = text ? io.numbers(1, true) : std::nullopt;
         if (!width || !choose((*a)[0]))
             return;
-        io.storeText(gfx::justifyTextLine(gfx::FontMeasurer(s().font()), *text, clampedInt((*width)[0], 10, 65535)));
+        io.storeText(gfx::justifyTextLine(gfx::FontMeasurer(s().font()), text->bytes(), clampedInt((*width)[0], 10, 65535)));
     }
 
     void run(char option)
@@ -302,7 +302,7 @@ struct Ecrire {
         case 'P':
             if (const auto a = io.numbers(1, true))
                 if (const auto text = io.text(); text && !lines.empty())
-                    lines[lineIndex((*a)[0])] = *text;
+                    lines[lineIndex((*a)[0])] = text->bytes();
             return;
         case 'Q': justify(); return;
         default: return;

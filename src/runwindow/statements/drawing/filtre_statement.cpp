@@ -118,7 +118,7 @@ struct Filtre {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         const std::filesystem::path file = io.filePath(path);
         if (path.empty())
             return;

@@ -143,7 +143,7 @@ struct Virtuel {
         if (!a)
             return;
         CaptionFont& f = framedCaptions().font;
-        f.name = std::string(trimSpaces(*name));
+        f.name = std::string(trimSpaces(name->bytes()));
         f.style[0] = static_cast<std::int16_t>(kiv::ClampValue((*a)[0], 6, 26));
         const int attribute = static_cast<int>(kiv::ClampValue((*a)[1], 0, 4));
         if (attribute == 0)
@@ -199,7 +199,7 @@ struct Virtuel {
             t.width = t.control->width();
             t.height = t.control->height();
         }
-        drawFrame(t, { style, true, 0, 0 }, std::string(trimSpaces(*caption)), static_cast<gfx::Rgb>(toInt32((*b)[1])),
+        drawFrame(t, { style, true, 0, 0 }, std::string(trimSpaces(caption->bytes())), static_cast<gfx::Rgb>(toInt32((*b)[1])),
             static_cast<int>(kiv::ClampValue((*b)[2], 0, 2)));
     }
 
@@ -225,7 +225,7 @@ struct Virtuel {
         t.height = toInt32((*a)[5]);
         t.x0 = x + (n == sheetTarget ? window.pages().pageOffset : 0);
         t.y0 = y;
-        drawFrame(t, { style, false, x, y }, std::string(trimSpaces(*caption)), static_cast<gfx::Rgb>(toInt32((*b)[0])),
+        drawFrame(t, { style, false, x, y }, std::string(trimSpaces(caption->bytes())), static_cast<gfx::Rgb>(toInt32((*b)[0])),
             static_cast<int>(kiv::ClampValue((*b)[1], 0, 2)));
     }
 

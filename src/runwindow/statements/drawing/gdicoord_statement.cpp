@@ -138,7 +138,7 @@ struct GdiCoord {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         if (path.empty()) {
             io.storeNumber(0);
             return;

@@ -70,7 +70,7 @@ struct Graphique {
         const auto name = io.text();
         if (!name)
             return;
-        const std::string trimmed = kiv::trimSpaces(*name);
+        const base::Text trimmed = kiv::trimSpaces(*name);
         const auto b = io.numbers(3, true);
         if (!b)
             return;

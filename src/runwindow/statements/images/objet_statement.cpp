@@ -73,10 +73,10 @@ struct Objet {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         std::error_code ignored;
         const std::filesystem::path file = io.filePath(path);
-        if (path.empty() || !std::filesystem::is_regular_file(file, ignored) || !acceptedPictureName(path) || !images) {
+        if (path.empty() || !std::filesystem::is_regular_file(file, ignored) || !acceptedPictureName(path.bytes()) || !images) {
             io.storeNumber(0);
             return;
         }
@@ -128,7 +128,7 @@ struct Objet {
             return;
         const auto text = io.text();
         if (text && p->valid())
-            p->list->setTag(p->picture, kiv::trimSpaces(*text));
+            p->list->setTag(p->picture, kiv::trimSpaces(*text).bytes());
     }
 
     void readTag()
@@ -154,7 +154,7 @@ struct Objet {
         if (!text)
             return;
         QPointer<ImageListControl> images = list((*v)[0]);
-        std::string name = kiv::trimSpaces(*text);
+        base::Text name = kiv::trimSpaces(*text);
         if (!name.empty() && (name.back() == '\\' || name.back() == '/'))
             name.pop_back();
         // The folder is listed once opened beneath the install folder held open, so that a folder

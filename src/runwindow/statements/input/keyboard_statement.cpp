@@ -45,7 +45,7 @@ struct Keyboard {
         return 0;
     }
 
-    static int firstCode(const std::string& text, bool upper)
+    static int firstCode(const base::Text& text, bool upper)
     {
         const unsigned char c = static_cast<unsigned char>(text[0]);
         return upper ? static_cast<unsigned char>(base::upperCase(std::string(1, char(c)))[0]) : c;

@@ -49,7 +49,7 @@ struct PagePao {
             io.storeNumber(second);
     }
 
-    std::filesystem::path pathOf(const std::string& text) const
+    std::filesystem::path pathOf(const base::Text& text) const
     {
         return io.filePath(kiv::trimSpaces(text));
     }
@@ -74,7 +74,7 @@ struct PagePao {
     }
 
     // A page file's lines; nothing when there is no file or it is damaged.
-    std::optional<layout::FrameFileLines> pageFile(const std::string& text) const
+    std::optional<layout::FrameFileLines> pageFile(const base::Text& text) const
     {
         return loadFrameFileLines(io, pathOf(text));
     }
@@ -93,7 +93,7 @@ struct PagePao {
             return;
         }
         const int newPage = layout::pageCensus(frames).highest + 1;
-        layout::appendFileFrames(frames, *file, newPage, name->empty() ? unnamedPage : *name);
+        layout::appendFileFrames(frames, *file, newPage, name->empty() ? unnamedPage : name->bytes());
         io.storeNumber(newPage);
     }
 
@@ -120,7 +120,7 @@ struct PagePao {
             }
             layout::shiftPagesUp(frames, *q);
         }
-        layout::appendFileFrames(frames, *file, *q, name->empty() ? unnamedPage : *name);
+        layout::appendFileFrames(frames, *file, *q, name->empty() ? unnamedPage : name->bytes());
         io.storeNumber(1);
     }
 
@@ -133,12 +133,12 @@ struct PagePao {
         if (!name)
             return;
         const int newPage = layout::pageCensus(frames).highest + 1;
-        const auto split = layout::splitPageText(*text);
+        const auto split = layout::splitPageText(text->bytes());
         if (!split) {
             io.storeNumber(0);
             return;
         }
-        layout::appendTextFrames(frames, *split, newPage, *name);
+        layout::appendTextFrames(frames, *split, newPage, name->bytes());
         io.storeNumber(newPage);
     }
 
@@ -153,18 +153,18 @@ struct PagePao {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string name = kiv::trimSpaces(*nameText);
+        const base::Text name = kiv::trimSpaces(*nameText);
         if (frames.empty() || layout::pageCensus(frames).highest < *q) {
             io.storeNumber(0);
             return;
         }
         layout::shiftPagesUp(frames, *q);
-        const auto split = layout::splitPageText(*text);
+        const auto split = layout::splitPageText(text->bytes());
         if (!split) {
             io.storeNumber(0);
             return;
         }
-        layout::appendTextFrames(frames, *split, *q, name.empty() ? unnamedPage : name);
+        layout::appendTextFrames(frames, *split, *q, name.empty() ? unnamedPage : name.bytes());
         io.storeNumber(1);
     }
 
@@ -220,8 +220,8 @@ struct PagePao {
             const auto text = io.text();
             if (!text)
                 return;
-            const std::string name = kiv::trimSpaces(*text);
-            io.storeNumber(layout::copyPage(frames, *p, name.empty() ? layout::cloneName(*p) : name));
+            const base::Text name = kiv::trimSpaces(*text);
+            io.storeNumber(layout::copyPage(frames, *p, name.empty() ? layout::cloneName(*p) : name.bytes()));
             return;
         }
         case 'H': {
@@ -231,8 +231,8 @@ struct PagePao {
             const auto text = io.text();
             if (!text)
                 return;
-            const std::string name = kiv::trimSpaces(*text);
-            io.storeNumber(layout::insertPageCopy(frames, k->first, k->second, name.empty() ? layout::cloneName(k->first) : name) ? 1 : 0);
+            const base::Text name = kiv::trimSpaces(*text);
+            io.storeNumber(layout::insertPageCopy(frames, k->first, k->second, name.empty() ? layout::cloneName(k->first) : name.bytes()) ? 1 : 0);
             return;
         }
         case 'I':
@@ -249,7 +249,7 @@ struct PagePao {
             return;
         case 'L':
             if (const auto name = io.text())
-                io.storeNumber(layout::findPageByName(frames, *name));
+                io.storeNumber(layout::findPageByName(frames, name->bytes()));
             return;
         case 'M':
             if (const auto p = page())
@@ -260,7 +260,7 @@ struct PagePao {
             if (!p)
                 return;
             if (const auto name = io.text())
-                io.storeNumber(layout::setPageName(frames, *p, *name) ? 1 : 0);
+                io.storeNumber(layout::setPageName(frames, *p, name->bytes()) ? 1 : 0);
             return;
         }
         case 'O': {
@@ -268,7 +268,7 @@ struct PagePao {
             if (!p)
                 return;
             if (const auto caption = io.text())
-                io.storeNumber(frames.empty() ? 0 : layout::findFrameByCaption(frames, *p, *caption));
+                io.storeNumber(frames.empty() ? 0 : layout::findFrameByCaption(frames, *p, caption->bytes()));
             return;
         }
         case 'P':
@@ -280,7 +280,7 @@ struct PagePao {
             if (!k)
                 return;
             if (const auto caption = io.text())
-                io.storeNumber(layout::setFrameCaption(frames, k->first, k->second, *caption) ? 1 : 0);
+                io.storeNumber(layout::setFrameCaption(frames, k->first, k->second, caption->bytes()) ? 1 : 0);
             return;
         }
         case 'R':

@@ -67,7 +67,7 @@ struct Pao {
             return;
         if (state.frames.empty())
             state.clearFrameList();
-        state.frames.push_back(layout::createdFrame(kiv::trimSpaces(*name), kiv::trimSpaces(*caption), pageNumber((*v)[0]),
+        state.frames.push_back(layout::createdFrame(kiv::trimSpaces(name->bytes()), kiv::trimSpaces(caption->bytes()), pageNumber((*v)[0]),
             pageNumber((*v)[1]), whole32((*v)[2]), whole32((*v)[3]), whole32((*v)[4]), whole32((*v)[5])));
         io.storeNumber(static_cast<double>(state.frames.size()));
     }
@@ -152,12 +152,12 @@ struct Pao {
             return;
         }
         const auto line = io.text();
-        if (!line || layout::splitFields(*line).size() != layout::lineFieldCount)
+        if (!line || layout::splitFields(line->bytes()).size() != layout::lineFieldCount)
             return;
         if (position == 0)
             state.frames.emplace_back();
         layout::Frame& frame = position == 0 ? state.frames.back() : state.frames[static_cast<size_t>(position - 1)];
-        layout::parseFrameLine(*line, frame, true);
+        layout::parseFrameLine(line->bytes(), frame, true);
     }
 
     void run()
@@ -248,13 +248,13 @@ struct Pao {
             const auto text = io.text();
             if (!text)
                 return;
-            const std::string path = base::lowerCase(kiv::trimSpaces(*text));
+            const base::Text path = base::lowerCase(kiv::trimSpaces(*text));
             layout::Frame* frame = *f;
             if (!kiv::scriptFileExists(io.filePath(path)) || !frame) {
                 io.storeNumber(0);
                 return;
             }
-            frame->picturePath = path;
+            frame->picturePath = path.bytes();
             io.storeNumber(1);
             return;
         }
@@ -287,7 +287,7 @@ struct Pao {
                 return;
             layout::Frame* frame = *f;
             if (frame)
-                frame->text = *text;
+                frame->text = text->bytes();
             io.storeNumber(frame ? 1 : 0);
             return;
         }
@@ -328,7 +328,7 @@ struct Pao {
             if (!font)
                 return;
             if (layout::Frame* frame = *f) {
-                frame->fontName = kiv::trimSpaces(*name);
+                frame->fontName = kiv::trimSpaces(name->bytes());
                 frame->fontSize = static_cast<std::uint8_t>(whole32((*font)[0]) & 0xFF);
                 frame->fontBold = static_cast<std::uint8_t>(clamped((*font)[1], 0, 1));
                 frame->fontItalic = static_cast<std::uint8_t>(clamped((*font)[2], 0, 1));

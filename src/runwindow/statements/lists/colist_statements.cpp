@@ -66,7 +66,7 @@ struct MultiColumnList {
         case 'B':
             if (const auto element = listAlone())
                 if (const auto text = io.text())
-                    appendItem(*element, *text);
+                    appendItem(*element, text->bytes());
             return;
         case 'C':
             if (const auto a = io.numbers(2, true))
@@ -75,13 +75,13 @@ struct MultiColumnList {
         case 'D':
             if (const auto element = listAlone())
                 if (const auto text = io.text())
-                    io.storeNumber(findItem(*element, *text));
+                    io.storeNumber(findItem(*element, text->bytes()));
             return;
         case 'E':
             if (const auto a = io.numbers(2, true)) {
                 forms::Control* element = list((*a)[0]);
                 if (const auto text = io.text())
-                    replaceItem(element, toInt32((*a)[1]), *text);
+                    replaceItem(element, toInt32((*a)[1]), text->bytes());
             }
             return;
         case 'F':
@@ -130,9 +130,9 @@ struct MultiColumnList {
                 if (!text)
                     return;
                 const std::string shown = base::lowerCase(textProperty(element, "Text"));
-                const std::string wanted = base::lowerCase(*text);
+                const base::Text wanted = base::lowerCase(*text);
                 // Here an empty text occurs in every text, the empty one too.
-                const bool holds = mode == 0 ? shown == wanted : mode == 1 ? shown != wanted : shown.find(wanted) != std::string::npos;
+                const bool holds = mode == 0 ? shown == wanted : mode == 1 ? shown != wanted : shown.find(wanted.bytes()) != std::string::npos;
                 if (holds)
                     runHandlerTag(io, element);
             }
@@ -150,7 +150,7 @@ struct MultiColumnList {
                 if (!name)
                     return;
                 if (const auto a = io.numbers(3, true))
-                    applyFontStyle(*element, *name, (*a)[0], (*a)[1], (*a)[2]);
+                    applyFontStyle(*element, name->bytes(), (*a)[0], (*a)[1], (*a)[2]);
             }
             return;
         case 'T':

@@ -110,7 +110,7 @@ struct Combo : SheetStatement {
         case 'W':
             if (const auto combo = elementAlone())
                 if (const auto text = io.text())
-                    setProperty(*combo, "Text", std::string(trimSpaces(*text)));
+                    setProperty(*combo, "Text", std::string(trimSpaces(text->bytes())));
             return;
         case 'X':
             if (const auto combo = elementAlone())

@@ -127,7 +127,7 @@ std::optional<DiskListStatement::ListingStart> DiskListStatement::listingStart()
     const auto m = io.number();
     if (!m)
         return std::nullopt;
-    return ListingStart { folderWithSeparator(*folder), *m };
+    return ListingStart { folderWithSeparator(folder->bytes()), *m };
 }
 
 forms::Control* DiskListStatement::clearedTarget(int targetKind, double m)

@@ -81,7 +81,7 @@ struct DriveList : DiskListStatement {
         case 'O':
             if (const auto list = elementAlone())
                 if (const auto text = io.text()) {
-                    setProperty(*list, "Text", std::string(trimSpaces(*text)));
+                    setProperty(*list, "Text", std::string(trimSpaces(text->bytes())));
                     refresh(*list);
                 }
             return;
@@ -119,7 +119,7 @@ struct DriveList : DiskListStatement {
         case 'W':
             if (const auto list = elementAlone())
                 if (const auto text = io.text()) {
-                    const std::string drive = driveOf(trimSpaces(*text));
+                    const std::string drive = driveOf(trimSpaces(*text).bytes());
                     bool found = false;
                     for (int k = 1; !drive.empty() && k <= itemCount(*list) && !found; ++k)
                         found = itemText(*list, k) == drive;

@@ -50,7 +50,7 @@ struct FileList : DiskListStatement {
         if (!extension)
             return;
         forms::Control* target = clearedTarget(targetKind, start->m);
-        const Search search = searchFor(*extension);
+        const Search search = searchFor(extension->bytes());
         for (std::string name : matchingFiles(io.filePath(start->folder), search.pattern)) {
             if (search.cut > 0)
                 name.resize(name.size() > search.cut ? name.size() - search.cut : 0);
@@ -75,7 +75,7 @@ struct FileList : DiskListStatement {
         case 'V':
             if (const auto list = elementAlone())
                 if (const auto text = io.text())
-                    if (const std::string pattern = completedPattern(*text); !pattern.empty())
+                    if (const std::string pattern = completedPattern(text->bytes()); !pattern.empty())
                         setProperty(*list, "Pattern", pattern);
             return;
         case 'W':

@@ -60,7 +60,7 @@ struct ImageComboStatement : SheetStatement {
         const auto key = io.text();
         if (!key || !c || count < picture)
             return;
-        c->addItem({ std::string(trimSpaces(*text)), std::string(trimSpaces(*key)), picture });
+        c->addItem({ std::string(trimSpaces(text->bytes())), std::string(trimSpaces(key->bytes())), picture });
     }
 
     // Stores the picture number, the text and the key of an item, or 0, "" and "".

@@ -13,7 +13,7 @@ bool runItemOption(SheetStatement& statement, char option)
     case 'B':
         if (const auto list = statement.elementAlone())
             if (const auto text = io.text())
-                appendItem(*list, *text);
+                appendItem(*list, text->bytes());
         return true;
     case 'C':
         if (const auto a = io.numbers(2, true))
@@ -22,13 +22,13 @@ bool runItemOption(SheetStatement& statement, char option)
     case 'D':
         if (const auto list = statement.elementAlone())
             if (const auto text = io.text())
-                io.storeNumber(findItem(*list, *text));
+                io.storeNumber(findItem(*list, text->bytes()));
         return true;
     case 'E':
         if (const auto a = io.numbers(2, true)) {
             forms::Control* list = statement.element((*a)[0]);
             if (const auto text = io.text())
-                replaceItem(list, toInt32((*a)[1]), *text);
+                replaceItem(list, toInt32((*a)[1]), text->bytes());
         }
         return true;
     case 'F':

@@ -76,7 +76,7 @@ struct StyledList : SheetStatement {
         auto text = io.text();
         if (!text)
             return std::nullopt;
-        item.text = std::move(*text);
+        item.text = std::move(*text).bytes();
         const auto icons = io.numbers(2, true);
         if (!icons)
             return std::nullopt;
@@ -149,7 +149,7 @@ struct StyledList : SheetStatement {
         if (!text)
             return;
         const controls::CoolList* l = list(*found);
-        const std::string wanted = base::upperCase(std::string(trimSpaces(*text)));
+        const std::string wanted = base::upperCase(std::string(trimSpaces(text->bytes())));
         int result = -1;
         if (l && !wanted.empty())
             for (int i = 0; i < l->listCount() && result < 0; ++i)

@@ -108,7 +108,7 @@ void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& famil
         const auto host = in.trimmedText();
         if (!host)
             return;
-        in.storeNumber(host->empty() ? 0 : base::PingHost(*host));
+        in.storeNumber(host->empty() ? 0 : base::PingHost(host->bytes()));
         break;
     }
     case 'D': {
@@ -116,7 +116,7 @@ void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& famil
         const auto target = host ? in.textVariable() : std::nullopt;
         if (!target)
             return;
-        in.storeText(*target, host->empty() ? std::string {} : base::ReverseLookup(*host));
+        in.storeText(*target, host->empty() ? std::string {} : base::ReverseLookup(host->bytes()));
         break;
     }
     case 'E': {
@@ -125,7 +125,7 @@ void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& famil
         const auto host = layer ? in.trimmedText() : std::nullopt;
         if (!host)
             return;
-        traceRoute(engine, window, static_cast<int>(*element), static_cast<int>(*layer), *host);
+        traceRoute(engine, window, static_cast<int>(*element), static_cast<int>(*layer), host->bytes());
         break;
     }
     case 'F': {
@@ -141,7 +141,7 @@ void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& famil
             return;
         if (window)
             window->pumpMessages();
-        showPreview(place, *address);
+        showPreview(place, address->bytes());
         if (window)
             window->pumpMessages();
         break;

@@ -123,7 +123,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         if (!target)
             return;
         std::string bytes;
-        download(engine, *address, bytes);
+        download(engine, address->bytes(), bytes);
         in.storeText(*target, bytes);
         break;
     }
@@ -136,7 +136,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         if (!address)
             return;
         const int kind = option == 'D' ? (*layer == 1 ? kind::FTextBox : kind::TextBox) : (*layer == 1 ? kind::FText : kind::Text);
-        putText(engine, window, kind, *element, *mode, *address);
+        putText(engine, window, kind, *element, *mode, address->bytes());
         break;
     }
     case 'E': {
@@ -146,7 +146,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
             return;
         // The answer is written beside the file opened inside the install folder and renamed over it.
         std::string bytes;
-        if (!kiv::scriptPath(engine, *path).empty() && download(engine, *address, bytes))
+        if (!kiv::scriptPath(engine, *path).empty() && download(engine, address->bytes(), bytes))
             kiv::writeScriptFile(engine, *path, bytes);
         break;
     }
@@ -157,7 +157,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         if (!address)
             return;
         const fs::path file = workFile(engine, "texte.rtf");
-        const base::FileDescriptor text = downloadToWorkFile(engine, *address, file);
+        const base::FileDescriptor text = downloadToWorkFile(engine, address->bytes(), file);
         if (!text)
             return;
         if (window) {
@@ -173,9 +173,9 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         if (!address || address->empty())
             return;
         if (*target == SheetTarget)
-            putPicture(engine, window, "Feuille", window && window->sheet() ? window->sheet()->index() : -1, *address);
+            putPicture(engine, window, "Feuille", window && window->sheet() ? window->sheet()->index() : -1, address->bytes());
         else
-            putPicture(engine, window, "OPicture", static_cast<int>(*target), *address);
+            putPicture(engine, window, "OPicture", static_cast<int>(*target), address->bytes());
         break;
     }
     case 'H': {
@@ -185,7 +185,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
             return;
         const int at = window ? window->ensureElement(kind::Vignette, static_cast<int>(std::clamp<std::int64_t>(*element, 0, maxElementIndex))) : 0;
         if (!address->empty())
-            putPicture(engine, window, arrayName(kind::Vignette), at, *address);
+            putPicture(engine, window, arrayName(kind::Vignette), at, address->bytes());
         break;
     }
     case 'J':

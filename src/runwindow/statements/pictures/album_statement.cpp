@@ -37,7 +37,7 @@ struct Album {
         return clampedInt(*n, low, high);
     }
 
-    std::optional<std::string> trimmedText()
+    std::optional<base::Text> trimmedText()
     {
         const auto t = io.text();
         if (!t)
@@ -90,7 +90,7 @@ struct Album {
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         window.pumpMessages();
-        const int result = listAlbumFolder(io, window, fixed, static_cast<AlbumFileKind>(*kind), *extension, *folderText);
+        const int result = listAlbumFolder(io, window, fixed, static_cast<AlbumFileKind>(*kind), extension->bytes(), folderText->bytes());
         QApplication::restoreOverrideCursor();
         if (io.storeNumber(result))
             state.clearPick();
@@ -246,7 +246,7 @@ struct Album {
         case 'Q':
             if (const auto path = trimmedText(); path) {
                 std::error_code ignored;
-                state.defaultPicture = !path->empty() && std::filesystem::is_regular_file(io.filePath(*path), ignored) ? *path : std::string();
+                state.defaultPicture = !path->empty() && std::filesystem::is_regular_file(io.filePath(*path), ignored) ? path->bytes() : std::string();
             }
             return;
         case 'R': open(); return;

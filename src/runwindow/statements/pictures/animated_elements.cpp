@@ -50,13 +50,13 @@ std::optional<AnimatedElements::FileOperands> AnimatedElements::fileOperands() c
     const auto text = io.text();
     if (!text)
         return std::nullopt;
-    std::string path = kiv::trimSpaces(*text);
+    base::Text path = kiv::trimSpaces(*text);
     const std::filesystem::path file = io.filePath(path);
     if (!loadableFile(file)) {
         io.storeNumber(0);
         return std::nullopt;
     }
-    return FileOperands { *e, std::move(path), kiv::pathText(file) };
+    return FileOperands { *e, std::move(path).bytes(), kiv::pathText(file) };
 }
 
 void callElement(forms::Control* element, std::string_view method, std::vector<forms::Value> args)

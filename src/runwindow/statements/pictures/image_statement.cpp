@@ -48,7 +48,7 @@ struct Image {
     }
 
     // A picture file's path as the statements give it: trimmed; the path to load through the resolver.
-    QImage loadResolved(const std::string& path) const
+    QImage loadResolved(const base::Text& path) const
     {
         const std::filesystem::path file = io.filePath(path);
         return gfx::loadPicture(io.openFoundFile(file), file);
@@ -137,12 +137,12 @@ struct Image {
             return;
         const int n = clampedInt((*v)[0], 0, 25);
         int format = clampedInt((*v)[1], 0, 5);
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         if (path.empty())
             return;
         bool compressed = false;
         if (format == 5) {
-            const std::string end = lowerEnding(path);
+            const std::string end = lowerEnding(path.bytes());
             compressed = end == ".cbm";
             format = compressed || end == ".bmp" ? 0 : end == ".jpg" ? 1 : end == ".png" ? 2 : end == ".gif" ? 3 : -1;
         }
@@ -220,7 +220,7 @@ struct Image {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         if (path.empty())
             return;
         forms::PictureBox* t = pictureTarget(window, clampedInt((*v)[0], 0, 25));
@@ -239,7 +239,7 @@ struct Image {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         const QImage picture = path.empty() ? QImage() : loadResolved(path);
         if (!picture.isNull())
             common::printPictureOnDefaultPrinter(picture, *orientation + 1);

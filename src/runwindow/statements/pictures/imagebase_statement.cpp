@@ -53,7 +53,7 @@ struct ImageBase {
 
     // The picture file text names, read through the file opened beneath the install folder held
     // open; a null picture when it is missing or cannot be read.
-    QImage picture(const std::string& text) const
+    QImage picture(const base::Text& text) const
     {
         const std::filesystem::path file = io.filePath(kiv::trimSpaces(text));
         return file.empty() ? QImage() : gfx::loadPicture(io.openFoundFile(file), file);
@@ -192,7 +192,7 @@ struct ImageBase {
         case 'P':
             if (const auto r = read(1))
                 if (const auto text = io.text())
-                    r->first->setTag(*text);
+                    r->first->setTag(text->bytes());
             return;
         case 'Q':
             if (const auto r = read(1))

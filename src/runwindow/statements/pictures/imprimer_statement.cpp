@@ -167,7 +167,7 @@ struct Imprimer {
         if (!width)
             return;
         if (!text->empty())
-            printerWrapLines() = wrapPrinterText(printer, *text, toInt32(*width));
+            printerWrapLines() = wrapPrinterText(printer, text->bytes(), toInt32(*width));
         io.storeNumber(static_cast<double>(printerWrapLines().size()));
     }
 
@@ -213,7 +213,7 @@ struct Imprimer {
             if (const auto a = io.numbers(2, false))
                 if (const auto text = io.text()) {
                     printer.current = clampedPlace(rounded((*a)[0]), rounded((*a)[1]));
-                    printer.printText(*text, false);
+                    printer.printText(text->bytes(), false);
                     if (io.storeNumber(printer.current.x()))
                         io.storeNumber(printer.current.y());
                 }
@@ -221,12 +221,12 @@ struct Imprimer {
         case 'J':
             if (const auto text = io.text())
                 if (const auto width = truncatedNumber(); width && !text->empty())
-                    for (const std::string& line : wrapPrinterText(printer, *text, toInt32(*width)))
+                    for (const std::string& line : wrapPrinterText(printer, text->bytes(), toInt32(*width)))
                         printer.printText(line, true);
             return;
         case 'K':
             if (const auto text = io.text()) {
-                const QSizeF size = printer.textSize(*text);
+                const QSizeF size = printer.textSize(text->bytes());
                 if (io.storeNumber(size.width()))
                     io.storeNumber(size.height());
             }
@@ -276,7 +276,7 @@ struct Imprimer {
         case 'X':
             if (const auto index = truncatedNumber())
                 if (const auto text = io.text(); text && !printerWrapLines().empty())
-                    printerWrapLines()[keptIndex(*index)] = *text;
+                    printerWrapLines()[keptIndex(*index)] = text->bytes();
             return;
         case 'Y':
             if (const auto mode = truncatedNumber()) {

@@ -102,7 +102,7 @@ struct ObjetX {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         if (path.empty()) {
             (*o)->setPicture(QImage());
             return;
@@ -122,7 +122,7 @@ struct ObjetX {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         const std::filesystem::path file = io.filePath(path);
         if (path.empty())
             return;
@@ -263,7 +263,7 @@ struct ObjetX {
         case 'O':
             if (const auto o = objectOperand())
                 if (const auto text = io.text())
-                    (*o)->setTag(*text);
+                    (*o)->setTag(text->bytes());
             return;
         case 'P':
             if (const auto o = objectOperand())

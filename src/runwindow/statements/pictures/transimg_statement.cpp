@@ -55,7 +55,7 @@ constexpr std::array<ConversionKind, 20> kinds { {
 } };
 
 // The last four characters of a path, in lower case.
-std::string extension(const std::string& path)
+base::Text extension(const base::Text& path)
 {
     return base::lowerCase(path.size() >= 4 ? path.substr(path.size() - 4) : path);
 }
@@ -102,7 +102,7 @@ struct Transimg {
         return false;
     }
 
-    std::optional<std::string> trimmedText()
+    std::optional<base::Text> trimmedText()
     {
         const auto text = io.text();
         if (!text)
@@ -119,7 +119,7 @@ struct Transimg {
     }
 
     // n and the path of options C, D, F and G: the target 0..25 and the path as written.
-    std::optional<std::pair<forms::PictureBox*, std::string>> targetAndPath()
+    std::optional<std::pair<forms::PictureBox*, base::Text>> targetAndPath()
     {
         const auto n = whole();
         if (!n)
@@ -169,7 +169,7 @@ struct Transimg {
         }
         if (root.removeFileOnDisk(to))
             QCoreApplication::processEvents();
-        const std::string a = extension(*source), b = extension(*target);
+        const base::Text a = extension(*source), b = extension(*target);
         const auto found = std::find_if(kinds.begin(), kinds.begin() + 16,
             [&](const ConversionKind& k) { return k.source == a && k.target == b; });
         bool made = false;

@@ -95,13 +95,13 @@ struct Video {
         if (!text)
             return;
         stopAndClose();
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         const std::filesystem::path file = io.filePath(path);
         if (!mediaFile(file)) {
             setTag("");
             return;
         }
-        setTag(path);
+        setTag(path.bytes());
         panel();
         player.setFile(io.openFoundFile(file), file);
     }

@@ -41,7 +41,7 @@ struct Vignette {
     }
 
     // The picture of a trimmed path, through the resolver; null when no such file exists.
-    QImage pictureOf(const std::string& text) const
+    QImage pictureOf(const base::Text& text) const
     {
         const std::filesystem::path file = io.filePath(kiv::trimSpaces(text));
         std::error_code ignored;

@@ -63,9 +63,9 @@ forms::ProgressBar& progressBar(StatementHost& window)
     return *w.progress;
 }
 
-std::string rayName(std::string_view text)
+std::string rayName(base::TextView text)
 {
-    return base::lowerCase(kiv::trimSpaces(text));
+    return base::lowerCase(kiv::trimSpaces(text.bytes()));
 }
 
 int ranged(double value, int lo, int hi)

@@ -7,6 +7,7 @@
 // run-time initialisation. Texture slots and the progress bar live on the run
 // window.
 
+#include "base/text_encoding.h"
 #include "render3d/raytracer/pixel_source.h"
 #include "render3d/raytracer/renderer.h"
 
@@ -104,7 +105,7 @@ WindowRayTracer& windowRayTracer(StatementHost& window);
 forms::ProgressBar& progressBar(StatementHost& window);
 
 // A name operand as the statements use and store it: trimmed and lower-cased.
-std::string rayName(std::string_view text);
+std::string rayName(base::TextView text);
 // Truncated toward zero and held within lo..hi.
 int ranged(double value, int lo, int hi);
 // Rounded to a 16-bit integer, halves to even.

@@ -47,7 +47,7 @@ void freeSlot(TextureSlot& slot)
 }
 
 // folder, a separator unless it ends with one, then name.
-std::filesystem::path texturePath(const StatementIo& io, const std::string& folder, const std::string& name)
+std::filesystem::path texturePath(const StatementIo& io, const base::Text& folder, base::TextView name)
 {
     const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
     return io.filePath(separated || folder.empty() ? folder + name : folder + "/" + name);
@@ -58,12 +58,12 @@ void loadTexture(StatementIo& io, StatementHost& window)
     const auto folderText = io.text();
     if (!folderText)
         return;
-    const std::string folder = kiv::trimSpaces(*folderText);
+    const base::Text folder = kiv::trimSpaces(*folderText);
     const std::shared_ptr<TextureSlot> slot = firstFreeSlot(window);
     const auto fileText = io.text();
     if (!fileText)
         return;
-    const std::string file = kiv::trimSpaces(*fileText);
+    const base::Text file = kiv::trimSpaces(*fileText);
     if (!slot) {
         io.storeNumber(0);
         return;
@@ -80,7 +80,7 @@ void loadTexture(StatementIo& io, StatementHost& window)
         return;
     }
     slot->setImage(gfx::loadPicture(opened, path));
-    const std::string lower = base::lowerCase(file);
+    const std::string lower = base::lowerCase(file.bytes());
     slot->tag = kiv::trimSpaces(lower.substr(0, lower.size() > 4 ? lower.size() - 4 : 0));
     io.storeNumber(1);
 }

@@ -172,7 +172,7 @@ struct AutodocStatement {
             return;
         case 'K':
             if (const auto name = io.text())
-                showSection(kiv::trimSpaces(*name));
+                showSection(kiv::trimSpaces(*name).bytes());
             return;
         case 'L':
             if (const auto colour = io.number())

@@ -94,7 +94,7 @@ struct RichTextBoxStatement : SheetStatement {
         const auto size = io.number();
         if (!size)
             return;
-        const std::string trimmed = kiv::trimSpaces(*name);
+        const base::Text trimmed = kiv::trimSpaces(*name);
         if (trimmed.empty())
             return;
         setProperty(*found, "FontName", trimmed);
@@ -151,13 +151,13 @@ struct RichTextBoxStatement : SheetStatement {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string trimmed = kiv::trimSpaces(*text);
+        const base::Text trimmed = kiv::trimSpaces(*text);
         const auto width = io.number();
         if (!width)
             return;
         const std::string result = trimmed.empty()
             ? std::string()
-            : justifyTextLine(trimmed, static_cast<int>(kiv::ClampValue(truncated(*width), 10, 65535)), measuringFont(window));
+            : justifyTextLine(trimmed.bytes(), static_cast<int>(kiv::ClampValue(truncated(*width), 10, 65535)), measuringFont(window));
         io.storeText(result);
     }
 

@@ -79,7 +79,7 @@ struct RtfStatement {
         return std::pair { element, std::move(*a) };
     }
 
-    std::optional<std::pair<richtext::RichTextBox*, std::string>> elementAndText()
+    std::optional<std::pair<richtext::RichTextBox*, base::Text>> elementAndText()
     {
         const auto a = operands(2);
         if (!a)
@@ -208,7 +208,7 @@ struct RtfStatement {
     {
         if (const auto a = elementAndText(); a && a->first) {
             focus(a->first);
-            a->first->setSelectionFontName(kiv::trimSpaces(a->second));
+            a->first->setSelectionFontName(kiv::trimSpaces(a->second.bytes()));
         }
     }
 
@@ -283,7 +283,7 @@ struct RtfStatement {
         const auto a = elementAndText();
         if (!a)
             return;
-        const std::string trimmed = kiv::trimSpaces(a->second);
+        const std::string trimmed = kiv::trimSpaces(a->second.bytes());
         if (!trimmed.empty() && a->first)
             a->first->setRtf(trimmed);
         io.storeNumber(static_cast<double>(trimmed.size()));
@@ -312,7 +312,7 @@ struct RtfStatement {
         const int mode = static_cast<int>(kiv::ClampValue(a->second[0], 0, 3));
         const double length = std::max<double>(1, static_cast<double>(a->first->text().size()));
         const int start = static_cast<int>(kiv::ClampValue(a->second[1], 1, length));
-        const int found = a->first->find(*search, start, mode & 1, mode & 2);
+        const int found = a->first->find(search->bytes(), start, mode & 1, mode & 2);
         io.storeNumber(found < 0 ? 0 : found);
     }
 
@@ -325,7 +325,7 @@ struct RtfStatement {
         const auto text = io.text();
         if (!text || !a->first)
             return;
-        const std::string trimmed = kiv::trimSpaces(*text);
+        const base::Text trimmed = kiv::trimSpaces(*text);
         if (trimmed.empty())
             return;
         richtext::RichTextBox* element = a->first;
@@ -336,7 +336,7 @@ struct RtfStatement {
         params.stepY = static_cast<float>(kiv::ClampValue(v[2], -10, 10));
         params.endColour = static_cast<std::uint32_t>(toInt32(v[3]));
         params.startColour = static_cast<std::uint32_t>(toInt32(v[4]));
-        params.text = trimmed;
+        params.text = trimmed.bytes();
         QFont font(qttext::toQString(element->selectionFontName().value_or("Arial")));
         font.setPointSizeF(std::max(1.0, element->selectionFontSize().value_or(9)));
         font.setBold(element->selectionStyle(Style::Bold) == true);
@@ -431,7 +431,7 @@ struct RtfStatement {
                 a->first->setRtf(std::string());
             return;
         case 'L':
-            if (const auto a = elementAndText(); a && a->first && fileExists(kiv::trimSpaces(a->second)))
+            if (const auto a = elementAndText(); a && a->first && fileExists(io.filePath(kiv::trimSpaces(a->second))))
                 focus(a->first);
             return;
         case 'M':

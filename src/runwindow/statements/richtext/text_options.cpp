@@ -60,9 +60,9 @@ void findText(SheetStatement& s, bool ignoringCase)
         return;
     }
     const std::string text = ignoringCase ? base::lowerCase(shown) : shown;
-    const std::string wanted = ignoringCase ? base::lowerCase(*search) : *search;
+    const base::Text wanted = ignoringCase ? base::lowerCase(*search) : *search;
     const double start = kiv::ClampValue((*a)[1], 1, static_cast<double>(text.size()));
-    const std::size_t at = text.find(wanted, static_cast<std::size_t>(start) - 1);
+    const std::size_t at = text.find(wanted.bytes(), static_cast<std::size_t>(start) - 1);
     s.io.storeNumber(at == std::string::npos ? 0 : static_cast<double>(at + 1));
 }
 
@@ -78,8 +78,8 @@ void replaceText(SheetStatement& s)
     if (!replacement || search->empty())
         return;
     std::string text = textProperty(*found, "Text");
-    for (std::size_t at = text.find(*search); at != std::string::npos; at = text.find(*search, at + replacement->size()))
-        text.replace(at, search->size(), *replacement);
+    for (std::size_t at = text.find(search->bytes()); at != std::string::npos; at = text.find(search->bytes(), at + replacement->size()))
+        text.replace(at, search->size(), replacement->bytes());
     setProperty(*found, "Text", text);
 }
 

@@ -27,8 +27,8 @@ void play(StatementIo& io, media::MediaPlayer& player)
     const auto text = io.text();
     if (!text)
         return;
-    const std::string path = kiv::trimSpaces(*text);
-    const std::string ending = base::lowerCase(path.size() >= 4 ? path.substr(path.size() - 4) : path);
+    const base::Text path = kiv::trimSpaces(*text);
+    const base::Text ending = base::lowerCase(path.size() >= 4 ? path.substr(path.size() - 4) : path);
     if (ending != ".mp3" && ending != ".wav") {
         stopPlayer(player);
         return;
@@ -45,7 +45,7 @@ void mp3Facts(StatementIo& io)
     const auto text = io.text();
     if (!text)
         return;
-    std::string path = kiv::trimSpaces(*text);
+    base::Text path = kiv::trimSpaces(*text);
     if (!base::lowerCase(path).ends_with(".mp3"))
         path += ".mp3";
     const std::filesystem::path file = io.filePath(path);

@@ -55,10 +55,10 @@ void open(StatementIo& io, StatementHost& window)
         io.storeNumber(0);
         return;
     }
-    std::string name = kiv::trimSpaces(*nameText);
+    base::Text name = kiv::trimSpaces(*nameText);
     if (base::lowerCase(name.size() >= 4 ? name.substr(name.size() - 4) : name) != ".avi")
         name += ".avi";
-    const std::string folder = kiv::trimSpaces(*folderText);
+    const base::Text folder = kiv::trimSpaces(*folderText);
     const std::filesystem::path file = io.filePath(folder.empty() ? name : folder + "/" + name);
     r.nextPosition = 0;
     r.failedWrites = 0;

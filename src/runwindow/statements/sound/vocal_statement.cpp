@@ -105,7 +105,7 @@ void execVocal(StatementIo& io, StatementHost& window)
         if (!a)
             return;
         if (const auto text = io.text())
-            v.say(clampedInt((*a)[0], 0, 1), *text);
+            v.say(clampedInt((*a)[0], 0, 1), text->bytes());
         break;
     }
     case 'H': speaker(window).stop(); break;

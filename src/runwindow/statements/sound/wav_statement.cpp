@@ -203,14 +203,14 @@ struct Wav {
             return;
         const int mode = clampedInt((*v)[0], 0, 2);
         const int slot = clampedInt((*v)[1], 0, 3);
-        const std::string path = kiv::trimSpaces(*text);
+        const base::Text path = kiv::trimSpaces(*text);
         if (mode == 0) {
-            store({ load(slot, path) ? 1.0 : 0.0 });
+            store({ load(slot, path.bytes()) ? 1.0 : 0.0 });
             return;
         }
         if (io.refusedInRestrictedMode())
             return;
-        store({ save(slot, mode, path) ? 1.0 : 0.0 });
+        store({ save(slot, mode, path.bytes()) ? 1.0 : 0.0 });
     }
 
     void isRiff()
@@ -218,7 +218,7 @@ struct Wav {
         const auto text = io.text();
         if (!text)
             return;
-        const std::string name = kiv::trimSpaces(*text);
+        const base::Text name = kiv::trimSpaces(*text);
         char head[4] {};
         bool riff = false;
         if (!name.empty()) {

@@ -82,7 +82,7 @@ struct SpriteStatement {
             family.entries.resize(static_cast<std::size_t>(n) + 1);
         SpriteSlot& slot = family.entries[static_cast<std::size_t>(n)];
         slot = SpriteSlot {};
-        std::string name = *text;
+        std::string name = text->bytes();
         const auto first = name.find_first_not_of(' ');
         name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
         std::filesystem::path path = io.filePath(name);

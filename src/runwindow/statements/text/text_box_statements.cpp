@@ -54,7 +54,7 @@ struct TextBox : SheetStatement {
         const auto path = io.text();
         if (!path)
             return;
-        const std::string trimmed(trimSpaces(*path));
+        const std::string trimmed(trimSpaces(path->bytes()));
         if (trimmed.empty()) {
             io.storeNumber(0);
             return;
@@ -96,7 +96,7 @@ struct TextBox : SheetStatement {
                 forms::Control* box = element((*a)[0]);
                 const int mode = clampedMode((*a)[1], 2);
                 if (const auto text = io.text())
-                    io.storeNumber(textHolds(box, mode, *text) ? 1 : 0);
+                    io.storeNumber(textHolds(box, mode, text->bytes()) ? 1 : 0);
             }
             return;
         case 'H':
@@ -130,7 +130,7 @@ struct TextBox : SheetStatement {
                     return;
                 const auto replacement = io.text();
                 if (replacement && !find->empty())
-                    setProperty(*box, "Text", kiv::replaceAll(textProperty(*box, "Text"), *find, *replacement));
+                    setProperty(*box, "Text", kiv::replaceAll(textProperty(*box, "Text"), find->bytes(), replacement->bytes()));
             }
             return;
         case 'W': setNonZero("Enabled"); return;

@@ -114,7 +114,7 @@ struct DateStatement {
         const auto name = io.text();
         if (!name)
             return;
-        const std::string trimmed(trimSpaces(*name));
+        const std::string trimmed(trimSpaces(name->bytes()));
         if (calendar()) {
             if (trimmed.empty())
                 return;
@@ -148,7 +148,7 @@ struct DateStatement {
         const auto text = io.text();
         if (!text || trimSpaces(*text).empty())
             return;
-        control.setDate(dateFromText(qttext::toQString(std::string(trimSpaces(*text)))));
+        control.setDate(dateFromText(qttext::toQString(trimSpaces(*text))));
     }
 
     void colours()

@@ -108,7 +108,7 @@ struct Gauge : SheetStatement {
         case 'P':
             if (const auto found = elementAlone())
                 if (const auto text = io.text()) {
-                    setProperty(*found, "ToolTipText", std::string(trimSpaces(*text)));
+                    setProperty(*found, "ToolTipText", std::string(trimSpaces(text->bytes())));
                     refresh(*found);
                 }
             return;

@@ -91,7 +91,7 @@ struct Grid : SheetStatement {
         const auto path = io.text();
         if (!path || !g)
             return;
-        const std::filesystem::path file = io.filePath(std::string(trimSpaces(*path)));
+        const std::filesystem::path file = io.filePath(trimSpaces(*path));
         if (!kiv::scriptFileExists(file))
             return;
         const QImage picture = gfx::loadPicture(io.openFoundFile(file), file);
@@ -112,7 +112,7 @@ struct Grid : SheetStatement {
         const auto path = io.text();
         if (!path)
             return;
-        const std::filesystem::path target = io.filePath(std::string(trimSpaces(*path)));
+        const std::filesystem::path target = io.filePath(trimSpaces(*path));
         if (write) {
             if (io.refusedInRestrictedMode() || !g)
                 return;
@@ -149,7 +149,7 @@ struct Grid : SheetStatement {
         const auto text = io.text();
         if (!text)
             return;
-        const auto cells = base::parseGridText(*text);
+        const auto cells = base::parseGridText(text->bytes());
         io.storeNumber(cells && g && g->setCells(*cells) ? 1 : 0);
     }
 

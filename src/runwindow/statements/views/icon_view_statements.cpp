@@ -38,7 +38,7 @@ struct IconViewStatement : ListViewFamily {
             return;
         const auto key = io.text();
         if (key && v)
-            v->addItem(std::string(trimSpaces(*key)), std::string(trimSpaces(*caption)), std::max(0, toInt32((*p)[1])));
+            v->addItem(std::string(trimSpaces(key->bytes())), std::string(trimSpaces(caption->bytes())), std::max(0, toInt32((*p)[1])));
     }
 
     // Stores item i's caption, then its key, trimmed; empty texts for an item that does not exist.
@@ -120,8 +120,8 @@ struct IconViewStatement : ListViewFamily {
                 const auto key = io.text();
                 if (!key || !v)
                     return;
-                v->setItemText(i, 0, *caption);
-                v->setItemKey(i, *key);
+                v->setItemText(i, 0, caption->bytes());
+                v->setItemKey(i, key->bytes());
             }
             return;
         case 'X':

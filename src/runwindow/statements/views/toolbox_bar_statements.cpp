@@ -83,7 +83,7 @@ struct ToolboxStatement : SheetStatement {
         auto tag = io.numbers(2, true);
         if (!tag)
             return std::nullopt;
-        return EntryOperands { std::string(trimSpaces(*key)), std::string(trimSpaces(*caption)), std::move(*tag) };
+        return EntryOperands { std::string(trimSpaces(key->bytes())), std::string(trimSpaces(caption->bytes())), std::move(*tag) };
     }
 
     void addBar()
@@ -233,7 +233,7 @@ struct ToolboxStatement : SheetStatement {
                 if (!text || !b)
                     return;
                 if (controls::ToolboxItem* it = b->item(toInt32((*p)[1]), toInt32((*p)[2]))) {
-                    it->caption = std::string(trimSpaces(*text));
+                    it->caption = std::string(trimSpaces(text->bytes()));
                     b->update();
                 }
             }
@@ -252,7 +252,7 @@ struct ToolboxStatement : SheetStatement {
                 if (!text || !b)
                     return;
                 if (controls::ToolboxBarEntry* entry = b->bar(toInt32((*p)[1]))) {
-                    entry->caption = std::string(trimSpaces(*text));
+                    entry->caption = std::string(trimSpaces(text->bytes()));
                     b->update();
                 }
             }
@@ -295,9 +295,9 @@ struct ToolboxStatement : SheetStatement {
                 if (!key || !r)
                     return;
                 (barSide ? r->barNumber : r->itemNumber) = number;
-                (barSide ? r->barText2 : r->itemText2) = *key;
+                (barSide ? r->barText2 : r->itemText2) = key->bytes();
                 if (const auto caption = io.text())
-                    (barSide ? r->barText1 : r->itemText1) = *caption;
+                    (barSide ? r->barText1 : r->itemText1) = caption->bytes();
             }
             return;
         case 'Z':

@@ -62,7 +62,7 @@ struct TreeView : SheetStatement {
             const auto parent = io.text();
             if (!parent)
                 return;
-            parentKey = std::string(trimSpaces(*parent));
+            parentKey = std::string(trimSpaces(parent->bytes()));
         }
         const auto key = io.text();
         if (!key)
@@ -74,7 +74,7 @@ struct TreeView : SheetStatement {
         if (!rest || !t)
             return;
         const int picture = static_cast<int>(kiv::ClampValue((*rest)[0], 1, highestPicture));
-        const auto added = t->addNode(parentKey, std::string(trimSpaces(*key)), std::string(trimSpaces(*text)), picture);
+        const auto added = t->addNode(parentKey, std::string(trimSpaces(key->bytes())), std::string(trimSpaces(text->bytes())), picture);
         if (!added)
             return;
         t->setNodeTag(*added, formatHandlerTag((*rest)[1], (*rest)[2]));

@@ -126,8 +126,8 @@ struct BrowserStatement : SheetStatement {
         const auto address = io.text();
         if (!address || !*found)
             return;
-        (*found)->setTag(*address);
-        navigate(*found, *address);
+        (*found)->setTag(address->bytes());
+        navigate(*found, address->bytes());
     }
 
     void openHome()
@@ -244,7 +244,7 @@ struct BrowserStatement : SheetStatement {
         case 'L': openHome(); return;
         case 'M':
             if (const auto address = io.text())
-                sharedAddress(window) = base::trimBlanks(*address);
+                sharedAddress(window) = base::trimBlanks(address->bytes());
             return;
         case 'N': openShared(); return;
         case 'O': save(); return;

@@ -87,7 +87,7 @@ struct HtmlEditorStatement : SheetStatement {
         const auto folder = io.text();
         if (!folder)
             return;
-        folders()[n] = base::trimBlanks(*folder);
+        folders()[n] = base::trimBlanks(folder->bytes());
         place(window, placeLayer(n), e, *a, 1);
         zOrder(e, 0);
         load(n, e, EmptyPage);
@@ -122,14 +122,14 @@ struct HtmlEditorStatement : SheetStatement {
         const auto folder = io.text();
         if (!folder)
             return;
-        const std::string trimmed = base::trimBlanks(*folder);
+        const base::Text trimmed = base::trimBlanks(*folder);
         std::error_code error;
         const fs::path path = trimmed.empty() ? webRoot() : base::confinedPath(window.installFolder(), webRoot(), trimmed);
         if (!fs::exists(path, error)) {
             io.storeNumber(0);
             return;
         }
-        folders()[number] = trimmed;
+        folders()[number] = trimmed.bytes();
         if (auto* view = viewOf(e)) {
             const auto html = view->documentHtml();
             view->setHtmlAndWait(html ? *html : QString(), baseAddress(number));
@@ -165,7 +165,7 @@ struct HtmlEditorStatement : SheetStatement {
         const int number = toInt32(*n);
         forms::Control* e = element(number);
         if (const auto html = io.text())
-            load(number, e, *html);
+            load(number, e, html->bytes());
     }
 
     void format()

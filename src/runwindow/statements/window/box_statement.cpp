@@ -85,7 +85,7 @@ struct Box {
             setProperty(bar, "Value", 0);
         window.placeScrollBars();
         window.messagePanel().centre(innerWidth, innerHeight);
-        drawBackground(*path);
+        drawBackground(path->bytes());
 
         SheetPages& p = window.pages();
         p.pageCount = static_cast<std::int16_t>(pages);
@@ -115,7 +115,7 @@ struct Box {
         if (!v)
             return;
         const int icons = common::frmTol::instance().ImageList3.count();
-        window.desktopBox().addItem(common::CapitalizeFirst(*text), static_cast<std::int16_t>(clamp((*v)[0], 0, icons)),
+        window.desktopBox().addItem(common::CapitalizeFirst(text->bytes()), static_cast<std::int16_t>(clamp((*v)[0], 0, icons)),
             procedureKeyOf((*v)[1]),
             static_cast<std::int16_t>(clamp((*v)[2], 0, 6535)));
     }
@@ -133,7 +133,7 @@ struct Box {
             return;
         case 'E':
             if (const auto path = io.text()) {
-                const std::string trimmed(trimSpaces(*path));
+                const std::string trimmed(trimSpaces(path->bytes()));
                 std::error_code ignored;
                 if (trimmed.empty() || !std::filesystem::is_regular_file(io.filePath(trimmed), ignored))
                     return;

@@ -96,7 +96,7 @@ struct Message {
         const auto flag = clamped(0, 1);
         if (!flag)
             return;
-        setProperty(body(), "FontName", std::string(trimSpaces(*name)));
+        setProperty(body(), "FontName", trimSpaces(*name));
         setProperty(body(), "FontSize", truncated(*size));
         forms::Control* input = part(MessagePanel::InputLine);
         for (forms::Control* c : { body(), input }) {

@@ -259,7 +259,7 @@ struct Page {
             return;
         const int size = clampedInt((*a)[0], 6, 26);
         for (forms::Control* c : { static_cast<forms::Control*>(&window), sheet() })
-            setFontStyle(c, *name, size, (*a)[1], (*a)[2]);
+            setFontStyle(c, name->bytes(), size, (*a)[1], (*a)[2]);
     }
 
     void run(char option)
@@ -283,9 +283,9 @@ struct Page {
             return;
         case 'D':
             if (const auto caption = io.text()) {
-                window.setCaption(std::string(trimSpaces(*caption)));
+                window.setCaption(std::string(trimSpaces(caption->bytes())));
                 if (window.frameStyle() >= 2 && window.skinBinder())
-                    window.skinBinder()->Caption(*caption);
+                    window.skinBinder()->Caption(caption->bytes());
             }
             return;
         case 'E':
@@ -353,7 +353,7 @@ struct Page {
             return;
         case 'U':
             if (const auto path = io.text())
-                windowPicture(std::string(trimSpaces(*path)));
+                windowPicture(std::string(trimSpaces(path->bytes())));
             return;
         case 'V': {
             const QRect screen = screenArea(false);

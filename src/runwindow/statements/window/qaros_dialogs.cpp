@@ -42,7 +42,7 @@ struct Dialogs {
             const auto t = io.text();
             if (!t)
                 return std::nullopt;
-            values.push_back(kiv::trimSpaces(*t));
+            values.push_back(kiv::trimSpaces(*t).bytes());
         }
         return values;
     }
@@ -53,7 +53,7 @@ struct Dialogs {
         if (!text)
             return;
         common::fmsgbox& box = common::fmsgbox::instance();
-        box.lemes = kiv::trimSpaces(*text);
+        box.lemes = kiv::trimSpaces(text->bytes());
         window.pumpMessages();
         box.Show();
         window.pumpMessages();
@@ -67,7 +67,7 @@ struct Dialogs {
         const auto initial = io.text();
         if (!initial)
             return;
-        io.storeText(common::Frmrequete::ask(*label, *initial).value_or(std::string()));
+        io.storeText(common::Frmrequete::ask(label->bytes(), initial->bytes()).value_or(std::string()));
     }
 
     void files()
@@ -178,14 +178,14 @@ struct Dialogs {
         std::string typed;
         if (option == 'X') {
             keyboards::Frmrequete2& keyboard = keyboards::Frmrequete2::instance();
-            keyboard.leno = *initial;
+            keyboard.leno = initial->bytes();
             keyboard.cod = 0;
             keyboard.Show();
             validated = keyboard.cod;
             typed = keyboard.Chaine;
         } else {
             keyboards::Frmrequete1& keyboard = keyboards::Frmrequete1::instance();
-            keyboard.leno = *initial;
+            keyboard.leno = initial->bytes();
             keyboard.cod = 0;
             keyboard.installFolder = window.installFolder();
             keyboard.Show();

@@ -37,7 +37,7 @@ struct Look {
     void show(const char* name, int index = -1) const { c(name, index)->setVisible(true); }
     void hide(const char* name, int index = -1) const { c(name, index)->setVisible(false); }
 
-    QImage pictureFile(const std::string& text) const
+    QImage pictureFile(const base::Text& text) const
     {
         const std::filesystem::path file = io.filePath(text);
         std::error_code ignored;
@@ -209,7 +209,7 @@ struct Look {
         auto* button = look.image("Image7", slotButtons[slot]);
         if (slot <= 4)
             button->setPicture(look.image("Image7", 5)->picture());
-        button->setToolTipText(kiv::trimSpaces(*tip));
+        button->setToolTipText(kiv::trimSpaces(*tip).bytes());
         button->setTag(tag);
         if (slot <= 4)
             if (const QImage picture = pictureFile(kiv::trimSpaces(*file)); !picture.isNull())
@@ -245,7 +245,7 @@ struct Look {
             const auto name = io.text();
             if (!name)
                 return;
-            path += "/" + kiv::trimSpaces(*name);
+            path += "/" + kiv::trimSpaces(name->bytes());
         }
         std::error_code ignored;
         const bool found = std::filesystem::exists(io.filePath(path), ignored);
@@ -284,7 +284,7 @@ struct Look {
             return;
         forms::Control* button = c("Image16", clampedInt((*v)[0], 1, 8) - 1);
         button->setTag(formatHandlerTag((*v)[1], (*v)[2]));
-        button->setToolTipText(*tip);
+        button->setToolTipText(tip->bytes());
     }
 
     void rowPicture()

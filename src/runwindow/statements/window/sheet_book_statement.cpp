@@ -88,7 +88,7 @@ struct SheetBook {
             return;
         const int t = clamp(*tab, 1, tabCount());
         setProperty(strip, "CurrentTab", t - 1);
-        setProperty(strip, "Caption", std::string(trimSpaces(*caption)));
+        setProperty(strip, "Caption", trimSpaces(*caption));
         SheetTab& r = row(t);
         if (const auto key = whole16((*handler)[0]))
             r.key = *key;

@@ -328,6 +328,35 @@ TEST_F(RichText, FilesNamedWithAccentsLoadAndStoreUnderTheirOwnName)
     EXPECT_TRUE(stored.good());
 }
 
+// L focuses the box when the file the program names exists, found by the path rule as E finds
+// it: a name with accents and capitals is the file of that name on disk.
+struct RichTextEmbedding : RichText {
+    // The box that has the focus once L on box 1 names name, box 2 having had it.
+    int focusedAfterEmbedding(const std::filesystem::path& name)
+    {
+        std::ofstream(folder / "Photo \u00c9t\u00e9.JPG", std::ios::binary) << "x";
+        start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(A,2,0,210,300,200,Arial,10,1,16777215,0,0)",
+            "RTF(M,2,0)", "RTF(L,1,0,  " + base::fileNameText(name) + " )" });
+        const QWidget* focused = box(kind::TextBox, 1)->window()->focusWidget();
+        return focused == box(kind::TextBox, 1)->editor() ? 1 : focused == box(kind::TextBox, 2)->editor() ? 2 : 0;
+    }
+};
+
+TEST_F(RichTextEmbedding, AFileNamedWithAccentsAndCapitalsIsFound)
+{
+    EXPECT_EQ(focusedAfterEmbedding(folder / "Photo \u00c9t\u00e9.JPG"), 1);
+}
+
+TEST_F(RichTextEmbedding, TheSameNameInAnotherCaseIsFoundAsThePathRuleFindsIt)
+{
+    EXPECT_EQ(focusedAfterEmbedding(folder / "photo \u00e9t\u00e9.jpg"), 1);
+}
+
+TEST_F(RichTextEmbedding, NoFileOfThatNameLeavesTheFocus)
+{
+    EXPECT_EQ(focusedAfterEmbedding(folder / "Photo Hiver.JPG"), 2);
+}
+
 TEST_F(RichText, DocumentationOfAProgramWithoutPackageFolder)
 {
     run.engine.RunningProgramPath = base::fileNameText(folder / "alone.bin");
