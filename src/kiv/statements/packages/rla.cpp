@@ -13,10 +13,7 @@
 #include "base/text.h"
 #include "base/zim_archive.h"
 
-#include <atomic>
 #include <cmath>
-#include <system_error>
-#include <unistd.h>
 
 namespace kiv {
 
@@ -29,13 +26,6 @@ bool rlaOptionIsRefused(char option)
     return option == 'A' || option == 'B' || option == 'D' || option == 'G' || option == 'H';
 }
 
-void removeFile(const fs::path& file)
-{
-    std::error_code error;
-    if (fs::is_regular_file(fs::symlink_status(file, error)))
-        fs::remove(file, error);
-}
-
 // The package's archive opened beneath the install folder, when it is one the statements see.
 base::FileDescriptor openArchive(const Engine& engine, const fs::path& archive)
 {
@@ -43,29 +33,10 @@ base::FileDescriptor openArchive(const Engine& engine, const fs::path& archive)
     return scriptFileExists(file, pathText(archive)) ? std::move(file) : base::FileDescriptor();
 }
 
-// A work file of the download beside the others of the temp folder, unique to
-// this process and this download.
-fs::path downloadScratchFile(const Engine& engine)
+// Downloads address into bytes; false when nothing (or nothing but an empty file) arrived.
+bool download(Engine& engine, const std::string& address, std::string& bytes)
 {
-    static std::atomic<unsigned> counter { 0 };
-    const auto temp = engine.InstallFolder / "temp";
-    std::error_code error;
-    fs::create_directories(temp, error);
-    return temp / ("fichier-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".bin");
-}
-
-// Downloads address into file; false when nothing (or an empty file) arrived.
-bool download(Engine& engine, const std::string& address, const fs::path& file)
-{
-    const bool fetched = engine.Downloads && engine.Downloads->downloadToFile(address, file);
-    std::error_code error;
-    if (!fetched || !fs::is_regular_file(file, error))
-        return false;
-    if (fs::file_size(file, error) == 0) {
-        removeFile(file);
-        return false;
-    }
-    return true;
+    return engine.Downloads && engine.Downloads->downloadBytes(address, bytes) && !bytes.empty();
 }
 
 } // namespace
@@ -135,7 +106,8 @@ void execRla(Engine& engine)
             root.removeFileOnDisk(*archive);
             const std::string& web = engine.ProgramWebAddress;
             const std::string address = base::lowerCase(web.substr(0, web.size() >= 4 ? web.size() - 4 : 0) + "-rla.bin");
-            fetched = download(engine, address, *archive);
+            std::string bytes;
+            fetched = download(engine, address, bytes) && writeFoundFile(engine, *archive, bytes);
         }
         in.storeNumber(fetched ? 1 : 0);
         break;
@@ -149,14 +121,12 @@ void execRla(Engine& engine)
         if (folder && address.starts_with("http://")) {
             if (!address.ends_with(".bin"))
                 address += ".bin";
-            const auto scratch = downloadScratchFile(engine);
-            if (download(engine, address.bytes(), scratch)) {
+            std::string bytes;
+            if (download(engine, address.bytes(), bytes)) {
                 removeWholeFolder(engine, *folder);
                 root.removeFileOnDisk(*archive);
-                std::string bytes;
-                installed = base::readWholeFile(scratch, bytes) && writeFoundFile(engine, *archive, bytes);
+                installed = writeFoundFile(engine, *archive, bytes);
             }
-            removeFile(scratch);
         }
         in.storeNumber(installed ? 1 : 0);
         break;

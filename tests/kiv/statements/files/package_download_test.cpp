@@ -15,10 +15,14 @@ class FakeDownloads : public kiv::DownloadService {
 public:
     bool downloadToFile(std::string_view address, const std::filesystem::path& file) override
     {
+        std::string bytes;
+        return downloadBytes(address, bytes) && base::writeWholeFile(file, bytes);
+    }
+    bool downloadBytes(std::string_view address, std::string& bytes) override
+    {
         addresses.emplace_back(address);
-        if (!answer)
-            return false;
-        return base::writeWholeFile(file, *answer);
+        bytes = answer.value_or(std::string());
+        return answer.has_value();
     }
     std::optional<std::string> answer;
     std::vector<std::string> addresses;
@@ -40,6 +44,12 @@ protected:
         std::string bytes;
         base::readWholeFile(m_folder / "jeu-rla.bin", bytes);
         return bytes;
+    }
+    // No work file of a download stays in the temp folder.
+    bool noWorkFileLeft() const
+    {
+        const auto temp = m_folder / "temp";
+        return !std::filesystem::exists(temp) || std::filesystem::is_empty(temp);
     }
 
     FakeDownloads fake;
@@ -77,8 +87,7 @@ TEST_F(PackageDownload, AnAddressIsInstalledAsThePackageArchive)
     EXPECT_EQ(fake.addresses, (std::vector<std::string> { "http://serveur/paquet.bin", "http://serveur/autre.bin" }));
     EXPECT_EQ(archive(), "nouvelle archive");
     EXPECT_FALSE(std::filesystem::exists(m_folder / "jeu-rla")) << "the folder waits for D 1";
-    // The download's work file does not stay in the temp folder.
-    EXPECT_TRUE(std::filesystem::is_empty(m_folder / "temp"));
+    EXPECT_TRUE(noWorkFileLeft());
 }
 
 TEST_F(PackageDownload, AFailedOrEmptyDownloadLeavesThePackageAsItWas)
@@ -91,7 +100,7 @@ TEST_F(PackageDownload, AFailedOrEmptyDownloadLeavesThePackageAsItWas)
         EXPECT_TRUE(holds(report, "h=0")) << report;
         EXPECT_EQ(archive(), old);
         EXPECT_TRUE(std::filesystem::exists(m_folder / "jeu-rla" / "doc.txt"));
-        EXPECT_TRUE(std::filesystem::is_empty(m_folder / "temp"));
+        EXPECT_TRUE(noWorkFileLeft());
     }
 }
 
