@@ -183,7 +183,7 @@ WriteResult writeArchive(const ConfinedFolder& files, const std::filesystem::pat
 {
     WriteResult result;
     std::vector<std::filesystem::path> paths;
-    collectFiles(folder, "*.*", paths);
+    collectFiles(files.openOnDisk(folder, OpenFor::Facts, IfMissing::Fail), folder, "*.*", paths);
     result.collected = static_cast<int>(paths.size());
     if (paths.empty()) {
         result.error = "no file to archive in " + fileNameText(folder);

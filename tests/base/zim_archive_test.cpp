@@ -1,4 +1,5 @@
 #include "base/compression.h"
+#include "base/confined_path.h"
 #include "base/folder_walk.h"
 #include "base/replacing_file.h"
 #include "base/windows1252.h"
@@ -6,6 +7,7 @@
 
 #include "support/expansion_bomb.h"
 #include "support/expansion_ceiling_limit.h"
+#include "support/folder_swapper.h"
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +271,31 @@ TEST(ZimArchive, AnEntryIsNotWrittenThroughASymbolicLinkInTheTarget)
     put(work / "l.zim", le16(3) + le16(1) + entry("a\\x.txt", "evil"));
     EXPECT_EQ(zim::extractArchive(work / "l.zim", work / "target").unpacked, 0);
     EXPECT_TRUE(fs::is_empty(work / "elsewhere"));
+}
+
+// The packed folder, held open, swapped again and again for a link to a folder of other
+// files: the files packed are always those of the folder held, listed and read there.
+TEST(ZimArchive, TheFolderHeldIsPackedWhileItsNameIsSwappedForALink)
+{
+    const fs::path work = qaros::test::scratchFolder("zim_swapped");
+    const fs::path packed = work / "Zoo \u00c9t\u00e9";
+    put(packed / "Animaux.txt", "dedans");
+    put(packed / "\u00c9t\u00e9" / "Rex.txt", "dedans");
+    for (const char* name : { "Animaux.txt", "sentinelle.txt", "autre.txt", "encore.txt" })
+        put(work / "dehors" / name, "SENTINELLE");
+    const ConfinedFolder files(packed);
+    ASSERT_TRUE(files.isOpen());
+    const std::vector<std::string> inside { "Animaux.txt", "\xC9t\xE9\\Rex.txt" };
+    {
+        const qaros::test::FolderSwapper swapper(packed, work / "dehors");
+        for (int round = 0; round < 1000; ++round) {
+            ReplacingFile out(work / "zoo.zim");
+            const auto result = zim::writeArchive(files, packed, out);
+            ASSERT_EQ(result.collected, 2) << "listed through the link, round " << round;
+            ASSERT_EQ(result.written, 2) << round;
+        }
+    }
+    EXPECT_EQ(namesOf(work / "zoo.zim"), inside);
 }
 
 TEST(ZimArchive, ADamagedArchiveWritesNothing)
