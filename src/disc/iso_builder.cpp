@@ -14,11 +14,14 @@
 #include "disc/waiting.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <unordered_map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace disc {
 
@@ -303,27 +306,36 @@ Bytes directoryContent(const Layout& layout, const Directory& directory, const s
     return content;
 }
 
-bool copyFileData(base::ReplacingFile& image, const IsoFileEntry& file)
+bool copyFileData(base::ReplacingFile& image, const IsoFileEntry& file, const base::FileDescriptor& in)
 {
-    std::ifstream in(file.localPath(), std::ios::binary);
     if (!in)
         return false;
     const std::int64_t expected = sizeOf(file);
-    std::string chunk(std::size_t(std::min<std::int64_t>(1 << 20, expected)), '\0');
+    std::string chunk(std::size_t(std::min<std::int64_t>(1 << 20, expected)) + 1, '\0');
     std::int64_t copied = 0;
-    while (copied < expected) {
-        const std::streamsize want = std::streamsize(std::min<std::int64_t>(std::int64_t(chunk.size()), expected - copied));
-        in.read(chunk.data(), want);
-        if (in.gcount() != want)
-            return false; // the file is shorter than when it was added
-        if (!image.write(std::string_view(chunk.data(), std::size_t(want))))
+    for (;;) {
+        // One byte more than is left shows a file that grew since it was added.
+        const std::size_t want = std::size_t(std::min<std::int64_t>(std::int64_t(chunk.size()), expected - copied + 1));
+        const ssize_t got = ::read(in.get(), chunk.data(), want);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || copied + got > expected)
             return false;
-        copied += want;
+        if (got == 0)
+            break;
+        if (!image.write(std::string_view(chunk.data(), std::size_t(got))))
+            return false;
+        copied += got;
     }
-    if (in.peek() != std::ifstream::traits_type::eof())
-        return false; // the file grew since it was added
+    if (copied != expected)
+        return false; // the file is shorter than when it was added
     const std::int64_t padding = roundUp(expected) - expected;
     return image.write(std::string(std::size_t(padding), '\0'));
+}
+
+base::FileDescriptor openByName(const std::string& localPath)
+{
+    return base::FileDescriptor(::open(localPath.c_str(), O_RDONLY | O_CLOEXEC));
 }
 
 std::string_view asText(const Bytes& bytes)
@@ -404,7 +416,7 @@ bool FL_ISO9660Writer::buildImage(base::ReplacingFile& image, bool onlyHeader)
     }
     if (!onlyHeader) {
         for (const IsoFileEntry& file : m_files) {
-            if (!copyFileData(image, file))
+            if (!copyFileData(image, file, (OpenLocalFile ? OpenLocalFile : openByName)(file.localPath())))
                 return false;
             written += roundUp(sizeOf(file));
             progress();

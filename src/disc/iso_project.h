@@ -8,6 +8,8 @@
 // "\" ("\DOCS\2010\"; the root is "\"). Names are kept as the user gave them;
 // the image records them mapped to ISO 9660 level 1 names.
 
+#include "base/file_descriptor.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -86,6 +88,8 @@ public:
     // Events of CreateISO.
     std::function<void(std::int64_t max, std::int64_t value)> Progress;
     std::function<void()> ISOStart;
+    // Opens a local file of the project for reading while CreateISO runs; unset, by its name.
+    std::function<base::FileDescriptor(const std::string& localPath)> OpenLocalFile;
 
 private:
     bool buildImage(base::ReplacingFile& image, bool onlyHeader);

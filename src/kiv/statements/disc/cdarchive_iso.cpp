@@ -111,7 +111,10 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         bool written = false;
         if (state.cISO) {
             forwardProjectProgress(engine, state);
+            // Each added file is read beneath the install folder held open.
+            state.cISO->OpenLocalFile = [&engine](const std::string& local) { return openFoundFile(engine, fs::path(local)); };
             written = state.cISO->CreateISO(*replaceScriptFile(engine, withIsoExtension(name->bytes())), false);
+            state.cISO->OpenLocalFile = nullptr;
             state.cISO->Progress = nullptr;
         }
         in.storeNumber(written ? 1 : 0);

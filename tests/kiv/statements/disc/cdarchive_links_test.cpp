@@ -91,4 +91,25 @@ TEST_F(CdarchiveLinks, NothingOutsideIsReadOrWrittenThroughASwappedLink)
     }
 }
 
+// A file added to the project from a swapped folder is read into the image only from inside;
+// each run replaces the image, which is looked at after each.
+TEST_F(CdarchiveLinks, AnAddedFileIsNeverReadIntoTheImageThroughASwappedLink)
+{
+    makeInstallFolder();
+    int built = 0;
+    {
+        const qaros::test::FolderSwapper swapper(m_folder / "bascule", m_outside);
+        // 100 runs, then more until a few images were built from the file inside.
+        for (int i = 0; (i < 100 || built < 3) && i < 3000 && !HasFailure(); ++i) {
+            const std::string report = run("CDARCHIVE(N,vol)\nCDARCHIVE(O,bascule/sentinelle.txt,o)\nCDARCHIVE(Q,Image \xC9t\xE9,q)\n");
+            EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << report;
+            built += holds(report, "q=1");
+            EXPECT_EQ(fileBytes(m_folder / "Image \u00c9t\u00e9.iso").find("SENTINELLE"), std::string::npos) << "read from outside";
+        }
+    }
+    expectOutsideUntouched("added file");
+    expectNothingReadInside("added file");
+    EXPECT_GE(built, 3) << "the file inside was never read";
+}
+
 }
