@@ -201,7 +201,7 @@ bool copyTable(Database& db, const std::string& from, const std::string& tableNa
     db.DatabaseCatalogue[static_cast<std::size_t>(d)].Tables.push_back(structureOf(db.table(s, t), name));
     bool done = !pathExists(db, db.tableFile(from, name)) || copyFile(db, db.tableFile(from, name), db.tableFile(to, name));
     if (isFolder(db, db.attachmentFolder(from, name)))
-        done = base::shellFileOperation(db.attachmentFolder(from, name), db.baseFolder(to), base::ShellOperation::Copy) && done;
+        done = base::copyIntoHeld(db.entryOf(db.attachmentFolder(from, name)), db.entryOf(db.baseFolder(to))) && done;
     return db.WriteDatabaseSchema(d) && done;
 }
 

@@ -55,4 +55,43 @@ TEST_F(BaseFilesLinks, BasesMadeAndDeletedNeverReachARootLinkSwappedIn)
     EXPECT_EQ(report.find("d=0\n"), std::string::npos) << "no base was ever deleted\n" << report;
 }
 
+// A table copied into another base again and again while the root is swapped: its
+// attachments are copied from and into the root held open, never through the link.
+TEST_F(BaseFilesLinks, AttachmentsCopiedWithATableNeverReachARootLinkSwappedIn)
+{
+    const std::string made = run("BASEKIV(A,1,n)\nBASEKIV(B,0,Zoo,c)\nBASEKIV(G,0,Zoo,B\xEAtes,40,g)\n");
+    ASSERT_NE(made.find("\ng=1\n"), std::string::npos) << made;
+    const fs::path attachments = m_folder / "jeu-rla" / "basekiv" / "zoo" / "b\u00eates";
+    ASSERT_TRUE(fs::is_directory(attachments));
+    base::writeWholeFile(attachments / "photo \u00e9t\u00e9.txt", "dedans");
+    fs::create_directories(m_outside / "zoo" / "b\u00eates");
+    base::writeWholeFile(m_outside / "zoo" / "b\u00eates" / "photo \u00e9t\u00e9.txt", "SENTINELLE");
+    fs::create_directories(m_outside / "autre");
+    const auto outsideNames = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(m_outside))
+            names.push_back(entry.path().lexically_relative(m_outside).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto before = outsideNames();
+    std::string report;
+    {
+        const qaros::test::FolderSwapper swapper(m_folder / "jeu-rla" / "basekiv", m_outside);
+        const std::string round = "\tBASEKIV(B,0,Autre,c)\n\tGESBASE(M,Zoo,B\xEAtes,Autre,r)\n\tm=m+r\n\tBASEKIV(B,1,autre,b)\n";
+        report = run("n=0\nREPETE(I,30000)\n\tSI(T,n<1)\n\t\tBASEKIV(A,1,n)\n\tSI(F)\nREPETE(B)\n"
+                     "m=0\nREPETE(I,300)\n" + round + "REPETE(B)\n"
+                     "REPETE(I,30000)\n\tSI(T,m<3)\n" + round + "\tSI(F)\nREPETE(B)\n");
+    }
+    EXPECT_EQ(outsideNames(), before) << "made outside";
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder)) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            std::string bytes;
+            base::readWholeFile(entry.path(), bytes);
+            EXPECT_EQ(bytes.find("SENTINELLE"), std::string::npos) << "copied from outside: " << entry.path();
+        }
+    }
+    EXPECT_EQ(report.find("\nm=0\n"), std::string::npos) << "no table was ever copied\n" << report;
+}
+
 }
