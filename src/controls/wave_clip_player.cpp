@@ -23,16 +23,14 @@ void WaveClipPlayer::stop()
         m_viewer->hideCursor();
 }
 
-bool WaveClipPlayer::play(QObject* window, WaveViewer& viewer, const std::filesystem::path& clip, const std::int16_t* values,
+bool WaveClipPlayer::play(QObject* window, WaveViewer& viewer, const ClipFile& clip, const std::int16_t* values,
     std::size_t count, CursorSpan span, const std::function<void()>& pumpMessages)
 {
-    std::error_code error;
-    std::filesystem::create_directories(clip.parent_path(), error);
-    std::filesystem::remove(clip, error);
-    const bool written = audio::writeEditorWav(clip, values, count);
+    const bool written = clip.store(audio::editorWavBytes(values, count));
     if (pumpMessages)
         pumpMessages();
-    if (!written || !std::filesystem::exists(clip, error))
+    const base::FileDescriptor stored = written ? clip.open() : base::FileDescriptor();
+    if (!stored)
         return false;
     m_viewer = &viewer;
     m_span = span;
@@ -40,7 +38,7 @@ bool WaveClipPlayer::play(QObject* window, WaveViewer& viewer, const std::filesy
     m_clipFrames = std::int32_t(count / 2);
     m_cursorBusy = false;
     audio::SndAttachWindow(window);
-    audio::SndOpenWav(clip);
+    audio::SndOpenWav(base::heldFilePath(stored));
     m_cursorTimer.start();
     audio::SndSeek(0);
     audio::SndPlay();

@@ -4,12 +4,14 @@
 // the one WAV player plays it, and a 50 ms timer moves the viewer's play
 // cursor across its selection until the player stops.
 
+#include "base/file_descriptor.h"
+
 #include <QPointer>
 #include <QTimer>
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
+#include <string_view>
 
 namespace controls {
 
@@ -21,14 +23,20 @@ struct CursorSpan {
     int width = 0;
 };
 
+// Where a clip is kept: its WAV bytes stored, then the stored clip opened to be played.
+struct ClipFile {
+    std::function<bool(std::string_view wavBytes)> store;
+    std::function<base::FileDescriptor()> open;
+};
+
 class WaveClipPlayer {
 public:
     WaveClipPlayer();
 
-    // Writes count values to the clip file and plays them, the cursor running
+    // Stores count values as the clip and plays them, the cursor running
     // over span; the player's messages go to window. False when the clip
-    // file could not be written.
-    bool play(QObject* window, WaveViewer& viewer, const std::filesystem::path& clip, const std::int16_t* values,
+    // could not be stored.
+    bool play(QObject* window, WaveViewer& viewer, const ClipFile& clip, const std::int16_t* values,
         std::size_t count, CursorSpan span, const std::function<void()>& pumpMessages);
     // Stops the playing clip and hides the cursor.
     void stop();

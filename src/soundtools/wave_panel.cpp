@@ -1,6 +1,7 @@
 #include "soundtools/wave_panel.h"
 
 #include "audio/wav_file.h"
+#include "base/replacing_file.h"
 #include "common/pending_messages.h"
 #include "controls/wave_viewer.h"
 #include "forms/form.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 
 #include <algorithm>
+
+#include <fcntl.h>
 
 namespace soundtools {
 
@@ -120,7 +123,17 @@ void WavePanel::listen()
         clip[std::size_t(i)] = s[std::size_t(start + i)];
     m_enableControls(true);
     const controls::CursorSpan span { m_viewer->selection().left, m_viewer->selection().width };
-    m_player.play(&m_window, *m_viewer, m_files.clip, clip.data(), clip.size(), span, [] { common::runPendingMessages(); });
+    const std::filesystem::path file = m_files.clip;
+    const controls::ClipFile clipFile {
+        [file](std::string_view bytes) {
+            std::error_code error;
+            std::filesystem::create_directories(file.parent_path(), error);
+            std::filesystem::remove(file, error);
+            return base::writeWholeFile(file, bytes);
+        },
+        [file] { return base::FileDescriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC)); },
+    };
+    m_player.play(&m_window, *m_viewer, clipFile, clip.data(), clip.size(), span, [] { common::runPendingMessages(); });
 }
 
 void WavePanel::saveUndoWave()

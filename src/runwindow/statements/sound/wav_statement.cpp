@@ -370,13 +370,13 @@ struct Wav {
         if (mode == 2) {
             // The cursor runs over the whole slot as drawn: from its start, scrolled, to its end.
             const int slotWidth = w.samplesPerPixel() > 0 ? int(std::lround(length / w.samplesPerPixel())) : w.paneWidth();
-            editor.play(window, n, s.data(), length, { -w.sliderValue(), slotWidth });
+            editor.play(window, io, n, s.data(), length, { -w.sliderValue(), slotWidth });
             return;
         }
         auto [start, count] = w.selectedValues();
         start = std::clamp<std::int64_t>(start, 0, length);
         count = std::clamp<std::int64_t>(count, 0, length - start);
-        editor.play(window, n, s.data() + start, count, { w.selection().left, w.selection().width });
+        editor.play(window, io, n, s.data() + start, count, { w.selection().left, w.selection().width });
     }
 
     void playState()

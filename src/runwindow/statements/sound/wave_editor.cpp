@@ -4,6 +4,7 @@
 #include "runwindow/statements/statement_host.h"
 #include "forms/form.h"
 #include "runwindow/statements/family_state.h"
+#include "runwindow/statements/statement_io.h"
 
 namespace runwindow {
 
@@ -35,10 +36,19 @@ void WaveEditor::stop()
     m_player.stop();
 }
 
-void WaveEditor::play(StatementHost& window, int v, const std::int16_t* values, std::int64_t count, controls::CursorSpan span)
+void WaveEditor::play(StatementHost& window, const StatementIo& io, int v, const std::int16_t* values, std::int64_t count,
+    controls::CursorSpan span)
 {
     m_playViewer = v;
-    m_player.play(&window.form(), viewer(window, v), playFile(window), values, std::size_t(count), span, [&window] { window.pumpMessages(); });
+    const std::filesystem::path file = playFile(window);
+    const controls::ClipFile clip {
+        [&io, file](std::string_view bytes) {
+            io.heldFolder().makeFolderOnDisk(file.parent_path());
+            return io.writeFoundFile(file, bytes);
+        },
+        [&io, file] { return io.openFoundFile(file); },
+    };
+    m_player.play(&window.form(), viewer(window, v), clip, values, std::size_t(count), span, [&window] { window.pumpMessages(); });
 }
 
 }

@@ -12,6 +12,7 @@
 namespace runwindow {
 
 class StatementHost;
+class StatementIo;
 using controls::WaveViewer;
 
 class WaveEditor {
@@ -22,8 +23,9 @@ public:
     WaveViewer& viewer(StatementHost& window, int v);
     WaveViewer* existingViewer(int v) const { return m_viewers.at(v); }
 
-    // Plays count values from start of the sound through the play file.
-    void play(StatementHost& window, int v, const std::int16_t* values, std::int64_t count, controls::CursorSpan span);
+    // Plays count values from start of the sound through the play file, written and
+    // opened beneath the install folder held open.
+    void play(StatementHost& window, const StatementIo& io, int v, const std::int16_t* values, std::int64_t count, controls::CursorSpan span);
     // Stops the playback and hides its cursor.
     void stop();
     int playViewer() const { return m_playViewer; }

@@ -424,6 +424,34 @@ TEST_F(WaveEditorProgram, TheWorkAndPlayFilesAreNeverMadeOrRemovedThroughATempFo
     saveWhileSwapped(*this, "temp");
 }
 
+// A sound played again and again while the temp folder is swapped with a link to a folder
+// outside: the play file is written and opened only inside.
+TEST_F(WaveEditorProgram, ThePlayFileIsNeverWrittenThroughATempFolderLinkSwappedIn)
+{
+    const std::vector<std::int16_t> tone(64, 100);
+    ASSERT_TRUE(audio::writeEditorWav(std::filesystem::path(folder) / "Son \u00c9t\u00e9.wav", tone.data(), tone.size()));
+    run.engine.InstallFolder = folder;
+    const std::filesystem::path outside = folder + "-dehors";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folder + "/temp");
+    std::ofstream(outside / "-son-.wav", std::ios::binary) << "t\xc3\xa9moin";
+    {
+        const qaros::test::FolderSwapper swapper(folder + "/temp", outside);
+        ASSERT_TRUE(start({ "WAV(B,0,1,Son \xC9t\xE9.wav,ok)", "WAV(G,2,0,0,400,123,0,255)", "WAV(H,2,1,0)", "REPETE(I,300)",
+            "\tWAV(O,2,2)", "REPETE(B)" }));
+        common::frmTol::Unload();
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(outside))
+        names.push_back(entry.path().filename().string());
+    std::ifstream played(outside / "-son-.wav", std::ios::binary);
+    const std::string bytes { std::istreambuf_iterator<char>(played), {} };
+    played.close();
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(names, std::vector<std::string> { "-son-.wav" }) << "a file was written or removed outside";
+    EXPECT_EQ(bytes, "t\xc3\xa9moin") << "the play file outside was written";
+}
+
 }
 
 namespace {
