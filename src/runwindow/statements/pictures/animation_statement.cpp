@@ -1,6 +1,8 @@
 #include "runwindow/statements/pictures/animation_statement.h"
 
+#include "base/file_descriptor.h"
 #include "base/number_text.h"
+#include "kiv/engine/script_path.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/pictures/animated_elements.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -30,7 +32,10 @@ struct Animation : AnimatedElements {
             callElement(e, "Stop");
             callElement(e, "Close");
         }
-        callElement(e, "Open", { forms::Value(named) });
+        // The clip is read from the file opened beneath the install folder held open, so that a
+        // folder link swapped in since the check is never followed.
+        const base::FileDescriptor held = io.openFoundFile(io.filePath(base::TextView(path)));
+        callElement(e, "Open", { forms::Value(held ? kiv::pathText(base::heldFilePath(held)) : std::string()) });
         if (e)
             e->setTag(path);
         io.storeNumber(1);

@@ -2,6 +2,7 @@
 
 #include "runwindow/animation_clip.h"
 
+#include "support/folder_swapper.h"
 #include "support/memory_budget_limit.h"
 
 #include <QApplication>
@@ -86,6 +87,31 @@ TEST_F(AnimationClips, ARelativePathOpensTheClipOfTheInstallFolderWhateverTheWor
     EXPECT_EQ(g("b"), "1");
     EXPECT_EQ(clip(sheetClips, 0)->tag(), "BGR24.AVI");
     EXPECT_TRUE(clip(sheetClips, 0)->isOpen());
+}
+
+// A clip opened again and again from a folder swapped with a link to a folder outside, where a clip
+// of the same name waits, while inside that name holds no clip: the clip outside is never opened.
+TEST_F(AnimationClips, AClipIsNeverOpenedThroughAFolderLinkSwappedIn)
+{
+    const std::string clipOutside = avi("bgr24");
+    if (clipOutside.empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    const std::filesystem::path install = folder + "/Install \u00c9t\u00e9", outside = folder + "/dehors";
+    std::filesystem::create_directories(install / "bascule");
+    std::filesystem::create_directories(outside);
+    std::filesystem::rename(clipOutside, outside / "Clip \u00c9t\u00e9.avi");
+    std::ofstream(install / "bascule" / "Clip \u00c9t\u00e9.avi") << "no clip";
+    run.engine.InstallFolder = install;
+    ASSERT_TRUE(start({ "ANIMATION(A,0,0,0,50,40,0,0)" }, { "ANIMATION(B,0,bascule/clip \xC9t\xE9.avi,b)" }));
+    int openedOutside = 0;
+    {
+        const qaros::test::FolderSwapper swapper(install / "bascule", outside);
+        for (int round = 0; round < 300; ++round) {
+            window->runProcedure(30, 0);
+            openedOutside += clip(sheetClips, 0)->isOpen();
+        }
+    }
+    EXPECT_EQ(openedOutside, 0) << "the clip outside was opened";
 }
 
 TEST_F(AnimationClips, ModeTwoClosesOnlyAnOpenClipAndOrderFollowsTheFlag)
