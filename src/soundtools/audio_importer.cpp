@@ -294,11 +294,12 @@ bool AudioImporterWindow::normaliseFile(const std::string& name)
     sounds.normalise(0);
     common::runPendingMessages();
     const audio::Samples& sound = sounds.slot(0);
-    const bool written = audio::writeEditorWav(m_workFiles.sound, sound.data(), std::size_t(audio::soundLength(sound)));
+    const bool written = m_workFiles.storeWav(m_workFiles.sound, sound.data(), std::size_t(audio::soundLength(sound)));
     common::runPendingMessages();
     common::Mp3ProgressTarget = ImporterProgressTarget;
-    // The MP3 is replaced only by a whole new one, made from a work file written whole.
-    const bool stored = written && common::frmTol::instance().encodemp3(m_workFiles.sound, mp3);
+    // The MP3 is replaced only by a whole new one, made from a work file written whole and read opened.
+    const base::FileDescriptor work = written ? m_workFiles.open(m_workFiles.sound) : base::FileDescriptor();
+    const bool stored = work && common::frmTol::instance().encodemp3(base::heldFilePath(work), mp3);
     common::runPendingMessages();
     m_progress->setProperty("Value", 0);
     common::Mp3ProgressTarget = 0;

@@ -145,10 +145,7 @@ void SoundRecorderWindow::pressButton(int index)
         audio::RecordingActive = 0;
         m_clockTimer.stop();
         m_wait.stop();
-        {
-            std::error_code error;
-            fs::remove(recordingPath(), error);
-        }
+        m_panel->files().remove(recordingPath());
         closeDialog();
         return;
     case 1:
@@ -214,7 +211,11 @@ void SoundRecorderWindow::record()
     common::runPendingMessages();
     m_clockTimer.start();
     m_finishing = false;
-    audio::RecordWaveMci(recordingPath());
+    // The recording is saved into the temp folder held open, whatever its name leads to meanwhile.
+    base::FileDescriptor folder;
+    const fs::path saved = m_panel->files().heldName(recordingPath(), folder);
+    if (!saved.empty())
+        audio::RecordWaveMci(saved);
     if (!m_finishing) {
         // The recording ended by itself (no input, or the input failed): what
         // was saved is loaded and the window is usable again.
@@ -245,10 +246,9 @@ void SoundRecorderWindow::loadRecording()
     if (m_loadBusy)
         return;
     m_loadBusy = true;
-    std::error_code error;
-    if (fs::exists(recordingPath(), error)) {
+    if (const base::FileDescriptor recorded = m_panel->files().open(recordingPath())) {
         m_wait.stop();
-        m_panel->loadWaveSamples(recordingPath());
+        m_panel->loadWaveSamples(base::heldFilePath(recorded));
         SetRecorderButtons(1);
         setBusyPointer(false);
     } else if (--m_waitsLeft <= 0) {
@@ -303,11 +303,13 @@ void SoundRecorderWindow::createMp3()
 {
     if (!m_panel->loaded() || !prepareMp3Export())
         return;
-    const bool written = audio::writeEditorWav(recordingPath(), m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
+    const SoundWorkFiles& files = m_panel->files();
+    const bool written = files.storeWav(recordingPath(), m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
     common::runPendingMessages();
     common::Mp3ProgressTarget = RecorderProgressTarget;
-    // A work file not written whole is never encoded over an MP3.
-    const bool stored = written && common::frmTol::instance().encodemp3(recordingPath(), base::fileNamePath(m_mp3Path));
+    // A work file not written whole is never encoded over an MP3; the encoder reads the file opened.
+    const base::FileDescriptor work = written ? files.open(recordingPath()) : base::FileDescriptor();
+    const bool stored = work && common::frmTol::instance().encodemp3(base::heldFilePath(work), base::fileNamePath(m_mp3Path));
     common::runPendingMessages();
     SetRecorderButtons(1);
     m_progress->setProperty("Value", 0);
@@ -321,8 +323,7 @@ void SoundRecorderWindow::createMp3()
     audio::RecordingActive = 0;
     m_clockTimer.stop();
     m_wait.stop();
-    std::error_code error;
-    fs::remove(recordingPath(), error);
+    files.remove(recordingPath());
     common::runPendingMessages();
     closeDialog();
 }

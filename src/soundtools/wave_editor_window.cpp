@@ -120,12 +120,10 @@ void WaveEditorWindow::pressButton(int index)
 {
     m_panel->stopPlayback();
     switch (index) {
-    case 0: {
-        std::error_code error;
-        fs::remove(m_panel->files().sound, error);
+    case 0:
+        m_panel->files().remove(m_panel->files().sound);
         closeDialog();
         return;
-    }
     case 1:
         createMp3();
         return;
@@ -171,12 +169,13 @@ void WaveEditorWindow::createMp3()
     common::runPendingMessages();
     // The work file; the track itself is replaced only once its new MP3 is whole.
     SetEditorButtonsEnabled(0);
-    const fs::path work = m_panel->files().sound;
-    const bool written = audio::writeEditorWav(work, m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
+    const SoundWorkFiles& files = m_panel->files();
+    const bool written = files.storeWav(files.sound, m_panel->sound().data(), std::size_t(audio::soundLength(m_panel->sound())));
     common::runPendingMessages();
     common::Mp3ProgressTarget = EditorProgressTarget;
-    // A work file not written whole is never encoded over the track.
-    const bool stored = written && common::frmTol::instance().encodemp3(work, base::fileNamePath(chemin));
+    // A work file not written whole is never encoded over the track; the encoder reads the file opened.
+    const base::FileDescriptor work = written ? files.open(files.sound) : base::FileDescriptor();
+    const bool stored = work && common::frmTol::instance().encodemp3(base::heldFilePath(work), base::fileNamePath(chemin));
     common::runPendingMessages();
     SetEditorButtonsEnabled(1);
     QApplication::restoreOverrideCursor();

@@ -1,7 +1,6 @@
 #include "soundtools/wave_panel.h"
 
 #include "audio/wav_file.h"
-#include "base/replacing_file.h"
 #include "common/pending_messages.h"
 #include "controls/wave_viewer.h"
 #include "forms/form.h"
@@ -9,8 +8,6 @@
 #include <QApplication>
 
 #include <algorithm>
-
-#include <fcntl.h>
 
 namespace soundtools {
 
@@ -38,8 +35,7 @@ WavePanel::WavePanel(forms::Form& window, SoundWorkFiles files, std::function<vo
     m_viewer->hide();
     m_viewer->slotSound = [this](int) { return &sound(); };
     m_viewer->stopPlayback = [this] { stopPlayback(); };
-    std::error_code error;
-    fs::create_directories(m_files.undo.parent_path(), error);
+    m_files.makeFolder();
 }
 
 bool WavePanel::loaded() const
@@ -123,22 +119,19 @@ void WavePanel::listen()
         clip[std::size_t(i)] = s[std::size_t(start + i)];
     m_enableControls(true);
     const controls::CursorSpan span { m_viewer->selection().left, m_viewer->selection().width };
-    const std::filesystem::path file = m_files.clip;
     const controls::ClipFile clipFile {
-        [file](std::string_view bytes) {
-            std::error_code error;
-            std::filesystem::create_directories(file.parent_path(), error);
-            std::filesystem::remove(file, error);
-            return base::writeWholeFile(file, bytes);
+        [this](std::string_view bytes) {
+            m_files.remove(m_files.clip);
+            return m_files.store(m_files.clip, bytes);
         },
-        [file] { return base::FileDescriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC)); },
+        [this] { return m_files.open(m_files.clip); },
     };
     m_player.play(&m_window, *m_viewer, clipFile, clip.data(), clip.size(), span, [] { common::runPendingMessages(); });
 }
 
 void WavePanel::saveUndoWave()
 {
-    audio::writeEditorWav(m_files.undo, sound().data(), std::size_t(audio::soundLength(sound())));
+    m_files.storeWav(m_files.undo, sound().data(), std::size_t(audio::soundLength(sound())));
     common::runPendingMessages();
 }
 
@@ -185,13 +178,13 @@ void WavePanel::normalise()
 
 void WavePanel::undo(bool switchControls)
 {
-    std::error_code error;
-    if (!fs::exists(m_files.undo, error))
+    const base::FileDescriptor held = m_files.open(m_files.undo);
+    if (!held)
         return;
     if (switchControls)
         m_enableControls(false);
-    loadWaveSamples(m_files.undo);
-    fs::remove(m_files.undo, error);
+    loadWaveSamples(base::heldFilePath(held));
+    m_files.remove(m_files.undo);
     if (switchControls)
         m_enableControls(true);
 }

@@ -4,12 +4,17 @@
 #include "controls/wave_viewer.h"
 #include "forms/form.h"
 #include "sound_fixture.h"
+#include "support/folder_swapper.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -109,6 +114,57 @@ TEST_F(Panel, NormalisingClampsAtTheEditLimitAndASilentSoundStaysSilent)
     const int zoom = panel.zoomLevel();
     panel.zoomIn();
     EXPECT_EQ(panel.zoomLevel(), zoom);
+}
+
+// The names and contents of the files in a folder.
+std::vector<std::pair<std::string, std::string>> filesIn(const fs::path& folder)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files.emplace_back(entry.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The temp folder swapped again and again with a link to a folder outside while a band is
+// listened to, faded and undone: the clip and undo files are written, read and removed only
+// inside. A step that meets the link ends at once, so rounds follow until each got in a few
+// times, whatever the machine's load.
+TEST_F(Panel, TheClipAndUndoFilesNeverGoThroughATempFolderLinkSwappedIn)
+{
+    const std::vector<std::int16_t> flat(1780, 800);
+    load(flat);
+    const fs::path outside = folders.root / "dehors \xC3\x89t\xC3\xA9";
+    fs::create_directories(outside);
+    for (const char* name : { "-son.wav", "undo.wav", "son.wav" })
+        std::ofstream(outside / name) << "t\xC3\xA9moin";
+    const auto before = filesIn(outside);
+    int rounds = 0;
+    int played = 0;
+    int undone = 0;
+    {
+        const qaros::test::FolderSwapper swapper(folders.install / "temp", outside);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while ((rounds < 300 || played < 3 || undone < 3) && std::chrono::steady_clock::now() < end) {
+            select(10, 4);
+            panel.listen();
+            played += panel.viewer().cursor().has_value() ? 1 : 0;
+            panel.stopPlayback();
+            const auto faded = sound();
+            select(10, 4);
+            panel.fade(true);
+            panel.undo();
+            undone += panel.loaded() && sound() == faded ? 1 : 0;
+            SoundWorkFiles(folders.install).removeAll();
+            ++rounds;
+        }
+    }
+    EXPECT_EQ(filesIn(outside), before) << "a file was written or removed outside";
+    EXPECT_TRUE(panel.loaded()) << "an undo that found no file inside lost the sound";
+    EXPECT_GE(played, 3) << "the clip was never played from inside in " << rounds << " rounds";
+    EXPECT_GE(undone, 3) << "the undo file was never read back from inside in " << rounds << " rounds";
 }
 
 }
