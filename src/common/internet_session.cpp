@@ -3,7 +3,6 @@
 #include "base/module_entry.h"
 #include "base/text_encoding.h"
 #include "base/pinger.h"
-#include "base/replacing_file.h"
 #include "base/system_facts.h"
 #include "base/text.h"
 #include "common/http_client.h"
@@ -25,7 +24,7 @@ void InternetSession::open(int mode)
         m_client.reset(create());
 }
 
-bool InternetSession::download(std::string_view url, const std::filesystem::path& file)
+bool InternetSession::download(std::string_view url)
 {
     open(1);
     m_buffer.clear();
@@ -33,17 +32,7 @@ bool InternetSession::download(std::string_view url, const std::filesystem::path
     if (!m_client || !m_client->get(base::toUtf8(url), m_timeoutMs, MaxDownloadBytes, received))
         return false;
     m_buffer = std::move(received);
-    if (!file.empty())
-        return base::writeWholeFile(file, m_buffer);
     return true;
-}
-
-bool InternetSession::downloadToFile(std::string_view address, const std::filesystem::path& file)
-{
-    const bool fetched = download(address, file);
-    open(0);
-    m_buffer.clear();
-    return fetched;
 }
 
 bool InternetSession::downloadBytes(std::string_view address, std::string& bytes)

@@ -2,13 +2,12 @@
 
 // The system's one HTTP download service: every download goes through one
 // session under the agent name "Kiv", past any cache. A download reads the
-// whole answer of the server (an error page is an answer too) and can also
-// write it to a file.
+// whole answer of the server (an error page is an answer too); its callers
+// write it where they hold the folder open.
 
 #include "kiv/engine/download_service.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,16 +28,14 @@ public:
     void open(int mode);
     bool isOpen() const { return m_client != nullptr; }
 
-    // Reads url into downloadBuffer() (one character per byte) and, when file
-    // is not empty, replaces file with the same bytes. False when the server
-    // could not be reached or the answer could not be read whole; the buffer
-    // is then empty.
-    bool download(std::string_view url, const std::filesystem::path& file = {});
+    // Reads url into downloadBuffer() (one character per byte). False when the
+    // server could not be reached or the answer could not be read whole; the
+    // buffer is then empty.
+    bool download(std::string_view url);
     const std::string& downloadBuffer() const { return m_buffer; }
     void clearDownloadBuffer() { m_buffer.clear(); }
 
-    // The engine's downloads: the answer written to file, the buffer emptied after.
-    bool downloadToFile(std::string_view address, const std::filesystem::path& file) override;
+    // The engine's downloads: the answer handed over, the session closed and the buffer emptied after.
     bool downloadBytes(std::string_view address, std::string& bytes) override;
 
     // How long a download may go without receiving anything.

@@ -1,5 +1,8 @@
 #include "web/program_portal.h"
 
+#include "base/confined_path.h"
+#include "base/file_operations.h"
+#include "base/replacing_file.h"
 #include "base/text.h"
 #include "common/window_shape.h"
 #include "editor/program_engine.h"
@@ -8,24 +11,45 @@
 #include "kiv/compiler/program_file.h"
 #include "kiv/engine/download_service.h"
 
-#include <system_error>
-
 namespace web {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void removeQuietly(const fs::path& path)
+// The temp folder, made when missing and opened beneath the install folder:
+// the download is written, read and removed in it, and a folder swapped for a
+// link leading outside is never followed.
+base::ConfinedFolder holdTemp(const fs::path& installFolder)
 {
-    std::error_code error;
-    fs::remove_all(path, error);
+    const base::ConfinedFolder install(installFolder);
+    const fs::path temp = installFolder / "temp";
+    install.makeFolderOnDisk(temp);
+    return base::ConfinedFolder(install.openOnDisk(temp, base::OpenFor::Facts, base::IfMissing::Fail), temp);
 }
 
-bool nonEmptyFile(const fs::path& path)
+// Downloads address into target, written beside it and renamed; false when
+// nothing (or an empty file) arrived or it could not be written.
+bool downloadInto(kiv::DownloadService& downloads, const base::ConfinedFolder& temp, std::string_view address, const fs::path& target)
 {
-    std::error_code error;
-    return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error;
+    std::string bytes;
+    return downloads.downloadBytes(address, bytes) && !bytes.empty() && base::writeWholeFile(temp.entryOnDisk(target), bytes);
+}
+
+// The downloaded file, read through the file opened in the temp folder.
+kiv::ProgramFileResult readDownloaded(const base::ConfinedFolder& temp, const fs::path& target)
+{
+    const base::FileDescriptor held = temp.openOnDisk(target, base::OpenFor::Reading, base::IfMissing::Fail);
+    return kiv::readProgramFile(base::heldFilePath(held));
+}
+
+// The package folder and packed package the program may have unpacked beside its file.
+void removePackage(const base::ConfinedFolder& temp)
+{
+    const base::ConfinedEntry folder = temp.entryOnDisk(temp.root() / "kiv-rla");
+    if (folder.folder)
+        base::removeFolderTree(folder.folder, folder.name);
+    temp.removeFileOnDisk(temp.root() / "kiv-rla.bin");
 }
 
 }
@@ -65,24 +89,21 @@ PortalRun runPortalProgram(const PortalServices& services, std::string_view page
         return run;
     };
 
-    const fs::path temp = services.installFolder / "temp";
-    std::error_code error;
-    fs::create_directories(temp, error);
-    const fs::path target = temp / "kiv.bin";
+    const base::ConfinedFolder temp = holdTemp(services.installFolder);
+    const fs::path target = temp.root() / "kiv.bin";
     engine.reset();
     services.showBusy(true);
 
     const std::string address = portalProgramAddress(pageAddress, name);
-    const bool fetched = services.downloads->downloadToFile(address, target);
-    if (!fetched || !nonEmptyFile(target)) {
-        removeQuietly(target);
+    if (!downloadInto(*services.downloads, temp, address, target)) {
+        temp.removeFileOnDisk(target);
         return giveUp(DownloadFailedText);
     }
 
     // A truncated or foreign file, or counts and lengths that leave the file,
     // are refused before anything of it is compiled.
-    const kiv::ProgramFileResult file = kiv::readProgramFile(target);
-    removeQuietly(target);
+    const kiv::ProgramFileResult file = readDownloaded(temp, target);
+    temp.removeFileOnDisk(target);
     if (!file || file.program.blockCount < 1 || file.program.blockCount > kiv::MaxProgramBlocks)
         return giveUp(LoadFailedText);
 
@@ -121,9 +142,7 @@ PortalRun runPortalProgram(const PortalServices& services, std::string_view page
     // The runner has shown the run's error with its place and reason.
     if (run.runError != 0)
         run.text = ProgramErrorText;
-    // The package the program may have unpacked beside its file.
-    removeQuietly(temp / "kiv-rla");
-    removeQuietly(temp / "kiv-rla.bin");
+    removePackage(temp);
     return run;
 }
 

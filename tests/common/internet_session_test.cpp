@@ -3,16 +3,11 @@
 
 #include "common/internet_session.h"
 
-#include "base/replacing_file.h"
-
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <map>
 
 namespace {
@@ -60,45 +55,23 @@ private:
 
 class Downloads : public ::testing::Test {
 protected:
-    Downloads()
-    {
-        m_folder = std::filesystem::temp_directory_path() / ("qaros-download-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-    }
-    ~Downloads() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-    std::string fileText(const std::filesystem::path& file)
-    {
-        std::string bytes;
-        base::readWholeFile(file, bytes);
-        return bytes;
-    }
-
-    std::filesystem::path m_folder;
     PageServer server;
     common::InternetSession session;
 };
 
-TEST_F(Downloads, APageArrivesInTheBufferAndTheFile)
+TEST_F(Downloads, APageArrivesInTheBuffer)
 {
     server.pages["/paquet.bin"] = std::string("ARCH\0IVE", 8);
-    const auto file = m_folder / "paquet.bin";
-    base::writeWholeFile(file, "ancien contenu plus long");
-    ASSERT_TRUE(session.download(server.address("/paquet.bin"), file));
+    ASSERT_TRUE(session.download(server.address("/paquet.bin")));
     EXPECT_EQ(session.downloadBuffer(), std::string("ARCH\0IVE", 8));
-    EXPECT_EQ(fileText(file), std::string("ARCH\0IVE", 8));
     EXPECT_NE(server.lastRequest.find("User-Agent: Kiv\r\n"), std::string::npos) << server.lastRequest;
     EXPECT_TRUE(session.isOpen()) << "the session stays open for later downloads";
 }
 
 TEST_F(Downloads, AnErrorPageIsAnAnswerToo)
 {
-    const auto file = m_folder / "absent.bin";
-    EXPECT_TRUE(session.download(server.address("/absent.bin"), file));
-    EXPECT_EQ(fileText(file), "introuvable");
+    EXPECT_TRUE(session.download(server.address("/absent.bin")));
+    EXPECT_EQ(session.downloadBuffer(), "introuvable");
 }
 
 TEST_F(Downloads, AServerThatCannotBeReachedGivesNothing)
@@ -107,23 +80,23 @@ TEST_F(Downloads, AServerThatCannotBeReachedGivesNothing)
     closed.listen(QHostAddress::LocalHost);
     const auto port = closed.serverPort();
     closed.close();
-    const auto file = m_folder / "rien.bin";
-    base::writeWholeFile(file, "garde");
-    EXPECT_FALSE(session.download("http://127.0.0.1:" + std::to_string(port) + "/x.bin", file));
-    EXPECT_TRUE(session.downloadBuffer().empty());
-    EXPECT_EQ(fileText(file), "garde") << "a failed download leaves the file";
-    EXPECT_FALSE(session.download("pas une adresse", {}));
+    ASSERT_TRUE(session.download(server.address("/absent.bin")));
+    EXPECT_FALSE(session.download("http://127.0.0.1:" + std::to_string(port) + "/x.bin"));
+    EXPECT_TRUE(session.downloadBuffer().empty()) << "the last answer is gone";
+    EXPECT_FALSE(session.download("pas une adresse"));
 }
 
 TEST_F(Downloads, TheEngineDownloadClosesTheSessionAndEmptiesTheBuffer)
 {
     server.pages["/a.bin"] = "contenu";
-    const auto file = m_folder / "a.bin";
     kiv::DownloadService& service = session;
-    EXPECT_TRUE(service.downloadToFile(server.address("/a.bin"), file));
-    EXPECT_EQ(fileText(file), "contenu");
+    std::string bytes = "ancien";
+    EXPECT_TRUE(service.downloadBytes(server.address("/a.bin"), bytes));
+    EXPECT_EQ(bytes, "contenu");
     EXPECT_TRUE(session.downloadBuffer().empty());
     EXPECT_FALSE(session.isOpen());
+    EXPECT_FALSE(service.downloadBytes("pas une adresse", bytes));
+    EXPECT_TRUE(bytes.empty());
 }
 
 }

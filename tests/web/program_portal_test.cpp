@@ -4,6 +4,7 @@
 #include "web/program_portal.h"
 
 #include "base/compression.h"
+#include "base/file_operations.h"
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
 #include "common/window_shape.h"
@@ -13,12 +14,16 @@
 #include "kiv/compiler/program_file.h"
 #include "kiv/engine/download_service.h"
 #include "kiv/engine/engine.h"
+#include "support/folder_swapper.h"
 #include "support/test_output.h"
 
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -28,11 +33,12 @@ namespace fs = std::filesystem;
 struct Downloads : kiv::DownloadService {
     std::map<std::string, std::string> files;
     std::vector<std::string> asked;
-    bool downloadToFile(std::string_view address, const fs::path& file) override
+    bool downloadBytes(std::string_view address, std::string& bytes) override
     {
         asked.emplace_back(address);
         const auto found = files.find(std::string(address));
-        return found != files.end() && base::writeWholeFile(file, found->second);
+        bytes = found != files.end() ? found->second : std::string();
+        return found != files.end();
     }
 };
 
@@ -69,6 +75,8 @@ struct Portal {
             kiv::keywordNamesToNumbers(block, keywords);
         return base::compressBytes(kiv::formatProgramText(blocks, version));
     }
+
+    Portal() { base::setDeletableRoots({ install }); }
 
     web::PortalRun run(int restrictedSwitch = 0, const char* name = "Carte du ciel")
     {
@@ -213,6 +221,57 @@ TEST(ProgramPortal, NoChosenNameDoesNothing)
     EXPECT_FALSE(run.ran);
     EXPECT_TRUE(p.texts.empty());
     EXPECT_TRUE(p.downloads.asked.empty());
+}
+
+// The names in the folder, sorted.
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.push_back(fs::relative(entry.path(), folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string textOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+// The temp folder swapped again and again with a link to a folder outside while programs are
+// downloaded and run: the download is never written, read or removed outside, nor the package
+// folder beside it. A download that meets the link fails at once, so rounds follow until a few
+// programs ran, whatever the machine's load.
+TEST(ProgramPortal, TheDownloadAndItsPackageNeverGoThroughATempFolderLinkSwappedIn)
+{
+    Portal p;
+    p.downloads.files[ProgramAddress] = p.programFile({ Block });
+    const fs::path outside = qaros::test::scratchFolder("web-portal-dehors");
+    fs::create_directories(outside / "kiv-rla");
+    std::ofstream(outside / "kiv.bin") << "t\xC3\xA9moin";
+    std::ofstream(outside / "kiv-rla.bin") << "t\xC3\xA9moin";
+    std::ofstream(outside / "kiv-rla" / "\xC3\x89t\xC3\xA9.txt") << "t\xC3\xA9moin";
+    const std::vector<std::string> before = namesIn(outside);
+    fs::create_directories(p.install / "temp");
+    int rounds = 0;
+    int ran = 0;
+    {
+        const qaros::test::FolderSwapper swapper(p.install / "temp", outside);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while ((rounds < 300 || ran < 3) && std::chrono::steady_clock::now() < end) {
+            ran += p.run().ran ? 1 : 0;
+            ++rounds;
+        }
+    }
+    EXPECT_EQ(namesIn(outside), before) << "a file was written or removed outside";
+    for (const char* name : { "kiv.bin", "kiv-rla.bin", "kiv-rla/\xC3\x89t\xC3\xA9.txt" })
+        EXPECT_EQ(textOf(outside / name), "t\xC3\xA9moin") << name;
+    EXPECT_GE(ran, 3) << "the folder inside was never reached in " << rounds << " rounds";
+    // The swap may have ended with the link under the folder's name.
+    const fs::path inside = p.install / (fs::is_symlink(p.install / "temp") ? "temp-lien" : "temp");
+    EXPECT_FALSE(fs::exists(inside / "kiv.bin")) << "the download is removed once read";
+    fs::remove_all(outside);
 }
 
 }

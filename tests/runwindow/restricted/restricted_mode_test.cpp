@@ -148,7 +148,6 @@ public:
 
 class CountingDownloads : public kiv::DownloadService {
 public:
-    bool downloadToFile(std::string_view, const std::filesystem::path&) override { return ++asked, false; }
     bool downloadBytes(std::string_view, std::string&) override { return ++asked, false; }
     int asked = 0;
 };

@@ -13,11 +13,6 @@ using filetests::ProgramRun;
 
 class FakeDownloads : public kiv::DownloadService {
 public:
-    bool downloadToFile(std::string_view address, const std::filesystem::path& file) override
-    {
-        std::string bytes;
-        return downloadBytes(address, bytes) && base::writeWholeFile(file, bytes);
-    }
     bool downloadBytes(std::string_view address, std::string& bytes) override
     {
         addresses.emplace_back(address);

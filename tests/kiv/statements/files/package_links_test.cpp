@@ -108,34 +108,19 @@ TEST_F(PackageLinks, OnlyAProgramInsideIsRunWhileItsFolderIsSwapped)
     EXPECT_FALSE(holds(report, "d=0")) << "the folder inside was never reached\n" << report;
 }
 
-// A download service that writes wherever the name leads at that moment, and notes a file
-// that landed outside.
-class OutsideNotingDownloads : public kiv::DownloadService {
+// A download service that answers every address with the same package.
+class PackageDownloads : public kiv::DownloadService {
 public:
-    explicit OutsideNotingDownloads(fs::path outside)
-        : m_outside(std::move(outside))
-    {
-    }
-    bool downloadToFile(std::string_view, const fs::path& file) override
-    {
-        const bool written = base::writeWholeFile(file, "paquet");
-        wroteOutside += fs::exists(m_outside / file.filename());
-        return written;
-    }
     bool downloadBytes(std::string_view, std::string& bytes) override
     {
         bytes = "paquet";
         return true;
     }
-    int wroteOutside = 0;
-
-private:
-    fs::path m_outside;
 };
 
 TEST_F(PackageLinks, DownloadsAreNeverWrittenThroughASwappedLink)
 {
-    OutsideNotingDownloads fake(m_outside);
+    PackageDownloads fake;
     downloads = &fake;
     programName = "Jeux \xC9t\xE9/Jeu.bin";
     webAddress = "http://serveur/jeux/jeu.bin";
@@ -154,7 +139,6 @@ TEST_F(PackageLinks, DownloadsAreNeverWrittenThroughASwappedLink)
         remakeOutside();
         fs::create_directories(m_folder / "Jeux \u00c9t\u00e9");
         fs::create_directories(m_folder / "temp");
-        fake.wroteOutside = 0;
         std::string report;
         {
             const qaros::test::FolderSwapper swapper(m_folder / c.swapped, m_outside);
@@ -163,7 +147,6 @@ TEST_F(PackageLinks, DownloadsAreNeverWrittenThroughASwappedLink)
             report = run("n=0\nREPETE(I,300)\n" + round + "REPETE(B)\nREPETE(I,3000)\n\tSI(T,n<3)\n" + round + "\tSI(F)\nREPETE(B)\n");
         }
         expectOutsideUntouched(c.name);
-        EXPECT_EQ(fake.wroteOutside, 0) << c.name;
         EXPECT_FALSE(holds(report, "n=0")) << c.name << ": the folder inside was never reached\n" << report;
     }
 }
