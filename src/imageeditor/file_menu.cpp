@@ -6,9 +6,9 @@
 #include "imageeditor/image_editor_window.h"
 #include "imageeditor/number_entry.h"
 #include "imageeditor/picture_saving.h"
+#include "imageeditor/work_pictures.h"
 
 #include "base/install_folder.h"
-#include "base/replacing_file.h"
 #include "base/text.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
@@ -52,14 +52,6 @@ bool isPictureExtension(const std::string& extension)
 {
     static constexpr std::array<std::string_view, 5> known { ".cbm", ".bmp", ".jpg", ".gif", ".png" };
     return std::find(known.begin(), known.end(), extension) != known.end();
-}
-
-std::string fileBytes(const fs::path& path)
-{
-    std::string bytes;
-    if (!base::readWholeFile(path, bytes))
-        bytes.clear();
-    return bytes;
 }
 
 }
@@ -158,17 +150,18 @@ void ImageEditorWindow::printEditorPicture()
     const int orientation = dialogs().choose({ 2, { languageText(612), languageText(18), languageText(613) } });
     if (orientation == 0 || orientation == 8)
         return;
+    const WorkPictures work(m_settings.launch.installFolder);
     const fs::path printFile = tempFolder() / "imp.bmp";
-    std::error_code error;
-    fs::remove(printFile, error);
-    gfx::savePicture(m_canvas.copy(0, 0, m_surfaces[1].width(), m_surfaces[1].height()), printFile, gfx::Bmp);
+    work.remove(printFile);
+    work.save(printFile, m_canvas.copy(0, 0, m_surfaces[1].width(), m_surfaces[1].height()), gfx::Bmp);
     common::runPendingMessages();
-    if (!fs::exists(printFile, error))
+    const base::FileDescriptor printed = work.open(printFile);
+    if (!printed)
         return;
     setCursor(Qt::WaitCursor);
-    common::printPictureOnDefaultPrinter(gfx::loadPicture(printFile), orientation - 5);
+    common::printPictureOnDefaultPrinter(gfx::loadPicture(printed, printFile), orientation - 5);
     unsetCursor();
-    fs::remove(printFile, error);
+    work.remove(printFile);
 }
 
 void ImageEditorWindow::saveEditorPicture()
@@ -231,11 +224,11 @@ void ImageEditorWindow::runEditorMenuExtension(int k)
 
 void ImageEditorWindow::exchangeWithExtension(const std::string& fileName)
 {
+    const WorkPictures work(m_settings.launch.installFolder);
     const fs::path handOver = handOverPicturePath(m_settings.launch.installFolder);
-    std::error_code error;
-    fs::create_directories(handOver.parent_path(), error);
-    const bool handed = m_state.PictureLoaded == 1 && gfx::savePicture(m_surfaces[1].image(), handOver, gfx::Bmp);
-    const std::string before = handed ? fileBytes(handOver) : std::string();
+    work.makeFolder();
+    const bool handed = m_state.PictureLoaded == 1 && work.save(handOver, m_surfaces[1].image(), gfx::Bmp);
+    const std::string before = handed ? work.bytes(handOver) : std::string();
     m_state.SavedDesktopFolder = m_settings.launch.currentDesktopFolder ? *m_settings.launch.currentDesktopFolder : std::string();
     auto showBusy = [this](bool shown) {
         if (QMovie* movie = m_busy->movie())
@@ -249,14 +242,14 @@ void ImageEditorWindow::exchangeWithExtension(const std::string& fileName)
     const bool ran = runEditorExtension(m_settings.launch, fileName, [&] { showBusy(false); });
     showBusy(false);
     if (ran && handed) {
-        const std::string after = fileBytes(handOver);
+        const std::string after = work.bytes(handOver);
         if (!after.empty() && after != before) {
             saveUndoSnapshot();
-            loadEditorPicture(base::fileNameText(handOver));
+            showEditorPicture(gfx::decodePicture(after));
             placeCentreGuides();
         }
     }
-    fs::remove(handOver, error);
+    work.remove(handOver);
 }
 
 }

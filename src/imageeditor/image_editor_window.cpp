@@ -6,6 +6,7 @@
 #include "imageeditor/magnifier.h"
 #include "imageeditor/picture_library.h"
 #include "imageeditor/opener.h"
+#include "imageeditor/work_pictures.h"
 
 #include "base/text.h"
 #include "common/pending_messages.h"
@@ -458,7 +459,7 @@ void ImageEditorWindow::load(int osas)
     m_state.CurrentPicturePath = opened.EditorPicturePath;
     m_state.CurrentPictureFolder = opened.EditorPictureFolder;
     m_state.CurrentPictureName = opened.EditorPictureName;
-    std::filesystem::create_directories(tempFolder(), error);
+    WorkPictures(m_settings.launch.installFolder).makeFolder();
     m_state.PictureLoaded = 0;
     resetScrollBars();
     if (osas != 0) {

@@ -152,6 +152,8 @@ private:
 
     // Picture buffers.
     void loadEditorPicture(const std::string& path);
+    // Shows a picture read otherwise; a null picture changes nothing.
+    void showEditorPicture(const QImage& picture);
     void refreshCanvas();
     void replacePictureFromSurface3();
     void commitCanvas();

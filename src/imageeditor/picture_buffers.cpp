@@ -31,7 +31,11 @@ QImage pictureOnCanvas(const QImage& picture, int width, int height)
 
 void ImageEditorWindow::loadEditorPicture(const std::string& path)
 {
-    const QImage picture = gfx::loadPicture(path);
+    showEditorPicture(gfx::loadPicture(path));
+}
+
+void ImageEditorWindow::showEditorPicture(const QImage& picture)
+{
     if (picture.isNull())
         return;
     if (m_surfaces[1].create(picture.width(), picture.height()))

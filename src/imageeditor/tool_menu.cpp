@@ -6,12 +6,13 @@
 #include "imageeditor/effects.h"
 #include "imageeditor/image_editor_window.h"
 #include "imageeditor/number_entry.h"
-#include "imageeditor/picture_saving.h"
 #include "imageeditor/pixel_transforms.h"
+#include "imageeditor/work_pictures.h"
 
 #include "base/install_folder.h"
 #include "common/pending_messages.h"
 #include "common/user_messages.h"
+#include "gfx/picture.h"
 
 #include <QLineEdit>
 
@@ -253,16 +254,17 @@ void ImageEditorWindow::memorise()
     resetSelection();
     const auto memo = tempFolder() / "mtemp.jpg";
     const int choice = dialogs().choose({ 2, { languageText(300), languageText(18), languageText(301) } });
+    const WorkPictures work(m_settings.launch.installFolder);
     if (choice == 6) {
-        writeJpegFile(m_surfaces[1].image(), memo, 100);
+        work.save(memo, m_surfaces[1].image(), gfx::Jpeg, 100);
     } else if (choice == 7) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(memo, error))
+        const base::FileDescriptor memorised = work.open(memo);
+        if (!memorised || !base::isRegularFile(memorised))
             return;
         saveUndoSnapshot();
         resetScrollBars();
         m_canvasVisible = true;
-        loadEditorPicture(base::fileNameText(memo));
+        showEditorPicture(gfx::loadPicture(memorised, memo));
         placeCentreGuides();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "imageeditor/extension_programs.h"
 
+#include "base/file_descriptor.h"
 #include "base/install_folder.h"
 #include "base/keyword_table.h"
 #include "common/message_box.h"
@@ -18,6 +19,8 @@
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
 #include "runwindow/engine_link.h"
+#include "support/folder_swapper.h"
+#include "support/test_output.h"
 
 #include <QAction>
 #include <QPointer>
@@ -26,7 +29,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -144,6 +155,80 @@ TEST(EditorExtensions, AnAddOnRunsOnTheOpenPictureAndTheEditorShowsWhatItChanged
     // The change can be undone.
     w.toolMenuClick("undo");
     EXPECT_EQ(imageeditor::test::rgb(w.surfaces()[1].image()), original);
+}
+
+// The names of the files in a folder, each with "*" after it when it no longer holds the sentinel text.
+std::vector<std::string> filesIn(const fs::path& folder)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text { std::istreambuf_iterator<char>(in), {} };
+        files.push_back(entry.path().filename().string() + (text == "t\xC3\xA9moin" ? "" : "*"));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The real temp folder, under its own name or the link's as the swap left it, opened; never the link.
+base::FileDescriptor realTemp(const fs::path& install)
+{
+    for (const char* folder : { "temp", "temp-lien" })
+        if (base::FileDescriptor held(::open((install / folder).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)); held)
+            return held;
+    return {};
+}
+
+// One when the real temp folder holds name.
+int insideHolds(const fs::path& install, const char* name)
+{
+    const base::FileDescriptor folder = realTemp(install);
+    struct stat status {};
+    return folder && ::fstatat(folder.get(), name, &status, AT_SYMLINK_NOFOLLOW) == 0 ? 1 : 0;
+}
+
+// The temp folder swapped again and again with a link to a folder outside while an add-on runs
+// on the picture and the picture is memorised, fetched and printed: the hand-over file and the
+// work pictures are written, read and removed only inside. A step that meets the link ends at
+// once, so rounds follow until each got in a few times, whatever the machine's load.
+TEST(EditorExtensions, TheWorkPicturesNeverGoThroughATempFolderLinkSwappedIn)
+{
+    EditorFixture f("editor-bank-swap");
+    Bank bank;
+    bank.store(f.install, "tampon.bin", { block({}) });
+    const fs::path outside = qaros::test::scratchFolder("editor-bank-dehors \xC3\x89t\xC3\xA9");
+    for (const char* name : { "editeur.bmp", "mtemp.jpg", "imp.bmp" })
+        std::ofstream(outside / name) << "t\xC3\xA9moin";
+    const auto before = filesIn(outside);
+    int handed = 0;
+    Runner runner;
+    runner.during = [&](const editor::RunRequest&) { handed += insideHolds(f.install, "editeur.bmp"); };
+    auto& w = f.openPicture(f.writePicture("photo.png", imageeditor::test::patternPicture(40, 30)), bank.launch(runner));
+    QAction* entry = w.mainMenuEntry("n1");
+    ASSERT_TRUE(entry->isVisible());
+    int rounds = 0;
+    int memorised = 0;
+    {
+        const qaros::test::FolderSwapper swapper(f.install / "temp", outside);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while ((rounds < 200 || handed < 3 || memorised < 3) && std::chrono::steady_clock::now() < end) {
+            entry->trigger();
+            if (const base::FileDescriptor folder = realTemp(f.install))
+                ::unlinkat(folder.get(), "mtemp.jpg", 0);
+            f.dialogs.choices = { 6 };
+            w.toolMenuEntry(2, "memoriser")->trigger();
+            memorised += insideHolds(f.install, "mtemp.jpg");
+            f.dialogs.choices = { 7 };
+            w.toolMenuEntry(2, "memoriser")->trigger();
+            f.dialogs.choices = { 6 };
+            w.fileMenuClick("imprimer");
+            ++rounds;
+        }
+    }
+    EXPECT_EQ(filesIn(outside), before) << "a file was written or removed outside";
+    EXPECT_GE(handed, 3) << "the hand-over file never reached the add-on inside in " << rounds << " rounds";
+    EXPECT_GE(memorised, 3) << "the picture was never memorised inside in " << rounds << " rounds";
+    fs::remove_all(outside);
 }
 
 TEST(EditorExtensions, ARunIsLaunchedOnceFromTheEditorAndAFaultyProgramDoesNotRun)

@@ -116,13 +116,14 @@ TEST_F(Panel, NormalisingClampsAtTheEditLimitAndASilentSoundStaysSilent)
     EXPECT_EQ(panel.zoomLevel(), zoom);
 }
 
-// The names and contents of the files in a folder.
-std::vector<std::pair<std::string, std::string>> filesIn(const fs::path& folder)
+// The names of the files in a folder, each with "*" after it when it no longer holds the sentinel text.
+std::vector<std::string> filesIn(const fs::path& folder)
 {
-    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::ifstream in(entry.path(), std::ios::binary);
-        files.emplace_back(entry.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+        const std::string text { std::istreambuf_iterator<char>(in), {} };
+        files.push_back(entry.path().filename().string() + (text == "t\xC3\xA9moin" ? "" : "*"));
     }
     std::sort(files.begin(), files.end());
     return files;
