@@ -130,6 +130,9 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
                                 "RichText.ProgramDocumentationIsNeverReadThroughAFolderLinkSwappedIn",
             false },
         { QAROS_RUNWINDOW_TESTS, "FileStatementsOnScreen.*", true, true },
+        { QAROS_WEB_TESTS, "ProgramPortal.TheDownloadAndItsPackageNeverGoThroughATempFolderLinkSwappedIn", false },
+        { QAROS_SOUNDTOOLS_TESTS, "Panel.TheClipAndUndoFilesNeverGoThroughATempFolderLinkSwappedIn", false },
+        { QAROS_IMAGEEDITOR_TESTS, "EditorExtensions.TheWorkPicturesNeverGoThroughATempFolderLinkSwappedIn", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
