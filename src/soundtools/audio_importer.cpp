@@ -1,7 +1,6 @@
 #include "soundtools/audio_importer.h"
 
 #include "audio/sound_slots.h"
-#include "audio/wav_file.h"
 #include "base/bare_name.h"
 #include "base/install_folder.h"
 #include "common/escape_closes.h"

@@ -1,6 +1,5 @@
 #include "soundtools/sound_recorder_window.h"
 
-#include "audio/wav_file.h"
 #include "audio/wave_recording.h"
 #include "base/bare_name.h"
 #include "base/install_folder.h"

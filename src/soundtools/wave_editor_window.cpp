@@ -1,7 +1,6 @@
 #include "soundtools/wave_editor_window.h"
 
 #include "audio/snd_ctrl.h"
-#include "audio/wav_file.h"
 #include "base/install_folder.h"
 #include "base/text.h"
 #include "common/escape_closes.h"
