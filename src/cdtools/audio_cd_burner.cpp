@@ -12,6 +12,7 @@
 #include "media/panel_dialogs.h"
 
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "qttext/qt_text.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ AudioCdBurner::AudioCdBurner(CdToolContext context, const std::vector<std::strin
         m_total->setValue(track);
     };
     m_writer.ShowLanguageText = [this](int text) { m_context.dialogs->showLanguageText(text); };
-    m_writer.setTempDir(temporaryFolder(m_context.installFolder));
+    holdTempFolder();
     disc::FL_Manager().Init(false);
 
     fillDriveList(*m_drives, true);
@@ -94,6 +95,15 @@ AudioCdBurner::AudioCdBurner(CdToolContext context, const std::vector<std::strin
     AudioCdDriveId = m_drives->count() > 0 ? qttext::fromQString(m_drives->itemData(0).toString()) : std::string();
     m_comboSkin = skinComboBoxes(*this, m_context.installFolder);
     roundToolWindow(*this);
+}
+
+bool AudioCdBurner::holdTempFolder()
+{
+    m_tempFolder = holdTemporaryFolder(m_context.installFolder);
+    // The writer takes a folder by name: this one leads to the folder held open.
+    if (m_tempFolder)
+        m_writer.setTempDir(base::pathUtf8(base::heldFilePath(m_tempFolder)).bytes());
+    return static_cast<bool>(m_tempFolder);
 }
 
 bool AudioCdBurner::checkDisc(bool erase)
@@ -133,12 +143,11 @@ void AudioCdBurner::burn()
     m_panel->repaint();
     disc::FL_Manager().SetCDRomSpeed(AudioCdDriveId, 65535, 1764);
     m_writer.EjectAfterWrite = true;
-    m_writer.setTempDir(temporaryFolder(m_context.installFolder));
     m_total->setRange(0, std::max<int>(1, m_writer.FileCount()));
     disc::setEventPump([] { QApplication::processEvents(); });
-    const std::int32_t result = m_writer.WriteAudioToCD(AudioCdDriveId);
+    const bool written = holdTempFolder() && m_writer.WriteAudioToCD(AudioCdDriveId) == disc::WriteSucceeded;
     disc::setEventPump(nullptr);
-    if (result != disc::WriteSucceeded)
+    if (!written)
         m_context.dialogs->showLanguageText(text::Codec);
     close();
 }

@@ -30,8 +30,11 @@ private:
     void burn();
     void erase();
     void setControlsEnabled(bool on);
+    // Hands the writer the temp folder held open for its cache files; false when it cannot be held.
+    bool holdTempFolder();
 
     CdToolContext m_context;
+    base::FileDescriptor m_tempFolder;
     disc::FL_CDAudioWriter m_writer;
     std::string m_validatedDrive;
     controls::FlatBtn* m_buttons[3] {};

@@ -1,5 +1,6 @@
 #include "cdtools/cd_tool_context.h"
 
+#include "base/confined_path.h"
 #include "common/user_messages.h"
 #include "common/window_shape.h"
 #include "controls/cadres.h"
@@ -83,12 +84,12 @@ void roundToolWindow(QWidget& window)
     common::RoundFormCorners(window, 40, 1, common::FormBorderColour);
 }
 
-std::string temporaryFolder(const std::filesystem::path& installFolder)
+base::FileDescriptor holdTemporaryFolder(const std::filesystem::path& installFolder)
 {
+    const base::ConfinedFolder install(installFolder);
     const std::filesystem::path folder = installFolder / "temp";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return base::pathUtf8(folder).bytes() + "/";
+    install.makeFolderOnDisk(folder);
+    return install.openOnDisk(folder, base::OpenFor::Facts, base::IfMissing::Fail);
 }
 
 }

@@ -4,6 +4,7 @@
 // ask and tell through, and the sound output their playback uses.
 
 #include "audio/wave_output.h"
+#include "base/file_descriptor.h"
 #include "tarvel/interfaces.h"
 
 #include <filesystem>
@@ -58,8 +59,9 @@ void addToolFrame(QWidget& window, int left, int top, int width, int height);
 std::unique_ptr<tarvel::_clsRCMCombo> skinComboBoxes(QWidget& window, const std::filesystem::path& installFolder);
 void roundToolWindow(QWidget& window);
 
-// The folder "temp" of the install folder, made when missing, ending in "/",
-// as the disc writer takes it.
-std::string temporaryFolder(const std::filesystem::path& installFolder);
+// The folder "temp" of the install folder, made when missing and opened beneath
+// the install folder, so that a folder swapped for a link leading outside is
+// never followed; no descriptor when it cannot be opened.
+base::FileDescriptor holdTemporaryFolder(const std::filesystem::path& installFolder);
 
 }

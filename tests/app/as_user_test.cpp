@@ -133,6 +133,7 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_WEB_TESTS, "ProgramPortal.TheDownloadAndItsPackageNeverGoThroughATempFolderLinkSwappedIn", false },
         { QAROS_SOUNDTOOLS_TESTS, "Panel.TheClipAndUndoFilesNeverGoThroughATempFolderLinkSwappedIn", false },
         { QAROS_IMAGEEDITOR_TESTS, "EditorExtensions.TheWorkPicturesNeverGoThroughATempFolderLinkSwappedIn", false },
+        { QAROS_CDTOOLS_TESTS, "CdTools.TheBurnerNeverKeepsItsCacheThroughATempFolderLinkSwappedIn", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);

@@ -14,6 +14,7 @@
 #include "media/panel_dialogs.h"
 #include "qttext/qt_text.h"
 #include "support/accented_names.h"
+#include "support/folder_swapper.h"
 #include "support/test_output.h"
 
 #include <QComboBox>
@@ -26,7 +27,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -122,6 +125,39 @@ TEST_F(CdTools, TheBurnerWritesThePlaylistUpToItsFirstRefusedFile)
     ASSERT_EQ(drives.drive().tocTracks.size(), 2u);
     EXPECT_EQ(drives.drive().ejects, 1);
     EXPECT_TRUE(fs::is_empty(m_folder / "temp")) << "the cache files lie in the install folder's temp folder, and go";
+}
+
+// The temp folder swapped again and again with a link to a folder outside while a playlist is
+// burned: the cache files are made, written and removed only inside. A burn that meets the link
+// fails at once, so rounds follow until a few burns went through, whatever the machine's load.
+TEST_F(CdTools, TheBurnerNeverKeepsItsCacheThroughATempFolderLinkSwappedIn)
+{
+    const fs::path track = sox("\xC3\x89t\xC3\xA9.wav", "0.2");
+    const fs::path outside = qaros::test::scratchFolder("cd_tools-dehors");
+    std::ofstream(outside / "\xC3\x89t\xC3\xA9.wav.tmp") << "t\xC3\xA9moin";
+    fs::create_directories(m_folder / "temp");
+    int rounds = 0;
+    int burned = 0;
+    {
+        const qaros::test::FolderSwapper swapper(m_folder / "temp", outside);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while ((rounds < 40 || burned < 3) && std::chrono::steady_clock::now() < end) {
+            drives.drive().loadBlankCd();
+            cdtools::AudioCdBurner burner(context, { track.string() });
+            burner.show();
+            click(burner.button(1));
+            burned += drives.drive().tocTracks.size() == 1 ? 1 : 0;
+            ++rounds;
+        }
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(outside))
+        names.push_back(entry.path().filename().string());
+    std::ifstream kept(outside / "\xC3\x89t\xC3\xA9.wav.tmp", std::ios::binary);
+    EXPECT_EQ(names, std::vector<std::string> { "\xC3\x89t\xC3\xA9.wav.tmp" }) << "a file was made or removed outside";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "t\xC3\xA9moin") << "the file outside was written";
+    EXPECT_GE(burned, 3) << "no burn went through the folder inside in " << rounds << " rounds";
+    fs::remove_all(outside);
 }
 
 TEST_F(CdTools, TheBurnerRefusesUnsuitableDiscsAndErasesRewritableOnes)
