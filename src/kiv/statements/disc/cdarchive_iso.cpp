@@ -10,10 +10,13 @@
 #include "kiv/statements/disc/disc_state.h"
 #include "kiv/statements/shared/operand_reader.h"
 
+#include "base/confined_path.h"
 #include "disc/drive_info.h"
 #include "disc/drive_manager.h"
 
 #include <filesystem>
+
+#include <fcntl.h>
 
 namespace kiv {
 
@@ -30,6 +33,16 @@ void pumpOnce(Engine& engine)
 std::string folderOperand(const std::string& path)
 {
     return path.empty() ? "\\" : path;
+}
+
+// A file added to the project, opened for reading beneath the install folder held open; only
+// a regular file is opened, so that the open never waits (on a named pipe, say).
+base::FileDescriptor openAddedFile(const Engine& engine, const std::string& local)
+{
+    const base::FileDescriptor found = openFoundFile(engine, fs::path(local), base::OpenFor::Facts);
+    if (!base::isRegularFile(found))
+        return {};
+    return base::FileDescriptor(::open(base::heldFilePath(found).c_str(), O_RDONLY | O_CLOEXEC));
 }
 
 void forwardProjectProgress(Engine& engine, DiscState& state)
@@ -86,6 +99,8 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         if (!name)
             return;
         state.cISO = std::make_shared<disc::FL_ISO9660Writer>();
+        // Each added file is measured and read beneath the install folder held open.
+        state.cISO->OpenLocalFile = [&engine](const std::string& local) { return openAddedFile(engine, local); };
         state.cISO->ClearDirsFiles();
         state.cISO->setVolumeID(name->empty() ? "RACINE" : name->bytes());
         state.cISO->setSystemID("WIN32");
@@ -111,10 +126,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         bool written = false;
         if (state.cISO) {
             forwardProjectProgress(engine, state);
-            // Each added file is read beneath the install folder held open.
-            state.cISO->OpenLocalFile = [&engine](const std::string& local) { return openFoundFile(engine, fs::path(local)); };
             written = state.cISO->CreateISO(*replaceScriptFile(engine, withIsoExtension(name->bytes())), false);
-            state.cISO->OpenLocalFile = nullptr;
             state.cISO->Progress = nullptr;
         }
         in.storeNumber(written ? 1 : 0);

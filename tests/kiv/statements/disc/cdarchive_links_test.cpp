@@ -112,4 +112,25 @@ TEST_F(CdarchiveLinks, AnAddedFileIsNeverReadIntoTheImageThroughASwappedLink)
     EXPECT_GE(built, 3) << "the file inside was never read";
 }
 
+// The size of a file added to the project is taken from the file inside: a large file outside,
+// reached through the swapped folder, would show in the project's size.
+TEST_F(CdarchiveLinks, AnAddedFilesSizeIsNeverTakenThroughASwappedLink)
+{
+    makeInstallFolder();
+    std::ofstream(m_folder / "bascule" / "Grand \u00c9t\u00e9.bin") << "petit";
+    std::ofstream(m_outside / "Grand \u00c9t\u00e9.bin").close();
+    fs::resize_file(m_outside / "Grand \u00c9t\u00e9.bin", 64 << 20);
+    std::string report;
+    {
+        const qaros::test::FolderSwapper swapper(m_folder / "bascule", m_outside);
+        report = run("t=0\nu=0\nREPETE(I,2000)\n\tCDARCHIVE(N,vol)\n\tCDARCHIVE(O,bascule/Grand \xC9t\xE9.bin,o)\n"
+                     "\tCDARCHIVE(P,p)\n\tCONDITION(K,p,4,64,1,0,c)\n\tt=t+c\n" + countEqual("o", 1, "u") + "REPETE(B)\n");
+    }
+    fs::remove(m_outside / "Grand \u00c9t\u00e9.bin");
+    expectOutsideUntouched("added file's size");
+    EXPECT_TRUE(holds(report, "t=0")) << "a size was taken outside\n" << report;
+    EXPECT_FALSE(holds(report, "u=0")) << "the file inside was never added\n" << report;
+    EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << report;
+}
+
 }
