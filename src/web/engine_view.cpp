@@ -295,22 +295,32 @@ void EngineView::readPageHtml(const std::function<void(const QString&)>& done)
     m_view->page()->toHtml(done);
 }
 
+RequestFilter& EngineView::requests()
+{
+    if (!m_requests) {
+        m_requests = new RequestFilter(m_view->page());
+        m_view->page()->setUrlRequestInterceptor(m_requests);
+    }
+    return *m_requests;
+}
+
+bool EngineView::isLocalOnly() const
+{
+    return m_requests && m_requests->isLocalOnly();
+}
+
 void EngineView::setLocalOnly(const QString& fileRoot)
 {
-    if (m_localRequests)
+    if (isLocalOnly())
         return;
-    m_localRequests = new LocalRequestsOnly(fileRoot, m_view->page());
-    m_view->page()->setUrlRequestInterceptor(m_localRequests);
+    requests().setLocalOnly(fileRoot);
     // Page scripts could reach the network without a request (WebRTC).
     m_view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
 }
 
 void EngineView::checkFileAddresses(std::function<bool(const QString&)> allowed)
 {
-    if (m_localRequests || m_fileRequests)
-        return;
-    m_fileRequests = new FileRequestsChecked(std::move(allowed), m_view->page());
-    m_view->page()->setUrlRequestInterceptor(m_fileRequests);
+    requests().checkFileAddresses(std::move(allowed));
 }
 
 void EngineView::runScript(const QString& script, const std::function<void(const QVariant&)>& done)

@@ -18,26 +18,27 @@ bool isLocalRequest(const QUrl& url, const QString& fileRoot)
     return (QDir::cleanPath(url.path()) + '/').startsWith(root);
 }
 
-LocalRequestsOnly::LocalRequestsOnly(const QString& fileRoot, QObject* parent)
+RequestFilter::RequestFilter(QObject* parent)
     : QWebEngineUrlRequestInterceptor(parent)
-    , m_fileRoot(fileRoot)
 {
 }
 
-void LocalRequestsOnly::interceptRequest(QWebEngineUrlRequestInfo& info)
+void RequestFilter::setLocalOnly(const QString& fileRoot)
 {
-    info.block(!isLocalRequest(info.requestUrl(), m_fileRoot));
+    if (!m_fileRoot)
+        m_fileRoot = fileRoot;
 }
 
-FileRequestsChecked::FileRequestsChecked(std::function<bool(const QString&)> allowed, QObject* parent)
-    : QWebEngineUrlRequestInterceptor(parent)
-    , m_allowed(std::move(allowed))
+void RequestFilter::checkFileAddresses(std::function<bool(const QString&)> allowed)
 {
+    if (!m_allowed)
+        m_allowed = std::move(allowed);
 }
 
-void FileRequestsChecked::interceptRequest(QWebEngineUrlRequestInfo& info)
+void RequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info)
 {
-    info.block(!fileAddressAllowed(info.requestUrl(), m_allowed));
+    const QUrl url = info.requestUrl();
+    info.block((m_fileRoot && !isLocalRequest(url, *m_fileRoot)) || (m_allowed && !fileAddressAllowed(url, m_allowed)));
 }
 
 }

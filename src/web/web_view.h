@@ -110,8 +110,8 @@ public:
 
     // From now on for the view's life, a file: address loads only when
     // allowed(its local path) says so, and never with a host other than
-    // "localhost"; other addresses load as before. Later calls change nothing,
-    // nor does a call on a local-only view.
+    // "localhost"; other addresses load as before. Later calls change nothing.
+    // A local-only view keeps its own rule besides.
     virtual void checkFileAddresses(std::function<bool(const QString&)> allowed) = 0;
 
 signals:

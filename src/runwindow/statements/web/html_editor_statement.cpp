@@ -4,6 +4,7 @@
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/web/file_addresses.h"
 #include "runwindow/statements/web/web_controls.h"
 
 #include "base/colour.h"
@@ -51,14 +52,16 @@ struct HtmlEditorStatement : SheetStatement {
         return QUrl::fromLocalFile(qttext::pathToQString(path) + '/');
     }
 
-    // The editor's view; in a restricted run it loads only local resources
-    // under the web root, so the page cannot reach the network.
+    // The editor's view: it loads no file whose real location lies outside the
+    // install folder; in a restricted run it loads only local resources under
+    // the web root, so the page cannot reach the network.
     web::WebView* viewOf(forms::Control* element)
     {
         auto* editor = dynamic_cast<HtmlEditorControl*>(element);
         if (!editor)
             return nullptr;
         web::WebView& view = editor->view();
+        view.checkFileAddresses(insideInstallFolder(window));
         if (io.inRestrictedMode() && !view.isLocalOnly())
             view.setLocalOnly(qttext::pathToQString(webRoot()));
         return &view;
