@@ -74,9 +74,12 @@ double burnProject(Engine& engine, DiscState& state, const std::string& drive, b
     writer.WriteProgress = [&engine, &state](std::int16_t percent) { showDiscProgress(engine, state, percent); };
     writer.ISOClass = state.cISO;
     const fs::path temporary = engine.InstallFolder / "temp";
-    std::error_code ignored;
-    fs::create_directories(temporary, ignored);
-    writer.setTempDir(base::pathUtf8(temporary).bytes());
+    makeFoundFolder(engine, temporary);
+    const base::FileDescriptor workFolder = openFoundFolder(engine, temporary);
+    if (!workFolder)
+        return 0;
+    // The work image is written in the temp folder held open, named through it.
+    writer.setTempDir(base::pathUtf8(base::heldFilePath(workFolder)).bytes());
     writer.TestMode = test;
     writer.NextSessionAllowed = false;
     writer.EjectAfterWrite = true;
@@ -138,10 +141,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         if (!test)
             return;
         in.storeNumber(burnProject(engine, state, findOpticalDrive(text->bytes()), *test == 1));
-        const fs::path leftover = engine.InstallFolder / "temp" / "temp.iso";
-        std::error_code ignored;
-        if (fs::is_regular_file(leftover, ignored))
-            fs::remove(leftover, ignored);
+        scriptRoot(engine).removeFileOnDisk(engine.InstallFolder / "temp" / "temp.iso");
         pumpOnce(engine);
         break;
     }

@@ -133,4 +133,27 @@ TEST_F(CdarchiveLinks, AnAddedFilesSizeIsNeverTakenThroughASwappedLink)
     EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << report;
 }
 
+
+// A burn writes its work image in the temp folder and removes it after: a temp folder swapped
+// for a link leading outside never has the image written or removed through it.
+TEST_F(CdarchiveLinks, TheWorkImageIsNeverWrittenOrRemovedThroughASwappedTempFolder)
+{
+    makeInstallFolder();
+    placeOutside("temp.iso");
+    fs::create_directories(m_folder / "temp");
+    int burned = 0;
+    {
+        const qaros::test::FolderSwapper swapper(m_folder / "temp", m_outside);
+        // 50 burns, then more until a few were made in the temp folder inside.
+        for (int i = 0; (i < 50 || burned < 3) && i < 1000 && !HasFailure(); ++i) {
+            drives.drive(0).loadBlankCd();
+            const std::string report = run("CDARCHIVE(N,vol)\nCDARCHIVE(O,a.txt,o)\nCDARCHIVE(R,/dev/sr0,0,r)\n");
+            EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << report;
+            burned += holds(report, "r=1");
+        }
+    }
+    expectOutsideUntouched("work image");
+    EXPECT_GE(burned, 3) << "no burn was ever made";
+}
+
 }
