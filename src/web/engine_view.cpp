@@ -1,6 +1,7 @@
 #include "web/engine_view.h"
 
 #include "web/local_requests.h"
+#include "web/served_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,6 +108,12 @@ EngineView::EngineView(QWidget* parent)
         else
             showPageMenu(m_view->mapToGlobal(at));
     });
+}
+
+EngineView::~EngineView()
+{
+    if (!m_servedBase.isEmpty())
+        forgetServedFolder(*m_view->page()->profile(), m_servedBase);
 }
 
 void EngineView::showPageMenu(const QPoint& at)
@@ -321,6 +328,13 @@ void EngineView::setLocalOnly(const QString& fileRoot)
 void EngineView::checkFileAddresses(std::function<bool(const QString&)> allowed)
 {
     requests().checkFileAddresses(std::move(allowed));
+}
+
+QUrl EngineView::serveFolder(std::function<std::unique_ptr<QIODevice>(const QString& path)> open)
+{
+    if (m_servedBase.isEmpty())
+        m_servedBase = web::serveFolder(*m_view->page()->profile(), std::move(open));
+    return m_servedBase;
 }
 
 void EngineView::runScript(const QString& script, const std::function<void(const QVariant&)>& done)

@@ -17,6 +17,7 @@ class EngineView : public WebView {
     Q_OBJECT
 public:
     explicit EngineView(QWidget* parent = nullptr);
+    ~EngineView() override;
 
     void setHtml(const QString& html, const QUrl& base) override;
     void navigate(const QString& address) override;
@@ -37,6 +38,7 @@ public:
     void setLocalOnly(const QString& fileRoot) override;
     bool isLocalOnly() const override;
     void checkFileAddresses(std::function<bool(const QString&)> allowed) override;
+    QUrl serveFolder(std::function<std::unique_ptr<QIODevice>(const QString& path)> open) override;
 
     QWebEngineView& engineView() const { return *m_view; }
 
@@ -56,6 +58,7 @@ private:
 
     QWebEngineView* m_view = nullptr;
     RequestFilter* m_requests = nullptr; // owned by the page
+    QUrl m_servedBase; // of the folder the view serves, if any
 };
 
 }

@@ -1,5 +1,6 @@
 #include "web/local_requests.h"
 
+#include "web/served_folders.h"
 #include "web/web_view.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@ namespace web {
 bool isLocalRequest(const QUrl& url, const QString& fileRoot)
 {
     const QString scheme = url.scheme();
-    if (scheme == "data" || scheme == "qrc" || scheme == "about")
+    if (scheme == "data" || scheme == "qrc" || scheme == "about" || scheme == ServedScheme)
         return true;
     if (scheme != "file" || !url.host().isEmpty())
         return false;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The request filter of a page. Local-only, for pages that must not reach the
-// network: only file: addresses under one folder, data: and the engine's own
-// qrc: and about: pages load; every other request is blocked before it is
+// network: only file: addresses under one folder, served folders (served_folders.h),
+// data: and the engine's own qrc: and about: pages load; every other request is blocked before it is
 // made. File addresses checked, for pages whose file: addresses must stay in a
 // folder: each is checked by its local path. A page may have both rules.
 

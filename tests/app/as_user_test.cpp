@@ -114,7 +114,8 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_FILES_TESTS, "Permissions.*:PathLinks.*:PathRule.*", false },
         { QAROS_DATABASE_TESTS, "TableLinks.*:AttachmentPaths.*", false },
         { QAROS_WEB_BROWSER_TESTS, "WebStatements.BrowsersRefuseFileAddressesOutsideTheInstallFolder:"
-                                   "WebStatements.HtmlEditorsLoadNoFileOutsideTheInstallFolder", true },
+                                   "WebStatements.HtmlEditorsLoadNoFileOutsideTheInstallFolder:"
+                                   "WebStatements.AnHtmlEditorsPageNeverLoadsThroughASiteFolderLinkSwappedIn", true },
         { QAROS_DISC_TESTS, "DrivePermission.*:CdarchiveLinks.*", false },
         { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*:"
                                 "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:Pictures.PictureConversionsNeverGoThroughAFolderLinkSwappedIn:"

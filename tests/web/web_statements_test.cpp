@@ -11,6 +11,7 @@
 #include "base/windows1252.h"
 #include "common/internet_session.h"
 #include "common/message_box.h"
+#include "support/folder_swapper.h"
 #include "support/test_output.h"
 #include "web/web_view.h"
 
@@ -274,6 +275,46 @@ TEST(WebStatements, HtmlEditorsLoadNoFileOutsideTheInstallFolder)
             EXPECT_EQ(s.run.global("k$").find("SENTINELLE"), std::string::npos) << folder << " " << restricted;
         }
     }
+}
+
+// A page of an HTML editor whose site folder is swapped again and again for a link leading
+// outside while it loads its picture and its script: nothing outside is shown or read.
+TEST(WebStatements, AnHtmlEditorsPageNeverLoadsThroughASiteFolderLinkSwappedIn)
+{
+    const fs::path outside = qaros::test::scratchFolder("web-editor-bascule-dehors");
+    savePicture(outside / "ici.png", 7, 5);
+    base::writeWholeFile(outside / "Secret.txt", "SENTINELLE");
+    const std::string script = "try { var x = new XMLHttpRequest(); x.open('GET', 'Secret.txt', false); x.send();\n"
+                               "  document.body.append(x.responseText); } catch (e) {}\n";
+    base::writeWholeFile(outside / "lire.js", script);
+    WebStatements s;
+    const fs::path site = s.install / "web" / "htdocs" / "Site \u00c9t\u00e9";
+    fs::create_directories(site);
+    savePicture(site / "ici.png", 4, 3);
+    base::writeWholeFile(site / "Secret.txt", "dedans");
+    base::writeWholeFile(site / "lire.js", script);
+    s.start({ "WYSIWYG(A,1,10,10,400,300,1,Site \xC9t\xE9)" },
+        { "WYSIWYG(L,1,<html><body><img src=ici.png><script src=lire.js></script></body></html>)", "WYSIWYG(K,1,k$)" });
+    auto& editor = s.view(78, 1);
+    const QString sizes = "Array.from(document.images).map(i => i.complete ? i.naturalWidth : -1).join()";
+    int shown = 0;
+    int read = 0;
+    {
+        const qaros::test::FolderSwapper swapper(site, outside);
+        // 100 pages, then more until the picture and the text inside were each seen a few times.
+        for (int i = 0; (i < 100 || shown < 3 || read < 3) && i < 1000 && !HasFailure(); ++i) {
+            s.runSecond();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.evaluate(sizes).value_or("-1").toString().contains("-1"); }, 15000));
+            const std::string width = editor.evaluate(sizes).value_or("").toString().toStdString();
+            EXPECT_NE(width, "7") << "a picture outside was shown";
+            shown += width == "4";
+            const std::string document = s.run.global("k$");
+            EXPECT_EQ(document.find("SENTINELLE"), std::string::npos) << "a text outside was read";
+            read += document.find("dedans") != std::string::npos;
+        }
+    }
+    EXPECT_GE(shown, 3) << "the picture inside was never shown";
+    EXPECT_GE(read, 3) << "the text inside was never read";
 }
 
 // What a restricted run's HTML editor must not send out: a remote picture, style, frame and

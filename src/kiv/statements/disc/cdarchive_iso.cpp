@@ -16,8 +16,6 @@
 
 #include <filesystem>
 
-#include <fcntl.h>
-
 namespace kiv {
 
 namespace {
@@ -39,10 +37,7 @@ std::string folderOperand(const std::string& path)
 // a regular file is opened, so that the open never waits (on a named pipe, say).
 base::FileDescriptor openAddedFile(const Engine& engine, const std::string& local)
 {
-    const base::FileDescriptor found = openFoundFile(engine, fs::path(local), base::OpenFor::Facts);
-    if (!base::isRegularFile(found))
-        return {};
-    return base::FileDescriptor(::open(base::heldFilePath(found).c_str(), O_RDONLY | O_CLOEXEC));
+    return base::reopenForReading(openFoundFile(engine, fs::path(local), base::OpenFor::Facts));
 }
 
 void forwardProjectProgress(Engine& engine, DiscState& state)

@@ -12,19 +12,23 @@ namespace runwindow {
 
 namespace {
 
-// The install folder, held open for the run.
 struct WebFolder {
     std::shared_ptr<const base::ConfinedFolder> folder;
 };
 
 }
 
-std::function<bool(const QString&)> insideInstallFolder(StatementHost& window)
+std::shared_ptr<const base::ConfinedFolder> heldInstallFolder(StatementHost& window)
 {
     auto& state = window.familyStates().get<WebFolder>();
     if (!state.folder)
         state.folder = std::make_shared<const base::ConfinedFolder>(window.installFolder());
-    return [folder = state.folder](const QString& path) {
+    return state.folder;
+}
+
+std::function<bool(const QString&)> insideInstallFolder(StatementHost& window)
+{
+    return [folder = heldInstallFolder(window)](const QString& path) {
         return !folder->pathOnDisk(qttext::pathFromQString(path)).empty();
     };
 }

@@ -6,10 +6,18 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+namespace base {
+class ConfinedFolder;
+}
 
 namespace runwindow {
 
 class StatementHost;
+
+// The install folder, held open for the run.
+std::shared_ptr<const base::ConfinedFolder> heldInstallFolder(StatementHost& window);
 
 // True for a local path whose real location lies inside the install folder, held open for the run.
 std::function<bool(const QString&)> insideInstallFolder(StatementHost& window);
