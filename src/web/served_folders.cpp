@@ -37,9 +37,10 @@ public:
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        const QByteArray type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toUtf8();
+        // A type name is ASCII: letters, digits and "/+-.", none of which is encoded.
+        const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
         file->setParent(job);
-        job->reply(type, file.release());
+        job->reply(QUrl::toPercentEncoding(type, "/+"), file.release());
     }
 
 private:
