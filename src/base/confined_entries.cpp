@@ -41,6 +41,13 @@ bool isRegularFile(const FileDescriptor& file)
     return file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+FileDescriptor reopenForReading(const FileDescriptor& file)
+{
+    if (!isRegularFile(file))
+        return {};
+    return FileDescriptor(::open(("/proc/self/fd/" + std::to_string(file.get())).c_str(), O_RDONLY | O_CLOEXEC));
+}
+
 std::vector<ConfinedListing> ConfinedFolder::listOnDisk(const fs::path& folder) const
 {
     std::vector<ConfinedListing> entries;

@@ -130,4 +130,8 @@ bool isWritable(const FileDescriptor& file);
 // True when the file held open (a descriptor of any kind, O_PATH too) is a regular file.
 bool isRegularFile(const FileDescriptor& file);
 
+// The regular file held open (a descriptor of any kind, O_PATH too) opened again for reading,
+// without a walk by name; none for any other kind of file, whose open could wait (a named pipe).
+FileDescriptor reopenForReading(const FileDescriptor& file);
+
 } // namespace base

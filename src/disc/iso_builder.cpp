@@ -333,11 +333,6 @@ bool copyFileData(base::ReplacingFile& image, const IsoFileEntry& file, const ba
     return image.write(std::string(std::size_t(padding), '\0'));
 }
 
-base::FileDescriptor openByName(const std::string& localPath)
-{
-    return base::FileDescriptor(::open(localPath.c_str(), O_RDONLY | O_CLOEXEC));
-}
-
 std::string_view asText(const Bytes& bytes)
 {
     return { reinterpret_cast<const char*>(bytes.data()), bytes.size() };
@@ -416,7 +411,7 @@ bool FL_ISO9660Writer::buildImage(base::ReplacingFile& image, bool onlyHeader)
     }
     if (!onlyHeader) {
         for (const IsoFileEntry& file : m_files) {
-            if (!copyFileData(image, file, (OpenLocalFile ? OpenLocalFile : openByName)(file.localPath())))
+            if (!copyFileData(image, file, openLocalFile(file.localPath())))
                 return false;
             written += roundUp(sizeOf(file));
             progress();

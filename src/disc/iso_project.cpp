@@ -4,12 +4,14 @@
 #include "base/text_encoding.h"
 #include "base/text.h"
 #include "disc/bytes.h"
-#include "disc/disc_helpers.h"
 #include "disc/waiting.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace disc {
 
@@ -173,15 +175,25 @@ bool FL_ISO9660Writer::AddFile(const std::string& localFile, const std::string& 
 {
     const std::string dir = NormaliseIsoPath(isoPath);
     const std::string name = localName(localFile);
-    if (name.find('\\') != std::string::npos || !PathExists(localFile) || !ISODirExists(dir) || ISOFileExists(dir + name))
+    if (name.empty() || name.front() == '.' || name.find('\\') != std::string::npos || !ISODirExists(dir)
+        || ISOFileExists(dir + name))
         return false;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(localFile, error);
-    if (error)
+    // The size of the file opened, not of what its name leads to when it is looked at again.
+    const base::FileDescriptor file = openLocalFile(localFile);
+    struct stat status {};
+    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
-    m_files.push_back({ name, dir, localFolder(localFile), std::to_string(size) });
+    m_files.push_back({ name, dir, localFolder(localFile), std::to_string(status.st_size) });
     m_filePaths.insert(m_files.back().isoPath());
     return true;
+}
+
+base::FileDescriptor FL_ISO9660Writer::openLocalFile(const std::string& localPath) const
+{
+    if (OpenLocalFile)
+        return OpenLocalFile(localPath);
+    // Not blocking: a named pipe is opened at once and refused as no regular file.
+    return base::FileDescriptor(::open(localPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
 }
 
 bool FL_ISO9660Writer::RemFile(const std::string& isoPath)

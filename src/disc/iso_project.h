@@ -88,10 +88,12 @@ public:
     // Events of CreateISO.
     std::function<void(std::int64_t max, std::int64_t value)> Progress;
     std::function<void()> ISOStart;
-    // Opens a local file of the project for reading while CreateISO runs; unset, by its name.
+    // Opens a local file of the project for reading: AddFile takes the file's size from
+    // it and CreateISO reads it; unset, by its name.
     std::function<base::FileDescriptor(const std::string& localPath)> OpenLocalFile;
 
 private:
+    base::FileDescriptor openLocalFile(const std::string& localPath) const;
     bool buildImage(base::ReplacingFile& image, bool onlyHeader);
     void scanLocalFolder(const std::string& folder, const std::string& localRoot, const std::string& isoRoot);
     void indexEntries();

@@ -1,6 +1,7 @@
 #include "web/engine_view.h"
 
 #include "web/local_requests.h"
+#include "web/served_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,6 +108,12 @@ EngineView::EngineView(QWidget* parent)
         else
             showPageMenu(m_view->mapToGlobal(at));
     });
+}
+
+EngineView::~EngineView()
+{
+    if (!m_servedBase.isEmpty())
+        forgetServedFolder(*m_view->page()->profile(), m_servedBase);
 }
 
 void EngineView::showPageMenu(const QPoint& at)
@@ -295,22 +302,39 @@ void EngineView::readPageHtml(const std::function<void(const QString&)>& done)
     m_view->page()->toHtml(done);
 }
 
+RequestFilter& EngineView::requests()
+{
+    if (!m_requests) {
+        m_requests = new RequestFilter(m_view->page());
+        m_view->page()->setUrlRequestInterceptor(m_requests);
+    }
+    return *m_requests;
+}
+
+bool EngineView::isLocalOnly() const
+{
+    return m_requests && m_requests->isLocalOnly();
+}
+
 void EngineView::setLocalOnly(const QString& fileRoot)
 {
-    if (m_localRequests)
+    if (isLocalOnly())
         return;
-    m_localRequests = new LocalRequestsOnly(fileRoot, m_view->page());
-    m_view->page()->setUrlRequestInterceptor(m_localRequests);
+    requests().setLocalOnly(fileRoot);
     // Page scripts could reach the network without a request (WebRTC).
     m_view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
 }
 
 void EngineView::checkFileAddresses(std::function<bool(const QString&)> allowed)
 {
-    if (m_localRequests || m_fileRequests)
-        return;
-    m_fileRequests = new FileRequestsChecked(std::move(allowed), m_view->page());
-    m_view->page()->setUrlRequestInterceptor(m_fileRequests);
+    requests().checkFileAddresses(std::move(allowed));
+}
+
+QUrl EngineView::serveFolder(std::function<std::unique_ptr<QIODevice>(const QString& path)> open)
+{
+    if (m_servedBase.isEmpty())
+        m_servedBase = web::serveFolder(*m_view->page()->profile(), std::move(open));
+    return m_servedBase;
 }
 
 void EngineView::runScript(const QString& script, const std::function<void(const QVariant&)>& done)

@@ -8,14 +8,16 @@
 
 class QWebEngineDownloadRequest;
 class QWebEngineView;
-class QWebEngineUrlRequestInterceptor;
 
 namespace web {
+
+class RequestFilter;
 
 class EngineView : public WebView {
     Q_OBJECT
 public:
     explicit EngineView(QWidget* parent = nullptr);
+    ~EngineView() override;
 
     void setHtml(const QString& html, const QUrl& base) override;
     void navigate(const QString& address) override;
@@ -34,8 +36,9 @@ public:
     void runScript(const QString& script, const std::function<void(const QVariant&)>& done = {}) override;
     void readPageHtml(const std::function<void(const QString&)>& done) override;
     void setLocalOnly(const QString& fileRoot) override;
-    bool isLocalOnly() const override { return m_localRequests != nullptr; }
+    bool isLocalOnly() const override;
     void checkFileAddresses(std::function<bool(const QString&)> allowed) override;
+    QUrl serveFolder(std::function<std::unique_ptr<QIODevice>(const QString& path)> open) override;
 
     QWebEngineView& engineView() const { return *m_view; }
 
@@ -50,9 +53,12 @@ private:
     // A download of the view's page, the page saved among them, goes where the user says.
     void saveDownload(QWebEngineDownloadRequest& request);
 
+    // The page's request filter, made on the first rule.
+    RequestFilter& requests();
+
     QWebEngineView* m_view = nullptr;
-    QWebEngineUrlRequestInterceptor* m_localRequests = nullptr; // owned by the page
-    QWebEngineUrlRequestInterceptor* m_fileRequests = nullptr; // owned by the page
+    RequestFilter* m_requests = nullptr; // owned by the page
+    QUrl m_servedBase; // of the folder the view serves, if any
 };
 
 }

@@ -1,5 +1,6 @@
 #include "web/local_requests.h"
 
+#include "web/served_folders.h"
 #include "web/web_view.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@ namespace web {
 bool isLocalRequest(const QUrl& url, const QString& fileRoot)
 {
     const QString scheme = url.scheme();
-    if (scheme == "data" || scheme == "qrc" || scheme == "about")
+    if (scheme == "data" || scheme == "qrc" || scheme == "about" || scheme == ServedScheme)
         return true;
     if (scheme != "file" || !url.host().isEmpty())
         return false;
@@ -18,26 +19,27 @@ bool isLocalRequest(const QUrl& url, const QString& fileRoot)
     return (QDir::cleanPath(url.path()) + '/').startsWith(root);
 }
 
-LocalRequestsOnly::LocalRequestsOnly(const QString& fileRoot, QObject* parent)
+RequestFilter::RequestFilter(QObject* parent)
     : QWebEngineUrlRequestInterceptor(parent)
-    , m_fileRoot(fileRoot)
 {
 }
 
-void LocalRequestsOnly::interceptRequest(QWebEngineUrlRequestInfo& info)
+void RequestFilter::setLocalOnly(const QString& fileRoot)
 {
-    info.block(!isLocalRequest(info.requestUrl(), m_fileRoot));
+    if (!m_fileRoot)
+        m_fileRoot = fileRoot;
 }
 
-FileRequestsChecked::FileRequestsChecked(std::function<bool(const QString&)> allowed, QObject* parent)
-    : QWebEngineUrlRequestInterceptor(parent)
-    , m_allowed(std::move(allowed))
+void RequestFilter::checkFileAddresses(std::function<bool(const QString&)> allowed)
 {
+    if (!m_allowed)
+        m_allowed = std::move(allowed);
 }
 
-void FileRequestsChecked::interceptRequest(QWebEngineUrlRequestInfo& info)
+void RequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info)
 {
-    info.block(!fileAddressAllowed(info.requestUrl(), m_allowed));
+    const QUrl url = info.requestUrl();
+    info.block((m_fileRoot && !isLocalRequest(url, *m_fileRoot)) || (m_allowed && !fileAddressAllowed(url, m_allowed)));
 }
 
 }

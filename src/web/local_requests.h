@@ -1,14 +1,16 @@
 #pragma once
 
-// Request filters. For pages that must not reach the network: only file:
-// addresses under one folder, data: and the engine's own qrc: and about:
-// pages load; every other request is blocked before it is made. For pages
-// whose file: addresses must stay in a folder: each is checked by its local path.
+// The request filter of a page. Local-only, for pages that must not reach the
+// network: only file: addresses under one folder, served folders (served_folders.h),
+// data: and the engine's own qrc: and about: pages load; every other request is blocked before it is
+// made. File addresses checked, for pages whose file: addresses must stay in a
+// folder: each is checked by its local path. A page may have both rules.
 
 #include <QString>
 #include <QWebEngineUrlRequestInterceptor>
 
 #include <functional>
+#include <optional>
 
 namespace web {
 
@@ -16,26 +18,21 @@ namespace web {
 // absolute folder.
 bool isLocalRequest(const QUrl& url, const QString& fileRoot);
 
-class LocalRequestsOnly : public QWebEngineUrlRequestInterceptor {
+class RequestFilter : public QWebEngineUrlRequestInterceptor {
     Q_OBJECT
 public:
-    LocalRequestsOnly(const QString& fileRoot, QObject* parent);
+    explicit RequestFilter(QObject* parent);
+
+    // Each rule is set once; later calls change nothing.
+    void setLocalOnly(const QString& fileRoot);
+    void checkFileAddresses(std::function<bool(const QString&)> allowed);
+    bool isLocalOnly() const { return m_fileRoot.has_value(); }
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 
 private:
-    const QString m_fileRoot;
-};
-
-class FileRequestsChecked : public QWebEngineUrlRequestInterceptor {
-    Q_OBJECT
-public:
-    FileRequestsChecked(std::function<bool(const QString&)> allowed, QObject* parent);
-
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override;
-
-private:
-    const std::function<bool(const QString&)> m_allowed;
+    std::optional<QString> m_fileRoot;
+    std::function<bool(const QString&)> m_allowed;
 };
 
 }

@@ -11,11 +11,13 @@
 // The web engine lies in a library of its own, loaded when the first view is
 // made (createWebView), so a program that shows no page never starts it.
 
+#include <QIODevice>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace web {
@@ -102,17 +104,25 @@ public:
     std::optional<QString> documentHtml();
 
     // From now on for the view's life, the page loads only file: addresses
-    // under fileRoot, data: and the engine's own qrc: and about: pages; every
-    // other request is blocked before it is made. The page's own scripts stop
-    // and it opens no new windows. Later calls change nothing.
+    // under fileRoot, served folders, data: and the engine's own qrc: and
+    // about: pages; every other request is blocked before it is made. The
+    // page's own scripts stop and it opens no new windows. Later calls change
+    // nothing.
     virtual void setLocalOnly(const QString& fileRoot) = 0;
     virtual bool isLocalOnly() const = 0;
 
     // From now on for the view's life, a file: address loads only when
     // allowed(its local path) says so, and never with a host other than
-    // "localhost"; other addresses load as before. Later calls change nothing,
-    // nor does a call on a local-only view.
+    // "localhost"; other addresses load as before. Later calls change nothing.
+    // A local-only view keeps its own rule besides.
     virtual void checkFileAddresses(std::function<bool(const QString&)> allowed) = 0;
+
+    // From now on for the view's life, the addresses under the base it gives
+    // are answered by open: a path relative to the folder ("/" between its
+    // parts) gives the file it opened, or nothing. A page's relative addresses
+    // under that base stay in the folder, and the engine walks none of its
+    // paths by name. Later calls change nothing and give the same base.
+    virtual QUrl serveFolder(std::function<std::unique_ptr<QIODevice>(const QString& path)> open) = 0;
 
 signals:
     // A page finished loading, ok or not.

@@ -59,6 +59,7 @@ public:
     void setLocalOnly(const QString&) override { m_localOnly = true; }
     bool isLocalOnly() const override { return m_localOnly; }
     void checkFileAddresses(std::function<bool(const QString&)>) override { }
+    QUrl serveFolder(std::function<std::unique_ptr<QIODevice>(const QString&)>) override { return {}; }
 
 protected:
     void setZoomFactor(double) override { }

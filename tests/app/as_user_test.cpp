@@ -113,8 +113,10 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_EDITOR_TESTS, "ProgramLists.ReadOnlyThemeFolderIsNotListed", false },
         { QAROS_FILES_TESTS, "Permissions.*:PathLinks.*:PathRule.*", false },
         { QAROS_DATABASE_TESTS, "TableLinks.*:AttachmentPaths.*", false },
-        { QAROS_WEB_BROWSER_TESTS, "WebStatements.BrowsersRefuseFileAddressesOutsideTheInstallFolder", true },
-        { QAROS_DISC_TESTS, "DrivePermission.*", false },
+        { QAROS_WEB_BROWSER_TESTS, "WebStatements.BrowsersRefuseFileAddressesOutsideTheInstallFolder:"
+                                   "WebStatements.HtmlEditorsLoadNoFileOutsideTheInstallFolder:"
+                                   "WebStatements.AnHtmlEditorsPageNeverLoadsThroughASiteFolderLinkSwappedIn", true },
+        { QAROS_DISC_TESTS, "DrivePermission.*:CdarchiveLinks.*", false },
         { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*:"
                                 "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:Pictures.PictureConversionsNeverGoThroughAFolderLinkSwappedIn:"
                                 "Pictures.TheWorkPictureIsNeverMadeOrRemovedThroughATempFolderLinkSwappedIn:FontList.*:"

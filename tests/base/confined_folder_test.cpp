@@ -20,6 +20,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,6 +209,21 @@ TEST(ConfinedFolder, ALinkSwappedInDuringTheOpenIsNotFollowed)
     swapper.join();
     EXPECT_TRUE(fileBytes(f.outside / "sentinelle.txt") == "SENTINELLE") << "appended outside";
     EXPECT_GT(opened, 0) << "the folder inside was never reached";
+}
+
+
+// A file held open as facts is opened again for reading only when it is a regular file: a named
+// pipe answers none at once, where an open for reading would wait for a writer.
+TEST(ConfinedFolder, OnlyARegularFileHeldOpenIsOpenedAgainForReading)
+{
+    const Folders f;
+    ASSERT_EQ(::mkfifo((f.root / "Tube \u00c9t\u00e9").c_str(), 0600), 0);
+    const base::ConfinedFolder folder(f.root);
+    const auto facts = [&](const char* name) { return folder.open({}, name, OpenFor::Facts, IfMissing::Fail); };
+    EXPECT_EQ(readAll(base::reopenForReading(facts("\xC9t\xE9/photo \xC9T\xC9.txt"))), "photo");
+    EXPECT_FALSE(base::reopenForReading(facts("Tube \xC9t\xE9")));
+    EXPECT_FALSE(base::reopenForReading(facts("Images")));
+    EXPECT_FALSE(base::reopenForReading(facts("lien/sentinelle.txt")));
 }
 
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 using namespace disc;
 
 namespace {
@@ -64,6 +66,11 @@ TEST_F(IsoProject, DirectoriesCompareWithoutCaseFilesWithCase)
     EXPECT_TRUE(project.AddFile(local("data/readme.txt"), "\\DOCS\\"));
     EXPECT_FALSE(project.AddFile(local("data/missing.txt"), "\\DOCS\\"));
     EXPECT_FALSE(project.AddFile(local("data/.hidden"), "\\DOCS\\"));
+    // Only a regular file, and a named pipe is refused without waiting for a writer.
+    ASSERT_EQ(::mkfifo(local("data/Tube \u00c9t\u00e9").c_str(), 0600), 0);
+    EXPECT_FALSE(project.AddFile(local("data/Tube \u00c9t\u00e9"), "\\DOCS\\"));
+    std::filesystem::create_directory(folder / "data" / "Dossier");
+    EXPECT_FALSE(project.AddFile(local("data/Dossier"), "\\DOCS\\"));
     EXPECT_FALSE(project.AddFile(local("data/README.TXT"), "\\NONE\\"));
     EXPECT_EQ(project.GetFiles("\\DOCS"), (std::vector<std::string> { "README.TXT", "readme.txt" }));
     EXPECT_TRUE(project.GetFiles("\\docs\\").empty());

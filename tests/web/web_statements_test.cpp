@@ -8,8 +8,10 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "base/windows1252.h"
 #include "common/internet_session.h"
 #include "common/message_box.h"
+#include "support/folder_swapper.h"
 #include "support/test_output.h"
 #include "web/web_view.h"
 
@@ -219,6 +221,100 @@ TEST(WebStatements, HtmlEditorsLoadEditAndHandBackTheirPage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor.documentHtml().value_or("").contains("Titre de la page"); }, 15000));
     s.runSecond();
     EXPECT_NE(s.run.global("k$").find("Titre de la page"), std::string::npos);
+}
+
+// A picture of w by h pixels at path.
+void savePicture(const fs::path& path, int w, int h)
+{
+    QImage picture(w, h, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "PNG"));
+}
+
+// An HTML editor's page loads no file whose real location lies outside the install folder,
+// restricted or not: not by its address, not through a folder link inside the site, not through
+// a site folder that is a link leading outside; a picture of its own site still shows. The
+// page's script (unrestricted runs only) reads none of them into the document the program reads.
+TEST(WebStatements, HtmlEditorsLoadNoFileOutsideTheInstallFolder)
+{
+    const fs::path outside = qaros::test::scratchFolder("web-editor-dehors");
+    savePicture(outside / "Dehors \u00c9t\u00e9.png", 7, 5);
+    savePicture(outside / "ici.png", 7, 5);
+    base::writeWholeFile(outside / "Secret \u00c9t\u00e9.txt", "SENTINELLE");
+    const std::vector<std::string> addresses { "file://" + outside.string() + "/", "lien/", "../dehors/" };
+    std::string pictures = "<img src=ici.png>";
+    std::string reads;
+    for (const std::string& address : addresses) {
+        pictures += "<img src=" + address + "Dehors%20%C3%89t%C3%A9.png>";
+        reads += "try { var x = new XMLHttpRequest(); x.open('GET', '" + address + "Secret%20%C3%89t%C3%A9.txt', false); x.send();\n"
+                 "  document.body.append(x.responseText); } catch (e) {}\n";
+    }
+    const std::string page = "WYSIWYG(L,1,<html><body>" + pictures + "<script src=lire.js></script></body></html>)";
+    for (const int restricted : { 0, 1 }) {
+        for (const std::string folder : { "Site \u00c9t\u00e9", "dehors" }) {
+            WebStatements s;
+            const fs::path site = s.install / "web" / "htdocs" / "Site \u00c9t\u00e9";
+            fs::create_directories(site);
+            savePicture(site / "ici.png", 4, 3);
+            base::writeWholeFile(site / "lire.js", reads + "window.lu = 1;\n");
+            base::writeWholeFile(outside / "lire.js", reads + "window.lu = 1;\n");
+            fs::create_directory_symlink(outside, site / "lien");
+            fs::create_directory_symlink(outside, s.install / "web" / "htdocs" / "dehors");
+            s.run.engine.RestrictedMode = restricted;
+            s.start({ "WYSIWYG(A,1,10,10,400,300,1," + base::utf8ToWindows1252(folder) + ")", page }, { "WYSIWYG(K,1,k$)" });
+            auto& editor = s.view(78, 1);
+            const QString sizes = "Array.from(document.images).map(i => i.complete ? i.naturalWidth : -1).join()";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.evaluate(sizes).value_or("-1").toString().contains("-1"); }, 15000))
+                << folder << " " << restricted;
+            const std::string inside = folder == "dehors" ? "0" : "4";
+            EXPECT_EQ(editor.evaluate(sizes).value_or("").toString().toStdString(), inside + ",0,0,0") << folder << " " << restricted;
+            if (restricted == 0 && folder != "dehors") {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return editor.evaluate("window.lu").value_or(0).toInt() == 1; }, 15000)) << folder;
+            }
+            s.runSecond();
+            EXPECT_EQ(s.run.global("k$").find("SENTINELLE"), std::string::npos) << folder << " " << restricted;
+        }
+    }
+}
+
+// A page of an HTML editor whose site folder is swapped again and again for a link leading
+// outside while it loads its picture and its script: nothing outside is shown or read.
+TEST(WebStatements, AnHtmlEditorsPageNeverLoadsThroughASiteFolderLinkSwappedIn)
+{
+    const fs::path outside = qaros::test::scratchFolder("web-editor-bascule-dehors");
+    savePicture(outside / "ici.png", 7, 5);
+    base::writeWholeFile(outside / "Secret.txt", "SENTINELLE");
+    const std::string script = "try { var x = new XMLHttpRequest(); x.open('GET', 'Secret.txt', false); x.send();\n"
+                               "  document.body.append(x.responseText); } catch (e) {}\n";
+    base::writeWholeFile(outside / "lire.js", script);
+    WebStatements s;
+    const fs::path site = s.install / "web" / "htdocs" / "Site \u00c9t\u00e9";
+    fs::create_directories(site);
+    savePicture(site / "ici.png", 4, 3);
+    base::writeWholeFile(site / "Secret.txt", "dedans");
+    base::writeWholeFile(site / "lire.js", script);
+    s.start({ "WYSIWYG(A,1,10,10,400,300,1,Site \xC9t\xE9)" },
+        { "WYSIWYG(L,1,<html><body><img src=ici.png><script src=lire.js></script></body></html>)", "WYSIWYG(K,1,k$)" });
+    auto& editor = s.view(78, 1);
+    const QString sizes = "Array.from(document.images).map(i => i.complete ? i.naturalWidth : -1).join()";
+    int shown = 0;
+    int read = 0;
+    {
+        const qaros::test::FolderSwapper swapper(site, outside);
+        // 100 pages, then more until the picture and the text inside were each seen a few times.
+        for (int i = 0; (i < 100 || shown < 3 || read < 3) && i < 1000 && !HasFailure(); ++i) {
+            s.runSecond();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.evaluate(sizes).value_or("-1").toString().contains("-1"); }, 15000));
+            const std::string width = editor.evaluate(sizes).value_or("").toString().toStdString();
+            EXPECT_NE(width, "7") << "a picture outside was shown";
+            shown += width == "4";
+            const std::string document = s.run.global("k$");
+            EXPECT_EQ(document.find("SENTINELLE"), std::string::npos) << "a text outside was read";
+            read += document.find("dedans") != std::string::npos;
+        }
+    }
+    EXPECT_GE(shown, 3) << "the picture inside was never shown";
+    EXPECT_GE(read, 3) << "the text inside was never read";
 }
 
 // What a restricted run's HTML editor must not send out: a remote picture, style, frame and

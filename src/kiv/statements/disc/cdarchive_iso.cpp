@@ -10,6 +10,7 @@
 #include "kiv/statements/disc/disc_state.h"
 #include "kiv/statements/shared/operand_reader.h"
 
+#include "base/confined_path.h"
 #include "disc/drive_info.h"
 #include "disc/drive_manager.h"
 
@@ -30,6 +31,13 @@ void pumpOnce(Engine& engine)
 std::string folderOperand(const std::string& path)
 {
     return path.empty() ? "\\" : path;
+}
+
+// A file added to the project, opened for reading beneath the install folder held open; only
+// a regular file is opened, so that the open never waits (on a named pipe, say).
+base::FileDescriptor openAddedFile(const Engine& engine, const std::string& local)
+{
+    return base::reopenForReading(openFoundFile(engine, fs::path(local), base::OpenFor::Facts));
 }
 
 void forwardProjectProgress(Engine& engine, DiscState& state)
@@ -61,9 +69,12 @@ double burnProject(Engine& engine, DiscState& state, const std::string& drive, b
     writer.WriteProgress = [&engine, &state](std::int16_t percent) { showDiscProgress(engine, state, percent); };
     writer.ISOClass = state.cISO;
     const fs::path temporary = engine.InstallFolder / "temp";
-    std::error_code ignored;
-    fs::create_directories(temporary, ignored);
-    writer.setTempDir(base::pathUtf8(temporary).bytes());
+    makeFoundFolder(engine, temporary);
+    const base::FileDescriptor workFolder = openFoundFolder(engine, temporary);
+    if (!workFolder)
+        return 0;
+    // The work image is written in the temp folder held open, named through it.
+    writer.setTempDir(base::pathUtf8(base::heldFilePath(workFolder)).bytes());
     writer.TestMode = test;
     writer.NextSessionAllowed = false;
     writer.EjectAfterWrite = true;
@@ -86,6 +97,8 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         if (!name)
             return;
         state.cISO = std::make_shared<disc::FL_ISO9660Writer>();
+        // Each added file is measured and read beneath the install folder held open.
+        state.cISO->OpenLocalFile = [&engine](const std::string& local) { return openAddedFile(engine, local); };
         state.cISO->ClearDirsFiles();
         state.cISO->setVolumeID(name->empty() ? "RACINE" : name->bytes());
         state.cISO->setSystemID("WIN32");
@@ -111,10 +124,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         bool written = false;
         if (state.cISO) {
             forwardProjectProgress(engine, state);
-            // Each added file is read beneath the install folder held open.
-            state.cISO->OpenLocalFile = [&engine](const std::string& local) { return openFoundFile(engine, fs::path(local)); };
             written = state.cISO->CreateISO(*replaceScriptFile(engine, withIsoExtension(name->bytes())), false);
-            state.cISO->OpenLocalFile = nullptr;
             state.cISO->Progress = nullptr;
         }
         in.storeNumber(written ? 1 : 0);
@@ -126,10 +136,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         if (!test)
             return;
         in.storeNumber(burnProject(engine, state, findOpticalDrive(text->bytes()), *test == 1));
-        const fs::path leftover = engine.InstallFolder / "temp" / "temp.iso";
-        std::error_code ignored;
-        if (fs::is_regular_file(leftover, ignored))
-            fs::remove(leftover, ignored);
+        scriptRoot(engine).removeFileOnDisk(engine.InstallFolder / "temp" / "temp.iso");
         pumpOnce(engine);
         break;
     }

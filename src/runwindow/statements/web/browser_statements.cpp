@@ -4,9 +4,9 @@
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/web/file_addresses.h"
 #include "runwindow/statements/web/web_controls.h"
 
-#include "base/confined_path.h"
 #include "base/number_text.h"
 #include "base/text.h"
 #include "common/internet_session.h"
@@ -16,8 +16,6 @@
 
 #include <QApplication>
 #include <QUrl>
-
-#include <memory>
 
 namespace runwindow {
 
@@ -41,22 +39,6 @@ std::string& sharedAddress(StatementHost& window)
         state.set = true;
     }
     return state.address;
-}
-
-// The install folder, held open for the window's browsers: a file: address
-// they load must lie inside it, as the files the file statements open do.
-struct BrowserFolder {
-    std::shared_ptr<const base::ConfinedFolder> folder;
-};
-
-std::function<bool(const QString&)> insideInstallFolder(StatementHost& window)
-{
-    auto& state = window.familyStates().get<BrowserFolder>();
-    if (!state.folder)
-        state.folder = std::make_shared<const base::ConfinedFolder>(window.installFolder());
-    return [folder = state.folder](const QString& path) {
-        return !folder->pathOnDisk(qttext::pathFromQString(path)).empty();
-    };
 }
 
 web::WebView* viewOf(StatementHost& window, forms::Control* element)

@@ -4,6 +4,7 @@
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
+#include "runwindow/statements/web/file_addresses.h"
 #include "runwindow/statements/web/web_controls.h"
 
 #include "base/colour.h"
@@ -15,6 +16,7 @@
 #include "forms/control.h"
 #include "web/web_view.h"
 
+#include <QFile>
 #include <QUrl>
 
 #include <map>
@@ -41,24 +43,42 @@ struct HtmlEditorStatement : SheetStatement {
 
     fs::path webRoot() const { return window.installFolder() / "web" / "htdocs"; }
 
-    // The web root, the folder and "/": relative links of the page resolve there.
-    QUrl baseAddress(int n)
+    // The web root served to the view: each address of its pages is opened beneath the install
+    // folder held open, a regular file only.
+    QUrl servedWebRoot(web::WebView& view)
     {
-        const std::string folder = base::trimBlanks(folders()[n]);
-        fs::path path = webRoot();
-        if (!folder.empty())
-            path /= base::fileNamePath(folder);
-        return QUrl::fromLocalFile(qttext::pathToQString(path) + '/');
+        return view.serveFolder([folder = heldInstallFolder(window), root = webRoot()](const QString& path) {
+            base::FileDescriptor file = base::reopenForReading(
+                folder->openOnDisk(root / qttext::pathFromQString(path), base::OpenFor::Facts, base::IfMissing::Fail));
+            auto device = std::make_unique<QFile>();
+            if (!file || !device->open(file.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+                return std::unique_ptr<QIODevice>();
+            file.release();
+            return std::unique_ptr<QIODevice>(std::move(device));
+        });
     }
 
-    // The editor's view; in a restricted run it loads only local resources
-    // under the web root, so the page cannot reach the network.
+    // The web root, the folder and "/": relative links of the page resolve there.
+    QUrl baseAddress(int n, web::WebView& view)
+    {
+        QString folder = qttext::pathToQString(base::fileNamePath(base::trimBlanks(folders()[n])));
+        folder.replace('\\', '/');
+        QUrl address = servedWebRoot(view);
+        if (!folder.isEmpty())
+            address.setPath('/' + folder + '/', QUrl::DecodedMode);
+        return address;
+    }
+
+    // The editor's view: it loads no file whose real location lies outside the
+    // install folder; in a restricted run it loads only local resources, so
+    // the page cannot reach the network.
     web::WebView* viewOf(forms::Control* element)
     {
         auto* editor = dynamic_cast<HtmlEditorControl*>(element);
         if (!editor)
             return nullptr;
         web::WebView& view = editor->view();
+        view.checkFileAddresses(insideInstallFolder(window));
         if (io.inRestrictedMode() && !view.isLocalOnly())
             view.setLocalOnly(qttext::pathToQString(webRoot()));
         return &view;
@@ -72,7 +92,7 @@ struct HtmlEditorStatement : SheetStatement {
     void load(int n, forms::Control* e, const std::string& html)
     {
         if (auto* view = viewOf(e))
-            view->setHtmlAndWait(qttext::toQString(base::trimBlanks(html)), baseAddress(n));
+            view->setHtmlAndWait(qttext::toQString(base::trimBlanks(html)), baseAddress(n, *view));
     }
 
     void create()
@@ -132,7 +152,7 @@ struct HtmlEditorStatement : SheetStatement {
         folders()[number] = trimmed.bytes();
         if (auto* view = viewOf(e)) {
             const auto html = view->documentHtml();
-            view->setHtmlAndWait(html ? *html : QString(), baseAddress(number));
+            view->setHtmlAndWait(html ? *html : QString(), baseAddress(number, *view));
         }
         io.storeNumber(1);
     }

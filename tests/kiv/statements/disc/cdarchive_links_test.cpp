@@ -112,4 +112,48 @@ TEST_F(CdarchiveLinks, AnAddedFileIsNeverReadIntoTheImageThroughASwappedLink)
     EXPECT_GE(built, 3) << "the file inside was never read";
 }
 
+// The size of a file added to the project is taken from the file inside: a large file outside,
+// reached through the swapped folder, would show in the project's size.
+TEST_F(CdarchiveLinks, AnAddedFilesSizeIsNeverTakenThroughASwappedLink)
+{
+    makeInstallFolder();
+    std::ofstream(m_folder / "bascule" / "Grand \u00c9t\u00e9.bin") << "petit";
+    std::ofstream(m_outside / "Grand \u00c9t\u00e9.bin").close();
+    fs::resize_file(m_outside / "Grand \u00c9t\u00e9.bin", 64 << 20);
+    std::string report;
+    {
+        const qaros::test::FolderSwapper swapper(m_folder / "bascule", m_outside);
+        report = run("t=0\nu=0\nREPETE(I,2000)\n\tCDARCHIVE(N,vol)\n\tCDARCHIVE(O,bascule/Grand \xC9t\xE9.bin,o)\n"
+                     "\tCDARCHIVE(P,p)\n\tCONDITION(K,p,4,64,1,0,c)\n\tt=t+c\n" + countEqual("o", 1, "u") + "REPETE(B)\n");
+    }
+    fs::remove(m_outside / "Grand \u00c9t\u00e9.bin");
+    expectOutsideUntouched("added file's size");
+    EXPECT_TRUE(holds(report, "t=0")) << "a size was taken outside\n" << report;
+    EXPECT_FALSE(holds(report, "u=0")) << "the file inside was never added\n" << report;
+    EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << report;
+}
+
+
+// A burn writes its work image in the temp folder and removes it after: a temp folder swapped
+// for a link leading outside never has the image written or removed through it.
+TEST_F(CdarchiveLinks, TheWorkImageIsNeverWrittenOrRemovedThroughASwappedTempFolder)
+{
+    makeInstallFolder();
+    placeOutside("temp.iso");
+    fs::create_directories(m_folder / "temp");
+    int burned = 0;
+    {
+        const qaros::test::FolderSwapper swapper(m_folder / "temp", m_outside);
+        // 50 burns, then more until a few were made in the temp folder inside.
+        for (int i = 0; (i < 50 || burned < 3) && i < 1000 && !HasFailure(); ++i) {
+            drives.drive(0).loadBlankCd();
+            const std::string report = run("CDARCHIVE(N,vol)\nCDARCHIVE(O,a.txt,o)\nCDARCHIVE(R,/dev/sr0,0,r)\n");
+            EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << report;
+            burned += holds(report, "r=1");
+        }
+    }
+    expectOutsideUntouched("work image");
+    EXPECT_GE(burned, 3) << "no burn was ever made";
+}
+
 }

@@ -12,6 +12,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -272,6 +274,17 @@ TEST_F(Cdarchive, AMissingEntryLeavesTheTargetAsItWas)
                                    "CDARCHIVE(X,\\absent.txt," + target + ",x)\nCDARCHIVE(X,\\A.TXT\\," + target + ",x2)\n");
     expectLines(report, { "q=1", "f=1", "x=0", "x2=0" });
     EXPECT_EQ(readFile(m_folder / "Théâtre Été.txt"), mine);
+}
+
+// Only a regular file is added: a named pipe answers 0 at once, without waiting for a writer.
+TEST_F(Cdarchive, OnlyARegularFileIsAdded)
+{
+    std::ofstream(m_folder / "Photo \u00c9t\u00e9.txt", std::ios::binary) << "alpha";
+    ASSERT_EQ(::mkfifo((m_folder / "Tube \u00c9t\u00e9").c_str(), 0600), 0);
+    fs::create_directory(m_folder / "Dossier \u00c9t\u00e9");
+    const std::string report = run("CDARCHIVE(N,vol)\nCDARCHIVE(O,Tube \xC9t\xE9,o1)\nCDARCHIVE(O,Dossier \xC9t\xE9,o2)\n"
+                                   "CDARCHIVE(O,photo \xC9T\xC9.TXT,o3)\nCDARCHIVE(Q,img.iso,q)\n");
+    expectLines(report, { "o1=0", "o2=0", "o3=1", "q=1" });
 }
 
 TEST_F(Cdarchive, ProgressShowsOnlyOnAChosenVisibleBarAndEventsRunAllTheSame)
