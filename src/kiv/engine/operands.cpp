@@ -340,7 +340,8 @@ void Engine::storeText(int slot, std::string_view text)
         return;
     }
     std::string& own = StringSlots[slot];
-    if (!textFits(base::textHeapCost(text.size()), base::textHeapCost(own))) {
+    // A text that fits in the slot's room costs nothing more.
+    if (text.size() > own.capacity() && !textFits(base::textHeapCost(text.size()), base::textHeapCost(own))) {
         fail(error::Capacity);
         return;
     }
