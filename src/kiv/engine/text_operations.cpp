@@ -66,7 +66,7 @@ int highestIndex(const std::vector<std::string>& table)
 // Operand reads of a decoded text assignment, here so that the operations
 // read them inline.
 
-inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, double& value)
+[[gnu::always_inline]] inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, double& value)
 {
     using Kind = DecodedTextOperand::Kind;
     if (operand.kind == Kind::Number) {
@@ -94,7 +94,7 @@ inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, dou
     return true;
 }
 
-inline bool Engine::storeDecodedTextNumber(const DecodedTextOperand& operand, double value)
+[[gnu::always_inline]] inline bool Engine::storeDecodedTextNumber(const DecodedTextOperand& operand, double value)
 {
     using Kind = DecodedTextOperand::Kind;
     double old;
@@ -109,7 +109,7 @@ inline bool Engine::storeDecodedTextNumber(const DecodedTextOperand& operand, do
     return true;
 }
 
-inline bool Engine::readDecodedText(const DecodedTextOperand& operand, bool inPlace, std::string_view& value)
+[[gnu::always_inline]] inline bool Engine::readDecodedText(const DecodedTextOperand& operand, bool inPlace, std::string_view& value)
 {
     using Kind = DecodedTextOperand::Kind;
     int slot = 0;
@@ -185,7 +185,7 @@ public:
         m_engine.m_boundTarget = m_engine.GetStrVar(m_slot, m_alias);
         return m_engine.m_boundTarget;
     }
-    void write(std::string_view text)
+    [[gnu::always_inline]] void write(std::string_view text)
     {
         if (m_own)
             m_engine.storeText(m_slot, text);
@@ -208,7 +208,7 @@ public:
         return false;
     }
 
-    double number()
+    [[gnu::always_inline]] double number()
     {
         double value;
         if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedTextNumber(*operand, value))
@@ -218,7 +218,7 @@ public:
     }
     std::int64_t whole(std::int64_t low, std::int64_t high) { return clampedWhole(number(), low, high); }
     // Valid until the next operand is read.
-    std::string_view text()
+    [[gnu::always_inline]] std::string_view text()
     {
         std::string_view value;
         if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedText(*operand, false, value))
@@ -238,7 +238,7 @@ public:
     }
     // A text operand whose plain global variable is read in place, not copied;
     // valid until the next operand is read.
-    std::string_view textInPlace()
+    [[gnu::always_inline]] std::string_view textInPlace()
     {
         Engine& e = m_engine;
         std::string_view value;
@@ -253,7 +253,7 @@ public:
         return e.StrAccumulator;
     }
     // Stores into the numeric variable or local the next operand names.
-    void storeNumber(double value)
+    [[gnu::always_inline]] void storeNumber(double value)
     {
         if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.storeDecodedTextNumber(*operand, value))
             return;
@@ -318,15 +318,15 @@ private:
     // The decoded form of the statement at m_decoded, when it has one.
     void findEntry()
     {
-        const DecodedExpression* entry = m_engine.m_decoded.find(m_decoded);
+        const DecodedExpression* entry = m_decoded != 0 ? m_engine.m_decoded.find(m_decoded) : nullptr;
         m_entry = entry && entry->state == DecodedExpression::State::Decoded && entry->textLetter != 0 ? entry : nullptr;
         m_drops = m_engine.m_decoded.drops();
     }
     // The operand the program counter is on, when it has a decoded form.
-    const DecodedTextOperand* decodedOperand()
+    [[gnu::always_inline]] const DecodedTextOperand* decodedOperand()
     {
         // A read after an error goes as the interpreter's goes.
-        if (m_decoded == 0 || !ok())
+        if (!ok())
             return nullptr;
         // A write into the statement's bytes drops the entry; another may take its place.
         if (m_engine.m_decoded.drops() != m_drops)
