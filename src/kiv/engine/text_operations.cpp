@@ -168,6 +168,8 @@ public:
         , m_own(engine.plainStrVar(m_slot, m_alias))
         , m_decoded(decoded ? decoded->start : 0)
         , m_entry(decoded)
+        , m_next(decoded ? decoded->textOperands.data() : nullptr)
+        , m_last(decoded ? m_next + decoded->textOperandCount : nullptr)
         , m_drops(engine.m_decoded.drops())
     {
     }
@@ -178,7 +180,7 @@ public:
     // the operations that keep part of it change it there.
     std::string* own() const { return m_own; }
     // The target's text, read in place unless the target is bound to a control.
-    const std::string& target()
+    [[gnu::always_inline]] const std::string& target()
     {
         if (m_own)
             return *m_own;
@@ -216,7 +218,7 @@ public:
         m_engine.EvalOperand(2);
         return m_engine.NumAccumulator;
     }
-    std::int64_t whole(std::int64_t low, std::int64_t high) { return clampedWhole(number(), low, high); }
+    [[gnu::always_inline]] std::int64_t whole(std::int64_t low, std::int64_t high) { return clampedWhole(number(), low, high); }
     // Valid until the next operand is read.
     [[gnu::always_inline]] std::string_view text()
     {
@@ -228,7 +230,7 @@ public:
     }
     // A text operand that stays valid while the further operands are read
     // (until the next kept one): a text read into the accumulator is moved out of it.
-    std::string_view keptText()
+    [[gnu::always_inline]] std::string_view keptText()
     {
         const std::string_view value = text();
         if (value.data() != m_engine.StrAccumulator.data())
@@ -268,7 +270,7 @@ public:
     // target's own slot when it has one. A piece that is the target itself
     // reads the target as it was; once a piece does not fit, undoGrowth
     // leaves the target as it was.
-    void startGrowing()
+    [[gnu::always_inline]] void startGrowing()
     {
         if (!m_own)
             m_engine.m_textResult = target();
@@ -280,7 +282,7 @@ public:
         const bool target = m_own && m_engine.OperandKind == 255 && m_engine.StrSlotIndex == m_slot;
         return target ? piece.substr(0, m_grownFrom) : piece;
     }
-    bool grow(std::string_view piece)
+    [[gnu::always_inline]] bool grow(std::string_view piece)
     {
         std::string& result = grown();
         if (!fits(result.size(), piece.size()))
@@ -316,10 +318,18 @@ public:
 
 private:
     // The decoded form of the statement at m_decoded, when it has one.
+    // The operands read so far are counted on in the entry found.
     void findEntry()
     {
+        if (m_entry)
+            m_nextIndex = static_cast<int>(m_next - m_entry->textOperands.data());
         const DecodedExpression* entry = m_decoded != 0 ? m_engine.m_decoded.find(m_decoded) : nullptr;
         m_entry = entry && entry->state == DecodedExpression::State::Decoded && entry->textLetter != 0 ? entry : nullptr;
+        m_next = m_last = nullptr;
+        if (m_entry) {
+            m_last = m_entry->textOperands.data() + m_entry->textOperandCount;
+            m_next = m_entry->textOperands.data() + std::min<int>(m_nextIndex, m_entry->textOperandCount);
+        }
         m_drops = m_engine.m_decoded.drops();
     }
     // The operand the program counter is on, when it has a decoded form.
@@ -331,23 +341,16 @@ private:
         // A write into the statement's bytes drops the entry; another may take its place.
         if (m_engine.m_decoded.drops() != m_drops)
             findEntry();
-        if (!m_entry)
-            return nullptr;
         // Mostly the one after the last read; when the interpreter has read some,
         // the first one not behind the program counter.
         const Address at = m_engine.ProgramCounter;
-        const int count = m_entry->textOperandCount;
-        int i = m_nextDecoded;
-        if (i >= count || m_entry->textOperands[i].start != at) {
-            while (i < count && m_entry->textOperands[i].start < at)
-                ++i;
-            if (i == count || m_entry->textOperands[i].start != at) {
-                m_nextDecoded = i;
+        if (m_next == m_last || m_next->start != at) {
+            while (m_next != m_last && m_next->start < at)
+                ++m_next;
+            if (m_next == m_last || m_next->start != at)
                 return nullptr;
-            }
         }
-        m_nextDecoded = i + 1;
-        return &m_entry->textOperands[i];
+        return m_next++;
     }
     std::string& grown() const { return m_own ? *m_own : m_engine.m_textResult; }
 
@@ -358,8 +361,10 @@ private:
     std::string* const m_own;
     const Address m_decoded; // the statement's start when its operands have a decoded form, else 0
     const DecodedExpression* m_entry;
+    const DecodedTextOperand* m_next; // of m_entry's operands, the next to be read, and their end
+    const DecodedTextOperand* m_last;
+    int m_nextIndex = 0; // m_next's index while no entry is found
     std::uint32_t m_drops;
-    int m_nextDecoded = 0;
     std::size_t m_grownFrom = 0;
 };
 
@@ -511,9 +516,12 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
                 const auto length = static_cast<std::int64_t>(piece.size());
                 const std::int64_t from = clampedWhole(start, 1, 65535);
                 const std::int64_t n = clampedWhole(count, 1, length);
-                if (from <= length && !op.grow(piece.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(n)))) {
-                    op.undoGrowth();
-                    return;
+                if (from <= length) {
+                    const auto kept = static_cast<std::size_t>(std::min(n, length - from + 1));
+                    if (!op.grow(std::string_view(piece.data() + (from - 1), kept))) {
+                        op.undoGrowth();
+                        return;
+                    }
                 }
             }
         } while (op.listGoesOn());
